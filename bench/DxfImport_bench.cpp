@@ -14,8 +14,9 @@
 // after its first paint and once the idle slices have painted the picture's reserve around the
 // view: rss_MB, and opened_MB, what the opening added to the program before it. peer_MB is
 // LibreCAD 2.2's figure for the same file (measured beside the program, not here) and
-// over_peer the ratio. The pools of the program keep their memory: run each size in a
-// process of its own (--benchmark_filter=BM_OpenDxfFileMemory/120000) for the figure.
+// over_peer the ratio; heap_MB, pool_MB and mapped_MB tell where the memory lies. The pools of
+// the program keep their memory: run each size in a process of its own
+// (--benchmark_filter=BM_OpenDxfFileMemory/120000) for the figure.
 
 #include "BenchInTurn.h"
 #include "BenchSupport.h"
@@ -33,6 +34,7 @@
 #include "model/texts/Objet_String.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
+#include "platform/base/BlockPool.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/ScriptedUi.h"
 
@@ -46,6 +48,8 @@
 #include <map>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 using namespace DXF_Module;
 
@@ -561,6 +565,8 @@ void openedMemory(benchmark::State& state, double peerMegabytes)
     const double before = residentMegabytes();
     double after = 0;
     int64_t objects = 0;
+    struct mallinfo2 heap { };
+    vk::BlockPool::Usage pool {};
     for (auto _ : state) {
         ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
         const vk::Ref<WDessin> previous = Module1::Dernier_Dessin;
@@ -586,6 +592,8 @@ void openedMemory(benchmark::State& state, double peerMegabytes)
         }
         while (w.TopUpReserve()) { }
         after = residentMegabytes();
+        heap = mallinfo2();
+        pool = vk::BlockPool::usage();
     }
     if (objects < vkbench::generatedCount(entities) * 9 / 10)
         state.SkipWithError("the drawing holds too few objects");
@@ -593,6 +601,12 @@ void openedMemory(benchmark::State& state, double peerMegabytes)
     state.counters["rss_MB"] = after;
     state.counters["opened_MB"] = after - before;
     state.counters["peer_MB"] = peerMegabytes;
+    // Where it lies: the general heap's blocks in use (the block pool's slabs among them), the
+    // blocks of the pool handed out, and the large blocks mapped on their own (pictures, arrays).
+    constexpr double megabyte = 1024.0 * 1024.0;
+    state.counters["heap_MB"] = static_cast<double>(heap.uordblks) / megabyte;
+    state.counters["pool_MB"] = static_cast<double>(pool.bytes) / megabyte;
+    state.counters["mapped_MB"] = static_cast<double>(heap.hblkhd) / megabyte;
     state.counters["over_peer"] = peerMegabytes > 0 ? after / peerMegabytes : 0;
 }
 

@@ -29,6 +29,12 @@ int gapBetween(const QRect& a, const QRect& b)
     return std::max(dx, dy);
 }
 
+// The tile holding a frame pixel, along one axis.
+int tileOf(int pixel, int size)
+{
+    return pixel >= 0 ? pixel / size : -((-pixel - 1) / size) - 1;
+}
+
 } // namespace
 
 PictureReserve::PictureReserve()
@@ -40,75 +46,104 @@ PictureReserve::PictureReserve()
 
 PictureReserve::~PictureReserve() = default;
 
-bool PictureReserve::Restart(int64_t generation, const QRect& view, int margin, const vk::Picture& picture)
+void PictureReserve::Restart(int64_t generation, const QRect& view, int margin)
 {
-    const QRect area = view.adjusted(-margin, -margin, margin, margin);
-    if (!mPicture || mPicture->Width() != area.width() || mPicture->Height() != area.height()) {
-        mPicture.reset(); // the old pixels go before the new ones are had
-        mPicture = vk::Picture::Create(area.width(), area.height());
-    }
     mHeld = QRegion();
-    if (!mPicture) {
-        mGeneration = -1;
-        return false;
-    }
     mGeneration = generation;
     mMargin = margin;
-    mArea = area;
-    TakeFrom(picture, view, view.topLeft());
-    return true;
+    mArea = view.adjusted(-margin, -margin, margin, margin);
+    // The tiles of the band are painted again over: those of the last generation serve.
+    CentreOn(view);
 }
 
 void PictureReserve::Drop()
 {
     mGeneration = -1;
     mHeld = QRegion();
+    mTiles.clear();
     mTimer->stop();
 }
 
 bool PictureReserve::Covers(const QRect& area) const
 {
-    return mPicture && QRegion(area).subtracted(mHeld).isEmpty();
+    return Holds(mGeneration) && QRegion(area).subtracted(mHeld).isEmpty();
+}
+
+QImage* PictureReserve::Tile(QPoint tile, QImage::Format format)
+{
+    auto found = mTiles.find(tile);
+    if (found == mTiles.end() || found->format() != format) {
+        QImage image(tileSize, tileSize, format);
+        if (image.isNull())
+            return nullptr;
+        found = mTiles.insert(tile, std::move(image));
+    }
+    return &*found;
 }
 
 void PictureReserve::CopyTo(vk::Picture& picture, const QRect& area, QPoint at) const
 {
-    picturepixels::Copy(mPicture->image(), area.translated(-mArea.topLeft()), pixelsOf(picture), area.topLeft() - at);
+    QImage& to = pixelsOf(picture);
+    for (int ty = tileOf(area.top(), tileSize); ty <= tileOf(area.bottom(), tileSize); ++ty) {
+        for (int tx = tileOf(area.left(), tileSize); tx <= tileOf(area.right(), tileSize); ++tx) {
+            const auto found = mTiles.constFind(QPoint(tx, ty));
+            if (found == mTiles.constEnd())
+                continue;
+            const QRect part = area & QRect(tx * tileSize, ty * tileSize, tileSize, tileSize);
+            picturepixels::Copy(
+                *found, part.translated(-tx * tileSize, -ty * tileSize), to, part.topLeft() - at);
+        }
+    }
 }
 
 void PictureReserve::TakeFrom(const vk::Picture& picture, const QRect& area, QPoint at)
 {
-    const QRect taken = area & mArea;
+    const QRect taken = area & mArea & picture.image().rect().translated(at);
     if (taken.isEmpty())
         return;
-    picturepixels::Copy(picture.image(), taken.translated(-at), pixelsOf(*mPicture), taken.topLeft() - mArea.topLeft());
-    mHeld += taken;
+    const QImage& from = picture.image();
+    for (int ty = tileOf(taken.top(), tileSize); ty <= tileOf(taken.bottom(), tileSize); ++ty) {
+        for (int tx = tileOf(taken.left(), tileSize); tx <= tileOf(taken.right(), tileSize); ++tx) {
+            const QRect part = taken & QRect(tx * tileSize, ty * tileSize, tileSize, tileSize);
+            QImage* tile = Tile(QPoint(tx, ty), from.format());
+            if (tile == nullptr)
+                continue; // no memory: those pixels stay unheld, to be drawn when needed
+            picturepixels::Copy(
+                from, part.translated(-at), *tile, part.topLeft() - QPoint(tx, ty) * tileSize);
+            mHeld += part;
+        }
+    }
 }
 
 void PictureReserve::CentreOn(const QRect& view)
 {
-    const QRect area = view.adjusted(-mMargin, -mMargin, mMargin, mMargin);
-    if (area == mArea)
-        return;
-    const QPoint shift = mArea.topLeft() - area.topLeft();
-    mHeld &= area;
-    mArea = area;
-    if (mHeld.isEmpty())
-        return;
-    if (std::abs(shift.x()) >= area.width() || std::abs(shift.y()) >= area.height()) {
-        mHeld = QRegion();
-        return;
+    mArea = view.adjusted(-mMargin, -mMargin, mMargin, mMargin);
+    const QRegion band = QRegion(mArea).subtracted(QRegion(view));
+    mHeld &= band;
+    for (auto it = mTiles.begin(); it != mTiles.end();) {
+        const QRect cell(it.key() * tileSize, QSize(tileSize, tileSize));
+        if (band.intersects(cell))
+            ++it;
+        else
+            it = mTiles.erase(it);
     }
-    picturepixels::Shift(pixelsOf(*mPicture), shift);
+}
+
+int64_t PictureReserve::PixelBytes() const
+{
+    int64_t bytes = 0;
+    for (const QImage& tile : mTiles)
+        bytes += tile.sizeInBytes();
+    return bytes;
 }
 
 QRect PictureReserve::NextPiece(int thickness) const
 {
-    const QRegion missing = QRegion(mArea).subtracted(mHeld);
+    // The view is the reserve's middle, held by the picture: the pieces grow outward from it.
+    const QRect view = View();
+    const QRegion missing = QRegion(mArea).subtracted(QRegion(view)).subtracted(mHeld);
     if (missing.isEmpty())
         return {};
-    // The view is the reserve's middle: the pieces grow outward from it.
-    const QRect view = mArea.adjusted(mMargin, mMargin, -mMargin, -mMargin);
     QRect best;
     int bestGap = std::numeric_limits<int>::max();
     for (const QRect& r : missing) {
@@ -181,8 +216,8 @@ void Copy(const QImage& from, const QRect& source, QImage& to, QPoint target)
         return;
     const int bytes = to.depth() / 8;
     for (int y = 0; y < s.height(); ++y)
-        std::memcpy(to.scanLine(t.top() + y) + t.left() * bytes, from.constScanLine(s.top() + y) + s.left() * bytes,
-            static_cast<size_t>(s.width()) * bytes);
+        std::memcpy(to.scanLine(t.top() + y) + t.left() * bytes,
+            from.constScanLine(s.top() + y) + s.left() * bytes, static_cast<size_t>(s.width()) * bytes);
 }
 
 } // namespace picturepixels

@@ -1,22 +1,30 @@
 #pragma once
 
-// The reserve of the cached picture: one picture larger than WPict by a margin on each side,
-// which holds the scene around the view, so that a scroll step takes the strip it uncovers from
-// there instead of drawing it. It is painted in slices while the program is idle.
+// The reserve of the cached picture: the scene in a band around the view, a margin wide on each
+// side, so that a scroll step takes the strip it uncovers from there instead of drawing it. It is
+// painted in slices while the program is idle.
 //
 // Its place is kept in frame pixels: picture pixels counted from the pixel of the drawing's
 // origin. At whole offsets a pixel of the scene is the same whatever the scroll (see
 // WDessin_Rendering.cpp), so what the reserve holds stays right while the view moves, for as
 // long as the scene it was painted for does not change: the picture's generation, which every
 // whole rebuild renews.
+//
+// The pixels lie in square tiles at fixed frame places, made as pixels come in and let go of
+// once they lie outside the reserve or inside the view, whose pixels the picture itself holds:
+// the band costs its own area, not that of the view too, and a move of the view moves no pixel.
+// The pixels that a scroll takes out of the view are the band's to paint again: the reserve takes
+// from the picture only what the scene's passes have just drawn there.
 
+#include <QHash>
+#include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QRegion>
 
 #include <cstdint>
 #include <memory>
 
-class QImage;
 class QTimer;
 
 namespace vk {
@@ -30,35 +38,34 @@ public:
     PictureReserve(const PictureReserve&) = delete;
     PictureReserve& operator=(const PictureReserve&) = delete;
 
-    // Starts over for a new generation of the picture, its view at `view` (frame pixels), with a
-    // reserve reaching `margin` pixels beyond it on each side, and the view's pixels taken from
-    // the picture. False when there is no memory for it (the reserve then stays empty).
-    bool Restart(int64_t generation, const QRect& view, int margin, const vk::Picture& picture);
+    // Starts over, empty, for a new generation of the picture, its view at `view` (frame pixels),
+    // with a reserve reaching `margin` pixels beyond it on each side.
+    void Restart(int64_t generation, const QRect& view, int margin);
     // Forgets what it holds.
     void Drop();
 
     // Whether it holds the scene of that generation.
-    bool Holds(int64_t generation) const { return mPicture && mGeneration == generation; }
+    bool Holds(int64_t generation) const { return mGeneration >= 0 && mGeneration == generation; }
     // Whether every pixel of the area (frame pixels) is held.
     bool Covers(const QRect& area) const;
     // Copies the area (frame pixels) into the picture, whose pixel (0, 0) lies at frame `at`.
     void CopyTo(vk::Picture& picture, const QRect& area, QPoint at) const;
     // Takes the area (frame pixels) from the picture, whose pixel (0, 0) lies at frame `at`, as
-    // far as it lies within the reserve.
+    // far as it lies within the reserve and memory for it is had.
     void TakeFrom(const vk::Picture& picture, const QRect& area, QPoint at);
 
-    // Centres the reserve on the view (frame pixels): the pixels it holds move along and those
-    // that fall outside are forgotten.
+    // Centres the reserve on the view (frame pixels): the pixels that fall outside it, or inside
+    // the view, are forgotten.
     void CentreOn(const QRect& view);
     // The next piece to paint, at most `thickness` pixels thick, nearest the view first; empty
-    // when every pixel is held.
+    // when every pixel around the view is held.
     QRect NextPiece(int thickness) const;
-    // Notes the piece (frame pixels) painted.
-    void Painted(const QRect& piece) { mHeld += piece & mArea; }
 
-    // Where the reserve lies, frame pixels, and its picture.
+    // Where the reserve lies, frame pixels, and the view in its middle.
     const QRect& Area() const { return mArea; }
-    vk::Picture& Picture() const { return *mPicture; }
+    QRect View() const { return mArea.adjusted(mMargin, mMargin, -mMargin, -mMargin); }
+    // The bytes of pixels it holds.
+    int64_t PixelBytes() const;
 
     // The thickness of the next slice's piece, taught by the time the last one took.
     int SliceThickness() const { return mThickness; }
@@ -68,7 +75,11 @@ public:
     QTimer& Timer() { return *mTimer; }
 
 private:
-    std::shared_ptr<vk::Picture> mPicture;
+    // The tile holding the frame pixel `tile` * tileSize; made on demand (nil without memory).
+    QImage* Tile(QPoint tile, QImage::Format format);
+    static constexpr int tileSize = 64;
+
+    QHash<QPoint, QImage> mTiles;
     int64_t mGeneration = -1;
     int mMargin = 0;
     QRect mArea;

@@ -73,6 +73,13 @@ bool StripIndex::Matches(const WDessin& w) const
 const std::vector<StripIndex::Entry>& StripIndex::Query(
     WDessin& w, double left, double top, double right, double bottom)
 {
+    // The whole picture's query finds most of the drawing, the strips after it few: the room of
+    // a large answer goes at the next query instead of staying with the picture.
+    constexpr size_t keptRoom = 16384;
+    if (mFound.capacity() > keptRoom || mPositions.capacity() > keptRoom) {
+        std::vector<Entry>().swap(mFound);
+        std::vector<int64_t>().swap(mPositions);
+    }
     mFound.clear();
     const Index_Boites& boxes = Boxes(w);
     for (int64_t l = 0; l <= w.Tab_Layers.LastIndex(); ++l) {
@@ -84,9 +91,9 @@ const std::vector<StripIndex::Entry>& StripIndex::Query(
         const int64_t last = first + layer.nombre_object - 1;
         boxes.Dans_Rectangle(left, top, right, bottom, first, std::min(last, boxes.Dernier()), mPositions);
         for (const int64_t i : mPositions)
-            mFound.push_back({ i, l });
+            mFound.push_back({ static_cast<int32_t>(i), static_cast<int32_t>(l) });
         for (int64_t i = std::max(first, boxes.Dernier() + 1); i <= last; ++i)
-            mFound.push_back({ i, l });
+            mFound.push_back({ static_cast<int32_t>(i), static_cast<int32_t>(l) });
     }
     return mFound;
 }

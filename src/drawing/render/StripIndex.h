@@ -26,10 +26,11 @@ class WDessin;
 
 class StripIndex {
 public:
-    // One object as the picture draws it: its place in Liste_Objet and its layer.
+    // One object as the picture draws it: its place in Liste_Objet and its layer (the box
+    // index numbers positions in 32 bits too).
     struct Entry {
-        int64_t object;
-        int64_t layer;
+        int32_t object;
+        int32_t layer;
     };
 
     // For the drawing as it stands, with the widest stroke that a walk over its visible objects
@@ -45,7 +46,7 @@ public:
 
     // The objects of the visible layers whose box meets the rectangle (in drawing units), as
     // Objet_Dessin::ObjetADessiner tells, layer after layer in Tab_Layers order, each layer's run
-    // in list order: the order of drawing.
+    // in list order: the order of drawing. The answer holds until the next query.
     const std::vector<Entry>& Query(WDessin& w, double left, double top, double right, double bottom);
 
     // The drawing's box index, in step with the drawing as its list and objects stand.

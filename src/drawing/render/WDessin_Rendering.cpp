@@ -662,14 +662,14 @@ void WDessin::restartReserve()
         });
     }
     // 160 points beyond each edge of the canvas: a page step of the scroll bar (150 points), a
-    // few line steps, or a hand-tool drag of as much, before the idle slices centre it again. It
-    // costs four bytes a pixel, as the picture does: on a 1600 x 1000 canvas at two pixels a
-    // point, 40 MB.
+    // few line steps, or a hand-tool drag of as much, before the idle slices centre it again. The
+    // band costs four bytes a pixel, as the picture does: on a 1600 x 1000 canvas at two pixels a
+    // point, about 15 MB and what its tiles' edges add.
     const int margin = static_cast<int>(160 * hiDPI_scale);
     const QRect view(
         -pictureOrigin(), QSize(static_cast<int>(WPict->Width()), static_cast<int>(WPict->Height())));
-    if (WP_Reserve->Restart(WP_Generation, view, margin, *WPict))
-        WP_Reserve->Timer().start();
+    WP_Reserve->Restart(WP_Generation, view, margin);
+    WP_Reserve->Timer().start();
 }
 
 bool WDessin::TopUpReserve()
@@ -696,22 +696,34 @@ bool WDessin::TopUpReserve()
         QElapsedTimer clock;
         clock.start();
         {
-            const Module1::Dessin_En_Cours drawn(*this);
+            // The piece is drawn into a picture of its own, then goes into the reserve. A border
+            // around it keeps what lies just before its edges at positive pixels, where the page
+            // breaks and the grid round their lines as they do in the picture.
+            constexpr int border = 8;
+            const QRect drawn(QPoint(border, border), piece.size());
+            const std::shared_ptr<vk::Picture> target
+                = vk::Picture::Create(piece.width() + 2 * border, piece.height() + 2 * border);
+            if (!target)
+                return false;
+            const Module1::Dessin_En_Cours drawing(*this);
             const bool savedDark = Module1::Fl_DarkMode;
             Module1::Fl_DarkMode = dark;
-            vk::Picture& target = reserve->Picture();
-            WP_Bounds = QSize(static_cast<int>(target.Width()), static_cast<int>(target.Height()));
+            WP_Bounds = target->image().size();
             const auto restore = qScopeGuard([&] {
                 Module1::Fl_DarkMode = savedDark;
                 WP_Bounds.reset();
             });
-            vk::Graphics& g = target.Graphics();
+            vk::Graphics& g = target->Graphics();
             g.SetAntiAliased(WPict->Graphics().AntiAliased());
-            const QPoint at = reserve->Area().topLeft() + origin; // the picture pixel at the reserve's (0, 0)
-            const PictureView view(*this, at);
-            drawSceneArea(g, piece.translated(-reserve->Area().topLeft()), true, at);
+            const QPoint corner = piece.topLeft() - drawn.topLeft(); // the frame pixel at its (0, 0)
+            const QPoint at = corner + origin; // the picture pixel there
+            {
+                const PictureView view(*this, at);
+                drawSceneArea(g, drawn, true, at);
+            }
+            g.Suspend();
+            reserve->TakeFrom(*target, piece, corner);
         }
-        reserve->Painted(piece);
         reserve->TookTime(
             static_cast<double>(clock.nsecsElapsed()) / 1e6, std::min(piece.width(), piece.height()));
         return !reserve->NextPiece(1).isEmpty();

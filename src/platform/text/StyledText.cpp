@@ -1,4 +1,4 @@
-// The styled-text model: characters, one style per character, one alignment per paragraph.
+// The styled-text model: characters, their styles in runs, one alignment per paragraph.
 // The RTF reader and writer live in StyledText_RtfReader.cpp and StyledText_RtfWriter.cpp.
 
 #include "platform/text/StyledText.h"
@@ -38,10 +38,6 @@ const StyledText::Layout& StyledText::layout() const
 {
     if (!mLayout.valid) {
         mLayout.paragraphStarts = paragraphStarts(mText);
-        mLayout.runStarts.clear();
-        for (size_t i = 0; i < mStyles.size(); ++i)
-            if (i == 0 || !(mStyles[i] == mStyles[i - 1]))
-                mLayout.runStarts.push_back(static_cast<int64_t>(i));
         mLayout.valid = true;
     }
     return mLayout;
@@ -55,7 +51,9 @@ QString StyledText::Text() const
 void StyledText::SetText(const QString& text)
 {
     mText = text;
-    mStyles.assign(static_cast<size_t>(text.size()), CharStyle());
+    mRuns.clear();
+    if (!text.isEmpty())
+        mRuns.push_back(CharRun());
     mAlignments.assign(1, TextAlignment::Default);
     mLayout.valid = false;
     syncParagraphs();
@@ -74,21 +72,54 @@ void StyledText::syncParagraphs()
 
 // ---- Style runs
 
+size_t StyledText::runOf(int64_t position) const
+{
+    const auto after = std::upper_bound(
+        mRuns.begin(), mRuns.end(), position, [](int64_t p, const CharRun& run) { return p < run.start; });
+    return static_cast<size_t>(after - mRuns.begin()) - 1;
+}
+
+size_t StyledText::splitAt(int64_t position)
+{
+    if (position >= Length())
+        return mRuns.size();
+    const size_t run = runOf(position);
+    if (mRuns[run].start == position)
+        return run;
+    CharRun tail = mRuns[run];
+    tail.start = position;
+    mRuns.insert(mRuns.begin() + static_cast<std::ptrdiff_t>(run) + 1, std::move(tail));
+    return run + 1;
+}
+
+void StyledText::joinRuns()
+{
+    const int64_t n = Length();
+    std::vector<CharRun> joined;
+    for (size_t i = 0; i < mRuns.size(); ++i) {
+        const int64_t end = i + 1 < mRuns.size() ? mRuns[i + 1].start : n;
+        if (end <= mRuns[i].start)
+            continue;
+        if (!joined.empty() && joined.back().style == mRuns[i].style)
+            continue;
+        joined.push_back(std::move(mRuns[i]));
+    }
+    joined.shrink_to_fit();
+    mRuns = std::move(joined);
+}
+
 int64_t StyledText::StyleRunCount() const
 {
-    return static_cast<int64_t>(layout().runStarts.size());
+    return static_cast<int64_t>(mRuns.size());
 }
 
 TextRange StyledText::StyleRunRange(int64_t index) const
 {
-    const std::vector<int64_t>& starts = layout().runStarts;
-    if (index < 0 || index >= static_cast<int64_t>(starts.size()))
-        throw OutOfBoundsException(QStringLiteral("Style run index %1 outside 0 .. %2")
-                                       .arg(index)
-                                       .arg(static_cast<int64_t>(starts.size()) - 1));
-    const int64_t start = starts[static_cast<size_t>(index)];
-    const int64_t end
-        = index + 1 < static_cast<int64_t>(starts.size()) ? starts[static_cast<size_t>(index + 1)] : Length();
+    if (index < 0 || index >= StyleRunCount())
+        throw OutOfBoundsException(
+            QStringLiteral("Style run index %1 outside 0 .. %2").arg(index).arg(StyleRunCount() - 1));
+    const int64_t start = mRuns[static_cast<size_t>(index)].start;
+    const int64_t end = index + 1 < StyleRunCount() ? mRuns[static_cast<size_t>(index + 1)].start : Length();
     return TextRange { start, end - start };
 }
 
@@ -103,10 +134,8 @@ StyleRun StyledText::StyleRunAt(int64_t index) const
 StyleRun StyledText::StyleAt(int64_t position) const
 {
     CharStyle style;
-    if (!mStyles.empty()) {
-        const int64_t last = static_cast<int64_t>(mStyles.size()) - 1;
-        style = mStyles[static_cast<size_t>(std::clamp<int64_t>(position, 0, last))];
-    }
+    if (!mRuns.empty())
+        style = mRuns[runOf(std::clamp<int64_t>(position, 0, Length() - 1))].style;
     StyleRun run;
     run.Font = style.font;
     run.Size = style.size;
@@ -124,7 +153,7 @@ void StyledText::Replace(int64_t start, int64_t length, const QString& text)
     const int64_t count = std::clamp<int64_t>(length, 0, n - from);
     CharStyle style;
     if (n > 0)
-        style = mStyles[static_cast<size_t>(count > 0 || from == 0 ? std::min(from, n - 1) : from - 1)];
+        style = mRuns[runOf(count > 0 || from == 0 ? std::min(from, n - 1) : from - 1)].style;
 
     // The paragraph the range starts in keeps its place; those whose line breaks the range
     // removes go, and each line break of the new text adds one in the alignment of that paragraph.
@@ -138,12 +167,22 @@ void StyledText::Replace(int64_t start, int64_t length, const QString& text)
     const TextAlignment alignment
         = paragraph < mAlignments.size() ? mAlignments[paragraph] : TextAlignment::Default;
 
+    // The runs of the characters replaced go, those after move by the change of length, and the
+    // new characters come in as one run between.
+    const size_t first = splitAt(from);
+    const size_t end = splitAt(from + count);
+    const auto runs = mRuns.begin();
+    mRuns.erase(runs + static_cast<std::ptrdiff_t>(first), runs + static_cast<std::ptrdiff_t>(end));
+    const int64_t change = static_cast<int64_t>(text.size()) - count;
+    for (size_t i = first; i < mRuns.size(); ++i)
+        mRuns[i].start += change;
+    if (!text.isEmpty())
+        mRuns.insert(mRuns.begin() + static_cast<std::ptrdiff_t>(first), CharRun { from, style });
     mText.replace(from, count, text);
-    const auto at = mStyles.begin() + from;
-    mStyles.insert(mStyles.erase(at, at + count), static_cast<size_t>(text.size()), style);
-    const size_t first = std::min(paragraph + 1, mAlignments.size());
-    const size_t last = std::min(first + static_cast<size_t>(removed), mAlignments.size());
-    mAlignments.insert(mAlignments.erase(mAlignments.begin() + first, mAlignments.begin() + last),
+    joinRuns();
+    const size_t next = std::min(paragraph + 1, mAlignments.size());
+    const size_t last = std::min(next + static_cast<size_t>(removed), mAlignments.size());
+    mAlignments.insert(mAlignments.erase(mAlignments.begin() + next, mAlignments.begin() + last),
         static_cast<size_t>(added), alignment);
     syncParagraphs();
 }
@@ -192,8 +231,11 @@ template <class Change> void StyledText::changeRange(int64_t start, int64_t leng
     end = std::min(end, n);
     const int64_t first = std::max<int64_t>(start, 0);
     mLayout.valid = false;
-    for (int64_t i = first; i < end; ++i)
-        change(mStyles[static_cast<size_t>(i)]);
+    const size_t from = splitAt(first);
+    const size_t to = splitAt(end);
+    for (size_t i = from; i < to; ++i)
+        change(mRuns[i].style);
+    joinRuns();
 }
 
 void StyledText::SetFont(int64_t start, int64_t length, const QString& font)

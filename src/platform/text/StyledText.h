@@ -145,16 +145,23 @@ private:
         bool underline = false;
         friend bool operator==(const CharStyle&, const CharStyle&) = default;
     };
-    // Characters and their styles, one style per character; alignments one per paragraph.
+    // The characters from `start` to the next run's start (the last run's to the end of the
+    // text) in one style.
+    struct CharRun {
+        int64_t start = 0;
+        CharStyle style;
+        friend bool operator==(const CharRun&, const CharRun&) = default;
+    };
+    // Characters and their styles, in runs that cover the text in order, none empty and no two
+    // neighbours alike (none for an empty text); alignments one per paragraph.
     QString mText;
-    std::vector<CharStyle> mStyles;
+    std::vector<CharRun> mRuns;
     std::vector<TextAlignment> mAlignments { TextAlignment::Default };
 
-    // Where the style runs and the paragraphs start, worked out at the first query after a
-    // change. Not part of the value: copies compare equal whatever their cache holds. (Like the
-    // rest of the program, a StyledText is used from one thread at a time.)
+    // Where the paragraphs start, worked out at the first query after a change. Not part of the
+    // value: copies compare equal whatever their cache holds. (Like the rest of the program, a
+    // StyledText is used from one thread at a time.)
     struct Layout {
-        std::vector<int64_t> runStarts;
         std::vector<int64_t> paragraphStarts;
         bool valid = false;
         friend bool operator==(const Layout&, const Layout&) { return true; }
@@ -164,6 +171,13 @@ private:
     friend class RtfReader;
     friend class RtfWriter;
     template <class Change> void changeRange(int64_t start, int64_t length, Change&& change);
+    // The run holding the character at `position` (0 .. Length() - 1).
+    size_t runOf(int64_t position) const;
+    // Makes a run start at `position` (0 .. Length()); the index of that run (the run count at
+    // the end of the text).
+    size_t splitAt(int64_t position);
+    // Joins neighbouring runs alike and drops the empty ones.
+    void joinRuns();
     void syncParagraphs();
     const Layout& layout() const;
 };

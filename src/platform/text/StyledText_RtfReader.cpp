@@ -162,7 +162,7 @@ private:
     bool mColorGiven = false;
 
     QString mText;
-    std::vector<CharStyle> mStyles;
+    std::vector<StyledText::CharRun> mRuns;
     std::vector<TextAlignment> mCharAlignments;
     TextAlignment mLastAlignment = TextAlignment::Default;
 };
@@ -226,8 +226,9 @@ void RtfReader::put(char16_t c, bool literal)
 {
     switch (mState.destination) {
     case Destination::Text:
+        if (CharStyle style = currentStyle(); mRuns.empty() || !(mRuns.back().style == style))
+            mRuns.push_back({ mText.size(), std::move(style) });
         mText.append(QChar(c));
-        mStyles.push_back(currentStyle());
         mCharAlignments.push_back(mState.alignment);
         mLastAlignment = mState.alignment;
         break;
@@ -568,7 +569,7 @@ StyledText RtfReader::read()
 
     StyledText result;
     result.mText = mText;
-    result.mStyles = std::move(mStyles);
+    result.mRuns = std::move(mRuns);
     result.mAlignments.clear();
     const qsizetype n = mText.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -581,7 +582,7 @@ StyledText RtfReader::read()
     result.mAlignments.push_back(mLastAlignment);
     result.syncParagraphs();
     // Read character by character: a styled text kept by a drawn text keeps no spare room.
-    result.mStyles.shrink_to_fit();
+    result.mRuns.shrink_to_fit();
     result.mText.squeeze();
     return result;
 }

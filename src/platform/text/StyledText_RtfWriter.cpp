@@ -180,13 +180,14 @@ void RtfWriter::paragraphStart(TextAlignment alignment)
 QString RtfWriter::write()
 {
     const QString& text = mText.mText;
-    const auto& styles = mText.mStyles;
+    const auto& runs = mText.mRuns;
 
     // Fonts and colours in the order of first use.
     std::vector<QString> fonts;
     std::vector<Color> colors;
     mColorIndex.emplace(0, 0);
-    for (const CharStyle& s : styles) {
+    for (const StyledText::CharRun& run : runs) {
+        const CharStyle& s = run.style;
         if (mFontIndex.emplace(s.font, static_cast<int>(fonts.size())).second)
             fonts.push_back(s.font);
         if (mColorIndex.emplace(colorKey(s.color), static_cast<int>(colors.size()) + 1).second)
@@ -197,12 +198,15 @@ QString RtfWriter::write()
     tables(fonts, colors);
 
     const CharStyle* written = nullptr;
+    size_t run = 0; // the run of character i
     const int64_t paragraphs = mText.ParagraphCount();
     for (int64_t p = 0; p < paragraphs; ++p) {
         const Paragraph para = mText.ParagraphAt(p);
         paragraphStart(para.Alignment);
         for (int64_t i = para.StartPosition; i <= para.EndPosition; ++i) {
-            const CharStyle& style = styles[static_cast<size_t>(i)];
+            while (run + 1 < runs.size() && runs[run + 1].start <= i)
+                ++run;
+            const CharStyle& style = runs[run].style;
             if (!written || !(*written == style)) {
                 styleWords(style);
                 written = &style;

@@ -165,6 +165,8 @@ TEST(StyledText, ReplaceMovesTheStylesAfterIt)
         { 4, 3, "x\ny\n", { run(bold, "ab"), run(red, " cx\ny\n"), run(big, "f") },
             { A::Default, A::Default, A::Default } },
         { 7, 50, "", { run(bold, "ab"), run(red, " cd\n"), run(big, "e") }, { A::Default, A::Right } },
+        { 2, 4, "", { run(bold, "ab"), run(big, "ef") }, { A::Default } },
+        { 0, 8, "Z", { run(bold, "Z") }, { A::Default } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.by);
@@ -176,6 +178,19 @@ TEST(StyledText, ReplaceMovesTheStylesAfterIt)
     StyledText empty;
     empty.Replace(0, 0, QStringLiteral("new"));
     expectRuns(empty, { { "new", "System", 12, Black, false, false, false } });
+    // Runs alike that the removal brings together are one run.
+    StyledText joined;
+    joined.SetText(QStringLiteral("aXb"));
+    joined.SetBold(0, 1, true);
+    joined.SetBold(2, 1, true);
+    joined.Replace(1, 1, QString());
+    expectRuns(joined, { run(bold, "ab") });
+    EXPECT_EQ(joined, [] {
+        StyledText st;
+        st.SetText(QStringLiteral("ab"));
+        st.SetBold(0, 2, true);
+        return st;
+    }());
 }
 
 TEST(StyledText, WriterOutputReadsBackEqual)

@@ -1,0 +1,143 @@
+// The picture's reserve on its own: what it holds of a scene around a view, the pixels it gives
+// back, and the memory it keeps for them.
+
+#include "drawing/render/PictureReserve.h"
+
+#include "platform/graphics/Picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace {
+
+// The scene: a colour of its own for every frame pixel, negative ones too.
+QRgb sceneAt(int x, int y)
+{
+    return qRgb((x + 1000) % 251, (y + 1000) % 241, (x * 7 + y * 3 + 5000) % 239);
+}
+
+// A picture of the scene's pixels over the area (frame pixels), its (0, 0) at the area's corner.
+std::shared_ptr<vk::Picture> sceneOver(const QRect& area)
+{
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            image.setPixel(x, y, sceneAt(area.left() + x, area.top() + y));
+    return std::make_shared<vk::Picture>(image);
+}
+
+// How many pixels of the area (frame pixels) the reserve gives back other than the scene's.
+int wrongPixels(const PictureReserve& reserve, const QRect& area)
+{
+    const auto target = vk::Picture::Create(area.width(), area.height());
+    reserve.CopyTo(*target, area, area.topLeft());
+    const QImage& image = target->image();
+    int wrong = 0;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            wrong += image.pixel(x, y) != sceneAt(area.left() + x, area.top() + y) ? 1 : 0;
+    return wrong;
+}
+
+// Paints every piece the reserve asks for from the scene, as the idle slices do.
+void fill(PictureReserve& reserve)
+{
+    for (QRect piece = reserve.NextPiece(16); !piece.isEmpty(); piece = reserve.NextPiece(16))
+        reserve.TakeFrom(*sceneOver(piece), piece, piece.topLeft());
+}
+
+// The bytes of the tiles of 64 pixels that the band of the area around the view meets.
+int64_t bandTileBytes(const QRect& area, const QRect& view)
+{
+    const QRegion band = QRegion(area).subtracted(QRegion(view));
+    int64_t tiles = 0;
+    for (int ty = -40; ty < 40; ++ty)
+        for (int tx = -40; tx < 40; ++tx)
+            tiles += band.intersects(QRect(tx * 64, ty * 64, 64, 64)) ? 1 : 0;
+    return tiles * 64 * 64 * 4;
+}
+
+// Filled, the reserve holds the band around the view, pixel for pixel, and memory for that band
+// only: the view's pixels are the picture's.
+TEST(PictureReserve, FilledItHoldsTheBandAroundTheViewAndNoPixelOfTheView)
+{
+    const QRect view(-37, 21, 900, 500);
+    PictureReserve reserve;
+    reserve.Restart(1, view, 120);
+    EXPECT_FALSE(reserve.Covers(QRect(view.left() - 10, view.top(), 10, 10))) << "empty at the start";
+    fill(reserve);
+    const QRect area = view.adjusted(-120, -120, 120, 120);
+    EXPECT_TRUE(reserve.NextPiece(16).isEmpty());
+    for (const QRect& side : { QRect(area.left(), area.top(), area.width(), 120),
+             QRect(area.left(), view.bottom() + 1, area.width(), 120),
+             QRect(area.left(), view.top(), 120, view.height()),
+             QRect(view.right() + 1, view.top(), 120, view.height()) }) {
+        EXPECT_TRUE(reserve.Covers(side));
+        EXPECT_EQ(wrongPixels(reserve, side), 0);
+    }
+    EXPECT_FALSE(reserve.Covers(view.adjusted(100, 100, -100, -100)));
+    EXPECT_LE(reserve.PixelBytes(), bandTileBytes(area, view));
+    EXPECT_LT(reserve.PixelBytes(), int64_t(area.width()) * area.height() * 4 * 4 / 5)
+        << "well below the whole area's";
+}
+
+// A scroll takes the strip it uncovers from the band. Centred on the new view, the reserve lets
+// go of what the view now shows and of what lies beyond the band, keeps the rest, and asks for
+// the pixels that left the view: the picture's own may hold more than the scene (a mark, a
+// leader being drawn), so it takes from there only what a pass of the scene has just drawn.
+TEST(PictureReserve, AScrollTakesItsStripFromTheBandAndTheBandPaintsWhatLeftTheView)
+{
+    const struct {
+        const char* name;
+        QPoint shift; // of the picture's pixels
+    } cases[] = { { "left", { -45, 0 } }, { "right", { 70, 0 } }, { "up and left", { -33, -90 } },
+        { "down", { 0, 119 } } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QRect view(0, 0, 640, 400);
+        PictureReserve reserve;
+        reserve.Restart(7, view, 120);
+        fill(reserve);
+        const QRect next = view.translated(-c.shift);
+        for (const QRect& strip : QRegion(next).subtracted(QRegion(view))) {
+            EXPECT_TRUE(reserve.Covers(strip));
+            EXPECT_EQ(wrongPixels(reserve, strip), 0);
+        }
+        const QRegion left = QRegion(view).subtracted(QRegion(next));
+        reserve.CentreOn(next);
+        for (const QRect& strip : left)
+            EXPECT_FALSE(reserve.Covers(strip));
+        EXPECT_FALSE(reserve.Covers(next.adjusted(64, 64, -64, -64)));
+        EXPECT_LE(reserve.PixelBytes(), bandTileBytes(reserve.Area(), next));
+        // The band's first pieces are those beside the view, where the view left.
+        EXPECT_TRUE(left.intersects(reserve.NextPiece(16)));
+        fill(reserve);
+        for (const QRect& r : QRegion(reserve.Area()).subtracted(QRegion(next))) {
+            EXPECT_TRUE(reserve.Covers(r));
+            EXPECT_EQ(wrongPixels(reserve, r), 0);
+        }
+    }
+}
+
+// A new generation starts empty; a dropped reserve holds nothing of any generation.
+TEST(PictureReserve, ARestartOrADropForgetsWhatItHeld)
+{
+    const QRect view(0, 0, 300, 200);
+    const QRect side(-60, 0, 60, 200);
+    PictureReserve reserve;
+    reserve.Restart(1, view, 60);
+    fill(reserve);
+    EXPECT_TRUE(reserve.Holds(1));
+    EXPECT_TRUE(reserve.Covers(side));
+    reserve.Restart(2, view, 60);
+    EXPECT_TRUE(reserve.Holds(2));
+    EXPECT_FALSE(reserve.Covers(side));
+    fill(reserve);
+    reserve.Drop();
+    EXPECT_FALSE(reserve.Holds(2));
+    EXPECT_FALSE(reserve.Covers(side));
+    EXPECT_EQ(reserve.PixelBytes(), 0);
+}
+
+} // namespace
