@@ -1924,7 +1924,7 @@ public:
     void DoSaveasOther();
     // Saves the drawing, asking for a file when it has none or for save-as and model saves.
     void Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel);
-    // Finishes reading a file: groups, layer order, base undo snapshot.
+    // Finishes reading a file whose groups are numbered: layer order, base undo snapshot.
     void Fini_OpenFile(bool visible, double version);
     // Sets a new drawing up: page size, selection frame, base snapshot, cached picture, zoom 1.
     void Init_Dessin(bool plan);

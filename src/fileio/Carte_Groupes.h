@@ -8,8 +8,12 @@
 #include "model/object/Objet_Dessin.h"
 #include "platform/base/Array.h"
 
+#include <QHash>
+
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class Carte_Groupes {
 public:
@@ -40,3 +44,61 @@ inline void renumerote(Objet_Dessin& copy, const Objet_Dessin& source, Carte_Gro
         numbers.Append(groups.Nouveau(source.Num_Group(k)));
     copy.Num_Group = numbers;
 }
+
+// The new group numbers of a drawing read or filled from outside: each (layer, old number) met
+// gets the counter's next number, in the order the objects come and from the innermost level
+// out, so that nesting survives and a group spread over layers becomes one group per layer.
+// The old numbers are kept, so that numbers given to a list that is then put in another order
+// can be taken back and given again in the new order.
+class Renumerotation_Groupes {
+public:
+    explicit Renumerotation_Groupes(int64_t& counter)
+        : mCompteur(counter)
+        , mBase(counter)
+    {
+    }
+    void Renumerote(Objet_Dessin& object)
+    {
+        if (!object.isGrouped || object.Num_Group.LastIndex() < 0)
+            return;
+        for (int64_t level = 0; level <= object.Num_Group.LastIndex(); ++level) {
+            const std::pair<int64_t, int64_t> key(object.Num_Layer, object.Num_Group(level));
+            // The objects of a group mostly come one after the other.
+            if (mDernier == mNouveaux.constEnd() || mDernier.key() != key) {
+                mDernier = mNouveaux.constFind(key);
+                if (mDernier == mNouveaux.constEnd()) {
+                    mCompteur += 1;
+                    mAnciens.push_back(key.second);
+                    mDernier = mNouveaux.insert(key, mCompteur);
+                }
+            }
+            object.Num_Group(level) = mDernier.value();
+        }
+        object.Marque_Change();
+    }
+    // Gives the objects of the list from 1 to last, all renumbered here, their old numbers back,
+    // and the counter its value from before.
+    void Annule(const vk::Array<std::shared_ptr<Objet_Dessin>>& list, int64_t last)
+    {
+        for (int64_t i = 1; i <= last; ++i) {
+            Objet_Dessin& object = *list(i);
+            if (!object.isGrouped)
+                continue;
+            for (int64_t level = 0; level <= object.Num_Group.LastIndex(); ++level)
+                object.Num_Group(level) = mAnciens[static_cast<size_t>(object.Num_Group(level) - mBase - 1)];
+        }
+        mCompteur = mBase;
+        mNouveaux.clear();
+        mAnciens.clear();
+        mDernier = mNouveaux.constEnd();
+    }
+
+private:
+    using Table = QHash<std::pair<int64_t, int64_t>, int64_t>;
+    int64_t& mCompteur;
+    const int64_t mBase;
+    Table mNouveaux;
+    Table::const_iterator mDernier = mNouveaux.constEnd();
+    // The old number of each new one, from the counter's value before + 1 on.
+    std::vector<int64_t> mAnciens;
+};

@@ -106,7 +106,9 @@ public:
 private:
     static constexpr int Gardes = 16; // fields kept; the longest record line has 13
     QByteArrayView mLine;
-    QByteArrayView mChamps[Gardes];
+    // Where each field kept ends (the next one starts after the blank there); only the first
+    // mNombre are set, so that a short line costs no more than its own fields.
+    qsizetype mFins[Gardes];
     int mNombre = 0;
     bool mAuDela = false; // the line has more fields than are kept
 };

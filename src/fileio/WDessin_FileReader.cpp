@@ -19,6 +19,7 @@
 #include "common/translation/Translation.h"
 #include "dialogs/document/DialogRead.h"
 #include "drawing/window/WDessin_Lifecycle.h"
+#include "fileio/Carte_Groupes.h"
 #include "fileio/WDessin_FileSupport.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
@@ -93,6 +94,25 @@ struct Etendue {
     double maxY = -std::numeric_limits<double>::infinity();
     bool vide() const { return !(maxX >= minX && maxY >= minY); }
 };
+
+// Asks the memory for the fields a move reads of the objects a few places after `i`: the objects
+// of a large drawing lie apart, and a walk over them otherwise waits for each in turn. The
+// object first, then its points once the object is at hand.
+void appelle(const vk::Array<std::shared_ptr<Objet_Dessin>>& list, int64_t i, int64_t last)
+{
+    constexpr int64_t Avance = 16;
+    if (i + Avance <= last) {
+        const Objet_Dessin* later = list(i + Avance).get();
+        __builtin_prefetch(later);
+        __builtin_prefetch(&later->LPointsX);
+        __builtin_prefetch(&later->Min_x);
+    }
+    if (i + Avance / 2 <= last) {
+        const Objet_Dessin& sooner = *list(i + Avance / 2);
+        sooner.LPointsX.Prefetch();
+        sooner.LPointsY.Prefetch();
+    }
+}
 
 } // namespace
 
@@ -220,6 +240,13 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
 
     Etendue extent;
     int64_t droppedRecords = 0;
+    // Each object is looked at once, as it comes, while its fields are at hand: its box, its
+    // layer, its groups. When the list starts empty and the records alone fill it, the group
+    // numbers are given here, in list order, and the layers are checked without a walk.
+    const bool suivi = Dim_Liste == 0 && !fl_AnnotatePDF;
+    Renumerotation_Groupes groupes(Nb_groupe);
+    int64_t highestLayer = -1;
+    bool impossibleLayer = false;
     // The file ends before the objects it announced, between two records or inside one.
     const auto coupe = [&]() {
         Label(interactive, Texte_Objets_Manquants);
@@ -270,7 +297,11 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
             ++droppedRecords;
             continue;
         }
-        const Objet_Dessin& object = *Liste_Objet(Dim_Liste);
+        Objet_Dessin& object = *Liste_Objet(Dim_Liste);
+        if (suivi)
+            groupes.Renumerote(object);
+        highestLayer = std::max<int64_t>(highestLayer, object.Num_Layer);
+        impossibleLayer = impossibleLayer || object.Num_Layer < 0 || object.Num_Layer >= Max_Layers;
         extent.minX = std::min(extent.minX, object.Min_x);
         extent.minY = std::min(extent.minY, object.Min_y);
         extent.maxX = std::max(extent.maxX, object.Max_x);
@@ -291,6 +322,7 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
         } else {
             if (extent.minX < 0 || extent.minY < 0) {
                 for (int64_t i = 1; i <= Dim_Liste; ++i) {
+                    appelle(Liste_Objet, i, Dim_Liste);
                     Objet_Dessin& object = *Liste_Objet(i);
                     const bool locked = object.isLocked;
                     object.isLocked = false;
@@ -307,8 +339,21 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
         }
     }
 
+    // The layers that the objects need and the file lacks; the walk is only made when some
+    // object lies beyond the layers or on one that cannot exist.
+    const auto layersDesObjets = [&] {
+        if (!suivi || impossibleLayer || highestLayer > Tab_Layers.LastIndex())
+            Layers_Des_Objets();
+    };
+    // The group numbers, where the reading did not give them as the objects came.
+    const auto groupesFinis = [&] {
+        if (!suivi)
+            Renum_Decompos_Groupe();
+    };
+
     if (cutShort || stream.EndOfFile()) {
-        Layers_Des_Objets();
+        layersDesObjets();
+        groupesFinis();
         version = 3;
         return;
     }
@@ -357,10 +402,17 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
         layer->nombre_object
             = std::clamp<int64_t>(layer->nombre_object, 0, Dim_Liste + 1 - layer->first_object);
     }
-    Layers_Des_Objets();
-    // The layers' ranges count the dropped records: they are counted again from the objects.
-    if (droppedRecords > 0)
+    layersDesObjets();
+    // The layers' ranges count the dropped records: they are counted again from the objects, in
+    // the new order of which the groups take their numbers.
+    if (droppedRecords > 0) {
+        if (suivi)
+            groupes.Annule(Liste_Objet, Dim_Liste);
         Ordonne_Liste();
+        Renum_Decompos_Groupe();
+    } else {
+        groupesFinis();
+    }
 
     Lit_Reglages(stream, version, interactive, scrollX, scrollY, setup);
 }

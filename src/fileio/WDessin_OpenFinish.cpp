@@ -1,5 +1,5 @@
-// The checks that bring a drawing filled from outside (a file, a PDF page's content) into a
-// consistent state: group numbers, the layers' ranges of the object list, and for a drawing the
+// The checks that bring a drawing filled from outside (a file, a PDF page's content), its groups
+// numbered, into a consistent state: the layers' ranges of the object list, and for a drawing the
 // user opens, the display, the repair of degenerate objects and the base undo state.
 
 #include "drawing/WDessin.h"
@@ -71,8 +71,6 @@ void WDessin::Retire_Objets_Degeneres()
 
 void WDessin::Fini_OpenFile(bool visible, double version)
 {
-    Renum_Decompos_Groupe();
-
     if (Tab_Layers.LastIndex() > 0) {
         if (version < 3.1) {
             Ordonne_Liste();

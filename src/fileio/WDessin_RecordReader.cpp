@@ -140,24 +140,25 @@ Champs::Champs(QByteArrayView line)
     : mLine(line)
 {
     const qsizetype size = line.size();
-    for (qsizetype at = 0, start = 0;; ++at) {
+    for (qsizetype at = 0;; ++at) {
         if (at < size && line[at] != ' ')
             continue;
         if (mNombre == Gardes) {
             mAuDela = true;
             return;
         }
-        mChamps[mNombre++] = line.sliced(start, at - start);
+        mFins[mNombre++] = at;
         if (at == size)
             return;
-        start = at + 1;
     }
 }
 
 QByteArrayView Champs::operator()(int64_t n) const
 {
-    if (n >= 1 && n <= mNombre)
-        return mChamps[n - 1];
+    if (n >= 1 && n <= mNombre) {
+        const qsizetype start = n == 1 ? 0 : mFins[n - 2] + 1;
+        return mLine.sliced(start, mFins[n - 1] - start);
+    }
     return mAuDela ? Champ(mLine, n) : QByteArrayView();
 }
 

@@ -21,8 +21,12 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -397,6 +401,68 @@ TEST_F(ReaderTest, ATextWithoutCharactersIsDroppedAndTheRestOpens)
     EXPECT_EQ(back->Tab_Layers(1)->first_object, 2);
     EXPECT_EQ(back->Tab_Layers(1)->nombre_object, 1);
     EXPECT_EQ(back->Liste_Objet(2)->Num_Layer, 1);
+}
+
+// Groups take new numbers, from 1, in the order of the list once it is read: equal numbers on
+// one layer keep one new number, the same number on another layer makes another group. A
+// dropped record puts the list in layer order before the numbers are given, as without it.
+TEST_F(ReaderTest, GroupsTakeNewNumbersInTheOrderOfTheListRead)
+{
+    struct Case {
+        bool dropped;
+        // The new numbers of the objects at heights 0, 5 and 10.
+        std::vector<int64_t> first, second, third;
+    };
+    const Case cases[] = { { false, { 1 }, { 2 }, { 1, 3 } }, { true, { 2 }, { 1 }, { 2, 3 } } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dropped);
+        auto w = nouveau(false);
+        auto second = std::make_shared<Layer>();
+        second->Init(1, QStringLiteral("Upper"));
+        second->first_object = 1;
+        w->Tab_Layers.Append(second);
+        // Out of layer order: the second object lies on the first layer.
+        const std::pair<int64_t, std::vector<int64_t>> objects[]
+            = { { 1, { 5 } }, { 0, { 7 } }, { 1, { 5, 9 } } };
+        double height = 0;
+        for (const auto& [layer, groups] : objects) {
+            auto o = segment(*w, 0, height, 10, height, layer);
+            o->isGrouped = true;
+            for (const int64_t g : groups)
+                o->Num_Group.Append(g);
+            height += 5;
+        }
+        sauveSous(*w, "groups");
+        ASSERT_TRUE(tags.isEmpty()) << messages.join(", ").toStdString();
+        if (c.dropped) {
+            // A text without a character, as older versions wrote one, first among the records.
+            auto empty = vk::Ref<Objet_String>::make();
+            empty->Constructor(nullptr);
+            QStringList lines = lignes("groups.vrkd");
+            lines[2] = QStringLiteral("4");
+            QStringList record = empty->Return_As_String().split(QRegularExpression("\r\n|\r|\n"));
+            if (!record.isEmpty() && record.last().isEmpty())
+                record.removeLast();
+            for (qsizetype k = record.size() - 1; k >= 0; --k)
+                lines.insert(3, record[k]);
+            ecrit("groups.vrkd", (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        }
+
+        auto back = ouvre("groups.vrkd");
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->Dim_Liste, 3);
+        std::vector<int64_t> numbers[3];
+        for (int64_t i = 1; i <= 3; ++i) {
+            const Objet_Dessin& o = *back->Liste_Objet(i);
+            for (int64_t k = 0; k < o.Num_Group.Count(); ++k)
+                numbers[static_cast<size_t>(o.LPointsY(0) / 5)].push_back(o.Num_Group(k));
+        }
+        EXPECT_EQ(numbers[0], c.first);
+        EXPECT_EQ(numbers[1], c.second);
+        EXPECT_EQ(numbers[2], c.third);
+        EXPECT_EQ(back->Nb_groupe, 3);
+        back->close();
+    }
 }
 
 // The version is read with all its digits: a file of version 5.055 holds nested group numbers

@@ -8,6 +8,7 @@
 
 #include "common/translation/Translation.h"
 #include "drawing/selection/WDessin_GroupIndex.h"
+#include "fileio/Carte_Groupes.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "platform/base/ErrorGuard.h"
@@ -166,23 +167,10 @@ void WDessin::Renum_Decompos_Groupe()
             if (layer.first_object + layer.nombre_object - 1 > Dim_Liste)
                 layer.nombre_object = Dim_Liste - layer.first_object + 1;
         }
-        QHash<std::pair<int64_t, int64_t>, int64_t> nouveaux;
+        Renumerotation_Groupes nouveaux(Nb_groupe);
         Index_Groupes::Change();
-        for (int64_t i = 1; i <= Dim_Liste; ++i) {
-            Objet_Dessin& object = *Liste_Objet(i);
-            if (!object.isGrouped)
-                continue;
-            for (int64_t level = 0; level <= object.Num_Group.LastIndex(); ++level) {
-                const std::pair<int64_t, int64_t> key(object.Num_Layer, object.Num_Group(level));
-                auto found = nouveaux.constFind(key);
-                if (found == nouveaux.constEnd()) {
-                    Nb_groupe += 1;
-                    found = nouveaux.insert(key, Nb_groupe);
-                }
-                object.Num_Group(level) = found.value();
-                object.Marque_Change();
-            }
-        }
+        for (int64_t i = 1; i <= Dim_Liste; ++i)
+            nouveaux.Renumerote(*Liste_Objet(i));
     }
     VK_CATCH("WDessin:Renum_Decompos_Groupe")
 }

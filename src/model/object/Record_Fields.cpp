@@ -8,26 +8,34 @@
 #include <limits>
 
 Record_Fields::Record_Fields(const QByteArray& line)
-    : mFields(line.split('\t'))
+    : mLine(line)
 {
+    const QByteArrayView bytes(mLine);
+    for (qsizetype start = 0;;) {
+        const qsizetype tab = bytes.indexOf('\t', start);
+        mFields.append(bytes.sliced(start, (tab < 0 ? bytes.size() : tab) - start));
+        if (tab < 0)
+            return;
+        start = tab + 1;
+    }
 }
 
-QByteArray Record_Fields::field(int64_t n) const
+QByteArrayView Record_Fields::field(int64_t n) const
 {
     if (n < 1 || n > Count())
-        return QByteArray();
+        return {};
     return mFields.at(n - 1);
 }
 
 QString Record_Fields::Texte(int64_t n, bool utf8) const
 {
-    const QByteArray bytes = field(n);
+    const QByteArrayView bytes = field(n);
     return utf8 ? QString::fromUtf8(bytes) : vk::decodeWindows1252(bytes);
 }
 
 double Record_Fields::Nombre(int64_t n) const
 {
-    const QByteArray bytes = field(n);
+    const QByteArrayView bytes = field(n);
     // A field of ASCII characters, as numbers are, reads the same from its bytes: no text is
     // made of it.
     if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))

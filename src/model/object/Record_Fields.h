@@ -6,8 +6,9 @@
 // and a flag is true exactly when its field is "1".
 
 #include <QByteArray>
-#include <QList>
+#include <QByteArrayView>
 #include <QString>
+#include <QVarLengthArray>
 
 #include <cstdint>
 
@@ -25,8 +26,10 @@ public:
     bool Drapeau(int64_t n) const;
 
 private:
-    QByteArray field(int64_t n) const;
-    QList<QByteArray> mFields;
+    QByteArrayView field(int64_t n) const;
+    // The line, and its fields as parts of it: cutting a line makes no copy of each field.
+    QByteArray mLine;
+    QVarLengthArray<QByteArrayView, 16> mFields;
 };
 
 // A double cut toward zero to a 64-bit integer; not-a-number gives 0 and values beyond the range

@@ -116,6 +116,7 @@ int64_t WDessin::ImportPDFtoEdit(const vk::FileRef& file)
     Largeur_Dessin_initiale += 20;
     Hauteur_Dessin_initiale = vk::ToInteger(pdfOffsetY + 10);
 
+    Renum_Decompos_Groupe();
     Fini_OpenFile(true, 0.0);
     Ordonne_Liste();
     if (pages == 1) {

@@ -10,6 +10,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vk {
 
 namespace {
@@ -18,24 +22,27 @@ constexpr qint64 chunkSize = 1 << 18; // bytes read from the device at a time
 constexpr qsizetype flushThreshold = 1 << 16; // bytes a writer holds back
 
 // The first CR or LF of the `length` bytes at `from`; null when there is none. The lines of a
-// drawing file are mostly a number or a few: a plain look at their bytes finds the end in one
-// pass, where two searches (one for each character) would each pay their start-up on every
-// line. A long line goes on with the searches.
+// drawing file are mostly a number or a few: one look at sixteen bytes at once finds the end of
+// most, where a search for each of the two characters would pay its start-up on every line.
 const char* lineEnd(const char* from, size_t length)
 {
-    constexpr size_t shortLine = 64;
-    const size_t head = std::min(length, shortLine);
-    for (size_t i = 0; i < head; ++i) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; i + 16 <= length; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const int ends
+            = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+        if (ends != 0)
+            return from + i + __builtin_ctz(static_cast<unsigned>(ends));
+    }
+#endif
+    for (; i < length; ++i) {
         if (from[i] == '\n' || from[i] == '\r')
             return from + i;
     }
-    if (length == head)
-        return nullptr;
-    from += head;
-    length -= head;
-    const char* lf = static_cast<const char*>(std::memchr(from, '\n', length));
-    const char* cr = static_cast<const char*>(std::memchr(from, '\r', lf ? size_t(lf - from) : length));
-    return cr ? cr : lf;
+    return nullptr;
 }
 
 } // namespace

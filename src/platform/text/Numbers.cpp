@@ -101,17 +101,63 @@ double Val(QStringView text)
     return valOf(text);
 }
 
+namespace {
+
+// The powers of ten that a double holds exactly, as many as a short number has decimals.
+constexpr double Puissances_Dix[]
+    = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16 };
+
+// A number without an exponent whose digits, as a whole number, a double holds exactly (at most
+// 2^53, so at most 16 digits), and that ends the bytes, or a field of them, within 17 bytes of
+// its first digit at `from`: that whole number divided by the power of ten of its decimals
+// (exact as well), one correctly rounded division, which gives what from_chars gives. False for
+// any other, which from_chars reads: a line longer than that mostly holds a coordinate of 17
+// digits, and is not looked at twice.
+bool shortDecimal(QByteArrayView bytes, qsizetype from, LeadingNumber& number)
+{
+    if (bytes.size() - from > 17)
+        return false;
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const char* at = begin + from;
+    uint64_t digits = 0;
+    int count = 0;
+    int decimals = 0;
+    for (; at < end && isDigit(*at); ++at, ++count)
+        digits = digits * 10 + static_cast<uint64_t>(*at - '0');
+    if (at < end && *at == '.') {
+        for (++at; at < end && isDigit(*at); ++at, ++count, ++decimals)
+            digits = digits * 10 + static_cast<uint64_t>(*at - '0');
+    }
+    constexpr uint64_t exact = uint64_t(1) << 53;
+    if (count > 16 || digits > exact || (at < end && (*at == 'e' || *at == 'E')))
+        return false;
+    double value = static_cast<double>(digits);
+    if (decimals > 0)
+        value /= Puissances_Dix[decimals];
+    number.value = from > 0 ? -value : value;
+    number.length = at - begin;
+    return true;
+}
+
+} // namespace
+
 std::optional<LeadingNumber> LeadingDecimal(QByteArrayView bytes)
 {
     // Val reads such a number as from_chars does.
     const qsizetype digit = !bytes.isEmpty() && bytes.front() == '-' ? 1 : 0;
     if (digit >= bytes.size() || bytes[digit] < '0' || bytes[digit] > '9')
         return std::nullopt;
-    double value = 0;
-    const auto result = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
-    if (result.ec != std::errc())
-        return std::nullopt;
-    return LeadingNumber { value, result.ptr - bytes.data() };
+    // Most numbers of a drawing file are short: flags, colours, widths, counts.
+    LeadingNumber number;
+    if (!shortDecimal(bytes, digit, number)) {
+        const auto result = std::from_chars(bytes.data(), bytes.data() + bytes.size(), number.value);
+        if (result.ec != std::errc())
+            return std::nullopt;
+        number.length = result.ptr - bytes.data();
+    }
+    return number;
 }
 
 double ValUtf8(QByteArrayView bytes)

@@ -88,6 +88,23 @@ TEST(LineReader, AcceptsEveryLineEnd)
     }
 }
 
+// A line end is found wherever it lies in a line of any length, in the first block of bytes
+// looked at together or a later one, and also where the bytes end just after it.
+TEST(LineReader, FindsTheLineEndAtEveryPlace)
+{
+    for (const char* end : { "\n", "\r", "\r\n" }) {
+        for (int length = 0; length <= 70; ++length) {
+            const QByteArray line(length, 'x');
+            SCOPED_TRACE(length);
+            LineReader reader(line + end + "7" + end + line);
+            EXPECT_EQ(reader.ReadLineView(), line);
+            EXPECT_EQ(reader.ReadLineView(), "7");
+            EXPECT_EQ(reader.ReadLineView(), line);
+            EXPECT_TRUE(reader.EndOfFile());
+        }
+    }
+}
+
 TEST(LineReader, ReadingPastTheEndGivesEmptyLines)
 {
     LineReader reader(QByteArray("only"));

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 
 using namespace vk;
 
@@ -139,6 +142,43 @@ TEST(Numbers, ValOfALinesBytesIsValOfItsText)
         QByteArray bytes("x");
         AppendStr(bytes, x);
         EXPECT_EQ(bytes, "x" + Str(x).toLatin1());
+    }
+}
+
+// The leading number of a line's bytes is from_chars' to the bit and takes the bytes it takes,
+// whether it is short (read digit by digit) or not: numbers of every length around the 16
+// digits a double holds exactly, decimals at every place, signs, and what may follow.
+TEST(Numbers, LeadingDecimalIsFromCharsToTheBit)
+{
+    const auto same = [](const std::string& text) {
+        SCOPED_TRACE(text);
+        double expected = 0;
+        const auto parsed = std::from_chars(text.data(), text.data() + text.size(), expected);
+        const auto read = LeadingDecimal(QByteArrayView(text.data(), qsizetype(text.size())));
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(std::bit_cast<uint64_t>(read->value), std::bit_cast<uint64_t>(expected));
+        EXPECT_EQ(read->length, parsed.ptr - text.data());
+    };
+    for (const char* text : { "0", "-0", "-0.0", "1.", "-1.", "7 100", "12x", "1.2.3", "1.5e3", "1e", "2E-3",
+             "999999999999999", "9999999999999999", "9007199254740992", "900719925474099.3",
+             "0.9007199254740993", "0.000000000000001", "0.0000000000000001", "123456789012345.6",
+             "4503599627370497.5", "9007199254740993", "0.1", "0.3", "1.7976931348623157e308" })
+        same(text);
+    std::mt19937 random(20261228);
+    std::uniform_int_distribution<int> length(1, 18);
+    std::uniform_int_distribution<int> digit(0, 9);
+    for (int n = 0; n < 20000; ++n) {
+        std::string text = random() % 2 ? "-" : "";
+        const int digits = length(random);
+        const int point = static_cast<int>(random() % (digits + 1));
+        for (int i = 0; i < digits; ++i) {
+            if (i == point && i > 0)
+                text += '.';
+            text += static_cast<char>('0' + digit(random));
+        }
+        if (random() % 8 == 0)
+            text += random() % 2 ? " 5" : "e3";
+        same(text);
     }
 }
 
