@@ -6,7 +6,9 @@
 // reading of the file, from opening it to the last object made, and nothing else. The readings
 // also run in turn with their floor (…OverFloor): the work any reading of the file does at the
 // least, splitting it into group pairs, making its objects (copies of those a reading made) and
-// measuring each text for its box.
+// measuring each text for its box; and in turn with the split of the file alone (…OverSplit), the
+// floor the reading's goals are set against. A reading measures its texts on several threads: the
+// processor-time counters (cpu_ms) count the benchmark's own thread only, the elapsed times all.
 //
 // BM_OpenDxfFileMemory/entities: the resident memory of the whole program (VmRSS) with the
 // generated file of that many entities open as File > Open opens it (the options dialog
@@ -403,10 +405,18 @@ void BM_SplitGroupsOf120k(benchmark::State& state)
 }
 BENCHMARK(BM_SplitGroupsOf120k)->Unit(benchmark::kMillisecond);
 
-// The reading of a file in turn with its floor: the file split into its group pairs, the objects
-// the reading made copied one by one, and each text's string measured once through
-// QFontMetricsF in its font and size, as making its box needs (no measure kept).
-void readOverFloor(benchmark::State& state, int entities)
+// The floors that a reading runs in turn with.
+enum class Floor {
+    // The file split into its group pairs, the objects the reading made copied one by one, and
+    // each text's string measured once through QFontMetricsF in its font and size, as making its
+    // box needs (no measure kept).
+    SplitCopiesAndMeasures,
+    // The file split into its group pairs, nothing more.
+    Split,
+};
+
+// The reading of a file in turn with its floor.
+void readOverFloor(benchmark::State& state, int entities, Floor kind = Floor::SplitCopiesAndMeasures)
 {
     const GeneratedFile* found = fileFor(state, entities);
     if (found == nullptr)
@@ -437,7 +447,13 @@ void readOverFloor(benchmark::State& state, int entities)
         allMade = allMade && Module1::Dernier_Dessin->Dim_Liste == static_cast<int64_t>(sources.size());
     };
     const auto floor = [&] {
-        benchmark::DoNotOptimize(splitGroups(file.path));
+        const int64_t codes = splitGroups(file.path);
+        benchmark::DoNotOptimize(codes);
+        if (kind == Floor::Split) {
+            // Each entity has a pair of code 10 at least.
+            allMade = allMade && codes >= 10 * static_cast<int64_t>(vkbench::generatedCount(entities));
+            return;
+        }
         std::map<std::pair<QString, double>, QFontMetricsF> metrics;
         double widths = 0;
         for (const vk::Ref<Objet_Dessin>& source : sources) {
@@ -483,6 +499,20 @@ void BM_ReadDxfFile600kOverFloor(benchmark::State& state)
     readOverFloor(state, 600000);
 }
 BENCHMARK(BM_ReadDxfFile600kOverFloor)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The readings in turn with the split of their file alone, the floor the goals of the reading
+// are set against.
+void BM_ReadDxfFile120kOverSplit(benchmark::State& state)
+{
+    readOverFloor(state, 120000, Floor::Split);
+}
+BENCHMARK(BM_ReadDxfFile120kOverSplit)->Unit(benchmark::kMillisecond);
+
+void BM_ReadDxfFile600kOverSplit(benchmark::State& state)
+{
+    readOverFloor(state, 600000, Floor::Split);
+}
+BENCHMARK(BM_ReadDxfFile600kOverSplit)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // 120,000 entities naming their layer among 10,000, each a different one from the entity before,
 // as an entity reader looks it up: by the bytes of the value line.

@@ -15,6 +15,7 @@
 
 #include <QHashFunctions>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -223,8 +224,8 @@ QString RtfWriter::write()
 // style words once before the first character, and a paragraph start after every line break.
 QString RtfWriter::writeUniform(const QString& text, const CharStyle& style, TextAlignment alignment)
 {
-    mColorIndex.emplace(0, 0);
     if (text.isEmpty()) {
+        mColorIndex.emplace(0, 0);
         tables({}, {});
         paragraphStart(alignment);
         brace('}');
@@ -240,30 +241,52 @@ QString RtfWriter::writeUniform(const QString& text, const CharStyle& style, Tex
     };
     constexpr size_t Debuts_Gardes = 4096;
     thread_local std::unordered_map<size_t, Debut> debuts;
-    const Color& k = style.color;
-    const size_t key = qHashMulti(0, style.font, style.size, int(k.Red), int(k.Green), int(k.Blue),
-        int(k.Alpha), int(style.bold), int(style.italic), int(style.underline), static_cast<int>(alignment));
-    auto found = debuts.find(key);
-    if (found == debuts.end() || !(found->second.style == style) || found->second.alignment != alignment) {
-        RtfWriter first(mText);
-        first.mColorIndex.emplace(0, 0);
-        first.mFontIndex.emplace(style.font, 0);
-        std::vector<Color> colors;
-        if (first.mColorIndex.emplace(colorKey(style.color), 1).second)
-            colors.push_back(style.color);
-        first.tables({ style.font }, colors);
-        first.paragraphStart(alignment);
-        first.styleWords(style);
-        if (found == debuts.end() && debuts.size() >= Debuts_Gardes)
-            debuts.clear();
-        found = debuts.insert_or_assign(key, Debut { style, alignment, first.mOut }).first;
+    // The opening used last, met again by a run of texts in one style without hashing it.
+    thread_local const Debut* last = nullptr;
+    if (last == nullptr || !(last->style == style) || last->alignment != alignment) {
+        const Color& k = style.color;
+        const size_t key
+            = qHashMulti(0, style.font, style.size, int(k.Red), int(k.Green), int(k.Blue), int(k.Alpha),
+                int(style.bold), int(style.italic), int(style.underline), static_cast<int>(alignment));
+        auto found = debuts.find(key);
+        if (found == debuts.end() || !(found->second.style == style)
+            || found->second.alignment != alignment) {
+            RtfWriter first(mText);
+            first.mColorIndex.emplace(0, 0);
+            first.mFontIndex.emplace(style.font, 0);
+            std::vector<Color> colors;
+            if (first.mColorIndex.emplace(colorKey(style.color), 1).second)
+                colors.push_back(style.color);
+            first.tables({ style.font }, colors);
+            first.paragraphStart(alignment);
+            first.styleWords(style);
+            if (found == debuts.end() && debuts.size() >= Debuts_Gardes)
+                debuts.clear();
+            found = debuts.insert_or_assign(key, Debut { style, alignment, first.mOut }).first;
+        }
+        last = &found->second;
     }
-    const Debut* const debut = &found->second;
+    const Debut* const debut = last;
+    const qsizetype n = text.size();
+    // A text of printable ASCII with nothing to escape (most labels) goes as it is, after the
+    // blank that ends the style words, into a string of its very size.
+    const char16_t* const characters = reinterpret_cast<const char16_t*>(text.constData());
+    const bool plain = std::all_of(characters, characters + n,
+        [](char16_t u) { return u >= 0x20 && u < 0x7F && u != u'\\' && u != u'{' && u != u'}'; });
+    if (plain) {
+        const qsizetype start = debut->rtf.size();
+        QString out(start + 1 + n + 1, Qt::Uninitialized);
+        char16_t* at = reinterpret_cast<char16_t*>(out.data());
+        std::copy_n(reinterpret_cast<const char16_t*>(debut->rtf.constData()), start, at);
+        at[start] = u' ';
+        std::copy_n(characters, n, at + start + 1);
+        at[start + 1 + n] = u'}';
+        return out;
+    }
     mOut.reserve(debut->rtf.size() + text.size() * 2 + 16);
     mOut += debut->rtf;
     // The style words end with a control word.
     mAfterWord = true;
-    const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.at(i);
         character(c, false);
@@ -284,14 +307,14 @@ QString StyledText::RTFData() const
 
 QString StyledText::UniformRTFData(const QString& text, const StyleRun& style, TextAlignment alignment)
 {
-    CharStyle uniform;
-    uniform.font = style.Font;
-    uniform.size = style.Size;
-    uniform.color = style.TextColor;
-    uniform.bold = style.Bold;
-    uniform.italic = style.Italic;
-    uniform.underline = style.Underline;
-    const StyledText none;
+    const CharStyle uniform { .font = style.Font,
+        .size = style.Size,
+        .color = style.TextColor,
+        .bold = style.Bold,
+        .italic = style.Italic,
+        .underline = style.Underline };
+    // The writer reads no characters of its own here.
+    static const StyledText none;
     return RtfWriter(none).writeUniform(text, uniform, alignment);
 }
 

@@ -263,6 +263,10 @@ TEST(StyledText, UniformRtfIsTheWritersForTheSameStyle)
             Color(255, 255, 255), false, false, true, A::Center },
         { QString(), QStringLiteral("Helvetica"), 10, Red, false, false, false, A::Right },
         { QStringLiteral("no font"), QString(), 1e-3, Color(0, 0, 0, 128), true, false, false, A::Left },
+        // The ends of printable ASCII, and the first character past them.
+        { QStringLiteral(" ~ "), QStringLiteral("Helvetica"), 10, Black, false, false, false, A::Left },
+        { QStringLiteral(" ~") + QChar(0x7F), QStringLiteral("Helvetica"), 10, Black, false, false, false,
+            A::Left },
     };
     // Twice over: the second time every style's opening is one kept from the first, among others.
     std::vector<Case> twice(std::begin(cases), std::end(cases));
