@@ -9,7 +9,8 @@
 // same values in a plain struct of one allocation (the Copy command also in turn with it, with their ratio).
 // This program counts its allocations: it replaces the global operator new and delete.
 // The repaints check that the picture holds a drawing, the picking sweep that a click on an object touches
-// it, the making that every object was made with its source's frame, the freeing that the memory went.
+// it, the memory measures that every source was copied and its copy counted, the making that every object
+// was made with its source's frame, the freeing that the memory went.
 
 #include "common/Module1_Colors.h"
 #include "drawing/WDessin.h"
@@ -311,14 +312,27 @@ void measureHeld(
     // Blocks of the block pool count as allocations, its slabs do not.
     const vk::BlockPool::Usage pool = vk::BlockPool::usage();
     const double n = static_cast<double>(std::max<size_t>(sources.size(), 1));
-    state.counters["bytes_per_object"]
-        = static_cast<double>(allocations.liveBytes - before.liveBytes
-              - (pool.slabBytes - poolBefore.slabBytes) + pool.bytes - poolBefore.bytes)
+    const double bytes = static_cast<double>(allocations.liveBytes - before.liveBytes
+                             - (pool.slabBytes - poolBefore.slabBytes) + pool.bytes - poolBefore.bytes)
         / n;
-    state.counters["allocs_per_object"]
-        = static_cast<double>(allocations.live - before.live - (pool.slabs - poolBefore.slabs) + pool.blocks
-              - poolBefore.blocks)
+    const double allocs = static_cast<double>(allocations.live - before.live - (pool.slabs - poolBefore.slabs)
+                              + pool.blocks - poolBefore.blocks)
         / n;
+    state.counters["bytes_per_object"] = bytes;
+    state.counters["allocs_per_object"] = allocs;
+    // One copy of each source, of its kind (the floor's with its number of points and box), held.
+    bool copied = !sources.empty() && (floor ? plain.size() : held.size()) == sources.size();
+    for (size_t i = 0; copied && i < sources.size(); ++i) {
+        Objet_Dessin& source = *sources[i];
+        copied = floor ? plain[i]->kind == static_cast<uint8_t>(source.LPointsX.Count())
+                && plain[i]->minX == source.Min_x && plain[i]->maxY == source.Max_y
+                       : held[i] && held[i].get() != &source && held[i]->Return_type() == source.Return_type()
+                && held[i]->LPointsX(0) == source.LPointsX(0);
+    }
+    if (!copied)
+        state.SkipWithError("the objects were not all copied");
+    else if (bytes <= 0 || allocs < 1)
+        state.SkipWithError("the copies were not counted in memory and allocations");
 }
 
 // Memory and allocations per object of one kind (1 segments, 2 rectangles, 5 texts, 7 polygons,

@@ -19,6 +19,13 @@
 // selection of everything, each in turn with its floor, a loop writing the selected flags of
 // every object through the window's list (BM_SelectAllOfAMillionOverFlagWrite,
 // BM_DeselectAllOfAMillionOverFlagWrite, BM_RectangleSelectionOfAMillionOverFlagWrite).
+// Every measure checks, untimed, that it did its work and fails otherwise: a click on empty
+// space selected nothing and began the rubber band at its point, and a click on an object in the
+// state it left takes the object a walk over the list finds there; a click on an object took
+// it; a selection holds the objects a walk over the list finds (the group's members, those the
+// band holds with their groups whole, the lasso's the same every time); the preview counted them
+// and drew their handles; the floors found the same boxes, members or flags; the culling lists
+// the objects the strip draws.
 
 #include "app/module1/Module1_NewDrawing.h"
 #include "app/settings/Data_Prefs.h"
@@ -37,6 +44,7 @@
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/text/Numbers.h"
 
 #include "BenchDrawing.h"
 #include "BenchInTurn.h"
@@ -113,12 +121,79 @@ const std::vector<Box>& packedBoxes()
     return boxes;
 }
 
-// A point that no object touches.
-void pressOnNothing(WDessin& w)
+// A point that no object touches, a few units along at each `step` (so that the check tells
+// the last click's rubber band from an earlier one's).
+constexpr double nothingThere = -500;
+
+void pressOnNothing(WDessin& w, int64_t step = 0)
 {
-    Geometrie::X_Curseur = -500;
-    Geometrie::Y_Curseur = -500;
+    Geometrie::X_Curseur = nothingThere - static_cast<double>(step % 8);
+    Geometrie::Y_Curseur = nothingThere;
     w.First_Attirant = 1; // the hover object, which does not pass there
+}
+
+// ---- What the clicks did, checked untimed
+
+// The object a plain click at (x, y) in the drawing takes, found by a walk over the whole
+// list: the hover object when the point touches it, else the topmost object the point
+// touches; 0 for none.
+int64_t objectUnder(WDessin& w, double x, double y)
+{
+    const auto touched = [&](int64_t n) { return w.Liste_Objet(n)->Clic_On(x, y, w.sensitivity); };
+    if (w.First_Attirant >= 1 && w.First_Attirant <= w.Dim_Liste && touched(w.First_Attirant))
+        return w.First_Attirant;
+    for (int64_t n = w.Dim_Liste; n >= 1; --n) {
+        if (touched(n))
+            return n;
+    }
+    return 0;
+}
+
+// Whether the click just made at the cursor took `expected`: that object selected and taken
+// for dragging; for 0, nothing selected and the rubber band begun at the point.
+bool took(const WDessin& w, int64_t expected)
+{
+    if (expected > 0)
+        return w.Objet_Drag == expected && w.Liste_Objet(expected)->isSelected;
+    const Objet_Dessin& band = *w.Liste_Objet(0);
+    const double x = Geometrie::X_Curseur - w.deltax, y = Geometrie::Y_Curseur - w.deltay;
+    return w.NbSelected == 0 && band.isModif && band.LPointsX(0) == x && band.LPointsY(0) == y
+        && band.LPointsX(1) == x && band.LPointsY(1) == y;
+}
+
+// A click at (x, y), with nothing selected and a hover object the point does not touch (so
+// that the box index is asked): whether it took what lies there. The selection is emptied after.
+bool clickTakesWhatIsUnder(WDessin& w, double x, double y)
+{
+    w.Deselect_All(true);
+    Geometrie::X_Curseur = x + w.deltax;
+    Geometrie::Y_Curseur = y + w.deltay;
+    w.First_Attirant = 1;
+    while (w.First_Attirant < w.Dim_Liste && w.Liste_Objet(w.First_Attirant)->Clic_On(x, y, w.sensitivity))
+        ++w.First_Attirant;
+    const int64_t expected = objectUnder(w, x, y);
+    w.ClicWithArrowNoShift();
+    const bool done = expected > 0 && took(w, expected);
+    w.Deselect_All(true);
+    return done;
+}
+
+// The same on the first point of the object at `position`.
+bool clickOnTakesIt(WDessin& w, int64_t position)
+{
+    const Objet_Dessin& o = *w.Liste_Objet(position);
+    return clickTakesWhatIsUnder(w, o.LPointsX(0), o.LPointsY(0));
+}
+
+// The check of the clicks on empty space: the last one measured selected nothing and began the
+// rubber band at its point, and a click on an object in the middle of the list, in the state
+// the clicks left, takes it.
+void checkMisses(benchmark::State& state, WDessin& w)
+{
+    if (!took(w, 0))
+        state.SkipWithError("the click on empty space selected something or began no rubber band there");
+    else if (!clickOnTakesIt(w, objectCount / 2))
+        state.SkipWithError("a click on an object did not take the object under it");
 }
 
 void BM_ArrowClickMissingEverything(benchmark::State& state)
@@ -126,44 +201,81 @@ void BM_ArrowClickMissingEverything(benchmark::State& state)
     WDessin& w = window();
     pressOnNothing(w);
     w.ClicWithArrowNoShift(); // the pick boxes made once
+    int64_t k = 0;
     for (auto _ : state) {
-        pressOnNothing(w);
+        pressOnNothing(w, ++k);
         benchmark::DoNotOptimize(w.ClicWithArrowNoShift());
     }
     state.SetItemsProcessed(state.iterations() * objectCount);
+    checkMisses(state, w);
 }
 BENCHMARK(BM_ArrowClickMissingEverything)->Unit(benchmark::kMillisecond);
 
-// The floor of a pick: the packed boxes scanned from the top for the point.
+// The floor of a pick: the packed boxes scanned from the top for the point; the position of
+// the first that holds it, 0 for none.
+int64_t topmostBoxHolding(const std::vector<Box>& boxes, double x, double y, double t)
+{
+    for (size_t i = boxes.size() - 1; i >= 1; --i) {
+        const Box& b = boxes[i];
+        if (x >= b.minX - t && x <= b.maxX + t && y >= b.minY - t && y <= b.maxY + t)
+            return static_cast<int64_t>(i);
+    }
+    return 0;
+}
+
 void BM_Floor_PickBoxScan(benchmark::State& state)
 {
     const std::vector<Box>& boxes = packedBoxes();
-    const double x = -500, y = -500, t = 3;
+    const double t = 3;
+    int64_t found = -1;
     for (auto _ : state) {
-        int64_t found = 0;
-        for (size_t i = boxes.size() - 1; i >= 1; --i) {
-            const Box& b = boxes[i];
-            if (x >= b.minX - t && x <= b.maxX + t && y >= b.minY - t && y <= b.maxY + t) {
-                found = static_cast<int64_t>(i);
-                break;
-            }
-        }
+        found = topmostBoxHolding(boxes, nothingThere, nothingThere, t);
         benchmark::DoNotOptimize(found);
     }
     state.SetItemsProcessed(state.iterations() * objectCount);
+    // The scan finds nothing on empty space, and at the middle of an object's box that box or
+    // one above it.
+    const Box& b = boxes[static_cast<size_t>(objectCount / 2)];
+    const int64_t atObject = topmostBoxHolding(boxes, (b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2, t);
+    if (found != 0)
+        state.SkipWithError("the scan found a box on empty space");
+    else if (atObject < objectCount / 2)
+        state.SkipWithError("the scan did not find the box of an object at its point");
 }
 BENCHMARK(BM_Floor_PickBoxScan)->Unit(benchmark::kMillisecond);
 
-// Any change of an object's bounds reaches the box index at the next click.
+// Any change of an object's bounds reaches the box index at the next click. The object goes
+// one unit to the right and back, in turn.
 void BM_ArrowClickAfterAMove(benchmark::State& state)
 {
     WDessin& w = window();
+    Objet_Dessin& moved = *w.Liste_Objet(objectCount / 2);
+    pressOnNothing(w);
+    w.ClicWithArrowNoShift(); // the box index made
+    const int64_t notesBefore = Objet_Dessin::Generation_Boites;
+    int64_t k = 0;
     for (auto _ : state) {
-        w.Liste_Objet(objectCount / 2)->Deplace(0, 0);
-        pressOnNothing(w);
+        moved.Deplace(k % 2 == 0 ? 1 : -1, 0);
+        pressOnNothing(w, ++k);
         benchmark::DoNotOptimize(w.ClicWithArrowNoShift());
     }
     state.SetItemsProcessed(state.iterations() * objectCount);
+    const int64_t notes = Objet_Dessin::Generation_Boites - notesBefore;
+    if (k % 2 == 1)
+        moved.Deplace(-1, 0);
+    checkMisses(state, w);
+    if (state.error_occurred())
+        return;
+    // Every move was noted for the index, and one onto the empty spot reaches the click there.
+    const double dx = nothingThere - moved.LPointsX(0), dy = nothingThere - moved.LPointsY(0);
+    moved.Deplace(dx, dy);
+    const bool followed
+        = clickTakesWhatIsUnder(w, nothingThere, nothingThere) && w.Objet_Drag == objectCount / 2;
+    moved.Deplace(-dx, -dy);
+    if (notes < k)
+        state.SkipWithError("the moves were not noted for the box index");
+    else if (!followed)
+        state.SkipWithError("the click did not find the object where it was moved");
 }
 BENCHMARK(BM_ArrowClickAfterAMove)->Unit(benchmark::kMillisecond);
 
@@ -179,14 +291,21 @@ void BM_ArrowClickAfterAWholeRepaint(benchmark::State& state)
     w.Dessine_NoSelected(); // the texts laid out at this zoom once
     pressOnNothing(w);
     w.ClicWithArrowNoShift(); // the box index made
+    int64_t k = 0;
     for (auto _ : state) {
         state.PauseTiming();
         w.WP_Coef_Zoom = -1;
         w.Dessine_NoSelected();
         state.ResumeTiming();
-        pressOnNothing(w);
+        pressOnNothing(w, ++k);
         benchmark::DoNotOptimize(w.ClicWithArrowNoShift());
     }
+    checkMisses(state, w);
+    // After one more repaint, a click on an object finds it in the index.
+    w.WP_Coef_Zoom = -1;
+    w.Dessine_NoSelected();
+    if (!state.error_occurred() && !clickOnTakesIt(w, objectCount / 3))
+        state.SkipWithError("after a repaint, a click on an object did not take the object under it");
     w.Coef_Zoom = zoom;
 }
 // A few repaints: the time measured is the click's alone.
@@ -195,24 +314,45 @@ BENCHMARK(BM_ArrowClickAfterAWholeRepaint)->Iterations(8)->Unit(benchmark::kMill
 // An object added in the middle of the list moves every object after it by one position; the
 // click after it finds the objects' boxes at their new positions. It goes again between
 // measures.
+void insertInTheMiddle(WDessin& w, const std::shared_ptr<Objet_Dessin>& added)
+{
+    w.Liste_Objet.Insert(objectCount / 2, added);
+    w.Dim_Liste += 1;
+    w.Tab_Layers(0)->nombre_object += 1;
+}
+
+void removeFromTheMiddle(WDessin& w)
+{
+    w.Liste_Objet.Remove(objectCount / 2);
+    w.Dim_Liste -= 1;
+    w.Tab_Layers(0)->nombre_object -= 1;
+}
+
 void BM_ArrowClickAfterAnInsertion(benchmark::State& state)
 {
     WDessin& w = window();
     const auto added = made<Objet_Line>({ 10, 20 }, { 10, 20 });
+    int64_t k = 0;
+    bool missed = true;
     for (auto _ : state) {
-        w.Liste_Objet.Insert(objectCount / 2, added);
-        w.Dim_Liste += 1;
-        w.Tab_Layers(0)->nombre_object += 1;
-        pressOnNothing(w);
+        insertInTheMiddle(w, added);
+        pressOnNothing(w, ++k);
         benchmark::DoNotOptimize(w.ClicWithArrowNoShift());
         state.PauseTiming();
-        w.Liste_Objet.Remove(objectCount / 2);
-        w.Dim_Liste -= 1;
-        w.Tab_Layers(0)->nombre_object -= 1;
+        missed = missed && took(w, 0);
+        removeFromTheMiddle(w);
         pressOnNothing(w);
         w.ClicWithArrowNoShift();
         state.ResumeTiming();
     }
+    // After an insertion, a click on the object it moved up one position takes it there.
+    insertInTheMiddle(w, added);
+    const bool found = clickOnTakesIt(w, objectCount / 2 + 1);
+    removeFromTheMiddle(w);
+    if (!missed)
+        state.SkipWithError("the click on empty space selected something or began no rubber band there");
+    else if (!found)
+        state.SkipWithError("after an insertion, a click on an object did not take it at its new position");
 }
 BENCHMARK(BM_ArrowClickAfterAnInsertion)->Unit(benchmark::kMillisecond);
 
@@ -221,15 +361,19 @@ void BM_ArrowClickOnTheBottomObject(benchmark::State& state)
 {
     WDessin& w = window();
     const Objet_Dessin& bottom = *w.Liste_Objet(1);
+    bool tookIt = true;
     for (auto _ : state) {
         Geometrie::X_Curseur = bottom.LPointsX(0);
         Geometrie::Y_Curseur = bottom.LPointsY(0);
         w.First_Attirant = 2;
         benchmark::DoNotOptimize(w.ClicWithArrowNoShift());
         state.PauseTiming();
+        tookIt = tookIt && took(w, 1);
         w.Deselect_All(true);
         state.ResumeTiming();
     }
+    if (!tookIt)
+        state.SkipWithError("the click did not take the bottom object");
 }
 BENCHMARK(BM_ArrowClickOnTheBottomObject)->Unit(benchmark::kMillisecond);
 
@@ -239,32 +383,90 @@ void BM_ArrowClickOnAnotherObject(benchmark::State& state)
 {
     WDessin& w = window();
     const Objet_Dessin& target = *w.Liste_Objet(objectCount / 2);
+    const Objet_Dessin& other = *w.Liste_Objet(3);
+    bool tookIt = true;
+    bool first = true;
     for (auto _ : state) {
         state.PauseTiming();
+        // The click before this one took the target, the other object let go.
+        tookIt = tookIt && (first || (took(w, objectCount / 2) && !other.isSelected));
+        first = false;
         w.Deselect_All(true);
         w.Selectionne_Objet(3, false);
+        tookIt = tookIt && other.isSelected;
         state.ResumeTiming();
         Geometrie::X_Curseur = target.LPointsX(0);
         Geometrie::Y_Curseur = target.LPointsY(0);
         w.First_Attirant = objectCount / 2;
         benchmark::DoNotOptimize(w.ClicWithArrowNoShift());
     }
+    tookIt = tookIt && took(w, objectCount / 2) && !other.isSelected;
     w.Deselect_All(true);
+    if (!tookIt)
+        state.SkipWithError("the click did not empty the selection and take the object under it");
 }
 BENCHMARK(BM_ArrowClickOnAnotherObject)->Unit(benchmark::kMillisecond);
 
-// Makes the selection at every iteration, timed, and empties it again, untimed.
-template <class Select> void selectThenDeselect(benchmark::State& state, WDessin& w, Select&& select)
+// The floor of the selections of everything: every object's selected flag written through the
+// window's list.
+void writeEveryFlag(WDessin& w, bool selected)
 {
-    w.Deselect_All(true);
+    const std::shared_ptr<Objet_Dessin>* objects = w.Liste_Objet.data();
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+        objects[i]->isSelected = selected;
+    benchmark::ClobberMemory();
+}
+
+// Empties the selection after either turn: the floor's flags are not listed.
+void clearSelection(WDessin& w)
+{
+    if (w.NbSelected > 0)
+        w.Deselect_All(true);
+    else
+        writeEveryFlag(w, false);
+}
+
+// The objects whose selected flag is up.
+std::vector<int64_t> flagged(WDessin& w)
+{
+    std::vector<int64_t> up;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        if (w.Liste_Objet(i)->isSelected)
+            up.push_back(i);
+    }
+    return up;
+}
+
+// Whether the window's selection is `expected` (positions ascending, at least one), in its
+// list and in the objects' flags.
+bool selectionIs(WDessin& w, const std::vector<int64_t>& expected)
+{
+    if (expected.empty() || w.NbSelected != static_cast<int64_t>(expected.size()))
+        return false;
+    std::vector<int64_t> listed(w.Liste_Selected.begin() + 1, w.Liste_Selected.begin() + 1 + w.NbSelected);
+    std::sort(listed.begin(), listed.end());
+    return listed == expected && flagged(w) == expected;
+}
+
+// Makes the selection at every iteration, timed, and empties it again, untimed, after `done`
+// has told whether it did its work (the run fails with `failure` otherwise).
+template <class Select, class Done>
+void selectThenDeselect(
+    benchmark::State& state, WDessin& w, Select&& select, Done&& done, const char* failure)
+{
+    clearSelection(w);
+    bool allDone = true;
     for (auto _ : state) {
         select();
         benchmark::DoNotOptimize(w.NbSelected);
         state.PauseTiming();
-        w.Deselect_All(true);
+        allDone = allDone && done();
+        clearSelection(w);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * objectCount);
+    if (!allDone)
+        state.SkipWithError(failure);
 }
 
 // The first grouped object from the middle of the list on.
@@ -276,13 +478,32 @@ int64_t groupedMemberInTheMiddle(WDessin& w)
     return member;
 }
 
+// The positions of the objects of that object's outermost group, found by a walk over the list.
+std::vector<int64_t> itsGroup(WDessin& w, int64_t member)
+{
+    std::vector<int64_t> members;
+    const int64_t group = w.Liste_Objet(member)->LastGroupNumber();
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        if (w.Liste_Objet(i)->isGrouped && w.Liste_Objet(i)->LastGroupNumber() == group)
+            members.push_back(i);
+    }
+    return members;
+}
+
 // A click on a grouped object in the middle of the drawing selects its whole outermost group:
 // the members are looked for on the selectable layers.
 void BM_SelectAGroup(benchmark::State& state)
 {
     WDessin& w = window();
     const int64_t member = groupedMemberInTheMiddle(w);
-    selectThenDeselect(state, w, [&] { w.Selectionne_Objet(member, false); });
+    const std::vector<int64_t> group = itsGroup(w, member);
+    if (group.size() < 2) {
+        state.SkipWithError("no group of several objects in the middle of the drawing");
+        return;
+    }
+    selectThenDeselect(
+        state, w, [&] { w.Selectionne_Objet(member, false); }, [&] { return selectionIs(w, group); },
+        "the click did not select the whole group");
 }
 BENCHMARK(BM_SelectAGroup)->Unit(benchmark::kMillisecond);
 
@@ -293,7 +514,8 @@ void BM_Floor_GroupScan(benchmark::State& state)
     std::vector<int64_t> groups(static_cast<size_t>(w.Dim_Liste) + 1, -1);
     for (int64_t i = 1; i <= w.Dim_Liste; ++i)
         groups[static_cast<size_t>(i)] = w.Liste_Objet(i)->LastGroupNumber();
-    const int64_t group = groups[static_cast<size_t>(groupedMemberInTheMiddle(w))];
+    const int64_t member = groupedMemberInTheMiddle(w);
+    const int64_t group = groups[static_cast<size_t>(member)];
     std::vector<int64_t> members;
     for (auto _ : state) {
         members.clear();
@@ -304,6 +526,9 @@ void BM_Floor_GroupScan(benchmark::State& state)
         benchmark::DoNotOptimize(members.data());
     }
     state.SetItemsProcessed(state.iterations() * objectCount);
+    const std::vector<int64_t> expected = itsGroup(w, member);
+    if (expected.size() < 2 || members != expected)
+        state.SkipWithError("the scan did not find the members of the group");
 }
 BENCHMARK(BM_Floor_GroupScan)->Unit(benchmark::kMillisecond);
 
@@ -327,10 +552,54 @@ void selectEverythingInARectangle(WDessin& w)
     w.Select_In_Rect(0, static_cast<int64_t>(drawingSize + 100), 0);
 }
 
+// The objects whose bounds lie inside the band over everything, found by a walk over the list:
+// all but the few reaching out of the drawing.
+const std::vector<int64_t>& insideTheBand()
+{
+    static const std::vector<int64_t> inside = [] {
+        WDessin& w = window();
+        std::vector<int64_t> found;
+        for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+            const Objet_Dessin& o = *w.Liste_Objet(i);
+            if (o.Min_x >= -10 && o.Max_x <= drawingSize + 100 && o.Min_y >= -10
+                && o.Max_y <= drawingSize + 100)
+                found.push_back(i);
+        }
+        return found;
+    }();
+    return inside;
+}
+
+// What the band selects: those objects, less the groups it does not hold whole.
+const std::vector<int64_t>& selectedByTheBand()
+{
+    static const std::vector<int64_t> selected = [] {
+        WDessin& w = window();
+        const std::vector<int64_t>& inside = insideTheBand();
+        std::vector<int64_t> cut; // the outermost groups with a member outside
+        for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+            Objet_Dessin& o = *w.Liste_Objet(i);
+            if (o.isGrouped && !std::binary_search(inside.begin(), inside.end(), i))
+                cut.push_back(o.LastGroupNumber());
+        }
+        std::vector<int64_t> found;
+        for (const int64_t i : inside) {
+            Objet_Dessin& o = *w.Liste_Objet(i);
+            if (!o.isGrouped || std::find(cut.begin(), cut.end(), o.LastGroupNumber()) == cut.end())
+                found.push_back(i);
+        }
+        return found;
+    }();
+    return selected;
+}
+
 void BM_RectangleSelectionOfEverything(benchmark::State& state)
 {
     WDessin& w = window();
-    selectThenDeselect(state, w, [&] { selectEverythingInARectangle(w); });
+    selectThenDeselect(
+        state, w, [&] { selectEverythingInARectangle(w); },
+        [&] { return selectionIs(w, selectedByTheBand()); },
+        "the rectangle did not select the objects inside it");
 }
 BENCHMARK(BM_RectangleSelectionOfEverything)->Unit(benchmark::kMillisecond);
 
@@ -350,6 +619,8 @@ void BM_Floor_RectangleBoxScan(benchmark::State& state)
         benchmark::DoNotOptimize(inside.data());
     }
     state.SetItemsProcessed(state.iterations() * objectCount);
+    if (inside.empty() || inside != insideTheBand())
+        state.SkipWithError("the scan did not list the boxes inside the rectangle");
 }
 BENCHMARK(BM_Floor_RectangleBoxScan)->Unit(benchmark::kMillisecond);
 
@@ -376,7 +647,10 @@ void BM_Floor_RectangleFlagWrite(benchmark::State& state)
 {
     WDessin& w = window();
     std::vector<int64_t> inside;
-    selectThenDeselect(state, w, [&] { markInsidePlainly(w, inside); });
+    selectThenDeselect(
+        state, w, [&] { markInsidePlainly(w, inside); },
+        [&] { return !inside.empty() && inside == insideTheBand() && flagged(w) == inside; },
+        "the scan did not mark the objects inside the rectangle");
 }
 BENCHMARK(BM_Floor_RectangleFlagWrite)->Unit(benchmark::kMillisecond);
 
@@ -385,11 +659,23 @@ void BM_RectangleSelectionOverFlagWrite(benchmark::State& state)
 {
     WDessin& w = window();
     std::vector<int64_t> inside;
-    w.Deselect_All(true);
+    clearSelection(w);
+    int turn = 0;
+    bool selected = true, marked = true;
     vkbench::inTurn(
         state, [&] { selectEverythingInARectangle(w); }, [&] { markInsidePlainly(w, inside); },
-        [&] { w.Deselect_All(true); });
+        [&] {
+            if (turn++ % 2 == 0)
+                selected = selected && selectionIs(w, selectedByTheBand());
+            else
+                marked = marked && !inside.empty() && flagged(w) == insideTheBand();
+            clearSelection(w);
+        });
     state.SetItemsProcessed(state.iterations() * objectCount);
+    if (!selected)
+        state.SkipWithError("the rectangle did not select the objects inside it");
+    else if (!marked)
+        state.SkipWithError("the floor did not mark the objects inside the rectangle");
 }
 BENCHMARK(BM_RectangleSelectionOverFlagWrite)->Unit(benchmark::kMillisecond);
 
@@ -397,21 +683,47 @@ BENCHMARK(BM_RectangleSelectionOverFlagWrite)->Unit(benchmark::kMillisecond);
 void BM_RectanglePreviewOfEverything(benchmark::State& state)
 {
     WDessin& w = window();
+    clearSelection(w);
     bandOverEverything(w);
+    w.Objet_Drag = 0; // as the press on empty space leaves it: the handles are drawn
     QImage picture(1000, 800, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(0);
     QCursor::setPos(w.Canvas1->mapToGlobal(QPoint(500, 400)));
+    Edit_Palette& palette = *Module1::Palette_Edit;
+    palette.Label16.Text.clear();
     for (auto _ : state) {
         vk::Graphics g(&picture);
         w.Select_In_Rect_Live(g, 0, 500, 400);
         w.NbSelected = 0;
     }
     state.SetItemsProcessed(state.iterations() * objectCount);
+    // The preview counts every object inside in the edit palette, draws their handles and
+    // leaves no flag up.
+    const auto counted = static_cast<int64_t>(selectedByTheBand().size());
+    if (palette.Label16.Text != vk::Str(counted))
+        state.SkipWithError("the preview did not count the objects inside the rectangle");
+    else if (!vkbench::painted(picture))
+        state.SkipWithError("the preview drew nothing");
+    else if (!flagged(w).empty())
+        state.SkipWithError("the preview left selected flags up");
 }
 BENCHMARK(BM_RectanglePreviewOfEverything)->Unit(benchmark::kMillisecond);
 
 // The objects a repaint strip of 1000 x 24 units draws, asked of the box index, beside the
 // floor: the packed boxes scanned for the strip.
 constexpr double stripTop = drawingSize / 2, stripBottom = drawingSize / 2 + 24;
+
+// The objects of the window that the repaint of the strip draws, found by a walk over the list:
+// those the object itself tells are to be drawn in the strip.
+std::vector<int64_t> drawnInTheStrip(WDessin& w)
+{
+    std::vector<int64_t> drawn;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        if (w.Liste_Objet(i)->ObjetADessiner(0, stripTop, 1000, stripBottom))
+            drawn.push_back(i);
+    }
+    return drawn;
+}
 
 void BM_CullingOfAStrip(benchmark::State& state)
 {
@@ -422,6 +734,8 @@ void BM_CullingOfAStrip(benchmark::State& state)
         benchmark::DoNotOptimize(visible.data());
     }
     state.counters["objects"] = static_cast<double>(visible.size());
+    if (visible.empty() || visible != drawnInTheStrip(w))
+        state.SkipWithError("the index did not list the objects the strip draws");
 }
 BENCHMARK(BM_CullingOfAStrip)->Unit(benchmark::kMillisecond);
 
@@ -439,6 +753,10 @@ void BM_Floor_StripBoxScan(benchmark::State& state)
         benchmark::DoNotOptimize(visible.data());
     }
     state.counters["objects"] = static_cast<double>(visible.size());
+    // The boxes meeting the strip itself: those the repaint draws, less the few its margin adds.
+    const std::vector<int64_t> drawn = drawnInTheStrip(window());
+    if (visible.empty() || !std::includes(drawn.begin(), drawn.end(), visible.begin(), visible.end()))
+        state.SkipWithError("the scan did not list boxes meeting the strip");
 }
 BENCHMARK(BM_Floor_StripBoxScan)->Unit(benchmark::kMillisecond);
 
@@ -461,6 +779,9 @@ void drawRoundLasso(WDessin& w)
 void BM_LassoSelection(benchmark::State& state)
 {
     WDessin& w = window();
+    clearSelection(w);
+    int64_t first = -1;
+    bool same = true;
     for (auto _ : state) {
         state.PauseTiming();
         drawRoundLasso(w);
@@ -468,31 +789,19 @@ void BM_LassoSelection(benchmark::State& state)
         w.Select_In_Polygon(w.Dim_Liste);
         benchmark::DoNotOptimize(w.NbSelected);
         state.PauseTiming();
+        // Every lasso takes the same objects, and leaves the list.
+        if (first < 0)
+            first = w.NbSelected;
+        same = same && w.NbSelected == first && w.Dim_Liste == objectCount
+            && static_cast<int64_t>(flagged(w).size()) == first;
         w.Deselect_All(true);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * objectCount);
+    if (!same || first < objectCount / 10)
+        state.SkipWithError("the lassos did not all select the objects inside");
 }
 BENCHMARK(BM_LassoSelection)->Unit(benchmark::kMillisecond);
-
-// The floor of the selections of everything: every object's selected flag written through the
-// window's list.
-void writeEveryFlag(WDessin& w, bool selected)
-{
-    const std::shared_ptr<Objet_Dessin>* objects = w.Liste_Objet.data();
-    for (int64_t i = 1; i <= w.Dim_Liste; ++i)
-        objects[i]->isSelected = selected;
-    benchmark::ClobberMemory();
-}
-
-// Empties the selection after either turn: the floor's flags are not listed.
-void clearSelection(WDessin& w)
-{
-    if (w.NbSelected > 0)
-        w.Deselect_All(true);
-    else
-        writeEveryFlag(w, false);
-}
 
 // The lasso selection beside the rectangle selection of everything, in turn: the lasso (which
 // takes a fifth of the objects, and asks the exact test of those near its outline) against the

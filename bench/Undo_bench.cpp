@@ -5,7 +5,8 @@
 // of two lists of 100,000 pointers and the rebuilding of one object for a step. The ...OverFloor
 // measures run each in turn with its floor within every iteration and give their ratio. Each
 // measure checks that it did its work (the moved object recorded anew, the others shared; the
-// moved object back where the step leaves it) and fails otherwise.
+// moved object back where the step leaves it; the floor's arrays holding every object's values,
+// its new list the drawing's objects with the one rebuilt) and fails otherwise.
 
 #include "app/module1/Module1_NewDrawing.h"
 #include "app/settings/Data_Cote.h"
@@ -152,6 +153,22 @@ struct PlainSnapshot {
         benchmark::DoNotOptimize(doubles.data());
         benchmark::DoNotOptimize(integers.data());
     }
+
+    // Whether the arrays hold every object's values: as many as the objects have, ending with
+    // the last object's.
+    bool holds(WDessin& w) const
+    {
+        size_t points = 0;
+        for (int64_t i = 0; i <= w.Dim_Liste; ++i)
+            points += static_cast<size_t>(
+                w.Liste_Objet(i)->LPointsX.Count() + w.Liste_Objet(i)->LPointsY.Count());
+        const auto count = static_cast<size_t>(w.Dim_Liste) + 1;
+        const Objet_Dessin& last = *w.Liste_Objet(w.Dim_Liste);
+        return integers.size() == 5 * count && texts.size() == 2 * count
+            && doubles.size() == 2 * count + points && integers.back() == last.Num_Layer
+            && doubles.back() == last.LPointsY(last.LPointsY.LastIndex())
+            && texts.back() == last.Rares().hexColorLine;
+    }
 };
 
 void BM_Snapshot_Floor(benchmark::State& state)
@@ -160,6 +177,8 @@ void BM_Snapshot_Floor(benchmark::State& state)
     PlainSnapshot plain;
     for (auto _ : state)
         plain.take(w);
+    if (!plain.holds(w))
+        state.SkipWithError("the plain snapshot did not copy every object's values");
 }
 BENCHMARK(BM_Snapshot_Floor)->Unit(benchmark::kMillisecond);
 
@@ -229,9 +248,11 @@ BENCHMARK(BM_RedoStep)->Unit(benchmark::kMillisecond);
 struct PlainStep {
     std::shared_ptr<Undo_Data> record = std::make_shared<Undo_Data>();
     std::vector<std::shared_ptr<Objet_Dessin>> current;
+    const std::vector<std::shared_ptr<Objet_Dessin>> source; // the list it was made from
 
     explicit PlainStep(WDessin& w)
         : current(w.Liste_Objet.begin(), w.Liste_Objet.end())
+        , source(current)
     {
         w.Liste_Objet(1)->WriteUndo(record);
     }
@@ -245,6 +266,20 @@ struct PlainStep {
         std::swap(current, next);
         benchmark::DoNotOptimize(current.data());
     }
+
+    // Whether the list holds the objects it was made from, the first one a new object rebuilt
+    // with that one's values.
+    bool done() const
+    {
+        if (current.size() != source.size() || current.size() < 3)
+            return false;
+        Objet_Dessin& rebuilt = *current[1];
+        Objet_Dessin& original = *source[1];
+        return &rebuilt != &original && rebuilt.Return_type() == original.Return_type()
+            && rebuilt.LPointsX.Count() == original.LPointsX.Count()
+            && rebuilt.LPointsX(0) == original.LPointsX(0) && rebuilt.LPointsY(0) == original.LPointsY(0)
+            && current[2] == source[2] && current.back() == source.back();
+    }
 };
 
 void BM_Step_Floor(benchmark::State& state)
@@ -252,6 +287,8 @@ void BM_Step_Floor(benchmark::State& state)
     PlainStep plain(drawing());
     for (auto _ : state)
         plain.step();
+    if (!plain.done())
+        state.SkipWithError("the plain step did not rebuild the object in a new list");
 }
 BENCHMARK(BM_Step_Floor)->Unit(benchmark::kMillisecond);
 
@@ -283,9 +320,12 @@ void BM_SnapshotOverFloor(benchmark::State& state)
             moved = 1 + k / 2 % w.Dim_Liste;
             w.Liste_Objet(moved)->Deplace(1, 0);
         });
+    const bool floorDone = plain.holds(w);
     w.Reset_UndoData();
     if (!done)
         state.SkipWithError("a snapshot did not record the moved object anew and share the others");
+    else if (!floorDone)
+        state.SkipWithError("the plain snapshot did not copy every object's values");
 }
 BENCHMARK(BM_SnapshotOverFloor)->Unit(benchmark::kMillisecond);
 
@@ -326,6 +366,8 @@ void stepOverFloor(benchmark::State& state, bool undo)
     w.Reset_UndoData();
     if (failed)
         state.SkipWithError("an undo or redo step did not bring its state back");
+    else if (!plain.done())
+        state.SkipWithError("the plain step did not rebuild the object in a new list");
 }
 
 void BM_UndoStepOverFloor(benchmark::State& state)
