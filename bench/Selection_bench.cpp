@@ -55,11 +55,13 @@
 
 #include <QCursor>
 #include <QImage>
+#include <QPointF>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -356,15 +358,42 @@ void BM_ArrowClickAfterAnInsertion(benchmark::State& state)
 }
 BENCHMARK(BM_ArrowClickAfterAnInsertion)->Unit(benchmark::kMillisecond);
 
-// The click lands on the lowest object of the list: the walk goes from the top to the bottom.
+// A point of the lowest object of the list that no object above it (nor the hover object, the
+// second) touches, its points and places along the lines between them tried in turn; none when
+// every one is covered.
+std::optional<QPointF> uncoveredPointOfTheBottom(WDessin& w)
+{
+    const Objet_Dessin& bottom = *w.Liste_Objet(1);
+    const int64_t n = bottom.LPointsX.Count();
+    w.First_Attirant = 2;
+    for (int64_t i = 0; i < n; ++i) {
+        const int64_t j = std::min(i + 1, n - 1);
+        for (int k = 0; k < 8; ++k) {
+            const double x = bottom.LPointsX(i) + (bottom.LPointsX(j) - bottom.LPointsX(i)) * k / 8;
+            const double y = bottom.LPointsY(i) + (bottom.LPointsY(j) - bottom.LPointsY(i)) * k / 8;
+            if (objectUnder(w, x, y) == 1)
+                return QPointF(x, y);
+        }
+    }
+    return std::nullopt;
+}
+
+// The click lands on the lowest object of the list, where no object above it lies: the walk
+// goes from the top to the bottom.
 void BM_ArrowClickOnTheBottomObject(benchmark::State& state)
 {
     WDessin& w = window();
-    const Objet_Dessin& bottom = *w.Liste_Objet(1);
+    const std::optional<QPointF> point = uncoveredPointOfTheBottom(w);
+    if (!point) {
+        state.SkipWithError("objects above the bottom object cover all of it");
+        return;
+    }
+    pressOnNothing(w);
+    w.ClicWithArrowNoShift(); // the box index made
     bool tookIt = true;
     for (auto _ : state) {
-        Geometrie::X_Curseur = bottom.LPointsX(0);
-        Geometrie::Y_Curseur = bottom.LPointsY(0);
+        Geometrie::X_Curseur = point->x() + w.deltax;
+        Geometrie::Y_Curseur = point->y() + w.deltay;
         w.First_Attirant = 2;
         benchmark::DoNotOptimize(w.ClicWithArrowNoShift());
         state.PauseTiming();
@@ -753,10 +782,16 @@ void BM_Floor_StripBoxScan(benchmark::State& state)
         benchmark::DoNotOptimize(visible.data());
     }
     state.counters["objects"] = static_cast<double>(visible.size());
-    // The boxes meeting the strip itself: those the repaint draws, less the few its margin adds.
-    const std::vector<int64_t> drawn = drawnInTheStrip(window());
-    if (visible.empty() || !std::includes(drawn.begin(), drawn.end(), visible.begin(), visible.end()))
-        state.SkipWithError("the scan did not list boxes meeting the strip");
+    // The objects whose bounds meet the strip itself (the repaint's test without its margin).
+    WDessin& w = window();
+    std::vector<int64_t> meeting;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        const Objet_Dessin& o = *w.Liste_Objet(i);
+        if (!(o.Max_x < 0 || o.Max_y < stripTop || o.Min_x > 1000 || o.Min_y > stripBottom))
+            meeting.push_back(i);
+    }
+    if (visible.empty() || visible != meeting)
+        state.SkipWithError("the scan did not list the boxes meeting the strip");
 }
 BENCHMARK(BM_Floor_StripBoxScan)->Unit(benchmark::kMillisecond);
 
