@@ -5,6 +5,7 @@
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "app/module1/Module1_Windows.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "drawing/menus/WDessin_MenuItems.h"
@@ -29,9 +30,12 @@ struct Ligne_Forme {
     const char* text;
     int64_t tool;
 };
-constexpr Ligne_Forme formes[] = { { "Line", 2 }, { "Oval", 5 }, { "Rect", 3 }, { "RdRect", 20 },
-    { "Arc", 6 }, { "Line by center", 4 }, { "Rect by center", 19 }, { "RdRect by center", 21 },
-    { "Circle by diameter", 22 }, { "Circle by center", 23 } };
+constexpr Ligne_Forme formes[] = { { "Line", Module1::Outil_Ligne }, { "Oval", Module1::Outil_Ovale },
+    { "Rect", Module1::Outil_Rect }, { "RdRect", Module1::Outil_RRect }, { "Arc", Module1::Outil_Arc },
+    { "Line by center", Module1::Outil_Ligne_Centre }, { "Rect by center", Module1::Outil_Rect_Centre },
+    { "RdRect by center", Module1::Outil_RRect_Centre },
+    { "Circle by diameter", Module1::Outil_Cercle_Diametre },
+    { "Circle by center", Module1::Outil_Cercle_Rayon } };
 
 // The typed commands that one letter stands for in the free-text field, and their syntax lines.
 struct Commande_Tapee {
