@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr double Degres_Par_Radian = 57.29577951308232;
-constexpr double Pi = 3.141592653589793;
+using Geometrie::Degres_Par_Radian;
+using Geometrie::Pi;
 
 struct Segment {
     double x1, y1, x2, y2;

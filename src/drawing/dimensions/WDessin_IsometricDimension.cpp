@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr double Degres_Par_Radian = 57.29577951308232;
+using Geometrie::Degres_Par_Radian;
 constexpr double Ecart_Texte = 3.0; // the text's distance from the dimension line
 
 } // namespace

@@ -48,7 +48,7 @@ void WDessin::DoToolArc()
             const double cx = seed.LPointsX(0), cy = seed.LPointsY(0);
             const double px = seed.LPointsX(1), py = seed.LPointsY(1);
             const double R = Geometrie::Distance(cx, cy, px, py);
-            const double A = Geometrie::Angle2Pt(cx, cy, px, py) * 57.29577951308232;
+            const double A = Geometrie::Angle2Pt(cx, cy, px, py) * Geometrie::Degres_Par_Radian;
             Retire_Dernier_Objet();
             Vide_Liste_Selection();
             if (!(R > 0)) {

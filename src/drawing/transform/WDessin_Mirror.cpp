@@ -42,7 +42,7 @@
 
 namespace {
 
-constexpr double Degres_Par_Radian = 57.29577951308232;
+using Geometrie::Degres_Par_Radian;
 
 void Curseur_Attente()
 {
