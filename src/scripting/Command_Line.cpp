@@ -8,11 +8,9 @@
 #include "common/Module1_ToolNumbers.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
-#include "drawing/menus/WDessin_MenuItems.h"
 #include "palettes/base/Small_Palette_Events.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/base/Ticks.h"
 #include "platform/graphics/Canvas.h"
 #include "scripting/CommandForm.h"
 
@@ -193,15 +191,9 @@ bool Command_Line::Event_CancelClosing(bool quitting)
 {
     Module1::Command_Line_Left = pos().x();
     Module1::Command_Line_Top = pos().y();
-    if (quitting)
-        Module1::Quit_Ticks = vk::Ticks();
-    if (!quitting && vk::Ticks() - Module1::Quit_Ticks > 30) {
-        if (QAction* item = WDessin_Menus::Item(&Vorkanda_MenuBar::WindowsCommandLine))
-            item->setChecked(false);
-        Hide();
-        return true;
-    }
-    return false;
+    // Hidden by Hide, which hands the keyboard's focus to the front drawing.
+    return Petites_Palettes::Cache_Au_Lieu_De_Fermer(
+        quitting, &Vorkanda_MenuBar::WindowsCommandLine, [this] { Hide(); });
 }
 
 bool Command_Line::eventFilter(QObject* watched, QEvent* event)
