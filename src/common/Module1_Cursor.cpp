@@ -23,13 +23,13 @@ struct PictureCursor {
 // Hot spots in points from the top-left corner of the 24 x 24 pictures. The magnifier (264)
 // stands in for a standard cursor that Qt does not have: one picture for both appearances.
 const std::array<PictureCursor, 31> kPictureCursors = { {
-    { 256, cursor256, cursor256_DM, 7, 7 },
-    { 257, cursor257, cursor257_DM, 2, 2 },
-    { 258, cursor258, cursor258_DM, 2, 2 },
-    { 259, cursor259, cursor259_DM, 2, 2 },
-    { 261, cursor261, cursor261_DM, 8, 8 },
-    { 262, cursor262, cursor262_DM, 8, 8 },
-    { 263, cursor263, cursor263_DM, 8, 8 },
+    { Curseur_Trace, cursor256, cursor256_DM, 7, 7 },
+    { Curseur_Fleche, cursor257, cursor257_DM, 2, 2 },
+    { Curseur_Coupe_Prolonge, cursor258, cursor258_DM, 2, 2 },
+    { Curseur_Paralleles, cursor259, cursor259_DM, 2, 2 },
+    { Curseur_Centre, cursor261, cursor261_DM, 8, 8 },
+    { Curseur_Diametre, cursor262, cursor262_DM, 8, 8 },
+    { Curseur_Trois_Points, cursor263, cursor263_DM, 8, 8 },
     { 264, cursorMagnifyLarger, cursorMagnifyLarger, 9, 9 },
     { 265, cursor265, cursor265_DM, 2, 1 },
     { 270, cursor270, cursor270_DM, 3, 15 },
@@ -62,7 +62,7 @@ struct StandardCursor {
 };
 
 const std::array<StandardCursor, 3> kStandardCursors = { {
-    { 260, Qt::PointingHandCursor },
+    { Curseur_Doigt, Qt::PointingHandCursor },
     { 268, Qt::OpenHandCursor },
     { 269, Qt::ClosedHandCursor },
 } };

@@ -26,6 +26,16 @@
 
 namespace Module1 {
 
+// The tool cursors, by what the current tool draws or edits.
+inline constexpr int64_t Curseur_Trace = 256; // a shape drawn from a corner or an end
+inline constexpr int64_t Curseur_Fleche = 257; // the arrow: picking objects
+inline constexpr int64_t Curseur_Coupe_Prolonge = 258; // cut and extend, chamfer, fillet
+inline constexpr int64_t Curseur_Paralleles = 259;
+inline constexpr int64_t Curseur_Doigt = 260; // the pointing hand: an object to act on is under it
+inline constexpr int64_t Curseur_Centre = 261; // a shape drawn from its centre
+inline constexpr int64_t Curseur_Diametre = 262; // the circle by its diameter
+inline constexpr int64_t Curseur_Trois_Points = 263; // the circle and the arc through three points
+
 void Display_Cursor(int64_t kind);
 
 // Replaces the application-wide cursor, shown over every window of the program whatever the

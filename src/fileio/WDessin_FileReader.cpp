@@ -14,6 +14,7 @@
 
 #include "drawing/WDessin.h"
 #include "drawing/render/ScrollRange.h"
+#include "geometry/core/Geometrie_Core.h"
 
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
@@ -46,7 +47,7 @@ using FichierDessin::Lit_Ligne;
 namespace {
 
 // Degrees per radian: files older than 2.5 keep their angles in radians.
-constexpr double Degres_Par_Radian = 57.29577951308232;
+using Geometrie::Degres_Par_Radian;
 // More layers than a drawing can hold; a layer number beyond it is damage.
 constexpr int64_t Max_Layers = 65536;
 // The progress label when the file ends before the objects it announced.

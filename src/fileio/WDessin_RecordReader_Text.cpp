@@ -143,7 +143,7 @@ void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
         if (angle != 0) {
             // Keeps the bottom-left corner where a turn about the middle of the bottom edge
             // put it, now that the box turns about its centre.
-            const double a = angle / 57.29577951308232;
+            const double a = angle / Geometrie::Degres_Par_Radian;
             Geometrie::Rotate_Point((x0 + x1) / 2, y1, x0, y1, a);
             const double p1x = Geometrie::X_Inter1;
             const double p1y = Geometrie::Y_Inter1;

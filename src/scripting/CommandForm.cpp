@@ -4,6 +4,7 @@
 #include "scripting/CommandForm.h"
 
 #include "common/Module1_Globals.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "platform/text/Numbers.h"
 
@@ -209,7 +210,7 @@ double Direction_Positive(double radians)
 double Arc_En_Degres(double typed, int64_t angleUnit)
 {
     if (angleUnit == 1)
-        return typed * 57.29577951308232;
+        return typed * Geometrie::Degres_Par_Radian;
     if (angleUnit == 3)
         return typed * 180.0 / 200.0;
     return typed;
@@ -221,7 +222,7 @@ double Direction_En_Radians(double typed, int64_t angleUnit)
         return typed;
     if (angleUnit == 3)
         typed = typed * 180.0 / 200.0;
-    return typed / 57.29577951308232;
+    return typed / Geometrie::Degres_Par_Radian;
 }
 
 } // namespace CommandForm

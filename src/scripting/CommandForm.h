@@ -6,6 +6,8 @@
 // open for a shape, and the keys of field 2 that change the entry mode. Also the folding of the
 // typed angles that the form and the typed commands share.
 
+#include "geometry/core/Geometrie_Core.h"
+
 #include <QString>
 
 #include <array>
@@ -65,6 +67,6 @@ double Arc_En_Degres(double typed, int64_t angleUnit);
 double Direction_En_Radians(double typed, int64_t angleUnit);
 
 // The turn the typed directions are mirrored and folded with.
-constexpr double Tour = 6.2831853071796;
+using Geometrie::Tour;
 
 } // namespace CommandForm

@@ -5,13 +5,12 @@
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "app/module1/Module1_Windows.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
-#include "drawing/menus/WDessin_MenuItems.h"
 #include "palettes/base/Small_Palette_Events.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/base/Ticks.h"
 #include "platform/graphics/Canvas.h"
 #include "scripting/CommandForm.h"
 
@@ -29,9 +28,12 @@ struct Ligne_Forme {
     const char* text;
     int64_t tool;
 };
-constexpr Ligne_Forme formes[] = { { "Line", 2 }, { "Oval", 5 }, { "Rect", 3 }, { "RdRect", 20 },
-    { "Arc", 6 }, { "Line by center", 4 }, { "Rect by center", 19 }, { "RdRect by center", 21 },
-    { "Circle by diameter", 22 }, { "Circle by center", 23 } };
+constexpr Ligne_Forme formes[] = { { "Line", Module1::Outil_Ligne }, { "Oval", Module1::Outil_Ovale },
+    { "Rect", Module1::Outil_Rect }, { "RdRect", Module1::Outil_RRect }, { "Arc", Module1::Outil_Arc },
+    { "Line by center", Module1::Outil_Ligne_Centre }, { "Rect by center", Module1::Outil_Rect_Centre },
+    { "RdRect by center", Module1::Outil_RRect_Centre },
+    { "Circle by diameter", Module1::Outil_Cercle_Diametre },
+    { "Circle by center", Module1::Outil_Cercle_Rayon } };
 
 // The typed commands that one letter stands for in the free-text field, and their syntax lines.
 struct Commande_Tapee {
@@ -189,15 +191,9 @@ bool Command_Line::Event_CancelClosing(bool quitting)
 {
     Module1::Command_Line_Left = pos().x();
     Module1::Command_Line_Top = pos().y();
-    if (quitting)
-        Module1::Quit_Ticks = vk::Ticks();
-    if (!quitting && vk::Ticks() - Module1::Quit_Ticks > 30) {
-        if (QAction* item = WDessin_Menus::Item(&Vorkanda_MenuBar::WindowsCommandLine))
-            item->setChecked(false);
-        Hide();
-        return true;
-    }
-    return false;
+    // Hidden by Hide, which hands the keyboard's focus to the front drawing.
+    return Petites_Palettes::Cache_Au_Lieu_De_Fermer(
+        quitting, &Vorkanda_MenuBar::WindowsCommandLine, [this] { Hide(); });
 }
 
 bool Command_Line::eventFilter(QObject* watched, QEvent* event)

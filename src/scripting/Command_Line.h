@@ -19,6 +19,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
+// A Dialog_Single, not a palette: its one window step, the close, runs through the palettes' routine.
 class Command_Line : public Dialog_Single<Command_Line> {
 public:
     Command_Line();

@@ -6,6 +6,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
@@ -24,14 +25,15 @@ bool WDessin::No_action_en_cours()
 
 void WDessin::Touche_Escape(int64_t& code)
 {
-    const int64_t tool = Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : 0;
+    const int64_t tool
+        = Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : Module1::Outil_Fleche;
     if (NbSelected >= 1 && !Module1::Fl_Action_En_Cours) {
         const bool underConstruction = ObjetsHierarchises() < Dim_Liste
-            && (Liste_Selected(1) == Dim_Liste || Fl_DoObjPara) && tool >= 1;
+            && (Liste_Selected(1) == Dim_Liste || Fl_DoObjPara) && tool >= Module1::Outil_Texte;
         Objet_Dessin* last = Dim_Liste >= 1 ? Liste_Objet(Dim_Liste).get() : nullptr;
         const bool pointList
             = dynamic_cast<Objet_Polygon*>(last) != nullptr || dynamic_cast<Objet_Spline*>(last) != nullptr;
-        if (underConstruction && pointList && tool != 5 && tool != 6) {
+        if (underConstruction && pointList && tool != Module1::Outil_Ovale && tool != Module1::Outil_Arc) {
             // Finished as after a double click, without the point that followed the mouse. Only
             // the objects under construction are touched, never a finished one.
             Module1::Time_Last_Clic = Last_Time;
@@ -49,7 +51,8 @@ void WDessin::Touche_Escape(int64_t& code)
             DoMouseUp(0, 0);
         } else if (underConstruction) {
             Abandonne_Objets_En_Construction();
-        } else if (tool == 1 || tool == 16 || tool == 40) {
+        } else if (tool == Module1::Outil_Texte || tool == Module1::Outil_Texte_Ligne
+            || tool == Module1::Outil_Texte_Ligne_Centre) {
             if (EditField1 != nullptr && EditField1->isVisible())
                 Ferme_EditField1();
             if (EditField_NoStyled != nullptr && EditField_NoStyled->isVisible())
@@ -68,9 +71,9 @@ void WDessin::Touche_Escape(int64_t& code)
     }
     if (code != 27)
         return;
-    if (tool != 0) {
+    if (tool != Module1::Outil_Fleche) {
         if (Module1::Palette_Outils)
-            Module1::Palette_Outils->DoSelectTools(0);
+            Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
     } else {
         Deselect_All(true);
     }

@@ -7,6 +7,7 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "dialogs/scripts/InputScript.h"
 #include "dialogs/scripts/ScriptEdit.h"
 #include "model/layers/Layer.h"
@@ -36,7 +37,7 @@ void TScript::ExecuteScript()
         return;
     if (NumberUserInput > 0 && !D.DoInputScript(*this)) {
         if (Module1::Palette_Outils)
-            Module1::Palette_Outils->DoSelectTools(0);
+            Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
         return;
     }
     D.RbScript1->Source = Source;
@@ -169,7 +170,7 @@ bool WDessin::Call_RBScript()
         if (palette->isVisible())
             palette->DrawUp_BScript();
         if (Module1::Palette_Outils)
-            Module1::Palette_Outils->DoSelectTools(0);
+            Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
         Update_Mouse_Cursor();
     }
     if (palette != nullptr && palette->FlEditScrip)

@@ -20,6 +20,7 @@
 // PCXML_Dimensions.cpp, PCXML_Symbols.cpp (symbols and groups), PCXML_Shapes.cpp (boxes, arcs,
 // polygons and curves), PCXML_Pictures.cpp and PCXML_Texts.cpp.
 
+#include "geometry/core/Geometrie_Core.h"
 #include "xmlimport/PCXML_State.h"
 #include "xmlimport/PCXML_Tree.h"
 
@@ -96,6 +97,6 @@ void LoadPCText(WDessin& window, const PCNode* advancedText);
 void Selectionne_Seuls(WDessin& window, int64_t first, int64_t last);
 
 // Radians to degrees.
-inline constexpr double Degres_Par_Radian = 57.29577951308232;
+using Geometrie::Degres_Par_Radian;
 
 } // namespace PCXML_class

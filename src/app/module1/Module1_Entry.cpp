@@ -3,6 +3,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
@@ -31,7 +32,7 @@ bool Est_Operateur(QChar c)
     return Est_Signe(c) || c == QLatin1Char('*') || c == QLatin1Char('/');
 }
 
-constexpr double Pi = 3.141592653589793;
+using Geometrie::Pi;
 
 // The feet-and-inch marks of the entries in fractional units.
 constexpr QChar Marque_Pied = QLatin1Char('\'');

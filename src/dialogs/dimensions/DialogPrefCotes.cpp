@@ -2,6 +2,7 @@
 
 #include "app/settings/Data_Cote.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "common/translation/Translation.h"
 #include "dialogs/dimensions/Arrow_Chooser.h"
 #include "dialogs/dimensions/Dash_Swatch.h"
@@ -36,7 +37,7 @@ const QString kSecondes = kMinutes + QStringLiteral(" 0\"");
 
 int64_t Outil()
 {
-    return Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : 0;
+    return Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : Module1::Outil_Fleche;
 }
 
 bool Outil_Rayon_Diametre()

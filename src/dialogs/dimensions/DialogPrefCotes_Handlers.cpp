@@ -4,6 +4,7 @@
 #include "dialogs/dimensions/DialogPrefCotes.h"
 
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "dialogs/dimensions/Arrow_Chooser.h"
 #include "dialogs/dimensions/Dash_Swatch.h"
 #include "dialogs/dimensions/Size_Popup.h"
@@ -110,7 +111,8 @@ void DialogPrefCotes::Canvas2_Paint(vk::Graphics& g)
 {
     using T = Tools_Palette;
     g.SetDrawingColor(Module1::Fl_DarkMode ? Module1::Couleur_Blanc : Module1::Couleur_Noir);
-    const int64_t tool = Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : 0;
+    const int64_t tool
+        = Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : Module1::Outil_Fleche;
     if (tool == T::Outil_Cote_Rayon || tool == T::Outil_Cote_Diametre) {
         g.DrawOval(20, 49, 80, 80);
         if (tool == T::Outil_Cote_Rayon) {

@@ -7,6 +7,7 @@
 #include "common/translation/Translation.h"
 #include "dialogs/patterns/Pattern_Fields.h"
 #include "drawing/WDessin.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "model/styles/THachure.h"
 #include "palettes/attributes/Module1_PatternIcons.h"
 #include "platform/base/ErrorGuard.h"
@@ -14,11 +15,10 @@
 #include "platform/text/Numbers.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
+using Geometrie::Pi;
 
 // The angle unit of the front drawing, else of the application's settings. A code that names no
 // unit counts as degrees: its factor would be 0, and every angle read through it not a number.

@@ -7,6 +7,7 @@
 #include "app/menus/MenuAccessors.h"
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "common/ProjectPictures.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
@@ -437,7 +438,7 @@ void ScriptEdit::Event_Close()
         Module1::Palette_ScriptTools->FlEditScrip = false;
     hide();
     if (Module1::Palette_Outils)
-        Module1::Palette_Outils->DoSelectTools(0);
+        Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
 }
 
 void ScriptEdit::closeEvent(QCloseEvent* event)

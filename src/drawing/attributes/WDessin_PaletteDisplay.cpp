@@ -6,6 +6,7 @@
 
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "model/texts/Objet_String.h"
 #include "model/texts/Objet_String_StyleCode.h"
@@ -35,7 +36,7 @@ void WDessin::Efface_EditPalette(bool collapse)
             Module1::Palette_Attributs->Minimize();
         // The Text palette stays open while a text is still selected or the text tool is current.
         if (String_Selected() == 0 && Module1::Palette_Text && Module1::Palette_Text->Expanded
-            && !(Module1::Palette_Outils && Module1::Palette_Outils->Tool_Selected == 1))
+            && !(Module1::Palette_Outils && Module1::Palette_Outils->Tool_Selected == Module1::Outil_Texte))
             Module1::Palette_Text->ChangeTaille(false);
     }
     VK_CATCH("WDessin:Efface_EditPalette")

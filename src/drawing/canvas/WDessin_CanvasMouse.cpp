@@ -13,6 +13,7 @@
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
+#include "common/Module1_ToolNumbers.h"
 #include "dialogs/transform/DialogMove.h"
 #include "dialogs/transform/DialogMovePoints.h"
 #include "drawing/render/RulerCanvas.h"
@@ -46,7 +47,8 @@ namespace {
 // Cursor kinds the tools ask for that the press and the hover treat alike.
 bool isPlainPickCursor(int64_t kind)
 {
-    return kind == 0 || kind == 258 || kind == 259 || kind == 1260;
+    return kind == 0 || kind == Module1::Curseur_Coupe_Prolonge || kind == Module1::Curseur_Paralleles
+        || kind == 1260;
 }
 
 bool isNoSnapCursor(int64_t kind)
@@ -57,17 +59,21 @@ bool isNoSnapCursor(int64_t kind)
 // Tools whose open point sequence takes every press and every move.
 bool takesPolygonPress(int64_t tool)
 {
-    return tool == 24 || tool == 25 || tool == 7 || tool == 29 || tool == 39;
+    return tool == Module1::Outil_Cercle_Trois_Points || tool == Module1::Outil_Arc_Trois_Points
+        || tool == Module1::Outil_Polygone || tool == Module1::Outil_Spline || tool == Module1::Outil_Bezier;
 }
 
 bool takesPolygonMove(int64_t tool)
 {
-    return takesPolygonPress(tool) || tool == 28 || tool == 30;
+    return takesPolygonPress(tool) || tool == Module1::Outil_Polygone_Regulier
+        || tool == Module1::Outil_Crayon;
 }
 
 bool takesArcStep(int64_t tool)
 {
-    return tool == 6 || tool == 25 || tool == 26 || tool == 27 || tool == 16 || tool == 40;
+    return tool == Module1::Outil_Arc || tool == Module1::Outil_Arc_Trois_Points
+        || tool == Module1::Outil_Arc_Diametre || tool == Module1::Outil_Arc_Ellipse
+        || tool == Module1::Outil_Texte_Ligne || tool == Module1::Outil_Texte_Ligne_Centre;
 }
 
 // The kinds the dynamic parallels tool offsets.
@@ -123,9 +129,11 @@ bool WDessin::Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y)
 
         const int64_t tool = Module1::Outil_Courant();
         const int64_t kind = Module1::Curseur_Courant;
-        const bool clicClicKind
-            = ((kind == 256 || kind == 259 || kind == 261 || kind == 262 || kind == 263) && tool != 1)
-            || kind == 258;
+        const bool clicClicKind = ((kind == Module1::Curseur_Trace || kind == Module1::Curseur_Paralleles
+                                       || kind == Module1::Curseur_Centre || kind == Module1::Curseur_Diametre
+                                       || kind == Module1::Curseur_Trois_Points)
+                                      && tool != Module1::Outil_Texte)
+            || kind == Module1::Curseur_Coupe_Prolonge;
         Fl_ClicClicLocal = clicClicKind && Module1::Fl_ClicClic;
 
         MMouseDown += 1;
@@ -158,7 +166,7 @@ bool WDessin::Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y)
         fl_scale_selected = false;
 
         // Option on a handle of the selection frame scales the selection.
-        if (tool == 0 && Module1::Is_Option_Key() && NbSelected > 0) {
+        if (tool == Module1::Outil_Fleche && Module1::Is_Option_Key() && NbSelected > 0) {
             const bool scalable = NbSelected >= 2
                 || (NbSelected == 1 && vk::isa<Objet_BasePolygon>(Liste_Objet(Liste_Selected(1))));
             const std::shared_ptr<Objet_Dessin>& frame = Liste_Objet(0);
@@ -225,30 +233,30 @@ bool WDessin::Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y)
 
         First_Attirant = Last_Attirant;
         switch (tool) {
-        case 0:
+        case Module1::Outil_Fleche:
             return DoToolSelectWithArrow(
                 static_cast<double>(x) / Coef_Zoom, static_cast<double>(y) / Coef_Zoom);
-        case 8:
+        case Module1::Outil_Decoupe:
             return DoToolDecoupe();
-        case 9:
+        case Module1::Outil_Zoom:
             return DoToolZoom();
-        case 13:
+        case Module1::Outil_Paralleles:
             if (Module1::Mode_Parallel == 0) {
                 MMouseDown = 0;
                 Module1::Fl_Action_En_Cours = false;
                 return DoToolParallel();
             }
             return Prend_Objet_Parallele_Dynamique();
-        case 14:
+        case Module1::Outil_Lasso:
             return DoToolLasso();
-        case 15:
+        case Module1::Outil_Main:
             Module1::X_Precedent = X_Curseur - deltax;
             Module1::Y_Precedent = Y_Curseur - deltay;
             Module1::Display_Cursor(269);
             if (Fl_KeyOptionDown)
                 Deselect_All(true);
             return true;
-        case 17:
+        case Module1::Outil_Rotation:
             if (NbSelected == 0 || vk::Keyboard::AsyncShiftKey()
                 || vk::Keyboard::AsyncKeyDown(vk::RawKey::Apostrophe)) {
                 Arrete_Outil_Rotation();
@@ -257,10 +265,10 @@ bool WDessin::Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y)
             }
             Fl_ToolRotation += 1;
             return DoToolRotation(Module1::XClic, Module1::YClic);
-        case 36:
-        case 37:
+        case Module1::Outil_Cote_Rayon:
+        case Module1::Outil_Cote_Diametre:
             return InitToolCot_R_D();
-        case 38:
+        case Module1::Outil_Ciseaux:
             return DoToolScissors();
         default:
             return Clic_Autres_Outils(tool);
@@ -281,7 +289,7 @@ bool WDessin::Prend_Objet_Parallele_Dynamique()
         MMouseDown = 0;
         Objet_Drag = -1;
         Module1::Fl_Action_En_Cours = false;
-        Module1::Selectionne_Outil(0);
+        Module1::Selectionne_Outil(Module1::Outil_Fleche);
         Update_Mouse_Cursor();
         return false;
     };
@@ -331,7 +339,7 @@ bool WDessin::Clic_Autres_Outils(int64_t tool)
             if (Fl_DoPeriodicSave)
                 DoPeriodicSave();
             if (Module1::Fl_BackToArrow)
-                Module1::Selectionne_Outil(0);
+                Module1::Selectionne_Outil(Module1::Outil_Fleche);
         }
         return false;
     }
@@ -355,7 +363,7 @@ bool WDessin::Clic_Autres_Outils(int64_t tool)
         }
         endAction();
         if (!Fl_Create && Module1::Fl_BackToArrow)
-            Module1::Selectionne_Outil(0);
+            Module1::Selectionne_Outil(Module1::Outil_Fleche);
         return false;
     }
     if (Fl_Cote_Angulaire) {
@@ -367,7 +375,7 @@ bool WDessin::Clic_Autres_Outils(int64_t tool)
         endAction();
         return false;
     }
-    return tool == 1 ? ClicWithText() : ClicWithDraw();
+    return tool == Module1::Outil_Texte ? ClicWithText() : ClicWithDraw();
 }
 
 void WDessin::Canvas1_MouseMove(vk::Canvas* control, int64_t x, int64_t y)
@@ -405,7 +413,7 @@ void WDessin::Canvas1_MouseMove(vk::Canvas* control, int64_t x, int64_t y)
         const int64_t tool = Module1::Outil_Courant();
         const bool openSequence = (Fl_ClicClicLocal && MMouseDown == 1)
             || (Fl_Polygone && takesPolygonMove(tool)) || (Fl_Arc && takesArcStep(tool)) || Fl_CoteS
-            || Fl_CoteM || Fl_Cote_Angulaire || tool == 17 || Fl_ToolRotation > 0;
+            || Fl_CoteM || Fl_Cote_Angulaire || tool == Module1::Outil_Rotation || Fl_ToolRotation > 0;
         if (openSequence) {
             DoMouseDrag(x, y);
             Repeint_Surface();
@@ -421,10 +429,11 @@ void WDessin::Canvas1_MouseMove(vk::Canvas* control, int64_t x, int64_t y)
                 Attirance_Grille();
         } else if (!Fl_SelectSpecial && !isNoSnapCursor(kind)) {
             const int64_t previousObject = Last_Attirant;
-            if (tool == 38) {
+            if (tool == Module1::Outil_Ciseaux) {
                 if (!Find_Ancrage(x, y, true))
                     Find_Objet(x, y, true);
-            } else if ((kind == 0 && !Fl_PasteSpecial) || kind == 258 || kind == 259 || kind == 1260) {
+            } else if ((kind == 0 && !Fl_PasteSpecial) || kind == Module1::Curseur_Coupe_Prolonge
+                || kind == Module1::Curseur_Paralleles || kind == 1260) {
                 Find_Objet(x, y, true);
             } else {
                 Find_Ancrage(x, y, true);
@@ -438,7 +447,8 @@ void WDessin::Canvas1_MouseMove(vk::Canvas* control, int64_t x, int64_t y)
         if (Fl_PasteSpecial)
             Place_Cadre_PasteSpecial(X_Curseur - deltax, Y_Curseur - deltay);
 
-        if (tool != 0 && tool != 9 && tool != 14 && tool != 15)
+        if (tool != Module1::Outil_Fleche && tool != Module1::Outil_Zoom && tool != Module1::Outil_Lasso
+            && tool != Module1::Outil_Main)
             Repeint_Surface();
         if (type_Attirance != previousKind)
             Repeint_Surface();
@@ -506,7 +516,7 @@ void WDessin::Canvas1_MouseDrag(vk::Canvas* control, int64_t x, int64_t y)
         // A late drag of the arrow tool after its button went up: the canvas follows the
         // button from its own press and release events, which the press hold of the arrow tool
         // delivers in order.
-        if (Module1::Outil_Courant() == 0 && control != nullptr && !control->IsTracking())
+        if (Module1::Outil_Courant() == Module1::Outil_Fleche && control != nullptr && !control->IsTracking())
             return;
         if (!Fl_ClicClicLocal)
             DoMouseDrag(x, y);

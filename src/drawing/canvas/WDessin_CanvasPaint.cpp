@@ -11,6 +11,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_Resources.h"
+#include "common/Module1_ToolNumbers.h"
 #include "common/translation/Translation.h"
 #include "drawing/render/RulerCanvas.h"
 #include "geometry/core/Geometrie_State.h"
@@ -205,7 +206,7 @@ void WDessin::Dessine_Overlays(vk::Graphics& g)
         Dessine_Bande_Selection(g, tool);
 
     Dessine_Apercu_Paralleles(g, tool);
-    if (tool == 13 && Module1::Mode_Parallel == 1)
+    if (tool == Module1::Outil_Paralleles && Module1::Mode_Parallel == 1)
         Dessine_Objets(g, ObjetsHierarchises() + 1, Dim_Liste);
     if (Fl_ToolRotation > 0) {
         int64_t owned = 0;
@@ -223,7 +224,7 @@ void WDessin::Dessine_Bande_Selection(vk::Graphics& g, int64_t tool)
 {
     const int64_t mx = XPre;
     const int64_t my = YPre;
-    if (tool == 14) {
+    if (tool == Module1::Outil_Lasso) {
         Select_In_Polygon_Live(g, Dim_Liste, mx, my);
         return;
     }
@@ -231,7 +232,8 @@ void WDessin::Dessine_Bande_Selection(vk::Graphics& g, int64_t tool)
     frame->CLine = Module1::Fl_DarkMode ? 253 : 250;
     frame->Dessine(g, offset(deltax), offset(deltay), Coef_Zoom, w_Data_Prefs->fl_zoom_lineWidth);
     const bool option = Module1::Is_Option_Key();
-    if (tool == 0 && MMouseDown >= 1 && frame->LPointsX(0) != frame->LPointsX(1) && !option) {
+    if (tool == Module1::Outil_Fleche && MMouseDown >= 1 && frame->LPointsX(0) != frame->LPointsX(1)
+        && !option) {
         const double anchorY = static_cast<double>(my) / Coef_Zoom - deltay > Module1::YClic
             ? (frame->LPointsY(0) + deltay) * Coef_Zoom + 15
             : (frame->LPointsY(1) + deltay) * Coef_Zoom - 3;
@@ -246,7 +248,7 @@ void WDessin::Dessine_Bande_Selection(vk::Graphics& g, int64_t tool)
         else
             g.DrawText(text, (frame->LPointsX(1) + deltax) * Coef_Zoom - 5 - g.TextWidth(text), anchorY);
     }
-    if (tool == 0 && !Fl_PasteSpecial && !option)
+    if (tool == Module1::Outil_Fleche && !Fl_PasteSpecial && !option)
         Select_In_Rect_Live(g, 0, mx, my);
 }
 
@@ -259,7 +261,7 @@ void WDessin::Dessine_Apercu_Paralleles(vk::Graphics& g, int64_t tool)
         Dim_Liste_Avant_Para = -1;
         return;
     }
-    const bool twoStepShape = (tool == 5 || tool == 6) && Fl_Polygone;
+    const bool twoStepShape = (tool == Module1::Outil_Ovale || tool == Module1::Outil_Arc) && Fl_Polygone;
     if (twoStepShape && NbSelected != 2)
         return;
     if (NbSelected < 1)
@@ -290,7 +292,7 @@ void WDessin::Dessine_Survol(vk::Graphics& g, int64_t tool)
     const bool highlight = w_Data_Prefs->fl_HighlightObjects;
     if (Last_Attirant >= 1 && Last_Attirant <= Dim_Liste) {
         const std::shared_ptr<Objet_Dessin>& hovered = Liste_Objet(Last_Attirant);
-        if (hovered->isGrouped && tool == 0 && Objet_Drag == 0) {
+        if (hovered->isGrouped && tool == Module1::Outil_Fleche && Objet_Drag == 0) {
             const int64_t group = hovered->LastGroupNumber();
             for (const auto& layer : Tab_Layers) {
                 if (!(layer->Fl_Actif || (layer->Fl_Visible && Fl_SelectWALayers)))

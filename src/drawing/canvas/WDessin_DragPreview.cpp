@@ -24,6 +24,7 @@
 #include "app/module1/Module1_DessinAffiche.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "drawing/canvas/DragPicture.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Objet_Dessin_Poignees.h"
@@ -249,7 +250,7 @@ bool WDessin::Dessine_Selection_Deplacee(vk::Graphics& g)
 {
     try {
         const bool dragging = Fl_ObjetModif && !Fl_Create && MMouseDown >= 1 && Objet_Drag >= 1
-            && Module1::Outil_Courant() == 0;
+            && Module1::Outil_Courant() == Module1::Outil_Fleche;
         // A run of nudges by the arrow keys, until the key timer ends it.
         const bool nudging = code_KeyDown != 0 && !Fl_Create && MMouseDown == 0 && TimerKeypressed
             && TimerKeypressed->RunMode() != vk::Timer::Off;

@@ -4,6 +4,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/tools/Tools_Palette.h"
@@ -35,7 +36,7 @@ void WDessin::DoMouseDrag_0(double xd, double yd)
         Objet_Dessin& frame = *Liste_Objet(0);
         if (!fl_scale_selected) {
             const int64_t tool = Module1::Palette_Outils->Tool_Selected;
-            if (tool == 0 || tool == 9) {
+            if (tool == Module1::Outil_Fleche || tool == Module1::Outil_Zoom) {
                 frame.Modifie(xd, yd);
                 fl_Draw_Zero = true;
             }

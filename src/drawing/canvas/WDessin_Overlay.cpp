@@ -7,6 +7,7 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
+#include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "geometry/core/Geometrie_State.h"
 #include "platform/base/ErrorGuard.h"
@@ -62,7 +63,7 @@ void WDessin::Dessine_Ancrage_Alignment(vk::Graphics& g)
 void WDessin::Dessine_LongCrossHair(vk::Graphics& g)
 {
     try {
-        if (Module1::Curseur_Courant != 256 && !Fl_ObjetModif)
+        if (Module1::Curseur_Courant != Module1::Curseur_Trace && !Fl_ObjetModif)
             return;
         const Data_Prefs& prefs = *w_Data_Prefs;
         g.SetDrawingColor(Module1::Return_Color(prefs.cross_Hair_Color, prefs.cross_Hair_hexColor, 100));

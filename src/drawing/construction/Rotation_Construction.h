@@ -8,12 +8,14 @@
 // copies it shows in place of the originals; the rotation by a typed angle turns the selection
 // itself the same way.
 
+#include "geometry/core/Geometrie_Core.h"
+
 #include <QPointF>
 
 namespace Rotation_Outil {
 
 // The gauge arc keeps its angles in degrees.
-inline constexpr double Degres_Par_Radian = 57.29577951308232;
+using Geometrie::Degres_Par_Radian;
 
 struct Rotation_Ensemble {
     // What every object moves by before it turns.

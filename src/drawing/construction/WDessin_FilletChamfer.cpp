@@ -34,10 +34,13 @@
 
 namespace {
 
-constexpr double FullTurn = 6.2831853071796;
-constexpr double DegreesPerRadian = 57.29577951308232;
+constexpr double FullTurn = Geometrie::Tour;
+constexpr double DegreesPerRadian = Geometrie::Degres_Par_Radian;
 
-QPointF end(const Objet_Dessin& s, int64_t i) { return { s.LPointsX(i), s.LPointsY(i) }; }
+QPointF end(const Objet_Dessin& s, int64_t i)
+{
+    return { s.LPointsX(i), s.LPointsY(i) };
+}
 
 // The angular distance between two directions, folded into [0, pi].
 double angularGap(double a, double b)
@@ -76,7 +79,10 @@ std::optional<Point_Segment> pointOnArm(const Objet_Dessin& s, QPointF corner, Q
     return Point_Segment { corner - (corner - e) * size / d, towardEnd0 };
 }
 
-bool finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+bool finite(QPointF p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y());
+}
 
 // The centre of the arc of radius r tangent at t1 and t2, on the perpendicular to the first
 // segment through t1 (the corner at c). The roots are clamped at 0 so that rounding cannot make
@@ -109,13 +115,20 @@ QPointF filletCentre(QPointF t1, QPointF t2, QPointF c, double r)
 
 } // namespace
 
-void WDessin::DoToolConge() { Raccorde_Coin(false); }
+void WDessin::DoToolConge()
+{
+    Raccorde_Coin(false);
+}
 
-void WDessin::DoToolChanfrein() { Raccorde_Coin(true); }
+void WDessin::DoToolChanfrein()
+{
+    Raccorde_Coin(true);
+}
 
 void WDessin::Raccorde_Coin(bool chamfer)
 {
-    const QString tag = chamfer ? QStringLiteral("WDessin:DoToolChanfrein") : QStringLiteral("WDessin:DoToolConge");
+    const QString tag
+        = chamfer ? QStringLiteral("WDessin:DoToolChanfrein") : QStringLiteral("WDessin:DoToolConge");
     try {
         // The pick line gives the two click points and goes.
         const Objet_Dessin& pick = *Liste_Objet(Dim_Liste);
@@ -154,19 +167,20 @@ void WDessin::Raccorde_Coin(bool chamfer)
             QPointF centre;
             if (bounded && t1 && t2 && !chamfer)
                 centre = filletCentre(t1->p, t2->p, c, radius);
-            if (bounded && t1 && t2 && finite(t1->p) && finite(t2->p) && finite(centre) && std::isfinite(radius)) {
+            if (bounded && t1 && t2 && finite(t1->p) && finite(t2->p) && finite(centre)
+                && std::isfinite(radius)) {
                 if (chamfer) {
-                    Add_Line(t1->p.x(), t1->p.y(), t2->p.x(), t2->p.y(), s1.Ep_Trait, s1.CLine, s1.Rares().hexColorLine,
-                        false, false, false, 100);
+                    Add_Line(t1->p.x(), t1->p.y(), t2->p.x(), t2->p.y(), s1.Ep_Trait, s1.CLine,
+                        s1.Rares().hexColorLine, false, false, false, 100);
                 } else {
                     const double s = Geometrie::Angle2Pt(centre, t1->p);
                     const double e = Geometrie::Angle2Pt(centre, t2->p);
                     double sweep = e > s ? e - s : FullTurn + e - s;
                     if (sweep > std::numbers::pi)
                         sweep -= FullTurn;
-                    Add_Arc(centre.x(), centre.y(), radius, radius, DegreesPerRadian * s, DegreesPerRadian * sweep,
-                        s1.Ep_Trait, s1.CLine, s1.Rares().hexColorLine, 7, QString(), false, false, false, false, 100,
-                        100);
+                    Add_Arc(centre.x(), centre.y(), radius, radius, DegreesPerRadian * s,
+                        DegreesPerRadian * sweep, s1.Ep_Trait, s1.CLine, s1.Rares().hexColorLine, 7,
+                        QString(), false, false, false, false, 100, 100);
                 }
                 Ajuste_Segment_Au_Point(i1, t1->p, t1->towardEnd0);
                 Ajuste_Segment_Au_Point(i2, t2->p, t2->towardEnd0);
@@ -207,7 +221,8 @@ void WDessin::Ajuste_Segment_Au_Point(int64_t index, QPointF p, bool towardEnd0)
         o.LPointsX(i) = p.x();
         o.LPointsY(i) = p.y();
     };
-    if (Geometrie::Point_In_Line(p.x(), p.y(), s->LPointsX(0), s->LPointsY(0), s->LPointsX(1), s->LPointsY(1), 0.0001)) {
+    if (Geometrie::Point_In_Line(
+            p.x(), p.y(), s->LPointsX(0), s->LPointsY(0), s->LPointsX(1), s->LPointsY(1), 0.0001)) {
         if (Module1::Mode_Coupe == 2) {
             Clone_Objet(index, -1);
             moveEnd(*s, 1);

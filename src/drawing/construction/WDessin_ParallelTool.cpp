@@ -5,6 +5,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/Exceptions.h"
@@ -14,7 +15,7 @@ bool WDessin::DoToolParallel()
     const auto toArrow = [this] {
         MMouseDown = 0;
         Module1::Fl_Action_En_Cours = false;
-        Module1::Palette_Outils->DoSelectTools(0);
+        Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
         Update_Mouse_Cursor();
     };
     Do_Find_Object_Clicked(1);
@@ -24,7 +25,8 @@ bool WDessin::DoToolParallel()
     }
     const int64_t n = ObjetsHierarchises();
     try {
-        DoParallele(Module1::Nb_Parallel1, Module1::Dist_Parallel1, Module1::Nb_Parallel2, Module1::Dist_Parallel2);
+        DoParallele(
+            Module1::Nb_Parallel1, Module1::Dist_Parallel1, Module1::Nb_Parallel2, Module1::Dist_Parallel2);
         for (int64_t k = 1; k <= NbSelected; ++k)
             Liste_Objet(Liste_Selected(k))->isSelected = false;
         NbSelected = 0;

@@ -15,6 +15,7 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "drawing/construction/Rotation_Construction.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
@@ -100,7 +101,7 @@ bool WDessin::DoToolRotation(double x, double y)
             Module1::Fl_Action_En_Cours = false;
             MMouseDown = 0;
             Fl_Create = false;
-            Module1::Palette_Outils->DoSelectTools(0);
+            Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
             Deselect_All(false);
             return false;
         };
@@ -214,7 +215,7 @@ bool WDessin::DoToolRotation(double x, double y)
             Arrete_Outil_Rotation();
             done();
             if (Module1::Fl_BackToArrow)
-                Module1::Palette_Outils->DoSelectTools(0);
+                Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
             return false;
         }
         default: {
@@ -228,7 +229,7 @@ bool WDessin::DoToolRotation(double x, double y)
                 vk::ui().beep();
             Arrete_Outil_Rotation();
             done();
-            Module1::Palette_Outils->DoSelectTools(0);
+            Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
             Canvas1->update();
             return false;
         }

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr double DegresParRadian = 57.29577951308232;
+constexpr double DegresParRadian = Geometrie::Degres_Par_Radian;
 
 double directionDuClic(double cx, double cy)
 {

@@ -11,6 +11,7 @@
 #include "common/Module1_Globals.h"
 #include "drawing/conversion/Conversion.h"
 #include "geometry/core/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"
 #include "model/boxes/Objet_RRect.h"
@@ -28,7 +29,7 @@
 namespace {
 
 // The whole turn of an oval, and the step its outline is flattened at for lines.
-constexpr double Tour_Complet = 6.2831853071796;
+constexpr double Tour_Complet = Geometrie::Tour;
 constexpr double Pas_Ovale_Lignes = 0.06;
 
 // The outline whose edges become segments: a new polygon for curves and boxes, the object

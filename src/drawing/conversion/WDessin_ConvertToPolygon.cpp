@@ -15,6 +15,7 @@
 #include "common/translation/Translation.h"
 #include "drawing/conversion/Conversion.h"
 #include "geometry/core/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_Points.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-constexpr double Tour_Complet = 6.2831853071796;
+constexpr double Tour_Complet = Geometrie::Tour;
 constexpr double Pas_Ovale = 0.03;
 
 bool estLigne(const std::shared_ptr<Objet_Dessin>& object)

@@ -10,6 +10,7 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "drawing/WDessin.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"
@@ -321,7 +322,7 @@ void WDessin::Add_Spline(double x1, double y1, double x2, double y2, double widt
         // A tool draws the spline out from a third point that follows the pointer; a special
         // state of the window other than -1001 makes the two given points alone.
         const int64_t tool = Module1::Palette_Outils->Tool_Selected;
-        const bool twoPoints = tool < 0 && tool != -1001;
+        const bool twoPoints = tool < 0 && tool != Module1::Outil_Axe_Symetrie;
         spline->LPointsX.ResizeTo(twoPoints ? 1 : 2);
         spline->LPointsY.ResizeTo(twoPoints ? 1 : 2);
         coins(*spline, x1, y1, x2, y2);

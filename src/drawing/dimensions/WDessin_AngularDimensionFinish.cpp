@@ -11,6 +11,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
+#include "common/Module1_ToolNumbers.h"
 #include "drawing/dimensions/Dimension_Style.h"
 #include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -25,8 +26,8 @@
 
 namespace {
 
-constexpr double Degres_Par_Radian = 57.29577951308232;
-constexpr double Pi = 3.141592653589793;
+using Geometrie::Degres_Par_Radian;
+using Geometrie::Pi;
 
 struct Segment {
     double x1, y1, x2, y2;
@@ -118,7 +119,7 @@ void WDessin::Fini_Cote_Angulaire()
         String_Selected();
         if (Module1::Fl_BackToArrow) {
             Module1::Fl_Action_En_Cours = false;
-            Module1::Palette_Outils->DoSelectTools(0);
+            Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
         }
     } catch (const vk::RuntimeException& e) {
         try {

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr double DegreesPerRadian = 57.29577951308232;
+constexpr double DegreesPerRadian = Geometrie::Degres_Par_Radian;
 
 // The extension line at the arc's end s towards the measured segment e1-e2: none when the end
 // lies on the segment; otherwise from l1 beyond the arc, away from the segment, to `length` towards

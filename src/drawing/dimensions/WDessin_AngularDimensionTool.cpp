@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr double DegreesPerRadian = 57.29577951308232;
+constexpr double DegreesPerRadian = Geometrie::Degres_Par_Radian;
 
 // A picked straight line by its two ends; all four at 0 means none was found.
 struct Segment {

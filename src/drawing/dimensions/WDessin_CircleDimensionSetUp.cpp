@@ -6,6 +6,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "common/translation/Translation.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"
@@ -23,7 +24,7 @@ bool WDessin::InitToolCot_R_D()
         if (NbSelected != 1) {
             MMouseDown = 0;
             Module1::Fl_Action_En_Cours = false;
-            Module1::Palette_Outils->DoSelectTools(0);
+            Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
             Update_Mouse_Cursor();
             return true;
         }

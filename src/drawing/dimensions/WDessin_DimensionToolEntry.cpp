@@ -6,6 +6,7 @@
 
 #include "drawing/WDessin.h"
 
+#include "common/Module1_ToolNumbers.h"
 #include "model/arcs/Objet_Arc.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
@@ -38,24 +39,24 @@ void WDessin::DoToolCotation()
             return;
 
         const int64_t tool = Module1::Palette_Outils->Tool_Selected;
-        const bool onArc = tool == 32 && Last_Attirant >= 1 && Last_Attirant <= Dim_Liste
-            && std::dynamic_pointer_cast<Objet_Arc>(Liste_Objet(Last_Attirant));
+        const bool onArc = tool == Module1::Outil_Cote_Angulaire && Last_Attirant >= 1
+            && Last_Attirant <= Dim_Liste && std::dynamic_pointer_cast<Objet_Arc>(Liste_Objet(Last_Attirant));
         // Exact comparison: a release that moved by any amount is a drag.
         const bool plainClick = Clic_x1 == Clic_x2 && Clic_y1 == Clic_y2;
         if (plainClick && !onArc) {
-            Module1::Palette_Outils->DoSelectTools(0);
+            Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
             Update_Mouse_Cursor();
             return;
         }
         switch (tool) {
-        case 10:
+        case Module1::Outil_Cote:
             Fl_CoteS = true;
             break;
-        case 31:
+        case Module1::Outil_Cote_Multiple:
             Fl_CoteS = true;
             Fl_CoteM = true;
             break;
-        case 32:
+        case Module1::Outil_Cote_Angulaire:
             if (Last_Attirant > 0)
                 Fl_Cote_Angulaire = DoToolCotation_Angulaire();
             break;

@@ -14,6 +14,7 @@
 #include "drawing/WDessin.h"
 
 #include "app/settings/Data_Cote.h"
+#include "common/Module1_ToolNumbers.h"
 #include "drawing/dimensions/LinearDimension_Construction.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "palettes/tools/Tools_Palette.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr double Degres_Par_Radian = 57.29577951308232;
+using Geometrie::Degres_Par_Radian;
 constexpr double Ecart_Texte = 3.0; // the text's distance from the dimension line
 
 } // namespace
@@ -37,7 +38,7 @@ bool WDessin::Cote_Lineaire_Isometrique(double px, double py)
     const double x2 = Clic_x2;
     const double y2 = Clic_y2;
     const std::optional<Cotes::Construction_Cote_Isometrique> iso
-        = Module1::Palette_Outils->Tool_Selected == 35
+        = Module1::Palette_Outils->Tool_Selected == Module1::Outil_Mesure
         ? std::nullopt
         : Cotes::Construit_Cote_Isometrique(QPointF(x1, y1), QPointF(x2, y2), QPointF(px, py));
     if (!iso) {

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr double Degres_Par_Radian = 57.29577951308232;
+using Geometrie::Degres_Par_Radian;
 // The line counts as vertical or horizontal when its ends differ by less than this.
 constexpr double Seuil_Axe = 0.0001;
 

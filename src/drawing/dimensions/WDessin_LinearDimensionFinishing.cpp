@@ -12,6 +12,7 @@
 
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
+#include "common/Module1_ToolNumbers.h"
 #include "drawing/dimensions/Dimension_Style.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
@@ -32,7 +33,8 @@ constexpr double Mesure_Minimale = 0.0001;
 void WDessin::Fini_CoteSimple()
 {
     Fl_CoteS = false;
-    const int64_t tool = Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : 0;
+    const int64_t tool
+        = Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : Module1::Outil_Fleche;
     int64_t nb0 = Dim_Liste;
     bool filed = false;
     try {
@@ -40,11 +42,11 @@ void WDessin::Fini_CoteSimple()
         const double px = Geometrie::X_Curseur - deltax;
         const double py = Geometrie::Y_Curseur - deltay;
 
-        if (tool == 35) {
+        if (tool == Module1::Outil_Mesure) {
             if (!Prend_Ligne_Guide())
                 return;
             if (Geometrie::Distance(Clic_x1, Clic_y1, Clic_x2, Clic_y2) < Mesure_Minimale) {
-                Module1::Palette_Outils->DoSelectTools(0);
+                Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
                 Update_Mouse_Cursor();
                 return;
             }

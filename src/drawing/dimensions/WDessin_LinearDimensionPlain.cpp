@@ -11,6 +11,7 @@
 #include "drawing/WDessin.h"
 
 #include "app/settings/Data_Cote.h"
+#include "common/Module1_ToolNumbers.h"
 #include "drawing/dimensions/LinearDimension_Construction.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "palettes/tools/Tools_Palette.h"
@@ -32,7 +33,7 @@ double Signe(double difference)
 void WDessin::Cote_Lineaire_Plane(double px, double py)
 {
     const Data_Cote& style = *w_Data_Cote;
-    const bool measure = Module1::Palette_Outils->Tool_Selected == 35;
+    const bool measure = Module1::Palette_Outils->Tool_Selected == Module1::Outil_Mesure;
     const double x1 = Clic_x1;
     const double y1 = Clic_y1;
     const double x2 = Clic_x2;

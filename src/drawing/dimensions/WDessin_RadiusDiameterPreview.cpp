@@ -9,6 +9,7 @@
 
 #include "app/settings/Data_Cote.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "drawing/dimensions/RadiusDiameter_Construction.h"
 #include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -20,7 +21,7 @@
 
 void WDessin::Dessine_CoteRD_Temp(vk::Graphics& g, double x, double y)
 {
-    const bool diametre = Module1::Palette_Outils->Tool_Selected == 37;
+    const bool diametre = Module1::Palette_Outils->Tool_Selected == Module1::Outil_Cote_Diametre;
     const auto c = Cotes::Construit_Rayon_Diametre(*Liste_Objet(0), diametre, x, y);
     if (!c)
         return;

@@ -15,6 +15,7 @@
 
 #include "drawing/WDessin.h"
 
+#include "common/Module1_ToolNumbers.h"
 #include "drawing/dimensions/Dimension_Style.h"
 
 #include "app/settings/Data_Cote.h"
@@ -41,8 +42,6 @@
 
 namespace {
 
-constexpr int64_t Outil_Diametre = 37;
-
 bool checked(QAction* item)
 {
     return item != nullptr && item->isChecked();
@@ -54,7 +53,7 @@ void WDessin::DoToolCot_RD(int64_t, int64_t)
 {
     const double x = Geometrie::X_Curseur - deltax;
     const double y = Geometrie::Y_Curseur - deltay;
-    const bool diametre = Module1::Palette_Outils->Tool_Selected == Outil_Diametre;
+    const bool diametre = Module1::Palette_Outils->Tool_Selected == Module1::Outil_Cote_Diametre;
     const int64_t debut = Dim_Liste;
     const Data_Cote& style = *w_Data_Cote;
     const QString prefixe = diametre ? style.Cote_AdText_D : style.Cote_AdText_R;
@@ -136,5 +135,5 @@ void WDessin::Fin_Cote_RD(int64_t debut)
     Last_Attirant = 0;
     Last_Attirant2 = 0;
     if (Module1::Fl_BackToArrow)
-        Module1::Palette_Outils->DoSelectTools(0);
+        Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
 }

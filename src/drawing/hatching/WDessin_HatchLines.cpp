@@ -14,6 +14,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
 #include "geometry/intersections/Geometrie_BoxCrossings.h"
 #include "geometry/patterns/Module1_Motifs.h"
@@ -42,7 +43,7 @@ public:
         mValide = std::isfinite(t);
         if (!mValide)
             return;
-        const double degres = std::abs(oval ? t / 3.141592653589793 * 180 : t * 57.29577951308232);
+        const double degres = std::abs(oval ? t / Geometrie::Pi * 180 : t * Geometrie::Degres_Par_Radian);
         mD = static_cast<int>(oval ? std::trunc(degres) : std::floor(degres + 0.5));
         mMontant = t > 0;
         mPresY = mMontant ? ymin : ymax;

@@ -6,13 +6,13 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/Exceptions.h"
 
 namespace {
 
-// The state in which the symmetry waits for its axis to be drawn, and the cursor it shows.
-constexpr int64_t symmetryAxisTool = -1001;
+// The cursor the symmetry shows while it waits for its axis to be drawn.
 constexpr int64_t symmetryAxisCursor = 415;
 
 } // namespace
@@ -53,7 +53,7 @@ bool WDessin::_ActionSymetrie_Action()
 {
     if (!Module1::Palette_Outils)
         throw vk::NilObjectException(QStringLiteral("The tools palette does not exist"));
-    Module1::Palette_Outils->Tool_Selected = symmetryAxisTool;
+    Module1::Palette_Outils->Tool_Selected = Module1::Outil_Axe_Symetrie;
     Module1::Curseur_Courant = symmetryAxisCursor;
     return true;
 }

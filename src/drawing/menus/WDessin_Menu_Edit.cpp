@@ -6,6 +6,7 @@
 
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
@@ -65,7 +66,7 @@ bool WDessin::_EditSelectAll_Action()
 {
     try {
         Select_All();
-        Module1::Palette_Outils->DoSelectTools(0);
+        Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
         Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
         return true;
     }

@@ -4,11 +4,12 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "dialogs/selectfindpaste/DialOptionPasteSpecial.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Canvas.h"
 
 #include <QCursor>
 
@@ -18,7 +19,7 @@ bool WDessin::_EditPasteSpecial_Action()
         DialOptionPasteSpecial& options = DialOptionPasteSpecial::Instance();
         options.ShowModal();
         Tools_Palette& tools = *Module1::Palette_Outils;
-        tools.DoSelectTools(0);
+        tools.DoSelectTools(Module1::Outil_Fleche);
         const bool ok = options.isOk;
         options.Close();
         if (!ok)

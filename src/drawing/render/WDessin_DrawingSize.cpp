@@ -8,6 +8,7 @@
 
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "common/translation/Translation.h"
 #include "dialogs/document/DDrawingSize.h"
 #include "model/object/Objet_Dessin.h"
@@ -66,7 +67,7 @@ void WDessin::DoEditDrawingSize()
             window.Close();
             vk::ui().msgBox(Translation::dc_drawRectanglePrintArea());
             if (Module1::Palette_Outils)
-                Module1::Palette_Outils->DoSelectTools(3);
+                Module1::Palette_Outils->DoSelectTools(Module1::Outil_Rect);
             fl_drawingPrintArea = true;
             return;
         }

@@ -10,6 +10,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "geometry/core/Geometrie_State.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
@@ -56,8 +57,12 @@ void WDessin::Dessine_Grid(vk::Graphics& g)
         const int64_t n = (ux < 10 || uy < 10) ? 0 : divisions;
 
         // The picture bounds the grid, whatever graphics it is drawn into (the reserve its own).
-        const double W = WP_Bounds ? WP_Bounds->width() : WPict ? static_cast<double>(WPict->Width()) : g.Width();
-        const double H = WP_Bounds ? WP_Bounds->height() : WPict ? static_cast<double>(WPict->Height()) : g.Height();
+        const double W = WP_Bounds ? WP_Bounds->width()
+            : WPict                ? static_cast<double>(WPict->Width())
+                                   : g.Width();
+        const double H = WP_Bounds ? WP_Bounds->height()
+            : WPict                ? static_cast<double>(WPict->Height())
+                                   : g.Height();
         const vk::Color entryColour = g.DrawingColor();
         const double pen = static_cast<double>(hiDPI_scale);
         g.SetDrawingColor(Module1::Return_Color(prefs.grid_Color, prefs.grid_hexColor, 100));
@@ -249,8 +254,11 @@ void WDessin::Attirance_Grille()
     try {
         if (!Module1::Fl_Attir_Grille)
             return;
-        const int64_t tool = Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : 0;
-        if (tool == 8 || tool == 12 || tool == 13 || tool == 33 || tool == 34 || tool >= 36)
+        const int64_t tool
+            = Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : Module1::Outil_Fleche;
+        if (tool == Module1::Outil_Decoupe || tool == Module1::Outil_Coupe_Lignes
+            || tool == Module1::Outil_Paralleles || tool == Module1::Outil_Chanfrein
+            || tool == Module1::Outil_Conge || tool >= Module1::Outil_Cote_Rayon)
             return;
         double sx = w_Data_Prefs->pas_Grille;
         double sy = sx;

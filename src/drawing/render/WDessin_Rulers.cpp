@@ -174,9 +174,9 @@ void WDessin::Affiche_MousePosition()
         const double length = std::sqrt(DX * DX + DY * DY);
         double angle = Geometrie::Angle2Pt(XL, YL, XM, YM);
         if (prefs.unite_Angle == 2)
-            angle *= 57.29577951308232;
+            angle *= Geometrie::Degres_Par_Radian;
         else if (prefs.unite_Angle == 3)
-            angle = 200 * angle / 3.141592653589793;
+            angle = 200 * angle / Geometrie::Pi;
         const int64_t d = prefs.nb_virgule;
         setText(window.value_A, Module1::rtoa(angle, d, false));
 

@@ -7,6 +7,7 @@
 // that point from the zoom the window will really have, so that a zoom at its bound never
 // moves the view.
 
+#include "common/Module1_ToolNumbers.h"
 #include "drawing/WDessin.h"
 #include "drawing/render/ScrollRange.h"
 
@@ -337,7 +338,7 @@ void WDessin::DoToolZoomIn()
             Vide_Attir_Points();
             MMouseDown = 0;
             if (Module1::Palette_Outils)
-                Module1::Palette_Outils->DoSelectTools(0);
+                Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
             Update_Mouse_Cursor();
             return;
         } else {

@@ -9,19 +9,19 @@
 #include "drawing/WDessin.h"
 
 #include "drawing/snap/WDessin_Snapping.h"
-#include "geometry/intersections/Ellipse_Solvers.h"
+#include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
-#include "geometry/containment/Geometrie_PointTests.h"
+#include "geometry/intersections/Ellipse_Solvers.h"
 #include "model/arcs/Objet_Arc.h"
-#include "model/pointlists/Objet_BasePolygon.h"
-#include "model/pointlists/Objet_Bezier.h"
-#include "model/segments/Objet_Line.h"
 #include "model/boxes/Objet_Oval.h"
-#include "model/pointlists/Objet_Polygon.h"
 #include "model/boxes/Objet_RRect.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_BasePolygon.h"
+#include "model/pointlists/Objet_Bezier.h"
+#include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
+#include "model/segments/Objet_Line.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr double Degres_Par_Radian = 57.29577951308232;
+using Geometrie::Degres_Par_Radian;
 
 void Pose_Ligne(Objet_Dessin& target, double fx, double fy, double x, double y)
 {

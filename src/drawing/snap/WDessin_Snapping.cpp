@@ -13,16 +13,17 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "drawing/selection/WDessin_BoxIndex.h"
 #include "drawing/snap/WDessin_Snapping.h"
+#include "geometry/core/Geometrie_State.h"
 #include "geometry/intersections/Ellipse_Solvers.h"
 #include "geometry/intersections/Geometrie_Intersections.h"
-#include "geometry/core/Geometrie_State.h"
-#include "model/layers/Layer.h"
 #include "model/arcs/Objet_Arc.h"
-#include "model/pointlists/Objet_BasePolygon.h"
-#include "model/object/Objet_Dessin.h"
 #include "model/boxes/Objet_Oval.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/pointlists/Objet_BasePolygon.h"
 #include "model/texts/Objet_String.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
@@ -87,19 +88,22 @@ int64_t Curseur_Point(Sorte_Point sorte, bool circular, int64_t tool)
         { 418, 412, 260, 402 }, // crossing of two objects
         { 418, 419, 405, 405 }, // crossing with the object being drawn
     };
-    const int column = circular ? 0 : tool == 0 ? 1 : tool == 38 ? 2 : 3;
+    const int column = circular          ? 0
+        : tool == Module1::Outil_Fleche  ? 1
+        : tool == Module1::Outil_Ciseaux ? 2
+                                         : 3;
     return Table[static_cast<int>(sorte)][column];
 }
 
 int64_t Curseur_Survol(Sorte_Point sorte, int64_t cursorKind)
 {
     switch (cursorKind) {
-    case 258:
+    case Module1::Curseur_Coupe_Prolonge:
         return 413;
-    case 259:
+    case Module1::Curseur_Paralleles:
         return 414;
     case 1260:
-        return 260;
+        return Module1::Curseur_Doigt;
     case 415:
         return sorte == Sorte_Point::Extremite ? 416 : sorte == Sorte_Point::Centre ? 417 : 415;
     default:
@@ -240,7 +244,7 @@ int64_t WDessin::Find_Ancrage_Object(
 
         // The text tool over a text: an I-beam, and an unturned text shows in a read-only editor
         // unless another text is being edited for real.
-        if (interactive && tool == 1) {
+        if (interactive && tool == Module1::Outil_Texte) {
             if (auto* text = dynamic_cast<Objet_String*>(&O)) {
                 Module1::Set_App_MouseCursor(QCursor(Qt::IBeamCursor));
                 if (NumStringEdit != n && text->angle == 0
@@ -323,8 +327,10 @@ int64_t WDessin::Find_Ancrage_Object(
         // The references of the line tools need the cursor closer to the object.
         if (!O.Clic_On(cx, cy, AccrocheCarre / 3))
             return -1;
-        const bool perpTool
-            = ((tool == 2 || tool == 35 || tool == -1000) && Module1::Fl_Attir_Perpendiculaire) || tool == 13;
+        const bool perpTool = ((tool == Module1::Outil_Ligne || tool == Module1::Outil_Mesure
+                                   || tool == Module1::Outil_Ligne_Script)
+                                  && Module1::Fl_Attir_Perpendiculaire)
+            || tool == Module1::Outil_Paralleles;
         if (interactive && perpTool && Ref_Perp_Abs == 0) {
             Perp_Oval::PO_X = cx;
             Perp_Oval::PO_Y = cy;
@@ -333,14 +339,15 @@ int64_t WDessin::Find_Ancrage_Object(
             double a = 0, b = 0, xc = 0, yc = 0, angle = 0;
             if (Accroche::Ellipse_De(O, a, b, xc, yc, angle))
                 Perp_Oval::PO_Init(a, b, cx, cy, xc, yc, angle);
-            if (tool != 13)
+            if (tool != Module1::Outil_Paralleles)
                 Module1::Display_Cursor(403);
             FlTrouvePoint = true;
             Last_Attirant = n;
             return 0;
         }
         const bool curved = dynamic_cast<Objet_Oval*>(&O) || dynamic_cast<Objet_Arc*>(&O);
-        if (!(interactive && (tool == 2 || tool == -1000) && Module1::Fl_Attir_Tangente && curved))
+        if (!(interactive && (tool == Module1::Outil_Ligne || tool == Module1::Outil_Ligne_Script)
+                && Module1::Fl_Attir_Tangente && curved))
             return -1;
         if (!Fl_Tangente) {
             Fl_Tangente = true;

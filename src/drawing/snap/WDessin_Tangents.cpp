@@ -3,12 +3,12 @@
 
 #include "drawing/WDessin.h"
 
+#include "geometry/containment/Geometrie_PointTests.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_State.h"
 #include "geometry/intersections/Ellipse_Solvers.h"
 #include "geometry/intersections/Geometrie_BoxCrossings.h"
-#include "geometry/core/Geometrie_Core.h"
 #include "geometry/intersections/Geometrie_Intersections_Ellipses.h"
-#include "geometry/containment/Geometrie_PointTests.h"
-#include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"
 #include "platform/base/ErrorGuard.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr double Degres_Par_Radian = 57.29577951308232;
+using Geometrie::Degres_Par_Radian;
 
 struct Cercle {
     QPointF centre;

@@ -9,8 +9,8 @@ namespace Outils {
 
 namespace {
 
-constexpr double Radians_Vers_Degres = 57.29577951308232;
-constexpr double Pi = 3.141592653589793;
+constexpr double Radians_Vers_Degres = Geometrie::Degres_Par_Radian;
+using Geometrie::Pi;
 // Below this a sine or cosine counts as zero: the tangent would be 0 or astronomically large.
 constexpr double Presque_Zero = 1e-9;
 

@@ -6,21 +6,22 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "drawing/tools/Tool_Geometry.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
-#include "model/segments/Objet_Line.h"
 #include "model/boxes/Objet_Oval.h"
-#include "model/pointlists/Objet_Polygon.h"
 #include "model/boxes/Objet_RRect.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
+#include "model/segments/Objet_Line.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/VectorState.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/ui/KeyboardState.h"
 #include "platform/graphics/Picture.h"
+#include "platform/ui/KeyboardState.h"
 
 #include <cmath>
 
@@ -51,7 +52,7 @@ void WDessin::DoMouseDrag(int64_t x, int64_t y)
         const int64_t t = Module1::Palette_Outils->Tool_Selected;
         // The hand tool scrolls at the edges only when Alt was held at its press.
         bool scrolled = false;
-        if (t != 15 || Fl_KeyOptionDown)
+        if (t != Module1::Outil_Main || Fl_KeyOptionDown)
             scrolled = DoAutoScroll(static_cast<double>(x), static_cast<double>(y));
         if (Objet_Drag < 0)
             return;
@@ -62,14 +63,15 @@ void WDessin::DoMouseDrag(int64_t x, int64_t y)
         Geometrie::Y_Curseur = y / Coef_Zoom;
         const int64_t cursor = Module1::Curseur_Courant;
         if (cursor != 264 && cursor != 268 && cursor != 270 && !Fl_SelectSpecial) {
-            if (t == 12 || t == 33 || t == 34 || t == 17 || t == 32) {
+            if (t == Module1::Outil_Coupe_Lignes || t == Module1::Outil_Chanfrein || t == Module1::Outil_Conge
+                || t == Module1::Outil_Rotation || t == Module1::Outil_Cote_Angulaire) {
                 Sans_Dernier_Objet hidden(Dim_Liste);
                 FlDes_Ancrage = Find_Objet(x, y, false);
-            } else if (t == 30) {
+            } else if (t == Module1::Outil_Crayon) {
                 Sans_Dernier_Objet hidden(Dim_Liste);
                 FlDes_Ancrage = Find_Ancrage(x, y, false);
             } else {
-                FlDes_Ancrage = Find_Ancrage(x, y, t == 2 && Fl_Tangente);
+                FlDes_Ancrage = Find_Ancrage(x, y, t == Module1::Outil_Ligne && Fl_Tangente);
             }
             if (!FlTrouvePoint)
                 Attirance_Grille();
@@ -85,7 +87,7 @@ void WDessin::DoMouseDrag(int64_t x, int64_t y)
         // A dimension under way only snaps and shows the cursor.
         if (Fl_CoteS || Fl_CoteM || Fl_Cote_Angulaire)
             return;
-        if (t == 17) {
+        if (t == Module1::Outil_Rotation) {
             if (Fl_ToolRotation >= 1 && Fl_ToolRotation <= 5
                 && (dx != Module1::X_Precedent || dy != Module1::Y_Precedent)) {
                 DoToolRotation(dx, dy);
@@ -96,15 +98,16 @@ void WDessin::DoMouseDrag(int64_t x, int64_t y)
         }
 
         const bool frameReshaped = Liste_Objet(0)->isModif;
-        if (t == 30 || t == 14)
+        if (t == Module1::Outil_Crayon || t == Module1::Outil_Lasso)
             DoMouseDrag_Lasso(dx, dy);
-        else if (t == 15)
+        else if (t == Module1::Outil_Main)
             DoMouseDrag_Main(x, y, dx, dy);
-        else if (t != 1 && t != 13 && NbSelected > 0 && !frameReshaped)
+        else if (t != Module1::Outil_Texte && t != Module1::Outil_Paralleles && NbSelected > 0
+            && !frameReshaped)
             DoMouseDrag_Objet(dx, dy);
-        else if (frameReshaped && t != 13)
+        else if (frameReshaped && t != Module1::Outil_Paralleles)
             DoMouseDrag_0(dx, dy);
-        else if (t == 13 && Module1::Mode_Parallel == 1)
+        else if (t == Module1::Outil_Paralleles && Module1::Mode_Parallel == 1)
             DoMouseDrag_Para(dx, dy);
 
         Module1::X_Precedent = dx;
@@ -140,7 +143,8 @@ void WDessin::DoMouseDrag_Objet(double x, double y)
         // Alt constrains the reshaping but not the frame's translation.
         const bool shift
             = vk::KeyboardState::AsyncShiftKey() || vk::KeyboardState::AsyncKeyDown(vk::RawKey::Apostrophe);
-        const bool lineTool = t == 11 || t == 18;
+        const bool lineTool
+            = t == Module1::Outil_Ligne_Contrainte || t == Module1::Outil_Ligne_Contrainte_Centre;
         bool constrained;
         if (shift)
             constrained = !lineTool;
@@ -157,7 +161,7 @@ void WDessin::DoMouseDrag_Objet(double x, double y)
             const int64_t k = Liste_Selected(i);
             const std::shared_ptr<Objet_Dessin> f = Liste_Objet(k);
             if (!f->isModif) {
-                if (t != -1001) {
+                if (t != Module1::Outil_Axe_Symetrie) {
                     if (constrained)
                         f->Deplace(offX + c.x(), offY + c.y());
                     else
@@ -165,22 +169,28 @@ void WDessin::DoMouseDrag_Objet(double x, double y)
                 }
                 continue;
             }
-            if (Fl_Perpendiculaire && (t == 2 || t == 35 || t == -1000)) {
+            if (Fl_Perpendiculaire
+                && (t == Module1::Outil_Ligne || t == Module1::Outil_Mesure
+                    || t == Module1::Outil_Ligne_Script)) {
                 Ligne_Perpendiculaire(k, x, y);
                 continue;
             }
-            if (Fl_Tangente && (t == 2 || t == -1000)) {
+            if (Fl_Tangente && (t == Module1::Outil_Ligne || t == Module1::Outil_Ligne_Script)) {
                 Ligne_Tangente(k, x, y);
                 continue;
             }
             Objet_Dessin* o = f.get();
             const bool isLine = dynamic_cast<Objet_Line*>(o) != nullptr;
             const bool ruleKind = isLine
-                || (dynamic_cast<Objet_Oval*>(o) && !(Fl_Create && (t == 22 || t == 23 || t == 24)))
+                || (dynamic_cast<Objet_Oval*>(o)
+                    && !(Fl_Create
+                        && (t == Module1::Outil_Cercle_Diametre || t == Module1::Outil_Cercle_Rayon
+                            || t == Module1::Outil_Cercle_Trois_Points)))
                 || dynamic_cast<Objet_Rect*>(o) || dynamic_cast<Objet_RRect*>(o)
-                || dynamic_cast<Objet_Polygon*>(o) || (dynamic_cast<Objet_Arc*>(o) && Fl_Create && t == 26);
+                || dynamic_cast<Objet_Polygon*>(o)
+                || (dynamic_cast<Objet_Arc*>(o) && Fl_Create && t == Module1::Outil_Arc_Diametre);
             if (ruleKind) {
-                if (isLine && t == 2 && Ref_Perp_Abs > 0) {
+                if (isLine && t == Module1::Outil_Ligne && Ref_Perp_Abs > 0) {
                     // The fixed perpendicular: the line keeps its first point and its other end
                     // moves along the perpendicular direction taken there.
                     const double p0x = f->LPointsX(0), p0y = f->LPointsY(0);
@@ -214,7 +224,9 @@ void WDessin::DoMouseDrag_Objet(double x, double y)
                     else
                         f->Modifie(x, y);
                     // The leader of a text with leader stays visible in the cached picture.
-                    if (Fl_Arc && Dim_Liste > 1 && (t == 16 || t == 40) && WPict)
+                    if (Fl_Arc && Dim_Liste > 1
+                        && (t == Module1::Outil_Texte_Ligne || t == Module1::Outil_Texte_Ligne_Centre)
+                        && WPict)
                         Liste_Objet(Dim_Liste - 1)
                             ->Dessine(WPict->Graphics(), static_cast<int64_t>(deltax),
                                 static_cast<int64_t>(deltay), static_cast<double>(hiDPI_scale) * Coef_Zoom,

@@ -7,6 +7,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
+#include "common/Module1_ToolNumbers.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "drawing/tools/Tool_Geometry.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -14,9 +15,9 @@
 #include "model/arcs/Objet_Arc.h"
 #include "model/pointlists/Objet_Bezier.h"
 #include "model/pointlists/Objet_Polygon.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/KeyboardState.h"
 
@@ -41,13 +42,13 @@ void WDessin::DoToolArc()
         const int64_t t = Module1::Palette_Outils->Tool_Selected;
         if (Dim_Liste < 1)
             return;
-        if (!Fl_Arc && t != 26 && t != 27) {
+        if (!Fl_Arc && t != Module1::Outil_Arc_Diametre && t != Module1::Outil_Arc_Ellipse) {
             // First stage: the seed (centre, radius point) becomes an arc of sweep 0.
             const Objet_Dessin& seed = *Liste_Objet(Dim_Liste);
             const double cx = seed.LPointsX(0), cy = seed.LPointsY(0);
             const double px = seed.LPointsX(1), py = seed.LPointsY(1);
             const double R = Geometrie::Distance(cx, cy, px, py);
-            const double A = Geometrie::Angle2Pt(cx, cy, px, py) * 57.29577951308232;
+            const double A = Geometrie::Angle2Pt(cx, cy, px, py) * Geometrie::Degres_Par_Radian;
             Retire_Dernier_Objet();
             Vide_Liste_Selection();
             if (!(R > 0)) {
@@ -180,7 +181,7 @@ void WDessin::DoToolFreeLine()
         if (n < 2) {
             // Too short a capture: a click without a drag.
             Retire_Dernier_Objet();
-            if (t == 30) {
+            if (t == Module1::Outil_Crayon) {
                 // The stroke's own entry goes; for the lasso the selection is left alone (a
                 // Shift lasso keeps the objects it started with).
                 Vide_Liste_Selection();
@@ -192,7 +193,7 @@ void WDessin::DoToolFreeLine()
         }
         Outils::Amincit_Trait(captured->LPointsX, captured->LPointsY, Outils::Tolerance_Trait(Coef_Zoom));
 
-        if (t == 30) {
+        if (t == Module1::Outil_Crayon) {
             captured->Min_Max();
             if (Module1::Fl_Vectorize) {
                 const vk::Ref<Objet_Dessin> shape = Geometrie::Reconnaissance_Forme(captured, false);

@@ -7,13 +7,14 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "drawing/tools/Tool_Geometry.h"
-#include "model/pointlists/Objet_BasePolygon.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/pointlists/Objet_BasePolygon.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/KeyboardState.h"
 
@@ -50,7 +51,8 @@ void WDessin::DoToolPolygone()
         const int64_t k = Liste_Selected(1);
         const std::shared_ptr<Objet_Dessin> P = Liste_Objet(k);
         const int64_t t = Module1::Palette_Outils->Tool_Selected;
-        if ((t == 24 || t == 25) && Fl_Polygone) {
+        if ((t == Module1::Outil_Cercle_Trois_Points || t == Module1::Outil_Arc_Trois_Points)
+            && Fl_Polygone) {
             Cercle_Trois_Points(t);
             return;
         }
@@ -157,7 +159,7 @@ void WDessin::Cercle_Trois_Points(int64_t t)
         Ajoute_Point_Suiveur(*P);
         const Outils::Attributs_Creation a = Outils::Attributs_Palette();
         const double width = Module1::Palette_Attributs->LSize;
-        if (t == 24)
+        if (t == Module1::Outil_Cercle_Trois_Points)
             Add_Oval(0, 0, 0, 0, width, a.LColor, a.hexColorLine, a.FColor, a.hexColorBack, a.filled,
                 a.lineOpacity, a.fillOpacity);
         else

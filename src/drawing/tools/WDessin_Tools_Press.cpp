@@ -10,6 +10,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
+#include "common/Module1_ToolNumbers.h"
 #include "common/Module1_Units.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "geometry/core/Geometrie_State.h"
@@ -36,7 +37,8 @@ namespace {
 // The tools whose figure gets parallel copies when drawn with the option key.
 bool Outil_A_Paralleles(int64_t tool)
 {
-    return (tool >= 2 && tool <= 7 && tool != 6) || (tool >= 17 && tool <= 19);
+    return (tool >= Module1::Outil_Ligne && tool <= Module1::Outil_Polygone && tool != Module1::Outil_Arc)
+        || (tool >= Module1::Outil_Rotation && tool <= Module1::Outil_Rect_Centre);
 }
 
 // Appends (x, y) to an object's point lists.
@@ -57,57 +59,57 @@ bool WDessin::ClicWithDraw()
         Pr_LSize = Module1::Palette_Attributs->LSize;
         const int64_t t = Module1::Palette_Outils->Tool_Selected;
         // The symmetry acts on the selection and the rotation turns it: both keep it.
-        if (t != -1001 && t != 17)
+        if (t != Module1::Outil_Axe_Symetrie && t != Module1::Outil_Rotation)
             Deselect_All(false);
         Objet_Drag = 1;
 
         switch (t) {
-        case -1000:
-        case -1001:
-        case -2000:
-        case -10:
+        case Module1::Outil_Ligne_Script:
+        case Module1::Outil_Axe_Symetrie:
+        case Module1::Outil_Rect_Script:
+        case Module1::Outil_Ligne_Composee:
             Clic_Etats_Speciaux(t, x, y);
             break;
-        case 2:
-        case 4:
-        case 11:
-        case 18:
+        case Module1::Outil_Ligne:
+        case Module1::Outil_Ligne_Centre:
+        case Module1::Outil_Ligne_Contrainte:
+        case Module1::Outil_Ligne_Contrainte_Centre:
             Clic_Lignes(x, y);
             break;
-        case 3:
-        case 19:
+        case Module1::Outil_Rect:
+        case Module1::Outil_Rect_Centre:
             Clic_Rectangles(x, y);
             break;
-        case 20:
-        case 21:
-        case 5:
-        case 22:
-        case 23:
-        case 24:
+        case Module1::Outil_RRect:
+        case Module1::Outil_RRect_Centre:
+        case Module1::Outil_Ovale:
+        case Module1::Outil_Cercle_Diametre:
+        case Module1::Outil_Cercle_Rayon:
+        case Module1::Outil_Cercle_Trois_Points:
             Clic_Boites(t, x, y);
             break;
-        case 6:
-        case 25:
-        case 26:
-        case 27:
+        case Module1::Outil_Arc:
+        case Module1::Outil_Arc_Trois_Points:
+        case Module1::Outil_Arc_Diametre:
+        case Module1::Outil_Arc_Ellipse:
             Clic_Arcs(t, x, y);
             break;
-        case 7:
-        case 39:
-        case 28:
-        case 29:
-        case 30:
+        case Module1::Outil_Polygone:
+        case Module1::Outil_Bezier:
+        case Module1::Outil_Polygone_Regulier:
+        case Module1::Outil_Spline:
+        case Module1::Outil_Crayon:
             Clic_Polygones(t, x, y);
             break;
-        case 10:
-        case 31:
-        case 32:
-        case 35:
-        case 12:
-        case 33:
-        case 34:
-        case 16:
-        case 40:
+        case Module1::Outil_Cote:
+        case Module1::Outil_Cote_Multiple:
+        case Module1::Outil_Cote_Angulaire:
+        case Module1::Outil_Mesure:
+        case Module1::Outil_Coupe_Lignes:
+        case Module1::Outil_Chanfrein:
+        case Module1::Outil_Conge:
+        case Module1::Outil_Texte_Ligne:
+        case Module1::Outil_Texte_Ligne_Centre:
             if (!Clic_Outils_Edition(t, x, y))
                 return true;
             break;
@@ -130,14 +132,14 @@ bool WDessin::ClicWithDraw()
 
 void WDessin::Clic_Etats_Speciaux(int64_t t, double x, double y)
 {
-    if (t == -1000 || t == -1001) {
+    if (t == Module1::Outil_Ligne_Script || t == Module1::Outil_Axe_Symetrie) {
         // A line for a script has heads at both ends; the symmetry axis is dash-dotted.
-        const bool heads = t == -1000;
+        const bool heads = t == Module1::Outil_Ligne_Script;
         Add_Line(x, y, x, y, 0.1, 250, QString(), false, heads, heads, 100);
         Liste_Objet(Dim_Liste)->isSelected = false;
-        if (t == -1001)
+        if (t == Module1::Outil_Axe_Symetrie)
             Liste_Objet(Dim_Liste)->APointille(true, vk::Array<double> { 40.0, 10.0, 1.0, 10.0 });
-    } else if (t == -2000) {
+    } else if (t == Module1::Outil_Rect_Script) {
         Add_Rect(x, y, x, y, 0.1, 250, QString(), 250, QString(), false, 100, 100);
         Liste_Objet(Dim_Liste)->isSelected = false;
     } else {
@@ -180,7 +182,7 @@ void WDessin::Clic_Rectangles(double x, double y)
 void WDessin::Clic_Boites(int64_t t, double x, double y)
 {
     const Outils::Attributs_Creation a = Outils::Attributs_Palette();
-    if (t == 24) {
+    if (t == Module1::Outil_Cercle_Trois_Points) {
         // The three-point circle starts as a seed polygon of two points on the click.
         Add_Polygon(x, y, Pr_LSize, a.LColor, a.hexColorLine, a.FColor, a.hexColorBack, a.filled, false,
             a.arrowStart, a.arrowEnd, a.lineOpacity, a.fillOpacity);
@@ -191,7 +193,7 @@ void WDessin::Clic_Boites(int64_t t, double x, double y)
         Outils::Applique_Pointille_Palette(seed);
         return;
     }
-    if (t == 20 || t == 21)
+    if (t == Module1::Outil_RRect || t == Module1::Outil_RRect_Centre)
         Add_RRect(x, y, x, y, 20, 20, Pr_LSize, a.LColor, a.hexColorLine, a.FColor, a.hexColorBack, a.filled,
             a.lineOpacity, a.fillOpacity);
     else
@@ -206,16 +208,16 @@ void WDessin::Clic_Boites(int64_t t, double x, double y)
 void WDessin::Clic_Arcs(int64_t t, double x, double y)
 {
     const Outils::Attributs_Creation a = Outils::Attributs_Palette();
-    if (t == 6 || t == 25) {
+    if (t == Module1::Outil_Arc || t == Module1::Outil_Arc_Trois_Points) {
         // A seed polygon: point 0 the centre (or first point), point 1 follows the drag.
         Add_Polygon(x, y, Pr_LSize, a.LColor, a.hexColorLine, a.FColor, a.hexColorBack, a.filled, false,
             a.arrowStart, a.arrowEnd, a.lineOpacity, a.fillOpacity);
         Objet_Dessin& seed = *Liste_Objet(Dim_Liste);
         Ajoute_Point(seed, x, y);
-        if (t == 25)
+        if (t == Module1::Outil_Arc_Trois_Points)
             Fl_Polygone = true;
         seed.isSelected = false;
-        if (t == 25)
+        if (t == Module1::Outil_Arc_Trois_Points)
             Fl_Create = true;
         Outils::Applique_Pointille_Palette(seed);
         return;
@@ -232,24 +234,24 @@ void WDessin::Clic_Arcs(int64_t t, double x, double y)
 void WDessin::Clic_Polygones(int64_t t, double x, double y)
 {
     const Outils::Attributs_Creation a = Outils::Attributs_Palette();
-    const bool heads = t != 28;
+    const bool heads = t != Module1::Outil_Polygone_Regulier;
     Add_Polygon(x, y, Pr_LSize, a.LColor, a.hexColorLine, a.FColor, a.hexColorBack, a.filled, false,
         heads && a.arrowStart, heads && a.arrowEnd, a.lineOpacity, a.fillOpacity);
     Objet_Dessin& poly = *Liste_Objet(Dim_Liste);
     switch (t) {
-    case 7:
-    case 39:
+    case Module1::Outil_Polygone:
+    case Module1::Outil_Bezier:
         Ajoute_Point(poly, x, y);
         Fl_Polygone = true;
         poly.isSelected = true;
         break;
-    case 29:
+    case Module1::Outil_Spline:
         Ajoute_Point(poly, x, y);
         Fl_Polygone = false;
         Fl_Arc = true;
         poly.isSelected = true;
         break;
-    case 28:
+    case Module1::Outil_Polygone_Regulier:
         poly.LPointsX.ResizeTo(regPoly_nbSides);
         poly.LPointsY.ResizeTo(regPoly_nbSides);
         for (int64_t i = 1; i <= regPoly_nbSides; ++i) {
@@ -268,15 +270,15 @@ void WDessin::Clic_Polygones(int64_t t, double x, double y)
     }
     Outils::Applique_Pointille_Palette(poly);
     // A regular polygon of fixed size is complete at the click, turned towards +x.
-    if (t == 28 && regPoly_modeDrawing == 2)
+    if (t == Module1::Outil_Polygone_Regulier && regPoly_modeDrawing == 2)
         poly.Modifie(x, y);
 }
 
 bool WDessin::Clic_Outils_Edition(int64_t t, double x, double y)
 {
     const Outils::Attributs_Creation a = Outils::Attributs_Palette();
-    if (t == 16 || t == 40) {
-        Fl_Spline = t == 40;
+    if (t == Module1::Outil_Texte_Ligne || t == Module1::Outil_Texte_Ligne_Centre) {
+        Fl_Spline = t == Module1::Outil_Texte_Ligne_Centre;
         if (Fl_Spline) {
             Add_Spline(x, y, x, y, Module1::LineSizePTTA, a.LColor, a.hexColorLine, a.FColor, a.hexColorBack,
                 false, false, false, false, 100, 100);
@@ -301,7 +303,7 @@ bool WDessin::Clic_Outils_Edition(int64_t t, double x, double y)
         }
         return true;
     }
-    if (t == 35) {
+    if (t == Module1::Outil_Mesure) {
         // The measuring line carries the dimension style's heads at both ends.
         Add_Line(x, y, x, y, w_Data_Cote->Cote_LineSize, a.LColor, a.hexColorLine, false, a.arrowStart,
             a.arrowEnd, 100);
@@ -313,7 +315,7 @@ bool WDessin::Clic_Outils_Edition(int64_t t, double x, double y)
     // A guide line for the dimension and construction tools.
     Add_Line(x, y, x, y, 0.0001, a.LColor, a.hexColorLine, false, false, false, 100);
     Liste_Objet(Dim_Liste)->isSelected = false;
-    if (t == 32 && Last_Attirant >= 1 && Last_Attirant <= Dim_Liste
+    if (t == Module1::Outil_Cote_Angulaire && Last_Attirant >= 1 && Last_Attirant <= Dim_Liste
         && std::dynamic_pointer_cast<Objet_Arc>(Liste_Objet(Last_Attirant))) {
         // On a snapped arc the angular dimension starts at once.
         DoToolCotation();
@@ -333,22 +335,25 @@ void WDessin::Clic_Fin_Commune(int64_t t, double x, double y)
 
     Geometrie::X_Inter1 = Geometrie::X_Depart = x;
     Geometrie::Y_Inter1 = Geometrie::Y_Depart = y;
-    if (t != 16 && t != 28 && t != 30 && t != 40) {
+    if (t != Module1::Outil_Texte_Ligne && t != Module1::Outil_Polygone_Regulier && t != Module1::Outil_Crayon
+        && t != Module1::Outil_Texte_Ligne_Centre) {
         o->x_modif = 1;
         o->y_modif = 1;
     }
     o->isModif = true;
 
     const Data_Prefs& prefs = *w_Data_Prefs;
-    if (Palette_Edit_Visible() && t != 12 && t != 13 && t != 15) {
+    if (Palette_Edit_Visible() && t != Module1::Outil_Coupe_Lignes && t != Module1::Outil_Paralleles
+        && t != Module1::Outil_Main) {
         Change_Echelle(o->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
             prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
         Num_Displayed = NbSelected;
     }
-    if (t >= 0 && t != 12 && t != 13 && t != 15 && !fl_drawingPrintArea)
+    if (t >= 0 && t != Module1::Outil_Coupe_Lignes && t != Module1::Outil_Paralleles
+        && t != Module1::Outil_Main && !fl_drawingPrintArea)
         o->Affiche_Attributs();
 
-    if (t == -1001) {
+    if (t == Module1::Outil_Axe_Symetrie) {
         // The axis joins the selection that the symmetry will mirror.
         NbSelected += 1;
         Liste_Selected.ResizeTo(NbSelected);

@@ -13,6 +13,7 @@
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
+#include "common/Module1_ToolNumbers.h"
 #include "common/Module1_Units.h"
 #include "dialogs/transform/DialogMovePoints.h"
 #include "drawing/tools/Tool_Geometry.h"
@@ -37,19 +38,19 @@ namespace {
 bool Outil_De_Creation(int64_t t)
 {
     switch (t) {
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 7:
-    case 11:
-    case 28:
-    case 29:
-    case 30:
-    case -10:
+    case Module1::Outil_Ligne:
+    case Module1::Outil_Rect:
+    case Module1::Outil_Ligne_Centre:
+    case Module1::Outil_Ovale:
+    case Module1::Outil_Polygone:
+    case Module1::Outil_Ligne_Contrainte:
+    case Module1::Outil_Polygone_Regulier:
+    case Module1::Outil_Spline:
+    case Module1::Outil_Crayon:
+    case Module1::Outil_Ligne_Composee:
         return true;
     default:
-        return t >= 18 && t <= 24;
+        return t >= Module1::Outil_Ligne_Contrainte_Centre && t <= Module1::Outil_Cercle_Trois_Points;
     }
 }
 
@@ -102,10 +103,10 @@ void WDessin::DoMouseUp(int64_t x, int64_t y)
             if (Outil_De_Creation(t)) {
                 // The pencil's stroke is filed by its own finishing step, once its points are
                 // thinned and its bounds known: filing it here too would file it twice.
-                if (t != 30)
+                if (t != Module1::Outil_Crayon)
                     Update_Tab_Layers(!Module1::Fl_BackToArrow);
                 Sauvegarde_Differee();
-                if (Module1::Fl_BackToArrow && t != 30)
+                if (Module1::Fl_BackToArrow && t != Module1::Outil_Crayon)
                     Choisit_Outil_Fleche();
             }
         }
@@ -124,7 +125,7 @@ void WDessin::DoMouseUp(int64_t x, int64_t y)
         Relache_Outil(t, x, y);
 
         Relache_Polygone_Edite();
-        if (t == 0)
+        if (t == Module1::Outil_Fleche)
             Relache_Fleche(x, y);
         Fl_ObjetModif = false;
 
@@ -133,18 +134,18 @@ void WDessin::DoMouseUp(int64_t x, int64_t y)
             Objet_Drag = 0;
         Update_Menus_Font();
         Relache_Palettes();
-        if (t < -10)
+        if (t < Module1::Outil_Ligne_Composee)
             Relache_Objet_Saisie(t);
         Relache_Taille_Nulle(t);
         String_Selected();
-        if (t != 0) {
+        if (t != Module1::Outil_Fleche) {
             Firstx = Module1::X_Precedent;
             Firsty = Module1::Y_Precedent;
         }
         Fl_KeyOptionDown = false;
         UpdateWPictAndRedraw();
         // The leader of a text waiting for its text stays visible while the text is typed.
-        if (Fl_Arc && t == 16 && Dim_Liste > 1 && WPict)
+        if (Fl_Arc && t == Module1::Outil_Texte_Ligne && Dim_Liste > 1 && WPict)
             Liste_Objet(Dim_Liste - 1)
                 ->Dessine(WPict->Graphics(), static_cast<int64_t>(deltax), static_cast<int64_t>(deltay),
                     static_cast<double>(hiDPI_scale) * Coef_Zoom, w_Data_Prefs->fl_zoom_lineWidth);
@@ -198,23 +199,25 @@ void WDessin::Relache_Outil(int64_t t, int64_t x, int64_t y)
         Fl_Create = true;
         (this->*step)();
     };
-    if ((t == 24 || t == 25) && Fl_Polygone) {
+    if ((t == Module1::Outil_Cercle_Trois_Points || t == Module1::Outil_Arc_Trois_Points) && Fl_Polygone) {
         finishing(&WDessin::DoToolPolygone);
-    } else if (t == 6 || t == 25 || t == 26 || t == 27) {
+    } else if (t == Module1::Outil_Arc || t == Module1::Outil_Arc_Trois_Points
+        || t == Module1::Outil_Arc_Diametre || t == Module1::Outil_Arc_Ellipse) {
         finishing(&WDessin::DoToolArc);
-    } else if (t == 7) {
+    } else if (t == Module1::Outil_Polygone) {
         finishing(&WDessin::DoToolPolygone);
-    } else if (t == 29) {
+    } else if (t == Module1::Outil_Spline) {
         finishing(&WDessin::DoToolSpline);
-    } else if (t == 30) {
+    } else if (t == Module1::Outil_Crayon) {
         finishing(&WDessin::DoToolFreeLine);
         if (Module1::Fl_BackToArrow)
             Choisit_Outil_Fleche();
-    } else if (t == 39) {
+    } else if (t == Module1::Outil_Bezier) {
         finishing(&WDessin::DoToolBezier);
-    } else if (t == 9) {
+    } else if (t == Module1::Outil_Zoom) {
         DoToolZoomIn();
-    } else if (t == 10 || t == 31 || t == 32) {
+    } else if (t == Module1::Outil_Cote || t == Module1::Outil_Cote_Multiple
+        || t == Module1::Outil_Cote_Angulaire) {
         Fl_Create = true;
         if (!Fl_Cote_Angulaire) {
             DoToolCotation();
@@ -229,19 +232,20 @@ void WDessin::Relache_Outil(int64_t t, int64_t x, int64_t y)
             if (Module1::Fl_BackToArrow)
                 Choisit_Outil_Fleche();
         }
-    } else if (t == 35) {
+    } else if (t == Module1::Outil_Mesure) {
         Fini_CoteSimple();
-    } else if (t == 36 || t == 37) {
+    } else if (t == Module1::Outil_Cote_Rayon || t == Module1::Outil_Cote_Diametre) {
         DoToolCot_RD(x, y);
-    } else if (t == 12 || t == 33 || t == 34) {
+    } else if (t == Module1::Outil_Coupe_Lignes || t == Module1::Outil_Chanfrein
+        || t == Module1::Outil_Conge) {
         Relache_Ligne_Construction(t);
-    } else if (t == 13) {
+    } else if (t == Module1::Outil_Paralleles) {
         Relache_Paralleles();
-    } else if (t == 14) {
+    } else if (t == Module1::Outil_Lasso) {
         DoToolFreeLine();
-    } else if (t == 16 || t == 40) {
+    } else if (t == Module1::Outil_Texte_Ligne || t == Module1::Outil_Texte_Ligne_Centre) {
         finishing(&WDessin::DoToolTextWithLine);
-    } else if (t == 17) {
+    } else if (t == Module1::Outil_Rotation) {
         if (!Module1::Fl_ClicClic && Fl_ToolRotation == 2)
             Fl_ToolRotation = 3;
     }
@@ -255,9 +259,9 @@ void WDessin::Relache_Ligne_Construction(int64_t t)
         Vide_Liste_Selection();
         Choisit_Outil_Fleche();
         Update_Mouse_Cursor();
-    } else if (t == 12) {
+    } else if (t == Module1::Outil_Coupe_Lignes) {
         DoToolIntersection();
-    } else if (t == 33) {
+    } else if (t == Module1::Outil_Chanfrein) {
         DoToolChanfrein();
     } else {
         DoToolConge();
@@ -347,7 +351,7 @@ void WDessin::Relache_Objet_Saisie(int64_t t)
     Lastx = o.LPointsX(1);
     Lasty = o.LPointsY(1);
     Retire_Dernier_Objet();
-    if (t == -1001) {
+    if (t == Module1::Outil_Axe_Symetrie) {
         // The axis was the last entry of the selection.
         NbSelected -= 1;
         Liste_Selected.ResizeTo(NbSelected);
@@ -364,7 +368,8 @@ void WDessin::Relache_Objet_Saisie(int64_t t)
 
 void WDessin::Relache_Taille_Nulle(int64_t t)
 {
-    if (NbSelected != 1 || t == 1 || t == 16 || t == 40 || (t == 6 && Fl_Arc))
+    if (NbSelected != 1 || t == Module1::Outil_Texte || t == Module1::Outil_Texte_Ligne
+        || t == Module1::Outil_Texte_Ligne_Centre || (t == Module1::Outil_Arc && Fl_Arc))
         return;
     const int64_t index = Liste_Selected(1);
     if (!Liste_Objet(index)->Taille_Nulle())
@@ -457,7 +462,7 @@ void WDessin::Sauvegarde_Differee()
 
 void WDessin::Choisit_Outil_Fleche()
 {
-    Module1::Palette_Outils->DoSelectTools(0);
+    Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
 }
 
 bool WDessin::Palette_Edit_Visible()

@@ -8,6 +8,8 @@
 // is the typed value in the drawing's angle unit (2 degrees, 3 grades, any other code radians),
 // brought to radians with the division first, as the drawing's palettes convert it.
 
+#include "geometry/core/Geometrie_Core.h"
+
 #include <QString>
 
 #include <cmath>
@@ -15,7 +17,7 @@
 
 namespace Transform_Entries {
 
-constexpr double Pi = 3.141592653589793;
+using Geometrie::Pi;
 
 // More new objects than this in one command are refused with a message: a count typed by mistake
 // ("1e9") must not exhaust the memory or hold the program for minutes.

@@ -18,6 +18,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -41,7 +42,7 @@
 
 namespace {
 
-constexpr double Degres_Par_Radian = 57.29577951308232;
+using Geometrie::Degres_Par_Radian;
 
 void Curseur_Attente()
 {
@@ -162,7 +163,7 @@ void WDessin::DoSymetrie()
             prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
         Num_Displayed = NbSelected;
         last->Affiche_Attributs();
-        Module1::Palette_Outils->Tool_Selected = 0;
+        Module1::Palette_Outils->Tool_Selected = Module1::Outil_Fleche;
         Module1::Curseur_Courant = 0;
         Update_Mouse_Cursor();
     }

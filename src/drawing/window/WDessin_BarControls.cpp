@@ -9,6 +9,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "common/Module1_Units.h"
 #include "dialogs/styles/DialogFontSize.h"
 #include "drawing/render/RulerCanvas.h"
@@ -208,7 +209,7 @@ bool WDessin::Command_Input_KeyDown(QLineEdit* control, const QString& key)
     if ((vk::Keyboard::AsyncControlKey() || vk::Keyboard::AsyncCommandKey())
         && key.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0 && control->text().isEmpty()) {
         Select_All();
-        Module1::Selectionne_Outil(0);
+        Module1::Selectionne_Outil(Module1::Outil_Fleche);
         Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
     }
     const int64_t c = key.at(0).unicode();

@@ -11,6 +11,7 @@
 #include "app/preferences/Module1_OpenRecent.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "common/translation/Translation.h"
 #include "drawing/layers/Menu_LayersLayout.h"
 #include "drawing/menus/WDessin_MenuItems.h"
@@ -149,7 +150,7 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
             }
             if (keep) {
                 Deselect_All(true);
-                Module1::Selectionne_Outil(0);
+                Module1::Selectionne_Outil(Module1::Outil_Fleche);
                 if (appQuitting)
                     remontrePalettes();
                 Module1::Fl_PaletteFocus = true;
@@ -238,8 +239,8 @@ void WDessin::Event_Closing()
             if (vk::Ticks() - Module1::Quit_Ticks > 30) {
                 if (WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsLayers) && Module1::Palette_Layers)
                     Module1::Palette_Layers->Efface_Layers();
-                if (Module1::Outil_Courant() != -10)
-                    Module1::Selectionne_Outil(0);
+                if (Module1::Outil_Courant() != Module1::Outil_Ligne_Composee)
+                    Module1::Selectionne_Outil(Module1::Outil_Fleche);
             }
             Module1::Dessin_Courant = nullptr;
         }

@@ -8,6 +8,7 @@
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
+#include "common/Module1_ToolNumbers.h"
 #include "common/translation/Translation.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/texts/Objet_String.h"
@@ -93,22 +94,23 @@ void WDessin::Update_Mouse_Cursor()
             Module1::Display_Cursor(500);
             return;
         }
-        const int64_t tool = Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : 0;
-        if (tool == 17)
+        const int64_t tool
+            = Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : Module1::Outil_Fleche;
+        if (tool == Module1::Outil_Rotation)
             Module1::Curseur_Courant = (NbSelected == 0 || vk::KeyboardState::AsyncShiftKey()) ? 0 : 415;
         switch (Module1::Curseur_Courant) {
         case 0:
         case 1260:
-            Module1::Display_Cursor(257);
+            Module1::Display_Cursor(Module1::Curseur_Fleche);
             break;
         case 100:
             Module1::Set_App_MouseCursor(QCursor(Qt::IBeamCursor));
             break;
-        case 258:
-        case 259:
-        case 261:
-        case 262:
-        case 263:
+        case Module1::Curseur_Coupe_Prolonge:
+        case Module1::Curseur_Paralleles:
+        case Module1::Curseur_Centre:
+        case Module1::Curseur_Diametre:
+        case Module1::Curseur_Trois_Points:
         case 264:
         case 268:
         case 270:
@@ -116,7 +118,7 @@ void WDessin::Update_Mouse_Cursor()
             Module1::Display_Cursor(Module1::Curseur_Courant);
             break;
         default:
-            Module1::Display_Cursor(Ref_Perp_Abs > 0 ? 403 : 256);
+            Module1::Display_Cursor(Ref_Perp_Abs > 0 ? 403 : Module1::Curseur_Trace);
             break;
         }
     }

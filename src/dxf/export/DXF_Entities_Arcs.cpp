@@ -64,7 +64,7 @@ void DXF_Write_Objet_Arc(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& obj
         const double B = w > 0 ? 360.0 - start : 360.0 - (start + w);
         const double a = rx * DXF_Scale;
         const double b = ry * DXF_Scale;
-        constexpr double degrees = 57.29577951308232;
+        constexpr double degrees = Geometrie::Degres_Par_Radian;
         if (a > b) {
             stream.GroupNumber(11, a);
             stream.Group(21, "0");

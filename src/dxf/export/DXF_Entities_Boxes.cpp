@@ -6,6 +6,7 @@
 #include "dxf/export/DXF_Entities.h"
 
 #include "geometry/core/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "model/boxes/Objet_Oval.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_Polygon.h"
@@ -73,7 +74,7 @@ void DXF_Write_Objet_Oval(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& ov
     // turn of (dx, dy) by phi, its y then turned up as the file's. The ratio of a flat oval is kept
     // at the least value the format allows: it looks the same.
     const double angle = static_cast<const Objet_Oval&>(*oval).angle;
-    const double phi = std::isfinite(angle) ? angle / 57.29577951308232 : 0.0;
+    const double phi = std::isfinite(angle) ? angle / Geometrie::Degres_Par_Radian : 0.0;
     const double c = std::cos(phi);
     const double sn = std::sin(phi);
     if (a > b) {

@@ -48,7 +48,7 @@ void DXF_Write_Objet_Line(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& ob
         File_Y(y1), File_X(x2), File_Y(y2), "1F");
     const double along = Geometrie::Angle2Pt(x1, y1, x2, y2);
     Write_Arrow_Heads(stream, window, *line, line->FlecheD, x1, y1, along);
-    Write_Arrow_Heads(stream, window, *line, line->FlecheF, x2, y2, along + 3.141592653589793);
+    Write_Arrow_Heads(stream, window, *line, line->FlecheF, x2, y2, along + Geometrie::Pi);
 }
 
 } // namespace DXF_Module

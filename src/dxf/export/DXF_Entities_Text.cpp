@@ -10,6 +10,7 @@
 
 #include "drawing/WDessin.h"
 #include "drawing/creation/WDessin_Creation.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
 #include "model/texts/Objet_String_StyleCode.h"
@@ -91,7 +92,7 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     if (link) {
         // Laying the text out fits its box to the lines; the MTEXT below uses the fitted box.
         text->Dessine(g, 0, 0, 1.0, true);
-        text->Calcul_Lx_Ly(g, 0, 0, 1.0, text->angle / 57.29577951308232);
+        text->Calcul_Lx_Ly(g, 0, 0, 1.0, text->angle / Geometrie::Degres_Par_Radian);
         DXF_Points.RemoveAll();
         for (int i = 1; i <= 4; ++i)
             DXF_Points.Append(QPointF(File_X(text->Lx(i)), File_Y(text->Ly(i))));
@@ -129,7 +130,7 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
         const double cx = (X0 + X1) * s * 0.5;
         const double yb = Y1 * s;
         const double h = cx - X0 * s;
-        const double theta = 3.141592653589793 + 3.141592653589793 * text->angle / 180.0;
+        const double theta = Geometrie::Pi + Geometrie::Pi * text->angle / 180.0;
         double yTurned = yb;
         x = cx;
         if (alignment == 2) {

@@ -2,8 +2,8 @@
 
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
-#include "model/object/Objet_4Poignees.h"
 #include "model/arcs/Objet_Arc.h"
+#include "model/object/Objet_4Poignees.h"
 #include "model/segments/Objet_Line.h"
 #include "platform/base/ErrorGuard.h"
 
@@ -142,7 +142,7 @@ bool Point_On_Arc(double x, double y, const vk::Ref<Objet_Arc>& arc)
         // A zero radius gives an infinite or undefined gap: never on the curve.
         if (!(std::fabs(ecart) < 1e-4))
             return false;
-        constexpr double pi = 3.141592653589793;
+        constexpr double pi = Pi;
         const double start = arc->Angle_Depart() / 180.0 * pi;
         const double end = (arc->Angle_Depart() + arc->Balayage()) / 180.0 * pi;
         return Angle_In_Arc(Angle2Pt(cx, cy, x, y), start, end, 0.0);

@@ -4,14 +4,15 @@
 #include "geometry/containment/Geometrie_Selection_Rect.h"
 
 #include "geometry/core/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "model/arcs/Objet_Arc.h"
-#include "model/segments/Objet_Line.h"
 #include "model/boxes/Objet_Oval.h"
-#include "model/pictures/Objet_Picture.h"
-#include "model/pointlists/Objet_Polygon.h"
 #include "model/boxes/Objet_RRect.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/pictures/Objet_Picture.h"
+#include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
+#include "model/segments/Objet_Line.h"
 #include "model/texts/Objet_String.h"
 #include "model/textures/Objet_Texture.h"
 
@@ -20,7 +21,7 @@ namespace Geometrie {
 namespace {
 
 // The full turn and the largest step with which an oval is flattened for the test.
-constexpr double Tour_Complet = 6.2831853071796;
+constexpr double Tour_Complet = Tour;
 constexpr double Pas_Ovale = 0.06;
 
 // The outline that stands for a turned box: a new five-point polygon for a rectangle, the

@@ -13,7 +13,6 @@ namespace {
 // The full-precision multiples of π that the eccentric-angle bands use.
 constexpr double Pi_Sur_2 = 1.5707963267948966;
 constexpr double Trois_Pi_Sur_2 = 4.71238898038469;
-constexpr double Deux_Pi = 6.283185307179586;
 constexpr double Trois_Pi = 9.42477796076938;
 constexpr double Quatre_Pi = 12.566370614359172;
 

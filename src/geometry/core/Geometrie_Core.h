@@ -22,9 +22,13 @@ struct EquationDroite;
 
 namespace Geometrie {
 
-// Degrees per radian; an angle in degrees divided by it is in radians.
+// Degrees per radian (180 / π); an angle in degrees divided by it is in radians.
 inline constexpr double Degres_Par_Radian = 57.29577951308232;
+// Radians per degree (π / 180), for code that multiplies an angle in degrees by it.
+inline constexpr double Radians_Par_Degre = 0.017453292519943295;
 inline constexpr double Pi = 3.141592653589793;
+// The full turn 2π to the last bit, where a computation needs it exact.
+inline constexpr double Deux_Pi = 6.283185307179586;
 // The quarter turns and the full turn as the direction tests write them.
 inline constexpr double Quart_Tour = 1.5707963267949;
 inline constexpr double Trois_Quarts_Tour = 4.7123889803847;

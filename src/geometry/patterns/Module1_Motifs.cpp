@@ -2,6 +2,7 @@
 
 #include "geometry/patterns/Module1_Motifs.h"
 
+#include "geometry/core/Geometrie_Core.h"
 #include "model/styles/THachure.h"
 #include "platform/base/ErrorGuard.h"
 
@@ -11,7 +12,7 @@ namespace Module1 {
 
 namespace {
 
-constexpr double Degres_Par_Radian = 57.29577951308232;
+using Geometrie::Degres_Par_Radian;
 
 // One line family of a hatch over the box. Each line runs from its first end, which travels
 // down the left edge and then along the far horizontal edge, to its second end, which travels

@@ -37,7 +37,7 @@ constexpr double Pas_Bande_Min = 0.01;
 constexpr double Pas_Bande_Max = 0.06;
 // A parametric sweep beyond this is folded by whole turns (a full turn stays one).
 constexpr double Limite_Tour = 6.28318531;
-constexpr double Deux_Pi = 6.283185307179586;
+using Geometrie::Deux_Pi;
 
 // The eccentric angle of the end in direction `degrees` as drawn at the zoom: the circle test
 // compares the radii as drawn.

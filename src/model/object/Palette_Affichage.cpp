@@ -3,6 +3,7 @@
 #include "app/module1/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
@@ -15,7 +16,7 @@ namespace Palette_Affichage {
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+using Geometrie::Pi;
 
 bool Contient_Chiffre(const QString& text)
 {

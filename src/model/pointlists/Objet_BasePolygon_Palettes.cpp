@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr double Deux_Pi = 6.283185307179586;
+using Geometrie::Deux_Pi;
 
 // The edit palette's layout code of the point-list kinds (shared with texts and texture areas).
 constexpr int64_t Code_Disposition = 5;

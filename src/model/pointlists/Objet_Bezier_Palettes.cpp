@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr double Deux_Pi = 6.283185307179586;
+using Geometrie::Deux_Pi;
 // The edit palette's layout code of the point-list kinds.
 constexpr int64_t Code_Disposition = 5;
 // A path of more samples shows no area: the crossing test behind it is quadratic.
@@ -47,7 +47,7 @@ double Angle_Affiche(double radians, int64_t angleUnit)
     if (angleUnit == 2)
         return radians * Geometrie::Degres_Par_Radian;
     if (angleUnit == 3)
-        return radians * 200.0 / 3.141592653589793;
+        return radians * 200.0 / Geometrie::Pi;
     return radians;
 }
 

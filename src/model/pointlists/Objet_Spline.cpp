@@ -183,13 +183,13 @@ void Objet_Spline::ModifieAttache(double x, double y)
     LPointsY(1) = y0 + dy / 3.45;
     LPointsX(2) = x0 + dx - dx / 3.45;
     LPointsY(2) = y0 + dy - dy / 3.45;
-    const double phi = (theta > 4.7123889803847 || (theta > 1.5707963267949 && theta < 3.141592653589793))
+    const double phi = (theta > 4.7123889803847 || (theta > 1.5707963267949 && theta < Geometrie::Pi))
         ? theta + 1.5707963267949
         : theta - 1.5707963267949;
     const double h = L / 8.235 * k;
     LPointsX(1) += h * std::cos(phi);
     LPointsY(1) += h * std::sin(phi);
-    LPointsX(2) += h * std::cos(phi + 3.141592653589793);
-    LPointsY(2) += h * std::sin(phi + 3.141592653589793);
+    LPointsX(2) += h * std::cos(phi + Geometrie::Pi);
+    LPointsY(2) += h * std::sin(phi + Geometrie::Pi);
     Modifie(x, y);
 }

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+using Geometrie::Pi;
 
 // End `end` of the segment under the view: ((x + dx) * zoom, (y + dy) * zoom).
 QPointF Ecran(const Objet_Line& line, int64_t end, int64_t dx, int64_t dy, double zoom)

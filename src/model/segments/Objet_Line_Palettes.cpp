@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr double Deux_Pi = 6.283185307179586;
-constexpr double Degres_Par_Radian = 57.29577951308232;
+using Geometrie::Degres_Par_Radian;
+using Geometrie::Deux_Pi;
 
 // The scale in force: echelle of the drawing's settings. An interrupted display returns it so
 // that the drawing keeps its scale (the caller stores what the display returns). With no

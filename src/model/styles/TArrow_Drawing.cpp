@@ -5,6 +5,7 @@
 
 #include "common/Module1_Globals.h"
 #include "geometry/core/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "model/boxes/Objet_Oval.h"
 #include "model/object/Objet_Dessin_Style.h"
 #include "model/pointlists/Objet_Polygon.h"
@@ -20,9 +21,9 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+using Geometrie::Pi;
 // A whole ellipse, a little more than a full turn, and the step of its flattening.
-constexpr double Tour_Ellipse = 6.2831853071796;
+constexpr double Tour_Ellipse = Geometrie::Tour;
 constexpr double Pas_Ellipse = 0.06;
 // More copies than any head style draws along a shape: a damaged count stops here rather than
 // holding up every drawing of the shape.

@@ -9,6 +9,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "palettes/snap/Attir_Palette.h"
@@ -32,14 +33,14 @@ namespace {
 bool Outil_Sans_Attributs(int64_t tool)
 {
     switch (tool) {
-    case 0:
-    case 8:
-    case 9:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-    case 38:
+    case Module1::Outil_Fleche:
+    case Module1::Outil_Decoupe:
+    case Module1::Outil_Zoom:
+    case Module1::Outil_Coupe_Lignes:
+    case Module1::Outil_Paralleles:
+    case Module1::Outil_Lasso:
+    case Module1::Outil_Main:
+    case Module1::Outil_Ciseaux:
         return true;
     default:
         return false;
@@ -274,7 +275,8 @@ void Attribut_Palette::TimerMinimize_Action()
     if (!Module1::Gbl_Data_Prefs || !Module1::Gbl_Data_Prefs->fl_auto_retractable)
         return;
     if (Module1::Dessin_Courant) {
-        const int64_t tool = Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : 0;
+        const int64_t tool
+            = Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : Module1::Outil_Fleche;
         if (Module1::Dessin_Courant->NbSelected != 0 || !Outil_Sans_Attributs(tool))
             return;
     }

@@ -6,6 +6,7 @@
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TTexture.h"
 #include "palettes/attributes/Module1_PatternIcons.h"
@@ -17,8 +18,6 @@
 
 #include <QLocale>
 #include <QPainter>
-
-#include <numbers>
 
 namespace {
 
@@ -53,7 +52,7 @@ void Attribut_Palette::FondTexture_Paint(QPainter& painter)
         g.SetDrawingColor(vk::Color(0, 0, 0));
         if (mType_Hatch) {
             const THachure& h = *mType_Hatch;
-            constexpr double Degre = std::numbers::pi / 180;
+            constexpr double Degre = Geometrie::Radians_Par_Degre;
             Module1::Draw_Hachure_Icon(g, 2 * W - 1, 2 * H - 1, h.Angle1 * Degre, 2 * h.Space1, 2 * h.Space2,
                 h.Angle2 * Degre, 2 * h.Space3, 2 * h.Space4, false);
         } else if (mType_Texture) {

@@ -2,6 +2,7 @@
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TTexture.h"
 #include "palettes/attributes/Attribut_Palette.h"
@@ -12,8 +13,6 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-
-#include <numbers>
 
 namespace {
 
@@ -79,7 +78,7 @@ void Pallet_Hatch_Texture::CTab_T_Paint(int64_t index, QPainter& painter)
         return;
     }
     const vk::Ref<THachure>& h = Module1::Tab_Hachures(index);
-    constexpr double Degre = std::numbers::pi / 180;
+    constexpr double Degre = Geometrie::Radians_Par_Degre;
     Module1::Draw_Hachure_Icon(g, 2 * W - 1, 2 * H - 1, h->Angle1 * Degre, 2 * h->Space1, 2 * h->Space2,
         h->Angle2 * Degre, 2 * h->Space3, 2 * h->Space4, false);
 }

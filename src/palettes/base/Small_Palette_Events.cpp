@@ -27,6 +27,12 @@ constexpr int64_t Delai_Fermeture_Quitter = 30;
 bool Petites_Palettes::Cache_Au_Lieu_De_Fermer(
     QWidget& window, bool appQuitting, QAction* Vorkanda_MenuBar::*item)
 {
+    return Cache_Au_Lieu_De_Fermer(appQuitting, item, [&window] { window.hide(); });
+}
+
+bool Petites_Palettes::Cache_Au_Lieu_De_Fermer(
+    bool appQuitting, QAction* Vorkanda_MenuBar::*item, const std::function<void()>& hideWindow)
+{
     const int64_t now = vk::Ticks();
     if (appQuitting)
         Module1::Quit_Ticks = now;
@@ -34,7 +40,7 @@ bool Petites_Palettes::Cache_Au_Lieu_De_Fermer(
         return false;
     if (QAction* entry = WDessin_Menus::Item(item))
         entry->setChecked(false);
-    window.hide();
+    hideWindow();
     return true;
 }
 

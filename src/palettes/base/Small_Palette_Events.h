@@ -23,6 +23,9 @@ namespace Petites_Palettes {
 // fewer after such a stamp (the quit's own later requests). Any other request removes the item's
 // check mark, hides the window and answers true: the close is cancelled.
 bool Cache_Au_Lieu_De_Fermer(QWidget& window, bool appQuitting, QAction* Vorkanda_MenuBar::*item);
+// The same rule for a window that hides itself its own way.
+bool Cache_Au_Lieu_De_Fermer(
+    bool appQuitting, QAction* Vorkanda_MenuBar::*item, const std::function<void()>& hideWindow);
 
 // The key handler of the small palettes: the front drawing's keyboard handler takes the key;
 // with no drawing open the snap palette's letters and then the tools palette's shortcuts do.

@@ -6,6 +6,7 @@
 // user origin is put on the red line's first point, so that the edit palette shows model
 // coordinates. The palette waits off screen and fully transparent until the drawing closes.
 
+#include "common/Module1_ToolNumbers.h"
 #include "palettes/composed/Composed_Lines.h"
 #include "palettes/composed/Composed_Lines_Model.h"
 
@@ -109,7 +110,7 @@ void Composed_Lines::EditAddCL(int64_t n)
     w.UpDate_Ruler();
     w.DoZoomObjects();
 
-    Selectionne_Outil(0);
+    Selectionne_Outil(Outil_Fleche);
     SetTransparency(*this, 0.0F);
     pTop = y();
     mParquee = true;

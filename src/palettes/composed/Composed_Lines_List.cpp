@@ -9,6 +9,7 @@
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_Painting.h"
+#include "common/Module1_ToolNumbers.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Canvas.h"
@@ -60,7 +61,7 @@ void Composed_Lines::setSelectedCL(int64_t n)
     if (n >= 0) {
         if (n < static_cast<int64_t>(mLignes.size()))
             CLCanvas(n).update();
-        Module1::Selectionne_Outil(-10);
+        Module1::Selectionne_Outil(Module1::Outil_Ligne_Composee);
     }
     Button2().setEnabled(n >= 0);
     Button3().setEnabled(n >= 0 && Module1::Tab_ComposedLines.Count() >= 2);

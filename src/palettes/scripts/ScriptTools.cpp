@@ -7,6 +7,7 @@
 #include "app/module1/Module1_Windows.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
+#include "common/Module1_ToolNumbers.h"
 #include "common/ProjectPictures.h"
 #include "common/translation/Translation.h"
 #include "dialogs/scripts/ScriptEdit.h"
@@ -220,7 +221,8 @@ void ScriptTools::BScript_MouseUp(int64_t index)
         return;
     }
     if (Module1::Palette_Outils)
-        Module1::Palette_Outils->DoSelectTools(s->Fl_TLine ? -1000 : -2000);
+        Module1::Palette_Outils->DoSelectTools(
+            s->Fl_TLine ? Module1::Outil_Ligne_Script : Module1::Outil_Rect_Script);
     if (Module1::Palette_ComposedLines && Module1::Palette_ComposedLines->getSelectedCL() >= 0)
         Voisins_Outils::ComposedLines_setSelectedCL(-1);
     LastButtonDown = index;

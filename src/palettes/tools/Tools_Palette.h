@@ -9,13 +9,14 @@
 // program's internal clipboard of drawing objects, so that objects copied in one drawing can be
 // pasted into another.
 //
-// Tool numbers 0 to 40 are the buttons' indices; -10 draws with the chosen composed-line style,
-// -1000 and -2000 are the script palette's tools, -1001 the symmetry waiting for its axis.
+// Tool numbers 0 to 40 are the buttons' indices; the negative states without a button are named
+// beside them in common/Module1_ToolNumbers.h.
 //
 // The window is 140 pixels wide with every button in view, or 28 pixels wide showing only the
 // first column: the head of each of the eleven tool families, which then shows the icon of the
 // family's current member.
 
+#include "common/Module1_ToolNumbers.h"
 #include "palettes/base/Palette_Window.h"
 #include "platform/base/Array.h"
 #include "platform/base/Ref.h"
@@ -39,48 +40,48 @@ class Graphics;
 
 class Tools_Palette : public Palette_Window {
 public:
-    // Tool numbers that other code tests by name.
-    static constexpr int64_t Outil_Fleche = 0;
-    static constexpr int64_t Outil_Texte = 1;
-    static constexpr int64_t Outil_Ligne = 2;
-    static constexpr int64_t Outil_Rect = 3;
-    static constexpr int64_t Outil_Ligne_Centre = 4; // free line, centre and end
-    static constexpr int64_t Outil_Ovale = 5;
-    static constexpr int64_t Outil_Arc = 6;
-    static constexpr int64_t Outil_Polygone = 7;
-    static constexpr int64_t Outil_Decoupe = 8;
-    static constexpr int64_t Outil_Zoom = 9;
-    static constexpr int64_t Outil_Cote = 10;
-    static constexpr int64_t Outil_Ligne_Contrainte = 11;
-    static constexpr int64_t Outil_Coupe_Lignes = 12; // also the head of the cut-and-extend row
-    static constexpr int64_t Outil_Paralleles = 13;
-    static constexpr int64_t Outil_Lasso = 14;
-    static constexpr int64_t Outil_Main = 15;
-    static constexpr int64_t Outil_Texte_Ligne = 16;
-    static constexpr int64_t Outil_Rotation = 17;
-    static constexpr int64_t Outil_Ligne_Contrainte_Centre = 18; // constrained line, centre and end
-    static constexpr int64_t Outil_Rect_Centre = 19; // rectangle, centre and corner
-    static constexpr int64_t Outil_RRect = 20;
-    static constexpr int64_t Outil_RRect_Centre = 21; // rounded rectangle, centre and corner
-    static constexpr int64_t Outil_Cercle_Diametre = 22;
-    static constexpr int64_t Outil_Cercle_Rayon = 23;
-    static constexpr int64_t Outil_Cercle_Trois_Points = 24;
-    static constexpr int64_t Outil_Arc_Trois_Points = 25;
-    static constexpr int64_t Outil_Arc_Diametre = 26;
-    static constexpr int64_t Outil_Arc_Ellipse = 27;
-    static constexpr int64_t Outil_Polygone_Regulier = 28;
-    static constexpr int64_t Outil_Spline = 29;
-    static constexpr int64_t Outil_Crayon = 30;
-    static constexpr int64_t Outil_Cote_Multiple = 31;
-    static constexpr int64_t Outil_Cote_Angulaire = 32;
-    static constexpr int64_t Outil_Chanfrein = 33;
-    static constexpr int64_t Outil_Conge = 34;
-    static constexpr int64_t Outil_Mesure = 35;
-    static constexpr int64_t Outil_Cote_Rayon = 36;
-    static constexpr int64_t Outil_Cote_Diametre = 37;
-    static constexpr int64_t Outil_Ciseaux = 38;
-    static constexpr int64_t Outil_Bezier = 39;
-    static constexpr int64_t Outil_Texte_Ligne_Centre = 40;
+    // The tool numbers by their names (common/Module1_ToolNumbers.h), kept as the palette's own.
+    static constexpr int64_t Outil_Fleche = Module1::Outil_Fleche;
+    static constexpr int64_t Outil_Texte = Module1::Outil_Texte;
+    static constexpr int64_t Outil_Ligne = Module1::Outil_Ligne;
+    static constexpr int64_t Outil_Rect = Module1::Outil_Rect;
+    static constexpr int64_t Outil_Ligne_Centre = Module1::Outil_Ligne_Centre;
+    static constexpr int64_t Outil_Ovale = Module1::Outil_Ovale;
+    static constexpr int64_t Outil_Arc = Module1::Outil_Arc;
+    static constexpr int64_t Outil_Polygone = Module1::Outil_Polygone;
+    static constexpr int64_t Outil_Decoupe = Module1::Outil_Decoupe;
+    static constexpr int64_t Outil_Zoom = Module1::Outil_Zoom;
+    static constexpr int64_t Outil_Cote = Module1::Outil_Cote;
+    static constexpr int64_t Outil_Ligne_Contrainte = Module1::Outil_Ligne_Contrainte;
+    static constexpr int64_t Outil_Coupe_Lignes = Module1::Outil_Coupe_Lignes;
+    static constexpr int64_t Outil_Paralleles = Module1::Outil_Paralleles;
+    static constexpr int64_t Outil_Lasso = Module1::Outil_Lasso;
+    static constexpr int64_t Outil_Main = Module1::Outil_Main;
+    static constexpr int64_t Outil_Texte_Ligne = Module1::Outil_Texte_Ligne;
+    static constexpr int64_t Outil_Rotation = Module1::Outil_Rotation;
+    static constexpr int64_t Outil_Ligne_Contrainte_Centre = Module1::Outil_Ligne_Contrainte_Centre;
+    static constexpr int64_t Outil_Rect_Centre = Module1::Outil_Rect_Centre;
+    static constexpr int64_t Outil_RRect = Module1::Outil_RRect;
+    static constexpr int64_t Outil_RRect_Centre = Module1::Outil_RRect_Centre;
+    static constexpr int64_t Outil_Cercle_Diametre = Module1::Outil_Cercle_Diametre;
+    static constexpr int64_t Outil_Cercle_Rayon = Module1::Outil_Cercle_Rayon;
+    static constexpr int64_t Outil_Cercle_Trois_Points = Module1::Outil_Cercle_Trois_Points;
+    static constexpr int64_t Outil_Arc_Trois_Points = Module1::Outil_Arc_Trois_Points;
+    static constexpr int64_t Outil_Arc_Diametre = Module1::Outil_Arc_Diametre;
+    static constexpr int64_t Outil_Arc_Ellipse = Module1::Outil_Arc_Ellipse;
+    static constexpr int64_t Outil_Polygone_Regulier = Module1::Outil_Polygone_Regulier;
+    static constexpr int64_t Outil_Spline = Module1::Outil_Spline;
+    static constexpr int64_t Outil_Crayon = Module1::Outil_Crayon;
+    static constexpr int64_t Outil_Cote_Multiple = Module1::Outil_Cote_Multiple;
+    static constexpr int64_t Outil_Cote_Angulaire = Module1::Outil_Cote_Angulaire;
+    static constexpr int64_t Outil_Chanfrein = Module1::Outil_Chanfrein;
+    static constexpr int64_t Outil_Conge = Module1::Outil_Conge;
+    static constexpr int64_t Outil_Mesure = Module1::Outil_Mesure;
+    static constexpr int64_t Outil_Cote_Rayon = Module1::Outil_Cote_Rayon;
+    static constexpr int64_t Outil_Cote_Diametre = Module1::Outil_Cote_Diametre;
+    static constexpr int64_t Outil_Ciseaux = Module1::Outil_Ciseaux;
+    static constexpr int64_t Outil_Bezier = Module1::Outil_Bezier;
+    static constexpr int64_t Outil_Texte_Ligne_Centre = Module1::Outil_Texte_Ligne_Centre;
     static constexpr int64_t Nb_Boutons = 41;
 
     // Window sizes: wide shows every button, narrow only the first column.

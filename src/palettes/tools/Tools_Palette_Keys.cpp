@@ -3,6 +3,7 @@
 
 #include "palettes/tools/Tools_Palette.h"
 
+#include "common/Module1_ToolNumbers.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Ticks.h"
 
@@ -20,19 +21,33 @@ struct Raccourci {
 };
 
 const std::array<Raccourci, 13> Raccourcis = { {
-    { u'a', { 1, 16 } },
-    { u'z', { 9 } },
-    { u'l', { 2, 4, 11, 18 } },
-    { u'r', { 3, 19, 20, 21 } },
-    { u'o', { 5, 22, 23, 24 } },
-    { u'd', { 6, 25, 26, 27 } },
-    { u'y', { 7, 28, 29, 30 } },
-    { u'q', { 10, 31, 35, 36, 37, 32 } },
-    { u'u', { 12, 33, 34 } },
-    { u'm', { 13, 8, 38, 17 } },
-    { u's', { 14 } },
-    { u'h', { 15 } },
-    { u'n', { 29 } },
+    { u'a', { Module1::Outil_Texte, Module1::Outil_Texte_Ligne } },
+    { u'z', { Module1::Outil_Zoom } },
+    { u'l',
+        { Module1::Outil_Ligne, Module1::Outil_Ligne_Centre, Module1::Outil_Ligne_Contrainte,
+            Module1::Outil_Ligne_Contrainte_Centre } },
+    { u'r',
+        { Module1::Outil_Rect, Module1::Outil_Rect_Centre, Module1::Outil_RRect,
+            Module1::Outil_RRect_Centre } },
+    { u'o',
+        { Module1::Outil_Ovale, Module1::Outil_Cercle_Diametre, Module1::Outil_Cercle_Rayon,
+            Module1::Outil_Cercle_Trois_Points } },
+    { u'd',
+        { Module1::Outil_Arc, Module1::Outil_Arc_Trois_Points, Module1::Outil_Arc_Diametre,
+            Module1::Outil_Arc_Ellipse } },
+    { u'y',
+        { Module1::Outil_Polygone, Module1::Outil_Polygone_Regulier, Module1::Outil_Spline,
+            Module1::Outil_Crayon } },
+    { u'q',
+        { Module1::Outil_Cote, Module1::Outil_Cote_Multiple, Module1::Outil_Mesure, Module1::Outil_Cote_Rayon,
+            Module1::Outil_Cote_Diametre, Module1::Outil_Cote_Angulaire } },
+    { u'u', { Module1::Outil_Coupe_Lignes, Module1::Outil_Chanfrein, Module1::Outil_Conge } },
+    { u'm',
+        { Module1::Outil_Paralleles, Module1::Outil_Decoupe, Module1::Outil_Ciseaux,
+            Module1::Outil_Rotation } },
+    { u's', { Module1::Outil_Lasso } },
+    { u'h', { Module1::Outil_Main } },
+    { u'n', { Module1::Outil_Spline } },
 } };
 
 } // namespace

@@ -6,8 +6,10 @@
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "app/module1/Module1_ToolOptions.h"
 #include "app/settings/Data_Prefs.h"
+#include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
+#include "common/Module1_ToolNumbers.h"
 #include "drawing/WDessin.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "palettes/attributes/Attribut_Palette.h"
@@ -98,7 +100,7 @@ void Tools_Palette::DoSelectTools(int64_t n)
             Before = previous;
             Tool_Selected = n;
             // Leaving the rotation tool part-way drops its gauge and preview copies.
-            if (n != 17)
+            if (n != Outil_Rotation)
                 drawing->Arrete_Outil_Rotation();
             if (n != previous)
                 Selection_Etapes(previous, n);
@@ -120,7 +122,7 @@ void Tools_Palette::Selection_Etapes(int64_t previous, int64_t n)
     if (previous < 0) {
         if (Voisins_Outils::ScriptTools_Visible())
             Voisins_Outils::ScriptTools_DrawUp_BScript();
-        if (n != -10)
+        if (n != Module1::Outil_Ligne_Composee)
             Voisins_Outils::ComposedLines_setSelectedCL(-1);
     } else {
         if (Est_Etroite())
@@ -128,7 +130,7 @@ void Tools_Palette::Selection_Etapes(int64_t previous, int64_t n)
         Tools(Before).Refresh(false);
     }
     if (n < 0)
-        Module1::Curseur_Courant = 256;
+        Module1::Curseur_Courant = Module1::Curseur_Trace;
     else
         Tools(n).Refresh(false);
 }
@@ -237,13 +239,18 @@ void Tools_Palette::Etape_Outil(int64_t n)
 void Tools_Palette::Etapes_Finales()
 {
     const int64_t tool = Tool_Selected;
-    const bool makesObjects = (tool >= 1 && tool <= 7) || tool == 10 || tool == 11 || tool == 16
-        || (tool >= 18 && tool <= 32) || tool == 35 || tool == 39 || tool == 40;
+    const bool makesObjects = (tool >= Outil_Texte && tool <= Outil_Polygone) || tool == Outil_Cote
+        || tool == Outil_Ligne_Contrainte || tool == Outil_Texte_Ligne
+        || (tool >= Outil_Ligne_Contrainte_Centre && tool <= Outil_Cote_Angulaire) || tool == Outil_Mesure
+        || tool == Outil_Bezier || tool == Outil_Texte_Ligne_Centre;
     if (makesObjects && Module1::Palette_Attributs) {
         Module1::Palette_Attributs->SetHeight(Attribut_Palette::MinimumHeight());
         Module1::Palette_Attributs->CDottedLine.Invalidate();
     }
-    if (Parmi(tool, { 8, 9, 12, 13, 14, 15, 17, 33, 34, 38 }) && Module1::Palette_Attributs) {
+    if (Parmi(tool,
+            { Outil_Decoupe, Outil_Zoom, Outil_Coupe_Lignes, Outil_Paralleles, Outil_Lasso, Outil_Main,
+                Outil_Rotation, Outil_Chanfrein, Outil_Conge, Outil_Ciseaux })
+        && Module1::Palette_Attributs) {
         if (!(Module1::Dessin_Courant && Module1::Dessin_Courant->NbSelected > 0))
             Module1::Palette_Attributs->Minimize();
     }
@@ -258,13 +265,14 @@ void Tools_Palette::DoSelect_Ligne()
 {
     const int64_t tool = Tool_Selected;
     if (tool == Outil_Ligne_Centre) {
-        Module1::Curseur_Courant = 261;
+        Module1::Curseur_Courant = Module1::Curseur_Centre;
     } else if (tool == Outil_Ligne_Contrainte || tool == Outil_Ligne_Contrainte_Centre) {
-        Module1::Curseur_Courant = tool == Outil_Ligne_Contrainte ? 256 : 261;
+        Module1::Curseur_Courant
+            = tool == Outil_Ligne_Contrainte ? Module1::Curseur_Trace : Module1::Curseur_Centre;
         if (Geste_Option())
             Display_Options_Tools();
     } else {
-        Module1::Curseur_Courant = 256;
+        Module1::Curseur_Courant = Module1::Curseur_Trace;
     }
     const bool fromCentre = tool == Outil_Ligne_Centre || tool == Outil_Ligne_Contrainte_Centre;
     Commande(fromCentre ? QStringLiteral("Line by center") : QStringLiteral("Line"));
@@ -274,7 +282,7 @@ void Tools_Palette::DoSelect_Rect()
 {
     const int64_t tool = Tool_Selected;
     const bool fromCentre = tool == Outil_Rect_Centre || tool == Outil_RRect_Centre;
-    Module1::Curseur_Courant = fromCentre ? 261 : 256;
+    Module1::Curseur_Courant = fromCentre ? Module1::Curseur_Centre : Module1::Curseur_Trace;
     switch (tool) {
     case Outil_Rect:
         Commande(QStringLiteral("Rect"));
@@ -295,33 +303,34 @@ void Tools_Palette::DoSelect_Oval()
 {
     switch (Tool_Selected) {
     case Outil_Ovale:
-        Module1::Curseur_Courant = 256;
+        Module1::Curseur_Courant = Module1::Curseur_Trace;
         Commande(QStringLiteral("Oval"));
         break;
     case Outil_Cercle_Diametre:
-        Module1::Curseur_Courant = 262;
+        Module1::Curseur_Courant = Module1::Curseur_Diametre;
         Commande(QStringLiteral("Circle by diameter"));
         break;
     case Outil_Cercle_Rayon:
-        Module1::Curseur_Courant = 261;
+        Module1::Curseur_Courant = Module1::Curseur_Centre;
         Commande(QStringLiteral("Circle by center"));
         break;
     default: // three points: no command of its own
-        Module1::Curseur_Courant = 263;
+        Module1::Curseur_Courant = Module1::Curseur_Trois_Points;
         break;
     }
 }
 
 void Tools_Palette::DoSelect_Arc()
 {
-    Module1::Curseur_Courant = Tool_Selected == Outil_Arc_Trois_Points ? 263 : 256;
+    Module1::Curseur_Courant
+        = Tool_Selected == Outil_Arc_Trois_Points ? Module1::Curseur_Trois_Points : Module1::Curseur_Trace;
     if (Tool_Selected == Outil_Arc)
         Commande(QStringLiteral("Arc"));
 }
 
 void Tools_Palette::DoSelect_Polygon()
 {
-    Module1::Curseur_Courant = 256;
+    Module1::Curseur_Courant = Module1::Curseur_Trace;
     if ((Tool_Selected == Outil_Polygone_Regulier || Tool_Selected == Outil_Crayon) && Geste_Option()
         && Module1::Dessin_Courant)
         Display_Options_Tools();
@@ -339,7 +348,7 @@ void Tools_Palette::DoSelect_Cotation()
         Module1::Curseur_Courant = 1260;
         break;
     default:
-        Module1::Curseur_Courant = 256;
+        Module1::Curseur_Courant = Module1::Curseur_Trace;
         break;
     }
     if (Geste_Option())
@@ -348,7 +357,7 @@ void Tools_Palette::DoSelect_Cotation()
 
 void Tools_Palette::DoSelect_Coupe_Prolonge()
 {
-    Module1::Curseur_Courant = 258;
+    Module1::Curseur_Courant = Module1::Curseur_Coupe_Prolonge;
     switch (Tool_Selected) {
     case Outil_Chanfrein:
         if (Raccord_Sans_Reglage(Module1::Chanfrein_Type, Module1::Valeur_Chanfrein) || Geste_Option())
@@ -368,7 +377,7 @@ void Tools_Palette::DoSelect_Coupe_Prolonge()
 
 void Tools_Palette::DoSelect_Parallel()
 {
-    Module1::Curseur_Courant = 259;
+    Module1::Curseur_Courant = Module1::Curseur_Paralleles;
     if (!Module1::Dessin_Courant)
         return;
     Deselectionne_Tout();
@@ -383,7 +392,7 @@ void Tools_Palette::DoSelect_Rotation()
 
 void Tools_Palette::DoSelect_TextWithLine()
 {
-    Module1::Curseur_Courant = 256;
+    Module1::Curseur_Courant = Module1::Curseur_Trace;
     if (Geste_Option())
         Display_Options_Tools();
     if (Module1::Palette_Attributs)

@@ -18,6 +18,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Resources.h"
 #include "common/translation/Translation.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/pictures/Objet_Picture.h"
@@ -38,7 +39,7 @@
 
 namespace {
 
-constexpr double Degres_Par_Radian = 57.29577951308232;
+using Geometrie::Degres_Par_Radian;
 
 // The drawing's objects drawn on pages of the original's sizes, as a PDF in memory; empty when
 // the original has no page.

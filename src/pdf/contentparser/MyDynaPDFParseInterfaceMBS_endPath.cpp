@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr double Degres = 57.29577951308232;
-constexpr double Deux_Pi = 6.2831853071796;
+constexpr double Degres = Geometrie::Degres_Par_Radian;
+constexpr double Deux_Pi = Geometrie::Tour;
 
 // Merges short, nearly collinear segments; the first point and the last three stay. A run is
 // merged into its first segment until that reaches 1.5 units or turns by 0.175 radians or more.
@@ -37,8 +37,10 @@ void Amincit(Objet_Polygon& p)
     std::vector<double> keptY { Y(0) };
     int64_t next = 1;
     const auto lastIndex = [&] { return static_cast<int64_t>(keptX.size()) + size - next - 1; };
-    const auto length = [&](double x1, double y1, int64_t i) { return Geometrie::Distance(x1, y1, X(i), Y(i)); };
-    const auto direction = [&](double x1, double y1, int64_t i) { return Geometrie::Angle2Pt(x1, y1, X(i), Y(i)); };
+    const auto length
+        = [&](double x1, double y1, int64_t i) { return Geometrie::Distance(x1, y1, X(i), Y(i)); };
+    const auto direction
+        = [&](double x1, double y1, int64_t i) { return Geometrie::Angle2Pt(x1, y1, X(i), Y(i)); };
 
     double run = length(keptX.back(), keptY.back(), next);
     double previous = direction(keptX.back(), keptY.back(), next);

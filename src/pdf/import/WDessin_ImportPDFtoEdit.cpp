@@ -13,6 +13,7 @@
 #include "drawing/WDessin.h"
 
 #include "dialogs/document/DialogRead.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/textures/Objet_Texture.h"
@@ -122,7 +123,7 @@ int64_t WDessin::ImportPDFtoEdit(const vk::FileRef& file)
     if (pages == 1) {
         const int rotation = pdf->Rotation(0);
         if (rotation != 0)
-            DoRotateAll(rotation / 57.29577951308232);
+            DoRotateAll(rotation / Geometrie::Degres_Par_Radian);
     }
     CalculDimDessin(5);
     UpDate_Dim_Dessin();

@@ -8,6 +8,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Colors.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "model/object/Objet_Dessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Picture.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr double Degres = 57.29577951308232;
+constexpr double Degres = Geometrie::Degres_Par_Radian;
 
 } // namespace
 
@@ -39,7 +40,8 @@ void WDessin::ImportPicture(const std::shared_ptr<vk::Picture>& picture)
 
         for (int64_t i = 0; i < objects.Count(); ++i) {
             const vk::Object2D& item = *objects.Item(i);
-            const int64_t L = Module1::Return_Color_Index(item.BorderWidth == 0 ? item.FillColor : item.BorderColor);
+            const int64_t L
+                = Module1::Return_Color_Index(item.BorderWidth == 0 ? item.FillColor : item.BorderColor);
             const int64_t F = Module1::Return_Color_Index(item.FillColor);
             const bool filled = item.FillOpacity > 50;
             const double w = item.BorderWidth;
@@ -52,8 +54,8 @@ void WDessin::ImportPicture(const std::shared_ptr<vk::Picture>& picture)
                     vk::ui().beep();
                     continue;
                 }
-                Add_Polygon(figure->CurveAt(0).X + h, figure->CurveAt(0).Y + h, w, L, none, F, none, filled, false,
-                    false, false, 100, 100);
+                Add_Polygon(figure->CurveAt(0).X + h, figure->CurveAt(0).Y + h, w, L, none, F, none, filled,
+                    false, false, false, 100, 100);
                 if (!selectNew(before))
                     continue;
                 for (int64_t k = 0; k < figure->Count(); ++k)
@@ -62,11 +64,12 @@ void WDessin::ImportPicture(const std::shared_ptr<vk::Picture>& picture)
             } else if (const auto* curve = dynamic_cast<const vk::CurveShape*>(&item)) {
                 if (w <= 0 || (curve->X == curve->X2 && curve->Y == curve->Y2))
                     continue;
-                Add_Line(curve->X + h, curve->Y + h, curve->X2 + h, curve->Y2 + h, w, L, none, false, false, false, 100);
+                Add_Line(curve->X + h, curve->Y + h, curve->X2 + h, curve->Y2 + h, w, L, none, false, false,
+                    false, 100);
                 selectNew(before);
             } else if (const auto* text = dynamic_cast<const vk::TextShape*>(&item)) {
-                Add_String(text->Text, text->X, text->Y, text->FontSize, 1, text->Bold, text->Italic, text->Underline, L,
-                    none, F, none, text->FontName, false, false, 0, 100, 100);
+                Add_String(text->Text, text->X, text->Y, text->FontSize, 1, text->Bold, text->Italic,
+                    text->Underline, L, none, F, none, text->FontName, false, false, 0, 100, 100);
                 selectNew(before);
             } else if (const auto* box = dynamic_cast<const vk::RectShape*>(&item)) {
                 if (box->Width == 0 && box->Height == 0 && !dynamic_cast<const vk::PixmapShape*>(box))
@@ -77,17 +80,18 @@ void WDessin::ImportPicture(const std::shared_ptr<vk::Picture>& picture)
                 const double y2 = box->Y + box->Height / 2;
                 if (const auto* arc = dynamic_cast<const vk::ArcShape*>(box)) {
                     const double r = (arc->Width + arc->Height) / 4;
-                    Add_Arc(arc->X, arc->Y, r, r, arc->StartAngle * Degres, arc->ArcAngle * Degres, w, L, none, F, none,
-                        filled, false, false, false, 100, 100);
+                    Add_Arc(arc->X, arc->Y, r, r, arc->StartAngle * Degres, arc->ArcAngle * Degres, w, L,
+                        none, F, none, filled, false, false, false, 100, 100);
                 } else if (dynamic_cast<const vk::OvalShape*>(box)) {
                     Add_Oval(x1, y1, x2, y2, w, L, none, F, none, filled, 100, 100);
                 } else if (const auto* round = dynamic_cast<const vk::RoundRectShape*>(box)) {
-                    Add_RRect(x1, y1, x2, y2, round->CornerWidth, round->CornerHeight, w, L, none, F, none, filled,
-                        100, 100);
+                    Add_RRect(x1, y1, x2, y2, round->CornerWidth, round->CornerHeight, w, L, none, F, none,
+                        filled, 100, 100);
                 } else if (const auto* pixmap = dynamic_cast<const vk::PixmapShape*>(box)) {
                     const double sw = static_cast<double>(pixmap->SourceWidth) / 2;
                     const double sh = static_cast<double>(pixmap->SourceHeight) / 2;
-                    Add_Pict(pixmap->Image, pixmap->X - sw, pixmap->Y - sh, pixmap->X + sw, pixmap->Y + sh, QString());
+                    Add_Pict(pixmap->Image, pixmap->X - sw, pixmap->Y - sh, pixmap->X + sw, pixmap->Y + sh,
+                        QString());
                 } else {
                     Add_Rect(x1, y1, x2, y2, w, L, none, F, none, filled, 100, 100);
                 }

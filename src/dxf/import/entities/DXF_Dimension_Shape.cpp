@@ -1,9 +1,9 @@
 #include "dxf/import/entities/DXF_Dimension_Shape.h"
 
 #include "dxf/DXF_SharedState.h"
+#include "geometry/core/Geometrie_Core.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace DXF_Module {
 
@@ -11,7 +11,7 @@ namespace {
 
 // A length shorter than this, in drawing units, measures nothing: the dimension tools refuse it.
 constexpr double Mesure_Minimale = 0.0001;
-constexpr double Degres = 180 / std::numbers::pi;
+constexpr double Degres = Geometrie::Degres_Par_Radian;
 
 QPointF inDrawing(double x, double y)
 {

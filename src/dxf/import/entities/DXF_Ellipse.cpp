@@ -30,9 +30,9 @@ namespace DXF_Module {
 
 namespace {
 
-constexpr double R = 57.29577951308232; // degrees per radian
-constexpr double P = 3.141592653589793;
-constexpr double T = 6.2831853071796; // a full turn, as files write it
+constexpr double R = Geometrie::Degres_Par_Radian; // degrees per radian
+constexpr double P = Geometrie::Pi;
+constexpr double T = Geometrie::Tour; // a full turn, as files write it
 constexpr double Step = 0.06; // flattening step, radians
 
 struct Ellipse {

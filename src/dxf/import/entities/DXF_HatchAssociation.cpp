@@ -213,7 +213,7 @@ bool pathFollowsArc(const Objet_Arc& arc, const DXF_Outline& path)
     const DXF_Outline p = distinctPoints(path, 1e-6 * std::max(DXF_Outline_Extent(path), r));
     if (p.size() < 3)
         return false;
-    constexpr double degrees = 57.29577951308232;
+    constexpr double degrees = Geometrie::Degres_Par_Radian;
     bool throughCentre = false;
     for (const QPointF& point : p) {
         const QPointF d = point - centre;

@@ -15,8 +15,8 @@ namespace DXF_Module {
 
 namespace {
 
-constexpr double R = 57.29577951308232; // degrees per radian
-constexpr double T = 6.2831853071796;
+constexpr double R = Geometrie::Degres_Par_Radian; // degrees per radian
+constexpr double T = Geometrie::Tour;
 constexpr double QuarterTurn = 1.5707963267949;
 
 struct BulgeArc {

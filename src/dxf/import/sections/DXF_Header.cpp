@@ -4,6 +4,7 @@
 
 #include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_ReaderState.h"
+#include "geometry/core/Geometrie_Core.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
@@ -17,7 +18,7 @@ namespace DXF_Module {
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+using Geometrie::Pi;
 
 // A size of the file as a whole number: cut toward zero, held within the integers a drawing
 // size can take; what is not a number gives 0.
