@@ -2,9 +2,9 @@
 
 // What the drawing kinds and the geometry read of the front drawing window, handed to them as a
 // value so that they do not reach the window: its zoom and snap distance, the scale and the
-// fraction denominator of its settings, the gesture in progress and the regular-polygon tool's
-// settings. The routines that read it take it as their last argument, the front window's by
-// default.
+// fraction denominator of its settings, the gesture in progress, the tool chosen and the
+// regular-polygon tool's settings. The routines that read it take it as their last argument, the front
+// window's by default.
 
 #include <cstdint>
 
@@ -15,6 +15,8 @@ struct Contexte_Dessin {
     double accrocheCarre = 0.0; // the snap distance, squared, in drawing units
     double echelle = 0.0; // the drawing's scale
     int64_t fracDenominator = 0; // the fractions of an inch that lengths are written in
+    bool outils = false; // the tools palette is there (outilChoisi)
+    int64_t outilChoisi = 0; // the tool chosen in the tools palette (Module1_ToolNumbers.h)
     int64_t objetDrag = -1; // the object the gesture creates, drags or edits; 0 the frame, -1 none
     bool fl_Create = false; // the gesture's object is still being drawn out
     int64_t regPoly_modeDrawing = 0; // the regular-polygon tool: how the pointer sizes it
@@ -26,6 +28,9 @@ struct Contexte_Dessin {
     // window itself would.
     const Contexte_Dessin& Exige() const;
     const Contexte_Dessin& Exige_Reglages() const;
+    // The chosen tool, or NilObjectException without the tools palette, as reading the palette
+    // itself would.
+    int64_t Outil_Choisi() const;
 };
 
 // The context of the front drawing window (Module1::Dessin_Courant); `ouvert` false when no

@@ -4,6 +4,7 @@
 #include "common/Contexte_Dessin.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "palettes/tools/Tools_Palette.h"
 
 namespace {
 
@@ -28,9 +29,20 @@ const Contexte_Dessin& Contexte_Dessin::Exige_Reglages() const
     return *this;
 }
 
+int64_t Contexte_Dessin::Outil_Choisi() const
+{
+    if (!outils)
+        Sans_Reference();
+    return outilChoisi;
+}
+
 Contexte_Dessin Contexte_Dessin_Courant()
 {
     Contexte_Dessin contexte;
+    if (const Tools_Palette* tools = Module1::Palette_Outils.get()) {
+        contexte.outils = true;
+        contexte.outilChoisi = tools->Tool_Selected;
+    }
     const WDessin* w = Module1::Dessin_Courant.get();
     if (w == nullptr)
         return contexte;

@@ -4,14 +4,15 @@
 
 #include "model/arcs/Objet_Arc.h"
 
+#include "common/Contexte_Dessin.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
+#include "common/Module1_ToolNumbers.h"
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Cercle.h"
 #include "geometry/core/Geometrie_Contrainte.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"
 
@@ -180,13 +181,14 @@ void Objet_Arc::Modifie(double x, double y)
             return;
 
         // While a drawing tool is drawing out this arc, it is rebuilt from the tool's points.
-        const bool creating = Module1::Dessin_Courant && Module1::Dessin_Courant->Fl_Create;
-        const int64_t tool = creating ? Module1::Palette_Outils->Tool_Selected : 0;
-        if (creating && tool == Tools_Palette::Outil_Arc_Ellipse) {
+        const Contexte_Dessin contexte = Contexte_Dessin_Courant();
+        const bool creating = contexte.ouvert && contexte.fl_Create;
+        const int64_t tool = creating ? contexte.Outil_Choisi() : 0;
+        if (creating && tool == Module1::Outil_Arc_Ellipse) {
             Trace_Quart_Ellipse(*this, Geometrie::X_Depart, Geometrie::Y_Depart, x, y);
-        } else if (creating && tool == Tools_Palette::Outil_Arc_Diametre) {
+        } else if (creating && tool == Module1::Outil_Arc_Diametre) {
             Trace_Demi_Cercle(*this, Geometrie::X_Depart, Geometrie::Y_Depart, x, y);
-        } else if (creating && tool == Tools_Palette::Outil_Arc_Trois_Points) {
+        } else if (creating && tool == Module1::Outil_Arc_Trois_Points) {
             // The tool keeps the points clicked so far in the first selected object.
             const WDessin& w = *Module1::Dessin_Courant;
             Trace_Trois_Points(*this, *vk::Ref<Objet_Dessin>(w.Liste_Objet(w.Liste_Selected(1))));

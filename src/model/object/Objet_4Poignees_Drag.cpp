@@ -9,13 +9,14 @@
 
 #include "model/object/Objet_4Poignees.h"
 
+#include "common/Contexte_Dessin.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Cercle.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/boxes/Objet_RRect.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"
 
@@ -105,9 +106,10 @@ void Reflete_Autre(vk::Array<double>& P, int64_t handle, double centre)
 // The tool drawing this box out in the front drawing; 0 when no tool is creating.
 int64_t Outil_Creation()
 {
-    if (!Module1::Dessin_Courant || !Module1::Dessin_Courant->Fl_Create)
+    const Contexte_Dessin contexte = Contexte_Dessin_Courant();
+    if (!contexte.ouvert || !contexte.fl_Create)
         return 0;
-    return Module1::Palette_Outils->Tool_Selected;
+    return contexte.Outil_Choisi();
 }
 
 // Rectangle or rounded rectangle from its centre: the box grows symmetrically about its centre.
@@ -129,11 +131,11 @@ void Trace_Cercle(Objet_4Poignees& box, int64_t tool, double x, double y)
 {
     QPointF centre;
     double r = 0.0;
-    if (tool == Tools_Palette::Outil_Cercle_Diametre) {
+    if (tool == Module1::Outil_Cercle_Diametre) {
         // The diameter from the mouse-down point to the cursor.
         centre = (QPointF(Geometrie::X_Depart, Geometrie::Y_Depart) + QPointF(x, y)) * 0.5;
         r = Geometrie::Distance(centre, QPointF(x, y));
-    } else if (tool == Tools_Palette::Outil_Cercle_Rayon) {
+    } else if (tool == Module1::Outil_Cercle_Rayon) {
         // The centre stays; the cursor is on the circle.
         centre = Centre(box);
         r = Geometrie::Distance(centre, QPointF(x, y));
@@ -290,10 +292,10 @@ void Objet_4Poignees::Modifie(double x, double y)
 
         // While a tool draws this box out, the tool decides its shape.
         const int64_t tool = Outil_Creation();
-        if (tool == Tools_Palette::Outil_Rect_Centre || tool == Tools_Palette::Outil_RRect_Centre)
+        if (tool == Module1::Outil_Rect_Centre || tool == Module1::Outil_RRect_Centre)
             Trace_Depuis_Centre(*this, x, y);
-        else if (tool == Tools_Palette::Outil_Cercle_Diametre || tool == Tools_Palette::Outil_Cercle_Rayon
-            || tool == Tools_Palette::Outil_Cercle_Trois_Points)
+        else if (tool == Module1::Outil_Cercle_Diametre || tool == Module1::Outil_Cercle_Rayon
+            || tool == Module1::Outil_Cercle_Trois_Points)
             Trace_Cercle(*this, tool, x, y);
         else
             Tire_Poignee(*this, x, y);
@@ -316,7 +318,7 @@ void Objet_4Poignees::Modifie_Contraint(double x, double y)
 
         // The rectangle tool drawing from the centre makes the square centred on the mouse-down
         // point: the box is built from that point to the cursor, squared, then mirrored about it.
-        const bool depuisCentre = Outil_Creation() == Tools_Palette::Outil_Rect_Centre;
+        const bool depuisCentre = Outil_Creation() == Module1::Outil_Rect_Centre;
         const QPointF depart(Geometrie::X_Inter1, Geometrie::Y_Inter1);
         if (!Est_Tourne()) {
             if (depuisCentre) {

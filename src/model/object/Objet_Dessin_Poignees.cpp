@@ -1,8 +1,9 @@
 #include "model/object/Objet_Dessin_Poignees.h"
 
+#include "common/Contexte_Dessin.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_ToolNumbers.h"
 #include "model/object/Objet_Dessin.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Graphics.h"
 
 namespace {
@@ -14,8 +15,7 @@ constexpr double Taille_Min_Poignees = 3.0;
 
 bool Poignees_Visibles(const Contexte_Dessin& contexte)
 {
-    return contexte.Exige().objetDrag < 1
-        || Module1::Palette_Outils->Tool_Selected == Tools_Palette::Outil_Lasso;
+    return contexte.Exige().objetDrag < 1 || contexte.Outil_Choisi() == Module1::Outil_Lasso;
 }
 
 vk::Color Couleur_Poignees(const Objet_Dessin& object)

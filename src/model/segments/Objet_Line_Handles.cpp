@@ -6,10 +6,10 @@
 #include "common/Contexte_Dessin.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
+#include "common/Module1_ToolNumbers.h"
 #include "geometry/core/Geometrie_Contrainte.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <optional>
@@ -20,7 +20,7 @@ namespace {
 // only while a creation runs.
 bool Creation_Avec(int64_t tool, const Contexte_Dessin& contexte = Contexte_Dessin_Courant())
 {
-    return contexte.ouvert && contexte.fl_Create && Module1::Palette_Outils->Tool_Selected == tool;
+    return contexte.ouvert && contexte.fl_Create && contexte.Outil_Choisi() == tool;
 }
 
 // The recorded coordinates take the cursor: the X of point x_modif, the Y of point y_modif.
@@ -39,7 +39,7 @@ void Objet_Line::Modifie(double x, double y)
     try {
         if (Refuse_Si_Verrouille())
             return;
-        if (Creation_Avec(Tools_Palette::Outil_Ligne_Centre)) {
+        if (Creation_Avec(Module1::Outil_Ligne_Centre)) {
             // The middle stays; end 1 follows the cursor and end 0 is its mirror image.
             const double mx = (LPointsX(0) + LPointsX(1)) / 2.0;
             const double my = (LPointsY(0) + LPointsY(1)) / 2.0;
@@ -75,7 +75,7 @@ void Objet_Line::Modifie_Contraint(double x, double y)
         const int64_t fixed = 1 - moving;
 
         // A line drawn from its centre is measured from the creation click, its centre.
-        const bool fromCentre = Creation_Avec(Tools_Palette::Outil_Ligne_Contrainte_Centre);
+        const bool fromCentre = Creation_Avec(Module1::Outil_Ligne_Contrainte_Centre);
         if (fromCentre) {
             LPointsX(fixed) = Geometrie::X_Inter1;
             LPointsY(fixed) = Geometrie::Y_Inter1;
