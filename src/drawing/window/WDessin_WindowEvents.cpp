@@ -34,6 +34,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/KeyboardState.h"
+#include "platform/ui/WheelNotches.h"
 #include <QCheckBox>
 
 #include <QApplication>
@@ -448,9 +449,9 @@ protected:
         }
         case QEvent::Wheel: {
             auto* wheel = static_cast<QWheelEvent*>(event);
-            // Qt counts 120 per notch, positive away from the user; the handler counts
-            // notches, positive downwards and to the right.
-            const QPoint notches = wheel->angleDelta() / 120;
+            // Qt counts away from the user; the handler counts notches, positive downwards
+            // and to the right.
+            const QPoint notches = mWheel.take(wheel->angleDelta());
             const QPointF at = wheel->position();
             guard(QStringLiteral("WDessin:Event_MouseWheel"), [&] {
                 mWindow.Event_MouseWheel(
@@ -518,6 +519,7 @@ private:
 
     WDessin& mWindow;
     QPointer<QMdiSubWindow> mCadre;
+    vk::WheelNotches mWheel;
 };
 
 } // namespace

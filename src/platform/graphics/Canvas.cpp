@@ -245,9 +245,9 @@ void Canvas::wheelEvent(QWheelEvent* event)
     guardEvent(mTag + QStringLiteral("_MouseWheel"), [&] {
         if (!MouseWheel)
             return;
-        // Qt counts 120 per notch, positive away from the user; the handlers count notches,
-        // positive downwards and to the right.
-        const QPoint steps = event->angleDelta() / 120;
+        // Qt counts away from the user; the handlers count notches, positive downwards and to
+        // the right.
+        const QPoint steps = mWheel.take(event->angleDelta());
         const QPointF at = event->position();
         handled = MouseWheel(static_cast<int64_t>(std::floor(at.x())),
             static_cast<int64_t>(std::floor(at.y())), -steps.x(), -steps.y());

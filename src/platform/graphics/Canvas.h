@@ -31,6 +31,7 @@
 // setFocusPolicy says otherwise.
 
 #include "platform/base/Array.h"
+#include "platform/ui/WheelNotches.h"
 
 #include <QRect>
 #include <QString>
@@ -133,6 +134,7 @@ private:
     bool mContextualClick = false;
     bool mDoublePending = false; // the press was a double-click: DoublePressed follows its release
     QPoint mDropPosition;
+    WheelNotches mWheel;
 };
 
 } // namespace vk

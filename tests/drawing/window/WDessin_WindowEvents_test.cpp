@@ -253,6 +253,23 @@ TEST_F(WindowInput, TheWheelZoomsWithAltAndScrollsOtherwise)
     EXPECT_DOUBLE_EQ(w().Coef_Zoom, 4.1);
 }
 
+// A touchpad or a fine wheel cuts a notch into pieces: the bar moves once they make one.
+TEST_F(WindowInput, AFineWheelScrollsOnceItsPiecesMakeANotch)
+{
+    w().ScrollBar2->setRange(0, 1000);
+    w().ScrollBar2->setSingleStep(16);
+    w().ScrollBar2->setValue(100);
+    wheel(window.get(), QPoint(0, -40), Qt::NoModifier);
+    wheel(w().Canvas1, QPoint(0, -40), Qt::NoModifier);
+    EXPECT_EQ(w().ScrollBar2->value(), 100);
+    wheel(w().Canvas1, QPoint(0, -40), Qt::NoModifier);
+    EXPECT_EQ(w().ScrollBar2->value(), 116);
+    w().Coef_Zoom = 4;
+    for (int i = 0; i < 4; ++i)
+        wheel(window.get(), QPoint(0, 30), Qt::AltModifier);
+    EXPECT_DOUBLE_EQ(w().Coef_Zoom, 4.1);
+}
+
 // Every key reaches the drawing's keyboard handling and restarts the arrow-key timer.
 TEST_F(WindowInput, EveryKeyGoesToTheKeyboardHandler)
 {
