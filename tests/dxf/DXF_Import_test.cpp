@@ -90,6 +90,9 @@ TEST_F(DxfImport, OptionsWindowShowsTheSizeOnPaper)
         { 0, 0, 100, 50, "5mm", 0, "20x10" }, // the number before the letters
         { 0, 0, 100, 50, "0", 0, "" }, // no scale yet, no size
         { 0, 0, 100, 50, "", 2, "" },
+        { 1e20, 1e20, -1e20, -1e20, "1", 0, "" }, // extents never set: no size, not a negative one
+        { 0, 50, 100, 40, "1", 0, "" },
+        { 5, 5, 5, 5, "1", 0, "0x0" },
     };
     for (const Case& c : cases) {
         DXF_ExtMinX = c.minX;

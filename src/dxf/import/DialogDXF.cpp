@@ -88,8 +88,9 @@ void DialogDXF::Affiche_Dim()
 {
     using namespace DXF_Module;
     const double units = En_Unites(Echelle(), PopupMenu1.currentIndex());
-    // With no scale yet (an empty field, 0, letters) there is no size to show.
-    if (!(units > 0)) {
+    // With no scale yet (an empty field, 0, letters) there is no size to show; nor with extents
+    // that a producer left unset, the minimum above the maximum.
+    if (!(units > 0) || !(DXF_ExtMaxX >= DXF_ExtMinX) || !(DXF_ExtMaxY >= DXF_ExtMinY)) {
         Label5.setText(QString());
         return;
     }
