@@ -16,9 +16,10 @@
 // after its first paint and once the idle slices have painted the picture's reserve around the
 // view: rss_MB, and opened_MB, what the opening added to the program before it. peer_MB is
 // LibreCAD 2.2's figure for the same file (measured beside the program, not here) and
-// over_peer the ratio; heap_MB, pool_MB and mapped_MB tell where the memory lies. The pools of
-// the program keep their memory: run each size in a process of its own
-// (--benchmark_filter=BM_OpenDxfFileMemory/120000) for the figure.
+// over_peer the ratio; heap_MB, pool_MB and mapped_MB tell where the memory lies, and undo_MB what
+// the undo states hold (Undo_Data::Octets, the characters of the texts they share with the
+// objects counted too). The pools of the program keep their memory: run each size in a process
+// of its own (--benchmark_filter=BM_OpenDxfFileMemory/120000) for the figure.
 
 #include "BenchInTurn.h"
 #include "BenchSupport.h"
@@ -34,6 +35,7 @@
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/texts/Objet_String.h"
+#include "model/undo/Undo_Data.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "platform/base/BlockPool.h"
@@ -597,6 +599,7 @@ void openedMemory(benchmark::State& state, double peerMegabytes)
     int64_t objects = 0;
     struct mallinfo2 heap { };
     vk::BlockPool::Usage pool {};
+    int64_t undo = 0;
     for (auto _ : state) {
         ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
         const vk::Ref<WDessin> previous = Module1::Dernier_Dessin;
@@ -624,6 +627,8 @@ void openedMemory(benchmark::State& state, double peerMegabytes)
         after = residentMegabytes();
         heap = mallinfo2();
         pool = vk::BlockPool::usage();
+        std::vector<std::shared_ptr<Undo_Data>> states(w.Array_UndoData.begin(), w.Array_UndoData.end());
+        undo = Undo_Data::Octets(states);
     }
     if (objects < vkbench::generatedCount(entities) * 9 / 10)
         state.SkipWithError("the drawing holds too few objects");
@@ -637,6 +642,7 @@ void openedMemory(benchmark::State& state, double peerMegabytes)
     state.counters["heap_MB"] = static_cast<double>(heap.uordblks) / megabyte;
     state.counters["pool_MB"] = static_cast<double>(pool.bytes) / megabyte;
     state.counters["mapped_MB"] = static_cast<double>(heap.hblkhd) / megabyte;
+    state.counters["undo_MB"] = static_cast<double>(undo) / megabyte;
     state.counters["over_peer"] = peerMegabytes > 0 ? after / peerMegabytes : 0;
 }
 

@@ -6,7 +6,8 @@
 // measures run each in turn with its floor within every iteration and give their ratio. Each
 // measure checks that it did its work (the moved object recorded anew, the others shared; the
 // moved object back where the step leaves it; the floor's arrays holding every object's values,
-// its new list the drawing's objects with the one rebuilt) and fails otherwise.
+// its new list the drawing's objects with the one rebuilt) and fails otherwise. BM_UndoBase makes
+// the base state afresh and gives the memory of its records per object of each kind.
 
 #include "app/module1/Module1_NewDrawing.h"
 #include "app/settings/Data_Cote.h"
@@ -31,6 +32,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <map>
+#include <unordered_set>
 #include <vector>
 
 // Reaches the window's undo steps (a friend of WDessin).
@@ -381,6 +385,55 @@ void BM_RedoStepOverFloor(benchmark::State& state)
     stepOverFloor(state, false);
 }
 BENCHMARK(BM_RedoStepOverFloor)->Unit(benchmark::kMillisecond);
+
+// The base state of the drawing, made afresh (as after opening it), and what its records take:
+// per object of each kind, its record and, once, the model it was made like (a text's
+// characters, which it shares with its object, counted too).
+void BM_UndoBase(benchmark::State& state)
+{
+    WDessin& w = drawing();
+    w.Array_RedoData.RemoveAll();
+    w.Array_UndoData.RemoveAll();
+    Undo_Objets records;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // No state left holding records: the pass writes every object.
+        records = Undo_Objets();
+        state.ResumeTiming();
+        records = Undo_Objets::Releve(w.Liste_Objet, w.Dim_Liste, nullptr);
+        benchmark::DoNotOptimize(records);
+    }
+    std::map<int64_t, std::pair<int64_t, int64_t>> kinds; // bytes and records by type code
+    std::unordered_set<const void*> seen;
+    bool done = records.Count() == w.Dim_Liste + 1;
+    auto scratch = std::make_shared<Undo_Data>();
+    for (int64_t i = 1; done && i <= w.Dim_Liste; ++i) {
+        const Undo_Record& record = *records(i);
+        auto& kind = kinds[w.Liste_Objet(i)->Return_type()];
+        kind.first += record.Octets();
+        if (record.Modele() != nullptr && seen.insert(record.Modele()).second)
+            kind.first += record.Modele()->Octets();
+        ++kind.second;
+        if (i % 997 == 0 || i == w.Dim_Liste)
+            done = record.Objet(*scratch)->Return_As_String() == w.Liste_Objet(i)->Return_As_String();
+    }
+    const std::pair<int64_t, const char*> names[]
+        = { { Code_Objet::Line, "segment_B" }, { Code_Objet::Arc, "arc_B" }, { Code_Objet::Rect, "rect_B" },
+              { Code_Objet::Polygon, "polygon_B" }, { Code_Objet::String, "text_B" } };
+    int64_t bytes = 0;
+    for (const auto& [code, name] : names) {
+        const auto& [kindBytes, count] = kinds[code];
+        bytes += kindBytes;
+        state.counters[name] = count > 0 ? static_cast<double>(kindBytes) / static_cast<double>(count) : 0;
+    }
+    state.counters["object_B"]
+        = static_cast<double>(bytes) / static_cast<double>(std::max<int64_t>(1, w.Dim_Liste));
+    records = Undo_Objets();
+    w.Reset_UndoData();
+    if (!done)
+        state.SkipWithError("the base state did not record every object's values");
+}
+BENCHMARK(BM_UndoBase)->Unit(benchmark::kMillisecond);
 
 // Copy of the whole drawing and one paste of it; the pasted objects are taken away untimed.
 void BM_CopyPasteAll(benchmark::State& state)

@@ -12,6 +12,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 void Undo_Objets::throwPlace(int64_t i) const
@@ -37,25 +38,46 @@ void Undo_Objets::Constructeur::fermeBloc()
     if (mBloc.empty())
         return;
     const size_t k = mListe.mBlocs.size();
-    const bool memeTaille = mReference != nullptr && k < mReference->mBlocs.size()
-        && mReference->mBlocs[k]->records.size() == mBloc.size();
-    if (!mDiffere && memeTaille) {
-        mListe.mBlocs.push_back(mReference->mBlocs[k]);
-        mBloc.clear();
-    } else {
-        auto bloc = std::make_shared<Bloc>();
-        bloc->records.reserve(mBloc.size());
-        bloc->records.swap(mBloc);
-        mListe.mBlocs.push_back(std::move(bloc));
+    const std::shared_ptr<const Bloc>* reference
+        = mReference != nullptr && k < mReference->mBlocs.size() ? &mReference->mBlocs[k] : nullptr;
+    std::shared_ptr<const Bloc> bloc;
+    if (reference != nullptr && (*reference)->size() == mBloc.size())
+        bloc = mDiffere ? retouche(*reference) : *reference;
+    if (!bloc) {
+        auto whole = std::make_shared<Bloc>();
+        whole->records.reserve(mBloc.size());
+        whole->records.swap(mBloc);
+        bloc = std::move(whole);
     }
-    mListe.mCount += static_cast<int64_t>(mListe.mBlocs.back()->records.size());
+    mBloc.clear();
+    mListe.mCount += static_cast<int64_t>(bloc->size());
+    mListe.mBlocs.push_back(std::move(bloc));
     mDiffere = false;
+}
+
+std::shared_ptr<const Undo_Objets::Bloc> Undo_Objets::Constructeur::retouche(
+    const std::shared_ptr<const Bloc>& reference) const
+{
+    const std::shared_ptr<const Bloc>& base = reference->base ? reference->base : reference;
+    auto bloc = std::make_shared<Bloc>();
+    for (size_t p = 0; p < mBloc.size(); ++p) {
+        if (mBloc[p].get() == base->records[p].get())
+            continue;
+        if (bloc->retouches.size() == Retouches_Max)
+            return nullptr;
+        bloc->retouches.emplace_back(static_cast<uint32_t>(p), mBloc[p]);
+    }
+    if (bloc->retouches.empty())
+        return base;
+    bloc->retouches.shrink_to_fit();
+    bloc->base = base;
+    return bloc;
 }
 
 void Undo_Objets::Constructeur::Ajoute(std::shared_ptr<const Bloc> bloc)
 {
     fermeBloc();
-    mListe.mCount += static_cast<int64_t>(bloc->records.size());
+    mListe.mCount += static_cast<int64_t>(bloc->size());
     mListe.mBlocs.push_back(std::move(bloc));
 }
 
@@ -92,14 +114,14 @@ struct Undo_Objets::Liens {
         {
             const size_t b = static_cast<size_t>(p / Taille_Bloc);
             const size_t k = static_cast<size_t>(p % Taille_Bloc);
-            if (p < 0 || b >= blocs.size() || !blocs[b] || k >= blocs[b]->records.size())
+            if (p < 0 || b >= blocs.size() || !blocs[b] || k >= blocs[b]->size())
                 return nullptr;
-            return &blocs[b]->records[k];
+            return &(*blocs[b])[k];
         }
         // Block b when it holds `size` records.
         std::shared_ptr<const Bloc> bloc(size_t b, int64_t size) const
         {
-            if (b >= blocs.size() || !blocs[b] || static_cast<int64_t>(blocs[b]->records.size()) != size)
+            if (b >= blocs.size() || !blocs[b] || static_cast<int64_t>(blocs[b]->size()) != size)
                 return nullptr;
             return blocs[b];
         }
@@ -306,6 +328,45 @@ private:
     std::unordered_map<const Objet_Dessin*, int64_t> mPlaces;
 };
 
+// The whole records that a pass makes the records of new objects like, one for each kind and
+// counts of values: objects of one kind mostly share their style, so that a record made like
+// the last whole one of its kind and counts holds little more than its points. An object that
+// differs from the model too much for the record to gain gets a whole record, which becomes the
+// model of the next.
+class Modeles {
+public:
+    const Undo_Record* pour(const Undo_Data& columns) const
+    {
+        const auto found = mModeles.find(cle(columns));
+        return found != mModeles.end() ? found->second.get() : nullptr;
+    }
+    void retiens(const Undo_Data& columns, const Undo_Record::Ref& record)
+    {
+        if (record->Modele() == nullptr)
+            mModeles[cle(columns)] = record;
+    }
+
+private:
+    // The type code (the first integer) and the five counts.
+    using Cle = std::array<int64_t, 6>;
+    struct Hache {
+        size_t operator()(const Cle& key) const
+        {
+            uint64_t h = 0;
+            for (const int64_t v : key)
+                h = (h ^ static_cast<uint64_t>(v)) * 0x9E3779B97F4A7C15ull;
+            return static_cast<size_t>(h);
+        }
+    };
+    static Cle cle(const Undo_Data& columns)
+    {
+        return { columns.UD_TabInteger.empty() ? -1 : columns.UD_TabInteger(0), columns.UD_TabInteger.Count(),
+            columns.UD_TabDouble.Count(), columns.UD_TabString.Count(), columns.UD_TabPicture.Count(),
+            columns.UD_TabBoolean.Count() };
+    }
+    std::unordered_map<Cle, Undo_Record::Ref, Hache> mModeles;
+};
+
 // The objects written whatever their marks: the selected ones, by their places when given, else
 // by their selection and grabbed handle.
 class Selection {
@@ -386,6 +447,7 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
     Constructeur list(reference);
     static const Undo_Objets none;
     Recherche search(reference != nullptr ? *reference : none, objects, last);
+    Modeles modeles;
     const std::shared_ptr<Objet_Dessin>* live = objects.data();
     std::vector<uintptr_t> vivants(static_cast<size_t>(last + 1));
     // Whether the objects at begin .. end - 1 all stand where the links name them, unchanged.
@@ -403,8 +465,7 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
             std::copy(links.vivants.begin() + begin, links.vivants.begin() + end, vivants.begin() + begin);
 #ifndef NDEBUG
             for (int64_t i = begin; i < end; ++i)
-                verifieInchange(
-                    *live[i], *bloc->records[static_cast<size_t>(i - begin)], *scratch, columns, i);
+                verifieInchange(*live[i], *(*bloc)[static_cast<size_t>(i - begin)], *scratch, columns, i);
 #endif
             list.Ajoute(std::move(bloc));
             continue;
@@ -427,15 +488,21 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
             } else {
                 vide(*scratch);
                 object->WriteUndo(columns);
-                // The record the object last had, by the links or else by the reference's hints.
+                // The record the object last had, by the links or else by the reference's hints;
+                // a new record is made like it, or like the model of the object's kind.
                 const Undo_Record::Ref* same = p >= 0 ? links.record(p) : nullptr;
                 if (same == nullptr && reference != nullptr)
                     same = search.trouve(object.get(), i);
-                record = same != nullptr && (*same)->Egal(*scratch) ? *same : Undo_Record::Depuis(*scratch);
+                if (same != nullptr && (*same)->Egal(*scratch)) {
+                    record = *same;
+                } else {
+                    record = Undo_Record::Depuis(
+                        *scratch, same != nullptr ? same->get() : modeles.pour(*scratch));
+                    modeles.retiens(*scratch, record);
+                }
                 object->Etat_Undo = Objet_Dessin::Tel_Que_Releve;
             }
-            record->Vivant = object.get();
-            record->Place = i;
+            record->Indique(object.get(), i);
             vivants[static_cast<size_t>(i)] = held != nullptr ? adresse(object.get()) : lien(*object, i);
             list.Ajoute(std::move(record));
         }
@@ -490,12 +557,11 @@ vk::Array<std::shared_ptr<Objet_Dessin>> Undo_Objets::Objets(
         out[i] = record.Objet(*scratch).shared();
         out[i]->Etat_Undo = Objet_Dessin::Tel_Que_Releve;
         vivants[static_cast<size_t>(i)] = lien(*out[i], i);
-        record.Vivant = out[i].get();
-        record.Place = i;
+        record.Indique(out[i].get(), i);
     };
     int64_t i = 0;
     for (size_t b = 0; b < mBlocs.size(); ++b) {
-        const std::vector<Undo_Record::Ref>& records = mBlocs[b]->records;
+        const Bloc& records = *mBlocs[b];
         const int64_t n = static_cast<int64_t>(records.size());
         // A block that the links hold at the same places, its objects all still there unchanged,
         // is kept whole: its records' hints already name them.
@@ -515,7 +581,8 @@ vk::Array<std::shared_ptr<Objet_Dessin>> Undo_Objets::Objets(
                 continue;
             }
         }
-        for (const Undo_Record::Ref& record : records) {
+        for (size_t k = 0; k < records.size(); ++k) {
+            const Undo_Record::Ref& record = records[k];
             if (i == 0) {
                 // The selection frame follows the mouse without marks: kept when it writes the record.
                 if (!scratch)
@@ -535,8 +602,7 @@ vk::Array<std::shared_ptr<Objet_Dessin>> Undo_Objets::Objets(
                 else
                     refait(i, *record);
             }
-            record->Vivant = out[i].get();
-            record->Place = i;
+            record->Indique(out[i].get(), i);
             ++i;
         }
     }
@@ -548,13 +614,26 @@ vk::Array<std::shared_ptr<Objet_Dessin>> Undo_Objets::Objets(
 int64_t Undo_Objets::Octets(std::unordered_set<const void*>& seen) const
 {
     int64_t bytes = static_cast<int64_t>(sizeof(Undo_Objets) + mBlocs.capacity() * sizeof(mBlocs[0]));
-    for (const auto& bloc : mBlocs) {
-        if (!seen.insert(bloc.get()).second)
+    const auto bloc = [&](const Bloc& b) {
+        if (!seen.insert(&b).second)
+            return false;
+        bytes += static_cast<int64_t>(sizeof(Bloc) + b.records.capacity() * sizeof(Undo_Record::Ref)
+            + b.retouches.capacity() * sizeof(b.retouches[0]));
+        return true;
+    };
+    for (const auto& b : mBlocs) {
+        if (!bloc(*b))
             continue;
-        bytes += static_cast<int64_t>(sizeof(Bloc) + bloc->records.capacity() * sizeof(Undo_Record::Ref));
-        for (const Undo_Record::Ref& record : bloc->records)
-            if (seen.insert(record.get()).second)
-                bytes += record->Octets();
+        if (b->base)
+            bloc(*b->base);
+        for (size_t k = 0; k < b->size(); ++k) {
+            const Undo_Record::Ref& record = (*b)[k];
+            if (!seen.insert(record.get()).second)
+                continue;
+            bytes += record->Octets();
+            if (const Undo_Record* model = record->Modele(); model != nullptr && seen.insert(model).second)
+                bytes += model->Octets();
+        }
     }
     return bytes;
 }

@@ -3,8 +3,9 @@
 // The object records of an undo state, record i for the object at index i of the drawing's list
 // (the selection frame at 0 included). Records are held by reference in blocks of Taille_Bloc;
 // a block equal to the one at the same place in the state a snapshot was compared with is
-// shared whole. A state thus costs the records of what changed, one block for each place of
-// change and the short list of its blocks, not the whole drawing again.
+// shared whole, and one that differs from it in a few places holds only the records of those
+// places beside it. A state thus costs the records of what changed, a short block for each
+// place of change and the short list of its blocks, not the whole drawing again.
 //
 // What a state costs to make and to go back to follows what changed, not the drawing: the last
 // record pass or rebuilding of a list (Releve, Objets) keeps the links it made, the blocks of the
@@ -17,7 +18,8 @@
 //   written whatever (the selection frame at 0, the selected objects, composed lines, whose
 //   record holds the objects of their model, which change without them); it writes only the
 //   others, and shares a written object's record with the reference's record for the same object
-//   (named by the record's hints) where the values are the same.
+//   (named by the record's hints) where the values are the same; a new record is made like that
+//   one, or like the last whole record the pass made for the object's kind (Undo_Record).
 // - Objets keeps the live objects so found holding its records, whole blocks at once where its
 //   block is the links', and rebuilds the others.
 // Builds with assertions write every object taken unwritten and stop on a difference: a change
@@ -27,9 +29,11 @@
 
 #include "platform/base/Array.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class Objet_Dessin;
@@ -44,7 +48,7 @@ public:
     {
         if (i < 0 || i >= mCount)
             throwPlace(i);
-        return mBlocs[static_cast<size_t>(i / Taille_Bloc)]->records[static_cast<size_t>(i % Taille_Bloc)];
+        return (*mBlocs[static_cast<size_t>(i / Taille_Bloc)])[static_cast<size_t>(i % Taille_Bloc)];
     }
 
     // Records the objects 0 .. last of the list, comparing with `reference` (nil: nothing to
@@ -72,9 +76,27 @@ public:
 
 private:
     [[noreturn]] void throwPlace(int64_t i) const;
+    // The records of a block's places: all of them, or, for a block that differs from the one
+    // at its place in the reference in a few places only, that block (itself holding all its
+    // records) and the records of those places.
     struct Bloc {
         std::vector<Undo_Record::Ref> records;
+        std::shared_ptr<const Bloc> base;
+        // The places that differ from the base's, in increasing order, with their records.
+        std::vector<std::pair<uint32_t, Undo_Record::Ref>> retouches;
+
+        size_t size() const { return base ? base->records.size() : records.size(); }
+        const Undo_Record::Ref& operator[](size_t k) const
+        {
+            if (!base)
+                return records[k];
+            const auto found = std::lower_bound(retouches.begin(), retouches.end(), k,
+                [](const std::pair<uint32_t, Undo_Record::Ref>& r, size_t place) { return r.first < place; });
+            return found != retouches.end() && found->first == k ? found->second : base->records[k];
+        }
     };
+    // A block differing from the reference's in more places than this holds all its records.
+    static constexpr size_t Retouches_Max = 32;
     struct Liens;
     static Liens& liens();
     void lie(std::vector<uintptr_t>&& vivants) const;
@@ -95,6 +117,10 @@ public:
 
 private:
     void fermeBloc();
+    // The records gathered as a block made from the whole block that `reference` holds or is made
+    // from, with the places that differ from it: that block itself where none differs, nil where
+    // more than Retouches_Max do.
+    std::shared_ptr<const Bloc> retouche(const std::shared_ptr<const Bloc>& reference) const;
     const Undo_Objets* mReference;
     Undo_Objets mListe;
     std::vector<Undo_Record::Ref> mBloc;

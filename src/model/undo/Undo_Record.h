@@ -7,8 +7,12 @@
 // its record alone.
 //
 // The block is kept small, since the first state of a drawing holds one record for each of its
-// objects: the integers take 32 bits each when every one of them fits, a null text takes no
-// room but its mark, and the block comes from the block pool.
+// objects, and the block comes from the block pool. A record is either whole or made like
+// another: a whole record holds every value (its integers take 32 bits each when every one of
+// them fits, a null text takes no room but its mark); a record made like a whole one of the same
+// counts (its model, which it holds by reference) holds only the values that differ from the
+// model's, and a mark for each value saying which. Objects of one kind mostly share their style
+// (widths, colours, layer, fill), so the record of a segment holds little more than its points.
 //
 // A record is counted by the references to it (one GUI thread: the count is not atomic); the
 // last reference frees the block.
@@ -20,6 +24,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace vk {
@@ -73,8 +78,11 @@ public:
     Undo_Record(const Undo_Record&) = delete;
     Undo_Record& operator=(const Undo_Record&) = delete;
 
-    // A new record holding every value of the five columns of `columns`.
-    static Ref Depuis(const Undo_Data& columns);
+    // A new record of the values of the five columns of `columns`. With `like` (a record of
+    // another object, or the same one before it changed), made like its model, or like `like`
+    // itself when it is whole, where the columns have the model's counts and that takes less
+    // memory; otherwise whole.
+    static Ref Depuis(const Undo_Data& columns, const Undo_Record* like = nullptr);
 
     // Whether the columns hold exactly this record's values: the same counts, numbers equal bit
     // for bit, the same texts (a null text and an empty one told apart), the same pictures.
@@ -86,8 +94,12 @@ public:
     // Whether the cursors of `columns` have read exactly this record's values, no more, no fewer.
     bool Lu_En_Entier(const Undo_Data& columns) const;
 
-    // The memory the record holds: its block and the characters of its texts.
+    // The memory the record holds: its block and the characters of its texts, without its
+    // model's.
     int64_t Octets() const;
+
+    // The whole record this one was made like; nil for a whole record.
+    const Undo_Record* Modele() const { return mModele; }
 
     // Rebuilds the object of the record, through the scratch columns (made with
     // std::make_shared). A record that its object's reader does not consume exactly (a damaged
@@ -98,53 +110,108 @@ public:
     // recorded with (or rebuilt from) this record and its place in the drawing's list then. The
     // object is only ever compared with a live one, never reached through the hint, and what the
     // hints suggest is checked before it is relied on, so a stale hint costs sharing, never a
-    // wrong object.
+    // wrong object. The place is kept in 32 bits (-1 beyond them): a place that does not fit is
+    // no hint.
     mutable const Objet_Dessin* Vivant = nullptr;
-    mutable int64_t Place = -1;
+    mutable int32_t Place = -1;
+    void Indique(const Objet_Dessin* object, int64_t place) const
+    {
+        Vivant = object;
+        Place = place >= 0 && place <= std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(place) : -1;
+    }
 
 private:
     Undo_Record() = default;
     ~Undo_Record() = default;
     static void Libere(Undo_Record* record);
+    class Lecture;
 
-    // The size of the block of a record of these counts.
-    static size_t Taille_Bloc(uint32_t integers, bool wide, uint32_t doubles, uint32_t stored,
-        uint32_t pictures, uint32_t booleans, uint32_t strings);
-    size_t Taille_Bloc() const
-    {
-        return Taille_Bloc(mIntegers, mLarges, mDoubles, mGardes, mPictures, mBooleans, mStrings);
-    }
+    // The counts of a whole record, which the records made like it share.
+    struct Forme {
+        uint32_t integers = 0;
+        uint32_t doubles = 0;
+        // Texts of the column, and those of them kept (not null).
+        uint32_t strings = 0;
+        uint32_t gardes = 0;
+        uint32_t pictures = 0;
+        uint32_t booleans = 0;
+        // The integers take 64 bits each, else 32.
+        bool larges = false;
+        uint32_t valeurs() const { return integers + doubles + strings + pictures + booleans; }
+    };
+    static constexpr size_t octetsForme = (sizeof(Forme) + 7) & ~size_t(7);
+
+    // The values that a record made like its model holds, by column: how many, and where.
+    struct Propres {
+        uint32_t integers = 0;
+        uint32_t doubles = 0;
+        uint32_t strings = 0;
+        uint32_t pictures = 0;
+        uint32_t booleans = 0;
+        int64_t* entiers = nullptr;
+        double* reels = nullptr;
+        QString* textes = nullptr;
+        std::shared_ptr<vk::Picture>* images = nullptr;
+        bool* booleens = nullptr;
+        // Puts the columns one after another from `values` on.
+        void place(char* values);
+    };
+
+    // A record of the columns (which hold `forme`'s counts) made like `model`, nil where that
+    // takes no less memory than a whole one; and a whole record of them.
+    static Ref Semblable(const Undo_Data& columns, const Forme& forme, const Undo_Record& model);
+    static Ref Entier(const Undo_Data& columns, const Forme& forme);
+
+    // The size of the block of a whole record of these counts, and of a record made like one.
+    static size_t Taille_Bloc(const Forme& forme);
+    static size_t Taille_Bloc(uint32_t valeurs, const Propres& propres);
+    size_t Taille_Bloc() const;
 
     // Defined here so that the hot loops over every record inline them.
-    char* valeurs() const { return reinterpret_cast<char*>(const_cast<Undo_Record*>(this) + 1); }
-    // The integers, 64 bits each when mLarges, else 32; padded to eight bytes.
-    size_t octetsEntiers() const { return ((mLarges ? 8u : 4u) * size_t(mIntegers) + 7) & ~size_t(7); }
+    const Forme& forme() const
+    {
+        return mModele != nullptr ? mModele->forme() : *reinterpret_cast<const Forme*>(this + 1);
+    }
+    // ---- A whole record: its Forme, then the integers (64 bits each when wide, else 32; padded
+    // to eight bytes), doubles, texts kept, pictures, Booleans, then the marks of the null texts.
+    char* valeurs() const
+    {
+        return reinterpret_cast<char*>(const_cast<Undo_Record*>(this) + 1) + octetsForme;
+    }
+    size_t octetsEntiers() const
+    {
+        const Forme& f = forme();
+        return ((f.larges ? 8u : 4u) * size_t(f.integers) + 7) & ~size_t(7);
+    }
     double* doubles() const { return reinterpret_cast<double*>(valeurs() + octetsEntiers()); }
     // The texts that are not null, in their order.
-    QString* strings() const { return reinterpret_cast<QString*>(doubles() + mDoubles); }
+    QString* strings() const { return reinterpret_cast<QString*>(doubles() + forme().doubles); }
     std::shared_ptr<vk::Picture>* pictures() const
     {
-        return reinterpret_cast<std::shared_ptr<vk::Picture>*>(strings() + mGardes);
+        return reinterpret_cast<std::shared_ptr<vk::Picture>*>(strings() + forme().gardes);
     }
-    bool* booleans() const { return reinterpret_cast<bool*>(pictures() + mPictures); }
+    bool* booleans() const { return reinterpret_cast<bool*>(pictures() + forme().pictures); }
     // One mark for each text of the column: whether it is null.
-    bool* nuls() const { return booleans() + mBooleans; }
+    bool* nuls() const { return booleans() + forme().booleans; }
     int64_t entier(uint32_t i) const
     {
-        if (mLarges)
+        if (forme().larges)
             return reinterpret_cast<const int64_t*>(valeurs())[i];
         return reinterpret_cast<const int32_t*>(valeurs())[i];
     }
 
+    // ---- A record made like its model: one bit for each value of the model's counts, in column
+    // order (integers, doubles, texts, pictures, Booleans), set for a value held here; then the
+    // values held, integers of 64 bits, doubles, texts (null ones too), pictures, Booleans.
+    static uint32_t mots(uint32_t valeurs) { return (valeurs + 63) / 64; }
+    uint64_t* masque() const { return reinterpret_cast<uint64_t*>(const_cast<Undo_Record*>(this) + 1); }
+    static bool tient(const uint64_t* masque, uint32_t bit)
+    {
+        return (masque[bit / 64] >> (bit % 64) & 1) != 0;
+    }
+    Propres propres() const;
+
     mutable uint32_t mRefs = 1;
-    uint32_t mIntegers = 0;
-    uint32_t mDoubles = 0;
-    // Texts of the column, and those of them kept (not null).
-    uint32_t mStrings = 0;
-    uint32_t mGardes = 0;
-    uint32_t mPictures = 0;
-    uint32_t mBooleans = 0;
-    bool mLarges = false;
-    // The values follow the header in one block: integers, doubles, texts kept, pictures,
-    // Booleans, then the marks of the null texts.
+    // Held by reference; nil for a whole record.
+    const Undo_Record* mModele = nullptr;
 };

@@ -39,9 +39,25 @@ std::shared_ptr<Undo_Data> colonnes(const std::function<void(Undo_Data&)>& chang
     return d;
 }
 
+// A record made like one of other values: a model differing in its double and its first text.
+Undo_Record::Ref semblable(const Undo_Data& columns, Undo_Record::Ref& model)
+{
+    model = Undo_Record::Depuis(*colonnes([](Undo_Data& d) {
+        d.UD_TabDouble(0) = 7.5;
+        d.UD_TabString(0) = QStringLiteral("&h0000FF");
+    }));
+    return Undo_Record::Depuis(columns, model.get());
+}
+
+// A whole record, and one made like a model of other values, answer alike.
 TEST(Undo_Record, EqualOnlyToTheSameValuesBitForBit)
 {
-    const Undo_Record::Ref record = Undo_Record::Depuis(*colonnes());
+    Undo_Record::Ref model;
+    const Undo_Record::Ref whole = Undo_Record::Depuis(*colonnes());
+    const Undo_Record::Ref like = semblable(*colonnes(), model);
+    ASSERT_EQ(whole->Modele(), nullptr);
+    ASSERT_EQ(like->Modele(), model.get());
+    EXPECT_LT(like->Octets(), whole->Octets());
     const struct {
         const char* what;
         std::function<void(Undo_Data&)> change;
@@ -50,6 +66,7 @@ TEST(Undo_Record, EqualOnlyToTheSameValuesBitForBit)
         { "the same values", {}, true },
         { "another integer", [](Undo_Data& d) { d.UD_TabInteger(0) = 6; }, false },
         { "negative zero", [](Undo_Data& d) { d.UD_TabDouble(0) = -0.0; }, false },
+        { "the model's double", [](Undo_Data& d) { d.UD_TabDouble(0) = 7.5; }, false },
         { "another Boolean", [](Undo_Data& d) { d.UD_TabBoolean(0) = false; }, false },
         { "a text differing in case", [](Undo_Data& d) { d.UD_TabString(0) = QStringLiteral("&h00ff00"); },
             false },
@@ -60,23 +77,51 @@ TEST(Undo_Record, EqualOnlyToTheSameValuesBitForBit)
         { "one value more", [](Undo_Data& d) { d.Ajoute_Integer(0); }, false },
         { "one value fewer", [](Undo_Data& d) { d.UD_TabBoolean.RemoveAll(); }, false },
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(record->Egal(*colonnes(c.change)), c.equal) << c.what;
+    for (const auto& c : cases) {
+        EXPECT_EQ(whole->Egal(*colonnes(c.change)), c.equal) << c.what;
+        EXPECT_EQ(like->Egal(*colonnes(c.change)), c.equal) << c.what << ", made like a model";
+    }
 
-    // Integers beyond 32 bits, and a record of texts all null or all kept.
-    const auto wide = [](Undo_Data& d) { d.UD_TabInteger(0) = int64_t { 1 } << 40; };
-    EXPECT_TRUE(Undo_Record::Depuis(*colonnes(wide))->Egal(*colonnes(wide)));
-    EXPECT_FALSE(Undo_Record::Depuis(*colonnes(wide))->Egal(*colonnes()));
-    EXPECT_FALSE(record->Egal(*colonnes(wide)));
-    const auto nulls = [](Undo_Data& d) { d.UD_TabString(0) = QString(); };
-    EXPECT_TRUE(Undo_Record::Depuis(*colonnes(nulls))->Egal(*colonnes(nulls)));
-    EXPECT_FALSE(Undo_Record::Depuis(*colonnes(nulls))->Egal(*colonnes()));
-    const auto kept = [](Undo_Data& d) { d.UD_TabString(1) = QStringLiteral("x"); };
-    EXPECT_TRUE(Undo_Record::Depuis(*colonnes(kept))->Egal(*colonnes(kept)));
+    // Integers beyond 32 bits, a record of texts all null or all kept, and not-a-number values
+    // (the same when their bits are), whole and made like the model.
+    const std::function<void(Undo_Data&)> changes[] = {
+        [](Undo_Data& d) { d.UD_TabInteger(0) = int64_t { 1 } << 40; },
+        [](Undo_Data& d) { d.UD_TabString(0) = QString(); },
+        [](Undo_Data& d) { d.UD_TabString(1) = QStringLiteral("x"); },
+        [](Undo_Data& d) { d.UD_TabDouble(0) = std::numeric_limits<double>::quiet_NaN(); },
+    };
+    for (const auto& change : changes) {
+        for (const Undo_Record::Ref& record :
+            { Undo_Record::Depuis(*colonnes(change)), semblable(*colonnes(change), model) }) {
+            EXPECT_TRUE(record->Egal(*colonnes(change)));
+            EXPECT_FALSE(record->Egal(*colonnes()));
+            EXPECT_FALSE(whole->Egal(*colonnes(change)));
+        }
+    }
+}
 
-    // Not-a-number values are the same when their bits are.
-    const auto nan = [](Undo_Data& d) { d.UD_TabDouble(0) = std::numeric_limits<double>::quiet_NaN(); };
-    EXPECT_TRUE(Undo_Record::Depuis(*colonnes(nan))->Egal(*colonnes(nan)));
+// A record is made like its model only where that takes less memory, like the model of a record
+// itself made like one, and keeps its model for as long as it lives.
+TEST(Undo_Record, IsMadeLikeAWholeRecordOfTheSameCountsWhereThatTakesLess)
+{
+    Undo_Record::Ref model;
+    Undo_Record::Ref like = semblable(*colonnes([](Undo_Data& d) { d.UD_TabInteger(0) = 9; }), model);
+    ASSERT_EQ(like->Modele(), model.get());
+    const auto again = Undo_Record::Depuis(*colonnes(), like.get());
+    EXPECT_EQ(again->Modele(), model.get());
+    EXPECT_TRUE(again->Egal(*colonnes()));
+
+    // Other counts make a whole record.
+    EXPECT_EQ(Undo_Record::Depuis(*colonnes([](Undo_Data& d) { d.Ajoute_Double(1); }), model.get())->Modele(),
+        nullptr);
+
+    // The model outlives the reference it was made with.
+    model = Undo_Record::Ref();
+    auto back = std::make_shared<Undo_Data>();
+    like->Charge(*back);
+    EXPECT_EQ(back->UD_TabInteger(0), 9);
+    EXPECT_EQ(back->UD_TabString(0), QStringLiteral("&h00FF00"));
+    EXPECT_TRUE(like->Egal(*colonnes([](Undo_Data& d) { d.UD_TabInteger(0) = 9; })));
 }
 
 // A record gives back the values it was made of; an object rebuilt from them reads it whole.
@@ -110,25 +155,34 @@ TEST(Undo_Record, GivesBackIntegersOfAnyWidthAndTellsNullTextsFromEmptyOnes)
             d.Ajoute_String(QStringLiteral(""));
             d.Ajoute_String(QStringLiteral("b"));
         });
-        const Undo_Record::Ref record = Undo_Record::Depuis(*columns);
-        auto back = std::make_shared<Undo_Data>();
-        record->Charge(*back);
-        ASSERT_EQ(back->UD_TabInteger.Count(), 2) << big;
-        EXPECT_EQ(back->UD_TabInteger(0), 5);
-        EXPECT_EQ(back->UD_TabInteger(1), big);
-        ASSERT_EQ(back->UD_TabString.Count(), 4);
-        EXPECT_EQ(back->UD_TabString(0), QStringLiteral("&h00FF00"));
-        EXPECT_TRUE(back->UD_TabString(1).isNull());
-        EXPECT_FALSE(back->UD_TabString(2).isNull());
-        EXPECT_TRUE(back->UD_TabString(2).isEmpty());
-        EXPECT_EQ(back->UD_TabString(3), QStringLiteral("b"));
-        EXPECT_EQ(back->UD_TabPicture(0), image());
-        EXPECT_TRUE(record->Egal(*back));
+        // A model holding 1, a null text and "c" in their places.
+        const Undo_Record::Ref model = Undo_Record::Depuis(*colonnes([](Undo_Data& d) {
+            d.Ajoute_Integer(1);
+            d.Ajoute_String(QString());
+            d.Ajoute_String(QStringLiteral("c"));
+        }));
+        ASSERT_EQ(Undo_Record::Depuis(*columns, model.get())->Modele(), model.get());
+        for (const Undo_Record::Ref& record :
+            { Undo_Record::Depuis(*columns), Undo_Record::Depuis(*columns, model.get()) }) {
+            auto back = std::make_shared<Undo_Data>();
+            record->Charge(*back);
+            ASSERT_EQ(back->UD_TabInteger.Count(), 2) << big;
+            EXPECT_EQ(back->UD_TabInteger(0), 5);
+            EXPECT_EQ(back->UD_TabInteger(1), big);
+            ASSERT_EQ(back->UD_TabString.Count(), 4);
+            EXPECT_EQ(back->UD_TabString(0), QStringLiteral("&h00FF00"));
+            EXPECT_TRUE(back->UD_TabString(1).isNull());
+            EXPECT_FALSE(back->UD_TabString(2).isNull());
+            EXPECT_TRUE(back->UD_TabString(2).isEmpty());
+            EXPECT_EQ(back->UD_TabString(3), QStringLiteral("b"));
+            EXPECT_EQ(back->UD_TabPicture(0), image());
+            EXPECT_TRUE(record->Egal(*back));
+        }
     }
 }
 
 // A snapshot of unchanged objects shares every record and block of the one before; a changed
-// object gets a record of its own, and only its block is new.
+// object gets a record of its own, and only its block is new, holding that record alone.
 TEST(Undo_Objets, UnchangedObjectsShareRecordsAndBlocks)
 {
     vk::Array<std::shared_ptr<Objet_Dessin>> objects;
@@ -149,6 +203,8 @@ TEST(Undo_Objets, UnchangedObjectsShareRecordsAndBlocks)
     const int64_t whole = first.Octets(seen);
     const int64_t added = second.Octets(seen);
     EXPECT_LT(added, whole / 2);
+    // The changed block holds the one record beside the block it differs from.
+    EXPECT_LT(added, Undo_Objets::Taille_Bloc * static_cast<int64_t>(sizeof(Undo_Record::Ref)));
 
     // Rebuilding takes, out of the live list, the objects the snapshot recorded unchanged, and
     // rebuilds the others.
@@ -175,6 +231,15 @@ TEST(Undo_Objets, UnchangedObjectsShareRecordsAndBlocks)
     for (int64_t i = 0; i < live.Count(); ++i)
         ASSERT_EQ(live(i), objects(i)) << i;
     EXPECT_TRUE(taken.empty());
+
+    // A second change in the same block: the next snapshot's block too holds only the records
+    // that differ beside the block they differ from.
+    objects(301)->Deplace(1, 0);
+    const Undo_Objets next = Undo_Objets::Releve(objects, objects.LastIndex(), &second);
+    for (int64_t i = 0; i < next.Count(); ++i)
+        EXPECT_EQ(next(i).get(), i == 301 ? next(i).get() : second(i).get()) << i;
+    EXPECT_NE(next(301).get(), first(301).get());
+    EXPECT_LT(next.Octets(seen), Undo_Objets::Taille_Bloc * static_cast<int64_t>(sizeof(Undo_Record::Ref)));
 }
 
 } // namespace
