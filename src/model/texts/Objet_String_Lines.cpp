@@ -253,6 +253,7 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
         text.mStyledCache = std::make_shared<Objet_String::Styles_Lus>();
         try {
             text.mStyledCache->runs.SetRTFData(text.mRTFData);
+            text.mStyledCache->runs.ShareStrings(text.Texte, text.mFont);
         } catch (const vk::UnsupportedFormatException&) {
             text.mStyledCache->runs.SetText(text.Texte);
         }
