@@ -19,7 +19,8 @@
 // over_peer the ratio; heap_MB, pool_MB and mapped_MB tell where the memory lies, and undo_MB what
 // the undo states hold (Undo_Data::Octets, the characters of the texts they share with the
 // objects counted too). The pools of the program keep their memory: run each size in a process
-// of its own (--benchmark_filter=BM_OpenDxfFileMemory/120000) for the figure.
+// of its own (--benchmark_filter=BM_OpenDxfFileMemory/120000) for the figure. BM_EmptyDrawingMemory:
+// the same figures with a new empty drawing in the window, what the program holds before any file.
 
 #include "BenchInTurn.h"
 #include "BenchSupport.h"
@@ -582,11 +583,11 @@ double residentMegabytes()
     return 0;
 }
 
-void openedMemory(benchmark::State& state, double peerMegabytes)
+// With `entities` 0, a new empty drawing takes the place of the opened file.
+void openedMemory(benchmark::State& state, int entities, double peerMegabytes)
 {
-    const int entities = static_cast<int>(state.range(0));
-    const GeneratedFile* found = fileFor(state, entities);
-    if (found == nullptr)
+    const GeneratedFile* found = entities > 0 ? fileFor(state, entities) : nullptr;
+    if (entities > 0 && found == nullptr)
         return;
     vkbench::ensureProgram();
     vkbench::readyDrawingSettings();
@@ -603,7 +604,10 @@ void openedMemory(benchmark::State& state, double peerMegabytes)
     for (auto _ : state) {
         ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
         const vk::Ref<WDessin> previous = Module1::Dernier_Dessin;
-        Do_Open_DWg_DXF_File(vk::FileRef(found->path), QStringLiteral(".dxf"));
+        if (found != nullptr)
+            Do_Open_DWg_DXF_File(vk::FileRef(found->path), QStringLiteral(".dxf"));
+        else
+            Module1::Dernier_Dessin = Module1::New_Dessin(true, true);
         if (Module1::Dernier_Dessin == previous || !Module1::Dernier_Dessin) {
             state.SkipWithError("the file was not opened");
             return;
@@ -635,7 +639,10 @@ void openedMemory(benchmark::State& state, double peerMegabytes)
     state.counters["objects"] = double(objects);
     state.counters["rss_MB"] = after;
     state.counters["opened_MB"] = after - before;
-    state.counters["peer_MB"] = peerMegabytes;
+    if (peerMegabytes > 0) {
+        state.counters["peer_MB"] = peerMegabytes;
+        state.counters["over_peer"] = after / peerMegabytes;
+    }
     // Where it lies: the general heap's blocks in use (the block pool's slabs among them), the
     // blocks of the pool handed out, and the large blocks mapped on their own (pictures, arrays).
     constexpr double megabyte = 1024.0 * 1024.0;
@@ -643,13 +650,19 @@ void openedMemory(benchmark::State& state, double peerMegabytes)
     state.counters["pool_MB"] = static_cast<double>(pool.bytes) / megabyte;
     state.counters["mapped_MB"] = static_cast<double>(heap.hblkhd) / megabyte;
     state.counters["undo_MB"] = static_cast<double>(undo) / megabyte;
-    state.counters["over_peer"] = peerMegabytes > 0 ? after / peerMegabytes : 0;
 }
 
 void BM_OpenDxfFileMemory(benchmark::State& state)
 {
-    openedMemory(state, state.range(0) == 120000 ? 95 : 239);
+    const int entities = static_cast<int>(state.range(0));
+    openedMemory(state, entities, entities == 120000 ? 95 : 239);
 }
 BENCHMARK(BM_OpenDxfFileMemory)->Arg(120000)->Arg(600000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_EmptyDrawingMemory(benchmark::State& state)
+{
+    openedMemory(state, 0, 0);
+}
+BENCHMARK(BM_EmptyDrawingMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -69,18 +69,6 @@ bool PictureReserve::Covers(const QRect& area) const
     return Holds(mGeneration) && QRegion(area).subtracted(mHeld).isEmpty();
 }
 
-QImage* PictureReserve::Tile(QPoint tile, QImage::Format format)
-{
-    auto found = mTiles.find(tile);
-    if (found == mTiles.end() || found->format() != format) {
-        QImage image(tileSize, tileSize, format);
-        if (image.isNull())
-            return nullptr;
-        found = mTiles.insert(tile, std::move(image));
-    }
-    return &*found;
-}
-
 void PictureReserve::CopyTo(vk::Picture& picture, const QRect& area, QPoint at) const
 {
     QImage& to = pixelsOf(picture);
@@ -90,8 +78,11 @@ void PictureReserve::CopyTo(vk::Picture& picture, const QRect& area, QPoint at) 
             if (found == mTiles.constEnd())
                 continue;
             const QRect part = area & QRect(tx * tileSize, ty * tileSize, tileSize, tileSize);
-            picturepixels::Copy(
-                *found, part.translated(-tx * tileSize, -ty * tileSize), to, part.topLeft() - at);
+            if (found->pixels.isNull())
+                picturepixels::Fill(to, part.translated(-at), found->colour);
+            else
+                picturepixels::Copy(
+                    found->pixels, part.translated(-tx * tileSize, -ty * tileSize), to, part.topLeft() - at);
         }
     }
 }
@@ -105,14 +96,62 @@ void PictureReserve::TakeFrom(const vk::Picture& picture, const QRect& area, QPo
     for (int ty = tileOf(taken.top(), tileSize); ty <= tileOf(taken.bottom(), tileSize); ++ty) {
         for (int tx = tileOf(taken.left(), tileSize); tx <= tileOf(taken.right(), tileSize); ++tx) {
             const QRect part = taken & QRect(tx * tileSize, ty * tileSize, tileSize, tileSize);
-            QImage* tile = Tile(QPoint(tx, ty), from.format());
-            if (tile == nullptr)
-                continue; // no memory: those pixels stay unheld, to be drawn when needed
-            picturepixels::Copy(
-                from, part.translated(-at), *tile, part.topLeft() - QPoint(tx, ty) * tileSize);
+            // Without memory, those pixels stay unheld, to be drawn when needed.
             mHeld += part;
+            if (!Put(QPoint(tx, ty), from, part, at))
+                mHeld -= part;
         }
     }
+}
+
+bool PictureReserve::Put(QPoint place, const QImage& from, const QRect& part, QPoint at)
+{
+    Tile& tile = mTiles[place];
+    if (tile.format != from.format()) {
+        tile = Tile();
+        tile.format = from.format();
+    }
+    const QRect source = part.translated(-at);
+    const bool oneColour = from.depth() == 32;
+    if (tile.pixels.isNull() && oneColour) {
+        const quint32 first
+            = reinterpret_cast<const quint32*>(from.constScanLine(source.top()))[source.left()];
+        if ((!tile.holdsAny || first == tile.colour) && picturepixels::AllOf(from, source, first)) {
+            tile.colour = first;
+            tile.holdsAny = true;
+            return true;
+        }
+    }
+    if (tile.pixels.isNull()) {
+        tile.pixels = QImage(tileSize, tileSize, from.format());
+        if (tile.pixels.isNull()) {
+            mTiles.remove(place);
+            return false;
+        }
+        if (tile.holdsAny)
+            picturepixels::Fill(tile.pixels, tile.pixels.rect(), tile.colour);
+    }
+    picturepixels::Copy(from, source, tile.pixels, part.topLeft() - place * tileSize);
+    if (oneColour)
+        Compact(place, tile);
+    return true;
+}
+
+void PictureReserve::Compact(QPoint place, Tile& tile) const
+{
+    const QRect cell(place * tileSize, QSize(tileSize, tileSize));
+    const QRegion held = QRegion(cell).intersected(mHeld);
+    if (held.isEmpty())
+        return;
+    const QPoint corner = cell.topLeft();
+    const QPoint start = held.begin()->topLeft() - corner;
+    const quint32 first = reinterpret_cast<const quint32*>(tile.pixels.constScanLine(start.y()))[start.x()];
+    for (const QRect& r : held)
+        if (!picturepixels::AllOf(tile.pixels, r.translated(-corner), first))
+            return;
+    tile.pixels = QImage();
+    tile.colour = first;
+    tile.holdsAny = true;
 }
 
 void PictureReserve::CentreOn(const QRect& view)
@@ -132,8 +171,8 @@ void PictureReserve::CentreOn(const QRect& view)
 int64_t PictureReserve::PixelBytes() const
 {
     int64_t bytes = 0;
-    for (const QImage& tile : mTiles)
-        bytes += tile.sizeInBytes();
+    for (const Tile& tile : mTiles)
+        bytes += tile.pixels.sizeInBytes();
     return bytes;
 }
 
@@ -218,6 +257,27 @@ void Copy(const QImage& from, const QRect& source, QImage& to, QPoint target)
     for (int y = 0; y < s.height(); ++y)
         std::memcpy(to.scanLine(t.top() + y) + t.left() * bytes,
             from.constScanLine(s.top() + y) + s.left() * bytes, static_cast<size_t>(s.width()) * bytes);
+}
+
+void Fill(QImage& image, const QRect& area, quint32 pixel)
+{
+    const QRect r = area & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        quint32* row = reinterpret_cast<quint32*>(image.scanLine(y));
+        std::fill(row + r.left(), row + r.left() + r.width(), pixel);
+    }
+}
+
+bool AllOf(const QImage& image, const QRect& area, quint32 pixel)
+{
+    const QRect r = area & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const quint32* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
+        if (!std::all_of(
+                row + r.left(), row + r.left() + r.width(), [pixel](quint32 p) { return p == pixel; }))
+            return false;
+    }
+    return true;
 }
 
 } // namespace picturepixels

@@ -13,6 +13,8 @@
 // The pixels lie in square tiles at fixed frame places, made as pixels come in and let go of
 // once they lie outside the reserve or inside the view, whose pixels the picture itself holds:
 // the band costs its own area, not that of the view too, and a move of the view moves no pixel.
+// A tile whose held pixels are all of one colour (the paper around and between the objects)
+// keeps that colour only, and its pixels once one of another colour comes in.
 // The pixels that a scroll takes out of the view are the band's to paint again: the reserve takes
 // from the picture only what the scene's passes have just drawn there.
 
@@ -75,11 +77,21 @@ public:
     QTimer& Timer() { return *mTimer; }
 
 private:
-    // The tile holding the frame pixel `tile` * tileSize; made on demand (nil without memory).
-    QImage* Tile(QPoint tile, QImage::Format format);
+    // A tile: its pixels, or none while every pixel it holds is `colour` (of four bytes).
+    struct Tile {
+        QImage pixels;
+        QImage::Format format = QImage::Format_Invalid;
+        quint32 colour = 0;
+        bool holdsAny = false; // whether `colour` is that of pixels it holds
+    };
+    // Puts the part (frame pixels) of the picture's pixels, whose (0, 0) lies at frame `at`,
+    // into the tile `place`; false without memory for it.
+    bool Put(QPoint place, const QImage& from, const QRect& part, QPoint at);
+    // Lets go of the tile's pixels when those it holds are all of one colour.
+    void Compact(QPoint place, Tile& tile) const;
     static constexpr int tileSize = 64;
 
-    QHash<QPoint, QImage> mTiles;
+    QHash<QPoint, Tile> mTiles;
     int64_t mGeneration = -1;
     int mMargin = 0;
     QRect mArea;
@@ -94,5 +106,9 @@ namespace picturepixels {
 void Shift(QImage& image, QPoint shift);
 // Copies the rectangle of `from` at `source` to `to` at `target`; both of one format.
 void Copy(const QImage& from, const QRect& source, QImage& to, QPoint target);
+// Writes the pixel value (of four bytes) over the rectangle of a 32-bit image, clipped to it.
+void Fill(QImage& image, const QRect& area, quint32 pixel);
+// Whether every pixel of the rectangle of a 32-bit image is `pixel`.
+bool AllOf(const QImage& image, const QRect& area, quint32 pixel);
 
 } // namespace picturepixels

@@ -28,11 +28,23 @@ double Ecart_Lignes(vk::Graphics& g, const vk::StyleRun& run)
 }
 
 // A finished paragraph, its word arrays in blocks of their own size: appended word by word they
-// would keep the room they grew into as long as the layout is kept.
+// would keep the room they grew into as long as the layout is kept. The descents and ascents,
+// one each a word, share one block.
 void Ajoute_Paragraphe(vk::Array<vk::Ref<mStyledParagraph>>& paragraphs, const vk::Ref<mStyledParagraph>& p)
 {
-    p->ds_mot = p->ds_mot.Clone();
-    p->ht_mot = p->ht_mot.Clone();
+    const int64_t last = p->ds_mot.LastIndex();
+    if (last >= 0 && p->ht_mot.LastIndex() == last) {
+        vk::Array<double> descents;
+        vk::Array<double> ascents;
+        vk::Array<double>::MakeTogether(descents, ascents, last, static_cast<size_t>(last + 1));
+        std::copy(p->ds_mot.begin(), p->ds_mot.end(), descents.begin());
+        std::copy(p->ht_mot.begin(), p->ht_mot.end(), ascents.begin());
+        p->ds_mot = descents;
+        p->ht_mot = ascents;
+    } else {
+        p->ds_mot = p->ds_mot.Clone();
+        p->ht_mot = p->ht_mot.Clone();
+    }
     p->lg_cumul_mots = p->lg_cumul_mots.Clone();
     paragraphs.Append(p);
 }

@@ -129,11 +129,23 @@ double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Plac
     int64_t wordsThatFit = 0;
     int64_t spaces = 0;
     bool newLine = true;
-    QString piece;
+    // The piece: a stretch of the characters, made into a string of its size when drawn.
+    int64_t pieceStart = 0;
+    int64_t pieceLength = 0;
+    const auto add = [&](int64_t e) {
+        if (pieceLength == 0)
+            pieceStart = e;
+        ++pieceLength;
+    };
 
-    // Draws the piece and answers its width.
+    // Draws the piece, answers its width, and starts the next one.
     const auto tracePiece = [&] {
-        return trace && !piece.isEmpty() ? p.g->DrawText(*p.shapes, piece, x, p.Ecran_Y(baseline)) : 0.0;
+        double width = 0.0;
+        if (trace && pieceLength > 0)
+            width = p.g->DrawText(
+                *p.shapes, QString(characters.data() + pieceStart, pieceLength), x, p.Ecran_Y(baseline));
+        pieceLength = 0;
+        return width;
     };
 
     for (int64_t e = 0; e <= last; ++e) {
@@ -152,7 +164,6 @@ double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Plac
         // last run then goes on.
         if (runLast < e && run + 1 < runCount) {
             x += tracePiece();
-            piece.clear();
             ++run;
             runLast = styled.StyleRunRange(run).EndPosition() - 1;
             if (trace)
@@ -161,7 +172,6 @@ double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Plac
         const QChar character = characters(e);
         if (character == u'\n') {
             tracePiece();
-            piece.clear();
             if (e != last) {
                 newLine = true;
                 firstWord = 0;
@@ -170,14 +180,13 @@ double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Plac
             ++spaces;
             if (spaces == wordsThatFit) {
                 tracePiece();
-                piece.clear();
                 firstWord += spaces;
                 newLine = true;
             } else {
-                piece += character;
+                add(e);
             }
         } else {
-            piece += character;
+            add(e);
         }
     }
     tracePiece();
@@ -253,6 +262,7 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
         text.mStyledCache = std::make_shared<Objet_String::Styles_Lus>();
         try {
             text.mStyledCache->runs.SetRTFData(text.mRTFData);
+            text.mStyledCache->runs.ShareStrings(text.Texte, text.mFont);
         } catch (const vk::UnsupportedFormatException&) {
             text.mStyledCache->runs.SetText(text.Texte);
         }

@@ -55,9 +55,11 @@
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
 #include <QTransform>
+#include <QVarLengthArray>
 
 #include <cstdint>
 #include <memory>
@@ -84,12 +86,25 @@ public:
 
 private:
     friend class Graphics;
+    // A run of glyphs of one font: its glyphs and their places are the run's stretch of the
+    // piece's arrays.
+    struct GlyphRun {
+        QRawFont font;
+        int count = 0;
+        bool overline = false;
+        bool underline = false;
+        bool strikeOut = false;
+    };
+    // A piece laid out: the glyphs of all its runs, and their places about the baseline, in one
+    // array each rather than a glyph run object and two lists for every run.
     struct Shape {
         QString text;
         QFont font;
         int dpi = 0;
-        QList<QGlyphRun> runs;
         double width = 0;
+        QVarLengthArray<GlyphRun, 1> runs;
+        std::vector<quint32> glyphs;
+        std::vector<QPointF> positions;
     };
     std::vector<Shape> mShapes;
     size_t mNext = 0;
@@ -201,10 +216,10 @@ public:
     void DrawText(
         const QString& text, double x, double baselineY, double wrapWidth = 0, bool condense = false);
     // Draws one line of text as DrawText does, keeping its laid-out form in `shapes` for the
-    // next drawing on pixels, unturned and unscaled, when it is not underlined: a caller that draws the same pieces again (a text object at each repaint)
-    // takes its pieces in order from a rewound TextShapes, and a piece is laid out anew only
-    // when its text, the font or the surface's resolution changed. Answers the text's width,
-    // as TextWidth does. Surfaces other than pixels (PDF, printers) draw through DrawText.
+    // next drawing on pixels, unturned and unscaled, when it is not underlined: a caller that draws the same
+    // pieces again (a text object at each repaint) takes its pieces in order from a rewound TextShapes, and a
+    // piece is laid out anew only when its text, the font or the surface's resolution changed. Answers the
+    // text's width, as TextWidth does. Surfaces other than pixels (PDF, printers) draw through DrawText.
     double DrawText(TextShapes& shapes, const QString& text, double x, double baselineY);
     // Width of the text in the current font (of its widest line when it holds line ends).
     double TextWidth(const QString& text);
@@ -369,6 +384,7 @@ private:
     };
     FontKey mFontKey;
     QPolygonF mPolygon; // reused by the polygon calls
+    QGlyphRun mGlyphRun; // reused to draw the glyph runs of kept shapes
 };
 
 } // namespace vk

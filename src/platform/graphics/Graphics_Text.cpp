@@ -3,11 +3,14 @@
 #include "platform/graphics/FontNames.h"
 #include "platform/graphics/Graphics.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextLayout>
+#include <QThread>
 
 #include <algorithm>
 
@@ -44,6 +47,26 @@ double sizeInUnits(double size, Graphics::FontUnits unit)
         break;
     }
     return size;
+}
+
+// The font equal to `font` that the program's own thread made before, or `font` itself, kept
+// from now on: the texts styled alike share one font, and so do the pieces they keep laid out,
+// instead of a copy each. The store is never destroyed, as a font must not outlive the
+// application's font cache at exit; it starts over when full (the zoom makes a size a step).
+// Other threads take their fonts as made.
+QFont sharedFont(const QFont& font)
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (application == nullptr || QThread::currentThread() != application->thread())
+        return font;
+    static auto* const made = new QSet<QFont>();
+    const auto found = made->constFind(font);
+    if (found != made->constEnd())
+        return *found;
+    if (made->size() >= 256)
+        made->clear();
+    made->insert(font);
+    return font;
 }
 
 void chopTrailingSpaces(QString& line)
@@ -125,7 +148,7 @@ void Graphics::ensureFont()
     // counts in units of the surface.
     const int dpi = mDevice->logicalDpiY();
     font.setPointSizeF(sizeInUnits(mState.fontSize, mState.fontUnit) * 72.0 / (dpi > 0 ? dpi : 72));
-    mFont = font;
+    mFont = sharedFont(font);
     mMetrics.emplace(mFont, mDevice);
     mStale &= ~StaleFont;
     mFontApplied = false;
@@ -203,8 +226,8 @@ double Graphics::DrawText(TextShapes& shapes, const QString& text, double x, dou
     prepareText();
     // Kept glyphs land on the very pixels of DrawText's only on an unturned, unscaled surface,
     // and without the lines that DrawText draws under or through the text.
-    if (mPainter->deviceTransform().type() > QTransform::TxTranslate || mFont.underline()
-        || mFont.strikeOut() || mFont.overline()) {
+    if (mPainter->deviceTransform().type() > QTransform::TxTranslate || mFont.underline() || mFont.strikeOut()
+        || mFont.overline()) {
         mPainter->drawText(QPointF(x, baselineY), text);
         return mMetrics->horizontalAdvance(text);
     }
@@ -219,13 +242,25 @@ double Graphics::DrawText(TextShapes& shapes, const QString& text, double x, dou
         layout.beginLayout();
         QTextLine line = layout.createLine();
         layout.endLayout();
-        shape.runs = line.isValid() ? line.glyphRuns() : QList<QGlyphRun>();
         const double ascent = line.isValid() ? line.ascent() : 0.0;
-        for (QGlyphRun& run : shape.runs) {
-            QList<QPointF> positions = run.positions();
-            for (QPointF& at : positions)
-                at.ry() -= ascent;
-            run.setPositions(positions);
+        shape.runs.clear();
+        shape.glyphs.clear();
+        shape.positions.clear();
+        const QList<QGlyphRun> runs = line.isValid() ? line.glyphRuns() : QList<QGlyphRun>();
+        size_t glyphs = 0;
+        for (const QGlyphRun& run : runs)
+            glyphs += static_cast<size_t>(std::min(run.glyphIndexes().size(), run.positions().size()));
+        shape.glyphs.reserve(glyphs);
+        shape.positions.reserve(glyphs);
+        for (const QGlyphRun& run : runs) {
+            const QList<quint32> indexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            const qsizetype count = std::min(indexes.size(), positions.size());
+            shape.glyphs.insert(shape.glyphs.end(), indexes.cbegin(), indexes.cbegin() + count);
+            for (qsizetype i = 0; i < count; ++i)
+                shape.positions.push_back(QPointF(positions[i].x(), positions[i].y() - ascent));
+            shape.runs.append(
+                { run.rawFont(), static_cast<int>(count), run.overline(), run.underline(), run.strikeOut() });
         }
         shape.text = text;
         shape.font = mFont;
@@ -233,9 +268,19 @@ double Graphics::DrawText(TextShapes& shapes, const QString& text, double x, dou
         shape.width = mMetrics->horizontalAdvance(text);
         ++shapes.mLayouts;
     }
+    // The glyph run lends the shape's arrays for the drawing only.
     const QPointF at(x, baselineY);
-    for (const QGlyphRun& run : shape.runs)
-        mPainter->drawGlyphRun(at, run);
+    size_t first = 0;
+    for (const TextShapes::GlyphRun& run : shape.runs) {
+        mGlyphRun.setRawFont(run.font);
+        mGlyphRun.setRawData(shape.glyphs.data() + first, shape.positions.data() + first, run.count);
+        mGlyphRun.setOverline(run.overline);
+        mGlyphRun.setUnderline(run.underline);
+        mGlyphRun.setStrikeOut(run.strikeOut);
+        mPainter->drawGlyphRun(at, mGlyphRun);
+        first += static_cast<size_t>(run.count);
+    }
+    mGlyphRun.setRawData(nullptr, nullptr, 0);
     return shape.width;
 }
 

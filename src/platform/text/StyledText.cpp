@@ -48,6 +48,15 @@ QString StyledText::Text() const
     return mText;
 }
 
+void StyledText::ShareStrings(const QString& text, const QString& font)
+{
+    if (!mText.isSharedWith(text) && mText == text)
+        mText = text;
+    for (CharRun& run : mRuns)
+        if (!run.style.font.isSharedWith(font) && run.style.font == font)
+            run.style.font = font;
+}
+
 void StyledText::SetText(const QString& text)
 {
     mText = text;

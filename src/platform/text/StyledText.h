@@ -101,6 +101,10 @@ public:
     // was).
     void SetRTFData(const QString& rtf);
 
+    // Makes the characters, and the font names, that equal `text` and `font` share their
+    // storage: a text read from the RTF of an object that holds both keeps no copies of them.
+    void ShareStrings(const QString& text, const QString& font);
+
     int64_t StyleRunCount() const;
     // Raise OutOfBoundsException for an index outside 0 .. StyleRunCount() - 1.
     StyleRun StyleRunAt(int64_t index) const;

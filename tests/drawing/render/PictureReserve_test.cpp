@@ -141,3 +141,41 @@ TEST(PictureReserve, ARestartOrADropForgetsWhatItHeld)
 }
 
 } // namespace
+
+// A scene of paper and a mark: the tiles that hold paper only keep no pixels, the one the mark
+// reaches keeps its own, and every pixel comes back as it was; in a new generation, whose mark
+// lies in another tile, the tile of the old mark lets go of its pixels.
+TEST(PictureReserve, TilesOfOneColourKeepNoPixels)
+{
+    const QRect view(0, 0, 640, 384);
+    const QRgb paper = qRgb(255, 255, 255);
+    for (const QPoint first : { QPoint(-70, 10), QPoint(700, 400) }) {
+        SCOPED_TRACE(first.x());
+        PictureReserve reserve;
+        for (int generation = 1; generation <= 2; ++generation) {
+            // The mark moves down a tile in the second generation.
+            const QPoint mark = first + QPoint(0, 64 * (generation - 1));
+            const auto sceneAt = [&](int x, int y) {
+                return std::abs(x - mark.x()) < 3 && std::abs(y - mark.y()) < 3 ? qRgb(200, 10, 10) : paper;
+            };
+            reserve.Restart(generation, view, 128);
+            for (QRect piece = reserve.NextPiece(20); !piece.isEmpty(); piece = reserve.NextPiece(20)) {
+                QImage image(piece.size(), QImage::Format_ARGB32_Premultiplied);
+                for (int y = 0; y < piece.height(); ++y)
+                    for (int x = 0; x < piece.width(); ++x)
+                        image.setPixel(x, y, sceneAt(piece.left() + x, piece.top() + y));
+                reserve.TakeFrom(vk::Picture(image), piece, piece.topLeft());
+            }
+            EXPECT_EQ(reserve.PixelBytes(), 64 * 64 * 4) << "the tile of the mark only";
+            const QRect area = reserve.Area();
+            const auto target = vk::Picture::Create(area.width(), area.height());
+            reserve.CopyTo(*target, area, area.topLeft());
+            int wrong = 0;
+            for (const QRect& r : QRegion(area).subtracted(QRegion(view)))
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        wrong += target->image().pixel(x - area.left(), y - area.top()) != sceneAt(x, y);
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+}

@@ -294,6 +294,33 @@ TEST(StyledText, UniformRtfIsTheWritersForTheSameStyle)
     }
 }
 
+// Read from RTF, a text shares the characters and the font name equal to those it is given,
+// and keeps its own of any other; it stays the same text.
+TEST(StyledText, SharesTheStringsEqualToItsOwners)
+{
+    // Strings of their own storage, as a drawing's are (literals share none).
+    const QString font = QString::fromLatin1("Helvetica");
+    StyledText written;
+    written.SetText(QStringLiteral("ab cd"));
+    written.SetFont(0, 2, font);
+    written.SetFont(2, 3, QStringLiteral("DejaVu Sans"));
+    const QString rtf = written.RTFData();
+    const struct {
+        QString text;
+        bool shared;
+    } cases[] = { { QString::fromLatin1("ab cd"), true }, { QString::fromLatin1("ab cx"), false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        StyledText st;
+        st.SetRTFData(rtf);
+        st.ShareStrings(c.text, font);
+        EXPECT_EQ(st, written);
+        EXPECT_EQ(st.Text().isSharedWith(c.text), c.shared);
+        EXPECT_TRUE(st.StyleRunAt(0).Font.isSharedWith(font));
+        EXPECT_FALSE(st.StyleRunAt(1).Font.isSharedWith(font));
+    }
+}
+
 TEST(StyledText, ReadsDesktopWriterRtf)
 {
     StyledText st;
