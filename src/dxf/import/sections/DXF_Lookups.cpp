@@ -44,6 +44,9 @@ struct NameIndex {
     QString lastName;
     int64_t lastIndex = -1;
     bool hasLast = false;
+    // The answers by the names as asked, for lists that a few names are asked of again and again
+    // (the line types of the entities): a name asked before is not folded again.
+    QHash<QString, int64_t> asked;
 
     bool builtFor(const void* o, int64_t b, int64_t c) const
     {
@@ -56,6 +59,7 @@ struct NameIndex {
         bound = b;
         count = c;
         first.clear();
+        asked.clear();
         hasLast = false;
     }
     void add(const QString& name, int64_t index)
@@ -281,10 +285,12 @@ int64_t Find_DXF_LType(const QString& name)
     } else if (index.hasLast && index.lastName == name) {
         return index.lastIndex;
     }
+    const auto known = index.asked.constFind(name);
+    const int64_t found = known != index.asked.cend() ? *known : *index.asked.insert(name, index.find(name));
     index.lastName = name;
-    index.lastIndex = index.find(name);
+    index.lastIndex = found;
     index.hasLast = true;
-    return index.lastIndex;
+    return found;
 }
 
 std::shared_ptr<DIMSTYLE> Find_DXF_DimStyle(const QString& name)
