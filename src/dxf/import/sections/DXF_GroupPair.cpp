@@ -151,7 +151,7 @@ QString DXF_Line::text() const
     return decodeLine(bytes());
 }
 
-bool DXF_Line::is(QLatin1StringView keyword) const
+bool DXF_Line::isKeyword(QLatin1StringView keyword) const
 {
     return sameIgnoringCase(bytes(), keyword);
 }
