@@ -7,8 +7,8 @@
 // also run in turn with their floor (…OverFloor): the work any reading of the file does at the
 // least, splitting it into group pairs, making its objects (copies of those a reading made) and
 // measuring each text for its box; and in turn with the split of the file alone (…OverSplit), the
-// floor the reading's goals are set against. A reading measures its texts on several threads: the
-// processor-time counters (cpu_ms) count the benchmark's own thread only, the elapsed times all.
+// floor the reading's goals are set against. The whole reading runs on the benchmark's thread,
+// which the processor-time counters (cpu_ms) count.
 //
 // BM_OpenDxfFileMemory/entities: the resident memory of the whole program (VmRSS) with the
 // generated file of that many entities open as File > Open opens it (the options dialog

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 using namespace DXF_Module;
 
@@ -121,6 +125,35 @@ TEST(DxfGroupPair, NumbersAreReadAfterBlanksAndTextWithoutDigitsIsZero)
     EXPECT_EQ(line.toInt(), 42);
     line.setBytes("-7");
     EXPECT_EQ(line.toInt(), -7);
+}
+
+// Coordinates as writers give them - up to seventeen digits, a decimal point anywhere, a sign,
+// an exponent now and then - read to the very double that from_chars gives for the same digits.
+TEST(DxfGroupPair, CoordinatesReadToTheNearestDouble)
+{
+    DXF_Line line;
+    uint64_t seed = 0x9e3779b97f4a7c15ULL;
+    const auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return seed >> 33;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + int(next() % 17);
+        const int point = int(next() % (digits + 1));
+        std::string number = next() % 4 == 0 ? "-" : "";
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0)
+                number += '.';
+            number += char('0' + next() % 10);
+        }
+        if (next() % 16 == 0)
+            number += "e" + std::to_string(int(next() % 40) - 20);
+        double expected = 0;
+        std::from_chars(number.data(), number.data() + number.size(), expected);
+        const std::string text = (next() % 8 == 0 ? "  " : "") + number;
+        line.setBytes(QByteArrayView(text.data(), qsizetype(text.size())));
+        EXPECT_EQ(std::bit_cast<uint64_t>(line.toDouble()), std::bit_cast<uint64_t>(expected)) << text;
+    }
 }
 
 TEST(DxfGroupPair, TextIsUtf8WhenValidAndOtherwiseTheWindowsCodePage)

@@ -79,6 +79,15 @@ TEST_F(DxfLookups, ManyLayerNamesReadFromLinesEachFindTheirLayer)
     }
     line.setBytes("0");
     EXPECT_EQ(Find_DXF_Layer(line), 0);
+
+    // A layer replaced in its place by another is not found by the name of the one it replaced.
+    auto other = std::make_shared<Layer>();
+    other->Init(1, QStringLiteral("Other"));
+    target().Tab_Layers(7) = other;
+    line.setBytes("LEVEL-7");
+    EXPECT_EQ(Find_DXF_Layer(line), -1);
+    line.setBytes("OTHER");
+    EXPECT_EQ(Find_DXF_Layer(line), 7);
 }
 
 TEST_F(DxfLookups, LayersOfAnExternalReferenceBearItsName)

@@ -4,6 +4,7 @@
 #include "drawing/creation/WDessin_Creation.h"
 
 #include "drawing/WDessin.h"
+#include "model/object/Objet_Dessin_Clone.h"
 #include "model/texts/Objet_String.h"
 #include "platform/base/ByteHash.h"
 #include "platform/base/ErrorGuard.h"
@@ -196,7 +197,7 @@ void Creation::Texte_Dans_Boite(WDessin& w, const QString& text, double x0, doub
     bool filled, double angle, int64_t lineOpacity, int64_t fillOpacity)
 {
     try {
-        auto string = std::make_shared<Objet_String>();
+        auto string = Objet_Du_Pool<Objet_String>();
         string->Constructor(nullptr);
         if (size == 0)
             size = 1;

@@ -10,7 +10,7 @@
 #include <QString>
 
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 class Objet_Dessin;
@@ -34,7 +34,9 @@ public:
     };
     std::vector<Kind> kinds;
     // The objects whose line type is by block: they take the dash of the insert that places them.
-    std::unordered_set<const Objet_Dessin*> lineTypeByBlock;
+    // Each is kept with its address, so that an object taken out of the block cannot leave its
+    // address to a new one of another line type.
+    std::unordered_map<const Objet_Dessin*, std::shared_ptr<const Objet_Dessin>> lineTypeByBlock;
 };
 
 } // namespace DXF_Module

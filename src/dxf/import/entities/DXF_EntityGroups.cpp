@@ -200,7 +200,7 @@ void DXF_Store(const DXF_Entity& entity, const std::shared_ptr<Objet_Dessin>& ob
         DXF_Block& block = *DXF_Blocks(entity.target.blockIndex);
         block.LObjet.Append(object);
         if (DXF_LType_ByBlock(entity.lineType))
-            block.lineTypeByBlock.insert(object.get());
+            block.lineTypeByBlock.emplace(object.get(), object);
         return;
     }
     const int64_t layer = object->Num_Layer;

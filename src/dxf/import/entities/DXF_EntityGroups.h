@@ -14,6 +14,7 @@
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/sections/DXF_GroupPair.h"
 #include "dxf/import/sections/DXF_Lookups.h"
+#include "model/object/Objet_Dessin_Clone.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Ref.h"
 
@@ -131,8 +132,11 @@ std::shared_ptr<Objet_Dessin> DXF_Last_Object();
 // call does, then on the entity's layer) or to the block.
 void DXF_Store(const DXF_Entity& entity, const std::shared_ptr<Objet_Dessin>& object);
 
-// A new object of the kind, made with the defaults of a new drawing object, then given the
-// entity's width and colour and the scale: 1.0 in a block, the drawing's scale in the drawing.
+// A new object of the kind from the block pool, as the drawing's objects are made, with the
+// defaults of a new drawing object, then given the entity's width and colour and the scale: 1.0
+// in a block, the drawing's scale in the drawing. A block keeps its objects as long as it keeps
+// their addresses (its set of objects of line type by block), so a block of the pool given back
+// and taken again is never an address the set still holds.
 template <class Kind> std::shared_ptr<Kind> DXF_New_Object(const DXF_Entity& entity);
 void DXF_Style_New_Object(const DXF_Entity& entity, Objet_Dessin& object);
 
@@ -208,7 +212,7 @@ std::shared_ptr<Objet_Dessin> DXF_New_Block_Arc(
 
 template <class Kind> std::shared_ptr<Kind> DXF_New_Object(const DXF_Entity& entity)
 {
-    auto object = std::make_shared<Kind>();
+    auto object = Objet_Du_Pool<Kind>();
     object->Constructor(nullptr);
     DXF_Style_New_Object(entity, *object);
     return object;

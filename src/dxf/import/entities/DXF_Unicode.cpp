@@ -52,6 +52,9 @@ QString convertEscapes(const QString& text, QChar letter, qsizetype digits, Repl
 
 QString Convert_DXF_Unicode(const QString& text)
 {
+    // Most texts hold no backslash at all: one pass over the characters tells.
+    if (!text.contains(u'\\'))
+        return text;
     if (!text.contains(QLatin1StringView("\\U+"), Qt::CaseInsensitive)
         && !text.contains(QLatin1StringView("\\M+"), Qt::CaseInsensitive))
         return text;

@@ -3,6 +3,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/text/Encodings.h"
 #include "platform/text/NumberScan.h"
+#include "platform/text/Numbers.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -150,7 +151,7 @@ QString DXF_Line::text() const
     return decodeLine(bytes());
 }
 
-bool DXF_Line::is(QLatin1StringView keyword) const
+bool DXF_Line::isKeyword(QLatin1StringView keyword) const
 {
     return sameIgnoringCase(bytes(), keyword);
 }
@@ -163,6 +164,10 @@ bool DXF_Line::is(const QString& name) const
 double DXF_Line::toDouble() const
 {
     const qsizetype from = vk::detail::skipBlanks(bytes(), 0);
+    // The usual coordinate, a few digits and a decimal point, is read digit by digit as the
+    // drawing file reads its numbers, to the same double; the scanner takes every other form.
+    if (const auto number = vk::LeadingDecimal(bytes().sliced(from)))
+        return number->value;
     return vk::detail::scanDecimal(bytes(), from, QLatin1Char('.')).value;
 }
 
@@ -186,7 +191,7 @@ DXF_CodeLine& DXF_CodeLine::operator=(const QString& text)
 
 namespace {
 
-constexpr qint64 ChunkSize = 1 << 20; // bytes read from the file at a time
+constexpr qint64 ChunkSize = 1 << 16; // bytes read from the file at a time
 
 } // namespace
 

@@ -59,7 +59,11 @@ public:
     QString entityName() const;
     // The whole line compared with a keyword or name, letter case ignored, blanks kept:
     // "endsec" is "ENDSEC", "ENDSEC " is not.
-    bool is(QLatin1StringView keyword) const;
+    bool is(QLatin1StringView keyword) const
+    {
+        // A line of another length is not the keyword: the entity dispatch asks of every kind.
+        return mSize == size_t(keyword.size()) && isKeyword(keyword);
+    }
     bool is(const QString& name) const;
     // The number at the start of the line, after blanks; 0 when there is none. A number beyond
     // the range of a double is an infinity: readers skip values that are not finite.
@@ -71,6 +75,8 @@ public:
 private:
     // Room for at least n bytes; what the line held is not kept.
     void reserve(size_t n);
+    // The bytes, of the keyword's length, are the keyword's, letter case ignored.
+    bool isKeyword(QLatin1StringView keyword) const;
 
     std::unique_ptr<char[]> mData;
     size_t mSize = 0;

@@ -283,6 +283,9 @@ void DXF_Order_Named_Layers()
 void Read_DXF_Layer(DXF_Stream& stream)
 {
     std::vector<Entree_Calque> entries;
+    // The layers share a few line types: equal names share one text, which the entities of every
+    // layer then read where it already lies in the cache.
+    QSet<QString> lineTypes;
     try {
         const QLatin1StringView kind("LAYER");
         bool takeNewPair = true;
@@ -298,9 +301,12 @@ void Read_DXF_Layer(DXF_Stream& stream)
                     case 2:
                         entry.name = DXF_Name(DXF_Value);
                         break;
-                    case 6:
-                        entry.lineType = DXF_Name(DXF_Value);
+                    case 6: {
+                        const QString name = DXF_Name(DXF_Value);
+                        const auto known = lineTypes.constFind(name);
+                        entry.lineType = known != lineTypes.cend() ? *known : *lineTypes.insert(name);
                         break;
+                    }
                     case 62:
                         entry.colour = DXF_Value.toInt();
                         break;

@@ -44,6 +44,9 @@ struct NameIndex {
     QString lastName;
     int64_t lastIndex = -1;
     bool hasLast = false;
+    // The answers by the names as asked, for lists that a few names are asked of again and again
+    // (the line types of the entities): a name asked before is not folded again.
+    QHash<QString, int64_t> asked;
 
     bool builtFor(const void* o, int64_t b, int64_t c) const
     {
@@ -56,6 +59,7 @@ struct NameIndex {
         bound = b;
         count = c;
         first.clear();
+        asked.clear();
         hasLast = false;
     }
     void add(const QString& name, int64_t index)
@@ -92,15 +96,18 @@ NameIndex& dimStyleIndex()
 }
 
 // The answers of Find_DXF_Layer by the bytes of the name, for one build of the layer index; each
-// keeps the layer's name as it was, so that a layer renamed since is looked up again. The answers
-// lie side by side with their bytes and hashes, found through a table of slots (open addressing,
-// a power of two in size): a lookup reads the slot and the answer, with no division and no walk
-// through scattered nodes.
+// holds the layer it gave, so that a layer moved or replaced since is looked up again, its
+// address never another's (a reader that renames a layer in place forgets the indexes, as the
+// header says). The answers lie side
+// by side with their bytes and hashes, found through a table of slots (open addressing, a power
+// of two in size): a lookup reads the slot, the answer and the drawing's list of layers, never
+// the layer itself, which lies apart from the others and would cost a fetch from memory for
+// every entity of a file on many layers.
 struct LayerAnswers {
     uint64_t generation = 0;
     struct Answer {
         int64_t index;
-        QString layerName;
+        std::shared_ptr<const Layer> layer;
     };
     struct Entry {
         std::string bytes;
@@ -230,27 +237,28 @@ int64_t Find_DXF_Layer(const DXF_Line& name)
     NameIndex& index = layerIndex();
     LayerAnswers& answers = layerAnswers();
     const auto stillTrue = [&](const LayerAnswers::Answer& a) {
-        if (a.index < 0)
-            return true;
-        // The answer shares the name's text with the layer as long as nobody gave the layer
-        // another: then the texts need no comparing.
-        const QString& now = drawing.Tab_Layers(a.index)->NameLayer;
-        return (now.constData() == a.layerName.constData() && now.size() == a.layerName.size())
-            || now == a.layerName;
+        return a.index < 0
+            || (a.index <= drawing.Tab_Layers.LastIndex() && drawing.Tab_Layers(a.index) == a.layer);
     };
     const bool current = index.builtFor(&drawing, bound, drawing.Tab_Layers.Count())
         && answers.generation == index.generation;
+    // The entity reads its layer's colour and width once its groups are read: the layer is
+    // fetched meanwhile.
+    const auto given = [](const LayerAnswers::Answer& a) {
+        __builtin_prefetch(a.layer.get());
+        return a.index;
+    };
     if (current && answers.last != LayerAnswers::None) {
         const LayerAnswers::Entry& last = answers.entries[answers.last];
         if (last.bytes == view && stillTrue(last.answer))
-            return last.answer.index;
+            return given(last.answer);
     }
     const uint64_t hash = vk::HashBytes(view.data(), view.size());
     if (current) {
         const size_t found = answers.find(view, hash);
         if (found != LayerAnswers::None && stillTrue(answers.entries[found].answer)) {
             answers.last = found;
-            return answers.entries[found].answer.index;
+            return given(answers.entries[found].answer);
         }
     }
     const int64_t layer = Find_DXF_Layer(DXF_Name(name));
@@ -259,8 +267,8 @@ int64_t Find_DXF_Layer(const DXF_Line& name)
         answers.clear();
         answers.generation = index.generation;
     }
-    const QString layerName = layer >= 0 ? drawing.Tab_Layers(layer)->NameLayer : QString();
-    answers.last = answers.keep(view, hash, LayerAnswers::Answer { layer, layerName });
+    std::shared_ptr<const Layer> found = layer >= 0 ? drawing.Tab_Layers(layer) : nullptr;
+    answers.last = answers.keep(view, hash, LayerAnswers::Answer { layer, std::move(found) });
     return layer;
 }
 
@@ -277,10 +285,12 @@ int64_t Find_DXF_LType(const QString& name)
     } else if (index.hasLast && index.lastName == name) {
         return index.lastIndex;
     }
+    const auto known = index.asked.constFind(name);
+    const int64_t found = known != index.asked.cend() ? *known : *index.asked.insert(name, index.find(name));
     index.lastName = name;
-    index.lastIndex = index.find(name);
+    index.lastIndex = found;
     index.hasLast = true;
-    return index.lastIndex;
+    return found;
 }
 
 std::shared_ptr<DIMSTYLE> Find_DXF_DimStyle(const QString& name)

@@ -40,10 +40,15 @@ bool Fl_DXF_Cancelled = false;
 
 namespace {
 
-// The user pressed Escape: the reading stops and the import leaves nothing behind.
+// The calls of Arret_Demande since the reading started.
+unsigned Demandes = 0;
+
+// The user pressed Escape: the reading stops and the import leaves nothing behind. The events
+// are looked at on the first call and on every 16th after it: each look reads the clock, which
+// costs as much as a small entity, and 16 entities take a few microseconds.
 bool Arret_Demande()
 {
-    if (vk::UserCancelled())
+    if (Demandes++ % 16 == 0 && vk::UserCancelled())
         Fl_DXF_Cancelled = true;
     return Fl_DXF_Cancelled;
 }
@@ -200,6 +205,7 @@ void Read_DXF_Stream(DXF_Stream& stream)
         DXF_LTypeNames.ResizeTo(-1);
         DXF_NbLTypes = -1;
         DXF_NbLayers = 0;
+        Demandes = 0;
         Forget_DXF_Indexes();
         DXF_Forget_Gathered();
         DXF_Forget_Hatch_Links();
