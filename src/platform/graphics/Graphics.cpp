@@ -301,14 +301,19 @@ void Graphics::SetPenSize(double size)
     invalidate(StalePen);
 }
 
+// A solid line set again (the drawing objects clear their dash after each stroke) keeps the pen.
 void Graphics::SetLineDash(const Array<double>& dash)
 {
+    const bool wasSolid = mState.dash.isNil() || mState.dash.empty();
     mState.dash = dash;
-    invalidate(StalePen);
+    if (!(wasSolid && (dash.isNil() || dash.empty())))
+        invalidate(StalePen);
 }
 
 void Graphics::SetLineDashOffset(double offset)
 {
+    if (offset == mState.dashOffset)
+        return;
     mState.dashOffset = offset;
     invalidate(StalePen);
 }
@@ -638,8 +643,8 @@ void Graphics::RestoreState()
         return;
     const State& saved = mSaved.back();
     // A clip left as it was saved (a shape drawn inside a clipped area) is not set again.
-    const bool clipChanged = mState.clipped != saved.clipped
-        || (mState.clipped && !(mState.deviceClip == saved.deviceClip));
+    const bool clipChanged
+        = mState.clipped != saved.clipped || (mState.clipped && !(mState.deviceClip == saved.deviceClip));
     const bool fontChanged = saved.fontName != mState.fontName || saved.fontSize != mState.fontSize
         || saved.fontUnit != mState.fontUnit || saved.bold != mState.bold || saved.italic != mState.italic
         || saved.underline != mState.underline;

@@ -176,6 +176,10 @@ public:
     void DrawPath(const GraphicsPath& path, bool closed = false);
     // Fills the path; every subpath is filled as if closed, whatever the flag.
     void FillPath(const GraphicsPath& path, bool closed = false);
+    // DrawPath of the path from the first point through the others by straight segments, to
+    // the pixel alike and cheaper: on pixels no path is made where the painter has a primitive
+    // that draws the same (a line, an open or a closed polygon).
+    void DrawPolyline(const QPointF* points, qsizetype count, bool closed = false);
 
     // Makes the area transparent on a picture with an alpha channel; paints the widget's
     // background on a widget and white elsewhere. Transparency does not apply.
@@ -201,10 +205,10 @@ public:
     void DrawText(
         const QString& text, double x, double baselineY, double wrapWidth = 0, bool condense = false);
     // Draws one line of text as DrawText does, keeping its laid-out form in `shapes` for the
-    // next drawing on pixels, unturned and unscaled, when it is not underlined: a caller that draws the same pieces again (a text object at each repaint)
-    // takes its pieces in order from a rewound TextShapes, and a piece is laid out anew only
-    // when its text, the font or the surface's resolution changed. Answers the text's width,
-    // as TextWidth does. Surfaces other than pixels (PDF, printers) draw through DrawText.
+    // next drawing on pixels, unturned and unscaled, when it is not underlined: a caller that draws the same
+    // pieces again (a text object at each repaint) takes its pieces in order from a rewound TextShapes, and a
+    // piece is laid out anew only when its text, the font or the surface's resolution changed. Answers the
+    // text's width, as TextWidth does. Surfaces other than pixels (PDF, printers) draw through DrawText.
     double DrawText(TextShapes& shapes, const QString& text, double x, double baselineY);
     // Width of the text in the current font (of its widest line when it holds line ends).
     double TextWidth(const QString& text);
@@ -332,6 +336,12 @@ private:
     // context's coordinates less `offset`; a null box when a stroke cannot be cut down to it
     // (a dashed pen, a turned transformation, a surface other than pixels).
     QRectF strokeReach(QPointF offset) const;
+    // The polyline's corners that the painter's own calls take, as DrawPolyline tells them.
+    struct PlainPolyline {
+        qsizetype corners = 0; // 0: the polyline draws only as a path
+        bool closed = false;
+    };
+    PlainPolyline plainPolyline(const QPointF* points, qsizetype count, bool closed) const;
     double halfPenWidth() const;
     bool shrinkToStroke(QRectF& box, double& radiusX, double& radiusY) const;
     const QPolygonF& polygonFrom(const Array<double>& points);
