@@ -12,7 +12,6 @@
 #include "model/textures/Objet_Texture.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/graphics/GraphicsPath.h"
 #include "platform/graphics/PdfKit.h"
 
 namespace {
@@ -31,16 +30,6 @@ Coins_Ecran Coins(const Objet_Rect& rect, const Boites::Surface& s)
     return screen;
 }
 
-// The path through the corners, which the fill closes.
-vk::GraphicsPath Chemin_Coins(const Coins_Ecran& corners)
-{
-    vk::GraphicsPath path;
-    path.MoveToPoint(corners.points[0].x(), corners.points[0].y());
-    for (int64_t i = 1; i <= 3; ++i)
-        path.AddLineToPoint(corners.points[i].x(), corners.points[i].y());
-    return path;
-}
-
 // The fill under the pattern, the pattern under the outline. The outline takes the rectangle's
 // own line colour and opacity again after the pattern, which leaves its own set.
 void Trace_Rectangle(Objet_Rect& rect, const Boites::Surface& s)
@@ -51,7 +40,7 @@ void Trace_Rectangle(Objet_Rect& rect, const Boites::Surface& s)
     if (rect.isRempli) {
         s.Pose_Opacite(rect.TrFond);
         g.SetDrawingColor(Couleur_Fond(rect));
-        g.FillPath(Chemin_Coins(corners), true);
+        g.FillPolyline(corners.points, 4);
     }
     s.Pose_Opacite(rect.TrLine);
     g.SetDrawingColor(Couleur_Trait(rect));

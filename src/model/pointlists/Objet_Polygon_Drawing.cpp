@@ -101,14 +101,15 @@ void Objet_Polygon::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom
         if (pointsUsed && points.LastIndex() < 1)
             return;
         const double pen = Largeur_Trait_Ecran(*this, zoom, zoomLineWidth);
-        // The outline strokes the screen points as they are; a path is made for a fill or a curve.
+        // The fill and the outline go through the screen points as they are, or along the curve.
         const Points_Ecran screen = courbe ? Points_Ecran() : Points_Polygone_Ecran(points, dx, dy, zoom);
-        const auto path = [&] {
-            return courbe ? Chemin_Courbe(*Courbe_PDF, dx, dy, zoom) : Chemin_Polygone(points, dx, dy, zoom);
-        };
+        const auto curve = [&] { return Chemin_Courbe(*Courbe_PDF, dx, dy, zoom); };
         if (isRempli) {
             g.SetDrawingColor(Couleur_Fond(*this));
-            g.FillPath(path(), false);
+            if (courbe)
+                g.FillPath(curve(), false);
+            else
+                g.FillPolyline(screen.data(), screen.size());
         }
         if (patterned) {
             if (const vk::Ref<Objet_Texture> motif = Motif_A_Jour(points))
@@ -116,7 +117,7 @@ void Objet_Polygon::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom
         }
         Prepare_Trait(*this, g, pen, zoom);
         if (courbe)
-            g.DrawPath(path(), false);
+            g.DrawPath(curve(), false);
         else
             g.DrawPolyline(screen.data(), screen.size());
         Termine_Trait_Ecran(g);
@@ -140,12 +141,12 @@ void Trace_Points(Objet_Dessin& object, vk::Graphics& g, const vk::Array<double>
     vk::Array<QPointF> points;
     for (int64_t i = 0; i <= X.LastIndex(); ++i)
         points.Append(QPointF(X(i), Y(i)));
+    const Points_Ecran screen = Points_Polygone_Ecran(points, dx, dy, zoom);
     if (object.isRempli) {
         g.SetDrawingColor(Couleur_Fond(object));
-        g.FillPath(Chemin_Polygone(points, dx, dy, zoom));
+        g.FillPolyline(screen.data(), screen.size());
     }
     Prepare_Trait_Ecran(object, g, zoom, zoomLineWidth);
-    const Points_Ecran screen = Points_Polygone_Ecran(points, dx, dy, zoom);
     g.DrawPolyline(screen.data(), screen.size());
     Termine_Trait_Ecran(g);
 }

@@ -180,6 +180,8 @@ public:
     // the pixel alike and cheaper: on pixels no path is made where the painter has a primitive
     // that draws the same (a line, an open or a closed polygon).
     void DrawPolyline(const QPointF* points, qsizetype count, bool closed = false);
+    // FillPath of that path, which the context makes in a path it keeps for the next one.
+    void FillPolyline(const QPointF* points, qsizetype count);
 
     // Makes the area transparent on a picture with an alpha channel; paints the widget's
     // background on a widget and white elsewhere. Transparency does not apply.
@@ -379,6 +381,19 @@ private:
     };
     FontKey mFontKey;
     QPolygonF mPolygon; // reused by the polygon calls
+    QPainterPath mFillPath; // reused by FillPolyline
+    // What strokeReach takes from the transformation and the clip: none where a stroke cannot
+    // be cut down (a turned transformation, a surface other than pixels).
+    struct ReachBase {
+        bool usable = false;
+        QTransform back;
+        QRectF shown; // the surface within the clip, in device units
+        double scale = 1;
+    };
+    ReachBase reachBase() const;
+    mutable std::optional<ReachBase> mReachBase;
+    // The painter's device transformation, until the context's transformation changes.
+    mutable std::optional<QTransform> mDeviceTransform;
 };
 
 } // namespace vk

@@ -1,5 +1,6 @@
 // The stroke of a polyline: the path through its points as DrawPath strokes it, handed to the
-// painter as a line or a polygon where the raster engine draws that the same to the pixel.
+// painter as a line or a polygon where the raster engine draws that the same to the pixel; and
+// its fill, through a path the context keeps.
 //
 // What makes the two alike, and where they part (Qt 6's raster engine):
 // - A path of one move and one line is a "lines" path, which the engine strokes as drawLine
@@ -113,6 +114,26 @@ void Graphics::DrawPolyline(const QPointF* points, qsizetype count, bool closed)
         mPainter->drawPolyline(points, static_cast<int>(plain.corners));
     if (!offset.isNull())
         mPainter->setWorldTransform(mState.transform);
+}
+
+void Graphics::FillPolyline(const QPointF* points, qsizetype count)
+{
+    for (qsizetype i = 0; i < count; ++i) {
+        if (!inPathRange(points[i])) { // a path leaves the point out: let it
+            FillPath(pathThrough(points, count));
+            return;
+        }
+    }
+    if (count == 0)
+        return;
+    prepareCommon();
+    if (mStale & StaleBrush)
+        rebuildBrush();
+    mFillPath.clear();
+    mFillPath.moveTo(points[0]);
+    for (qsizetype i = 1; i < count; ++i)
+        mFillPath.lineTo(points[i]);
+    mPainter->fillPath(mFillPath, mBrush);
 }
 
 } // namespace vk

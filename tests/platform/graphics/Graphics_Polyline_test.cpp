@@ -1,7 +1,8 @@
-// DrawPolyline against DrawPath of the path through the same points: the same pixels, to the
-// last bit, for every pen the drawing objects stroke with (widths, dashes, caps and joins), on a
-// moved and on a scaled picture, for segments, open and closed polylines, rectangles, shapes
-// that cross the picture's edge or a clip, and the points a path leaves out.
+// DrawPolyline and FillPolyline against DrawPath and FillPath of the path through the same
+// points: the same pixels, to the last bit, for every pen the drawing objects stroke with
+// (widths, dashes, caps and joins), on a moved and on a scaled picture, for segments, open and
+// closed polylines, rectangles, shapes that cross the picture's edge or a clip, and the points a
+// path leaves out; and the same operators on a page.
 
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -82,6 +84,16 @@ std::vector<Shape> shapes()
     return all;
 }
 
+// The path a caller makes of the points: a move to the first, a line to each other one.
+vk::GraphicsPath throughPoints(const std::vector<QPointF>& points)
+{
+    vk::GraphicsPath path;
+    path.MoveToPoint(points[0].x(), points[0].y());
+    for (size_t i = 1; i < points.size(); ++i)
+        path.AddLineToPoint(points[i].x(), points[i].y());
+    return path;
+}
+
 QImage drawn(View view, const Pen& pen, const std::function<void(Graphics&)>& draw)
 {
     QImage picture(160, 120, QImage::Format_ARGB32_Premultiplied);
@@ -128,16 +140,37 @@ TEST(GraphicsPolyline, DrawsThePixelsOfThePathThroughItsPoints)
                     g.DrawPolyline(
                         shape.points.data(), static_cast<qsizetype>(shape.points.size()), shape.closed);
                 });
-                const QImage path = drawn(view, pen, [&](Graphics& g) {
-                    vk::GraphicsPath through;
-                    through.MoveToPoint(shape.points[0].x(), shape.points[0].y());
-                    for (size_t i = 1; i < shape.points.size(); ++i)
-                        through.AddLineToPoint(shape.points[i].x(), shape.points[i].y());
-                    g.DrawPath(through, shape.closed);
-                });
+                const QImage path = drawn(
+                    view, pen, [&](Graphics& g) { g.DrawPath(throughPoints(shape.points), shape.closed); });
                 ASSERT_TRUE(polyline == path);
             }
         }
+    }
+}
+
+// One fill after the other on the same context, in translucent colours, so that each fill is
+// seen through the next one.
+TEST(GraphicsPolyline, FillsThePixelsOfThePathThroughItsPoints)
+{
+    const std::vector<Shape> all = shapes();
+    const Pen pen { "fill", 1, false, Graphics::LineCapTypes::Butt, Graphics::LineJoinTypes::Miter };
+    const auto fills = [&](bool polyline) {
+        return [&all, polyline](Graphics& g) {
+            int k = 0;
+            for (const Shape& shape : all) {
+                g.SetDrawingColor(vk::Color::RGB(40 * (k % 6), 90, 200 - 30 * (k % 5), 120));
+                ++k;
+                const auto count = static_cast<qsizetype>(shape.points.size());
+                if (polyline)
+                    g.FillPolyline(shape.points.data(), count);
+                else
+                    g.FillPath(throughPoints(shape.points));
+            }
+        };
+    };
+    for (const View view : { View::Moved, View::Scaled }) {
+        SCOPED_TRACE(static_cast<int>(view));
+        EXPECT_TRUE(drawn(view, pen, fills(true)) == drawn(view, pen, fills(false)));
     }
 }
 
@@ -159,19 +192,15 @@ TEST(GraphicsPolyline, WritesThePathOnAPage)
     };
     const QPointF corners[] = { { 10, 10 }, { 90, 10 }, { 90, 60 }, { 10, 60 } };
     const QByteArray polyline = content("polyline.pdf", [&](Graphics& g) {
+        g.FillPolyline(corners, 4);
         g.DrawPolyline(corners, 4, true);
         g.DrawPolyline(corners, 2);
     });
     const QByteArray path = content("path.pdf", [&](Graphics& g) {
-        vk::GraphicsPath through;
-        through.MoveToPoint(10, 10);
-        for (int i = 1; i < 4; ++i)
-            through.AddLineToPoint(corners[i].x(), corners[i].y());
-        g.DrawPath(through, true);
-        vk::GraphicsPath segment;
-        segment.MoveToPoint(10, 10);
-        segment.AddLineToPoint(90, 10);
-        g.DrawPath(segment);
+        const std::vector<QPointF> points(std::begin(corners), std::end(corners));
+        g.FillPath(throughPoints(points));
+        g.DrawPath(throughPoints(points), true);
+        g.DrawPath(throughPoints({ corners[0], corners[1] }));
     });
     EXPECT_FALSE(path.isEmpty());
     EXPECT_EQ(polyline, path);
