@@ -183,6 +183,8 @@ QPainter& Graphics::qPainter()
     if (!mActive)
         reopen();
     invalidateAll();
+    mReachBase.reset();
+    mDeviceTransform.reset();
     return *mPainter;
 }
 

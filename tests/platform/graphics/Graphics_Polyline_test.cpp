@@ -33,9 +33,9 @@ struct Pen {
     Graphics::LineJoinTypes join;
 };
 
-// Where the picture is drawn: moved by a fraction, scaled as a high-resolution screen is, or
-// clipped to a strip as a scroll draws it.
-enum class View { Moved, Scaled, Strip };
+// Where the picture is drawn: moved by a fraction, scaled as a high-resolution screen is,
+// clipped to a strip as a scroll draws it, or without anti-aliasing.
+enum class View { Moved, Scaled, Strip, Aliased };
 
 struct Shape {
     std::string name;
@@ -105,6 +105,8 @@ QImage drawn(View view, const Pen& pen, const std::function<void(Graphics&)>& dr
         g.Scale(2, 2);
     if (view == View::Strip)
         g.ClipToRect(40, 0, 30, 120);
+    if (view == View::Aliased)
+        g.SetAntiAliased(false);
     g.SetDrawingColor(vk::Color::RGB(20, 40, 200));
     g.SetPenSize(pen.width);
     g.SetLineCap(pen.cap);
@@ -131,7 +133,7 @@ TEST(GraphicsPolyline, DrawsThePixelsOfThePathThroughItsPoints)
         { "half a pixel", 0.5, false, Cap::Butt, Join::Miter },
     };
     const std::vector<Shape> all = shapes();
-    for (const View view : { View::Moved, View::Scaled, View::Strip }) {
+    for (const View view : { View::Moved, View::Scaled, View::Strip, View::Aliased }) {
         for (const Pen& pen : pens) {
             for (const Shape& shape : all) {
                 SCOPED_TRACE(std::string(pen.name) + ", " + shape.name + ", view "
@@ -168,7 +170,7 @@ TEST(GraphicsPolyline, FillsThePixelsOfThePathThroughItsPoints)
             }
         };
     };
-    for (const View view : { View::Moved, View::Scaled }) {
+    for (const View view : { View::Moved, View::Scaled, View::Aliased }) {
         SCOPED_TRACE(static_cast<int>(view));
         EXPECT_TRUE(drawn(view, pen, fills(true)) == drawn(view, pen, fills(false)));
     }
