@@ -1,7 +1,8 @@
 // A large drawing of 100,000 objects (segments, arcs, rectangles, polygons, with dashes and
 // fills mixed in): one full repaint of the objects onto an off-screen picture, as the cached
-// picture of a drawing window is rebuilt, and a picking sweep that asks every object whether a
-// click touches it, as the arrow tool does.
+// picture of a drawing window is rebuilt, in turn with its floor, the same shapes drawn straight
+// through QPainter (BenchPlainQPainter.h), the whole drawing and each kind apart; and a picking
+// sweep that asks every object whether a click touches it, as the arrow tool does.
 //
 // The life of objects on a full drawing (texts, hatches and groups among the shapes): memory
 // and allocations per object of each kind (and of plain objects of the plain kinds), creating, copying and
@@ -26,9 +27,11 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 
 #include "BenchDrawing.h"
 #include "BenchInTurn.h"
+#include "BenchPlainQPainter.h"
 #include "BenchSupport.h"
 #include "BenchWindow.h"
 
@@ -134,18 +137,50 @@ void checkDrawn(benchmark::State& state, const QImage& picture)
         state.SkipWithError("no object was drawn");
 }
 
-void BM_RepaintAllObjects(benchmark::State& state)
+// Every `step`th object from `first`, drawn by the objects themselves onto a picture cleared
+// white, then their floor, the same shapes straight through QPainter onto another one, in turn;
+// then, untimed, both onto see-through pictures, which must hold alike drawings.
+void repaintOverFloor(benchmark::State& state, size_t first, size_t step)
 {
     const auto& objects = drawing();
     QImage picture(2000, 2000, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        picture.fill(Qt::white);
-        vk::Graphics g(&picture);
-        for (const auto& object : objects)
-            object->Dessine(g, 0, 0, 0.5, true);
-    }
+    QImage plain(picture.size(), picture.format());
+    const auto repaint = [&](QImage& onto) {
+        vk::Graphics g(&onto);
+        for (size_t i = first; i < objects.size(); i += step)
+            objects[i]->Dessine(g, 0, 0, 0.5, true);
+    };
+    const auto floor = [&](QImage& onto) {
+        QPainter p(&onto);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        for (size_t i = first; i < objects.size(); i += step)
+            vkbench::drawObjectPlainly(p, *objects[i], 0.5, QPointF());
+    };
+    vkbench::inTurn(
+        state,
+        [&] {
+            picture.fill(Qt::white);
+            repaint(picture);
+        },
+        [&] {
+            plain.fill(Qt::white);
+            floor(plain);
+        });
     checkDrawn(state, picture);
-    state.SetItemsProcessed(state.iterations() * objectCount);
+    checkDrawn(state, plain);
+    picture.fill(Qt::transparent);
+    plain.fill(Qt::transparent);
+    repaint(picture);
+    floor(plain);
+    if (const char* unlike = vkbench::unlikeFloor(picture, plain))
+        state.SkipWithError(unlike);
+    state.SetItemsProcessed(
+        state.iterations() * static_cast<int64_t>((objects.size() - first + step - 1) / step));
+}
+
+void BM_RepaintAllObjects(benchmark::State& state)
+{
+    repaintOverFloor(state, 0, 1);
 }
 BENCHMARK(BM_RepaintAllObjects)->Unit(benchmark::kMillisecond);
 
@@ -153,17 +188,7 @@ BENCHMARK(BM_RepaintAllObjects)->Unit(benchmark::kMillisecond);
 // spends its time.
 void BM_RepaintOneKind(benchmark::State& state)
 {
-    const auto& objects = drawing();
-    const auto kind = state.range(0);
-    QImage picture(2000, 2000, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        picture.fill(Qt::white);
-        vk::Graphics g(&picture);
-        for (size_t i = static_cast<size_t>(kind); i < objects.size(); i += 4)
-            objects[i]->Dessine(g, 0, 0, 0.5, true);
-    }
-    checkDrawn(state, picture);
-    state.SetItemsProcessed(state.iterations() * objectCount / 4);
+    repaintOverFloor(state, static_cast<size_t>(state.range(0)), 4);
 }
 BENCHMARK(BM_RepaintOneKind)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 

@@ -6,25 +6,28 @@
 
 #include "geometry/patterns/Module1_Motifs.h"
 #include "model/boxes/Objet_Boites_Drawing.h"
+#include "model/object/Objet_Dessin_Poignees.h"
 #include "model/object/Objet_Dessin_Style.h"
 #include "model/styles/Objet_Motif.h"
 #include "model/textures/Objet_Texture.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/graphics/GraphicsPath.h"
 #include "platform/graphics/PdfKit.h"
 
 namespace {
 
-// The four corners under the view; the fill and the stroke close the path.
-vk::GraphicsPath Chemin_Coins(const Objet_Rect& rect, const Boites::Surface& s)
+// The four corners under the view.
+struct Coins_Ecran {
+    QPointF points[4];
+};
+
+Coins_Ecran Coins(const Objet_Rect& rect, const Boites::Surface& s)
 {
     const vk::Array<QPointF> corners = rect.Contour();
-    vk::GraphicsPath path;
-    path.MoveToPoint((corners(0).x() + s.dx) * s.zoom, (corners(0).y() + s.dy) * s.zoom);
-    for (int64_t i = 1; i <= 3; ++i)
-        path.AddLineToPoint((corners(i).x() + s.dx) * s.zoom, (corners(i).y() + s.dy) * s.zoom);
-    return path;
+    Coins_Ecran screen;
+    for (int64_t i = 0; i <= 3; ++i)
+        screen.points[i] = Point_Ecran(corners(i), s.dx, s.dy, s.zoom);
+    return screen;
 }
 
 // The fill under the pattern, the pattern under the outline. The outline takes the rectangle's
@@ -33,11 +36,11 @@ void Trace_Rectangle(Objet_Rect& rect, const Boites::Surface& s)
 {
     vk::Graphics& g = s.g;
     const double pen = s.Plume(rect);
-    const vk::GraphicsPath path = Chemin_Coins(rect, s);
+    const Coins_Ecran corners = Coins(rect, s);
     if (rect.isRempli) {
         s.Pose_Opacite(rect.TrFond);
         g.SetDrawingColor(Couleur_Fond(rect));
-        g.FillPath(path, true);
+        g.FillPolyline(corners.points, 4);
     }
     s.Pose_Opacite(rect.TrLine);
     g.SetDrawingColor(Couleur_Trait(rect));
@@ -52,7 +55,7 @@ void Trace_Rectangle(Objet_Rect& rect, const Boites::Surface& s)
         }
     }
     Prepare_Trait(rect, g, pen, s.zoom);
-    g.DrawPath(path, true);
+    g.DrawPolyline(corners.points, 4, true);
     Termine_Trait_Ecran(g);
     if (rect.isSelected && !s.Est_Page())
         rect.Dessine_Poignees(g, s.dx, s.dy, s.zoom);

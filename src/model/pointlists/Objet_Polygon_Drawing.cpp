@@ -6,11 +6,12 @@
 
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/patterns/Module1_Motifs.h"
+#include "model/object/Objet_Dessin_Poignees.h"
 #include "model/object/Objet_Dessin_Style.h"
-#include "model/styles/Objet_Motif.h"
 #include "model/pointlists/Objet_Polygon_Trace.h"
-#include "model/textures/Objet_Texture.h"
+#include "model/styles/Objet_Motif.h"
 #include "model/styles/TArrow.h"
+#include "model/textures/Objet_Texture.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
@@ -23,16 +24,22 @@ constexpr double Tolerance_Coupe = 0.0001;
 
 } // namespace
 
+Points_Ecran Points_Polygone_Ecran(const vk::Array<QPointF>& points, int64_t dx, int64_t dy, double zoom)
+{
+    Points_Ecran screen;
+    screen.reserve(points.Count());
+    for (const QPointF& p : points)
+        screen.append(Point_Ecran(p, dx, dy, zoom));
+    return screen;
+}
+
 vk::GraphicsPath Chemin_Polygone(const vk::Array<QPointF>& points, int64_t dx, int64_t dy, double zoom)
 {
-    const auto ecran = [&](const QPointF& p) {
-        return QPointF((p.x() + static_cast<double>(dx)) * zoom, (p.y() + static_cast<double>(dy)) * zoom);
-    };
     vk::GraphicsPath path;
-    const QPointF start = ecran(points(0));
+    const QPointF start = Point_Ecran(points(0), dx, dy, zoom);
     path.MoveToPoint(start.x(), start.y());
     for (int64_t i = 1; i <= points.LastIndex(); ++i) {
-        const QPointF p = ecran(points(i));
+        const QPointF p = Point_Ecran(points(i), dx, dy, zoom);
         path.AddLineToPoint(p.x(), p.y());
     }
     return path;
@@ -94,18 +101,25 @@ void Objet_Polygon::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom
         if (pointsUsed && points.LastIndex() < 1)
             return;
         const double pen = Largeur_Trait_Ecran(*this, zoom, zoomLineWidth);
-        const vk::GraphicsPath path
-            = courbe ? Chemin_Courbe(*Courbe_PDF, dx, dy, zoom) : Chemin_Polygone(points, dx, dy, zoom);
+        // The fill and the outline go through the screen points as they are, or along the curve.
+        const Points_Ecran screen = courbe ? Points_Ecran() : Points_Polygone_Ecran(points, dx, dy, zoom);
+        const auto curve = [&] { return Chemin_Courbe(*Courbe_PDF, dx, dy, zoom); };
         if (isRempli) {
             g.SetDrawingColor(Couleur_Fond(*this));
-            g.FillPath(path, false);
+            if (courbe)
+                g.FillPath(curve(), false);
+            else
+                g.FillPolyline(screen.data(), screen.size());
         }
         if (patterned) {
             if (const vk::Ref<Objet_Texture> motif = Motif_A_Jour(points))
                 motif->Dessine(g, dx, dy, zoom, zoomLineWidth);
         }
         Prepare_Trait(*this, g, pen, zoom);
-        g.DrawPath(path, false);
+        if (courbe)
+            g.DrawPath(curve(), false);
+        else
+            g.DrawPolyline(screen.data(), screen.size());
         Termine_Trait_Ecran(g);
         if (pointsUsed)
             Pose_Fleches_Polygone(
@@ -127,12 +141,12 @@ void Trace_Points(Objet_Dessin& object, vk::Graphics& g, const vk::Array<double>
     vk::Array<QPointF> points;
     for (int64_t i = 0; i <= X.LastIndex(); ++i)
         points.Append(QPointF(X(i), Y(i)));
-    const vk::GraphicsPath path = Chemin_Polygone(points, dx, dy, zoom);
+    const Points_Ecran screen = Points_Polygone_Ecran(points, dx, dy, zoom);
     if (object.isRempli) {
         g.SetDrawingColor(Couleur_Fond(object));
-        g.FillPath(path);
+        g.FillPolyline(screen.data(), screen.size());
     }
     Prepare_Trait_Ecran(object, g, zoom, zoomLineWidth);
-    g.DrawPath(path);
+    g.DrawPolyline(screen.data(), screen.size());
     Termine_Trait_Ecran(g);
 }

@@ -6,6 +6,7 @@
 #include "platform/base/Array.h"
 
 #include <QPointF>
+#include <QVarLengthArray>
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +19,11 @@ namespace vk {
 class GraphicsPath;
 }
 
-// The open path through the points (drawing units), point p at ((p + (dx, dy)) * zoom).
+// The points (drawing units) under the view, point p at ((p + (dx, dy)) * zoom).
+using Points_Ecran = QVarLengthArray<QPointF, 16>;
+Points_Ecran Points_Polygone_Ecran(const vk::Array<QPointF>& points, int64_t dx, int64_t dy, double zoom);
+
+// The open path through those points.
 vk::GraphicsPath Chemin_Polygone(const vk::Array<QPointF>& points, int64_t dx, int64_t dy, double zoom);
 
 // The path along an exact curve (Objet_Polygon::Courbe_PDF: the start, then three points a

@@ -16,7 +16,6 @@
 #include "model/styles/TArrow.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/graphics/GraphicsPath.h"
 #include "platform/graphics/PdfKit.h"
 
 #include <QPointF>
@@ -31,15 +30,11 @@ QPointF Ecran(const Objet_Line& line, int64_t end, int64_t dx, int64_t dy, doubl
     return Point_Ecran(QPointF(line.LPointsX(end), line.LPointsY(end)), dx, dy, zoom);
 }
 
-// The open path from end 0 to end 1 under the view.
-vk::GraphicsPath Chemin_Ecran(const Objet_Line& line, int64_t dx, int64_t dy, double zoom)
+// The stroke from end 0 to end 1 under the view.
+void Trace_Ecran(const Objet_Line& line, vk::Graphics& g, int64_t dx, int64_t dy, double zoom)
 {
-    const QPointF start = Ecran(line, 0, dx, dy, zoom);
-    const QPointF end = Ecran(line, 1, dx, dy, zoom);
-    vk::GraphicsPath path;
-    path.MoveToPoint(start.x(), start.y());
-    path.AddLineToPoint(end.x(), end.y());
-    return path;
+    const QPointF ends[] = { Ecran(line, 0, dx, dy, zoom), Ecran(line, 1, dx, dy, zoom) };
+    g.DrawPolyline(ends, 2);
 }
 
 // The segment's stroke on g with the pen width w already worked out (a screen holds it to one
@@ -50,7 +45,7 @@ void Trace_Ligne(Objet_Line& line, vk::Graphics& g, double w, int64_t dx, int64_
     Prepare_Trait(line, g, w, zoom);
     if (line.isPointille)
         g.SetLineDashOffset(0.0);
-    g.DrawPath(Chemin_Ecran(line, dx, dy, zoom), false);
+    Trace_Ecran(line, g, dx, dy, zoom);
     Termine_Trait_Ecran(g);
 }
 
@@ -113,7 +108,7 @@ void Objet_Line::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom,
         const double w = Largeur_Bande_Highlight(Ep_Trait, zoom, zoomLineWidth);
         const Etat_Graphique_Sauve saved(g);
         Prepare_Bande_Highlight(g, w);
-        g.DrawPath(Chemin_Ecran(*this, dx, dy, zoom), false);
+        Trace_Ecran(*this, g, dx, dy, zoom);
     }
     VK_CATCH("Objet_Line:Highlight")
 }

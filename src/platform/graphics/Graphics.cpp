@@ -183,6 +183,8 @@ QPainter& Graphics::qPainter()
     if (!mActive)
         reopen();
     invalidateAll();
+    mReachBase.reset();
+    mDeviceTransform.reset();
     return *mPainter;
 }
 
@@ -301,14 +303,23 @@ void Graphics::SetPenSize(double size)
     invalidate(StalePen);
 }
 
+// A solid line set again (the drawing objects clear their dash after each stroke) keeps the pen,
+// and the array held, when it is as nil or as empty as the one given.
 void Graphics::SetLineDash(const Array<double>& dash)
 {
+    const bool wasSolid = mState.dash.isNil() || mState.dash.empty();
+    const bool solid = dash.isNil() || dash.empty();
+    if (wasSolid && solid && mState.dash.isNil() == dash.isNil())
+        return;
     mState.dash = dash;
-    invalidate(StalePen);
+    if (!(wasSolid && solid))
+        invalidate(StalePen);
 }
 
 void Graphics::SetLineDashOffset(double offset)
 {
+    if (offset == mState.dashOffset)
+        return;
     mState.dashOffset = offset;
     invalidate(StalePen);
 }
@@ -377,7 +388,9 @@ QPointF Graphics::gridOffset(const GridHold& hold) const
 {
     if (!mRasterEngine || !mState.antiAliased || !(hold.horizontal || hold.vertical))
         return {};
-    const QTransform device = mPainter->deviceTransform();
+    if (!mDeviceTransform)
+        mDeviceTransform = mPainter->deviceTransform();
+    const QTransform& device = *mDeviceTransform;
     const bool upright = device.m12() == 0 && device.m21() == 0;
     const bool quarter = device.m11() == 0 && device.m22() == 0;
     if (!(upright || quarter) || !device.isAffine() || !device.isInvertible())
@@ -545,24 +558,35 @@ void Graphics::DrawPath(const GraphicsPath& path, bool closed)
 
 QRectF Graphics::strokeReach(QPointF offset) const
 {
-    const QTransform& t = mState.transform;
-    if (!mRasterEngine || mPen.style() != Qt::SolidLine || t.m12() != 0 || t.m21() != 0 || !t.isAffine()
-        || t.m11() == 0 || t.m22() == 0)
+    if (!mReachBase)
+        mReachBase = reachBase();
+    const ReachBase& base = *mReachBase;
+    if (!base.usable || mPen.style() != Qt::SolidLine)
         return {};
     // How far the stroke stands out of its segments, in the surface's units: a miter up to the
     // limit, or else half the pen across the corner of a square cap (a round join reaches less);
     // a pen thinner than a pixel draws a pixel wide; and two pixels more for the anti-aliased
     // fringe and the move onto the pixel grid.
-    const double pen = std::max(1.0, mPen.widthF() * (mPen.isCosmetic() ? 1.0 : transformScale()));
+    const double pen = std::max(1.0, mPen.widthF() * (mPen.isCosmetic() ? 1.0 : base.scale));
     const double factor = mPen.joinStyle() == Qt::SvgMiterJoin || mPen.joinStyle() == Qt::MiterJoin
         ? std::max(MiterLimit / 2, std::sqrt(0.5))
         : std::sqrt(0.5);
     const double r = pen * factor + 2;
+    // Back into the path's coordinates, before the move onto the grid.
+    return base.back.mapRect(base.shown.adjusted(-r, -r, r, r)).translated(-offset);
+}
+
+// The surface within the clip and the way back from it, kept until the transformation, the clip
+// or the painter change.
+Graphics::ReachBase Graphics::reachBase() const
+{
+    const QTransform& t = mState.transform;
+    if (!mRasterEngine || t.m12() != 0 || t.m21() != 0 || !t.isAffine() || t.m11() == 0 || t.m22() == 0)
+        return {};
     QRectF shown(0, 0, Width(), Height());
     if (mState.clipped)
         shown = shown.intersected(mState.deviceClip.boundingRect());
-    // Back into the path's coordinates, before the move onto the grid.
-    return t.inverted().mapRect(shown.adjusted(-r, -r, r, r)).translated(-offset);
+    return { true, t.inverted(), shown, transformScale() };
 }
 
 void Graphics::FillPath(const GraphicsPath& path, bool)
@@ -638,8 +662,8 @@ void Graphics::RestoreState()
         return;
     const State& saved = mSaved.back();
     // A clip left as it was saved (a shape drawn inside a clipped area) is not set again.
-    const bool clipChanged = mState.clipped != saved.clipped
-        || (mState.clipped && !(mState.deviceClip == saved.deviceClip));
+    const bool clipChanged
+        = mState.clipped != saved.clipped || (mState.clipped && !(mState.deviceClip == saved.deviceClip));
     const bool fontChanged = saved.fontName != mState.fontName || saved.fontSize != mState.fontSize
         || saved.fontUnit != mState.fontUnit || saved.bold != mState.bold || saved.italic != mState.italic
         || saved.underline != mState.underline;
@@ -658,6 +682,8 @@ void Graphics::RestoreState()
 
 void Graphics::applyTransform()
 {
+    mReachBase.reset();
+    mDeviceTransform.reset();
     if (mActive)
         mPainter->setWorldTransform(mState.transform);
 }
@@ -686,6 +712,7 @@ void Graphics::Scale(double sx, double sy)
 
 void Graphics::applyClip()
 {
+    mReachBase.reset();
     if (!mActive)
         return;
     if (!mState.clipped) {

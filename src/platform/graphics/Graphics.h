@@ -191,6 +191,12 @@ public:
     void DrawPath(const GraphicsPath& path, bool closed = false);
     // Fills the path; every subpath is filled as if closed, whatever the flag.
     void FillPath(const GraphicsPath& path, bool closed = false);
+    // DrawPath of the path from the first point through the others by straight segments, to
+    // the pixel alike and cheaper: on pixels no path is made where the painter has a primitive
+    // that draws the same (a line, an open or a closed polygon).
+    void DrawPolyline(const QPointF* points, qsizetype count, bool closed = false);
+    // FillPath of that path, which the context makes in a path it keeps for the next one.
+    void FillPolyline(const QPointF* points, qsizetype count);
 
     // Makes the area transparent on a picture with an alpha channel; paints the widget's
     // background on a widget and white elsewhere. Transparency does not apply.
@@ -347,6 +353,12 @@ private:
     // context's coordinates less `offset`; a null box when a stroke cannot be cut down to it
     // (a dashed pen, a turned transformation, a surface other than pixels).
     QRectF strokeReach(QPointF offset) const;
+    // The polyline's corners that the painter's own calls take, as DrawPolyline tells them.
+    struct PlainPolyline {
+        qsizetype corners = 0; // 0: the polyline draws only as a path
+        bool closed = false;
+    };
+    PlainPolyline plainPolyline(const QPointF* points, qsizetype count, bool closed) const;
     double halfPenWidth() const;
     bool shrinkToStroke(QRectF& box, double& radiusX, double& radiusY) const;
     const QPolygonF& polygonFrom(const Array<double>& points);
@@ -385,6 +397,19 @@ private:
     FontKey mFontKey;
     QPolygonF mPolygon; // reused by the polygon calls
     QGlyphRun mGlyphRun; // reused to draw the glyph runs of kept shapes
+    QPainterPath mFillPath; // reused by FillPolyline
+    // What strokeReach takes from the transformation and the clip: none where a stroke cannot
+    // be cut down (a turned transformation, a surface other than pixels).
+    struct ReachBase {
+        bool usable = false;
+        QTransform back;
+        QRectF shown; // the surface within the clip, in device units
+        double scale = 1;
+    };
+    ReachBase reachBase() const;
+    mutable std::optional<ReachBase> mReachBase;
+    // The painter's device transformation, until the context's transformation changes.
+    mutable std::optional<QTransform> mDeviceTransform;
 };
 
 } // namespace vk

@@ -1,0 +1,139 @@
+// The stroke of a polyline: the path through its points as DrawPath strokes it, handed to the
+// painter as a line or a polygon where the raster engine draws that the same to the pixel; and
+// its fill, through a path the context keeps.
+//
+// What makes the two alike, and where they part (Qt 6's raster engine):
+// - A path of one move and one line is a "lines" path, which the engine strokes as drawLine
+//   does; one of more segments is stroked as drawPolyline strokes them, unless it ends where it
+//   starts: such a path is joined at its start as a closed one is, and drawPolygon draws that
+//   (drawPolyline puts caps there instead).
+// - A path leaves out a point that repeats the one before (within Qt's fuzzy comparison) and
+//   every point out of its range: a polyline holding one goes through the path.
+// - drawPolygon draws four corners that form an upright rectangle as the rectangle from the
+//   first to the third corner, its far sides counted from its near ones: only where that sum
+//   gives the corners back to the last bit.
+// - A path is cut down to what can show on the surface (DrawPath): a polyline with a point
+//   beyond the stroke's reach goes through the path.
+// Other surfaces (PDF, printers) always take the path, so that what they write stays the same.
+
+#include "platform/graphics/Graphics.h"
+
+#include "platform/graphics/GraphicsPath.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace vk {
+
+namespace {
+
+// The path a caller makes of the points: a move to the first, a line to each other one.
+GraphicsPath pathThrough(const QPointF* points, qsizetype count)
+{
+    GraphicsPath path;
+    path.MoveToPoint(points[0].x(), points[0].y());
+    for (qsizetype i = 1; i < count; ++i)
+        path.AddLineToPoint(points[i].x(), points[i].y());
+    return path;
+}
+
+// Whether a path takes the coordinate (finite and below Qt's limit of 1e128).
+bool inPathRange(const QPointF& p)
+{
+    return std::isfinite(p.x()) && std::isfinite(p.y()) && std::abs(p.x()) < 1e128 && std::abs(p.y()) < 1e128;
+}
+
+// Whether the rectangle drawPolygon would make of four or five corners gives them back exactly.
+bool rectangleSumsExact(const QPointF* corners, qsizetype count)
+{
+    if (count != 4 && count != 5)
+        return true;
+    const QPointF& a = corners[0];
+    const QPointF& c = corners[2];
+    return a.x() + (c.x() - a.x()) == c.x() && a.y() + (c.y() - a.y()) == c.y();
+}
+
+bool exactlyEqual(const QPointF& a, const QPointF& b)
+{
+    return a.x() == b.x() && a.y() == b.y();
+}
+
+} // namespace
+
+Graphics::PlainPolyline Graphics::plainPolyline(const QPointF* points, qsizetype count, bool closed) const
+{
+    if (!mRasterEngine || count < 2 || !inPathRange(points[0]))
+        return {};
+    for (qsizetype i = 1; i < count; ++i)
+        if (!inPathRange(points[i]) || points[i] == points[i - 1]) // QPointF's fuzzy comparison
+            return {};
+    const QPointF& first = points[0];
+    const QPointF& last = points[count - 1];
+    PlainPolyline plain;
+    if (exactlyEqual(first, last)) {
+        plain = { count - 1, true };
+    } else if (first == last) { // a path would close it onto its start, or not: leave it to the path
+        return {};
+    } else {
+        plain = { count, closed };
+    }
+    if (plain.closed && !rectangleSumsExact(points, plain.corners))
+        return {};
+    return plain;
+}
+
+void Graphics::DrawPolyline(const QPointF* points, qsizetype count, bool closed)
+{
+    const PlainPolyline plain = plainPolyline(points, count, closed);
+    if (plain.corners == 0) {
+        if (count > 0)
+            DrawPath(pathThrough(points, count), closed);
+        return;
+    }
+    prepareStroke();
+    GridHold hold;
+    for (qsizetype i = 1; i < count && !hold.full(); ++i)
+        hold.see(points[i - 1], points[i]);
+    const QPointF offset = gridOffset(hold);
+    if (const QRectF reach = strokeReach(offset); !reach.isNull()) {
+        for (qsizetype i = 0; i < count; ++i) {
+            if (!reach.contains(points[i])) {
+                DrawPath(pathThrough(points, count), closed);
+                return;
+            }
+        }
+    }
+    if (!offset.isNull())
+        mPainter->setWorldTransform(QTransform::fromTranslate(offset.x(), offset.y()) * mState.transform);
+    if (plain.closed)
+        mPainter->drawPolygon(points, static_cast<int>(plain.corners));
+    else if (plain.corners == 2)
+        mPainter->drawLine(points[0], points[1]);
+    else
+        mPainter->drawPolyline(points, static_cast<int>(plain.corners));
+    if (!offset.isNull())
+        mPainter->setWorldTransform(mState.transform);
+}
+
+void Graphics::FillPolyline(const QPointF* points, qsizetype count)
+{
+    for (qsizetype i = 0; i < count; ++i) {
+        if (!inPathRange(points[i])) { // a path leaves the point out: let it
+            FillPath(pathThrough(points, count));
+            return;
+        }
+    }
+    if (count == 0)
+        return;
+    prepareCommon();
+    if (mStale & StaleBrush)
+        rebuildBrush();
+    mFillPath.clear();
+    mFillPath.moveTo(points[0]);
+    for (qsizetype i = 1; i < count; ++i)
+        mFillPath.lineTo(points[i]);
+    mPainter->fillPath(mFillPath, mBrush);
+}
+
+} // namespace vk

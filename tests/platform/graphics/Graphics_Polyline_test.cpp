@@ -1,0 +1,211 @@
+// DrawPolyline and FillPolyline against DrawPath and FillPath of the path through the same
+// points: the same pixels, to the last bit, for every pen the drawing objects stroke with
+// (widths, dashes, caps and joins), on a moved and on a scaled picture, for segments, open and
+// closed polylines, rectangles, shapes that cross the picture's edge or a clip, and the points a
+// path leaves out; and the same operators on a page.
+
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/GraphicsPath.h"
+#include "support/PdfReadBack.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+using vk::Graphics;
+
+namespace {
+
+struct Pen {
+    const char* name;
+    double width;
+    bool dashed;
+    Graphics::LineCapTypes cap;
+    Graphics::LineJoinTypes join;
+};
+
+// Where the picture is drawn: moved by a fraction, scaled as a high-resolution screen is,
+// clipped to a strip as a scroll draws it, or without anti-aliasing.
+enum class View { Moved, Scaled, Strip, Aliased };
+
+struct Shape {
+    std::string name;
+    std::vector<QPointF> points;
+    bool closed;
+};
+
+// Random shapes of each sort over a 160 x 120 area, some crossing its edges, and the sorts that
+// take other routes: upright lines (moved onto the pixel grid), rectangles, shapes back at their
+// start, repeated and nearly repeated points, a lone point.
+std::vector<Shape> shapes()
+{
+    std::mt19937 random(20261228);
+    std::uniform_real_distribution<double> place(-20, 180);
+    std::uniform_real_distribution<double> step(-50, 50);
+    std::vector<Shape> all;
+    for (int i = 0; i < 12; ++i) {
+        std::vector<QPointF> points { { place(random), place(random) } };
+        const int count = 2 + i % 5;
+        for (int k = 1; k < count; ++k)
+            points.push_back(points.back() + QPointF(step(random), step(random)));
+        all.push_back({ "polyline " + std::to_string(i), points, false });
+        all.push_back({ "polygon " + std::to_string(i), points, true });
+        points.push_back(points.front());
+        all.push_back({ "loop " + std::to_string(i), points, i % 2 == 0 });
+    }
+    const QPointF a(20.25, 30.5);
+    const QPointF b(130.75, 30.5);
+    const QPointF c(130.75, 90.125);
+    const QPointF d(20.25, 90.125);
+    all.push_back({ "horizontal", { a, b }, false });
+    all.push_back({ "vertical", { b, c }, false });
+    all.push_back({ "rectangle", { a, b, c, d }, true });
+    all.push_back({ "rectangle drawn back", { d, c, b, a }, true });
+    all.push_back({ "rectangle open", { a, b, c, d }, false });
+    all.push_back({ "rectangle loop", { a, b, c, d, a }, false });
+    all.push_back(
+        { "rectangle at the origin", { { 0.3, 0.1 }, { 50, 0.1 }, { 50, 40 }, { 0.3, 40 } }, true });
+    all.push_back({ "two points closed", { a, c }, true });
+    all.push_back({ "back and forth", { a, c, a }, false });
+    all.push_back({ "zero length", { a, a }, false });
+    all.push_back({ "repeated point", { a, a, c, d }, false });
+    all.push_back({ "nearly repeated point", { a, a + QPointF(1e-14, 0), c }, false });
+    all.push_back({ "nearly back at the start", { a, c, d, a + QPointF(0, 1e-13) }, false });
+    all.push_back({ "lone point", { a }, false });
+    return all;
+}
+
+// The path a caller makes of the points: a move to the first, a line to each other one.
+vk::GraphicsPath throughPoints(const std::vector<QPointF>& points)
+{
+    vk::GraphicsPath path;
+    path.MoveToPoint(points[0].x(), points[0].y());
+    for (size_t i = 1; i < points.size(); ++i)
+        path.AddLineToPoint(points[i].x(), points[i].y());
+    return path;
+}
+
+QImage drawn(View view, const Pen& pen, const std::function<void(Graphics&)>& draw)
+{
+    QImage picture(160, 120, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    Graphics g(&picture);
+    if (view == View::Moved)
+        g.Translate(3, 7);
+    if (view == View::Scaled)
+        g.Scale(2, 2);
+    if (view == View::Strip)
+        g.ClipToRect(40, 0, 30, 120);
+    if (view == View::Aliased)
+        g.SetAntiAliased(false);
+    g.SetDrawingColor(vk::Color::RGB(20, 40, 200));
+    g.SetPenSize(pen.width);
+    g.SetLineCap(pen.cap);
+    g.SetLineJoin(pen.join);
+    if (pen.dashed)
+        g.SetLineDash(vk::Array<double> { 6 / pen.width, 3 / pen.width });
+    draw(g);
+    g.Close();
+    return picture;
+}
+
+TEST(GraphicsPolyline, DrawsThePixelsOfThePathThroughItsPoints)
+{
+    using Cap = Graphics::LineCapTypes;
+    using Join = Graphics::LineJoinTypes;
+    const Pen pens[] = {
+        { "one pixel", 1, false, Cap::Butt, Join::Round },
+        { "one pixel dashed", 1, true, Cap::Butt, Join::Round },
+        { "1.5 pixels", 1.5, false, Cap::Butt, Join::Round },
+        { "1.5 pixels dashed", 1.5, true, Cap::Butt, Join::Round },
+        { "two pixels mitred", 2, false, Cap::Butt, Join::Miter },
+        { "three pixels, round caps", 3, false, Cap::Round, Join::Round },
+        { "three pixels dashed, square caps", 3, true, Cap::Square, Join::Bevel },
+        { "half a pixel", 0.5, false, Cap::Butt, Join::Miter },
+    };
+    const std::vector<Shape> all = shapes();
+    for (const View view : { View::Moved, View::Scaled, View::Strip, View::Aliased }) {
+        for (const Pen& pen : pens) {
+            for (const Shape& shape : all) {
+                SCOPED_TRACE(std::string(pen.name) + ", " + shape.name + ", view "
+                    + std::to_string(static_cast<int>(view)));
+                const QImage polyline = drawn(view, pen, [&](Graphics& g) {
+                    g.DrawPolyline(
+                        shape.points.data(), static_cast<qsizetype>(shape.points.size()), shape.closed);
+                });
+                const QImage path = drawn(
+                    view, pen, [&](Graphics& g) { g.DrawPath(throughPoints(shape.points), shape.closed); });
+                ASSERT_TRUE(polyline == path);
+            }
+        }
+    }
+}
+
+// One fill after the other on the same context, in translucent colours, so that each fill is
+// seen through the next one.
+TEST(GraphicsPolyline, FillsThePixelsOfThePathThroughItsPoints)
+{
+    const std::vector<Shape> all = shapes();
+    const Pen pen { "fill", 1, false, Graphics::LineCapTypes::Butt, Graphics::LineJoinTypes::Miter };
+    const auto fills = [&](bool polyline) {
+        return [&all, polyline](Graphics& g) {
+            int k = 0;
+            for (const Shape& shape : all) {
+                g.SetDrawingColor(vk::Color::RGB(40 * (k % 6), 90, 200 - 30 * (k % 5), 120));
+                ++k;
+                const auto count = static_cast<qsizetype>(shape.points.size());
+                if (polyline)
+                    g.FillPolyline(shape.points.data(), count);
+                else
+                    g.FillPath(throughPoints(shape.points));
+            }
+        };
+    };
+    for (const View view : { View::Moved, View::Scaled, View::Aliased }) {
+        SCOPED_TRACE(static_cast<int>(view));
+        EXPECT_TRUE(drawn(view, pen, fills(true)) == drawn(view, pen, fills(false)));
+    }
+}
+
+// A page takes the path itself: its content holds the same drawing operators either way.
+TEST(GraphicsPolyline, WritesThePathOnAPage)
+{
+    QTemporaryDir dir;
+    const auto content = [&](const QString& name, const std::function<void(Graphics&)>& draw) {
+        const QString file = dir.filePath(name);
+        {
+            QPdfWriter writer(file);
+            Graphics g(&writer);
+            g.SetPenSize(2);
+            draw(g);
+        }
+        QFile read(file);
+        EXPECT_TRUE(read.open(QIODevice::ReadOnly));
+        return vktest::PdfReadBack(read.readAll()).content(0);
+    };
+    const QPointF corners[] = { { 10, 10 }, { 90, 10 }, { 90, 60 }, { 10, 60 } };
+    const QByteArray polyline = content("polyline.pdf", [&](Graphics& g) {
+        g.FillPolyline(corners, 4);
+        g.DrawPolyline(corners, 4, true);
+        g.DrawPolyline(corners, 2);
+    });
+    const QByteArray path = content("path.pdf", [&](Graphics& g) {
+        const std::vector<QPointF> points(std::begin(corners), std::end(corners));
+        g.FillPath(throughPoints(points));
+        g.DrawPath(throughPoints(points), true);
+        g.DrawPath(throughPoints({ corners[0], corners[1] }));
+    });
+    EXPECT_FALSE(path.isEmpty());
+    EXPECT_EQ(polyline, path);
+}
+
+} // namespace
