@@ -1,7 +1,9 @@
-#include "drawing/selection/WDessin_LassoGrid.h"
+#include "geometry/containment/Geometrie_OutlineGrid.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace Geometrie {
 
 namespace {
 
@@ -9,7 +11,7 @@ constexpr int64_t Cotes = 128;
 
 } // namespace
 
-Lasso_Grille::Lasso_Grille(const vk::Array<double>& X, const vk::Array<double>& Y)
+Grille_Contour::Grille_Contour(const vk::Array<double>& X, const vk::Array<double>& Y)
 {
     const int64_t n = std::min(X.Count(), Y.Count());
     if (n < 3)
@@ -30,6 +32,8 @@ Lasso_Grille::Lasso_Grille(const vk::Array<double>& X, const vk::Array<double>& 
     mY0 = minY;
     mW = (maxX - minX) / static_cast<double>(mN);
     mH = (maxY - minY) / static_cast<double>(mN);
+    mParW = 1.0 / mW;
+    mParH = 1.0 / mH;
     mCells.assign(static_cast<size_t>(mN * mN), Inconnu);
 
     // Boundary cells: each edge cut into pieces shorter than a cell, each piece marking every
@@ -56,6 +60,7 @@ Lasso_Grille::Lasso_Grille(const vk::Array<double>& X, const vk::Array<double>& 
 
     // The other cells by the even-odd rule along the line through their centres.
     std::vector<double> crossings;
+    mSuites.assign(mCells.size(), 0);
     for (int64_t r = 0; r < mN; ++r) {
         const double yc = mY0 + (static_cast<double>(r) + 0.5) * mH;
         crossings.clear();
@@ -73,36 +78,45 @@ Lasso_Grille::Lasso_Grille(const vk::Array<double>& X, const vk::Array<double>& 
             if (Cellule(c, r) != Bord)
                 Cellule(c, r) = k % 2 == 1 ? Interieur : Exterieur;
         }
+        // From the last cell of the row back, the length of each run of cells of one class.
+        for (int64_t c = mN - 1; c >= 0; --c) {
+            const uint8_t cell = Cellule(c, r);
+            if (cell == Bord)
+                continue;
+            const uint8_t next = c + 1 < mN ? Suite(c + 1, r) : 0;
+            const bool same = c + 1 < mN && Cellule(c + 1, r) == cell;
+            const int64_t length = same ? std::min<int64_t>((next & Longueur) + 1, Longueur) : 1;
+            Suite(c, r) = static_cast<uint8_t>((cell == Interieur ? Dedans_Bit : 0) | length);
+        }
     }
 }
 
-int64_t Lasso_Grille::Colonne(double x) const
-{
-    return std::clamp<int64_t>(static_cast<int64_t>(std::floor((x - mX0) / mW)), 0, mN - 1);
-}
-
-int64_t Lasso_Grille::Rangee(double y) const
-{
-    return std::clamp<int64_t>(static_cast<int64_t>(std::floor((y - mY0) / mH)), 0, mN - 1);
-}
-
-Lasso_Grille::Classe Lasso_Grille::Position(double minX, double minY, double maxX, double maxY) const
+Grille_Contour::Classe Grille_Contour::Position(double minX, double minY, double maxX, double maxY) const
 {
     if (mN == 0 || !std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX)
         || !std::isfinite(maxY))
         return Classe::Incertain;
-    // A box reaching beyond the grid is left to the exact test.
-    if (minX < mX0 || minY < mY0 || maxX > mX0 + mW * static_cast<double>(mN)
-        || maxY > mY0 + mH * static_cast<double>(mN))
-        return Classe::Incertain;
+    // Beyond the grid lies outside the outline: a box apart from the grid is outside, and one
+    // reaching beyond it is outside when its part within the grid is, inside never.
+    const double x1 = mX0 + mW * static_cast<double>(mN), y1 = mY0 + mH * static_cast<double>(mN);
+    if (maxX < mX0 - mW * 1e-6 || maxY < mY0 - mH * 1e-6 || minX > x1 + mW * 1e-6 || minY > y1 + mH * 1e-6)
+        return Classe::Dehors;
+    const bool beyond = minX < mX0 || minY < mY0 || maxX > x1 || maxY > y1;
     const int64_t c0 = Colonne(minX - mW * 1e-6), c1 = Colonne(maxX + mW * 1e-6);
     const int64_t r0 = Rangee(minY - mH * 1e-6), r1 = Rangee(maxY + mH * 1e-6);
-    const uint8_t first = Cellule(c0, r0);
-    if (first == Bord)
+    // Each row of the box, run after run: one class throughout, and no boundary cell.
+    const uint8_t first = Suite(c0, r0);
+    if (first == 0 || (beyond && (first & Dedans_Bit)))
         return Classe::Incertain;
-    for (int64_t r = r0; r <= r1; ++r)
-        for (int64_t c = c0; c <= c1; ++c)
-            if (Cellule(c, r) != first)
+    for (int64_t r = r0; r <= r1; ++r) {
+        for (int64_t c = c0; c <= c1;) {
+            const uint8_t run = Suite(c, r);
+            if (run == 0 || ((run ^ first) & Dedans_Bit))
                 return Classe::Incertain;
-    return first == Interieur ? Classe::Dedans : Classe::Dehors;
+            c += run & Longueur;
+        }
+    }
+    return (first & Dedans_Bit) ? Classe::Dedans : Classe::Dehors;
 }
+
+} // namespace Geometrie
