@@ -298,14 +298,17 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
     const Objet_Dessin& frame = *w.Liste_Objet(0);
     const Boite box { frame.Min_x, frame.Min_y, frame.Max_x, frame.Max_y };
     if (Parcours_Entier(boites, box)) {
-        // The list's elements and the bounds are asked for well ahead too: the walk takes a
-        // few of them at a time, too sparsely for the memory to see it coming.
+        // The list's elements, the bounds and the groups the index saw are asked for well ahead
+        // too: the walk takes a few of them at a time, too sparsely for the memory to see it
+        // coming.
         constexpr int64_t Loin = 256;
         examines.Pour_Plages(last, [&](int64_t first, int64_t end) {
             for (int64_t n = first; n < end; ++n) {
                 if (n % 4 == 0 && n + Loin < end && n + Loin <= dernier) {
                     __builtin_prefetch(&objets[n + Loin]);
                     __builtin_prefetch(&boites.Bornes(n + Loin));
+                    if (n % 8 == 0)
+                        pas.Appelle(n + Loin);
                 }
                 voit(n, boites.Bornes(n));
             }
