@@ -58,17 +58,26 @@ Grille_Contour::Grille_Contour(const vk::Array<double>& X, const vk::Array<doubl
         }
     }
 
-    // The other cells by the even-odd rule along the line through their centres.
-    std::vector<double> crossings;
+    // The other cells by the even-odd rule along the line through their centres. Each edge
+    // crosses the lines of the rows its span holds: it is asked of those and a row either side.
+    const double* xs = X.data();
+    const double* ys = Y.data();
+    const auto centre = [&](int64_t r) { return mY0 + (static_cast<double>(r) + 0.5) * mH; };
+    std::vector<std::vector<double>> croisements(static_cast<size_t>(mN));
+    for (int64_t i = 0; i < n; ++i) {
+        const int64_t j = (i + 1) % n;
+        const int64_t r0 = std::max<int64_t>(Rangee(std::min(ys[i], ys[j])) - 1, 0);
+        const int64_t r1 = std::min<int64_t>(Rangee(std::max(ys[i], ys[j])) + 1, mN - 1);
+        for (int64_t r = r0; r <= r1; ++r) {
+            const double yc = centre(r);
+            if ((ys[i] > yc) != (ys[j] > yc))
+                croisements[static_cast<size_t>(r)].push_back(
+                    xs[i] + (yc - ys[i]) * (xs[j] - xs[i]) / (ys[j] - ys[i]));
+        }
+    }
     mSuites.assign(mCells.size(), 0);
     for (int64_t r = 0; r < mN; ++r) {
-        const double yc = mY0 + (static_cast<double>(r) + 0.5) * mH;
-        crossings.clear();
-        for (int64_t i = 0; i < n; ++i) {
-            const int64_t j = (i + 1) % n;
-            if ((Y(i) > yc) != (Y(j) > yc))
-                crossings.push_back(X(i) + (yc - Y(i)) * (X(j) - X(i)) / (Y(j) - Y(i)));
-        }
+        std::vector<double>& crossings = croisements[static_cast<size_t>(r)];
         std::sort(crossings.begin(), crossings.end());
         size_t k = 0;
         for (int64_t c = 0; c < mN; ++c) {
