@@ -118,7 +118,7 @@ private:
 // The objects to read, each taken a few places after it is told, so that the memory has been
 // asked for what the step reads of it by its turn: the objects lie apart in memory, and a walk
 // that waits for each in turn spends most of its time waiting. ahead(stage, n, c) asks for it in
-// three stages, each for what the one before brought within reach.
+// two stages, the second for what the first brought within reach.
 template <class Step, class Ahead> class File_De_Lecture {
 public:
     File_De_Lecture(Step& step, Ahead& ahead)
@@ -148,16 +148,12 @@ private:
         Classe c = Classe::Incertain;
     };
     static constexpr size_t Avance = 32;
-    // The second and third stages for the entries half and three quarters of the way along.
+    // The second stage for the entry half way along.
     void Suit()
     {
         if (mNombre > Avance / 2) {
             const Entree& e = mFile[(mPremier + mNombre - 1 - Avance / 2) % Avance];
             mAhead(2, e.n, e.c);
-        }
-        if (mNombre > 3 * Avance / 4) {
-            const Entree& e = mFile[(mPremier + mNombre - 1 - 3 * Avance / 4) % Avance];
-            mAhead(3, e.n, e.c);
         }
     }
     void Lit_Le_Premier()
@@ -253,35 +249,37 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
         if (pas(n, *w.Liste_Objet(n), boites.Bornes(n), c))
             selectionnees.Pose(n);
     };
-    // First the flags; then the group that the index saw of a grouped object and, for an object
-    // that its own tests or its group numbers will be asked of, its table and fields; then what
-    // they lead to.
+    // First the flags and, for an object that its own tests will be asked of, its table and its
+    // points' fields; then the points themselves, the group that the index saw of a grouped
+    // object and, for one whose group numbers will be asked, its table and those numbers.
     const std::shared_ptr<Objet_Dessin>* objets = w.Liste_Objet.data();
     const int64_t dernier = w.Liste_Objet.LastIndex();
     auto ahead = [&](int stage, int64_t n, Classe c) {
         const Objet_Dessin* o = n >= 0 && n <= dernier ? objets[n].get() : nullptr;
         if (!o)
             return;
+        const bool own = c == Classe::Incertain;
         if (stage == 1) {
             __builtin_prefetch(&o->isSelected, 1);
+            if (own) {
+                __builtin_prefetch(o);
+                __builtin_prefetch(&o->LPointsX);
+                __builtin_prefetch(&o->LPointsY);
+            }
             return;
         }
-        const bool own = c == Classe::Incertain;
         const bool groups = c != Classe::Dedans && o->isGrouped;
         if (stage == 2) {
             if (o->isGrouped)
                 pas.Appelle(n);
-            if (own || groups)
+            if (groups && !own)
                 __builtin_prefetch(o);
-            if (own) {
-                __builtin_prefetch(&o->LPointsX);
-                __builtin_prefetch(&o->LPointsY);
-            }
             if (groups)
                 o->Num_Group.Prefetch();
-        } else if (own) {
-            o->LPointsX.Prefetch();
-            o->LPointsY.Prefetch();
+            if (own) {
+                o->LPointsX.Prefetch();
+                o->LPointsY.Prefetch();
+            }
         }
     };
     File_De_Lecture<decltype(lit), decltype(ahead)> file(lit, ahead);

@@ -54,9 +54,10 @@ struct Releve_Lasso {
 // The lasso's selection through the box index: only the objects whose bounds meet the frame and
 // those listed as selected before (`before`, places 1 to countBefore) are looked at, every other
 // object being unselected and staying so; of those in the frame that their bounds put outside
-// the outline, only the ones that the group index saw grouped are read. The groups of the
-// objects that end selected are then checked whole through the group index. False when the index cannot tell
-// them (a turned frame, an examined layer reaching past the indexed positions), and nothing was changed.
+// the outline, only the ones that the group index saw grouped are read. The groups of the objects
+// that end selected are then checked whole through the group index. False when the index cannot
+// tell them (a turned frame, an examined layer reaching past the indexed positions), and nothing
+// was changed.
 bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre& cadre,
     const Objets_Examines& examines, const vk::Array<int64_t>& before, int64_t countBefore,
     Releve_Lasso& releve);

@@ -45,9 +45,9 @@ bool Objet_In_Polygon(const vk::Ref<Objet_Dessin>& candidate, const vk::Ref<Obje
 // vertices sorted, so that a closed shape asks only those within its box. A candidate's outline
 // is made into lists kept from one candidate to the next, without a polygon, and its edge
 // equations into a table of its own only when a vertex lies within its box; its points are asked
-// of a grid over the outline first (Grille_Contour), which answers those clear of every edge. The outline
-// must not change while this is used. The constructor leaves TabEquaDroite holding the outline's edges, and
-// the tests leave it so.
+// of a grid over the outline first (Grille_Contour), which answers those clear of every edge. The
+// outline must not change while this is used. The constructor leaves TabEquaDroite holding the
+// outline's edges, and the tests leave it so.
 class Contour_Objets {
 public:
     explicit Contour_Objets(const vk::Ref<Objet_Dessin>& outline);
