@@ -145,21 +145,9 @@ public:
     {
         if (incomplete.Vide())
             return;
-        // The places leaving, the last first; the list closes up once, after them all. The
-        // objects are asked for a few members ahead.
+        // The places leaving, the last first; the list closes up once, after them all.
         std::vector<int64_t> partants;
-        constexpr size_t Avance = 16;
-        const auto appelle = [&](size_t k) {
-            const int64_t place = mMembres[k].first;
-            if (place < 0 || place > list.LastIndex())
-                return;
-            const int64_t n = list.data()[place];
-            if (n >= 0 && n <= objets.LastIndex() && objets.data()[n])
-                __builtin_prefetch(&objets.data()[n]->isSelected, 1);
-        };
         for (size_t k = mMembres.size(); k-- > 0 && count > 0;) {
-            if (k >= Avance)
-                appelle(k - Avance);
             if (!incomplete.Contient(mMembres[k].second))
                 continue;
             clear(*objets(list(mMembres[k].first)));
