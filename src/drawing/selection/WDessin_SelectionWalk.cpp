@@ -180,13 +180,9 @@ bool Cadre::Tient(const Index_Boites::Boite& b) const
 
 bool Cadre::Contient(Objet_Dessin& o, const Index_Boites::Boite& b) const
 {
-    if (mDroit) {
-        if (Tient(b))
-            return true;
-        if (mX0 > mX1 || mY0 > mY1 || b.maxX < mX0 || b.minX > mX1 || b.maxY < mY0 || b.minY > mY1)
-            return false;
-    }
-    return o.is_In_Rect(mFrame);
+    if (Tient(b))
+        return true;
+    return !Ecarte(b) && o.is_In_Rect(mFrame);
 }
 
 Vue::Vue(const WDessin& w)

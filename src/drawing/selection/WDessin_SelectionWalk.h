@@ -100,6 +100,19 @@ public:
             return mGroupes[static_cast<size_t>(n)];
         return Groupe_Exterieur(o);
     }
+    // Whether the group index saw the object at n without groups.
+    bool Sans_Groupe(int64_t n) const
+    {
+        return n >= 0 && static_cast<size_t>(n) < mGroupes.size()
+            && mGroupes[static_cast<size_t>(n)] == Index_Groupes::Aucun;
+    }
+    // Asks the memory for what the index holds of the object at n, ahead of a walk that will
+    // read it.
+    void Appelle(int64_t n) const
+    {
+        if (n >= 0 && static_cast<size_t>(n) < mGroupes.size())
+            __builtin_prefetch(&mGroupes[static_cast<size_t>(n)]);
+    }
 
 private:
     const std::vector<int64_t>& mGroupes;
@@ -240,6 +253,19 @@ public:
         return Pour_Positions(
             first, end, last, [&](const int32_t* it, const int32_t*) { return f(int64_t { *it }); });
     }
+    // Calls f(first, end) for the range of positions of each examined layer, in the walk's
+    // order; false when one reaches past `last`, and nothing was called.
+    template <class F> bool Pour_Plages(int64_t last, F&& f) const
+    {
+        const std::vector<Plage>& plages = Plages();
+        for (const Plage& p : plages) {
+            if (p.end - 1 > last)
+                return false;
+        }
+        for (const Plage& p : plages)
+            f(p.first, p.end);
+        return true;
+    }
     // The same for a preview made for the pointer at (x, y) on the canvas: once the pointer has
     // moved more than 3 points away, the rest of each layer is skipped, so that a preview that
     // has fallen behind the pointer ends soon and the next paint starts again.
@@ -259,19 +285,13 @@ private:
     template <class G>
     bool Pour_Positions(const int32_t* first, const int32_t* end, int64_t last, G&& g) const
     {
-        const std::vector<Plage>& plages = Plages();
-        for (const Plage& p : plages) {
-            if (p.end - 1 > last)
-                return false;
-        }
-        for (const Plage& p : plages) {
-            const int32_t* from = std::lower_bound(first, end, p.first);
-            const int32_t* to = std::lower_bound(from, end, p.end);
-            for (const int32_t* it = from; it != to; ++it)
-                if (!g(it, to))
-                    return true;
-        }
-        return true;
+        bool more = true;
+        return Pour_Plages(last, [&](int64_t from, int64_t stop) {
+            const int32_t* it = std::lower_bound(first, end, from);
+            const int32_t* to = std::lower_bound(it, end, stop);
+            for (; more && it != to; ++it)
+                more = g(it, to);
+        });
     }
     // The examined layers' ranges of the list, in the walk's order, as they are when first asked.
     const std::vector<Plage>& Plages() const;
@@ -350,6 +370,13 @@ public:
     // Whether the frame is unturned and holds the box: then it holds every object whose bounds
     // lie in the box.
     bool Tient(const Index_Boites::Boite& b) const;
+    // Whether the frame is unturned and the box lies apart from it: then no object whose bounds
+    // are the box lies in it.
+    bool Ecarte(const Index_Boites::Boite& b) const
+    {
+        return mDroit
+            && (mX0 > mX1 || mY0 > mY1 || b.maxX < mX0 || b.minX > mX1 || b.maxY < mY0 || b.minY > mY1);
+    }
 
 private:
     vk::Ref<Objet_Dessin> mFrame;

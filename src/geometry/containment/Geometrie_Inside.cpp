@@ -422,6 +422,7 @@ Contour_Objets::Contour_Objets(const vk::Ref<Objet_Dessin>& outline)
         return Contour_Indexe(outline->LPointsX, outline->LPointsY);
     }())
     , mTampons(std::make_unique<Tampons>())
+    , mGrille(outline->LPointsX, outline->LPointsY)
 {
     const vk::Array<double>& X = outline->LPointsX;
     const vk::Array<double>& Y = outline->LPointsY;
@@ -438,22 +439,42 @@ Contour_Objets::~Contour_Objets() = default;
 
 std::optional<bool> Contour_Objets::Par_Les_Bornes(Objet_Dessin& candidate) const
 {
-    // A point of the candidate's flattened outline, as near as rounding allows: a segment's or
-    // polygon's first point, an unturned rectangle's first corner, an arc's start.
+    // Points of the candidate's flattened outline, as near as rounding allows: a segment's or
+    // polygon's points, an unturned rectangle's corners, an arc's ends; the first of them.
+    const vk::Array<double>* X = nullptr;
+    const vk::Array<double>* Y = nullptr;
+    std::array<QPointF, 4> coins;
+    size_t nombreCoins = 0;
     std::optional<QPointF> premier;
     try {
         switch (candidate.Return_type()) {
         case Code_Objet::Line:
         case Code_Objet::Polygon:
             premier = QPointF(candidate.LPointsX(0), candidate.LPointsY(0));
+            if (candidate.LPointsX.Count() == candidate.LPointsY.Count()) {
+                X = &candidate.LPointsX;
+                Y = &candidate.LPointsY;
+            }
             break;
         case Code_Objet::Rect:
-            if (const auto* box = dynamic_cast<const Objet_4Poignees*>(&candidate); box && box->angle == 0.0)
+            if (const auto* box = dynamic_cast<const Objet_4Poignees*>(&candidate);
+                box && box->angle == 0.0) {
                 premier = QPointF(candidate.LPointsX(0), candidate.LPointsY(0));
+                if (candidate.LPointsX.Count() >= 2 && candidate.LPointsY.Count() >= 2) {
+                    const double ax = candidate.LPointsX(0), ay = candidate.LPointsY(0);
+                    const double bx = candidate.LPointsX(1), by = candidate.LPointsY(1);
+                    coins = { QPointF(ax, ay), QPointF(bx, ay), QPointF(bx, by), QPointF(ax, by) };
+                    nombreCoins = 4;
+                }
+            }
             break;
         case Code_Objet::Arc:
-            if (const auto* arc = dynamic_cast<const Objet_Arc*>(&candidate))
-                premier = arc->Point_Parametre(arc->Parametre_Angle(arc->Angle_Depart()));
+            if (const auto* arc = dynamic_cast<const Objet_Arc*>(&candidate)) {
+                const double depart = arc->Angle_Depart();
+                premier = arc->Point_Parametre(arc->Parametre_Angle(depart));
+                coins[0] = arc->Point_Parametre(arc->Parametre_Angle(depart + arc->Balayage()));
+                nombreCoins = 1;
+            }
             break;
         default:
             return std::nullopt;
@@ -461,20 +482,48 @@ std::optional<bool> Contour_Objets::Par_Les_Bornes(Objet_Dessin& candidate) cons
     } catch (...) {
         return std::nullopt; // points that cannot be read: the exact test reports it
     }
+    // A point of the outline in a cell of the grid that lies outside, clear of every edge,
+    // fails the first stage.
+    const auto dehors
+        = [&](QPointF p) { return mGrille.Point(p.x(), p.y()) == Grille_Contour::Classe::Dehors; };
+    if (X) {
+        const double* xs = X->data();
+        const double* ys = Y->data();
+        for (int64_t i = 0; i < X->Count(); ++i)
+            if (dehors(QPointF(xs[i], ys[i])))
+                return false;
+    }
+    for (size_t k = 0; k < nombreCoins; ++k)
+        if (dehors(coins[k]))
+            return false;
+    if (premier && dehors(*premier))
+        return false;
     const double x0 = candidate.Min_x, y0 = candidate.Min_y, x1 = candidate.Max_x, y1 = candidate.Max_y;
     // Boxes grown well beyond what rounding may put the outline's points outside them.
     const double marge = 1e-6 * (1 + std::max({ std::abs(x0), std::abs(y0), std::abs(x1), std::abs(y1) }));
     if (!std::isfinite(marge))
         return std::nullopt;
     if (!mIndex.Touche_Boite(x0 - marge, y0 - marge, x1 + marge, y1 + marge))
-        return mIndex.Contient(x0, y0);
+        return Dans(x0, y0);
     // A point of the outline that lies outside, clear of every edge, fails the first stage.
     const double px = premier ? premier->x() : 0.0;
     const double py = premier ? premier->y() : 0.0;
-    if (premier && !mIndex.Touche_Boite(px - marge, py - marge, px + marge, py + marge)
-        && !mIndex.Contient(px, py))
+    if (premier && !mIndex.Touche_Boite(px - marge, py - marge, px + marge, py + marge) && !Dans(px, py))
         return false;
     return std::nullopt;
+}
+
+bool Contour_Objets::Dans(double x, double y) const
+{
+    switch (mGrille.Point(x, y)) {
+    case Grille_Contour::Classe::Dedans:
+        return true;
+    case Grille_Contour::Classe::Dehors:
+        return false;
+    case Grille_Contour::Classe::Incertain:
+        break;
+    }
+    return mIndex.Contient(x, y);
 }
 
 bool Contour_Objets::Contient(const vk::Ref<Objet_Dessin>& candidate) const
@@ -482,7 +531,7 @@ bool Contour_Objets::Contient(const vk::Ref<Objet_Dessin>& candidate) const
     try {
         Moyens_Indexes moyens { mIndex, *mTampons, mOutline->LPointsX, mOutline->LPointsY };
         return Dans_Contour(
-            candidate, [this](double x, double y) { return mIndex.Contient(x, y); }, moyens);
+            candidate, [this](double x, double y) { return Dans(x, y); }, moyens);
     }
     VK_CATCH("Geometrie:Objet_In_Polygon", false)
 }

@@ -10,6 +10,7 @@
 // turned by its angle, and a picture by the four corners of its box, turned likewise: a shape is
 // inside only when the outline that the user sees is.
 
+#include "geometry/containment/Geometrie_OutlineGrid.h"
 #include "geometry/containment/Geometrie_PolygonHits.h"
 #include "platform/base/Ref.h"
 
@@ -43,9 +44,10 @@ bool Objet_In_Polygon(const vk::Ref<Objet_Dessin>& candidate, const vk::Ref<Obje
 // edges are indexed once (Contour_Indexe) instead of being walked whole for every point, and its
 // vertices sorted, so that a closed shape asks only those within its box. A candidate's outline
 // is made into lists kept from one candidate to the next, without a polygon, and its edge
-// equations into a table of its own only when a vertex lies within its box. The outline must
-// not change while this is used. The constructor leaves TabEquaDroite holding the outline's
-// edges, and the tests leave it so.
+// equations into a table of its own only when a vertex lies within its box; its points are asked
+// of a grid over the outline first (Grille_Contour), which answers those clear of every edge. The
+// outline must not change while this is used. The constructor leaves TabEquaDroite holding the
+// outline's edges, and the tests leave it so.
 class Contour_Objets {
 public:
     explicit Contour_Objets(const vk::Ref<Objet_Dessin>& outline);
@@ -54,16 +56,23 @@ public:
     // The same answer told without flattening the candidate, when it can be told: for a
     // segment, an arc, a rectangle or a polygon, whose outline lies within its bounds, bounds
     // that no edge of the outline comes near lie wholly inside or wholly outside it, which one
-    // of their corners tells; and one whose first outline point lies outside, clear of the
-    // edges, is not inside. Nothing when neither tells.
+    // of their corners tells; and one with a point of its outline outside, clear of the edges (a
+    // segment's or polygon's points, an unturned rectangle's corners, an arc's ends), is not
+    // inside. Nothing when neither tells.
     std::optional<bool> Par_Les_Bornes(Objet_Dessin& candidate) const;
+    // The grid over the outline, which the point tests above ask first.
+    const Grille_Contour& Grille() const { return mGrille; }
 
     struct Tampons;
 
 private:
+    // The point test: the grid's answer where it has one, else the four rays.
+    bool Dans(double x, double y) const;
+
     vk::Ref<Objet_Dessin> mOutline;
     Contour_Indexe mIndex;
     std::unique_ptr<Tampons> mTampons;
+    Grille_Contour mGrille;
 };
 
 // Whether the candidate's characteristic points all lie in the arc's sector of its ellipse

@@ -164,14 +164,19 @@ TEST_F(Lasso, ThePreviewDrawsTheOutlineAndTheHandlesAndChangesNoFlag)
 // The lasso looks only at the objects near it and at those selected before: what it selects is
 // what a flat scan over every object of the list selects, whichever layers it examines, with a
 // selection before it kept or toggled, and groups lying partly inside it, across layers, or
-// partly selected before.
+// partly selected before; for a lasso over much of the drawing or a small part of it, and one
+// whose box holds objects outside it.
 TEST_F(Lasso, SelectsWhatAFlatScanSelects)
 {
     std::mt19937 random(90);
     const auto uniform = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(random); };
     Layer& second = layer(true, false);
-    // Rectangles on whole units; the lasso's square runs on half units, so that none touches it.
+    // Rectangles on whole units; the lasso's outlines run on half units, so that none touches them:
+    // a square, a small square, and an L of a bar along the square's top and a column down its
+    // left side.
     constexpr double L = 100.5, T = 120.5, R = 300.5, B = 260.5;
+    constexpr double SmallR = 190.5, SmallB = 210.5, BarB = 180.5, ColumnR = 190.5;
+    enum class Shape { Square, SmallSquare, LShape };
     std::vector<int64_t> groupOf;
     for (int64_t onLayer = 0; onLayer <= 1; ++onLayer) {
         for (int k = 0; k < 80; ++k) {
@@ -185,13 +190,26 @@ TEST_F(Lasso, SelectsWhatAFlatScanSelects)
         }
     }
     const int64_t count = w->Dim_Liste;
-    const auto inside = [&](int64_t i) {
+    const auto within = [&](int64_t i, double l, double t, double r, double b) {
         const Objet_Dessin& o = *w->Liste_Objet(i);
-        return o.Min_x > L && o.Max_x < R && o.Min_y > T && o.Max_y < B;
+        return o.Min_x > l && o.Max_x < r && o.Min_y > t && o.Max_y < b;
+    };
+    // A rectangle lies inside the L when it lies in its bar or in its column.
+    const auto insideShape = [&](int64_t i, Shape shape) {
+        switch (shape) {
+        case Shape::Square:
+            return within(i, L, T, R, B);
+        case Shape::SmallSquare:
+            return within(i, L, T, SmallR, SmallB);
+        case Shape::LShape:
+            break;
+        }
+        return within(i, L, T, R, BarB) || within(i, L, T, ColumnR, B);
     };
     struct Case {
         const char* name;
         bool allVisible, secondVisible, shiftWithSelection;
+        Shape shape = Shape::Square;
     };
     const Case cases[] = {
         { "active layer only", false, true, false },
@@ -199,6 +217,10 @@ TEST_F(Lasso, SelectsWhatAFlatScanSelects)
         { "every visible layer, a selection before toggled", true, true, true },
         { "every visible layer but a hidden one, a selection before toggled", true, false, true },
         { "every visible layer", true, true, false },
+        { "a small lasso, a selection before toggled", true, true, true, Shape::SmallSquare },
+        { "a small lasso", false, true, false, Shape::SmallSquare },
+        { "an L, a selection before toggled", true, true, true, Shape::LShape },
+        { "an L", false, true, false, Shape::LShape },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,6 +239,7 @@ TEST_F(Lasso, SelectsWhatAFlatScanSelects)
         // The flat scan: every examined object toggled when inside, in the walk's order; the
         // grouped ones leave again when an examined member of their group ends unselected; the
         // objects selected on the other layers stay, listed after.
+        const auto inside = [&](int64_t i) { return insideShape(i, c.shape); };
         const auto examined = [&](int64_t i) {
             return w->Liste_Objet(i)->Num_Layer == 0 || (c.allVisible && c.secondVisible);
         };
@@ -242,7 +265,17 @@ TEST_F(Lasso, SelectsWhatAFlatScanSelects)
         expected.insert(expected.end(), others.begin(), others.end());
 
         shift(c.shiftWithSelection);
-        lasso({ { L, T }, { R, T }, { R, B }, { L, B } });
+        switch (c.shape) {
+        case Shape::Square:
+            lasso({ { L, T }, { R, T }, { R, B }, { L, B } });
+            break;
+        case Shape::SmallSquare:
+            lasso({ { L, T }, { SmallR, T }, { SmallR, SmallB }, { L, SmallB } });
+            break;
+        case Shape::LShape:
+            lasso({ { L, T }, { R, T }, { R, BarB }, { ColumnR, BarB }, { ColumnR, B }, { L, B } });
+            break;
+        }
         shift(false);
         release();
         EXPECT_EQ(selection(), expected);
