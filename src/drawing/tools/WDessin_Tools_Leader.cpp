@@ -22,7 +22,7 @@
 namespace {
 
 // The start arrow of a leader, straight or spline.
-vk::SlimRef<TArrow>& Fleche_Debut(Objet_Dessin& leader, bool spline)
+vk::IndexedRef<TArrow>& Fleche_Debut(Objet_Dessin& leader, bool spline)
 {
     if (spline)
         return dynamic_cast<Objet_Spline&>(leader).FlecheD;
@@ -64,7 +64,7 @@ void WDessin::Ligne_De_Rappel_Epaulement()
     auto& shoulder = dynamic_cast<Objet_Line&>(*Liste_Objet(Dim_Liste));
     // A leader of no length leaves its arrow head to the shoulder.
     if (leader->Longueur_Objet(1.0) == 0) {
-        vk::SlimRef<TArrow>& head = Fleche_Debut(*leader, Fl_Spline);
+        vk::IndexedRef<TArrow>& head = Fleche_Debut(*leader, Fl_Spline);
         shoulder.FlecheD = vk::Ref<TArrow>::make();
         shoulder.FlecheD->Affecte_avec(head);
         head->Type = 0;

@@ -34,8 +34,9 @@ class TLine;
 class Objet_Arc : public Objet_Dessin {
 public:
     // Three defining points: the centre, the radii, the start and the sweep.
+    static constexpr size_t Points_Prevus = 3;
     Objet_Arc()
-        : Objet_Dessin(3)
+        : Objet_Dessin(Points_Prevus)
     {
     }
 

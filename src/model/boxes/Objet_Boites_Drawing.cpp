@@ -49,7 +49,7 @@ void Passe_Style(const Objet_Dessin& shape, Objet_Dessin& outline)
     if (shape.isPointille) {
         // A pattern of the outline's own: it must never hold (and change) the shape's, nor one
         // that a copy shares with other objects.
-        if (!outline.SPointille || outline.SPointille.shared().use_count() > 1)
+        if (!outline.SPointille || outline.SPointille.use_count() > 1)
             outline.SPointille = vk::Ref<TPointille>::make();
         outline.SPointille->Affecte(shape.SPointille->valeurs);
         outline.isPointille = true;

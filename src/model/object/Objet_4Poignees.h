@@ -40,8 +40,9 @@
 class Objet_4Poignees : public Objet_Dessin {
 public:
     // Two defining points: the corners of the unturned box.
+    static constexpr size_t Points_Prevus = 2;
     Objet_4Poignees()
-        : Objet_Dessin(2)
+        : Objet_Dessin(Points_Prevus)
     {
     }
 

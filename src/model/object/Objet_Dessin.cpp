@@ -6,8 +6,10 @@
 #include "platform/base/BlockPool.h"
 #include "platform/ui/Ui.h"
 
+#include <cstdint>
 #include <cstring>
 #include <new>
+#include <utility>
 
 const Objet_Dessin::Champs_Rares Objet_Dessin::Defauts_Rares {};
 
@@ -41,13 +43,19 @@ void Objet_Dessin::Libere_Rares::operator()(Champs_Rares* block) const noexcept
 // The fields take their defaults where they are declared, but the two point arrays, which share
 // one block: segments, arcs, boxes and small polygons need no other.
 Objet_Dessin::Objet_Dessin()
-    : Objet_Dessin(4)
+    : Objet_Dessin(Points_Prevus)
 {
 }
 
 Objet_Dessin::Objet_Dessin(size_t pointRoom)
 {
-    vk::Array<double>::MakeTogether(LPointsX, LPointsY, 1, pointRoom);
+    const Place_Des_Points attente = std::exchange(Points_En_Attente, {});
+    const auto self = reinterpret_cast<uintptr_t>(this);
+    if (attente.place && self >= reinterpret_cast<uintptr_t>(attente.bloc)
+        && self < reinterpret_cast<uintptr_t>(attente.place) && attente.room == pointRoom)
+        vk::Array<double>::MakeTogetherIn(attente.place, LPointsX, LPointsY, 1);
+    else
+        vk::Array<double>::MakeTogether(LPointsX, LPointsY, 1, pointRoom);
     ++Naissances;
 }
 

@@ -83,6 +83,18 @@ public:
     // For a kind whose objects keep at most `pointRoom` defining points: the block of the two
     // point arrays has room for that many, no more.
     explicit Objet_Dessin(size_t pointRoom);
+    // The room in defining points that a kind's constructor asks for (the kinds with fewer points
+    // declare their own), which the block pool's allocator of objects sets aside with the object.
+    static constexpr size_t Points_Prevus = 4;
+    // What that allocator prepared for the object it is making: the object's block and, after
+    // the object, the room for the two point arrays (vk::ArraysInOwner) for `room` points. The
+    // constructor takes it when the object lies in that block and asks for that room.
+    struct Place_Des_Points {
+        const char* bloc;
+        void* place;
+        size_t room;
+    };
+    static inline thread_local Place_Des_Points Points_En_Attente;
     virtual ~Objet_Dessin();
     Objet_Dessin(const Objet_Dessin&) = delete;
     Objet_Dessin& operator=(const Objet_Dessin&) = delete;

@@ -9,16 +9,60 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+
+// The allocator of Objet_Du_Pool: one block of the block pool holds the object (with the count
+// of its holders) and, after it, the storage of its two point arrays with room for `Points`
+// points, so that an object of a few points is one allocation. A copy of a point array's handle
+// may outlive the object: the block then goes with the last such copy (vk::ArraysInOwner).
+template <class T, size_t Points> struct Allocateur_Objet {
+    static_assert(alignof(T) <= vk::BlockPool::alignment);
+    using value_type = T;
+    template <class U> struct rebind {
+        using other = Allocateur_Objet<U, Points>;
+    };
+    Allocateur_Objet() = default;
+    template <class U> Allocateur_Objet(const Allocateur_Objet<U, Points>&) noexcept { }
+
+    static constexpr size_t Octets_Objet
+        = (sizeof(T) + vk::BlockPool::alignment - 1) / vk::BlockPool::alignment * vk::BlockPool::alignment;
+    static constexpr size_t Octets_Bloc = Octets_Objet + vk::ArraysInOwner::bytes(2, Points, sizeof(double));
+
+    T* allocate(size_t count)
+    {
+        if (count != 1)
+            return vk::PoolAllocator<T>().allocate(count);
+        char* block = static_cast<char*>(vk::BlockPool::allocate(Octets_Bloc));
+        vk::ArraysInOwner::prepare(block + Octets_Objet, Points);
+        Objet_Dessin::Points_En_Attente = { block, block + Octets_Objet, Points };
+        return reinterpret_cast<T*>(block);
+    }
+    void deallocate(T* object, size_t count) noexcept
+    {
+        if (count != 1) {
+            vk::PoolAllocator<T>().deallocate(object, count);
+            return;
+        }
+        char* block = reinterpret_cast<char*>(object);
+        if (vk::ArraysInOwner::ownerGoes(block + Octets_Objet, block, Octets_Bloc))
+            vk::BlockPool::deallocate(block, Octets_Bloc);
+    }
+    template <class U> bool operator==(const Allocateur_Objet<U, Points>&) const noexcept { return true; }
+};
 
 // A new object of the kind from the block pool, not yet run through its Constructor. The objects
 // of a drawing are made this way (copies, undo states, files, the drawing tools): a
 // drawing frees them by the hundred thousand, and the pool keeps them close together without
-// the general heap's overhead per block.
+// the general heap's overhead per block. The object's point arrays lie in its block.
 template <class Kind> std::shared_ptr<Kind> Objet_Du_Pool()
 {
-    return std::allocate_shared<Kind>(vk::PoolAllocator<Kind>());
+    struct Oubli {
+        // An object whose making failed before its constructor took the room leaves nothing behind.
+        ~Oubli() { Objet_Dessin::Points_En_Attente = {}; }
+    } oubli;
+    return std::allocate_shared<Kind>(Allocateur_Objet<Kind, Kind::Points_Prevus>());
 }
 
 // A new object of the kind that the type code names, run through its Constructor with no

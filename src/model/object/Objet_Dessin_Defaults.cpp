@@ -33,7 +33,7 @@ void Objet_Dessin::APointille(bool dashed, const vk::Array<double>& values)
         // them: this object gets a pattern of its own, of the same name.
         if (!SPointille) {
             SPointille = vk::Ref<TPointille>::make();
-        } else if (SPointille.shared().use_count() > 1) {
+        } else if (SPointille.use_count() > 1) {
             const vk::Ref<TPointille> own = vk::Ref<TPointille>::make();
             own->Name = SPointille->Name;
             SPointille = own;

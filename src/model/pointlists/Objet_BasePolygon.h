@@ -22,6 +22,7 @@
 
 #include "model/object/Objet_Dessin.h"
 #include "platform/base/Array.h"
+#include "platform/base/IndexedRef.h"
 
 #include <QPointF>
 
@@ -36,8 +37,8 @@ public:
     static inline vk::Ref<Objet_Dessin>* Liste_Montree = nullptr;
 
     // The heads at the first and at the last point; nil for none.
-    vk::SlimRef<TArrow> FlecheD;
-    vk::SlimRef<TArrow> FlecheF;
+    vk::IndexedRef<TArrow> FlecheD;
+    vk::IndexedRef<TArrow> FlecheF;
 
     // ---- Overrides of Objet_Dessin, in the base's order.
 

@@ -18,6 +18,7 @@
 // handles, PDF) and Objet_Line_Palettes.cpp (attributes and edit palettes).
 
 #include "model/object/Objet_Dessin.h"
+#include "platform/base/IndexedRef.h"
 
 namespace Module1 {
 class Bloc_Lignes;
@@ -26,14 +27,15 @@ class Bloc_Lignes;
 class Objet_Line : public Objet_Dessin {
 public:
     // A segment keeps its two ends.
+    static constexpr size_t Points_Prevus = 2;
     Objet_Line()
-        : Objet_Dessin(2)
+        : Objet_Dessin(Points_Prevus)
     {
     }
 
     // The heads at end 0 and at end 1; nil for none.
-    vk::SlimRef<TArrow> FlecheD;
-    vk::SlimRef<TArrow> FlecheF;
+    vk::IndexedRef<TArrow> FlecheD;
+    vk::IndexedRef<TArrow> FlecheF;
 
     // ---- Overrides of Objet_Dessin, in the base's order.
 

@@ -2,7 +2,7 @@
 
 #include "model/styles/TArrow.h"
 
-void Affecte_Fleche(vk::SlimRef<TArrow>& head, const vk::Ref<TArrow>& arrow)
+template <class Head> void Affecte_Fleche(Head& head, const vk::Ref<TArrow>& arrow)
 {
     if (!arrow || arrow->Type == 0) {
         head.reset();
@@ -13,14 +13,20 @@ void Affecte_Fleche(vk::SlimRef<TArrow>& head, const vk::Ref<TArrow>& arrow)
     head->Affecte_avec(arrow);
 }
 
-void Affecte_Fleches(
-    vk::SlimRef<TArrow>& start, vk::SlimRef<TArrow>& end, const vk::Ref<TArrow>& arrow, bool atStart, bool atEnd)
+template <class Head>
+void Affecte_Fleches(Head& start, Head& end, const vk::Ref<TArrow>& arrow, bool atStart, bool atEnd)
 {
     if (atStart)
         Affecte_Fleche(start, arrow);
     if (atEnd)
         Affecte_Fleche(end, arrow);
 }
+
+template void Affecte_Fleche(vk::SlimRef<TArrow>&, const vk::Ref<TArrow>&);
+template void Affecte_Fleche(vk::IndexedRef<TArrow>&, const vk::Ref<TArrow>&);
+template void Affecte_Fleches(vk::SlimRef<TArrow>&, vk::SlimRef<TArrow>&, const vk::Ref<TArrow>&, bool, bool);
+template void Affecte_Fleches(
+    vk::IndexedRef<TArrow>&, vk::IndexedRef<TArrow>&, const vk::Ref<TArrow>&, bool, bool);
 
 void Echelle_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, double factorX, double factorY)
 {

@@ -16,8 +16,9 @@
 // bits), so data() serves hot loops and the checked access stays two predictable branches. A
 // handle is one pointer; a small array is one allocation (handle count, slot and elements), an
 // empty array none until it gets elements or is shared, and two arrays made together
-// (MakeTogether) share one allocation. The handles are counted without atomic operations: an
-// array is used by one thread at a time (the program's arrays live on its GUI thread).
+// (MakeTogether) share one allocation, or none of their own when they are made in the room that
+// their owner set aside in its own block (MakeTogetherIn, ArraysInOwner). The handles are counted without
+// atomic operations: an array is used by one thread at a time (the program's arrays live on its GUI thread).
 //
 // Note: Array<int64_t>(5) has six elements (last index 5); Array<int64_t>{5} has one, 5.
 
@@ -30,6 +31,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -58,13 +60,43 @@ namespace detail {
 // is one allocation, handle count and elements together. An array that outgrows its room moves its elements
 // to a separate block of their own; the slot stays where it is, since the handles point at it. The block goes
 // when the last handle on any of its arrays goes.
+//
+// A block may also lie inside a larger block of its owner (an object made with room for its point arrays,
+// see ArraysInOwner below). Such a block is freed with its owner's: the last handle on its arrays destroys
+// their elements and leaves the memory to the owner. An owner that goes while some handle on its arrays is
+// still held leaves its whole block to that handle: the last one frees it.
 struct ArrayBlockHead {
     uint32_t refs; // handles on the arrays of the block; staticRefs for the shared empty slot
-    uint32_t count; // arrays in the block
-    size_t room; // inline elements of each array
+    uint32_t room : 24; // inline elements of each array
+    uint32_t count : 4; // arrays in the block
+    uint32_t inOwner : 1; // the block lies inside its owner's block
+    uint32_t ownerGone : 1; // that owner went before the handles: the last handle frees the owner's block
 };
+static_assert(sizeof(ArrayBlockHead) == 8);
 inline constexpr uint32_t staticRefs = UINT32_MAX;
 inline constexpr uint32_t maxArraysInBlock = 8;
+// An array with more room than a head counts keeps its elements in a block of their own from the start.
+inline constexpr size_t maxInlineRoom = (size_t(1) << 24) - 1;
+inline constexpr size_t arraySlotBytes = 16;
+
+// The bytes of a block of `count` arrays with inline room for `room` elements of `elementBytes` each.
+constexpr size_t arrayBlockBytes(size_t count, size_t room, size_t elementBytes)
+{
+    return sizeof(ArrayBlockHead) + count * arraySlotBytes + count * room * elementBytes;
+}
+
+// Where an owner that went records, in its own dead memory just before the head, the block to free.
+struct OwnerBlockRecord {
+    uint32_t offset; // from the owner's block to the head
+    uint32_t bytes; // of the owner's block
+};
+
+[[gnu::noinline]] inline void freeOwnerBlock(ArrayBlockHead* head) noexcept
+{
+    OwnerBlockRecord record;
+    std::memcpy(&record, reinterpret_cast<char*>(head) - sizeof record, sizeof record);
+    BlockPool::deallocate(reinterpret_cast<char*>(head) - record.offset, record.bytes);
+}
 
 [[noreturn, gnu::cold, gnu::noinline]] inline void throwArrayTooLong()
 {
@@ -80,16 +112,16 @@ template <class T> struct ArraySlot {
 // The one slot that every array holds before it gets elements of its own: it is never written,
 // and it is not counted (its head says so).
 template <class T> struct alignas(std::max_align_t) EmptyArrayBlock {
-    ArrayBlockHead head { staticRefs, 1, 0 };
+    ArrayBlockHead head { staticRefs, 0, 1, 0, 0 };
     ArraySlot<T> slot { nullptr, 0, 0 };
 };
 
 template <class T> class ArrayStore {
 public:
     using Slot = ArraySlot<T>;
-    static_assert(alignof(T) <= alignof(std::max_align_t));
-    static_assert(sizeof(ArrayBlockHead) % alignof(std::max_align_t) == 0);
-    static_assert(sizeof(Slot) == 16);
+    static_assert(alignof(T) <= BlockPool::alignment);
+    static_assert(sizeof(ArrayBlockHead) % alignof(T) == 0 && sizeof(ArrayBlockHead) % alignof(Slot) == 0);
+    static_assert(sizeof(Slot) == arraySlotBytes);
 
     static inline EmptyArrayBlock<T> emptyBlock;
 
@@ -99,7 +131,7 @@ public:
     }
     static Slot* slotOf(uintptr_t bits)
     {
-        return reinterpret_cast<Slot*>(bits & ~indexMask) + headSlots + (bits & indexMask);
+        return reinterpret_cast<Slot*>((bits & ~indexMask) + sizeof(ArrayBlockHead)) + (bits & indexMask);
     }
     static uintptr_t emptyBits() { return reinterpret_cast<uintptr_t>(&emptyBlock); }
     static bool isBare(uintptr_t bits) { return bits != 0 && headOf(bits)->refs == staticRefs; }
@@ -125,24 +157,21 @@ public:
         room = std::max(room, size);
         if (room > UINT32_MAX)
             throwArrayTooLong();
-        auto* head = static_cast<ArrayBlockHead*>(BlockPool::allocate(bytesFor(count, room)));
-        head->refs = count;
+        const size_t inlineRoom = room <= maxInlineRoom ? room : 0;
+        auto* head = static_cast<ArrayBlockHead*>(BlockPool::allocate(bytesFor(count, inlineRoom)));
+        *head = ArrayBlockHead { 0, static_cast<uint32_t>(inlineRoom), count, 0, 0 };
+        fill(head, count, size, room);
+        return reinterpret_cast<uintptr_t>(head);
+    }
+
+    // The same in the room that an owner prepared (ArraysInOwner::prepare) for `count` arrays.
+    static uintptr_t makeIn(void* place, uint32_t count, size_t size)
+    {
+        auto* head = static_cast<ArrayBlockHead*>(place);
+        if (!head->inOwner || head->count != 0 || head->refs != 0 || size > head->room)
+            throw std::logic_error("no room prepared for arrays in their owner");
         head->count = count;
-        head->room = room;
-        uint32_t made = 0;
-        try {
-            for (; made < count; ++made) {
-                Slot* slot = slots(head) + made;
-                slot->data = inlineData(head, made);
-                slot->size = 0;
-                slot->capacity = static_cast<uint32_t>(room);
-                std::uninitialized_value_construct_n(slot->data, size);
-                slot->size = static_cast<uint32_t>(size);
-            }
-        } catch (...) {
-            destroy(head, made);
-            throw;
-        }
+        fill(head, count, size, head->room);
         return reinterpret_cast<uintptr_t>(head);
     }
 
@@ -224,15 +253,40 @@ public:
     }
 
 private:
-    static constexpr uintptr_t indexMask = alignof(std::max_align_t) - 1;
-    static constexpr size_t headSlots = sizeof(ArrayBlockHead) / sizeof(Slot);
+    static constexpr uintptr_t indexMask = BlockPool::alignment - 1;
     static_assert(maxArraysInBlock <= indexMask + 1);
 
-    static size_t bytesFor(uint32_t count, size_t room)
+    static size_t bytesFor(uint32_t count, size_t room) { return arrayBlockBytes(count, room, sizeof(T)); }
+    static Slot* slots(ArrayBlockHead* head)
     {
-        return sizeof(ArrayBlockHead) + count * sizeof(Slot) + count * room * sizeof(T);
+        return reinterpret_cast<Slot*>(reinterpret_cast<char*>(head) + sizeof(ArrayBlockHead));
     }
-    static Slot* slots(ArrayBlockHead* head) { return reinterpret_cast<Slot*>(head) + headSlots; }
+
+    // Gives the arrays of the block their elements, each within the inline room or, when it
+    // needs more, in a block of its own; counts one handle on each.
+    static void fill(ArrayBlockHead* head, uint32_t count, size_t size, size_t room)
+    {
+        uint32_t made = 0;
+        try {
+            for (; made < count; ++made) {
+                Slot* slot = slots(head) + made;
+                slot->data = inlineData(head, made);
+                slot->size = 0;
+                slot->capacity = head->room;
+                if (room > head->room) {
+                    slot->data = std::allocator<T>().allocate(room);
+                    slot->capacity = static_cast<uint32_t>(room);
+                }
+                std::uninitialized_value_construct_n(slot->data, size);
+                slot->size = static_cast<uint32_t>(size);
+            }
+        } catch (...) {
+            // The slot that failed holds no element yet, but may hold its own block.
+            destroy(head, made + 1);
+            throw;
+        }
+        head->refs = count;
+    }
     static T* inlineData(ArrayBlockHead* head, uint32_t index)
     {
         return reinterpret_cast<T*>(slots(head) + head->count) + index * head->room;
@@ -242,7 +296,8 @@ private:
         return slots(head)[index].data == inlineData(head, index);
     }
 
-    // Destroys the elements of the first `made` arrays (all by default) and frees the block.
+    // Destroys the elements of the first `made` arrays (all by default) and frees the block, or
+    // leaves it to its owner while that owner lives.
     [[gnu::noinline]] static void destroy(ArrayBlockHead* head, uint32_t made = UINT32_MAX)
     {
         const uint32_t count = head->count;
@@ -252,7 +307,12 @@ private:
             if (!isInline(head, i))
                 std::allocator<T>().deallocate(s.data, s.capacity);
         }
-        BlockPool::deallocate(head, bytesFor(count, head->room));
+        if (!head->inOwner)
+            BlockPool::deallocate(head, bytesFor(count, head->room));
+        else if (head->ownerGone)
+            freeOwnerBlock(head);
+        else
+            head->refs = 0;
     }
 
     static void moveTo(uintptr_t bits, size_t capacity)
@@ -304,6 +364,40 @@ template <class T> bool arrayElementLess(const T& a, const T& b)
 }
 
 } // namespace detail
+
+// Room for the arrays of an owner inside the owner's own block: an allocator that makes such an
+// owner (a drawing object with its point arrays) sizes one block for both, prepares the room, and
+// the owner's constructor makes its arrays in it (Array::MakeTogetherIn).
+struct ArraysInOwner {
+    // The bytes to set aside for `count` arrays of `room` elements of `elementBytes` each.
+    static constexpr size_t bytes(size_t count, size_t room, size_t elementBytes)
+    {
+        return detail::arrayBlockBytes(count, room, elementBytes);
+    }
+    // Marks the room at `place` (aligned to the block pool's alignment, after at least eight
+    // bytes of the owner) as prepared, with room for `room` elements in each array, none made yet.
+    static void prepare(void* place, size_t room)
+    {
+        if (room > detail::maxInlineRoom)
+            detail::throwArrayTooLong();
+        ::new (place) detail::ArrayBlockHead { 0, static_cast<uint32_t>(room), 0, 1, 0 };
+    }
+    // The owner's block is about to go: true when no handle holds an array of the room any
+    // more, and the caller frees the block; false when some handle still does, which then frees
+    // the block (`bytes` long, from `ownerBlock`) when it goes.
+    static bool ownerGoes(void* place, void* ownerBlock, size_t bytes) noexcept
+    {
+        auto* head = static_cast<detail::ArrayBlockHead*>(place);
+        if (head->refs == 0)
+            return true;
+        const detail::OwnerBlockRecord record { static_cast<uint32_t>(static_cast<char*>(place)
+                                                    - static_cast<char*>(ownerBlock)),
+            static_cast<uint32_t>(bytes) };
+        std::memcpy(static_cast<char*>(place) - sizeof record, &record, sizeof record);
+        head->ownerGone = 1;
+        return false;
+    }
+};
 
 template <class T> class Array {
     using Store = detail::ArrayStore<T>;
@@ -383,6 +477,18 @@ public:
     static void MakeTogether(Array& first, Array& second, int64_t lastIndex, size_t room)
     {
         const uintptr_t bits = Store::make(2, countFor(lastIndex), room);
+        Store::release(first.mBits);
+        Store::release(second.mBits);
+        first.mBits = bits;
+        second.mBits = bits | 1;
+    }
+
+    // The same in the room that an owner prepared (ArraysInOwner): the two arrays live in the
+    // owner's block and cost no allocation of their own. They behave as any other pair: one
+    // that outgrows the room moves its elements out, and a handle may outlive the owner.
+    static void MakeTogetherIn(void* place, Array& first, Array& second, int64_t lastIndex)
+    {
+        const uintptr_t bits = Store::makeIn(place, 2, countFor(lastIndex));
         Store::release(first.mBits);
         Store::release(second.mBits);
         first.mBits = bits;
@@ -520,7 +626,7 @@ public:
             return;
         const char* slot = reinterpret_cast<const char*>(Store::slotOf(mBits));
         __builtin_prefetch(slot);
-        __builtin_prefetch(slot + 48); // the first elements, inline after the slot
+        __builtin_prefetch(slot + 40); // the first elements, inline after the slots
     }
 
     T* data() { return slot().data; }

@@ -38,6 +38,10 @@ class BlockPool {
 public:
     // Blocks of up to this size come from the pool; larger ones from the general heap.
     static constexpr size_t largestBlock = 1024;
+    // Every block is a whole number of this many bytes, and aligned to it: what a drawing holds
+    // by the hundred thousand (pointers, counts, coordinates) needs no more, and a finer grain
+    // wastes less at the end of each block.
+    static constexpr size_t alignment = 8;
 
     static void* allocate(size_t bytes)
     {
@@ -73,7 +77,7 @@ public:
     static Usage usage() { return local().mUsage; }
 
 private:
-    static constexpr size_t granule = alignof(std::max_align_t);
+    static constexpr size_t granule = alignment;
     static constexpr size_t classes = largestBlock / granule;
     static constexpr size_t slabBytes = size_t(64) * 1024;
 
@@ -138,6 +142,7 @@ private:
 
 // A standard allocator over the pool, for std::allocate_shared.
 template <class T> struct PoolAllocator {
+    static_assert(alignof(T) <= BlockPool::alignment);
     using value_type = T;
     PoolAllocator() = default;
     template <class U> PoolAllocator(const PoolAllocator<U>&) noexcept { }

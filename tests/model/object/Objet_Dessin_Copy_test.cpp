@@ -13,6 +13,7 @@
 #include "model/styles/TPointille.h"
 #include "model/styles/TTexture.h"
 #include "model/textures/Objet_Texture.h"
+#include "platform/base/BlockPool.h"
 #include "platform/base/Exceptions.h"
 
 #include <QStringList>
@@ -341,6 +342,38 @@ TEST_F(CopieObjet, CopieObjetOfAComposedLineKeepsItsModel)
     ASSERT_EQ(copy->listObjects.Count(), 1);
     EXPECT_TRUE(vk::isa<Objet_Line>(copy->listObjects(0)));
     EXPECT_NE(copy->listObjects(0).get(), model.get());
+}
+
+// A copy holds its points in its own block: one block of the pool for both, whose points may
+// still outgrow their room, and which goes with the last holder of the copy or of a handle on its
+// points, whichever goes last.
+TEST_F(CopieObjet, ACopyAndItsPointsAreOneBlockThatGoesWithTheirLastHolder)
+{
+    std::vector<vk::Ref<Objet_Dessin>> sources { arctest::arc(100.0, 50.0, 20.0, 10.0, 30.0, -120.5) };
+    for (int64_t code : { Code_Objet::Line, Code_Objet::Rect, Code_Objet::Polygon }) {
+        sources.push_back(Nouvel_Objet_De_Type(code));
+        sources.back()->LPointsX(1) = 3;
+        sources.back()->LPointsY(1) = 4;
+        sources.back()->Min_Max();
+    }
+    for (const vk::Ref<Objet_Dessin>& source : sources) {
+        SCOPED_TRACE(source->Return_type());
+        const int64_t blocks = vk::BlockPool::usage().blocks;
+        vk::Array<double> xs;
+        {
+            const vk::Ref<Objet_Dessin> copy = Module1::Copie_Objet(source);
+            EXPECT_EQ(vk::BlockPool::usage().blocks, blocks + 1);
+            xs = copy->LPointsX;
+            copy->LPointsY.ResizeTo(20);
+            copy->LPointsY(20) = 5;
+            EXPECT_EQ(copy->LPointsY(1), source->LPointsY(1));
+        }
+        EXPECT_EQ(xs(1), source->LPointsX(1));
+        EXPECT_EQ(xs.Partner()(20), 5);
+        xs.Append(6);
+        xs = vk::Array<double>();
+        EXPECT_EQ(vk::BlockPool::usage().blocks, blocks);
+    }
 }
 
 TEST_F(CopieObjet, CopieObjetOfNoDrawingKindFailsWithANilObjectError)

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 using vk::Array;
@@ -120,6 +121,55 @@ TEST(Array, OneHandleOnAPairReachesAndKeepsItsPartner)
     EXPECT_TRUE(Array<QString> { "alone" }.Partner().isNil());
     EXPECT_TRUE(Array<QString>().Partner().isNil());
     EXPECT_TRUE(Array<QString>::Nil().Partner().isNil());
+}
+
+// A pair made in the room its owner set aside in its own block behaves as any pair: it grows out
+// of the room, shrinks, shares, clones, and its last handle or its owner, whichever goes last,
+// frees the owner's block (the pool gets every block back; under AddressSanitizer nothing is read
+// outside the block or after it went).
+TEST(Array, ArraysInTheirOwnersBlock)
+{
+    constexpr size_t ownerBytes = 24;
+    constexpr size_t room = 2;
+    constexpr size_t bytes = ownerBytes + vk::ArraysInOwner::bytes(2, room, sizeof(QString));
+    const QString heap = QStringLiteral("a text long enough to live on the heap");
+    for (bool ownerGoesFirst : { true, false }) {
+        SCOPED_TRACE(ownerGoesFirst);
+        const int64_t blocksBefore = vk::BlockPool::usage().blocks;
+        char* owner = static_cast<char*>(vk::BlockPool::allocate(bytes));
+        vk::ArraysInOwner::prepare(owner + ownerBytes, room);
+        Array<QString> kept;
+        Array<QString> clone;
+        {
+            Array<QString> x { "replaced" };
+            Array<QString> y;
+            Array<QString>::MakeTogetherIn(owner + ownerBytes, x, y, 1);
+            EXPECT_THROW(Array<QString>::MakeTogetherIn(owner + ownerBytes, x, y, 1), std::logic_error);
+            EXPECT_EQ(vk::BlockPool::usage().blocks, blocksBefore + 1); // no block of their own
+            EXPECT_EQ(values(x), (std::vector<QString> { "", "" }));
+            x(0) = heap;
+            y(1) = heap;
+            y.Append(QStringLiteral("y")); // beyond the room: out to a block of its own
+            y.ResizeTo(0);
+            x.Insert(1, heap);
+            x.Remove(2);
+            EXPECT_EQ(values(x), (std::vector<QString> { heap, heap }));
+            EXPECT_EQ(values(y), std::vector<QString> { "" });
+            clone = x.Clone();
+            kept = ownerGoesFirst ? x : Array<QString>();
+        }
+        if (vk::ArraysInOwner::ownerGoes(owner + ownerBytes, owner, bytes))
+            vk::BlockPool::deallocate(owner, bytes);
+        if (ownerGoesFirst) {
+            kept.Append(heap);
+            EXPECT_EQ(values(kept), (std::vector<QString> { heap, heap, heap }));
+            EXPECT_EQ(kept.Partner().Count(), 1);
+        }
+        kept = Array<QString>();
+        EXPECT_EQ(values(clone), (std::vector<QString> { heap, heap }));
+        clone = Array<QString>();
+        EXPECT_EQ(vk::BlockPool::usage().blocks, blocksBefore);
+    }
 }
 
 TEST(Array, CheckedAccessThrowsOutsideTheBounds)

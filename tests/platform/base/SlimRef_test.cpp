@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 struct Shape {
@@ -56,4 +58,24 @@ TEST(SlimRef, CopiesShareTheObjectAndOutliveTheHolder)
     std::swap(a, b);
     EXPECT_FALSE(a);
     EXPECT_TRUE(b == kept);
+}
+
+// The copies share the first reference's block: only the first takes memory, and the block goes
+// with the last of them, whichever that is.
+TEST(SlimRef, CopiesShareOneBlock)
+{
+    const vk::Ref<Arc> arc = vk::Ref<Arc>::make();
+    const int64_t blocksBefore = vk::BlockPool::usage().blocks;
+    {
+        vk::SlimRef<Shape> first = arc;
+        std::vector<vk::SlimRef<Shape>> copies(10, first);
+        EXPECT_EQ(vk::BlockPool::usage().blocks, blocksBefore + 1);
+        first.reset();
+        copies.resize(3);
+        EXPECT_TRUE(copies.back() == arc);
+        EXPECT_EQ(arc.shared().use_count(), 2);
+        EXPECT_EQ(copies[0].use_count(), 4); // arc and the three copies
+    }
+    EXPECT_EQ(vk::BlockPool::usage().blocks, blocksBefore);
+    EXPECT_EQ(arc.shared().use_count(), 1);
 }
