@@ -46,6 +46,17 @@ int64_t Entier(const QString& text)
 
 int64_t Entier(QByteArrayView line)
 {
+    // The usual flag, count, colour or layer: a few digits that end the line or the field, read
+    // at once (as a double holds them, exactly).
+    const char* const bytes = line.data();
+    const qsizetype size = line.size();
+    const qsizetype first = size > 0 && bytes[0] == '-' ? 1 : 0;
+    qsizetype at = first;
+    int64_t value = 0;
+    for (; at < size && at - first < 15 && bytes[at] >= '0' && bytes[at] <= '9'; ++at)
+        value = value * 10 + (bytes[at] - '0');
+    if (at > first && (at == size || bytes[at] == ' '))
+        return first > 0 ? -value : value;
     return Entier_Tronque(vk::ValUtf8(line));
 }
 
@@ -114,11 +125,9 @@ QByteArray Octets(vk::LineReader& stream)
     return Vue(stream).toByteArray();
 }
 
-QByteArrayView Vue(vk::LineReader& stream)
+void Coupe()
 {
-    if (stream.EndOfFile())
-        throw Enregistrement_Coupe();
-    return stream.ReadLineView();
+    throw Enregistrement_Coupe();
 }
 
 QByteArrayView Champ(QByteArrayView line, int64_t n)
