@@ -2,6 +2,7 @@
 
 #include "platform/text/NumberScan.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -142,9 +143,27 @@ bool quotientExact(uint64_t digits, int decimals, double& value)
     return false;
 }
 
-// A number without an exponent of at most 19 digits from its first digit at `from`, read digit by
-// digit into a whole number and divided once (see quotientExact); false for any other (an
-// exponent, more digits), which from_chars reads.
+// Whether the eight bytes (in memory order, the first in the low byte) are all digits.
+bool huitChiffres(uint64_t bytes)
+{
+    return ((bytes & 0xF0F0F0F0F0F0F0F0) | (((bytes + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4))
+        == 0x3333333333333333;
+}
+
+// The whole number that eight digits write, the first in the low byte: pairs, then fours, then
+// the eight, each step a multiplication of all the lanes at once.
+uint64_t valeurHuitChiffres(uint64_t bytes)
+{
+    bytes -= 0x3030303030303030;
+    bytes = bytes * 10 + (bytes >> 8);
+    return (((bytes & 0x000000FF000000FF) * (100 + (1000000ULL << 32)))
+               + (((bytes >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32))))
+        >> 32;
+}
+
+// A number without an exponent of at most 19 digits from its first digit at `from`, read into a
+// whole number (the decimals of a coordinate eight at a time) and divided once (see
+// quotientExact); false for any other (an exponent, more digits), which from_chars reads.
 bool decimalCourt(QByteArrayView bytes, qsizetype from, LeadingNumber& number)
 {
     const char* const begin = bytes.data();
@@ -157,8 +176,19 @@ bool decimalCourt(QByteArrayView bytes, qsizetype from, LeadingNumber& number)
     for (; at < end && isDigit(*at); ++at, ++count)
         digits = digits * 10 + static_cast<uint64_t>(*at - '0');
     if (at < end && *at == '.') {
-        for (++at; at < end && isDigit(*at); ++at, ++count, ++decimals)
+        const char* const first = ++at;
+        if constexpr (std::endian::native == std::endian::little) {
+            for (uint64_t eight = 0; end - at >= 8; at += 8) {
+                std::memcpy(&eight, at, sizeof eight);
+                if (!huitChiffres(eight))
+                    break;
+                digits = digits * 100000000 + valeurHuitChiffres(eight);
+            }
+        }
+        for (; at < end && isDigit(*at); ++at)
             digits = digits * 10 + static_cast<uint64_t>(*at - '0');
+        decimals = static_cast<int>(at - first);
+        count += decimals;
     }
     // Reading stopped at the limit: the number may go on, with more digits than are kept.
     if (at == end && end != begin + bytes.size())
