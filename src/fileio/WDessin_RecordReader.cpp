@@ -403,15 +403,18 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
         grouped = Entier(groupLine);
     }
     if (grouped == 1) {
-        vk::Array<int64_t> numbers;
-        pourChaqueChamp(Vue(stream), [&numbers](QByteArrayView field) { numbers.Append(Entier(field)); });
+        const QByteArrayView numbers = Vue(stream);
         if (object != nullptr) {
             object->isGrouped = true;
-            if (numbers.Count() > 5 && r.version < 5.055)
-                object->Num_Group.Append(numbers(numbers.LastIndex()));
-            else
-                for (int64_t i = 0; i < numbers.Count(); ++i)
-                    object->Num_Group.Append(numbers(i));
+            vk::Array<int64_t>& groups = object->Num_Group;
+            const int64_t before = groups.Count();
+            pourChaqueChamp(numbers, [&groups](QByteArrayView field) { groups.Append(Entier(field)); });
+            // Before 5.055 a list of more than five numbers stands for its last one alone.
+            if (groups.Count() - before > 5 && r.version < 5.055) {
+                const int64_t last = groups(groups.LastIndex());
+                groups.ResizeTo(before - 1);
+                groups.Append(last);
+            }
         }
     } else if (object != nullptr) {
         object->isGrouped = false;

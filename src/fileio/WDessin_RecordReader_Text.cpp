@@ -26,6 +26,17 @@ namespace {
 
 const QString kMarqueur = QStringLiteral("\\&13\\");
 
+// Whether the bytes hold the line-break mark. Its "&" is rare in a line, where a styled text's
+// backslashes are everywhere: the search goes from one "&" to the next.
+bool tientMarqueur(QByteArrayView bytes)
+{
+    for (qsizetype at = bytes.indexOf('&', 1); at > 0; at = bytes.indexOf('&', at + 1)) {
+        if (bytes[at - 1] == '\\' && bytes.sliced(at).startsWith("&13\\"))
+            return true;
+    }
+    return false;
+}
+
 // The installed family of that name as the system writes it, letter case ignored; "Helvetica"
 // when none is installed. The names of the platform's own font are kept as written: they are
 // drawn on every system, and a save and a reopening must not change a drawing.
@@ -93,7 +104,7 @@ void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
     if (blank >= 0) {
         Y1 = Nombre_Exige(line6.first(blank));
         styled = QString::fromUtf8(line6.sliced(blank + 1));
-        if (styled.contains(kMarqueur))
+        if (tientMarqueur(line6.sliced(blank + 1)))
             styled.replace(kMarqueur, QStringLiteral("\n"));
     } else {
         Y1 = Nombre_Exige(line6);
@@ -104,7 +115,9 @@ void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
     const QString raw = r.version > 3.5 ? QString::fromUtf8(bytes) : Module1::AsciiMacToPC(bytes);
     if (Objet_String::Ligne_Texte_Vide(raw))
         r.discard = true;
-    const QString text = raw.contains(kMarqueur) ? raw.split(kMarqueur).join(vk::EndOfLine) : raw;
+    // UTF-8 keeps the mark's bytes as they are: a text without them holds no mark.
+    const bool marque = r.version > 3.5 ? tientMarqueur(bytes) : raw.contains(kMarqueur);
+    const QString text = marque ? raw.split(kMarqueur).join(vk::EndOfLine) : raw;
 
     const QString font = policeInstallee(Ligne(stream));
     bool bold = false;
