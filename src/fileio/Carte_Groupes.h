@@ -10,6 +10,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -63,16 +64,24 @@ public:
             return;
         for (int64_t level = 0; level <= object.Num_Group.LastIndex(); ++level) {
             const std::pair<int64_t, int64_t> key(object.Num_Layer, object.Num_Group(level));
-            // The objects of a group mostly come one after the other.
-            if (mDernier == mNouveaux.constEnd() || mDernier.key() != key) {
-                mDernier = mNouveaux.constFind(key);
-                if (mDernier == mNouveaux.constEnd()) {
+            // The objects of a group mostly come one after the other: each level remembers the
+            // last group it met.
+            Vu* vu = level < Niveaux_Vus ? &mVus[static_cast<size_t>(level)] : nullptr;
+            if (vu == nullptr || !vu->connu || vu->cle != key) {
+                auto found = mNouveaux.constFind(key);
+                if (found == mNouveaux.constEnd()) {
                     mCompteur += 1;
                     mAnciens.push_back(key.second);
-                    mDernier = mNouveaux.insert(key, mCompteur);
+                    found = mNouveaux.insert(key, mCompteur);
                 }
+                const Vu seen { key, found.value(), true };
+                if (vu == nullptr) {
+                    object.Num_Group(level) = seen.numero;
+                    continue;
+                }
+                *vu = seen;
             }
-            object.Num_Group(level) = mDernier.value();
+            object.Num_Group(level) = vu->numero;
         }
         object.Marque_Change();
     }
@@ -90,7 +99,7 @@ public:
         mCompteur = mBase;
         mNouveaux.clear();
         mAnciens.clear();
-        mDernier = mNouveaux.constEnd();
+        mVus = {};
     }
 
 private:
@@ -98,7 +107,14 @@ private:
     int64_t& mCompteur;
     const int64_t mBase;
     Table mNouveaux;
-    Table::const_iterator mDernier = mNouveaux.constEnd();
+    // The last group met at each of the innermost levels, and its new number.
+    struct Vu {
+        std::pair<int64_t, int64_t> cle;
+        int64_t numero = 0;
+        bool connu = false;
+    };
+    static constexpr int64_t Niveaux_Vus = 4;
+    std::array<Vu, Niveaux_Vus> mVus {};
     // The old number of each new one, from the counter's value before + 1 on.
     std::vector<int64_t> mAnciens;
 };

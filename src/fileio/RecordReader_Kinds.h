@@ -10,6 +10,7 @@
 // must hold a number and nothing else (Nombre_Exige).
 
 #include "platform/base/Exceptions.h"
+#include "platform/files/LineStreams.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -23,7 +24,6 @@ class TTexture;
 class WDessin;
 
 namespace vk {
-class LineReader;
 class Picture;
 } // namespace vk
 
@@ -87,7 +87,13 @@ public:
 // stay valid until the next line is read.
 QString Ligne(vk::LineReader& stream);
 QByteArray Octets(vk::LineReader& stream);
-QByteArrayView Vue(vk::LineReader& stream);
+[[noreturn]] void Coupe();
+inline QByteArrayView Vue(vk::LineReader& stream)
+{
+    if (stream.EndOfFile()) [[unlikely]]
+        Coupe();
+    return stream.ReadLineView();
+}
 
 // Field n (from 1) of a line of blank-separated fields, as vk::NthField takes it: empty beyond
 // the last field.

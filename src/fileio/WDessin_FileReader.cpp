@@ -103,10 +103,10 @@ void appelle(const vk::Array<std::shared_ptr<Objet_Dessin>>& list, int64_t i, in
 {
     constexpr int64_t Avance = 16;
     if (i + Avance <= last) {
-        const Objet_Dessin* later = list(i + Avance).get();
-        __builtin_prefetch(later);
-        __builtin_prefetch(&later->LPointsX);
-        __builtin_prefetch(&later->Min_x);
+        // The object whole: the common fields, then the kind's own, which its box reads.
+        const char* later = reinterpret_cast<const char*>(list(i + Avance).get());
+        for (int line = 0; line < 4; ++line)
+            __builtin_prefetch(later + 64 * line);
     }
     if (i + Avance / 2 <= last) {
         const Objet_Dessin& sooner = *list(i + Avance / 2);

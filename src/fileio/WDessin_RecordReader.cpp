@@ -46,6 +46,17 @@ int64_t Entier(const QString& text)
 
 int64_t Entier(QByteArrayView line)
 {
+    // The usual flag, count, colour or layer: a few digits that end the line or the field, read
+    // at once (as a double holds them, exactly).
+    const char* const bytes = line.data();
+    const qsizetype size = line.size();
+    const qsizetype first = size > 0 && bytes[0] == '-' ? 1 : 0;
+    qsizetype at = first;
+    int64_t value = 0;
+    for (; at < size && at - first < 15 && bytes[at] >= '0' && bytes[at] <= '9'; ++at)
+        value = value * 10 + (bytes[at] - '0');
+    if (at > first && (at == size || bytes[at] == ' '))
+        return first > 0 ? -value : value;
     return Entier_Tronque(vk::ValUtf8(line));
 }
 
@@ -114,11 +125,9 @@ QByteArray Octets(vk::LineReader& stream)
     return Vue(stream).toByteArray();
 }
 
-QByteArrayView Vue(vk::LineReader& stream)
+void Coupe()
 {
-    if (stream.EndOfFile())
-        throw Enregistrement_Coupe();
-    return stream.ReadLineView();
+    throw Enregistrement_Coupe();
 }
 
 QByteArrayView Champ(QByteArrayView line, int64_t n)
@@ -394,15 +403,18 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
         grouped = Entier(groupLine);
     }
     if (grouped == 1) {
-        vk::Array<int64_t> numbers;
-        pourChaqueChamp(Vue(stream), [&numbers](QByteArrayView field) { numbers.Append(Entier(field)); });
+        const QByteArrayView numbers = Vue(stream);
         if (object != nullptr) {
             object->isGrouped = true;
-            if (numbers.Count() > 5 && r.version < 5.055)
-                object->Num_Group.Append(numbers(numbers.LastIndex()));
-            else
-                for (int64_t i = 0; i < numbers.Count(); ++i)
-                    object->Num_Group.Append(numbers(i));
+            vk::Array<int64_t>& groups = object->Num_Group;
+            const int64_t before = groups.Count();
+            pourChaqueChamp(numbers, [&groups](QByteArrayView field) { groups.Append(Entier(field)); });
+            // Before 5.055 a list of more than five numbers stands for its last one alone.
+            if (groups.Count() - before > 5 && r.version < 5.055) {
+                const int64_t last = groups(groups.LastIndex());
+                groups.ResizeTo(before - 1);
+                groups.Append(last);
+            }
         }
     } else if (object != nullptr) {
         object->isGrouped = false;

@@ -26,6 +26,17 @@ namespace {
 
 const QString kMarqueur = QStringLiteral("\\&13\\");
 
+// Whether the bytes hold the line-break mark. Its "&" is rare in a line, where a styled text's
+// backslashes are everywhere: the search goes from one "&" to the next.
+bool tientMarqueur(QByteArrayView bytes)
+{
+    for (qsizetype at = bytes.indexOf('&', 1); at > 0; at = bytes.indexOf('&', at + 1)) {
+        if (bytes[at - 1] == '\\' && bytes.sliced(at).startsWith("&13\\"))
+            return true;
+    }
+    return false;
+}
+
 // The installed family of that name as the system writes it, letter case ignored; "Helvetica"
 // when none is installed. The names of the platform's own font are kept as written: they are
 // drawn on every system, and a save and a reopening must not change a drawing.
@@ -85,24 +96,28 @@ void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
         X0 = Nombre_Exige(position);
     }
 
-    const QString line6 = Ligne(stream);
+    // The bottom of the box, then the styled text (RTF) when the line holds a blank.
+    const QByteArrayView line6 = Vue(stream);
+    const qsizetype blank = line6.indexOf(' ');
     double Y1 = 0;
     QString styled;
-    if (vk::CountFields(line6, QStringLiteral(" ")) > 1) {
-        Y1 = Nombre_Exige(vk::NthField(line6, QStringLiteral(" "), 1));
-        styled = line6.mid(line6.indexOf(u' ') + 1).replace(kMarqueur, QStringLiteral("\n"));
+    if (blank >= 0) {
+        Y1 = Nombre_Exige(line6.first(blank));
+        styled = QString::fromUtf8(line6.sliced(blank + 1));
+        if (tientMarqueur(line6.sliced(blank + 1)))
+            styled.replace(kMarqueur, QStringLiteral("\n"));
     } else {
         Y1 = Nombre_Exige(line6);
     }
 
     // Files up to 3.5 hold their texts in the old Mac character set.
-    const QByteArray bytes = Octets(stream);
-    const QString raw
-        = r.version > 3.5 ? QString::fromUtf8(bytes) : Module1::AsciiMacToPC(QByteArrayView(bytes));
-    const QStringList parts = raw.split(kMarqueur);
+    const QByteArrayView bytes = Vue(stream);
+    const QString raw = r.version > 3.5 ? QString::fromUtf8(bytes) : Module1::AsciiMacToPC(bytes);
     if (Objet_String::Ligne_Texte_Vide(raw))
         r.discard = true;
-    const QString text = parts.join(vk::EndOfLine);
+    // UTF-8 keeps the mark's bytes as they are: a text without them holds no mark.
+    const bool marque = r.version > 3.5 ? tientMarqueur(bytes) : raw.contains(kMarqueur);
+    const QString text = marque ? raw.split(kMarqueur).join(vk::EndOfLine) : raw;
 
     const QString font = policeInstallee(Ligne(stream));
     bool bold = false;
@@ -118,7 +133,7 @@ void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
     // from its anchor.
     if (currentForm)
         Creation::Texte_Dans_Boite(w, text, X0, Y0, X1, Y1, r.width, 0, bold, italic, underline, r.lineColour,
-            r.lineHex, r.fillColour, r.fillHex, font, false, filled, 0, r.lineOpacity, r.fillOpacity);
+            r.lineHex, r.fillColour, r.fillHex, font, false, filled, 0, r.lineOpacity, r.fillOpacity, styled);
     else
         w.Add_String(text, X0, Y1, r.width, 0, bold, italic, underline, r.lineColour, r.lineHex, r.fillColour,
             r.fillHex, font, false, filled, 0, r.lineOpacity, r.fillOpacity);

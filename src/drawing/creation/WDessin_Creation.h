@@ -39,10 +39,11 @@ MesureTexte Mesure_Texte(
 
 // Appends a text in the box (x0, y0)-(x1, y1) as given, its lines not measured, as
 // WDessin::Add_String does once it has measured them: a drawing file holds the box each text
-// was saved with. A failure is reported under Add_String's name and appends nothing.
+// was saved with. A failure is reported under Add_String's name and appends nothing. A text read
+// with its RTF (`rtf` not empty) keeps it, and none is made from the style.
 void Texte_Dans_Boite(WDessin& w, const QString& text, double x0, double y0, double x1, double y1,
     double size, int64_t alignment, bool bold, bool italic, bool underline, int64_t lineColour,
     const QString& lineHex, int64_t fillColour, const QString& fillHex, const QString& font, bool selected,
-    bool filled, double angle, int64_t lineOpacity, int64_t fillOpacity);
+    bool filled, double angle, int64_t lineOpacity, int64_t fillOpacity, const QString& rtf = QString());
 
 } // namespace Creation

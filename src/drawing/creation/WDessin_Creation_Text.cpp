@@ -194,7 +194,7 @@ void WDessin::Add_String(const QString& text, double x, double y, double size, i
 void Creation::Texte_Dans_Boite(WDessin& w, const QString& text, double x0, double y0, double x1, double y1,
     double size, int64_t alignment, bool bold, bool italic, bool underline, int64_t lineColour,
     const QString& lineHex, int64_t fillColour, const QString& fillHex, const QString& font, bool selected,
-    bool filled, double angle, int64_t lineOpacity, int64_t fillOpacity)
+    bool filled, double angle, int64_t lineOpacity, int64_t fillOpacity, const QString& rtf)
 {
     try {
         auto string = Objet_Du_Pool<Objet_String>();
@@ -213,7 +213,10 @@ void Creation::Texte_Dans_Boite(WDessin& w, const QString& text, double x0, doub
         string->LPointsY(0) = y0;
         string->LPointsX(1) = x1;
         string->LPointsY(1) = y1;
-        string->CreateRTF();
+        if (rtf.isEmpty())
+            string->CreateRTF();
+        else
+            string->mRTFData = rtf;
         Creation::Ajoute(w, string, selected);
     }
     VK_CATCH("WDessin:Add_String")

@@ -124,12 +124,16 @@ vk::Ref<Objet_Dessin> Copie_Objet(const vk::Ref<Objet_Dessin>& source)
     if (!genre)
         throw vk::NilObjectException(QStringLiteral("The object to copy is of no drawing kind"));
     vk::Ref<Objet_Dessin> copy = genre->cree();
-    copy->Constructor(source);
-    // A dash pattern that came out as the source's is the source's: the copies of a drawing
-    // share their patterns, and a dash changes only through APointille, which first gives an
-    // object whose pattern is shared a pattern of its own.
+    {
+        // A dash pattern that comes out as the source's is the source's: the copies of a drawing
+        // share their patterns, and a dash changes only through APointille, which first gives an
+        // object whose pattern is shared a pattern of its own. Where the pattern's filter would
+        // change the values, the copy's own pattern is made, and shared when it still matches.
+        const Partage_Des_Motifs partage;
+        copy->Constructor(source);
+    }
     if (copy->isPointille && copy->SPointille && original.SPointille
-        && copy->SPointille->Meme_Motif(*original.SPointille))
+        && copy->SPointille != original.SPointille && copy->SPointille->Meme_Motif(*original.SPointille))
         copy->SPointille = original.SPointille;
     copy->Min_Max();
     return copy;

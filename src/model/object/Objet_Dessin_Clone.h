@@ -73,6 +73,20 @@ vk::Ref<Objet_Dessin> Nouvel_Objet_De_Type(int64_t code);
 // The class name of the kind that the type code names; empty for a code that names none.
 QString Classe_De_Type(int64_t code);
 
+// While one lives (on its thread), the copy constructor gives a dashed copy its source's
+// pattern itself where a pattern of its own would hold the same: Copie_Objet's copies share
+// their patterns, which APointille unshares before it changes one.
+class Partage_Des_Motifs {
+public:
+    Partage_Des_Motifs();
+    ~Partage_Des_Motifs();
+    Partage_Des_Motifs(const Partage_Des_Motifs&) = delete;
+    Partage_Des_Motifs& operator=(const Partage_Des_Motifs&) = delete;
+
+private:
+    bool mAvant;
+};
+
 namespace Module1 {
 
 // A new object of the same class as source, filled by that class's copy constructor and with

@@ -2,10 +2,43 @@
 // first, then copies its own fields.
 
 #include "model/object/Objet_Dessin.h"
+#include "model/object/Objet_Dessin_Clone.h"
 
 #include "model/styles/TPointille.h"
 
 #include "platform/base/ErrorGuard.h"
+
+#include <cmath>
+
+namespace {
+
+thread_local bool partageDesMotifs = false;
+
+// Whether a pattern made from this one's values would be this one: it has no name and the
+// pattern's filter (whole numbers, positive pairs) keeps its values as they are.
+bool Motif_Tel_Quel(const TPointille& pattern)
+{
+    if (!pattern.Name.isEmpty() || pattern.valeurs.Count() % 2 != 0)
+        return false;
+    for (const double value : pattern.valeurs) {
+        if (!(value > 0.0) || std::round(value) != value)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Partage_Des_Motifs::Partage_Des_Motifs()
+    : mAvant(partageDesMotifs)
+{
+    partageDesMotifs = true;
+}
+
+Partage_Des_Motifs::~Partage_Des_Motifs()
+{
+    partageDesMotifs = mAvant;
+}
 
 // With a source the object takes its style, layer, groups, first two defining points and
 // bounds. The copy starts unselected, unlocked and with no handle grabbed. It gets a dash
@@ -43,8 +76,12 @@ void Objet_Dessin::Constructor(const vk::Ref<Objet_Dessin>& source)
         // The values pass the pattern's filter (whole numbers, positive pairs); the name stays.
         if (from.isPointille) {
             isPointille = true;
-            SPointille = vk::Ref<TPointille>::make();
-            SPointille->Affecte(from.SPointille->valeurs);
+            if (partageDesMotifs && from.SPointille && Motif_Tel_Quel(*from.SPointille)) {
+                SPointille = from.SPointille;
+            } else {
+                SPointille = vk::Ref<TPointille>::make();
+                SPointille->Affecte(from.SPointille->valeurs);
+            }
         } else {
             isPointille = false;
         }

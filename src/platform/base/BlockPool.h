@@ -103,6 +103,9 @@ private:
             ASAN_UNPOISON_MEMORY_REGION(block, size);
 #endif
             mFree[sizeClass] = block->next;
+            // The blocks of a freed drawing lie apart: the next one of the list is asked of the
+            // memory now, which the next block of the class, filled soon after, then finds at hand.
+            __builtin_prefetch(block->next, 1);
             return block;
         }
         if (mSlabLeft < size) {

@@ -10,40 +10,12 @@
 #include <cstring>
 #include <utility>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace vk {
 
 namespace {
 
 constexpr qint64 chunkSize = 1 << 18; // bytes read from the device at a time
 constexpr qsizetype flushThreshold = 1 << 16; // bytes a writer holds back
-
-// The first CR or LF of the `length` bytes at `from`; null when there is none. The lines of a
-// drawing file are mostly a number or a few: one look at sixteen bytes at once finds the end of
-// most, where a search for each of the two characters would pay its start-up on every line.
-const char* lineEnd(const char* from, size_t length)
-{
-    size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i cr = _mm_set1_epi8('\r');
-    for (; i + 16 <= length; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-        const int ends
-            = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
-        if (ends != 0)
-            return from + i + __builtin_ctz(static_cast<unsigned>(ends));
-    }
-#endif
-    for (; i < length; ++i) {
-        if (from[i] == '\n' || from[i] == '\r')
-            return from + i;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -125,7 +97,7 @@ QByteArrayView LineReader::nextLine()
         const qsizetype available = mBuffer.size() - mPos;
         const char* from = start + scanned;
         const size_t length = static_cast<size_t>(available - scanned);
-        const char* end = lineEnd(from, length);
+        const char* end = detail::LineEnd(from, length);
         if (end) {
             const qsizetype lineLength = end - start;
             // A CR that ends the bytes read so far may be the first half of a CR LF.
@@ -158,11 +130,6 @@ QByteArray LineReader::ReadLineBytes()
     return nextLine().toByteArray();
 }
 
-QByteArrayView LineReader::ReadLineView()
-{
-    return nextLine();
-}
-
 QString LineReader::ReadAll()
 {
     skipByteOrderMark();
@@ -172,7 +139,7 @@ QString LineReader::ReadAll()
     return rest;
 }
 
-bool LineReader::EndOfFile()
+bool LineReader::endOfInput()
 {
     if (mAtStart)
         skipByteOrderMark();

@@ -21,6 +21,10 @@
 
 #include <memory>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 class QIODevice;
 class QSaveFile;
 
@@ -31,6 +35,34 @@ namespace vk {
 // `pos` moves back with the rest). Returns the number of bytes read, 0 at the end of the input;
 // throws IOException when the device fails.
 qint64 AppendChunk(QIODevice& device, QByteArray& buffer, qsizetype& pos, qint64 chunk);
+
+namespace detail {
+
+// The first CR or LF of the `length` bytes at `from`; null when there is none. The lines of a
+// drawing file are mostly a number or a few: one look at sixteen bytes at once finds the end of
+// most, where a search for each of the two characters would pay its start-up on every line.
+inline const char* LineEnd(const char* from, size_t length)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; i + 16 <= length; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const int ends
+            = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+        if (ends != 0)
+            return from + i + __builtin_ctz(static_cast<unsigned>(ends));
+    }
+#endif
+    for (; i < length; ++i) {
+        if (from[i] == '\n' || from[i] == '\r')
+            return from + i;
+    }
+    return nullptr;
+}
+
+} // namespace detail
 
 class LineReader {
 public:
@@ -51,18 +83,39 @@ public:
     QString ReadLine();
     QByteArray ReadLineBytes();
     // The next line's bytes, neither decoded nor copied: valid until the next call on the
-    // reader.
-    QByteArrayView ReadLineView();
+    // reader. A line whose end lies within the bytes read, before their last one, is taken at
+    // once; the others (the first line, a line across a chunk) go the whole way.
+    QByteArrayView ReadLineView()
+    {
+        if (!mAtStart) [[likely]] {
+            const char* start = mBuffer.constData() + mPos;
+            const qsizetype available = mBuffer.size() - mPos;
+            if (const char* end = detail::LineEnd(start, static_cast<size_t>(available))) {
+                const qsizetype length = end - start;
+                if (length + 1 < available) [[likely]] {
+                    mPos += length + (*end == '\r' && end[1] == '\n' ? 2 : 1);
+                    return QByteArrayView(start, length);
+                }
+            }
+        }
+        return nextLine();
+    }
     // Everything not read yet, decoded as one text with its line ends unchanged.
     QString ReadAll();
     // True once every line has been read. (Named so because EOF is a C library macro.)
-    bool EndOfFile();
+    bool EndOfFile()
+    {
+        if (!mAtStart && mPos < mBuffer.size()) [[likely]]
+            return false;
+        return endOfInput();
+    }
 
     // The encoding of the lines read from now on (see TextCodec for the names).
     void setEncoding(QByteArrayView encoding);
 
 private:
     QByteArrayView nextLine();
+    bool endOfInput();
     bool fill();
     void skipByteOrderMark();
 

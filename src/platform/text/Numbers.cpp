@@ -2,6 +2,7 @@
 
 #include "platform/text/NumberScan.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -107,18 +108,66 @@ namespace {
 constexpr double Puissances_Dix[]
     = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16 };
 
-// A number without an exponent whose digits, as a whole number, a double holds exactly (at most
-// 2^53, so at most 16 digits), and that ends the bytes, or a field of them, within 17 bytes of
-// its first digit at `from`: that whole number divided by the power of ten of its decimals
-// (exact as well), one correctly rounded division, which gives what from_chars gives. False for
-// any other, which from_chars reads: a line longer than that mostly holds a coordinate of 17
-// digits, and is not looked at twice.
-bool shortDecimal(QByteArrayView bytes, qsizetype from, LeadingNumber& number)
+// The extended format of the processor, where there is one: a 64-bit significand holds every
+// whole number of 19 digits and every power of ten up to 10^27 exactly.
+constexpr bool Etendu_64 = std::numeric_limits<long double>::digits == 64;
+constexpr long double Puissances_Dix_Etendues[] = { 1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L,
+    1e9L, 1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L };
+
+// The whole number `digits` divided by 10^decimals, rounded once to the nearest double as
+// from_chars rounds the decimal text; false when that cannot be told without from_chars.
+// - Whole numbers up to 2^53 and at most 16 decimals: both exact doubles, one correctly rounded
+//   division.
+// - Longer ones (a coordinate of 17 digits): the division in the extended format, rounded once to
+//   its 64 bits, then to the 53 of a double. The two roundings give the one rounding of the exact
+//   quotient unless the extended result lies exactly halfway between two doubles (its 11 lowest
+//   bits 10000000000): only then is the second rounding blind to the side the quotient lay on.
+bool quotientExact(uint64_t digits, int decimals, double& value)
 {
-    if (bytes.size() - from > 17)
-        return false;
+    constexpr uint64_t exact = uint64_t(1) << 53;
+    if (digits <= exact && decimals <= 16) {
+        value = static_cast<double>(digits);
+        if (decimals > 0)
+            value /= Puissances_Dix[decimals];
+        return true;
+    }
+    if constexpr (Etendu_64) {
+        const long double quotient = static_cast<long double>(digits) / Puissances_Dix_Etendues[decimals];
+        uint64_t significand = 0;
+        std::memcpy(&significand, &quotient, sizeof significand);
+        if ((significand & 0x7FF) == 0x400)
+            return false;
+        value = static_cast<double>(quotient);
+        return true;
+    }
+    return false;
+}
+
+// Whether the eight bytes (in memory order, the first in the low byte) are all digits.
+bool huitChiffres(uint64_t bytes)
+{
+    return ((bytes & 0xF0F0F0F0F0F0F0F0) | (((bytes + 0x0606060606060606) & 0xF0F0F0F0F0F0F0F0) >> 4))
+        == 0x3333333333333333;
+}
+
+// The whole number that eight digits write, the first in the low byte: pairs, then fours, then
+// the eight, each step a multiplication of all the lanes at once.
+uint64_t valeurHuitChiffres(uint64_t bytes)
+{
+    bytes -= 0x3030303030303030;
+    bytes = bytes * 10 + (bytes >> 8);
+    return (((bytes & 0x000000FF000000FF) * (100 + (1000000ULL << 32)))
+               + (((bytes >> 16) & 0x000000FF000000FF) * (1 + (10000ULL << 32))))
+        >> 32;
+}
+
+// A number without an exponent of at most 19 digits from its first digit at `from`, read into a
+// whole number (the decimals of a coordinate eight at a time) and divided once (see
+// quotientExact); false for any other (an exponent, more digits), which from_chars reads.
+bool decimalCourt(QByteArrayView bytes, qsizetype from, LeadingNumber& number)
+{
     const char* const begin = bytes.data();
-    const char* const end = begin + bytes.size();
+    const char* const end = begin + std::min<qsizetype>(bytes.size(), from + 21);
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const char* at = begin + from;
     uint64_t digits = 0;
@@ -127,15 +176,28 @@ bool shortDecimal(QByteArrayView bytes, qsizetype from, LeadingNumber& number)
     for (; at < end && isDigit(*at); ++at, ++count)
         digits = digits * 10 + static_cast<uint64_t>(*at - '0');
     if (at < end && *at == '.') {
-        for (++at; at < end && isDigit(*at); ++at, ++count, ++decimals)
+        const char* const first = ++at;
+        if constexpr (std::endian::native == std::endian::little) {
+            for (uint64_t eight = 0; end - at >= 8; at += 8) {
+                std::memcpy(&eight, at, sizeof eight);
+                if (!huitChiffres(eight))
+                    break;
+                digits = digits * 100000000 + valeurHuitChiffres(eight);
+            }
+        }
+        for (; at < end && isDigit(*at); ++at)
             digits = digits * 10 + static_cast<uint64_t>(*at - '0');
+        decimals = static_cast<int>(at - first);
+        count += decimals;
     }
-    constexpr uint64_t exact = uint64_t(1) << 53;
-    if (count > 16 || digits > exact || (at < end && (*at == 'e' || *at == 'E')))
+    // Reading stopped at the limit: the number may go on, with more digits than are kept.
+    if (at == end && end != begin + bytes.size())
         return false;
-    double value = static_cast<double>(digits);
-    if (decimals > 0)
-        value /= Puissances_Dix[decimals];
+    if (count > 19 || (at < end && (*at == 'e' || *at == 'E')))
+        return false;
+    double value = 0;
+    if (!quotientExact(digits, decimals, value))
+        return false;
     number.value = from > 0 ? -value : value;
     number.length = at - begin;
     return true;
@@ -145,17 +207,20 @@ bool shortDecimal(QByteArrayView bytes, qsizetype from, LeadingNumber& number)
 
 std::optional<LeadingNumber> LeadingDecimal(QByteArrayView bytes)
 {
-    // Val reads such a number as from_chars does.
+    // Val reads such a number as from_chars does. The result is filled where it is returned: a
+    // copy of it through the stack would wait for each of its fields in turn.
+    std::optional<LeadingNumber> number;
     const qsizetype digit = !bytes.isEmpty() && bytes.front() == '-' ? 1 : 0;
     if (digit >= bytes.size() || bytes[digit] < '0' || bytes[digit] > '9')
-        return std::nullopt;
-    // Most numbers of a drawing file are short: flags, colours, widths, counts.
-    LeadingNumber number;
-    if (!shortDecimal(bytes, digit, number)) {
-        const auto result = std::from_chars(bytes.data(), bytes.data() + bytes.size(), number.value);
+        return number;
+    number.emplace();
+    // Most numbers of a drawing file are flags, colours, widths, counts and coordinates.
+    if (!decimalCourt(bytes, digit, *number)) {
+        const auto result = std::from_chars(bytes.data(), bytes.data() + bytes.size(), number->value);
         if (result.ec != std::errc())
-            return std::nullopt;
-        number.length = result.ptr - bytes.data();
+            number.reset();
+        else
+            number->length = result.ptr - bytes.data();
     }
     return number;
 }

@@ -146,8 +146,10 @@ TEST(Numbers, ValOfALinesBytesIsValOfItsText)
 }
 
 // The leading number of a line's bytes is from_chars' to the bit and takes the bytes it takes,
-// whether it is short (read digit by digit) or not: numbers of every length around the 16
-// digits a double holds exactly, decimals at every place, signs, and what may follow.
+// whether it is read digit by digit or not: numbers of every length around the 16 digits a
+// double holds exactly and the 19 a whole number of 64 bits holds, decimals at every place,
+// signs, what may follow, texts that lie halfway between two doubles or next to that, and the
+// coordinates a file holds.
 TEST(Numbers, LeadingDecimalIsFromCharsToTheBit)
 {
     const auto same = [](const std::string& text) {
@@ -162,10 +164,13 @@ TEST(Numbers, LeadingDecimalIsFromCharsToTheBit)
     for (const char* text : { "0", "-0", "-0.0", "1.", "-1.", "7 100", "12x", "1.2.3", "1.5e3", "1e", "2E-3",
              "999999999999999", "9999999999999999", "9007199254740992", "900719925474099.3",
              "0.9007199254740993", "0.000000000000001", "0.0000000000000001", "123456789012345.6",
-             "4503599627370497.5", "9007199254740993", "0.1", "0.3", "1.7976931348623157e308" })
+             "4503599627370497.5", "9007199254740993", "0.1", "0.3", "1.7976931348623157e308",
+             "9007199254740993.0", "9007199254740992.9999", "18014398509481986.000", "0.00000000000000001",
+             "9999999999999999999", "99999999999999999999", "1844674407370955161.6", "2952.2132779333388",
+             "9007199254740993.0004", "9007199254740993.001" })
         same(text);
     std::mt19937 random(20261228);
-    std::uniform_int_distribution<int> length(1, 18);
+    std::uniform_int_distribution<int> length(1, 21);
     std::uniform_int_distribution<int> digit(0, 9);
     for (int n = 0; n < 20000; ++n) {
         std::string text = random() % 2 ? "-" : "";
@@ -179,6 +184,12 @@ TEST(Numbers, LeadingDecimalIsFromCharsToTheBit)
         if (random() % 8 == 0)
             text += random() % 2 ? " 5" : "e3";
         same(text);
+    }
+    // Coordinates as a file holds them: the shortest text of a double.
+    std::uniform_real_distribution<double> coordinate(-5000, 5000);
+    for (int n = 0; n < 20000; ++n) {
+        char buffer[32];
+        same(std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, coordinate(random)).ptr));
     }
 }
 
