@@ -87,7 +87,7 @@ void Index_Boites::Lit(Objet_Dessin& o, int32_t entree)
 void Index_Boites::Pose_Pick(int32_t entree, const Boite* propre)
 {
     int32_t& k = mEntrees[static_cast<size_t>(entree)].pick;
-    mA_Un_Pick[static_cast<size_t>(entree)] = propre != nullptr ? 1 : 0;
+    mA_Un_Pick[static_cast<size_t>(entree)] = propre != nullptr;
     if (!propre) {
         if (k >= 0)
             mPicks_Libres.push_back(k);
@@ -236,8 +236,6 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last, bool memesPlace
     }
     if (memesPlaces && Relit_Notes(objets, count, notes)) {
         Regrille_Si_Besoin();
-        if (!mTable_A_Jour)
-            Refait_Table();
         return;
     }
 
@@ -314,7 +312,7 @@ void Index_Boites::Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, siz
     mParPosition.resize(count);
     mEntrees.assign(count, Entree {});
     mBornes.assign(count, Boite {});
-    mA_Un_Pick.assign(count, 0);
+    mA_Un_Pick.assign(count, false);
     mPicks_Propres.clear();
     mPicks_Libres.clear();
     mTraits.assign(count, 0.0);
@@ -395,7 +393,7 @@ int32_t Index_Boites::Nouvelle(Objet_Dessin& o, size_t position)
         id = static_cast<int32_t>(mEntrees.size());
         mEntrees.emplace_back();
         mBornes.emplace_back();
-        mA_Un_Pick.push_back(0);
+        mA_Un_Pick.push_back(false);
         mTraits.emplace_back(0.0);
     }
     mEntrees[static_cast<size_t>(id)].position = static_cast<int32_t>(position);

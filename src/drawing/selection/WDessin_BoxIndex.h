@@ -195,8 +195,6 @@ private:
 
     // The grid.
     void Construit_Grille();
-    // Numbers the entries anew in the order of the cells their pick boxes start in.
-    void Ordonne_Entrees();
     double Taille_Courante() const;
     void Regrille_Si_Besoin();
     Portee Cellules_Rect(double x0, double y0, double x1, double y1) const;
@@ -230,7 +228,7 @@ private:
     std::vector<int32_t> mParPosition; // entry of each position
     std::vector<Entree> mEntrees;
     std::vector<Boite> mBornes; // by entry
-    std::vector<uint8_t> mA_Un_Pick; // by entry: whether it has a pick box of its own
+    std::vector<bool> mA_Un_Pick; // by entry: whether it has a pick box of its own
     std::vector<Boite> mPicks_Propres;
     std::vector<int32_t> mPicks_Libres;
     // Etendue as last told, kept up as boxes are read: exact until an object goes or a box

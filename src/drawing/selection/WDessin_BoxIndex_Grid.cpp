@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -125,56 +124,12 @@ void Index_Boites::Construit_Grille()
         mCh = std::max(hauteur / mNy, 1e-9);
         mCellules.resize(static_cast<size_t>(mNx) * static_cast<size_t>(mNy));
     }
-    if (mNx > 0)
-        Ordonne_Entrees();
     for (size_t id = 0; id < mEntrees.size(); ++id) {
         if (mEntrees[id].position >= 0)
             Inscrit(static_cast<int32_t>(id));
     }
     mTailleGrille = mObjets.size();
     mCommunsGrille = mCommuns.size();
-}
-
-void Index_Boites::Ordonne_Entrees()
-{
-    // A search reads the bounds of the entries of a few cells: numbered in the order of the cells
-    // they start in (row after row; the common list's after them, the free ones last), they lie in
-    // a few runs of memory instead of all over it.
-    const size_t n = mEntrees.size();
-    const size_t communs = static_cast<size_t>(mNx) * static_cast<size_t>(mNy), libres = communs + 1;
-    std::vector<int32_t> vers(libres + 1, 0); // first the count of each cell's entries
-    const auto cle = [&](size_t e) {
-        if (mEntrees[e].position < 0)
-            return libres;
-        const Portee p = Portee_De(static_cast<int32_t>(e));
-        return p.c1 < p.c0 ? communs
-                           : static_cast<size_t>(p.r0) * static_cast<size_t>(mNx) + static_cast<size_t>(p.c0);
-    };
-    std::vector<int32_t> place(n);
-    for (size_t e = 0; e < n; ++e)
-        ++vers[cle(e)];
-    int32_t debut = 0;
-    for (int32_t& v : vers)
-        debut += std::exchange(v, debut);
-    for (size_t e = 0; e < n; ++e)
-        place[e] = vers[cle(e)]++;
-    std::vector<int32_t>().swap(vers);
-    for (int32_t& e : mParPosition)
-        e = place[static_cast<size_t>(e)];
-    for (int32_t& e : mLibres)
-        e = place[static_cast<size_t>(e)];
-    // In place, one cycle of the permutation after the other.
-    for (size_t i = 0; i < n; ++i) {
-        while (place[i] != static_cast<int32_t>(i)) {
-            const auto j = static_cast<size_t>(place[i]);
-            std::swap(mEntrees[i], mEntrees[j]);
-            std::swap(mBornes[i], mBornes[j]);
-            std::swap(mA_Un_Pick[i], mA_Un_Pick[j]);
-            std::swap(mTraits[i], mTraits[j]);
-            std::swap(place[i], place[j]);
-        }
-    }
-    mTable_A_Jour = false;
 }
 
 void Index_Boites::Regrille_Si_Besoin()
