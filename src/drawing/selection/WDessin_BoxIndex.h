@@ -25,13 +25,12 @@
 //   and the window's count of objects is what it was, the list is taken as it was, which costs
 //   nothing. When only notes were made (and objects that have ended since, as a repaint makes
 //   them for a moment), every position holds the object it held: the index finds each noted
-//   object's entry by its address, in a table of its own, and reads those objects again. Otherwise
-//   it compares the address of the object at each position with the list, a pass over two
-//   arrays. Where they differ (objects added, deleted, replaced, moved in
-//   the list, a list restored by undo or read from a file), it matches the list against its
-//   earlier positions: an object found keeps its entry and its place in the grid, and only the
-//   objects it did not have are read. The grid is laid out again once the drawing has grown to
-//   twice what it was laid out for.
+//   object's entry by its address, in a table of its own, and reads those objects again.
+//   Otherwise it compares the address of the object at each position with the list, a pass over
+//   two arrays. Where they differ (objects added, deleted, replaced, moved in the list, a list
+//   restored by undo or read from a file), it matches the list against its earlier positions: an object found
+//   keeps its entry and its place in the grid, and only the objects it did not have are read. The grid is
+//   laid out again once the drawing has grown to twice what it was laid out for.
 // - It keeps each object's stroke width (Ep_Trait), so that it tells the widest of them without
 //   a walk over the drawing: the repaint culls with it.
 
