@@ -15,7 +15,8 @@
 // On a window of 1,000,000 objects of the same mix over the same 4000 x 4000 units:
 // BM_ArrowClickAnywhereOfAMillion, arrow-tool clicks at points spread over the drawing and far
 // around it, nothing selected before each, with the mean time of those that take an object
-// (hit_us) and of those that miss (miss_us); and Select All, Deselect All and the rectangle
+// (hit_us) and of those that miss (miss_us), and the same clicks each right after a move of ten
+// objects (BM_ArrowClickAnywhereAfterAMoveOfAMillion); and Select All, Deselect All and the rectangle
 // selection of everything, each in turn with its floor, a loop writing the selected flags of
 // every object through the window's list (BM_SelectAllOfAMillionOverFlagWrite,
 // BM_DeselectAllOfAMillionOverFlagWrite, BM_RectangleSelectionOfAMillionOverFlagWrite).
@@ -246,6 +247,21 @@ void BM_Floor_PickBoxScan(benchmark::State& state)
 }
 BENCHMARK(BM_Floor_PickBoxScan)->Unit(benchmark::kMillisecond);
 
+// The check of the clicks after moves: every move was noted for the index (`noted`), and a move
+// of `moved` onto the empty spot reaches the click there.
+void checkMovesFollowed(benchmark::State& state, WDessin& w, Objet_Dessin& moved, bool noted)
+{
+    const double dx = nothingThere - moved.LPointsX(0), dy = nothingThere - moved.LPointsY(0);
+    moved.Deplace(dx, dy);
+    const bool followed
+        = clickTakesWhatIsUnder(w, nothingThere, nothingThere) && w.Liste_Objet(w.Objet_Drag).get() == &moved;
+    moved.Deplace(-dx, -dy);
+    if (!noted)
+        state.SkipWithError("the moves were not noted for the box index");
+    else if (!followed)
+        state.SkipWithError("the click did not find the object where it was moved");
+}
+
 // Any change of an object's bounds reaches the box index at the next click. The object goes
 // one unit to the right and back, in turn.
 void BM_ArrowClickAfterAMove(benchmark::State& state)
@@ -268,16 +284,7 @@ void BM_ArrowClickAfterAMove(benchmark::State& state)
     checkMisses(state, w);
     if (state.error_occurred())
         return;
-    // Every move was noted for the index, and one onto the empty spot reaches the click there.
-    const double dx = nothingThere - moved.LPointsX(0), dy = nothingThere - moved.LPointsY(0);
-    moved.Deplace(dx, dy);
-    const bool followed
-        = clickTakesWhatIsUnder(w, nothingThere, nothingThere) && w.Objet_Drag == objectCount / 2;
-    moved.Deplace(-dx, -dy);
-    if (notes < k)
-        state.SkipWithError("the moves were not noted for the box index");
-    else if (!followed)
-        state.SkipWithError("the click did not find the object where it was moved");
+    checkMovesFollowed(state, w, moved, notes >= k);
 }
 BENCHMARK(BM_ArrowClickAfterAMove)->Unit(benchmark::kMillisecond);
 
@@ -927,10 +934,10 @@ WDessin& millionWindow()
 }
 
 // Clicks with nothing selected at points of a 16 x 16 grid over the drawing and a band of half
-// its size around it, each taking what it hits (untimed, the selection is emptied again).
-void BM_ArrowClickAnywhereOfAMillion(benchmark::State& state)
+// its size around it, each taking what it hits (untimed, the selection is emptied again), and
+// `before` called before each (timed apart).
+template <class Before> void clickAnywhere(benchmark::State& state, WDessin& w, Before&& before)
 {
-    WDessin& w = millionWindow();
     w.Deselect_All(true);
     pressOnNothing(w);
     w.ClicWithArrowNoShift(); // the box index made
@@ -940,6 +947,7 @@ void BM_ArrowClickAnywhereOfAMillion(benchmark::State& state)
     std::chrono::steady_clock::duration hitTime {}, missTime {};
     for (auto _ : state) {
         const int k = n++ % 256;
+        before(n);
         Geometrie::X_Curseur = -drawingSize / 2 + (k % 16) * (2 * drawingSize / 15);
         Geometrie::Y_Curseur = -drawingSize / 2 + (k / 16) * (2 * drawingSize / 15) + 7;
         w.First_Attirant = 1;
@@ -966,7 +974,37 @@ void BM_ArrowClickAnywhereOfAMillion(benchmark::State& state)
     state.counters["hit_us"] = microseconds(hitTime, hits);
     state.counters["miss_us"] = microseconds(missTime, state.iterations() - hits);
 }
+
+void BM_ArrowClickAnywhereOfAMillion(benchmark::State& state)
+{
+    clickAnywhere(state, millionWindow(), [](int) {});
+}
 BENCHMARK(BM_ArrowClickAnywhereOfAMillion)->Unit(benchmark::kMicrosecond);
+
+// The same clicks, each right after ten objects spread over the list moved by a unit (to the
+// right and back, in turn): the box index reads them again before the click.
+void BM_ArrowClickAnywhereAfterAMoveOfAMillion(benchmark::State& state)
+{
+    WDessin& w = millionWindow();
+    std::vector<Objet_Dessin*> moved;
+    for (int i = 0; i < 10; ++i)
+        moved.push_back(w.Liste_Objet(1 + static_cast<int64_t>(i) * (millionCount / 10)).get());
+    const int64_t notesBefore = Objet_Dessin::Generation_Boites;
+    int moves = 0;
+    clickAnywhere(state, w, [&](int n) {
+        for (Objet_Dessin* o : moved)
+            o->Deplace(n % 2 == 1 ? 1 : -1, 0);
+        ++moves;
+    });
+    const int64_t notes = Objet_Dessin::Generation_Boites - notesBefore;
+    if (moves % 2 == 1)
+        for (Objet_Dessin* o : moved)
+            o->Deplace(-1, 0);
+    if (state.error_occurred())
+        return;
+    checkMovesFollowed(state, w, *moved.back(), notes >= moves);
+}
+BENCHMARK(BM_ArrowClickAnywhereAfterAMoveOfAMillion)->Unit(benchmark::kMicrosecond);
 
 void BM_SelectAllOfAMillionOverFlagWrite(benchmark::State& state)
 {

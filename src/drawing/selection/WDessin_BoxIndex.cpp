@@ -4,19 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
-// An object whose pick box spans more cells than this sits in the common list.
-constexpr int64_t Cellules_Max = 64;
 // A search under a point spanning more cells than this walks the boxes instead.
 constexpr int64_t Cellules_Recherche_Max = 256;
-
-bool Finie(const Index_Boites::Boite& b)
-{
-    return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY);
-}
 
 } // namespace
 
@@ -63,9 +58,7 @@ void Index_Boites::Lit(Objet_Dessin& o, int32_t entree)
     o.Etat_Index = Objet_Dessin::Lu_Par_Index;
     Note_Trait(entree, o.Return_type() == Code_Objet::String ? -o.Ep_Trait : o.Ep_Trait);
     Boite& bornes = mBornes[static_cast<size_t>(entree)];
-    Boite& pick = mPicks[static_cast<size_t>(entree)];
     bornes = { o.Min_x, o.Min_y, o.Max_x, o.Max_y };
-    pick = bornes;
     if (mEtendueConnue) {
         // The box the object had may have set an edge of the extent, or been the one that was
         // not finite.
@@ -81,11 +74,36 @@ void Index_Boites::Lit(Objet_Dessin& o, int32_t entree)
     if (o.Return_type() == Code_Objet::Arc) {
         const double cx = o.LPointsX(0);
         const double cy = o.LPointsY(0);
-        pick.minX = std::min(pick.minX, cx);
-        pick.maxX = std::max(pick.maxX, cx);
-        pick.minY = std::min(pick.minY, cy);
-        pick.maxY = std::max(pick.maxY, cy);
+        const Boite pick { std::min(bornes.minX, cx), std::min(bornes.minY, cy), std::max(bornes.maxX, cx),
+            std::max(bornes.maxY, cy) };
+        if (std::memcmp(&pick, &bornes, sizeof pick) != 0) {
+            Pose_Pick(entree, &pick);
+            return;
+        }
     }
+    Pose_Pick(entree, nullptr);
+}
+
+void Index_Boites::Pose_Pick(int32_t entree, const Boite* propre)
+{
+    int32_t& k = mEntrees[static_cast<size_t>(entree)].pick;
+    mA_Un_Pick[static_cast<size_t>(entree)] = propre != nullptr;
+    if (!propre) {
+        if (k >= 0)
+            mPicks_Libres.push_back(k);
+        k = -1;
+        return;
+    }
+    if (k < 0) {
+        if (mPicks_Libres.empty()) {
+            k = static_cast<int32_t>(mPicks_Propres.size());
+            mPicks_Propres.emplace_back();
+        } else {
+            k = mPicks_Libres.back();
+            mPicks_Libres.pop_back();
+        }
+    }
+    mPicks_Propres[static_cast<size_t>(k)] = *propre;
 }
 
 void Index_Boites::Note_Trait(int32_t entree, double trait)
@@ -144,11 +162,59 @@ void Index_Boites::Suit(const Liste& liste, int64_t last)
         Liste::StructureChanges(), liste.data(), liste.Count(), last };
     if (etat == mEtat)
         return;
-    Synchronise(liste, last);
+    // Only notes, and objects made that have ended since: each position holds what it held.
+    Etat_Liste places = etat;
+    places.journal = mEtat.journal;
+    places.naissances = mEtat.naissances;
+    const bool memesPlaces = mEtat.journal >= 0 && places == mEtat && Naissances_Finies(mEtat.naissances);
+    Synchronise(liste, last, memesPlaces);
     mEtat = etat;
 }
 
-void Index_Boites::Synchronise(const Liste& liste, int64_t last)
+bool Index_Boites::Naissances_Finies(uint64_t from)
+{
+    const uint64_t to = Objet_Dessin::Naissances;
+    if (to == from)
+        return true;
+    if (to - from > static_cast<uint64_t>(Objet_Dessin::Taille_Journal))
+        return false;
+    // The last note of each address tells whether the object made there lives on.
+    std::vector<std::pair<uintptr_t, uint64_t>> notes;
+    notes.reserve(static_cast<size_t>(to - from));
+    for (uint64_t g = from; g < to; ++g) {
+        const uintptr_t note = Objet_Dessin::Journal_Naissances[g % Objet_Dessin::Taille_Journal];
+        notes.emplace_back(note & ~Objet_Dessin::Fin_Naissance, ~g);
+    }
+    std::sort(notes.begin(), notes.end());
+    for (size_t i = 0; i < notes.size(); ++i) {
+        if (i > 0 && notes[i].first == notes[i - 1].first)
+            continue;
+        const uintptr_t last
+            = Objet_Dessin::Journal_Naissances[~notes[i].second % Objet_Dessin::Taille_Journal];
+        if (!(last & Objet_Dessin::Fin_Naissance))
+            return false;
+    }
+    return true;
+}
+
+bool Index_Boites::Relit_Notes(const std::shared_ptr<Objet_Dessin>* objets, size_t count, const Notes& notes)
+{
+    if (!mTable_A_Jour)
+        return false;
+    for (const Objet_Dessin* note : notes.objets) {
+        const int32_t e = Entree_De(note);
+        if (e < 0)
+            continue; // an object of no position of the list
+        const auto p = static_cast<size_t>(mEntrees[static_cast<size_t>(e)].position);
+        Objet_Dessin* o = p < count ? objets[p].get() : nullptr;
+        if (o != note || o->Etat_Index == Objet_Dessin::Hors_Index)
+            return false;
+        Renouvelle(e, *o);
+    }
+    return true;
+}
+
+void Index_Boites::Synchronise(const Liste& liste, int64_t last, bool memesPlaces)
 {
     mEtat = {};
     const size_t count = liste.Count() == 0 ? 0 : static_cast<size_t>(std::max<int64_t>(last, 0)) + 1;
@@ -166,6 +232,10 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last)
     mGeneration = generation;
     if (tout) {
         Remplit_Tout(objets, count);
+        return;
+    }
+    if (memesPlaces && Relit_Notes(objets, count, notes)) {
+        Regrille_Si_Besoin();
         return;
     }
 
@@ -198,7 +268,7 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last)
         } else if (i == count) {
             // Objects gone from the end.
             for (size_t k = count; k < before; ++k)
-                Libere(mParPosition[k]);
+                Libere(mParPosition[k], mObjets[k]);
             mObjets.resize(count);
             mParPosition.resize(count);
         } else {
@@ -206,6 +276,8 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last)
         }
     }
     Regrille_Si_Besoin();
+    if (!mTable_A_Jour || mTable.size() > 8 * mObjets.size() + 4096)
+        Refait_Table();
 }
 
 void Index_Boites::Change_Positions(size_t first)
@@ -240,19 +312,21 @@ void Index_Boites::Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, siz
     mParPosition.resize(count);
     mEntrees.assign(count, Entree {});
     mBornes.assign(count, Boite {});
-    mPicks.assign(count, Boite {});
+    mA_Un_Pick.assign(count, false);
+    mPicks_Propres.clear();
+    mPicks_Libres.clear();
     mTraits.assign(count, 0.0);
     mNonNombres = 0;
     mMaxAJour = false;
     mLibres.clear();
     for (size_t i = 0; i < count; ++i) {
-        Entree& e = mEntrees[i];
-        mObjets[i] = e.objet = objets[i].get();
-        e.position = static_cast<int32_t>(i);
+        mObjets[i] = objets[i].get();
+        mEntrees[i].position = static_cast<int32_t>(i);
         Lit(*objets[i], static_cast<int32_t>(i));
         mParPosition[i] = static_cast<int32_t>(i);
     }
     Construit_Grille();
+    Refait_Table();
 }
 
 void Index_Boites::Relie(
@@ -305,7 +379,7 @@ void Index_Boites::Relie(
     }
     for (size_t j = 0; j < avant.size(); ++j) {
         if (!repris[j])
-            Libere(entreesAvant[j]);
+            Libere(entreesAvant[j], avant[j]);
     }
 }
 
@@ -319,28 +393,87 @@ int32_t Index_Boites::Nouvelle(Objet_Dessin& o, size_t position)
         id = static_cast<int32_t>(mEntrees.size());
         mEntrees.emplace_back();
         mBornes.emplace_back();
-        mPicks.emplace_back();
+        mA_Un_Pick.push_back(false);
         mTraits.emplace_back(0.0);
     }
-    Entree& e = mEntrees[static_cast<size_t>(id)];
-    e.objet = &o;
-    e.position = static_cast<int32_t>(position);
+    mEntrees[static_cast<size_t>(id)].position = static_cast<int32_t>(position);
     Lit(o, id);
     Inscrit(id);
+    Range(id, &o);
     return id;
 }
 
-void Index_Boites::Libere(int32_t entree)
+void Index_Boites::Libere(int32_t entree, const Objet_Dessin* o)
 {
     Retire(entree);
+    Enleve(entree, o);
     Note_Trait(entree, 0.0);
-    Entree& e = mEntrees[static_cast<size_t>(entree)];
-    e.objet = nullptr;
-    e.position = -1;
+    Pose_Pick(entree, nullptr);
+    mEntrees[static_cast<size_t>(entree)].position = -1;
     mLibres.push_back(entree);
     mEtendueJuste = false;
     if (mEtendueNulle)
         mEtendueConnue = false;
+}
+
+size_t Index_Boites::Case_De(const Objet_Dessin* o) const
+{
+    return static_cast<size_t>(
+        (reinterpret_cast<uintptr_t>(o) * uint64_t { 0x9E3779B97F4A7C15 }) >> (64 - mTable_Bits));
+}
+
+void Index_Boites::Refait_Table()
+{
+    // At most half full when made.
+    int bits = 10;
+    while ((size_t { 1 } << bits) < 2 * mObjets.size())
+        ++bits;
+    mTable_Bits = bits;
+    mTable.assign(size_t { 1 } << bits, Case_Vide);
+    mTable_Remplies = 0;
+    mTable_A_Jour = true;
+    for (size_t i = 0; i < mObjets.size(); ++i)
+        Range(mParPosition[i], mObjets[i]);
+}
+
+void Index_Boites::Range(int32_t entree, const Objet_Dessin* o)
+{
+    if (!mTable_A_Jour)
+        return;
+    // Three quarters full: made again, larger, at the end of the step.
+    if (4 * (mTable_Remplies + 1) > 3 * mTable.size()) {
+        mTable_A_Jour = false;
+        return;
+    }
+    for (size_t c = Case_De(o);; c = (c + 1) & (mTable.size() - 1)) {
+        if (mTable[c] >= 0)
+            continue;
+        mTable_Remplies += mTable[c] == Case_Vide ? 1 : 0;
+        mTable[c] = entree;
+        return;
+    }
+}
+
+void Index_Boites::Enleve(int32_t entree, const Objet_Dessin* o)
+{
+    if (!mTable_A_Jour)
+        return;
+    for (size_t c = Case_De(o); mTable[c] != Case_Vide; c = (c + 1) & (mTable.size() - 1)) {
+        if (mTable[c] == entree) {
+            mTable[c] = Case_Otee;
+            return;
+        }
+    }
+}
+
+int32_t Index_Boites::Entree_De(const Objet_Dessin* o) const
+{
+    for (size_t c = Case_De(o); mTable[c] != Case_Vide; c = (c + 1) & (mTable.size() - 1)) {
+        const int32_t e = mTable[c];
+        if (e >= 0 && mObjets[static_cast<size_t>(mEntrees[static_cast<size_t>(e)].position)] == o)
+            return e;
+    }
+    return -1;
 }
 
 void Index_Boites::Etend(const Boite& b) const
@@ -359,7 +492,7 @@ std::optional<Index_Boites::Boite> Index_Boites::Etendue(bool juste) const
         mEtendue = { inf, inf, -inf, -inf };
         mEtendueNulle = false;
         for (size_t e = 0; e < mEntrees.size() && !mEtendueNulle; ++e) {
-            if (mEntrees[e].objet == nullptr)
+            if (mEntrees[e].position < 0)
                 continue;
             if (Finie(mBornes[e]))
                 Etend(mBornes[e]);
@@ -371,179 +504,6 @@ std::optional<Index_Boites::Boite> Index_Boites::Etendue(bool juste) const
     if (mEtendueNulle)
         return std::nullopt;
     return mEtendue;
-}
-
-void Index_Boites::Renouvelle(int32_t entree, Objet_Dessin& o)
-{
-    Oublie_Reponses();
-    Lit(o, entree);
-    Entree& e = mEntrees[static_cast<size_t>(entree)];
-    const Portee avant = e.cellules;
-    const Portee apres = Portee_De(entree);
-    if (avant.c1 < avant.c0 || apres.c1 < apres.c0) {
-        if (avant.c1 < avant.c0 && apres.c1 < apres.c0)
-            return; // in the common list before and after
-        Retire(entree);
-        Inscrit(entree);
-        return;
-    }
-    // The cells only narrow the searches, which test every box they are given: an object may
-    // stay in a few cells its box has left. A dragged object thus stays where it is listed while
-    // it moves within a small range, and is added to the cells it enters; it is listed anew,
-    // in only the cells its box meets, once it has gone further.
-    const auto aire = [](const Portee& p) { return int64_t { p.c1 - p.c0 + 1 } * (p.r1 - p.r0 + 1); };
-    const int64_t garde = std::min<int64_t>(2 * aire(apres) + 16, Cellules_Max);
-    const Portee reunion { std::min(avant.c0, apres.c0), std::min(avant.r0, apres.r0),
-        std::max(avant.c1, apres.c1), std::max(avant.r1, apres.r1) };
-    const Portee cible = aire(reunion) <= garde ? reunion : apres;
-    const auto dans = [](const Portee& p, int32_t c, int32_t r) {
-        return c >= p.c0 && c <= p.c1 && r >= p.r0 && r <= p.r1;
-    };
-    // Between two ranges of cells, only the cells of one that the other lacks change.
-    for (int32_t r = avant.r0; r <= avant.r1; ++r)
-        for (int32_t c = avant.c0; c <= avant.c1; ++c)
-            if (!dans(cible, c, r))
-                Ote(Cellule(c, r), entree);
-    for (int32_t r = cible.r0; r <= cible.r1; ++r)
-        for (int32_t c = cible.c0; c <= cible.c1; ++c)
-            if (!dans(avant, c, r))
-                Cellule(c, r).push_back(entree);
-    e.cellules = cible;
-}
-
-int32_t Index_Boites::Colonne(double x) const
-{
-    const double c = std::floor((x - mX0) / mCw);
-    return static_cast<int32_t>(std::clamp(c, 0.0, static_cast<double>(mNx - 1)));
-}
-
-int32_t Index_Boites::Rangee(double y) const
-{
-    const double r = std::floor((y - mY0) / mCh);
-    return static_cast<int32_t>(std::clamp(r, 0.0, static_cast<double>(mNy - 1)));
-}
-
-Index_Boites::Portee Index_Boites::Cellules_Rect(double x0, double y0, double x1, double y1) const
-{
-    return { Colonne(x0), Rangee(y0), Colonne(x1), Rangee(y1) };
-}
-
-double Index_Boites::Taille_Courante() const
-{
-    // The larger side of the finite pick boxes of up to 4096 objects taken evenly over the
-    // entries: the size three objects in four do not exceed.
-    std::vector<double> tailles;
-    const size_t pas = std::max<size_t>(1, mEntrees.size() / 4096);
-    for (size_t id = 0; id < mEntrees.size(); id += pas) {
-        const Boite& b = mPicks[id];
-        if (mEntrees[id].objet && mEntrees[id].position != 0 && Finie(b))
-            tailles.push_back(std::max(b.maxX - b.minX, b.maxY - b.minY));
-    }
-    if (tailles.empty())
-        return 0;
-    const auto quart = tailles.begin() + static_cast<std::ptrdiff_t>(tailles.size() * 3 / 4);
-    std::nth_element(tailles.begin(), quart, tailles.end());
-    return std::isfinite(*quart) ? std::max(*quart, 0.0) : 0;
-}
-
-void Index_Boites::Construit_Grille()
-{
-    Oublie_Reponses();
-    // The grid spans the finite pick boxes, about four objects a cell.
-    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (size_t id = 0; id < mEntrees.size(); ++id) {
-        const Entree& e = mEntrees[id];
-        const Boite& pick = mPicks[id];
-        if (!e.objet || e.position == 0 || !Finie(pick))
-            continue;
-        x0 = std::min(x0, pick.minX);
-        y0 = std::min(y0, pick.minY);
-        x1 = std::max(x1, pick.maxX);
-        y1 = std::max(y1, pick.maxY);
-    }
-    mCommuns.clear();
-    for (std::vector<int32_t>& cell : mCellules)
-        cell.clear();
-    mNx = mNy = 0;
-    if (x0 <= x1 && y0 <= y1 && std::isfinite(x1 - x0) && std::isfinite(y1 - y0)) {
-        // About four objects a cell, but cells no smaller than half the size of most objects:
-        // in a dense drawing, smaller cells would list each object in many of them.
-        const double largeur = x1 - x0, hauteur = y1 - y0;
-        const double parObjets
-            = std::sqrt(largeur * hauteur / std::max(1.0, static_cast<double>(mObjets.size()) / 4.0));
-        const double cote = std::max(parObjets, Taille_Courante() / 2);
-        const auto cellules = [&](double span) {
-            return static_cast<int32_t>(std::clamp(std::ceil(span / cote), 1.0, 1024.0));
-        };
-        mNx = cote > 0 ? cellules(largeur) : 1;
-        mNy = cote > 0 ? cellules(hauteur) : 1;
-        mX0 = x0;
-        mY0 = y0;
-        mCw = std::max(largeur / mNx, 1e-9);
-        mCh = std::max(hauteur / mNy, 1e-9);
-        mCellules.resize(static_cast<size_t>(mNx) * static_cast<size_t>(mNy));
-    }
-    for (size_t id = 0; id < mEntrees.size(); ++id) {
-        if (mEntrees[id].objet)
-            Inscrit(static_cast<int32_t>(id));
-    }
-    mTailleGrille = mObjets.size();
-    mCommunsGrille = mCommuns.size();
-}
-
-void Index_Boites::Regrille_Si_Besoin()
-{
-    // Objects added or grown since the grid was laid out fall in its edge cells or in the common
-    // list; once they are as many again as when it was laid out, it is laid out anew.
-    if (mObjets.size() > 2 * mTailleGrille + 256 || mCommuns.size() > 2 * mCommunsGrille + 256)
-        Construit_Grille();
-}
-
-Index_Boites::Portee Index_Boites::Portee_De(int32_t entree) const
-{
-    const Entree& e = mEntrees[static_cast<size_t>(entree)];
-    const Boite& b = mPicks[static_cast<size_t>(entree)];
-    if (e.position != 0 && mNx > 0 && Finie(b) && b.minX <= b.maxX && b.minY <= b.maxY) {
-        const Portee p = Cellules_Rect(b.minX, b.minY, b.maxX, b.maxY);
-        if (int64_t { p.c1 - p.c0 + 1 } * (p.r1 - p.r0 + 1) <= Cellules_Max)
-            return p;
-    }
-    return {};
-}
-
-void Index_Boites::Inscrit(int32_t entree)
-{
-    Entree& e = mEntrees[static_cast<size_t>(entree)];
-    e.cellules = Portee_De(entree);
-    const Portee& p = e.cellules;
-    if (p.c1 < p.c0) {
-        mCommuns.push_back(entree);
-        return;
-    }
-    for (int32_t r = p.r0; r <= p.r1; ++r)
-        for (int32_t c = p.c0; c <= p.c1; ++c)
-            Cellule(c, r).push_back(entree);
-}
-
-void Index_Boites::Ote(std::vector<int32_t>& v, int32_t entree)
-{
-    const auto it = std::find(v.begin(), v.end(), entree);
-    if (it != v.end()) {
-        *it = v.back();
-        v.pop_back();
-    }
-}
-
-void Index_Boites::Retire(int32_t entree)
-{
-    const Portee& p = mEntrees[static_cast<size_t>(entree)].cellules;
-    if (p.c1 < p.c0) {
-        Ote(mCommuns, entree);
-        return;
-    }
-    for (int32_t r = p.r0; r <= p.r1; ++r)
-        for (int32_t c = p.c0; c <= p.c1; ++c)
-            Ote(Cellule(c, r), entree);
 }
 
 void Index_Boites::Oublie_Reponses()
@@ -593,9 +553,8 @@ const std::vector<int32_t>& Index_Boites::Trouves(bool pick, double x, double y,
     r.y = y;
     r.t = t;
     r.positions.clear();
-    const std::vector<Boite>& boites = pick ? mPicks : mBornes;
     const auto retient = [&](size_t e) {
-        if (Tient(boites[e], x, y, t))
+        if (Sous(e, pick, x, y, t))
             r.positions.push_back(mEntrees[e].position);
     };
     if (Candidats(x - t, y - t, x + t, y + t, Cellules_Recherche_Max, retient)) {
@@ -603,7 +562,7 @@ const std::vector<int32_t>& Index_Boites::Trouves(bool pick, double x, double y,
         r.positions.erase(std::unique(r.positions.begin(), r.positions.end()), r.positions.end());
     } else {
         for (size_t i = 0; i < mParPosition.size(); ++i) {
-            if (Tient(boites[static_cast<size_t>(mParPosition[i])], x, y, t))
+            if (Sous(static_cast<size_t>(mParPosition[i]), pick, x, y, t))
                 r.positions.push_back(static_cast<int32_t>(i));
         }
     }

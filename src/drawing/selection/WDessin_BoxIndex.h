@@ -23,16 +23,19 @@
 // - The window's searches bring it in step through Suit: when no note was made, no object was
 //   made, no list of objects changed its length, order or storage (vk::Array::StructureChanges)
 //   and the window's count of objects is what it was, the list is taken as it was, which costs
-//   nothing. Otherwise it compares the address of the object at each position with the list, a
-//   cheap pass over two arrays. Where they differ (objects added, deleted, replaced, moved in
-//   the list, a list restored by undo or read from a file), it matches the list against its
-//   earlier positions: an object found keeps its entry and its place in the grid, and only the
-//   objects it did not have are read. The grid is laid out again once the drawing has grown to
-//   twice what it was laid out for.
+//   nothing. When only notes were made (and objects that have ended since, as a repaint makes
+//   them for a moment), every position holds the object it held: the index finds each noted
+//   object's entry by its address, in a table of its own, and reads those objects again.
+//   Otherwise it compares the address of the object at each position with the list, a pass over
+//   two arrays. Where they differ (objects added, deleted, replaced, moved in the list, a list
+//   restored by undo or read from a file), it matches the list against its earlier positions: an object found
+//   keeps its entry and its place in the grid, and only the objects it did not have are read. The grid is
+//   laid out again once the drawing has grown to twice what it was laid out for.
 // - It keeps each object's stroke width (Ep_Trait), so that it tells the widest of them without
 //   a walk over the drawing: the repaint culls with it.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -51,14 +54,15 @@ public:
         double minX = 0, minY = 0, maxX = 0, maxY = 0;
     };
 
-    // Brings the index in step with positions 0 to last of the list.
-    void Synchronise(const Liste& liste, int64_t last);
-    // The same, at no cost when nothing that changes a drawing's list has happened since the
-    // last time: no note in the journal, no object made, no change of any object list's length,
-    // order or storage through the list's own operations, no call of Ordre_Change. The one change
-    // it cannot see is a write of elements of the list that puts there objects made before while
-    // those they replace live on (objects swapped in place, or reordered through the list's
-    // iterators): the code that does it calls Ordre_Change.
+    // Brings the index in step with positions 0 to last of the list, comparing each position.
+    void Synchronise(const Liste& liste, int64_t last) { Synchronise(liste, last, false); }
+    // The same, at no cost when nothing that changes a drawing's list has happened since the last
+    // time: no note in the journal, no object made that lives on, no change of any object list's
+    // length, order or storage through the list's own operations, no call of Ordre_Change; and
+    // reading again only the noted objects when nothing else happened. The one change
+    // it cannot see is a write of elements of the list that puts there objects made before its
+    // last look while those they replace live on (objects swapped in place, or reordered through
+    // the list's iterators): the code that does it calls Ordre_Change.
     void Suit(const Liste& liste, int64_t last);
     static void Ordre_Change() { ++sOrdres; }
 
@@ -119,6 +123,11 @@ public:
         std::vector<int64_t>& out) const;
 
 private:
+    static bool Finie(const Boite& b)
+    {
+        return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX)
+            && std::isfinite(b.maxY);
+    }
     static bool Tient(const Boite& b, double x, double y, double t)
     {
         return x >= b.minX - t && x <= b.maxX + t && y >= b.minY - t && y <= b.maxY + t;
@@ -126,29 +135,62 @@ private:
 
     struct Notes;
     struct Portee {
-        int32_t c0 = 0, r0 = 0, c1 = -1, r1 = -1; // cells; none (c1 < c0) for the common list
+        int16_t c0 = 0, r0 = 0, c1 = -1, r1 = -1; // cells; none (c1 < c0) for the common list
     };
-    // An object known to the index. Entries keep their number while the object moves in the
-    // list, so that the grid, which holds entry numbers, needs no change when positions shift.
-    // Its two boxes lie apart, in mBornes and mPicks under the same number: a search reads the
-    // boxes of many entries and the rest of the few that answer.
+    // An object known to the index, the one at mObjets[position]. Entries keep their number while
+    // the object moves in the list, so that the grid, which holds entry numbers, needs no change
+    // when positions shift. Its bounds lie apart, in mBornes under the same number: a search reads
+    // the bounds of many entries and the rest of the few that answer. Its pick box is its bounds,
+    // but for an arc whose centre lies outside them, whose pick box lies in mPicks_Propres.
     struct Entree {
-        const Objet_Dessin* objet = nullptr; // identity only; nullptr for a free entry
-        int32_t position = -1;
+        int32_t position = -1; // -1 for a free entry
         Portee cellules;
+        int32_t pick = -1; // in mPicks_Propres; -1 for the bounds
     };
 
+    void Synchronise(const Liste& liste, int64_t last, bool memesPlaces);
+    // Whether every object made from journal generation `from` on has ended since.
+    static bool Naissances_Finies(uint64_t from);
+    // Reads the noted objects again where they stand; false, with some read, when one of them
+    // no longer stands at its entry's position.
+    bool Relit_Notes(const std::shared_ptr<Objet_Dessin>* objets, size_t count, const Notes& notes);
     // Moves Generation_Liste on for a change of the positions from `first` on.
     void Change_Positions(size_t first);
     void Lit(Objet_Dessin& o, int32_t entree);
+    const Boite& Pick(size_t entree) const
+    {
+        const int32_t k = mEntrees[entree].pick;
+        return k < 0 ? mBornes[entree] : mPicks_Propres[static_cast<size_t>(k)];
+    }
+    // Whether the point, by t, lies in the entry's bounds, or with `pick` in its pick box.
+    bool Sous(size_t entree, bool pick, double x, double y, double t) const
+    {
+        return Tient(mBornes[entree], x, y, t)
+            || (pick && mA_Un_Pick[entree] && Tient(Pick(entree), x, y, t));
+    }
+    void Pose_Pick(int32_t entree, const Boite* propre);
     // Keeps the entry's stroke width (a negative one for a text), the maxima following.
     void Note_Trait(int32_t entree, double trait);
     void Calcule_Traits_Max();
     void Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, size_t count);
     void Relie(const std::shared_ptr<Objet_Dessin>* objets, size_t from, size_t count, const Notes& notes);
     int32_t Nouvelle(Objet_Dessin& o, size_t position);
-    void Libere(int32_t entree);
+    void Libere(int32_t entree, const Objet_Dessin* o);
     void Renouvelle(int32_t entree, Objet_Dessin& o);
+
+    // The entries by their object's address, open-addressed; made again whole when it fills up
+    // or was left behind (mTable_A_Jour false), at the end of a step.
+    static constexpr int32_t Case_Vide = -1, Case_Otee = -2;
+    size_t Case_De(const Objet_Dessin* o) const;
+    void Refait_Table();
+    void Range(int32_t entree, const Objet_Dessin* o);
+    void Enleve(int32_t entree, const Objet_Dessin* o);
+    // The entry of the object at that address; -1 when none.
+    int32_t Entree_De(const Objet_Dessin* o) const;
+    std::vector<int32_t> mTable;
+    size_t mTable_Remplies = 0; // the cases not empty, removed ones too
+    int mTable_Bits = 0;
+    bool mTable_A_Jour = false;
 
     // The grid.
     void Construit_Grille();
@@ -184,7 +226,10 @@ private:
     std::vector<const Objet_Dessin*> mObjets; // by position, identity only
     std::vector<int32_t> mParPosition; // entry of each position
     std::vector<Entree> mEntrees;
-    std::vector<Boite> mBornes, mPicks; // by entry
+    std::vector<Boite> mBornes; // by entry
+    std::vector<bool> mA_Un_Pick; // by entry: whether it has a pick box of its own
+    std::vector<Boite> mPicks_Propres;
+    std::vector<int32_t> mPicks_Libres;
     // Etendue as last told, kept up as boxes are read: exact until an object goes or a box
     // changes; none (nulle) while some box is not finite.
     mutable Boite mEtendue;

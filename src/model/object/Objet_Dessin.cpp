@@ -56,14 +56,17 @@ Objet_Dessin::Objet_Dessin(size_t pointRoom)
         vk::Array<double>::MakeTogetherIn(attente.place, LPointsX, LPointsY, 1);
     else
         vk::Array<double>::MakeTogether(LPointsX, LPointsY, 1, pointRoom);
-    ++Naissances;
+    Note_Naissance(0);
 }
 
 // A new object may take the address of one that an index of boxes still remembers: the note
-// tells the index that whatever it finds at this address is to be read again.
+// tells the index that whatever it finds at this address is to be read again. The end of an
+// object no index read tells the indexes that it stands in no list.
 Objet_Dessin::~Objet_Dessin()
 {
     Boite_Changee();
+    if (Etat_Index == Hors_Index)
+        Note_Naissance(Fin_Naissance);
 }
 
 bool Objet_Dessin::Refuse_Si_Verrouille()

@@ -146,9 +146,19 @@ public:
     // What an index knows of the object: nothing (no index holds it), the object as it stands,
     // or a change noted since the index read it.
     enum : uint8_t { Hors_Index = 0, Lu_Par_Index = 1, Note_Pour_Index = 2 };
-    // Counts the objects made: an object made since an index's last look may stand anywhere in
-    // the list, which the index then walks.
+    // The objects made and the ends of objects no index read, in one journal shared by all
+    // objects (addresses for identity only, never followed; an end with its lowest bit set): an
+    // object made since an index's last look may stand anywhere in the list, which the index then
+    // walks, unless each of them has ended since (the ones a repaint makes for a moment).
+    // Naissances counts the notes, and the last Taille_Journal of them keep their addresses.
     static inline uint64_t Naissances = 0;
+    static inline uintptr_t Journal_Naissances[Taille_Journal] = {};
+    static constexpr uintptr_t Fin_Naissance = 1;
+    void Note_Naissance(uintptr_t fin)
+    {
+        Journal_Naissances[Naissances % Taille_Journal] = reinterpret_cast<uintptr_t>(this) | fin;
+        ++Naissances;
+    }
     void Boite_Changee()
     {
         Marque_Change();

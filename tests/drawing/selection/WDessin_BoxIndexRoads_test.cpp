@@ -2,7 +2,7 @@
 // while nothing changed, answers what a flat scan of the list answers after changes made by the
 // program's own roads: the tools' additions, moves, mirrors, rotations and scalings, a new
 // stroke width, copy and paste, cut, the stacking order, the filing of new objects in the active
-// layer, undo and redo.
+// layer, undo and redo, shapes made polygons in their place, and repaints between changes.
 
 #include "drawing/SelectionTestSupport.h"
 
@@ -145,6 +145,30 @@ TEST_F(BoxIndexRoads, AnswersAsAFlatScanAfterEveryRoad)
     expectFlatScan("steps undone");
     w->_EditRedo_Action();
     expectFlatScan("a step redone");
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
+}
+
+// The roads that put new objects in the place of others, and a repaint, which makes objects for
+// a moment, between two changes: the index looks only at the notes when it may.
+TEST_F(BoxIndexRoads, AnswersAsAFlatScanAfterObjectsReplacedInPlace)
+{
+    for (int k = 0; k < 30; ++k) {
+        const double x = uniform(0, 400), y = uniform(0, 400);
+        add(rect(x, y, x + uniform(1, 40), y + uniform(1, 40)));
+    }
+    expectFlatScan("the first look");
+
+    only({ 4, 9, 17 });
+    w->DoConverttoPolygon(false, false);
+    ASSERT_EQ(w->Liste_Objet(9)->Return_type(), Code_Objet::Polygon);
+    expectFlatScan("rectangles made polygons in place");
+
+    w->Dessine_NoSelected();
+    only({ 6 });
+    w->Liste_Move(uniform(-100, 100), uniform(-100, 100), false, true);
+    expectFlatScan("a repaint, then a move");
+    w->Dessine_NoSelected();
+    expectFlatScan("a repaint alone");
     EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
 }
 

@@ -59,6 +59,17 @@ protected:
         return o;
     }
 
+    // The selection frame at position 0, then `count` objects.
+    Liste framedList(int count)
+    {
+        Liste list;
+        list.Append(std::make_shared<Objet_Rect>());
+        list(0)->Constructor(nullptr);
+        for (int i = 0; i < count; ++i)
+            list.Append(object());
+        return list;
+    }
+
     static void place(Objet_Dessin& o, double x, double y, double w, double h)
     {
         if (o.Return_type() == Code_Objet::Arc) {
@@ -92,10 +103,14 @@ protected:
     }
 
     // Every answer of the index for points near objects and anywhere, and for rectangles small
-    // and large, against the walk over positions 0 to last.
-    void expectSameAsWalk(const Liste& list, int64_t last, const char* change)
+    // and large, against the walk over positions 0 to last; the index brought in step by
+    // comparing each position, or with `follow` as the window's searches bring it.
+    void expectSameAsWalk(const Liste& list, int64_t last, const char* change, bool follow = false)
     {
-        index.Synchronise(list, last);
+        if (follow)
+            index.Suit(list, last);
+        else
+            index.Synchronise(list, last);
         ASSERT_EQ(index.Dernier(), list.Count() == 0 ? -1 : std::max<int64_t>(last, 0)) << change;
         if (last < 1)
             return;
@@ -142,11 +157,7 @@ protected:
 
 TEST_F(BoxIndex, AnswersAsTheWalkAfterEveryKindOfChange)
 {
-    Liste list;
-    list.Append(std::make_shared<Objet_Rect>()); // the selection frame at position 0
-    list(0)->Constructor(nullptr);
-    for (int i = 0; i < 600; ++i)
-        list.Append(object());
+    Liste list = framedList(600);
     const auto last = [&] { return list.LastIndex(); };
     expectSameAsWalk(list, last(), "first look");
 
@@ -271,6 +282,66 @@ TEST_F(BoxIndex, AnswersAsTheWalkAfterEveryKindOfChange)
         }
         // Now and then the count stops short of the list, as it does while the lasso is drawn.
         expectSameAsWalk(list, step % 5 == 4 ? last() - 1 : last(), change);
+        if (HasFailure())
+            return;
+    }
+}
+
+// Between two looks through Suit, the index reads only the noted objects when the list itself
+// did not change: the changes that make it walk the list, and those that must not mislead it.
+TEST_F(BoxIndex, FollowsTheChangesBetweenTwoLooks)
+{
+    Liste list = framedList(400);
+    std::vector<std::shared_ptr<Objet_Dessin>> held; // objects that live on out of the list
+    const auto last = [&] { return list.LastIndex(); };
+    expectSameAsWalk(list, last(), "first look", true);
+    for (int step = 0; step < 40; ++step) {
+        const int64_t n = last();
+        const char* change = "";
+        switch (step % 6) {
+        case 0:
+            change = "objects moved";
+            for (int k = 0; k < 3; ++k)
+                list(between(1, n))->Deplace(uniform(-300, 300), uniform(-300, 300));
+            break;
+        case 1:
+            change = "objects made and ended between the looks, and one moved";
+            for (int k = 0; k < 50; ++k)
+                (void)object();
+            list(between(1, n))->Deplace(uniform(-300, 300), 0);
+            break;
+        case 2:
+            change = "a new object written in place of one that lives on";
+            {
+                const int64_t i = between(1, n);
+                held.push_back(list(i));
+                list(i) = object();
+            }
+            break;
+        case 3:
+            change = "an object made before the last look written in place of one that ends";
+            {
+                const std::shared_ptr<Objet_Dessin> made = object();
+                expectSameAsWalk(list, last(), "the object made", true);
+                list(between(1, n)) = made;
+            }
+            break;
+        case 4:
+            change = "objects out of the list moved, and one of the list";
+            for (const auto& o : held)
+                o->Deplace(uniform(-300, 300), uniform(-300, 300));
+            list(between(1, n))->Deplace(0, uniform(-300, 300));
+            break;
+        default:
+            change = "the grid laid out again for many objects added, then objects moved";
+            for (int k = 0; k < 700; ++k)
+                list.Append(object());
+            expectSameAsWalk(list, last(), "objects added", true);
+            for (int k = 0; k < 5; ++k)
+                list(between(1, last()))->Deplace(uniform(-300, 300), uniform(-300, 300));
+            break;
+        }
+        expectSameAsWalk(list, last(), change, true);
         if (HasFailure())
             return;
     }
