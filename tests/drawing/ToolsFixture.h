@@ -81,6 +81,10 @@ protected:
         previousUi = vk::setUi(std::move(scripted));
         vk::setErrorReporter([this](const std::exception*, const QString& tag) { errors << tag; });
 
+        // Input that an earlier test left queued goes before this window exists: a pointer moved
+        // by QCursor::setPos is reported later, and would reach this test's window, under that
+        // point of the screen, once the test waits in the event loop.
+        QCoreApplication::processEvents();
         w = Module1::New_Dessin(true, true);
         // The window the pointer works in is the front drawing.
         Module1::Dessin_Courant = w;
