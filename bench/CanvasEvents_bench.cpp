@@ -47,6 +47,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <random>
@@ -326,6 +327,12 @@ void BM_DragPreviewOfTenThousandSelected(benchmark::State& state)
     }
     paint(w, surface);
     const Objet_Dessin& r = *w.Liste_Objet(grip);
+    // The grip and the selected object furthest down the list, where the drag starts: the release
+    // must have moved both alike.
+    const int64_t selected = w.NbSelected;
+    const Objet_Dessin& last = *w.Liste_Objet(w.Liste_Selected(selected));
+    const double gripFrom = r.Min_x;
+    const double lastFrom = last.Min_x;
     const QPoint start(
         static_cast<int>((r.Min_x + r.Max_x) / 2 * w.Coef_Zoom), static_cast<int>(r.Min_y * w.Coef_Zoom));
     // The paints that follow the press and the first move, as the user sees them, count among the
@@ -345,6 +352,9 @@ void BM_DragPreviewOfTenThousandSelected(benchmark::State& state)
     int n = 0;
     double moving = 0;
     double painting = 0;
+    // Each move goes elsewhere than the one before: each paint must change the surface.
+    QImage shown = surface.copy();
+    int64_t unchanged = 0;
     for (auto _ : state) {
         const int sign = (n++ / 10) % 2 == 0 ? 1 : -1;
         const auto t0 = std::chrono::steady_clock::now();
@@ -357,18 +367,24 @@ void BM_DragPreviewOfTenThousandSelected(benchmark::State& state)
         const double paintMs = std::chrono::duration<double, std::milli>(t2 - t1).count();
         painting += paintMs;
         slowest = std::max(slowest, paintMs);
+        state.PauseTiming();
+        unchanged += surface == shown ? 1 : 0;
+        shown = surface.copy();
+        state.ResumeTiming();
     }
     state.counters["move_ms"] = n > 0 ? moving / n : 0;
     state.counters["paint_ms"] = n > 0 ? painting / n : 0;
     state.counters["first_paint_ms"] = firstPaint;
     state.counters["slowest_paint_ms"] = slowest;
-    const double before = r.Min_x;
     mouseOn(w, QEvent::MouseButtonRelease, start + QPoint(8, 0), Qt::NoButton);
-    if (w.Liste_Objet(grip)->Min_x == before && w.Liste_Objet(w.Dim_Liste)->Min_x == before)
-        state.SkipWithError("the drag moved nothing");
+    const double moved = r.Min_x - gripFrom;
+    if (unchanged > 0)
+        state.SkipWithError("a move of the drag left the surface as it was");
+    else if (moved == 0 || std::abs(last.Min_x - lastFrom - moved) > 1e-6 * std::abs(moved))
+        state.SkipWithError("the drag did not move the selection");
     w.Deselect_All(true);
     Module1::Dessin_Courant = front;
-    state.counters["selected"] = 10000;
+    state.counters["selected"] = static_cast<double>(selected);
 }
 BENCHMARK(BM_DragPreviewOfTenThousandSelected)->Unit(benchmark::kMillisecond);
 

@@ -11,7 +11,8 @@
 // This program counts its allocations: it replaces the global operator new and delete.
 // The repaints check that the picture holds a drawing, the picking sweep that a click on an object touches
 // it, the memory measures that every source was copied and its copy counted, the making that every object
-// was made with its source's frame, the freeing that the memory went.
+// was made with its source's frame, the freeing that the memory went, each Copy command that its copies
+// were made anew.
 
 #include "common/Module1_Colors.h"
 #include "drawing/WDessin.h"
@@ -41,6 +42,8 @@
 
 #include "platform/base/BlockPool.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <new>
@@ -538,22 +541,57 @@ WDessin& windowWithAllSelected()
     return w;
 }
 
-// The clipboard holds a copy of every object of the drawing.
-void checkCopied(benchmark::State& state)
+// The clipboard's copies a Copy command is checked by: one in a thousand and the last, few enough
+// that marking and reading them leaves the caches as the command found them.
+template <class Each> void sampledCopies(WDessin& w, Each each)
+{
+    Tools_Palette& tools = *Module1::Palette_Outils;
+    const int64_t count = std::min(tools.Dim_Copie, w.NbSelected);
+    const auto at = [&](int64_t j) { each(*tools.Liste_Copie(j), *w.Liste_Objet(w.Liste_Selected(j))); };
+    for (int64_t j = 1; j <= count; j += 1000)
+        at(j);
+    if (count > 1 && (count - 1) % 1000 != 0)
+        at(count);
+}
+
+// The sampled copies marked (their left bound not a number): a copy the next Copy command makes
+// has its source's bound, one it left from before keeps the mark.
+void markCopies(WDessin& w)
+{
+    sampledCopies(w, [](Objet_Dessin& copy, Objet_Dessin&) { copy.Min_x = std::nan(""); });
+}
+
+// Whether the clipboard holds a copy of every object of the drawing, the sampled ones made anew:
+// other objects than their sources, of their kinds and with their bounds.
+bool copiedAnew(WDessin& w)
 {
     if (Module1::Palette_Outils->Dim_Copie != static_cast<int64_t>(fullDrawing().size()))
-        state.SkipWithError("the copy left objects out");
+        return false;
+    bool fresh = true;
+    sampledCopies(w, [&](Objet_Dessin& copy, Objet_Dessin& source) {
+        fresh = fresh && &copy != &source && copy.Return_type() == source.Return_type()
+            && copy.Min_x == source.Min_x && copy.Max_y == source.Max_y;
+    });
+    return fresh;
 }
 
 // The Copy command of everything, again and again: each copy replaces (frees) the one before,
-// as a user's second copy does.
+// as a user's second copy does. Each copy is checked, untimed, to have been made anew.
 void BM_CopyCommandAll(benchmark::State& state)
 {
     WDessin& w = windowWithAllSelected();
     w.Liste_Copy();
-    for (auto _ : state)
+    markCopies(w);
+    bool copied = true;
+    for (auto _ : state) {
         w.Liste_Copy();
-    checkCopied(state);
+        state.PauseTiming();
+        copied = copied && copiedAnew(w);
+        markCopies(w);
+        state.ResumeTiming();
+    }
+    if (!copied)
+        state.SkipWithError("a copy left objects out or kept the copies before it");
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_CopyCommandAll)->Unit(benchmark::kMillisecond);
@@ -574,11 +612,21 @@ void BM_CopyCommandAllOverFloor(benchmark::State& state)
 {
     WDessin& w = windowWithAllSelected();
     w.Liste_Copy();
+    markCopies(w);
     Plain clipboard = plainCopies();
+    int turn = 0;
+    bool copied = true;
     vkbench::inTurn(
-        state, [&] { w.Liste_Copy(); }, [&] { clipboard = plainCopies(); });
-    checkCopied(state);
-    if (clipboard.size() != fullDrawing().size())
+        state, [&] { w.Liste_Copy(); }, [&] { clipboard = plainCopies(); },
+        [&] {
+            if (turn++ % 2 == 0) {
+                copied = copied && copiedAnew(w);
+                markCopies(w);
+            }
+        });
+    if (!copied)
+        state.SkipWithError("a copy left objects out or kept the copies before it");
+    else if (clipboard.size() != fullDrawing().size())
         state.SkipWithError("the plain copy left objects out");
     state.SetItemsProcessed(state.iterations() * objectCount);
 }

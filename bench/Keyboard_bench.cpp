@@ -33,6 +33,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 const int objectCount = vkbench::generatedCount(100000);
@@ -74,7 +77,8 @@ void arrowKey(WDessin& w, Qt::Key key, QEvent::Type type = QEvent::KeyPress)
 
 // Right and left in turn, so that the selection stays where it was: `move` moves the selection
 // one way or the other, and the surface is painted. check(), untimed, fails the benchmark unless
-// the move moved the selection's first object by the step and the paint changed the surface.
+// the move moved the selection's first and last objects by the step and the paint changed the
+// surface.
 class Nudges {
 public:
     Nudges(benchmark::State& state, WDessin& w)
@@ -90,13 +94,19 @@ public:
     {
         mRight = mN++ % 2 == 0;
         mBefore = lead().Min_x;
+        mLastBefore = last().Min_x;
         move(mRight);
         paint(mW, mSurface);
     }
 
     void check()
     {
-        if (lead().Min_x != mBefore + (mRight ? step : -step))
+        // A bound worked out again from a moved centre may round apart from the old bound moved.
+        const auto movedBy = [](double now, double before, double by) {
+            return std::abs(now - (before + by)) <= 1e-9 * std::max(1.0, std::abs(before));
+        };
+        const double by = mRight ? step : -step;
+        if (!movedBy(lead().Min_x, mBefore, by) || !movedBy(last().Min_x, mLastBefore, by))
             mState.SkipWithError("the move did not move the selection");
         else if (mSurface == mLast)
             mState.SkipWithError("the paint did not show the move");
@@ -105,6 +115,7 @@ public:
 
 private:
     const Objet_Dessin& lead() const { return *mW.Liste_Objet(mW.Liste_Selected(1)); }
+    const Objet_Dessin& last() const { return *mW.Liste_Objet(mW.Liste_Selected(mW.NbSelected)); }
 
     benchmark::State& mState;
     WDessin& mW;
@@ -113,6 +124,7 @@ private:
     int mN = 0;
     bool mRight = false;
     double mBefore = 0;
+    double mLastBefore = 0;
 };
 
 // Each nudge timed, its check not.

@@ -24,9 +24,10 @@
 // space selected nothing and began the rubber band at its point, and a click on an object in the
 // state it left takes the object a walk over the list finds there; a click on an object took
 // it; a selection holds the objects a walk over the list finds (the group's members, those the
-// band holds with their groups whole, the lasso's the same every time); the preview counted them
-// and drew their handles; the floors found the same boxes, members or flags; the culling lists
-// the objects the strip draws.
+// band holds with their groups whole, the lasso's the same every time; at a million, every object
+// listed and flagged after each turn, none after each Deselect All); the preview counted them and
+// drew their handles; the floors found the same boxes, members or flags; the culling lists the
+// objects the strip draws.
 
 #include "app/module1/Module1_NewDrawing.h"
 #include "app/settings/Data_Prefs.h"
@@ -1006,20 +1007,43 @@ void BM_ArrowClickAnywhereAfterAMoveOfAMillion(benchmark::State& state)
 }
 BENCHMARK(BM_ArrowClickAnywhereAfterAMoveOfAMillion)->Unit(benchmark::kMicrosecond);
 
+// Whether every object's selected flag is `up`.
+bool everyFlagIs(WDessin& w, bool up)
+{
+    const std::shared_ptr<Objet_Dessin>* objects = w.Liste_Objet.data();
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+        if (objects[i]->isSelected != up)
+            return false;
+    return true;
+}
+
+// A selection of everything and the flag-writing floor in turn, each undone untimed; every turn of
+// the selection must have listed and flagged every object, and every turn of the floor flagged
+// them all.
+template <class Select> void everythingOverFlagWrite(benchmark::State& state, WDessin& w, Select&& select)
+{
+    int turn = 0;
+    bool selected = true, written = true;
+    vkbench::inTurn(
+        state, select, [&] { writeEveryFlag(w, true); },
+        [&] {
+            if (turn++ % 2 == 0)
+                selected = selected && w.NbSelected == w.Dim_Liste && everyFlagIs(w, true);
+            else
+                written = written && everyFlagIs(w, true);
+            clearSelection(w);
+        });
+    if (!selected)
+        state.SkipWithError("Not every object was selected");
+    else if (!written)
+        state.SkipWithError("The floor did not flag every object");
+}
+
 void BM_SelectAllOfAMillionOverFlagWrite(benchmark::State& state)
 {
     WDessin& w = millionWindow();
     w.Deselect_All(true);
-    int64_t selected = 0;
-    vkbench::inTurn(
-        state,
-        [&] {
-            w.Select_All();
-            selected = w.NbSelected;
-        },
-        [&] { writeEveryFlag(w, true); }, [&] { clearSelection(w); });
-    if (selected != w.Dim_Liste)
-        state.SkipWithError("Not every object was selected");
+    everythingOverFlagWrite(state, w, [&] { w.Select_All(); });
 }
 BENCHMARK(BM_SelectAllOfAMillionOverFlagWrite)->Unit(benchmark::kMillisecond);
 
@@ -1034,7 +1058,7 @@ void BM_DeselectAllOfAMillionOverFlagWrite(benchmark::State& state)
         [&] {
             // After the window's own turn, every flag is down and the list empty.
             if (turn++ % 2 == 0)
-                emptied = emptied && w.NbSelected == 0 && !w.Liste_Objet(w.Dim_Liste / 2)->isSelected;
+                emptied = emptied && w.NbSelected == 0 && everyFlagIs(w, false);
             w.Select_All();
         });
     w.Deselect_All(true);
@@ -1048,17 +1072,10 @@ void BM_RectangleSelectionOfAMillionOverFlagWrite(benchmark::State& state)
     WDessin& w = millionWindow();
     w.Deselect_All(true);
     w.Index_Des_Boites(); // made before the first turn
-    int64_t selected = 0;
-    vkbench::inTurn(
-        state,
-        [&] {
-            bandOverEverything(w, 1000);
-            w.Select_In_Rect(0, static_cast<int64_t>(drawingSize + 1000), 0);
-            selected = w.NbSelected;
-        },
-        [&] { writeEveryFlag(w, true); }, [&] { clearSelection(w); });
-    if (selected != w.Dim_Liste)
-        state.SkipWithError("Not every object was selected");
+    everythingOverFlagWrite(state, w, [&] {
+        bandOverEverything(w, 1000);
+        w.Select_In_Rect(0, static_cast<int64_t>(drawingSize + 1000), 0);
+    });
 }
 BENCHMARK(BM_RectangleSelectionOfAMillionOverFlagWrite)->Unit(benchmark::kMillisecond);
 

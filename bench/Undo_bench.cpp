@@ -8,6 +8,9 @@
 // moved object back where the step leaves it; the floor's arrays holding every object's values,
 // its new list the drawing's objects with the one rebuilt) and fails otherwise. BM_UndoBase makes
 // the base state afresh and gives the memory of its records per object of each kind.
+// BM_OneObjectChangedBySize/count: the snapshot, undo and redo of one object's change on drawings
+// of 10,000 and 100,000 objects, which tell whether a step follows the objects changed or the
+// drawing.
 
 #include "app/module1/Module1_NewDrawing.h"
 #include "app/settings/Data_Cote.h"
@@ -33,6 +36,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <map>
 #include <unordered_set>
 #include <vector>
@@ -49,29 +54,39 @@ const int objectCount = vkbench::generatedCount(100000);
 
 using vkbench::made;
 
-// The same drawing every run (fixed seed), on one layer, with its base undo state.
-WDessin& drawing()
+// The same drawing every run (fixed seed) of `count` objects, spread as densely whatever their
+// number, on one layer, with its base undo state. Made once for each count.
+WDessin& drawingOf(int count)
 {
-    static WDessin* window = nullptr;
-    if (window != nullptr)
-        return *window;
-    vkbench::ensureProgram();
-    Module1::SetPalStandart();
-    Module1::Gbl_Data_Prefs = vk::Ref<Data_Prefs>::make();
-    Module1::Gbl_Data_Cote = vk::Ref<Data_Cote>::make();
-    Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
-    static vk::Ref<WDessin> held = Module1::New_Dessin(false, true);
-    window = held.get();
+    static std::map<int, vk::Ref<WDessin>> windows;
+    if (const auto found = windows.find(count); found != windows.end())
+        return *found->second;
+    if (windows.empty()) {
+        vkbench::ensureProgram();
+        Module1::SetPalStandart();
+        Module1::Gbl_Data_Prefs = vk::Ref<Data_Prefs>::make();
+        Module1::Gbl_Data_Cote = vk::Ref<Data_Cote>::make();
+        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+    }
+    vk::Ref<WDessin> window = Module1::New_Dessin(false, true);
+    windows[count] = window;
     if (window->Liste_Objet.Count() == 0)
         window->Liste_Objet.Append(made<Objet_Rect>({ 0, 0 }, { 0, 0 }));
-    for (const auto& object : vkbench::generatedObjects(objectCount, 4000, 20261218, { true, true, true })) {
+    const double span = 4000 * std::sqrt(count / 100000.0);
+    for (const auto& object : vkbench::generatedObjects(count, span, 20261218, { true, true, true })) {
         object->Ech_Obj = window->Tab_Layers(0)->Scale; // a paste asks nothing
         window->Liste_Objet.Append(object);
     }
-    window->Nb_groupe = vkbench::groupsIn(objectCount);
+    window->Nb_groupe = vkbench::groupsIn(count);
     vkbench::countOnFirstLayer(*window);
     window->Reset_UndoData();
     return *window;
+}
+
+// The drawing of objectCount objects that the measures share.
+WDessin& drawing()
+{
+    return drawingOf(objectCount);
 }
 
 // The memory a snapshot adds to the undo stack: what it does not share with the states there.
@@ -465,5 +480,57 @@ void BM_CopyPasteAll(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CopyPasteAll)->Unit(benchmark::kMillisecond);
+
+// One object changed on drawings of 10,000 and 100,000 objects of the same mix: the snapshot that
+// follows the change, the undo of it and its redo, each timed apart (snapshot_ms, undo_ms,
+// redo_ms). What follows the objects changed takes as long on both drawings; what follows the
+// drawing takes ten times as long on the larger. Each step is checked to have brought the object
+// where it belongs, and the stack is brought back to its base state afterwards (untimed).
+void BM_OneObjectChangedBySize(benchmark::State& state)
+{
+    const int count = vkbench::generatedCount(static_cast<int>(state.range(0)));
+    WDessin& w = drawingOf(count);
+    w.Reset_UndoData();
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::time_point from, Clock::time_point to) {
+        return std::chrono::duration<double, std::milli>(to - from).count();
+    };
+    double snapshotMs = 0, undoMs = 0, redoMs = 0;
+    int64_t k = 0;
+    bool done = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A different object each time, spread over the list.
+        const int64_t moved = 1 + (k++ * 7919) % w.Dim_Liste;
+        const double before = w.Liste_Objet(moved)->LPointsX(0);
+        w.Liste_Objet(moved)->Deplace(1, 0);
+        state.ResumeTiming();
+        const auto t0 = Clock::now();
+        w.Empile_Undo();
+        const auto t1 = Clock::now();
+        WDessinProbe::undo(w);
+        const auto t2 = Clock::now();
+        const bool undone = w.Liste_Objet(moved)->LPointsX(0) == before;
+        const auto t3 = Clock::now();
+        WDessinProbe::redo(w);
+        const auto t4 = Clock::now();
+        state.PauseTiming();
+        done = done && undone && w.Liste_Objet(moved)->LPointsX(0) == before + 1 && w.Dim_Liste == count
+            && w.Array_RedoData.Count() == 0;
+        snapshotMs += ms(t0, t1);
+        undoMs += ms(t1, t2);
+        redoMs += ms(t3, t4);
+        w.Reset_UndoData();
+        state.ResumeTiming();
+    }
+    const double n = static_cast<double>(std::max<int64_t>(1, k));
+    state.counters["snapshot_ms"] = snapshotMs / n;
+    state.counters["undo_ms"] = undoMs / n;
+    state.counters["redo_ms"] = redoMs / n;
+    if (!done)
+        state.SkipWithError(
+            "a snapshot, undo or redo step did not bring the changed object where it belongs");
+}
+BENCHMARK(BM_OneObjectChangedBySize)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
