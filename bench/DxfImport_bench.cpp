@@ -370,6 +370,9 @@ void readFile(benchmark::State& state, int entities)
         if (DXFReading::Existe())
             DXFReading::Instance().Close();
         Module1::Dernier_Dessin = nullptr;
+        // A failed check ends the run here, its timer stopped.
+        if (state.error_occurred())
+            break;
         state.ResumeTiming();
     }
     state.counters["objects"] = double(objects);
@@ -565,6 +568,8 @@ void BM_LayerTableOf10000(benchmark::State& state)
         if (Module1::Dernier_Dessin->Tab_Layers.Count() < layers)
             state.SkipWithError("the layers were not read");
         Module1::Dernier_Dessin = nullptr;
+        if (state.error_occurred())
+            break;
         state.ResumeTiming();
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * layers);

@@ -127,7 +127,7 @@ private:
     double mLastBefore = 0;
 };
 
-// Each nudge timed, its check not.
+// Each nudge timed, its check not; a failed check ends the run there, its timer stopped.
 template <class Move> void timedNudges(benchmark::State& state, WDessin& w, Move move)
 {
     Nudges nudge(state, w);
@@ -135,6 +135,8 @@ template <class Move> void timedNudges(benchmark::State& state, WDessin& w, Move
         nudge(move);
         state.PauseTiming();
         nudge.check();
+        if (state.error_occurred())
+            break;
         state.ResumeTiming();
     }
 }
