@@ -28,6 +28,7 @@
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Ticks.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
@@ -327,8 +328,8 @@ void BM_DragPreviewOfTenThousandSelected(benchmark::State& state)
     }
     paint(w, surface);
     const Objet_Dessin& r = *w.Liste_Objet(grip);
-    // The grip and the selected object furthest down the list, where the drag starts: the release
-    // must have moved both alike.
+    // The grip and the selected object furthest down the list, where the drag starts: the
+    // drag must have moved both by as much as the (snapped) cursor point moved from the press.
     const int64_t selected = w.NbSelected;
     const Objet_Dessin& last = *w.Liste_Objet(w.Liste_Selected(selected));
     const double gripFrom = r.Min_x;
@@ -342,7 +343,11 @@ void BM_DragPreviewOfTenThousandSelected(benchmark::State& state)
         paint(w, surface);
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     };
+    // The press comes long after any press before it (the last run's, a moment ago), as a drag's
+    // first press does: two presses within half a second make a double click.
+    Module1::Time_Last_Clic = vk::Ticks() - 1000;
     mouseOn(w, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    const double pressedAt = Geometrie::X_Curseur; // where the press snapped
     const double firstPaint = timedPaint();
     const QImage pressed = surface.copy();
     mouseOn(w, QEvent::MouseMove, start + QPoint(2, 1), Qt::LeftButton);
@@ -376,12 +381,20 @@ void BM_DragPreviewOfTenThousandSelected(benchmark::State& state)
     state.counters["paint_ms"] = n > 0 ? painting / n : 0;
     state.counters["first_paint_ms"] = firstPaint;
     state.counters["slowest_paint_ms"] = slowest;
-    mouseOn(w, QEvent::MouseButtonRelease, start + QPoint(8, 0), Qt::NoButton);
-    const double moved = r.Min_x - gripFrom;
+    // The drag ends with a move beyond the reach of the snap from the press, right and left in turn
+    // from one run to the next (so that the drawing stays where it was), and the release there.
+    static int runs = 0;
+    const QPoint end = start + QPoint(runs++ % 2 == 0 ? 40 : -40, 0);
+    mouseOn(w, QEvent::MouseMove, end, Qt::LeftButton);
+    mouseOn(w, QEvent::MouseButtonRelease, end, Qt::NoButton);
+    const double moved = Geometrie::X_Curseur - pressedAt;
+    const auto movedBy = [moved](double now, double from) {
+        return std::abs(now - from - moved) <= 1e-6 * std::max(1.0, std::abs(from));
+    };
     if (unchanged > 0)
         state.SkipWithError("a move of the drag left the surface as it was");
-    else if (moved == 0 || std::abs(last.Min_x - lastFrom - moved) > 1e-6 * std::abs(moved))
-        state.SkipWithError("the drag did not move the selection");
+    else if (moved == 0 || !movedBy(r.Min_x, gripFrom) || !movedBy(last.Min_x, lastFrom))
+        state.SkipWithError("the drag did not move the selection with the cursor point");
     w.Deselect_All(true);
     Module1::Dessin_Courant = front;
     state.counters["selected"] = static_cast<double>(selected);
