@@ -1,6 +1,7 @@
 #include "DxfImportFixture.h"
 
 #include "common/translation/Translation.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/styles/TPointille.h"
 
 #include <gtest/gtest.h>
@@ -127,4 +128,40 @@ TEST_F(DxfLookups, LineTypesWithinTheTableReadAndStylesFirstOfTheirName)
     EXPECT_EQ(Find_DXF_DimStyle("standard"), DXF_DimStyles(0));
     EXPECT_EQ(Find_DXF_DimStyle("iso"), DXF_DimStyles(1));
     EXPECT_EQ(Find_DXF_DimStyle("Other"), nullptr);
+}
+
+// The line-type keywords in any letter case, as the whole case folding compares them: a name of
+// ASCII characters letter by letter, and one holding a character that folds onto an ASCII letter
+// (the long s, the Kelvin sign) as that letter.
+TEST(DxfLineTypeKeywords, AnyLetterCaseAsTheWholeFoldingReadsIt)
+{
+    struct Case {
+        const char16_t* name;
+        bool byLayer, byBlock, continuous;
+    };
+    const Case cases[] = {
+        { u"", true, false, false },
+        { u"BYLAYER", true, false, false },
+        { u"ByLayer", true, false, false },
+        { u"BYLAYE", false, false, false },
+        { u"BYLAYER ", false, false, false },
+        { u"byblock", false, true, false },
+        { u"BYBLOC\u212A", false, true, false },
+        { u"BYBLOC@", false, false, false },
+        { u"Continuous", false, false, true },
+        { u"CONTINUOU\u017F", false, false, true },
+        { u"CONTINUOUZ", false, false, false },
+        { u"CONT\u00CDNUOUS", false, false, false },
+        { u"DASHED", false, false, false },
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        EXPECT_EQ(DXF_LType_ByLayer(name), c.byLayer) << name.toStdString();
+        EXPECT_EQ(DXF_LType_ByBlock(name), c.byBlock) << name.toStdString();
+        EXPECT_EQ(DXF_LType_Continuous(name), c.continuous) << name.toStdString();
+        // As Qt's comparing, letter case ignored, has it.
+        EXPECT_EQ(DXF_LType_Continuous(name),
+            name.compare(QLatin1StringView("CONTINUOUS"), Qt::CaseInsensitive) == 0)
+            << name.toStdString();
+    }
 }

@@ -231,3 +231,30 @@ TEST_F(DxfTextReaders, TheGroupsEveryEntityCarriesMeanForTextsWhatTheyMeanForALi
         }
     }
 }
+
+// The texts of one style share the text of its name, in the drawing and in blocks, and the style
+// named after another is its own, with the escapes of the name turned into characters.
+TEST_F(DxfTextReaders, TextsOfOneStyleShareTheirFontName)
+{
+    const auto drawingText = [&](const char* style) {
+        const QByteArray pairs = QByteArray("1\nHello\n7\n") + style + "\n0\nNEXT\n";
+        auto stream = vktest::dxf(pairs.constData());
+        Read_DXF_Text(stream);
+        return object<Objet_String>(made() - 1)->mFont;
+    };
+    const auto blockText = [&](const char* style) {
+        const QByteArray pairs = QByteArray("1\nHello\n7\n") + style + "\n0\nNEXT\n";
+        auto stream = vktest::dxf(pairs.constData());
+        Read_DXF_Block_Text(stream, 0);
+        return blockObject<Objet_String>(block().LastIndex())->mFont;
+    };
+    const QString first = drawingText("Romans");
+    const QString second = drawingText("Romans");
+    const QString inBlock = blockText("Romans");
+    EXPECT_TRUE(second.isSharedWith(first));
+    EXPECT_TRUE(inBlock.isSharedWith(first));
+    const QString other = drawingText("\\U+039Bambda");
+    EXPECT_EQ(other, QStringLiteral("\u039Bambda"));
+    EXPECT_EQ(drawingText("Romans"), QStringLiteral("Romans"));
+    EXPECT_EQ(drawingText("romans"), QStringLiteral("romans"));
+}

@@ -13,6 +13,7 @@
 
 #include "dxf/import/sections/DXF_GroupPair.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -80,6 +81,18 @@ QString Convert_DXF_Unicode(const QString& text);
 // A name of the file (layer, block, line type, text style) as the line gives it, its escapes
 // turned into characters as a text's are: an R12 file writes a Greek layer name "\U+039B...".
 QString DXF_Name(const DXF_Line& line);
+// A name that the entities of a file give over and over (the style of each text, the line type of
+// each dashed line): read as DXF_Name reads it, and the very text of the last time when the line
+// is the same, so that the objects share it rather than each holding a copy.
+class DXF_Repeated_Name {
+public:
+    const QString& of(const DXF_Line& line);
+
+private:
+    QByteArray mBytes;
+    QString mName;
+    bool mRead = false;
+};
 
 // The lookups of the common groups: the palette colour of a DXF colour number (group 62), and the
 // index of the target drawing's layer of a DXF layer name (group 8), -1 when there is none.

@@ -77,8 +77,7 @@ Placement::Insert_Line_Type::~Insert_Line_Type()
 vk::Array<double> Placement::Insert_Line_Type::Current()
 {
     const QString& name = Type_Insert();
-    if (DXF_LType_ByLayer(name) || DXF_LType_ByBlock(name)
-        || (name.size() == 10 && name.compare(QLatin1StringView("CONTINUOUS"), Qt::CaseInsensitive) == 0))
+    if (DXF_LType_ByLayer(name) || DXF_LType_ByBlock(name) || DXF_LType_Continuous(name))
         return vk::Array<double>();
     return DXF_LType_Values(Find_DXF_LType(name));
 }

@@ -17,6 +17,9 @@ namespace {
 
 bool isTextureName(const QString& name)
 {
+    // Most blocks are named otherwise: the prefix tells them apart without the pattern.
+    if (!name.startsWith(QLatin1StringView("Texture")))
+        return false;
     static const QRegularExpression pattern(QStringLiteral("^Texture[1-9][0-9]*$"));
     return pattern.match(name).hasMatch();
 }

@@ -59,13 +59,14 @@ void takeHandle()
 
 bool DXF_Entity::readCommon(int64_t code)
 {
+    static DXF_Repeated_Name lineTypes;
     if (own.take(code))
         return true;
     switch (code) {
     case 6:
         if (!(mGroups & Group_LineType))
             return false;
-        lineType = DXF_Name(DXF_Value);
+        lineType = lineTypes.of(DXF_Value);
         return true;
     case 8:
         layer = Find_DXF_Layer(DXF_Value);
@@ -237,10 +238,7 @@ void DXF_Finish_Object(Objet_Dessin& object, int64_t layer, QString& name, bool 
     if (fromLayer && DXF_LType_ByLayer(name))
         name = layer >= 0 && layer <= DXF_LayerLTypeNames.LastIndex() ? DXF_LayerLTypeNames(layer)
                                                                       : QStringLiteral("CONTINUOUS");
-    // A name of another length is not CONTINUOUS in any letter case: the comparing folds each
-    // character on its own.
-    if (name.isEmpty() || DXF_LType_ByLayer(name) || DXF_LType_ByBlock(name)
-        || (name.size() == 10 && name.compare(QLatin1StringView("CONTINUOUS"), Qt::CaseInsensitive) == 0))
+    if (DXF_LType_ByLayer(name) || DXF_LType_ByBlock(name) || DXF_LType_Continuous(name))
         return;
     const int64_t k = Find_DXF_LType(name);
     if (k < 0 || k > DXF_LTypes.LastIndex() || !DXF_LTypes(k))

@@ -29,16 +29,41 @@ bool DXF_Read_Colour(int64_t& colour, bool inBlock)
     return true;
 }
 
+namespace {
+
+// The name is the keyword (of ASCII capitals), letter case ignored. A name of another length is
+// not: most names are not compared at all. One of ASCII characters is compared character by
+// character; any other through the whole case folding, which folds some other characters onto
+// ASCII letters.
+bool isKeyword(const QString& name, QLatin1StringView keyword)
+{
+    if (name.size() != keyword.size())
+        return false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (c >= 0x80)
+            return name.compare(keyword, Qt::CaseInsensitive) == 0;
+        if ((c >= u'a' && c <= u'z' ? c - (u'a' - u'A') : c) != char16_t(keyword.at(i).unicode()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool DXF_LType_ByLayer(const QString& name)
 {
-    // A name of another length is neither: most names are not compared at all.
-    return name.isEmpty()
-        || (name.size() == 7 && name.compare(QLatin1StringView("BYLAYER"), Qt::CaseInsensitive) == 0);
+    return name.isEmpty() || isKeyword(name, QLatin1StringView("BYLAYER"));
 }
 
 bool DXF_LType_ByBlock(const QString& name)
 {
-    return name.size() == 7 && name.compare(QLatin1StringView("BYBLOCK"), Qt::CaseInsensitive) == 0;
+    return isKeyword(name, QLatin1StringView("BYBLOCK"));
+}
+
+bool DXF_LType_Continuous(const QString& name)
+{
+    return isKeyword(name, QLatin1StringView("CONTINUOUS"));
 }
 
 bool DXF_Space_Is_Read(bool paperSpace)

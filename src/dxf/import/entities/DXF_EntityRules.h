@@ -40,6 +40,8 @@ constexpr double DXF_LineWeight_ByLayer = -1, DXF_LineWeight_ByBlock = -2, DXF_L
 // ignored, as an empty name does) or for the insert's ("BYBLOCK").
 bool DXF_LType_ByLayer(const QString& name);
 bool DXF_LType_ByBlock(const QString& name);
+// Whether it names the solid line ("CONTINUOUS", letter case ignored).
+bool DXF_LType_Continuous(const QString& name);
 
 // Whether an entity of paper space (group 67 = 1) or of model space is imported.
 bool DXF_Space_Is_Read(bool paperSpace);

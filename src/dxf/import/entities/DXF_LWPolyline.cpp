@@ -24,6 +24,8 @@ void readLWPolyline(DXF_Stream& stream, const DXF_Target& target)
 {
     DXF_Entity e(target, DXF_Groups(target, Group_LineType | Group_Extrusion));
     std::vector<DXF_Vertex> vertices;
+    // Room for the few vertices most polylines have (and the closing copy), in one allocation.
+    vertices.reserve(8);
     double currentX = 0;
     bool closed = false;
     bool lastLeftOut = false; // the last vertex read was left out: its bulge goes with it

@@ -84,6 +84,8 @@ void readEmbeddedGroup(int64_t code, DXF_Entity& e, DXF_MText_Columns& columns)
 
 MTextGroups readMTextGroups(DXF_Stream& stream, DXF_Entity& e)
 {
+    // The texts of a file name a few styles over and over.
+    static DXF_Repeated_Name styles;
     MTextGroups g;
     DXF_Read_Groups(stream, e, [&](int64_t code) {
         if (g.embedded) {
@@ -97,7 +99,7 @@ MTextGroups readMTextGroups(DXF_Stream& stream, DXF_Entity& e)
             g.text += DXF_Value.text();
             return true;
         case 7:
-            g.style = DXF_Name(DXF_Value);
+            g.style = styles.of(DXF_Value);
             g.styleGiven = true;
             return true;
         case 10:

@@ -44,6 +44,8 @@ struct TextGroups {
 
 TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e)
 {
+    // The texts of a file name a few styles over and over.
+    static DXF_Repeated_Name styles;
     TextGroups g;
     DXF_Read_Groups(stream, e, [&](int64_t code) {
         switch (code) {
@@ -51,7 +53,7 @@ TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e)
             g.text = Convert_DXF_Unicode(DXF_Value.text());
             return true;
         case 7:
-            g.style = DXF_Name(DXF_Value);
+            g.style = styles.of(DXF_Value);
             g.styleGiven = true;
             return true;
         case 10:
@@ -110,7 +112,9 @@ QString withoutLeadingCode(const QString& text)
 // The text as shown: "\~" a no-break space, the "%%" codes their characters.
 QString shownText(QString text)
 {
-    return Module1::AsciiPCToMac(text.replace(QLatin1StringView("\\~"), QString(QChar(0x00A0))));
+    if (text.contains(QLatin1StringView("\\~")))
+        text.replace(QLatin1StringView("\\~"), QString(QChar(0x00A0)));
+    return Module1::AsciiPCToMac(text);
 }
 
 void storeBlockText(const DXF_Entity& e, const TextGroups& g)

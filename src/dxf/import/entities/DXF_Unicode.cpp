@@ -68,4 +68,14 @@ QString DXF_Name(const DXF_Line& line)
     return text.contains(QLatin1Char('\\')) ? Convert_DXF_Unicode(text) : text;
 }
 
+const QString& DXF_Repeated_Name::of(const DXF_Line& line)
+{
+    if (!mRead || line.bytes() != QByteArrayView(mBytes)) {
+        mBytes = line.bytes().toByteArray();
+        mName = DXF_Name(line);
+        mRead = true;
+    }
+    return mName;
+}
+
 } // namespace DXF_Module
