@@ -34,11 +34,6 @@ double Nombre(const QString& text)
     return vk::Val(text);
 }
 
-double Nombre(QByteArrayView line)
-{
-    return vk::ValUtf8(line);
-}
-
 int64_t Entier(const QString& text)
 {
     return Entier_Tronque(vk::Val(text));
@@ -70,12 +65,34 @@ bool entierSimple(QByteArrayView line, int64_t& value)
     return entierEnTete(line, value) > 0;
 }
 
+// A line of two such numbers and nothing else, read at once; false for any other line.
+bool deuxEntiers(QByteArrayView line, int64_t& first, int64_t& second)
+{
+    const qsizetype blank = entierEnTete(line, first);
+    if (blank == 0 || blank == line.size())
+        return false;
+    const QByteArrayView rest = line.sliced(blank + 1);
+    return !rest.isEmpty() && entierEnTete(rest, second) == rest.size();
+}
+
 int64_t arrondi(double v)
 {
     return std::isfinite(v) ? Entier_Tronque(std::round(v)) : 0;
 }
 
 } // namespace
+
+double Nombre(QByteArrayView line)
+{
+    // A field that is not there reads 0. A whole number of the usual size is its double
+    // exactly; a minus sign stays with the decimal reading, which keeps the sign of a zero.
+    if (line.isEmpty())
+        return 0.0;
+    int64_t value = 0;
+    if (line.front() != '-' && entierEnTete(line, value) == line.size())
+        return static_cast<double>(value);
+    return vk::ValUtf8(line);
+}
 
 int64_t Entier(QByteArrayView line)
 {
@@ -199,10 +216,7 @@ void Lit_Couleur(QByteArrayView line, double version, int64_t& colour, int64_t& 
         // The usual line, an index and an opacity without a custom colour, read at once.
         int64_t index = 0;
         int64_t percent = 0;
-        const qsizetype blank = entierEnTete(line, index);
-        const QByteArrayView rest
-            = blank > 0 && blank < line.size() ? line.sliced(blank + 1) : QByteArrayView();
-        if (!rest.isEmpty() && entierEnTete(rest, percent) == rest.size()) {
+        if (deuxEntiers(line, index, percent)) {
             keep(index, percent);
             hex = QString();
             return;
@@ -425,9 +439,11 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
     int64_t grouped = 0;
     int64_t locked = 0;
     if (r.version > 3.7) {
-        const Champs champs(groupLine);
-        grouped = Entier(champs(1));
-        locked = Entier(champs(2));
+        if (!deuxEntiers(groupLine, grouped, locked)) {
+            const Champs champs(groupLine);
+            grouped = Entier(champs(1));
+            locked = Entier(champs(2));
+        }
     } else {
         grouped = Entier(groupLine);
     }
@@ -463,7 +479,9 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
     }
 
     const QByteArrayView layerLine = Vue(stream);
-    const int64_t layer = Entier(Champ(layerLine, 1));
+    int64_t layer = 0;
+    if (!entierSimple(layerLine, layer))
+        layer = Entier(Champ(layerLine, 1));
     // Only a composed line keeps options after its layer.
     if (r.type == Code_Objet::ComposedLine)
         r.layerLine = QString::fromUtf8(layerLine);
