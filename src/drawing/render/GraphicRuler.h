@@ -10,9 +10,9 @@
 // scale or zoom keeps it over the same point of the content.
 //
 // Every change of what is shown (origin, scroll, size, reset) repaints the whole picture through
-// the style; the mouse mark never does. Reset, Update, ChangeSize, UpdateMousePosition and the
-// constructor end quietly on any error, leaving the ruler as far as they got: a ruler without a
-// style stays blank. Origins and scroll offsets that are not finite are ignored.
+// the style, or once at the end of a hold (Trace_Differe); the mouse mark never does. Reset, Update,
+// ChangeSize, UpdateMousePosition and the constructor end quietly on any error, leaving the ruler as far as
+// they got: a ruler without a style stays blank. Origins and scroll offsets that are not finite are ignored.
 
 #include "drawing/render/QuorvRuler.h"
 
