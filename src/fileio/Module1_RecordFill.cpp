@@ -74,7 +74,7 @@ void Lit_Ligne_Remplissage(QByteArrayView line, bool& filled, std::shared_ptr<TH
     hatchWidth = 0.25;
     scale = 1.0;
     // The line of a shape without a pattern is the flag alone: no fields to split.
-    if (line.count('\t') + 1 <= 5) {
+    if (line.size() == 1 || line.count('\t') + 1 <= 5) {
         filled = line == "1";
         return;
     }

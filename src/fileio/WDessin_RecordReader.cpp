@@ -34,33 +34,46 @@ double Nombre(const QString& text)
     return vk::Val(text);
 }
 
-double Nombre(QByteArrayView line)
-{
-    return vk::ValUtf8(line);
-}
-
 int64_t Entier(const QString& text)
 {
     return Entier_Tronque(vk::Val(text));
 }
 
-int64_t Entier(QByteArrayView line)
+namespace {
+
+// The usual flag, count, colour or layer: a few digits that end the line or the field, read at
+// once (as a double holds them, exactly, and so as their value cut or rounded). How many bytes
+// they take, 0 for a line that does not start so.
+qsizetype entierEnTete(QByteArrayView line, int64_t& value)
 {
-    // The usual flag, count, colour or layer: a few digits that end the line or the field, read
-    // at once (as a double holds them, exactly).
     const char* const bytes = line.data();
     const qsizetype size = line.size();
     const qsizetype first = size > 0 && bytes[0] == '-' ? 1 : 0;
     qsizetype at = first;
-    int64_t value = 0;
+    int64_t digits = 0;
     for (; at < size && at - first < 15 && bytes[at] >= '0' && bytes[at] <= '9'; ++at)
-        value = value * 10 + (bytes[at] - '0');
-    if (at > first && (at == size || bytes[at] == ' '))
-        return first > 0 ? -value : value;
-    return Entier_Tronque(vk::ValUtf8(line));
+        digits = digits * 10 + (bytes[at] - '0');
+    if (at == first || (at < size && bytes[at] != ' '))
+        return 0;
+    value = first > 0 ? -digits : digits;
+    return at;
 }
 
-namespace {
+// Whether the whole line or first field is such a number.
+bool entierSimple(QByteArrayView line, int64_t& value)
+{
+    return entierEnTete(line, value) > 0;
+}
+
+// A line of two such numbers and nothing else, read at once; false for any other line.
+bool deuxEntiers(QByteArrayView line, int64_t& first, int64_t& second)
+{
+    const qsizetype blank = entierEnTete(line, first);
+    if (blank == 0 || blank == line.size())
+        return false;
+    const QByteArrayView rest = line.sliced(blank + 1);
+    return !rest.isEmpty() && entierEnTete(rest, second) == rest.size();
+}
 
 int64_t arrondi(double v)
 {
@@ -69,6 +82,24 @@ int64_t arrondi(double v)
 
 } // namespace
 
+double Nombre(QByteArrayView line)
+{
+    // A field that is not there reads 0. A whole number of the usual size is its double
+    // exactly; a minus sign stays with the decimal reading, which keeps the sign of a zero.
+    if (line.isEmpty())
+        return 0.0;
+    int64_t value = 0;
+    if (line.front() != '-' && entierEnTete(line, value) == line.size())
+        return static_cast<double>(value);
+    return vk::ValUtf8(line);
+}
+
+int64_t Entier(QByteArrayView line)
+{
+    int64_t value = 0;
+    return entierSimple(line, value) ? value : Entier_Tronque(vk::ValUtf8(line));
+}
+
 int64_t Arrondi(const QString& text)
 {
     return arrondi(vk::Val(text));
@@ -76,7 +107,8 @@ int64_t Arrondi(const QString& text)
 
 int64_t Arrondi(QByteArrayView line)
 {
-    return arrondi(vk::ValUtf8(line));
+    int64_t value = 0;
+    return entierSimple(line, value) ? value : arrondi(vk::ValUtf8(line));
 }
 
 namespace {
@@ -176,10 +208,21 @@ void Lit_Couleur(QByteArrayView line, double version, int64_t& colour, int64_t& 
     if (version > 4.1) {
         // Kept to what an object holds: a colour index of 32 bits and a percentage (only a
         // damaged file gives more, which the object's narrower fields would otherwise wrap).
+        const auto keep = [&colour, &opacity](int64_t index, int64_t percent) {
+            colour = std::clamp<int64_t>(
+                index, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+            opacity = std::clamp<int64_t>(percent, 0, 100);
+        };
+        // The usual line, an index and an opacity without a custom colour, read at once.
+        int64_t index = 0;
+        int64_t percent = 0;
+        if (deuxEntiers(line, index, percent)) {
+            keep(index, percent);
+            hex = QString();
+            return;
+        }
         const Champs champs(line);
-        colour = std::clamp<int64_t>(
-            Entier(champs(1)), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-        opacity = std::clamp<int64_t>(Entier(champs(2)), 0, 100);
+        keep(Entier(champs(1)), Entier(champs(2)));
         hex = QString::fromUtf8(champs(3));
         if (!hex.isEmpty())
             colour = -1;
@@ -396,9 +439,11 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
     int64_t grouped = 0;
     int64_t locked = 0;
     if (r.version > 3.7) {
-        const Champs champs(groupLine);
-        grouped = Entier(champs(1));
-        locked = Entier(champs(2));
+        if (!deuxEntiers(groupLine, grouped, locked)) {
+            const Champs champs(groupLine);
+            grouped = Entier(champs(1));
+            locked = Entier(champs(2));
+        }
     } else {
         grouped = Entier(groupLine);
     }
@@ -434,7 +479,9 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
     }
 
     const QByteArrayView layerLine = Vue(stream);
-    const int64_t layer = Entier(Champ(layerLine, 1));
+    int64_t layer = 0;
+    if (!entierSimple(layerLine, layer))
+        layer = Entier(Champ(layerLine, 1));
     // Only a composed line keeps options after its layer.
     if (r.type == Code_Objet::ComposedLine)
         r.layerLine = QString::fromUtf8(layerLine);

@@ -228,6 +228,13 @@ TEST_F(RecordReader, ColourFieldsByVersion)
         { "4.2", "3 70000", 3, 100, "" },
         { "4.2", "3 -5", 3, 0, "" },
         { "4.2", "99999999999 50", 2147483647, 50, "" },
+        // Lines beside the usual index and opacity: fields missing, empty or not whole.
+        { "4.2", "-3 50", -3, 50, "" },
+        { "4.2", "7 ", 7, 0, "" },
+        { "4.2", "7", 7, 0, "" },
+        { "4.2", "3 50 ", 3, 50, "" },
+        { "4.2", "3 5.5", 3, 5, "" },
+        { "4.2", "3.9 50", 3, 50, "" },
     };
     for (const auto& c : cases) {
         int64_t index = 0, opacity = 100;

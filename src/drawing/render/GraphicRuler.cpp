@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 GraphicRuler::GraphicRuler(int64_t width, int64_t height, int64_t newSide, int64_t hiDPI)
 {
@@ -125,12 +126,35 @@ void GraphicRuler::Scroll(int64_t newOffset)
 
 void GraphicRuler::Update()
 {
+    origin = position * scale - static_cast<double>(offset);
+    Trace();
+}
+
+void GraphicRuler::Trace()
+{
+    if (mDifferes > 0) {
+        mTraceAttendu = true;
+        return;
+    }
     try {
-        origin = position * scale - static_cast<double>(offset);
         if (style)
             style->DrawRuler(*this);
     } catch (const std::exception&) {
     }
+}
+
+GraphicRuler::Trace_Differe::Trace_Differe(std::shared_ptr<GraphicRuler> ruler)
+    : mRuler(std::move(ruler))
+{
+    ++mRuler->mDifferes;
+}
+
+GraphicRuler::Trace_Differe::~Trace_Differe()
+{
+    if (--mRuler->mDifferes > 0 || !mRuler->mTraceAttendu)
+        return;
+    mRuler->mTraceAttendu = false;
+    mRuler->Trace();
 }
 
 void GraphicRuler::Set3D(bool on)

@@ -10,9 +10,9 @@
 // scale or zoom keeps it over the same point of the content.
 //
 // Every change of what is shown (origin, scroll, size, reset) repaints the whole picture through
-// the style; the mouse mark never does. Reset, Update, ChangeSize, UpdateMousePosition and the
-// constructor end quietly on any error, leaving the ruler as far as they got: a ruler without a
-// style stays blank. Origins and scroll offsets that are not finite are ignored.
+// the style, or once at the end of a hold (Trace_Differe); the mouse mark never does. Reset, Update,
+// ChangeSize, UpdateMousePosition and the constructor end quietly on any error, leaving the ruler as far as
+// they got: a ruler without a style stays blank. Origins and scroll offsets that are not finite are ignored.
 
 #include "drawing/render/QuorvRuler.h"
 
@@ -56,6 +56,21 @@ public:
     // that is not a number.
     static int64_t Pixel_Offset(double pixels);
 
+    // For its lifetime, the changes made to the ruler (style, scale, origin, scroll) draw
+    // nothing; at its end the picture is drawn once, from the last state, when a change asked
+    // for it. Each drawing paints the whole picture from the ruler's state, so the picture is
+    // the one the last change would have drawn. The hold keeps the ruler while it lasts.
+    class Trace_Differe {
+    public:
+        explicit Trace_Differe(std::shared_ptr<GraphicRuler> ruler);
+        ~Trace_Differe();
+        Trace_Differe(const Trace_Differe&) = delete;
+        Trace_Differe& operator=(const Trace_Differe&) = delete;
+
+    private:
+        std::shared_ptr<GraphicRuler> mRuler;
+    };
+
     int64_t offset = 0;
     int64_t oldMouse = 0;
     double position = 0;
@@ -69,5 +84,10 @@ public:
 
 private:
     void Constructor(vk::Graphics& context, int64_t newSide);
+    // Draws the picture through the style, or notes the drawing for the end of the hold.
+    void Trace();
+
+    int mDifferes = 0; // holds in force
+    bool mTraceAttendu = false; // a change asked for a drawing during the hold
     void NewPicture(int64_t width, int64_t height);
 };

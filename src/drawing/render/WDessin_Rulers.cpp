@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -91,6 +92,9 @@ void WDessin::UpDate_Ruler()
         if (Is_WLibrary)
             return;
         const int H = height();
+        // Each ruler is drawn once, with its style, origin, scroll and size all set.
+        std::optional<GraphicRuler::Trace_Differe> topOnce;
+        std::optional<GraphicRuler::Trace_Differe> leftOnce;
         if (!w_Data_Prefs->fl_Rulers) {
             topRuler->setGeometry(topRuler->x(), topRuler->y(), topRuler->width(), 0);
             leftRuler->setGeometry(leftRuler->x(), leftRuler->y(), 0, leftRuler->height());
@@ -109,6 +113,8 @@ void WDessin::UpDate_Ruler()
                 = std::make_shared<GraphicRuler>(topRuler->width(), topRuler->height(), 1, hiDPI_scale);
             leftRuler->ruler
                 = std::make_shared<GraphicRuler>(leftRuler->width(), leftRuler->height(), 4, hiDPI_scale);
+            topOnce.emplace(topRuler->ruler);
+            leftOnce.emplace(leftRuler->ruler);
 
             // The scale s is the number of centimetres (at 72 points to the inch) that one
             // display unit takes on the screen: with it the style's unit of a centimetre makes

@@ -588,3 +588,49 @@ TEST_F(RulerEngine, TheStylePaintsTheStripAroundTheMarks)
     EXPECT_EQ(left.rulerPic->image().pixel(15, 100), qRgb(0, 0, 0));
     EXPECT_EQ(left.rulerPic->image().pixel(5, 0), qRgb(0, 0, 0));
 }
+
+// Under a hold the changes draw nothing and the end draws once: the picture set up under the
+// hold, also across a change of size, is the one set up change by change, and a hold with no
+// change (or an inner hold) draws nothing.
+TEST_F(RulerEngine, AHeldRulerIsDrawnOnceAsItsChangesWouldDrawIt)
+{
+    struct Counting_Style : FScm10 {
+        void DrawRuler(GraphicRuler& ruler) override
+        {
+            ++draws;
+            FScm10::DrawRuler(ruler);
+        }
+        int draws = 0;
+    };
+    const auto set_up = [](GraphicRuler& r, const std::shared_ptr<FSRulerStyle>& style) {
+        r.Reset(style, 3, 1.25, 2);
+        r.L_Unite = 100;
+        r.SetOrigin(37);
+        r.Scroll(-55);
+        r.ChangeSize(260, 16);
+        r.Selection(90, 30);
+    };
+    const auto style = std::make_shared<Counting_Style>();
+    GraphicRuler stepByStep(300, 16, 1, 1);
+    set_up(stepByStep, style);
+    ASSERT_GT(style->draws, 1);
+
+    const auto heldStyle = std::make_shared<Counting_Style>();
+    const auto held = std::make_shared<GraphicRuler>(300, 16, 1, 1);
+    {
+        const GraphicRuler::Trace_Differe outer(held);
+        {
+            const GraphicRuler::Trace_Differe inner(held);
+            set_up(*held, heldStyle);
+        }
+        EXPECT_EQ(heldStyle->draws, 0);
+    }
+    EXPECT_EQ(heldStyle->draws, 1);
+    EXPECT_EQ(held->origin, stepByStep.origin);
+    EXPECT_EQ(held->rulerPic->image(), stepByStep.rulerPic->image());
+
+    {
+        const GraphicRuler::Trace_Differe idle(held);
+    }
+    EXPECT_EQ(heldStyle->draws, 1);
+}
