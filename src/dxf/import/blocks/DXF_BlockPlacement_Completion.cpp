@@ -53,7 +53,12 @@ void Placement::Complete(const Call& call, const Objet_Dessin& b, int64_t r, int
     if (dash.Count() > 0)
         p.APointille(true, dash);
     p.isGrouped = true;
-    p.Num_Group.Append(w.Nb_groupe);
+    // Most placed objects join their first group here: an array made of just that number takes
+    // 32 bytes, one made for appending 56, for each object of every insert.
+    if (p.Num_Group.hasStorage())
+        p.Num_Group.Append(w.Nb_groupe);
+    else
+        p.Num_Group = vk::Array<int64_t> { w.Nb_groupe };
 }
 
 } // namespace DXF_Module
