@@ -35,6 +35,7 @@
 #include "model/pictures/Objet_Picture.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/EventHold.h"
+#include "platform/base/FreedMemory.h"
 #include "platform/base/VectorState.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
@@ -53,6 +54,10 @@
 #include <vector>
 
 namespace {
+
+// The free memory of the heap, once the reserve is whole, from which it goes back to the system:
+// below it (a small drawing's rebuild) the pages stay for the next rebuild.
+constexpr size_t FreedMemoryReturned = size_t(4) << 20;
 
 // The visible part of the drawing for a target of that size at that zoom, in drawing units.
 struct Culling {
@@ -726,7 +731,13 @@ bool WDessin::TopUpReserve()
         }
         reserve->TookTime(
             static_cast<double>(clock.nsecsElapsed()) / 1e6, std::min(piece.width(), piece.height()));
-        return !reserve->NextPiece(1).isEmpty();
+        if (!reserve->NextPiece(1).isEmpty())
+            return true;
+        // The reserve is whole, the idle work after a rebuild done: what the rebuild and the
+        // pieces freed goes back to the system where there is much of it (after the first
+        // picture of a large drawing), rather than stay counted in the program's memory.
+        vk::ReturnFreedMemory(FreedMemoryReturned);
+        return false;
     }
     VK_CATCH("WDessin:TopUpReserve", false)
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+// Memory that a piece of work freed, handed back to the system.
+//
+// The general heap keeps the pages of freed blocks for later blocks. What a large piece of work
+// frees in the middle of the heap, among blocks that stay (the lists and pictures of a first
+// rebuild, grown by doubling or drawn piece by piece), stays resident, counted in the program's
+// memory, until blocks of those sizes happen to take it again; the heap on its own gives back
+// only what lies at its very end. Beside a drawing of 120,000 objects that is 7 MB, beside one
+// of 600,000 about 20 MB.
+
+#include <cstddef>
+
+namespace vk {
+
+// Gives the whole free pages of the general heap back to the system when it keeps at least
+// `atLeast` bytes free; the blocks in use stay where they are. The count is quick; the return
+// walks the heap's free blocks, a millisecond or a few for hundreds of megabytes, so it is for the
+// end of a piece of work, not for a loop. Answers whether the heap kept that much.
+bool ReturnFreedMemory(size_t atLeast);
+
+} // namespace vk
