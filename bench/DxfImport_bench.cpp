@@ -16,7 +16,7 @@
 // after its first paint and once the idle slices have painted the picture's reserve around the
 // view: rss_MB, and opened_MB, what the opening added to the program before it. peer_MB is
 // LibreCAD 2.2's figure for the same file (measured beside the program, not here) and
-// over_peer the ratio; heap_MB, pool_MB and mapped_MB tell where the memory lies, and undo_MB what
+// over_peer the ratio; heap_MB, pool_MB, mapped_MB and free_MB tell where the memory lies, and undo_MB what
 // the undo states hold (Undo_Data::Octets, the characters of the texts they share with the
 // objects counted too). The pools of the program keep their memory: run each size in a process
 // of its own (--benchmark_filter=BM_OpenDxfFileMemory/120000) for the figure. BM_EmptyDrawingMemory:
@@ -654,6 +654,8 @@ void openedMemory(benchmark::State& state, int entities, double peerMegabytes)
     state.counters["heap_MB"] = static_cast<double>(heap.uordblks) / megabyte;
     state.counters["pool_MB"] = static_cast<double>(pool.bytes) / megabyte;
     state.counters["mapped_MB"] = static_cast<double>(heap.hblkhd) / megabyte;
+    // The free blocks the general heap keeps (resident where they were written once).
+    state.counters["free_MB"] = static_cast<double>(heap.fordblks) / megabyte;
     state.counters["undo_MB"] = static_cast<double>(undo) / megabyte;
 }
 
