@@ -17,6 +17,8 @@
 #include "platform/text/StyledText.h"
 #include "platform/ui/DesktopTextArea.h"
 
+#include <algorithm>
+
 namespace TexteLignes {
 
 namespace {
@@ -138,12 +140,21 @@ double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Plac
         ++pieceLength;
     };
 
+    // The piece as a string: one that is the whole text (a text of one line and one style) is
+    // the text's own string, which the laid-out pieces kept between drawings then share instead
+    // of holding a copy each.
+    const auto pieceText = [&]() -> QString {
+        const QString& whole = text.Texte;
+        if (pieceStart == 0 && pieceLength == whole.size()
+            && std::equal(whole.cbegin(), whole.cend(), characters.data()))
+            return whole;
+        return QString(characters.data() + pieceStart, pieceLength);
+    };
     // Draws the piece, answers its width, and starts the next one.
     const auto tracePiece = [&] {
         double width = 0.0;
         if (trace && pieceLength > 0)
-            width = p.g->DrawText(
-                *p.shapes, QString(characters.data() + pieceStart, pieceLength), x, p.Ecran_Y(baseline));
+            width = p.g->DrawText(*p.shapes, pieceText(), x, p.Ecran_Y(baseline));
         pieceLength = 0;
         return width;
     };
