@@ -1,7 +1,9 @@
 // The menu bar's enabling pass, run before every menu opening and every menu shortcut, with a
-// drawing of 100,000 objects in front and two of them selected; and the lookup of an item by
-// name that every accessor makes. The pass must leave the items of a selection of two enabled
-// for the drawing in front.
+// drawing of 100,000 objects in front and two of them selected; the same pass right after each
+// change of the selection between one object and two (as a click sets it off), where the items of
+// several objects change state; and the lookup of an item by name that every accessor makes. The
+// pass must leave the items of a selection of two enabled for the drawing in front, and follow
+// each change of the selection.
 
 #include "app/Vorkanda.h"
 #include "app/menus/Menu.h"
@@ -66,6 +68,38 @@ void BM_MenuEnablingPass(benchmark::State& state)
         state.SkipWithError("the pass did not enable the items of the selection");
 }
 BENCHMARK(BM_MenuEnablingPass)->Unit(benchmark::kMicrosecond);
+
+// Leaves one object selected, or two.
+void selectFirst(WDessin& w, int64_t count)
+{
+    w.Liste_Objet(2)->isSelected = count == 2;
+    w.Liste_Selected.ResizeTo(count);
+    w.NbSelected = count;
+}
+
+void BM_MenuEnablingPassAfterASelectionChange(benchmark::State& state)
+{
+    WDessin& w = window();
+    Menu& bar = *MainMenuBar();
+    QAction* group = Menu_Item(QStringLiteral("ActionGroup"));
+    bool followed = true;
+    int64_t count = 2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        count = 3 - count;
+        selectFirst(w, count);
+        state.ResumeTiming();
+        bar.Refresh();
+        state.PauseTiming();
+        followed = followed && group->isEnabled() == (count == 2);
+        state.ResumeTiming();
+    }
+    selectFirst(w, 2);
+    bar.Refresh();
+    if (!followed)
+        state.SkipWithError("the pass did not follow the selection");
+}
+BENCHMARK(BM_MenuEnablingPassAfterASelectionChange)->Unit(benchmark::kMicrosecond);
 
 void BM_MenuItemLookupByName(benchmark::State& state)
 {

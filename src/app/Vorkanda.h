@@ -129,6 +129,9 @@ public:
     bool Menu_Choisi(const QString& itemName);
     // Whether a handler is registered under that item name.
     bool HasMenuHandler(const QString& itemName) const;
+    // Moves on at every handler registered, and differs between application objects: what was
+    // asked of HasMenuHandler holds while it stays.
+    uint64_t MenuHandlersStamp() const { return mMenuHandlersStamp; }
 
     void Init_Prog();
     // Looks for the converter program (DXF_Converter); without it the DWG save and
@@ -289,6 +292,8 @@ public:
 
 private:
     QHash<QString, std::function<bool()>> mMenuHandlers;
+    static inline uint64_t sMenuHandlersStamps = 0;
+    uint64_t mMenuHandlersStamp = ++sMenuHandlersStamps;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void Services_Par_Defaut();
 };

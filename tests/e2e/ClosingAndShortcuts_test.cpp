@@ -1,15 +1,19 @@
 // Closing the front one of two drawings, from the File menu, with its key or with the close box
 // of its frame: the other drawing comes to the front, with what shows the front drawing (the
 // Window menu's mark, the zoom items, the layers window). And the keys of the program: no key
-// belongs to two actions that answer it in the same window, so that each one fires.
+// belongs to two actions that answer it in the same window, so that each one fires; and a key
+// pressed right after a click acts on what the click selected.
 
+#include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/Layers_List.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Canvas.h"
 #include "scripting/Command_Line.h"
 
@@ -144,6 +148,27 @@ TEST_F(ClosingAndShortcuts, NoKeyBelongsToTwoActionsOfOneWindow)
             }
         }
     }
+}
+
+// Two lines drawn, the second left selected; a click on the first with the arrow and Ctrl+X at once:
+// the first is cut, not the one selected before the click.
+TEST_F(ClosingAndShortcuts, AKeyRightAfterAClickActsOnWhatTheClickSelected)
+{
+    road::User user;
+    WDessin& w = user.drawing();
+    user.chooseTool(Tools_Palette::Outil_Ligne);
+    user.drag(QPoint(100, 100), QPoint(200, 100));
+    user.drag(QPoint(100, 160), QPoint(200, 160));
+    ASSERT_EQ(w.Dim_Liste, 2);
+    const double second = w.Liste_Objet(2)->Min_y;
+    ASSERT_NE(w.Liste_Objet(1)->Min_y, second);
+    user.chooseTool(Tools_Palette::Outil_Fleche);
+    user.click(QPoint(150, 100));
+    ASSERT_EQ(w.NbSelected, 1);
+    ASSERT_EQ(w.Liste_Selected(1), 1);
+    user.key(Qt::Key_X, Qt::ControlModifier);
+    ASSERT_EQ(w.Dim_Liste, 1);
+    EXPECT_EQ(w.Liste_Objet(1)->Min_y, second);
 }
 
 } // namespace

@@ -130,6 +130,7 @@ void Vorkanda::Install(QApplication& application)
 void Vorkanda::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
 {
     mMenuHandlers.insert(itemName.toCaseFolded(), std::move(handler));
+    mMenuHandlersStamp = ++sMenuHandlersStamps;
 }
 
 bool Vorkanda::HasMenuHandler(const QString& itemName) const

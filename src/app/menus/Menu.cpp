@@ -9,6 +9,7 @@
 #include "platform/base/Exceptions.h"
 
 #include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -16,9 +17,12 @@
 #include <QScopeGuard>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<Menu> gMainMenuBar;
+uint64_t gMenuSerials = 0;
 
 const char autoEnabledProperty[] = "AutoEnabled";
 const char kindProperty[] = "MenuItemKind";
@@ -41,9 +45,14 @@ const MenuItemRow menuItemRows[] = {
 } // namespace
 
 Menu::Menu()
+    : mSerial(++gMenuSerials)
 {
     gMainMenuBar = this;
     Build();
+    // From here on the widgets' notices keep the holders known: the application's filter sees
+    // every item added to or removed from any widget.
+    for (size_t place = 0; place < mLive.size(); ++place)
+        mHolders[place] = static_cast<int>(mLive[place]->associatedObjects().size());
     if (QCoreApplication* application = QCoreApplication::instance())
         application->installEventFilter(this);
 }
@@ -52,6 +61,11 @@ Menu::~Menu()
 {
     if (gMainMenuBar == this)
         gMainMenuBar = nullptr;
+    // The items go after the tables that their connections write to.
+    for (QAction* item : mLive) {
+        if (item != nullptr)
+            disconnect(item, nullptr, this, nullptr);
+    }
 }
 
 void Menu::Build()
@@ -109,11 +123,24 @@ QAction* Menu::Make(const QString& name, const QString& parent, const QString& t
         parentMenu->addAction(item);
     else
         addAction(item);
+    const int place = static_cast<int>(mOrder.size());
     mByName.insert(name, item);
-    mPlaces.insert(item, static_cast<int>(mOrder.size()));
+    mPlaces_By_Name.insert(name, place);
+    mPlaces.insert(item, place);
     mOrder.append(item);
     mFacts.push_back({ name.toCaseFolded(), autoEnabled, kind == MenuItemKind::Quit,
         WDessin::Bind(name) != nullptr, item->isSeparator(), submenu });
+    mLive.push_back(item);
+    mHolders.push_back(0);
+    mShown.push_back(-1);
+    mAnswered.push_back(-1);
+    mFirst_Holder.push_back(parentMenu != nullptr ? static_cast<QObject*>(parentMenu) : this);
+    // Any change of the item, whoever makes it, may change the state it shows.
+    connect(item, &QAction::changed, this, [this, place] { mShown[static_cast<size_t>(place)] = -1; });
+    connect(item, &QObject::destroyed, this, [this, place, item] {
+        mLive[static_cast<size_t>(place)] = nullptr;
+        mPlaces.remove(item); // another item may be made at its address
+    });
 
     if (!submenu && !item->isSeparator()) {
         connect(item, &QAction::triggered, this, [item, kind](bool checked) {
@@ -163,6 +190,46 @@ bool Menu::Dispatch(const QString& name)
     return Menu_AppCommands::Run(name);
 }
 
+QAction* Menu::Held(int place) const
+{
+    if (place < 0 || static_cast<size_t>(place) >= mLive.size())
+        return nullptr;
+    QAction* item = mLive[static_cast<size_t>(place)];
+    if (item == nullptr)
+        return nullptr;
+    const int holders = mHolders[static_cast<size_t>(place)];
+    if (holders < 0)
+        return item->associatedObjects().isEmpty() ? nullptr : item;
+    return holders > 0 ? item : nullptr;
+}
+
+void Menu::Note_Holder(const QObject* widget, const QEvent* event)
+{
+    const auto* notice = static_cast<const QActionEvent*>(event);
+    const auto found = mPlaces.constFind(notice->action());
+    if (found == mPlaces.cend())
+        return;
+    const auto place = static_cast<size_t>(*found);
+    // Only the widget the item was made in is followed: the item goes with it, so the count of its
+    // notices holds while the item lives. Held by any other widget too, which may go without a
+    // notice, the item is asked whenever it matters.
+    if (mHolders[place] < 0)
+        return;
+    if (widget != mFirst_Holder[place]) {
+        if (event->type() == QEvent::ActionAdded)
+            mHolders[place] = -1;
+        return;
+    }
+    mHolders[place] += event->type() == QEvent::ActionAdded ? 1 : -1;
+}
+
+bool Menu::Answered(size_t place)
+{
+    if (mAnswered[place] < 0)
+        mAnswered[place] = Menu_AppCommands::Answers(mFacts[place].foldedName) ? 1 : 0;
+    return mAnswered[place] == 1;
+}
+
 void Menu::Refresh()
 {
     if (mRefreshing)
@@ -174,14 +241,18 @@ void Menu::Refresh()
         mRefreshing = false;
     });
     const bool frontDrawing = Module1::Dessin_Courant != nullptr;
+    // What the application answered holds until a handler is registered or the application changes.
+    if (const uint64_t stamp = Menu_AppCommands::Stamp(); stamp != mAnswered_Stamp) {
+        std::fill(mAnswered.begin(), mAnswered.end(), -1);
+        mAnswered_Stamp = stamp;
+    }
     mPending.assign(static_cast<size_t>(mOrder.size()), -1);
     for (size_t place = 0; place < mFacts.size(); ++place) {
         const Facts& facts = mFacts[place];
         if (facts.separator)
             continue;
         const bool enabled = facts.autoEnabled
-            && (facts.submenu || facts.quit || (frontDrawing && facts.boundByDrawing)
-                || Menu_AppCommands::Answers(facts.foldedName));
+            && (facts.submenu || facts.quit || (frontDrawing && facts.boundByDrawing) || Answered(place));
         mPending[place] = enabled ? 1 : 0;
     }
     Vorkanda* application = nullptr;
@@ -208,21 +279,42 @@ void Menu::Enable(QAction* item, bool enabled)
     item->setEnabled(enabled);
 }
 
+void Menu::Enable_At(int place, bool enabled)
+{
+    if (place < 0 || static_cast<size_t>(place) >= mLive.size())
+        return;
+    if (mRefreshing && static_cast<size_t>(place) < mPending.size())
+        mPending[static_cast<size_t>(place)] = enabled ? 1 : 0;
+    else if (QAction* item = mLive[static_cast<size_t>(place)])
+        item->setEnabled(enabled);
+}
+
 void Menu::Apply_Pending()
 {
-    // QAction::setEnabled does nothing for an item already in that state.
     const std::vector<signed char> pending = std::move(mPending);
     mPending.clear();
-    for (size_t place = 0; place < pending.size() && place < static_cast<size_t>(mOrder.size()); ++place) {
-        if (pending[place] < 0)
+    for (size_t place = 0; place < pending.size() && place < mLive.size(); ++place) {
+        // An item known to show the state already is not touched: QAction::setEnabled would do
+        // nothing for it, after reading it.
+        if (pending[place] < 0 || pending[place] == mShown[place])
             continue;
-        if (QAction* item = mOrder[static_cast<int>(place)])
-            item->setEnabled(pending[place] == 1);
+        QAction* item = mLive[place];
+        if (item == nullptr)
+            continue;
+        const bool enabled = pending[place] == 1;
+        item->setEnabled(enabled);
+        // The state asked is the one shown unless the item is hidden or in a group, where Qt
+        // shows another; any later change of the item forgets it.
+        mShown[place] = item->isEnabled() == enabled && item->isVisible() && item->actionGroup() == nullptr
+            ? pending[place]
+            : -1;
     }
 }
 
 bool Menu::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved)
+        Note_Holder(watched, event);
     // A key press is first offered as a shortcut override; the shortcut map matches the key
     // against the enabled items right after, so the states are brought up to date here.
     if (event->type() == QEvent::ShortcutOverride) {

@@ -14,6 +14,14 @@
 // every other named item, and then runs the application's menu-enabling event. A disabled
 // QAction does not fire, so the shortcut path matters as much as the opening of a menu.
 //
+// A refresh runs at every change of the selection, often right after a walk over a large drawing
+// has pushed the menus out of the processor's caches: it costs what changes. It reads its own
+// tables, one entry per named item, and touches an item only to give it a state other than the
+// one it is known to show. What it knows of each item follows the item: whether a menu holds it
+// (from the menus' own notices of items added and removed), the state it shows (forgotten at any
+// change of the item, whoever makes it), and whether the application answers its name (read again
+// once a handler is registered).
+//
 // Choosing a named item runs the command bound to its name: the front drawing window's first,
 // else the application's. A checkable item's check mark is the program's: Qt flips it before the
 // item fires, so the menu layer puts it back before the command reads it.
@@ -22,6 +30,7 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include <cstdint>
 #include <vector>
 
 class QAction;
@@ -50,6 +59,15 @@ public:
     // refresh ends.
     void Enable(QAction* item, bool enabled);
 
+    // The place in Items() of the item of that exact name, or -1; places hold for the bar's life.
+    int Place(const QString& name) const { return mPlaces_By_Name.value(name, -1); }
+    // The item at that place while the bar holds it (what Item() answers for its name), else null.
+    QAction* Held(int place) const;
+    // Enable() for the item at that place.
+    void Enable_At(int place, bool enabled);
+    // Tells this bar from an earlier one made at the same address.
+    uint64_t Serial() const { return mSerial; }
+
     // Whether the item enables itself whenever something answers it.
     static bool AutoEnabled(const QAction* item);
     static MenuItemKind Kind(const QAction* item);
@@ -68,6 +86,10 @@ private:
 
     // Gives every item touched during the refresh its final state.
     void Apply_Pending();
+    // Whether the application answers the item's name (asked once per stamp of its handlers).
+    bool Answered(size_t place);
+    // Follows the items' holders through the notices their widgets receive.
+    void Note_Holder(const QObject* widget, const QEvent* event);
 
     // What a refresh reads of each named item, fixed when the item is made: the reset reads
     // no item itself, whose parts lie apart in memory that a large drawing has just walked over.
@@ -81,11 +103,22 @@ private:
     };
 
     QHash<QString, QPointer<QAction>> mByName;
+    QHash<QString, int> mPlaces_By_Name;
     QList<QPointer<QAction>> mOrder;
     std::vector<Facts> mFacts; // by place in mOrder
     QHash<const QAction*, int> mPlaces; // place in mOrder
+    // By place: the item, null once it is destroyed; the widgets holding it while only the one it
+    // was made in does (-1 once another widget took it: then asked of the item); the state it is
+    // known to show (-1 unknown); whether the application answers it (-1 not asked).
+    std::vector<QAction*> mLive;
+    std::vector<int> mHolders;
+    std::vector<signed char> mShown;
+    std::vector<signed char> mAnswered;
+    std::vector<const QObject*> mFirst_Holder;
+    uint64_t mAnswered_Stamp = 0; // the application's handlers mAnswered was asked of
     std::vector<signed char> mPending; // during a refresh, by place: -1 untouched, else the state
     bool mRefreshing = false;
+    uint64_t mSerial = 0;
 };
 
 // The one menu bar: made at the first call, the same object afterwards.

@@ -26,6 +26,12 @@ bool Answers(const QString& name)
     return app != nullptr && app->HasMenuHandler(name);
 }
 
+uint64_t Stamp()
+{
+    Vorkanda* app = application();
+    return app != nullptr ? app->MenuHandlersStamp() : 0;
+}
+
 bool Run(const QString& name)
 {
     Vorkanda* app = application();

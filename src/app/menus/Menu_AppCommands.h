@@ -6,10 +6,15 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace Menu_AppCommands {
 
 // Whether the application has a command for the item of that name.
 bool Answers(const QString& name);
+// What Answers tells holds while this stays: it moves on when a command is bound or the
+// application object changes (0 without one).
+uint64_t Stamp();
 // Runs the application's command for that name under its own error tag; false when the
 // application has none.
 bool Run(const QString& name);

@@ -176,7 +176,20 @@ void WDessin::Deselect_All(bool fold)
             return;
         if (NbSelected > 1000)
             Curseur_Attente();
-        Pose_Drapeaux(Liste_Objet, [](int64_t) { return false; });
+        // A few objects selected in a large drawing: their own flags and the frame's, so that
+        // letting go of one object does not walk the drawing (nor push it through the caches
+        // ahead of the next search). A large selection: every flag in one pass.
+        if (NbSelected <= Liste_Objet.Count() / 8 && NbSelected <= Liste_Selected.LastIndex()) {
+            Liste_Objet(0)->isSelected = false;
+            const int64_t count = Liste_Objet.Count();
+            for (int64_t k = 1; k <= NbSelected; ++k) {
+                const int64_t position = Liste_Selected(k);
+                if (position >= 0 && position < count)
+                    Liste_Objet(position)->isSelected = false;
+            }
+        } else {
+            Pose_Drapeaux(Liste_Objet, [](int64_t) { return false; });
+        }
         NbSelected = 0;
         Liste_Selected.ResizeTo(0);
         UpdateWPictAndRedraw();

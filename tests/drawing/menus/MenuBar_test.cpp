@@ -202,6 +202,89 @@ TEST_F(MenuBarTest, ARefreshTouchesOnlyTheItemsWhoseStateChanges)
             << it.key()->objectName().toStdString();
 }
 
+// A refresh touches only the items whose state it does not know to be shown, and what it knows
+// follows the items: a state set by someone else, an item hidden meanwhile.
+TEST_F(MenuBarTest, ARefreshKnowsTheStatesThatChangedBehindItsBack)
+{
+    add(line(0, 0, 10, 10));
+    open();
+    ASSERT_FALSE(enabled("EditCopy"));
+    item("EditCopy")->setEnabled(true);
+    open();
+    EXPECT_FALSE(enabled("EditCopy"));
+
+    // A hidden item shows none of the states it is given, and changes of them tell nothing.
+    QAction* cut = item("EditCut");
+    cut->setVisible(false);
+    select({ 1 });
+    open();
+    cut->setEnabled(false);
+    open();
+    cut->setVisible(true);
+    EXPECT_TRUE(cut->isEnabled());
+}
+
+// Before the start-up binds the application's commands, an item that enables itself waits for its
+// command: registered after a refresh, it is enabled at the next.
+using MenuBarBeforeStartUp = SelectionTest;
+TEST_F(MenuBarBeforeStartUp, AnItemEnablesItselfOnceTheApplicationAnswersIt)
+{
+    Menu& bar = *app.Menus->Bar;
+    QAction* workbook = bar.Item(QStringLiteral("CNewCahier"));
+    ASSERT_TRUE(Menu::AutoEnabled(workbook));
+    bar.Refresh();
+    ASSERT_FALSE(workbook->isEnabled());
+    app.AddMenuHandler(QStringLiteral("CNewCahier"), [] { return true; });
+    bar.Refresh();
+    EXPECT_TRUE(workbook->isEnabled());
+}
+
+// An item the event needs stops it when the bar no longer holds it, also after another widget held
+// it for a while.
+TEST_F(MenuBarTest, AnItemHeldByAnotherWidgetIsHeldUntilThatWidgetGoes)
+{
+    QAction* style = item("TextStyle");
+    QMenu* text = item("MenuText")->menu();
+    auto* elsewhere = new QMenu;
+    elsewhere->addAction(style);
+    text->removeAction(style);
+    open();
+    EXPECT_TRUE(reported.isEmpty());
+    EXPECT_TRUE(enabled("FileSave"));
+    delete elsewhere;
+    EXPECT_EQ(item("TextStyle"), nullptr);
+    open();
+    EXPECT_EQ(reported, QStringList { "App1:MenuSelected" });
+    text->insertAction(text->actions().value(2), style);
+    reported.clear();
+    open();
+    EXPECT_TRUE(reported.isEmpty());
+}
+
+// The click that selects brings the items up to date at once: what reads them next (a script, a
+// copy of a menu) sees the new selection before any menu opens or any key is pressed.
+TEST_F(MenuBarTest, AClickThatSelectsEnablesTheCommandsOfTheNewSelectionAtOnce)
+{
+    add(line(0, 0, 100, 0));
+    group(*add(line(0, 50, 100, 50)), { 1 });
+    group(*add(line(0, 80, 100, 80)), { 1 });
+    w->Nb_groupe = 1;
+    open();
+    ASSERT_FALSE(enabled("EditCopy"));
+    for (const auto& [y, several] :
+        { std::pair { 0.0, false }, std::pair { 50.0, true }, std::pair { 0.0, false } }) {
+        w->Deselect_All(true);
+        Geometrie::X_Curseur = 50 + w->deltax;
+        Geometrie::Y_Curseur = y + w->deltay;
+        w->First_Attirant = 1;
+        w->ClicWithArrowNoShift();
+        ASSERT_EQ(w->NbSelected, several ? 2 : 1) << y;
+        EXPECT_TRUE(enabled("EditCopy")) << y;
+        EXPECT_EQ(enabled("ActionGroup"), several) << y;
+        EXPECT_EQ(enabled("DistributeBottom"), several) << y;
+    }
+}
+
 TEST_F(MenuBarTest, UndoRedoAndPasteFollowTheStacksAndTheClipboard)
 {
     w->Array_UndoData.Append(w->Array_UndoData(0));

@@ -97,6 +97,35 @@ TEST_F(Selecting, DeselectAllRestoresTheLayerScaleAndDoesNothingOnAnEmptySelecti
     EXPECT_EQ(WDessinSelectionProbe::Displayed(*w), 0);
 }
 
+// A few objects selected among many are let go through the selection list, a large selection by a
+// pass over every flag: both leave no flag up, the selection frame's included, and a position the
+// list no longer holds is passed over.
+TEST_F(Selecting, DeselectAllLetsGoOfASmallOrALargeSelectionAlike)
+{
+    for (int i = 0; i < 40; ++i)
+        add(line(i, 0, i, 1));
+    for (const std::vector<int64_t>& chosen :
+        { std::vector<int64_t> { 3, 17, 40 }, std::vector<int64_t> { 5, 99 } }) {
+        for (const int64_t i : chosen) {
+            if (i <= w->Dim_Liste)
+                w->Liste_Objet(i)->isSelected = true;
+            w->Liste_Selected.Append(i);
+            w->NbSelected += 1;
+        }
+        w->Liste_Objet(0)->isSelected = true;
+        w->Deselect_All(true);
+        EXPECT_EQ(w->NbSelected, 0);
+        EXPECT_TRUE(flagsMatchList());
+        EXPECT_FALSE(w->Liste_Objet(0)->isSelected);
+    }
+    for (int64_t i = 1; i <= 40; ++i)
+        select({ i });
+    w->Deselect_All(true);
+    EXPECT_EQ(w->NbSelected, 0);
+    EXPECT_TRUE(flagsMatchList());
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
+}
+
 TEST_F(Selecting, DeselectAllShowsTheWaitCursorAboveAThousandSelectedObjects)
 {
     for (int i = 0; i < 1001; ++i)
