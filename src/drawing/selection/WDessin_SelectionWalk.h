@@ -100,12 +100,6 @@ public:
             return mGroupes[static_cast<size_t>(n)];
         return Groupe_Exterieur(o);
     }
-    // Whether the group index saw the object at n without groups.
-    bool Sans_Groupe(int64_t n) const
-    {
-        return n >= 0 && static_cast<size_t>(n) < mGroupes.size()
-            && mGroupes[static_cast<size_t>(n)] == Index_Groupes::Aucun;
-    }
     // Asks the memory for what the index holds of the object at n, ahead of a walk that will
     // read it.
     void Appelle(int64_t n) const
@@ -369,13 +363,24 @@ public:
     bool Droit() const { return mDroit; }
     // Whether the frame is unturned and holds the box: then it holds every object whose bounds
     // lie in the box.
-    bool Tient(const Index_Boites::Boite& b) const;
+    bool Tient(const Index_Boites::Boite& b) const
+    {
+        return mDroit && !(b.minX < mX0 || b.minX > mX1 || b.minY < mY0 || b.minY > mY1)
+            && !(b.maxX < mX0 || b.maxX > mX1 || b.maxY < mY0 || b.maxY > mY1);
+    }
     // Whether the frame is unturned and the box lies apart from it: then no object whose bounds
     // are the box lies in it.
     bool Ecarte(const Index_Boites::Boite& b) const
     {
         return mDroit
             && (mX0 > mX1 || mY0 > mY1 || b.maxX < mX0 || b.minX > mX1 || b.maxY < mY0 || b.minY > mY1);
+    }
+    // Whether the box may meet the frame's rectangle: false only for a box that Ecarte sets apart,
+    // told without a branch for each side, for walks that ask it of many boxes most of which lie
+    // apart.
+    bool Peut_Toucher(const Index_Boites::Boite& b) const
+    {
+        return !((b.maxX < mX0) | (b.minX > mX1) | (b.maxY < mY0) | (b.minY > mY1)) || !mDroit;
     }
 
 private:
