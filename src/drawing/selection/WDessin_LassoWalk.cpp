@@ -91,8 +91,8 @@ public:
     // own tests where its bounds do not tell.
     bool Decide(Objet_Dessin& o, const Boite& b) const { return mCadre.Contient(o, b) && mInterieur(o, b); }
 
-    // The step for the object at position j, whose bounds are b, judged c; whether it ends
-    // selected.
+    // The step for the object at position j, judged c, whose bounds b are asked only when c is
+    // uncertain; whether it ends selected.
     bool operator()(int64_t j, Objet_Dessin& o, const Boite& b, Classe c)
     {
         if (o.isSelected)
@@ -117,20 +117,30 @@ private:
     Releve_Lasso& mReleve;
 };
 
-// Calls f(k) for k from 0 to count - 1, and ahead(k) for each a few steps before, in two stages:
-// stage 1 `Avance` steps before, stage 2 half as many, for what the first brought within reach.
-// The objects a walk reads lie apart in memory, and a walk that waits for each in turn spends
-// most of its time waiting.
+// Calls f(k) for k from 0 to count - 1, and ahead(stage, k) for each a few steps before, in
+// three stages, each for what the one before brought within reach: stage 0 for the list's element
+// of the object, stage 1 for the object, stage 2 for what it points to. The objects a walk reads
+// lie apart in memory, and a walk that waits for each in turn spends most of its time waiting;
+// an object's element of the list read before its turn would make the walk wait for it there.
 template <class Ahead, class F> void En_Avance(size_t count, Ahead&& ahead, F&& f)
 {
-    constexpr size_t Avance = 32;
+    constexpr size_t Avance = 16;
     for (size_t k = 0; k < count; ++k) {
+        if (k + 3 * Avance < count)
+            ahead(0, k + 3 * Avance);
+        if (k + 2 * Avance < count)
+            ahead(1, k + 2 * Avance);
         if (k + Avance < count)
-            ahead(1, k + Avance);
-        if (k + Avance / 2 < count)
-            ahead(2, k + Avance / 2);
+            ahead(2, k + Avance);
         f(k);
     }
+}
+
+// The element of the list at position n, asked of the memory ahead (stage 0 of En_Avance).
+void Appelle_Element(const WDessin& w, int64_t n)
+{
+    if (n >= 0 && n <= w.Liste_Objet.LastIndex())
+        __builtin_prefetch(&w.Liste_Objet.data()[n]);
 }
 
 // Whether the walk over the positions in order costs less than the index's search for the box:
@@ -150,24 +160,38 @@ bool Parcours_Entier(const Index_Boites& boites, const Boite& box)
 // A member the walk did not see is unselected; its group is checked against the object, since the
 // group index may lie behind a change nobody told it. One such member tells, so the first of each
 // group is read, with the memory asked for it ahead, and the others only for a group whose first
-// did not tell.
+// did not tell. The members are found in passes over the outermost groups that the index keeps
+// by position, which lie in turn.
 void Verifie_Groupes(WDessin& w, Index_Boites& boites, const Objets_Examines& examines,
     const Marques& marques, Releve_Lasso& releve)
 {
-    std::vector<std::pair<int64_t, int64_t>> premiers, autres; // position, group
-    for (const int64_t group : releve.membres.Groupes_Notes()) {
-        if (releve.incomplets.Contient(group))
-            continue;
-        const auto [first, end] = boites.Membres_Du_Groupe(w.Liste_Objet, group);
-        bool premier = true;
-        examines.Positions_Parmi(first, end, boites.Dernier(), [&](int64_t n) {
-            if (!marques.Contient(n)) {
-                (premier ? premiers : autres).emplace_back(n, group);
-                premier = false;
+    Groupes a_voir;
+    releve.membres.Ajoute_Groupes_A(a_voir);
+    if (a_voir.Vide())
+        return;
+    const std::vector<int64_t>& exterieurs = boites.Groupes_Exterieurs(w.Liste_Objet);
+    const auto connus = static_cast<int64_t>(exterieurs.size());
+    // The members, unmarked, of the groups `a_voir` leaves to look at and that are not incomplete
+    // yet: with `premier`, only the first of each (the others of its group are passed over).
+    const auto membres = [&](bool premier) {
+        Groupes vus; // the groups passed over from now on
+        std::vector<std::pair<int64_t, int64_t>> trouves; // position, group
+        examines.Pour_Plages(boites.Dernier(), [&](int64_t first, int64_t end) {
+            for (int64_t n = first; n < std::min(end, connus); ++n) {
+                const int64_t group = exterieurs[static_cast<size_t>(n)];
+                if (group == Index_Groupes::Aucun || marques.Contient(n) || vus.Contient(group))
+                    continue;
+                if (!a_voir.Contient(group) || releve.incomplets.Contient(group)) {
+                    vus.Ajoute(group);
+                    continue;
+                }
+                if (premier)
+                    vus.Ajoute(group);
+                trouves.emplace_back(n, group);
             }
-            return true;
         });
-    }
+        return trouves;
+    };
     // The list's element, then the object's flags and group numbers, then their storage.
     const std::shared_ptr<Objet_Dessin>* objets = w.Liste_Objet.data();
     const int64_t dernier = w.Liste_Objet.LastIndex();
@@ -180,7 +204,9 @@ void Verifie_Groupes(WDessin& w, Index_Boites& boites, const Objets_Examines& ex
         En_Avance(
             aLire.size(),
             [&](int stage, size_t k) {
-                if (const Objet_Dessin* o = objet(k)) {
+                if (stage == 0)
+                    Appelle_Element(w, aLire[k].first);
+                else if (const Objet_Dessin* o = objet(k)) {
                     if (stage == 1) {
                         __builtin_prefetch(&o->isSelected);
                         __builtin_prefetch(&o->Num_Group);
@@ -198,8 +224,18 @@ void Verifie_Groupes(WDessin& w, Index_Boites& boites, const Objets_Examines& ex
                     releve.incomplets.Ajoute(group);
             });
     };
+    const std::vector<std::pair<int64_t, int64_t>> premiers = membres(true);
     lit(premiers);
-    lit(autres);
+    // The groups whose first member did not tell, looked at whole.
+    Groupes restants;
+    for (const auto& [n, group] : premiers) {
+        if (!releve.incomplets.Contient(group))
+            restants.Ajoute(group);
+    }
+    if (restants.Vide())
+        return;
+    a_voir = std::move(restants);
+    lit(membres(false));
 }
 
 } // namespace
@@ -226,14 +262,19 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
         Classe c;
     };
     std::vector<Vu> vus;
-    std::vector<uint32_t> incertains; // places in vus
+    // The uncertain ones, with their bounds: the index's are far behind by their turn.
+    struct Incertain {
+        uint32_t place; // in vus
+        Boite b;
+    };
+    std::vector<Incertain> incertains;
     Pas_Lasso pas(w, boites, interieur, cadre, releve);
     const auto voit = [&](int64_t n, const Boite& b) {
         const Classe c = pas.Juge(b);
         if (c == Classe::Dehors && !listees.Contient(n))
             return;
         if (c == Classe::Incertain)
-            incertains.push_back(static_cast<uint32_t>(vus.size()));
+            incertains.push_back({ static_cast<uint32_t>(vus.size()), b });
         vus.push_back({ static_cast<int32_t>(n), c });
     };
     const Objet_Dessin& frame = *w.Liste_Objet(0);
@@ -284,7 +325,9 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
     En_Avance(
         incertains.size(),
         [&](int stage, size_t k) {
-            const Objet_Dessin* o = objet(vus[incertains[k]].n);
+            if (stage == 0)
+                return Appelle_Element(w, vus[incertains[k].place].n);
+            const Objet_Dessin* o = objet(vus[incertains[k].place].n);
             if (!o)
                 return;
             if (stage == 1) {
@@ -298,8 +341,8 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
             }
         },
         [&](size_t k) {
-            Vu& vu = vus[incertains[k]];
-            vu.c = pas.Decide(*w.Liste_Objet(vu.n), boites.Bornes(vu.n)) ? Classe::Dedans : Classe::Dehors;
+            Vu& vu = vus[incertains[k].place];
+            vu.c = pas.Decide(*w.Liste_Objet(vu.n), incertains[k].b) ? Classe::Dedans : Classe::Dehors;
         });
 
     // Then each object's flags in turn, with the group that the index saw of a grouped one, and
@@ -310,6 +353,8 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
     En_Avance(
         vus.size(),
         [&](int stage, size_t k) {
+            if (stage == 0)
+                return Appelle_Element(w, vus[k].n);
             const Objet_Dessin* o = objet(vus[k].n);
             if (!o)
                 return;
@@ -327,7 +372,7 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
         },
         [&](size_t k) {
             const int64_t n = vus[k].n;
-            if (pas(n, *w.Liste_Objet(n), boites.Bornes(n), vus[k].c))
+            if (pas(n, *w.Liste_Objet(n), Boite {}, vus[k].c)) // decided: no bounds asked
                 selectionnees.Pose(n);
         });
     Verifie_Groupes(w, boites, examines, selectionnees, releve);

@@ -119,16 +119,11 @@ class Membres_Groupes {
 public:
     void Note(int64_t place, int64_t group) { mMembres.emplace_back(place, group); }
 
-    // The groups noted, ascending, each once.
-    std::vector<int64_t> Groupes_Notes() const
+    // Adds the groups noted to the table.
+    void Ajoute_Groupes_A(Groupes& table) const
     {
-        std::vector<int64_t> groups;
-        groups.reserve(mMembres.size());
         for (const auto& member : mMembres)
-            groups.push_back(member.second);
-        std::sort(groups.begin(), groups.end());
-        groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
-        return groups;
+            table.Ajoute(member.second);
     }
 
     // Drops from the list (places 1 to count) the noted members of the groups in `incomplete`,
@@ -144,9 +139,27 @@ public:
         for (size_t k = mMembres.size(); k-- > 0 && count > 0;) {
             if (!incomplete.Contient(mMembres[k].second))
                 continue;
-            clear(*objets(list(mMembres[k].first)));
             partants.push_back(mMembres[k].first);
             count -= 1;
+        }
+        // Each object told, in that order, the memory asked for its element of the list and then
+        // for it a few places ahead: they lie apart.
+        constexpr size_t Avance = 8;
+        const auto element = [&](size_t i) -> const std::shared_ptr<Objet_Dessin>* {
+            const int64_t place = partants[i];
+            if (place < 0 || place > list.LastIndex())
+                return nullptr;
+            const int64_t n = list.data()[place];
+            return n >= 0 && n <= objets.LastIndex() ? &objets.data()[n] : nullptr;
+        };
+        for (size_t i = 0; i < partants.size(); ++i) {
+            if (i + 2 * Avance < partants.size())
+                if (const auto* e = element(i + 2 * Avance))
+                    __builtin_prefetch(e);
+            if (i + Avance < partants.size())
+                if (const auto* e = element(i + Avance); e && *e)
+                    __builtin_prefetch(&(*e)->isSelected, 1);
+            clear(*objets(list(partants[i])));
         }
         Resserre(list, partants);
     }

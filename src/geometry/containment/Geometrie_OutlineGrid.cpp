@@ -7,9 +7,11 @@ namespace Geometrie {
 
 namespace {
 
-constexpr int64_t Cotes = 256;
-// The weight of the boundary cells stays clear of the count of inside cells.
-static_assert(Cotes * Cotes < (int64_t { 1 } << 31));
+constexpr int64_t Cotes = 255;
+// The weight of the boundary cells stays clear of the count of inside cells, and the sum of
+// every cell's weight within 32 bits.
+static_assert(
+    Cotes * Cotes < (int64_t { 1 } << 16) && Cotes * Cotes * (int64_t { 1 } << 16) < (int64_t { 1 } << 32));
 
 } // namespace
 
@@ -100,7 +102,7 @@ Grille_Contour::Grille_Contour(const vk::Array<double>& X, const vk::Array<doubl
     // The sums of the weights, row after row.
     mSommes.assign(static_cast<size_t>((mN + 1) * (mN + 1)), 0);
     for (int64_t r = 0; r < mN; ++r) {
-        uint64_t row = 0;
+        uint32_t row = 0;
         for (int64_t c = 0; c < mN; ++c) {
             const uint8_t cell = Cellule(c, r);
             row += cell == Bord ? Poids_Bord : cell == Interieur ? 1 : 0;

@@ -41,12 +41,18 @@ public:
         const bool beyond = minX < mX0 || minY < mY0 || maxX > mX1 || maxY > mY1;
         const int64_t c0 = Colonne(minX - mMargeW), c1 = Colonne(maxX + mMargeW) + 1;
         const int64_t r0 = Rangee(minY - mMargeH), r1 = Rangee(maxY + mMargeH) + 1;
-        // The cells of the box counted at once from the sums: none inside and no boundary cell,
-        // or all of them inside.
-        const uint64_t s = Somme(c1, r1) - Somme(c0, r1) - Somme(c1, r0) + Somme(c0, r0);
+        // A box within one cell (a point) takes the cell's class; a larger one counts its cells
+        // at once from the sums: none inside and no boundary cell, or all of them inside.
+        uint32_t s = 0;
+        if (c1 == c0 + 1 && r1 == r0 + 1) {
+            const uint8_t cell = Cellule(c0, r0);
+            s = cell == Bord ? Poids_Bord : cell == Interieur ? 1 : 0;
+        } else {
+            s = Somme(c1, r1) - Somme(c0, r1) - Somme(c1, r0) + Somme(c0, r0);
+        }
         if (s == 0)
             return Classe::Dehors;
-        if (!beyond && s == static_cast<uint64_t>((c1 - c0) * (r1 - r0)))
+        if (!beyond && s == static_cast<uint32_t>((c1 - c0) * (r1 - r0)))
             return Classe::Dedans;
         return Classe::Incertain;
     }
@@ -72,7 +78,7 @@ private:
         return static_cast<int64_t>(q);
     }
     // The sum of the cells' weights over columns [0, col) and rows [0, row).
-    uint64_t Somme(int64_t col, int64_t row) const
+    uint32_t Somme(int64_t col, int64_t row) const
     {
         return mSommes[static_cast<size_t>(row * (mN + 1) + col)];
     }
@@ -87,8 +93,8 @@ private:
     // The weights of the cells summed from the grid's first corner, (mN + 1) by (mN + 1): an
     // inside cell weighs 1 and a boundary cell Poids_Bord, more than every cell of the grid
     // together, so that the sum over a box tells its boundary cells apart from its inside ones.
-    static constexpr uint64_t Poids_Bord = uint64_t { 1 } << 31;
-    std::vector<uint64_t> mSommes;
+    static constexpr uint32_t Poids_Bord = 1u << 16;
+    std::vector<uint32_t> mSommes;
 };
 
 } // namespace Geometrie
