@@ -86,16 +86,18 @@ public:
 
     // Asks the memory for what the index holds of the object at n.
     void Appelle(int64_t n) const { mGroupe.Appelle(n); }
-    // Whether the group index saw the object at n without groups.
-    bool Sans_Groupe(int64_t n) const { return mGroupe.Sans_Groupe(n); }
 
-    // The step for the object at position j, whose bounds are b, judged c; whether it ends
-    // selected.
+    // Whether the object, whose bounds are b, lies in the frame and inside the outline, by its
+    // own tests where its bounds do not tell.
+    bool Decide(Objet_Dessin& o, const Boite& b) const { return mCadre.Contient(o, b) && mInterieur(o, b); }
+
+    // The step for the object at position j, judged c, whose bounds b are asked only when c is
+    // uncertain; whether it ends selected.
     bool operator()(int64_t j, Objet_Dessin& o, const Boite& b, Classe c)
     {
         if (o.isSelected)
             ++mReleve.selectionnesVus;
-        if (c == Classe::Dedans || (c == Classe::Incertain && mCadre.Contient(o, b) && mInterieur(o, b)))
+        if (c == Classe::Dedans || (c == Classe::Incertain && Decide(o, b)))
             mReleve.drapeaux.Inverse(o);
         if (o.isSelected) {
             mReleve.liste.push_back(j);
@@ -115,60 +117,31 @@ private:
     Releve_Lasso& mReleve;
 };
 
-// The objects to read, each taken a few places after it is told, so that the memory has been
-// asked for what the step reads of it by its turn: the objects lie apart in memory, and a walk
-// that waits for each in turn spends most of its time waiting. ahead(stage, n, c) asks for it in
-// two stages, the second for what the first brought within reach.
-template <class Step, class Ahead> class File_De_Lecture {
-public:
-    File_De_Lecture(Step& step, Ahead& ahead)
-        : mStep(step)
-        , mAhead(ahead)
-    {
+// Calls f(k) for k from 0 to count - 1, and ahead(stage, k) for each a few steps before, in
+// three stages, each for what the one before brought within reach: stage 0 for the list's element
+// of the object, stage 1 for the object, stage 2 for what it points to. The objects a walk reads
+// lie apart in memory, and a walk that waits for each in turn spends most of its time waiting;
+// an object's element of the list read before its turn would make the walk wait for it there.
+template <class Ahead, class F> void En_Avance(size_t count, Ahead&& ahead, F&& f)
+{
+    constexpr size_t Avance = 16;
+    for (size_t k = 0; k < count; ++k) {
+        if (k + 3 * Avance < count)
+            ahead(0, k + 3 * Avance);
+        if (k + 2 * Avance < count)
+            ahead(1, k + 2 * Avance);
+        if (k + Avance < count)
+            ahead(2, k + Avance);
+        f(k);
     }
-    void Ajoute(int64_t n, Classe c)
-    {
-        if (mNombre == Avance)
-            Lit_Le_Premier();
-        mAhead(1, n, c);
-        Entree& e = mFile[(mPremier + mNombre) % Avance];
-        e = { n, c };
-        ++mNombre;
-        Suit();
-    }
-    void Vide()
-    {
-        while (mNombre > 0)
-            Lit_Le_Premier();
-    }
+}
 
-private:
-    struct Entree {
-        int64_t n = 0;
-        Classe c = Classe::Incertain;
-    };
-    static constexpr size_t Avance = 32;
-    // The second stage for the entry half way along.
-    void Suit()
-    {
-        if (mNombre > Avance / 2) {
-            const Entree& e = mFile[(mPremier + mNombre - 1 - Avance / 2) % Avance];
-            mAhead(2, e.n, e.c);
-        }
-    }
-    void Lit_Le_Premier()
-    {
-        const Entree e = mFile[mPremier];
-        mPremier = (mPremier + 1) % Avance;
-        --mNombre;
-        mStep(e.n, e.c);
-    }
-
-    Step& mStep;
-    Ahead& mAhead;
-    std::array<Entree, Avance> mFile {};
-    size_t mPremier = 0, mNombre = 0;
-};
+// The element of the list at position n, asked of the memory ahead (stage 0 of En_Avance).
+void Appelle_Element(const WDessin& w, int64_t n)
+{
+    if (n >= 0 && n <= w.Liste_Objet.LastIndex())
+        __builtin_prefetch(&w.Liste_Objet.data()[n]);
+}
 
 // Whether the walk over the positions in order costs less than the index's search for the box:
 // when the box covers much of the drawing.
@@ -185,47 +158,84 @@ bool Parcours_Entier(const Index_Boites& boites, const Boite& box)
 
 // Leaves incomplete the noted groups of which an examined member did not end selected (marked).
 // A member the walk did not see is unselected; its group is checked against the object, since the
-// group index may lie behind a change nobody told it. The members to read are gathered first and
-// read with the memory asked for them ahead.
+// group index may lie behind a change nobody told it. One such member tells, so the first of each
+// group is read, with the memory asked for it ahead, and the others only for a group whose first
+// did not tell. The members are found in passes over the outermost groups that the index keeps
+// by position, which lie in turn.
 void Verifie_Groupes(WDessin& w, Index_Boites& boites, const Objets_Examines& examines,
     const Marques& marques, Releve_Lasso& releve)
 {
-    std::vector<std::pair<int64_t, int64_t>> aLire; // position, group
-    for (const int64_t group : releve.membres.Groupes_Notes()) {
-        if (releve.incomplets.Contient(group))
-            continue;
-        const auto [first, end] = boites.Membres_Du_Groupe(w.Liste_Objet, group);
-        examines.Positions_Parmi(first, end, boites.Dernier(), [&](int64_t n) {
-            if (!marques.Contient(n))
-                aLire.emplace_back(n, group);
-            return true;
+    Groupes a_voir;
+    releve.membres.Ajoute_Groupes_A(a_voir);
+    if (a_voir.Vide())
+        return;
+    const std::vector<int64_t>& exterieurs = boites.Groupes_Exterieurs(w.Liste_Objet);
+    const auto connus = static_cast<int64_t>(exterieurs.size());
+    // The members, unmarked, of the groups `a_voir` leaves to look at and that are not incomplete
+    // yet: with `premier`, only the first of each (the others of its group are passed over).
+    const auto membres = [&](bool premier) {
+        Groupes vus; // the groups passed over from now on
+        std::vector<std::pair<int64_t, int64_t>> trouves; // position, group
+        examines.Pour_Plages(boites.Dernier(), [&](int64_t first, int64_t end) {
+            for (int64_t n = first; n < std::min(end, connus); ++n) {
+                const int64_t group = exterieurs[static_cast<size_t>(n)];
+                if (group == Index_Groupes::Aucun || marques.Contient(n) || vus.Contient(group))
+                    continue;
+                if (!a_voir.Contient(group) || releve.incomplets.Contient(group)) {
+                    vus.Ajoute(group);
+                    continue;
+                }
+                if (premier)
+                    vus.Ajoute(group);
+                trouves.emplace_back(n, group);
+            }
         });
-    }
+        return trouves;
+    };
     // The list's element, then the object's flags and group numbers, then their storage.
-    constexpr size_t Avance = 24;
     const std::shared_ptr<Objet_Dessin>* objets = w.Liste_Objet.data();
     const int64_t dernier = w.Liste_Objet.LastIndex();
-    const auto objet = [&](size_t k) -> const Objet_Dessin* {
-        if (k >= aLire.size() || aLire[k].first > dernier)
-            return nullptr;
-        return objets[aLire[k].first].get();
+    const auto lit = [&](const std::vector<std::pair<int64_t, int64_t>>& aLire) {
+        const auto objet = [&](size_t k) -> const Objet_Dessin* {
+            if (aLire[k].first > dernier || releve.incomplets.Contient(aLire[k].second))
+                return nullptr;
+            return objets[aLire[k].first].get();
+        };
+        En_Avance(
+            aLire.size(),
+            [&](int stage, size_t k) {
+                if (stage == 0)
+                    Appelle_Element(w, aLire[k].first);
+                else if (const Objet_Dessin* o = objet(k)) {
+                    if (stage == 1) {
+                        __builtin_prefetch(&o->isSelected);
+                        __builtin_prefetch(&o->Num_Group);
+                    } else {
+                        o->Num_Group.Prefetch();
+                    }
+                }
+            },
+            [&](size_t k) {
+                const auto [n, group] = aLire[k];
+                if (releve.incomplets.Contient(group))
+                    return;
+                const Objet_Dessin& member = *w.Liste_Objet(n);
+                if (!member.isSelected && !member.Num_Group.empty() && Groupe_Exterieur(member) == group)
+                    releve.incomplets.Ajoute(group);
+            });
     };
-    for (size_t k = 0; k < aLire.size(); ++k) {
-        if (k + Avance < aLire.size() && aLire[k + Avance].first <= dernier)
-            __builtin_prefetch(&objets[aLire[k + Avance].first]);
-        if (const Objet_Dessin* ahead = objet(k + 2 * Avance / 3)) {
-            __builtin_prefetch(&ahead->isSelected);
-            __builtin_prefetch(&ahead->Num_Group);
-        }
-        if (const Objet_Dessin* near = objet(k + Avance / 3))
-            near->Num_Group.Prefetch();
-        const auto [n, group] = aLire[k];
-        if (releve.incomplets.Contient(group))
-            continue;
-        const Objet_Dessin& member = *w.Liste_Objet(n);
-        if (!member.isSelected && !member.Num_Group.empty() && Groupe_Exterieur(member) == group)
-            releve.incomplets.Ajoute(group);
+    const std::vector<std::pair<int64_t, int64_t>> premiers = membres(true);
+    lit(premiers);
+    // The groups whose first member did not tell, looked at whole.
+    Groupes restants;
+    for (const auto& [n, group] : premiers) {
+        if (!releve.incomplets.Contient(group))
+            restants.Ajoute(group);
     }
+    if (restants.Vide())
+        return;
+    a_voir = std::move(restants);
+    lit(membres(false));
 }
 
 } // namespace
@@ -243,72 +253,48 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
     for (int64_t m = 1; m <= std::min(countBefore, before.LastIndex()); ++m)
         listees.Pose(listed[m]);
 
-    Marques selectionnees(last);
+    // First what the bounds tell, in the walk's order, of the objects to read: an object that its
+    // bounds put out of the frame or the outline is unselected unless it was listed, and stays so;
+    // it is read only when it was listed (a grouped one in the frame leaves its group incomplete,
+    // which the check of the groups finds).
+    struct Vu {
+        int32_t n;
+        Classe c;
+    };
+    std::vector<Vu> vus;
+    // The uncertain ones, with their bounds: the index's are far behind by their turn.
+    struct Incertain {
+        uint32_t place; // in vus
+        Boite b;
+    };
+    std::vector<Incertain> incertains;
     Pas_Lasso pas(w, boites, interieur, cadre, releve);
-    auto lit = [&](int64_t n, Classe c) {
-        if (pas(n, *w.Liste_Objet(n), boites.Bornes(n), c))
-            selectionnees.Pose(n);
-    };
-    // First the flags and, for an object that its own tests will be asked of, its table and its
-    // points' fields; then the points themselves, the group that the index saw of a grouped
-    // object and, for one whose group numbers will be asked, its table and those numbers.
-    const std::shared_ptr<Objet_Dessin>* objets = w.Liste_Objet.data();
-    const int64_t dernier = w.Liste_Objet.LastIndex();
-    auto ahead = [&](int stage, int64_t n, Classe c) {
-        const Objet_Dessin* o = n >= 0 && n <= dernier ? objets[n].get() : nullptr;
-        if (!o)
-            return;
-        const bool own = c == Classe::Incertain;
-        if (stage == 1) {
-            __builtin_prefetch(&o->isSelected, 1);
-            if (own) {
-                __builtin_prefetch(o);
-                __builtin_prefetch(&o->LPointsX);
-                __builtin_prefetch(&o->LPointsY);
-            }
-            return;
-        }
-        const bool groups = c != Classe::Dedans && o->isGrouped;
-        if (stage == 2) {
-            if (o->isGrouped)
-                pas.Appelle(n);
-            if (groups && !own)
-                __builtin_prefetch(o);
-            if (groups)
-                o->Num_Group.Prefetch();
-            if (own) {
-                o->LPointsX.Prefetch();
-                o->LPointsY.Prefetch();
-            }
-        }
-    };
-    File_De_Lecture<decltype(lit), decltype(ahead)> file(lit, ahead);
-    // An object that its bounds put out of the frame or the outline is unselected unless it was
-    // listed, and stays so: it is read only when it was listed, or when it lies in the frame and
-    // its group may be left incomplete.
     const auto voit = [&](int64_t n, const Boite& b) {
-        const bool ecarte = cadre.Ecarte(b);
-        const Classe c = ecarte ? Classe::Dehors : pas.Juge(b);
-        if (c == Classe::Dehors && !listees.Contient(n) && (ecarte || pas.Sans_Groupe(n)))
+        const Classe c = pas.Juge(b);
+        if (c == Classe::Dehors && !listees.Contient(n))
             return;
-        file.Ajoute(n, c);
+        if (c == Classe::Incertain)
+            incertains.push_back({ static_cast<uint32_t>(vus.size()), b });
+        vus.push_back({ static_cast<int32_t>(n), c });
     };
     const Objet_Dessin& frame = *w.Liste_Objet(0);
     const Boite box { frame.Min_x, frame.Min_y, frame.Max_x, frame.Max_y };
     if (Parcours_Entier(boites, box)) {
-        // The list's elements, the bounds and the groups the index saw are asked for well ahead
-        // too: the walk takes a few of them at a time, too sparsely for the memory to see it
-        // coming.
-        constexpr int64_t Loin = 256;
+        // The positions whose bounds may meet the frame, or listed, gathered without a branch
+        // for each (most lie apart from the frame, as chance has it), then judged, a block of
+        // them at a time while their bounds are at hand.
+        constexpr int64_t Bloc = 256;
+        std::array<int32_t, Bloc> proches;
         examines.Pour_Plages(last, [&](int64_t first, int64_t end) {
-            for (int64_t n = first; n < end; ++n) {
-                if (n % 4 == 0 && n + Loin < end && n + Loin <= dernier) {
-                    __builtin_prefetch(&objets[n + Loin]);
-                    __builtin_prefetch(&boites.Bornes(n + Loin));
-                    if (n % 8 == 0)
-                        pas.Appelle(n + Loin);
+            for (int64_t from = first; from < end; from += Bloc) {
+                const int64_t to = std::min(end, from + Bloc);
+                size_t count = 0;
+                for (int64_t n = from; n < to; ++n) {
+                    proches[count] = static_cast<int32_t>(n);
+                    count += cadre.Peut_Toucher(boites.Bornes(n)) | listees.Contient(n);
                 }
-                voit(n, boites.Bornes(n));
+                for (size_t k = 0; k < count; ++k)
+                    voit(proches[k], boites.Bornes(proches[k]));
             }
         });
     } else {
@@ -329,7 +315,66 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
             return true;
         });
     }
-    file.Vide();
+
+    // Then the objects' own tests of those that the bounds leave uncertain: their table and
+    // their points' fields first, then the points themselves.
+    const std::shared_ptr<Objet_Dessin>* objets = w.Liste_Objet.data();
+    const int64_t dernier = w.Liste_Objet.LastIndex();
+    const auto objet
+        = [&](int64_t n) -> const Objet_Dessin* { return n <= dernier ? objets[n].get() : nullptr; };
+    En_Avance(
+        incertains.size(),
+        [&](int stage, size_t k) {
+            if (stage == 0)
+                return Appelle_Element(w, vus[incertains[k].place].n);
+            const Objet_Dessin* o = objet(vus[incertains[k].place].n);
+            if (!o)
+                return;
+            if (stage == 1) {
+                __builtin_prefetch(o);
+                __builtin_prefetch(&o->isSelected);
+                __builtin_prefetch(&o->LPointsX);
+                __builtin_prefetch(&o->LPointsY);
+            } else {
+                o->LPointsX.Prefetch();
+                o->LPointsY.Prefetch();
+            }
+        },
+        [&](size_t k) {
+            Vu& vu = vus[incertains[k].place];
+            vu.c = pas.Decide(*w.Liste_Objet(vu.n), incertains[k].b) ? Classe::Dedans : Classe::Dehors;
+        });
+
+    // Then each object's flags in turn, with the group that the index saw of a grouped one, and
+    // the group numbers of one that may end unselected.
+    Marques selectionnees(last);
+    releve.drapeaux.Prevoit(vus.size());
+    releve.liste.reserve(vus.size() + 1);
+    En_Avance(
+        vus.size(),
+        [&](int stage, size_t k) {
+            if (stage == 0)
+                return Appelle_Element(w, vus[k].n);
+            const Objet_Dessin* o = objet(vus[k].n);
+            if (!o)
+                return;
+            if (stage == 1) {
+                __builtin_prefetch(&o->isSelected, 1);
+                return;
+            }
+            if (o->isGrouped) {
+                pas.Appelle(vus[k].n);
+                if (vus[k].c != Classe::Dedans || o->isSelected) {
+                    __builtin_prefetch(&o->Num_Group);
+                    o->Num_Group.Prefetch();
+                }
+            }
+        },
+        [&](size_t k) {
+            const int64_t n = vus[k].n;
+            if (pas(n, *w.Liste_Objet(n), Boite {}, vus[k].c)) // decided: no bounds asked
+                selectionnees.Pose(n);
+        });
     Verifie_Groupes(w, boites, examines, selectionnees, releve);
     return true;
 }

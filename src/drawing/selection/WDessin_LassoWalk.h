@@ -7,7 +7,9 @@
 // with the grid over the lasso: those that lie wholly inside, or away from the outline, are
 // decided without reading the object, and only the objects near the outline or the frame's edges
 // take the object's own tests. The walk over the index meets the objects in the order of the
-// selection's walk, and asks the memory for each object it will read a few candidates ahead.
+// selection's walk in three passes: the bounds judged, gathering the objects to read; the own
+// tests of the uncertain ones; then the flags of those to read, each object asked of the memory a
+// few places ahead of its turn.
 
 #include "drawing/selection/WDessin_BoxIndex.h"
 #include "drawing/selection/WDessin_LassoGrid.h"
@@ -53,9 +55,10 @@ struct Releve_Lasso {
 
 // The lasso's selection through the box index: only the objects whose bounds meet the frame and
 // those listed as selected before (`before`, places 1 to countBefore) are looked at, every other
-// object being unselected and staying so; of those in the frame that their bounds put outside
-// the outline, only the ones that the group index saw grouped are read. The groups of the objects
-// that end selected are then checked whole through the group index. False when the index cannot
+// object being unselected and staying so; of those that their bounds put outside the frame or
+// the outline, only the listed ones are read. The groups of the objects that end selected are
+// then checked whole through the group index, which finds the members left unselected wherever
+// they lie. False when the index cannot
 // tell them (a turned frame, an examined layer reaching past the indexed positions), and nothing
 // was changed.
 bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre& cadre,

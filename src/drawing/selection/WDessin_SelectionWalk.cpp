@@ -172,12 +172,6 @@ bool Cadre::Contient(Objet_Dessin& o) const
     return Contient(o, { o.Min_x, o.Min_y, o.Max_x, o.Max_y });
 }
 
-bool Cadre::Tient(const Index_Boites::Boite& b) const
-{
-    const auto inside = [&](double x, double y) { return !(x < mX0 || x > mX1 || y < mY0 || y > mY1); };
-    return mDroit && inside(b.minX, b.minY) && inside(b.maxX, b.maxY);
-}
-
 bool Cadre::Contient(Objet_Dessin& o, const Index_Boites::Boite& b) const
 {
     if (Tient(b))

@@ -100,12 +100,6 @@ public:
             return mGroupes[static_cast<size_t>(n)];
         return Groupe_Exterieur(o);
     }
-    // Whether the group index saw the object at n without groups.
-    bool Sans_Groupe(int64_t n) const
-    {
-        return n >= 0 && static_cast<size_t>(n) < mGroupes.size()
-            && mGroupes[static_cast<size_t>(n)] == Index_Groupes::Aucun;
-    }
     // Asks the memory for what the index holds of the object at n, ahead of a walk that will
     // read it.
     void Appelle(int64_t n) const
@@ -125,16 +119,11 @@ class Membres_Groupes {
 public:
     void Note(int64_t place, int64_t group) { mMembres.emplace_back(place, group); }
 
-    // The groups noted, ascending, each once.
-    std::vector<int64_t> Groupes_Notes() const
+    // Adds the groups noted to the table.
+    void Ajoute_Groupes_A(Groupes& table) const
     {
-        std::vector<int64_t> groups;
-        groups.reserve(mMembres.size());
         for (const auto& member : mMembres)
-            groups.push_back(member.second);
-        std::sort(groups.begin(), groups.end());
-        groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
-        return groups;
+            table.Ajoute(member.second);
     }
 
     // Drops from the list (places 1 to count) the noted members of the groups in `incomplete`,
@@ -150,9 +139,27 @@ public:
         for (size_t k = mMembres.size(); k-- > 0 && count > 0;) {
             if (!incomplete.Contient(mMembres[k].second))
                 continue;
-            clear(*objets(list(mMembres[k].first)));
             partants.push_back(mMembres[k].first);
             count -= 1;
+        }
+        // Each object told, in that order, the memory asked for its element of the list and then
+        // for it a few places ahead: they lie apart.
+        constexpr size_t Avance = 8;
+        const auto element = [&](size_t i) -> const std::shared_ptr<Objet_Dessin>* {
+            const int64_t place = partants[i];
+            if (place < 0 || place > list.LastIndex())
+                return nullptr;
+            const int64_t n = list.data()[place];
+            return n >= 0 && n <= objets.LastIndex() ? &objets.data()[n] : nullptr;
+        };
+        for (size_t i = 0; i < partants.size(); ++i) {
+            if (i + 2 * Avance < partants.size())
+                if (const auto* e = element(i + 2 * Avance))
+                    __builtin_prefetch(e);
+            if (i + Avance < partants.size())
+                if (const auto* e = element(i + Avance); e && *e)
+                    __builtin_prefetch(&(*e)->isSelected, 1);
+            clear(*objets(list(partants[i])));
         }
         Resserre(list, partants);
     }
@@ -369,13 +376,24 @@ public:
     bool Droit() const { return mDroit; }
     // Whether the frame is unturned and holds the box: then it holds every object whose bounds
     // lie in the box.
-    bool Tient(const Index_Boites::Boite& b) const;
+    bool Tient(const Index_Boites::Boite& b) const
+    {
+        return mDroit && !(b.minX < mX0 || b.minX > mX1 || b.minY < mY0 || b.minY > mY1)
+            && !(b.maxX < mX0 || b.maxX > mX1 || b.maxY < mY0 || b.maxY > mY1);
+    }
     // Whether the frame is unturned and the box lies apart from it: then no object whose bounds
     // are the box lies in it.
     bool Ecarte(const Index_Boites::Boite& b) const
     {
         return mDroit
             && (mX0 > mX1 || mY0 > mY1 || b.maxX < mX0 || b.minX > mX1 || b.maxY < mY0 || b.minY > mY1);
+    }
+    // Whether the box may meet the frame's rectangle: false only for a box that Ecarte sets apart,
+    // told without a branch for each side, for walks that ask it of many boxes most of which lie
+    // apart.
+    bool Peut_Toucher(const Index_Boites::Boite& b) const
+    {
+        return !((b.maxX < mX0) | (b.minX > mX1) | (b.maxY < mY0) | (b.minY > mY1)) || !mDroit;
     }
 
 private:

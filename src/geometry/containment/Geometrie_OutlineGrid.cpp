@@ -7,7 +7,11 @@ namespace Geometrie {
 
 namespace {
 
-constexpr int64_t Cotes = 128;
+constexpr int64_t Cotes = 255;
+// The weight of the boundary cells stays clear of the count of inside cells, and the sum of
+// every cell's weight within 32 bits.
+static_assert(
+    Cotes * Cotes < (int64_t { 1 } << 16) && Cotes * Cotes * (int64_t { 1 } << 16) < (int64_t { 1 } << 32));
 
 } // namespace
 
@@ -34,6 +38,14 @@ Grille_Contour::Grille_Contour(const vk::Array<double>& X, const vk::Array<doubl
     mH = (maxY - minY) / static_cast<double>(mN);
     mParW = 1.0 / mW;
     mParH = 1.0 / mH;
+    mX1 = mX0 + mW * static_cast<double>(mN);
+    mY1 = mY0 + mH * static_cast<double>(mN);
+    mMargeW = mW * 1e-6;
+    mMargeH = mH * 1e-6;
+    mBordX0 = mX0 - mMargeW;
+    mBordY0 = mY0 - mMargeH;
+    mBordX1 = mX1 + mMargeW;
+    mBordY1 = mY1 + mMargeH;
     mCells.assign(static_cast<size_t>(mN * mN), Inconnu);
 
     // Boundary cells: each edge cut into pieces shorter than a cell, each piece marking every
@@ -75,7 +87,6 @@ Grille_Contour::Grille_Contour(const vk::Array<double>& X, const vk::Array<doubl
                     xs[i] + (yc - ys[i]) * (xs[j] - xs[i]) / (ys[j] - ys[i]));
         }
     }
-    mSuites.assign(mCells.size(), 0);
     for (int64_t r = 0; r < mN; ++r) {
         std::vector<double>& crossings = croisements[static_cast<size_t>(r)];
         std::sort(crossings.begin(), crossings.end());
@@ -87,45 +98,17 @@ Grille_Contour::Grille_Contour(const vk::Array<double>& X, const vk::Array<doubl
             if (Cellule(c, r) != Bord)
                 Cellule(c, r) = k % 2 == 1 ? Interieur : Exterieur;
         }
-        // From the last cell of the row back, the length of each run of cells of one class.
-        for (int64_t c = mN - 1; c >= 0; --c) {
+    }
+    // The sums of the weights, row after row.
+    mSommes.assign(static_cast<size_t>((mN + 1) * (mN + 1)), 0);
+    for (int64_t r = 0; r < mN; ++r) {
+        uint32_t row = 0;
+        for (int64_t c = 0; c < mN; ++c) {
             const uint8_t cell = Cellule(c, r);
-            if (cell == Bord)
-                continue;
-            const uint8_t next = c + 1 < mN ? Suite(c + 1, r) : 0;
-            const bool same = c + 1 < mN && Cellule(c + 1, r) == cell;
-            const int64_t length = same ? std::min<int64_t>((next & Longueur) + 1, Longueur) : 1;
-            Suite(c, r) = static_cast<uint8_t>((cell == Interieur ? Dedans_Bit : 0) | length);
+            row += cell == Bord ? Poids_Bord : cell == Interieur ? 1 : 0;
+            mSommes[static_cast<size_t>((r + 1) * (mN + 1) + c + 1)] = Somme(c + 1, r) + row;
         }
     }
-}
-
-Grille_Contour::Classe Grille_Contour::Position(double minX, double minY, double maxX, double maxY) const
-{
-    if (mN == 0 || !std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX)
-        || !std::isfinite(maxY))
-        return Classe::Incertain;
-    // Beyond the grid lies outside the outline: a box apart from the grid is outside, and one
-    // reaching beyond it is outside when its part within the grid is, inside never.
-    const double x1 = mX0 + mW * static_cast<double>(mN), y1 = mY0 + mH * static_cast<double>(mN);
-    if (maxX < mX0 - mW * 1e-6 || maxY < mY0 - mH * 1e-6 || minX > x1 + mW * 1e-6 || minY > y1 + mH * 1e-6)
-        return Classe::Dehors;
-    const bool beyond = minX < mX0 || minY < mY0 || maxX > x1 || maxY > y1;
-    const int64_t c0 = Colonne(minX - mW * 1e-6), c1 = Colonne(maxX + mW * 1e-6);
-    const int64_t r0 = Rangee(minY - mH * 1e-6), r1 = Rangee(maxY + mH * 1e-6);
-    // Each row of the box, run after run: one class throughout, and no boundary cell.
-    const uint8_t first = Suite(c0, r0);
-    if (first == 0 || (beyond && (first & Dedans_Bit)))
-        return Classe::Incertain;
-    for (int64_t r = r0; r <= r1; ++r) {
-        for (int64_t c = c0; c <= c1;) {
-            const uint8_t run = Suite(c, r);
-            if (run == 0 || ((run ^ first) & Dedans_Bit))
-                return Classe::Incertain;
-            c += run & Longueur;
-        }
-    }
-    return (first & Dedans_Bit) ? Classe::Dedans : Classe::Dehors;
 }
 
 } // namespace Geometrie

@@ -15,6 +15,7 @@
 
 #include "platform/base/Array.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -28,7 +29,33 @@ public:
     Grille_Contour(const vk::Array<double>& X, const vk::Array<double>& Y);
 
     // Where the box lies with respect to the outline.
-    Classe Position(double minX, double minY, double maxX, double maxY) const;
+    Classe Position(double minX, double minY, double maxX, double maxY) const
+    {
+        if (mN == 0 || !std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX)
+            || !std::isfinite(maxY))
+            return Classe::Incertain;
+        // Beyond the grid lies outside the outline: a box apart from the grid is outside, and one
+        // reaching beyond it is outside when its part within the grid is, inside never.
+        if (maxX < mBordX0 || maxY < mBordY0 || minX > mBordX1 || minY > mBordY1)
+            return Classe::Dehors;
+        const bool beyond = minX < mX0 || minY < mY0 || maxX > mX1 || maxY > mY1;
+        const int64_t c0 = Colonne(minX - mMargeW), c1 = Colonne(maxX + mMargeW) + 1;
+        const int64_t r0 = Rangee(minY - mMargeH), r1 = Rangee(maxY + mMargeH) + 1;
+        // A box within one cell (a point) takes the cell's class; a larger one counts its cells
+        // at once from the sums: none inside and no boundary cell, or all of them inside.
+        uint32_t s = 0;
+        if (c1 == c0 + 1 && r1 == r0 + 1) {
+            const uint8_t cell = Cellule(c0, r0);
+            s = cell == Bord ? Poids_Bord : cell == Interieur ? 1 : 0;
+        } else {
+            s = Somme(c1, r1) - Somme(c0, r1) - Somme(c1, r0) + Somme(c0, r0);
+        }
+        if (s == 0)
+            return Classe::Dehors;
+        if (!beyond && s == static_cast<uint32_t>((c1 - c0) * (r1 - r0)))
+            return Classe::Dedans;
+        return Classe::Incertain;
+    }
     // Where the point lies: inside or outside, clear of every edge, or uncertain.
     Classe Point(double x, double y) const { return Position(x, y, x, y); }
 
@@ -50,18 +77,24 @@ private:
             return mN - 1;
         return static_cast<int64_t>(q);
     }
-    uint8_t& Suite(int64_t col, int64_t row) { return mSuites[static_cast<size_t>(row * mN + col)]; }
-    uint8_t Suite(int64_t col, int64_t row) const { return mSuites[static_cast<size_t>(row * mN + col)]; }
+    // The sum of the cells' weights over columns [0, col) and rows [0, row).
+    uint32_t Somme(int64_t col, int64_t row) const
+    {
+        return mSommes[static_cast<size_t>(row * (mN + 1) + col)];
+    }
 
     int64_t mN = 0; // cells per side; 0 when the grid answers nothing
     double mX0 = 0, mY0 = 0, mW = 1, mH = 1; // cell width and height
     double mParW = 1, mParH = 1; // cells per unit
+    double mX1 = 0, mY1 = 0; // the far sides of the grid
+    // The grid with the margin that the box tests take, and that margin.
+    double mBordX0 = 0, mBordY0 = 0, mBordX1 = 0, mBordY1 = 0, mMargeW = 0, mMargeH = 0;
     std::vector<uint8_t> mCells;
-    // By cell: 0 for a boundary cell; else how many cells of its class follow along its row
-    // from it, itself included (at most Longueur), with Dedans_Bit for inside cells. A box reads
-    // a row of its cells a run at a time.
-    enum : uint8_t { Longueur = 0x7f, Dedans_Bit = 0x80 };
-    std::vector<uint8_t> mSuites;
+    // The weights of the cells summed from the grid's first corner, (mN + 1) by (mN + 1): an
+    // inside cell weighs 1 and a boundary cell Poids_Bord, more than every cell of the grid
+    // together, so that the sum over a box tells its boundary cells apart from its inside ones.
+    static constexpr uint32_t Poids_Bord = 1u << 16;
+    std::vector<uint32_t> mSommes;
 };
 
 } // namespace Geometrie

@@ -284,3 +284,35 @@ TEST_F(Lasso, SelectsWhatAFlatScanSelects)
     }
     EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
 }
+
+// A group is taken whole or not at all wherever its members lie: in the lasso's box but outside
+// its outline, outside its box, or brought inside by a move; and a member whose group numbers
+// changed in place since the group index was made answers by its own numbers.
+TEST_F(Lasso, TakesGroupsWholeWhereverTheirMembersLie)
+{
+    const auto grouped = [&](double x, double y, int64_t g) {
+        auto o = rect(x, y, x + 10, y + 10);
+        group(*o, { g });
+        return add(o);
+    };
+    grouped(10, 10, 5);
+    const auto inTheBoxOutside = grouped(150, 150, 5); // beyond the triangle's long side
+    grouped(30, 30, 6);
+    const auto outsideTheBox = grouped(300, 300, 6);
+    grouped(50, 10, 7);
+    grouped(10, 50, 7);
+    const auto triangle = [&] {
+        lasso({ { 0.5, 0.5 }, { 200.5, 0.5 }, { 0.5, 200.5 } });
+        release();
+        EXPECT_TRUE(flagsMatchList());
+        return selection();
+    };
+    EXPECT_EQ(triangle(), (std::vector<int64_t> { 5, 6 }));
+    inTheBoxOutside->Deplace(-130, -130);
+    outsideTheBox->Deplace(-250, -250);
+    EXPECT_EQ(triangle(), (std::vector<int64_t> { 1, 2, 3, 4, 5, 6 }));
+    group(*outsideTheBox, { 9 }); // nobody tells the group index
+    outsideTheBox->Deplace(250, 250);
+    EXPECT_EQ(triangle(), (std::vector<int64_t> { 1, 2, 3, 5, 6 }));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
+}
