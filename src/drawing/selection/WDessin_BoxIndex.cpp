@@ -216,6 +216,7 @@ bool Index_Boites::Relit_Notes(const std::shared_ptr<Objet_Dessin>* objets, size
 
 void Index_Boites::Synchronise(const Liste& liste, int64_t last, bool memesPlaces)
 {
+    mVersion = ++sVersions;
     mEtat = {};
     const size_t count = liste.Count() == 0 ? 0 : static_cast<size_t>(std::max<int64_t>(last, 0)) + 1;
     const std::shared_ptr<Objet_Dessin>* objets = liste.data();

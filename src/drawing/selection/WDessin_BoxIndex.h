@@ -77,6 +77,11 @@ public:
     // size when objects shrink or go: with `juste`, it is the smallest such box.
     std::optional<Boite> Etendue(bool juste) const;
 
+    // Moves on whenever the index is brought in step with a change, to a number no index of the
+    // program had before: an answer kept with the version it was given at holds while the
+    // version stays.
+    uint64_t Version() const { return mVersion; }
+
     // The last position indexed.
     int64_t Dernier() const { return static_cast<int64_t>(mParPosition.size()) - 1; }
     // The bounds of the object at that position, as the object holds them.
@@ -256,6 +261,8 @@ private:
         bool operator==(const Etat_Liste&) const = default;
     };
     Etat_Liste mEtat;
+    static inline uint64_t sVersions = 0;
+    uint64_t mVersion = ++sVersions;
     std::vector<int32_t> mLibres;
     int64_t mGeneration = -1;
     int64_t mGenerationListe = 0;
