@@ -55,7 +55,7 @@ public:
     };
 
     // Brings the index in step with positions 0 to last of the list, comparing each position.
-    void Synchronise(const Liste& liste, int64_t last) { Synchronise(liste, last, false); }
+    void Synchronise(const Liste& liste, int64_t last) { Synchronise(liste, last, Depuis::Tout); }
     // The same, at no cost when nothing that changes a drawing's list has happened since the last
     // time: no note in the journal, no object made that lives on, no change of any object list's
     // length, order or storage through the list's own operations, no call of Ordre_Change; and
@@ -153,7 +153,13 @@ private:
         int32_t pick = -1; // in mPicks_Propres; -1 for the bounds
     };
 
-    void Synchronise(const Liste& liste, int64_t last, bool memesPlaces);
+    // What Suit saw since the last look: anything; only notes, objects made and the ends of
+    // objects (no list changed its length, order or storage); or only notes and objects made
+    // that have ended since, so that each position holds what it held.
+    enum class Depuis { Tout, Naissances, Notes };
+    void Synchronise(const Liste& liste, int64_t last, Depuis depuis);
+    // Whether each of the positions 0 to count - 1 of the list holds the object it held.
+    bool Memes_Objets(const std::shared_ptr<Objet_Dessin>* objets, size_t count) const;
     // Whether every object made from journal generation `from` on has ended since.
     static bool Naissances_Finies(uint64_t from);
     // Reads the noted objects again where they stand; false, with some read, when one of them

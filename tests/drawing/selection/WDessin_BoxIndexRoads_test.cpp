@@ -199,22 +199,31 @@ TEST_F(BoxIndexRoads, AnswersAsAFlatScanAfterObjectsReplacedInPlace)
 }
 
 // Each change made between two rebuilds: the rebuild after it finds the objects changed, made
-// and gone through the index, which the one before left as the drawing then stood.
+// and gone through the index, which the one before left as the drawing then stood (and with the
+// patterns of the hatched rectangles, made by a drawing and kept, among the objects made since).
 TEST_F(BoxIndexRoads, ARebuildAfterEachRoadShowsEveryObjectAsAFlatDrawing)
 {
+    // Every fifth shape on a second layer, after those of the first: the list keeps the layers'
+    // objects in their order.
     Layer& second = layer(true, false);
-    for (int k = 0; k < 40; ++k) {
-        const double x = uniform(40, 330), y = uniform(40, 230);
-        if (k % 2 == 0) {
-            auto r = add(rect(x, y, x + uniform(4, 40), y + uniform(4, 30)), k % 5 == 0 ? 1 : 0);
-            r->isRempli = k % 4 == 0;
-            r->CFond = 3 + k % 5;
-            r->CLine = k % 7;
-            r->Ep_Trait = 1 + k % 3;
-        } else {
-            auto l = add(line(x, y, x + uniform(-30, 30), y + uniform(-30, 30)));
-            l->CLine = k % 6;
-            l->Ep_Trait = 0.5 + k % 4;
+    for (const int onLayer : { 0, 1 }) {
+        for (int k = 0; k < 40; ++k) {
+            if ((k % 5 == 0 ? 1 : 0) != onLayer)
+                continue;
+            const double x = uniform(40, 330), y = uniform(40, 230);
+            if (k % 2 == 0) {
+                auto r = add(rect(x, y, x + uniform(4, 40), y + uniform(4, 30)), onLayer);
+                r->isRempli = k % 4 == 0;
+                r->CFond = 3 + k % 5;
+                r->CLine = k % 7;
+                r->Ep_Trait = 1 + k % 3;
+                if (k % 8 == 0) // its pattern made at the first drawing, and kept
+                    r->Affecte_Hatch(45, 4, 0, 0, 0, 0, 0.25);
+            } else {
+                auto l = add(line(x, y, x + uniform(-30, 30), y + uniform(-30, 30)), onLayer);
+                l->CLine = k % 6;
+                l->Ep_Trait = 0.5 + k % 4;
+            }
         }
     }
     w->Actif_Layer = 0;
