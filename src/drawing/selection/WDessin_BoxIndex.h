@@ -25,7 +25,10 @@
 //   and the window's count of objects is what it was, the list is taken as it was, which costs
 //   nothing. When only notes were made (and objects that have ended since, as a repaint makes
 //   them for a moment), every position holds the object it held: the index finds each noted
-//   object's entry by its address, in a table of its own, and reads those objects again.
+//   object's entry by its address, in a table of its own, and reads those objects again. When
+//   objects made since live on (the pattern a hatched shape makes at its first drawing and
+//   keeps), one pass over the positions tells whether each still holds what it held, and the
+//   noted objects are then read in the same way.
 //   Otherwise it compares the address of the object at each position with the list, a pass over
 //   two arrays. Where they differ (objects added, deleted, replaced, moved in the list, a list
 //   restored by undo or read from a file), it matches the list against its earlier positions: an object found
