@@ -50,9 +50,27 @@ StripIndex::StripIndex(const WDessin& w)
     }
 }
 
-std::shared_ptr<StripIndex> StripIndex::FromBoxes(WDessin& w)
+std::shared_ptr<StripIndex> StripIndex::FromBoxes(WDessin& w, const std::shared_ptr<StripIndex>& before)
 {
-    return std::make_shared<StripIndex>(w, w.Index_Des_Boites().Trait_Max());
+    auto index = std::make_shared<StripIndex>(w, w.Index_Des_Boites().Trait_Max());
+    index->TakeAnswer(before);
+    return index;
+}
+
+std::shared_ptr<StripIndex> StripIndex::Outdated(const std::shared_ptr<StripIndex>& before)
+{
+    std::shared_ptr<StripIndex> index(new StripIndex());
+    index->TakeAnswer(before);
+    return index;
+}
+
+void StripIndex::TakeAnswer(const std::shared_ptr<StripIndex>& before)
+{
+    if (!before || !before->mAnswer.held)
+        return;
+    mFound = std::move(before->mFound);
+    mAnswer = std::move(before->mAnswer);
+    before->mAnswer.held = false;
 }
 
 const Index_Boites& StripIndex::Boxes(WDessin& w)
@@ -73,15 +91,22 @@ bool StripIndex::Matches(const WDessin& w) const
 const std::vector<StripIndex::Entry>& StripIndex::Query(
     WDessin& w, double left, double top, double right, double bottom)
 {
+    const Index_Boites& boxes = Boxes(w);
+    std::vector<int64_t> layout = layoutOf(w);
+    if (mAnswer.held && mAnswer.version == boxes.Version() && mAnswer.left == left && mAnswer.top == top
+        && mAnswer.right == right && mAnswer.bottom == bottom && mAnswer.layout == layout)
+        return mFound;
     // The whole picture's query finds most of the drawing, the strips after it few: the room of
-    // a large answer goes at the next query instead of staying with the picture.
+    // a large answer goes at the next query instead of staying with the picture. An answer is
+    // kept for the same query again only up to a size.
     constexpr size_t keptRoom = 16384;
-    if (mFound.capacity() > keptRoom || mPositions.capacity() > keptRoom) {
+    constexpr size_t keptAnswer = 8 * keptRoom;
+    mAnswer.held = false;
+    if (mFound.capacity() > keptAnswer || mPositions.capacity() > keptRoom) {
         std::vector<Entry>().swap(mFound);
         std::vector<int64_t>().swap(mPositions);
     }
     mFound.clear();
-    const Index_Boites& boxes = Boxes(w);
     for (int64_t l = 0; l <= w.Tab_Layers.LastIndex(); ++l) {
         const Layer& layer = *w.Tab_Layers(l);
         if (!layer.Fl_Visible || layer.nombre_object <= 0)
@@ -95,5 +120,7 @@ const std::vector<StripIndex::Entry>& StripIndex::Query(
         for (int64_t i = std::max(first, boxes.Dernier() + 1); i <= last; ++i)
             mFound.push_back({ static_cast<int32_t>(i), static_cast<int32_t>(l) });
     }
+    if (mFound.size() <= keptAnswer)
+        mAnswer = { true, boxes.Version(), left, top, right, bottom, std::move(layout) };
     return mFound;
 }

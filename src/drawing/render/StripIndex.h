@@ -13,7 +13,9 @@
 //
 // The box index is brought in step at every query, which costs nothing while the drawing is
 // unchanged. A rebuild of the whole picture finds its objects through it as well, its widest
-// stroke and width known to the index without a walk over the drawing.
+// stroke and width known to the index without a walk over the drawing; and a rebuild for the
+// same view of a drawing whose objects and layers are as they were (a change of the selection,
+// of a colour setting) takes the objects the one before found, without asking the index.
 
 #include <cstdint>
 #include <memory>
@@ -38,8 +40,13 @@ public:
     StripIndex(const WDessin& w, double widestStroke);
     explicit StripIndex(const WDessin& w);
     // For the drawing as it stands, with the widest stroke that the box index knows (of the
-    // objects of every layer, which may only widen the strips).
-    static std::shared_ptr<StripIndex> FromBoxes(WDessin& w);
+    // objects of every layer, which may only widen the strips); it keeps the last answer of
+    // `before` (none: nothing), which it gives again for the same query while the box index and
+    // the layers stay as they were.
+    static std::shared_ptr<StripIndex> FromBoxes(WDessin& w, const std::shared_ptr<StripIndex>& before = {});
+    // One that matches no drawing (the strips make their own anew) but keeps the last answer of
+    // `before` for the next FromBoxes: what the picture holds once the drawing may have changed.
+    static std::shared_ptr<StripIndex> Outdated(const std::shared_ptr<StripIndex>& before);
 
     // Whether the drawing's layers still run over the objects as when this was made.
     bool Matches(const WDessin& w) const;
@@ -63,10 +70,22 @@ public:
     static void TakeStroke(double& widest, Objet_Dessin& o);
 
 private:
+    StripIndex() = default;
+    // Takes the last answer of `before`.
+    void TakeAnswer(const std::shared_ptr<StripIndex>& before);
+
     // What the layers were: for each, visible or not, its first object and its count; and the
     // length of the list.
     std::vector<int64_t> mLayout;
     double mWidestStroke = 0;
     std::vector<Entry> mFound;
     std::vector<int64_t> mPositions;
+    // The query that mFound answers: its rectangle, the box index's version and the layers then.
+    struct Answer {
+        bool held = false;
+        uint64_t version = 0;
+        double left = 0, top = 0, right = 0, bottom = 0;
+        std::vector<int64_t> layout;
+    };
+    Answer mAnswer;
 };

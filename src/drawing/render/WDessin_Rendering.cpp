@@ -375,7 +375,9 @@ void WDessin::Dessine_NoSelected()
                 shiftPixels(g, *shift);
             areas = uncoveredStrips(width, height, *shift);
         } else {
-            WP_Strips.reset(); // the drawing may have changed: the strips find their objects anew
+            // The drawing may have changed: the strips find their objects anew, and the rebuild
+            // takes the objects the last one found only if nothing changed.
+            WP_Strips = StripIndex::Outdated(WP_Strips);
             ++WP_Generation; // and the reserve holds what it no longer shows
         }
 
@@ -498,7 +500,7 @@ void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped, QP
         const StrokeReach reach(w_Data_Prefs->fl_zoom_lineWidth ? Coef_Zoom : 1.0,
             Module1::LineJoin_Type(Module1::Code_LineJoin(w_LineJoin)) == vk::Graphics::LineJoinTypes::Miter);
         if (!clipped) {
-            WP_Strips = StripIndex::FromBoxes(*this);
+            WP_Strips = StripIndex::FromBoxes(*this, WP_Strips);
             walkNear(*this, g, c, Coef_Zoom, rules, objects, *WP_Strips, reach);
         } else {
             // A strip looks at the objects near it: those whose stroke, with the window's

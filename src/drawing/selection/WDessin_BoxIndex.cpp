@@ -166,8 +166,10 @@ void Index_Boites::Suit(const Liste& liste, int64_t last)
     Etat_Liste places = etat;
     places.journal = mEtat.journal;
     places.naissances = mEtat.naissances;
-    const bool memesPlaces = mEtat.journal >= 0 && places == mEtat && Naissances_Finies(mEtat.naissances);
-    Synchronise(liste, last, memesPlaces);
+    Depuis depuis = Depuis::Tout;
+    if (mEtat.journal >= 0 && places == mEtat)
+        depuis = Naissances_Finies(mEtat.naissances) ? Depuis::Notes : Depuis::Naissances;
+    Synchronise(liste, last, depuis);
     mEtat = etat;
 }
 
@@ -214,8 +216,20 @@ bool Index_Boites::Relit_Notes(const std::shared_ptr<Objet_Dessin>* objets, size
     return true;
 }
 
-void Index_Boites::Synchronise(const Liste& liste, int64_t last, bool memesPlaces)
+bool Index_Boites::Memes_Objets(const std::shared_ptr<Objet_Dessin>* objets, size_t count) const
 {
+    if (count != mObjets.size())
+        return false;
+    for (size_t i = 0; i < count; ++i) {
+        if (objets[i].get() != mObjets[i])
+            return false;
+    }
+    return true;
+}
+
+void Index_Boites::Synchronise(const Liste& liste, int64_t last, Depuis depuis)
+{
+    mVersion = ++sVersions;
     mEtat = {};
     const size_t count = liste.Count() == 0 ? 0 : static_cast<size_t>(std::max<int64_t>(last, 0)) + 1;
     const std::shared_ptr<Objet_Dessin>* objets = liste.data();
@@ -234,6 +248,11 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last, bool memesPlace
         Remplit_Tout(objets, count);
         return;
     }
+    // Objects made that live on (a shape's pattern, kept with it) may have been written in the
+    // place of others: a pass over the positions tells whether every one holds what it held,
+    // and the noted objects are then read where they stand.
+    const bool memesPlaces
+        = depuis == Depuis::Notes || (depuis == Depuis::Naissances && Memes_Objets(objets, count));
     if (memesPlaces && Relit_Notes(objets, count, notes)) {
         Regrille_Si_Besoin();
         return;

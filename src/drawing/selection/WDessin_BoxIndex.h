@@ -25,7 +25,10 @@
 //   and the window's count of objects is what it was, the list is taken as it was, which costs
 //   nothing. When only notes were made (and objects that have ended since, as a repaint makes
 //   them for a moment), every position holds the object it held: the index finds each noted
-//   object's entry by its address, in a table of its own, and reads those objects again.
+//   object's entry by its address, in a table of its own, and reads those objects again. When
+//   objects made since live on (the pattern a hatched shape makes at its first drawing and
+//   keeps), one pass over the positions tells whether each still holds what it held, and the
+//   noted objects are then read in the same way.
 //   Otherwise it compares the address of the object at each position with the list, a pass over
 //   two arrays. Where they differ (objects added, deleted, replaced, moved in the list, a list
 //   restored by undo or read from a file), it matches the list against its earlier positions: an object found
@@ -55,7 +58,7 @@ public:
     };
 
     // Brings the index in step with positions 0 to last of the list, comparing each position.
-    void Synchronise(const Liste& liste, int64_t last) { Synchronise(liste, last, false); }
+    void Synchronise(const Liste& liste, int64_t last) { Synchronise(liste, last, Depuis::Tout); }
     // The same, at no cost when nothing that changes a drawing's list has happened since the last
     // time: no note in the journal, no object made that lives on, no change of any object list's
     // length, order or storage through the list's own operations, no call of Ordre_Change; and
@@ -76,6 +79,11 @@ public:
     // too); none when some bounds are not numbers. It grows with the boxes read and keeps its
     // size when objects shrink or go: with `juste`, it is the smallest such box.
     std::optional<Boite> Etendue(bool juste) const;
+
+    // Moves on whenever the index is brought in step with a change, to a number no index of the
+    // program had before: an answer kept with the version it was given at holds while the
+    // version stays.
+    uint64_t Version() const { return mVersion; }
 
     // The last position indexed.
     int64_t Dernier() const { return static_cast<int64_t>(mParPosition.size()) - 1; }
@@ -148,7 +156,13 @@ private:
         int32_t pick = -1; // in mPicks_Propres; -1 for the bounds
     };
 
-    void Synchronise(const Liste& liste, int64_t last, bool memesPlaces);
+    // What Suit saw since the last look: anything; only notes, objects made and the ends of
+    // objects (no list changed its length, order or storage); or only notes and objects made
+    // that have ended since, so that each position holds what it held.
+    enum class Depuis { Tout, Naissances, Notes };
+    void Synchronise(const Liste& liste, int64_t last, Depuis depuis);
+    // Whether each of the positions 0 to count - 1 of the list holds the object it held.
+    bool Memes_Objets(const std::shared_ptr<Objet_Dessin>* objets, size_t count) const;
     // Whether every object made from journal generation `from` on has ended since.
     static bool Naissances_Finies(uint64_t from);
     // Reads the noted objects again where they stand; false, with some read, when one of them
@@ -256,6 +270,8 @@ private:
         bool operator==(const Etat_Liste&) const = default;
     };
     Etat_Liste mEtat;
+    static inline uint64_t sVersions = 0;
+    uint64_t mVersion = ++sVersions;
     std::vector<int32_t> mLibres;
     int64_t mGeneration = -1;
     int64_t mGenerationListe = 0;

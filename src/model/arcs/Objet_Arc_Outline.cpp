@@ -9,9 +9,9 @@
 #include "model/pointlists/Objet_Polygon.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/graphics/GraphicsPath.h"
 
 #include <QPointF>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -93,8 +93,8 @@ bool Trace_Courbe_Directe(
         || arc.Rares().mObj_Texture)
         return false;
     Verifie(arc);
-    // The points of the curve, and the path Chemin_Polygone would make of the polygon's drawn
-    // points (Points_Traces): a point equal to the one before it is left out.
+    // The points of the curve, and those of the path Chemin_Polygone would make of the polygon's
+    // drawn points (Points_Traces): a point equal to the one before it is left out.
     vk::Array<double> X;
     vk::Array<double> Y;
     if (!Geometrie::Points_Arc(arc, Pas_Aplatissement(arc, zoom, false), X, Y))
@@ -102,22 +102,17 @@ bool Trace_Courbe_Directe(
     const auto ecran = [&](int64_t i) {
         return QPointF((X(i) + static_cast<double>(dx)) * zoom, (Y(i) + static_cast<double>(dy)) * zoom);
     };
-    vk::GraphicsPath path;
-    const QPointF start = ecran(0);
-    path.MoveToPoint(start.x(), start.y());
-    int64_t drawn = 1;
+    QVarLengthArray<QPointF, 256> points;
+    points.append(ecran(0));
     for (int64_t i = 0; i < X.LastIndex(); ++i) {
-        if (Geometrie::Points_egal(X(i + 1), Y(i + 1), X(i), Y(i)))
-            continue;
-        const QPointF p = ecran(i + 1);
-        path.AddLineToPoint(p.x(), p.y());
-        ++drawn;
+        if (!Geometrie::Points_egal(X(i + 1), Y(i + 1), X(i), Y(i)))
+            points.append(ecran(i + 1));
     }
-    if (drawn < 2)
+    if (points.size() < 2)
         return true;
     // The polygon would take the arc's line colour, opacity, width and dash: the arc's own.
     Prepare_Trait_Ecran(arc, g, zoom, zoomLineWidth);
-    g.DrawPath(path, false);
+    g.DrawPolyline(points.data(), points.size(), false);
     Termine_Trait_Ecran(g);
     return true;
 }

@@ -23,10 +23,11 @@ struct Coins_Ecran {
 
 Coins_Ecran Coins(const Objet_Rect& rect, const Boites::Surface& s)
 {
-    const vk::Array<QPointF> corners = rect.Contour();
+    QPointF corners[5];
+    rect.Contour(corners);
     Coins_Ecran screen;
     for (int64_t i = 0; i <= 3; ++i)
-        screen.points[i] = Point_Ecran(corners(i), s.dx, s.dy, s.zoom);
+        screen.points[i] = Point_Ecran(corners[i], s.dx, s.dy, s.zoom);
     return screen;
 }
 

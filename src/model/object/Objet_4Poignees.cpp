@@ -225,16 +225,28 @@ void Objet_4Poignees::ACLine(int64_t colour)
 
 vk::Array<QPointF> Objet_4Poignees::Contour() const
 {
+    QPointF corners[5];
+    Contour(corners);
     vk::Array<QPointF> points;
+    for (const QPointF& corner : corners)
+        points.Append(corner);
+    return points;
+}
+
+void Objet_4Poignees::Contour(QPointF (&points)[5]) const
+{
     if (Est_Tourne()) {
         for (int64_t i = 0; i <= 4; ++i)
-            points.Append(Sommet(i));
-    } else {
-        const double x0 = LPointsX(0);
-        const double y0 = LPointsY(0);
-        const double x1 = LPointsX(1);
-        const double y1 = LPointsY(1);
-        points = vk::Array<QPointF> { { x0, y0 }, { x1, y0 }, { x1, y1 }, { x0, y1 }, { x0, y0 } };
+            points[i] = Sommet(i);
+        return;
     }
-    return points;
+    const double x0 = LPointsX(0);
+    const double y0 = LPointsY(0);
+    const double x1 = LPointsX(1);
+    const double y1 = LPointsY(1);
+    points[0] = { x0, y0 };
+    points[1] = { x1, y0 };
+    points[2] = { x1, y1 };
+    points[3] = { x0, y1 };
+    points[4] = { x0, y0 };
 }

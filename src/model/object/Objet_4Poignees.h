@@ -135,6 +135,8 @@ public:
     // The closed outline in drawing units: the four corners and the first again (for an
     // unturned box taken from the defining points).
     vk::Array<QPointF> Contour() const;
+    // The same five points, into an array of the caller's (a repaint's, which keeps no array).
+    void Contour(QPointF (&points)[5]) const;
 
 private:
     // Corner i of an unturned box, from its bounds; checked like an array of the five corners

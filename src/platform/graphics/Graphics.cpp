@@ -245,42 +245,53 @@ void Graphics::applyOpacityAndHints()
 
 void Graphics::rebuildPen()
 {
+    mStale &= ~StalePen;
     const double width = mState.penSize;
+    const bool dashed = !mState.dash.isNil() && !mState.dash.empty();
+    // Qt counts dashes in pen widths too, but the raster engine strokes pens thinner than one
+    // device pixel with a one-pixel unit; such pens get their lengths in device pixels.
+    double unit = 1;
+    if (dashed && width > 0 && mRasterEngine) {
+        const double deviceWidth = width * transformScale();
+        if (deviceWidth < 1)
+            unit = deviceWidth;
+    }
+    // A solid pen made last is kept when it was made of the same properties: the painter then
+    // takes it as the one it holds, with nothing to set up again.
+    const PenKey key { !dashed, mState.color, width, mState.cap, mState.join };
+    if (key.solid && key == mPenKey)
+        return;
+    mPenKey = key;
+
     mPen = QPen(QBrush(mState.qColor), width, Qt::SolidLine, qtCap(mState.cap), qtJoin(mState.join));
     mPen.setCosmetic(width == 0);
     mPen.setMiterLimit(MiterLimit);
-
-    if (!mState.dash.isNil() && !mState.dash.empty()) {
-        // Qt counts dashes in pen widths too, but the raster engine strokes pens thinner than
-        // one device pixel with a one-pixel unit; such pens get their lengths in device pixels.
-        double unit = 1;
-        if (width > 0 && mRasterEngine) {
-            const double deviceWidth = width * transformScale();
-            if (deviceWidth < 1)
-                unit = deviceWidth;
-        }
-        QList<qreal> pattern;
-        pattern.reserve(mState.dash.size() * 2);
-        double total = 0;
-        for (double length : mState.dash) {
-            const double value = std::isfinite(length) ? std::max(length, 0.0) * unit : 0.0;
-            pattern.append(value);
-            total += value;
-        }
-        if (pattern.size() % 2) // an odd pattern repeats, dashes becoming gaps the second time
-            pattern.append(QList<qreal>(pattern));
-        if (total > 0) {
-            mPen.setDashPattern(pattern);
-            mPen.setDashOffset(mState.dashOffset * unit);
-        }
+    if (!dashed)
+        return;
+    QList<qreal> pattern;
+    pattern.reserve(mState.dash.size() * 2);
+    double total = 0;
+    for (double length : mState.dash) {
+        const double value = std::isfinite(length) ? std::max(length, 0.0) * unit : 0.0;
+        pattern.append(value);
+        total += value;
     }
-    mStale &= ~StalePen;
+    if (pattern.size() % 2) // an odd pattern repeats, dashes becoming gaps the second time
+        pattern.append(QList<qreal>(pattern));
+    if (total > 0) {
+        mPen.setDashPattern(pattern);
+        mPen.setDashOffset(mState.dashOffset * unit);
+    }
 }
 
 void Graphics::rebuildBrush()
 {
-    mBrush = QBrush(mState.qColor);
     mStale &= ~StaleBrush;
+    if (mBrushMade && mBrushColor == mState.color)
+        return;
+    mBrush = QBrush(mState.qColor);
+    mBrushColor = mState.color;
+    mBrushMade = true;
 }
 
 // ---- Properties
@@ -546,7 +557,10 @@ void Graphics::DrawPath(const GraphicsPath& path, bool closed)
     // A solid stroke on pixels builds only the segments that can show within the clip.
     thread_local QPainterPath part;
     const QRectF reach = strokeReach(offset);
-    const StrokeTrim trim = reach.isNull() ? StrokeTrim::Whole : TrimStroke(whole, reach, part);
+    // A path whose every point lies within the reach keeps every segment: it is not walked.
+    const StrokeTrim trim = reach.isNull() || reach.contains(whole.controlPointRect())
+        ? StrokeTrim::Whole
+        : TrimStroke(whole, reach, part);
     if (trim == StrokeTrim::Nothing)
         return;
     if (!offset.isNull())

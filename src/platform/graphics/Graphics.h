@@ -382,6 +382,20 @@ private:
     bool mFontApplied = false;
     QPen mPen;
     QBrush mBrush;
+    // What mPen was made of, when it is solid: a solid pen asked for again with the same
+    // properties (the line colour set again after a fill) is the same pen, which the painter
+    // already holds.
+    struct PenKey {
+        bool solid = false;
+        Color color;
+        double width = 0;
+        LineCapTypes cap = LineCapTypes::Butt;
+        LineJoinTypes join = LineJoinTypes::Miter;
+        bool operator==(const PenKey&) const = default;
+    };
+    PenKey mPenKey;
+    Color mBrushColor; // what mBrush was made of, once made
+    bool mBrushMade = false;
     QFont mFont;
     std::optional<QFontMetricsF> mMetrics;
     // The state's font properties that mFont was made from.

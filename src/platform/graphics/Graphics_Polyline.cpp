@@ -1,6 +1,6 @@
 // The stroke of a polyline: the path through its points as DrawPath strokes it, handed to the
 // painter as a line or a polygon where the raster engine draws that the same to the pixel; and
-// its fill, through a path the context keeps.
+// its fill, through a path the context keeps and fills again with the next points.
 //
 // What makes the two alike, and where they part (Qt 6's raster engine):
 // - A path of one move and one line is a "lines" path, which the engine strokes as drawLine
@@ -129,10 +129,21 @@ void Graphics::FillPolyline(const QPointF* points, qsizetype count)
     prepareCommon();
     if (mStale & StaleBrush)
         rebuildBrush();
-    mFillPath.clear();
-    mFillPath.moveTo(points[0]);
-    for (qsizetype i = 1; i < count; ++i)
-        mFillPath.lineTo(points[i]);
+    // The path a move and lines make leaves out a point equal to the one before (Qt's fuzzy
+    // comparison). A path of as many points as the last one, none of them left out, takes the
+    // new points in its elements: the same path, without making its elements again.
+    bool samePlaces = mFillPath.elementCount() == count;
+    for (qsizetype i = 1; i < count && samePlaces; ++i)
+        samePlaces = points[i] != points[i - 1];
+    if (samePlaces) {
+        for (qsizetype i = 0; i < count; ++i)
+            mFillPath.setElementPositionAt(static_cast<int>(i), points[i].x(), points[i].y());
+    } else {
+        mFillPath.clear();
+        mFillPath.moveTo(points[0]);
+        for (qsizetype i = 1; i < count; ++i)
+            mFillPath.lineTo(points[i]);
+    }
     mPainter->fillPath(mFillPath, mBrush);
 }
 

@@ -2,11 +2,16 @@
 // while nothing changed, answers what a flat scan of the list answers after changes made by the
 // program's own roads: the tools' additions, moves, mirrors, rotations and scalings, a new
 // stroke width, copy and paste, cut, the stacking order, the filing of new objects in the active
-// layer, undo and redo, shapes made polygons in their place, and repaints between changes.
+// layer, undo and redo, shapes made polygons in their place, and repaints between changes. And
+// the picture that a rebuild draws through it after such changes shows what a drawing of every
+// object shows.
 
 #include "drawing/SelectionTestSupport.h"
 
 #include "drawing/selection/WDessin_BoxIndex.h"
+#include "platform/graphics/Picture.h"
+
+#include <QImage>
 
 #include <cmath>
 #include <random>
@@ -61,6 +66,27 @@ protected:
                 picked.push_back(i);
             EXPECT_EQ(picked, under) << "point " << x << ", " << y;
         }
+    }
+
+    // The picture rebuilt whole, its objects found through the index, against the pass that
+    // draws every object of the visible layers, with nothing selected: the same pixels, but
+    // along the picture's edges, where the rebuild also strokes objects lying just beyond it.
+    void expectPictureOfAll(const char* road)
+    {
+        SCOPED_TRACE(road);
+        w->Deselect_All(true);
+        w->WP_Coef_Zoom = -1;
+        w->Dessine_NoSelected();
+        constexpr int edge = 24;
+        const QRect inside = w->WPict->image().rect().adjusted(edge, edge, -edge, -edge);
+        const QImage rebuilt = w->WPict->image().copy(inside);
+        w->Dessine_All();
+        EXPECT_TRUE(rebuilt == w->WPict->image().copy(inside));
+        int painted = 0;
+        for (int y = 0; y < rebuilt.height(); ++y)
+            for (int x = 0; x < rebuilt.width(); ++x)
+                painted += qAlpha(rebuilt.pixel(x, y)) != 0 ? 1 : 0;
+        EXPECT_GT(painted, 500);
     }
 
     // Selects the objects at these positions alone.
@@ -169,6 +195,76 @@ TEST_F(BoxIndexRoads, AnswersAsAFlatScanAfterObjectsReplacedInPlace)
     expectFlatScan("a repaint, then a move");
     w->Dessine_NoSelected();
     expectFlatScan("a repaint alone");
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
+}
+
+// Each change made between two rebuilds: the rebuild after it finds the objects changed, made
+// and gone through the index, which the one before left as the drawing then stood (and with the
+// patterns of the hatched rectangles, made by a drawing and kept, among the objects made since).
+TEST_F(BoxIndexRoads, ARebuildAfterEachRoadShowsEveryObjectAsAFlatDrawing)
+{
+    // Every fifth shape on a second layer, after those of the first: the list keeps the layers'
+    // objects in their order.
+    Layer& second = layer(true, false);
+    for (const int onLayer : { 0, 1 }) {
+        for (int k = 0; k < 40; ++k) {
+            if ((k % 5 == 0 ? 1 : 0) != onLayer)
+                continue;
+            const double x = uniform(40, 330), y = uniform(40, 230);
+            if (k % 2 == 0) {
+                auto r = add(rect(x, y, x + uniform(4, 40), y + uniform(4, 30)), onLayer);
+                r->isRempli = k % 4 == 0;
+                r->CFond = 3 + k % 5;
+                r->CLine = k % 7;
+                r->Ep_Trait = 1 + k % 3;
+                if (k % 8 == 0) // its pattern made at the first drawing, and kept
+                    r->Affecte_Hatch(45, 4, 0, 0, 0, 0, 0.25);
+            } else {
+                auto l = add(line(x, y, x + uniform(-30, 30), y + uniform(-30, 30)), onLayer);
+                l->CLine = k % 6;
+                l->Ep_Trait = 0.5 + k % 4;
+            }
+        }
+    }
+    w->Actif_Layer = 0;
+    w->Tab_Layers(0)->Fl_Actif = true;
+    w->Reset_UndoData();
+    expectPictureOfAll("the first rebuild");
+    expectPictureOfAll("nothing changed");
+    second.Fl_Visible = false;
+    expectPictureOfAll("a layer hidden");
+    second.Fl_Visible = true;
+    expectPictureOfAll("the layer shown again");
+
+    only({ 3, 10, 21 });
+    w->Liste_Move(uniform(-25, 25), uniform(-25, 25), false, true);
+    expectPictureOfAll("a selection moved");
+
+    w->_EditUndo_Action();
+    expectPictureOfAll("the move undone");
+    w->_EditRedo_Action();
+    expectPictureOfAll("the move redone");
+
+    only({ 5, 6 });
+    w->Liste_Copy();
+    w->Deselect_All(true);
+    w->Liste_Paste(false);
+    w->Liste_Move(30, 12, false, true); // the pasted copies, off their sources
+    expectPictureOfAll("a selection pasted and moved");
+
+    only({ 8 });
+    w->EpaisseurTrait_Change(6, true);
+    expectPictureOfAll("a stroke widened");
+
+    only({ 12, 30 });
+    w->DoSendToBack();
+    expectPictureOfAll("a selection sent to the back");
+
+    only({ 15 });
+    w->Liste_Cut();
+    expectPictureOfAll("an object cut");
+    w->_EditUndo_Action();
+    expectPictureOfAll("the cut undone");
     EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
 }
 

@@ -151,10 +151,13 @@ TEST(GraphicsPolyline, DrawsThePixelsOfThePathThroughItsPoints)
 }
 
 // One fill after the other on the same context, in translucent colours, so that each fill is
-// seen through the next one.
+// seen through the next one; the shapes in their order and again backwards, so that a fill
+// follows shapes of as many points, with and without points that a path leaves out.
 TEST(GraphicsPolyline, FillsThePixelsOfThePathThroughItsPoints)
 {
-    const std::vector<Shape> all = shapes();
+    std::vector<Shape> all = shapes();
+    const std::vector<Shape> backwards(all.rbegin(), all.rend());
+    all.insert(all.end(), backwards.begin(), backwards.end());
     const Pen pen { "fill", 1, false, Graphics::LineCapTypes::Butt, Graphics::LineJoinTypes::Miter };
     const auto fills = [&](bool polyline) {
         return [&all, polyline](Graphics& g) {

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 using vk::Array;
@@ -267,27 +268,27 @@ TEST(GraphicsStripTest, AStrokeInAClippedStripCoversThePixelsOfTheWholeStroke)
     path.MoveToPoint(30, 150);
     for (int i = 1; i <= 80; ++i)
         path.AddLineToPoint(30 + 7 * i, 150 + 20 * std::sin(i * 0.9));
-    const auto stroke = [&](Graphics::LineJoinTypes join, Graphics::LineCapTypes cap, bool dashed,
-                            const QRect* strip) {
-        QImage image(620, 200, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        Graphics g(&image);
-        if (strip != nullptr)
-            g.ClipToRect(strip->x(), strip->y(), strip->width(), strip->height());
-        g.Translate(-3, 2);
-        g.SetPenSize(4.5);
-        g.SetLineJoin(join);
-        g.SetLineCap(cap);
-        if (dashed)
-            g.SetLineDash(Array<double> { 3, 2 });
-        g.DrawPath(path);
-        g.Close();
-        return image;
-    };
+    const auto stroke
+        = [&](Graphics::LineJoinTypes join, Graphics::LineCapTypes cap, bool dashed, const QRect* strip) {
+              QImage image(620, 200, QImage::Format_ARGB32_Premultiplied);
+              image.fill(Qt::transparent);
+              Graphics g(&image);
+              if (strip != nullptr)
+                  g.ClipToRect(strip->x(), strip->y(), strip->width(), strip->height());
+              g.Translate(-3, 2);
+              g.SetPenSize(4.5);
+              g.SetLineJoin(join);
+              g.SetLineCap(cap);
+              if (dashed)
+                  g.SetLineDash(Array<double> { 3, 2 });
+              g.DrawPath(path);
+              g.Close();
+              return image;
+          };
     const QRect strips[] = { { 0, 0, 37, 200 }, { 250, 0, 23, 200 }, { 401, 0, 40, 200 }, { 0, 60, 620, 19 },
         { 0, 170, 620, 30 } };
-    for (const auto join : { Graphics::LineJoinTypes::Miter, Graphics::LineJoinTypes::Round,
-             Graphics::LineJoinTypes::Bevel }) {
+    for (const auto join :
+        { Graphics::LineJoinTypes::Miter, Graphics::LineJoinTypes::Round, Graphics::LineJoinTypes::Bevel }) {
         for (const auto cap : { Graphics::LineCapTypes::Butt, Graphics::LineCapTypes::Square }) {
             for (const bool dashed : { false, true }) {
                 SCOPED_TRACE(testing::Message() << "join " << static_cast<int>(join) << ", cap "
@@ -353,6 +354,86 @@ TEST_F(GraphicsTest, NilEmptyOrZeroDashDrawsSolid)
     finished();
     for (int y = 10; y < row; y += 10)
         EXPECT_TRUE(runsAlongRow(image, y).empty()) << "row " << y;
+}
+
+// The context keeps the pen and the fill brush it made while their properties stay the same:
+// a run of strokes and fills on one context, each changing some properties and setting others
+// again to what they were (the line colour after a fill, a solid line after a dash, a dash array
+// changed in place), draws what each one draws on a context of its own set up for it alone.
+TEST(GraphicsPenTest, APenOrBrushKeptDrawsAsOneMadeForItsShape)
+{
+    using Cap = Graphics::LineCapTypes;
+    using Join = Graphics::LineJoinTypes;
+    struct Step {
+        Color line;
+        double width;
+        std::vector<double> dash;
+        Cap cap;
+        Join join;
+        double scale; // of the context, for the thin dashed pen counted in device pixels
+        std::optional<Color> fill;
+    };
+    const Color blue = Color::RGB(20, 40, 200, 60);
+    const Color red = Color::RGB(200, 30, 20, 90);
+    const Step steps[] = {
+        { blue, 1, {}, Cap::Butt, Join::Round, 1, std::nullopt },
+        { blue, 1, {}, Cap::Butt, Join::Round, 1, red },
+        { blue, 1, {}, Cap::Butt, Join::Round, 1, blue },
+        { blue, 3, { 2, 1 }, Cap::Butt, Join::Round, 1, red },
+        { blue, 3, { 2, 1 }, Cap::Butt, Join::Round, 1, std::nullopt },
+        { blue, 3, { 1, 1 }, Cap::Butt, Join::Round, 1, red },
+        { blue, 3, {}, Cap::Square, Join::Miter, 1, std::nullopt },
+        { red, 0.5, { 4, 2 }, Cap::Butt, Join::Bevel, 1, std::nullopt },
+        { red, 0.5, { 4, 2 }, Cap::Butt, Join::Bevel, 0.5, blue },
+        { red, 0.5, { 4, 2 }, Cap::Butt, Join::Bevel, 1, std::nullopt },
+    };
+    const QPointF corners[] = { { 10.3, 12.5 }, { 80.6, 20.25 }, { 70.1, 85.7 }, { 15.9, 60.4 } };
+    const auto draw = [&](Graphics& g, const Step& step, const Array<double>& dash) {
+        g.SetLineCap(step.cap);
+        g.SetLineJoin(step.join);
+        if (step.fill) {
+            g.SetDrawingColor(*step.fill);
+            g.FillPolyline(corners, 4);
+        }
+        g.SetDrawingColor(step.line);
+        g.SetPenSize(step.width);
+        g.SetLineDash(dash);
+        g.DrawPolyline(corners, 4, true);
+    };
+    const auto dashOf = [](const Step& step) {
+        Array<double> dash;
+        for (const double length : step.dash)
+            dash.Append(length);
+        return dash;
+    };
+
+    QImage kept(100, 100, QImage::Format_ARGB32_Premultiplied);
+    kept.fill(Qt::transparent);
+    {
+        Graphics g(&kept);
+        // One dash array for the dashed steps, changed in place from one step to the next.
+        Array<double> shared { 0, 0 };
+        double scale = 1;
+        for (const Step& step : steps) {
+            if (step.scale != scale) {
+                g.Scale(step.scale / scale, step.scale / scale);
+                scale = step.scale;
+            }
+            if (!step.dash.empty()) {
+                shared(0) = step.dash[0];
+                shared(1) = step.dash[1];
+            }
+            draw(g, step, step.dash.empty() ? Array<double>() : shared);
+        }
+    }
+    QImage apart(kept.size(), kept.format());
+    apart.fill(Qt::transparent);
+    for (const Step& step : steps) {
+        Graphics g(&apart);
+        g.Scale(step.scale, step.scale);
+        draw(g, step, dashOf(step));
+    }
+    EXPECT_TRUE(kept == apart);
 }
 
 TEST_F(GraphicsTest, LineCapsAreButtRoundAndSquare)
