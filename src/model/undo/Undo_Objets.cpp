@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <unordered_map>
 
 void Undo_Objets::throwPlace(int64_t i) const
@@ -111,40 +112,64 @@ struct Undo_Objets::Liens {
     // Counts every setting and forgetting of the links.
     static inline uint64_t generation = 0;
 
-    // The links as a pass reads them: the blocks still held by some state, nil for the others.
+    // The links as a pass reads them: the blocks still held by some state, nil for the others,
+    // each locked at its first look.
     struct Vue {
-        std::vector<std::shared_ptr<const Bloc>> blocs;
+        const std::vector<std::weak_ptr<const Bloc>>& liens;
         const std::vector<uintptr_t>& vivants;
+        mutable std::vector<std::shared_ptr<const Bloc>> tenus
+            = std::vector<std::shared_ptr<const Bloc>>(liens.size());
+        mutable std::vector<char> lus = std::vector<char>(liens.size(), 0);
 
         // The address the links give place p, 0 for a place they do not hold.
         uintptr_t vivant(int64_t p) const
         {
             return p >= 0 && p < static_cast<int64_t>(vivants.size()) ? vivants[static_cast<size_t>(p)] : 0;
         }
+        // Block b, nil when it is gone.
+        const std::shared_ptr<const Bloc>& tenu(size_t b) const
+        {
+            if (!lus[b]) {
+                tenus[b] = liens[b].lock();
+                lus[b] = 1;
+            }
+            return tenus[b];
+        }
         // The record the links give place p; nil when its block is gone.
         const Undo_Record::Ref* record(int64_t p) const
         {
             const size_t b = static_cast<size_t>(p / Taille_Bloc);
             const size_t k = static_cast<size_t>(p % Taille_Bloc);
-            if (p < 0 || b >= blocs.size() || !blocs[b] || k >= blocs[b]->size())
+            if (p < 0 || b >= liens.size() || !tenu(b) || k >= tenu(b)->size())
                 return nullptr;
-            return &(*blocs[b])[k];
+            return &(*tenu(b))[k];
         }
         // Block b when it holds `size` records.
         std::shared_ptr<const Bloc> bloc(size_t b, int64_t size) const
         {
-            if (b >= blocs.size() || !blocs[b] || static_cast<int64_t>(blocs[b]->size()) != size)
+            if (b >= liens.size() || !tenu(b) || static_cast<int64_t>(tenu(b)->size()) != size)
                 return nullptr;
-            return blocs[b];
+            return tenu(b);
+        }
+        // Whether block b is `bloc`, told without a lock: the link holds the block's count, which
+        // no other block takes while the link lives.
+        bool est(size_t b, const std::shared_ptr<const Bloc>& bloc) const
+        {
+            return b < liens.size() && meme(liens[b], bloc);
         }
     };
-    Vue vue() const
+    static bool meme(const std::weak_ptr<const Bloc>& lien, const std::shared_ptr<const Bloc>& bloc)
     {
-        Vue v { {}, vivants };
-        v.blocs.reserve(blocs.size());
-        for (const auto& bloc : blocs)
-            v.blocs.push_back(bloc.lock());
-        return v;
+        return !lien.owner_before(bloc) && !bloc.owner_before(lien);
+    }
+    Vue vue() const { return Vue { blocs, vivants }; }
+    // Links the blocks of `list`, leaving the links that already name theirs.
+    void lieBlocs(const std::vector<std::shared_ptr<const Bloc>>& list)
+    {
+        blocs.resize(list.size());
+        for (size_t b = 0; b < list.size(); ++b)
+            if (!meme(blocs[b], list[b]))
+                blocs[b] = list[b];
     }
 };
 
@@ -168,7 +193,7 @@ void Undo_Objets::oublieLiens()
 void Undo_Objets::lie(std::vector<uintptr_t>&& vivants) const
 {
     Liens& links = liens();
-    links.blocs.assign(mBlocs.begin(), mBlocs.end());
+    links.lieBlocs(mBlocs);
     links.vivants = std::move(vivants);
     links.ecrits.clear();
     for (size_t p = 0; p < links.vivants.size(); ++p)
@@ -183,7 +208,7 @@ void Undo_Objets::lie(std::vector<uintptr_t>&& vivants) const
 void Undo_Objets::lie(const std::vector<std::pair<int64_t, uintptr_t>>& changes, int64_t count) const
 {
     Liens& links = liens();
-    links.blocs.assign(mBlocs.begin(), mBlocs.end());
+    links.lieBlocs(mBlocs);
     std::vector<int64_t> ecrits;
     ecrits.reserve(links.ecrits.size() + 1);
     const auto change = [&](int64_t p) {
@@ -225,6 +250,26 @@ uintptr_t adresse(const Objet_Dessin* object)
 uintptr_t lien(Objet_Dessin& object, int64_t i)
 {
     return adresse(&object) | (i == 0 || object.Return_type() == Code_Objet::ComposedLine ? 1 : 0);
+}
+
+// Whether `count` prints from `prints` on hold `print`: four at a time, as the 16-bit lanes of a
+// 64-bit word, a lane equal to the print giving a lane of zeros once the print is taken out.
+bool imprimeDans(const uint16_t* prints, size_t count, uint16_t print)
+{
+    constexpr uint64_t uns = 0x0001000100010001ull;
+    constexpr uint64_t hauts = 0x8000800080008000ull;
+    const uint64_t cherche = uns * print;
+    uint64_t trouve = 0;
+    size_t p = 0;
+    for (; p + 4 <= count; p += 4) {
+        uint64_t mot;
+        std::memcpy(&mot, prints + p, sizeof mot);
+        const uint64_t x = mot ^ cherche;
+        trouve |= (x - uns) & ~x & hauts;
+    }
+    for (; p < count; ++p)
+        trouve |= prints[p] == print;
+    return trouve != 0;
 }
 
 // The objects noted in the journal of changes since the links were made, found by their address
@@ -271,11 +316,7 @@ public:
             if (mAdresses.size() <= peu) {
                 for (size_t k = 0; k < mAdresses.size() && !note; ++k) {
                     const uintptr_t a = mAdresses[k];
-                    const uint16_t e = links.empreinte(a);
-                    bool peutEtre = false;
-                    for (size_t p = begin; p < end; ++p)
-                        peutEtre |= links.empreintes[p] == e;
-                    if (!peutEtre)
+                    if (!imprimeDans(links.empreintes.data() + begin, end - begin, links.empreinte(a)))
                         continue;
                     for (size_t p = begin; p < end; ++p)
                         note |= (vivants[p] & ~uintptr_t(1)) == a;
@@ -728,7 +769,7 @@ vk::Array<std::shared_ptr<Objet_Dessin>> Undo_Objets::Objets(
         const int64_t n = static_cast<int64_t>(records.size());
         // A block that the links hold at the same places, its objects all still there unchanged,
         // is kept whole: its records' hints already name them.
-        if (liveObjects != nullptr && i > 0 && b < links.blocs.size() && links.blocs[b] == mBlocs[b]) {
+        if (liveObjects != nullptr && i > 0 && links.est(b, mBlocs[b])) {
             int64_t k = 0;
             while (k < n && tenu(i + k))
                 ++k;
@@ -792,7 +833,7 @@ std::optional<Undo_Objets::Retouche> Undo_Objets::Retouche_Vivants(
     for (size_t b = 1; b < mBlocs.size(); ++b) {
         const int64_t begin = static_cast<int64_t>(b) * Taille_Bloc;
         gardes[b] = begin + static_cast<int64_t>(mBlocs[b]->size()) <= liveCount && !sales[b]
-            && b < links.blocs.size() && links.blocs[b] == mBlocs[b];
+            && links.est(b, mBlocs[b]);
     }
     const auto garde = [&](int64_t p) {
         const size_t b = static_cast<size_t>(p / Taille_Bloc);
