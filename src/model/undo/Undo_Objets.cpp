@@ -842,13 +842,13 @@ std::optional<Undo_Objets::Retouche> Undo_Objets::Retouche_Vivants(
     Retouche patch;
     patch.count = mCount;
     std::vector<std::pair<int64_t, uintptr_t>> changes;
-    std::unordered_set<int64_t> pris; // the places whose live object is taken
+    std::vector<bool> pris(static_cast<size_t>(liveCount)); // the places whose live object is taken
     std::shared_ptr<Undo_Data> scratch = std::make_shared<Undo_Data>();
     const vk::Ref<Undo_Data> columns(scratch);
     taken.clear();
     // A live object is taken once; the others at places taken whole stay there.
     const auto tenu = [&](int64_t p) {
-        return p >= 0 && p < liveCount && pris.count(p) == 0
+        return p >= 0 && p < liveCount && !pris[static_cast<size_t>(p)]
             && tenuPar(links, notes, objets[p].get(), p, justRecorded);
     };
     // The object for place i, and its link; the live one already there is left as it is.
@@ -885,7 +885,7 @@ std::optional<Undo_Objets::Retouche> Undo_Objets::Retouche_Vivants(
                 prend = linked != nullptr && linked->get() == record.get();
             }
             if (prend) {
-                pris.insert(p);
+                pris[static_cast<size_t>(p)] = true;
                 patch.deplace = patch.deplace || p != i;
                 taken.push_back(i);
                 record->Indique(objets[p].get(), i);
