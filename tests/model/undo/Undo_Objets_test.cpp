@@ -227,8 +227,9 @@ protected:
             EXPECT_TRUE(tient(state(i), *live(i))) << i;
             const bool patched = std::any_of(made.objets.begin(), made.objets.end(),
                 [&](const auto& placed) { return placed.first == i; });
-            if (!patched && i < before.Count())
+            if (!patched && i < before.Count()) {
                 EXPECT_EQ(live(i), before(i)) << i;
+            }
         }
         return made;
     }
