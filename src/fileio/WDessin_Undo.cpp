@@ -24,6 +24,7 @@
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/object/Places_Listes.h"
 #include "model/undo/Undo_Data.h"
 #include "palettes/layers/DialogLayers.h"
 #include "platform/base/ErrorGuard.h"
@@ -54,9 +55,54 @@ void Montre_Calques_Restaures(const WDessin& w)
 
 namespace {
 
-// A drawing rebuilt from a state, whole, before any of it replaces the window's.
+using Liste = vk::Array<std::shared_ptr<Objet_Dessin>>;
+
+std::vector<int64_t> placesSelection(const WDessin& w);
+
+// The state of the list whose objects the undo links last named, taken just after they were set
+// for it: while nothing changed the list's length, order or storage, put in it an object made
+// since that lives on, or moved objects in place (the same proof as the index of boxes'), the
+// list holds at each place the object its link names, and the snapshots and steps read only the
+// blocks of the objects changed (Undo_Objets).
+struct Places_Liees {
+    uint64_t liens = 0;
+    const void* data = nullptr;
+    int64_t count = 0;
+    uint64_t structure = 0;
+    uint64_t ordres = 0;
+    uint64_t naissances = 0;
+};
+std::optional<Places_Liees> sPlacesLiees;
+
+void notePlaces(const Liste& list)
+{
+    sPlacesLiees = Places_Liees { Undo_Objets::Generation_Liens(), list.data(), list.Count(),
+        Liste::StructureChanges(), Places_Listes::Ordres, Objet_Dessin::Naissances };
+}
+
+bool memesPlaces(const Liste& list)
+{
+    const std::optional<Places_Liees>& p = sPlacesLiees;
+    return p && p->liens == Undo_Objets::Generation_Liens() && p->data == list.data()
+        && p->count == list.Count() && p->structure == Liste::StructureChanges()
+        && p->ordres == Places_Listes::Ordres && Places_Listes::Naissances_Finies(p->naissances);
+}
+
+// The records of the window's objects, sharing what did not change with `reference`.
+Undo_Objets releve(const WDessin& w, const Undo_Objets* reference)
+{
+    const std::vector<int64_t> selection = placesSelection(w);
+    Undo_Objets records
+        = Undo_Objets::Releve(w.Liste_Objet, w.Dim_Liste, reference, &selection, memesPlaces(w.Liste_Objet));
+    notePlaces(w.Liste_Objet);
+    return records;
+}
+
+// A drawing rebuilt from a state, whole, before any of it replaces the window's; or, where the
+// live list holds the objects the undo links name, the changes that make it the state's.
 struct Dessin_Restaure {
     vk::Array<std::shared_ptr<Objet_Dessin>> objets;
+    std::optional<Undo_Objets::Retouche> retouche;
     vk::Array<std::shared_ptr<Layer>> layers;
     vk::Array<std::shared_ptr<::Layout>> layouts;
 };
@@ -78,8 +124,23 @@ Dessin_Restaure restaure(Undo_Data& state, vk::Array<std::shared_ptr<Objet_Dessi
     int64_t strings = 0;
     d.layers = state.Lit_Layers(ints, doubles, booleans, strings);
     d.layouts = state.Lit_Layouts(ints, strings);
-    d.objets = state.UD_Objets.Objets(live, taken, justRecorded);
+    if (live != nullptr && memesPlaces(*live))
+        d.retouche = state.UD_Objets.Retouche_Vivants(*live, taken, justRecorded);
+    if (!d.retouche)
+        d.objets = state.UD_Objets.Objets(live, taken, justRecorded);
     return d;
+}
+
+// The list to install: the state's rebuilt whole, or the live one patched in place (the index of
+// boxes told when objects changed places in it).
+Liste& objetsRestaures(Dessin_Restaure& d, Liste& live)
+{
+    if (!d.retouche)
+        return d.objets;
+    d.retouche->Applique(live);
+    if (d.retouche->deplace)
+        Places_Listes::Ordre_Change();
+    return live;
 }
 
 // The places of the selected objects, in increasing order: a snapshot writes them whatever their
@@ -138,11 +199,8 @@ std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(bool clearRedo)
 {
     const Undo_Data* top
         = Array_UndoData.empty() ? nullptr : Array_UndoData(Array_UndoData.LastIndex()).get();
-    return Enregistre_Undo(clearRedo, [&] {
-        const std::vector<int64_t> selection = placesSelection(*this);
-        return Undo_Objets::Releve(
-            Liste_Objet, Dim_Liste, top != nullptr ? &top->UD_Objets : nullptr, &selection);
-    });
+    return Enregistre_Undo(
+        clearRedo, [&] { return releve(*this, top != nullptr ? &top->UD_Objets : nullptr); });
 }
 
 std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(
@@ -197,11 +255,8 @@ void WDessin::Reset_UndoData()
         Array_RedoData.RemoveAll();
         Array_UndoData.RemoveAll();
         Fl_Fichiermodifie = true;
-        if (auto state = Enregistre_Undo(true, [&] {
-                const std::vector<int64_t> selection = placesSelection(*this);
-                return Undo_Objets::Releve(
-                    Liste_Objet, Dim_Liste, previous ? &previous->UD_Objets : nullptr, &selection);
-            }))
+        if (auto state
+            = Enregistre_Undo(true, [&] { return releve(*this, previous ? &previous->UD_Objets : nullptr); }))
             Array_UndoData.Append(state);
         Fl_Fichiermodifie = false;
     }
@@ -211,7 +266,8 @@ void WDessin::Reset_UndoData()
 void WDessin::Installe_Dessin_Restaure(vk::Array<std::shared_ptr<Objet_Dessin>>& objects,
     vk::Array<std::shared_ptr<Layer>>& layers, vk::Array<std::shared_ptr<::Layout>>& layouts)
 {
-    std::swap(Liste_Objet, objects);
+    if (&objects != &Liste_Objet)
+        std::swap(Liste_Objet, objects);
     std::swap(Tab_Layers, layers);
     std::swap(Layers_Layout, layouts);
     Dim_Liste = Liste_Objet.LastIndex();
@@ -248,8 +304,7 @@ void WDessin::Lit_Undo()
         std::optional<Undo_Objets> vivants;
         std::exception_ptr echec;
         try {
-            const std::vector<int64_t> places = placesSelection(*this);
-            vivants = Undo_Objets::Releve(Liste_Objet, Dim_Liste, &T->UD_Objets, &places);
+            vivants = releve(*this, &T->UD_Objets);
         } catch (const vk::RuntimeException&) {
             echec = std::current_exception();
         }
@@ -278,7 +333,8 @@ void WDessin::Lit_Undo()
         Nb_groupe = B->UD_Nb_Groupe;
         Firstx = B->UD_Firstx;
         Firsty = B->UD_Firsty;
-        Installe_Dessin_Restaure(d.objets, d.layers, d.layouts);
+        Installe_Dessin_Restaure(objetsRestaures(d, Liste_Objet), d.layers, d.layouts);
+        notePlaces(Liste_Objet);
         Montre_Calques_Restaures(*this);
     }
     VK_CATCH("WDessin:Lit_Undo")
@@ -313,7 +369,8 @@ void WDessin::Lit_Redo()
         Activ_Layout = R->UD_Activ_Layout;
         Firstx = R->UD_Firstx;
         Firsty = R->UD_Firsty;
-        Installe_Dessin_Restaure(d.objets, d.layers, d.layouts);
+        Installe_Dessin_Restaure(objetsRestaures(d, Liste_Objet), d.layers, d.layouts);
+        notePlaces(Liste_Objet);
         Montre_Calques_Restaures(*this);
         Rafraichit_Menus_Undo();
         if (auto state = Enregistre_Undo(false, [&] {

@@ -297,13 +297,31 @@ protected:
     }
 
     // One edit of a random kind, as the commands make it; some edits may record nothing (a
-    // group of one, a change on a locked object).
+    // group of one, a change on a locked object). With `reordres` also the moves in the order
+    // of the list (sent to the front or back, one step back) and a copy pasted.
     void modifie()
     {
         const double x = static_cast<double>(au_hasard(0, 400));
         const double y = static_cast<double>(au_hasard(0, 400));
-        const int64_t kind = w->Dim_Liste < 3 ? 0 : au_hasard(0, 9);
+        const int64_t kind = w->Dim_Liste < 3 ? 0 : au_hasard(0, reordres ? 13 : 9);
         switch (kind) {
+        case 10:
+            selectionneUn();
+            w->DoSendToFront();
+            break;
+        case 11:
+            selectionneUn();
+            w->DoSendToBack();
+            break;
+        case 12:
+            selectionne({ au_hasard(1, w->Dim_Liste), au_hasard(1, w->Dim_Liste) });
+            w->DoSendBackward();
+            break;
+        case 13:
+            selectionne({ au_hasard(1, w->Dim_Liste), au_hasard(1, w->Dim_Liste) });
+            w->Liste_Copy();
+            w->_EditPaste_Action();
+            break;
         case 0:
             ajoute(x, y);
             break;
@@ -415,6 +433,7 @@ protected:
     }
 
     std::mt19937 random { 41 };
+    bool reordres = false;
 };
 
 TEST_F(UndoSession, EditsUndosAndRedosGiveTheStatesOfWholeCopies)
@@ -422,6 +441,19 @@ TEST_F(UndoSession, EditsUndosAndRedosGiveTheStatesOfWholeCopies)
     secondeCouche();
     // Enough objects for the states' records to span several blocks.
     for (int64_t i = 0; i < Undo_Objets::Taille_Bloc + 20; ++i)
+        ajoute(au_hasard(0, 400), au_hasard(0, 400), false);
+    w->Reset_UndoData();
+    joue<QByteArray>(250, [&] { return fichierDessin(); });
+}
+
+// The same with the edits that move objects in the order of the list and the pastes, which
+// the steps patch in the live list, on more blocks of records.
+TEST_F(UndoSession, ReordersAndPastesBetweenUndosAndRedosGiveTheStatesOfWholeCopies)
+{
+    reordres = true;
+    random.seed(7);
+    secondeCouche();
+    for (int64_t i = 0; i < 3 * Undo_Objets::Taille_Bloc + 20; ++i)
         ajoute(au_hasard(0, 400), au_hasard(0, 400), false);
     w->Reset_UndoData();
     joue<QByteArray>(250, [&] { return fichierDessin(); });

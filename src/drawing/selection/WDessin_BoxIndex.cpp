@@ -158,7 +158,7 @@ std::optional<double> Index_Boites::Epaisseur_Max()
 void Index_Boites::Suit(const Liste& liste, int64_t last)
 {
     // Nothing noted, nothing made, no list changed: the index holds.
-    const Etat_Liste etat { sOrdres, Objet_Dessin::Generation_Boites, Objet_Dessin::Naissances,
+    const Etat_Liste etat { Places_Listes::Ordres, Objet_Dessin::Generation_Boites, Objet_Dessin::Naissances,
         Liste::StructureChanges(), liste.data(), liste.Count(), last };
     if (etat == mEtat)
         return;
@@ -168,35 +168,9 @@ void Index_Boites::Suit(const Liste& liste, int64_t last)
     places.naissances = mEtat.naissances;
     Depuis depuis = Depuis::Tout;
     if (mEtat.journal >= 0 && places == mEtat)
-        depuis = Naissances_Finies(mEtat.naissances) ? Depuis::Notes : Depuis::Naissances;
+        depuis = Places_Listes::Naissances_Finies(mEtat.naissances) ? Depuis::Notes : Depuis::Naissances;
     Synchronise(liste, last, depuis);
     mEtat = etat;
-}
-
-bool Index_Boites::Naissances_Finies(uint64_t from)
-{
-    const uint64_t to = Objet_Dessin::Naissances;
-    if (to == from)
-        return true;
-    if (to - from > static_cast<uint64_t>(Objet_Dessin::Taille_Journal))
-        return false;
-    // The last note of each address tells whether the object made there lives on.
-    std::vector<std::pair<uintptr_t, uint64_t>> notes;
-    notes.reserve(static_cast<size_t>(to - from));
-    for (uint64_t g = from; g < to; ++g) {
-        const uintptr_t note = Objet_Dessin::Journal_Naissances[g % Objet_Dessin::Taille_Journal];
-        notes.emplace_back(note & ~Objet_Dessin::Fin_Naissance, ~g);
-    }
-    std::sort(notes.begin(), notes.end());
-    for (size_t i = 0; i < notes.size(); ++i) {
-        if (i > 0 && notes[i].first == notes[i - 1].first)
-            continue;
-        const uintptr_t last
-            = Objet_Dessin::Journal_Naissances[~notes[i].second % Objet_Dessin::Taille_Journal];
-        if (!(last & Objet_Dessin::Fin_Naissance))
-            return false;
-    }
-    return true;
 }
 
 bool Index_Boites::Relit_Notes(const std::shared_ptr<Objet_Dessin>* objets, size_t count, const Notes& notes)

@@ -45,6 +45,7 @@
 #include <vector>
 
 #include "drawing/selection/WDessin_GroupIndex.h"
+#include "model/object/Places_Listes.h"
 #include "platform/base/Array.h"
 
 class Objet_Dessin;
@@ -67,7 +68,7 @@ public:
     // last look while those they replace live on (objects swapped in place, or reordered through
     // the list's iterators): the code that does it calls Ordre_Change.
     void Suit(const Liste& liste, int64_t last);
-    static void Ordre_Change() { ++sOrdres; }
+    static void Ordre_Change() { Places_Listes::Ordre_Change(); }
 
     // The widest stroke (Ep_Trait) of the objects other than texts, counting only numbers, and
     // the largest Ep_Trait of any object, a text's size too; the second is empty when some
@@ -163,8 +164,6 @@ private:
     void Synchronise(const Liste& liste, int64_t last, Depuis depuis);
     // Whether each of the positions 0 to count - 1 of the list holds the object it held.
     bool Memes_Objets(const std::shared_ptr<Objet_Dessin>* objets, size_t count) const;
-    // Whether every object made from journal generation `from` on has ended since.
-    static bool Naissances_Finies(uint64_t from);
     // Reads the noted objects again where they stand; false, with some read, when one of them
     // no longer stands at its entry's position.
     bool Relit_Notes(const std::shared_ptr<Objet_Dessin>* objets, size_t count, const Notes& notes);
@@ -259,7 +258,6 @@ private:
     // What the index was last brought in step with: the journal, the count of objects made, the
     // changes of the object lists' lengths and orders, the list's storage and length, and the
     // window's count.
-    static inline uint64_t sOrdres = 0;
     struct Etat_Liste {
         uint64_t ordres = 0;
         int64_t journal = -1;

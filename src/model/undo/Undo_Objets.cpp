@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <unordered_map>
 
 void Undo_Objets::throwPlace(int64_t i) const
@@ -96,43 +97,79 @@ Undo_Objets Undo_Objets::Constructeur::Fin()
 struct Undo_Objets::Liens {
     std::vector<std::weak_ptr<const Bloc>> blocs;
     std::vector<uintptr_t> vivants;
+    // The places whose link has its low bit set, in increasing order.
+    std::vector<int64_t> ecrits;
+    // A 16-bit print of the address linked at each place, so that a pass finds the places of a
+    // few objects noted by reading a quarter of the links' memory, in order; made by the first
+    // pass that needs them after links set whole, then kept with the links (empty: not made).
+    std::vector<uint16_t> empreintes;
+    static uint16_t empreinte(uintptr_t a)
+    {
+        return static_cast<uint16_t>(((a & ~uintptr_t(1)) * 0x9E3779B97F4A7C15ull) >> 48);
+    }
     // Objet_Dessin::Changes_Undo when they were made.
     uint64_t changes = 0;
+    // Counts every setting and forgetting of the links.
+    static inline uint64_t generation = 0;
 
-    // The links as a pass reads them: the blocks still held by some state, nil for the others.
+    // The links as a pass reads them: the blocks still held by some state, nil for the others,
+    // each locked at its first look.
     struct Vue {
-        std::vector<std::shared_ptr<const Bloc>> blocs;
+        const std::vector<std::weak_ptr<const Bloc>>& liens;
         const std::vector<uintptr_t>& vivants;
+        mutable std::vector<std::shared_ptr<const Bloc>> tenus
+            = std::vector<std::shared_ptr<const Bloc>>(liens.size());
+        mutable std::vector<char> lus = std::vector<char>(liens.size(), 0);
 
         // The address the links give place p, 0 for a place they do not hold.
         uintptr_t vivant(int64_t p) const
         {
             return p >= 0 && p < static_cast<int64_t>(vivants.size()) ? vivants[static_cast<size_t>(p)] : 0;
         }
+        // Block b, nil when it is gone.
+        const std::shared_ptr<const Bloc>& tenu(size_t b) const
+        {
+            if (!lus[b]) {
+                tenus[b] = liens[b].lock();
+                lus[b] = 1;
+            }
+            return tenus[b];
+        }
         // The record the links give place p; nil when its block is gone.
         const Undo_Record::Ref* record(int64_t p) const
         {
             const size_t b = static_cast<size_t>(p / Taille_Bloc);
             const size_t k = static_cast<size_t>(p % Taille_Bloc);
-            if (p < 0 || b >= blocs.size() || !blocs[b] || k >= blocs[b]->size())
+            if (p < 0 || b >= liens.size() || !tenu(b) || k >= tenu(b)->size())
                 return nullptr;
-            return &(*blocs[b])[k];
+            return &(*tenu(b))[k];
         }
         // Block b when it holds `size` records.
         std::shared_ptr<const Bloc> bloc(size_t b, int64_t size) const
         {
-            if (b >= blocs.size() || !blocs[b] || static_cast<int64_t>(blocs[b]->size()) != size)
+            if (b >= liens.size() || !tenu(b) || static_cast<int64_t>(tenu(b)->size()) != size)
                 return nullptr;
-            return blocs[b];
+            return tenu(b);
+        }
+        // Whether block b is `bloc`, told without a lock: the link holds the block's count, which
+        // no other block takes while the link lives.
+        bool est(size_t b, const std::shared_ptr<const Bloc>& bloc) const
+        {
+            return b < liens.size() && meme(liens[b], bloc);
         }
     };
-    Vue vue() const
+    static bool meme(const std::weak_ptr<const Bloc>& lien, const std::shared_ptr<const Bloc>& bloc)
     {
-        Vue v { {}, vivants };
-        v.blocs.reserve(blocs.size());
-        for (const auto& bloc : blocs)
-            v.blocs.push_back(bloc.lock());
-        return v;
+        return !lien.owner_before(bloc) && !bloc.owner_before(lien);
+    }
+    Vue vue() const { return Vue { blocs, vivants }; }
+    // Links the blocks of `list`, leaving the links that already name theirs.
+    void lieBlocs(const std::vector<std::shared_ptr<const Bloc>>& list)
+    {
+        blocs.resize(list.size());
+        for (size_t b = 0; b < list.size(); ++b)
+            if (!meme(blocs[b], list[b]))
+                blocs[b] = list[b];
     }
 };
 
@@ -142,12 +179,62 @@ Undo_Objets::Liens& Undo_Objets::liens()
     return links;
 }
 
+uint64_t Undo_Objets::Generation_Liens()
+{
+    return Liens::generation;
+}
+
+void Undo_Objets::oublieLiens()
+{
+    liens() = Liens();
+    ++Liens::generation;
+}
+
 void Undo_Objets::lie(std::vector<uintptr_t>&& vivants) const
 {
     Liens& links = liens();
-    links.blocs.assign(mBlocs.begin(), mBlocs.end());
+    links.lieBlocs(mBlocs);
     links.vivants = std::move(vivants);
+    links.ecrits.clear();
+    for (size_t p = 0; p < links.vivants.size(); ++p)
+        if (links.vivants[p] & 1)
+            links.ecrits.push_back(static_cast<int64_t>(p));
+    // Made again by the first pass that looks for notes.
+    links.empreintes.clear();
     links.changes = Objet_Dessin::Changes_Undo;
+    ++Liens::generation;
+}
+
+void Undo_Objets::lie(const std::vector<std::pair<int64_t, uintptr_t>>& changes, int64_t count) const
+{
+    Liens& links = liens();
+    links.lieBlocs(mBlocs);
+    std::vector<int64_t> ecrits;
+    ecrits.reserve(links.ecrits.size() + 1);
+    const auto change = [&](int64_t p) {
+        const auto found = std::lower_bound(changes.begin(), changes.end(), p,
+            [](const std::pair<int64_t, uintptr_t>& c, int64_t place) { return c.first < place; });
+        return found != changes.end() && found->first == p;
+    };
+    // The places not changed keep their marks; the changed ones take their new links.
+    for (const int64_t p : links.ecrits)
+        if (p < count && !change(p))
+            ecrits.push_back(p);
+    const bool imprime = links.empreintes.size() == links.vivants.size();
+    links.vivants.resize(static_cast<size_t>(count));
+    if (imprime)
+        links.empreintes.resize(static_cast<size_t>(count));
+    for (const auto& [p, vivant] : changes) {
+        links.vivants[static_cast<size_t>(p)] = vivant;
+        if (imprime)
+            links.empreintes[static_cast<size_t>(p)] = Liens::empreinte(vivant);
+        if (vivant & 1)
+            ecrits.push_back(p);
+    }
+    std::sort(ecrits.begin(), ecrits.end());
+    links.ecrits = std::move(ecrits);
+    links.changes = Objet_Dessin::Changes_Undo;
+    ++Liens::generation;
 }
 
 namespace {
@@ -163,6 +250,26 @@ uintptr_t adresse(const Objet_Dessin* object)
 uintptr_t lien(Objet_Dessin& object, int64_t i)
 {
     return adresse(&object) | (i == 0 || object.Return_type() == Code_Objet::ComposedLine ? 1 : 0);
+}
+
+// Whether `count` prints from `prints` on hold `print`: four at a time, as the 16-bit lanes of a
+// 64-bit word, a lane equal to the print giving a lane of zeros once the print is taken out.
+bool imprimeDans(const uint16_t* prints, size_t count, uint16_t print)
+{
+    constexpr uint64_t uns = 0x0001000100010001ull;
+    constexpr uint64_t hauts = 0x8000800080008000ull;
+    const uint64_t cherche = uns * print;
+    uint64_t trouve = 0;
+    size_t p = 0;
+    for (; p + 4 <= count; p += 4) {
+        uint64_t mot;
+        std::memcpy(&mot, prints + p, sizeof mot);
+        const uint64_t x = mot ^ cherche;
+        trouve |= (x - uns) & ~x & hauts;
+    }
+    for (; p < count; ++p)
+        trouve |= prints[p] == print;
+    return trouve != 0;
 }
 
 // The objects noted in the journal of changes since the links were made, found by their address
@@ -182,6 +289,48 @@ public:
             mFiltre[bit(a) / 64] |= uint64_t(1) << (bit(a) % 64);
         }
         std::sort(mAdresses.begin(), mAdresses.end());
+    }
+
+    // Whether more were noted than the journal keeps: only the objects' marks tell then.
+    bool deborde() const { return mMarques; }
+
+    // Marks the blocks of the places whose link names an object noted since (not when deborde).
+    // A few notes are looked for by their prints, then among the links of the blocks that may
+    // hold them; more go through the filter of the notes, place by place.
+    template <class Liens> void marqueBlocs(Liens& links, std::vector<char>& sales) const
+    {
+        if (mAdresses.empty())
+            return;
+        constexpr size_t peu = 8;
+        const std::vector<uintptr_t>& vivants = links.vivants;
+        const size_t n = vivants.size();
+        if (mAdresses.size() <= peu && links.empreintes.size() != n) {
+            links.empreintes.resize(n);
+            for (size_t p = 0; p < n; ++p)
+                links.empreintes[p] = links.empreinte(vivants[p]);
+        }
+        const size_t taille = static_cast<size_t>(Undo_Objets::Taille_Bloc);
+        for (size_t b = 0, begin = 0; begin < n; ++b, begin += taille) {
+            const size_t end = std::min(begin + taille, n);
+            bool note = false;
+            if (mAdresses.size() <= peu) {
+                for (size_t k = 0; k < mAdresses.size() && !note; ++k) {
+                    const uintptr_t a = mAdresses[k];
+                    if (!imprimeDans(links.empreintes.data() + begin, end - begin, links.empreinte(a)))
+                        continue;
+                    for (size_t p = begin; p < end; ++p)
+                        note |= (vivants[p] & ~uintptr_t(1)) == a;
+                }
+            } else {
+                for (size_t p = begin; p < end && !note; ++p) {
+                    const uintptr_t a = vivants[p] & ~uintptr_t(1);
+                    note = (mFiltre[bit(a) / 64] >> (bit(a) % 64) & 1) != 0
+                        && std::binary_search(mAdresses.begin(), mAdresses.end(), a);
+                }
+            }
+            if (note)
+                sales[b] = 1;
+        }
     }
 
     // Whether the object was not noted since: it has kept the mark the links found or gave it.
@@ -427,15 +576,55 @@ void verifieInchange(Objet_Dessin& object, const Undo_Record& record, Undo_Data&
             "The object at %lld (type %lld) changed without Marque_Change: its change would be lost to undo",
             static_cast<long long>(i), static_cast<long long>(object.Return_type()));
 }
+
+// A list that the caller vouched for holds at each place the object its link names.
+void verifieLien(const Objet_Dessin* object, uintptr_t vivant, int64_t i)
+{
+    if (adresse(object) != (vivant & ~uintptr_t(1)))
+        qFatal("The object at %lld is not the one the undo links name there: its list changed unseen",
+            static_cast<long long>(i));
+}
 #endif
+
+// The blocks of a list of `count` places that a pass over a list holding the objects the links
+// name must look at object by object: the first (the selection frame), those of the objects
+// noted since, and with `ecrits` those of the objects written whatever their marks.
+// Whether the live object at p is the one the links name there, not changed since; with
+// `justRecorded` (the live objects were all recorded just now) also one written whatever its marks.
+template <class Vue>
+bool tenuPar(const Vue& links, const Notes& notes, const Objet_Dessin* object, int64_t p, bool justRecorded)
+{
+    if (object == nullptr)
+        return false;
+    const uintptr_t a = adresse(object);
+    const uintptr_t named = links.vivant(p);
+    return (named == a || (justRecorded && named == (a | 1))) && notes.inchange(object);
+}
+
+template <class Liens>
+std::vector<char> blocsSales(Liens& links, const Notes& notes, int64_t count, bool ecrits)
+{
+    const std::vector<int64_t>& marques = links.ecrits;
+    std::vector<char> sales(
+        static_cast<size_t>((count + Undo_Objets::Taille_Bloc - 1) / Undo_Objets::Taille_Bloc), 0);
+    if (sales.empty())
+        return sales;
+    sales[0] = 1;
+    if (ecrits)
+        for (const int64_t p : marques)
+            if (p < count)
+                sales[static_cast<size_t>(p / Undo_Objets::Taille_Bloc)] = 1;
+    notes.marqueBlocs(links, sales);
+    return sales;
+}
 
 } // namespace
 
 Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& objects, int64_t last,
-    const Undo_Objets* reference, const std::vector<int64_t>* selection)
+    const Undo_Objets* reference, const std::vector<int64_t>* selection, bool memesPlaces)
 {
     // A pass that fails leaves no links: the marks it gave belong to no records kept.
-    auto failed = qScopeGuard([] { liens() = Liens(); });
+    auto failed = qScopeGuard([] { oublieLiens(); });
     // Each object is written into the same scratch columns, whose storage stays reserved from
     // one object to the next; only a changed object's values are copied into a record of its own.
     const auto scratch = std::make_shared<Undo_Data>();
@@ -449,7 +638,14 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
     Recherche search(reference != nullptr ? *reference : none, objects, last);
     Modeles modeles;
     const std::shared_ptr<Objet_Dessin>* live = objects.data();
-    std::vector<uintptr_t> vivants(static_cast<size_t>(last + 1));
+    // Over a list that holds the objects the links name, only the blocks that the journal, the
+    // selection or the objects written whatever name are read, and the links change there only.
+    const bool enPlace
+        = memesPlaces && !notes.deborde() && links.vivants.size() == static_cast<size_t>(last + 1);
+    const std::vector<char> sales
+        = enPlace ? blocsSales(liens(), notes, last + 1, true) : std::vector<char>();
+    std::vector<uintptr_t> vivants(enPlace ? 0 : static_cast<size_t>(last + 1));
+    std::vector<std::pair<int64_t, uintptr_t>> changes;
     // Whether the objects at begin .. end - 1 all stand where the links name them, unchanged.
     const auto tenus = [&](int64_t begin, int64_t end) {
         for (int64_t i = begin; i < end; ++i)
@@ -461,11 +657,18 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
         const int64_t end = std::min(begin + Taille_Bloc, last + 1);
         std::shared_ptr<const Bloc> bloc
             = begin > 0 ? links.bloc(static_cast<size_t>(begin / Taille_Bloc), end - begin) : nullptr;
-        if (bloc && tenus(begin, end)) {
-            std::copy(links.vivants.begin() + begin, links.vivants.begin() + end, vivants.begin() + begin);
+        const bool tenu = enPlace
+            ? !sales[static_cast<size_t>(begin / Taille_Bloc)] && written.aucun(live, begin, end)
+            : tenus(begin, end);
+        if (bloc && tenu) {
+            if (!enPlace)
+                std::copy(
+                    links.vivants.begin() + begin, links.vivants.begin() + end, vivants.begin() + begin);
 #ifndef NDEBUG
-            for (int64_t i = begin; i < end; ++i)
+            for (int64_t i = begin; i < end; ++i) {
+                verifieLien(live[i].get(), links.vivant(i), i);
                 verifieInchange(*live[i], *(*bloc)[static_cast<size_t>(i - begin)], *scratch, columns, i);
+            }
 #endif
             list.Ajoute(std::move(bloc));
             continue;
@@ -503,13 +706,20 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
                 object->Etat_Undo = Objet_Dessin::Tel_Que_Releve;
             }
             record->Indique(object.get(), i);
-            vivants[static_cast<size_t>(i)] = held != nullptr ? adresse(object.get()) : lien(*object, i);
+            const uintptr_t vivant = held != nullptr ? adresse(object.get()) : lien(*object, i);
+            if (enPlace)
+                changes.emplace_back(i, vivant);
+            else
+                vivants[static_cast<size_t>(i)] = vivant;
             list.Ajoute(std::move(record));
         }
     }
     Undo_Objets result = list.Fin();
     failed.dismiss();
-    result.lie(std::move(vivants));
+    if (enPlace)
+        result.lie(changes, last + 1);
+    else
+        result.lie(std::move(vivants));
     return result;
 }
 
@@ -534,16 +744,10 @@ vk::Array<std::shared_ptr<Objet_Dessin>> Undo_Objets::Objets(
         for (size_t k = 0; k < taken.size(); ++k)
             liveObjects[from[k]] = std::move(out[taken[k]]);
         taken.clear();
-        liens() = Liens();
+        oublieLiens();
     });
-    // Whether the live object at p is the one the links name there, not changed since; with
-    // `justRecorded` also one written whatever its marks.
     const auto tenu = [&](int64_t p) {
-        if (p < 0 || p >= liveCount || !liveObjects[p])
-            return false;
-        const uintptr_t a = adresse(liveObjects[p].get());
-        const uintptr_t named = links.vivant(p);
-        return (named == a || (justRecorded && named == (a | 1))) && notes.inchange(liveObjects[p].get());
+        return p >= 0 && p < liveCount && tenuPar(links, notes, liveObjects[p].get(), p, justRecorded);
     };
     const auto prend = [&](int64_t i, int64_t p) {
         out[i] = std::move(liveObjects[p]);
@@ -565,7 +769,7 @@ vk::Array<std::shared_ptr<Objet_Dessin>> Undo_Objets::Objets(
         const int64_t n = static_cast<int64_t>(records.size());
         // A block that the links hold at the same places, its objects all still there unchanged,
         // is kept whole: its records' hints already name them.
-        if (liveObjects != nullptr && i > 0 && b < links.blocs.size() && links.blocs[b] == mBlocs[b]) {
+        if (liveObjects != nullptr && i > 0 && links.est(b, mBlocs[b])) {
             int64_t k = 0;
             while (k < n && tenu(i + k))
                 ++k;
@@ -609,6 +813,117 @@ vk::Array<std::shared_ptr<Objet_Dessin>> Undo_Objets::Objets(
     failed.dismiss();
     lie(std::move(vivants));
     return objects;
+}
+
+std::optional<Undo_Objets::Retouche> Undo_Objets::Retouche_Vivants(
+    const vk::Array<std::shared_ptr<Objet_Dessin>>& live, std::vector<int64_t>& taken,
+    bool justRecorded) const
+{
+    const Liens::Vue links = liens().vue();
+    const Notes notes(liens().changes);
+    const int64_t liveCount = live.Count();
+    if (notes.deborde() || links.vivants.size() != static_cast<size_t>(liveCount) || mCount == 0)
+        return std::nullopt;
+    auto failed = qScopeGuard([] { oublieLiens(); });
+    const std::shared_ptr<Objet_Dessin>* objets = live.data();
+    // The blocks kept whole: the links hold them at the same places, and none of their objects
+    // was noted since (nor, but just after a record pass, is one written whatever its marks).
+    const std::vector<char> sales = blocsSales(liens(), notes, liveCount, !justRecorded);
+    std::vector<char> gardes(mBlocs.size(), 0);
+    for (size_t b = 1; b < mBlocs.size(); ++b) {
+        const int64_t begin = static_cast<int64_t>(b) * Taille_Bloc;
+        gardes[b] = begin + static_cast<int64_t>(mBlocs[b]->size()) <= liveCount && !sales[b]
+            && links.est(b, mBlocs[b]);
+    }
+    const auto garde = [&](int64_t p) {
+        const size_t b = static_cast<size_t>(p / Taille_Bloc);
+        return b < gardes.size() && gardes[b];
+    };
+    Retouche patch;
+    patch.count = mCount;
+    std::vector<std::pair<int64_t, uintptr_t>> changes;
+    std::vector<bool> pris(static_cast<size_t>(liveCount)); // the places whose live object is taken
+    std::shared_ptr<Undo_Data> scratch = std::make_shared<Undo_Data>();
+    const vk::Ref<Undo_Data> columns(scratch);
+    taken.clear();
+    // A live object is taken once; the others at places taken whole stay there.
+    const auto tenu = [&](int64_t p) {
+        return p >= 0 && p < liveCount && !pris[static_cast<size_t>(p)]
+            && tenuPar(links, notes, objets[p].get(), p, justRecorded);
+    };
+    // The object for place i, and its link; the live one already there is left as it is.
+    const auto pose = [&](int64_t i, const std::shared_ptr<Objet_Dessin>& object, uintptr_t vivant) {
+        changes.emplace_back(i, vivant);
+        if (i >= liveCount || objets[i] != object)
+            patch.objets.emplace_back(i, object);
+    };
+    int64_t i = 0;
+    for (size_t b = 0; b < mBlocs.size(); ++b) {
+        const Bloc& records = *mBlocs[b];
+        if (gardes[b]) {
+#ifndef NDEBUG
+            for (size_t k = 0; k < records.size(); ++k) {
+                const int64_t place = i + static_cast<int64_t>(k);
+                verifieLien(objets[place].get(), links.vivant(place), place);
+                verifieInchange(*objets[place], *records[k], *scratch, columns, place);
+            }
+#endif
+            i += static_cast<int64_t>(records.size());
+            continue;
+        }
+        for (size_t k = 0; k < records.size(); ++k, ++i) {
+            const Undo_Record::Ref& record = records[k];
+            // The selection frame follows the mouse without marks: kept when it writes the record.
+            // Another live object is kept where it holds the record by the links, unless its place
+            // is kept whole (the object stays there).
+            const int64_t p = i == 0 ? 0 : record->Place;
+            bool prend = false;
+            if (i == 0)
+                prend = liveCount > 0 && objets[0] && ecritSonRecord(*objets[0], *record, *scratch, columns);
+            else if ((p == i || !garde(p)) && tenu(p)) {
+                const Undo_Record::Ref* linked = links.record(p);
+                prend = linked != nullptr && linked->get() == record.get();
+            }
+            if (prend) {
+                pris[static_cast<size_t>(p)] = true;
+                patch.deplace = patch.deplace || p != i;
+                taken.push_back(i);
+                record->Indique(objets[p].get(), i);
+                pose(i, objets[p], i == 0 ? lien(*objets[0], 0) : links.vivant(p));
+            } else {
+                std::shared_ptr<Objet_Dessin> object = record->Objet(*scratch).shared();
+                object->Etat_Undo = Objet_Dessin::Tel_Que_Releve;
+                record->Indique(object.get(), i);
+                pose(i, object, lien(*object, i));
+            }
+        }
+    }
+    failed.dismiss();
+    lie(changes, mCount);
+    return patch;
+}
+
+void Undo_Objets::Retouche::Applique(vk::Array<std::shared_ptr<Objet_Dessin>>& live)
+{
+    // An object leaving the list loses its mark without a note in the journal of changes: no
+    // link names it any more, and a note would make the next pass look for it in every place.
+    std::unordered_set<const Objet_Dessin*> restent;
+    if (deplace)
+        for (const auto& placed : objets)
+            restent.insert(placed.second.get());
+    const auto part = [&](const std::shared_ptr<Objet_Dessin>& object) {
+        if (object && restent.count(object.get()) == 0)
+            object->Etat_Undo = Objet_Dessin::Change_Depuis_Releve;
+    };
+    for (int64_t j = count; j < live.Count(); ++j)
+        part(live(j));
+    if (live.Count() != count)
+        live.ResizeTo(count - 1);
+    for (auto& [i, object] : objets) {
+        part(live(i));
+        live(i) = std::move(object);
+    }
+    objets.clear();
 }
 
 int64_t Undo_Objets::Octets(std::unordered_set<const void*>& seen) const

@@ -22,6 +22,12 @@
 //   one, or like the last whole record the pass made for the object's kind (Undo_Record).
 // - Objets keeps the live objects so found holding its records, whole blocks at once where its
 //   block is the links', and rebuilds the others.
+// Where the caller vouches that its list holds at each place the object the links name there
+// (nothing moved, made or put in the list since; the drawing window proves it by the list's
+// counts of changes), neither reads the objects of a block the journal names none of: Releve
+// takes the links' block whole, Retouche keeps the live objects in place and patches only the
+// places of the blocks that differ, and both change the links at those places only. A step
+// then costs the blocks of the list and the objects changed, not every object.
 // Builds with assertions write every object taken unwritten and stop on a difference: a change
 // that did not mark its object would otherwise be lost to undo.
 
@@ -32,6 +38,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -56,8 +63,11 @@ public:
     // are written whatever their marks (the commands change the selection by writing its fields);
     // without it every object's selection and grabbed handle are looked at. A nil object raises
     // vk::NilObjectException.
+    // With `memesPlaces` the caller vouches that the list holds at each place the object the
+    // links name there (see above).
     static Undo_Objets Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& objects, int64_t last,
-        const Undo_Objets* reference, const std::vector<int64_t>* selection = nullptr);
+        const Undo_Objets* reference, const std::vector<int64_t>* selection = nullptr,
+        bool memesPlaces = false);
 
     // The objects of the records, in order. A record takes, moved out of `live`, the live object
     // that holds it by the last links, or the selection frame at 0 that writes its values; with
@@ -67,6 +77,28 @@ public:
     // result. A damaged record raises vk::OutOfBoundsException, and `live` is given back whole.
     vk::Array<std::shared_ptr<Objet_Dessin>> Objets(vk::Array<std::shared_ptr<Objet_Dessin>>* live,
         std::vector<int64_t>& taken, bool justRecorded = false) const;
+
+    // The changes that make `live` the objects of the records: its new length and the objects to
+    // put at some places (a live object kept, taken from another place, or rebuilt), the other
+    // places keeping theirs. Only for a list that the caller vouches holds at each place the
+    // object the links name there (see above); nil where the links tell nothing (the journal of
+    // changes overflowed, or they cover another length), and then Objets serves. The places
+    // outside the blocks kept whole that take a live object go to `taken`. `live` does not
+    // change; the links name the patched list. A damaged record raises
+    // vk::OutOfBoundsException and leaves no links.
+    struct Retouche {
+        int64_t count = 0;
+        std::vector<std::pair<int64_t, std::shared_ptr<Objet_Dessin>>> objets;
+        // Whether some object goes from one place of the list to another.
+        bool deplace = false;
+        void Applique(vk::Array<std::shared_ptr<Objet_Dessin>>& live);
+    };
+    std::optional<Retouche> Retouche_Vivants(const vk::Array<std::shared_ptr<Objet_Dessin>>& live,
+        std::vector<int64_t>& taken, bool justRecorded) const;
+
+    // Counts the settings of the links: a caller that noted the state of its list with one
+    // value knows that the links it vouches for are still the ones it saw.
+    static uint64_t Generation_Liens();
 
     // The memory of the blocks and records not yet in `seen`, which takes them.
     int64_t Octets(std::unordered_set<const void*>& seen) const;
@@ -100,6 +132,10 @@ private:
     struct Liens;
     static Liens& liens();
     void lie(std::vector<uintptr_t>&& vivants) const;
+    // The links of a list patched at the places of `changes` (in increasing order), the others
+    // keeping theirs, with `count` places.
+    void lie(const std::vector<std::pair<int64_t, uintptr_t>>& changes, int64_t count) const;
+    static void oublieLiens();
     std::vector<std::shared_ptr<const Bloc>> mBlocs;
     int64_t mCount = 0;
 };

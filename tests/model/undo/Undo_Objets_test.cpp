@@ -8,8 +8,10 @@
 #include "model/segments/Objet_Line.h"
 #include "model/undo/Undo_Objets.h"
 
+#include <algorithm>
 #include <functional>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -199,6 +201,105 @@ TEST_F(UndoObjets, TheSelectedPlacesAreWrittenWhateverTheirMarks)
     EXPECT_TRUE(tient(second(place), *objects(place)));
     EXPECT_FALSE(tient(first(place), *objects(place)));
     EXPECT_EQ(second(place - 1).get(), first(place - 1).get());
+}
+
+// A step over a list that holds the objects the links name patches the places that differ from
+// the state it goes to and keeps every other live object where it stands: an object changed is
+// rebuilt, the objects added since are cut, an object moved in the order is taken from its
+// place, and going forward again rebuilds the objects cut.
+class UndoObjetsEnPlace : public UndoObjets {
+protected:
+    using Liste = vk::Array<std::shared_ptr<Objet_Dessin>>;
+    // Patches `live` into the state's objects, and checks that every place holds its record
+    // and that the places not patched keep their objects.
+    Undo_Objets::Retouche patche(const Undo_Objets& state, Liste& live, bool justRecorded)
+    {
+        std::vector<int64_t> taken;
+        std::optional<Undo_Objets::Retouche> patch = state.Retouche_Vivants(live, taken, justRecorded);
+        EXPECT_TRUE(patch.has_value());
+        if (!patch)
+            return {};
+        const Undo_Objets::Retouche made = *patch;
+        const Liste before = live.Clone();
+        patch->Applique(live);
+        EXPECT_EQ(live.Count(), state.Count());
+        for (int64_t i = 1; i < live.Count(); ++i) {
+            EXPECT_TRUE(tient(state(i), *live(i))) << i;
+            const bool patched = std::any_of(made.objets.begin(), made.objets.end(),
+                [&](const auto& placed) { return placed.first == i; });
+            if (!patched && i < before.Count()) {
+                EXPECT_EQ(live(i), before(i)) << i;
+            }
+        }
+        return made;
+    }
+    static std::vector<int64_t> places(const Undo_Objets::Retouche& patch)
+    {
+        std::vector<int64_t> result;
+        for (const auto& placed : patch.objets)
+            result.push_back(placed.first);
+        return result;
+    }
+};
+
+TEST_F(UndoObjetsEnPlace, AStepPatchesOnlyThePlacesThatDiffer)
+{
+    constexpr int64_t changed = Undo_Objets::Taille_Bloc + 44;
+    Liste objects = lignes(3 * Undo_Objets::Taille_Bloc);
+    const int64_t count = objects.Count();
+    const Undo_Objets first = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
+    // One object changed and two added: the list grew, so the pass is not vouched for.
+    objects(changed)->Deplace(5, 0);
+    objects.Append(ligne());
+    objects.Append(ligne());
+    const Undo_Objets second = Undo_Objets::Releve(objects, objects.LastIndex(), &first);
+    EXPECT_EQ(second(5).get(), first(5).get());
+
+    // Back: the changed object rebuilt, the added ones cut, nothing moved.
+    Undo_Objets::Retouche back = patche(first, objects, true);
+    EXPECT_EQ(places(back), std::vector<int64_t> { changed });
+    EXPECT_FALSE(back.deplace);
+    EXPECT_EQ(objects.Count(), count);
+
+    // Forward again, the links now naming the patched list: the changed object and the two cut.
+    Undo_Objets::Retouche forward = patche(second, objects, false);
+    EXPECT_EQ(places(forward), (std::vector<int64_t> { changed, count, count + 1 }));
+
+    // Two near objects swapped in place, then recorded by a pass not vouched for, which finds
+    // their records at their new places: going back takes each from the other's place.
+    const int64_t far = 5;
+    const Undo_Objets third = Undo_Objets::Releve(objects, objects.LastIndex(), &second);
+    std::swap(objects(3), objects(far));
+    const Undo_Objets swapped = Undo_Objets::Releve(objects, objects.LastIndex(), &third);
+    const Objet_Dessin* atFar = objects(far).get();
+    Undo_Objets::Retouche unswap = patche(third, objects, true);
+    EXPECT_TRUE(unswap.deplace);
+    EXPECT_EQ(places(unswap), (std::vector<int64_t> { 3, far }));
+    EXPECT_EQ(objects(3).get(), atFar);
+    EXPECT_EQ(swapped.Count(), third.Count());
+}
+
+// A pass vouched for takes the blocks the journal names none of whole, writes the object changed
+// and the selected one, and gives the same records as a pass that reads every object.
+TEST_F(UndoObjetsEnPlace, APassVouchedForGivesTheRecordsOfAWholePass)
+{
+    constexpr int64_t changed = 2 * Undo_Objets::Taille_Bloc + 9;
+    Liste objects = lignes(3 * Undo_Objets::Taille_Bloc);
+    const std::vector<int64_t> selection { 17 };
+    const Undo_Objets first = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr, &selection);
+    objects(changed)->Deplace(0, 2);
+    objects(17)->CLine = 4;
+    const Undo_Objets vouched = Undo_Objets::Releve(objects, objects.LastIndex(), &first, &selection, true);
+    for (int64_t i = 1; i < objects.Count(); ++i) {
+        ASSERT_TRUE(tient(vouched(i), *objects(i))) << i;
+        ASSERT_EQ(vouched(i).get() == first(i).get(), i != changed && i != 17) << i;
+    }
+    // The links it left serve the next pass as a whole pass's would.
+    objects(changed + 1)->Deplace(1, 1);
+    const Undo_Objets next = Undo_Objets::Releve(objects, objects.LastIndex(), &vouched, &selection, true);
+    EXPECT_TRUE(tient(next(changed + 1), *objects(changed + 1)));
+    EXPECT_NE(next(changed + 1).get(), vouched(changed + 1).get());
+    EXPECT_EQ(next(changed).get(), vouched(changed).get());
 }
 
 } // namespace
