@@ -111,6 +111,13 @@ public:
         return mGroupes.Exterieurs(
             liste, Dernier(), mGenerationListe, Inchangees_Depuis(mGroupes.Generation_Liste()));
     }
+    // (outermost group, position) of every grouped object, sorted by group and then by position,
+    // as the group index was last made: check against the object before use.
+    const std::vector<std::pair<int64_t, int32_t>>& Membres_Par_Groupe(const Liste& liste)
+    {
+        return mGroupes.Membres_Par_Groupe(
+            liste, Dernier(), mGenerationListe, Inchangees_Depuis(mGroupes.Generation_Liste()));
+    }
     // How many positions from 0 on hold the objects they held at that list generation: all of
     // them (INT64_MAX) at the generation now, 0 when it lies too far back to tell. Objects added
     // at the end, or gone from it, leave the positions before them as they were.

@@ -61,6 +61,14 @@ const std::vector<int64_t>& Index_Groupes::Exterieurs(
     return mExterieurs;
 }
 
+const std::vector<std::pair<int64_t, int32_t>>& Index_Groupes::Membres_Par_Groupe(
+    const Liste& liste, int64_t last, int64_t listGeneration, int64_t inchangees)
+{
+    Actualise(liste, last, listGeneration, inchangees);
+    Fait_Membres();
+    return mMembres;
+}
+
 std::pair<const int32_t*, const int32_t*> Index_Groupes::Membres(
     const Liste& liste, int64_t last, int64_t listGeneration, int64_t inchangees, int64_t group)
 {

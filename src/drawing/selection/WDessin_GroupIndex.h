@@ -44,6 +44,11 @@ public:
     // Aucun for an object without groups.
     const std::vector<int64_t>& Exterieurs(
         const Liste& liste, int64_t last, int64_t listGeneration, int64_t inchangees);
+    // (outermost group, position) of every grouped object from 0 to last, as the index was made,
+    // sorted by group and then by position: the members of every group, for a walk over many
+    // groups.
+    const std::vector<std::pair<int64_t, int32_t>>& Membres_Par_Groupe(
+        const Liste& liste, int64_t last, int64_t listGeneration, int64_t inchangees);
     // The list generation the index was last made for, -1 before the first time.
     int64_t Generation_Liste() const { return mGenerationListe; }
 

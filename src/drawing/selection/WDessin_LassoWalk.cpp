@@ -47,6 +47,19 @@ public:
         if (n >= 0 && n <= mDernier)
             mMots[static_cast<size_t>(n) / 64] |= uint64_t { 1 } << (static_cast<size_t>(n) % 64);
     }
+    // Marks the positions from first to end - 1, a word at a time.
+    void Pose_Plage(int64_t first, int64_t end)
+    {
+        first = std::max<int64_t>(first, 0);
+        end = std::min(end, mDernier + 1);
+        for (int64_t n = first; n < end;) {
+            const auto bit = static_cast<size_t>(n) % 64;
+            const int64_t count = std::min<int64_t>(end - n, static_cast<int64_t>(64 - bit));
+            const uint64_t bits = count == 64 ? ~uint64_t { 0 } : ((uint64_t { 1 } << count) - 1) << bit;
+            mMots[static_cast<size_t>(n) / 64] |= bits;
+            n += count;
+        }
+    }
     bool Contient(int64_t n) const
     {
         return n >= 0 && n <= mDernier
@@ -160,8 +173,8 @@ bool Parcours_Entier(const Index_Boites& boites, const Boite& box)
 // A member the walk did not see is unselected; its group is checked against the object, since the
 // group index may lie behind a change nobody told it. One such member tells, so the first of each
 // group is read, with the memory asked for it ahead, and the others only for a group whose first
-// did not tell. The members are found in passes over the outermost groups that the index keeps
-// by position, which lie in turn.
+// did not tell. The members are found in the group index's list of them by group, which holds
+// only the grouped objects: a pass over every position would mostly meet objects of no group.
 void Verifie_Groupes(WDessin& w, Index_Boites& boites, const Objets_Examines& examines,
     const Marques& marques, Releve_Lasso& releve)
 {
@@ -169,27 +182,31 @@ void Verifie_Groupes(WDessin& w, Index_Boites& boites, const Objets_Examines& ex
     releve.membres.Ajoute_Groupes_A(a_voir);
     if (a_voir.Vide())
         return;
-    const std::vector<int64_t>& exterieurs = boites.Groupes_Exterieurs(w.Liste_Objet);
-    const auto connus = static_cast<int64_t>(exterieurs.size());
-    // The members, unmarked, of the groups `a_voir` leaves to look at and that are not incomplete
-    // yet: with `premier`, only the first of each (the others of its group are passed over).
+    const std::vector<std::pair<int64_t, int32_t>>& parGroupe = boites.Membres_Par_Groupe(w.Liste_Objet);
+    Marques examinees(boites.Dernier());
+    examines.Pour_Plages(
+        boites.Dernier(), [&](int64_t first, int64_t end) { examinees.Pose_Plage(first, end); });
+    // The examined members, unmarked, of the groups `a_voir` leaves to look at and that are not
+    // incomplete yet: with `premier`, only the first of each.
     const auto membres = [&](bool premier) {
-        Groupes vus; // the groups passed over from now on
         std::vector<std::pair<int64_t, int64_t>> trouves; // position, group
-        examines.Pour_Plages(boites.Dernier(), [&](int64_t first, int64_t end) {
-            for (int64_t n = first; n < std::min(end, connus); ++n) {
-                const int64_t group = exterieurs[static_cast<size_t>(n)];
-                if (group == Index_Groupes::Aucun || marques.Contient(n) || vus.Contient(group))
-                    continue;
-                if (!a_voir.Contient(group) || releve.incomplets.Contient(group)) {
-                    vus.Ajoute(group);
-                    continue;
+        for (size_t i = 0; i < parGroupe.size();) {
+            const int64_t group = parGroupe[i].first;
+            size_t fin = i + 1;
+            while (fin < parGroupe.size() && parGroupe[fin].first == group)
+                ++fin;
+            if (a_voir.Contient(group) && !releve.incomplets.Contient(group)) {
+                for (size_t k = i; k < fin; ++k) {
+                    const int64_t n = parGroupe[k].second;
+                    if (marques.Contient(n) || !examinees.Contient(n))
+                        continue;
+                    trouves.emplace_back(n, group);
+                    if (premier)
+                        break;
                 }
-                if (premier)
-                    vus.Ajoute(group);
-                trouves.emplace_back(n, group);
             }
-        });
+            i = fin;
+        }
         return trouves;
     };
     // The list's element, then the object's flags and group numbers, then their storage.

@@ -38,6 +38,22 @@ protected:
         l.Min_Max();
         w->Select_In_Polygon(w->Dim_Liste);
     }
+    // A 10 x 10 rectangle at (x, y) in group g, added at the end of the list.
+    std::shared_ptr<Objet_Rect> grouped(double x, double y, int64_t g)
+    {
+        auto o = rect(x, y, x + 10, y + 10);
+        group(*o, { g });
+        return add(o);
+    }
+    // A lasso of the triangle over the corner of the drawing, released: the selection it left,
+    // checked against the flags.
+    std::vector<int64_t> triangle()
+    {
+        lasso({ { 0.5, 0.5 }, { 200.5, 0.5 }, { 0.5, 200.5 } });
+        release();
+        EXPECT_TRUE(flagsMatchList());
+        return selection();
+    }
 };
 
 // A grouped rectangle whose group number cannot be read.
@@ -290,23 +306,12 @@ TEST_F(Lasso, SelectsWhatAFlatScanSelects)
 // changed in place since the group index was made answers by its own numbers.
 TEST_F(Lasso, TakesGroupsWholeWhereverTheirMembersLie)
 {
-    const auto grouped = [&](double x, double y, int64_t g) {
-        auto o = rect(x, y, x + 10, y + 10);
-        group(*o, { g });
-        return add(o);
-    };
     grouped(10, 10, 5);
     const auto inTheBoxOutside = grouped(150, 150, 5); // beyond the triangle's long side
     grouped(30, 30, 6);
     const auto outsideTheBox = grouped(300, 300, 6);
     grouped(50, 10, 7);
     grouped(10, 50, 7);
-    const auto triangle = [&] {
-        lasso({ { 0.5, 0.5 }, { 200.5, 0.5 }, { 0.5, 200.5 } });
-        release();
-        EXPECT_TRUE(flagsMatchList());
-        return selection();
-    };
     EXPECT_EQ(triangle(), (std::vector<int64_t> { 5, 6 }));
     inTheBoxOutside->Deplace(-130, -130);
     outsideTheBox->Deplace(-250, -250);
@@ -314,5 +319,21 @@ TEST_F(Lasso, TakesGroupsWholeWhereverTheirMembersLie)
     group(*outsideTheBox, { 9 }); // nobody tells the group index
     outsideTheBox->Deplace(250, 250);
     EXPECT_EQ(triangle(), (std::vector<int64_t> { 1, 2, 3, 5, 6 }));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
+}
+
+// The members of the groups are kept from one lasso to the next: a member added at the end of
+// the list since, lying outside, leaves its group out, and one added inside completes it; the
+// selection the lassos leave is the one their flags show.
+TEST_F(Lasso, CountsTheMembersAddedSinceTheLastLasso)
+{
+    grouped(10, 10, 5);
+    grouped(30, 30, 5);
+    grouped(50, 10, 6);
+    EXPECT_EQ(triangle(), (std::vector<int64_t> { 1, 2, 3 }));
+    grouped(300, 300, 5); // outside
+    EXPECT_EQ(triangle(), (std::vector<int64_t> { 3 }));
+    grouped(20, 60, 6); // inside
+    EXPECT_EQ(triangle(), (std::vector<int64_t> { 3, 5 }));
     EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
 }
