@@ -17,6 +17,7 @@
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Objet_Dessin_Clone.h"
+#include "model/styles/TPointille.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
@@ -66,6 +67,23 @@ void appelle(const std::shared_ptr<Objet_Dessin>& object)
         __builtin_prefetch(p + 64 * line);
 }
 
+// Asks the memory for what an object's dash pattern is read through: the pattern lies apart from
+// the object, and a copy shares it, so that the copy and the freeing of the copy it replaces both
+// change its count. The block of the count is asked for once the object's fields have come, and
+// the pattern once that block has come too.
+void appelleCompteMotif(const std::shared_ptr<Objet_Dessin>& object)
+{
+    if (object && object->isPointille)
+        object->SPointille.prefetchBlock();
+}
+
+void appelleMotif(const std::shared_ptr<Objet_Dessin>& object)
+{
+    if (object && object->isPointille)
+        if (const TPointille* pattern = object->SPointille.get())
+            __builtin_prefetch(pattern);
+}
+
 // Makes the clipboard hold, after the frame at 0, copies of the `count` objects of `list` at
 // the positions `selected` names (from 1). Each previous copy is let go just before the copy
 // that takes its place is made, so that the new one reuses memory that is still at hand; the
@@ -79,11 +97,21 @@ void Remplace_Copies(vk::Array<std::shared_ptr<Objet_Dessin>>& copies,
     copies.ResizeTo(std::min(copies.LastIndex(), count));
     copies.ResizeTo(count);
     copies(0) = frame;
+    // Each step asks for what earlier steps brought within reach: the objects three rounds
+    // ahead, the blocks of their patterns two rounds ahead, the patterns one round ahead.
     constexpr int64_t ahead = 8;
     for (int64_t j = 1; j <= count; ++j) {
+        if (j + 3 * ahead <= count) {
+            appelle(list(selected(j + 3 * ahead)));
+            appelle(copies(j + 3 * ahead));
+        }
+        if (j + 2 * ahead <= count) {
+            appelleCompteMotif(list(selected(j + 2 * ahead)));
+            appelleCompteMotif(copies(j + 2 * ahead));
+        }
         if (j + ahead <= count) {
-            appelle(list(selected(j + ahead)));
-            appelle(copies(j + ahead));
+            appelleMotif(list(selected(j + ahead)));
+            appelleMotif(copies(j + ahead));
         }
         copies(j).reset();
         copies(j) = Module1::Copie_Objet(list(selected(j))).shared();

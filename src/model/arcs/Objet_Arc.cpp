@@ -15,7 +15,7 @@ void Objet_Arc::Constructor(const vk::Ref<Objet_Dessin>& source)
     try {
         // The common part: style, layer, groups, bounds and elements 0 and 1 of the arrays.
         Objet_Dessin::Constructor(source);
-        auto arc = std::dynamic_pointer_cast<Objet_Arc>(source.shared());
+        const auto* arc = Source_Du_Genre<Objet_Arc>(source);
         if (!arc)
             return; // the creator completes an arc made from nothing or from another kind
         Option1 = arc->Option1;

@@ -37,7 +37,7 @@ void Objet_RRect::Constructor(const vk::Ref<Objet_Dessin>& source)
 {
     try {
         Objet_4Poignees::Constructor(source);
-        if (const auto rrect = std::dynamic_pointer_cast<Objet_RRect>(source.shared())) {
+        if (const auto* rrect = Source_Du_Genre<Objet_RRect>(source)) {
             Diam1 = rrect->Diam1;
             Diam2 = rrect->Diam2;
         }

@@ -62,8 +62,8 @@ void Objet_ComposedLine::Constructor(const vk::Ref<Objet_Dessin>& source)
 {
     try {
         Objet_Line::Constructor(source);
-        auto style = std::dynamic_pointer_cast<Objet_ComposedLine>(source.shared());
-        if (!style || style.get() == this)
+        const auto* style = Source_Du_Genre<Objet_ComposedLine>(source);
+        if (!style || style == this)
             return;
         baseLength = style->baseLength;
         largDrawnCL = style->largDrawnCL;

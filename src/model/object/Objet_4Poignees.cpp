@@ -166,7 +166,7 @@ void Objet_4Poignees::Constructor(const vk::Ref<Objet_Dessin>& source)
     try {
         Objet_Dessin::Constructor(source);
         // The corner cache is not copied: the copy by kind runs Min_Max right after this.
-        if (const auto* box = dynamic_cast<const Objet_4Poignees*>(source.get()))
+        if (const auto* box = Source_Du_Genre<Objet_4Poignees>(source))
             angle = box->angle;
     }
     VK_CATCH("Objet_4Poignees:Constructor")

@@ -45,6 +45,7 @@
 #include <cstring>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 
 namespace vk {
 class Graphics;
@@ -88,13 +89,15 @@ public:
     static constexpr size_t Points_Prevus = 4;
     // What that allocator prepared for the object it is making: the object's block and, after
     // the object, the room for the two point arrays (vk::ArraysInOwner) for `room` points. The
-    // constructor takes it when the object lies in that block and asks for that room.
+    // constructor takes it when the object lies in that block and asks for that room. Every
+    // object made passes through it three times: it is reached as the program's own thread
+    // variables are, without the lookup a shared library's otherwise makes on each use.
     struct Place_Des_Points {
         const char* bloc;
         void* place;
         size_t room;
     };
-    static inline thread_local Place_Des_Points Points_En_Attente;
+    static inline thread_local Place_Des_Points Points_En_Attente __attribute__((tls_model("initial-exec")));
     virtual ~Objet_Dessin();
     Objet_Dessin(const Objet_Dessin&) = delete;
     Objet_Dessin& operator=(const Objet_Dessin&) = delete;
@@ -363,6 +366,17 @@ public:
     virtual bool Clic_On_Poignees(double x, double y, double tolerance);
     // Copy constructor: with nil the object keeps its defaults, otherwise it copies source.
     virtual void Constructor(const vk::Ref<Objet_Dessin>& source);
+    // For a kind's Constructor (this object is a Kind): its source as a Kind, or null. A source
+    // of exactly this object's class, which every copy by kind has, is one at once, without the
+    // walk through the classes that a cast down to a class between makes.
+    template <class Kind> Kind* Source_Du_Genre(const vk::Ref<Objet_Dessin>& source) const
+    {
+        static_assert(std::is_base_of_v<Objet_Dessin, Kind>);
+        Objet_Dessin* from = source.get();
+        if (from && typeid(*from) == typeid(*this))
+            return static_cast<Kind*>(from);
+        return dynamic_cast<Kind*>(from);
+    }
     // Moves the object by (dx, dy), its stored hatch or texture segments with it.
     virtual void Deplace(double dx, double dy);
     // Draws the object.

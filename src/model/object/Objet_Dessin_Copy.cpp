@@ -12,7 +12,8 @@
 
 namespace {
 
-thread_local bool partageDesMotifs = false;
+// Read by every copy: reached as the program's own thread variables are (see Points_En_Attente).
+thread_local bool partageDesMotifs __attribute__((tls_model("initial-exec"))) = false;
 
 // Whether a pattern made from this one's values would be this one: it has no name and the
 // pattern's filter (whole numbers, positive pairs) keeps its values as they are.

@@ -28,7 +28,7 @@ void Objet_Picture::Constructor(const vk::Ref<Objet_Dessin>& source)
 {
     try {
         Objet_4Poignees::Constructor(source);
-        if (const auto picture = std::dynamic_pointer_cast<Objet_Picture>(source.shared())) {
+        if (const auto* picture = Source_Du_Genre<Objet_Picture>(source)) {
             MPict = picture->MPict;
             pdf_data = picture->pdf_data;
             Texte = picture->Texte;

@@ -32,7 +32,7 @@ void Objet_BasePolygon::Constructor(const vk::Ref<Objet_Dessin>& source)
         LPointsX.ResizeTo(1);
         LPointsY.ResizeTo(1);
         Objet_Dessin::Constructor(source);
-        auto other = std::dynamic_pointer_cast<Objet_BasePolygon>(source.shared());
+        const auto* other = Source_Du_Genre<Objet_BasePolygon>(source);
         if (!other)
             return;
         for (int64_t i = 2; i <= other->LPointsX.LastIndex(); ++i) {

@@ -30,7 +30,7 @@ void Objet_Bezier::Constructor(const vk::Ref<Objet_Dessin>& source)
         Objet_Polygon::Constructor(source);
         if (!source || source.get() == this)
             return;
-        auto other = std::dynamic_pointer_cast<Objet_Bezier>(source.shared());
+        const auto* other = Source_Du_Genre<Objet_Bezier>(source);
         if (!other)
             return;
         const int64_t last = other->mPtsX.LastIndex();

@@ -16,8 +16,8 @@ void Objet_Line::Constructor(const vk::Ref<Objet_Dessin>& source)
         // The common part: style, layer, groups, bounds and both ends.
         Objet_Dessin::Constructor(source);
         // Only a segment (or a composed line) has heads to copy; the copy gets heads of its own.
-        auto line = std::dynamic_pointer_cast<Objet_Line>(source.shared());
-        if (!line || line.get() == this)
+        const auto* line = Source_Du_Genre<Objet_Line>(source);
+        if (!line || line == this)
             return;
         AArrow(line->FlecheD, true, false);
         AArrow(line->FlecheF, false, true);

@@ -14,7 +14,7 @@ void Objet_String::Constructor(const vk::Ref<Objet_Dessin>& source)
 {
     try {
         Objet_4Poignees::Constructor(source);
-        const auto text = std::dynamic_pointer_cast<Objet_String>(source.shared());
+        const auto* text = Source_Du_Genre<Objet_String>(source);
         if (!text)
             return;
         mFont = text->mFont;

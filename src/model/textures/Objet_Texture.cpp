@@ -54,8 +54,8 @@ void Objet_Texture::Constructor(const vk::Ref<Objet_Dessin>& source)
 {
     try {
         Objet_Dessin::Constructor(source);
-        const auto area = std::dynamic_pointer_cast<Objet_Texture>(source.shared());
-        if (!area || area.get() == this)
+        const auto* area = Source_Du_Genre<Objet_Texture>(source);
+        if (!area || area == this)
             return;
         // New arrays, never the source's nor storage this area may share with another holder;
         // the last index of Tabx governs both.

@@ -100,6 +100,13 @@ public:
     // The holders of the object: the references sharing this one's block each count, as does
     // every other holder of the object; 0 when nil.
     long use_count() const { return mHeld != nullptr ? mHeld->object.use_count() - 1 + mHeld->holders : 0; }
+    // Asks the memory for the block that counts the holders, without waiting for it: a walk over
+    // many holders reads through the references a few steps later. Nothing when nil.
+    void prefetchBlock() const
+    {
+        if (mHeld != nullptr)
+            __builtin_prefetch(mHeld, 1);
+    }
 
     void reset() { release(std::exchange(mHeld, nullptr)); }
 

@@ -6,8 +6,12 @@
 #include "model/ModelTestSupport.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/arcs/Objet_Arc_TestSupport.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "model/object/Objet_Dessin_Clone.h"
+#include "model/pointlists/Objet_Bezier.h"
+#include "model/pointlists/Objet_Polygon.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TPointille.h"
@@ -342,6 +346,42 @@ TEST_F(CopieObjet, CopieObjetOfAComposedLineKeepsItsModel)
     ASSERT_EQ(copy->listObjects.Count(), 1);
     EXPECT_TRUE(vk::isa<Objet_Line>(copy->listObjects(0)));
     EXPECT_NE(copy->listObjects(0).get(), model.get());
+}
+
+// A kind copied from an object of a class derived from it (or from a sibling sharing a class
+// between) still takes the fields of each class the two have in common: the copy by kind meets
+// only sources of its own class, but the constructors serve any source.
+TEST_F(CopieObjet, AKindCopiedFromAnotherClassTakesTheFieldsOfTheClassesTheyShare)
+{
+    auto composed = vk::Ref<Objet_ComposedLine>::make();
+    composed->Constructor(nullptr);
+    composed->AArrow(fleche(2, 10, 4, 1), true, false);
+    auto line = vk::Ref<Objet_Line>::make();
+    line->Constructor(composed);
+    ASSERT_TRUE(line->FlecheD);
+    EXPECT_EQ(line->FlecheD->Longueur1, 10);
+    EXPECT_FALSE(line->FlecheF);
+
+    auto bezier = vk::Ref<Objet_Bezier>::make();
+    bezier->Constructor(nullptr);
+    bezier->LPointsX = vk::Array<double> { 1, 2, 3, 4 };
+    bezier->LPointsY = vk::Array<double> { 5, 6, 7, 8 };
+    auto polygon = vk::Ref<Objet_Polygon>::make();
+    polygon->Constructor(bezier);
+    EXPECT_EQ(valeurs(polygon->LPointsX), (std::vector<double> { 1, 2, 3, 4 }));
+    EXPECT_EQ(valeurs(polygon->LPointsY), (std::vector<double> { 5, 6, 7, 8 }));
+
+    auto rounded = vk::Ref<Objet_RRect>::make();
+    rounded->Constructor(nullptr);
+    rounded->angle = 30;
+    rounded->Diam1 = 3;
+    auto box = vk::Ref<Objet_Rect>::make();
+    box->Constructor(rounded);
+    EXPECT_EQ(box->angle, 30.0);
+    auto back = vk::Ref<Objet_RRect>::make();
+    back->Constructor(box);
+    EXPECT_EQ(back->angle, 30.0);
+    EXPECT_EQ(back->Diam1, 0.0);
 }
 
 // A copy holds its points in its own block: one block of the pool for both, whose points may
