@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -107,16 +108,35 @@ const std::vector<StripIndex::Entry>& StripIndex::Query(
         std::vector<int64_t>().swap(mPositions);
     }
     mFound.clear();
+    // One search over the span of the visible layers' runs, shared out among them: a search per
+    // layer would go through the rectangle's cells, and the objects of every layer they hold,
+    // once for each layer of the drawing.
+    const auto visible
+        = [&](int64_t l) { return w.Tab_Layers(l)->Fl_Visible && w.Tab_Layers(l)->nombre_object > 0; };
+    int64_t from = INT64_MAX, to = -1;
     for (int64_t l = 0; l <= w.Tab_Layers.LastIndex(); ++l) {
+        if (!visible(l))
+            continue;
         const Layer& layer = *w.Tab_Layers(l);
-        if (!layer.Fl_Visible || layer.nombre_object <= 0)
+        from = std::min(from, layer.first_object);
+        to = std::max(to, layer.first_object + layer.nombre_object - 1);
+    }
+    to = std::min(to, boxes.Dernier());
+    if (from <= to)
+        boxes.Dans_Rectangle(left, top, right, bottom, from, to, mPositions);
+    else
+        mPositions.clear();
+    for (int64_t l = 0; l <= w.Tab_Layers.LastIndex(); ++l) {
+        if (!visible(l))
             continue;
         // Positions past the list's end are left to the walk, which meets them as a rebuild does.
+        const Layer& layer = *w.Tab_Layers(l);
         const int64_t first = layer.first_object;
         const int64_t last = first + layer.nombre_object - 1;
-        boxes.Dans_Rectangle(left, top, right, bottom, first, std::min(last, boxes.Dernier()), mPositions);
-        for (const int64_t i : mPositions)
-            mFound.push_back({ static_cast<int32_t>(i), static_cast<int32_t>(l) });
+        const auto begin = std::lower_bound(mPositions.begin(), mPositions.end(), first);
+        const auto end = std::upper_bound(begin, mPositions.end(), std::min(last, boxes.Dernier()));
+        for (auto i = begin; i < end; ++i)
+            mFound.push_back({ static_cast<int32_t>(*i), static_cast<int32_t>(l) });
         for (int64_t i = std::max(first, boxes.Dernier() + 1); i <= last; ++i)
             mFound.push_back({ static_cast<int32_t>(i), static_cast<int32_t>(l) });
     }
