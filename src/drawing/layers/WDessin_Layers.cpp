@@ -26,6 +26,7 @@
 #include <QAction>
 #include <QCursor>
 
+#include <algorithm>
 #include <vector>
 
 // ---- Creation and activation
@@ -193,6 +194,34 @@ void WDessin::DoPutOnLayer(int64_t layer)
 
 // ---- Deletion and renumbering
 
+namespace {
+
+// Takes the layer out of the table; the layer numbers after it, the active layer's and those of
+// every layout, move down one. The objects and the runs are the caller's.
+void Ote_Du_Tableau(WDessin& w, int64_t index)
+{
+    w.Tab_Layers.Remove(index);
+    if (index < w.Actif_Layer)
+        w.Actif_Layer -= 1;
+
+    for (int64_t l = 0; l <= w.Layers_Layout.LastIndex(); ++l) {
+        if (!w.Layers_Layout(l))
+            continue;
+        ::Layout& layout = *w.Layers_Layout(l);
+        for (int64_t e = layout.Tab_Num_Layers.LastIndex(); e >= 0; --e) {
+            if (layout.Tab_Num_Layers(e) == index)
+                layout.Tab_Num_Layers.Remove(e);
+            else if (layout.Tab_Num_Layers(e) > index)
+                layout.Tab_Num_Layers(e) -= 1;
+        }
+        if (layout.Activ_Layer >= index)
+            layout.Activ_Layer -= 1;
+    }
+    w.Last_Attirant = 0;
+}
+
+} // namespace
+
 bool WDessin::Delete_Layer(int64_t index, bool interactive)
 {
     try {
@@ -236,24 +265,7 @@ bool WDessin::Delete_Layer(int64_t index, bool interactive)
 
         for (int64_t k = index + 1; k <= Tab_Layers.LastIndex(); ++k)
             Tab_Layers(k)->first_object -= count;
-        Tab_Layers.Remove(index);
-        if (index < Actif_Layer)
-            Actif_Layer -= 1;
-
-        for (int64_t l = 0; l <= Layers_Layout.LastIndex(); ++l) {
-            if (!Layers_Layout(l))
-                continue;
-            ::Layout& layout = *Layers_Layout(l);
-            for (int64_t e = layout.Tab_Num_Layers.LastIndex(); e >= 0; --e) {
-                if (layout.Tab_Num_Layers(e) == index)
-                    layout.Tab_Num_Layers.Remove(e);
-                else if (layout.Tab_Num_Layers(e) > index)
-                    layout.Tab_Num_Layers(e) -= 1;
-            }
-            if (layout.Activ_Layer >= index)
-                layout.Activ_Layer -= 1;
-        }
-        Last_Attirant = 0;
+        Ote_Du_Tableau(*this, index);
 
         if (interactive) {
             UpdateWPictAndRedraw();
@@ -265,11 +277,15 @@ bool WDessin::Delete_Layer(int64_t index, bool interactive)
     VK_CATCH("WDessin:Delete_Layer", false)
 }
 
-// Walking down, the layers that a deletion moves have been looked at already.
+// Walking down, the layers that a deletion moves have been looked at already. Each layer goes as
+// Delete_Layer takes an empty one out, but the objects after it, which move down one layer, are
+// renumbered once for all the layers gone: a pass over the rest of the list for each of them
+// made a drawing of many empty layers slow to open.
 int64_t WDessin::Delete_Layers_Without_Object()
 {
     try {
         int64_t count = 0;
+        std::vector<int64_t> starts; // where the runs of the layers gone began
         for (int64_t i = Tab_Layers.LastIndex(); i >= 0; --i) {
             if (Tab_Layers(i)->nombre_object != 0)
                 continue;
@@ -279,8 +295,28 @@ int64_t WDessin::Delete_Layers_Without_Object()
                 Actif_Layer = next;
                 Tab_Layers(next)->Fl_Actif = true;
             }
-            if (Delete_Layer(i, false))
-                count += 1;
+            // The last layer left stays, and a run that starts before the list is left to
+            // Delete_Layer, which refuses both and says so.
+            const int64_t first = Tab_Layers(i)->first_object;
+            if (i == Actif_Layer || first < 0) {
+                if (Delete_Layer(i, false))
+                    count += 1;
+                continue;
+            }
+            starts.push_back(first);
+            Ote_Du_Tableau(*this, i);
+            count += 1;
+        }
+        // Each object goes down by the number of layers gone whose run began at or before it.
+        std::sort(starts.begin(), starts.end());
+        size_t below = 0;
+        const int64_t last = std::min(Dim_Liste, Liste_Objet.LastIndex());
+        for (int64_t p = starts.empty() ? last + 1 : starts.front(); p <= last; ++p) {
+            while (below < starts.size() && starts[below] <= p)
+                ++below;
+            Objet_Dessin& o = *Liste_Objet(p);
+            o.Num_Layer -= static_cast<int64_t>(below);
+            o.Marque_Change();
         }
         return count;
     }

@@ -266,6 +266,26 @@ TEST_F(Calques, EmptyLayersGoAndTheActiveOneMovesUp)
     EXPECT_TRUE(vktest::ListeEnOrdre(*d));
 }
 
+TEST_F(Calques, EmptyLayersAmongFullOnesGoAndEveryNumberFollows)
+{
+    layers(7);
+    placed({ 1, 1, 3, 6, 6, 7 }); // layers 0, 2, 4 and 5 empty
+    d->Set_Activ_Layer(3);
+    const vk::Ref<::Layout> shown = layout({ 0, 2, 3, 5, 6, 7 }, 6);
+    EXPECT_EQ(d->Delete_Layers_Without_Object(), 4);
+    EXPECT_EQ(names(), (QStringList { "Layer1", "Layer3", "Layer6", "Layer7" }));
+    std::vector<int64_t> numbers;
+    for (int64_t i = 1; i <= d->Dim_Liste; ++i)
+        numbers.push_back(d->Liste_Objet(i)->Num_Layer);
+    EXPECT_EQ(numbers, (std::vector<int64_t> { 0, 0, 1, 2, 2, 3 }));
+    EXPECT_EQ(ids(), (std::vector<double> { 1, 2, 3, 4, 5, 6 }));
+    EXPECT_EQ(d->Actif_Layer, 1);
+    EXPECT_EQ(entries(*shown), (std::vector<int64_t> { 1, 2, 3 }));
+    EXPECT_EQ(shown->Activ_Layer, 2);
+    EXPECT_TRUE(vktest::ListeEnOrdre(*d));
+    EXPECT_EQ(ui->beepCount(), 0);
+}
+
 TEST_F(Calques, AllLayersEmptyLeavesLayerZeroActive)
 {
     layers(3);
