@@ -95,16 +95,24 @@ private:
         bool underline = false;
         bool strikeOut = false;
     };
-    // A piece laid out: the glyphs of all its runs, and their places about the baseline, in one
-    // array each rather than a glyph run object and two lists for every run.
+    // A piece laid out: the glyphs of all its runs and their places about the baseline, in one
+    // block rather than a glyph run object and two lists for every run. The block holds the x of
+    // each place, then their y unless every glyph sits at the one height `level` (as the glyphs
+    // of a line of most scripts do), then the glyph indexes.
     struct Shape {
         QString text;
         QFont font;
         int dpi = 0;
+        uint32_t glyphCount = 0;
         double width = 0;
+        double level = 0;
+        bool levelled = true;
         QVarLengthArray<GlyphRun, 1> runs;
-        std::vector<quint32> glyphs;
-        std::vector<QPointF> positions;
+        std::unique_ptr<double[]> places;
+        const quint32* glyphs() const
+        {
+            return reinterpret_cast<const quint32*>(places.get() + (levelled ? 1 : 2) * glyphCount);
+        }
     };
     std::vector<Shape> mShapes;
     size_t mNext = 0;

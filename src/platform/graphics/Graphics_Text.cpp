@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cstring>
 
 namespace vk {
 
@@ -244,21 +245,43 @@ double Graphics::DrawText(TextShapes& shapes, const QString& text, double x, dou
         layout.endLayout();
         const double ascent = line.isValid() ? line.ascent() : 0.0;
         shape.runs.clear();
-        shape.glyphs.clear();
-        shape.positions.clear();
         const QList<QGlyphRun> runs = line.isValid() ? line.glyphRuns() : QList<QGlyphRun>();
         size_t glyphs = 0;
-        for (const QGlyphRun& run : runs)
-            glyphs += static_cast<size_t>(std::min(run.glyphIndexes().size(), run.positions().size()));
-        shape.glyphs.reserve(glyphs);
-        shape.positions.reserve(glyphs);
+        bool levelled = true;
+        double level = 0;
         for (const QGlyphRun& run : runs) {
-            const QList<quint32> indexes = run.glyphIndexes();
             const QList<QPointF> positions = run.positions();
-            const qsizetype count = std::min(indexes.size(), positions.size());
-            shape.glyphs.insert(shape.glyphs.end(), indexes.cbegin(), indexes.cbegin() + count);
-            for (qsizetype i = 0; i < count; ++i)
-                shape.positions.push_back(QPointF(positions[i].x(), positions[i].y() - ascent));
+            const qsizetype count = std::min(run.glyphIndexes().size(), positions.size());
+            for (qsizetype i = 0; i < count; ++i) {
+                const double y = positions[i].y() - ascent;
+                if (glyphs == 0 && i == 0)
+                    level = y;
+                else if (std::memcmp(&y, &level, sizeof y) != 0)
+                    levelled = false;
+            }
+            glyphs += static_cast<size_t>(count);
+        }
+        // The coordinates, then the glyph indexes in the doubles that follow.
+        const size_t coordinates = (levelled ? 1 : 2) * glyphs;
+        const size_t indexRoom = (glyphs * sizeof(quint32) + sizeof(double) - 1) / sizeof(double);
+        shape.glyphCount = static_cast<uint32_t>(glyphs);
+        shape.levelled = levelled;
+        shape.level = level;
+        shape.places.reset(glyphs == 0 ? nullptr : new double[coordinates + indexRoom]);
+        double* xs = shape.places.get();
+        double* ys = levelled ? nullptr : xs + glyphs;
+        auto* indexes = reinterpret_cast<quint32*>(xs + coordinates);
+        size_t k = 0;
+        for (const QGlyphRun& run : runs) {
+            const QList<quint32> glyphIndexes = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            const qsizetype count = std::min(glyphIndexes.size(), positions.size());
+            for (qsizetype i = 0; i < count; ++i, ++k) {
+                indexes[k] = glyphIndexes[i];
+                xs[k] = positions[i].x();
+                if (ys)
+                    ys[k] = positions[i].y() - ascent;
+            }
             shape.runs.append(
                 { run.rawFont(), static_cast<int>(count), run.overline(), run.underline(), run.strikeOut() });
         }
@@ -268,12 +291,16 @@ double Graphics::DrawText(TextShapes& shapes, const QString& text, double x, dou
         shape.width = mMetrics->horizontalAdvance(text);
         ++shapes.mLayouts;
     }
-    // The glyph run lends the shape's arrays for the drawing only.
+    // The glyph run lends the shape's glyphs, and their places made whole, for the drawing only.
     const QPointF at(x, baselineY);
+    QVarLengthArray<QPointF, 64> positions(static_cast<qsizetype>(shape.glyphCount));
+    const double* xs = shape.places.get();
+    for (uint32_t k = 0; k < shape.glyphCount; ++k)
+        positions[k] = QPointF(xs[k], shape.levelled ? shape.level : xs[shape.glyphCount + k]);
     size_t first = 0;
     for (const TextShapes::GlyphRun& run : shape.runs) {
         mGlyphRun.setRawFont(run.font);
-        mGlyphRun.setRawData(shape.glyphs.data() + first, shape.positions.data() + first, run.count);
+        mGlyphRun.setRawData(shape.glyphs() + first, positions.data() + first, run.count);
         mGlyphRun.setOverline(run.overline);
         mGlyphRun.setUnderline(run.underline);
         mGlyphRun.setStrikeOut(run.strikeOut);

@@ -75,6 +75,8 @@ TEST(GraphicsTextShapes, DrawTheSamePixelsAndWidthAsDrawText)
         { "right to left and marks", dejaVu, 13, false, false, false, 0, { 0.125, 0 },
             QStringLiteral("abc \u05E9\u05DC\u05D5\u05DD e\u0301") },
         { "spaces only", dejaVu, 12, false, false, true, 0, {}, QStringLiteral("   ") },
+        { "a mark placed below the line", dejaVu, 15, false, false, false, 0, { 0.25, 0.5 },
+            QStringLiteral("Bq\u0323c 12") },
     };
     for (const double scale : { 1.0, 2.0 }) {
         for (const Style& s : styles) {
