@@ -108,37 +108,46 @@ const std::vector<StripIndex::Entry>& StripIndex::Query(
         std::vector<int64_t>().swap(mPositions);
     }
     mFound.clear();
-    // One search over the span of the visible layers' runs, shared out among them: a search per
-    // layer would go through the rectangle's cells, and the objects of every layer they hold,
-    // once for each layer of the drawing.
-    const auto visible
+    // Visible layers whose runs follow one another are searched as one span, whose answer is
+    // shared out among them: a search per layer would go through the rectangle's cells, and the
+    // objects of every layer they hold, once for each layer of the drawing. A hidden layer ends a
+    // span, so that no search walks its run; an empty one holds no position and does not.
+    const int64_t indexed = boxes.Dernier();
+    const int64_t layers = w.Tab_Layers.LastIndex();
+    const auto shown
         = [&](int64_t l) { return w.Tab_Layers(l)->Fl_Visible && w.Tab_Layers(l)->nombre_object > 0; };
-    int64_t from = INT64_MAX, to = -1;
-    for (int64_t l = 0; l <= w.Tab_Layers.LastIndex(); ++l) {
-        if (!visible(l))
+    const auto lastOf
+        = [&](int64_t l) { return w.Tab_Layers(l)->first_object + w.Tab_Layers(l)->nombre_object - 1; };
+    for (int64_t l = 0; l <= layers;) {
+        if (!shown(l)) {
+            ++l;
             continue;
-        const Layer& layer = *w.Tab_Layers(l);
-        from = std::min(from, layer.first_object);
-        to = std::max(to, layer.first_object + layer.nombre_object - 1);
-    }
-    to = std::min(to, boxes.Dernier());
-    if (from <= to)
-        boxes.Dans_Rectangle(left, top, right, bottom, from, to, mPositions);
-    else
-        mPositions.clear();
-    for (int64_t l = 0; l <= w.Tab_Layers.LastIndex(); ++l) {
-        if (!visible(l))
-            continue;
-        // Positions past the list's end are left to the walk, which meets them as a rebuild does.
-        const Layer& layer = *w.Tab_Layers(l);
-        const int64_t first = layer.first_object;
-        const int64_t last = first + layer.nombre_object - 1;
-        const auto begin = std::lower_bound(mPositions.begin(), mPositions.end(), first);
-        const auto end = std::upper_bound(begin, mPositions.end(), std::min(last, boxes.Dernier()));
-        for (auto i = begin; i < end; ++i)
-            mFound.push_back({ static_cast<int32_t>(*i), static_cast<int32_t>(l) });
-        for (int64_t i = std::max(first, boxes.Dernier() + 1); i <= last; ++i)
-            mFound.push_back({ static_cast<int32_t>(i), static_cast<int32_t>(l) });
+        }
+        int64_t end = l; // the span's last layer
+        for (int64_t k = l + 1;; ++k) {
+            while (k <= layers && w.Tab_Layers(k)->nombre_object <= 0)
+                ++k;
+            if (k > layers || !w.Tab_Layers(k)->Fl_Visible
+                || w.Tab_Layers(k)->first_object != lastOf(end) + 1)
+                break;
+            end = k;
+        }
+        boxes.Dans_Rectangle(left, top, right, bottom, w.Tab_Layers(l)->first_object,
+            std::min(lastOf(end), indexed), mPositions);
+        for (int64_t k = l; k <= end; ++k) {
+            if (!shown(k))
+                continue;
+            // Positions past the list's end are left to the walk, which meets them as a rebuild does.
+            const int64_t first = w.Tab_Layers(k)->first_object;
+            const int64_t last = lastOf(k);
+            const auto begin = std::lower_bound(mPositions.begin(), mPositions.end(), first);
+            const auto stop = std::upper_bound(begin, mPositions.end(), std::min(last, indexed));
+            for (auto i = begin; i < stop; ++i)
+                mFound.push_back({ static_cast<int32_t>(*i), static_cast<int32_t>(k) });
+            for (int64_t i = std::max(first, indexed + 1); i <= last; ++i)
+                mFound.push_back({ static_cast<int32_t>(i), static_cast<int32_t>(k) });
+        }
+        l = end + 1;
     }
     if (mFound.size() <= keptAnswer)
         mAnswer = { true, boxes.Version(), left, top, right, bottom, std::move(layout) };
