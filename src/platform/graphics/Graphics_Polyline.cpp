@@ -54,6 +54,26 @@ bool rectangleSumsExact(const QPointF* corners, qsizetype count)
     return a.x() + (c.x() - a.x()) == c.x() && a.y() + (c.y() - a.y()) == c.y();
 }
 
+// Whether the box holds every point as QRectF::contains tells of each (its edges included; a box
+// without width or height holds none), its sides worked out once.
+bool holdsAll(const QRectF& box, const QPointF* points, qsizetype count)
+{
+    double left = box.x();
+    double right = left;
+    (box.width() < 0 ? left : right) += box.width();
+    double top = box.y();
+    double bottom = top;
+    (box.height() < 0 ? top : bottom) += box.height();
+    if (left == right || top == bottom)
+        return count == 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QPointF& p = points[i];
+        if (p.x() < left || p.x() > right || p.y() < top || p.y() > bottom)
+            return false;
+    }
+    return true;
+}
+
 bool exactlyEqual(const QPointF& a, const QPointF& b)
 {
     return a.x() == b.x() && a.y() == b.y();
@@ -96,13 +116,9 @@ void Graphics::DrawPolyline(const QPointF* points, qsizetype count, bool closed)
     for (qsizetype i = 1; i < count && !hold.full(); ++i)
         hold.see(points[i - 1], points[i]);
     const QPointF offset = gridOffset(hold);
-    if (const QRectF reach = strokeReach(offset); !reach.isNull()) {
-        for (qsizetype i = 0; i < count; ++i) {
-            if (!reach.contains(points[i])) {
-                DrawPath(pathThrough(points, count), closed);
-                return;
-            }
-        }
+    if (const QRectF reach = strokeReach(offset); !reach.isNull() && !holdsAll(reach, points, count)) {
+        DrawPath(pathThrough(points, count), closed);
+        return;
     }
     if (!offset.isNull())
         mPainter->setWorldTransform(QTransform::fromTranslate(offset.x(), offset.y()) * mState.transform);
