@@ -38,10 +38,11 @@ GraphicsPath pathThrough(const QPointF* points, qsizetype count)
     return path;
 }
 
-// Whether a path takes the coordinate (finite and below Qt's limit of 1e128).
+// Whether a path takes the coordinate (finite and below Qt's limit of 1e128: neither a NaN nor an
+// infinity is below it).
 bool inPathRange(const QPointF& p)
 {
-    return std::isfinite(p.x()) && std::isfinite(p.y()) && std::abs(p.x()) < 1e128 && std::abs(p.y()) < 1e128;
+    return std::abs(p.x()) < 1e128 && std::abs(p.y()) < 1e128;
 }
 
 // Whether the rectangle drawPolygon would make of four or five corners gives them back exactly.
