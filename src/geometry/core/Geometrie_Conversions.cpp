@@ -62,9 +62,8 @@ bool Ovale_Tourne(const Objet_Oval& oval, double startAngle, double sweep, doubl
 }
 
 // The arc's curve from its start to its end direction, sampled by `echantillonne`.
-template <class Echantillonne>
-bool Courbe_Arc(const Objet_Arc& arc, double step, vk::Array<double>& X, vk::Array<double>& Y,
-    Echantillonne&& echantillonne)
+template <class Liste, class Echantillonne>
+bool Courbe_Arc(const Objet_Arc& arc, double step, Liste& X, Liste& Y, Echantillonne&& echantillonne)
 {
     const double cx = arc.Centre_X();
     const double cy = arc.Centre_Y();
@@ -142,6 +141,19 @@ bool Points_Arc(const Objet_Arc& arc, double step, vk::Array<double>& X, vk::Arr
     X.RemoveAll();
     Y.RemoveAll();
     return Courbe_Arc(arc, step, X, Y, Echantillonne_Ellipse);
+}
+
+bool Points_Arc(const Objet_Arc& arc, double step, Points_Courbe& points)
+{
+    points.clear();
+    return Courbe_Arc(arc, step, points, points,
+        [](double x1, double y1, double x2, double y2, double startAngle, double sweep, double used,
+            Points_Courbe& into, Points_Courbe&) {
+            if (!Ellipse_Echantillonnable(x1, y1, x2, y2, startAngle, sweep, used))
+                return false;
+            Points_Ellipse(x1, y1, x2, y2, startAngle, sweep, used, into);
+            return true;
+        });
 }
 
 bool Contour_Arc(const Objet_Arc& arc, vk::Array<double>& X, vk::Array<double>& Y)

@@ -21,6 +21,7 @@
 // Turning passes through the module's shared result point (Rotate_Point): one conversion at a
 // time, on the main thread.
 
+#include "geometry/core/Geometrie_Flattening.h"
 #include "platform/base/Array.h"
 #include "platform/base/Ref.h"
 
@@ -65,6 +66,8 @@ vk::Ref<Objet_Polygon> DoConvertArcToPolygon(const vk::Ref<Objet_Dessin>& arc, d
 // slice, no heads, no polygon. False, with no points, when the curve cannot be sampled. Errors
 // reach the caller.
 bool Points_Arc(const Objet_Arc& arc, double step, vk::Array<double>& X, vk::Array<double>& Y);
+// The same points as (x, y) pairs, without the heap for up to 256 of them.
+bool Points_Arc(const Objet_Arc& arc, double step, Points_Courbe& points);
 
 // The Bezier curve's samples, recomputed from its control points, thinned where they run
 // straight (a point within 0.015 of the segment joining its neighbours goes; the first, the

@@ -106,10 +106,10 @@ bool Ellipse_Echantillonnable(
 
 namespace {
 
-// The points of Points_Ellipse, written into the lists that `prepare(last)` gives room for.
-template <class Prepare>
+// The points of Points_Ellipse, in order: `prepare(last)` once, then `point(i, x, y)` for each.
+template <class Prepare, class Point>
 void Ecrit_Ellipse(double x1, double y1, double x2, double y2, double startAngle, double sweep, double step,
-    vk::Array<double>& X, vk::Array<double>& Y, Prepare&& prepare)
+    Prepare&& prepare, Point&& point)
 {
     const double rx = std::abs((x1 - x2) * 0.5);
     const double ry = std::abs((y1 - y2) * 0.5);
@@ -126,12 +126,28 @@ void Ecrit_Ellipse(double x1, double y1, double x2, double y2, double startAngle
     const Parcours& p = Parcours_Ellipse(startAngle, signedStep, n, sweep);
     const int64_t last = static_cast<int64_t>(p.cosinus.size()) - 1;
     prepare(last);
-    double* xs = X.data();
-    double* ys = Y.data();
-    for (int64_t i = 0; i <= last; ++i) {
-        xs[i] = cx + rx * p.cosinus[static_cast<size_t>(i)];
-        ys[i] = cy + ry * p.sinus[static_cast<size_t>(i)];
-    }
+    for (int64_t i = 0; i <= last; ++i)
+        point(i, cx + rx * p.cosinus[static_cast<size_t>(i)], cy + ry * p.sinus[static_cast<size_t>(i)]);
+}
+
+// The same into the two lists that `prepare(last)` gives room for.
+template <class Prepare>
+void Ecrit_Ellipse(double x1, double y1, double x2, double y2, double startAngle, double sweep, double step,
+    vk::Array<double>& X, vk::Array<double>& Y, Prepare&& prepare)
+{
+    double* xs = nullptr;
+    double* ys = nullptr;
+    Ecrit_Ellipse(
+        x1, y1, x2, y2, startAngle, sweep, step,
+        [&](int64_t last) {
+            prepare(last);
+            xs = X.data();
+            ys = Y.data();
+        },
+        [&](int64_t i, double x, double y) {
+            xs[i] = x;
+            ys[i] = y;
+        });
 }
 
 } // namespace
@@ -151,6 +167,14 @@ void Points_Ellipse_Dans(double x1, double y1, double x2, double y2, double star
         X.ResizeTo(last);
         Y.ResizeTo(last);
     });
+}
+
+void Points_Ellipse(double x1, double y1, double x2, double y2, double startAngle, double sweep, double step,
+    Points_Courbe& points)
+{
+    Ecrit_Ellipse(
+        x1, y1, x2, y2, startAngle, sweep, step, [&](int64_t last) { points.resize(last + 1); },
+        [&](int64_t i, double x, double y) { points[i] = QPointF(x, y); });
 }
 
 } // namespace Geometrie

@@ -9,6 +9,9 @@
 
 #include "platform/base/Array.h"
 
+#include <QPointF>
+#include <QVarLengthArray>
+
 namespace Geometrie {
 
 // The points of the ellipse inscribed in the axis-parallel box of corners (x1, y1) and (x2, y2)
@@ -27,6 +30,11 @@ void Points_Ellipse(double x1, double y1, double x2, double y2, double startAngl
 // sees them): for a caller that samples many ellipses into the same two lists.
 void Points_Ellipse_Dans(double x1, double y1, double x2, double y2, double startAngle, double sweep,
     double step, vk::Array<double>& X, vk::Array<double>& Y);
+// The same points as (x, y) pairs, in a list that holds an outline of up to 256 points without
+// the heap: for a drawing that only passes them on.
+using Points_Courbe = QVarLengthArray<QPointF, 256>;
+void Points_Ellipse(double x1, double y1, double x2, double y2, double startAngle, double sweep, double step,
+    Points_Courbe& points);
 
 // The step Points_Ellipse takes on an ellipse of radii rx and ry for the wanted step.
 double Pas_Ellipse(double rx, double ry, double step);

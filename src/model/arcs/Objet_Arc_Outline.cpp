@@ -2,6 +2,7 @@
 
 #include "model/arcs/Objet_Arc_Outline.h"
 
+#include "common/Contexte_Dessin.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Points.h"
 #include "model/arcs/Objet_Arc.h"
@@ -94,20 +95,25 @@ bool Trace_Courbe_Directe(
         return false;
     Verifie(arc);
     // The points of the curve, and those of the path Chemin_Polygone would make of the polygon's
-    // drawn points (Points_Traces): a point equal to the one before it is left out.
-    vk::Array<double> X;
-    vk::Array<double> Y;
-    if (!Geometrie::Points_Arc(arc, Pas_Aplatissement(arc, zoom, false), X, Y))
+    // drawn points (Points_Traces): a point equal to the one before it is left out. They go under
+    // the view in place.
+    Geometrie::Points_Courbe points;
+    if (!Geometrie::Points_Arc(arc, Pas_Aplatissement(arc, zoom, false), points) || points.isEmpty())
         return true;
-    const auto ecran = [&](int64_t i) {
-        return QPointF((X(i) + static_cast<double>(dx)) * zoom, (Y(i) + static_cast<double>(dy)) * zoom);
+    const auto ecran = [&](const QPointF& p) {
+        return QPointF((p.x() + static_cast<double>(dx)) * zoom, (p.y() + static_cast<double>(dy)) * zoom);
     };
-    QVarLengthArray<QPointF, 256> points;
-    points.append(ecran(0));
-    for (int64_t i = 0; i < X.LastIndex(); ++i) {
-        if (!Geometrie::Points_egal(X(i + 1), Y(i + 1), X(i), Y(i)))
-            points.append(ecran(i + 1));
+    const Contexte_Dessin contexte = Contexte_Dessin_Courant();
+    QPointF before = points[0];
+    points[0] = ecran(before);
+    qsizetype kept = 1;
+    for (qsizetype i = 1; i < points.size(); ++i) {
+        const QPointF p = points[i];
+        if (!Geometrie::Points_egal(p.x(), p.y(), before.x(), before.y(), contexte))
+            points[kept++] = ecran(p);
+        before = p;
     }
+    points.resize(kept);
     if (points.size() < 2)
         return true;
     // The polygon would take the arc's line colour, opacity, width and dash: the arc's own.

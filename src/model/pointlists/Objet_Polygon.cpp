@@ -26,12 +26,18 @@ void Objet_Polygon::Note_Segment_Reference(int64_t segment) const
 
 vk::Array<QPointF> Objet_Polygon::Points_Traces() const
 {
-    vk::Array<QPointF> points;
-    points.Append(QPointF(LPointsX(0), LPointsY(0)));
-    for (int64_t i = 0; i < LPointsX.LastIndex(); ++i) {
-        if (!Geometrie::Points_egal(LPointsX(i + 1), LPointsY(i + 1), LPointsX(i), LPointsY(i)))
-            points.Append(QPointF(LPointsX(i + 1), LPointsY(i + 1)));
+    const QPointF first(LPointsX(0), LPointsY(0));
+    const int64_t last = LPointsX.LastIndex();
+    // Room for every point, cut down to those kept.
+    vk::Array<QPointF> points(last);
+    QPointF* kept = points.data();
+    *kept++ = first;
+    const Contexte_Dessin contexte = Contexte_Dessin_Courant();
+    for (int64_t i = 0; i < last; ++i) {
+        if (!Geometrie::Points_egal(LPointsX(i + 1), LPointsY(i + 1), LPointsX(i), LPointsY(i), contexte))
+            *kept++ = QPointF(LPointsX(i + 1), LPointsY(i + 1));
     }
+    points.ResizeTo(kept - points.data() - 1);
     return points;
 }
 

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace vk {
@@ -243,6 +244,16 @@ void Graphics::applyOpacityAndHints()
     }
 }
 
+size_t Graphics::keptPenPlace(const PenKey& key)
+{
+    const uint64_t colour = (uint64_t { key.color.Red } << 24) | (uint64_t { key.color.Green } << 16)
+        | (uint64_t { key.color.Blue } << 8) | key.color.Alpha;
+    uint64_t h = (colour << 16) ^ (static_cast<uint64_t>(key.cap) << 8) ^ static_cast<uint64_t>(key.join);
+    h ^= std::bit_cast<uint64_t>(key.width) * 0xff51afd7ed558ccdULL;
+    h *= 0x9e3779b97f4a7c15ULL;
+    return static_cast<size_t>(h >> (64 - KeptPensBits));
+}
+
 void Graphics::rebuildPen()
 {
     mStale &= ~StalePen;
@@ -262,12 +273,24 @@ void Graphics::rebuildPen()
     if (key.solid && key == mPenKey)
         return;
     mPenKey = key;
+    KeptPen* kept = nullptr;
+    if (key.solid) {
+        if (!mKeptPens)
+            mKeptPens = std::make_unique<KeptPen[]>(size_t { 1 } << KeptPensBits);
+        kept = &mKeptPens[keptPenPlace(key)];
+        if (kept->pen && kept->key == key) {
+            mPen = *kept->pen;
+            return;
+        }
+    }
 
     mPen = QPen(QBrush(mState.qColor), width, Qt::SolidLine, qtCap(mState.cap), qtJoin(mState.join));
     mPen.setCosmetic(width == 0);
     mPen.setMiterLimit(MiterLimit);
-    if (!dashed)
+    if (!dashed) {
+        *kept = { key, mPen };
         return;
+    }
     QList<qreal> pattern;
     pattern.reserve(mState.dash.size() * 2);
     double total = 0;

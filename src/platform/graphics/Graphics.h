@@ -402,6 +402,16 @@ private:
         bool operator==(const PenKey&) const = default;
     };
     PenKey mPenKey;
+    // Solid pens made before, by what they were made of (one place for each key, the latest pen
+    // made for that place): a drawing whose objects take turns among a few colours and widths
+    // makes each of their pens once. Made on the first solid pen.
+    struct KeptPen {
+        PenKey key;
+        std::optional<QPen> pen;
+    };
+    static constexpr int KeptPensBits = 8;
+    std::unique_ptr<KeptPen[]> mKeptPens;
+    static size_t keptPenPlace(const PenKey& key);
     Color mBrushColor; // what mBrush was made of, once made
     bool mBrushMade = false;
     QFont mFont;

@@ -38,10 +38,11 @@ GraphicsPath pathThrough(const QPointF* points, qsizetype count)
     return path;
 }
 
-// Whether a path takes the coordinate (finite and below Qt's limit of 1e128).
+// Whether a path takes the coordinate (finite and below Qt's limit of 1e128: neither a NaN nor an
+// infinity is below it).
 bool inPathRange(const QPointF& p)
 {
-    return std::isfinite(p.x()) && std::isfinite(p.y()) && std::abs(p.x()) < 1e128 && std::abs(p.y()) < 1e128;
+    return std::abs(p.x()) < 1e128 && std::abs(p.y()) < 1e128;
 }
 
 // Whether the rectangle drawPolygon would make of four or five corners gives them back exactly.
@@ -52,6 +53,26 @@ bool rectangleSumsExact(const QPointF* corners, qsizetype count)
     const QPointF& a = corners[0];
     const QPointF& c = corners[2];
     return a.x() + (c.x() - a.x()) == c.x() && a.y() + (c.y() - a.y()) == c.y();
+}
+
+// Whether the box holds every point as QRectF::contains tells of each (its edges included; a box
+// without width or height holds none), its sides worked out once.
+bool holdsAll(const QRectF& box, const QPointF* points, qsizetype count)
+{
+    double left = box.x();
+    double right = left;
+    (box.width() < 0 ? left : right) += box.width();
+    double top = box.y();
+    double bottom = top;
+    (box.height() < 0 ? top : bottom) += box.height();
+    if (left == right || top == bottom)
+        return count == 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QPointF& p = points[i];
+        if (p.x() < left || p.x() > right || p.y() < top || p.y() > bottom)
+            return false;
+    }
+    return true;
 }
 
 bool exactlyEqual(const QPointF& a, const QPointF& b)
@@ -96,13 +117,9 @@ void Graphics::DrawPolyline(const QPointF* points, qsizetype count, bool closed)
     for (qsizetype i = 1; i < count && !hold.full(); ++i)
         hold.see(points[i - 1], points[i]);
     const QPointF offset = gridOffset(hold);
-    if (const QRectF reach = strokeReach(offset); !reach.isNull()) {
-        for (qsizetype i = 0; i < count; ++i) {
-            if (!reach.contains(points[i])) {
-                DrawPath(pathThrough(points, count), closed);
-                return;
-            }
-        }
+    if (const QRectF reach = strokeReach(offset); !reach.isNull() && !holdsAll(reach, points, count)) {
+        DrawPath(pathThrough(points, count), closed);
+        return;
     }
     if (!offset.isNull())
         mPainter->setWorldTransform(QTransform::fromTranslate(offset.x(), offset.y()) * mState.transform);

@@ -39,6 +39,34 @@ TEST(PointsEllipse, AdvancesTheParameterByRepeatedAddition)
     EXPECT_GT(differentFromProduct, 0) << "the case does not tell a sum from a product";
 }
 
+// The pairs are the points of the two lists, bit for bit and as many: a whole turn, a sweep
+// backwards, an end point of its own, a single point, and thousands of points (beyond the room
+// the pair list holds without the heap), all into one list that holds the last case's points.
+TEST(PointsEllipse, ThePairsAreThePointsOfTheTwoLists)
+{
+    struct Cas {
+        double x1, y1, x2, y2, start, sweep, step;
+    };
+    const Cas cases[] = {
+        { 0, 0, 200, 100, 0.3, 6.2831853071796, 0.06 },
+        { 10, 5, -30, 40, 1, -2.5, 0.03 },
+        { 0, 0, 2, 2, 0, 1.0002, 0.1 },
+        { 3, 4, 9, 1, 0.7, 0, 0.03 },
+        { 0, 0, 4000, 3000, -1, 6.2831853071796, 0.0001 },
+        { 1, 1, 5, 3, 2, 0.5, 0.03 },
+    };
+    Geometrie::Points_Courbe pairs;
+    for (const Cas& c : cases) {
+        const Echantillon e = ellipse(c.x1, c.y1, c.x2, c.y2, c.start, c.sweep, c.step);
+        Geometrie::Points_Ellipse(c.x1, c.y1, c.x2, c.y2, c.start, c.sweep, c.step, pairs);
+        ASSERT_EQ(pairs.size(), e.X.Count()) << c.start;
+        for (int64_t i = 0; i <= e.X.LastIndex(); ++i) {
+            ASSERT_EQ(pairs[i].x(), e.X(i)) << c.start << " " << i;
+            ASSERT_EQ(pairs[i].y(), e.Y(i)) << c.start << " " << i;
+        }
+    }
+}
+
 // The last whole step ends 0.00005 or 0.0002 short of the sweep (step 0.1, held on this
 // ellipse by acos(0) only from above): only the second is far enough for an end point.
 TEST(PointsEllipse, AddsTheEndOnlyWhenTheLastStepStopsMoreThanATenThousandthShort)

@@ -359,7 +359,8 @@ TEST_F(GraphicsTest, NilEmptyOrZeroDashDrawsSolid)
 // The context keeps the pen and the fill brush it made while their properties stay the same:
 // a run of strokes and fills on one context, each changing some properties and setting others
 // again to what they were (the line colour after a fill, a solid line after a dash, a dash array
-// changed in place), draws what each one draws on a context of its own set up for it alone.
+// changed in place, a solid pen of an earlier step asked for again after others), draws what each
+// one draws on a context of its own set up for it alone.
 TEST(GraphicsPenTest, APenOrBrushKeptDrawsAsOneMadeForItsShape)
 {
     using Cap = Graphics::LineCapTypes;
@@ -386,6 +387,14 @@ TEST(GraphicsPenTest, APenOrBrushKeptDrawsAsOneMadeForItsShape)
         { red, 0.5, { 4, 2 }, Cap::Butt, Join::Bevel, 1, std::nullopt },
         { red, 0.5, { 4, 2 }, Cap::Butt, Join::Bevel, 0.5, blue },
         { red, 0.5, { 4, 2 }, Cap::Butt, Join::Bevel, 1, std::nullopt },
+        // Solid pens made before, asked for again after others, and pens that differ from one of
+        // them by a single property.
+        { blue, 1, {}, Cap::Butt, Join::Round, 1, red },
+        { red, 1, {}, Cap::Butt, Join::Round, 1, std::nullopt },
+        { blue, 3, {}, Cap::Square, Join::Miter, 1, std::nullopt },
+        { blue, 3, {}, Cap::Butt, Join::Miter, 1, std::nullopt },
+        { blue, 3, {}, Cap::Butt, Join::Bevel, 1, std::nullopt },
+        { blue, 1, {}, Cap::Butt, Join::Round, 1, std::nullopt },
     };
     const QPointF corners[] = { { 10.3, 12.5 }, { 80.6, 20.25 }, { 70.1, 85.7 }, { 15.9, 60.4 } };
     const auto draw = [&](Graphics& g, const Step& step, const Array<double>& dash) {
@@ -432,6 +441,37 @@ TEST(GraphicsPenTest, APenOrBrushKeptDrawsAsOneMadeForItsShape)
         Graphics g(&apart);
         g.Scale(step.scale, step.scale);
         draw(g, step, dashOf(step));
+    }
+    EXPECT_TRUE(kept == apart);
+}
+
+// Far more solid pens than a drawing holds, each asked for twice, the second time in the
+// opposite order: every stroke takes its own colour and width, as on a context of its own.
+TEST(GraphicsPenTest, ManyPensInTurnDrawEachInItsOwnColourAndWidth)
+{
+    constexpr int pens = 600;
+    const auto draw = [](Graphics& g, int i) {
+        g.SetDrawingColor(Color::RGB(i % 256, (i / 256) * 90, 100));
+        g.SetPenSize(1.0 + (i % 3) * 0.5);
+        const double y = 5.0 * i + 2.3;
+        const QPointF ends[] = { { 1.5, y }, { 10.5, y } };
+        g.DrawPolyline(ends, 2, false);
+    };
+    QImage kept(12, 5 * pens, QImage::Format_ARGB32_Premultiplied);
+    kept.fill(Qt::transparent);
+    QImage apart = kept;
+    {
+        Graphics g(&kept);
+        for (int i = 0; i < pens; ++i)
+            draw(g, i);
+        for (int i = pens - 1; i >= 0; --i)
+            draw(g, i);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int k = 0; k < pens; ++k) {
+            Graphics g(&apart);
+            draw(g, pass == 0 ? k : pens - 1 - k);
+        }
     }
     EXPECT_TRUE(kept == apart);
 }
