@@ -18,6 +18,7 @@
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/styles/TPointille.h"
+#include "model/texts/Objet_String.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
@@ -31,6 +32,8 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cstdint>
+#include <typeinfo>
 
 namespace {
 
@@ -77,6 +80,26 @@ void appelleCompteMotif(const std::shared_ptr<Objet_Dessin>& object)
         object->SPointille.prefetchBlock();
 }
 
+// Asks the memory for the counts of what a text shares with its copies (its strings and its
+// style runs), which copying raises and the freeing of the copy it replaces lowers: each lies
+// apart from the object, just before what the text points to. Nothing for another kind.
+void appelleCompteAvant(const void* shared)
+{
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(shared) - 16), 1);
+}
+
+void appelleComptesTexte(const std::shared_ptr<Objet_Dessin>& object)
+{
+    if (!object || typeid(*object) != typeid(Objet_String))
+        return;
+    const auto& text = static_cast<const Objet_String&>(*object);
+    appelleCompteAvant(text.Texte.constData());
+    appelleCompteAvant(text.mRTFData.constData());
+    appelleCompteAvant(text.mFont.constData());
+    if (text.mStyledCache)
+        appelleCompteAvant(text.mStyledCache.get());
+}
+
 void appelleMotif(const std::shared_ptr<Objet_Dessin>& object)
 {
     if (object && object->isPointille)
@@ -97,24 +120,48 @@ void Remplace_Copies(vk::Array<std::shared_ptr<Objet_Dessin>>& copies,
     copies.ResizeTo(std::min(copies.LastIndex(), count));
     copies.ResizeTo(count);
     copies(0) = frame;
+    if (count < 1) {
+        failed.dismiss();
+        return;
+    }
+    // The walk reads the three lists in place: none of them changes size while it runs. Every
+    // position the selection names is still checked against the object list.
+    selected(count);
+    const int64_t* positions = selected.data();
+    const std::shared_ptr<Objet_Dessin>* objects = list.data();
+    const int64_t objectCount = list.Count();
+    std::shared_ptr<Objet_Dessin>* made = copies.data();
+    const auto source = [&](int64_t j) -> const std::shared_ptr<Objet_Dessin>& {
+        const int64_t position = positions[j];
+        if (static_cast<uint64_t>(position) >= static_cast<uint64_t>(objectCount)) [[unlikely]]
+            vk::detail::throwArrayIndex(position, objectCount);
+        return objects[position];
+    };
     // Each step asks for what earlier steps brought within reach: the objects three rounds
-    // ahead, the blocks of their patterns two rounds ahead, the patterns one round ahead.
+    // ahead, the blocks of their patterns and the counts of their texts' strings two rounds
+    // ahead, the patterns one round ahead.
     constexpr int64_t ahead = 8;
     for (int64_t j = 1; j <= count; ++j) {
         if (j + 3 * ahead <= count) {
-            appelle(list(selected(j + 3 * ahead)));
-            appelle(copies(j + 3 * ahead));
+            appelle(source(j + 3 * ahead));
+            appelle(made[j + 3 * ahead]);
         }
         if (j + 2 * ahead <= count) {
-            appelleCompteMotif(list(selected(j + 2 * ahead)));
-            appelleCompteMotif(copies(j + 2 * ahead));
+            appelleCompteMotif(source(j + 2 * ahead));
+            appelleCompteMotif(made[j + 2 * ahead]);
+            appelleComptesTexte(source(j + 2 * ahead));
+            appelleComptesTexte(made[j + 2 * ahead]);
         }
         if (j + ahead <= count) {
-            appelleMotif(list(selected(j + ahead)));
-            appelleMotif(copies(j + ahead));
+            appelleMotif(source(j + ahead));
+            appelleMotif(made[j + ahead]);
         }
-        copies(j).reset();
-        copies(j) = Module1::Copie_Objet(list(selected(j))).shared();
+        made[j].reset();
+        // The copy reads its source and keeps nothing of it: the source is lent without a count
+        // of its own, so that copying leaves the drawing's objects as they were, unwritten.
+        const std::shared_ptr<Objet_Dessin>& original = source(j);
+        made[j]
+            = Module1::Copie_Objet(original ? Reference_Lue(*original) : vk::Ref<Objet_Dessin>()).shared();
     }
     failed.dismiss();
 }

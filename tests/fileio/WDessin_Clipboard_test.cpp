@@ -2,6 +2,9 @@
 
 #include "fileio/ClipboardFixture.h"
 
+#include <QScopeGuard>
+#include <QStringList>
+
 namespace {
 
 using Clipboard = ClipboardTest;
@@ -107,6 +110,44 @@ TEST_F(Clipboard, EmptyClipboardPastesNothing)
     EXPECT_EQ(w->Dim_Liste, 0);
     w->Liste_Copy(); // nothing selected: the clipboard keeps what it held
     EXPECT_EQ(Module1::Palette_Outils->Dim_Copie, 0);
+}
+
+// A selection that names a position the list does not hold (a stale one) makes no copy with a
+// hole: the error is reported and the clipboard is left empty, whatever it held before.
+TEST_F(Clipboard, ASelectionNamingNoObjectLeavesAnEmptyClipboard)
+{
+    for (const double x : { 10, 20, 30 })
+        ligne(*w, x);
+    const Tools_Palette& tools = *Module1::Palette_Outils;
+    QStringList reported;
+    vk::setErrorReporter([&](const std::exception*, const QString& tag) { reported.append(tag); });
+    const auto reporter = qScopeGuard([] { vk::setErrorReporter({}); });
+    struct Stale {
+        const char* what;
+        int64_t position; // appended to a valid selection of objects 1 and 2
+        int64_t extraCount; // counted beyond the selection's own positions
+    };
+    for (const Stale& stale : { Stale { "past the list", 4, 0 }, Stale { "before the list", -1, 0 },
+             Stale { "more counted than named", 0, 1 } }) {
+        SCOPED_TRACE(stale.what);
+        selectionne(*w, { 1, 2 });
+        w->Liste_Copy();
+        ASSERT_EQ(tools.Dim_Copie, 2);
+        if (stale.extraCount == 0) {
+            w->Liste_Selected.Append(stale.position);
+            w->NbSelected += 1;
+        }
+        w->NbSelected += stale.extraCount;
+        reported.clear();
+        w->Liste_Copy();
+        EXPECT_EQ(reported, QStringList { QStringLiteral("WDessin:Liste_Copy") });
+        EXPECT_EQ(tools.Dim_Copie, 0);
+        EXPECT_EQ(tools.Liste_Copie.LastIndex(), 0);
+        for (int64_t i = 1; i <= w->Dim_Liste; ++i)
+            w->Liste_Objet(i)->isSelected = false;
+        w->Liste_Selected.ResizeTo(0);
+        w->NbSelected = 0;
+    }
 }
 
 TEST_F(Clipboard, ClearKeepsLockedObjectsSelected)

@@ -22,8 +22,11 @@ void Objet_Arc::Constructor(const vk::Ref<Objet_Dessin>& source)
         // The sweep and the y radius make the third element of both arrays.
         LPointsX.Append(arc->LPointsX(2));
         LPointsY.Append(arc->LPointsY(2));
-        AArrow(arc->FlecheD(), true, false);
-        AArrow(arc->FlecheF(), false, true);
+        // Heads pass to the copy only where either of the two has one: most have none.
+        if (arc->FlecheD() || arc->FlecheF() || FlecheD() || FlecheF()) {
+            AArrow(arc->FlecheD(), true, false);
+            AArrow(arc->FlecheF(), false, true);
+        }
         mBornes = arc->mBornes;
     }
     VK_CATCH("Objet_Arc:Constructor")

@@ -39,8 +39,11 @@ void Objet_BasePolygon::Constructor(const vk::Ref<Objet_Dessin>& source)
             LPointsX.Append(other->LPointsX(i));
             LPointsY.Append(other->LPointsY(i));
         }
-        AArrow(other->FlecheD, true, false);
-        AArrow(other->FlecheF, false, true);
+        // Heads pass to the copy only where either of the two has one: most have none.
+        if (other->FlecheD || other->FlecheF || FlecheD || FlecheF) {
+            AArrow(other->FlecheD, true, false);
+            AArrow(other->FlecheF, false, true);
+        }
     }
     VK_CATCH("Objet_BasePolygon:Constructor")
 }

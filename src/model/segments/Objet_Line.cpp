@@ -16,11 +16,14 @@ void Objet_Line::Constructor(const vk::Ref<Objet_Dessin>& source)
         // The common part: style, layer, groups, bounds and both ends.
         Objet_Dessin::Constructor(source);
         // Only a segment (or a composed line) has heads to copy; the copy gets heads of its own.
+        // Most have none: the heads pass only where either of the two has one.
         const auto* line = Source_Du_Genre<Objet_Line>(source);
         if (!line || line == this)
             return;
-        AArrow(line->FlecheD, true, false);
-        AArrow(line->FlecheF, false, true);
+        if (line->FlecheD || line->FlecheF || FlecheD || FlecheF) {
+            AArrow(line->FlecheD, true, false);
+            AArrow(line->FlecheF, false, true);
+        }
     }
     VK_CATCH("Objet_Line:Constructor")
 }

@@ -88,12 +88,17 @@ private:
     static size_t classOf(size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / granule; }
 
     // The pool of the calling thread, made on first use and kept to the end of the process:
-    // blocks may still come back while static objects are destroyed.
+    // blocks may still come back while static objects are destroyed. Every block made or freed
+    // reads it: it is reached as the program's own thread variables are, without the lookup a
+    // shared library otherwise makes on each use, and with no guard of a dynamic initialisation.
     static BlockPool& local()
     {
-        thread_local BlockPool* pool = new BlockPool;
-        return *pool;
+        if (!localPool) [[unlikely]]
+            localPool = new BlockPool;
+        return *localPool;
     }
+    static inline constinit thread_local BlockPool* localPool __attribute__((tls_model("initial-exec")))
+    = nullptr;
 
     void* take(size_t sizeClass)
     {

@@ -58,7 +58,9 @@ public:
 
     explicit operator bool() const { return mObject != nullptr; }
     T* get() const { return mObject.get(); }
-    const std::shared_ptr<T>& shared() const { return mObject; }
+    const std::shared_ptr<T>& shared() const& { return mObject; }
+    // A reference about to go hands its object on without touching its count.
+    std::shared_ptr<T> shared() && { return std::move(mObject); }
 
     template <class U>
     requires std::is_convertible_v<T*, U*>

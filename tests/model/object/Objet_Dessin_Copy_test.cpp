@@ -12,6 +12,7 @@
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/pointlists/Objet_Bezier.h"
 #include "model/pointlists/Objet_Polygon.h"
+#include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TPointille.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -382,6 +384,62 @@ TEST_F(CopieObjet, AKindCopiedFromAnotherClassTakesTheFieldsOfTheClassesTheyShar
     back->Constructor(box);
     EXPECT_EQ(back->angle, 30.0);
     EXPECT_EQ(back->Diam1, 0.0);
+}
+
+// The heads follow the source onto an object that held heads already: the ones the source lacks
+// go, the one it has is taken. For each kind with heads.
+TEST_F(CopieObjet, HeadsFollowTheSourceOntoAnObjectThatHadSome)
+{
+    struct Kind {
+        const char* name;
+        vk::Ref<Objet_Dessin> (*make)();
+        std::pair<bool, bool> (*heads)(const Objet_Dessin&);
+    };
+    const Kind kinds[] = {
+        { "line",
+            [] {
+                auto line = vk::Ref<Objet_Line>::make();
+                line->Constructor(nullptr);
+                return vk::Ref<Objet_Dessin>(line);
+            },
+            [](const Objet_Dessin& o) {
+                const auto& line = static_cast<const Objet_Line&>(o);
+                return std::pair { static_cast<bool>(line.FlecheD), static_cast<bool>(line.FlecheF) };
+            } },
+        { "polygon",
+            [] {
+                auto polygon = vk::Ref<Objet_Polygon>::make();
+                polygon->Constructor(nullptr);
+                polygon->LPointsX = vk::Array<double> { 1, 2, 3 };
+                polygon->LPointsY = vk::Array<double> { 4, 5, 6 };
+                return vk::Ref<Objet_Dessin>(polygon);
+            },
+            [](const Objet_Dessin& o) {
+                const auto& polygon = static_cast<const Objet_Polygon&>(o);
+                return std::pair { static_cast<bool>(polygon.FlecheD), static_cast<bool>(polygon.FlecheF) };
+            } },
+        { "arc", [] { return vk::Ref<Objet_Dessin>(arctest::arc(100.0, 50.0, 20.0, 10.0, 30.0, 90.0)); },
+            [](const Objet_Dessin& o) {
+                const auto& arc = static_cast<const Objet_Arc&>(o);
+                return std::pair { static_cast<bool>(arc.FlecheD()), static_cast<bool>(arc.FlecheF()) };
+            } },
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const vk::Ref<Objet_Dessin> headless = kind.make();
+        const vk::Ref<Objet_Dessin> endOnly = kind.make();
+        endOnly->AArrow(fleche(2, 10, 4, 1), false, true);
+        const vk::Ref<Objet_Dessin> target = kind.make();
+        target->AArrow(fleche(3, 8, 2, 0), true, true);
+        ASSERT_EQ(kind.heads(*target), std::pair(true, true));
+
+        target->Constructor(headless);
+        EXPECT_EQ(kind.heads(*target), std::pair(false, false));
+        target->Constructor(endOnly);
+        EXPECT_EQ(kind.heads(*target), std::pair(false, true));
+        EXPECT_EQ(kind.heads(*Module1::Copie_Objet(endOnly)), std::pair(false, true));
+        EXPECT_EQ(kind.heads(*Module1::Copie_Objet(headless)), std::pair(false, false));
+    }
 }
 
 // A copy holds its points in its own block: one block of the pool for both, whose points may

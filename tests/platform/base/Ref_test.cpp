@@ -42,6 +42,21 @@ TEST(Ref, MixesWithSharedPointers)
     EXPECT_EQ(set.size(), 1u);
 }
 
+// A reference about to go hands its object on: the pointer taken from it is the only holder.
+TEST(Ref, ATemporaryHandsItsObjectOn)
+{
+    vk::Ref<Arc> arc = vk::Ref<Arc>::make();
+    Arc* const object = arc.get();
+    const std::shared_ptr<Arc> taken = std::move(arc).shared();
+    EXPECT_EQ(taken.get(), object);
+    EXPECT_EQ(taken.use_count(), 1);
+    EXPECT_FALSE(arc);
+
+    vk::Ref<Arc> kept = taken;
+    EXPECT_EQ(kept.shared().get(), object); // an lvalue only lends its pointer
+    EXPECT_EQ(taken.use_count(), 2);
+}
+
 TEST(Ref, CheckedCast)
 {
     vk::Ref<Shape> shape = std::make_shared<Arc>();
