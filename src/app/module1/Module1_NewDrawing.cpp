@@ -4,6 +4,7 @@
 #include "app/module1/Module1_Windows.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "drawing/render/RulerCanvas.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
@@ -127,10 +128,16 @@ vk::Ref<WDessin> Ouvre_Fenetre_Dessin(Genre_Fenetre genre, bool show, bool plan)
             if (Dessin_Courant == window)
                 Dessin_Courant = previous;
         });
-        window->Open_Controls();
-        window->Event_Opening();
-        window->Init_Dessin(plan);
-        window->Init_Data_Cote();
+        {
+            // The set-up gives the rulers their style, scale and size one after another: each
+            // ruler is drawn once, as it stands at the end.
+            const RulerCanvas::Tenue topHeld(window->topRuler);
+            const RulerCanvas::Tenue leftHeld(window->leftRuler);
+            window->Open_Controls();
+            window->Event_Opening();
+            window->Init_Dessin(plan);
+            window->Init_Data_Cote();
+        }
         if (show && !library)
             Montre_Fenetre_Dessin(*window);
         halfMade.dismiss();

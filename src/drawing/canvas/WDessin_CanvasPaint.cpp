@@ -70,11 +70,11 @@ void WDessin::Canvas1_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Arra
             fl_need_update_wPict = true;
             if (w_Data_Prefs->fl_Rulers) {
                 if (topRuler != nullptr)
-                    topRuler->ruler = std::make_shared<GraphicRuler>(
-                        topRuler->width(), topRuler->height(), 1, hiDPI_scale);
+                    topRuler->Pose_Regle(std::make_shared<GraphicRuler>(
+                        topRuler->width(), topRuler->height(), 1, hiDPI_scale));
                 if (leftRuler != nullptr)
-                    leftRuler->ruler = std::make_shared<GraphicRuler>(
-                        leftRuler->width(), leftRuler->height(), 4, hiDPI_scale);
+                    leftRuler->Pose_Regle(std::make_shared<GraphicRuler>(
+                        leftRuler->width(), leftRuler->height(), 4, hiDPI_scale));
                 UpDate_Ruler();
             }
         }

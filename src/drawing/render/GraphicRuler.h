@@ -66,6 +66,8 @@ public:
         ~Trace_Differe();
         Trace_Differe(const Trace_Differe&) = delete;
         Trace_Differe& operator=(const Trace_Differe&) = delete;
+        // Drops the drawing the changes asked for so far: for a ruler that is no longer shown.
+        void Abandonne() { mRuler->mTraceAttendu = false; }
 
     private:
         std::shared_ptr<GraphicRuler> mRuler;

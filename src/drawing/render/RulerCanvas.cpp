@@ -4,6 +4,8 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
 
+#include <utility>
+
 RulerCanvas::RulerCanvas(QWidget* parent, QString tag)
     : vk::Canvas(parent, std::move(tag))
 {
@@ -89,4 +91,31 @@ void RulerCanvas::ChangeSize(int64_t width, int64_t height)
 {
     if (ruler)
         ruler->ChangeSize(width, height);
+}
+
+void RulerCanvas::Pose_Regle(std::shared_ptr<GraphicRuler> newRuler)
+{
+    ruler = std::move(newRuler);
+    if (mTenues == 0)
+        return;
+    if (mTrace)
+        mTrace->Abandonne();
+    mTrace.reset();
+    if (ruler)
+        mTrace.emplace(ruler);
+}
+
+RulerCanvas::Tenue::Tenue(RulerCanvas* canvas)
+    : mCanvas(canvas)
+{
+    if (mCanvas && mCanvas->mTenues++ == 0 && mCanvas->ruler)
+        mCanvas->mTrace.emplace(mCanvas->ruler);
+}
+
+RulerCanvas::Tenue::~Tenue()
+{
+    if (!mCanvas || --mCanvas->mTenues > 0)
+        return;
+    mCanvas->mTrace.reset();
+    mCanvas->Refresh(false);
 }

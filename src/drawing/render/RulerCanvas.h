@@ -17,8 +17,11 @@
 #include "drawing/render/RulerStyles.h"
 #include "platform/graphics/Canvas.h"
 
+#include <QPointer>
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class RulerCanvas : public vk::Canvas {
     Q_OBJECT
@@ -41,8 +44,29 @@ public:
     void BlitRuler(int64_t x, int64_t y);
     // The ruler's picture follows the control's size.
     void ChangeSize(int64_t width, int64_t height);
+    // Puts a ruler in the control (nil: the rulers are off). Under a hold the new ruler waits as
+    // the one it replaces did, and that one is no longer drawn.
+    void Pose_Regle(std::shared_ptr<GraphicRuler> newRuler);
+
+    // Holds the drawing of the control's ruler while it lasts, whichever ruler the control takes
+    // meanwhile (Pose_Regle): at its end the ruler shown is drawn once, from its last state, and
+    // the control repaints. A new window's set-up changes the rulers' style, scale, origin and
+    // size many times over.
+    class Tenue {
+    public:
+        explicit Tenue(RulerCanvas* canvas);
+        ~Tenue();
+        Tenue(const Tenue&) = delete;
+        Tenue& operator=(const Tenue&) = delete;
+
+    private:
+        QPointer<RulerCanvas> mCanvas;
+    };
 
 private:
     void Event_Paint(vk::Graphics& g);
     GraphicRuler& Ruler() const;
+
+    int mTenues = 0; // holds in force
+    std::optional<GraphicRuler::Trace_Differe> mTrace; // the shown ruler's, while held
 };

@@ -101,18 +101,18 @@ void WDessin::UpDate_Ruler()
             Originator->setGeometry(Originator->x(), Originator->y(), 0, 0);
             Canvas1->setGeometry(Place_Canvas());
             ScrollBar2->setGeometry(ScrollBar2->x(), 0, ScrollBar2->width(), H - 15);
-            topRuler->ruler = nullptr;
-            leftRuler->ruler = nullptr;
+            topRuler->Pose_Regle(nullptr);
+            leftRuler->Pose_Regle(nullptr);
         } else {
             topRuler->setGeometry(topRuler->x(), topRuler->y(), topRuler->width(), 16);
             leftRuler->setGeometry(leftRuler->x(), leftRuler->y(), 16, leftRuler->height());
             Originator->setGeometry(Originator->x(), Originator->y(), 16, 16);
             Canvas1->setGeometry(Place_Canvas());
             ScrollBar2->setGeometry(ScrollBar2->x(), 16, ScrollBar2->width(), H - 31);
-            topRuler->ruler
-                = std::make_shared<GraphicRuler>(topRuler->width(), topRuler->height(), 1, hiDPI_scale);
-            leftRuler->ruler
-                = std::make_shared<GraphicRuler>(leftRuler->width(), leftRuler->height(), 4, hiDPI_scale);
+            topRuler->Pose_Regle(
+                std::make_shared<GraphicRuler>(topRuler->width(), topRuler->height(), 1, hiDPI_scale));
+            leftRuler->Pose_Regle(
+                std::make_shared<GraphicRuler>(leftRuler->width(), leftRuler->height(), 4, hiDPI_scale));
             topOnce.emplace(topRuler->ruler);
             leftOnce.emplace(leftRuler->ruler);
 

@@ -204,11 +204,11 @@ void WDessin::Event_Opening()
             Arme_Sauvegarde_Periodique();
             if (w_Data_Prefs->fl_Rulers) {
                 if (topRuler != nullptr)
-                    topRuler->ruler = std::make_shared<GraphicRuler>(
-                        topRuler->width(), topRuler->height(), 1, hiDPI_scale);
+                    topRuler->Pose_Regle(std::make_shared<GraphicRuler>(
+                        topRuler->width(), topRuler->height(), 1, hiDPI_scale));
                 if (leftRuler != nullptr)
-                    leftRuler->ruler = std::make_shared<GraphicRuler>(
-                        leftRuler->width(), leftRuler->height(), 4, hiDPI_scale);
+                    leftRuler->Pose_Regle(std::make_shared<GraphicRuler>(
+                        leftRuler->width(), leftRuler->height(), 4, hiDPI_scale));
                 UpDate_Ruler();
             }
             Elapsed_Time = 0;

@@ -64,6 +64,29 @@ void Etend(double (&boite)[4], double x, double y)
         boite[1] = y;
 }
 
+// The parameters of the ends of the ellipse's axes, a quarter turn after another from the first
+// quarter, with their cosines and sines: the same for every arc, so taken once.
+struct Bouts_Des_Axes {
+    double angle[4];
+    double cos[4];
+    double sin[4];
+    static const Bouts_Des_Axes& Les()
+    {
+        static const Bouts_Des_Axes axes = [] {
+            Bouts_Des_Axes a {};
+            double k = 0.0;
+            for (int quarter = 0; quarter < 4; ++quarter) {
+                k += Geometrie::Pi / 2.0;
+                a.angle[quarter] = k;
+                a.cos[quarter] = std::cos(k);
+                a.sin[quarter] = std::sin(k);
+            }
+            return a;
+        }();
+        return axes;
+    }
+};
+
 } // namespace
 
 bool Objet_Arc::Bornes_Par_Ecarts()
@@ -131,9 +154,9 @@ void Objet_Arc::Calcule_Bornes()
     // sum: the build does not fuse them); the extreme offsets are kept beside the bounds.
     double ecarts[4];
     double bornes[4];
-    auto point = [&](double t, bool first) {
-        const double ecartX = rx * std::cos(t);
-        const double ecartY = ry * std::sin(t);
+    auto pointDe = [&](double cosT, double sinT, bool first) {
+        const double ecartX = rx * cosT;
+        const double ecartY = ry * sinT;
         if (first) {
             ecarts[0] = ecarts[2] = ecartX;
             ecarts[1] = ecarts[3] = ecartY;
@@ -144,6 +167,7 @@ void Objet_Arc::Calcule_Bornes()
         Etend(ecarts, ecartX, ecartY);
         Etend(bornes, cx + ecartX, cy + ecartY);
     };
+    auto point = [&](double t, bool first) { pointDe(std::cos(t), std::sin(t), first); };
     point(e, true);
 
     // A filled or patterned arc covers its sector, centre included.
@@ -169,11 +193,10 @@ void Objet_Arc::Calcule_Bornes()
     point(f, false);
 
     // The ends of the ellipse's axes within the range are its extremes.
-    double k = 0.0;
+    const Bouts_Des_Axes& axes = Bouts_Des_Axes::Les();
     for (int quarter = 0; quarter < 4; ++quarter) {
-        k += Geometrie::Pi / 2.0;
-        if (Geometrie::Angle_In_Arc(k, e, f, Marge_Axes))
-            point(k, false);
+        if (Geometrie::Angle_In_Arc(axes.angle[quarter], e, f, Marge_Axes))
+            pointDe(axes.cos[quarter], axes.sin[quarter], false);
     }
 
     Min_x = bornes[0];

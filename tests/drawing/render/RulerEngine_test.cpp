@@ -10,6 +10,7 @@
 #include "drawing/WDessin.h"
 #include "drawing/render/GraphicRuler.h"
 #include "drawing/render/QuorvRuler.h"
+#include "drawing/render/RulerCanvas.h"
 #include "drawing/render/RulerStyles.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Graphics.h"
@@ -592,24 +593,33 @@ TEST_F(RulerEngine, TheStylePaintsTheStripAroundTheMarks)
 // Under a hold the changes draw nothing and the end draws once: the picture set up under the
 // hold, also across a change of size, is the one set up change by change, and a hold with no
 // change (or an inner hold) draws nothing.
+namespace {
+
+// The centimetre style, counting its drawings.
+struct Counting_Style : FScm10 {
+    void DrawRuler(GraphicRuler& ruler) override
+    {
+        ++draws;
+        FScm10::DrawRuler(ruler);
+    }
+    int draws = 0;
+};
+
+// Every change a window's set-up makes, each of which draws the ruler unless it is held.
+void set_up(GraphicRuler& r, const std::shared_ptr<FSRulerStyle>& style)
+{
+    r.Reset(style, 3, 1.25, 2);
+    r.L_Unite = 100;
+    r.SetOrigin(37);
+    r.Scroll(-55);
+    r.ChangeSize(260, 16);
+    r.Selection(90, 30);
+}
+
+} // namespace
+
 TEST_F(RulerEngine, AHeldRulerIsDrawnOnceAsItsChangesWouldDrawIt)
 {
-    struct Counting_Style : FScm10 {
-        void DrawRuler(GraphicRuler& ruler) override
-        {
-            ++draws;
-            FScm10::DrawRuler(ruler);
-        }
-        int draws = 0;
-    };
-    const auto set_up = [](GraphicRuler& r, const std::shared_ptr<FSRulerStyle>& style) {
-        r.Reset(style, 3, 1.25, 2);
-        r.L_Unite = 100;
-        r.SetOrigin(37);
-        r.Scroll(-55);
-        r.ChangeSize(260, 16);
-        r.Selection(90, 30);
-    };
     const auto style = std::make_shared<Counting_Style>();
     GraphicRuler stepByStep(300, 16, 1, 1);
     set_up(stepByStep, style);
@@ -633,4 +643,51 @@ TEST_F(RulerEngine, AHeldRulerIsDrawnOnceAsItsChangesWouldDrawIt)
         const GraphicRuler::Trace_Differe idle(held);
     }
     EXPECT_EQ(heldStyle->draws, 1);
+}
+
+// A held control draws the ruler it shows at the end of the hold, once; a ruler it let go of
+// meanwhile is not drawn at all; the hold stands for the control, not for a ruler.
+TEST_F(RulerEngine, AHeldControlDrawsOnceTheRulerItShowsAtTheEnd)
+{
+    const auto stepStyle = std::make_shared<Counting_Style>();
+    GraphicRuler stepByStep(300, 16, 1, 1);
+    set_up(stepByStep, stepStyle);
+
+    RulerCanvas control;
+    const auto replaced = std::make_shared<GraphicRuler>(300, 16, 1, 1);
+    const auto shown = std::make_shared<GraphicRuler>(300, 16, 1, 1);
+    const auto replacedStyle = std::make_shared<Counting_Style>();
+    const auto shownStyle = std::make_shared<Counting_Style>();
+    control.Pose_Regle(replaced);
+    {
+        const RulerCanvas::Tenue outer(&control);
+        {
+            const RulerCanvas::Tenue inner(&control);
+            set_up(*replaced, replacedStyle);
+            control.Pose_Regle(shown);
+            set_up(*shown, shownStyle);
+        }
+        EXPECT_EQ(shownStyle->draws, 0);
+    }
+    EXPECT_EQ(replacedStyle->draws, 0);
+    EXPECT_EQ(shownStyle->draws, 1);
+    EXPECT_EQ(control.ruler, shown);
+    EXPECT_EQ(shown->rulerPic->image(), stepByStep.rulerPic->image());
+
+    // Once the hold is over, each change draws again; so does the ruler let go of.
+    shown->SetOrigin(40);
+    replaced->SetOrigin(40);
+    EXPECT_EQ(shownStyle->draws, 2);
+    EXPECT_EQ(replacedStyle->draws, 1);
+
+    // Rulers switched off under a hold: nothing is drawn, nothing is held.
+    {
+        const RulerCanvas::Tenue held(&control);
+        shown->SetOrigin(50);
+        control.Pose_Regle(nullptr);
+    }
+    EXPECT_EQ(shownStyle->draws, 2);
+    EXPECT_FALSE(control.ruler);
+    shown->SetOrigin(60);
+    EXPECT_EQ(shownStyle->draws, 3);
 }

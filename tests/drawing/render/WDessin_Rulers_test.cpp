@@ -68,6 +68,31 @@ TEST_F(Rulers, TheCanvasMakesRoomForTheRulers)
 
 // Each ruler shows its band: white, or dark grey in dark mode, with a line along the edge that
 // faces the drawing.
+// A new window's set-up changes its rulers many times over and draws each once, at its end: the
+// pictures are the ones a drawing from the rulers' final state makes.
+TEST_F(Rulers, ANewWindowShowsTheRulersItsSetUpLeaves)
+{
+    Module1::Gbl_Data_Prefs->fl_Rulers = true;
+    Module1::Gbl_Data_Prefs->unite = 1000;
+    const vk::Ref<WDessin> fresh = Module1::New_Dessin(false, true);
+    ASSERT_TRUE(fresh);
+    for (RulerCanvas* control : { fresh->topRuler, fresh->leftRuler }) {
+        ASSERT_TRUE(control->ruler && control->ruler->rulerPic);
+        GraphicRuler& ruler = *control->ruler;
+        const QImage held = ruler.rulerPic->image();
+        ruler.Update();
+        EXPECT_EQ(held, ruler.rulerPic->image());
+        // Not a blank strip: the marks are drawn.
+        bool marked = false;
+        for (int y = 0; y < held.height() && !marked; ++y) {
+            for (int x = 0; x < held.width() && !marked; ++x)
+                marked = held.pixel(x, y) != held.pixel(0, 0);
+        }
+        EXPECT_TRUE(marked);
+    }
+    fresh->close();
+}
+
 TEST_F(Rulers, TheRulersShowTheirBands)
 {
     w->w_Data_Prefs->fl_Rulers = true;
