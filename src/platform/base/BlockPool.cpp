@@ -9,6 +9,10 @@
 
 #include <sys/mman.h>
 
+#ifdef VK_POOL_ASAN
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <new>
 
 namespace vk {
@@ -21,6 +25,11 @@ void* BlockPool::newSlab(size_t bytes)
         = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (slab == MAP_FAILED)
         throw std::bad_alloc();
+#ifdef VK_POOL_ASAN
+    // The leak checker looks for pointers in the heap it knows: the objects in a mapped slab hold
+    // the only pointers to their texts and arrays.
+    __lsan_register_root_region(slab, bytes);
+#endif
     return slab;
 }
 
