@@ -3,7 +3,9 @@
 // line-type and layer tables, a BLOCKS section and an OBJECTS section the walk passes over), the
 // layer lookup of 120,000 entities among 10,000 layers, and a LAYER table of 10,000 entries. Each
 // file is generated and written once per run, outside the timed part: the figures cover the
-// reading of the file, from opening it to the last object made, and nothing else. The readings
+// reading of the file, from opening it to the last object made, and nothing else; BM_ReadDxfFile120k
+// and 600k also give the page faults of one reading (minor_faults) and its system time (system_ms),
+// the cost of the fresh memory it fills. The readings
 // also run in turn with their floor (…OverFloor): the work any reading of the file does at the
 // least, splitting it into group pairs, making its objects (copies of those a reading made) and
 // measuring each text for its box; and in turn with the split of the file alone (…OverSplit), the
@@ -49,12 +51,14 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 using namespace DXF_Module;
 
@@ -346,6 +350,22 @@ int64_t splitGroups(const QString& path)
     return codes;
 }
 
+// What the process has spent in the system so far: the page faults that found their page in memory
+// (the first touch of each fresh page among them) and the system time, most of it those faults.
+struct SystemUse {
+    int64_t minorFaults = 0;
+    double systemMs = 0;
+
+    static SystemUse now()
+    {
+        rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        return { usage.ru_minflt,
+            static_cast<double>(usage.ru_stime.tv_sec) * 1e3
+                + static_cast<double>(usage.ru_stime.tv_usec) / 1e3 };
+    }
+};
+
 void readFile(benchmark::State& state, int entities)
 {
     const GeneratedFile* found = fileFor(state, entities);
@@ -354,13 +374,18 @@ void readFile(benchmark::State& state, int entities)
     const GeneratedFile& file = *found;
     const int count = vkbench::generatedCount(entities);
     int64_t objects = 0;
+    SystemUse system;
     for (auto _ : state) {
         state.PauseTiming();
         freshTarget();
         DXF_File = vk::FileRef(file.path);
+        const SystemUse before = SystemUse::now();
         state.ResumeTiming();
         Read_DXF_File();
         state.PauseTiming();
+        const SystemUse after = SystemUse::now();
+        system.minorFaults += after.minorFaults - before.minorFaults;
+        system.systemMs += after.systemMs - before.systemMs;
         if (Module1::Dernier_Dessin->Tab_Layers.Count() != Layers)
             state.SkipWithError("the layers were not read");
         objects = Module1::Dernier_Dessin->Dim_Liste;
@@ -376,6 +401,9 @@ void readFile(benchmark::State& state, int entities)
         state.ResumeTiming();
     }
     state.counters["objects"] = double(objects);
+    const double readings = std::max(1.0, double(state.iterations()));
+    state.counters["minor_faults"] = double(system.minorFaults) / readings;
+    state.counters["system_ms"] = system.systemMs / readings;
     state.SetItemsProcessed(int64_t(state.iterations()) * count);
     state.SetBytesProcessed(int64_t(state.iterations()) * file.size);
 }

@@ -79,7 +79,14 @@ public:
 private:
     static constexpr size_t granule = alignment;
     static constexpr size_t classes = largestBlock / granule;
-    static constexpr size_t slabBytes = size_t(64) * 1024;
+    // The slabs grow from the first to the last size, each twice the one before: a program that
+    // holds few objects keeps a small pool, and one that makes objects by the hundred thousand
+    // takes its memory in large slabs whose pages are made in one call (BlockPool.cpp).
+    static constexpr size_t firstSlabBytes = size_t(64) * 1024;
+    static constexpr size_t lastSlabBytes = size_t(2) * 1024 * 1024;
+
+    // A slab of `bytes`; one of the last size has its pages made already.
+    static void* newSlab(size_t bytes);
 
     struct FreeBlock {
         FreeBlock* next;
@@ -121,10 +128,12 @@ private:
                 mSlab += piece;
                 mSlabLeft -= piece;
             }
-            mSlab = static_cast<char*>(::operator new(slabBytes));
-            mSlabLeft = slabBytes;
+            const size_t bytes = mNextSlabBytes;
+            mSlab = static_cast<char*>(newSlab(bytes));
+            mSlabLeft = bytes;
+            mNextSlabBytes = std::min(bytes * 2, lastSlabBytes);
             ++mUsage.slabs;
-            mUsage.slabBytes += slabBytes;
+            mUsage.slabBytes += static_cast<int64_t>(bytes);
         }
         void* block = mSlab;
         mSlab += size;
@@ -145,6 +154,7 @@ private:
     FreeBlock* mFree[classes] = {};
     char* mSlab = nullptr;
     size_t mSlabLeft = 0;
+    size_t mNextSlabBytes = firstSlabBytes;
     Usage mUsage;
 };
 
