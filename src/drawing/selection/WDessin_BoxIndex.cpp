@@ -190,6 +190,34 @@ bool Index_Boites::Relit_Notes(const std::shared_ptr<Objet_Dessin>* objets, size
     return true;
 }
 
+std::vector<size_t> Index_Boites::Positions_Notees(size_t end, const Notes& notes) const
+{
+    std::vector<size_t> positions;
+    if (notes.objets.empty())
+        return positions;
+    if (!mTable_A_Jour || notes.objets.size() * 4 > end) {
+        for (size_t p = 0; p < end; ++p) {
+            if (notes.Contient(mObjets[p]))
+                positions.push_back(p);
+        }
+        return positions;
+    }
+    // Every entry of a noted address, wherever the table keeps it.
+    for (const Objet_Dessin* note : notes.objets) {
+        for (size_t c = Case_De(note); mTable[c] != Case_Vide; c = (c + 1) & (mTable.size() - 1)) {
+            const int32_t e = mTable[c];
+            if (e < 0)
+                continue;
+            const int32_t p = mEntrees[static_cast<size_t>(e)].position;
+            if (p >= 0 && static_cast<size_t>(p) < end && mObjets[static_cast<size_t>(p)] == note)
+                positions.push_back(static_cast<size_t>(p));
+        }
+    }
+    std::sort(positions.begin(), positions.end());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    return positions;
+}
+
 bool Index_Boites::Memes_Objets(const std::shared_ptr<Objet_Dessin>* objets, size_t count) const
 {
     if (count != mObjets.size())
@@ -232,20 +260,19 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last, Depuis depuis)
         return;
     }
 
-    // The positions that hold the same objects as before, the noted ones read again.
+    // The positions that hold the same objects as before, then the noted ones among them read
+    // again.
     const size_t before = mObjets.size();
     const size_t common = std::min(before, count);
     size_t i = 0;
-    for (; i < common; ++i) {
-        Objet_Dessin* o = objets[i].get();
-        if (o != mObjets[i])
-            break;
-        if (notes.Contient(o)) {
-            // An object the index never read, at the address of one it held: a new object.
-            if (o->Etat_Index == Objet_Dessin::Hors_Index)
-                Change_Positions(i);
-            Renouvelle(mParPosition[i], *o);
-        }
+    while (i < common && objets[i].get() == mObjets[i])
+        ++i;
+    for (const size_t p : Positions_Notees(i, notes)) {
+        Objet_Dessin* o = objets[p].get();
+        // An object the index never read, at the address of one it held: a new object.
+        if (o->Etat_Index == Objet_Dessin::Hors_Index)
+            Change_Positions(p);
+        Renouvelle(mParPosition[p], *o);
     }
     if (i < before || i < count) {
         Change_Positions(i);

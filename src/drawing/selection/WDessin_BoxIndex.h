@@ -174,6 +174,9 @@ private:
     // Reads the noted objects again where they stand; false, with some read, when one of them
     // no longer stands at its entry's position.
     bool Relit_Notes(const std::shared_ptr<Objet_Dessin>* objets, size_t count, const Notes& notes);
+    // The positions before end whose objects are noted, ascending: found through the table of
+    // addresses when it is whole and the notes are few.
+    std::vector<size_t> Positions_Notees(size_t end, const Notes& notes) const;
     // Moves Generation_Liste on for a change of the positions from `first` on.
     void Change_Positions(size_t first);
     void Lit(Objet_Dessin& o, int32_t entree);

@@ -286,7 +286,9 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
     };
     std::vector<Incertain> incertains;
     Pas_Lasso pas(w, boites, interieur, cadre, releve);
-    const auto voit = [&](int64_t n, const Boite& b) {
+    // Inlined in each walk below: it is their inner step.
+    const auto voit = [&](int64_t n, const Boite& b) __attribute__((always_inline))
+    {
         const Classe c = pas.Juge(b);
         if (c == Classe::Dehors && !listees.Contient(n))
             return;
@@ -302,18 +304,25 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
         // them at a time while their bounds are at hand.
         constexpr int64_t Bloc = 256;
         std::array<int32_t, Bloc> proches;
-        examines.Pour_Plages(last, [&](int64_t first, int64_t end) {
-            for (int64_t from = first; from < end; from += Bloc) {
-                const int64_t to = std::min(end, from + Bloc);
-                size_t count = 0;
-                for (int64_t n = from; n < to; ++n) {
-                    proches[count] = static_cast<int32_t>(n);
-                    count += cadre.Peut_Toucher(boites.Bornes(n)) | listees.Contient(n);
+        const auto parcourt = [&](auto estListee) {
+            examines.Pour_Plages(last, [&](int64_t first, int64_t end) {
+                for (int64_t from = first; from < end; from += Bloc) {
+                    const int64_t to = std::min(end, from + Bloc);
+                    size_t count = 0;
+                    for (int64_t n = from; n < to; ++n) {
+                        proches[count] = static_cast<int32_t>(n);
+                        count += cadre.Peut_Toucher(boites.Bornes(n)) | estListee(n);
+                    }
+                    for (size_t k = 0; k < count; ++k)
+                        voit(proches[k], boites.Bornes(proches[k]));
                 }
-                for (size_t k = 0; k < count; ++k)
-                    voit(proches[k], boites.Bornes(proches[k]));
-            }
-        });
+            });
+        };
+        // With nothing listed before, no position is asked whether it was.
+        if (countBefore > 0)
+            parcourt([&](int64_t n) { return listees.Contient(n); });
+        else
+            parcourt([](int64_t) { return false; });
     } else {
         // The positions whose bounds meet the frame's box, and those listed, ascending, each once.
         std::vector<int64_t> proches;

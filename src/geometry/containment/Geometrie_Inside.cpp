@@ -27,6 +27,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -200,30 +201,35 @@ bool Aucun_Dans_Forme(const vk::Array<double>& OX, const vk::Array<double>& OY, 
 }
 
 // The test of Objet_In_Polygon, the outline's point test given, and the means of its stages:
-// moyens.Forme(candidate) gives a closed shape's flattened outline F as two lists,
+// moyens.Forme(candidate, polygone) gives a closed shape's flattened outline F as two lists
+// (polygone when it is known to be a plain polygon),
 // moyens.Aucun_Dans_Forme(FX, FY) tells that no vertex of the outline lies inside F, and
 // moyens.Coupe(a, b) whether the segment a-b meets an edge of the outline (Segment_Coupe_Contour).
 template <class Moyens>
 bool Dans_Contour(const vk::Ref<Objet_Dessin>& candidate, const Test_Point& dansContour, Moyens& moyens)
 {
-    (void)*candidate; // a nil candidate is an error, not an object of no kind
+    // A nil candidate is an error, not an object of no kind. The plain segment and polygon, the
+    // kinds most drawings hold most of, are told by their type at once, without the casts below.
+    const std::type_info& type = typeid(*candidate);
+    const bool segment = type == typeid(Objet_Line);
+    const bool polygone = type == typeid(Objet_Polygon);
 
     // A closed shape: its outline inside, then no vertex of the outline inside the shape
     // (which catches an outline reaching into it between its points).
-    if (Est_Forme_Fermee(candidate)) {
-        const auto [FX, FY] = moyens.Forme(candidate);
+    if (polygone || (!segment && Est_Forme_Fermee(candidate))) {
+        const auto [FX, FY] = moyens.Forme(candidate, polygone);
         if (!Tous_Dedans(*FX, *FY, dansContour))
             return false;
         return moyens.Aucun_Dans_Forme(*FX, *FY);
     }
-    if (vk::isa<Objet_Picture>(candidate)) {
+    if (!segment && vk::isa<Objet_Picture>(candidate)) {
         const auto [X, Y] = moyens.Coins(candidate);
         if (!Tous_Dedans(*X, *Y, dansContour))
             return false;
         return moyens.Aucun_Dans_Image(candidate);
     }
     // Lines and texture areas: their points inside, and no segment leaving the outline.
-    if (vk::isa<Objet_Line>(candidate)) {
+    if (segment || vk::isa<Objet_Line>(candidate)) {
         if (!Tous_Dedans(candidate->LPointsX, candidate->LPointsY, dansContour))
             return false;
         return !moyens.Coupe(QPointF(candidate->LPointsX(0), candidate->LPointsY(0)),
@@ -252,7 +258,7 @@ struct Moyens_Simples {
     vk::Array<double> X, Y;
 
     std::pair<const vk::Array<double>*, const vk::Array<double>*> Forme(
-        const vk::Ref<Objet_Dessin>& candidate)
+        const vk::Ref<Objet_Dessin>& candidate, bool)
     {
         forme = Contour_Aplati(candidate);
         return { &forme->LPointsX, &forme->LPointsY };
@@ -311,11 +317,15 @@ struct Moyens_Indexes {
     const vk::Array<double>& OX;
     const vk::Array<double>& OY;
 
-    std::pair<const vk::Array<double>*, const vk::Array<double>*> Forme(const vk::Ref<Objet_Dessin>& shape)
+    // A shape known to be a plain polygon (polygone) is its own outline.
+    std::pair<const vk::Array<double>*, const vk::Array<double>*> Forme(
+        const vk::Ref<Objet_Dessin>& shape, bool polygone)
     {
         vk::Array<double>& X = t.X;
         vk::Array<double>& Y = t.Y;
-        if (vk::isa<Objet_Arc>(shape)) {
+        if (polygone) {
+            return { &shape->LPointsX, &shape->LPointsY };
+        } else if (vk::isa<Objet_Arc>(shape)) {
             Par_Le_Convertisseur("Geometrie:DoConvertArcToPolygon",
                 [&] { return Contour_Arc(*vk::cast<Objet_Arc>(shape), X, Y); });
         } else if (vk::isa<Objet_Oval>(shape)) {

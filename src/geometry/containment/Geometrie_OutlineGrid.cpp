@@ -70,43 +70,51 @@ Grille_Contour::Grille_Contour(const vk::Array<double>& X, const vk::Array<doubl
         }
     }
 
-    // The other cells by the even-odd rule along the line through their centres. Each edge
-    // crosses the lines of the rows its span holds: it is asked of those and a row either side.
+    // The other cells by the even-odd rule along the line through their centres: a cell lies
+    // inside when an odd number of the crossings of its row's line lie before its centre. Each
+    // edge crosses the lines of the rows its span holds: it is asked of those and a row either
+    // side. A crossing counts for the cells from the first whose centre lies past it, where it
+    // flips the parity that the row carries along.
     const double* xs = X.data();
     const double* ys = Y.data();
     const auto centre = [&](int64_t r) { return mY0 + (static_cast<double>(r) + 0.5) * mH; };
-    std::vector<std::vector<double>> croisements(static_cast<size_t>(mN));
+    const auto centreX = [&](int64_t c) { return mX0 + (static_cast<double>(c) + 0.5) * mW; };
+    std::vector<uint8_t> bascules(static_cast<size_t>(mN * mN), 0);
     for (int64_t i = 0; i < n; ++i) {
         const int64_t j = (i + 1) % n;
         const int64_t r0 = std::max<int64_t>(Rangee(std::min(ys[i], ys[j])) - 1, 0);
         const int64_t r1 = std::min<int64_t>(Rangee(std::max(ys[i], ys[j])) + 1, mN - 1);
         for (int64_t r = r0; r <= r1; ++r) {
             const double yc = centre(r);
-            if ((ys[i] > yc) != (ys[j] > yc))
-                croisements[static_cast<size_t>(r)].push_back(
-                    xs[i] + (yc - ys[i]) * (xs[j] - xs[i]) / (ys[j] - ys[i]));
+            if ((ys[i] > yc) == (ys[j] > yc))
+                continue;
+            const double x = xs[i] + (yc - ys[i]) * (xs[j] - xs[i]) / (ys[j] - ys[i]);
+            // The first cell whose centre lies past x: guessed, then settled by the centres.
+            int64_t c = std::clamp<int64_t>(Cote((x - mX0) * mParW - 0.5) + 1, 0, mN);
+            while (c > 0 && centreX(c - 1) > x)
+                --c;
+            while (c < mN && !(centreX(c) > x))
+                ++c;
+            if (c < mN)
+                bascules[static_cast<size_t>(r * mN + c)] ^= 1;
         }
     }
-    for (int64_t r = 0; r < mN; ++r) {
-        std::vector<double>& crossings = croisements[static_cast<size_t>(r)];
-        std::sort(crossings.begin(), crossings.end());
-        size_t k = 0;
-        for (int64_t c = 0; c < mN; ++c) {
-            const double xc = mX0 + (static_cast<double>(c) + 0.5) * mW;
-            while (k < crossings.size() && crossings[k] < xc)
-                ++k;
-            if (Cellule(c, r) != Bord)
-                Cellule(c, r) = k % 2 == 1 ? Interieur : Exterieur;
-        }
-    }
-    // The sums of the weights, row after row.
+    // The cells' classes and the sums of their weights, row after row.
     mSommes.assign(static_cast<size_t>((mN + 1) * (mN + 1)), 0);
     for (int64_t r = 0; r < mN; ++r) {
+        uint8_t* cells = &mCells[static_cast<size_t>(r * mN)];
+        const uint8_t* flips = &bascules[static_cast<size_t>(r * mN)];
+        const uint32_t* above = &mSommes[static_cast<size_t>(r * (mN + 1) + 1)];
+        uint32_t* sums = &mSommes[static_cast<size_t>((r + 1) * (mN + 1) + 1)];
         uint32_t row = 0;
+        uint8_t parity = 0;
         for (int64_t c = 0; c < mN; ++c) {
-            const uint8_t cell = Cellule(c, r);
-            row += cell == Bord ? Poids_Bord : cell == Interieur ? 1 : 0;
-            mSommes[static_cast<size_t>((r + 1) * (mN + 1) + c + 1)] = Somme(c + 1, r) + row;
+            parity ^= flips[c];
+            const bool bord = cells[c] == Bord;
+            static_assert(Exterieur - 1 == Interieur);
+            cells[c] = bord ? uint8_t { Bord } : static_cast<uint8_t>(Exterieur - parity);
+            row += bord ? Poids_Bord : parity;
+            sums[c] = above[c] + row;
         }
     }
 }

@@ -15,6 +15,7 @@
 
 #include "platform/base/Array.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -31,8 +32,8 @@ public:
     // Where the box lies with respect to the outline.
     Classe Position(double minX, double minY, double maxX, double maxY) const
     {
-        if (mN == 0 || !std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX)
-            || !std::isfinite(maxY))
+        // x - x is 0 for a number and not a number for an infinity or not a number.
+        if (mN == 0 || !((minX - minX) + (minY - minY) + (maxX - maxX) + (maxY - maxY) == 0))
             return Classe::Incertain;
         // Beyond the grid lies outside the outline: a box apart from the grid is outside, and one
         // reaching beyond it is outside when its part within the grid is, inside never.
@@ -68,14 +69,11 @@ private:
     // The cell along one side at q cells from the grid's first.
     int64_t Cote(double q) const
     {
-        // Rounded down, clamped to the grid while it is a double: a distance far beyond the grid
-        // does not fit in an integer. Within the grid, rounding down is truncating. (The cells
-        // that a box covers are taken with a margin far wider than the rounding of q.)
-        if (!(q >= 1))
-            return 0;
-        if (q >= static_cast<double>(mN - 1))
-            return mN - 1;
-        return static_cast<int64_t>(q);
+        // Rounded down, clamped to the grid while it is a double (not a number gives the first
+        // cell): a distance far beyond the grid does not fit in an integer. Within the grid,
+        // rounding down is truncating. (The cells that a box covers are taken with a margin far
+        // wider than the rounding of q.)
+        return static_cast<int64_t>(std::min(std::max(0.0, q), static_cast<double>(mN - 1)));
     }
     // The sum of the cells' weights over columns [0, col) and rows [0, row).
     uint32_t Somme(int64_t col, int64_t row) const

@@ -174,6 +174,30 @@ TEST_F(BoxIndexRoads, AnswersAsAFlatScanAfterEveryRoad)
     EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
 }
 
+// Objects moved while others are added at the end or taken from it, with no look between: the
+// index finds the moved ones among the positions that kept their objects.
+TEST_F(BoxIndexRoads, AnswersAsAFlatScanAfterMovesAndChangesAtTheEnd)
+{
+    for (int k = 0; k < 80; ++k) {
+        const double x = uniform(0, 400), y = uniform(0, 400);
+        add(rect(x, y, x + uniform(1, 40), y + uniform(1, 40)));
+    }
+    expectFlatScan("the first look");
+
+    only({ 3, 40 });
+    w->Liste_Move(uniform(-100, 100), uniform(-100, 100), false, true);
+    w->Add_Line(500, 500, 560, 540, 1, 0, QString(), true, false, false, 100);
+    expectFlatScan("objects moved and one added");
+
+    only({ 5 });
+    w->Liste_Move(uniform(-100, 100), uniform(-100, 100), false, true);
+    w->Liste_Objet.Remove(w->Dim_Liste);
+    w->Dim_Liste -= 1;
+    w->Add_Rect(-200, -200, -150, -120, 1, 0, 7, false, 100, 100);
+    expectFlatScan("an object moved and the last replaced");
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
+}
+
 // The roads that put new objects in the place of others, and a repaint, which makes objects for
 // a moment, between two changes: the index looks only at the notes when it may.
 TEST_F(BoxIndexRoads, AnswersAsAFlatScanAfterObjectsReplacedInPlace)
