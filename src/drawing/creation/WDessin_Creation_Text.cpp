@@ -17,13 +17,20 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace {
 
-Creation::MesureTexte Mesure_Dans_Sa_Police(
-    const QString& text, double size, const QString& font, bool bold, bool italic, bool underline)
+// How a text's lines are measured: from the advances kept per font, which serve most lines of
+// the common scripts but not every line, or by shaping them, which measures any.
+enum class Mesure_Par { Avances, Formes };
+
+// The text measured in its font; nothing when measured from the advances and one of its lines
+// is not one they serve.
+std::optional<Creation::MesureTexte> Mesure_Dans_Sa_Police(const QString& text, double size,
+    const QString& font, bool bold, bool italic, bool underline, Mesure_Par par)
 {
     // Measuring draws nothing: one pixel is enough, and the resolution, which the metrics
     // depend on, is every picture's. The one scratch picture serves every measure, each setting
@@ -35,18 +42,31 @@ Creation::MesureTexte Mesure_Dans_Sa_Police(
     g.SetBold(bold);
     g.SetItalic(italic);
     g.SetUnderline(underline);
+    const auto width = [&](const QString& line) -> std::optional<double> {
+        return par == Mesure_Par::Avances ? g.KeptTextWidth(line) : g.TextWidth(line);
+    };
 
     // CR LF and a lone CR break lines as LF does.
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
-        return { std::ceil(std::max(0.0, g.TextWidth(text) * 1.1)), g.TextHeight(), g.TextAscent(), 1 };
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+        const std::optional<double> w = width(text);
+        if (!w)
+            return std::nullopt;
+        return Creation::MesureTexte { std::ceil(std::max(0.0, *w * 1.1)), g.TextHeight(), g.TextAscent(),
+            1 };
+    }
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList fields = lines.split(QLatin1Char('\n'));
     double w = 0;
-    for (const QString& line : fields)
-        w = std::max(w, g.TextWidth(line) * 1.1);
-    return { std::ceil(w), g.TextHeight(), g.TextAscent(), static_cast<int64_t>(fields.size()) };
+    for (const QString& line : fields) {
+        const std::optional<double> lineWidth = width(line);
+        if (!lineWidth)
+            return std::nullopt;
+        w = std::max(w, *lineWidth * 1.1);
+    }
+    return Creation::MesureTexte { std::ceil(w), g.TextHeight(), g.TextAscent(),
+        static_cast<int64_t>(fields.size()) };
 }
 
 struct Texte_Mesure {
@@ -129,9 +149,9 @@ private:
 
 namespace Creation {
 
-// Measuring shapes the text, the bulk of making a text object; a command that writes many
-// labels measures the same few texts over and over. The measures are kept while the installed
-// fonts stay as they are.
+// Shaping a text to measure it is the bulk of making a text object; a command that writes many
+// labels measures the same few texts over and over. The measures of the texts shaped are kept
+// while the installed fonts stay as they are.
 MesureTexte Mesure_Texte(
     const QString& text, double size, const QString& font, bool bold, bool italic, bool underline)
 {
@@ -141,13 +161,19 @@ MesureTexte Mesure_Texte(
             QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { known.clear(); });
         return qGuiApp != nullptr;
     }();
+    // A text whose lines the advances kept per font serve (nearly every text of a file read,
+    // each a different one) is measured without shaping, and not kept here.
+    if (const auto kept
+        = Mesure_Dans_Sa_Police(text, size, font, bold, italic, underline, Mesure_Par::Avances))
+        return *kept;
     if (!watched)
-        return Mesure_Dans_Sa_Police(text, size, font, bold, italic, underline);
+        return *Mesure_Dans_Sa_Police(text, size, font, bold, italic, underline, Mesure_Par::Formes);
     const Texte_Mesure key { text, size, font, bold, italic, underline };
     const uint64_t hash = Hache_Texte_Mesure()(key);
     if (const MesureTexte* found = known.find(key, hash))
         return *found;
-    const MesureTexte mesure = Mesure_Dans_Sa_Police(text, size, font, bold, italic, underline);
+    const MesureTexte mesure
+        = *Mesure_Dans_Sa_Police(text, size, font, bold, italic, underline, Mesure_Par::Formes);
     known.add(key, hash, mesure);
     return mesure;
 }

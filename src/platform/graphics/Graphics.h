@@ -72,6 +72,7 @@ class QPaintDevice;
 namespace vk {
 
 class GraphicsPath;
+class TextAdvances;
 class Picture;
 
 // The laid-out form of the pieces of text that one caller draws, kept between drawings (see
@@ -237,6 +238,10 @@ public:
     double DrawText(TextShapes& shapes, const QString& text, double x, double baselineY);
     // Width of the text in the current font (of its widest line when it holds line ends).
     double TextWidth(const QString& text);
+    // TextWidth of a line without shaping it, from the advances kept for the current font
+    // (TextAdvances.h): for a caller that measures many different lines in a few fonts. Nothing
+    // when the line is not one they serve (TextWidth then shapes it).
+    std::optional<double> KeptTextWidth(const QString& text);
     // Distance between two lines of text in the current font.
     double TextHeight();
     // Height of the text laid out as DrawText lays it out with this wrap width.
@@ -416,6 +421,7 @@ private:
     bool mBrushMade = false;
     QFont mFont;
     std::optional<QFontMetricsF> mMetrics;
+    std::shared_ptr<TextAdvances> mAdvances; // of mFont, once asked for
     // The state's font properties that mFont was made from.
     struct FontKey {
         QString name;

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/FontNames.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/TextAdvances.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -50,6 +51,12 @@ double sizeInUnits(double size, Graphics::FontUnits unit)
     return size;
 }
 
+bool onApplicationThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application != nullptr && QThread::currentThread() == application->thread();
+}
+
 // The font equal to `font` that the program's own thread made before, or `font` itself, kept
 // from now on: the texts styled alike share one font, and so do the pieces they keep laid out,
 // instead of a copy each. The store is never destroyed, as a font must not outlive the
@@ -57,8 +64,7 @@ double sizeInUnits(double size, Graphics::FontUnits unit)
 // Other threads take their fonts as made.
 QFont sharedFont(const QFont& font)
 {
-    const QCoreApplication* application = QCoreApplication::instance();
-    if (application == nullptr || QThread::currentThread() != application->thread())
+    if (!onApplicationThread())
         return font;
     static auto* const made = new QSet<QFont>();
     const auto found = made->constFind(font);
@@ -151,6 +157,7 @@ void Graphics::ensureFont()
     font.setPointSizeF(sizeInUnits(mState.fontSize, mState.fontUnit) * 72.0 / (dpi > 0 ? dpi : 72));
     mFont = sharedFont(font);
     mMetrics.emplace(mFont, mDevice);
+    mAdvances.reset();
     mStale &= ~StaleFont;
     mFontApplied = false;
 }
@@ -320,6 +327,19 @@ double Graphics::TextWidth(const QString& text)
     for (const QString& line : text.split(lineEnds()))
         widest = std::max(widest, mMetrics->horizontalAdvance(line));
     return widest;
+}
+
+std::optional<double> Graphics::KeptTextWidth(const QString& text)
+{
+    ensureFont();
+    if (!mAdvances || mAdvances->Stale()) {
+        // The advances are kept for the program's own thread.
+        if (!onApplicationThread())
+            return std::nullopt;
+        mAdvances = TextAdvances::Of(mFont, mDevice);
+    }
+    // A line end is no character the advances serve.
+    return mAdvances->Width(text, mDevice);
 }
 
 double Graphics::TextHeight()
