@@ -337,14 +337,16 @@ void measureHeld(
                 held.push_back(Module1::Copie_Objet(o).shared());
         }
     }
-    // Blocks of the block pool count as allocations, its slabs do not.
+    // Blocks of the block pool count as allocations, its slabs do not: those it took from the
+    // general heap are taken out of the heap's count, those it mapped were never in it.
     const vk::BlockPool::Usage pool = vk::BlockPool::usage();
     const double n = static_cast<double>(std::max<size_t>(sources.size(), 1));
-    const double bytes = static_cast<double>(allocations.liveBytes - before.liveBytes
-                             - (pool.slabBytes - poolBefore.slabBytes) + pool.bytes - poolBefore.bytes)
+    const double bytes
+        = static_cast<double>(allocations.liveBytes - before.liveBytes
+              - (pool.heapSlabBytes - poolBefore.heapSlabBytes) + pool.bytes - poolBefore.bytes)
         / n;
-    const double allocs = static_cast<double>(allocations.live - before.live - (pool.slabs - poolBefore.slabs)
-                              + pool.blocks - poolBefore.blocks)
+    const double allocs = static_cast<double>(allocations.live - before.live
+                              - (pool.heapSlabs - poolBefore.heapSlabs) + pool.blocks - poolBefore.blocks)
         / n;
     state.counters["bytes_per_object"] = bytes;
     state.counters["allocs_per_object"] = allocs;
@@ -420,7 +422,7 @@ BENCHMARK(BM_PlainObjectMemory)->Arg(1)->Arg(8)->Arg(2)->Arg(7)->Iterations(1)->
 int64_t liveAllocations()
 {
     const vk::BlockPool::Usage pool = vk::BlockPool::usage();
-    return allocations.live - pool.slabs + pool.blocks;
+    return allocations.live - pool.heapSlabs + pool.blocks;
 }
 
 // Every object made, each with the frame of its source.

@@ -73,6 +73,9 @@ public:
         int64_t bytes = 0;
         int64_t slabs = 0;
         int64_t slabBytes = 0;
+        // Of the slabs, those taken from the general heap (the others are mapped on their own).
+        int64_t heapSlabs = 0;
+        int64_t heapSlabBytes = 0;
     };
     static Usage usage() { return local().mUsage; }
 
@@ -134,6 +137,10 @@ private:
             mNextSlabBytes = std::min(bytes * 2, lastSlabBytes);
             ++mUsage.slabs;
             mUsage.slabBytes += static_cast<int64_t>(bytes);
+            if (bytes < lastSlabBytes) {
+                ++mUsage.heapSlabs;
+                mUsage.heapSlabBytes += static_cast<int64_t>(bytes);
+            }
         }
         void* block = mSlab;
         mSlab += size;
