@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Geometrie {
 
@@ -12,6 +13,14 @@ constexpr int64_t Cotes = 255;
 // every cell's weight within 32 bits.
 static_assert(
     Cotes * Cotes < (int64_t { 1 } << 16) && Cotes * Cotes * (int64_t { 1 } << 16) < (int64_t { 1 } << 32));
+
+// The eight bytes from p, for a test of all of them at once.
+uint64_t Huit_Octets(const uint8_t* p)
+{
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
 
 } // namespace
 
@@ -46,7 +55,10 @@ Grille_Contour::Grille_Contour(const vk::Array<double>& X, const vk::Array<doubl
     mBordY0 = mY0 - mMargeH;
     mBordX1 = mX1 + mMargeW;
     mBordY1 = mY1 + mMargeH;
-    mCells.assign(static_cast<size_t>(mN * mN), Inconnu);
+    // Each cell's byte first holds what the two passes below find of it, a boundary mark and a
+    // parity flip, and then its class.
+    constexpr uint8_t Marque_Bord = 1, Bascule = 2;
+    mCells.assign(static_cast<size_t>(mN * mN), 0);
 
     // Boundary cells: each edge cut into pieces shorter than a cell, each piece marking every
     // cell its box touches, borders included.
@@ -66,7 +78,7 @@ Grille_Contour::Grille_Contour(const vk::Array<double>& X, const vk::Array<doubl
             const int64_t r1 = Rangee(std::max(ay, by) + mH * 1e-6);
             for (int64_t r = r0; r <= r1; ++r)
                 for (int64_t c = c0; c <= c1; ++c)
-                    Cellule(c, r) = Bord;
+                    Cellule(c, r) |= Marque_Bord;
         }
     }
 
@@ -79,7 +91,6 @@ Grille_Contour::Grille_Contour(const vk::Array<double>& X, const vk::Array<doubl
     const double* ys = Y.data();
     const auto centre = [&](int64_t r) { return mY0 + (static_cast<double>(r) + 0.5) * mH; };
     const auto centreX = [&](int64_t c) { return mX0 + (static_cast<double>(c) + 0.5) * mW; };
-    std::vector<uint8_t> bascules(static_cast<size_t>(mN * mN), 0);
     for (int64_t i = 0; i < n; ++i) {
         const int64_t j = (i + 1) % n;
         const int64_t r0 = std::max<int64_t>(Rangee(std::min(ys[i], ys[j])) - 1, 0);
@@ -96,25 +107,44 @@ Grille_Contour::Grille_Contour(const vk::Array<double>& X, const vk::Array<doubl
             while (c < mN && !(centreX(c) > x))
                 ++c;
             if (c < mN)
-                bascules[static_cast<size_t>(r * mN + c)] ^= 1;
+                Cellule(c, r) ^= Bascule;
         }
     }
-    // The cells' classes and the sums of their weights, row after row.
-    mSommes.assign(static_cast<size_t>((mN + 1) * (mN + 1)), 0);
+    // The cells' classes and the sums of their weights, row after row. Every sum is written: the
+    // first row and column are the empty sums.
+    const auto side = static_cast<size_t>(mN + 1);
+    mSommes.reset(new uint32_t[side * side]);
+    std::fill_n(mSommes.get(), side, 0u);
     for (int64_t r = 0; r < mN; ++r) {
         uint8_t* cells = &mCells[static_cast<size_t>(r * mN)];
-        const uint8_t* flips = &bascules[static_cast<size_t>(r * mN)];
-        const uint32_t* above = &mSommes[static_cast<size_t>(r * (mN + 1) + 1)];
-        uint32_t* sums = &mSommes[static_cast<size_t>((r + 1) * (mN + 1) + 1)];
+        const uint32_t* above = &mSommes[static_cast<size_t>(r) * side + 1];
+        uint32_t* sums = &mSommes[static_cast<size_t>(r + 1) * side + 1];
+        sums[-1] = 0;
         uint32_t row = 0;
+        // Between the cells the passes above marked, a row runs on with one class and weight:
+        // such a run is written whole, the marked cell after it on its own.
         uint8_t parity = 0;
-        for (int64_t c = 0; c < mN; ++c) {
-            parity ^= flips[c];
-            const bool bord = cells[c] == Bord;
+        int64_t c = 0;
+        while (c < mN) {
+            int64_t e = c;
+            while (e + 8 <= mN && Huit_Octets(cells + e) == 0)
+                e += 8;
+            while (e < mN && cells[e] == 0)
+                ++e;
             static_assert(Exterieur - 1 == Interieur);
-            cells[c] = bord ? uint8_t { Bord } : static_cast<uint8_t>(Exterieur - parity);
+            std::fill(cells + c, cells + e, static_cast<uint8_t>(Exterieur - parity));
+            for (int64_t k = c; k < e; ++k)
+                sums[k] = above[k] + row + static_cast<uint32_t>(k - c + 1) * parity;
+            row += static_cast<uint32_t>(e - c) * parity;
+            if (e == mN)
+                break;
+            const uint8_t found = cells[e];
+            parity ^= found >> 1;
+            const bool bord = (found & Marque_Bord) != 0;
+            cells[e] = bord ? uint8_t { Bord } : static_cast<uint8_t>(Exterieur - parity);
             row += bord ? Poids_Bord : parity;
-            sums[c] = above[c] + row;
+            sums[e] = above[e] + row;
+            c = e + 1;
         }
     }
 }

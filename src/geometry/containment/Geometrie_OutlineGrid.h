@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Geometrie {
@@ -61,7 +62,7 @@ public:
     Classe Point(double x, double y) const { return Position(x, y, x, y); }
 
 private:
-    enum : uint8_t { Inconnu, Interieur, Exterieur, Bord };
+    enum : uint8_t { Interieur = 1, Exterieur, Bord };
     uint8_t& Cellule(int64_t col, int64_t row) { return mCells[static_cast<size_t>(row * mN + col)]; }
     uint8_t Cellule(int64_t col, int64_t row) const { return mCells[static_cast<size_t>(row * mN + col)]; }
     int64_t Colonne(double x) const { return Cote((x - mX0) * mParW); }
@@ -92,7 +93,7 @@ private:
     // inside cell weighs 1 and a boundary cell Poids_Bord, more than every cell of the grid
     // together, so that the sum over a box tells its boundary cells apart from its inside ones.
     static constexpr uint32_t Poids_Bord = 1u << 16;
-    std::vector<uint32_t> mSommes;
+    std::unique_ptr<uint32_t[]> mSommes;
 };
 
 } // namespace Geometrie

@@ -86,6 +86,48 @@ TEST_F(LassoGrid, AgreesWithTheExactTestWheneverItAnswers)
     EXPECT_GT(decided, 2000); // most objects are answered without the exact test
 }
 
+// A box answers as the cells it covers do, each asked at its centre: inside when all are, outside
+// when all are, uncertain otherwise. Boxes from one cell's centre to another's, within the grid of
+// 255 cells a side over the outline's box.
+TEST_F(LassoGrid, ABoxAnswersAsTheCellsItCovers)
+{
+    std::mt19937 random(41);
+    constexpr int cells = 255;
+    std::uniform_int_distribution<int> first(0, cells - 1);
+    std::uniform_int_distribution<int> span(0, 14);
+    int inside = 0, outside = 0;
+    for (const auto& outline : outlines()) {
+        const Lasso_Grille grid(outline->LPointsX, outline->LPointsY);
+        const double x0 = outline->Min_x, y0 = outline->Min_y;
+        const double w = (outline->Max_x - x0) / cells, h = (outline->Max_y - y0) / cells;
+        const auto centre = [&](int c, int r) { return std::pair(x0 + (c + 0.5) * w, y0 + (r + 0.5) * h); };
+        for (int i = 0; i < 1500; ++i) {
+            const int c0 = first(random), r0 = first(random);
+            const int c1 = std::min(c0 + span(random), cells - 1),
+                      r1 = std::min(r0 + span(random), cells - 1);
+            bool allIn = true, allOut = true;
+            for (int r = r0; r <= r1; ++r) {
+                for (int c = c0; c <= c1; ++c) {
+                    const auto [x, y] = centre(c, r);
+                    const auto cell = grid.Point(x, y);
+                    allIn = allIn && cell == Lasso_Grille::Classe::Dedans;
+                    allOut = allOut && cell == Lasso_Grille::Classe::Dehors;
+                }
+            }
+            const auto expected = allIn ? Lasso_Grille::Classe::Dedans
+                : allOut                ? Lasso_Grille::Classe::Dehors
+                                        : Lasso_Grille::Classe::Incertain;
+            const auto [ax, ay] = centre(c0, r0);
+            const auto [bx, by] = centre(c1, r1);
+            EXPECT_EQ(grid.Position(ax, ay, bx, by), expected) << c0 << " " << r0 << " " << c1 << " " << r1;
+            inside += allIn;
+            outside += allOut;
+        }
+    }
+    EXPECT_GT(inside, 300);
+    EXPECT_GT(outside, 300);
+}
+
 // The lasso asks the exact test of an outline indexed once, and before it the bounds of the
 // objects that no edge comes near: their answers are the exact test's, for objects across the
 // outline's edges as well as inside and outside it.
