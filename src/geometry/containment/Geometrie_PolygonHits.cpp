@@ -235,12 +235,24 @@ void Contour_Indexe::Bandes::Construit(const std::vector<Arete>& a, bool selonY)
     }
     // About one edge per band on average; one band for a flat outline.
     const size_t n = !(haut > bas) ? 1 : std::clamp<size_t>(a.size(), 1, 1 << 16);
-    aretes.assign(n, {});
+    mDebuts.assign(n + 1, 0);
+    // The bands each edge spans: counted, then the edges written in their places.
+    std::vector<std::pair<int64_t, int64_t>> portees(a.size());
     for (size_t k = 0; k < a.size(); ++k) {
         const int64_t b0 = Bande(std::min(v(a[k].s), v(a[k].e)));
         const int64_t b1 = Bande(std::max(v(a[k].s), v(a[k].e)));
+        portees[k] = { b0, b1 };
         for (int64_t b = b0; b >= 0 && b <= b1; ++b)
-            aretes[static_cast<size_t>(b)].push_back(static_cast<int32_t>(k));
+            ++mDebuts[static_cast<size_t>(b) + 1];
+    }
+    for (size_t b = 1; b <= n; ++b)
+        mDebuts[b] += mDebuts[b - 1];
+    mListe.resize(mDebuts[n]);
+    std::vector<uint32_t> places(mDebuts.begin(), mDebuts.end() - 1);
+    for (size_t k = 0; k < a.size(); ++k) {
+        const auto [b0, b1] = portees[k];
+        for (int64_t b = b0; b >= 0 && b <= b1; ++b)
+            mListe[places[static_cast<size_t>(b)]++] = static_cast<int32_t>(k);
     }
 }
 
@@ -250,7 +262,7 @@ int64_t Contour_Indexe::Bandes::Bande(double v) const
         return -2;
     if (!(v >= bas && v <= haut))
         return -1;
-    const auto n = static_cast<int64_t>(aretes.size());
+    const auto n = static_cast<int64_t>(mDebuts.size()) - 1;
     if (n <= 1)
         return 0;
     // Monotone in v, so an edge spanning v is filed in v's band.
@@ -297,7 +309,7 @@ bool Contour_Indexe::Contient(double x, double y) const
                 for (const Arete& a : mAretes)
                     count += Compte_Arete(r, p, a);
             } else if (b >= 0) {
-                for (const int32_t k : bandes.aretes[static_cast<size_t>(b)])
+                for (const int32_t k : bandes.Aretes(b))
                     count += Compte_Arete(r, p, mAretes[static_cast<size_t>(k)]);
             }
             odd += count % 2;
@@ -341,7 +353,7 @@ bool Contour_Indexe::Touche_Boite(double minX, double minY, double maxX, double 
         return false;
     }
     for (int64_t b = b0; b <= b1; ++b)
-        for (const int32_t k : mEnY.aretes[static_cast<size_t>(b)])
+        for (const int32_t k : mEnY.Aretes(b))
             if (coupe(mAretes[static_cast<size_t>(k)]))
                 return true;
     return false;

@@ -85,7 +85,7 @@ public:
         const int64_t b0 = mEnY.Bande(std::max(minY, mEnY.bas));
         const int64_t b1 = mEnY.Bande(std::min(maxY, mEnY.haut));
         for (int64_t b = b0; b >= 0 && b <= b1; ++b)
-            for (const int32_t k : mEnY.aretes[static_cast<size_t>(b)])
+            for (const int32_t k : mEnY.Aretes(b))
                 if (essaie(k))
                     return true;
         return false;
@@ -101,12 +101,28 @@ public:
     };
     // Edges sorted by their span along one coordinate into bands of equal width.
     struct Bandes {
+        // The edges of one band, in the order of the outline.
+        struct Plage {
+            const int32_t* debut;
+            const int32_t* fin;
+            const int32_t* begin() const { return debut; }
+            const int32_t* end() const { return fin; }
+        };
         double bas = 0.0;
         double haut = 0.0;
-        std::vector<std::vector<int32_t>> aretes;
         void Construit(const std::vector<Arete>& a, bool selonY);
         // The band of v; -1 outside every edge's span, -2 for a value that is no number.
         int64_t Bande(double v) const;
+        Plage Aretes(int64_t b) const
+        {
+            const int32_t* liste = mListe.data();
+            return { liste + mDebuts[static_cast<size_t>(b)], liste + mDebuts[static_cast<size_t>(b) + 1] };
+        }
+
+    private:
+        // The bands' edges one band after another, band b's from mDebuts[b] to mDebuts[b + 1].
+        std::vector<uint32_t> mDebuts;
+        std::vector<int32_t> mListe;
     };
 
 private:
