@@ -1,9 +1,11 @@
 #include "DxfReaderTest.h"
 
+#include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_HatchAssociation.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/pointlists/Objet_Polygon.h"
+#include "platform/base/BlockPool.h"
 
 #include <QPointF>
 
@@ -321,4 +323,24 @@ TEST_F(DxfHatchReaders, AnAssociativeHatchFindsItsOutlineByTheWholeHandle)
         }
     }
     DXF_Forget_Hatch_Links();
+}
+
+// The outlines a hatch might have named are looked up while their file is read, and no longer:
+// once the objects of a read file are gone, their memory goes with them.
+TEST_F(DxfHatchReaders, AReadFileKeepsNoHoldOnItsOutlinesOnceTheyAreGone)
+{
+    constexpr int circles = 200;
+    std::string text = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < circles; ++i)
+        text += "0\nCIRCLE\n5\n" + std::to_string(0x400 + i) + "\n8\n0\n10\n" + std::to_string(i * 10)
+            + "\n20\n0\n40\n2\n";
+    text += "0\nENDSEC\n0\nEOF\n";
+    auto stream = vktest::dxf(text.c_str());
+    const int64_t before = drawing().Dim_Liste;
+    Read_DXF_Stream(stream);
+    ASSERT_EQ(made(), circles);
+    const int64_t blocks = vk::BlockPool::usage().blocks;
+    drawing().Liste_Objet.ResizeTo(before);
+    drawing().Dim_Liste = before;
+    EXPECT_LE(vk::BlockPool::usage().blocks, blocks - circles) << "each circle's block is given back";
 }

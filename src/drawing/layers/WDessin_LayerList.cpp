@@ -61,14 +61,20 @@ void WDessin::Ordonne_Liste()
             parLayer[static_cast<size_t>(object->Num_Layer)].push_back(object);
         }
 
-        vk::Array<std::shared_ptr<Objet_Dessin>> liste;
-        liste.Append(Liste_Objet.LastIndex() >= 0 ? Liste_Objet(0) : nullptr);
+        // The new list is made at its size: a drawing read from a file keeps it as it is, and a
+        // list grown by doubling would keep up to as much again unused.
+        int64_t placed = 0;
+        for (const auto& run : parLayer)
+            placed += static_cast<int64_t>(run.size());
+        vk::Array<std::shared_ptr<Objet_Dessin>> liste(placed);
+        std::shared_ptr<Objet_Dessin>* next = liste.data();
+        *next++ = Liste_Objet.LastIndex() >= 0 ? Liste_Objet(0) : nullptr;
         for (int64_t i = 0; i < nbLayers; ++i) {
             Layer& layer = *Tab_Layers(i);
-            layer.first_object = liste.LastIndex() + 1;
+            layer.first_object = next - liste.data();
             layer.nombre_object = static_cast<int64_t>(parLayer[static_cast<size_t>(i)].size());
-            for (const vk::Ref<Objet_Dessin>& object : parLayer[static_cast<size_t>(i)])
-                liste.Append(object);
+            for (vk::Ref<Objet_Dessin>& object : parLayer[static_cast<size_t>(i)])
+                *next++ = std::move(object).shared();
         }
         Liste_Objet = liste;
         Dim_Liste = Liste_Objet.LastIndex();

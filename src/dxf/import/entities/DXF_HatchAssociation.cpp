@@ -302,9 +302,10 @@ void fold(const std::shared_ptr<Objet_Dessin>& outline, const std::shared_ptr<Ob
 
 void DXF_Forget_Hatch_Links()
 {
-    waitingHatches().clear();
-    boundaries().clear();
-    unindexedBoundaries().clear();
+    // Their storage goes too: a large file's handles take a few bytes for every entity.
+    std::exchange(waitingHatches(), {});
+    std::exchange(boundaries(), {});
+    std::exchange(unindexedBoundaries(), {});
 }
 
 void DXF_Associated_Hatch(const QString& boundary, const vk::Ref<Objet_Dessin>& fill, const DXF_Outline& path)

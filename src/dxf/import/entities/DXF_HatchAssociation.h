@@ -13,8 +13,8 @@
 // Anything else stays as it is read: a hatch associated with another kind of object or with a
 // path that does not follow its object, or an outline that no hatch names.
 //
-// Only the entities of the drawing take part; the handles are forgotten at the start of each
-// file read.
+// Only the entities of the drawing take part; the handles are forgotten at the start and at the
+// end of each file read.
 
 #include "dxf/import/entities/DXF_HatchIslands.h"
 

@@ -191,6 +191,11 @@ void Read_DXF_Stream(DXF_Stream& stream)
             }
         }
     } namedLayers;
+    // The handles of the entities that might bound a hatch serve only while the file is read;
+    // held on, they would keep the memory of every such object after it is deleted.
+    struct Hatch_Links {
+        ~Hatch_Links() { DXF_Forget_Hatch_Links(); }
+    } hatchLinks;
     try {
         DXF_LimMaxY = 0;
         DXF_LimMaxX = 0;
