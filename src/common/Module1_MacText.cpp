@@ -1,7 +1,7 @@
 #include "common/Module1_MacText.h"
 
-#include "platform/text/Encodings.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/text/Encodings.h"
 
 #include <array>
 #include <cstdint>
@@ -116,7 +116,10 @@ QString AsciiPCToMac(const QString& text)
 {
     try {
         const QLatin1String marque("%%");
-        qsizetype found = text.indexOf(marque);
+        // Most texts hold no "%": the search for the one character, much the cheaper, tells.
+        qsizetype found = text.indexOf(QLatin1Char('%'));
+        if (found >= 0)
+            found = text.indexOf(marque, found);
         if (found < 0)
             return text;
         QString result;

@@ -37,6 +37,14 @@ struct MesureTexte {
 MesureTexte Mesure_Texte(
     const QString& text, double size, const QString& font, bool bold, bool italic, bool underline);
 
+// The box of a text measured as `m` at the anchor (x, y), as WDessin::Add_String places it: the
+// baseline of its last line at y, its left edge at x, or its middle or right edge for the
+// alignments 1 and 2.
+struct BoiteTexte {
+    double x0, y0, x1, y1;
+};
+BoiteTexte Boite_Du_Texte(const MesureTexte& m, double x, double y, int64_t alignment);
+
 // Appends a text in the box (x0, y0)-(x1, y1) as given, its lines not measured, as
 // WDessin::Add_String does once it has measured them: a drawing file holds the box each text
 // was saved with. A failure is reported under Add_String's name and appends nothing. A text read

@@ -47,7 +47,9 @@ std::optional<Creation::MesureTexte> Mesure_Dans_Sa_Police(const QString& text, 
     };
 
     // CR LF and a lone CR break lines as LF does.
-    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) {
+    const char16_t* const characters = reinterpret_cast<const char16_t*>(text.constData());
+    if (std::none_of(
+            characters, characters + text.size(), [](char16_t c) { return c == u'\n' || c == u'\r'; })) {
         const std::optional<double> w = width(text);
         if (!w)
             return std::nullopt;
@@ -194,27 +196,33 @@ void WDessin::Add_String(const QString& text, double x, double y, double size, i
     int64_t lineOpacity, int64_t fillOpacity)
 {
     try {
-        // The box holds the lines as measured, from the baseline of the last one at y and from x
-        // by the alignment.
-        const Creation::MesureTexte m
-            = Creation::Mesure_Texte(text, size == 0 ? 1 : size, font, bold, italic, underline);
-        const double width = m.largeur;
-        const double h = m.hauteur;
-        const double a = m.ascendante;
-        const int64_t n = m.lignes;
-        const double top = n > 1 ? y - h * static_cast<double>(n - 1) - a : y - a;
-        // The width as the box from x holds it (x + width - x rounds).
-        const double held = (x + width) - x;
-        double left = x;
-        if (alignment == 1)
-            left = x - held * 0.5;
-        else if (alignment == 2)
-            left = x - held;
-        Creation::Texte_Dans_Boite(*this, text, left, top, left + width, y, size, alignment, bold, italic,
+        const Creation::BoiteTexte box = Creation::Boite_Du_Texte(
+            Creation::Mesure_Texte(text, size == 0 ? 1 : size, font, bold, italic, underline), x, y,
+            alignment);
+        Creation::Texte_Dans_Boite(*this, text, box.x0, box.y0, box.x1, box.y1, size, alignment, bold, italic,
             underline, lineColour, lineHex, fillColour, fillHex, font, selected, filled, angle, lineOpacity,
             fillOpacity);
     }
     VK_CATCH("WDessin:Add_String")
+}
+
+Creation::BoiteTexte Creation::Boite_Du_Texte(const MesureTexte& m, double x, double y, int64_t alignment)
+{
+    // The box holds the lines as measured, from the baseline of the last one at y and from x
+    // by the alignment.
+    const double width = m.largeur;
+    const double h = m.hauteur;
+    const double a = m.ascendante;
+    const int64_t n = m.lignes;
+    const double top = n > 1 ? y - h * static_cast<double>(n - 1) - a : y - a;
+    // The width as the box from x holds it (x + width - x rounds).
+    const double held = (x + width) - x;
+    double left = x;
+    if (alignment == 1)
+        left = x - held * 0.5;
+    else if (alignment == 2)
+        left = x - held;
+    return { left, top, left + width, y };
 }
 
 void Creation::Texte_Dans_Boite(WDessin& w, const QString& text, double x0, double y0, double x1, double y1,

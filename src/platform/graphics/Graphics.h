@@ -422,6 +422,15 @@ private:
     QFont mFont;
     std::optional<QFontMetricsF> mMetrics;
     std::shared_ptr<TextAdvances> mAdvances; // of mFont, once asked for
+    // mMetrics' line spacing and ascent, which each text measured asks for, while the installed
+    // fonts stay as they were when they were taken.
+    struct LineMetrics {
+        uint64_t fontsGeneration = 0;
+        double spacing = 0;
+        double ascent = 0;
+    };
+    std::optional<LineMetrics> mLineMetrics;
+    const LineMetrics& lineMetrics();
     // The state's font properties that mFont was made from.
     struct FontKey {
         QString name;

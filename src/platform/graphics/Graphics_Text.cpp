@@ -158,6 +158,7 @@ void Graphics::ensureFont()
     mFont = sharedFont(font);
     mMetrics.emplace(mFont, mDevice);
     mAdvances.reset();
+    mLineMetrics.reset();
     mStale &= ~StaleFont;
     mFontApplied = false;
 }
@@ -342,10 +343,18 @@ std::optional<double> Graphics::KeptTextWidth(const QString& text)
     return mAdvances->Width(text, mDevice);
 }
 
-double Graphics::TextHeight()
+const Graphics::LineMetrics& Graphics::lineMetrics()
 {
     ensureFont();
-    return mMetrics->lineSpacing();
+    const std::optional<uint64_t> fonts = TextAdvances::FontsGeneration();
+    if (!mLineMetrics || !fonts || mLineMetrics->fontsGeneration != *fonts)
+        mLineMetrics = LineMetrics { fonts.value_or(0), mMetrics->lineSpacing(), mMetrics->ascent() };
+    return *mLineMetrics;
+}
+
+double Graphics::TextHeight()
+{
+    return lineMetrics().spacing;
 }
 
 double Graphics::TextHeight(const QString& text, double wrapWidth)
@@ -355,8 +364,7 @@ double Graphics::TextHeight(const QString& text, double wrapWidth)
 
 double Graphics::FontAscent()
 {
-    ensureFont();
-    return mMetrics->ascent();
+    return lineMetrics().ascent;
 }
 
 } // namespace vk

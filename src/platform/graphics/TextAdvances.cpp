@@ -58,26 +58,49 @@ uint64_t& TextAdvances::generation()
     return count;
 }
 
-std::shared_ptr<TextAdvances> TextAdvances::Of(const QFont& font, const QPaintDevice* device)
+namespace {
+
+struct Kept {
+    QFont font;
+    int dpiX;
+    int dpiY;
+    std::shared_ptr<TextAdvances> advances;
+};
+
+std::vector<Kept>& keptAdvances()
 {
-    struct Kept {
-        QFont font;
-        int dpiX;
-        int dpiY;
-        std::shared_ptr<TextAdvances> advances;
-    };
     // Never destroyed: a font must not outlive the application's font cache at exit.
     static auto* const kept = new std::vector<Kept>();
+    return *kept;
+}
+
+} // namespace
+
+bool TextAdvances::watchFonts()
+{
     static const bool watched = [] {
-        if (qGuiApp) {
-            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] {
-                ++generation();
-                kept->clear();
-            });
-        }
+        if (!qGuiApp)
+            return false;
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] {
+            ++generation();
+            keptAdvances().clear();
+        });
         return true;
     }();
-    (void)watched;
+    return watched;
+}
+
+std::optional<uint64_t> TextAdvances::FontsGeneration()
+{
+    if (!watchFonts())
+        return std::nullopt;
+    return generation();
+}
+
+std::shared_ptr<TextAdvances> TextAdvances::Of(const QFont& font, const QPaintDevice* device)
+{
+    watchFonts();
+    std::vector<Kept>* const kept = &keptAdvances();
     const int dpiX = device->logicalDpiX();
     const int dpiY = device->logicalDpiY();
     for (const Kept& k : *kept) {

@@ -50,6 +50,10 @@ public:
     // True once the installed fonts changed after the advances were made.
     bool Stale() const { return mGeneration != generation(); }
 
+    // How many times the installed fonts have changed in this run, for what else is kept per
+    // font; nothing before the application object is there to tell of the changes.
+    static std::optional<uint64_t> FontsGeneration();
+
 private:
     // Characters served: the 95 printable ASCII ones and 95 of Latin-1 (all but the soft hyphen).
     static constexpr int Served = 190;
@@ -66,6 +70,9 @@ private:
     };
 
     static uint64_t& generation();
+    // Follows the changes of the installed fonts from the first call on, once the application
+    // object is there; whether it does.
+    static bool watchFonts();
     Advance measure(bool latin, char16_t first, char16_t second, QPaintDevice* device) const;
 
     QFont mFont;

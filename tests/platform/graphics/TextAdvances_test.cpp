@@ -125,3 +125,13 @@ TEST(KeptTextWidths, AreMadeAfreshWhenTheInstalledFontsChange)
     EXPECT_NE(after, before);
     EXPECT_FALSE(after->Stale());
 }
+
+// What else is kept per font (a graphics' line spacing and ascent) is taken again after a change
+// of the installed fonts: the changes are counted, also where no advances were asked for.
+TEST(KeptTextWidths, TheChangesOfTheInstalledFontsAreCounted)
+{
+    const std::optional<uint64_t> before = TextAdvances::FontsGeneration();
+    ASSERT_TRUE(before.has_value());
+    Q_EMIT qGuiApp->fontDatabaseChanged();
+    EXPECT_EQ(TextAdvances::FontsGeneration(), *before + 1);
+}

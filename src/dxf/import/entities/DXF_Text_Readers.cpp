@@ -21,6 +21,7 @@
 #include "drawing/WDessin.h"
 #include "drawing/creation/WDessin_Creation.h"
 #include "model/texts/Objet_String.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <cmath>
 #include <numbers>
@@ -112,7 +113,7 @@ QString withoutLeadingCode(const QString& text)
 // The text as shown: "\~" a no-break space, the "%%" codes their characters.
 QString shownText(QString text)
 {
-    if (text.contains(QLatin1StringView("\\~")))
+    if (text.contains(QLatin1Char('\\')) && text.contains(QLatin1StringView("\\~")))
         text.replace(QLatin1StringView("\\~"), QString(QChar(0x00A0)));
     return Module1::AsciiPCToMac(text);
 }
@@ -137,6 +138,29 @@ void storeBlockText(const DXF_Entity& e, const TextGroups& g)
     }
     text->Num_Layer = e.layer;
     DXF_Store(e, text);
+}
+
+// The text object of a text at (x, y), turned by the angle about its insertion point, as
+// Add_String makes it (a failure reported under its name). The text is measured once, for its
+// move and for its box.
+void addText(WDessin& drawing, const QString& shown, double x, double y, double size, const QString& font,
+    int64_t colour, double angle)
+{
+    try {
+        const Creation::MesureTexte m = Creation::Mesure_Texte(shown, size, font, false, false, false);
+        if (angle != 0) {
+            const double w = m.largeur;
+            const double a = angle * std::numbers::pi / 180;
+            const double middleX = (x + (x + w * std::cos(a))) * 0.5;
+            const double middleY = (y + (y + w * std::sin(a))) * 0.5;
+            x = middleX - w * 0.5;
+            y = middleY;
+        }
+        const Creation::BoiteTexte box = Creation::Boite_Du_Texte(m, x, y, 0);
+        Creation::Texte_Dans_Boite(drawing, shown, box.x0, box.y0, box.x1, box.y1, size, 0, false, false,
+            false, colour, QString(), 0, QString(), font, false, false, angle, 100, 100);
+    }
+    VK_CATCH("WDessin:Add_String")
 }
 
 void readText(DXF_Stream& stream, const DXF_Target& target)
@@ -164,18 +188,7 @@ void readText(DXF_Stream& stream, const DXF_Target& target)
     if (spanEnd(g, e, end)) {
         DXF_Add_Spanning_Text(drawing, shown, QPointF(g.x, g.y), end, size, e.colour, QString(), font);
     } else {
-        const double angle = -g.rotation;
-        double x = g.x, y = g.y;
-        if (angle != 0) {
-            const double w = Creation::Mesure_Texte(shown, size, font, false, false, false).largeur;
-            const double a = angle * std::numbers::pi / 180;
-            const double middleX = (x + (x + w * std::cos(a))) * 0.5;
-            const double middleY = (y + (y + w * std::sin(a))) * 0.5;
-            x = middleX - w * 0.5;
-            y = middleY;
-        }
-        drawing.Add_String(shown, x, y, size, 0, false, false, false, e.colour, QString(), 0, QString(), font,
-            false, false, angle, 100, 100);
+        addText(drawing, shown, g.x, g.y, size, font, e.colour, -g.rotation);
     }
     if (drawing.Dim_Liste > before)
         DXF_Last_Object()->Num_Layer = e.layer;
