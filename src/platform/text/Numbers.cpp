@@ -161,11 +161,91 @@ uint64_t valeurHuitChiffres(uint64_t bytes)
         >> 32;
 }
 
+// The eight bytes from `at`, the first in the low byte.
+uint64_t huitOctets(const char* at)
+{
+    uint64_t bytes = 0;
+    std::memcpy(&bytes, at, sizeof bytes);
+    return bytes;
+}
+
+// How many of the eight bytes, from the first (the low byte) on, are digits before any other.
+int chiffresEnTete(uint64_t bytes)
+{
+    // A byte is a digit when, less '0', it is below 10: its high bit and that of its sum with 0x76
+    // (taken without that bit, so that no byte carries into the next) are clear.
+    const uint64_t t = bytes ^ 0x3030303030303030;
+    const uint64_t autres = (t | ((t & 0x7F7F7F7F7F7F7F7F) + 0x7676767676767676)) & 0x8080808080808080;
+    return autres == 0 ? 8 : std::countr_zero(autres) / 8;
+}
+
+// The value of the last `n` (1 to 7) of the eight bytes, digits all, and whether they are: the
+// bytes before them count as the digit 0.
+bool finChiffres(uint64_t bytes, int n, uint64_t& value)
+{
+    const uint64_t avant = (uint64_t(1) << (8 * (8 - n))) - 1;
+    const uint64_t digits = (bytes & ~avant) | (0x3030303030303030 & avant);
+    value = valeurHuitChiffres(digits);
+    return huitChiffres(digits);
+}
+
+constexpr uint64_t Dix_Entiers[] = { 1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000 };
+
+// A coordinate as a file's line holds it, the bytes from its first digit at `from` to their end
+// (8 to 20 of them): one to seven digits, the decimal point and the decimals, 19 digits at
+// most. It is read without a loop over its bytes: the whole part from one load of eight bytes,
+// the decimals eight at a time and the last of them from the eight bytes that end the line. The
+// whole number and the count of decimals are those of the digit-by-digit reading (see
+// decimalCourt); false for any other text, which that reading takes.
+bool coordonneeEntiere(QByteArrayView bytes, qsizetype from, uint64_t& digits, int& decimals)
+{
+    const char* const first = bytes.data() + from;
+    const char* const end = bytes.data() + bytes.size();
+    const uint64_t head = huitOctets(first);
+    const int whole = chiffresEnTete(head);
+    if (whole == 8 || first[whole] != '.')
+        return false;
+    const char* at = first + whole + 1;
+    const int n = static_cast<int>(end - at);
+    if (n < 1 || whole + n > 19)
+        return false;
+    // The whole part: its digits at the top of the bytes, zeros before them.
+    uint64_t value = valeurHuitChiffres((head << (8 * (8 - whole))) | (0x3030303030303030 >> (8 * whole)));
+    for (; end - at >= 8; at += 8) {
+        const uint64_t eight = huitOctets(at);
+        if (!huitChiffres(eight))
+            return false;
+        value = value * 100000000 + valeurHuitChiffres(eight);
+    }
+    if (const int rest = static_cast<int>(end - at); rest > 0) {
+        // The last decimals are the end of the eight bytes before the end.
+        uint64_t tail = 0;
+        if (!finChiffres(huitOctets(end - 8), rest, tail))
+            return false;
+        value = value * Dix_Entiers[rest] + tail;
+    }
+    digits = value;
+    decimals = n;
+    return true;
+}
+
 // A number without an exponent of at most 19 digits from its first digit at `from`, read into a
-// whole number (the decimals of a coordinate eight at a time) and divided once (see
-// quotientExact); false for any other (an exponent, more digits), which from_chars reads.
+// whole number (a coordinate that ends the bytes at once, see coordonneeEntiere; otherwise digit
+// by digit, the decimals eight at a time) and divided once (see quotientExact); false for any
+// other (an exponent, more digits), which from_chars reads.
 bool decimalCourt(QByteArrayView bytes, qsizetype from, LeadingNumber& number)
 {
+    const qsizetype length = bytes.size() - from;
+    if (std::endian::native == std::endian::little && length >= 8 && length <= 20) {
+        uint64_t digits = 0;
+        int decimals = 0;
+        double value = 0;
+        if (coordonneeEntiere(bytes, from, digits, decimals) && quotientExact(digits, decimals, value)) {
+            number.value = from > 0 ? -value : value;
+            number.length = bytes.size();
+            return true;
+        }
+    }
     const char* const begin = bytes.data();
     const char* const end = begin + std::min<qsizetype>(bytes.size(), from + 21);
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
