@@ -2,6 +2,7 @@
 
 #include "platform/text/NumberScan.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -114,6 +115,60 @@ constexpr bool Etendu_64 = std::numeric_limits<long double>::digits == 64;
 constexpr long double Puissances_Dix_Etendues[] = { 1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L,
     1e9L, 1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L };
 
+// The powers of five up to 5^19, each shifted to fill 64 bits, with the reciprocal that divides
+// by it through multiplications (Möller and Granlund, "Improved division by invariant integers":
+// floor((2^128 - 1) / divisor) - 2^64) and the bits it was shifted by.
+struct Cinq_Normalise {
+    uint64_t diviseur = 0;
+    uint64_t inverse = 0;
+    int decalage = 0;
+};
+constexpr std::array<Cinq_Normalise, 20> Puissances_Cinq = [] {
+    std::array<Cinq_Normalise, 20> table {};
+    uint64_t power = 1;
+    for (Cinq_Normalise& entry : table) {
+        entry.decalage = std::countl_zero(power);
+        entry.diviseur = power << entry.decalage;
+        const unsigned __int128 all = ~static_cast<unsigned __int128>(0);
+        entry.inverse
+            = static_cast<uint64_t>(all / entry.diviseur - (static_cast<unsigned __int128>(1) << 64));
+        power *= 5;
+    }
+    return table;
+}();
+
+// The whole number `digits` (not 0) divided by 10^decimals (at most 19), rounded once, in whole
+// numbers: 10^d is 5^d times 2^d, and the division by 5^d is exact. The digits shifted to
+// fill 64 bits, times 2^62, divided by the shifted 5^d give a quotient of 62 or 63 bits and a
+// remainder; the remainder's not being 0 is kept in the quotient's lowest bit, nine bits below
+// the last one a double keeps, so that the one rounding of the conversion to a double is that of
+// the exact quotient. The powers of two are then put back exactly.
+double quotientEntier(uint64_t digits, int decimals)
+{
+    const Cinq_Normalise& five = Puissances_Cinq[static_cast<size_t>(decimals)];
+    const int lead = std::countl_zero(digits);
+    const uint64_t shifted = digits << lead;
+    const uint64_t high = shifted >> 2; // below the divisor, whose top bit is set
+    const uint64_t low = shifted << 62;
+    const unsigned __int128 product = static_cast<unsigned __int128>(five.inverse) * high
+        + ((static_cast<unsigned __int128>(high) << 64) | low);
+    uint64_t quotient = static_cast<uint64_t>(product >> 64) + 1;
+    uint64_t remainder = low - quotient * five.diviseur;
+    if (remainder > static_cast<uint64_t>(product)) {
+        quotient -= 1;
+        remainder += five.diviseur;
+    }
+    if (remainder >= five.diviseur) {
+        quotient += 1;
+        remainder -= five.diviseur;
+    }
+    quotient |= remainder != 0 ? 1 : 0;
+    // digits * 2^(lead + 62 - decalage) / 5^decimals, below 2^63; times 2^-k, k from -1 to 125.
+    const int k = lead + 62 - five.decalage + decimals;
+    return static_cast<double>(static_cast<int64_t>(quotient))
+        * std::bit_cast<double>(static_cast<uint64_t>(1023 - k) << 52);
+}
+
 // The whole number `digits` divided by 10^decimals, rounded once to the nearest double as
 // from_chars rounds the decimal text; false when that cannot be told without from_chars.
 // - Whole numbers up to 2^53 and at most 16 decimals: both exact doubles, one correctly rounded
@@ -122,6 +177,11 @@ constexpr long double Puissances_Dix_Etendues[] = { 1e0L, 1e1L, 1e2L, 1e3L, 1e4L
 //   its 64 bits, then to the 53 of a double. The two roundings give the one rounding of the exact
 //   quotient unless the extended result lies exactly halfway between two doubles (its 11 lowest
 //   bits 10000000000): only then is the second rounding blind to the side the quotient lay on.
+//   That one, and a result whose 11 lowest bits are all 0, are divided again in whole numbers
+//   (quotientEntier). Such a result is a double already: one quotient in 2048 on a processor, but
+//   every one where the extended format is only emulated with doubles (as the processor emulator
+//   of an instruction counter does), whose operands are then rounded before the division. Without
+//   the extended format every longer quotient is divided in whole numbers.
 bool quotientExact(uint64_t digits, int decimals, double& value)
 {
     constexpr uint64_t exact = uint64_t(1) << 53;
@@ -131,16 +191,23 @@ bool quotientExact(uint64_t digits, int decimals, double& value)
             value /= Puissances_Dix[decimals];
         return true;
     }
+    if (decimals >= static_cast<int>(Puissances_Cinq.size()))
+        return false;
+    if (digits == 0) {
+        value = 0;
+        return true;
+    }
     if constexpr (Etendu_64) {
         const long double quotient = static_cast<long double>(digits) / Puissances_Dix_Etendues[decimals];
         uint64_t significand = 0;
         std::memcpy(&significand, &quotient, sizeof significand);
-        if ((significand & 0x7FF) == 0x400)
-            return false;
-        value = static_cast<double>(quotient);
-        return true;
+        if ((significand & 0x3FF) != 0) { // neither 10000000000 nor 00000000000
+            value = static_cast<double>(quotient);
+            return true;
+        }
     }
-    return false;
+    value = quotientEntier(digits, decimals);
+    return true;
 }
 
 // Whether the eight bytes (in memory order, the first in the low byte) are all digits.
