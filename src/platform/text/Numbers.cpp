@@ -2,6 +2,7 @@
 
 #include "platform/text/NumberScan.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -114,6 +115,60 @@ constexpr bool Etendu_64 = std::numeric_limits<long double>::digits == 64;
 constexpr long double Puissances_Dix_Etendues[] = { 1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L,
     1e9L, 1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L };
 
+// The powers of five up to 5^19, each shifted to fill 64 bits, with the reciprocal that divides
+// by it through multiplications (Möller and Granlund, "Improved division by invariant integers":
+// floor((2^128 - 1) / divisor) - 2^64) and the bits it was shifted by.
+struct Cinq_Normalise {
+    uint64_t diviseur = 0;
+    uint64_t inverse = 0;
+    int decalage = 0;
+};
+constexpr std::array<Cinq_Normalise, 20> Puissances_Cinq = [] {
+    std::array<Cinq_Normalise, 20> table {};
+    uint64_t power = 1;
+    for (Cinq_Normalise& entry : table) {
+        entry.decalage = std::countl_zero(power);
+        entry.diviseur = power << entry.decalage;
+        const unsigned __int128 all = ~static_cast<unsigned __int128>(0);
+        entry.inverse
+            = static_cast<uint64_t>(all / entry.diviseur - (static_cast<unsigned __int128>(1) << 64));
+        power *= 5;
+    }
+    return table;
+}();
+
+// The whole number `digits` (not 0) divided by 10^decimals (at most 19), rounded once, in whole
+// numbers: 10^d is 5^d times 2^d, and the division by 5^d is exact. The digits shifted to
+// fill 64 bits, times 2^62, divided by the shifted 5^d give a quotient of 62 or 63 bits and a
+// remainder; the remainder's not being 0 is kept in the quotient's lowest bit, nine bits below
+// the last one a double keeps, so that the one rounding of the conversion to a double is that of
+// the exact quotient. The powers of two are then put back exactly.
+double quotientEntier(uint64_t digits, int decimals)
+{
+    const Cinq_Normalise& five = Puissances_Cinq[static_cast<size_t>(decimals)];
+    const int lead = std::countl_zero(digits);
+    const uint64_t shifted = digits << lead;
+    const uint64_t high = shifted >> 2; // below the divisor, whose top bit is set
+    const uint64_t low = shifted << 62;
+    const unsigned __int128 product = static_cast<unsigned __int128>(five.inverse) * high
+        + ((static_cast<unsigned __int128>(high) << 64) | low);
+    uint64_t quotient = static_cast<uint64_t>(product >> 64) + 1;
+    uint64_t remainder = low - quotient * five.diviseur;
+    if (remainder > static_cast<uint64_t>(product)) {
+        quotient -= 1;
+        remainder += five.diviseur;
+    }
+    if (remainder >= five.diviseur) {
+        quotient += 1;
+        remainder -= five.diviseur;
+    }
+    quotient |= remainder != 0 ? 1 : 0;
+    // digits * 2^(lead + 62 - decalage) / 5^decimals, below 2^63; times 2^-k, k from -1 to 125.
+    const int k = lead + 62 - five.decalage + decimals;
+    return static_cast<double>(static_cast<int64_t>(quotient))
+        * std::bit_cast<double>(static_cast<uint64_t>(1023 - k) << 52);
+}
+
 // The whole number `digits` divided by 10^decimals, rounded once to the nearest double as
 // from_chars rounds the decimal text; false when that cannot be told without from_chars.
 // - Whole numbers up to 2^53 and at most 16 decimals: both exact doubles, one correctly rounded
@@ -122,6 +177,11 @@ constexpr long double Puissances_Dix_Etendues[] = { 1e0L, 1e1L, 1e2L, 1e3L, 1e4L
 //   its 64 bits, then to the 53 of a double. The two roundings give the one rounding of the exact
 //   quotient unless the extended result lies exactly halfway between two doubles (its 11 lowest
 //   bits 10000000000): only then is the second rounding blind to the side the quotient lay on.
+//   That one, and a result whose 11 lowest bits are all 0, are divided again in whole numbers
+//   (quotientEntier). Such a result is a double already: one quotient in 2048 on a processor, but
+//   every one where the extended format is only emulated with doubles (as the processor emulator
+//   of an instruction counter does), whose operands are then rounded before the division. Without
+//   the extended format every longer quotient is divided in whole numbers.
 bool quotientExact(uint64_t digits, int decimals, double& value)
 {
     constexpr uint64_t exact = uint64_t(1) << 53;
@@ -131,16 +191,23 @@ bool quotientExact(uint64_t digits, int decimals, double& value)
             value /= Puissances_Dix[decimals];
         return true;
     }
+    if (decimals >= static_cast<int>(Puissances_Cinq.size()))
+        return false;
+    if (digits == 0) {
+        value = 0;
+        return true;
+    }
     if constexpr (Etendu_64) {
         const long double quotient = static_cast<long double>(digits) / Puissances_Dix_Etendues[decimals];
         uint64_t significand = 0;
         std::memcpy(&significand, &quotient, sizeof significand);
-        if ((significand & 0x7FF) == 0x400)
-            return false;
-        value = static_cast<double>(quotient);
-        return true;
+        if ((significand & 0x3FF) != 0) { // neither 10000000000 nor 00000000000
+            value = static_cast<double>(quotient);
+            return true;
+        }
     }
-    return false;
+    value = quotientEntier(digits, decimals);
+    return true;
 }
 
 // Whether the eight bytes (in memory order, the first in the low byte) are all digits.
@@ -161,11 +228,91 @@ uint64_t valeurHuitChiffres(uint64_t bytes)
         >> 32;
 }
 
+// The eight bytes from `at`, the first in the low byte.
+uint64_t huitOctets(const char* at)
+{
+    uint64_t bytes = 0;
+    std::memcpy(&bytes, at, sizeof bytes);
+    return bytes;
+}
+
+// How many of the eight bytes, from the first (the low byte) on, are digits before any other.
+int chiffresEnTete(uint64_t bytes)
+{
+    // A byte is a digit when, less '0', it is below 10: its high bit and that of its sum with 0x76
+    // (taken without that bit, so that no byte carries into the next) are clear.
+    const uint64_t t = bytes ^ 0x3030303030303030;
+    const uint64_t autres = (t | ((t & 0x7F7F7F7F7F7F7F7F) + 0x7676767676767676)) & 0x8080808080808080;
+    return autres == 0 ? 8 : std::countr_zero(autres) / 8;
+}
+
+// The value of the last `n` (1 to 7) of the eight bytes, digits all, and whether they are: the
+// bytes before them count as the digit 0.
+bool finChiffres(uint64_t bytes, int n, uint64_t& value)
+{
+    const uint64_t avant = (uint64_t(1) << (8 * (8 - n))) - 1;
+    const uint64_t digits = (bytes & ~avant) | (0x3030303030303030 & avant);
+    value = valeurHuitChiffres(digits);
+    return huitChiffres(digits);
+}
+
+constexpr uint64_t Dix_Entiers[] = { 1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000 };
+
+// A coordinate as a file's line holds it, the bytes from its first digit at `from` to their end
+// (8 to 20 of them): one to seven digits, the decimal point and the decimals, 19 digits at
+// most. It is read without a loop over its bytes: the whole part from one load of eight bytes,
+// the decimals eight at a time and the last of them from the eight bytes that end the line. The
+// whole number and the count of decimals are those of the digit-by-digit reading (see
+// decimalCourt); false for any other text, which that reading takes.
+bool coordonneeEntiere(QByteArrayView bytes, qsizetype from, uint64_t& digits, int& decimals)
+{
+    const char* const first = bytes.data() + from;
+    const char* const end = bytes.data() + bytes.size();
+    const uint64_t head = huitOctets(first);
+    const int whole = chiffresEnTete(head);
+    if (whole == 8 || first[whole] != '.')
+        return false;
+    const char* at = first + whole + 1;
+    const int n = static_cast<int>(end - at);
+    if (n < 1 || whole + n > 19)
+        return false;
+    // The whole part: its digits at the top of the bytes, zeros before them.
+    uint64_t value = valeurHuitChiffres((head << (8 * (8 - whole))) | (0x3030303030303030 >> (8 * whole)));
+    for (; end - at >= 8; at += 8) {
+        const uint64_t eight = huitOctets(at);
+        if (!huitChiffres(eight))
+            return false;
+        value = value * 100000000 + valeurHuitChiffres(eight);
+    }
+    if (const int rest = static_cast<int>(end - at); rest > 0) {
+        // The last decimals are the end of the eight bytes before the end.
+        uint64_t tail = 0;
+        if (!finChiffres(huitOctets(end - 8), rest, tail))
+            return false;
+        value = value * Dix_Entiers[rest] + tail;
+    }
+    digits = value;
+    decimals = n;
+    return true;
+}
+
 // A number without an exponent of at most 19 digits from its first digit at `from`, read into a
-// whole number (the decimals of a coordinate eight at a time) and divided once (see
-// quotientExact); false for any other (an exponent, more digits), which from_chars reads.
+// whole number (a coordinate that ends the bytes at once, see coordonneeEntiere; otherwise digit
+// by digit, the decimals eight at a time) and divided once (see quotientExact); false for any
+// other (an exponent, more digits), which from_chars reads.
 bool decimalCourt(QByteArrayView bytes, qsizetype from, LeadingNumber& number)
 {
+    const qsizetype length = bytes.size() - from;
+    if (std::endian::native == std::endian::little && length >= 8 && length <= 20) {
+        uint64_t digits = 0;
+        int decimals = 0;
+        double value = 0;
+        if (coordonneeEntiere(bytes, from, digits, decimals) && quotientExact(digits, decimals, value)) {
+            number.value = from > 0 ? -value : value;
+            number.length = bytes.size();
+            return true;
+        }
+    }
     const char* const begin = bytes.data();
     const char* const end = begin + std::min<qsizetype>(bytes.size(), from + 21);
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };

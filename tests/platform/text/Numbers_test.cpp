@@ -157,17 +157,25 @@ TEST(Numbers, LeadingDecimalIsFromCharsToTheBit)
         double expected = 0;
         const auto parsed = std::from_chars(text.data(), text.data() + text.size(), expected);
         const auto read = LeadingDecimal(QByteArrayView(text.data(), qsizetype(text.size())));
+        // Beyond the double range there is no number line.
+        if (parsed.ec == std::errc::result_out_of_range) {
+            EXPECT_FALSE(read.has_value());
+            return;
+        }
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(std::bit_cast<uint64_t>(read->value), std::bit_cast<uint64_t>(expected));
         EXPECT_EQ(read->length, parsed.ptr - text.data());
     };
-    for (const char* text : { "0", "-0", "-0.0", "1.", "-1.", "7 100", "12x", "1.2.3", "1.5e3", "1e", "2E-3",
-             "999999999999999", "9999999999999999", "9007199254740992", "900719925474099.3",
-             "0.9007199254740993", "0.000000000000001", "0.0000000000000001", "123456789012345.6",
-             "4503599627370497.5", "9007199254740993", "0.1", "0.3", "1.7976931348623157e308",
-             "9007199254740993.0", "9007199254740992.9999", "18014398509481986.000", "0.00000000000000001",
-             "9999999999999999999", "99999999999999999999", "1844674407370955161.6", "2952.2132779333388",
-             "9007199254740993.0004", "9007199254740993.001" })
+    for (const char* text :
+        { "0", "-0", "-0.0", "1.", "-1.", "7 100", "12x", "1.2.3", "1.5e3", "1e", "2E-3", "999999999999999",
+            "9999999999999999", "9007199254740992", "900719925474099.3", "0.9007199254740993",
+            "0.000000000000001", "0.0000000000000001", "123456789012345.6", "4503599627370497.5",
+            "9007199254740993", "0.1", "0.3", "1.7976931348623157e308", "9007199254740993.0",
+            "9007199254740992.9999", "18014398509481986.000", "0.00000000000000001", "9999999999999999999",
+            "99999999999999999999", "1844674407370955161.6", "2952.2132779333388", "9007199254740993.0004",
+            "9007199254740993.001", "1234567.8", "12345678.9", "1.2345678", "0.000000001", "1234.5678 ",
+            "1234.56789012345678", "123.4567890123456789", "0.00000000000000000", "-0.000000000000000000",
+            "0.000000000000000001", "0.0000000000000000123" })
         same(text);
     std::mt19937 random(20261228);
     std::uniform_int_distribution<int> length(1, 21);
@@ -185,11 +193,19 @@ TEST(Numbers, LeadingDecimalIsFromCharsToTheBit)
             text += random() % 2 ? " 5" : "e3";
         same(text);
     }
-    // Coordinates as a file holds them: the shortest text of a double.
+    // Coordinates as a file holds them: the shortest text of a double; and the same with one byte
+    // changed into what a damaged or foreign line may hold there.
     std::uniform_real_distribution<double> coordinate(-5000, 5000);
     for (int n = 0; n < 20000; ++n) {
         char buffer[32];
-        same(std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, coordinate(random)).ptr));
+        std::string text(buffer, std::to_chars(buffer, buffer + sizeof buffer, coordinate(random)).ptr);
+        same(text);
+        // After the first digit, so that a number starts the text still.
+        const size_t first = text[0] == '-' ? 2 : 1;
+        if (text.size() <= first)
+            continue;
+        text[first + random() % (text.size() - first)] = " .e/:-\r"[random() % 7];
+        same(text);
     }
 }
 
