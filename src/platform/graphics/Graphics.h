@@ -370,8 +370,15 @@ private:
     struct PlainPolyline {
         qsizetype corners = 0; // 0: the polyline draws only as a path
         bool closed = false;
+        // Open, but back at its start within Qt's fuzzy comparison (not to the bit): the path
+        // strokes it as a closed one, through all its points.
+        bool nearlyClosed = false;
     };
     PlainPolyline plainPolyline(const QPointF* points, qsizetype count, bool closed) const;
+    // Strokes the subpath through the points (then back to the first when `closeOntoStart`),
+    // which ends at its start, by filling the round-join outline of RoundJoinStroke.h; false
+    // where the painter's pen, surface or transformation is not one it draws alike.
+    bool strokeRoundJoins(const QPointF* points, qsizetype count, bool closeOntoStart);
     double halfPenWidth() const;
     bool shrinkToStroke(QRectF& box, double& radiusX, double& radiusY) const;
     const QPolygonF& polygonFrom(const Array<double>& points);
@@ -436,6 +443,7 @@ private:
     QPolygonF mPolygon; // reused by the polygon calls
     QGlyphRun mGlyphRun; // reused to draw the glyph runs of kept shapes
     QPainterPath mFillPath; // reused by FillPolyline
+    QPainterPath mRoundJoinOutline; // reused by strokeRoundJoins
     // What strokeReach takes from the transformation and the clip: none where a stroke cannot
     // be cut down (a turned transformation, a surface other than pixels).
     struct ReachBase {
