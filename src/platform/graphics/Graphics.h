@@ -71,6 +71,8 @@ class QPaintDevice;
 
 namespace vk {
 
+enum class SubpathEnd;
+
 class GraphicsPath;
 class TextAdvances;
 class Picture;
@@ -375,10 +377,10 @@ private:
         bool nearlyClosed = false;
     };
     PlainPolyline plainPolyline(const QPointF* points, qsizetype count, bool closed) const;
-    // Strokes the subpath through the points (then back to the first when `closeOntoStart`),
-    // which ends at its start, by filling the round-join outline of RoundJoinStroke.h; false
-    // where the painter's pen, surface or transformation is not one it draws alike.
-    bool strokeRoundJoins(const QPointF* points, qsizetype count, bool closeOntoStart);
+    // Strokes the subpath through the points, ending as `end` tells, by filling the round-join
+    // outline of RoundJoinStroke.h; false where the painter's pen, surface or transformation is
+    // not one it draws alike.
+    bool strokeRoundJoins(const QPointF* points, qsizetype count, SubpathEnd end);
     double halfPenWidth() const;
     bool shrinkToStroke(QRectF& box, double& radiusX, double& radiusY) const;
     const QPolygonF& polygonFrom(const Array<double>& points);

@@ -14,8 +14,8 @@
 //   gives the corners back to the last bit.
 // - A path is cut down to what can show on the surface (DrawPath): a polyline with a point
 //   beyond the stroke's reach goes through the path.
-// - A closed subpath (or one back at its start within the fuzzy comparison) stroked with round
-//   joins wider than a pixel (up to two), anti-aliased on a surface that only moves it, is filled from the
+// - A polyline of many corners stroked with round joins (and butt caps where it is open) wider
+//   than a pixel (up to two), anti-aliased on a surface that only moves it, is filled from the
 //   outline of RoundJoinStroke.h: the same pixels as the painter's stroke, without the angles
 //   the stroker takes at each join.
 // Other surfaces (PDF, printers) always take the path, so that what they write stays the same.
@@ -132,9 +132,12 @@ void Graphics::DrawPolyline(const QPointF* points, qsizetype count, bool closed)
     if (!offset.isNull())
         mPainter->setWorldTransform(QTransform::fromTranslate(offset.x(), offset.y()) * mState.transform);
     // A subpath back at its start is stroked as the path strokes it: closed onto its first point
-    // by drawPolygon, or through its last one when it comes back only nearly.
-    const bool roundJoined
-        = (plain.closed || plain.nearlyClosed) && strokeRoundJoins(points, plain.corners, plain.closed);
+    // by drawPolygon, or through its last one when it comes back only nearly; an open one takes
+    // caps at both ends, as drawPolyline puts them.
+    const SubpathEnd end = plain.closed ? SubpathEnd::ClosedOntoStart
+        : plain.nearlyClosed            ? SubpathEnd::AsGiven
+                                        : SubpathEnd::Open;
+    const bool roundJoined = plain.corners > 2 && strokeRoundJoins(points, plain.corners, end);
     if (roundJoined) {
         // filled from the outline
     } else if (plain.nearlyClosed) {
@@ -150,7 +153,7 @@ void Graphics::DrawPolyline(const QPointF* points, qsizetype count, bool closed)
         mPainter->setWorldTransform(mState.transform);
 }
 
-bool Graphics::strokeRoundJoins(const QPointF* points, qsizetype count, bool closeOntoStart)
+bool Graphics::strokeRoundJoins(const QPointF* points, qsizetype count, SubpathEnd end)
 {
     // The outline saves the angles of joins that turn a little: those of flattened curves, many
     // corners each. A few sharp corners all take Qt's own arcs, for nothing.
@@ -160,14 +163,15 @@ bool Graphics::strokeRoundJoins(const QPointF* points, qsizetype count, bool clo
     // round joins, wider than a device pixel, on a surface that only moves them. Beyond two
     // pixels most joins of a flattened ellipse need Qt's own arc, and the outline costs more
     // than the stroker.
-    if (mPen.style() != Qt::SolidLine || mPen.joinStyle() != Qt::RoundJoin || mPen.isCosmetic()
+    if (mPen.style() != Qt::SolidLine || mPen.joinStyle() != Qt::RoundJoin
+        || (end != SubpathEnd::ClosedOntoStart && mPen.capStyle() != Qt::FlatCap) || mPen.isCosmetic()
         || !(mPen.widthF() > 1 && mPen.widthF() <= 2) || !mPainter->testRenderHint(QPainter::Antialiasing))
         return false;
     const QTransform device = mPainter->combinedTransform();
     if (device.type() > QTransform::TxTranslate)
         return false;
-    if (!RoundJoinOutline(points, count, closeOntoStart, mPen.widthF(), QPointF(device.dx(), device.dy()),
-            mRoundJoinOutline))
+    if (!RoundJoinOutline(
+            points, count, end, mPen.widthF(), QPointF(device.dx(), device.dy()), mRoundJoinOutline))
         return false;
     mPainter->fillPath(mRoundJoinOutline, mPen.brush());
     return true;

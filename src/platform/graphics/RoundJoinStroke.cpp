@@ -1,5 +1,5 @@
-// The round-join outline of a closed polyline: the steps of Qt's stroker for a subpath of
-// straight segments, with the angles it needs only where they change what the fill receives.
+// The round-join outline of a polyline: the steps of Qt's stroker for a subpath of straight
+// segments, with the angles it needs only where they change what the fill receives.
 
 #include "platform/graphics/RoundJoinStroke.h"
 
@@ -62,12 +62,13 @@ public:
     {
     }
 
-    // One side of the subpath (at(0) to at(count - 1)); false when it does not end at its start.
-    template <class At> bool side(At at, qsizetype count)
+    // One side of the subpath (at(0) to at(count - 1)), starting with a cap when `capFirst`;
+    // false when it does not end at its start or is held open. `startTangent` receives its first
+    // offset line.
+    template <class At> bool side(At at, qsizetype count, bool capFirst, bool open, QLineF& startTangent)
     {
         const QPointF start = at(0);
         QPointF previous = start;
-        QLineF startTangent;
         bool first = true;
         for (qsizetype i = 1; i < count; ++i) {
             const QPointF point = at(i);
@@ -78,7 +79,10 @@ public:
             normal.setLength(mHalf);
             line.translate(normal.dx(), normal.dy());
             if (first) {
-                moveTo(line.x1(), line.y1());
+                if (capFirst)
+                    cap(previous, line);
+                else
+                    moveTo(line.x1(), line.y1());
                 startTangent = line;
                 first = false;
             } else {
@@ -87,11 +91,27 @@ public:
             lineTo(line.x2(), line.y2());
             previous = point;
         }
-        if (!qFuzzyCompare(start.x(), previous.x()) || !qFuzzyCompare(start.y(), previous.y()))
+        if (open || !qFuzzyCompare(start.x(), previous.x()) || !qFuzzyCompare(start.y(), previous.y()))
             return false;
         if (!first)
             join(previous, startTangent);
         return true;
+    }
+
+    // The butt cap from the last line emitted round the end `corner` into `next`, with Qt's own
+    // test for a cap that folds back through its end.
+    void cap(const QPointF& corner, const QLineF& next)
+    {
+        if (qFuzzyCompare(mBack1.x(), next.x1()) && qFuzzyCompare(mBack1.y(), next.y1()))
+            return;
+        const QLineF previous(mBack2, mBack1);
+        const QLineF across(previous.p2(), next.p1());
+        const qreal angle = across.angleTo(previous);
+        QPointF crossing;
+        if (previous.intersects(next, &crossing) == QLineF::BoundedIntersection
+            || (angle > 90 && !qFuzzyCompare(angle, qreal(90))))
+            lineTo(corner.x(), corner.y());
+        lineTo(next.x1(), next.y1());
     }
 
     bool safe() const { return mSafe; }
@@ -308,19 +328,23 @@ private:
 
 } // namespace
 
-bool RoundJoinOutline(const QPointF* points, qsizetype count, bool closeOntoStart, double width,
-    QPointF shift, QPainterPath& outline)
+bool RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, double width, QPointF shift,
+    QPainterPath& outline)
 {
-    const qsizetype total = closeOntoStart ? count + 1 : count;
     if (count < 2 || !(width > 0))
         return false;
+    const qsizetype total = end == SubpathEnd::ClosedOntoStart ? count + 1 : count;
     const auto forward = [&](qsizetype i) { return i < count ? points[i] : points[0]; };
     const auto backward = [&](qsizetype i) { return forward(total - 1 - i); };
+    const bool open = end == SubpathEnd::Open;
     outline.clear();
     outline.setFillRule(Qt::WindingFill);
     Stroker stroker(width, shift, outline);
-    if (!stroker.side(forward, total) || !stroker.side(backward, total))
-        return false;
+    QLineF forwardStart;
+    QLineF backwardStart;
+    const bool closed = stroker.side(forward, total, false, open, forwardStart);
+    if (!stroker.side(backward, total, !closed, open, backwardStart) && !forwardStart.isNull())
+        stroker.cap(points[0], forwardStart);
     return stroker.safe();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The outline that the raster engine fills when it strokes a closed polyline with a solid pen of
-// round joins wider than a pixel, made with less work and filled to the same pixels.
+// The outline that the raster engine fills when it strokes a polyline with a solid pen of round
+// joins and butt caps wider than a pixel, made with less work and filled to the same pixels.
 //
 // Qt's stroker offsets each segment by half the pen to either side and joins the offset segments
 // at each corner: on the inner side through the corner itself, on the outer side by an arc whose
@@ -17,7 +17,7 @@
 //   otherwise within that distance, the ideal point goes in its place; elsewhere the end point
 //   is Qt's own;
 // - any other arc is Qt's own, taken from QPainterPath::arcTo, which makes its pieces with the
-//   sums of the stroker.
+//   sums of the stroker; the two caps of an open subpath take Qt's angles too.
 // The fill's grid is that of an anti-aliased picture whose transformation only moves: another
 // surface, transformation or pen takes the painter's own stroke.
 
@@ -26,12 +26,18 @@
 
 namespace vk {
 
-// Makes in `outline` the stroke of the subpath through points[0 .. count - 1] (then through
-// points[0] again when `closeOntoStart`), which ends at its start, with a pen `width` wide and
-// round joins, for an anti-aliased fill on a surface that moves it by `shift`. False where the
-// outline cannot promise the pixels of Qt's own stroke (an open subpath, which takes caps; near
-// repeats that a path would leave out): the caller strokes through the painter then.
-bool RoundJoinOutline(const QPointF* points, qsizetype count, bool closeOntoStart, double width,
-    QPointF shift, QPainterPath& outline);
+// How the subpath's points end.
+enum class SubpathEnd {
+    ClosedOntoStart, // then through the first point again, joined there (a polygon)
+    AsGiven, // joined at the start where the last point comes back to it (a path)
+    Open, // butt caps at both ends, even where they meet (a polyline)
+};
+
+// Makes in `outline` the stroke of the subpath through points[0 .. count - 1] with a pen `width`
+// wide, round joins and butt caps, for an anti-aliased fill on a surface that moves it by `shift`.
+// False where the outline cannot promise the pixels of Qt's own stroke (near repeats that a path
+// would leave out): the caller strokes through the painter then.
+bool RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, double width, QPointF shift,
+    QPainterPath& outline);
 
 } // namespace vk

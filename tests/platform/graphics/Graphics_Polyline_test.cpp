@@ -154,13 +154,14 @@ TEST(GraphicsPolyline, DrawsThePixelsOfThePathThroughItsPoints)
     }
 }
 
-// Closed outlines of many points, as ovals and circles flatten their ellipses, and round sectors,
-// stroked with round joins through the outline that the context makes (RoundJoinStroke.h): the
-// pixels of the painter's own stroke to the last bit, for thousands of random shapes of every
-// size, flatness and turn, pens from just over a pixel to forty, opaque and translucent colours,
-// moved by fractions of a pixel; closed to the bit (the polygon's road) and back at the start
-// only within the fuzzy comparison (the path's road). The outline alone, filled, matches the
-// painter's polygon too, and it is made for nearly every shape (not left to the painter).
+// Outlines of many points, as ovals and circles flatten their ellipses, open arcs and round
+// sectors, stroked with round joins and butt caps through the outline that the context makes
+// (RoundJoinStroke.h): the pixels of the painter's own stroke to the last bit, for thousands of
+// random shapes of every size, flatness and turn, pens from just over a pixel to forty, opaque
+// and translucent colours, moved by fractions of a pixel; closed to the bit (the polygon's road),
+// back at the start only within the fuzzy comparison (the path's road) and open (the polyline's). The outline
+// alone, filled, matches the painter's polygon too, and it is made for nearly every shape (not left to the
+// painter).
 TEST(GraphicsPolyline, RoundJoinedOutlinesDrawThePixelsOfThePaintersStroke)
 {
     std::mt19937 random(20261228);
@@ -181,8 +182,10 @@ TEST(GraphicsPolyline, RoundJoinedOutlinesDrawThePixelsOfThePaintersStroke)
             return centre
                 + QPointF(x * std::cos(turn) - y * std::sin(turn), x * std::sin(turn) + y * std::cos(turn));
         };
-        if (i % 5 == 4) {
+        const bool arc = i % 5 >= 3;
+        if (i % 5 == 4)
             points.push_back(centre);
+        if (arc) {
             const double from = unit(random) * 6.3;
             const double sweep = 0.3 + unit(random) * 5.5;
             for (double a = 0; a <= sweep; a += 0.06)
@@ -191,8 +194,10 @@ TEST(GraphicsPolyline, RoundJoinedOutlinesDrawThePixelsOfThePaintersStroke)
             for (double a = 0; a < 2 * M_PI; a += 0.06)
                 points.push_back(on(a));
         }
-        const bool exactlyClosed = i % 2 == 0;
-        points.push_back(exactlyClosed ? points.front() : points.front() + QPointF(1e-13, -1e-13));
+        const bool open = i % 5 == 3;
+        const bool exactlyClosed = !open && i % 2 == 0;
+        if (!open)
+            points.push_back(exactlyClosed ? points.front() : points.front() + QPointF(1e-13, -1e-13));
         const auto count = static_cast<qsizetype>(points.size());
         const QPointF moved(unit(random) * 4, unit(random) * 4);
         const vk::Color colour
@@ -217,8 +222,11 @@ TEST(GraphicsPolyline, RoundJoinedOutlinesDrawThePixelsOfThePaintersStroke)
         ASSERT_TRUE(polyline == path);
 
         QPainterPath outline;
+        const vk::SubpathEnd end = open ? vk::SubpathEnd::Open
+            : exactlyClosed             ? vk::SubpathEnd::ClosedOntoStart
+                                        : vk::SubpathEnd::AsGiven;
         if (!vk::RoundJoinOutline(
-                points.data(), exactlyClosed ? count - 1 : count, exactlyClosed, width, moved, outline))
+                points.data(), exactlyClosed ? count - 1 : count, end, width, moved, outline))
             continue;
         ++made;
         const QPen pen(colour.toQColor(), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
@@ -235,7 +243,9 @@ TEST(GraphicsPolyline, RoundJoinedOutlinesDrawThePixelsOfThePaintersStroke)
         const QImage filled = painted([&](QPainter& p) { p.fillPath(outline, pen.brush()); });
         const QImage stroked = painted([&](QPainter& p) {
             p.setPen(pen);
-            if (exactlyClosed) {
+            if (open) {
+                p.drawPolyline(points.data(), static_cast<int>(count));
+            } else if (exactlyClosed) {
                 p.drawPolygon(points.data(), static_cast<int>(count - 1));
             } else {
                 QPainterPath through(points[0]);
