@@ -71,6 +71,8 @@ class QPaintDevice;
 
 namespace vk {
 
+enum class SubpathEnd;
+
 class GraphicsPath;
 class TextAdvances;
 class Picture;
@@ -370,8 +372,15 @@ private:
     struct PlainPolyline {
         qsizetype corners = 0; // 0: the polyline draws only as a path
         bool closed = false;
+        // Open, but back at its start within Qt's fuzzy comparison (not to the bit): the path
+        // strokes it as a closed one, through all its points.
+        bool nearlyClosed = false;
     };
     PlainPolyline plainPolyline(const QPointF* points, qsizetype count, bool closed) const;
+    // Strokes the subpath through the points, ending as `end` tells, by filling the round-join
+    // outline of RoundJoinStroke.h; false where the painter's pen, surface or transformation is
+    // not one it draws alike.
+    bool strokeRoundJoins(const QPointF* points, qsizetype count, SubpathEnd end);
     double halfPenWidth() const;
     bool shrinkToStroke(QRectF& box, double& radiusX, double& radiusY) const;
     const QPolygonF& polygonFrom(const Array<double>& points);
@@ -445,6 +454,7 @@ private:
     QPolygonF mPolygon; // reused by the polygon calls
     QGlyphRun mGlyphRun; // reused to draw the glyph runs of kept shapes
     QPainterPath mFillPath; // reused by FillPolyline
+    QPainterPath mRoundJoinOutline; // reused by strokeRoundJoins
     // What strokeReach takes from the transformation and the clip: none where a stroke cannot
     // be cut down (a turned transformation, a surface other than pixels).
     struct ReachBase {

@@ -14,11 +14,16 @@
 //   gives the corners back to the last bit.
 // - A path is cut down to what can show on the surface (DrawPath): a polyline with a point
 //   beyond the stroke's reach goes through the path.
+// - A polyline of many corners stroked with round joins (and butt caps where it is open) wider
+//   than a pixel (up to two), anti-aliased on a surface that only moves it, is filled from the
+//   outline of RoundJoinStroke.h: the same pixels as the painter's stroke, without the angles
+//   the stroker takes at each join.
 // Other surfaces (PDF, printers) always take the path, so that what they write stays the same.
 
 #include "platform/graphics/Graphics.h"
 
 #include "platform/graphics/GraphicsPath.h"
+#include "platform/graphics/RoundJoinStroke.h"
 
 #include <QPainter>
 
@@ -80,6 +85,9 @@ bool exactlyEqual(const QPointF& a, const QPointF& b)
     return a.x() == b.x() && a.y() == b.y();
 }
 
+// Fewer corners than a flattened curve has keep the painter's stroke.
+constexpr qsizetype MinRoundJoinCorners = 16;
+
 } // namespace
 
 Graphics::PlainPolyline Graphics::plainPolyline(const QPointF* points, qsizetype count, bool closed) const
@@ -95,7 +103,7 @@ Graphics::PlainPolyline Graphics::plainPolyline(const QPointF* points, qsizetype
     if (exactlyEqual(first, last)) {
         plain = { count - 1, true };
     } else if (first == last) { // a path would close it onto its start, or not: leave it to the path
-        return {};
+        return { closed || count < 3 ? 0 : count, false, !closed && count >= 3 };
     } else {
         plain = { count, closed };
     }
@@ -123,14 +131,50 @@ void Graphics::DrawPolyline(const QPointF* points, qsizetype count, bool closed)
     }
     if (!offset.isNull())
         mPainter->setWorldTransform(QTransform::fromTranslate(offset.x(), offset.y()) * mState.transform);
-    if (plain.closed)
+    // A subpath back at its start is stroked as the path strokes it: closed onto its first point
+    // by drawPolygon, or through its last one when it comes back only nearly; an open one takes
+    // caps at both ends, as drawPolyline puts them.
+    const SubpathEnd end = plain.closed ? SubpathEnd::ClosedOntoStart
+        : plain.nearlyClosed            ? SubpathEnd::AsGiven
+                                        : SubpathEnd::Open;
+    const bool roundJoined = plain.corners > 2 && strokeRoundJoins(points, plain.corners, end);
+    if (roundJoined) {
+        // filled from the outline
+    } else if (plain.nearlyClosed) {
+        DrawPath(pathThrough(points, count), closed);
+    } else if (plain.closed) {
         mPainter->drawPolygon(points, static_cast<int>(plain.corners));
-    else if (plain.corners == 2)
+    } else if (plain.corners == 2) {
         mPainter->drawLine(points[0], points[1]);
-    else
+    } else {
         mPainter->drawPolyline(points, static_cast<int>(plain.corners));
+    }
     if (!offset.isNull())
         mPainter->setWorldTransform(mState.transform);
+}
+
+bool Graphics::strokeRoundJoins(const QPointF* points, qsizetype count, SubpathEnd end)
+{
+    // The outline saves the angles of joins that turn a little: those of flattened curves, many
+    // corners each. A few sharp corners all take Qt's own arcs, for nothing.
+    if (count < MinRoundJoinCorners)
+        return false;
+    // The pens the raster engine strokes through its stroker and fills anti-aliased: solid,
+    // round joins, wider than a device pixel, on a surface that only moves them. Beyond two
+    // pixels most joins of a flattened ellipse need Qt's own arc, and the outline costs more
+    // than the stroker.
+    if (mPen.style() != Qt::SolidLine || mPen.joinStyle() != Qt::RoundJoin
+        || (end != SubpathEnd::ClosedOntoStart && mPen.capStyle() != Qt::FlatCap) || mPen.isCosmetic()
+        || !(mPen.widthF() > 1 && mPen.widthF() <= 2) || !mPainter->testRenderHint(QPainter::Antialiasing))
+        return false;
+    const QTransform device = mPainter->combinedTransform();
+    if (device.type() > QTransform::TxTranslate)
+        return false;
+    if (!RoundJoinOutline(
+            points, count, end, mPen.widthF(), QPointF(device.dx(), device.dy()), mRoundJoinOutline))
+        return false;
+    mPainter->fillPath(mRoundJoinOutline, mPen.brush());
+    return true;
 }
 
 void Graphics::FillPolyline(const QPointF* points, qsizetype count)

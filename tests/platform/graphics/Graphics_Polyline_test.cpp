@@ -6,15 +6,19 @@
 
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
+#include "platform/graphics/RoundJoinStroke.h"
 #include "support/PdfReadBack.h"
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <random>
@@ -148,6 +152,111 @@ TEST(GraphicsPolyline, DrawsThePixelsOfThePathThroughItsPoints)
             }
         }
     }
+}
+
+// Outlines of many points, as ovals and circles flatten their ellipses, open arcs and round
+// sectors, stroked with round joins and butt caps through the outline that the context makes
+// (RoundJoinStroke.h): the pixels of the painter's own stroke to the last bit, for thousands of
+// random shapes of every size, flatness and turn, pens from just over a pixel to forty, opaque
+// and translucent colours, moved by fractions of a pixel; closed to the bit (the polygon's road),
+// back at the start only within the fuzzy comparison (the path's road) and open (the polyline's). The outline
+// alone, filled, matches the painter's polygon too, and it is made for nearly every shape (not left to the
+// painter).
+TEST(GraphicsPolyline, RoundJoinedOutlinesDrawThePixelsOfThePaintersStroke)
+{
+    std::mt19937 random(20261228);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const double widths[] = { 1.01, 1.25, 1.5, 2, 2.5, 3, 4.5, 6, 10, 17, 40 };
+    const int shapes = 3000;
+    int made = 0;
+    for (int i = 0; i < shapes; ++i) {
+        const double width = widths[i % std::size(widths)];
+        const double rx = 0.2 + 55 * std::pow(unit(random), 2); // most of them small
+        const double ry = 0.2 + 45 * std::pow(unit(random), 2);
+        const double turn = unit(random) * 6.3;
+        const QPointF centre(80 + unit(random), 60 + unit(random));
+        std::vector<QPointF> points;
+        const auto on = [&](double a) {
+            const double x = rx * std::cos(a);
+            const double y = ry * std::sin(a);
+            return centre
+                + QPointF(x * std::cos(turn) - y * std::sin(turn), x * std::sin(turn) + y * std::cos(turn));
+        };
+        const bool arc = i % 5 >= 3;
+        if (i % 5 == 4)
+            points.push_back(centre);
+        if (arc) {
+            const double from = unit(random) * 6.3;
+            const double sweep = 0.3 + unit(random) * 5.5;
+            for (double a = 0; a <= sweep; a += 0.06)
+                points.push_back(on(from + a));
+        } else {
+            for (double a = 0; a < 2 * M_PI; a += 0.06)
+                points.push_back(on(a));
+        }
+        const bool open = i % 5 == 3;
+        const bool exactlyClosed = !open && i % 2 == 0;
+        if (!open)
+            points.push_back(exactlyClosed ? points.front() : points.front() + QPointF(1e-13, -1e-13));
+        const auto count = static_cast<qsizetype>(points.size());
+        const QPointF moved(unit(random) * 4, unit(random) * 4);
+        const vk::Color colour
+            = vk::Color::RGB(static_cast<int>(255 * unit(random)), static_cast<int>(255 * unit(random)),
+                static_cast<int>(255 * unit(random)), i % 3 == 0 ? static_cast<int>(230 * unit(random)) : 0);
+        SCOPED_TRACE("shape " + std::to_string(i) + ", width " + std::to_string(width));
+        const auto drawnBy = [&](const std::function<void(Graphics&)>& draw) {
+            QImage picture(160, 120, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            Graphics g(&picture);
+            g.Translate(moved.x(), moved.y());
+            g.SetDrawingColor(colour);
+            g.SetPenSize(width);
+            g.SetLineCap(Graphics::LineCapTypes::Butt);
+            g.SetLineJoin(Graphics::LineJoinTypes::Round);
+            draw(g);
+            g.Close();
+            return picture;
+        };
+        const QImage polyline = drawnBy([&](Graphics& g) { g.DrawPolyline(points.data(), count); });
+        const QImage path = drawnBy([&](Graphics& g) { g.DrawPath(throughPoints(points)); });
+        ASSERT_TRUE(polyline == path);
+
+        QPainterPath outline;
+        const vk::SubpathEnd end = open ? vk::SubpathEnd::Open
+            : exactlyClosed             ? vk::SubpathEnd::ClosedOntoStart
+                                        : vk::SubpathEnd::AsGiven;
+        if (!vk::RoundJoinOutline(
+                points.data(), exactlyClosed ? count - 1 : count, end, width, moved, outline))
+            continue;
+        ++made;
+        const QPen pen(colour.toQColor(), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+        const auto painted = [&](const std::function<void(QPainter&)>& paint) {
+            QImage picture(160, 120, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::transparent);
+            QPainter p(&picture);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.translate(moved);
+            paint(p);
+            p.end();
+            return picture;
+        };
+        const QImage filled = painted([&](QPainter& p) { p.fillPath(outline, pen.brush()); });
+        const QImage stroked = painted([&](QPainter& p) {
+            p.setPen(pen);
+            if (open) {
+                p.drawPolyline(points.data(), static_cast<int>(count));
+            } else if (exactlyClosed) {
+                p.drawPolygon(points.data(), static_cast<int>(count - 1));
+            } else {
+                QPainterPath through(points[0]);
+                for (qsizetype k = 1; k < count; ++k)
+                    through.lineTo(points[k]);
+                p.drawPath(through);
+            }
+        });
+        ASSERT_TRUE(filled == stroked);
+    }
+    EXPECT_GT(made, shapes * 9 / 10);
 }
 
 // One fill after the other on the same context, in translucent colours, so that each fill is

@@ -1,0 +1,43 @@
+#pragma once
+
+// The outline that the raster engine fills when it strokes a polyline with a solid pen of round
+// joins and butt caps wider than a pixel, made with less work and filled to the same pixels.
+//
+// Qt's stroker offsets each segment by half the pen to either side and joins the offset segments
+// at each corner: on the inner side through the corner itself, on the outer side by an arc whose
+// Bezier pieces the fill then flattens into lines. Every join of it asks for several arc tangents,
+// sines and cosines. The outline here takes the same steps in the same order with the same sums
+// wherever a value reaches the fill, and skips the angles where it can tell their outcome from
+// the segments' directions alone:
+// - the test that sends a join through the corner is decided by the signs of a cross and a dot
+//   product, and by Qt's own angles only where they lie too near its thresholds to tell;
+// - a small arc within one quarter of the circle flattens into its end point alone; that point
+//   lies within a thousandth of the half pen of the ideal one (the Bezier quarter circle's
+//   error), and where the ideal point's 26.6 fixed-point place (the fill's grid) cannot round
+//   otherwise within that distance, the ideal point goes in its place; elsewhere the end point
+//   is Qt's own;
+// - any other arc is Qt's own, taken from QPainterPath::arcTo, which makes its pieces with the
+//   sums of the stroker; the two caps of an open subpath take Qt's angles too.
+// The fill's grid is that of an anti-aliased picture whose transformation only moves: another
+// surface, transformation or pen takes the painter's own stroke.
+
+#include <QPainterPath>
+#include <QPointF>
+
+namespace vk {
+
+// How the subpath's points end.
+enum class SubpathEnd {
+    ClosedOntoStart, // then through the first point again, joined there (a polygon)
+    AsGiven, // joined at the start where the last point comes back to it (a path)
+    Open, // butt caps at both ends, even where they meet (a polyline)
+};
+
+// Makes in `outline` the stroke of the subpath through points[0 .. count - 1] with a pen `width`
+// wide, round joins and butt caps, for an anti-aliased fill on a surface that moves it by `shift`.
+// False where the outline cannot promise the pixels of Qt's own stroke (near repeats that a path
+// would leave out): the caller strokes through the painter then.
+bool RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, double width, QPointF shift,
+    QPainterPath& outline);
+
+} // namespace vk
