@@ -69,10 +69,16 @@ TEST_F(DxfBlockPlacement, BlocksAreFoundByNameWhateverTheLetterCaseTheFirstOfTwo
     EXPECT_EQ(placed(), 1);
     EXPECT_EQ(w().NbSelected, 0);
     EXPECT_TRUE(DXF_Take_Problems().isEmpty());
-    // Blocks read later are found too.
+    // Blocks read later are found too, also by the very name that found none before; a name
+    // asked again finds the same block.
     addBlock("Window", { line(0, 0, 3, 0) });
     place("WINDOW");
     expectLine(2, 0, 0, 3, 0);
+    place("Window");
+    expectLine(3, 0, 0, 3, 0);
+    place("dOOr");
+    expectLine(4, 0, 0, 1, 0);
+    EXPECT_EQ(placed(), 4);
 }
 
 TEST_F(DxfBlockPlacement, ARotationTurnsTheWholePlacementAboutThePlacedBasePoint)

@@ -91,6 +91,9 @@ struct Bouts_Des_Axes {
 
 bool Objet_Arc::Bornes_Par_Ecarts()
 {
+    // No offsets kept (a new arc, or one whose curve was not finite): no digest is zero.
+    if (mBornes.forme == 0)
+        return false;
     // An arc with a value that is not a finite number is always walked.
     const double forme[4] = { Rayon_X(), Rayon_Y(), Angle_Depart(), Balayage() };
     const double cx = Centre_X();

@@ -13,6 +13,8 @@ namespace {
 // The first index of each case-folded name of an array of shared records that have a Name. The
 // records at the two ends of what was indexed tell whether the array is still the one indexed:
 // a record that has gone, or another one in its place, means the array was emptied or refilled.
+// The answers are also kept by the names as asked, which inserts repeat as they were written: a
+// name asked before is not folded again, until the array changes.
 template <class Record> class NameIndex {
 public:
     int64_t find(const vk::Array<std::shared_ptr<Record>>& records, const QString& name)
@@ -21,7 +23,14 @@ public:
         if (records.Count() == 0)
             return -1;
         refresh(records);
-        return mFirst.value(name.toCaseFolded(), -1);
+        const auto known = mAsked.constFind(name);
+        if (known != mAsked.cend())
+            return *known;
+        // A file naming ever new blocks (most of them missing) does not grow the answers kept
+        // without end.
+        if (mAsked.size() >= MaxAskedNames)
+            mAsked.clear();
+        return *mAsked.insert(name, mFirst.value(name.toCaseFolded(), -1));
     }
 
 private:
@@ -36,6 +45,8 @@ private:
         }
         if (count == mCount)
             return;
+        // An entry appended may be the first of a name that found none before.
+        mAsked.clear();
         mFirst.reserve(count);
         for (int64_t i = mCount; i < count; ++i) {
             if (!records(i))
@@ -49,7 +60,9 @@ private:
         mTail = records(count - 1);
     }
 
+    static constexpr qsizetype MaxAskedNames = 4096;
     QHash<QString, int64_t> mFirst;
+    QHash<QString, int64_t> mAsked;
     int64_t mCount = 0;
     std::weak_ptr<Record> mHead;
     std::weak_ptr<Record> mTail;
