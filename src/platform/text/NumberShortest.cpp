@@ -123,16 +123,25 @@ constexpr uint64_t Tens[] = { 1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull,
     100000000000000ull, 1000000000000000ull, 10000000000000000ull, 100000000000000000ull,
     1000000000000000000ull, 10000000000000000000ull };
 
-// Writes the `count` last digits of x so that they end at `end`.
-void writeDigits(char* end, uint64_t x, int count)
+// Writes the eight digits of x (below 10^8) at `at`.
+void writeEight(char* at, uint32_t x)
 {
-    for (; count >= 2; count -= 2) {
-        end -= 2;
-        std::memcpy(end, Pairs + 2 * (x % 100), 2);
-        x /= 100;
-    }
-    if (count == 1)
-        end[-1] = static_cast<char>('0' + x % 10);
+    const uint32_t high = x / 10000;
+    const uint32_t low = x % 10000;
+    std::memcpy(at, Pairs + 2 * (high / 100), 2);
+    std::memcpy(at + 2, Pairs + 2 * (high % 100), 2);
+    std::memcpy(at + 4, Pairs + 2 * (low / 100), 2);
+    std::memcpy(at + 6, Pairs + 2 * (low % 100), 2);
+}
+
+// Writes the 24 last digits of x, zeros before its first, at `at`: x below 10^17 as two halves of
+// eight and one digit, the digits of each half made apart.
+void writeDigits24(char* at, uint64_t x)
+{
+    const uint64_t top = x / 100000000;
+    writeEight(at + 16, static_cast<uint32_t>(x - top * 100000000));
+    writeEight(at + 8, static_cast<uint32_t>(top % 100000000));
+    writeEight(at, static_cast<uint32_t>(top / 100000000));
 }
 
 int digitCount(uint64_t x)
@@ -158,46 +167,52 @@ char* ShortestChars(char* out, double value)
     const int e = k + n - 1;
     const int scientific = (n == 1 ? 1 : n + 1) + 2 + (e >= 100 || e <= -100 ? 3 : 2);
     const int fixed = k >= 0 ? n + k : (e >= 0 ? n + 1 : 2 - k);
+    char digits[48];
+    writeDigits24(digits, s);
+    const char* first = digits + 24 - n;
+    char text[64];
+    char* at = text;
     if (value < 0)
-        *out++ = '-';
+        *at++ = '-';
     if (fixed <= scientific) {
         if (k >= 0) {
-            writeDigits(out + n, s, n);
-            std::memset(out + n, '0', static_cast<size_t>(k));
-            return out + n + k;
-        }
-        if (e >= 0) {
+            std::memcpy(at, first, 16);
+            std::memcpy(at + 16, first + 16, 8);
+            std::memset(at + n, '0', static_cast<size_t>(k));
+            at += n + k;
+        } else if (e >= 0) {
             const int whole = n + k;
-            writeDigits(out + n + 1, s, -k);
-            out[whole] = '.';
-            writeDigits(out + whole, s / Tens[-k], whole);
-            return out + n + 1;
+            std::memcpy(at, first, 16);
+            at[whole] = '.';
+            std::memcpy(at + whole + 1, first + whole, 16);
+            at += n + 1;
+        } else {
+            at[0] = '0';
+            at[1] = '.';
+            std::memset(at + 2, '0', static_cast<size_t>(-k - n));
+            std::memcpy(at + 2 - k - n, first, 16);
+            std::memcpy(at + 2 - k - n + 16, first + 16, 8);
+            at += 2 - k;
         }
-        out[0] = '0';
-        out[1] = '.';
-        std::memset(out + 2, '0', static_cast<size_t>(-k - n));
-        writeDigits(out + 2 - k, s, n);
-        return out + 2 - k;
+    } else {
+        at[0] = first[0];
+        at[1] = '.';
+        std::memcpy(at + 2, first + 1, 16);
+        at += n > 1 ? n + 1 : 1;
+        *at++ = 'e';
+        int x = e;
+        *at++ = x < 0 ? '-' : '+';
+        if (x < 0)
+            x = -x;
+        if (x >= 100) {
+            *at++ = static_cast<char>('0' + x / 100);
+            x %= 100;
+        }
+        *at++ = static_cast<char>('0' + x / 10);
+        *at++ = static_cast<char>('0' + x % 10);
     }
-    writeDigits(out + n + 1, s, n - 1);
-    out[0] = static_cast<char>('0' + s / Tens[n - 1]);
-    char* at = out + 1;
-    if (n > 1) {
-        *at = '.';
-        at += n;
-    }
-    *at++ = 'e';
-    int x = e;
-    *at++ = x < 0 ? '-' : '+';
-    if (x < 0)
-        x = -x;
-    if (x >= 100) {
-        *at++ = static_cast<char>('0' + x / 100);
-        x %= 100;
-    }
-    *at++ = static_cast<char>('0' + x / 10);
-    *at++ = static_cast<char>('0' + x % 10);
-    return at;
+    std::memcpy(out, text, 32);
+    return out + (at - text);
 }
 
 } // namespace vk::detail

@@ -14,8 +14,8 @@
 
 namespace vk::detail {
 
-// Writes the text of a finite, nonzero value at `out` (room for 32 characters) and returns its
-// end.
+// Writes the text of a finite, nonzero value at `out`, whose 32 characters it may all use, and
+// returns the end of the text.
 char* ShortestChars(char* out, double value);
 
 } // namespace vk::detail
