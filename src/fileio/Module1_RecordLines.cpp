@@ -9,9 +9,11 @@
 
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
 
 namespace Module1 {
 
@@ -71,73 +73,84 @@ bool Existe(const vk::Ref<TArrow>& head)
 
 } // namespace
 
-Valeur_Ligne::Valeur_Ligne(const QString& text)
-    : mGenre(Genre::Texte)
-    , mTexte(text)
+void Octets_Lignes::grow(qsizetype needed)
 {
+    const qsizetype capacity = std::max(needed, 2 * mCapacity);
+    char* bytes = static_cast<char*>(std::malloc(static_cast<size_t>(capacity)));
+    if (bytes == nullptr)
+        throw std::bad_alloc();
+    std::memcpy(bytes, mData, static_cast<size_t>(mSize));
+    if (mData != mEnPlace)
+        std::free(mData);
+    mData = bytes;
+    mCapacity = capacity;
 }
 
-Valeur_Ligne::Valeur_Ligne(const char* literal)
-    : mGenre(Genre::Ascii)
-    , mAscii(QByteArray::fromRawData(literal, qsizetype(std::strlen(literal))))
+namespace {
+
+// Appends the number as vk::Str writes it, straight into the room after the last byte.
+template <class Number> void Ecrit_Nombre(Octets_Lignes& bytes, Number value)
 {
+    auto& number = *reinterpret_cast<char(*)[32]>(bytes.room(32));
+    bytes.resize(bytes.size() + vk::StrChars(number, value));
 }
 
-Valeur_Ligne::Valeur_Ligne(const QByteArray& ascii)
-    : mGenre(Genre::Ascii)
-    , mAscii(ascii)
-{
-}
-
-Valeur_Ligne::Valeur_Ligne(double value)
-    : mGenre(Genre::Reel)
-    , mReel(value)
-{
-}
+} // namespace
 
 void Valeur_Ligne::Ecrit(Octets_Lignes& bytes) const
 {
-    char number[32];
     switch (mGenre) {
     case Genre::Texte: {
         // Straight into the bytes, as the file's writer encodes its texts.
         thread_local QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
         const qsizetype used = bytes.size();
-        bytes.resize(used + utf8.requiredSpace(mTexte.size()));
-        const char* end = utf8.appendToBuffer(bytes.data() + used, mTexte);
+        bytes.resize(used + utf8.requiredSpace(mTexte->size()));
+        const char* end = utf8.appendToBuffer(bytes.data() + used, *mTexte);
         bytes.resize(end - bytes.constData());
         return;
     }
-    case Genre::Ascii:
-        bytes.append(mAscii.constData(), mAscii.size());
-        return;
     case Genre::Octets:
-        bytes.append(mOctets.constData(), mOctets.size());
+        bytes.append(mOctets.data(), mOctets.size());
         return;
     case Genre::Reel:
-        bytes.append(number, vk::StrChars(number, mReel));
+        Ecrit_Nombre(bytes, mReel);
         return;
     case Genre::Entier:
-        bytes.append(number, vk::StrChars(number, mEntier));
+        Ecrit_Nombre(bytes, mEntier);
         return;
     }
 }
 
-Valeur_Ligne Champs_Ligne(std::initializer_list<Valeur_Ligne> fields)
+namespace {
+
+void Ecrit_Champs(Octets_Lignes& bytes, std::initializer_list<Valeur_Ligne> fields)
 {
-    Valeur_Ligne line;
     for (const Valeur_Ligne& field : fields) {
         if (&field != fields.begin())
-            line.mOctets.append(' ');
-        field.Ecrit(line.mOctets);
+            bytes.append(' ');
+        field.Ecrit(bytes);
     }
+}
+
+} // namespace
+
+Ligne_Champs Champs_Ligne(std::initializer_list<Valeur_Ligne> fields)
+{
+    Ligne_Champs line;
+    Ecrit_Champs(line.mOctets, fields);
     return line;
 }
 
 Bloc_Lignes::Bloc_Lignes(std::initializer_list<Valeur_Ligne> lines)
 {
+    Lignes(lines);
+}
+
+Bloc_Lignes& Bloc_Lignes::Lignes(std::initializer_list<Valeur_Ligne> lines)
+{
     for (const Valeur_Ligne& line : lines)
         *this << line;
+    return *this;
 }
 
 Bloc_Lignes::Bloc_Lignes(const QStringList& lines)
@@ -155,11 +168,31 @@ Bloc_Lignes& Bloc_Lignes::operator<<(const Valeur_Ligne& line)
 
 Bloc_Lignes& Bloc_Lignes::operator<<(double value)
 {
-    char number[32];
-    mOctets.append(number, vk::StrChars(number, value));
+    Ecrit_Nombre(mOctets, value);
     mOctets.append("\r\n", 2);
     return *this;
 }
+
+Bloc_Lignes& Bloc_Lignes::Champs(std::initializer_list<Valeur_Ligne> fields)
+{
+    Ecrit_Champs(mOctets, fields);
+    mOctets.append("\r\n", 2);
+    return *this;
+}
+
+template <class Number>
+Bloc_Lignes& Bloc_Lignes::Nombres(const vk::Array<Number>& numbers, int64_t first, int64_t last)
+{
+    for (int64_t i = first; i <= last; ++i) {
+        if (i > first)
+            mOctets.append(' ');
+        Ecrit_Nombre(mOctets, numbers(i));
+    }
+    mOctets.append("\r\n", 2);
+    return *this;
+}
+template Bloc_Lignes& Bloc_Lignes::Nombres(const vk::Array<double>&, int64_t, int64_t);
+template Bloc_Lignes& Bloc_Lignes::Nombres(const vk::Array<int64_t>&, int64_t, int64_t);
 
 Bloc_Lignes& Bloc_Lignes::operator<<(const Bloc_Lignes& block)
 {
@@ -186,24 +219,20 @@ bool Bloc_Lignes::operator==(const QStringList& lines) const
 
 Bloc_Lignes Lignes_Couleur(int64_t index, int64_t opacity, const QString& hexColour)
 {
+    Bloc_Lignes lines;
     if (index >= 0)
-        return { Champs_Ligne({ index, opacity }) };
-    const int64_t nearest = Return_Color_Index(Couleur_Du_Texte(hexColour));
-    return { Champs_Ligne({ nearest, opacity, hexColour }) };
+        lines.Champs({ index, opacity });
+    else
+        lines.Champs({ Return_Color_Index(Couleur_Du_Texte(hexColour)), opacity, hexColour });
+    return lines;
 }
 
 Bloc_Lignes Lignes_Groupe(bool grouped, const vk::Array<int64_t>& groups, bool locked)
 {
-    Bloc_Lignes lines { Champs_Ligne({ grouped ? "1" : "0", locked ? "1" : "0" }) };
-    if (!grouped)
-        return lines;
-    QByteArray numbers;
-    for (int64_t i = 0; i <= groups.LastIndex(); ++i) {
-        if (i > 0)
-            numbers += ' ';
-        vk::AppendStr(numbers, groups(i));
-    }
-    lines << numbers;
+    Bloc_Lignes lines;
+    lines.Champs({ grouped ? "1" : "0", locked ? "1" : "0" });
+    if (grouped)
+        lines.Nombres(groups, 0, groups.LastIndex());
     return lines;
 }
 
@@ -222,13 +251,9 @@ Bloc_Lignes Lignes_Pointille(bool dashed, const vk::Ref<TPointille>& pattern)
         return { "1", v(0), v(1), v(2), v(3) };
     if (n >= 5) {
         // Values after the eighth are not written.
-        QByteArray rest;
-        for (int64_t i = 3; i < n && i < 8; ++i) {
-            if (i > 3)
-                rest += ' ';
-            vk::AppendStr(rest, v(i));
-        }
-        return { "1", v(0), v(1), v(2), rest };
+        Bloc_Lignes lines { "1", v(0), v(1), v(2) };
+        lines.Nombres(v, 3, std::min<int64_t>(n, 8) - 1);
+        return lines;
     }
     return defaults;
 }
@@ -252,9 +277,12 @@ Bloc_Lignes Lignes_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& 
     // The one-line form has no presence fields: its reader takes every type code above 0 as a
     // head (10 as a head of type 10), so a missing head, or one of type 0, is written as 0 there.
     const auto code = [oneLine](const Valeurs_Fleche& v) { return oneLine && !v.present ? 0 : v.code; };
-    if (oneLine)
-        return { Champs_Ligne({ 1, code(d), code(f), d.angle, f.angle, d.longueur1, f.longueur1, d.longueur2,
-            f.longueur2, d.nombre, f.nombre, d.delta, f.delta }) };
+    if (oneLine) {
+        Bloc_Lignes line;
+        line.Champs({ 1, code(d), code(f), d.angle, f.angle, d.longueur1, f.longueur1, d.longueur2,
+            f.longueur2, d.nombre, f.nombre, d.delta, f.delta });
+        return line;
+    }
     return { "1", Champs_Ligne({ code(d), code(f) }), Champs_Ligne({ d.angle, f.angle }),
         Champs_Ligne(
             { d.longueur1, f.longueur1, d.longueur2, f.longueur2, d.nombre, f.nombre, d.delta, f.delta }),

@@ -20,12 +20,14 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
-#include <QVarLengthArray>
 
 #include <concepts>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <type_traits>
+#include <utility>
 
 namespace vk {
 class LineWriter;
@@ -36,8 +38,76 @@ class TPointille;
 
 namespace Module1 {
 
-// Bytes of record lines, kept in place up to the size of a usual record.
-using Octets_Lignes = QVarLengthArray<char, 256>;
+// Bytes of record lines, kept in place up to the size of a usual record. Appending is inline and
+// makes no call until the bytes outgrow their place: a save appends a few million numbers and
+// short lines.
+class Octets_Lignes {
+public:
+    Octets_Lignes() = default;
+    Octets_Lignes(const Octets_Lignes& other) { append(other.constData(), other.size()); }
+    // Bytes beyond their place change hands; bytes in place are copied.
+    Octets_Lignes(Octets_Lignes&& other) noexcept
+    {
+        if (other.mData == other.mEnPlace) {
+            append(other.mData, other.mSize);
+            return;
+        }
+        mData = std::exchange(other.mData, other.mEnPlace);
+        mSize = std::exchange(other.mSize, 0);
+        mCapacity = std::exchange(other.mCapacity, Taille_En_Place);
+    }
+    Octets_Lignes& operator=(const Octets_Lignes& other)
+    {
+        if (this != &other) {
+            mSize = 0;
+            append(other.constData(), other.size());
+        }
+        return *this;
+    }
+    ~Octets_Lignes()
+    {
+        if (mData != mEnPlace)
+            std::free(mData);
+    }
+
+    const char* constData() const { return mData; }
+    char* data() { return mData; }
+    qsizetype size() const { return mSize; }
+
+    // Room for `count` more bytes after the last one; the caller writes them and then moves the
+    // end with resize.
+    char* room(qsizetype count)
+    {
+        if (mSize + count > mCapacity) [[unlikely]]
+            grow(mSize + count);
+        return mData + mSize;
+    }
+    void resize(qsizetype size)
+    {
+        room(size - mSize);
+        mSize = size;
+    }
+    void append(const char* bytes, qsizetype count)
+    {
+        if (count > 0) // an empty view may have no bytes at all
+            std::memcpy(room(count), bytes, static_cast<size_t>(count));
+        mSize += count;
+    }
+    void append(char byte)
+    {
+        *room(1) = byte;
+        ++mSize;
+    }
+
+private:
+    static constexpr qsizetype Taille_En_Place = 256;
+    void grow(qsizetype needed);
+
+    char* mData = mEnPlace;
+    qsizetype mSize = 0;
+    qsizetype mCapacity = Taille_En_Place;
+    char mEnPlace[Taille_En_Place];
+};
 
 // The whole numbers a record line takes as numbers: characters and flags are not among them.
 template <class I>
@@ -46,13 +116,48 @@ using Pas_Un_Nombre = std::disjunction<std::is_same<I, bool>, std::is_same<I, ch
 template <class I>
 concept Entier_Ecrit = std::integral<I> && !Pas_Un_Nombre<I>::value;
 
+class Valeur_Ligne;
+
+// One line of several values, a blank between two (see Champs_Ligne).
+class Ligne_Champs {
+public:
+    QByteArrayView Octets() const { return QByteArrayView(mOctets.constData(), mOctets.size()); }
+
+private:
+    friend Ligne_Champs Champs_Ligne(std::initializer_list<Valeur_Ligne> fields);
+    Octets_Lignes mOctets;
+};
+
 // One value of a record line: a text as it is, a whole number or a double as vk::Str writes it.
+// A value names the text or bytes it is made of without copying them: it lives, as the lists of
+// values of a record's lines do, only within the expression that writes the line.
 class Valeur_Ligne {
 public:
-    Valeur_Ligne(const QString& text);
-    Valeur_Ligne(const char* literal); // a literal: its characters are not copied
-    Valeur_Ligne(const QByteArray& ascii);
-    Valeur_Ligne(double value);
+    Valeur_Ligne(const QString& text)
+        : mGenre(Genre::Texte)
+        , mTexte(&text)
+    {
+    }
+    Valeur_Ligne(const char* literal) // a literal: its characters are not copied
+        : mGenre(Genre::Octets)
+        , mOctets(literal, std::strlen(literal))
+    {
+    }
+    Valeur_Ligne(const QByteArray& ascii)
+        : mGenre(Genre::Octets)
+        , mOctets(ascii)
+    {
+    }
+    Valeur_Ligne(const Ligne_Champs& fields)
+        : mGenre(Genre::Octets)
+        , mOctets(fields.Octets())
+    {
+    }
+    Valeur_Ligne(double value)
+        : mGenre(Genre::Reel)
+        , mReel(value)
+    {
+    }
     template <Entier_Ecrit I>
     Valeur_Ligne(I value)
         : mGenre(Genre::Entier)
@@ -64,19 +169,18 @@ public:
     void Ecrit(Octets_Lignes& bytes) const;
 
 private:
-    friend Valeur_Ligne Champs_Ligne(std::initializer_list<Valeur_Ligne> fields);
-    enum class Genre { Texte, Ascii, Octets, Reel, Entier };
-    Valeur_Ligne() = default;
-    Genre mGenre = Genre::Octets;
-    QString mTexte;
-    QByteArray mAscii;
-    Octets_Lignes mOctets;
-    double mReel = 0;
-    int64_t mEntier = 0;
+    enum class Genre { Texte, Octets, Reel, Entier };
+    Genre mGenre;
+    union {
+        const QString* mTexte;
+        QByteArrayView mOctets;
+        double mReel;
+        int64_t mEntier;
+    };
 };
 
 // One line of several values, a blank between two.
-Valeur_Ligne Champs_Ligne(std::initializer_list<Valeur_Ligne> fields);
+Ligne_Champs Champs_Ligne(std::initializer_list<Valeur_Ligne> fields);
 
 // The lines of a record or of a block of it, as the file holds them: UTF-8, each line followed
 // by the file's line end (CR LF).
@@ -92,6 +196,13 @@ public:
     // A line of one number, written straight into the bytes.
     Bloc_Lignes& operator<<(double value);
     Bloc_Lignes& operator<<(const Bloc_Lignes& block);
+    // One line per value, as the list constructor makes them.
+    Bloc_Lignes& Lignes(std::initializer_list<Valeur_Ligne> lines);
+    // A line of several values, a blank between two, written straight into the bytes.
+    Bloc_Lignes& Champs(std::initializer_list<Valeur_Ligne> fields);
+    // A line of the numbers at first .. last of the list, a blank between two.
+    template <class Number>
+    Bloc_Lignes& Nombres(const vk::Array<Number>& numbers, int64_t first, int64_t last);
 
     QByteArrayView Octets() const { return QByteArrayView(mOctets.constData(), mOctets.size()); }
     // The lines as one text, each followed by CR LF.

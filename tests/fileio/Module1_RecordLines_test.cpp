@@ -7,6 +7,7 @@
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
 #include "platform/files/LineStreams.h"
+#include "platform/text/Numbers.h"
 
 #include <QBuffer>
 
@@ -123,6 +124,36 @@ TEST(RecordLines, ArrowLines)
 
     EXPECT_EQ(written([&](vk::LineWriter& w) { Module1::Ecrit_Fleches(w, start, nullptr, false); }),
         Module1::Str_Fleches(start, nullptr, false).toUtf8());
+}
+
+// A record longer than the room its block keeps in place (a polygon of many points, a long text)
+// keeps every byte, also when it is copied, moved or joined to another block.
+TEST(RecordLines, ABlockLongerThanItsPlaceKeepsEveryByte)
+{
+    vk::Array<double> X;
+    vk::Array<double> Y;
+    QStringList expected;
+    for (int i = 0; i < 200; ++i) {
+        X.Append(1000.0 / (i + 3));
+        Y.Append(-0.1 * i);
+        expected << vk::Str(X(i)) << vk::Str(Y(i));
+    }
+    const QString text(600, u'\u00e9');
+    Module1::Bloc_Lignes block = Module1::Lignes_Points(X, Y);
+    block << text << Module1::Champs_Ligne({ 7, text, 2.5 });
+    expected << text << "7 " + text + " 2.5";
+    EXPECT_EQ(block, expected);
+
+    const Module1::Bloc_Lignes copy = block;
+    const Module1::Bloc_Lignes moved = std::move(block);
+    EXPECT_EQ(copy, expected);
+    EXPECT_EQ(moved, expected);
+    Module1::Bloc_Lignes joined { "1" };
+    joined << moved;
+    expected.prepend("1");
+    EXPECT_EQ(joined, expected);
+    EXPECT_EQ(written([&](vk::LineWriter& w) { Module1::Ecrit_Lignes(w, joined); }),
+        Module1::Str_Lignes(joined).toUtf8());
 }
 
 } // namespace

@@ -23,24 +23,22 @@
 #include "platform/files/LineStreams.h"
 #include "platform/text/Numbers.h"
 
-#include <functional>
-
 namespace {
 
-// Hands the record's lines to `out` block by block, in record order, so that a failure leaves
-// the blocks before it written.
-void Enregistrement(Objet_Arc& arc, const std::function<void(const Module1::Bloc_Lignes&)>& out)
+// The record's lines, in record order.
+Module1::Bloc_Lignes Enregistrement(Objet_Arc& arc)
 {
-    out({ "8", arc.Ep_Trait, arc.Ech_Obj });
-    out(Module1::Lignes_Couleur(arc.CLine, arc.TrLine, arc.Rares().hexColorLine));
-    out({ arc.Centre_X(), arc.Centre_Y(), Module1::Champs_Ligne({ arc.Rayon_X(), arc.Rayon_Y() }),
+    Module1::Bloc_Lignes lines { "8", arc.Ep_Trait, arc.Ech_Obj };
+    lines << Module1::Lignes_Couleur(arc.CLine, arc.TrLine, arc.Rares().hexColorLine);
+    lines.Lignes({ arc.Centre_X(), arc.Centre_Y(), Module1::Champs_Ligne({ arc.Rayon_X(), arc.Rayon_Y() }),
         arc.Angle_Depart(), arc.Balayage() });
-    out(Module1::Lignes_Couleur(arc.CFond, arc.TrFond, arc.Rares().hexColorBack));
-    out({ Module1::Ligne_Remplissage(arc) });
-    out(Module1::Lignes_Pointille(arc.isPointille, arc.SPointille));
-    out(Module1::Lignes_Groupe(arc.isGrouped, arc.Num_Group, arc.isLocked));
-    out(Module1::Lignes_Fleches(arc.FlecheD(), arc.FlecheF(), false));
-    out({ arc.Num_Layer });
+    lines << Module1::Lignes_Couleur(arc.CFond, arc.TrFond, arc.Rares().hexColorBack);
+    lines.Lignes({ Module1::Ligne_Remplissage(arc) });
+    lines << Module1::Lignes_Pointille(arc.isPointille, arc.SPointille);
+    lines << Module1::Lignes_Groupe(arc.isGrouped, arc.Num_Group, arc.isLocked);
+    lines << Module1::Lignes_Fleches(arc.FlecheD(), arc.FlecheF(), false);
+    lines.Lignes({ arc.Num_Layer });
+    return lines;
 }
 
 } // namespace
@@ -49,17 +47,13 @@ void Enregistrement(Objet_Arc& arc, const std::function<void(const Module1::Bloc
 // then abandons the save and keeps the old file.
 void Objet_Arc::Fichier_Texte2(vk::LineWriter& stream)
 {
-    Module1::Bloc_Lignes lines;
-    Enregistrement(*this, [&lines](const Module1::Bloc_Lignes& block) { lines << block; });
-    Module1::Ecrit_Lignes(stream, lines);
+    Module1::Ecrit_Lignes(stream, Enregistrement(*this));
 }
 
 QString Objet_Arc::Return_As_String()
 {
     try {
-        Module1::Bloc_Lignes lines;
-        Enregistrement(*this, [&lines](const Module1::Bloc_Lignes& block) { lines << block; });
-        return Module1::Str_Lignes(lines);
+        return Module1::Str_Lignes(Enregistrement(*this));
     }
     VK_CATCH("Objet_Arc:Return_As_String", QString())
 }

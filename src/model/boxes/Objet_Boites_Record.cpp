@@ -29,27 +29,24 @@
 #include "platform/files/LineStreams.h"
 #include "platform/text/Numbers.h"
 
-#include <functional>
-
 namespace {
 
-using Sortie = std::function<void(const Module1::Bloc_Lignes&)>;
-
-// Hands the record's lines to `out` block by block, in record order, so that a failure leaves
-// the blocks before it written. `diametres` holds the rounded rectangle's Diam1 and Diam2
+// The record's lines, in record order. `diametres` holds the rounded rectangle's Diam1 and Diam2
 // lines, empty for the other kinds.
-void Enregistrement(Objet_4Poignees& box, const Module1::Bloc_Lignes& diametres, const Sortie& out)
+Module1::Bloc_Lignes Enregistrement(Objet_4Poignees& box, const Module1::Bloc_Lignes& diametres)
 {
-    out({ box.Return_type(), Module1::Champs_Ligne({ box.Ep_Trait, box.angle }), box.Ech_Obj });
-    out(Module1::Lignes_Couleur(box.CLine, box.TrLine, box.Rares().hexColorLine));
-    out(Module1::Lignes_Points(box.LPointsX, box.LPointsY));
-    out(Module1::Lignes_Couleur(box.CFond, box.TrFond, box.Rares().hexColorBack));
-    out({ Module1::Ligne_Remplissage(box) });
-    out(diametres);
-    out(Module1::Lignes_Pointille(box.isPointille, box.SPointille));
-    out(Module1::Lignes_Groupe(box.isGrouped, box.Num_Group, box.isLocked));
+    Module1::Bloc_Lignes lines { box.Return_type(), Module1::Champs_Ligne({ box.Ep_Trait, box.angle }),
+        box.Ech_Obj };
+    lines << Module1::Lignes_Couleur(box.CLine, box.TrLine, box.Rares().hexColorLine);
+    lines << Module1::Lignes_Points(box.LPointsX, box.LPointsY);
+    lines << Module1::Lignes_Couleur(box.CFond, box.TrFond, box.Rares().hexColorBack);
+    lines.Lignes({ Module1::Ligne_Remplissage(box) });
+    lines << diametres;
+    lines << Module1::Lignes_Pointille(box.isPointille, box.SPointille);
+    lines << Module1::Lignes_Groupe(box.isGrouped, box.Num_Group, box.isLocked);
     // Box shapes carry no arrow heads.
-    out({ "0", box.Num_Layer });
+    lines.Lignes({ "0", box.Num_Layer });
+    return lines;
 }
 
 Module1::Bloc_Lignes Lignes_Diametres(const Objet_RRect& rrect)
@@ -60,17 +57,13 @@ Module1::Bloc_Lignes Lignes_Diametres(const Objet_RRect& rrect)
 // The record is built whole before a line goes out.
 void Ecrit(vk::LineWriter& stream, Objet_4Poignees& box, const Module1::Bloc_Lignes& diametres)
 {
-    Module1::Bloc_Lignes lines;
-    Enregistrement(box, diametres, [&lines](const Module1::Bloc_Lignes& block) { lines << block; });
-    Module1::Ecrit_Lignes(stream, lines);
+    Module1::Ecrit_Lignes(stream, Enregistrement(box, diametres));
 }
 
 // The whole record, or nothing: a failure reaches the caller before any text is returned.
 QString Texte(Objet_4Poignees& box, const Module1::Bloc_Lignes& diametres)
 {
-    Module1::Bloc_Lignes lines;
-    Enregistrement(box, diametres, [&lines](const Module1::Bloc_Lignes& block) { lines << block; });
-    return Module1::Str_Lignes(lines);
+    return Module1::Str_Lignes(Enregistrement(box, diametres));
 }
 
 // The box's own values; `diametres` points to the rounded rectangle's, nil for the other kinds.

@@ -8,27 +8,18 @@
 #include "model/undo/Undo_Data.h"
 #include "platform/text/Numbers.h"
 
-void Enregistre_Liste_Points(Objet_BasePolygon& object, const Module1::Valeur_Ligne& typeLine,
-    const vk::Array<double>& X, const vk::Array<double>& Y,
-    const std::function<void(const Module1::Bloc_Lignes&)>& out)
-{
-    out({ typeLine, object.Ep_Trait, object.Ech_Obj });
-    out(Module1::Lignes_Couleur(object.CLine, object.TrLine, object.Rares().hexColorLine));
-    out(Module1::Lignes_Couleur(object.CFond, object.TrFond, object.Rares().hexColorBack));
-    out({ Module1::Ligne_Remplissage(object), X.LastIndex() });
-    out(Module1::Lignes_Points(X, Y));
-    out(Module1::Lignes_Pointille(object.isPointille, object.SPointille));
-    out(Module1::Lignes_Groupe(object.isGrouped, object.Num_Group, object.isLocked));
-    out(Module1::Lignes_Fleches(object.FlecheD, object.FlecheF, true));
-    out({ object.Num_Layer });
-}
-
 Module1::Bloc_Lignes Lignes_Liste_Points(Objet_BasePolygon& object, const Module1::Valeur_Ligne& typeLine,
     const vk::Array<double>& X, const vk::Array<double>& Y)
 {
-    Module1::Bloc_Lignes lines;
-    Enregistre_Liste_Points(
-        object, typeLine, X, Y, [&lines](const Module1::Bloc_Lignes& block) { lines << block; });
+    Module1::Bloc_Lignes lines { typeLine, object.Ep_Trait, object.Ech_Obj };
+    lines << Module1::Lignes_Couleur(object.CLine, object.TrLine, object.Rares().hexColorLine);
+    lines << Module1::Lignes_Couleur(object.CFond, object.TrFond, object.Rares().hexColorBack);
+    lines.Lignes({ Module1::Ligne_Remplissage(object), X.LastIndex() });
+    lines << Module1::Lignes_Points(X, Y);
+    lines << Module1::Lignes_Pointille(object.isPointille, object.SPointille);
+    lines << Module1::Lignes_Groupe(object.isGrouped, object.Num_Group, object.isLocked);
+    lines << Module1::Lignes_Fleches(object.FlecheD, object.FlecheF, true);
+    lines.Lignes({ object.Num_Layer });
     return lines;
 }
 

@@ -29,13 +29,8 @@
 #include <cstdint>
 #include <functional>
 
-// Hands the drawing-file record of `object`, its points X / Y and its first line `typeLine`, to
-// `out` block by block in record order, so that a failure leaves the blocks before it handed on.
-void Enregistre_Liste_Points(Objet_BasePolygon& object, const Module1::Valeur_Ligne& typeLine,
-    const vk::Array<double>& X, const vk::Array<double>& Y,
-    const std::function<void(const Module1::Bloc_Lignes&)>& out);
-
-// The same record whole: a failure gives no line at all.
+// The drawing-file record of `object`, its points X / Y and its first line `typeLine`, whole:
+// a failure gives no line at all.
 Module1::Bloc_Lignes Lignes_Liste_Points(Objet_BasePolygon& object, const Module1::Valeur_Ligne& typeLine,
     const vk::Array<double>& X, const vk::Array<double>& Y);
 

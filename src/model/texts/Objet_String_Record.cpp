@@ -26,11 +26,7 @@
 #include "platform/files/LineStreams.h"
 #include "platform/text/Numbers.h"
 
-#include <functional>
-
 namespace {
-
-using Sortie = std::function<void(const Module1::Bloc_Lignes&)>;
 
 const QString Marque_Saut = QStringLiteral("\\&13\\");
 
@@ -54,24 +50,24 @@ QString Sans_Sauts(QString text)
     return text;
 }
 
-// Hands the record's lines to `out` block by block, in record order, so that a failure leaves
-// the blocks before it written.
-void Enregistrement(Objet_String& text, const Sortie& out)
+// The record's lines, in record order.
+Module1::Bloc_Lignes Enregistrement(Objet_String& text)
 {
     QString breaks = Sauts_En_LF(text.Texte);
     // The text keeps the line breaks its record writes; the next undo snapshot sees the change.
     if (breaks != text.Texte || breaks.isNull() != text.Texte.isNull())
         text.Marque_Change();
     text.Texte = std::move(breaks);
-    out({ text.Return_type(), text.Ep_Trait, text.Ech_Obj });
-    out(Module1::Lignes_Couleur(text.CLine, text.TrLine, text.Rares().hexColorLine));
-    out({ Module1::Champs_Ligne({ text.LPointsX(0), text.LPointsY(0), text.LPointsX(1) }),
+    Module1::Bloc_Lignes lines { text.Return_type(), text.Ep_Trait, text.Ech_Obj };
+    lines << Module1::Lignes_Couleur(text.CLine, text.TrLine, text.Rares().hexColorLine);
+    lines.Lignes({ Module1::Champs_Ligne({ text.LPointsX(0), text.LPointsY(0), text.LPointsX(1) }),
         Module1::Champs_Ligne({ text.LPointsY(1), Marque_Sauts(text.mRTFData) }), Marque_Sauts(text.Texte),
         Sans_Sauts(text.mFont), text.Option1, text.Option2 });
-    out(Module1::Lignes_Couleur(text.CFond, text.TrFond, text.Rares().hexColorBack));
-    out({ text.isRempli ? "1" : "0", text.angle });
-    out(Module1::Lignes_Groupe(text.isGrouped, text.Num_Group, text.isLocked));
-    out({ "0", text.Num_Layer });
+    lines << Module1::Lignes_Couleur(text.CFond, text.TrFond, text.Rares().hexColorBack);
+    lines.Lignes({ text.isRempli ? "1" : "0", text.angle });
+    lines << Module1::Lignes_Groupe(text.isGrouped, text.Num_Group, text.isLocked);
+    lines.Lignes({ "0", text.Num_Layer });
+    return lines;
 }
 
 } // namespace
@@ -80,9 +76,7 @@ void Enregistrement(Objet_String& text, const Sortie& out)
 // then abandons the save and keeps the old file.
 void Objet_String::Fichier_Texte2(vk::LineWriter& stream)
 {
-    Module1::Bloc_Lignes lines;
-    Enregistrement(*this, [&lines](const Module1::Bloc_Lignes& block) { lines << block; });
-    Module1::Ecrit_Lignes(stream, lines);
+    Module1::Ecrit_Lignes(stream, Enregistrement(*this));
 }
 
 bool Objet_String::Ligne_Texte_Vide(const QString& line)
@@ -100,9 +94,7 @@ bool Objet_String::Texte_Vide_En_Fichier() const
 QString Objet_String::Return_As_String()
 {
     try {
-        Module1::Bloc_Lignes lines;
-        Enregistrement(*this, [&lines](const Module1::Bloc_Lignes& block) { lines << block; });
-        return Module1::Str_Lignes(lines);
+        return Module1::Str_Lignes(Enregistrement(*this));
     }
     VK_CATCH("Objet_String:Return_As_String", QString())
 }

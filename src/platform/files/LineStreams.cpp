@@ -228,7 +228,8 @@ void LineWriter::flush()
     const qint64 written = mDevice->write(mBuffer);
     if (written != mBuffer.size())
         fail(QStringLiteral("Cannot write: %1").arg(mDevice->errorString()));
-    mBuffer.clear();
+    // The buffer keeps its room for the next lines: a save fills it again and again.
+    mBuffer.resize(0);
 }
 
 void LineWriter::fail(const QString& reason)

@@ -1,6 +1,7 @@
 #include "platform/text/Numbers.h"
 
 #include "platform/text/NumberScan.h"
+#include "platform/text/NumberShortest.h"
 
 #include <array>
 #include <bit>
@@ -24,7 +25,7 @@ qsizetype StrChars(char (&buffer)[32], double value)
         return copy(value > 0 ? "INF" : "-INF");
     if (value == 0)
         return copy("0"); // also for -0
-    return std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer;
+    return detail::ShortestChars(buffer, value) - buffer;
 }
 
 qsizetype StrChars(char (&buffer)[32], int64_t value)

@@ -197,6 +197,31 @@ TEST(LineWriter, EndsEveryLineWithCrLf)
     EXPECT_EQ(windows, QByteArray("\x80 5\r\n"));
 }
 
+// A writer holds lines back and sends them out in large pieces, its buffer used again after each:
+// what reaches the device is every line in its order, however the pieces fall.
+TEST(LineWriter, ManyLinesGoOutWholeAcrossItsBuffer)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QByteArray expected;
+    {
+        LineWriter writer(&buffer);
+        for (int i = 0; i < 30000; ++i) {
+            const QByteArray line = QByteArray::number(i) + QByteArray(i % 37, char('a' + i % 26));
+            if (i % 2 == 0)
+                writer.WriteLine(QString::fromLatin1(line));
+            else
+                writer.WriteUtf8(QByteArray(line + "\r\n"));
+            expected += line;
+            expected += "\r\n";
+        }
+        writer.Commit();
+    }
+    ASSERT_GT(expected.size(), 4 << 16);
+    EXPECT_EQ(bytes, expected);
+}
+
 TEST(LineWriter, FilesAreReplacedOnlyOnCommit)
 {
     QTemporaryDir dir;

@@ -42,6 +42,53 @@ TEST(Numbers, StrReadsBackBitForBit)
     EXPECT_TRUE(std::isnan(Val(Str(std::numeric_limits<double>::quiet_NaN()))));
 }
 
+// Str writes what std::to_chars writes for every finite, nonzero double: its own road for the
+// values of a drawing and the library's for the others, alike to the character. Seeded values of
+// every kind a file holds - coordinates, angles, lengths with few decimals, whole numbers, tiny and
+// huge values, any bit pattern, the values next to the powers of two and of ten, the bounds of its
+// road - each with both signs.
+TEST(Numbers, StrIsTheShortestTextOfTheLibrary)
+{
+    int64_t compared = 0;
+    const auto same = [&compared](double x) {
+        for (const double v : { x, -x }) {
+            if (!std::isfinite(v) || v == 0)
+                continue;
+            char buffer[32];
+            const std::string expected(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+            ASSERT_EQ(Str(v).toStdString(), expected) << std::bit_cast<uint64_t>(v);
+            ++compared;
+        }
+    };
+    for (int e = -1074; e <= 1023; ++e) {
+        const double p = std::ldexp(1.0, e);
+        for (const double v : { p, std::nextafter(p, 0.0), std::nextafter(p, infinity) })
+            same(v);
+    }
+    for (int e = -30; e <= 30; ++e) {
+        const double p = std::pow(10.0, e);
+        for (const double v : { p, std::nextafter(p, 0.0), std::nextafter(p, infinity) })
+            same(v);
+    }
+    for (int i = 1; i <= 20000; ++i) {
+        for (const double v :
+            { double(i), i / 10.0, i / 100.0, i / 1000.0, i * 0.1, i * 0.25, i / 3.0, i * 1e-7 })
+            same(v);
+    }
+    std::mt19937_64 random(20261228);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int n = 0; n < 100000; ++n) {
+        same(std::bit_cast<double>(random()));
+        same(unit(random) * 4000); // coordinates
+        same(unit(random) * 360); // angles
+        same(std::round(unit(random) * 1e6) / 1000); // lengths with three decimals
+        same(std::ldexp(unit(random) + 0.5, static_cast<int>(random() % 120) - 70)); // in and beyond the road
+        same(std::ldexp(static_cast<double>(random() >> 11), -static_cast<int>(random() % 93))); // m * 2^-e
+        same(static_cast<double>(random() >> (11 + random() % 50))); // whole numbers
+    }
+    EXPECT_GT(compared, 1500000);
+}
+
 TEST(Numbers, StrTexts)
 {
     EXPECT_EQ(Str(0.1 + 0.2), "0.30000000000000004");

@@ -1,0 +1,218 @@
+#include "platform/text/NumberShortest.h"
+
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+
+namespace vk::detail {
+
+namespace {
+
+using U128 = unsigned __int128;
+
+constexpr int MaxPower = 28; // the table holds 10^0 .. 10^28
+
+constexpr int floorLog2Pow10(int e)
+{
+    return (e * 1741647) >> 19;
+}
+
+constexpr int floorLog10Pow2(int e)
+{
+    return (e * 1262611) >> 22;
+}
+
+constexpr int floorLog10ThreeQuartersPow2(int e)
+{
+    return (e * 1262611 - 524031) >> 22;
+}
+
+// For each power of ten 10^j: 10^j * 2^(127 - floor(log2 10^j)) + 1, its top bit the 128th.
+struct Powers {
+    U128 g[MaxPower + 1] {};
+    bool exact = true;
+};
+
+constexpr Powers makePowers()
+{
+    Powers t;
+    U128 p = 1;
+    for (int j = 0; j <= MaxPower; ++j, p *= 10) {
+        const int top = floorLog2Pow10(j);
+        int width = 0;
+        for (U128 q = p; q != 0; q >>= 1)
+            ++width;
+        t.exact = t.exact && width - 1 == top;
+        t.g[j] = (p << (127 - top)) + 1;
+    }
+    return t;
+}
+
+constexpr Powers powers = makePowers();
+static_assert(powers.exact, "the powers of ten must be exact, their top bit the 128th");
+
+// (g * cp) / 2^128, rounded to odd.
+uint64_t roundToOdd(U128 g, uint64_t cp)
+{
+    const U128 low = static_cast<U128>(static_cast<uint64_t>(g)) * cp;
+    const U128 y = static_cast<U128>(static_cast<uint64_t>(g >> 64)) * cp + static_cast<uint64_t>(low >> 64);
+    return static_cast<uint64_t>(y >> 64) | (static_cast<uint64_t>(y) > 1 ? 1 : 0);
+}
+
+// The shortest decimal digits * 10^exponent that reads back as the positive value; false outside
+// the range the table covers.
+bool shortestDecimal(double value, uint64_t& digits, int& exponent)
+{
+    const auto bits = std::bit_cast<uint64_t>(value);
+    const uint64_t fraction = bits & ((uint64_t(1) << 52) - 1);
+    const int biased = static_cast<int>(bits >> 52) & 0x7FF;
+    const uint64_t m2 = fraction | (uint64_t(1) << 52);
+    const int e2 = biased - 1075;
+    if (biased == 0 || biased == 0x7FF || e2 > 0 || e2 < -92)
+        return false;
+    if (-e2 < 53 && (m2 & ((uint64_t(1) << -e2) - 1)) == 0) {
+        // A whole number.
+        digits = m2 >> -e2;
+        exponent = 0;
+        return true;
+    }
+    const bool even = m2 % 2 == 0;
+    const bool lowerCloser = fraction == 0 && biased > 1;
+    const int k = lowerCloser ? floorLog10ThreeQuartersPow2(e2) : floorLog10Pow2(e2);
+    if (-k < 0 || -k > MaxPower)
+        return false;
+    const int h = e2 + floorLog2Pow10(-k) + 1;
+    const U128 g = powers.g[-k];
+    const uint64_t vbl = roundToOdd(g, (4 * m2 - 2 + lowerCloser) << h);
+    const uint64_t vb = roundToOdd(g, (4 * m2) << h);
+    const uint64_t vbr = roundToOdd(g, (4 * m2 + 2) << h);
+    const uint64_t lower = vbl + !even;
+    const uint64_t upper = vbr - !even;
+    const uint64_t s = vb / 4;
+    if (s >= 10) {
+        // One digit fewer, when exactly one of its two neighbours lies inside.
+        const uint64_t sp = s / 10;
+        const bool upInside = lower <= 40 * sp;
+        const bool wpInside = 40 * sp + 40 <= upper;
+        if (upInside != wpInside) {
+            digits = sp + wpInside;
+            exponent = k + 1;
+            return true;
+        }
+    }
+    const bool uInside = lower <= 4 * s;
+    const bool wInside = 4 * s + 4 <= upper;
+    if (uInside != wInside) {
+        digits = s + wInside;
+        exponent = k;
+        return true;
+    }
+    const uint64_t middle = 4 * s + 2;
+    digits = s + (vb > middle || (vb == middle && (s & 1) != 0));
+    exponent = k;
+    return true;
+}
+
+constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                         "8081828384858687888990919293949596979899";
+
+constexpr uint64_t Tens[] = { 1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
+    100000000ull, 1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull,
+    100000000000000ull, 1000000000000000ull, 10000000000000000ull, 100000000000000000ull,
+    1000000000000000000ull, 10000000000000000000ull };
+
+// Writes the eight digits of x (below 10^8) at `at`.
+void writeEight(char* at, uint32_t x)
+{
+    const uint32_t high = x / 10000;
+    const uint32_t low = x % 10000;
+    std::memcpy(at, Pairs + 2 * (high / 100), 2);
+    std::memcpy(at + 2, Pairs + 2 * (high % 100), 2);
+    std::memcpy(at + 4, Pairs + 2 * (low / 100), 2);
+    std::memcpy(at + 6, Pairs + 2 * (low % 100), 2);
+}
+
+// Writes the 24 last digits of x, zeros before its first, at `at`: x below 10^17 as two halves of
+// eight and one digit, the digits of each half made apart.
+void writeDigits24(char* at, uint64_t x)
+{
+    const uint64_t top = x / 100000000;
+    writeEight(at + 16, static_cast<uint32_t>(x - top * 100000000));
+    writeEight(at + 8, static_cast<uint32_t>(top % 100000000));
+    writeEight(at, static_cast<uint32_t>(top / 100000000));
+}
+
+int digitCount(uint64_t x)
+{
+    const int n = (std::bit_width(x | 1) * 1233 >> 12) + 1;
+    return n - (x < Tens[n - 1] ? 1 : 0);
+}
+
+} // namespace
+
+char* ShortestChars(char* out, double value)
+{
+    uint64_t s = 0;
+    int k = 0;
+    if (!shortestDecimal(value < 0 ? -value : value, s, k))
+        return std::to_chars(out, out + 32, value).ptr;
+    while (s % 10 == 0) {
+        s /= 10;
+        ++k;
+    }
+    // s * 10^k, s of n digits: the fixed form when it is not longer than the scientific one.
+    const int n = digitCount(s);
+    const int e = k + n - 1;
+    const int scientific = (n == 1 ? 1 : n + 1) + 2 + (e >= 100 || e <= -100 ? 3 : 2);
+    const int fixed = k >= 0 ? n + k : (e >= 0 ? n + 1 : 2 - k);
+    char digits[48];
+    writeDigits24(digits, s);
+    const char* first = digits + 24 - n;
+    char text[64];
+    char* at = text;
+    if (value < 0)
+        *at++ = '-';
+    if (fixed <= scientific) {
+        if (k >= 0) {
+            std::memcpy(at, first, 16);
+            std::memcpy(at + 16, first + 16, 8);
+            std::memset(at + n, '0', static_cast<size_t>(k));
+            at += n + k;
+        } else if (e >= 0) {
+            const int whole = n + k;
+            std::memcpy(at, first, 16);
+            at[whole] = '.';
+            std::memcpy(at + whole + 1, first + whole, 16);
+            at += n + 1;
+        } else {
+            at[0] = '0';
+            at[1] = '.';
+            std::memset(at + 2, '0', static_cast<size_t>(-k - n));
+            std::memcpy(at + 2 - k - n, first, 16);
+            std::memcpy(at + 2 - k - n + 16, first + 16, 8);
+            at += 2 - k;
+        }
+    } else {
+        at[0] = first[0];
+        at[1] = '.';
+        std::memcpy(at + 2, first + 1, 16);
+        at += n > 1 ? n + 1 : 1;
+        *at++ = 'e';
+        int x = e;
+        *at++ = x < 0 ? '-' : '+';
+        if (x < 0)
+            x = -x;
+        if (x >= 100) {
+            *at++ = static_cast<char>('0' + x / 100);
+            x %= 100;
+        }
+        *at++ = static_cast<char>('0' + x / 10);
+        *at++ = static_cast<char>('0' + x % 10);
+    }
+    std::memcpy(out, text, 32);
+    return out + (at - text);
+}
+
+} // namespace vk::detail
