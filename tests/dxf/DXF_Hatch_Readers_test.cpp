@@ -87,6 +87,21 @@ protected:
         }
         return polygons;
     }
+
+    // A 20 by 10 rectangle appended to the drawing, as an outline a hatch may name.
+    vk::Ref<Objet_Dessin> outlineBox()
+    {
+        auto box = std::make_shared<Objet_Rect>();
+        box->Constructor(nullptr);
+        box->LPointsX(0) = 0;
+        box->LPointsY(0) = 0;
+        box->LPointsX(1) = 20;
+        box->LPointsY(1) = 10;
+        box->Min_Max();
+        drawing().Liste_Objet.Append(box);
+        drawing().Dim_Liste = drawing().Liste_Objet.LastIndex();
+        return vk::Ref<Objet_Dessin>(box);
+    }
 };
 
 } // namespace
@@ -290,18 +305,7 @@ TEST_F(DxfHatchReaders, AnAssociativeHatchFindsItsOutlineByTheWholeHandle)
         { "ABCDEF0123", "ABCDEF0124", false },
     };
     const DXF_Outline path { { 0, 0 }, { 0, 10 }, { 20, 10 }, { 20, 0 }, { 0, 0 } };
-    const auto rectangle = [&] {
-        auto box = std::make_shared<Objet_Rect>();
-        box->Constructor(nullptr);
-        box->LPointsX(0) = 0;
-        box->LPointsY(0) = 0;
-        box->LPointsX(1) = 20;
-        box->LPointsY(1) = 10;
-        box->Min_Max();
-        drawing().Liste_Objet.Append(box);
-        drawing().Dim_Liste = drawing().Liste_Objet.LastIndex();
-        return vk::Ref<Objet_Dessin>(box);
-    };
+    const auto rectangle = [&] { return outlineBox(); };
     for (const bool outlineFirst : { true, false }) {
         for (const Case& c : cases) {
             DXF_Forget_Hatch_Links();
@@ -318,6 +322,55 @@ TEST_F(DxfHatchReaders, AnAssociativeHatchFindsItsOutlineByTheWholeHandle)
                 DXF_Hatch_Boundary(QString::fromLatin1(c.handle), outline);
             const std::string what
                 = std::string(c.handle) + " / " + c.named + (outlineFirst ? ", outline first" : "");
+            EXPECT_EQ(outline->isRempli, c.folds) << what;
+            EXPECT_EQ(drawing().Dim_Liste, c.folds ? before - 1 : before) << what;
+        }
+    }
+    DXF_Forget_Hatch_Links();
+}
+
+// The entity readers keep an outline's handle as the bytes of its line: it finds the hatch that
+// names the text those bytes read as, in UTF-8 or in the Windows code page, short or long.
+TEST_F(DxfHatchReaders, AnOutlinesHandleAsItsLineHoldsItIsTheTextItReadsAs)
+{
+    struct Case {
+        const char* bytes; // the outline's handle line
+        QString named; // by the hatch
+        bool folds;
+    };
+    const Case cases[] = {
+        { "1A", QStringLiteral("1A"), true },
+        { "1a", QStringLiteral("1A"), false },
+        { "1234567", QStringLiteral("1234567"), true },
+        { "12345678", QStringLiteral("12345678"), true },
+        { "12345678", QStringLiteral("1234567"), false },
+        { "1\xc3\xa9", QStringLiteral("1\u00e9"), true },
+        { "1\xe9", QStringLiteral("1\u00e9"), true },
+        { "1\xe9", QStringLiteral("1\u00c9"), false },
+        { "ABCDEF01\xc3\xa9", QStringLiteral("ABCDEF01\u00e9"), true },
+    };
+    const DXF_Outline path { { 0, 0 }, { 0, 10 }, { 20, 10 }, { 20, 0 }, { 0, 0 } };
+    for (const bool outlineFirst : { true, false }) {
+        for (const Case& c : cases) {
+            DXF_Forget_Hatch_Links();
+            // Other outlines read before, as a file has them, of both lengths.
+            DXF_Line other;
+            for (int i = 0; i < 50; ++i) {
+                other.setBytes(QByteArray::number(i % 2 ? 0x400 + i : 0x10000000 + i, 16));
+                DXF_Hatch_Boundary(other, outlineBox());
+            }
+            const vk::Ref<Objet_Dessin> outline = outlineBox();
+            const vk::Ref<Objet_Dessin> fill = outlineBox();
+            const int64_t before = drawing().Dim_Liste;
+            DXF_Line handle;
+            handle.setBytes(c.bytes);
+            if (outlineFirst)
+                DXF_Hatch_Boundary(handle, outline);
+            DXF_Associated_Hatch(c.named, fill, path);
+            if (!outlineFirst)
+                DXF_Hatch_Boundary(handle, outline);
+            const std::string what = std::string(c.bytes) + " / " + c.named.toStdString()
+                + (outlineFirst ? ", outline first" : "");
             EXPECT_EQ(outline->isRempli, c.folds) << what;
             EXPECT_EQ(drawing().Dim_Liste, c.folds ? before - 1 : before) << what;
         }

@@ -36,27 +36,6 @@ DXF_Entity::DXF_Entity(const DXF_Target& t, unsigned groups)
         Fl_DXF_Visible = true;
 }
 
-namespace {
-
-// The handle of the current value into DXF_Entity_Handle. Every entity has one: a handle of
-// ASCII characters (hexadecimal digits, as writers give them) is copied into the storage the
-// text already has, so that reading it makes no new text.
-void takeHandle()
-{
-    const QByteArrayView bytes = DXF_Value.bytes();
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            DXF_Entity_Handle = DXF_Value.text();
-            return;
-        }
-    DXF_Entity_Handle.resize(bytes.size());
-    QChar* const out = DXF_Entity_Handle.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = QLatin1Char(bytes[i]);
-}
-
-} // namespace
-
 bool DXF_Entity::readCommon(int64_t code)
 {
     static DXF_Repeated_Name lineTypes;
@@ -103,7 +82,7 @@ bool DXF_Entity::readCommon(int64_t code)
     case 5:
         // The entity's own handle comes first; the vertices of a polyline have theirs too.
         if (!target.block && DXF_Entity_Handle.isEmpty())
-            takeHandle();
+            DXF_Entity_Handle = DXF_Value;
         return true;
     default:
         return false;

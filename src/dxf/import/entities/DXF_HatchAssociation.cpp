@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <numbers>
 #include <unordered_map>
 #include <utility>
@@ -23,7 +24,7 @@
 
 namespace DXF_Module {
 
-QString DXF_Entity_Handle;
+DXF_Line DXF_Entity_Handle;
 
 namespace {
 
@@ -58,6 +59,31 @@ struct Handle_Key {
         if (packed == 0)
             text = handle;
     }
+    // The key of a handle as its line holds it: the same key as that of the line's text.
+    explicit Handle_Key(const DXF_Line& handle)
+    {
+        const QByteArrayView bytes = handle.bytes();
+        if (bytes.size() <= 7) {
+            uint64_t packedBytes = uint64_t(bytes.size()) << 56;
+            for (qsizetype i = 0; i < bytes.size(); ++i) {
+                const auto c = static_cast<unsigned char>(bytes[i]);
+                // Beyond ASCII the text is decoded: its characters are not its bytes.
+                if (c >= 0x80) {
+                    *this = Handle_Key(handle.text());
+                    return;
+                }
+                packedBytes |= uint64_t(c) << (8 * i);
+            }
+            packed = packedBytes;
+        } else {
+            text = handle.text();
+        }
+    }
+    // The key of a handle packed before.
+    explicit Handle_Key(uint64_t packedHandle)
+        : packed(packedHandle)
+    {
+    }
     friend bool operator==(const Handle_Key&, const Handle_Key&) = default;
 };
 
@@ -85,10 +111,33 @@ Handle_Table<std::weak_ptr<Objet_Dessin>>& boundaries()
 
 // The boundaries read since a hatch last looked for one, in their order. Most files have no
 // associative hatch, or have it before its boundary: their boundaries only go at the end of this
-// list, one after the other, and the table is made of them when a hatch first needs it.
-std::vector<std::pair<Handle_Key, std::weak_ptr<Objet_Dessin>>>& unindexedBoundaries()
+// list, one after the other, and the table is made of them when a hatch first needs it. A file
+// leaves one for nearly every entity, so the usual handle, packed into its number, is kept in 24
+// bytes beside its object; the list grows in blocks of the heap, never copied to a larger one.
+// A handle that keeps its text never equals a packed one: the two lists keep the order that
+// counts, that of the boundaries of one handle.
+struct Unindexed_Boundaries {
+    struct Packed {
+        uint64_t packed;
+        std::weak_ptr<Objet_Dessin> outline;
+    };
+    std::deque<Packed> packed;
+    std::vector<std::pair<Handle_Key, std::weak_ptr<Objet_Dessin>>> texts;
+
+    bool empty() const { return packed.empty() && texts.empty(); }
+    size_t size() const { return packed.size() + texts.size(); }
+    void add(Handle_Key&& key, const std::shared_ptr<Objet_Dessin>& outline)
+    {
+        if (key.packed != 0)
+            packed.push_back(Packed { key.packed, outline });
+        else
+            texts.emplace_back(std::move(key), outline);
+    }
+};
+
+Unindexed_Boundaries& unindexedBoundaries()
 {
-    static std::vector<std::pair<Handle_Key, std::weak_ptr<Objet_Dessin>>> outlines;
+    static Unindexed_Boundaries outlines;
     return outlines;
 }
 
@@ -100,9 +149,11 @@ Handle_Table<std::weak_ptr<Objet_Dessin>>& indexedBoundaries()
     auto& waiting = unindexedBoundaries();
     if (!waiting.empty()) {
         table.reserve(table.size() + waiting.size());
-        for (auto& [key, outline] : waiting)
+        for (auto& [packed, outline] : waiting.packed)
+            table[Handle_Key(packed)] = std::move(outline);
+        for (auto& [key, outline] : waiting.texts)
             table[std::move(key)] = std::move(outline);
-        waiting.clear();
+        waiting = Unindexed_Boundaries();
     }
     return table;
 }
@@ -298,6 +349,19 @@ void fold(const std::shared_ptr<Objet_Dessin>& outline, const std::shared_ptr<Ob
     w.Dim_Liste -= 1;
 }
 
+// A boundary of that handle read: folded with the hatch that waits for it, or kept for a later one.
+void boundary(Handle_Key&& key, const vk::Ref<Objet_Dessin>& outline)
+{
+    const auto found = waitingHatches().empty() ? waitingHatches().end() : waitingHatches().find(key);
+    if (found == waitingHatches().end()) {
+        unindexedBoundaries().add(std::move(key), outline.shared());
+        return;
+    }
+    const Waiting_Hatch hatch = std::move(found->second);
+    waitingHatches().erase(found);
+    fold(outline.shared(), hatch.fill.lock(), hatch.path);
+}
+
 } // namespace
 
 void DXF_Forget_Hatch_Links()
@@ -323,19 +387,16 @@ void DXF_Associated_Hatch(const QString& boundary, const vk::Ref<Objet_Dessin>& 
     fold(outline, fill.shared(), path);
 }
 
+void DXF_Hatch_Boundary(const DXF_Line& handle, const vk::Ref<Objet_Dessin>& outline)
+{
+    if (!handle.isEmpty() && outline)
+        boundary(Handle_Key(handle), outline);
+}
+
 void DXF_Hatch_Boundary(const QString& handle, const vk::Ref<Objet_Dessin>& outline)
 {
-    if (handle.isEmpty() || !outline)
-        return;
-    Handle_Key key(handle);
-    const auto found = waitingHatches().empty() ? waitingHatches().end() : waitingHatches().find(key);
-    if (found == waitingHatches().end()) {
-        unindexedBoundaries().emplace_back(std::move(key), outline.shared());
-        return;
-    }
-    const Waiting_Hatch hatch = std::move(found->second);
-    waitingHatches().erase(found);
-    fold(outline.shared(), hatch.fill.lock(), hatch.path);
+    if (!handle.isEmpty() && outline)
+        boundary(Handle_Key(handle), outline);
 }
 
 } // namespace DXF_Module

@@ -17,6 +17,7 @@
 // end of each file read.
 
 #include "dxf/import/entities/DXF_HatchIslands.h"
+#include "dxf/import/sections/DXF_GroupPair.h"
 
 #include "platform/base/Ref.h"
 
@@ -27,8 +28,9 @@ class Objet_Dessin;
 namespace DXF_Module {
 
 // The handle (group 5) of the entity being read in the drawing, as its readers' common groups
-// took it; empty when it gave none. The entity dispatch empties it before each entity.
-extern QString DXF_Entity_Handle;
+// took it (the bytes of its line); empty when it gave none. The entity dispatch empties it
+// before each entity.
+extern DXF_Line DXF_Entity_Handle;
 
 void DXF_Forget_Hatch_Links();
 
@@ -38,6 +40,8 @@ void DXF_Associated_Hatch(
     const QString& boundary, const vk::Ref<Objet_Dessin>& fill, const DXF_Outline& path);
 
 // An entity of the drawing that may bound an associative hatch made one object.
+// `handle` as its line holds it, or as text.
+void DXF_Hatch_Boundary(const DXF_Line& handle, const vk::Ref<Objet_Dessin>& outline);
 void DXF_Hatch_Boundary(const QString& handle, const vk::Ref<Objet_Dessin>& outline);
 
 } // namespace DXF_Module

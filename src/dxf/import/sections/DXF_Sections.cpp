@@ -134,7 +134,7 @@ void Read_DXF_Entities(DXF_Stream& stream)
                     // which slows every sine and square root of the next one.
                     vk::ReleaseWideVectorState();
                     // Emptied, not released: the next handle is written into the same storage.
-                    DXF_Entity_Handle.resize(0);
+                    DXF_Entity_Handle.setBytes({});
                     const int64_t before = Module1::Dernier_Dessin->Dim_Liste;
                     const QString next = kind.reader(stream);
                     if (kind.boundary && Module1::Dernier_Dessin->Dim_Liste == before + 1)
