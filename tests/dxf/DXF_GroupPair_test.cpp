@@ -156,6 +156,37 @@ TEST(DxfGroupPair, CoordinatesReadToTheNearestDouble)
     }
 }
 
+// The short lines that most numbers of an entity are, in each form writers give them, read to the
+// double nearest their digits, a zero keeping its sign; and lines that only begin like one,
+// read as the number they begin with.
+TEST(DxfGroupPair, ShortNumberLinesReadToTheirExactValue)
+{
+    DXF_Line line;
+    const std::pair<const char*, double> numbers[] = {
+        { "0", 0.0 },
+        { "-0", -0.0 },
+        { "-0.0", -0.0 },
+        { "5.", 5.0 },
+        { "12345", 12345.0 },
+        { "-2.5", -2.5 },
+        { "9999999", 9999999.0 },
+        { "0.00001", 1e-5 },
+        { "-0.1", -0.1 },
+        { "12345678", 12345678.0 },
+        { ".5", 0.5 },
+        { "+5", 5.0 },
+        { "1.2.3", 1.2 },
+        { "12 ", 12.0 },
+        { " 12", 12.0 },
+        { "12a", 12.0 },
+        { "2e3", 2000.0 },
+    };
+    for (const auto& [text, value] : numbers) {
+        line.setBytes(text);
+        EXPECT_EQ(std::bit_cast<uint64_t>(line.toDouble()), std::bit_cast<uint64_t>(value)) << text;
+    }
+}
+
 TEST(DxfGroupPair, TextIsUtf8WhenValidAndOtherwiseTheWindowsCodePage)
 {
     DXF_Line line;

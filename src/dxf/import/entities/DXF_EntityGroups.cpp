@@ -38,15 +38,17 @@ DXF_Entity::DXF_Entity(const DXF_Target& t, unsigned groups)
 
 bool DXF_Entity::readCommon(int64_t code)
 {
-    static DXF_Repeated_Name lineTypes;
-    if (own.take(code))
-        return true;
+    // Extended data, codes from 1000 on, is the one kind of group beyond the switch.
+    if (code >= 1000)
+        return own.take(code);
     switch (code) {
-    case 6:
+    case 6: {
         if (!(mGroups & Group_LineType))
             return false;
+        static DXF_Repeated_Name lineTypes;
         lineType = lineTypes.of(DXF_Value);
         return true;
+    }
     case 8:
         layer = Find_DXF_Layer(DXF_Value);
         layerZero = DXF_Value.bytes().size() == 1 && DXF_Value.bytes()[0] == '0';

@@ -53,12 +53,54 @@ int64_t leadingInteger(QByteArrayView bytes)
     return negative ? -value : value;
 }
 
+// The usual short number line of an entity, read in one pass: fewer than eight bytes, all of
+// them the number, digits with "-" allowed before them and a decimal point among or after them
+// ("12345", "-2.5", "0.0"). Its digits and its power of ten are exact doubles, and their quotient
+// the one correctly rounded value, as any full reading of the text gives; false for any other
+// line. Longer numbers are for vk::LeadingDecimal, which reads eight bytes at a time.
+bool shortNumber(QByteArrayView bytes, double& value)
+{
+    static constexpr double powersOfTen[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6 };
+    if (bytes.size() >= 8)
+        return false;
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    const bool negative = p != end && *p == '-';
+    p += negative ? 1 : 0;
+    const auto digit = [](char c) { return static_cast<unsigned char>(c - '0') <= 9; };
+    if (p == end || !digit(*p))
+        return false;
+    uint64_t digits = 0;
+    for (; p != end && digit(*p); ++p)
+        digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+    qsizetype decimals = 0;
+    if (p != end && *p == '.') {
+        const char* const point = p++;
+        for (; p != end && digit(*p); ++p)
+            digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+        decimals = p - point - 1;
+    }
+    if (p != end)
+        return false;
+    value = static_cast<double>(digits);
+    if (decimals > 0)
+        value /= powersOfTen[decimals];
+    if (negative)
+        value = -value;
+    return true;
+}
+
 bool sameIgnoringCase(QByteArrayView bytes, QLatin1StringView keyword)
 {
     if (bytes.size() != keyword.size())
         return false;
+    const char* const k = keyword.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        char a = bytes[i], b = keyword[i].toLatin1();
+        char a = bytes[i], b = k[i];
+        // The usual line is the keyword as the code writes it, in capitals: folded only where
+        // the bytes differ.
+        if (a == b)
+            continue;
         if (a >= 'a' && a <= 'z')
             a = char(a - 'a' + 'A');
         if (b >= 'a' && b <= 'z')
@@ -163,6 +205,8 @@ bool DXF_Line::is(const QString& name) const
 
 double DXF_Line::toDouble() const
 {
+    if (double value = 0; shortNumber(bytes(), value))
+        return value;
     const qsizetype from = vk::detail::skipBlanks(bytes(), 0);
     // The usual coordinate, a few digits and a decimal point, is read digit by digit as the
     // drawing file reads its numbers, to the same double; the scanner takes every other form.
