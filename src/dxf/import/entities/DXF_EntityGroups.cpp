@@ -152,7 +152,19 @@ bool DXF_Entity::accept()
 
 void DXF_Read_Fields(DXF_Stream& stream, DXF_Entity& entity, std::initializer_list<DXF_Field> fields)
 {
+    // The codes below 64 that set a field, one bit each, so that the other groups of the entity
+    // (its handle, layer, subclass markers, elevation) go to the common groups at once.
+    uint64_t small = 0;
+    bool large = false;
+    for (const DXF_Field& field : fields) {
+        if (field.code >= 0 && field.code < 64)
+            small |= uint64_t(1) << field.code;
+        else
+            large = true;
+    }
     DXF_Read_Groups(stream, entity, [&](int64_t code) {
+        if (code >= 0 && code < 64 ? (small >> code & 1) == 0 : !large)
+            return false;
         for (const DXF_Field& field : fields) {
             if (field.code != code)
                 continue;
