@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace Geometrie {
 
 namespace {
 
 constexpr int64_t Cotes = 255;
+// Rows in a band of the blocks.
+constexpr int64_t Rangees_Bande = 8;
 // The weight of the boundary cells stays clear of the count of inside cells, and the sum of
 // every cell's weight within 32 bits.
 static_assert(
@@ -147,6 +150,61 @@ Grille_Contour::Grille_Contour(const vk::Array<double>& X, const vk::Array<doubl
             c = e + 1;
         }
     }
+    Construit_Blocs();
+}
+
+void Grille_Contour::Construit_Blocs()
+{
+    const int64_t bandes = (mN + Rangees_Bande - 1) / Rangees_Bande;
+    mParBande = mParH / static_cast<double>(Rangees_Bande);
+    constexpr double Rien = std::numeric_limits<double>::infinity();
+    mBlocs.assign(static_cast<size_t>(bandes), Bloc { Rien, Rien, -Rien, -Rien });
+    bool un = false;
+    for (int64_t k = 0; k < bandes; ++k) {
+        const int64_t r0 = k * Rangees_Bande;
+        const int64_t r1 = std::min(r0 + 2 * Rangees_Bande, mN);
+        // The longest run of columns inside over the rows r0 to r1 - 1.
+        int64_t debut = 0, meilleurDebut = 0, meilleureFin = 0;
+        for (int64_t c = 0; c < mN; ++c) {
+            const uint32_t s = Somme(c + 1, r1) - Somme(c, r1) - Somme(c + 1, r0) + Somme(c, r0);
+            if (s != static_cast<uint32_t>(r1 - r0)) {
+                debut = c + 1;
+                continue;
+            }
+            if (c + 1 - debut > meilleureFin - meilleurDebut) {
+                meilleurDebut = debut;
+                meilleureFin = c + 1;
+            }
+        }
+        if (meilleureFin == meilleurDebut)
+            continue;
+        // Within the cells by a hundredth of a cell, far more than the margin of Position.
+        const Bloc bloc { mX0 + static_cast<double>(meilleurDebut) * mW + mW * 0.01,
+            mY0 + static_cast<double>(r0) * mH + mH * 0.01,
+            mX0 + static_cast<double>(meilleureFin) * mW - mW * 0.01,
+            mY0 + static_cast<double>(r1) * mH - mH * 0.01 };
+        if (Position(bloc.minX, bloc.minY, bloc.maxX, bloc.maxY) != Classe::Dedans)
+            continue;
+        mBlocs[static_cast<size_t>(k)] = bloc;
+        un = true;
+    }
+    if (!un)
+        mBlocs.clear();
+}
+
+bool Grille_Contour::Etendue_Des_Blocs(double& minX, double& minY, double& maxX, double& maxY) const
+{
+    bool un = false;
+    for (const Bloc& b : mBlocs) {
+        if (!(b.minX <= b.maxX))
+            continue;
+        minX = un ? std::min(minX, b.minX) : b.minX;
+        minY = un ? std::min(minY, b.minY) : b.minY;
+        maxX = un ? std::max(maxX, b.maxX) : b.maxX;
+        maxY = un ? std::max(maxY, b.maxY) : b.maxY;
+        un = true;
+    }
+    return un;
 }
 
 } // namespace Geometrie

@@ -61,6 +61,25 @@ public:
     // Where the point lies: inside or outside, clear of every edge, or uncertain.
     Classe Point(double x, double y) const { return Position(x, y, x, y); }
 
+    // Whether the box lies in one of the blocks of inside cells that the grid keeps, one for each
+    // band of rows: then Position tells Dedans, which this tells without placing the box in the
+    // cells. Each block is a box that Position tells Dedans, and the cells a box within it covers
+    // are cells it covers. A box is looked for in the band where it starts, whose block spans
+    // twice its rows: a box as tall as a band ends within it.
+    bool Dans_Un_Bloc(double minX, double minY, double maxX, double maxY) const
+    {
+        if (mBlocs.empty())
+            return false;
+        // Not a number gives the first band, whose block then holds nothing of the box.
+        const double q
+            = std::min(std::max(0.0, (minY - mY0) * mParBande), static_cast<double>(mBlocs.size() - 1));
+        const Bloc& b = mBlocs[static_cast<size_t>(q)];
+        return minX >= b.minX && maxX <= b.maxX && minY >= b.minY && maxY <= b.maxY && minX <= maxX
+            && minY <= maxY;
+    }
+    // The box holding every block; false when there is none.
+    bool Etendue_Des_Blocs(double& minX, double& minY, double& maxX, double& maxY) const;
+
 private:
     enum : uint8_t { Interieur = 1, Exterieur, Bord };
     uint8_t& Cellule(int64_t col, int64_t row) { return mCells[static_cast<size_t>(row * mN + col)]; }
@@ -94,6 +113,16 @@ private:
     // together, so that the sum over a box tells its boundary cells apart from its inside ones.
     static constexpr uint32_t Poids_Bord = 1u << 16;
     std::unique_ptr<uint32_t[]> mSommes;
+
+    // The blocks by band of rows: in each band, the longest run of columns whose cells are all
+    // inside over the band's rows and the next band's, a little within those cells (a block
+    // that holds nothing where there is no such run, or where Position would not tell Dedans).
+    struct Bloc {
+        double minX, minY, maxX, maxY;
+    };
+    void Construit_Blocs();
+    std::vector<Bloc> mBlocs;
+    double mParBande = 1; // bands per unit
 };
 
 } // namespace Geometrie
