@@ -97,11 +97,14 @@ public:
 
     // What the bounds alone tell: inside the frame and the outline, out of either, or uncertain,
     // when the object's own tests decide. Bounds within a block of the grid's inside cells that
-    // the frame holds lie in the frame and inside the outline, as the tests below would tell.
+    // the frame holds lie in the frame and inside the outline, and bounds within a block of its
+    // outside cells outside the outline, as the tests below would tell.
     Classe Juge(const Boite& b) const
     {
         if (mBlocs && mInterieur.Dans_Un_Bloc(b))
             return Classe::Dedans;
+        if (mInterieur.Dehors_Par_Un_Bloc(b))
+            return Classe::Dehors;
         if (mCadre.Ecarte(b))
             return Classe::Dehors;
         const Classe c = mInterieur.Par_Les_Bornes(b);

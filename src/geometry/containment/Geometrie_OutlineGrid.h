@@ -68,14 +68,17 @@ public:
     // twice its rows: a box as tall as a band ends within it.
     bool Dans_Un_Bloc(double minX, double minY, double maxX, double maxY) const
     {
-        if (mBlocs.empty())
+        return !mBlocs.empty() && Dans(mBlocs[Bande(minY)], minX, minY, maxX, maxY);
+    }
+    // The same for the blocks of outside cells that the grid keeps at either end of each band,
+    // where Position tells Dehors.
+    bool Dehors_Par_Un_Bloc(double minX, double minY, double maxX, double maxY) const
+    {
+        if (mBlocsDehors.empty())
             return false;
-        // Not a number gives the first band, whose block then holds nothing of the box.
-        const double q
-            = std::min(std::max(0.0, (minY - mY0) * mParBande), static_cast<double>(mBlocs.size() - 1));
-        const Bloc& b = mBlocs[static_cast<size_t>(q)];
-        return minX >= b.minX && maxX <= b.maxX && minY >= b.minY && maxY <= b.maxY && minX <= maxX
-            && minY <= maxY;
+        const size_t k = 2 * Bande(minY);
+        return Dans(mBlocsDehors[k], minX, minY, maxX, maxY)
+            || Dans(mBlocsDehors[k + 1], minX, minY, maxX, maxY);
     }
     // The box holding every block; false when there is none.
     bool Etendue_Des_Blocs(double& minX, double& minY, double& maxX, double& maxY) const;
@@ -115,14 +118,28 @@ private:
     std::unique_ptr<uint32_t[]> mSommes;
 
     // The blocks by band of rows: in each band, the longest run of columns whose cells are all
-    // inside over the band's rows and the next band's, a little within those cells (a block
-    // that holds nothing where there is no such run, or where Position would not tell Dedans).
+    // inside over the band's rows and the next band's, and the runs of columns all outside from
+    // its first column and to its last, each a little within those cells (a block that holds
+    // nothing where there is no such run, or where Position would not tell its class).
     struct Bloc {
         double minX, minY, maxX, maxY;
     };
     void Construit_Blocs();
+    // The band where a box that starts at minY is looked for (the first for not a number).
+    size_t Bande(double minY) const
+    {
+        return static_cast<size_t>(std::min(std::max(0.0, (minY - mY0) * mParBande), mDerniereBande));
+    }
+    // Whether the box, the right way round, lies in the block.
+    static bool Dans(const Bloc& b, double minX, double minY, double maxX, double maxY)
+    {
+        return minX >= b.minX && maxX <= b.maxX && minY >= b.minY && maxY <= b.maxY && minX <= maxX
+            && minY <= maxY;
+    }
     std::vector<Bloc> mBlocs;
+    std::vector<Bloc> mBlocsDehors; // two a band: at its first column, at its last
     double mParBande = 1; // bands per unit
+    double mDerniereBande = 0;
 };
 
 } // namespace Geometrie

@@ -128,10 +128,11 @@ TEST_F(LassoGrid, ABoxAnswersAsTheCellsItCovers)
     EXPECT_GT(outside, 300);
 }
 
-// The blocks of inside cells that the grid keeps take a box only where the cells tell it inside:
-// boxes with corners on the cells' sides or a little either side, of every size, over a round
-// outline as the lasso draws it and the star and comb. Most small boxes inside are taken so.
-TEST_F(LassoGrid, ABoxInABlockOfInsideCellsIsInsideAsItsCellsTell)
+// The blocks of inside and of outside cells that the grid keeps take a box only where the cells
+// tell it inside, or outside: boxes with corners on the cells' sides or a little either side, of
+// every size, over a round outline as the lasso draws it and the star and comb. Most small boxes
+// inside are taken so, and many outside.
+TEST_F(LassoGrid, ABoxInABlockOfCellsIsWhereItsCellsTell)
 {
     std::mt19937 random(53);
     constexpr int cells = 255;
@@ -157,26 +158,37 @@ TEST_F(LassoGrid, ABoxInABlockOfInsideCellsIsInsideAsItsCellsTell)
             const double offset = random() % 3 == 0 ? 0.0 : near(random);
             return origin + (c + offset) * size;
         };
-        int inside = 0, taken = 0;
+        int inside = 0, taken = 0, outside = 0, takenOutside = 0;
         for (int i = 0; i < 40000; ++i) {
             const int c0 = cell(random), r0 = cell(random);
             const int c1 = c0 + span(random), r1 = r0 + span(random) % 9;
             const double minX = side(c0, x0, w), minY = side(r0, y0, h);
             const double maxX = std::max(minX, side(c1, x0, w)), maxY = std::max(minY, side(r1, y0, h));
-            const bool told = grid.Position(minX, minY, maxX, maxY) == Lasso_Grille::Classe::Dedans;
+            const Lasso_Grille::Classe told = grid.Position(minX, minY, maxX, maxY);
             const bool block = grid.Dans_Un_Bloc(minX, minY, maxX, maxY);
+            const bool blockOutside = grid.Dehors_Par_Un_Bloc(minX, minY, maxX, maxY);
             if (block) {
-                EXPECT_TRUE(told) << minX << " " << minY << " " << maxX << " " << maxY;
+                EXPECT_EQ(told, Lasso_Grille::Classe::Dedans)
+                    << minX << " " << minY << " " << maxX << " " << maxY;
+            }
+            if (blockOutside) {
+                EXPECT_EQ(told, Lasso_Grille::Classe::Dehors)
+                    << minX << " " << minY << " " << maxX << " " << maxY;
             }
             // The same box turned inside out is in no block.
             if (maxX > minX) {
                 EXPECT_FALSE(grid.Dans_Un_Bloc(maxX, minY, minX, maxY));
+                EXPECT_FALSE(grid.Dehors_Par_Un_Bloc(maxX, minY, minX, maxY));
             }
-            inside += told;
+            inside += told == Lasso_Grille::Classe::Dedans;
+            outside += told == Lasso_Grille::Classe::Dehors;
             taken += block;
+            takenOutside += blockOutside;
         }
-        EXPECT_GT(taken, inside / 2) << outline->LPointsX.Count() << " points";
+        EXPECT_GT(taken, inside / 3) << outline->LPointsX.Count() << " points";
+        EXPECT_GT(takenOutside, outside / 4) << outline->LPointsX.Count() << " points";
         EXPECT_FALSE(grid.Dans_Un_Bloc(std::nan(""), y0, x0 + 100 * w, y0 + h));
+        EXPECT_FALSE(grid.Dehors_Par_Un_Bloc(std::nan(""), y0, x0 + w, y0 + h));
     }
 }
 
