@@ -17,6 +17,14 @@ Interieur_Lasso::Interieur_Lasso(const vk::Ref<Objet_Dessin>& lasso)
 {
 }
 
+std::optional<Boite> Interieur_Lasso::Etendue_Des_Blocs() const
+{
+    Boite b;
+    if (!mContour.Grille().Etendue_Des_Blocs(b.minX, b.minY, b.maxX, b.maxY))
+        return std::nullopt;
+    return b;
+}
+
 bool Interieur_Lasso::operator()(Objet_Dessin& o, const Boite& b) const
 {
     switch (Par_Les_Bornes(b)) {
@@ -83,12 +91,20 @@ public:
         , mGroupe(boites, w.Liste_Objet)
         , mReleve(releve)
     {
+        const std::optional<Boite> blocs = interieur.Etendue_Des_Blocs();
+        mBlocs = blocs && cadre.Tient(*blocs);
     }
 
     // What the bounds alone tell: inside the frame and the outline, out of either, or uncertain,
-    // when the object's own tests decide.
+    // when the object's own tests decide. Bounds within a block of the grid's inside cells that
+    // the frame holds lie in the frame and inside the outline, and bounds within a block of its
+    // outside cells outside the outline, as the tests below would tell.
     Classe Juge(const Boite& b) const
     {
+        if (mBlocs && mInterieur.Dans_Un_Bloc(b))
+            return Classe::Dedans;
+        if (mInterieur.Dehors_Par_Un_Bloc(b))
+            return Classe::Dehors;
         if (mCadre.Ecarte(b))
             return Classe::Dehors;
         const Classe c = mInterieur.Par_Les_Bornes(b);
@@ -128,6 +144,7 @@ private:
     const Cadre& mCadre;
     const Groupes_Par_Position mGroupe;
     Releve_Lasso& mReleve;
+    bool mBlocs = false; // whether the frame holds every block of the grid
 };
 
 // Calls f(k) for k from 0 to count - 1, and ahead(stage, k) for each a few steps before, in

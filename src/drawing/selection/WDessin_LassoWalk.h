@@ -19,6 +19,7 @@
 #include "platform/base/Ref.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class Objet_Dessin;
@@ -35,6 +36,20 @@ public:
     {
         return mContour.Grille().Position(b.minX, b.minY, b.maxX, b.maxY);
     }
+    // Whether the grid keeps a block of inside cells that holds b: then Par_Les_Bornes tells
+    // Dedans.
+    bool Dans_Un_Bloc(const Index_Boites::Boite& b) const
+    {
+        return mContour.Grille().Dans_Un_Bloc(b.minX, b.minY, b.maxX, b.maxY);
+    }
+    // Whether the grid keeps a block of outside cells that holds b: then Par_Les_Bornes tells
+    // Dehors.
+    bool Dehors_Par_Un_Bloc(const Index_Boites::Boite& b) const
+    {
+        return mContour.Grille().Dehors_Par_Un_Bloc(b.minX, b.minY, b.maxX, b.maxY);
+    }
+    // The box holding every block of inside cells; none when there is none.
+    std::optional<Index_Boites::Boite> Etendue_Des_Blocs() const;
     // The answer for the object whose bounds are b.
     bool operator()(Objet_Dessin& o, const Index_Boites::Boite& b) const;
 

@@ -26,6 +26,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <typeinfo>
 #include <utility>
@@ -41,37 +42,77 @@ using Test_Point = std::function<bool(double, double)>;
 // Step in radians of an oval candidate's flattened outline.
 constexpr double Pas_Ovale = 0.06;
 
+// The object as a T, nil when it is none: told by its type alone when it is an Exact, as it
+// mostly is, and by the cast for any other class.
+template <class T, class Exact> const T* Vu_Comme(const Objet_Dessin& o)
+{
+    if (typeid(o) == typeid(Exact))
+        return &static_cast<const Exact&>(o);
+    return dynamic_cast<const T*>(&o);
+}
+
+// The shapes whose inside is bounded by their flattened outline, each flattened in its own way.
+enum class Forme_Fermee { Aucune, Arc, Ovale, RRect, Rect, Texte, Spline, Polygone };
+
+// The kind of the first of the classes T that the object is, each kind given in their order:
+// of that very class (exact), or of it or a class derived from it; Aucune when it is none.
+template <class... T>
+Forme_Fermee Premier_Genre(const Objet_Dessin& o, bool exact, std::initializer_list<Forme_Fermee> kinds)
+{
+    const bool is[] = { (exact ? typeid(o) == typeid(T) : dynamic_cast<const T*>(&o) != nullptr)... };
+    for (size_t i = 0; i < sizeof...(T); ++i)
+        if (is[i])
+            return kinds.begin()[i];
+    return Forme_Fermee::Aucune;
+}
+
+// The kind of closed shape the object is (Aucune for nil or any other object). The program's
+// own classes are told by their type alone, without a cast; an object of a class derived from
+// one of them by the casts.
+Forme_Fermee Genre_Ferme(const vk::Ref<Objet_Dessin>& o)
+{
+    const Objet_Dessin* object = o.get();
+    if (!object || typeid(*object) == typeid(Objet_Line))
+        return Forme_Fermee::Aucune;
+    for (const bool exact : { true, false }) {
+        const Forme_Fermee kind = Premier_Genre<Objet_Arc, Objet_Oval, Objet_RRect, Objet_Rect, Objet_String,
+            Objet_Spline, Objet_Polygon>(*object, exact,
+            { Forme_Fermee::Arc, Forme_Fermee::Ovale, Forme_Fermee::RRect, Forme_Fermee::Rect,
+                Forme_Fermee::Texte, Forme_Fermee::Spline, Forme_Fermee::Polygone });
+        if (kind != Forme_Fermee::Aucune)
+            return kind;
+    }
+    return Forme_Fermee::Aucune;
+}
+
 // A rectangle, rounded rectangle, oval or text: judged by its flattened outline, turned.
-bool Est_Boite_Aplatie(const vk::Ref<Objet_Dessin>& o)
+bool Est_Boite_Aplatie(Forme_Fermee kind)
 {
-    return vk::isa<Objet_Oval>(o) || vk::isa<Objet_RRect>(o) || vk::isa<Objet_Rect>(o)
-        || vk::isa<Objet_String>(o);
+    return kind == Forme_Fermee::Ovale || kind == Forme_Fermee::RRect || kind == Forme_Fermee::Rect
+        || kind == Forme_Fermee::Texte;
 }
 
-// A shape whose inside is bounded by its flattened outline.
-bool Est_Forme_Fermee(const vk::Ref<Objet_Dessin>& o)
+// The outline of a closed shape of that kind as a polygon: the converters' polygon, or a polygon
+// (a Bezier curve too) itself. A conversion that fails gives nil, and reading its points then
+// raises.
+vk::Ref<Objet_Polygon> Contour_Aplati(const vk::Ref<Objet_Dessin>& shape, Forme_Fermee kind)
 {
-    return vk::isa<Objet_Arc>(o) || Est_Boite_Aplatie(o) || vk::isa<Objet_Spline>(o)
-        || vk::isa<Objet_Polygon>(o);
-}
-
-// The outline of a closed shape as a polygon: the converters' polygon, or a polygon (a Bezier
-// curve too) itself. A conversion that fails gives nil, and reading its points then raises.
-vk::Ref<Objet_Polygon> Contour_Aplati(const vk::Ref<Objet_Dessin>& shape)
-{
-    if (vk::isa<Objet_Arc>(shape))
+    switch (kind) {
+    case Forme_Fermee::Arc:
         return DoConvertArcToPolygon(shape);
-    if (vk::isa<Objet_Oval>(shape))
+    case Forme_Fermee::Ovale:
         return DoConvertOvalToPolygon(shape, 0.0, Tour, Pas_Ovale);
-    if (vk::isa<Objet_RRect>(shape))
+    case Forme_Fermee::RRect:
         return DoConvertRRectToPolygon(shape);
-    if (vk::isa<Objet_Rect>(shape))
+    case Forme_Fermee::Rect:
         return DoConvertRectToPolygon(shape);
-    if (vk::isa<Objet_String>(shape))
+    case Forme_Fermee::Texte:
         return DoConvertRectToPolygon(vk::cast<Objet_String>(shape));
-    if (vk::isa<Objet_Spline>(shape))
+    case Forme_Fermee::Spline:
         return DoConvertSplineToPolygon(vk::cast<Objet_Spline>(shape));
-    return vk::cast<Objet_Polygon>(shape);
+    default:
+        return vk::cast<Objet_Polygon>(shape);
+    }
 }
 
 // The four corners of a picture's box turned by its angle, as it is drawn.
@@ -143,8 +184,8 @@ bool Points_Caracteristiques_Dedans(const vk::Ref<Objet_Dessin>& candidate, cons
         const vk::Ref<Objet_Spline> spline = vk::cast<Objet_Spline>(candidate);
         return Tous_Dedans(spline->LocalPointsX, spline->LocalPointsY, dedans);
     }
-    if (Est_Boite_Aplatie(candidate)) {
-        const vk::Ref<Objet_Polygon> contour = Contour_Aplati(candidate);
+    if (const Forme_Fermee kind = Genre_Ferme(candidate); Est_Boite_Aplatie(kind)) {
+        const vk::Ref<Objet_Polygon> contour = Contour_Aplati(candidate, kind);
         return Tous_Dedans(contour->LPointsX, contour->LPointsY, dedans);
     }
     if (vk::isa<Objet_Picture>(candidate)) {
@@ -201,23 +242,20 @@ bool Aucun_Dans_Forme(const vk::Array<double>& OX, const vk::Array<double>& OY, 
 }
 
 // The test of Objet_In_Polygon, the outline's point test given, and the means of its stages:
-// moyens.Forme(candidate, polygone) gives a closed shape's flattened outline F as two lists
-// (polygone when it is known to be a plain polygon),
+// moyens.Forme(candidate, kind) gives a closed shape's flattened outline F as two lists,
 // moyens.Aucun_Dans_Forme(FX, FY) tells that no vertex of the outline lies inside F, and
 // moyens.Coupe(a, b) whether the segment a-b meets an edge of the outline (Segment_Coupe_Contour).
 template <class Moyens>
 bool Dans_Contour(const vk::Ref<Objet_Dessin>& candidate, const Test_Point& dansContour, Moyens& moyens)
 {
-    // A nil candidate is an error, not an object of no kind. The plain segment and polygon, the
-    // kinds most drawings hold most of, are told by their type at once, without the casts below.
-    const std::type_info& type = typeid(*candidate);
-    const bool segment = type == typeid(Objet_Line);
-    const bool polygone = type == typeid(Objet_Polygon);
+    // A nil candidate is an error, not an object of no kind. The plain segment, the kind most
+    // drawings hold most of, is told by its type at once, without the casts below.
+    const bool segment = typeid(*candidate) == typeid(Objet_Line);
 
     // A closed shape: its outline inside, then no vertex of the outline inside the shape
     // (which catches an outline reaching into it between its points).
-    if (polygone || (!segment && Est_Forme_Fermee(candidate))) {
-        const auto [FX, FY] = moyens.Forme(candidate, polygone);
+    if (const Forme_Fermee kind = Genre_Ferme(candidate); kind != Forme_Fermee::Aucune) {
+        const auto [FX, FY] = moyens.Forme(candidate, kind);
         if (!Tous_Dedans(*FX, *FY, dansContour))
             return false;
         return moyens.Aucun_Dans_Forme(*FX, *FY);
@@ -258,9 +296,9 @@ struct Moyens_Simples {
     vk::Array<double> X, Y;
 
     std::pair<const vk::Array<double>*, const vk::Array<double>*> Forme(
-        const vk::Ref<Objet_Dessin>& candidate, bool)
+        const vk::Ref<Objet_Dessin>& candidate, Forme_Fermee kind)
     {
-        forme = Contour_Aplati(candidate);
+        forme = Contour_Aplati(candidate, kind);
         return { &forme->LPointsX, &forme->LPointsY };
     }
     bool Aucun_Dans_Forme(const vk::Array<double>& FX, const vk::Array<double>& FY)
@@ -317,45 +355,50 @@ struct Moyens_Indexes {
     const vk::Array<double>& OX;
     const vk::Array<double>& OY;
 
-    // A shape known to be a plain polygon (polygone) is its own outline.
+    // A polygon is its own outline.
     std::pair<const vk::Array<double>*, const vk::Array<double>*> Forme(
-        const vk::Ref<Objet_Dessin>& shape, bool polygone)
+        const vk::Ref<Objet_Dessin>& shape, Forme_Fermee kind)
     {
         vk::Array<double>& X = t.X;
         vk::Array<double>& Y = t.Y;
-        if (polygone) {
-            return { &shape->LPointsX, &shape->LPointsY };
-        } else if (vk::isa<Objet_Arc>(shape)) {
+        switch (kind) {
+        case Forme_Fermee::Arc:
             Par_Le_Convertisseur("Geometrie:DoConvertArcToPolygon",
-                [&] { return Contour_Arc(*vk::cast<Objet_Arc>(shape), X, Y); });
-        } else if (vk::isa<Objet_Oval>(shape)) {
-            Par_Le_Convertisseur("Geometrie:DoConvertOvalToPolygon",
-                [&] { return Contour_Ovale(*vk::cast<Objet_Oval>(shape), 0.0, Tour, Pas_Ovale, X, Y); });
-        } else if (vk::isa<Objet_RRect>(shape)) {
+                [&] { return Contour_Arc(static_cast<const Objet_Arc&>(*shape), X, Y); });
+            break;
+        case Forme_Fermee::Ovale:
+            Par_Le_Convertisseur("Geometrie:DoConvertOvalToPolygon", [&] {
+                return Contour_Ovale(static_cast<const Objet_Oval&>(*shape), 0.0, Tour, Pas_Ovale, X, Y);
+            });
+            break;
+        case Forme_Fermee::RRect:
             Par_Le_Convertisseur("Geometrie:DoConvertRRectToPolygon", [&] {
-                Contour_RRect(*vk::cast<Objet_RRect>(shape), X, Y);
+                Contour_RRect(static_cast<const Objet_RRect&>(*shape), X, Y);
                 return true;
             });
-        } else if (vk::isa<Objet_Rect>(shape)) {
+            break;
+        case Forme_Fermee::Rect:
             Par_Le_Convertisseur("Geometrie:DoConvertRectToPolygon", [&] {
-                Contour_Rect(*vk::cast<Objet_Rect>(shape), X, Y);
+                Contour_Rect(static_cast<const Objet_Rect&>(*shape), X, Y);
                 return true;
             });
-        } else if (vk::isa<Objet_String>(shape)) {
+            break;
+        case Forme_Fermee::Texte:
             Par_Le_Convertisseur("Geometrie:DoConvertRectToPolygon", [&] {
-                Contour_Texte(*vk::cast<Objet_String>(shape), X, Y);
+                Contour_Texte(static_cast<Objet_String&>(*shape), X, Y);
                 return true;
             });
-        } else if (vk::isa<Objet_Spline>(shape)) {
+            break;
+        case Forme_Fermee::Spline: {
             const vk::Ref<Objet_Spline> spline = vk::cast<Objet_Spline>(shape);
             Par_Le_Convertisseur("Geometrie:DoConvertSplineToPolygon", [&] {
                 spline->CalculSpline();
                 return true;
             });
             return { &spline->LocalPointsX, &spline->LocalPointsY };
-        } else {
-            const vk::Ref<Objet_Polygon> polygon = vk::cast<Objet_Polygon>(shape);
-            return { &polygon->LPointsX, &polygon->LPointsY };
+        }
+        default:
+            return { &shape->LPointsX, &shape->LPointsY };
         }
         return { &X, &Y };
     }
@@ -467,7 +510,7 @@ std::optional<bool> Contour_Objets::Par_Les_Bornes(Objet_Dessin& candidate) cons
             }
             break;
         case Code_Objet::Rect:
-            if (const auto* box = dynamic_cast<const Objet_4Poignees*>(&candidate);
+            if (const auto* box = Vu_Comme<Objet_4Poignees, Objet_Rect>(candidate);
                 box && box->angle == 0.0) {
                 premier = QPointF(candidate.LPointsX(0), candidate.LPointsY(0));
                 if (candidate.LPointsX.Count() >= 2 && candidate.LPointsY.Count() >= 2) {
@@ -479,7 +522,7 @@ std::optional<bool> Contour_Objets::Par_Les_Bornes(Objet_Dessin& candidate) cons
             }
             break;
         case Code_Objet::Arc:
-            if (const auto* arc = dynamic_cast<const Objet_Arc*>(&candidate)) {
+            if (const auto* arc = Vu_Comme<Objet_Arc, Objet_Arc>(candidate)) {
                 const double depart = arc->Angle_Depart();
                 premier = arc->Point_Parametre(arc->Parametre_Angle(depart));
                 coins[0] = arc->Point_Parametre(arc->Parametre_Angle(depart + arc->Balayage()));
@@ -515,6 +558,23 @@ std::optional<bool> Contour_Objets::Par_Les_Bornes(Objet_Dessin& candidate) cons
         return std::nullopt;
     if (!mIndex.Touche_Boite(x0 - marge, y0 - marge, x1 + marge, y1 + marge))
         return Dans(x0, y0);
+    // A plain segment's or polygon's points and an unturned rectangle's corners are the points of
+    // its flattened outline to the bit, which the first stage asks in this order: the first of
+    // them outside fails it, however near an edge it lies.
+    const std::type_info& type = typeid(candidate);
+    const bool exacts = X ? type == typeid(Objet_Line) || type == typeid(Objet_Polygon)
+                          : nombreCoins == 4 && type == typeid(Objet_Rect);
+    if (exacts) {
+        const double* xs = X ? X->data() : nullptr;
+        const double* ys = X ? Y->data() : nullptr;
+        const int64_t count = X ? X->Count() : static_cast<int64_t>(nombreCoins);
+        for (int64_t i = 0; i < count; ++i) {
+            const QPointF p = X ? QPointF(xs[i], ys[i]) : coins[static_cast<size_t>(i)];
+            if (!Dans(p.x(), p.y()))
+                return false;
+        }
+        return std::nullopt;
+    }
     // A point of the outline that lies outside, clear of every edge, fails the first stage.
     const double px = premier ? premier->x() : 0.0;
     const double py = premier ? premier->y() : 0.0;

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace Geometrie {
 
 namespace {
 
 constexpr int64_t Cotes = 255;
+// Rows in a band of the blocks.
+constexpr int64_t Rangees_Bande = 8;
 // The weight of the boundary cells stays clear of the count of inside cells, and the sum of
 // every cell's weight within 32 bits.
 static_assert(
@@ -147,6 +150,78 @@ Grille_Contour::Grille_Contour(const vk::Array<double>& X, const vk::Array<doubl
             c = e + 1;
         }
     }
+    Construit_Blocs();
+}
+
+void Grille_Contour::Construit_Blocs()
+{
+    const int64_t bandes = (mN + Rangees_Bande - 1) / Rangees_Bande;
+    mParBande = mParH / static_cast<double>(Rangees_Bande);
+    mDerniereBande = static_cast<double>(bandes - 1);
+    constexpr double Rien = std::numeric_limits<double>::infinity();
+    mBlocs.assign(static_cast<size_t>(bandes), Bloc { Rien, Rien, -Rien, -Rien });
+    mBlocsDehors.assign(2 * static_cast<size_t>(bandes), Bloc { Rien, Rien, -Rien, -Rien });
+    bool dedans = false, dehors = false;
+    for (int64_t k = 0; k < bandes; ++k) {
+        const int64_t r0 = k * Rangees_Bande;
+        const int64_t r1 = std::min(r0 + 2 * Rangees_Bande, mN);
+        // The cells of columns c0 to c1 - 1 over the band's rows, a hundredth of a cell within
+        // them (far more than the margin of Position), when Position tells them so.
+        const auto bloc = [&](int64_t c0, int64_t c1, Classe classe, Bloc& into) {
+            const Bloc b { mX0 + static_cast<double>(c0) * mW + mW * 0.01,
+                mY0 + static_cast<double>(r0) * mH + mH * 0.01,
+                mX0 + static_cast<double>(c1) * mW - mW * 0.01,
+                mY0 + static_cast<double>(r1) * mH - mH * 0.01 };
+            if (c1 <= c0 || Position(b.minX, b.minY, b.maxX, b.maxY) != classe)
+                return false;
+            into = b;
+            return true;
+        };
+        // The weight of each column over the rows: inside all along, outside all along, or not.
+        const auto poids
+            = [&](int64_t c) { return Somme(c + 1, r1) - Somme(c, r1) - Somme(c + 1, r0) + Somme(c, r0); };
+        const auto inside = static_cast<uint32_t>(r1 - r0);
+        // The longest run of columns inside.
+        int64_t debut = 0, meilleurDebut = 0, meilleureFin = 0;
+        for (int64_t c = 0; c < mN; ++c) {
+            if (poids(c) != inside) {
+                debut = c + 1;
+                continue;
+            }
+            if (c + 1 - debut > meilleureFin - meilleurDebut) {
+                meilleurDebut = debut;
+                meilleureFin = c + 1;
+            }
+        }
+        dedans |= bloc(meilleurDebut, meilleureFin, Classe::Dedans, mBlocs[static_cast<size_t>(k)]);
+        // The runs of columns outside from the band's first column and to its last.
+        int64_t gauche = 0, droite = mN;
+        while (gauche < mN && poids(gauche) == 0)
+            ++gauche;
+        while (droite > gauche && poids(droite - 1) == 0)
+            --droite;
+        dehors |= bloc(0, gauche, Classe::Dehors, mBlocsDehors[2 * static_cast<size_t>(k)]);
+        dehors |= bloc(droite, mN, Classe::Dehors, mBlocsDehors[2 * static_cast<size_t>(k) + 1]);
+    }
+    if (!dedans)
+        mBlocs.clear();
+    if (!dehors)
+        mBlocsDehors.clear();
+}
+
+bool Grille_Contour::Etendue_Des_Blocs(double& minX, double& minY, double& maxX, double& maxY) const
+{
+    bool un = false;
+    for (const Bloc& b : mBlocs) {
+        if (!(b.minX <= b.maxX))
+            continue;
+        minX = un ? std::min(minX, b.minX) : b.minX;
+        minY = un ? std::min(minY, b.minY) : b.minY;
+        maxX = un ? std::max(maxX, b.maxX) : b.maxX;
+        maxY = un ? std::max(maxY, b.maxY) : b.maxY;
+        un = true;
+    }
+    return un;
 }
 
 } // namespace Geometrie

@@ -61,6 +61,28 @@ public:
     // Where the point lies: inside or outside, clear of every edge, or uncertain.
     Classe Point(double x, double y) const { return Position(x, y, x, y); }
 
+    // Whether the box lies in one of the blocks of inside cells that the grid keeps, one for each
+    // band of rows: then Position tells Dedans, which this tells without placing the box in the
+    // cells. Each block is a box that Position tells Dedans, and the cells a box within it covers
+    // are cells it covers. A box is looked for in the band where it starts, whose block spans
+    // twice its rows: a box as tall as a band ends within it.
+    bool Dans_Un_Bloc(double minX, double minY, double maxX, double maxY) const
+    {
+        return !mBlocs.empty() && Dans(mBlocs[Bande(minY)], minX, minY, maxX, maxY);
+    }
+    // The same for the blocks of outside cells that the grid keeps at either end of each band,
+    // where Position tells Dehors.
+    bool Dehors_Par_Un_Bloc(double minX, double minY, double maxX, double maxY) const
+    {
+        if (mBlocsDehors.empty())
+            return false;
+        const size_t k = 2 * Bande(minY);
+        return Dans(mBlocsDehors[k], minX, minY, maxX, maxY)
+            || Dans(mBlocsDehors[k + 1], minX, minY, maxX, maxY);
+    }
+    // The box holding every block; false when there is none.
+    bool Etendue_Des_Blocs(double& minX, double& minY, double& maxX, double& maxY) const;
+
 private:
     enum : uint8_t { Interieur = 1, Exterieur, Bord };
     uint8_t& Cellule(int64_t col, int64_t row) { return mCells[static_cast<size_t>(row * mN + col)]; }
@@ -94,6 +116,30 @@ private:
     // together, so that the sum over a box tells its boundary cells apart from its inside ones.
     static constexpr uint32_t Poids_Bord = 1u << 16;
     std::unique_ptr<uint32_t[]> mSommes;
+
+    // The blocks by band of rows: in each band, the longest run of columns whose cells are all
+    // inside over the band's rows and the next band's, and the runs of columns all outside from
+    // its first column and to its last, each a little within those cells (a block that holds
+    // nothing where there is no such run, or where Position would not tell its class).
+    struct Bloc {
+        double minX, minY, maxX, maxY;
+    };
+    void Construit_Blocs();
+    // The band where a box that starts at minY is looked for (the first for not a number).
+    size_t Bande(double minY) const
+    {
+        return static_cast<size_t>(std::min(std::max(0.0, (minY - mY0) * mParBande), mDerniereBande));
+    }
+    // Whether the box, the right way round, lies in the block.
+    static bool Dans(const Bloc& b, double minX, double minY, double maxX, double maxY)
+    {
+        return minX >= b.minX && maxX <= b.maxX && minY >= b.minY && maxY <= b.maxY && minX <= maxX
+            && minY <= maxY;
+    }
+    std::vector<Bloc> mBlocs;
+    std::vector<Bloc> mBlocsDehors; // two a band: at its first column, at its last
+    double mParBande = 1; // bands per unit
+    double mDerniereBande = 0;
 };
 
 } // namespace Geometrie

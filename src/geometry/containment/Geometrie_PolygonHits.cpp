@@ -156,15 +156,31 @@ int64_t Compte_Rayon(
     return count;
 }
 
+// The four-ray vote: inside when three or four of the rays, counted by count(r), cross the
+// outline an odd number of times. The rays are counted in voting order only until the vote is
+// settled: two even counts leave at most two odd ones, and three odd ones carry it. A point clear
+// of the edges, whose rays all agree, takes two rays outside the outline and three inside.
+template <class Count> bool Vote_Quatre_Rayons(Count&& count)
+{
+    int odd = 0;
+    int even = 0;
+    for (const Rayon r : { Rayon::XCroissant, Rayon::YCroissant, Rayon::YDecroissant, Rayon::XDecroissant }) {
+        if (count(r) % 2 != 0) {
+            if (++odd == 3)
+                return true;
+        } else if (++even == 2) {
+            return false;
+        }
+    }
+    return false; // not reached: four rays settle the vote
+}
+
 // The four-ray vote of Point_In_Polygon with the edges of the table.
 template <class Table>
 bool Quatre_Rayons(double x, double y, const vk::Array<double>& X, const vk::Array<double>& Y, Table&& table)
 {
     const QPointF p(x, y);
-    int odd = 0;
-    for (const Rayon r : { Rayon::XCroissant, Rayon::YCroissant, Rayon::YDecroissant, Rayon::XDecroissant })
-        odd += Compte_Rayon(r, p, X, Y, table) % 2;
-    return odd >= 3;
+    return Vote_Quatre_Rayons([&](Rayon r) { return Compte_Rayon(r, p, X, Y, table); });
 }
 
 int Compte_Arete(Rayon r, QPointF p, const Contour_Indexe::Arete& a)
@@ -298,9 +314,7 @@ bool Contour_Indexe::Contient(double x, double y) const
         if (!mLisible)
             throw vk::OutOfBoundsException(QStringLiteral("The outline has no point or no edge table"));
         const QPointF p(x, y);
-        int odd = 0;
-        for (const Rayon r :
-            { Rayon::XCroissant, Rayon::YCroissant, Rayon::YDecroissant, Rayon::XDecroissant }) {
+        return Vote_Quatre_Rayons([&](Rayon r) {
             const Bandes& bandes = Horizontal(r) ? mEnY : mEnX;
             const int64_t b = bandes.Bande(Travers(r, p));
             int64_t count = 0;
@@ -312,9 +326,8 @@ bool Contour_Indexe::Contient(double x, double y) const
                 for (const int32_t k : bandes.Aretes(b))
                     count += Compte_Arete(r, p, mAretes[static_cast<size_t>(k)]);
             }
-            odd += count % 2;
-        }
-        return odd >= 3;
+            return count;
+        });
     }
     VK_CATCH("Geometrie:Point_In_Polygon", false)
 }

@@ -128,6 +128,70 @@ TEST_F(LassoGrid, ABoxAnswersAsTheCellsItCovers)
     EXPECT_GT(outside, 300);
 }
 
+// The blocks of inside and of outside cells that the grid keeps take a box only where the cells
+// tell it inside, or outside: boxes with corners on the cells' sides or a little either side, of
+// every size, over a round outline as the lasso draws it and the star and comb. Most small boxes
+// inside are taken so, and many outside.
+TEST_F(LassoGrid, ABoxInABlockOfCellsIsWhereItsCellsTell)
+{
+    std::mt19937 random(53);
+    constexpr int cells = 255;
+    std::vector<std::shared_ptr<Objet_Polygon>> shapes = outlines();
+    auto round = polygon({ 0 }, { 0 });
+    round->LPointsX.RemoveAll();
+    round->LPointsY.RemoveAll();
+    for (int k = 0; k < 400; ++k) {
+        round->LPointsX.Append(2000 + 1000 * std::cos(2 * M_PI * k / 400));
+        round->LPointsY.Append(2000 + 1000 * std::sin(2 * M_PI * k / 400));
+    }
+    round->Min_Max();
+    shapes.push_back(round);
+    std::uniform_int_distribution<int> cell(-2, cells + 2);
+    std::uniform_int_distribution<int> span(0, 12);
+    std::uniform_real_distribution<double> near(-0.03, 0.03);
+    for (const auto& outline : shapes) {
+        const Lasso_Grille grid(outline->LPointsX, outline->LPointsY);
+        const double x0 = outline->Min_x, y0 = outline->Min_y;
+        const double w = (outline->Max_x - x0) / cells, h = (outline->Max_y - y0) / cells;
+        // A side of a cell, on it or a little either side.
+        const auto side = [&](int c, double origin, double size) {
+            const double offset = random() % 3 == 0 ? 0.0 : near(random);
+            return origin + (c + offset) * size;
+        };
+        int inside = 0, taken = 0, outside = 0, takenOutside = 0;
+        for (int i = 0; i < 40000; ++i) {
+            const int c0 = cell(random), r0 = cell(random);
+            const int c1 = c0 + span(random), r1 = r0 + span(random) % 9;
+            const double minX = side(c0, x0, w), minY = side(r0, y0, h);
+            const double maxX = std::max(minX, side(c1, x0, w)), maxY = std::max(minY, side(r1, y0, h));
+            const Lasso_Grille::Classe told = grid.Position(minX, minY, maxX, maxY);
+            const bool block = grid.Dans_Un_Bloc(minX, minY, maxX, maxY);
+            const bool blockOutside = grid.Dehors_Par_Un_Bloc(minX, minY, maxX, maxY);
+            if (block) {
+                EXPECT_EQ(told, Lasso_Grille::Classe::Dedans)
+                    << minX << " " << minY << " " << maxX << " " << maxY;
+            }
+            if (blockOutside) {
+                EXPECT_EQ(told, Lasso_Grille::Classe::Dehors)
+                    << minX << " " << minY << " " << maxX << " " << maxY;
+            }
+            // The same box turned inside out is in no block.
+            if (maxX > minX) {
+                EXPECT_FALSE(grid.Dans_Un_Bloc(maxX, minY, minX, maxY));
+                EXPECT_FALSE(grid.Dehors_Par_Un_Bloc(maxX, minY, minX, maxY));
+            }
+            inside += told == Lasso_Grille::Classe::Dedans;
+            outside += told == Lasso_Grille::Classe::Dehors;
+            taken += block;
+            takenOutside += blockOutside;
+        }
+        EXPECT_GT(taken, inside / 3) << outline->LPointsX.Count() << " points";
+        EXPECT_GT(takenOutside, outside / 4) << outline->LPointsX.Count() << " points";
+        EXPECT_FALSE(grid.Dans_Un_Bloc(std::nan(""), y0, x0 + 100 * w, y0 + h));
+        EXPECT_FALSE(grid.Dehors_Par_Un_Bloc(std::nan(""), y0, x0 + w, y0 + h));
+    }
+}
+
 // The lasso asks the exact test of an outline indexed once, and before it the bounds of the
 // objects that no edge comes near: their answers are the exact test's, for objects across the
 // outline's edges as well as inside and outside it.
