@@ -1,5 +1,6 @@
 #include "fileio/Module1_RecordFill.h"
 
+#include "fileio/Module1_RecordLines.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Record_Fields.h"
 #include "model/styles/THachure.h"
@@ -7,19 +8,34 @@
 #include "platform/text/Numbers.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Module1 {
 
+Bloc_Lignes Lignes_Remplissage(const Objet_Dessin& shape)
+{
+    const auto& rares = shape.Rares();
+    const char* const flag = shape.isRempli ? "1" : "0";
+    Bloc_Lignes line;
+    if (rares.mType_Hatch) {
+        // The hatch's numbers go straight into the line, in its record's order.
+        const std::array<double, 6> v = rares.mType_Hatch->Valeurs_Record();
+        line.Champs(
+            { flag, rares.ep_Hatch, rares.textureScale, "1", v[0], v[1], v[2], v[3], v[4], v[5] }, '\t');
+    } else if (rares.mType_Texture) {
+        line.Champs(
+            { flag, rares.ep_Hatch, rares.textureScale, "2", rares.mType_Texture->Fichier_Texte_OneLine() },
+            '\t');
+    } else {
+        line << flag;
+    }
+    return line;
+}
+
 QString Ligne_Remplissage(const Objet_Dessin& shape)
 {
-    QString line = shape.isRempli ? QStringLiteral("1") : QStringLiteral("0");
-    if (!shape.Rares().mType_Hatch && !shape.Rares().mType_Texture)
-        return line;
-    line += u'\t' + vk::Str(shape.Rares().ep_Hatch) + u'\t' + vk::Str(shape.Rares().textureScale) + u'\t';
-    if (shape.Rares().mType_Hatch)
-        line += QStringLiteral("1\t") + shape.Rares().mType_Hatch->Fichier_Texte();
-    else
-        line += QStringLiteral("2\t") + shape.Rares().mType_Texture->Fichier_Texte_OneLine();
+    QString line = Lignes_Remplissage(shape).Texte();
+    line.chop(2); // the line end
     return line;
 }
 

@@ -91,6 +91,13 @@ namespace {
 // Appends the number as vk::Str writes it, straight into the room after the last byte.
 template <class Number> void Ecrit_Nombre(Octets_Lignes& bytes, Number value)
 {
+    // Most whole numbers of a record are single digits: codes, flags, colour indices, layers.
+    if constexpr (std::is_same_v<Number, int64_t>) {
+        if (static_cast<uint64_t>(value) < 10) {
+            bytes.append(static_cast<char>('0' + value));
+            return;
+        }
+    }
     auto& number = *reinterpret_cast<char(*)[32]>(bytes.room(32));
     bytes.resize(bytes.size() + vk::StrChars(number, value));
 }
@@ -123,11 +130,11 @@ void Valeur_Ligne::Ecrit(Octets_Lignes& bytes) const
 
 namespace {
 
-void Ecrit_Champs(Octets_Lignes& bytes, std::initializer_list<Valeur_Ligne> fields)
+void Ecrit_Champs(Octets_Lignes& bytes, std::initializer_list<Valeur_Ligne> fields, char separator = ' ')
 {
     for (const Valeur_Ligne& field : fields) {
         if (&field != fields.begin())
-            bytes.append(' ');
+            bytes.append(separator);
         field.Ecrit(bytes);
     }
 }
@@ -173,9 +180,9 @@ Bloc_Lignes& Bloc_Lignes::operator<<(double value)
     return *this;
 }
 
-Bloc_Lignes& Bloc_Lignes::Champs(std::initializer_list<Valeur_Ligne> fields)
+Bloc_Lignes& Bloc_Lignes::Champs(std::initializer_list<Valeur_Ligne> fields, char separator)
 {
-    Ecrit_Champs(mOctets, fields);
+    Ecrit_Champs(mOctets, fields, separator);
     mOctets.append("\r\n", 2);
     return *this;
 }

@@ -198,8 +198,9 @@ public:
     Bloc_Lignes& operator<<(const Bloc_Lignes& block);
     // One line per value, as the list constructor makes them.
     Bloc_Lignes& Lignes(std::initializer_list<Valeur_Ligne> lines);
-    // A line of several values, a blank between two, written straight into the bytes.
-    Bloc_Lignes& Champs(std::initializer_list<Valeur_Ligne> fields);
+    // A line of several values, a blank (or the separator) between two, written straight into
+    // the bytes.
+    Bloc_Lignes& Champs(std::initializer_list<Valeur_Ligne> fields, char separator = ' ');
     // A line of the numbers at first .. last of the list, a blank between two.
     template <class Number>
     Bloc_Lignes& Nombres(const vk::Array<Number>& numbers, int64_t first, int64_t last);

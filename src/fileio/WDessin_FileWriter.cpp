@@ -79,8 +79,12 @@ void Echec_Ecriture()
 // A text with nothing to show (no characters, only blanks or only line breaks) is dropped when
 // a file is read: it is not written either, so that the file announces and holds exactly the
 // objects that it gives back.
-bool Ecrit_En_Fichier(const Objet_Dessin& object)
+bool Ecrit_En_Fichier(Objet_Dessin& object)
 {
+    // Only a text answers the text's code (Objet_String::Return_type is final): the other
+    // objects are not cast, which costs as much as the rest of this pass.
+    if (object.Return_type() != Code_Objet::String)
+        return true;
     const auto* text = dynamic_cast<const Objet_String*>(&object);
     return text == nullptr || !text->Texte_Vide_En_Fichier();
 }

@@ -77,6 +77,9 @@ TEST(RecordLines, GroupLines)
     EXPECT_EQ(Module1::Str_Groupe(true, vk::Array<int64_t>(), false), "1 0\r\n\r\n");
     EXPECT_EQ(Module1::Str_Groupe(false, groups, true), "0 1\r\n");
     EXPECT_EQ(Module1::Str_Groupe(false, groups, false), "0 0\r\n");
+    // Single digits take a road of their own: its edges, both signs.
+    EXPECT_EQ(Module1::Str_Groupe(true, vk::Array<int64_t> { -1, 0, 9, 10, -10, 123456789012 }, false),
+        "1 0\r\n-1 0 9 10 -10 123456789012\r\n");
 }
 
 TEST(RecordLines, DashLines)

@@ -33,7 +33,7 @@ Module1::Bloc_Lignes Enregistrement(Objet_Arc& arc)
     lines.Lignes({ arc.Centre_X(), arc.Centre_Y(), Module1::Champs_Ligne({ arc.Rayon_X(), arc.Rayon_Y() }),
         arc.Angle_Depart(), arc.Balayage() });
     lines << Module1::Lignes_Couleur(arc.CFond, arc.TrFond, arc.Rares().hexColorBack);
-    lines.Lignes({ Module1::Ligne_Remplissage(arc) });
+    lines << Module1::Lignes_Remplissage(arc);
     lines << Module1::Lignes_Pointille(arc.isPointille, arc.SPointille);
     lines << Module1::Lignes_Groupe(arc.isGrouped, arc.Num_Group, arc.isLocked);
     lines << Module1::Lignes_Fleches(arc.FlecheD(), arc.FlecheF(), false);

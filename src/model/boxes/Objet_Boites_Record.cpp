@@ -40,7 +40,7 @@ Module1::Bloc_Lignes Enregistrement(Objet_4Poignees& box, const Module1::Bloc_Li
     lines << Module1::Lignes_Couleur(box.CLine, box.TrLine, box.Rares().hexColorLine);
     lines << Module1::Lignes_Points(box.LPointsX, box.LPointsY);
     lines << Module1::Lignes_Couleur(box.CFond, box.TrFond, box.Rares().hexColorBack);
-    lines.Lignes({ Module1::Ligne_Remplissage(box) });
+    lines << Module1::Lignes_Remplissage(box);
     lines << diametres;
     lines << Module1::Lignes_Pointille(box.isPointille, box.SPointille);
     lines << Module1::Lignes_Groupe(box.isGrouped, box.Num_Group, box.isLocked);

@@ -14,7 +14,8 @@ Module1::Bloc_Lignes Lignes_Liste_Points(Objet_BasePolygon& object, const Module
     Module1::Bloc_Lignes lines { typeLine, object.Ep_Trait, object.Ech_Obj };
     lines << Module1::Lignes_Couleur(object.CLine, object.TrLine, object.Rares().hexColorLine);
     lines << Module1::Lignes_Couleur(object.CFond, object.TrFond, object.Rares().hexColorBack);
-    lines.Lignes({ Module1::Ligne_Remplissage(object), X.LastIndex() });
+    lines << Module1::Lignes_Remplissage(object);
+    lines.Lignes({ X.LastIndex() });
     lines << Module1::Lignes_Points(X, Y);
     lines << Module1::Lignes_Pointille(object.isPointille, object.SPointille);
     lines << Module1::Lignes_Groupe(object.isGrouped, object.Num_Group, object.isLocked);

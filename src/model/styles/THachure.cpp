@@ -3,6 +3,8 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 
+#include <QStringList>
+
 void THachure::Affecte(double angle, double space1, double space2, bool cross)
 {
     try {
@@ -36,9 +38,10 @@ bool THachure::Est_Vide() const
 QString THachure::Fichier_Texte()
 {
     try {
-        const QChar tab = QLatin1Char('\t');
-        return vk::Str(Angle1) + tab + vk::Str(Space1) + tab + vk::Str(Space2) + tab + vk::Str(Angle2) + tab
-            + vk::Str(Space3) + tab + vk::Str(Space4);
+        QStringList values;
+        for (const double value : Valeurs_Record())
+            values << vk::Str(value);
+        return values.join(QLatin1Char('\t'));
     }
     VK_CATCH("THachure:Fichier_Texte", QString())
 }

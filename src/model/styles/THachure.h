@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <array>
+
 class THachure {
 public:
     double Angle1 = 0.0;
@@ -29,6 +31,11 @@ public:
     // All six values are 0: the way to say "no hatch". An object given such a hatch drops it;
     // values that merely add up to 0 (-45, 30, 15) are a real hatch.
     bool Est_Vide() const;
+    // The six values in the hatch record's order.
+    std::array<double, 6> Valeurs_Record() const
+    {
+        return { Angle1, Space1, Space2, Angle2, Space3, Space4 };
+    }
     // The hatch record: six values, five tabs, no line end.
     QString Fichier_Texte();
 };

@@ -129,7 +129,9 @@ public:
     bool Texte_Vide_En_Fichier() const;
     void Lit_Data_EditPalet(double lengthFactor, double unitFactor, double originX, double originY,
         bool invertedY, double unit) override;
-    int64_t Return_type() override;
+    // Every text, of whatever kind made from it, is a text to the callers that ask the code
+    // (the drawing file looks for empty texts among the objects this way).
+    int64_t Return_type() final;
     void Scale(double factorX, double factorY, bool scaleTextSizes, bool scaleArrows) override;
     void Dessine_inPDF(
         vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth) override;

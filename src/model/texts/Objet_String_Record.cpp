@@ -26,6 +26,8 @@
 #include "platform/files/LineStreams.h"
 #include "platform/text/Numbers.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString Marque_Saut = QStringLiteral("\\&13\\");
@@ -33,6 +35,9 @@ const QString Marque_Saut = QStringLiteral("\\&13\\");
 // CR LF and lone CRs become line feeds.
 QString Sauts_En_LF(QString text)
 {
+    // Most texts hold no CR: they are given back as they are, shared.
+    if (!text.contains(u'\r'))
+        return text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return text;
@@ -40,7 +45,10 @@ QString Sauts_En_LF(QString text)
 
 QString Marque_Sauts(const QString& text)
 {
-    return Sauts_En_LF(text).replace(u'\n', Marque_Saut);
+    QString marked = Sauts_En_LF(text);
+    if (marked.contains(u'\n'))
+        marked.replace(u'\n', Marque_Saut);
+    return marked;
 }
 
 QString Sans_Sauts(QString text)
@@ -87,6 +95,12 @@ bool Objet_String::Ligne_Texte_Vide(const QString& line)
 
 bool Objet_String::Texte_Vide_En_Fichier() const
 {
+    // A character that is neither a blank, a line break nor one of the marker's stays in the
+    // record's line: the text has something to show, and no line need be made to tell.
+    const auto inBlankLine
+        = [](QChar c) { return c == u' ' || c == u'\r' || c == u'\n' || Marque_Saut.contains(c); };
+    if (!std::all_of(Texte.cbegin(), Texte.cend(), inBlankLine))
+        return false;
     return Ligne_Texte_Vide(Marque_Sauts(Texte));
 }
 

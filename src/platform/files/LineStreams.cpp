@@ -207,9 +207,14 @@ void LineWriter::Write(const QString& text)
 void LineWriter::WriteUtf8(QByteArrayView bytes)
 {
     checkWritable();
-    if (mCodec.isUtf8())
-        mBuffer.append(bytes);
-    else
+    if (mCodec.isUtf8()) {
+        // Copied at the end of the buffer's room, kept from one flush to the next: a save sends
+        // each record this way.
+        const qsizetype used = mBuffer.size();
+        mBuffer.resize(used + bytes.size());
+        if (!bytes.isEmpty())
+            std::memcpy(mBuffer.data() + used, bytes.data(), static_cast<size_t>(bytes.size()));
+    } else
         mCodec.appendEncoded(mBuffer, QString::fromUtf8(bytes));
     if (mBuffer.size() >= flushThreshold)
         flush();

@@ -1,7 +1,6 @@
 #include "platform/text/NumberShortest.h"
 
 #include <bit>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 
@@ -134,14 +133,18 @@ void writeEight(char* at, uint32_t x)
     std::memcpy(at + 6, Pairs + 2 * (low % 100), 2);
 }
 
-// Writes the 24 last digits of x, zeros before its first, at `at`: x below 10^17 as two halves of
-// eight and one digit, the digits of each half made apart.
-void writeDigits24(char* at, uint64_t x)
+// Writes the 17 digits of x, below 10^17, zeros before its first, at at[7] .. at[23]: two halves
+// of eight, the digits of each half made apart, and the first digit alone. The digits of a
+// double on this road are below 10^17: a whole number is below 2^53, and the digits of any other
+// are its value times 10^-k, k the largest with 10^k <= 2^e2 (or 3/4 of it), so below
+// 10 * 2^53 (or 13.4 * 2^52 for a power of two) < 10^17, rounded up by at most one.
+void writeDigits17(char* at, uint64_t x)
 {
     const uint64_t top = x / 100000000;
     writeEight(at + 16, static_cast<uint32_t>(x - top * 100000000));
-    writeEight(at + 8, static_cast<uint32_t>(top % 100000000));
-    writeEight(at, static_cast<uint32_t>(top / 100000000));
+    const uint64_t first = top / 100000000;
+    writeEight(at + 8, static_cast<uint32_t>(top - first * 100000000));
+    at[7] = static_cast<char>('0' + first);
 }
 
 int digitCount(uint64_t x)
@@ -157,7 +160,7 @@ char* ShortestChars(char* out, double value)
     uint64_t s = 0;
     int k = 0;
     if (!shortestDecimal(value < 0 ? -value : value, s, k))
-        return std::to_chars(out, out + 32, value).ptr;
+        return nullptr;
     while (s % 10 == 0) {
         s /= 10;
         ++k;
@@ -168,7 +171,7 @@ char* ShortestChars(char* out, double value)
     const int scientific = (n == 1 ? 1 : n + 1) + 2 + (e >= 100 || e <= -100 ? 3 : 2);
     const int fixed = k >= 0 ? n + k : (e >= 0 ? n + 1 : 2 - k);
     char digits[48];
-    writeDigits24(digits, s);
+    writeDigits17(digits, s);
     const char* first = digits + 24 - n;
     char text[64];
     char* at = text;

@@ -6,16 +6,16 @@
 //
 // The digits come from the Schubfach algorithm (R. Giulietti): the double's rounding interval is
 // scaled by a power of ten rounded to odd, and the shortest decimal inside it, the closest to the
-// double, is chosen (ties to even). Only the doubles from 2^-40 up to below 2^53 take this road,
-// whose powers of ten (10^0 .. 10^28) are exact in 128 bits; every other value goes to
-// std::to_chars.
+// double, is chosen (ties to even). Only the doubles from 2^-40 up to below 2^53 in magnitude
+// take this road, whose powers of ten (10^0 .. 10^28) are exact in 128 bits; every other value
+// (zero, subnormal, huge, infinite, not a number) is left to the caller.
 
 #include <cstddef>
 
 namespace vk::detail {
 
-// Writes the text of a finite, nonzero value at `out`, whose 32 characters it may all use, and
-// returns the end of the text.
+// Writes the text of the value at `out`, whose 32 characters it may all use, and returns the end
+// of the text; nullptr, writing nothing, for a value off this road.
 char* ShortestChars(char* out, double value);
 
 } // namespace vk::detail

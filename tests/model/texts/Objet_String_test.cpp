@@ -9,8 +9,8 @@
 #include "model/boxes/Objet_Boites_TestSupport.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/texts/Objet_String_TestSupport.h"
-#include "platform/ui/DesktopTextArea.h"
 #include "platform/text/StyledText.h"
+#include "platform/ui/DesktopTextArea.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +35,36 @@ const vk::StyledText& Brouillon()
 }
 
 class TexteTest : public modeltest::DessinTest { };
+
+// ---- The text in the drawing file
+
+// The file leaves out the texts whose line the reader drops: nothing, blanks alone, line breaks
+// alone, the break marker typed as it is. The marker's characters among others, and blanks with
+// breaks, are kept.
+TEST_F(TexteTest, TheFileLeavesOutTheTextsWhoseLineTheReaderDrops)
+{
+    const struct {
+        const char* text;
+        bool leftOut;
+    } cases[] = {
+        { "", true },
+        { "   ", true },
+        { "\r\n\n\r", true },
+        { "\\&13\\", true },
+        { "\\&13\\\n\\&13\\", true },
+        { "13", false },
+        { "\\&", false },
+        { " \n", false },
+        { "&13 ", false },
+        { "a", false },
+        { "  x\r\n", false },
+    };
+    for (const auto& c : cases) {
+        auto t = nouveauTexte(QStringLiteral("x"), Boite, 12, QStringLiteral("DejaVu Sans"));
+        t->Texte = QString::fromUtf8(c.text);
+        EXPECT_EQ(t->Texte_Vide_En_Fichier(), c.leftOut) << c.text;
+    }
+}
 
 // ---- Styled text built from the attributes
 
