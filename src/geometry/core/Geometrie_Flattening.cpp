@@ -100,6 +100,11 @@ bool Ellipse_Echantillonnable(
     }
     if (step <= 0.0)
         return false;
+    // The held step is never below the smaller of the wanted one and Pas_Minimal: a sweep of at
+    // most half the limit in those steps passes without the arc cosine (every curve a drawing
+    // shows does), and the quotient below cannot round past the limit.
+    if (std::abs(sweep) <= 0.5 * Max_Points_Ellipse * std::min(step, Pas_Minimal))
+        return true;
     const double used = Pas_Ellipse(std::abs((x1 - x2) * 0.5), std::abs((y1 - y2) * 0.5), step);
     return std::abs(sweep) / used <= Max_Points_Ellipse;
 }

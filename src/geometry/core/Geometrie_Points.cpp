@@ -10,12 +10,16 @@ namespace Geometrie {
 bool Points_egal(double x1, double y1, double x2, double y2, const Contexte_Dessin& contexte)
 {
     try {
-        double tolerance = 0.01;
-        if (contexte.ouvert && contexte.coefZoom > 0.0)
-            tolerance = 0.01 / contexte.coefZoom;
-        return Distance(x1, y1, x2, y2) < tolerance;
+        return Points_egal_A(x1, y1, x2, y2, Tolerance_Points_egal(contexte));
     }
     VK_CATCH("Geometrie:Points_egal", false)
+}
+
+double Tolerance_Points_egal(const Contexte_Dessin& contexte)
+{
+    if (contexte.ouvert && contexte.coefZoom > 0.0)
+        return 0.01 / contexte.coefZoom;
+    return 0.01;
 }
 
 void Tourne_Points(vk::Array<double>& X, vk::Array<double>& Y, double cx, double cy, double angle)

@@ -103,13 +103,13 @@ bool Trace_Courbe_Directe(
     const auto ecran = [&](const QPointF& p) {
         return QPointF((p.x() + static_cast<double>(dx)) * zoom, (p.y() + static_cast<double>(dy)) * zoom);
     };
-    const Contexte_Dessin contexte = Contexte_Dessin_Courant();
+    const double tolerance = Geometrie::Tolerance_Points_egal(Contexte_Dessin_Courant());
     QPointF before = points[0];
     points[0] = ecran(before);
     qsizetype kept = 1;
     for (qsizetype i = 1; i < points.size(); ++i) {
         const QPointF p = points[i];
-        if (!Geometrie::Points_egal(p.x(), p.y(), before.x(), before.y(), contexte))
+        if (!Geometrie::Points_egal_A(p.x(), p.y(), before.x(), before.y(), tolerance))
             points[kept++] = ecran(p);
         before = p;
     }

@@ -406,14 +406,6 @@ double Graphics::transformScale() const
     return std::sqrt(std::abs(mState.transform.determinant()));
 }
 
-void Graphics::GridHold::see(const QPointF& from, const QPointF& to)
-{
-    if (!horizontal && from.y() == to.y() && from.x() != to.x())
-        horizontal = from;
-    else if (!vertical && from.x() == to.x() && from.y() != to.y())
-        vertical = from;
-}
-
 // The move, in the context's own units, that brings a centred stroke onto the pixel grid (see
 // the header); none where there is no grid to keep to. The painter's device transformation
 // holds the device's pixel ratio and any transformation of a borrowed painter; a turn by a

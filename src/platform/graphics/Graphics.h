@@ -360,7 +360,13 @@ private:
     struct GridHold {
         std::optional<QPointF> horizontal;
         std::optional<QPointF> vertical;
-        void see(const QPointF& from, const QPointF& to);
+        void see(const QPointF& from, const QPointF& to)
+        {
+            if (!horizontal && from.y() == to.y() && from.x() != to.x())
+                horizontal = from;
+            else if (!vertical && from.x() == to.x() && from.y() != to.y())
+                vertical = from;
+        }
         bool full() const { return horizontal && vertical; }
     };
     QPointF gridOffset(const GridHold& hold) const;

@@ -90,6 +90,32 @@ TEST(PointsEllipse, HoldsTheStepAtOneThousandthFromRadiiAddingUpToOne)
     EXPECT_EQ(kept.X(1), 0.495 + 0.495 * std::cos(0.0001));
 }
 
+// An ellipse is sampled when its sweep takes at most a million held steps, whichever way the step
+// is held: the wanted one on an ellipse under a unit across, the arc cosine's on a middling one,
+// a thousandth on a huge one even where the wanted step is larger.
+TEST(PointsEllipse, SamplesASweepOfAtMostAMillionHeldSteps)
+{
+    struct Case {
+        double box;
+        double step;
+        double sweep;
+        bool sampled;
+    };
+    const Case cases[] = {
+        { 0.25, 1e-6, 0.99, true },
+        { 0.25, 1e-6, 1.01, false },
+        { 100, 0.5, 141000, true }, // held at acos(0.99) = 0.14154
+        { 100, 0.5, 142000, false },
+        { 1e7, 0.03, 999, true }, // held at 0.001
+        { 1e7, 0.03, 1001, false },
+        { 1e7, 0.03, -1001, false },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Geometrie::Ellipse_Echantillonnable(-c.box, -c.box, c.box, c.box, 0.2, c.sweep, c.step),
+            c.sampled)
+            << c.box << " " << c.step << " " << c.sweep;
+}
+
 // Ellipses of other sizes and places that take the same steps one after the other get their own
 // points, and a start of -0 is not taken for one of 0: on a flat box at y = -0 the first point's
 // y keeps the sign of the start's sine.
