@@ -80,6 +80,7 @@ TEST_F(TexteRTFImplicite, ReadsSavesCopiesAndUndoesAsTheTextWithItsRTFWritten)
         { .text = u"\u00E9t\u00E9 \u20AC {x}\\", .alignment = 2, .italic = true, .underline = true },
         { .colour = -1, .hex = "&c20406080", .opacity = 35, .font = "DejaVu Serif" },
         { .text = u"x", .size = 127, .alignment = 7, .colour = 3 },
+        { .text = u"under", .underline = true },
     };
     for (const Style& c : cases) {
         const auto t = made(c);
