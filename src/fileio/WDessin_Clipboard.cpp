@@ -94,7 +94,7 @@ void appelleComptesTexte(const std::shared_ptr<Objet_Dessin>& object)
         return;
     const auto& text = static_cast<const Objet_String&>(*object);
     appelleCompteAvant(text.Texte.constData());
-    appelleCompteAvant(text.mRTFData.constData());
+    appelleCompteAvant(text.mRTFData.Tenu().constData());
     appelleCompteAvant(text.mFont.constData());
     if (text.mStyledCache)
         appelleCompteAvant(text.mStyledCache.get());

@@ -9,6 +9,7 @@
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/texts/Objet_String.h"
+#include "model/texts/Objet_String_Uniforme.h"
 #include "platform/files/LineStreams.h"
 #include "platform/graphics/FontNames.h"
 #include "platform/text/Text.h"
@@ -175,6 +176,8 @@ void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
     }
     if (!styled.isEmpty())
         object->mRTFData = styled;
+    // A text saved in one style is held as it was made, its RTF implied.
+    Implique_RTF_Uniforme(*object);
     object->Min_Max();
     if (object->Texte.isEmpty())
         r.discard = true;

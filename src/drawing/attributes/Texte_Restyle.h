@@ -28,7 +28,7 @@ template <class Change> void Restyle(WDessin& w, Objet_String& text, Change&& ch
     if (text.mRTFData.isEmpty() && !text.Texte.isEmpty())
         text.CreateST();
     vk::StyledText& st = w.mCachedTA->StyledText();
-    st.SetRTFData(text.mRTFData);
+    st.SetRTFData(text.mRTFData.Rtf());
     change(st, st.Length());
     text.mRTFData = st.RTFData();
     text.fl_doCalcul = true;
@@ -47,7 +47,7 @@ template <class Change> void Restyle_Lignes(WDessin& w, Objet_String& text, Chan
     if (text.mRTFData.isEmpty() && !text.Texte.isEmpty())
         text.CreateST();
     vk::StyledText& st = w.mCachedTA->StyledText();
-    st.SetRTFData(text.mRTFData);
+    st.SetRTFData(text.mRTFData.Rtf());
     const double before = Ligne_La_Plus_Large(text, st);
     Restyle(w, text, std::forward<Change>(change));
     // Lines that broke before break again: only a text that fitted is measured once more.

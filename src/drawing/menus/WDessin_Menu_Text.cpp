@@ -67,7 +67,7 @@ bool WDessin::Transforme_Casse(int64_t code)
         auto* text = dynamic_cast<Objet_String*>(Liste_Objet(Liste_Selected(i)).get());
         if (text == nullptr)
             continue;
-        mCachedTA->StyledText().SetRTFData(text->mRTFData);
+        mCachedTA->StyledText().SetRTFData(text->mRTFData.Rtf());
         auto styled = std::make_shared<vk::StyledText>(mCachedTA->StyledText());
         const std::shared_ptr<vk::StyledText> converted = TransformText(styled, 0, styled->Length(), code);
         if (!converted)

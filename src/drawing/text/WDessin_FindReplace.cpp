@@ -174,7 +174,7 @@ bool WDessin::ReplaceText_2(int64_t index, int64_t k, const QString& find, const
     if (text->mRTFData.isEmpty())
         text->CreateST();
     vk::StyledText styled;
-    styled.SetRTFData(text->mRTFData);
+    styled.SetRTFData(text->mRTFData.Rtf());
     if (styled.Text().size() != text->Texte.size())
         styled.Replace(0, styled.Length(), text->Texte);
     for (const qsizetype p : places)
@@ -184,7 +184,7 @@ bool WDessin::ReplaceText_2(int64_t index, int64_t k, const QString& find, const
         Marque_Modification(true);
     // Lines that fitted the box stay whole, as after a change of size: the box follows them.
     vk::StyledText old;
-    old.SetRTFData(text->mRTFData);
+    old.SetRTFData(text->mRTFData.Rtf());
     const double before = Texte_Restyle::Ligne_La_Plus_Large(*text, old);
     text->Marque_Change();
     text->Texte = t;

@@ -79,7 +79,7 @@ void WDessin::EditString(double)
         editor.setEnabled(true);
         if (!text->mRTFData.isEmpty()) {
             vk::StyledText styled;
-            styled.SetRTFData(text->mRTFData);
+            styled.SetRTFData(text->mRTFData.Rtf());
             Editeur_Texte::Charge(editor, styled, zoom);
         } else {
             Fl_Create = true;
@@ -141,7 +141,7 @@ bool WDessin::Fin_EditString(int64_t index, const QString&, bool close, bool sna
         vk::StyledText stored;
         if (!text->mRTFData.isEmpty()) {
             try {
-                stored.SetRTFData(text->mRTFData);
+                stored.SetRTFData(text->mRTFData.Rtf());
             } catch (const vk::RuntimeException&) {
                 stored = vk::StyledText();
             }

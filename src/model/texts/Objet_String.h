@@ -8,7 +8,8 @@
 // The styled form is what is laid out and drawn. The object-wide attributes (mFont, Ep_Trait as
 // the size, CLine/hexColorLine/TrLine as the colour, Option1, Option2) describe a uniformly
 // styled text: CreateST rebuilds mRTFData from them and Texte. Editing in place keeps per-run
-// differences in mRTFData only.
+// differences in mRTFData only. A text made whole in one style (CreateRTF) holds its RTF implied
+// (RTF_Texte): written from its characters and style when asked for.
 //
 // Box: LPointsX/LPointsY elements 0 and 1 are the top-left and bottom-right corners before the
 // turn; the width is the line width the line breaking has, and drawing moves the bottom to the
@@ -33,6 +34,7 @@
 
 #include "common/Module1_NumberTexts.h"
 #include "model/object/Objet_4Poignees.h"
+#include "model/texts/Objet_String_RTF.h"
 #include "platform/text/StyledText.h"
 
 namespace vk {
@@ -83,13 +85,13 @@ public:
     // Font name of the whole text.
     QString mFont;
     // The styled text in RTF form.
-    QString mRTFData;
-    // mRTFData read into style runs, with the RTF text they were read from: kept between
-    // drawings (a copy shares its source's) and read again only when mRTFData is no longer that
-    // text. None until the first drawing.
+    RTF_Texte mRTFData;
+    // mRTFData read into style runs, with the RTF they were read from: kept between drawings (a
+    // copy shares its source's) and read again only when mRTFData is no longer that RTF in the
+    // same form. None until the first drawing.
     struct Styles_Lus {
         vk::StyledText runs;
-        QString rtf;
+        RTF_Texte rtf;
     };
     std::shared_ptr<Styles_Lus> mStyledCache;
     // The laid-out pieces of the last drawing on screen, drawn again without a new layout
@@ -150,7 +152,8 @@ public:
     virtual QString Convertit(const QString& source);
     // Rebuilds mRTFData from Texte and the object-wide attributes.
     virtual void CreateST();
-    // Rebuilds mRTFData as CreateST does, without styling the window's scratch area.
+    // Gives mRTFData the RTF CreateST writes, implied (written when asked for), without styling
+    // the window's scratch area.
     void CreateRTF();
     // Does nothing.
     virtual void DessineNew(vk::Graphics& g, int64_t dx, int64_t dy, double zoom);

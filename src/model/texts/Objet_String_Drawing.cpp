@@ -48,7 +48,7 @@ void Objet_String::Scale(double factorX, double factorY, bool scaleTextSizes, bo
         if (scaleTextSizes) {
             const double factor = (factorX + factorY) * 0.5;
             Ep_Trait = (factorX + factorY) * Ep_Trait * 0.5;
-            mRTFData = Module1::Echelle_RTF(mRTFData, factor);
+            mRTFData = Module1::Echelle_RTF(mRTFData.Rtf(), factor);
         }
         fl_doCalcul = true;
     }

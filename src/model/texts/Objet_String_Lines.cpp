@@ -238,11 +238,11 @@ bool A_Dessiner(const Objet_String& text)
     return !text.Texte.isEmpty() && !text.mRTFData.isEmpty() && window != nullptr && window->mCachedTA;
 }
 
-// Whether the runs kept were read from the text's RTF as it is.
+// Whether the runs kept were read from the text's RTF as it is (an implied RTF is not written
+// to tell).
 bool Styles_A_Jour(const Objet_String& text)
 {
-    return text.mStyledCache
-        && (text.mStyledCache->rtf.isSharedWith(text.mRTFData) || text.mStyledCache->rtf == text.mRTFData);
+    return text.mStyledCache && text.mStyledCache->rtf.Meme_Forme(text.mRTFData);
 }
 
 // The box brought up to date for the layout, its width and then its height (down to one
@@ -272,7 +272,7 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
     if (!Styles_A_Jour(text)) {
         text.mStyledCache = std::make_shared<Objet_String::Styles_Lus>();
         try {
-            text.mStyledCache->runs.SetRTFData(text.mRTFData);
+            text.mStyledCache->runs.SetRTFData(text.mRTFData.Rtf());
             text.mStyledCache->runs.ShareStrings(text.Texte, text.mFont);
         } catch (const vk::UnsupportedFormatException&) {
             text.mStyledCache->runs.SetText(text.Texte);

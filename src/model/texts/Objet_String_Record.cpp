@@ -17,6 +17,10 @@
 //   Double:  Ep_Trait, Ech_Obj, X0, Y0, X1, Y1, angle
 //   String:  Texte, mRTFData, mFont (as held)
 //   Boolean: isRempli
+// An implied RTF goes in as its text in place of mRTFData, with 2^20 added to TrLine (an
+// opacity held in 16 bits) to say so, and its style after the values above: S the font, D the
+// size, I the colour's red, green and blue (8 bits each, red lowest), I bold + 2 italic +
+// 4 underline + 8 times the colour's alpha, I the alignment. Every value fits in 32 bits.
 
 #include "model/texts/Objet_String.h"
 
@@ -29,6 +33,8 @@
 #include <algorithm>
 
 namespace {
+
+constexpr int64_t Marque_RTF_Implicite = int64_t(1) << 20;
 
 const QString Marque_Saut = QStringLiteral("\\&13\\");
 
@@ -69,8 +75,8 @@ Module1::Bloc_Lignes Enregistrement(Objet_String& text)
     Module1::Bloc_Lignes lines { text.Return_type(), text.Ep_Trait, text.Ech_Obj };
     lines << Module1::Lignes_Couleur(text.CLine, text.TrLine, text.Rares().hexColorLine);
     lines.Lignes({ Module1::Champs_Ligne({ text.LPointsX(0), text.LPointsY(0), text.LPointsX(1) }),
-        Module1::Champs_Ligne({ text.LPointsY(1), Marque_Sauts(text.mRTFData) }), Marque_Sauts(text.Texte),
-        Sans_Sauts(text.mFont), text.Option1, text.Option2 });
+        Module1::Champs_Ligne({ text.LPointsY(1), Marque_Sauts(text.mRTFData.Rtf()) }),
+        Marque_Sauts(text.Texte), Sans_Sauts(text.mFont), text.Option1, text.Option2 });
     lines << Module1::Lignes_Couleur(text.CFond, text.TrFond, text.Rares().hexColorBack);
     lines.Lignes({ text.isRempli ? "1" : "0", text.angle });
     lines << Module1::Lignes_Groupe(text.isGrouped, text.Num_Group, text.isLocked);
@@ -119,13 +125,14 @@ void Objet_String::WriteUndo(const vk::Ref<Undo_Data>& data)
     data->Ajoute_Double(Ep_Trait);
     data->Ajoute_Double(Ech_Obj);
     data->Ajoute_Integer(CLine);
-    data->Ajoute_Integer(TrLine);
+    const std::shared_ptr<const RTF_Texte::Style_Unique>& implied = mRTFData.Style();
+    data->Ajoute_Integer(implied ? TrLine + Marque_RTF_Implicite : TrLine);
     for (int64_t i = 0; i <= 1; ++i) {
         data->Ajoute_Double(LPointsX(i));
         data->Ajoute_Double(LPointsY(i));
     }
     data->Ajoute_String(Texte);
-    data->Ajoute_String(mRTFData);
+    data->Ajoute_String(mRTFData.Tenu());
     data->Ajoute_String(mFont);
     data->Ajoute_Integer(Option1);
     data->Ajoute_Integer(Option2);
@@ -133,6 +140,15 @@ void Objet_String::WriteUndo(const vk::Ref<Undo_Data>& data)
     data->Ajoute_Integer(TrFond);
     data->Ajoute_Boolean(isRempli);
     data->Ajoute_Double(angle);
+    if (implied) {
+        const vk::StyleRun& style = implied->style;
+        const vk::Color colour = style.TextColor;
+        data->Ajoute_String(style.Font);
+        data->Ajoute_Double(style.Size);
+        data->Ajoute_Integer(colour.Red | colour.Green << 8 | colour.Blue << 16);
+        data->Ajoute_Integer(style.Bold | style.Italic << 1 | style.Underline << 2 | colour.Alpha << 3);
+        data->Ajoute_Integer(static_cast<int64_t>(implied->alignment));
+    }
     Objet_Dessin::WriteUndo(data);
 }
 
@@ -143,13 +159,15 @@ void Objet_String::Lit_Undo(Undo_Data& data)
     Ep_Trait = data.Lit_Double();
     Ech_Obj = data.Lit_Double();
     CLine = data.Lit_Integer();
-    TrLine = data.Lit_Integer();
+    const int64_t opacity = data.Lit_Integer();
+    const bool implied = opacity >= Marque_RTF_Implicite / 2;
+    TrLine = implied ? opacity - Marque_RTF_Implicite : opacity;
     for (int64_t i = 0; i <= 1; ++i) {
         LPointsX(i) = data.Lit_Double();
         LPointsY(i) = data.Lit_Double();
     }
     Texte = data.Lit_String();
-    mRTFData = data.Lit_String();
+    const QString rtf = data.Lit_String();
     mFont = data.Lit_String();
     Option1 = data.Lit_Integer();
     Option2 = data.Lit_Integer();
@@ -157,5 +175,21 @@ void Objet_String::Lit_Undo(Undo_Data& data)
     TrFond = data.Lit_Integer();
     isRempli = data.Lit_Boolean();
     angle = data.Lit_Double();
+    if (implied) {
+        RTF_Texte::Style_Unique style;
+        style.style.Font = data.Lit_String();
+        style.style.Size = data.Lit_Double();
+        const int64_t rgb = data.Lit_Integer();
+        const int64_t flags = data.Lit_Integer();
+        style.style.TextColor = vk::Color(static_cast<int>(rgb & 255), static_cast<int>(rgb >> 8 & 255),
+            static_cast<int>(rgb >> 16 & 255), static_cast<int>(flags >> 3 & 255));
+        style.style.Bold = (flags & 1) != 0;
+        style.style.Italic = (flags & 2) != 0;
+        style.style.Underline = (flags & 4) != 0;
+        style.alignment = static_cast<vk::TextAlignment>(data.Lit_Integer());
+        mRTFData.Implique(rtf, style);
+    } else {
+        mRTFData = rtf;
+    }
     fl_doCalcul = true;
 }

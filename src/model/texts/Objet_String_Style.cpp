@@ -2,6 +2,7 @@
 // of a PostScript string literal.
 
 #include "model/texts/Objet_String.h"
+#include "model/texts/Objet_String_Uniforme.h"
 
 #include "app/module1/Module1_DessinAffiche.h"
 #include "common/Module1_Colors.h"
@@ -9,6 +10,10 @@
 #include "drawing/WDessin.h"
 #include "model/texts/Objet_String_StyleCode.h"
 #include "platform/ui/DesktopTextArea.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
 
 namespace {
 
@@ -25,15 +30,22 @@ vk::StyleRun Style_Uniforme(Objet_String& text)
     return style;
 }
 
-// The RTF form written straight from the one style, without going over the characters' styles.
-void Ecrit_RTF_Uniforme(Objet_String& text, const vk::StyleRun& style, vk::TextAlignment alignment)
+// The RTF form written straight from the one style, without going over the characters' styles,
+// or held implied, to be written so when asked for.
+void Ecrit_RTF_Uniforme(
+    Objet_String& text, const vk::StyleRun& style, vk::TextAlignment alignment, bool implied)
 {
     // The RTF is in the text's undo record: the next snapshot must see it.
     text.Marque_Change();
-    if (!text.Texte.isEmpty()) {
-        text.mRTFData = vk::StyledText::UniformRTFData(text.Texte, style, alignment);
+    if (text.Texte.isEmpty()) {
+        // An empty text keeps the RTF it had.
+    } else if (implied) {
+        text.mRTFData.Implique(text.Texte, { style, alignment });
+    } else {
+        QString rtf = vk::StyledText::UniformRTFData(text.Texte, style, alignment);
         // Written piece by piece: the room left over would stay with the text.
-        text.mRTFData.squeeze();
+        rtf.squeeze();
+        text.mRTFData = std::move(rtf);
     }
     text.fl_doCalcul = true;
 }
@@ -65,18 +77,84 @@ void Objet_String::CreateST()
     const vk::TextAlignment alignment = Code_Style::Alignement(Option2);
     for (int64_t i = 0; i < st.ParagraphCount(); ++i)
         st.SetParagraphAlignment(i, alignment);
-    Ecrit_RTF_Uniforme(*this, style, alignment);
+    Ecrit_RTF_Uniforme(*this, style, alignment, false);
 }
 
 // The same RTF as CreateST writes, under the same condition (a drawing window shown), but the
 // scratch area is left as it was: a new text made whole, with nothing to edit afterwards, needs
-// only its RTF.
+// only its RTF, and holds it implied until something asks for it.
 void Objet_String::CreateRTF()
 {
     WDessin* window = Module1::Dessin_Affiche();
     if (window == nullptr || !window->mCachedTA)
         return;
-    Ecrit_RTF_Uniforme(*this, Style_Uniforme(*this), Code_Style::Alignement(Option2));
+    Ecrit_RTF_Uniforme(*this, Style_Uniforme(*this), Code_Style::Alignement(Option2), true);
+}
+
+void Implique_RTF_Uniforme(Objet_String& text)
+{
+    RTF_Texte& rtf = text.mRTFData;
+    if (rtf.Implicite() || rtf.isEmpty() || text.Texte.isEmpty())
+        return;
+    const RTF_Texte::Style_Unique style { Style_Uniforme(text), Code_Style::Alignement(text.Option2) };
+    const auto implied = [&](const QString& characters) {
+        if (vk::StyledText::UniformRTFData(characters, style.style, style.alignment) != rtf.Tenu())
+            return false;
+        rtf.Implique(characters, style);
+        return true;
+    };
+    // A file holds line feeds where the text had other line breaks; its reader may give them
+    // back otherwise.
+    if (!implied(text.Texte) && text.Texte.contains(u'\r')) {
+        QString feeds = text.Texte;
+        feeds.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        feeds.replace(u'\r', u'\n');
+        implied(feeds);
+    }
+}
+
+bool RTF_Texte::Style_Unique::operator==(const Style_Unique& other) const
+{
+    return style.Font == other.style.Font && style.Size == other.style.Size
+        && style.TextColor == other.style.TextColor && style.Bold == other.style.Bold
+        && style.Italic == other.style.Italic && style.Underline == other.style.Underline
+        && alignment == other.alignment;
+}
+
+// A file's texts mostly come in a few styles: the texts of one style share its block, found
+// again among the last ones made by the style's size, colour and flags (a font of its own only
+// makes another block).
+void RTF_Texte::Implique(const QString& text, const Style_Unique& style)
+{
+    static std::array<std::shared_ptr<const Style_Unique>, 4096> made;
+    const vk::StyleRun& s = style.style;
+    const vk::Color c = s.TextColor;
+    uint64_t key = std::bit_cast<uint64_t>(s.Size)
+        ^ (uint64_t(c.Red) | uint64_t(c.Green) << 8 | uint64_t(c.Blue) << 16 | uint64_t(c.Alpha) << 24)
+        ^ (uint64_t(s.Bold) << 32 | uint64_t(s.Italic) << 33 | uint64_t(s.Underline) << 34)
+        ^ static_cast<uint64_t>(style.alignment) << 36;
+    key *= 0x9E3779B97F4A7C15ull;
+    std::shared_ptr<const Style_Unique>& slot = made[key >> 52];
+    if (!slot || !(*slot == style))
+        slot = std::make_shared<const Style_Unique>(style);
+    Implique(text, slot);
+}
+
+void RTF_Texte::Implique(const QString& text, std::shared_ptr<const Style_Unique> style)
+{
+    if (text.isEmpty() || !style) {
+        *this = QString();
+        return;
+    }
+    mTenu = text;
+    mStyle = std::move(style);
+}
+
+QString RTF_Texte::Rtf() const
+{
+    if (!mStyle)
+        return mTenu;
+    return vk::StyledText::UniformRTFData(mTenu, mStyle->style, mStyle->alignment);
 }
 
 // Parentheses and the characters from 127 to 377 become three-digit octal escapes; the two

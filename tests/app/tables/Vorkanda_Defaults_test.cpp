@@ -136,8 +136,8 @@ TEST_F(DefaultsTest, ComposedLineStylesOwnTheirModels)
 
     auto text = std::dynamic_pointer_cast<Objet_String>(styles(0)->listObjects(1).shared());
     ASSERT_TRUE(text);
-    EXPECT_EQ(text->mRTFData.size(), 105);
-    EXPECT_TRUE(text->mRTFData.endsWith(QStringLiteral("\\qc\\f0\\fs24 ABC}")));
+    EXPECT_EQ(text->mRTFData.Rtf().size(), 105);
+    EXPECT_TRUE(text->mRTFData.Rtf().endsWith(QStringLiteral("\\qc\\f0\\fs24 ABC}")));
     EXPECT_EQ(text->Option2, 1);
 
     // Nothing shared: each style's arrow head and dash pattern are its own.

@@ -84,7 +84,8 @@ TEST_F(TextEditing, TypedTextReachesTheTextObjectAndOpensAgain)
     ASSERT_TRUE(typed);
     EXPECT_EQ(typed->Texte, QStringLiteral("Hello\nworld"));
     EXPECT_EQ(typed->mFont, QStringLiteral("Helvetica"));
-    EXPECT_TRUE(typed->mRTFData.contains(QLatin1String("Helvetica;"))) << typed->mRTFData.toStdString();
+    EXPECT_TRUE(typed->mRTFData.Rtf().contains(QLatin1String("Helvetica;")))
+        << typed->mRTFData.Rtf().toStdString();
     EXPECT_DOUBLE_EQ(typed->Ep_Trait, 12);
     EXPECT_EQ(typed->Option1, 0);
     // The box is as wide as the editor laid the lines out in: the editor less its margins.
@@ -200,7 +201,7 @@ TEST_F(TextEditing, SizesFollowTheZoomAndNeverDrift)
     stored.SetRTFData(door->mRTFData);
     EXPECT_EQ(stored.Text(), QStringLiteral("Doors"));
     EXPECT_DOUBLE_EQ(stored.StyleRunAt(0).Size, 12);
-    EXPECT_TRUE(door->mRTFData.contains(QLatin1String("\\fs24")));
+    EXPECT_TRUE(door->mRTFData.Rtf().contains(QLatin1String("\\fs24")));
 }
 
 // The first run and paragraph give the object's style and alignment; the other runs live in the

@@ -373,12 +373,12 @@ TEST_F(StringDrawing, HitTestsUseTheBoundsAndForATurnedTextItsOutline)
 TEST_F(StringDrawing, ScalingTheSizesScalesTheTextSizeAndEveryFontSize)
 {
     auto t = nouveauTexte(QStringLiteral("ab"), QRectF(10, 20, 50, 20), 12.0);
-    ASSERT_TRUE(t->mRTFData.contains(QStringLiteral("\\fs24")));
+    ASSERT_TRUE(t->mRTFData.Rtf().contains(QStringLiteral("\\fs24")));
     t->fl_doCalcul = false;
     t->Scale(2, 2, false, false);
     EXPECT_EQ(modeltest::valeurs(t->LPointsX), (std::vector<double> { 20, 120 }));
     EXPECT_EQ(t->Ep_Trait, 12.0);
-    EXPECT_TRUE(t->mRTFData.contains(QStringLiteral("\\fs24")));
+    EXPECT_TRUE(t->mRTFData.Rtf().contains(QStringLiteral("\\fs24")));
     EXPECT_TRUE(t->fl_doCalcul);
 
     t->fl_doCalcul = false;
