@@ -96,6 +96,11 @@ void Implique_RTF_Uniforme(Objet_String& text)
     RTF_Texte& rtf = text.mRTFData;
     if (rtf.Implicite() || rtf.isEmpty() || text.Texte.isEmpty())
         return;
+    // A palette colour can be told only once the palette is filled; a text read before (the
+    // composed lines can be) keeps the bytes it was read with.
+    if (text.CLine >= 0 && text.CLine < Module1::Nb_Couleurs_Palette
+        && text.CLine > Module1::Tab_Couleurs.LastIndex())
+        return;
     const RTF_Texte::Style_Unique style { Style_Uniforme(text), Code_Style::Alignement(text.Option2) };
     const auto implied = [&](const QString& characters) {
         if (vk::StyledText::UniformRTFData(characters, style.style, style.alignment) != rtf.Tenu())
