@@ -606,16 +606,20 @@ void WDessin::DoResized(bool)
         const int64_t pixelsHigh = std::max<int64_t>(1, height * hiDPI_scale);
         // A picture of that size already held is kept: the rebuild that the keys below ask for
         // draws it whole. A zoom step, or the layout of a window that opens, then costs no new
-        // picture of the canvas's size.
-        if (!WPict || WPict->Width() != pixelsWide || WPict->Height() != pixelsHigh)
-            WPict = vk::Picture::Create(pixelsWide, pixelsHigh);
-        if (!WPict) {
-            vk::ui().beep();
-            vk::ui().msgBox(QStringLiteral("Pas assez de mémoire"));
-            close();
-            return;
+        // picture of the canvas's size. A window whose drawing is not made yet (Init_Dessin puts
+        // the selection frame at position 0 of its list) makes none: its set-up lays the canvas
+        // out more than once, and Init_Dessin makes the picture once, at its final size.
+        if (!Liste_Objet.empty()) {
+            if (!WPict || WPict->Width() != pixelsWide || WPict->Height() != pixelsHigh)
+                WPict = vk::Picture::Create(pixelsWide, pixelsHigh);
+            if (!WPict) {
+                vk::ui().beep();
+                vk::ui().msgBox(QStringLiteral("Pas assez de mémoire"));
+                close();
+                return;
+            }
+            WPict->Graphics().SetAntiAliased(Module1::Fl_AntiAliasing);
         }
-        WPict->Graphics().SetAntiAliased(Module1::Fl_AntiAliasing);
         WP_Coef_Zoom = -1.0;
         ++WP_Generation;
         if (WP_Reserve)

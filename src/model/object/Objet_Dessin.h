@@ -267,6 +267,10 @@ public:
     // fields directly. A new object starts changed. Kept in the byte of Etat_Index.
     enum : uint8_t { Change_Depuis_Releve = 0, Tel_Que_Releve = 1 };
     uint8_t Etat_Undo : 1 = Change_Depuis_Releve;
+    // The rest of the byte, given a value so that a new object's constructor stores the byte
+    // whole: setting the two fields alone would first read it from the new block's memory,
+    // which is not in the cache yet, and wait for it.
+    uint8_t Etat_Libre : 5 = 0;
     // The clearing of a set mark notes the object's address (for identity only, never followed)
     // in a journal shared by all objects, so that an undo state finds the few objects changed
     // since the last one without reading the others: Changes_Undo counts the notes, and the last

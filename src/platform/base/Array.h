@@ -380,7 +380,10 @@ struct ArraysInOwner {
     {
         if (room > detail::maxInlineRoom)
             detail::throwArrayTooLong();
-        ::new (place) detail::ArrayBlockHead { 0, static_cast<uint32_t>(room), 0, 1, 0 };
+        // The head is made whole, then stored at once: set field by field in place, its bit
+        // fields would first read the new block's memory, which is not in the cache yet.
+        const detail::ArrayBlockHead head { 0, static_cast<uint32_t>(room), 0, 1, 0 };
+        ::new (place) detail::ArrayBlockHead(head);
     }
     // The owner's block is about to go: true when no handle holds an array of the room any
     // more, and the caller frees the block; false when some handle still does, which then frees

@@ -81,6 +81,7 @@ public:
 
 private:
     static constexpr size_t granule = alignment;
+    static constexpr size_t cacheLine = 64;
     static constexpr size_t classes = largestBlock / granule;
     // The slabs grow from the first to the last size, each twice the one before: a program that
     // holds few objects keeps a small pool, and one that makes objects by the hundred thousand
@@ -119,8 +120,13 @@ private:
 #endif
             mFree[sizeClass] = block->next;
             // The blocks of a freed drawing lie apart: the next one of the list is asked of the
-            // memory now, which the next block of the class, filled soon after, then finds at hand.
-            __builtin_prefetch(block->next, 1);
+            // memory now, every line of it, which the next block of the class, filled soon after,
+            // then finds at hand (a read of a line still on its way waits for it).
+            if (const char* const next = reinterpret_cast<const char*>(block->next)) {
+                for (size_t at = 0; at < size; at += cacheLine)
+                    __builtin_prefetch(next + at, 1);
+                __builtin_prefetch(next + size - 1, 1);
+            }
             return block;
         }
         if (mSlabLeft < size) {

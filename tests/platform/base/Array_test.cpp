@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -126,7 +127,8 @@ TEST(Array, OneHandleOnAPairReachesAndKeepsItsPartner)
 // A pair made in the room its owner set aside in its own block behaves as any pair: it grows out
 // of the room, shrinks, shares, clones, and its last handle or its owner, whichever goes last,
 // frees the owner's block (the pool gets every block back; under AddressSanitizer nothing is read
-// outside the block or after it went).
+// outside the block or after it went). The room's memory held other bytes before, as a block the
+// pool hands out again does.
 TEST(Array, ArraysInTheirOwnersBlock)
 {
     constexpr size_t ownerBytes = 24;
@@ -137,6 +139,7 @@ TEST(Array, ArraysInTheirOwnersBlock)
         SCOPED_TRACE(ownerGoesFirst);
         const int64_t blocksBefore = vk::BlockPool::usage().blocks;
         char* owner = static_cast<char*>(vk::BlockPool::allocate(bytes));
+        std::memset(owner, 0xFF, bytes);
         vk::ArraysInOwner::prepare(owner + ownerBytes, room);
         Array<QString> kept;
         Array<QString> clone;
