@@ -54,10 +54,10 @@ void Note_Groupe(int64_t group, bool inside, int64_t place, Membres_Groupes& mem
 
 // The selection of a frame that holds every object of the drawing, when nothing examined was
 // selected: every examined object counts under either rule and ends selected, so no group is
-// left incomplete nor needs completing, and one pass that writes the flags and the list is the
-// whole walk. False, with every flag and the list as they were, when the frame may miss some
-// object or an examined object was selected: it then leaves the selection, and the groups must
-// be looked at.
+// left incomplete nor needs completing: one pass that reads and writes the flags, then the list
+// of the walk's positions, is the whole of it. False, with every flag and the list as they were,
+// when the frame may miss some object or an examined object was selected: it then leaves the
+// selection, and the groups must be looked at.
 bool Tout_Selectionne(
     WDessin& w, const Cadre& cadre, const Index_Boites& boites, const Objets_Examines& examines)
 {
@@ -69,10 +69,6 @@ bool Tout_Selectionne(
         etendue = boites.Etendue(true);
     if (!etendue || !cadre.Tient(*etendue))
         return false;
-    const int64_t before = w.Liste_Selected.LastIndex();
-    w.Liste_Selected.ResizeTo(examines.Nombre());
-    int64_t* listed = w.Liste_Selected.data();
-    int64_t k = 0;
     std::vector<int64_t> etaient; // the examined objects that were selected
     const auto drapeau = [](const Objet_Dessin& o) { __builtin_prefetch(&o.isSelected, 1); };
     examines.Parcours_Direct(
@@ -80,7 +76,6 @@ bool Tout_Selectionne(
             if (o.isSelected)
                 etaient.push_back(n);
             o.isSelected = true;
-            listed[++k] = n;
         },
         drapeau);
     if (!etaient.empty()) {
@@ -88,10 +83,11 @@ bool Tout_Selectionne(
         examines.Parcours_Direct([&](int64_t, Objet_Dessin& o) { o.isSelected = false; }, drapeau);
         for (const int64_t n : etaient)
             w.Liste_Objet(n)->isSelected = true;
-        w.Liste_Selected.ResizeTo(before);
         return false;
     }
-    w.NbSelected = k;
+    // The list holds the walk's positions in its order: written apart, without reading an object.
+    examines.Liste_Positions(w.Liste_Selected);
+    w.NbSelected = w.Liste_Selected.LastIndex();
     return true;
 }
 

@@ -226,11 +226,9 @@ void WDessin::Select_All()
             for (const auto& [first, end] : runs)
                 std::fill(chosen.begin() + first, chosen.begin() + end, 1);
             Pose_Drapeaux(Liste_Objet, [&](int64_t i) { return chosen[static_cast<size_t>(i)] != 0; });
-            Liste_Selected.ResizeTo(count);
-            int64_t* listed = Liste_Selected.data();
             for (const auto& [first, end] : runs)
-                for (int64_t j = first; j < end; ++j)
-                    listed[++NbSelected] = j;
+                Liste_Selected.AppendMade(end - first, [first = first](int64_t k) { return first + k; });
+            NbSelected = count;
         } else {
             // A layer reaching past the list fails at its first object outside it, as the
             // checked access of the list does.

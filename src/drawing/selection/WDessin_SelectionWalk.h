@@ -194,12 +194,14 @@ public:
     }
 
     // The same without a checked access for each object, for a walk that does little more than
-    // touch one field of each: ahead(object) is told the objects a few steps ahead, to ask the
-    // memory for that field. f returns nothing. A range reaching past the list fails as the
-    // checked access does, at its first position outside the list.
+    // touch one field of each: ahead(object) is told the objects some way ahead, to ask the
+    // memory for that field. Such a walk waits on the memory alone, so the request goes far
+    // ahead: a hundred objects take less time than one fetch from the memory of a loaded machine.
+    // f returns nothing. A range reaching past the list fails as the checked access does, at its
+    // first position outside the list.
     template <class F, class Ahead> void Parcours_Direct(F&& f, Ahead&& ahead) const
     {
-        constexpr int64_t Avance = 48;
+        constexpr int64_t Avance = 128;
         const int64_t last = Dernier_Objet();
         const std::shared_ptr<Objet_Dessin>* objets = Objets();
         for (const Plage& p : Plages()) {
@@ -213,6 +215,12 @@ public:
             for (; n < p.end; ++n)
                 f(n, Objet(n));
         }
+    }
+    // Appends the positions the walk meets to the list, in its order, without reading an object.
+    void Liste_Positions(vk::Array<int64_t>& list) const
+    {
+        for (const Plage& p : Plages())
+            list.AppendMade(p.end - p.first, [first = p.first](int64_t k) { return first + k; });
     }
     // Whether the walk meets each of its positions once, all of them from 0 to `last`.
     bool Une_Fois_Parmi(int64_t last) const

@@ -237,6 +237,28 @@ public:
         return s.data[s.size++];
     }
 
+    // Appends n elements, the k-th (from 0) made from make(k), into room made at most once and
+    // without writing default values first. make must not read the array (its elements may move).
+    template <class Make> static void appendMade(uintptr_t bits, size_t n, Make& make)
+    {
+        Slot& s = *slotOf(bits);
+        const size_t count = size_t(s.size) + n;
+        if (count > UINT32_MAX)
+            throwArrayTooLong();
+        if (count > s.capacity)
+            moveTo(bits, std::max<size_t>(count, size_t(s.capacity) * 2));
+        T* to = s.data + s.size;
+        size_t k = 0;
+        try {
+            for (; k < n; ++k)
+                ::new (static_cast<void*>(to + k)) T(make(k));
+        } catch (...) {
+            std::destroy_n(to, k);
+            throw;
+        }
+        s.size = static_cast<uint32_t>(count);
+    }
+
     static void insert(uintptr_t bits, size_t index, T value)
     {
         emplaceBack(bits, std::move(value));
@@ -549,6 +571,17 @@ public:
         ++sStructureChanges;
         Store::emplaceBack(writable(), std::move(value));
     }
+    // Appends count elements, the k-th (from 0) made from make(k), the storage grown once: for a
+    // long run of values (a run of positions) that would otherwise be written twice or grown
+    // step by step. make must not read this array. Should make throw, the array is as it was.
+    template <class Make> void AppendMade(int64_t count, Make&& make)
+    {
+        if (count <= 0)
+            return;
+        ++sStructureChanges;
+        Store::appendMade(writable(static_cast<size_t>(count)), static_cast<size_t>(count), make);
+    }
+
     void Add(const T& value) { Append(value); }
     void Add(T&& value) { Append(std::move(value)); }
 

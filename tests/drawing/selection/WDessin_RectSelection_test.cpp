@@ -200,6 +200,27 @@ TEST_F(RectSelection, ABandOverTheWholeDrawingInvertsEveryExaminedObject)
     EXPECT_TRUE(flagsMatchList());
 }
 
+// The band over everything lists the examined objects layer by layer, as a walk over them meets
+// them, past an empty layer and without the layers not examined.
+TEST_F(RectSelection, ABandOverTheWholeDrawingListsTheExaminedLayersInTurn)
+{
+    w->Tab_Layers(0)->Fl_Actif = false;
+    layer(true, false);
+    layer(true, true);
+    for (const int64_t l : { 0, 0, 2, 2, 2 })
+        add(rect(10.0 * static_cast<double>(l), 10, 20, 20), l);
+    for (const bool allLayers : { true, false }) {
+        w->Deselect_All(true);
+        w->Fl_SelectWALayers = allLayers;
+        band(-10, -10, 1000, 1000);
+        release(1000);
+        EXPECT_EQ(selection(),
+            allLayers ? (std::vector<int64_t> { 1, 2, 3, 4, 5 }) : (std::vector<int64_t> { 3, 4, 5 }))
+            << allLayers;
+        EXPECT_TRUE(flagsMatchList()) << allLayers;
+    }
+}
+
 TEST_F(RectSelection, ThePreviewDrawsHandlesCountsAndRestoresEveryFlag)
 {
     add(rect(20, 20, 60, 60));

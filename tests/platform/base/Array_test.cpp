@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
 #include <vector>
 
@@ -227,6 +228,38 @@ TEST(Array, AppendingAnElementOfTheSameArrayWhileItGrows)
     a.Insert(0, a(a.LastIndex()));
     EXPECT_EQ(a.Count(), 102);
     EXPECT_EQ(a(101), a(0));
+}
+
+// A run of values appended whole: into the inline room, past it (the storage moves), or none at
+// all, seen by every holder and counted as a change of length; elements that own memory too, and a
+// maker that fails leaves the array as it was.
+TEST(Array, AppendMadeAddsARunThatEveryHolderSees)
+{
+    Array<int64_t> a { 0 };
+    const Array<int64_t> holder = a;
+    const uint64_t changes = Array<int64_t>::StructureChanges();
+    const auto from = [](int64_t first) { return [first](int64_t k) { return first + k; }; };
+    a.AppendMade(2, from(1));
+    a.AppendMade(997, from(3));
+    a.AppendMade(0, from(5));
+    a.AppendMade(-1, from(5));
+    EXPECT_EQ(Array<int64_t>::StructureChanges(), changes + 2);
+    std::vector<int64_t> expected(1000);
+    std::iota(expected.begin(), expected.end(), int64_t { 0 });
+    EXPECT_EQ(values(holder), expected);
+
+    Array<QString> texts { QStringLiteral("kept") };
+    const std::vector<QString> words { QStringLiteral("a text long enough to live on the heap"),
+        QStringLiteral("b"), QString() };
+    texts.AppendMade(3, [&](int64_t k) { return words[static_cast<size_t>(k)]; });
+    EXPECT_THROW(texts.AppendMade(100,
+                     [&](int64_t k) {
+                         if (k == 50)
+                             throw std::runtime_error("no more");
+                         return words[0];
+                     }),
+        std::runtime_error);
+    EXPECT_EQ(values(texts), (std::vector<QString> { QStringLiteral("kept"), words[0], words[1], words[2] }));
 }
 
 TEST(Array, IndexOf)
