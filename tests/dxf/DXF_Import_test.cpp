@@ -3,6 +3,8 @@
 #include "app/Vorkanda.h"
 #include "app/module1/Module1_NewDrawing.h"
 #include "app/settings/Data_Prefs.h"
+#include "drawing/render/GraphicRuler.h"
+#include "drawing/render/RulerCanvas.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/segments/Objet_Line.h"
 
@@ -319,6 +321,11 @@ TEST_F(DxfImport, OpeningADxfFileGivesANamedDrawingWithItsLayersAndActiveLayer)
     EXPECT_TRUE(drawing->isVisible());
     EXPECT_TRUE(drawing->Fl_Fichiermodifie);
     EXPECT_EQ(drawing->Array_UndoData.Count(), 1) << "the imported drawing is the first state";
+    // The rulers read in the unit and at the scale the file was opened with.
+    ASSERT_TRUE(drawing->w_Data_Prefs->fl_Rulers);
+    const double shown = drawing->topRuler->ruler->scale;
+    drawing->UpDate_Ruler();
+    EXPECT_EQ(drawing->topRuler->ruler->scale, shown);
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
     EXPECT_FALSE(DXFReading::Existe());
     EXPECT_EQ(DXF_LayerLTypeNames.Count(), 0) << "the import lets its lists go";

@@ -149,6 +149,9 @@ void Montre(WDessin& drawing)
     drawing.UpdateWPictAndRedraw();
     Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
     Module1::Montre_Fenetre_Dessin(drawing);
+    // The rulers were drawn when the window was made, before the file gave its unit and scale
+    // (with the rulers off, this keeps them off).
+    drawing.UpDate_Ruler();
     drawing.setFocus();
     DXF_Closing_Message(DXF_Remove_Outside_Page(drawing));
 }
