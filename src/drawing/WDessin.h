@@ -1926,6 +1926,8 @@ public:
     void Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel);
     // Finishes reading a file whose groups are numbered: layer order, base undo snapshot.
     void Fini_OpenFile(bool visible, double version);
+    // Refills the layers window when the Window menu shows it open.
+    static void Met_A_Jour_Fenetre_Calques();
     // Sets a new drawing up: page size, selection frame, base snapshot, cached picture, zoom 1.
     void Init_Dessin(bool plan);
     // Reads a drawing or model file into this window; true when the whole file was read (a

@@ -20,10 +20,7 @@
 #include <cmath>
 #include <vector>
 
-namespace {
-
-// Refills the layers window when the Window menu shows it open.
-void Met_A_Jour_Fenetre_Calques()
+void WDessin::Met_A_Jour_Fenetre_Calques()
 {
     try {
         Vorkanda& app = App();
@@ -34,8 +31,6 @@ void Met_A_Jour_Fenetre_Calques()
         // No application object: no layers window either.
     }
 }
-
-} // namespace
 
 // Lines, arcs, polygons, splines and Bezier curves whose length is 0 or not a number go, in one
 // pass over the list; the layers' ranges shrink by what each lost. Other kinds have no length

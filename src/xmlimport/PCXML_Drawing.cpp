@@ -11,7 +11,6 @@
 
 #include "xmlimport/PCXML_Import.h"
 
-#include "app/menus/Menu.h"
 #include "app/module1/Module1_NewDrawing.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
@@ -21,7 +20,6 @@
 #include "fileio/Module1_FileOpen.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
-#include "palettes/layers/DialogLayers.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/Ui.h"
 #include "xmlimport/PCXML_Values.h"
@@ -145,9 +143,7 @@ void FillPCDrawing(WDessin& w)
         w.Tab_Layers(0)->first_object = 1;
         w.Tab_Layers(0)->nombre_object = w.Dim_Liste;
     }
-    if (QAction* item = Menu_Item(QStringLiteral("WindowsLayers"));
-        item != nullptr && item->isChecked() && Module1::Palette_Layers)
-        Module1::Palette_Layers->Update();
+    WDessin::Met_A_Jour_Fenetre_Calques();
 
     w.Calcul_RectSelect(false);
     const Objet_Dessin& bounds = *w.Liste_Objet(0);

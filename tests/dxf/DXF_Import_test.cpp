@@ -1,16 +1,22 @@
 #include "DxfImportFixture.h"
 
 #include "app/Vorkanda.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "app/module1/Module1_NewDrawing.h"
 #include "app/settings/Data_Prefs.h"
 #include "drawing/render/GraphicRuler.h"
 #include "drawing/render/RulerCanvas.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/segments/Objet_Line.h"
+#include "palettes/layers/DialogLayers.h"
+#include "palettes/layers/Layers_List.h"
+#include "palettes/layers/LittleDialogLayers.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -337,6 +343,44 @@ TEST_F(DxfImport, OpeningADxfFileGivesANamedDrawingWithItsLayersAndActiveLayer)
     Do_Open_DWg_DXF_File(vk::FileRef(pasted), QStringLiteral(".dxf"));
     EXPECT_EQ(Module1::Dernier_Dessin->WName, QStringLiteral("TempClipBoardFile"));
     EXPECT_NE(Module1::Dernier_Dessin.get(), drawing);
+}
+
+// The layers window, open beside the drawings, shows the imported drawing with the layer the
+// import made active ticked, not the first layer the file named.
+TEST_F(DxfImport, TheOpenLayersWindowShowsTheImportedActiveLayer)
+{
+    vktest::Kept kept { Module1::Palette_Layers, Module1::Palette_LittleLayers };
+    QAction* item = App().Menus->WindowsLayers;
+    const bool wasCheckable = item->isCheckable();
+    const bool wasChecked = item->isChecked();
+    item->setCheckable(true);
+    item->setChecked(true);
+    Module1::Palette_Layers = vk::Ref<DialogLayers>::make();
+    Module1::Palette_LittleLayers = vk::Ref<LittleDialogLayers>::make();
+    Module1::Palette_Layers->show();
+
+    ui->answerWindow(QStringLiteral("DialogDXF"))
+        .check(QStringLiteral("CheckBox4"), false)
+        .press(QStringLiteral("PushButton1"));
+    WDessin* drawing = open(write(QStringLiteral("plan.dxf"), plan()));
+    ASSERT_NE(drawing, nullptr);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(drawing->Actif_Layer, 1);
+    const Layers_List& list = *Module1::Palette_Layers->ListBox1();
+    QStringList rows;
+    QStringList ticked;
+    for (int r = 0; r < list.RowCount(); ++r) {
+        rows.append(list.CellTextAt(r, 0));
+        if (list.CellCheckBoxValueAt(r, 3))
+            ticked.append(list.CellTextAt(r, 0));
+    }
+    EXPECT_EQ(rows, (QStringList { "DOORS", "WALLS", "0" })) << "the top layer first";
+    EXPECT_EQ(ticked, QStringList { "WALLS" });
+    EXPECT_EQ(Module1::Palette_LittleLayers->Label(1)->text(), "WALLS");
+
+    Module1::Palette_Layers->hide();
+    item->setChecked(wasChecked);
+    item->setCheckable(wasCheckable);
 }
 
 TEST_F(DxfImport, AFileThatCannotBeReadOrIsStoppedLeavesNoDrawing)

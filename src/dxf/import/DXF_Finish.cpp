@@ -20,8 +20,6 @@
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/sections/DXF_Lookups.h"
 
-#include "app/Vorkanda.h"
-#include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
@@ -30,11 +28,8 @@
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_Bezier.h"
 #include "model/textures/Objet_Texture.h"
-#include "palettes/layers/DialogLayers.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"
-
-#include <QAction>
 
 #include <algorithm>
 #include <cmath>
@@ -200,9 +195,6 @@ void End_Read_DXF_File()
             DXF_LayersDeleted = drawing.Delete_Layers_Without_Object();
         drawing.Renum_Decompos_Groupe();
 
-        const QAction* layersItem = App().Menus ? App().Menus->WindowsLayers : nullptr;
-        if (layersItem != nullptr && layersItem->isChecked() && Module1::Palette_Layers)
-            Module1::Palette_Layers->Update();
         if (DXFReading::Existe())
             DXFReading::Instance().Close();
     }

@@ -152,6 +152,8 @@ void Montre(WDessin& drawing)
     // The rulers were drawn when the window was made, before the file gave its unit and scale
     // (with the rulers off, this keeps them off).
     drawing.UpDate_Ruler();
+    // The layers window was last filled before the import chose the active layer.
+    WDessin::Met_A_Jour_Fenetre_Calques();
     drawing.setFocus();
     DXF_Closing_Message(DXF_Remove_Outside_Page(drawing));
 }
