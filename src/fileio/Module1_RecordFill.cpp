@@ -90,11 +90,15 @@ void Lit_Ligne_Remplissage(QByteArrayView line, bool& filled, std::shared_ptr<TH
     hatchWidth = 0.25;
     scale = 1.0;
     // The line of a shape without a pattern is the flag alone: no fields to split.
-    if (line.size() == 1 || line.count('\t') + 1 <= 5) {
+    if (line.size() == 1) {
+        filled = line.front() == '1';
+        return;
+    }
+    const Record_Fields fields = Record_Fields::En_Place(line);
+    if (fields.Count() <= 5) {
         filled = line == "1";
         return;
     }
-    const Record_Fields fields(line.toByteArray());
     filled = fields.Drapeau(1);
     hatchWidth = fields.Nombre(2);
     scale = fields.Nombre(3);

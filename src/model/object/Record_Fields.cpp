@@ -10,14 +10,27 @@
 Record_Fields::Record_Fields(const QByteArray& line)
     : mLine(line)
 {
-    const QByteArrayView bytes(mLine);
-    for (qsizetype start = 0;;) {
-        const qsizetype tab = bytes.indexOf('\t', start);
-        mFields.append(bytes.sliced(start, (tab < 0 ? bytes.size() : tab) - start));
-        if (tab < 0)
-            return;
-        start = tab + 1;
+    coupe();
+}
+
+Record_Fields Record_Fields::En_Place(QByteArrayView line)
+{
+    return Record_Fields(QByteArray::fromRawData(line.data(), line.size()));
+}
+
+void Record_Fields::coupe()
+{
+    // Record lines are short: a plain walk over their bytes.
+    const char* const bytes = mLine.constData();
+    const qsizetype size = mLine.size();
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < size; ++at) {
+        if (bytes[at] == '\t') {
+            mFields.append(QByteArrayView(bytes + start, at - start));
+            start = at + 1;
+        }
     }
+    mFields.append(QByteArrayView(bytes + start, size - start));
 }
 
 QByteArrayView Record_Fields::field(int64_t n) const
@@ -36,6 +49,15 @@ QString Record_Fields::Texte(int64_t n, bool utf8) const
 double Record_Fields::Nombre(int64_t n) const
 {
     const QByteArrayView bytes = field(n);
+    // A whole number of a few digits (flags, counts, most hatch values) is its double exactly.
+    if (!bytes.isEmpty() && bytes.size() <= 15) {
+        int64_t whole = 0;
+        qsizetype at = 0;
+        for (; at < bytes.size() && bytes[at] >= '0' && bytes[at] <= '9'; ++at)
+            whole = whole * 10 + (bytes[at] - '0');
+        if (at == bytes.size())
+            return static_cast<double>(whole);
+    }
     // A field of ASCII characters, as numbers are, reads the same from its bytes: no text is
     // made of it.
     if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
@@ -50,7 +72,8 @@ int64_t Record_Fields::Entier(int64_t n) const
 
 bool Record_Fields::Drapeau(int64_t n) const
 {
-    return field(n) == "1";
+    const QByteArrayView bytes = field(n);
+    return bytes.size() == 1 && bytes.front() == '1';
 }
 
 int64_t Entier_Tronque(double value)

@@ -15,6 +15,9 @@
 class Record_Fields {
 public:
     explicit Record_Fields(const QByteArray& line);
+    // The fields of bytes that stay where they are while the fields are read (a line a reader
+    // hands out): they are cut where they lie, without a copy.
+    static Record_Fields En_Place(QByteArrayView line);
 
     // The number of fields: one more than the number of tabs.
     int64_t Count() const { return mFields.size(); }
@@ -26,6 +29,7 @@ public:
     bool Drapeau(int64_t n) const;
 
 private:
+    void coupe();
     QByteArrayView field(int64_t n) const;
     // The line, and its fields as parts of it: cutting a line makes no copy of each field.
     QByteArray mLine;

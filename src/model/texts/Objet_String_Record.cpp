@@ -95,6 +95,11 @@ void Objet_String::Fichier_Texte2(vk::LineWriter& stream)
 
 bool Objet_String::Ligne_Texte_Vide(const QString& line)
 {
+    // A character that is neither a blank nor one of the marker's stays whatever is taken out
+    // below: the line has a text (as most have, from their first character on).
+    const auto inBlankLine = [](QChar c) { return c == u' ' || Marque_Saut.contains(c); };
+    if (!std::all_of(line.cbegin(), line.cend(), inBlankLine))
+        return false;
     return (line.contains(Marque_Saut) && QString(line).remove(Marque_Saut).isEmpty())
         || QString(line).remove(u' ').isEmpty();
 }

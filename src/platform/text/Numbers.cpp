@@ -186,7 +186,9 @@ double quotientEntier(uint64_t digits, int decimals)
 //   every one where the extended format is only emulated with doubles (as the processor emulator
 //   of an instruction counter does), whose operands are then rounded before the division. Without
 //   the extended format every longer quotient is divided in whole numbers.
-bool quotientExact(uint64_t digits, int decimals, double& value)
+bool quotientLong(uint64_t digits, int decimals, double& value);
+
+inline bool quotientExact(uint64_t digits, int decimals, double& value)
 {
     constexpr uint64_t exact = uint64_t(1) << 53;
     if (digits <= exact && decimals <= 16) {
@@ -195,6 +197,13 @@ bool quotientExact(uint64_t digits, int decimals, double& value)
             value /= Puissances_Dix[decimals];
         return true;
     }
+    return quotientLong(digits, decimals, value);
+}
+
+// The quotients of quotientExact that take more than one division of doubles, kept out of the
+// callers' way.
+[[gnu::noinline]] bool quotientLong(uint64_t digits, int decimals, double& value)
+{
     if (decimals >= static_cast<int>(Puissances_Cinq.size()))
         return false;
     if (digits == 0) {
