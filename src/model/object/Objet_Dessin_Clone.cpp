@@ -19,6 +19,8 @@
 #include "platform/base/BlockPool.h"
 #include "platform/base/Exceptions.h"
 
+#include <array>
+#include <iterator>
 #include <memory>
 #include <typeinfo>
 
@@ -75,13 +77,22 @@ constexpr Genre_Objet Genres[] = {
         creer<Objet_Picture> },
 };
 
+// The row of each type code, found at once: every copy asks for the row of its source's code.
+constexpr int64_t Codes_Prevus = 16;
+constexpr auto Rangs_Des_Codes = [] {
+    std::array<int8_t, Codes_Prevus> rangs {};
+    rangs.fill(-1);
+    for (size_t rang = 0; rang < std::size(Genres); ++rang)
+        rangs[static_cast<size_t>(Genres[rang].code)] = static_cast<int8_t>(rang);
+    return rangs;
+}();
+
 const Genre_Objet* genreDuCode(int64_t code)
 {
-    for (const Genre_Objet& genre : Genres) {
-        if (genre.code == code)
-            return &genre;
-    }
-    return nullptr;
+    if (code < 0 || code >= Codes_Prevus)
+        return nullptr;
+    const int8_t rang = Rangs_Des_Codes[static_cast<size_t>(code)];
+    return rang < 0 ? nullptr : &Genres[static_cast<size_t>(rang)];
 }
 
 } // namespace

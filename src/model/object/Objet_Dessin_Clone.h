@@ -78,12 +78,22 @@ QString Classe_De_Type(int64_t code);
 // their patterns, which APointille unshares before it changes one.
 class Partage_Des_Motifs {
 public:
-    Partage_Des_Motifs();
-    ~Partage_Des_Motifs();
+    Partage_Des_Motifs()
+        : mAvant(sActif)
+    {
+        sActif = true;
+    }
+    ~Partage_Des_Motifs() { sActif = mAvant; }
     Partage_Des_Motifs(const Partage_Des_Motifs&) = delete;
     Partage_Des_Motifs& operator=(const Partage_Des_Motifs&) = delete;
 
+    // Whether one lives on this thread.
+    static bool Actif() { return sActif; }
+
 private:
+    // Set and read by every copy: reached as the program's own thread variables are (see
+    // Objet_Dessin::Points_En_Attente).
+    static inline thread_local bool sActif __attribute__((tls_model("initial-exec"))) = false;
     bool mAvant;
 };
 

@@ -12,9 +12,6 @@
 
 namespace {
 
-// Read by every copy: reached as the program's own thread variables are (see Points_En_Attente).
-thread_local bool partageDesMotifs __attribute__((tls_model("initial-exec"))) = false;
-
 // Whether a pattern made from this one's values would be this one: it has no name and the
 // pattern's filter (whole numbers, positive pairs) keeps its values as they are.
 bool Motif_Tel_Quel(const TPointille& pattern)
@@ -29,17 +26,6 @@ bool Motif_Tel_Quel(const TPointille& pattern)
 }
 
 } // namespace
-
-Partage_Des_Motifs::Partage_Des_Motifs()
-    : mAvant(partageDesMotifs)
-{
-    partageDesMotifs = true;
-}
-
-Partage_Des_Motifs::~Partage_Des_Motifs()
-{
-    partageDesMotifs = mAvant;
-}
 
 // With a source the object takes its style, layer, groups, first two defining points and
 // bounds. The copy starts unselected, unlocked and with no handle grabbed. It gets a dash
@@ -77,7 +63,7 @@ void Objet_Dessin::Constructor(const vk::Ref<Objet_Dessin>& source)
         // The values pass the pattern's filter (whole numbers, positive pairs); the name stays.
         if (from.isPointille) {
             isPointille = true;
-            if (partageDesMotifs && from.SPointille && Motif_Tel_Quel(*from.SPointille)) {
+            if (Partage_Des_Motifs::Actif() && from.SPointille && Motif_Tel_Quel(*from.SPointille)) {
                 SPointille = from.SPointille;
             } else {
                 SPointille = vk::Ref<TPointille>::make();

@@ -35,9 +35,19 @@ void Objet_BasePolygon::Constructor(const vk::Ref<Objet_Dessin>& source)
         const auto* other = Source_Du_Genre<Objet_BasePolygon>(source);
         if (!other)
             return;
-        for (int64_t i = 2; i <= other->LPointsX.LastIndex(); ++i) {
-            LPointsX.Append(other->LPointsX(i));
-            LPointsY.Append(other->LPointsY(i));
+        const int64_t count = other->LPointsX.Count();
+        if (count > 2 && !other->LPointsY.isNil() && other->LPointsY.Count() >= count && LPointsX.Count() == 2
+            && LPointsY.Count() == 2) {
+            const double* const fromX = other->LPointsX.data();
+            const double* const fromY = other->LPointsY.data();
+            // Each array grows once, by the source's other points.
+            LPointsX.AppendMade(count - 2, [fromX](int64_t k) { return fromX[k + 2]; });
+            LPointsY.AppendMade(count - 2, [fromY](int64_t k) { return fromY[k + 2]; });
+        } else {
+            for (int64_t i = 2; i <= other->LPointsX.LastIndex(); ++i) {
+                LPointsX.Append(other->LPointsX(i));
+                LPointsY.Append(other->LPointsY(i));
+            }
         }
         // Heads pass to the copy only where either of the two has one: most have none.
         if (other->FlecheD || other->FlecheF || FlecheD || FlecheF) {

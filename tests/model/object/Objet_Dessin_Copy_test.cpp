@@ -474,6 +474,43 @@ TEST_F(CopieObjet, ACopyAndItsPointsAreOneBlockThatGoesWithTheirLastHolder)
     }
 }
 
+// A list of points is copied whole, for every kind of list and any number of points; a source
+// whose y list is shorter than its x list (which no reader makes) gives the copy its points up
+// to the first one it lacks, with the error reported.
+TEST_F(CopieObjet, AListOfPointsIsCopiedWholeAndAShortSourceStopsAtItsFirstMissingPoint)
+{
+    for (int64_t code : { Code_Objet::Polygon, Code_Objet::Bezier, Code_Objet::Spline }) {
+        for (int64_t count : { 2, 3, 4, 5, 7, 40 }) {
+            SCOPED_TRACE(testing::Message() << code << " with " << count << " points");
+            vk::Ref<Objet_Dessin> source = Nouvel_Objet_De_Type(code);
+            source->LPointsX.ResizeTo(count - 1);
+            source->LPointsY.ResizeTo(count - 1);
+            for (int64_t i = 0; i < count; ++i) {
+                source->LPointsX(i) = 0.1 * static_cast<double>(i * i) - 3.7;
+                source->LPointsY(i) = 100.0 / static_cast<double>(i + 3);
+            }
+            source->Min_Max();
+            const vk::Ref<Objet_Dessin> copy = Module1::Copie_Objet(source);
+            EXPECT_EQ(valeurs(copy->LPointsX), valeurs(source->LPointsX));
+            EXPECT_EQ(valeurs(copy->LPointsY), valeurs(source->LPointsY));
+            EXPECT_EQ(copy->Return_As_String(), source->Return_As_String());
+            EXPECT_EQ(std::vector<double>({ copy->Min_x, copy->Min_y, copy->Max_x, copy->Max_y }),
+                std::vector<double>({ source->Min_x, source->Min_y, source->Max_x, source->Max_y }));
+        }
+        SCOPED_TRACE(testing::Message() << code << " with a short y list");
+        vk::Ref<Objet_Dessin> shortY = Nouvel_Objet_De_Type(code);
+        shortY->LPointsX = vk::Array<double> { 1, 2, 3, 4, 5, 6 };
+        shortY->LPointsY = vk::Array<double> { 7, 8, 9, 10 };
+        tags.clear();
+        const vk::Ref<Objet_Dessin> copy = Nouvel_Objet_De_Type(code);
+        copy->Constructor(shortY);
+        EXPECT_EQ(valeurs(copy->LPointsX), (std::vector<double> { 1, 2, 3, 4, 5 }));
+        EXPECT_EQ(valeurs(copy->LPointsY), (std::vector<double> { 7, 8, 9, 10 }));
+        EXPECT_TRUE(tags.contains(QStringLiteral("Objet_BasePolygon:Constructor")))
+            << tags.join(u' ').toStdString();
+    }
+}
+
 TEST_F(CopieObjet, CopieObjetOfNoDrawingKindFailsWithANilObjectError)
 {
     EXPECT_THROW(Module1::Copie_Objet(objetEssai(Code_Objet::Aucun)), vk::NilObjectException);
