@@ -43,6 +43,30 @@ TEST(DxfGroupPair, CodesReadTheSameWhateverTheirAlignmentAndLineEnds)
     }
 }
 
+// A code line of three bytes, the form most writers give, is read at once: to the number that a
+// longer line of the same bytes after a blank reads, for every line of digits, blanks, signs and
+// other bytes.
+TEST(DxfGroupPair, ThreeByteCodeLinesReadAsTheSameBytesAfterABlank)
+{
+    const char alphabet[] = { ' ', '\t', '0', '1', '5', '9', '-', '+', '.', 'a', '/', ':', '\xff' };
+    DXF_CodeLine code;
+    int64_t read = 0;
+    for (const char a : alphabet) {
+        for (const char b : alphabet) {
+            for (const char c : alphabet) {
+                const char line[] = { ' ', a, b, c };
+                const QByteArrayView bytes(line + 1, 3);
+                code.setBytes(QByteArrayView(line, 4));
+                const int64_t longer = code.toInt();
+                code.setBytes(bytes);
+                ASSERT_EQ(code.toInt(), longer) << '"' << bytes.toByteArray().toStdString() << '"';
+                read += longer != 0;
+            }
+        }
+    }
+    EXPECT_GT(read, 200) << "numbers among the lines";
+}
+
 TEST(DxfGroupPair, PastTheEndEveryPairIsCodeZeroWithAnEmptyValue)
 {
     DXF_Stream stream { QByteArray("8\nWalls") };

@@ -599,3 +599,36 @@ TEST_F(DxfImport, WhatIsLeftOutForItsSizeIsNamedInTheClosingMessage)
         EXPECT_TRUE(std::dynamic_pointer_cast<Objet_Line>(drawing->Liste_Objet(1)));
     }
 }
+
+// A block whose objects lie near the end of the range of numbers, placed turned: the turn takes
+// them past it. Those are left out and told, as the ones a scale takes there; the others stay, in
+// their order.
+TEST_F(DxfImport, ObjectsThatATurnedInsertTakesBeyondTheRangeOfNumbersAreLeftOutAndTold)
+{
+    const QString path = write(QStringLiteral("turned.dxf"),
+        dxf({ "0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "8", "0", "2", "B", "70", "0", "10", "0", "20",
+            "0", "0", "LINE", "8", "0", "10", "0", "20", "0", "11", "1", "21", "0", "0", "LINE", "8", "0",
+            "10", "0", "20", "0", "11", "1.5e308", "21", "1.5e308", "0", "ARC", "8", "0", "10", "1.5e308",
+            "20", "1.5e308", "40", "1", "50", "0", "51", "90", "0", "CIRCLE", "8", "0", "10", "1.5e308", "20",
+            "1.5e308", "40", "1", "0", "TEXT", "8", "0", "10", "1.5e308", "20", "1.5e308", "40", "1", "1",
+            "Far", "0", "LINE", "8", "0", "10", "0", "20", "0", "11", "2", "21", "0", "0", "ENDBLK", "8", "0",
+            "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "INSERT", "8", "0", "2", "B", "10", "10",
+            "20", "10", "50", "45", "0", "ENDSEC", "0", "EOF" }));
+    answerOptions();
+    WDessin* drawing = open(path);
+    ASSERT_NE(drawing, nullptr);
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(
+        QStringLiteral("An object of a block placed beyond the range of numbers was left out. (4 times)")))
+        << messages()[0].toStdString();
+    ASSERT_EQ(drawing->Dim_Liste, 2);
+    ASSERT_EQ(drawing->Liste_Objet.LastIndex(), 2);
+    for (int64_t i = 1; i <= 2; ++i) {
+        const auto line = std::dynamic_pointer_cast<Objet_Line>(drawing->Liste_Objet(i));
+        ASSERT_TRUE(line) << i;
+        EXPECT_TRUE(std::isfinite(line->Min_x) && std::isfinite(line->Max_y));
+        // Turned by 45 degrees, the segment of length i keeps its length.
+        EXPECT_NEAR(std::hypot(line->LPointsX(1) - line->LPointsX(0), line->LPointsY(1) - line->LPointsY(0)),
+            double(i), 1e-9);
+    }
+}

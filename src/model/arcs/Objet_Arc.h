@@ -176,6 +176,9 @@ private:
     // The bounds from the kept offsets, when they are those the curve would give to the bit;
     // false when the curve must be walked.
     bool Bornes_Par_Ecarts();
+    // Takes the offsets that the walk of another arc of the very same shape found, when they are
+    // still among the few shapes seen last: false when they are not.
+    bool Ecarts_D_Une_Forme_Vue();
     // The bounds from the ellipse's points over the folded range.
     void Calcule_Bornes();
 };

@@ -87,7 +87,45 @@ struct Bouts_Des_Axes {
     }
 };
 
+// The offsets of the shapes walked last, shared by every arc: the arcs of a drawing repeat a few
+// shapes (a door's swing, a polyline's bulge, the arcs of a block placed again and again), and an
+// arc of a shape already walked takes its offsets as a moved arc takes its own. An entry is
+// taken only for the same four values to the bit, never for a digest alone.
+struct Formes_Vues {
+    struct Entree {
+        double forme[4];
+        uint64_t empreinte = 0; // zero: an empty entry
+        double ecarts[4];
+    };
+    static constexpr size_t Nombre = 64;
+    Entree entrees[Nombre] {};
+
+    static Formes_Vues& Les()
+    {
+        static Formes_Vues vues;
+        return vues;
+    }
+    Entree& entree(uint64_t empreinte) { return entrees[empreinte % Nombre]; }
+};
+
+bool Memes_Valeurs(const double (&a)[4], const double (&b)[4])
+{
+    return std::memcmp(a, b, sizeof a) == 0;
+}
+
 } // namespace
+
+bool Objet_Arc::Ecarts_D_Une_Forme_Vue()
+{
+    const double forme[4] = { Rayon_X(), Rayon_Y(), Angle_Depart(), Balayage() };
+    const uint64_t empreinte = Empreinte_Forme(forme);
+    const Formes_Vues::Entree& vue = Formes_Vues::Les().entree(empreinte);
+    if (vue.empreinte != empreinte || !Memes_Valeurs(vue.forme, forme))
+        return false;
+    mBornes.forme = empreinte;
+    std::memcpy(mBornes.ecarts, vue.ecarts, sizeof mBornes.ecarts);
+    return true;
+}
 
 bool Objet_Arc::Bornes_Par_Ecarts()
 {
@@ -139,8 +177,9 @@ void Objet_Arc::Min_Max()
     const double balayage = Balayage();
     LPointsY(1) = Replie_Angle(depart);
     LPointsX(2) = Replie_Angle(balayage);
-    if (!Bornes_Par_Ecarts())
-        Calcule_Bornes();
+    if (Bornes_Par_Ecarts() || (Ecarts_D_Une_Forme_Vue() && Bornes_Par_Ecarts()))
+        return;
+    Calcule_Bornes();
 }
 
 void Objet_Arc::Calcule_Bornes()
@@ -212,6 +251,10 @@ void Objet_Arc::Calcule_Bornes()
     }
     const double forme[4] = { rx, ry, Angle_Depart(), Balayage() };
     mBornes = { Empreinte_Forme(forme), { ecarts[0], ecarts[1], ecarts[2], ecarts[3] } };
+    Formes_Vues::Entree& vue = Formes_Vues::Les().entree(mBornes.forme);
+    std::memcpy(vue.forme, forme, sizeof forme);
+    vue.empreinte = mBornes.forme;
+    std::memcpy(vue.ecarts, ecarts, sizeof ecarts);
 }
 
 uint64_t Objet_Arc::Empreinte_Forme(const double (&forme)[4])

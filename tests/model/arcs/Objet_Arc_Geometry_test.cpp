@@ -252,6 +252,44 @@ TEST_F(ArcGeometry, BoundsAreThoseOfTheWalkedCurveAlsoWhenMoved)
     }
 }
 
+// An arc of a shape that another arc walked elsewhere takes that walk's offsets: its bounds are,
+// to the bit, those of its own walked curve, at any centre (a bound brought onto zero among
+// them), filled or not, and after a change of one value that makes it a shape seen or unseen.
+TEST_F(ArcGeometry, AnArcOfAShapeWalkedElsewhereHasTheBoundsOfItsOwnWalk)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    struct Shape {
+        double rx, ry, start, sweep;
+    };
+    const Shape shapes[] = { { 12, 12, 15, 180 }, { 9, 9, 0, 90 }, { 20, 10, 30, 100 },
+        { 18, 18, 90.00001, -270 }, { 1e-3, 5e-4, 359.9999, 725 }, { 2.5e5, 2.5e5, -90, 360 },
+        { 3, 7, 45, -0.3 }, { 0, 0, 10, 20 } };
+    for (int i = 0; i < 20000; ++i) {
+        const Shape& s = shapes[i % std::size(shapes)];
+        const double scale = std::pow(10.0, std::floor(6 * std::abs(unit(random))) - 2);
+        double xc = scale * unit(random);
+        double yc = scale * unit(random);
+        // Every third arc has its left or lower edge on zero, as the walk puts it.
+        const auto probe = walked(xc, yc, s.rx, s.ry, s.start, s.sweep, false);
+        if (i % 3 == 1)
+            xc -= probe->Min_x;
+        if (i % 3 == 2)
+            yc -= probe->Min_y;
+        const bool filled = i % 4 == 1;
+        auto a = walked(xc, yc, s.rx, s.ry, s.start, s.sweep, filled);
+        ASSERT_EQ(bits(*a), walkedBits(*a)) << i;
+        // One value changed, to the next shape's or to one of its own.
+        const Shape& next = shapes[(i + 1) % std::size(shapes)];
+        if (i % 2 == 0)
+            a->LPointsY(1) = next.start;
+        else
+            a->LPointsX(1) = s.rx * (1 + unit(random));
+        a->Min_Max();
+        ASSERT_EQ(bits(*a), walkedBits(*a)) << i << " changed";
+    }
+}
+
 TEST_F(ArcGeometry, BoundsFoldTheAnglesByWholeTurns)
 {
     struct Case {

@@ -200,11 +200,22 @@ bool finite(std::initializer_list<double> values)
 
 // Turns every object from index `from` on about (cx, cy), each through its own Rotate, which
 // computes its box again: the net effect of turning them about the centre of their box and
-// moving them back so that the centre point stays, in one pass.
+// moving them back so that the centre point stays, in one pass. An object that the turn takes
+// beyond the range of numbers is left out, as one that its scale took there.
 void turn(WDessin& w, int64_t from, double cx, double cy, double radians)
 {
-    for (int64_t j = from; j <= w.Dim_Liste; ++j)
+    int64_t kept = from - 1;
+    for (int64_t j = from; j <= w.Dim_Liste; ++j) {
         w.Liste_Objet(j)->Rotate(cx, cy, radians);
+        if (!Placement::Within_Range(*w.Liste_Objet(j)))
+            continue;
+        if (++kept != j)
+            w.Liste_Objet(kept) = w.Liste_Objet(j);
+    }
+    if (kept < w.Dim_Liste) {
+        w.Liste_Objet.ResizeTo(kept);
+        w.Dim_Liste = kept;
+    }
     w.NbSelected = 0;
     w.Liste_Selected.ResizeTo(0);
 }

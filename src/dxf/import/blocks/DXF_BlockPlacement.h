@@ -109,7 +109,12 @@ void Place_Nested_Insert(const Call& call, const Objet_String& placeholder);
 // the placement gives the block's objects.
 void Place_Dimension(const Call& call, const DXF_Block_Dimension& dimension, int64_t r, int64_t c);
 
-// Finishes the last object of the list, made from block object b in cell (r, c).
+// True when the placed object's box lies within the range of numbers; otherwise tells that it is
+// left out, which the caller does.
+bool Within_Range(const Objet_Dessin& p);
+
+// Finishes the last object of the list, made from block object b in cell (r, c): left out when
+// its placement took it beyond the range of numbers.
 void Complete(const Call& call, const Objet_Dessin& b, int64_t r, int64_t c, bool moveToCell);
 
 // The nested call, within the limits of the placement that holds it.

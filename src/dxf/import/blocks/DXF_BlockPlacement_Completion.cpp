@@ -28,6 +28,16 @@ vk::Array<double> Placement::Placed_Dash(const Objet_Dessin& b, const Call& call
     return {};
 }
 
+bool Placement::Within_Range(const Objet_Dessin& p)
+{
+    // Finite values can still leave the range of numbers once scaled, shifted or turned; such an
+    // object could be neither drawn nor saved.
+    if (std::isfinite(p.Min_x) && std::isfinite(p.Min_y) && std::isfinite(p.Max_x) && std::isfinite(p.Max_y))
+        return true;
+    DXF_Note_Problem(QStringLiteral("An object of a block placed beyond the range of numbers was left out."));
+    return false;
+}
+
 void Placement::Complete(const Call& call, const Objet_Dessin& b, int64_t r, int64_t c, bool moveToCell)
 {
     WDessin& w = call.w;
@@ -38,14 +48,9 @@ void Placement::Complete(const Call& call, const Objet_Dessin& b, int64_t r, int
     if (moveToCell && (r != 0 || c != 0))
         p.Deplace(static_cast<double>(c) * call.columnSpacing / DXF_Scale,
             -(static_cast<double>(r) * call.rowSpacing) / DXF_Scale);
-    // Finite values can still leave the range of numbers once scaled and shifted; such an object
-    // could be neither drawn nor saved.
-    if (!std::isfinite(p.Min_x) || !std::isfinite(p.Min_y) || !std::isfinite(p.Max_x)
-        || !std::isfinite(p.Max_y)) {
+    if (!Within_Range(p)) {
         w.Liste_Objet.Remove(w.Dim_Liste);
         w.Dim_Liste -= 1;
-        DXF_Note_Problem(
-            QStringLiteral("An object of a block placed beyond the range of numbers was left out."));
         return;
     }
     p.Num_Layer = static_cast<int32_t>(Placed_Layer(b, call));

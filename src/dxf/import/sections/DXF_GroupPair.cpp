@@ -22,11 +22,33 @@ DXF_Line DXF_Value;
 
 namespace {
 
+bool blank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
 // The bytes as one whole number after blanks: digits only, with an optional sign.
 int64_t leadingInteger(QByteArrayView bytes)
 {
+    // The usual group code line, its number right-aligned in three places ("  0", " 10", "330"),
+    // read at once: the same number the loops below read.
+    if (bytes.size() == 3) {
+        const unsigned units = static_cast<unsigned char>(bytes[2]) - unsigned('0');
+        const unsigned tens = static_cast<unsigned char>(bytes[1]) - unsigned('0');
+        const unsigned hundreds = static_cast<unsigned char>(bytes[0]) - unsigned('0');
+        if (units <= 9) {
+            if (tens <= 9) {
+                if (hundreds <= 9)
+                    return hundreds * 100 + tens * 10 + units;
+                if (blank(bytes[0]))
+                    return tens * 10 + units;
+            } else if (blank(bytes[1]) && blank(bytes[0])) {
+                return units;
+            }
+        }
+    }
     qsizetype i = 0;
-    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t'))
+    while (i < bytes.size() && blank(bytes[i]))
         ++i;
     bool negative = false;
     if (i < bytes.size() && (bytes[i] == '-' || bytes[i] == '+'))
