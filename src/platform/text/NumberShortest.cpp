@@ -155,11 +155,45 @@ int digitCount(uint64_t x)
 
 } // namespace
 
+char* WholeChars(char* out, uint32_t value)
+{
+    if (value < 10) {
+        *out = static_cast<char>('0' + value);
+        return out + 1;
+    }
+    if (value < 100) {
+        std::memcpy(out, Pairs + 2 * value, 2);
+        return out + 2;
+    }
+    if (value < 1000) {
+        *out = static_cast<char>('0' + value / 100);
+        std::memcpy(out + 1, Pairs + 2 * (value % 100), 2);
+        return out + 3;
+    }
+    if (value >= 10000) {
+        *out++ = static_cast<char>('0' + value / 10000);
+        value %= 10000;
+    }
+    std::memcpy(out, Pairs + 2 * (value / 100), 2);
+    std::memcpy(out + 2, Pairs + 2 * (value % 100), 2);
+    return out + 4;
+}
+
 char* ShortestChars(char* out, double value)
 {
+    // A whole number below 10^5 is written in full: its fixed form is never longer than its
+    // scientific one (10000 and 1e+04 are five characters each). Zero, of either sign, is "0".
+    const double magnitude = value < 0 ? -value : value;
+    if (magnitude < 1e5) {
+        const auto whole = static_cast<uint32_t>(magnitude);
+        if (static_cast<double>(whole) == magnitude) {
+            *out = '-';
+            return WholeChars(out + (value < 0 ? 1 : 0), whole);
+        }
+    }
     uint64_t s = 0;
     int k = 0;
-    if (!shortestDecimal(value < 0 ? -value : value, s, k))
+    if (!shortestDecimal(magnitude, s, k))
         return nullptr;
     while (s % 10 == 0) {
         s /= 10;

@@ -26,13 +26,16 @@ qsizetype StrChars(char (&buffer)[32], double value)
         return copy("NaN");
     if (std::isinf(value))
         return copy(value > 0 ? "INF" : "-INF");
-    if (value == 0)
-        return copy("0"); // also for -0
     return std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer;
 }
 
 qsizetype StrChars(char (&buffer)[32], int64_t value)
 {
+    if (value > -100000 && value < 100000) {
+        buffer[0] = '-';
+        const auto magnitude = static_cast<uint32_t>(value < 0 ? -value : value);
+        return detail::WholeChars(buffer + (value < 0 ? 1 : 0), magnitude) - buffer;
+    }
     return std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer;
 }
 
