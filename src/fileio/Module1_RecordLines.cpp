@@ -86,46 +86,14 @@ void Octets_Lignes::grow(qsizetype needed)
     mCapacity = capacity;
 }
 
-namespace {
-
-// Appends the number as vk::Str writes it, straight into the room after the last byte.
-template <class Number> void Ecrit_Nombre(Octets_Lignes& bytes, Number value)
+void Ecrit_Texte(Octets_Lignes& bytes, const QString& text)
 {
-    // Most whole numbers of a record are single digits: codes, flags, colour indices, layers.
-    if constexpr (std::is_same_v<Number, int64_t>) {
-        if (static_cast<uint64_t>(value) < 10) {
-            bytes.append(static_cast<char>('0' + value));
-            return;
-        }
-    }
-    auto& number = *reinterpret_cast<char(*)[32]>(bytes.room(32));
-    bytes.resize(bytes.size() + vk::StrChars(number, value));
-}
-
-} // namespace
-
-void Valeur_Ligne::Ecrit(Octets_Lignes& bytes) const
-{
-    switch (mGenre) {
-    case Genre::Texte: {
-        // Straight into the bytes, as the file's writer encodes its texts.
-        thread_local QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-        const qsizetype used = bytes.size();
-        bytes.resize(used + utf8.requiredSpace(mTexte->size()));
-        const char* end = utf8.appendToBuffer(bytes.data() + used, *mTexte);
-        bytes.resize(end - bytes.constData());
-        return;
-    }
-    case Genre::Octets:
-        bytes.append(mOctets.data(), mOctets.size());
-        return;
-    case Genre::Reel:
-        Ecrit_Nombre(bytes, mReel);
-        return;
-    case Genre::Entier:
-        Ecrit_Nombre(bytes, mEntier);
-        return;
-    }
+    // Straight into the bytes, as the file's writer encodes its texts.
+    thread_local QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const qsizetype used = bytes.size();
+    bytes.resize(used + utf8.requiredSpace(text.size()));
+    const char* end = utf8.appendToBuffer(bytes.data() + used, text);
+    bytes.resize(end - bytes.constData());
 }
 
 namespace {

@@ -15,6 +15,7 @@
 
 #include "platform/base/Array.h"
 #include "platform/base/Ref.h"
+#include "platform/text/Numbers.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -116,6 +117,23 @@ using Pas_Un_Nombre = std::disjunction<std::is_same<I, bool>, std::is_same<I, ch
 template <class I>
 concept Entier_Ecrit = std::integral<I> && !Pas_Un_Nombre<I>::value;
 
+// Appends the number as vk::Str writes it, straight into the room after the last byte.
+template <class Number> void Ecrit_Nombre(Octets_Lignes& bytes, Number value)
+{
+    // Most whole numbers of a record are single digits: codes, flags, colour indices, layers.
+    if constexpr (std::is_same_v<Number, int64_t>) {
+        if (static_cast<uint64_t>(value) < 10) {
+            bytes.append(static_cast<char>('0' + value));
+            return;
+        }
+    }
+    auto& number = *reinterpret_cast<char(*)[32]>(bytes.room(32));
+    bytes.resize(bytes.size() + vk::StrChars(number, value));
+}
+
+// Appends the text in UTF-8.
+void Ecrit_Texte(Octets_Lignes& bytes, const QString& text);
+
 class Valeur_Ligne;
 
 // One line of several values, a blank between two (see Champs_Ligne).
@@ -165,8 +183,28 @@ public:
     {
     }
 
-    // Appends the value, in UTF-8.
-    void Ecrit(Octets_Lignes& bytes) const;
+    // Appends the value, in UTF-8. Inline: a save writes some millions of values.
+    void Ecrit(Octets_Lignes& bytes) const
+    {
+        switch (mGenre) {
+        case Genre::Octets:
+            // Mostly a flag or a code of one character.
+            if (mOctets.size() == 1)
+                bytes.append(mOctets.front());
+            else
+                bytes.append(mOctets.data(), mOctets.size());
+            return;
+        case Genre::Reel:
+            Ecrit_Nombre(bytes, mReel);
+            return;
+        case Genre::Entier:
+            Ecrit_Nombre(bytes, mEntier);
+            return;
+        case Genre::Texte:
+            Ecrit_Texte(bytes, *mTexte);
+            return;
+        }
+    }
 
 private:
     enum class Genre { Texte, Octets, Reel, Entier };

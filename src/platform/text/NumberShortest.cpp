@@ -113,10 +113,6 @@ bool shortestDecimal(double value, uint64_t& digits, int& exponent)
     return true;
 }
 
-constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                         "8081828384858687888990919293949596979899";
-
 // The eight digits of x (below 10^8), each as its value in one byte, the first digit in the
 // lowest byte, made in the lanes of one 64-bit word: x split into two halves of four digits (two
 // 32-bit lanes), each half into two pairs (four 16-bit lanes), each pair into two digits (eight
@@ -164,37 +160,7 @@ int writeDigits17(char* at, uint64_t x)
     return 8 - std::countr_zero(low) / 8;
 }
 
-// WholeChars, inline here.
-char* writeWhole(char* out, uint32_t value)
-{
-    if (value < 10) {
-        *out = static_cast<char>('0' + value);
-        return out + 1;
-    }
-    if (value < 100) {
-        std::memcpy(out, Pairs + 2 * value, 2);
-        return out + 2;
-    }
-    if (value < 1000) {
-        *out = static_cast<char>('0' + value / 100);
-        std::memcpy(out + 1, Pairs + 2 * (value % 100), 2);
-        return out + 3;
-    }
-    if (value >= 10000) {
-        *out++ = static_cast<char>('0' + value / 10000);
-        value %= 10000;
-    }
-    std::memcpy(out, Pairs + 2 * (value / 100), 2);
-    std::memcpy(out + 2, Pairs + 2 * (value % 100), 2);
-    return out + 4;
-}
-
 } // namespace
-
-char* WholeChars(char* out, uint32_t value)
-{
-    return writeWhole(out, value);
-}
 
 char* ShortestChars(char* out, double value)
 {
@@ -205,7 +171,7 @@ char* ShortestChars(char* out, double value)
         const auto whole = static_cast<uint32_t>(magnitude);
         if (static_cast<double>(whole) == magnitude) {
             *out = '-';
-            return writeWhole(out + (value < 0 ? 1 : 0), whole);
+            return WholeChars(out + (value < 0 ? 1 : 0), whole);
         }
     }
     uint64_t s = 0;

@@ -12,16 +12,13 @@
 
 namespace vk {
 
-qsizetype StrChars(char (&buffer)[32], double value)
+qsizetype detail::StrCharsOffRoad(char (&buffer)[32], double value)
 {
     const auto copy = [&buffer](const char* word) {
         const size_t length = std::strlen(word);
         std::memcpy(buffer, word, length);
         return qsizetype(length);
     };
-    // The numbers of a drawing's files all but always take the short road: it is asked first.
-    if (const char* end = detail::ShortestChars(buffer, value))
-        return end - buffer;
     if (std::isnan(value))
         return copy("NaN");
     if (std::isinf(value))
@@ -29,13 +26,8 @@ qsizetype StrChars(char (&buffer)[32], double value)
     return std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer;
 }
 
-qsizetype StrChars(char (&buffer)[32], int64_t value)
+qsizetype detail::StrCharsOffRoad(char (&buffer)[32], int64_t value)
 {
-    if (value > -100000 && value < 100000) {
-        buffer[0] = '-';
-        const auto magnitude = static_cast<uint32_t>(value < 0 ? -value : value);
-        return detail::WholeChars(buffer + (value < 0 ? 1 : 0), magnitude) - buffer;
-    }
     return std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer;
 }
 
