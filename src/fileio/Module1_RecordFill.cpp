@@ -12,29 +12,27 @@
 
 namespace Module1 {
 
-Bloc_Lignes Lignes_Remplissage(const Objet_Dessin& shape)
+Bloc_Lignes& Lignes_Remplissage(Bloc_Lignes& lines, const Objet_Dessin& shape)
 {
     const auto& rares = shape.Rares();
     const char* const flag = shape.isRempli ? "1" : "0";
-    Bloc_Lignes line;
     if (rares.mType_Hatch) {
         // The hatch's numbers go straight into the line, in its record's order.
         const std::array<double, 6> v = rares.mType_Hatch->Valeurs_Record();
-        line.Champs(
+        return lines.Champs(
             { flag, rares.ep_Hatch, rares.textureScale, "1", v[0], v[1], v[2], v[3], v[4], v[5] }, '\t');
-    } else if (rares.mType_Texture) {
-        line.Champs(
+    }
+    if (rares.mType_Texture)
+        return lines.Champs(
             { flag, rares.ep_Hatch, rares.textureScale, "2", rares.mType_Texture->Fichier_Texte_OneLine() },
             '\t');
-    } else {
-        line << flag;
-    }
-    return line;
+    return lines << flag;
 }
 
 QString Ligne_Remplissage(const Objet_Dessin& shape)
 {
-    QString line = Lignes_Remplissage(shape).Texte();
+    Bloc_Lignes lines;
+    QString line = Lignes_Remplissage(lines, shape).Texte();
     line.chop(2); // the line end
     return line;
 }

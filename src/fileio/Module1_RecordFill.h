@@ -19,8 +19,9 @@ namespace Module1 {
 
 class Bloc_Lignes;
 
-// The fill line, followed by the line end, as the records write it / the same line as a text.
-Bloc_Lignes Lignes_Remplissage(const Objet_Dessin& shape);
+// The fill line, followed by the line end, appended to a record's lines / the same line as a
+// text.
+Bloc_Lignes& Lignes_Remplissage(Bloc_Lignes& lines, const Objet_Dessin& shape);
 QString Ligne_Remplissage(const Objet_Dessin& shape);
 
 // Reads a fill line into the five fill values; every output is written. A line of five fields

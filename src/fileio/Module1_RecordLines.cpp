@@ -86,46 +86,14 @@ void Octets_Lignes::grow(qsizetype needed)
     mCapacity = capacity;
 }
 
-namespace {
-
-// Appends the number as vk::Str writes it, straight into the room after the last byte.
-template <class Number> void Ecrit_Nombre(Octets_Lignes& bytes, Number value)
+void Ecrit_Texte(Octets_Lignes& bytes, const QString& text)
 {
-    // Most whole numbers of a record are single digits: codes, flags, colour indices, layers.
-    if constexpr (std::is_same_v<Number, int64_t>) {
-        if (static_cast<uint64_t>(value) < 10) {
-            bytes.append(static_cast<char>('0' + value));
-            return;
-        }
-    }
-    auto& number = *reinterpret_cast<char(*)[32]>(bytes.room(32));
-    bytes.resize(bytes.size() + vk::StrChars(number, value));
-}
-
-} // namespace
-
-void Valeur_Ligne::Ecrit(Octets_Lignes& bytes) const
-{
-    switch (mGenre) {
-    case Genre::Texte: {
-        // Straight into the bytes, as the file's writer encodes its texts.
-        thread_local QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-        const qsizetype used = bytes.size();
-        bytes.resize(used + utf8.requiredSpace(mTexte->size()));
-        const char* end = utf8.appendToBuffer(bytes.data() + used, *mTexte);
-        bytes.resize(end - bytes.constData());
-        return;
-    }
-    case Genre::Octets:
-        bytes.append(mOctets.data(), mOctets.size());
-        return;
-    case Genre::Reel:
-        Ecrit_Nombre(bytes, mReel);
-        return;
-    case Genre::Entier:
-        Ecrit_Nombre(bytes, mEntier);
-        return;
-    }
+    // Straight into the bytes, as the file's writer encodes its texts.
+    thread_local QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    const qsizetype used = bytes.size();
+    bytes.resize(used + utf8.requiredSpace(text.size()));
+    const char* end = utf8.appendToBuffer(bytes.data() + used, text);
+    bytes.resize(end - bytes.constData());
 }
 
 namespace {
@@ -224,59 +192,49 @@ bool Bloc_Lignes::operator==(const QStringList& lines) const
     return QStringList(*this) == lines;
 }
 
-Bloc_Lignes Lignes_Couleur(int64_t index, int64_t opacity, const QString& hexColour)
+Bloc_Lignes& Lignes_Couleur(Bloc_Lignes& lines, int64_t index, int64_t opacity, const QString& hexColour)
 {
-    Bloc_Lignes lines;
     if (index >= 0)
-        lines.Champs({ index, opacity });
-    else
-        lines.Champs({ Return_Color_Index(Couleur_Du_Texte(hexColour)), opacity, hexColour });
-    return lines;
+        return lines.Champs({ index, opacity });
+    return lines.Champs({ Return_Color_Index(Couleur_Du_Texte(hexColour)), opacity, hexColour });
 }
 
-Bloc_Lignes Lignes_Groupe(bool grouped, const vk::Array<int64_t>& groups, bool locked)
+Bloc_Lignes& Lignes_Groupe(Bloc_Lignes& lines, bool grouped, const vk::Array<int64_t>& groups, bool locked)
 {
-    Bloc_Lignes lines;
     lines.Champs({ grouped ? "1" : "0", locked ? "1" : "0" });
     if (grouped)
         lines.Nombres(groups, 0, groups.LastIndex());
     return lines;
 }
 
-Bloc_Lignes Lignes_Pointille(bool dashed, const vk::Ref<TPointille>& pattern)
+Bloc_Lignes& Lignes_Pointille(Bloc_Lignes& lines, bool dashed, const vk::Ref<TPointille>& pattern)
 {
     if (!dashed)
-        return { "0" };
-    const Bloc_Lignes defaults { "1", "10", "10", "0", "0" };
-    if (!pattern || pattern->Longueur() <= 0.0)
-        return defaults;
-    const vk::Array<double>& v = pattern->valeurs;
-    const int64_t n = v.Count();
+        return lines.Lignes({ "0" });
+    const int64_t n = pattern && pattern->Longueur() > 0.0 ? pattern->valeurs.Count() : 0;
+    const vk::Array<double>* v = n > 0 ? &pattern->valeurs : nullptr;
     if (n == 2)
-        return { "1", v(0), v(1), "0", "0" };
+        return lines.Lignes({ "1", (*v)(0), (*v)(1), "0", "0" });
     if (n == 4)
-        return { "1", v(0), v(1), v(2), v(3) };
-    if (n >= 5) {
-        // Values after the eighth are not written.
-        Bloc_Lignes lines { "1", v(0), v(1), v(2) };
-        lines.Nombres(v, 3, std::min<int64_t>(n, 8) - 1);
-        return lines;
-    }
-    return defaults;
+        return lines.Lignes({ "1", (*v)(0), (*v)(1), (*v)(2), (*v)(3) });
+    // Values after the eighth are not written.
+    if (n >= 5)
+        return lines.Lignes({ "1", (*v)(0), (*v)(1), (*v)(2) }).Nombres(*v, 3, std::min<int64_t>(n, 8) - 1);
+    return lines.Lignes({ "1", "10", "10", "0", "0" });
 }
 
-Bloc_Lignes Lignes_Points(const vk::Array<double>& X, const vk::Array<double>& Y)
+Bloc_Lignes& Lignes_Points(Bloc_Lignes& lines, const vk::Array<double>& X, const vk::Array<double>& Y)
 {
-    Bloc_Lignes lines;
     for (int64_t i = 0; i <= X.LastIndex(); ++i)
         lines << X(i) << Y(i);
     return lines;
 }
 
-Bloc_Lignes Lignes_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, bool oneLine)
+Bloc_Lignes& Lignes_Fleches(
+    Bloc_Lignes& lines, const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, bool oneLine)
 {
     if (!Existe(start) && !Existe(end))
-        return { "0" };
+        return lines.Lignes({ "0" });
     // At least one head exists; an absent one (nil) is written from the other.
     const Valeurs_Fleche d = start ? Valeurs_De(*start) : Valeurs_Absente(*end);
     const Valeurs_Fleche f = end ? Valeurs_De(*end) : Valeurs_Absente(*start);
@@ -284,16 +242,49 @@ Bloc_Lignes Lignes_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& 
     // The one-line form has no presence fields: its reader takes every type code above 0 as a
     // head (10 as a head of type 10), so a missing head, or one of type 0, is written as 0 there.
     const auto code = [oneLine](const Valeurs_Fleche& v) { return oneLine && !v.present ? 0 : v.code; };
-    if (oneLine) {
-        Bloc_Lignes line;
-        line.Champs({ 1, code(d), code(f), d.angle, f.angle, d.longueur1, f.longueur1, d.longueur2,
+    if (oneLine)
+        return lines.Champs({ 1, code(d), code(f), d.angle, f.angle, d.longueur1, f.longueur1, d.longueur2,
             f.longueur2, d.nombre, f.nombre, d.delta, f.delta });
-        return line;
-    }
-    return { "1", Champs_Ligne({ code(d), code(f) }), Champs_Ligne({ d.angle, f.angle }),
-        Champs_Ligne(
-            { d.longueur1, f.longueur1, d.longueur2, f.longueur2, d.nombre, f.nombre, d.delta, f.delta }),
-        d.present ? "1" : "0", f.present ? "1" : "0" };
+    return lines.Lignes({ "1" })
+        .Champs({ code(d), code(f) })
+        .Champs({ d.angle, f.angle })
+        .Champs({ d.longueur1, f.longueur1, d.longueur2, f.longueur2, d.nombre, f.nombre, d.delta, f.delta })
+        .Lignes({ d.present ? "1" : "0", f.present ? "1" : "0" });
+}
+
+Bloc_Lignes Lignes_Couleur(int64_t index, int64_t opacity, const QString& hexColour)
+{
+    Bloc_Lignes lines;
+    Lignes_Couleur(lines, index, opacity, hexColour);
+    return lines;
+}
+
+Bloc_Lignes Lignes_Groupe(bool grouped, const vk::Array<int64_t>& groups, bool locked)
+{
+    Bloc_Lignes lines;
+    Lignes_Groupe(lines, grouped, groups, locked);
+    return lines;
+}
+
+Bloc_Lignes Lignes_Pointille(bool dashed, const vk::Ref<TPointille>& pattern)
+{
+    Bloc_Lignes lines;
+    Lignes_Pointille(lines, dashed, pattern);
+    return lines;
+}
+
+Bloc_Lignes Lignes_Points(const vk::Array<double>& X, const vk::Array<double>& Y)
+{
+    Bloc_Lignes lines;
+    Lignes_Points(lines, X, Y);
+    return lines;
+}
+
+Bloc_Lignes Lignes_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, bool oneLine)
+{
+    Bloc_Lignes lines;
+    Lignes_Fleches(lines, start, end, oneLine);
+    return lines;
 }
 
 void Ecrit_Lignes(vk::LineWriter& stream, const Bloc_Lignes& lines)

@@ -15,6 +15,7 @@
 
 #include "platform/base/Array.h"
 #include "platform/base/Ref.h"
+#include "platform/text/Numbers.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -116,6 +117,23 @@ using Pas_Un_Nombre = std::disjunction<std::is_same<I, bool>, std::is_same<I, ch
 template <class I>
 concept Entier_Ecrit = std::integral<I> && !Pas_Un_Nombre<I>::value;
 
+// Appends the number as vk::Str writes it, straight into the room after the last byte.
+template <class Number> void Ecrit_Nombre(Octets_Lignes& bytes, Number value)
+{
+    // Most whole numbers of a record are single digits: codes, flags, colour indices, layers.
+    if constexpr (std::is_same_v<Number, int64_t>) {
+        if (static_cast<uint64_t>(value) < 10) {
+            bytes.append(static_cast<char>('0' + value));
+            return;
+        }
+    }
+    auto& number = *reinterpret_cast<char(*)[32]>(bytes.room(32));
+    bytes.resize(bytes.size() + vk::StrChars(number, value));
+}
+
+// Appends the text in UTF-8.
+void Ecrit_Texte(Octets_Lignes& bytes, const QString& text);
+
 class Valeur_Ligne;
 
 // One line of several values, a blank between two (see Champs_Ligne).
@@ -165,8 +183,28 @@ public:
     {
     }
 
-    // Appends the value, in UTF-8.
-    void Ecrit(Octets_Lignes& bytes) const;
+    // Appends the value, in UTF-8. Inline: a save writes some millions of values.
+    void Ecrit(Octets_Lignes& bytes) const
+    {
+        switch (mGenre) {
+        case Genre::Octets:
+            // Mostly a flag or a code of one character.
+            if (mOctets.size() == 1)
+                bytes.append(mOctets.front());
+            else
+                bytes.append(mOctets.data(), mOctets.size());
+            return;
+        case Genre::Reel:
+            Ecrit_Nombre(bytes, mReel);
+            return;
+        case Genre::Entier:
+            Ecrit_Nombre(bytes, mEntier);
+            return;
+        case Genre::Texte:
+            Ecrit_Texte(bytes, *mTexte);
+            return;
+        }
+    }
 
 private:
     enum class Genre { Texte, Octets, Reel, Entier };
@@ -216,13 +254,18 @@ private:
     Octets_Lignes mOctets;
 };
 
+// Each block of lines below comes in two forms: appended to a record's lines, straight into its
+// bytes (the record writers' form), and as a block of its own.
+
 // The colour line: "index opacity" for a palette colour; for a custom colour (negative index)
 // the palette index nearest to the colour its text denotes, the opacity and the text unchanged.
+Bloc_Lignes& Lignes_Couleur(Bloc_Lignes& lines, int64_t index, int64_t opacity, const QString& hexColour);
 Bloc_Lignes Lignes_Couleur(int64_t index, int64_t opacity, const QString& hexColour);
 void Ecrit_Couleur(vk::LineWriter& stream, int64_t index, int64_t opacity, const QString& hexColour);
 QString Str_Couleur(int64_t index, int64_t opacity, const QString& hexColour);
 
 // "grouped locked" as 0/1 digits; when grouped, a second line of the group numbers.
+Bloc_Lignes& Lignes_Groupe(Bloc_Lignes& lines, bool grouped, const vk::Array<int64_t>& groups, bool locked);
 Bloc_Lignes Lignes_Groupe(bool grouped, const vk::Array<int64_t>& groups, bool locked);
 void Ecrit_Groupe(vk::LineWriter& stream, bool grouped, const vk::Array<int64_t>& groups, bool locked);
 QString Str_Groupe(bool grouped, const vk::Array<int64_t>& groups, bool locked);
@@ -230,11 +273,13 @@ QString Str_Groupe(bool grouped, const vk::Array<int64_t>& groups, bool locked);
 // "0" when not dashed; otherwise "1" and four lines of lengths (the pattern's first three values
 // and then the fourth to eighth on one line, or the default 10, 10, 0, 0 for a pattern that has
 // no period or a count of values other than 2 or 4 or more).
+Bloc_Lignes& Lignes_Pointille(Bloc_Lignes& lines, bool dashed, const vk::Ref<TPointille>& pattern);
 Bloc_Lignes Lignes_Pointille(bool dashed, const vk::Ref<TPointille>& pattern);
 void Ecrit_Pointille(vk::LineWriter& stream, bool dashed, const vk::Ref<TPointille>& pattern);
 QString Str_Pointille(bool dashed, const vk::Ref<TPointille>& pattern);
 
 // For each point, X then Y, one per line; the X list gives the count.
+Bloc_Lignes& Lignes_Points(Bloc_Lignes& lines, const vk::Array<double>& X, const vk::Array<double>& Y);
 Bloc_Lignes Lignes_Points(const vk::Array<double>& X, const vk::Array<double>& Y);
 void Ecrit_Points(vk::LineWriter& stream, const vk::Array<double>& X, const vk::Array<double>& Y);
 QString Str_Points(const vk::Array<double>& X, const vk::Array<double>& Y);
@@ -245,6 +290,8 @@ QString Str_Points(const vk::Array<double>& X, const vk::Array<double>& Y);
 // on one line of 13 fields without the presences. A missing head is written with the other
 // head's values and presence 0; its type is 0 on one line (which has no presence to tell it
 // apart), and in the six-line form 0, or 10 when the other head is filled.
+Bloc_Lignes& Lignes_Fleches(
+    Bloc_Lignes& lines, const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, bool oneLine);
 Bloc_Lignes Lignes_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, bool oneLine);
 void Ecrit_Fleches(
     vk::LineWriter& stream, const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, bool oneLine);

@@ -29,14 +29,15 @@ namespace {
 Module1::Bloc_Lignes Enregistrement(Objet_Arc& arc)
 {
     Module1::Bloc_Lignes lines { "8", arc.Ep_Trait, arc.Ech_Obj };
-    lines << Module1::Lignes_Couleur(arc.CLine, arc.TrLine, arc.Rares().hexColorLine);
-    lines.Lignes({ arc.Centre_X(), arc.Centre_Y(), Module1::Champs_Ligne({ arc.Rayon_X(), arc.Rayon_Y() }),
-        arc.Angle_Depart(), arc.Balayage() });
-    lines << Module1::Lignes_Couleur(arc.CFond, arc.TrFond, arc.Rares().hexColorBack);
-    lines << Module1::Lignes_Remplissage(arc);
-    lines << Module1::Lignes_Pointille(arc.isPointille, arc.SPointille);
-    lines << Module1::Lignes_Groupe(arc.isGrouped, arc.Num_Group, arc.isLocked);
-    lines << Module1::Lignes_Fleches(arc.FlecheD(), arc.FlecheF(), false);
+    Module1::Lignes_Couleur(lines, arc.CLine, arc.TrLine, arc.Rares().hexColorLine);
+    lines.Lignes({ arc.Centre_X(), arc.Centre_Y() })
+        .Champs({ arc.Rayon_X(), arc.Rayon_Y() })
+        .Lignes({ arc.Angle_Depart(), arc.Balayage() });
+    Module1::Lignes_Couleur(lines, arc.CFond, arc.TrFond, arc.Rares().hexColorBack);
+    Module1::Lignes_Remplissage(lines, arc);
+    Module1::Lignes_Pointille(lines, arc.isPointille, arc.SPointille);
+    Module1::Lignes_Groupe(lines, arc.isGrouped, arc.Num_Group, arc.isLocked);
+    Module1::Lignes_Fleches(lines, arc.FlecheD(), arc.FlecheF(), false);
     lines.Lignes({ arc.Num_Layer });
     return lines;
 }

@@ -35,15 +35,15 @@ namespace {
 // lines, empty for the other kinds.
 Module1::Bloc_Lignes Enregistrement(Objet_4Poignees& box, const Module1::Bloc_Lignes& diametres)
 {
-    Module1::Bloc_Lignes lines { box.Return_type(), Module1::Champs_Ligne({ box.Ep_Trait, box.angle }),
-        box.Ech_Obj };
-    lines << Module1::Lignes_Couleur(box.CLine, box.TrLine, box.Rares().hexColorLine);
-    lines << Module1::Lignes_Points(box.LPointsX, box.LPointsY);
-    lines << Module1::Lignes_Couleur(box.CFond, box.TrFond, box.Rares().hexColorBack);
-    lines << Module1::Lignes_Remplissage(box);
+    Module1::Bloc_Lignes lines { box.Return_type() };
+    lines.Champs({ box.Ep_Trait, box.angle }).Lignes({ box.Ech_Obj });
+    Module1::Lignes_Couleur(lines, box.CLine, box.TrLine, box.Rares().hexColorLine);
+    Module1::Lignes_Points(lines, box.LPointsX, box.LPointsY);
+    Module1::Lignes_Couleur(lines, box.CFond, box.TrFond, box.Rares().hexColorBack);
+    Module1::Lignes_Remplissage(lines, box);
     lines << diametres;
-    lines << Module1::Lignes_Pointille(box.isPointille, box.SPointille);
-    lines << Module1::Lignes_Groupe(box.isGrouped, box.Num_Group, box.isLocked);
+    Module1::Lignes_Pointille(lines, box.isPointille, box.SPointille);
+    Module1::Lignes_Groupe(lines, box.isGrouped, box.Num_Group, box.isLocked);
     // Box shapes carry no arrow heads.
     lines.Lignes({ "0", box.Num_Layer });
     return lines;

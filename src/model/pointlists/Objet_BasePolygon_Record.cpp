@@ -12,14 +12,14 @@ Module1::Bloc_Lignes Lignes_Liste_Points(Objet_BasePolygon& object, const Module
     const vk::Array<double>& X, const vk::Array<double>& Y)
 {
     Module1::Bloc_Lignes lines { typeLine, object.Ep_Trait, object.Ech_Obj };
-    lines << Module1::Lignes_Couleur(object.CLine, object.TrLine, object.Rares().hexColorLine);
-    lines << Module1::Lignes_Couleur(object.CFond, object.TrFond, object.Rares().hexColorBack);
-    lines << Module1::Lignes_Remplissage(object);
+    Module1::Lignes_Couleur(lines, object.CLine, object.TrLine, object.Rares().hexColorLine);
+    Module1::Lignes_Couleur(lines, object.CFond, object.TrFond, object.Rares().hexColorBack);
+    Module1::Lignes_Remplissage(lines, object);
     lines.Lignes({ X.LastIndex() });
-    lines << Module1::Lignes_Points(X, Y);
-    lines << Module1::Lignes_Pointille(object.isPointille, object.SPointille);
-    lines << Module1::Lignes_Groupe(object.isGrouped, object.Num_Group, object.isLocked);
-    lines << Module1::Lignes_Fleches(object.FlecheD, object.FlecheF, true);
+    Module1::Lignes_Points(lines, X, Y);
+    Module1::Lignes_Pointille(lines, object.isPointille, object.SPointille);
+    Module1::Lignes_Groupe(lines, object.isGrouped, object.Num_Group, object.isLocked);
+    Module1::Lignes_Fleches(lines, object.FlecheD, object.FlecheF, true);
     lines.Lignes({ object.Num_Layer });
     return lines;
 }

@@ -27,11 +27,11 @@
 Module1::Bloc_Lignes Objet_Line::Lignes_Enregistrement()
 {
     Module1::Bloc_Lignes lines { Code_Objet::Line, Ep_Trait, Ech_Obj };
-    lines << Module1::Lignes_Couleur(CLine, TrLine, Rares().hexColorLine);
-    lines << Module1::Lignes_Points(LPointsX, LPointsY);
-    lines << Module1::Lignes_Pointille(isPointille, SPointille);
-    lines << Module1::Lignes_Groupe(isGrouped, Num_Group, isLocked);
-    lines << Module1::Lignes_Fleches(FlecheD, FlecheF, false);
+    Module1::Lignes_Couleur(lines, CLine, TrLine, Rares().hexColorLine);
+    Module1::Lignes_Points(lines, LPointsX, LPointsY);
+    Module1::Lignes_Pointille(lines, isPointille, SPointille);
+    Module1::Lignes_Groupe(lines, isGrouped, Num_Group, isLocked);
+    Module1::Lignes_Fleches(lines, FlecheD, FlecheF, false);
     lines << Num_Layer;
     return lines;
 }

@@ -73,13 +73,13 @@ Module1::Bloc_Lignes Enregistrement(Objet_String& text)
         text.Marque_Change();
     text.Texte = std::move(breaks);
     Module1::Bloc_Lignes lines { text.Return_type(), text.Ep_Trait, text.Ech_Obj };
-    lines << Module1::Lignes_Couleur(text.CLine, text.TrLine, text.Rares().hexColorLine);
-    lines.Lignes({ Module1::Champs_Ligne({ text.LPointsX(0), text.LPointsY(0), text.LPointsX(1) }),
-        Module1::Champs_Ligne({ text.LPointsY(1), Marque_Sauts(text.mRTFData.Rtf()) }),
-        Marque_Sauts(text.Texte), Sans_Sauts(text.mFont), text.Option1, text.Option2 });
-    lines << Module1::Lignes_Couleur(text.CFond, text.TrFond, text.Rares().hexColorBack);
+    Module1::Lignes_Couleur(lines, text.CLine, text.TrLine, text.Rares().hexColorLine);
+    lines.Champs({ text.LPointsX(0), text.LPointsY(0), text.LPointsX(1) })
+        .Champs({ text.LPointsY(1), Marque_Sauts(text.mRTFData.Rtf()) })
+        .Lignes({ Marque_Sauts(text.Texte), Sans_Sauts(text.mFont), text.Option1, text.Option2 });
+    Module1::Lignes_Couleur(lines, text.CFond, text.TrFond, text.Rares().hexColorBack);
     lines.Lignes({ text.isRempli ? "1" : "0", text.angle });
-    lines << Module1::Lignes_Groupe(text.isGrouped, text.Num_Group, text.isLocked);
+    Module1::Lignes_Groupe(lines, text.isGrouped, text.Num_Group, text.isLocked);
     lines.Lignes({ "0", text.Num_Layer });
     return lines;
 }

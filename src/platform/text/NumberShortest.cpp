@@ -113,65 +113,81 @@ bool shortestDecimal(double value, uint64_t& digits, int& exponent)
     return true;
 }
 
-constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                         "8081828384858687888990919293949596979899";
-
-constexpr uint64_t Tens[] = { 1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
-    100000000ull, 1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull,
-    100000000000000ull, 1000000000000000ull, 10000000000000000ull, 100000000000000000ull,
-    1000000000000000000ull, 10000000000000000000ull };
-
-// Writes the eight digits of x (below 10^8) at `at`.
-void writeEight(char* at, uint32_t x)
+// The eight digits of x (below 10^8), each as its value in one byte, the first digit in the
+// lowest byte, made in the lanes of one 64-bit word: x split into two halves of four digits (two
+// 32-bit lanes), each half into two pairs (four 16-bit lanes), each pair into two digits (eight
+// bytes). A lane's quotient by 100 is (lane * 5243) >> 19, exact below 43,699, and by 10 it is
+// (lane * 103) >> 10, exact below 179; the products stay inside their lanes, and the bits that
+// the shift brings down from the lane above are masked off.
+uint64_t eightDigits(uint32_t x)
 {
-    const uint32_t high = x / 10000;
-    const uint32_t low = x % 10000;
-    std::memcpy(at, Pairs + 2 * (high / 100), 2);
-    std::memcpy(at + 2, Pairs + 2 * (high % 100), 2);
-    std::memcpy(at + 4, Pairs + 2 * (low / 100), 2);
-    std::memcpy(at + 6, Pairs + 2 * (low % 100), 2);
+    const uint64_t halves = (x / 10000) | (static_cast<uint64_t>(x % 10000) << 32);
+    const uint64_t hundreds = ((halves * 5243) >> 19) & 0x0000007F0000007Full;
+    const uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
+    const uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Full;
+    return tens | ((pairs - tens * 10) << 8);
 }
 
-// Writes the 17 digits of x, below 10^17, zeros before its first, at at[7] .. at[23]: two halves
-// of eight, the digits of each half made apart, and the first digit alone. The digits of a
-// double on this road are below 10^17: a whole number is below 2^53, and the digits of any other
-// are its value times 10^-k, k the largest with 10^k <= 2^e2 (or 3/4 of it), so below
-// 10 * 2^53 (or 13.4 * 2^52 for a power of two) < 10^17, rounded up by at most one.
-void writeDigits17(char* at, uint64_t x)
+// Stores the characters of eightDigits' digits at `at`.
+void storeEight(char* at, uint64_t digits)
+{
+    uint64_t characters = digits + 0x3030303030303030ull;
+    if constexpr (std::endian::native == std::endian::big)
+        characters = __builtin_bswap64(characters);
+    std::memcpy(at, &characters, 8);
+}
+
+// Writes the 17 digits of x (at least 1, below 10^17), zeros before its first, at at[7] ..
+// at[23], and returns the count of x's own digits: two halves of eight, and the first digit
+// alone. The digits of a double on this road are below 10^17: a whole number is below 2^53, and
+// the digits of any other are its value times 10^-k, k the largest with 10^k <= 2^e2 (or 3/4 of
+// it), so below 10 * 2^53 (or 13.4 * 2^52 for a power of two) < 10^17, rounded up by at most
+// one.
+int writeDigits17(char* at, uint64_t x)
 {
     const uint64_t top = x / 100000000;
-    writeEight(at + 16, static_cast<uint32_t>(x - top * 100000000));
+    const uint64_t low = eightDigits(static_cast<uint32_t>(x - top * 100000000));
     const uint64_t first = top / 100000000;
-    writeEight(at + 8, static_cast<uint32_t>(top - first * 100000000));
+    const uint64_t high = eightDigits(static_cast<uint32_t>(top - first * 100000000));
+    storeEight(at + 16, low);
+    storeEight(at + 8, high);
     at[7] = static_cast<char>('0' + first);
-}
-
-int digitCount(uint64_t x)
-{
-    const int n = (std::bit_width(x | 1) * 1233 >> 12) + 1;
-    return n - (x < Tens[n - 1] ? 1 : 0);
+    // The zeros before the first digit are the lowest bytes that are 0.
+    if (first != 0)
+        return 17;
+    if (high != 0)
+        return 16 - std::countr_zero(high) / 8;
+    return 8 - std::countr_zero(low) / 8;
 }
 
 } // namespace
 
 char* ShortestChars(char* out, double value)
 {
+    // A whole number below 10^5 is written in full: its fixed form is never longer than its
+    // scientific one (10000 and 1e+04 are five characters each). Zero, of either sign, is "0".
+    const double magnitude = value < 0 ? -value : value;
+    if (magnitude < 1e5) {
+        const auto whole = static_cast<uint32_t>(magnitude);
+        if (static_cast<double>(whole) == magnitude) {
+            *out = '-';
+            return WholeChars(out + (value < 0 ? 1 : 0), whole);
+        }
+    }
     uint64_t s = 0;
     int k = 0;
-    if (!shortestDecimal(value < 0 ? -value : value, s, k))
+    if (!shortestDecimal(magnitude, s, k))
         return nullptr;
     while (s % 10 == 0) {
         s /= 10;
         ++k;
     }
     // s * 10^k, s of n digits: the fixed form when it is not longer than the scientific one.
-    const int n = digitCount(s);
+    char digits[48];
+    const int n = writeDigits17(digits, s);
     const int e = k + n - 1;
     const int scientific = (n == 1 ? 1 : n + 1) + 2 + (e >= 100 || e <= -100 ? 3 : 2);
     const int fixed = k >= 0 ? n + k : (e >= 0 ? n + 1 : 2 - k);
-    char digits[48];
-    writeDigits17(digits, s);
     const char* first = digits + 24 - n;
     char text[64];
     char* at = text;

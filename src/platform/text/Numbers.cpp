@@ -12,26 +12,21 @@
 
 namespace vk {
 
-qsizetype StrChars(char (&buffer)[32], double value)
+qsizetype detail::StrCharsOffRoad(char (&buffer)[32], double value)
 {
     const auto copy = [&buffer](const char* word) {
         const size_t length = std::strlen(word);
         std::memcpy(buffer, word, length);
         return qsizetype(length);
     };
-    // The numbers of a drawing's files all but always take the short road: it is asked first.
-    if (const char* end = detail::ShortestChars(buffer, value))
-        return end - buffer;
     if (std::isnan(value))
         return copy("NaN");
     if (std::isinf(value))
         return copy(value > 0 ? "INF" : "-INF");
-    if (value == 0)
-        return copy("0"); // also for -0
     return std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer;
 }
 
-qsizetype StrChars(char (&buffer)[32], int64_t value)
+qsizetype detail::StrCharsOffRoad(char (&buffer)[32], int64_t value)
 {
     return std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer;
 }

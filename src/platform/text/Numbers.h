@@ -11,6 +11,8 @@
 // digit of the shortest text, for the expression evaluator that writes values and reads them
 // back.
 
+#include "platform/text/NumberShortest.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QLocale>
@@ -37,8 +39,31 @@ requires(!std::same_as<I, int64_t> && !std::same_as<I, bool>) QString Str(I valu
 // the start of a buffer (its length returned).
 void AppendStr(QByteArray& bytes, double value);
 void AppendStr(QByteArray& bytes, int64_t value);
-qsizetype StrChars(char (&buffer)[32], double value);
-qsizetype StrChars(char (&buffer)[32], int64_t value);
+
+namespace detail {
+// StrChars of the values that ShortestChars leaves (not finite, subnormal, huge) / of the whole
+// numbers of 10^5 and more in magnitude.
+qsizetype StrCharsOffRoad(char (&buffer)[32], double value);
+qsizetype StrCharsOffRoad(char (&buffer)[32], int64_t value);
+} // namespace detail
+
+inline qsizetype StrChars(char (&buffer)[32], int64_t value)
+{
+    if (value > -100000 && value < 100000) {
+        buffer[0] = '-';
+        const auto magnitude = static_cast<uint32_t>(value < 0 ? -value : value);
+        return detail::WholeChars(buffer + (value < 0 ? 1 : 0), magnitude) - buffer;
+    }
+    return detail::StrCharsOffRoad(buffer, value);
+}
+
+// The numbers of a drawing's files all but always take the short road: it is asked first, inline.
+inline qsizetype StrChars(char (&buffer)[32], double value)
+{
+    if (const char* end = detail::ShortestChars(buffer, value))
+        return end - buffer;
+    return detail::StrCharsOffRoad(buffer, value);
+}
 
 // A number as a person reads it in a field, a label or a message: rounded to 15 significant
 // digits, trailing zeros dropped, whole values without a decimal part ("50" for

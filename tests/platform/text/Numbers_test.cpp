@@ -75,6 +75,13 @@ TEST(Numbers, StrIsTheShortestTextOfTheLibrary)
             { double(i), i / 10.0, i / 100.0, i / 1000.0, i * 0.1, i * 0.25, i / 3.0, i * 1e-7 })
             same(v);
     }
+    // Whole numbers below 10^5 are written at once: every one, and the ones past that bound, where
+    // the scientific form can be the shorter ("1e+05").
+    for (int i = 20001; i <= 120000; ++i)
+        same(double(i));
+    for (const double bound : { 1e5, 1e6, 1e7 })
+        for (const double v : { bound, std::nextafter(bound, 0.0), std::nextafter(bound, infinity) })
+            same(v);
     std::mt19937_64 random(20261228);
     std::uniform_real_distribution<double> unit(0, 1);
     for (int n = 0; n < 100000; ++n) {
@@ -87,6 +94,24 @@ TEST(Numbers, StrIsTheShortestTextOfTheLibrary)
         same(static_cast<double>(random() >> (11 + random() % 50))); // whole numbers
     }
     EXPECT_GT(compared, 1500000);
+}
+
+// The whole-number form writes what std::to_chars writes: every value around the bound of its
+// short road, and seeded values of every length.
+TEST(Numbers, StrOfAWholeNumberIsItsDecimalDigits)
+{
+    const auto same = [](int64_t v) {
+        char buffer[32];
+        const std::string expected(buffer, std::to_chars(buffer, buffer + sizeof buffer, v).ptr);
+        ASSERT_EQ(Str(v).toStdString(), expected);
+    };
+    for (int64_t v = -120000; v <= 120000; ++v)
+        same(v);
+    std::mt19937_64 random(20261229);
+    for (int n = 0; n < 100000; ++n)
+        same(static_cast<int64_t>(random()) >> (random() % 64));
+    same(std::numeric_limits<int64_t>::min());
+    same(std::numeric_limits<int64_t>::max());
 }
 
 TEST(Numbers, StrTexts)
