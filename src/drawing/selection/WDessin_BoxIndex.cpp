@@ -444,9 +444,11 @@ size_t Index_Boites::Case_De(const Objet_Dessin* o) const
 
 void Index_Boites::Refait_Table()
 {
-    // At most half full when made.
+    // At most two thirds full when made: made again at three quarters, it has room for an
+    // eighth more objects, and each entry costs the table 1.5 to 3 cases rather than 2 to 4 (with
+    // few objects noted at a time, the longer probes cost nothing that shows).
     int bits = 10;
-    while ((size_t { 1 } << bits) < 2 * mObjets.size())
+    while ((size_t { 1 } << bits) < mObjets.size() + mObjets.size() / 2)
         ++bits;
     mTable_Bits = bits;
     mTable.assign(size_t { 1 } << bits, Case_Vide);

@@ -17,7 +17,13 @@
 #include "platform/text/StyledText.h"
 #include "platform/ui/DesktopTextArea.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace TexteLignes {
 
@@ -245,6 +251,81 @@ bool Styles_A_Jour(const Objet_String& text)
     return text.mStyledCache && text.mStyledCache->rtf.Meme_Forme(text.mRTFData);
 }
 
+// Texts written alike (the same RTF in the same form, as a label repeated over a plan is) read
+// their runs once, and lay out their pieces once for a given width: the runs last read from an
+// RTF, and the pieces the first text drawn with them kept, wait here under that RTF for the next
+// text written alike, which shares them as a copy shares its source's runs. Shared pieces stay
+// right whoever draws them, since a piece is laid out again whenever its text, font or surface
+// differs; the width the lines break at decides which pieces a text draws, so only a text of that
+// width takes them. The places hold no text: they only wait for the runs and pieces while some
+// text keeps them, and a text written otherwise takes the place over.
+struct Deja_Lu {
+    // The key of the RTF the runs were read from (Cle_Deja_Lu): another one is another RTF.
+    size_t cle = 0;
+    std::weak_ptr<Objet_String::Styles_Lus> styles;
+    std::weak_ptr<vk::TextShapes> shapes;
+    double largeur = 0.0;
+};
+
+// The key of an RTF, from its length, its style and its last characters (where the RTF of one
+// text differs from another's: the first ones are the header every text writes alike).
+size_t Cle_Deja_Lu(const RTF_Texte& rtf)
+{
+    const QStringView tenu(rtf.Tenu());
+    return qHash(tenu.right(32), static_cast<size_t>(tenu.size()))
+        ^ std::hash<const void*>()(rtf.Style().get());
+}
+
+// The place of an RTF by its key. Texts are drawn on the program's own thread.
+Deja_Lu& Place_Deja_Lu(size_t cle)
+{
+    static std::array<Deja_Lu, 1024> places;
+    return places[cle % places.size()];
+}
+
+// The runs of the text's RTF (of that key): those read last from the same RTF when they are
+// still kept, or read now (and kept waiting for the next text written alike when the RTF read
+// whole).
+void Lit_Styles(Objet_String& text, size_t cle)
+{
+    Deja_Lu& place = Place_Deja_Lu(cle);
+    if (place.cle == cle) {
+        if (auto earlier = place.styles.lock(); earlier && earlier->rtf.Meme_Forme(text.mRTFData)) {
+            text.mStyledCache = std::move(earlier);
+            return;
+        }
+    }
+    text.mStyledCache = std::make_shared<Objet_String::Styles_Lus>();
+    try {
+        text.mStyledCache->runs.SetRTFData(text.mRTFData.Rtf());
+        text.mStyledCache->runs.ShareStrings(text.Texte, text.mFont);
+    } catch (const vk::UnsupportedFormatException&) {
+        // Drawn as its plain text, which the RTF does not tell: nothing to share.
+        text.mStyledCache->runs.SetText(text.Texte);
+        text.mStyledCache->rtf = text.mRTFData;
+        return;
+    }
+    text.mStyledCache->rtf = text.mRTFData;
+    place = { cle, text.mStyledCache, {}, 0.0 };
+}
+
+// The pieces the text keeps laid out for its lines broken at `width`: those of a text that shares
+// its runs and breaks them at the same width, when there is one, or pieces of its own.
+void Prend_Pieces(Objet_String& text, double width, size_t cle)
+{
+    Deja_Lu& place = Place_Deja_Lu(cle);
+    const bool memesStyles = place.cle == cle && place.styles.lock() == text.mStyledCache;
+    if (auto earlier = place.shapes.lock(); earlier && memesStyles && place.largeur == width) {
+        text.mShapes = std::move(earlier);
+        return;
+    }
+    text.mShapes = std::make_shared<vk::TextShapes>();
+    if (memesStyles) {
+        place.shapes = text.mShapes;
+        place.largeur = width;
+    }
+}
+
 // The box brought up to date for the layout, its width and then its height (down to one
 // descent below the last baseline). Answers the width the lines break at.
 double Ajuste_A_La_Mise_En_Page(Objet_String& text, const vk::StyledText& styled)
@@ -269,16 +350,14 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
         return false;
     // The runs are read from the RTF once per text, not at every drawing. Damaged styled text
     // (reported when its record was read) is drawn as its plain text, and no paint raises.
-    if (!Styles_A_Jour(text)) {
-        text.mStyledCache = std::make_shared<Objet_String::Styles_Lus>();
-        try {
-            text.mStyledCache->runs.SetRTFData(text.mRTFData.Rtf());
-            text.mStyledCache->runs.ShareStrings(text.Texte, text.mFont);
-        } catch (const vk::UnsupportedFormatException&) {
-            text.mStyledCache->runs.SetText(text.Texte);
-        }
-        text.mStyledCache->rtf = text.mRTFData;
-    }
+    std::optional<size_t> cle;
+    const auto cleDuTexte = [&] {
+        if (!cle)
+            cle = Cle_Deja_Lu(text.mRTFData);
+        return *cle;
+    };
+    if (!Styles_A_Jour(text))
+        Lit_Styles(text, cleDuTexte());
     vk::StyledText& styled = text.mStyledCache->runs;
     if (text.fl_doCalcul) {
         text.DoCalculSText(g, styled);
@@ -300,7 +379,7 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
     const double y = static_cast<double>(dy);
     const double transparence = 100.0 - static_cast<double>(text.TrLine);
     if (!text.mShapes)
-        text.mShapes = std::make_shared<vk::TextShapes>();
+        Prend_Pieces(text, width, cleDuTexte());
     text.mShapes->Rewind();
     const Placement placement { &g, x, y, zoom, transparence, text.LPointsX(0), text.LPointsY(0), width,
         text.mShapes.get() };

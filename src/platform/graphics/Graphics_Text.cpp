@@ -76,6 +76,21 @@ QFont sharedFont(const QFont& font)
     return font;
 }
 
+// The raw font of a glyph run as the last piece kept holds it when both draw through the same
+// font engine (which is all that draws their glyphs), or `font` itself, kept from now on: every
+// run laid out brings a raw font object of its own, which each text's kept pieces would
+// otherwise hold one of. Never destroyed, for the reason sharedFont gives; other threads keep
+// their runs' fonts as made.
+QRawFont sharedRawFont(const QRawFont& font)
+{
+    if (!onApplicationThread())
+        return font;
+    static auto* const last = new QRawFont();
+    if (!(*last == font))
+        *last = font;
+    return *last;
+}
+
 void chopTrailingSpaces(QString& line)
 {
     qsizetype end = line.size();
@@ -290,8 +305,8 @@ double Graphics::DrawText(TextShapes& shapes, const QString& text, double x, dou
                 if (ys)
                     ys[k] = positions[i].y() - ascent;
             }
-            shape.runs.append(
-                { run.rawFont(), static_cast<int>(count), run.overline(), run.underline(), run.strikeOut() });
+            shape.runs.append({ sharedRawFont(run.rawFont()), static_cast<int>(count), run.overline(),
+                run.underline(), run.strikeOut() });
         }
         shape.text = text;
         shape.font = mFont;

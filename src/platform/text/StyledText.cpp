@@ -18,9 +18,9 @@ bool isBreak(QChar c)
 }
 
 // The positions where the paragraphs start; the first is 0.
-std::vector<int64_t> paragraphStarts(const QString& text)
+QVarLengthArray<int64_t, 1> paragraphStarts(const QString& text)
 {
-    std::vector<int64_t> starts { 0 };
+    QVarLengthArray<int64_t, 1> starts { 0 };
     const int64_t n = text.size();
     for (int64_t i = 0; i < n; ++i) {
         const QChar c = text.at(i);
@@ -63,7 +63,8 @@ void StyledText::SetText(const QString& text)
     mRuns.clear();
     if (!text.isEmpty())
         mRuns.push_back(CharRun());
-    mAlignments.assign(1, TextAlignment::Default);
+    mAlignments.clear();
+    mAlignments.push_back(TextAlignment::Default);
     mLayout.valid = false;
     syncParagraphs();
 }
@@ -104,9 +105,9 @@ size_t StyledText::splitAt(int64_t position)
 void StyledText::joinRuns()
 {
     const int64_t n = Length();
-    std::vector<CharRun> joined;
-    for (size_t i = 0; i < mRuns.size(); ++i) {
-        const int64_t end = i + 1 < mRuns.size() ? mRuns[i + 1].start : n;
+    Runs joined;
+    for (size_t i = 0; i < static_cast<size_t>(mRuns.size()); ++i) {
+        const int64_t end = i + 1 < static_cast<size_t>(mRuns.size()) ? mRuns[i + 1].start : n;
         if (end <= mRuns[i].start)
             continue;
         if (!joined.empty() && joined.back().style == mRuns[i].style)
@@ -166,15 +167,16 @@ void StyledText::Replace(int64_t start, int64_t length, const QString& text)
 
     // The paragraph the range starts in keeps its place; those whose line breaks the range
     // removes go, and each line break of the new text adds one in the alignment of that paragraph.
-    const std::vector<int64_t>& starts = layout().paragraphStarts;
+    const Starts& starts = layout().paragraphStarts;
     const auto after = std::upper_bound(starts.begin(), starts.end(), from);
     const auto paragraph = static_cast<size_t>(std::max<std::ptrdiff_t>(after - starts.begin() - 1, 0));
     const auto lineBreaks
         = [](const QString& s) { return static_cast<int64_t>(paragraphStarts(s).size()) - 1; };
     const int64_t removed = lineBreaks(mText.mid(from, count));
     const int64_t added = lineBreaks(text);
-    const TextAlignment alignment
-        = paragraph < mAlignments.size() ? mAlignments[paragraph] : TextAlignment::Default;
+    const TextAlignment alignment = paragraph < static_cast<size_t>(mAlignments.size())
+        ? mAlignments[paragraph]
+        : TextAlignment::Default;
 
     // The runs of the characters replaced go, those after move by the change of length, and the
     // new characters come in as one run between.
@@ -183,14 +185,15 @@ void StyledText::Replace(int64_t start, int64_t length, const QString& text)
     const auto runs = mRuns.begin();
     mRuns.erase(runs + static_cast<std::ptrdiff_t>(first), runs + static_cast<std::ptrdiff_t>(end));
     const int64_t change = static_cast<int64_t>(text.size()) - count;
-    for (size_t i = first; i < mRuns.size(); ++i)
+    for (size_t i = first; i < static_cast<size_t>(mRuns.size()); ++i)
         mRuns[i].start += change;
     if (!text.isEmpty())
         mRuns.insert(mRuns.begin() + static_cast<std::ptrdiff_t>(first), CharRun { from, style });
     mText.replace(from, count, text);
     joinRuns();
-    const size_t next = std::min(paragraph + 1, mAlignments.size());
-    const size_t last = std::min(next + static_cast<size_t>(removed), mAlignments.size());
+    const size_t next = std::min(paragraph + 1, static_cast<size_t>(mAlignments.size()));
+    const size_t last
+        = std::min(next + static_cast<size_t>(removed), static_cast<size_t>(mAlignments.size()));
     mAlignments.insert(mAlignments.erase(mAlignments.begin() + next, mAlignments.begin() + last),
         static_cast<size_t>(added), alignment);
     syncParagraphs();
@@ -205,7 +208,7 @@ int64_t StyledText::ParagraphCount() const
 
 Paragraph StyledText::ParagraphAt(int64_t index) const
 {
-    const std::vector<int64_t>& starts = layout().paragraphStarts;
+    const Starts& starts = layout().paragraphStarts;
     if (index < 0 || index >= static_cast<int64_t>(starts.size()))
         throw OutOfBoundsException(QStringLiteral("Paragraph index %1 outside 0 .. %2")
                                        .arg(index)
@@ -216,8 +219,8 @@ Paragraph StyledText::ParagraphAt(int64_t index) const
         = index + 1 < static_cast<int64_t>(starts.size()) ? starts[static_cast<size_t>(index + 1)] : Length();
     p.Length = end - p.StartPosition;
     p.EndPosition = p.StartPosition + p.Length - 1;
-    p.Alignment = static_cast<size_t>(index) < mAlignments.size() ? mAlignments[static_cast<size_t>(index)]
-                                                                  : TextAlignment::Default;
+    p.Alignment
+        = index < mAlignments.size() ? mAlignments[static_cast<size_t>(index)] : TextAlignment::Default;
     return p;
 }
 

@@ -42,6 +42,7 @@
 #include "platform/graphics/Color.h"
 
 #include <QString>
+#include <QVarLengthArray>
 
 #include <cstdint>
 #include <vector>
@@ -157,16 +158,22 @@ private:
         friend bool operator==(const CharRun&, const CharRun&) = default;
     };
     // Characters and their styles, in runs that cover the text in order, none empty and no two
-    // neighbours alike (none for an empty text); alignments one per paragraph.
+    // neighbours alike (none for an empty text); alignments one per paragraph. A text in one
+    // style and one paragraph, as most are, keeps its run, its alignment and the start of its
+    // paragraph within the object: a text drawn keeps its styled text, and a block of its own
+    // for each would cost more than the room.
+    using Runs = QVarLengthArray<CharRun, 1>;
+    using Alignments = QVarLengthArray<TextAlignment, 1>;
+    using Starts = QVarLengthArray<int64_t, 1>;
     QString mText;
-    std::vector<CharRun> mRuns;
-    std::vector<TextAlignment> mAlignments { TextAlignment::Default };
+    Runs mRuns;
+    Alignments mAlignments { TextAlignment::Default };
 
     // Where the paragraphs start, worked out at the first query after a change. Not part of the
     // value: copies compare equal whatever their cache holds. (Like the rest of the program, a
     // StyledText is used from one thread at a time.)
     struct Layout {
-        std::vector<int64_t> paragraphStarts;
+        Starts paragraphStarts;
         bool valid = false;
         friend bool operator==(const Layout&, const Layout&) { return true; }
     };

@@ -162,7 +162,7 @@ private:
     bool mColorGiven = false;
 
     QString mText;
-    std::vector<StyledText::CharRun> mRuns;
+    StyledText::Runs mRuns;
     std::vector<TextAlignment> mCharAlignments;
     TextAlignment mLastAlignment = TextAlignment::Default;
 };

@@ -205,7 +205,7 @@ QString RtfWriter::write()
         const Paragraph para = mText.ParagraphAt(p);
         paragraphStart(para.Alignment);
         for (int64_t i = para.StartPosition; i <= para.EndPosition; ++i) {
-            while (run + 1 < runs.size() && runs[run + 1].start <= i)
+            while (run + 1 < static_cast<size_t>(runs.size()) && runs[run + 1].start <= i)
                 ++run;
             const CharStyle& style = runs[run].style;
             if (!written || !(*written == style)) {

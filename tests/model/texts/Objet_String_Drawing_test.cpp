@@ -505,3 +505,68 @@ TEST_F(StringDrawing, FittingTheBoxLeavesItAsADrawingDoes)
     }
     EXPECT_TRUE(tags.isEmpty()) << tags.join(", ").toStdString();
 }
+
+// Texts written alike (a label repeated over a plan) share the runs read from their RTF, and the
+// pieces laid out for a width they break their lines at alike; each still draws exactly what it
+// draws alone, whatever the other's box, zoom or later change, in either form of the RTF.
+TEST_F(StringDrawing, TextsWrittenAlikeDrawWhatEachDrawsAlone)
+{
+    const QString words = QStringLiteral("Store room and hall");
+    const QRectF wide(20, 30, 300, 40);
+    const QRectF narrow(20, 30, 90, 40);
+    struct Case {
+        const char* name;
+        bool implied;
+        QRectF boxB;
+        double zoomB;
+        bool sharePieces;
+    };
+    const Case cases[] = {
+        { "same box", false, wide, 1.0, true },
+        { "same box, implied RTF", true, wide, 1.0, true },
+        { "lines broken otherwise", false, narrow, 1.0, false },
+        { "lines broken otherwise, implied RTF", true, narrow, 1.0, false },
+        { "another zoom", true, wide, 1.37, true },
+    };
+    const auto made = [&](const QRectF& box, bool implied) {
+        vk::Ref<Objet_String> t = stringtest::nouveauTexte(words, box, 12.0, Police);
+        if (implied)
+            t->CreateRTF();
+        return t;
+    };
+    // What each draws alone, the text gone before the next is made.
+    const auto alone = [&](const QRectF& box, bool implied, double zoom) {
+        vk::Ref<Objet_String> t = made(box, implied);
+        dessine(*t, 0, 0, zoom);
+        return image;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage aloneA = alone(wide, c.implied, 1.0);
+        const QImage aloneB = alone(c.boxB, c.implied, c.zoomB);
+        vk::Ref<Objet_String> a = made(wide, c.implied);
+        vk::Ref<Objet_String> b = made(c.boxB, c.implied);
+        for (int round = 0; round < 2; ++round) {
+            dessine(*a);
+            EXPECT_TRUE(image == aloneA) << "round " << round;
+            dessine(*b, 0, 0, c.zoomB);
+            EXPECT_TRUE(image == aloneB) << "round " << round;
+        }
+        EXPECT_EQ(a->mStyledCache, b->mStyledCache);
+        EXPECT_EQ(a->mShapes == b->mShapes, c.sharePieces);
+
+        // Restyled, the one text draws what a new text of its style draws; the other is left as it was.
+        b->Ep_Trait = 15;
+        b->CreateST();
+        b->fl_doCalcul = true;
+        dessine(*b, 0, 0, c.zoomB);
+        const QImage restyled = image;
+        dessine(*a);
+        EXPECT_TRUE(image == aloneA);
+        vk::Ref<Objet_String> fresh = stringtest::nouveauTexte(words, c.boxB, 15.0, Police);
+        a = vk::Ref<Objet_String>();
+        b = vk::Ref<Objet_String>();
+        dessine(*fresh, 0, 0, c.zoomB);
+        EXPECT_TRUE(image == restyled);
+    }
+}
