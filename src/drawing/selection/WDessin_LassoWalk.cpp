@@ -2,6 +2,7 @@
 
 #include "drawing/WDessin.h"
 #include "model/object/Objet_Dessin.h"
+#include "platform/base/VectorState.h"
 
 #include <algorithm>
 #include <array>
@@ -35,6 +36,9 @@ bool Interieur_Lasso::operator()(Objet_Dessin& o, const Boite& b) const
     case Classe::Incertain:
         break;
     }
+    // An object's own tests are mostly sines, cosines and square roots: with the wide vector
+    // registers left in use (by a text's layout, say), each of those calls costs many times over.
+    vk::ReleaseWideVectorState();
     if (const std::optional<bool> answer = mContour.Par_Les_Bornes(o))
         return *answer;
     return mContour.Contient(Reference_Lue(o));
