@@ -397,11 +397,16 @@ public:
             && (mX0 > mX1 || mY0 > mY1 || b.maxX < mX0 || b.minX > mX1 || b.maxY < mY0 || b.minY > mY1);
     }
     // Whether the box may meet the frame's rectangle: false only for a box that Ecarte sets apart,
-    // told without a branch for each side, for walks that ask it of many boxes most of which lie
-    // apart.
+    // told without a branch, for walks that ask it of many boxes which lie apart or not as chance
+    // has it. Both axes are compared at once: the compiler makes branches of the plain form's
+    // sides, which the processor cannot guess for such boxes, and each wrong guess throws away
+    // the reads of the boxes after it.
     bool Peut_Toucher(const Index_Boites::Boite& b) const
     {
-        return !((b.maxX < mX0) | (b.minX > mX1) | (b.maxY < mY0) | (b.minY > mY1)) || !mDroit;
+        using Paire = double __attribute__((vector_size(16)));
+        const Paire min { b.minX, b.minY }, max { b.maxX, b.maxY };
+        const auto apart = (max < Paire { mX0, mY0 }) | (min > Paire { mX1, mY1 });
+        return ((apart[0] | apart[1]) == 0) | !mDroit;
     }
 
 private:
