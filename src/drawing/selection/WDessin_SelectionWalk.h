@@ -18,6 +18,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 class WDessin;
 
 namespace vk {
@@ -398,15 +402,22 @@ public:
     }
     // Whether the box may meet the frame's rectangle: false only for a box that Ecarte sets apart,
     // told without a branch, for walks that ask it of many boxes which lie apart or not as chance
-    // has it. Both axes are compared at once: the compiler makes branches of the plain form's
-    // sides, which the processor cannot guess for such boxes, and each wrong guess throws away
-    // the reads of the boxes after it.
+    // has it: the compiler makes branches of the plain form's sides, which the processor cannot
+    // guess for such boxes, and each wrong guess throws away the reads of the boxes after it.
+    // Both axes are compared at once where the processor has paired compares, and the four
+    // answers summed elsewhere.
     bool Peut_Toucher(const Index_Boites::Boite& b) const
     {
-        using Paire = double __attribute__((vector_size(16)));
-        const Paire min { b.minX, b.minY }, max { b.maxX, b.maxY };
-        const auto apart = (max < Paire { mX0, mY0 }) | (min > Paire { mX1, mY1 });
-        return ((apart[0] | apart[1]) == 0) | !mDroit;
+#if defined(__SSE2__)
+        const __m128d min = _mm_loadu_pd(&b.minX), max = _mm_loadu_pd(&b.maxX);
+        const __m128d apart
+            = _mm_or_pd(_mm_cmplt_pd(max, _mm_set_pd(mY0, mX0)), _mm_cmpgt_pd(min, _mm_set_pd(mY1, mX1)));
+        return (_mm_movemask_pd(apart) == 0) | !mDroit;
+#else
+        const unsigned apart
+            = static_cast<unsigned>(b.maxX < mX0) + (b.minX > mX1) + (b.maxY < mY0) + (b.minY > mY1);
+        return (apart == 0) | !mDroit;
+#endif
     }
 
 private:
