@@ -123,11 +123,20 @@ class Membres_Groupes {
 public:
     void Note(int64_t place, int64_t group) { mMembres.emplace_back(place, group); }
 
-    // Adds the groups noted to the table.
-    void Ajoute_Groupes_A(Groupes& table) const
+    // The groups noted, each once, ascending.
+    std::vector<int64_t> Groupes_Notes() const
     {
+        // Members of a group mostly follow one another, and groups made one after another lie
+        // in the list in that order: the runs are dropped first, and groups found in order need
+        // no sort.
+        std::vector<int64_t> groupes;
         for (const auto& member : mMembres)
-            table.Ajoute(member.second);
+            if (groupes.empty() || groupes.back() != member.second)
+                groupes.push_back(member.second);
+        if (!std::is_sorted(groupes.begin(), groupes.end()))
+            std::sort(groupes.begin(), groupes.end());
+        groupes.erase(std::unique(groupes.begin(), groupes.end()), groupes.end());
+        return groupes;
     }
 
     // Drops from the list (places 1 to count) the noted members of the groups in `incomplete`,
