@@ -13,6 +13,7 @@
 #include "model/object/Objet_Dessin.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/VectorState.h"
 #include "platform/graphics/Canvas.h"
 
 #include <algorithm>
@@ -86,6 +87,9 @@ void WDessin::DoMouseDrag_Lasso(double xd, double yd)
 
 void WDessin::Select_In_Polygon(int64_t index)
 {
+    // Qt's work before (the canvas, a text's hashing) may leave the wide vector registers in use,
+    // which makes every call into the C library's vector code below several times slower.
+    vk::ReleaseWideVectorState();
     try {
         // The lasso never stays in the drawing, and an interrupted selection leaves the
         // selection as it was rather than half toggled.
@@ -135,6 +139,7 @@ void WDessin::Select_In_Polygon(int64_t index)
 
 void WDessin::Select_In_Polygon_Live(vk::Graphics& g, int64_t index, int64_t x, int64_t y)
 {
+    vk::ReleaseWideVectorState(); // as for the selection itself
     try {
         Releve_Lasso releve;
         Tailles_Poignees(*this);

@@ -2,9 +2,12 @@
 
 #include "drawing/WDessin.h"
 #include "model/object/Objet_Dessin.h"
+#include "platform/base/VectorState.h"
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstddef>
 #include <optional>
 
 namespace Selection {
@@ -35,6 +38,9 @@ bool Interieur_Lasso::operator()(Objet_Dessin& o, const Boite& b) const
     case Classe::Incertain:
         break;
     }
+    // An object's own tests are mostly sines, cosines and square roots: with the wide vector
+    // registers left in use (by a text's layout, say), each of those calls costs many times over.
+    vk::ReleaseWideVectorState();
     if (const std::optional<bool> answer = mContour.Par_Les_Bornes(o))
         return *answer;
     return mContour.Contient(Reference_Lue(o));
@@ -195,34 +201,43 @@ bool Parcours_Entier(const Index_Boites& boites, const Boite& box)
 void Verifie_Groupes(WDessin& w, Index_Boites& boites, const Objets_Examines& examines,
     const Marques& marques, Releve_Lasso& releve)
 {
-    Groupes a_voir;
-    releve.membres.Ajoute_Groupes_A(a_voir);
-    if (a_voir.Vide())
+    std::vector<int64_t> a_voir = releve.membres.Groupes_Notes();
+    if (a_voir.empty())
         return;
     const std::vector<std::pair<int64_t, int32_t>>& parGroupe = boites.Membres_Par_Groupe(w.Liste_Objet);
     Marques examinees(boites.Dernier());
     examines.Pour_Plages(
         boites.Dernier(), [&](int64_t first, int64_t end) { examinees.Pose_Plage(first, end); });
-    // The examined members, unmarked, of the groups `a_voir` leaves to look at and that are not
-    // incomplete yet: with `premier`, only the first of each.
+    // The first member from `it` on of a group not below `group`: the groups looked at lie near
+    // one another, so it is looked for in steps that double from `it`, then by halves.
+    using Membre = std::pair<int64_t, int32_t>;
+    const auto premierDe = [&](std::vector<Membre>::const_iterator it, int64_t group) {
+        auto debut = it;
+        for (std::ptrdiff_t pas = 1; it != parGroupe.end() && it->first < group; pas *= 2) {
+            debut = it + 1;
+            it = parGroupe.end() - it > pas ? it + pas : parGroupe.end();
+        }
+        return std::lower_bound(debut, it, Membre(group, INT32_MIN));
+    };
+    // The examined members, unmarked, of the groups `a_voir` leaves to look at (ascending, each
+    // once) and that are not incomplete yet, by group: with `premier`, only the first of each.
+    // Each group's members are looked for from where the group before ended: only the groups
+    // to look at are met, not every grouped object of the drawing.
     const auto membres = [&](bool premier) {
         std::vector<std::pair<int64_t, int64_t>> trouves; // position, group
-        for (size_t i = 0; i < parGroupe.size();) {
-            const int64_t group = parGroupe[i].first;
-            size_t fin = i + 1;
-            while (fin < parGroupe.size() && parGroupe[fin].first == group)
-                ++fin;
-            if (a_voir.Contient(group) && !releve.incomplets.Contient(group)) {
-                for (size_t k = i; k < fin; ++k) {
-                    const int64_t n = parGroupe[k].second;
-                    if (marques.Contient(n) || !examinees.Contient(n))
-                        continue;
-                    trouves.emplace_back(n, group);
-                    if (premier)
-                        break;
-                }
+        auto it = parGroupe.begin();
+        for (const int64_t group : a_voir) {
+            if (releve.incomplets.Contient(group))
+                continue;
+            it = premierDe(it, group);
+            for (; it != parGroupe.end() && it->first == group; ++it) {
+                const int64_t n = it->second;
+                if (marques.Contient(n) || !examinees.Contient(n))
+                    continue;
+                trouves.emplace_back(n, group);
+                if (premier)
+                    break;
             }
-            i = fin;
         }
         return trouves;
     };
@@ -261,12 +276,12 @@ void Verifie_Groupes(WDessin& w, Index_Boites& boites, const Objets_Examines& ex
     const std::vector<std::pair<int64_t, int64_t>> premiers = membres(true);
     lit(premiers);
     // The groups whose first member did not tell, looked at whole.
-    Groupes restants;
+    std::vector<int64_t> restants; // ascending, as the first members were found
     for (const auto& [n, group] : premiers) {
         if (!releve.incomplets.Contient(group))
-            restants.Ajoute(group);
+            restants.push_back(group);
     }
-    if (restants.Vide())
+    if (restants.empty())
         return;
     a_voir = std::move(restants);
     lit(membres(false));

@@ -18,6 +18,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 class WDessin;
 
 namespace vk {
@@ -119,11 +123,20 @@ class Membres_Groupes {
 public:
     void Note(int64_t place, int64_t group) { mMembres.emplace_back(place, group); }
 
-    // Adds the groups noted to the table.
-    void Ajoute_Groupes_A(Groupes& table) const
+    // The groups noted, each once, ascending.
+    std::vector<int64_t> Groupes_Notes() const
     {
+        // Members of a group mostly follow one another, and groups made one after another lie
+        // in the list in that order: the runs are dropped first, and groups found in order need
+        // no sort.
+        std::vector<int64_t> groupes;
         for (const auto& member : mMembres)
-            table.Ajoute(member.second);
+            if (groupes.empty() || groupes.back() != member.second)
+                groupes.push_back(member.second);
+        if (!std::is_sorted(groupes.begin(), groupes.end()))
+            std::sort(groupes.begin(), groupes.end());
+        groupes.erase(std::unique(groupes.begin(), groupes.end()), groupes.end());
+        return groupes;
     }
 
     // Drops from the list (places 1 to count) the noted members of the groups in `incomplete`,
@@ -397,11 +410,23 @@ public:
             && (mX0 > mX1 || mY0 > mY1 || b.maxX < mX0 || b.minX > mX1 || b.maxY < mY0 || b.minY > mY1);
     }
     // Whether the box may meet the frame's rectangle: false only for a box that Ecarte sets apart,
-    // told without a branch for each side, for walks that ask it of many boxes most of which lie
-    // apart.
+    // told without a branch, for walks that ask it of many boxes which lie apart or not as chance
+    // has it: the compiler makes branches of the plain form's sides, which the processor cannot
+    // guess for such boxes, and each wrong guess throws away the reads of the boxes after it.
+    // Both axes are compared at once where the processor has paired compares, and the four
+    // answers summed elsewhere.
     bool Peut_Toucher(const Index_Boites::Boite& b) const
     {
-        return !((b.maxX < mX0) | (b.minX > mX1) | (b.maxY < mY0) | (b.minY > mY1)) || !mDroit;
+#if defined(__SSE2__)
+        const __m128d min = _mm_loadu_pd(&b.minX), max = _mm_loadu_pd(&b.maxX);
+        const __m128d apart
+            = _mm_or_pd(_mm_cmplt_pd(max, _mm_set_pd(mY0, mX0)), _mm_cmpgt_pd(min, _mm_set_pd(mY1, mX1)));
+        return (_mm_movemask_pd(apart) == 0) | !mDroit;
+#else
+        const unsigned apart
+            = static_cast<unsigned>(b.maxX < mX0) + (b.minX > mX1) + (b.maxY < mY0) + (b.minY > mY1);
+        return (apart == 0) | !mDroit;
+#endif
     }
 
 private:

@@ -499,6 +499,7 @@ std::optional<bool> Contour_Objets::Par_Les_Bornes(Objet_Dessin& candidate) cons
     std::array<QPointF, 4> coins;
     size_t nombreCoins = 0;
     std::optional<QPointF> premier;
+    const Objet_Arc* arc = nullptr;
     try {
         switch (candidate.Return_type()) {
         case Code_Objet::Line:
@@ -522,7 +523,7 @@ std::optional<bool> Contour_Objets::Par_Les_Bornes(Objet_Dessin& candidate) cons
             }
             break;
         case Code_Objet::Arc:
-            if (const auto* arc = Vu_Comme<Objet_Arc, Objet_Arc>(candidate)) {
+            if ((arc = Vu_Comme<Objet_Arc, Objet_Arc>(candidate))) {
                 const double depart = arc->Angle_Depart();
                 premier = arc->Point_Parametre(arc->Parametre_Angle(depart));
                 coins[0] = arc->Point_Parametre(arc->Parametre_Angle(depart + arc->Balayage()));
@@ -580,6 +581,22 @@ std::optional<bool> Contour_Objets::Par_Les_Bornes(Objet_Dessin& candidate) cons
     const double py = premier ? premier->y() : 0.0;
     if (premier && !mIndex.Touche_Boite(px - marge, py - marge, px + marge, py + marge) && !Dans(px, py))
         return false;
+    // An arc whose ends tell nothing: a piece of its curve in cells of the grid that lie outside
+    // holds a point of its outline there, which fails the first stage, without the outline made.
+    if (arc) {
+        std::array<std::array<double, 4>, 8> boites;
+        int nombre = 0;
+        try {
+            nombre = Boites_Courbe_Arc(*arc, boites);
+        } catch (...) {
+            return std::nullopt;
+        }
+        for (int k = 0; k < nombre; ++k) {
+            const auto& [minX, minY, maxX, maxY] = boites[static_cast<size_t>(k)];
+            if (mGrille.Position(minX, minY, maxX, maxY) == Grille_Contour::Classe::Dehors)
+                return false;
+        }
+    }
     return std::nullopt;
 }
 

@@ -58,8 +58,8 @@ public:
     // that no edge of the outline comes near lie wholly inside or wholly outside it, which one
     // of their corners tells; and one with a point of its outline outside is not inside: a plain
     // segment's or polygon's points and an unturned rectangle's corners, which are its outline's
-    // own, wherever they lie, an arc's ends when they lie clear of the edges. Nothing when neither
-    // tells.
+    // own, wherever they lie, an arc's ends when they lie clear of the edges, and a piece of an
+    // arc's curve that lies wholly in cells of the grid outside. Nothing when neither tells.
     std::optional<bool> Par_Les_Bornes(Objet_Dessin& candidate) const;
     // The grid over the outline, which the point tests above ask first.
     const Grille_Contour& Grille() const { return mGrille; }

@@ -13,6 +13,7 @@
 #include "model/pointlists/Objet_Spline.h"
 #include "platform/base/ErrorGuard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -168,6 +169,53 @@ bool Contour_Ovale(const Objet_Oval& oval, double startAngle, double sweep, doub
     vk::Array<double>& Y)
 {
     return Ovale_Tourne(oval, startAngle, sweep, step, X, Y, Echantillonne_Ellipse_Dans);
+}
+
+int Boites_Courbe_Arc(const Objet_Arc& arc, std::array<std::array<double, 4>, 8>& boites)
+{
+    // The ellipse and the ends of the sweep as Courbe_Arc hands them to the sampling, which takes
+    // the centre and the radii back from the box.
+    const double cx0 = arc.Centre_X(), cy0 = arc.Centre_Y(), rx0 = arc.Rayon_X(), ry0 = arc.Rayon_Y();
+    const double t0 = arc.Parametre_Angle(arc.Angle_Depart());
+    const double t1 = arc.Parametre_Angle(arc.Angle_Depart() + arc.Balayage());
+    const double x1 = cx0 - rx0, y1 = cy0 - ry0, x2 = cx0 + rx0, y2 = cy0 + ry0;
+    if (!Ellipse_Echantillonnable(x1, y1, x2, y2, t0, t1 - t0, Pas_Arc))
+        return 0;
+    const double rx = std::abs((x1 - x2) * 0.5), ry = std::abs((y1 - y2) * 0.5);
+    const double cx = (x1 + x2) * 0.5, cy = (y1 + y2) * 0.5;
+    // The outline's points lie at most one step apart from the start to the end of the sweep,
+    // both included, and its step is never more than Pas_Arc: a piece of two such steps holds one.
+    const double a = std::min(t0, t1), b = std::max(t0, t1);
+    const int count = static_cast<int>(std::clamp(std::floor((b - a) / (2 * Pas_Arc)), 1.0, 8.0));
+    const double marge = 1e-9 * (std::abs(cx) + std::abs(cy) + rx + ry + 1.0);
+    // Whether the piece, a little widened, reaches a direction where cos t or sin t is extreme.
+    const auto atteint = [](double u, double v, double extreme) {
+        const double k = std::ceil((u - 1e-9 - extreme) / Deux_Pi);
+        return extreme + k * Deux_Pi <= v + 1e-9;
+    };
+    // The ends of the pieces, each shared by the two pieces it separates.
+    std::array<double, 9> t, c, sn;
+    for (int k = 0; k <= count; ++k) {
+        t[static_cast<size_t>(k)] = k == count ? b : a + (b - a) * k / count;
+        c[static_cast<size_t>(k)] = std::cos(t[static_cast<size_t>(k)]);
+        sn[static_cast<size_t>(k)] = std::sin(t[static_cast<size_t>(k)]);
+    }
+    for (size_t k = 0; k < static_cast<size_t>(count); ++k) {
+        const double u = t[k], v = t[k + 1];
+        double minC = std::min(c[k], c[k + 1]), maxC = std::max(c[k], c[k + 1]);
+        double minS = std::min(sn[k], sn[k + 1]), maxS = std::max(sn[k], sn[k + 1]);
+        if (atteint(u, v, 0.0))
+            maxC = 1.0;
+        if (atteint(u, v, Pi))
+            minC = -1.0;
+        if (atteint(u, v, Pi / 2))
+            maxS = 1.0;
+        if (atteint(u, v, -Pi / 2))
+            minS = -1.0;
+        boites[k] = { cx + rx * minC - marge, cy + ry * minS - marge, cx + rx * maxC + marge,
+            cy + ry * maxS + marge };
+    }
+    return count;
 }
 
 vk::Ref<Objet_Polygon> DoConvertArcToPolygon(const vk::Ref<Objet_Dessin>& object, double step)

@@ -25,6 +25,7 @@
 #include "platform/base/Array.h"
 #include "platform/base/Ref.h"
 
+#include <array>
 #include <cstdint>
 
 class Objet_Bezier;
@@ -115,6 +116,13 @@ bool Contour_Ovale(const Objet_Oval& oval, double startAngle, double sweep, doub
 void Contour_RRect(const Objet_RRect& rrect, vk::Array<double>& X, vk::Array<double>& Y);
 void Contour_Rect(const Objet_Rect& rect, vk::Array<double>& X, vk::Array<double>& Y);
 void Contour_Texte(Objet_String& text, vk::Array<double>& X, vk::Array<double>& Y);
+
+// Boxes (minX, minY, maxX, maxY) of pieces of the arc's curve, each holding at least one point
+// of Contour_Arc's outline of it, without making the outline: the curve from its start to its end
+// direction cut into at most eight pieces of at least two of the outline's steps, each box grown
+// well beyond what rounding may put its points outside it. The number of boxes; 0 where
+// Contour_Arc gives no outline. Errors reach the caller.
+int Boites_Courbe_Arc(const Objet_Arc& arc, std::array<std::array<double, 4>, 8>& boites);
 
 // ---- Shared by the converters.
 

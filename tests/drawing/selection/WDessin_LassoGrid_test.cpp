@@ -5,6 +5,8 @@
 
 #include "drawing/selection/WDessin_LassoGrid.h"
 #include "geometry/containment/Geometrie_Inside.h"
+#include "geometry/containment/Geometrie_PolygonHits.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "model/ModelTestSupport.h"
 #include "model/arcs/Objet_Arc_TestSupport.h"
 #include "model/boxes/Objet_RRect.h"
@@ -284,9 +286,12 @@ TEST_F(LassoGrid, TheIndexedOutlineAnswersAsTheExactTestForEveryKind)
     };
     int inside = 0;
     int across = 0;
+    int arcsOutByTheirCurve = 0;
     for (const auto& outline : outlines()) {
         const Geometrie::Contour_Objets indexed { vk::Ref<Objet_Dessin>(outline) };
         const Lasso_Grille grid(outline->LPointsX, outline->LPointsY);
+        Geometrie::Construc_TabEquaDroite(outline->LPointsX, outline->LPointsY);
+        const Geometrie::Contour_Indexe edges(outline->LPointsX, outline->LPointsY);
         for (int i = 0; i < 1800; ++i) {
             const std::shared_ptr<Objet_Dessin> o = someShape(i);
             const bool exact
@@ -295,9 +300,24 @@ TEST_F(LassoGrid, TheIndexedOutlineAnswersAsTheExactTestForEveryKind)
             inside += exact ? 1 : 0;
             across
                 += grid.Position(o->Min_x, o->Min_y, o->Max_x, o->Max_y) == Lasso_Grille::Classe::Incertain;
+            // What the bounds tell agrees: the bounds made again first, which a fill set after
+            // the shape was made leaves behind.
+            o->Min_Max();
+            const std::optional<bool> told = indexed.Par_Les_Bornes(*o);
+            if (told)
+                EXPECT_EQ(*told, exact) << i;
+            // An arc told outside although both its ends lie inside: by the pieces of its curve.
+            if (const auto* arc = dynamic_cast<const Objet_Arc*>(o.get()); arc && told == false) {
+                const auto end = [&](double degrees) {
+                    const QPointF p = arc->Point_Parametre(arc->Parametre_Angle(degrees));
+                    return edges.Contient(p.x(), p.y());
+                };
+                arcsOutByTheirCurve += end(arc->Angle_Depart()) && end(arc->Angle_Depart() + arc->Balayage());
+            }
         }
     }
     EXPECT_GT(inside, 300);
     EXPECT_GT(across, 300); // many near the outline, where the exact answer takes the whole test
+    EXPECT_GT(arcsOutByTheirCurve, 0); // none without the pieces: their ends tell nothing
     EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
 }
