@@ -41,6 +41,12 @@ endif()
 # so their builds make the core a shared library that every program loads. The program keeps
 # it static.
 option(VK_SHARED_CORE "Build the core library as a shared library" OFF)
+# A shared core is compiled as the program's static one is: a call between two of its own
+# functions is bound at compile time, not through the symbol table, so that the benchmarks time
+# the code the program runs. Nothing replaces a function of the core from outside it.
+if(VK_SHARED_CORE)
+  target_compile_options(vorkanda_options INTERFACE -fno-semantic-interposition)
+endif()
 
 # The Qt and standard headers that most sources include, compiled once per target instead of
 # once per source file.
