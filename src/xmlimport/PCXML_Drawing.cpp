@@ -187,10 +187,15 @@ void LoadPCLayers(WDessin& w)
             }
         }
         position = std::clamp<int64_t>(position, 0, w.Tab_Layers.LastIndex() + 1);
-        // The objects of the layers from that position on follow their layers up.
-        for (int64_t i = 1; i <= w.Dim_Liste; ++i)
-            if (w.Liste_Objet(i)->Num_Layer >= position)
-                w.Liste_Objet(i)->Num_Layer += 1;
+        // The objects of the layers from that position on follow their layers up: a change the
+        // next undo state must record.
+        for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+            Objet_Dessin& object = *w.Liste_Objet(i);
+            if (object.Num_Layer >= position) {
+                object.Marque_Change();
+                object.Num_Layer += 1;
+            }
+        }
         w.Tab_Layers.Insert(position, layer);
         Active(w, position);
         LoadPCList(listID, w);

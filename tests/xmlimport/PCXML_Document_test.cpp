@@ -214,6 +214,37 @@ TEST_F(PropertyListTest, ALayerInsertedInFrontMovesUpWithItsObjects)
     }
 }
 
+// The objects that a layer read later pushes up to the next layer are changes the undo states
+// taken afterwards keep (here the one of a group on the new layer): a debug build stops on a
+// change that no undo state would see.
+TEST_F(PropertyListTest, ObjectsMovedUpByALayerInFrontAreKeptByTheNextUndoState)
+{
+    // Each layer holds a group of two rectangles: the first one's makes the undo state the second
+    // one's is compared with.
+    Document doc;
+    doc.object("a", 4, Dict({}), Rect(0, 0, 10, 10));
+    doc.object("b", 4, Dict({}), Rect(0, 20, 10, 30));
+    doc.object("c", 4, Dict({}), Rect(20, 0, 30, 10));
+    doc.object("d", 4, Dict({}), Rect(20, 20, 30, 30));
+    doc.list("ab", { "a", "b" });
+    doc.list("cd", { "c", "d" });
+    doc.object("g1", 16, Dict({ { "whatever", Str("ab") } }));
+    doc.object("g2", 16, Dict({ { "whatever", Str("cd") } }));
+    doc.list("1", { "g1" });
+    doc.list("2", { "g2" });
+    doc.layer("1", { { "layerIndex", Int(0) }, { "name", Str("L1") }, { "listID", Str("1") } });
+    doc.layer("2", { { "layerIndex", Int(0) }, { "name", Str("L2") }, { "listID", Str("2") } });
+    const vk::Ref<WDessin> w = open(doc);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->Dim_Liste, 4);
+    for (int64_t i = 1; i <= w->Dim_Liste; ++i) {
+        const Objet_Dessin& object = *w->Liste_Objet(i);
+        EXPECT_EQ(w->Tab_Layers(object.Num_Layer)->NameLayer, object.Min_x == 0 ? "L1" : "L2") << i;
+        EXPECT_TRUE(object.isGrouped) << i;
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
+}
+
 TEST_F(PropertyListTest, AnImportThatFailsLeavesNoWindowAndTheCursorAsItWas)
 {
     Document doc;
