@@ -25,6 +25,7 @@
 #include "model/texts/Objet_String.h"
 #include "model/textures/Objet_Texture.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/VectorState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -204,6 +205,9 @@ bool finite(std::initializer_list<double> values)
 // beyond the range of numbers is left out, as one that its scale took there.
 void turn(WDessin& w, int64_t from, double cx, double cy, double radians)
 {
+    // The texts just placed were measured through Qt, which leaves the wide vector registers in
+    // use: every sine of the turn would run several times slower.
+    vk::ReleaseWideVectorState();
     int64_t kept = from - 1;
     for (int64_t j = from; j <= w.Dim_Liste; ++j) {
         w.Liste_Objet(j)->Rotate(cx, cy, radians);
@@ -226,6 +230,8 @@ void placeObject(
     const Placement::Call& call, const Objet_Dessin& b, Placed kind, int64_t r, int64_t c, int64_t cellStart)
 {
     using namespace Placement;
+    // A text placed before was measured through Qt (see turn).
+    vk::ReleaseWideVectorState();
     const QPointF first
         = b.LPointsX.LastIndex() >= 0 ? call.place(b.LPointsX(0), b.LPointsY(0)) : call.place(0, 0);
     bool made = false;
