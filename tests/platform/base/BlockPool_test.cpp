@@ -1,9 +1,13 @@
-// The block pool's slabs: they grow to their last size and stay there, and the blocks carved from
-// them, small slabs and large, lie apart from one another.
+// The block pool's slabs: they grow to their last size and stay there, a slab of the last size lies
+// on a huge page's boundary with its memory made before its first block is written, and the blocks
+// carved from them, small slabs and large, lie apart from one another.
 
 #include "platform/base/BlockPool.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -23,16 +27,28 @@ TEST(BlockPool, SlabsGrowToTheirLastSizeAndEveryBlockKeepsItsBytes)
     int lastSized = 0;
     while (lastSized < 2 && blocks.size() < 100000) {
         auto* block = static_cast<char*>(vk::BlockPool::allocate(bytes));
-        // Each block is filled with its own number: a block that overlaps another is found below.
-        std::memset(block, static_cast<int>(blocks.size() % 251), bytes);
-        blocks.push_back(block);
         const vk::BlockPool::Usage now = vk::BlockPool::usage();
         if (now.slabs > before.slabs) {
             ASSERT_EQ(now.slabs, before.slabs + 1);
             slabSizes.push_back(now.slabBytes - before.slabBytes);
-            lastSized += slabSizes.back() == int64_t(lastSlab);
+            if (slabSizes.back() == int64_t(lastSlab)) {
+                ++lastSized;
+                // The block that took the slab is its first: the slab starts on the boundary, and
+                // every page of it is in memory before anything is written there.
+                ASSERT_EQ(reinterpret_cast<uintptr_t>(block) % lastSlab, 0u);
+                const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+                std::vector<unsigned char> resident(lastSlab / page);
+                ASSERT_EQ(mincore(block, lastSlab, resident.data()), 0);
+                size_t absent = 0;
+                for (unsigned char flags : resident)
+                    absent += (flags & 1) == 0;
+                EXPECT_EQ(absent, 0u);
+            }
         }
         before = now;
+        // Each block is filled with its own number: a block that overlaps another is found below.
+        std::memset(block, static_cast<int>(blocks.size() % 251), bytes);
+        blocks.push_back(block);
     }
     ASSERT_EQ(lastSized, 2);
     for (size_t i = 1; i < slabSizes.size(); ++i) {
