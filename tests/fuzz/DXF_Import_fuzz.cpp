@@ -20,6 +20,9 @@
 #include "model/pointlists/Objet_BasePolygon.h"
 #include "platform/ui/ScriptedUi.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -85,5 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DXF_Module::DXF_Closing_Message(DXF_Module::DXF_Remove_Outside_Page(w));
     check(w, bytes);
     DXF_Module::Empty_DXF_Lists();
+    // The finish closes the reading's window, which goes when the event loop runs its deferred
+    // deletions; the harness has no loop, and without this a long run held every input's window
+    // (17 KB each) until it passed its memory limit.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }
