@@ -22,10 +22,10 @@
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
+#include "platform/base/ByteHash.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -95,7 +95,7 @@ void Renumber_Layers(WDessin& drawing, const std::vector<int64_t>& place)
 void Cree_Calques(const std::vector<Entree_Calque>& entries)
 {
     WDessin& drawing = *Module1::Dernier_Dessin;
-    QSet<QString> known;
+    vk::TextSet known;
     for (int64_t i = 0; i <= drawing.Tab_Layers.LastIndex(); ++i)
         known.insert(drawing.Tab_Layers(i)->NameLayer.toCaseFolded());
     const QString prefix = DXF_XRefName + QLatin1Char('|');
@@ -115,7 +115,7 @@ void Cree_Calques(const std::vector<Entree_Calque>& entries)
         std::shared_ptr<Layer> layer;
         if (reuseFirst) {
             layer = drawing.Tab_Layers(0);
-            known.remove(layer->NameLayer.toCaseFolded());
+            known.erase(layer->NameLayer.toCaseFolded());
             reuseFirst = false;
             reused = true;
         } else {
@@ -285,7 +285,7 @@ void Read_DXF_Layer(DXF_Stream& stream)
     std::vector<Entree_Calque> entries;
     // The layers share a few line types: equal names share one text, which the entities of every
     // layer then read where it already lies in the cache.
-    QSet<QString> lineTypes;
+    vk::TextSet lineTypes;
     try {
         const QLatin1StringView kind("LAYER");
         bool takeNewPair = true;
@@ -303,8 +303,7 @@ void Read_DXF_Layer(DXF_Stream& stream)
                         break;
                     case 6: {
                         const QString name = DXF_Name(DXF_Value);
-                        const auto known = lineTypes.constFind(name);
-                        entry.lineType = known != lineTypes.cend() ? *known : *lineTypes.insert(name);
+                        entry.lineType = *lineTypes.insert(name).first;
                         break;
                     }
                     case 62:
