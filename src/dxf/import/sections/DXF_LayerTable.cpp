@@ -26,6 +26,7 @@
 #include "platform/base/ErrorGuard.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <utility>
@@ -95,7 +96,9 @@ void Renumber_Layers(WDessin& drawing, const std::vector<int64_t>& place)
 void Cree_Calques(const std::vector<Entree_Calque>& entries)
 {
     WDessin& drawing = *Module1::Dernier_Dessin;
-    vk::TextSet known;
+    // Asked a few times for each layer, here only: a QSet keeps its entries together, where a set
+    // of nodes would put one between each two layers made here, which every entity then reads.
+    QSet<QString> known;
     for (int64_t i = 0; i <= drawing.Tab_Layers.LastIndex(); ++i)
         known.insert(drawing.Tab_Layers(i)->NameLayer.toCaseFolded());
     const QString prefix = DXF_XRefName + QLatin1Char('|');
@@ -115,7 +118,7 @@ void Cree_Calques(const std::vector<Entree_Calque>& entries)
         std::shared_ptr<Layer> layer;
         if (reuseFirst) {
             layer = drawing.Tab_Layers(0);
-            known.erase(layer->NameLayer.toCaseFolded());
+            known.remove(layer->NameLayer.toCaseFolded());
             reuseFirst = false;
             reused = true;
         } else {
