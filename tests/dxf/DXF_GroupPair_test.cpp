@@ -1,5 +1,6 @@
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/sections/DXF_GroupPair.h"
+#include "platform/text/NumberScan.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -208,6 +209,50 @@ TEST(DxfGroupPair, ShortNumberLinesReadToTheirExactValue)
     for (const auto& [text, value] : numbers) {
         line.setBytes(text);
         EXPECT_EQ(std::bit_cast<uint64_t>(line.toDouble()), std::bit_cast<uint64_t>(value)) << text;
+    }
+}
+
+// Every line of up to six bytes made of digits, signs, points and other bytes (and a sample of
+// seven and eight bytes) reads as the full scanner reads it, bit for bit: the quick road for
+// short numbers takes exactly the lines it reads right. Each line is set after a longer one, whose
+// bytes stay behind the shorter line's end.
+TEST(DxfGroupPair, ShortLinesReadAsTheScannerReadsThem)
+{
+    static constexpr char alphabet[] = { '0', '1', '9', '-', '.', 'e', ' ', '\x80' };
+    constexpr int letters = int(sizeof alphabet);
+    DXF_Line line;
+    const auto check = [&line](const std::string& text) {
+        line.setBytes("98765432109876543210");
+        line.setBytes(QByteArrayView(text.data(), qsizetype(text.size())));
+        const QByteArrayView bytes(text.data(), qsizetype(text.size()));
+        const double expected
+            = vk::detail::scanDecimal(bytes, vk::detail::skipBlanks(bytes, 0), QLatin1Char('.')).value;
+        EXPECT_EQ(std::bit_cast<uint64_t>(line.toDouble()), std::bit_cast<uint64_t>(expected)) << text;
+        return std::bit_cast<uint64_t>(line.toDouble()) == std::bit_cast<uint64_t>(expected);
+    };
+    int failures = 0;
+    for (int length = 0; length <= 6 && failures < 10; ++length) {
+        int count = 1;
+        for (int i = 0; i < length; ++i)
+            count *= letters;
+        for (int n = 0; n < count && failures < 10; ++n) {
+            std::string text;
+            for (int i = 0, rest = n; i < length; ++i, rest /= letters)
+                text += alphabet[rest % letters];
+            failures += check(text) ? 0 : 1;
+        }
+    }
+    uint64_t seed = 0x243f6a8885a308d3ULL;
+    for (int n = 0; n < 200000 && failures < 10; ++n) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        std::string text;
+        const int length = 7 + int(seed >> 63);
+        for (int i = 0; i < length; ++i) {
+            // Mostly digits, as numbers are.
+            const uint64_t pick = (seed >> (4 * i + 8)) & 15;
+            text += pick < 10 ? char('0' + pick) : alphabet[3 + pick % 5];
+        }
+        failures += check(text) ? 0 : 1;
     }
 }
 

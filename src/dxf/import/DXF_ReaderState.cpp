@@ -4,7 +4,7 @@
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TPointille.h"
 
-#include <QHash>
+#include "platform/base/ByteHash.h"
 
 namespace DXF_Module {
 
@@ -45,20 +45,19 @@ int64_t DXF_LayersDeleted = 0;
 
 namespace {
 
-// Entities counted by kind, in the order first met.
+// Entities counted by kind, in the order first met. A damaged file may tell a problem for each of
+// its entities: the counts are kept by the base-set hash (ByteHash.h).
 struct KindCounts {
     QStringList order;
-    QHash<QString, int64_t> counts;
+    vk::TextMap<int64_t> counts;
 
     void add(const QString& kind, int64_t count)
     {
-        auto it = counts.find(kind);
-        if (it == counts.end()) {
+        const auto [it, added] = counts.try_emplace(kind, count);
+        if (added)
             order.append(kind);
-            counts.insert(kind, count);
-        } else {
-            *it += count;
-        }
+        else
+            it->second += count;
     }
 
     void appendLine(QStringList& lines, const QString& caption) const
@@ -67,14 +66,14 @@ struct KindCounts {
             return;
         QStringList kinds;
         for (const QString& kind : order)
-            kinds.append(QStringLiteral("%1 %2").arg(counts.value(kind)).arg(kind));
+            kinds.append(QStringLiteral("%1 %2").arg(counts.at(kind)).arg(kind));
         lines.append(caption + kinds.join(QStringLiteral(", ")));
     }
 };
 
 struct Problems {
     QStringList order; // first met first
-    QHash<QString, int64_t> counts;
+    vk::TextMap<int64_t> counts;
     KindCounts notRead; // the kinds of entity left unread
     KindCounts tooLarge; // the kinds left out for their size
 };
@@ -90,13 +89,11 @@ Problems& problems()
 void DXF_Note_Problem(const QString& problem)
 {
     Problems& p = problems();
-    auto it = p.counts.find(problem);
-    if (it == p.counts.end()) {
+    const auto [it, added] = p.counts.try_emplace(problem, 1);
+    if (added)
         p.order.append(problem);
-        p.counts.insert(problem, 1);
-    } else {
-        ++*it;
-    }
+    else
+        ++it->second;
 }
 
 void DXF_Note_Not_Read(const QString& kind, int64_t count)
@@ -117,7 +114,7 @@ QStringList DXF_Take_Problems()
     p.notRead.appendLine(lines, QStringLiteral("Not read: "));
     p.tooLarge.appendLine(lines, QStringLiteral("Too large to be read: "));
     for (const QString& problem : std::as_const(p.order)) {
-        const int64_t n = p.counts.value(problem);
+        const int64_t n = p.counts.at(problem);
         lines.append(n > 1 ? QStringLiteral("%1 (%2 times)").arg(problem).arg(n) : problem);
     }
     p = Problems();

@@ -9,10 +9,14 @@
 // slower until the state is let go of. Lookups made once per entity of a large file use this one.
 // Keyed, it keeps a file's names from being chosen to collide.
 
+#include <QString>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace vk {
 
@@ -24,5 +28,18 @@ struct ByteStringHash {
     size_t operator()(std::string_view bytes) const { return HashBytes(bytes.data(), bytes.size()); }
     size_t operator()(const std::string& bytes) const { return HashBytes(bytes.data(), bytes.size()); }
 };
+
+// For unordered containers of texts: the bytes of their UTF-16 code units. Names that a file
+// read looks up for each of its entities (layers, line types, blocks) are kept in these, never
+// in a QHash or QSet of texts.
+struct TextHash {
+    size_t operator()(const QString& text) const
+    {
+        return HashBytes(text.constData(), static_cast<size_t>(text.size()) * sizeof(QChar));
+    }
+};
+
+template <class Value> using TextMap = std::unordered_map<QString, Value, TextHash>;
+using TextSet = std::unordered_set<QString, TextHash>;
 
 } // namespace vk

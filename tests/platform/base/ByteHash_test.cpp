@@ -1,10 +1,11 @@
 // The keyed hash of bytes: every byte of every length counts, the length counts, and views
-// find the strings an unordered map keeps.
+// find the strings an unordered map keeps; a map of texts tells texts apart by every code unit.
 
 #include "platform/base/ByteHash.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -41,6 +42,31 @@ TEST(ByteHash, AViewFindsTheKeptString)
     ASSERT_NE(found, kept.end());
     EXPECT_EQ(found->second, 12);
     EXPECT_EQ(kept.find(std::string_view(line, 7)), kept.end());
+}
+
+TEST(ByteHash, ATextMapTellsTextsApartByEveryCodeUnit)
+{
+    // Both bytes of a code unit count: texts that differ only in the high byte of one code unit,
+    // or only in letter case, are different keys; an equal text made apart finds its entry.
+    const QString names[]
+        = { QStringLiteral("Layer-12"), QStringLiteral("LAYER-12"), QStringView(u"Layer-1\u0132").toString(),
+              QStringView(u"Layer-1\u0232").toString(), QStringLiteral("Layer-1"), QString() };
+    vk::TextMap<int> kept;
+    vk::TextSet seen;
+    for (int i = 0; i < int(std::size(names)); ++i) {
+        EXPECT_TRUE(kept.emplace(names[i], i).second) << i;
+        seen.insert(names[i]);
+    }
+    EXPECT_EQ(seen.size(), std::size(names));
+    for (int i = 0; i < int(std::size(names)); ++i) {
+        const QString copy = QString::fromUtf16(names[i].utf16(), names[i].size());
+        EXPECT_EQ(vk::TextHash {}(copy), vk::TextHash {}(names[i])) << i;
+        const auto found = kept.find(copy);
+        ASSERT_NE(found, kept.end()) << i;
+        EXPECT_EQ(found->second, i);
+    }
+    EXPECT_EQ(kept.find(QStringLiteral("layer-12")), kept.end());
+    EXPECT_NE(vk::TextHash {}(names[2]), vk::TextHash {}(names[3]));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "dxf/import/DXF_ReaderState.h"
 
-#include <QHash>
+#include "platform/base/ByteHash.h"
 
 #include <memory>
 
@@ -23,14 +23,15 @@ public:
         if (records.Count() == 0)
             return -1;
         refresh(records);
-        const auto known = mAsked.constFind(name);
-        if (known != mAsked.cend())
-            return *known;
+        const auto known = mAsked.find(name);
+        if (known != mAsked.end())
+            return known->second;
         // A file naming ever new blocks (most of them missing) does not grow the answers kept
         // without end.
         if (mAsked.size() >= MaxAskedNames)
             mAsked.clear();
-        return *mAsked.insert(name, mFirst.value(name.toCaseFolded(), -1));
+        const auto first = mFirst.find(name.toCaseFolded());
+        return mAsked.emplace(name, first != mFirst.end() ? first->second : -1).first->second;
     }
 
 private:
@@ -51,9 +52,7 @@ private:
         for (int64_t i = mCount; i < count; ++i) {
             if (!records(i))
                 continue;
-            const QString key = records(i)->Name.toCaseFolded();
-            if (!mFirst.contains(key))
-                mFirst.insert(key, i);
+            mFirst.try_emplace(records(i)->Name.toCaseFolded(), i);
         }
         mCount = count;
         mHead = records(0);
@@ -61,8 +60,8 @@ private:
     }
 
     static constexpr qsizetype MaxAskedNames = 4096;
-    QHash<QString, int64_t> mFirst;
-    QHash<QString, int64_t> mAsked;
+    vk::TextMap<int64_t> mFirst;
+    vk::TextMap<int64_t> mAsked;
     int64_t mCount = 0;
     std::weak_ptr<Record> mHead;
     std::weak_ptr<Record> mTail;

@@ -22,6 +22,7 @@
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
+#include "platform/base/ByteHash.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <QHash>
@@ -95,6 +96,8 @@ void Renumber_Layers(WDessin& drawing, const std::vector<int64_t>& place)
 void Cree_Calques(const std::vector<Entree_Calque>& entries)
 {
     WDessin& drawing = *Module1::Dernier_Dessin;
+    // Asked a few times for each layer, here only: a QSet keeps its entries together, where a set
+    // of nodes would put one between each two layers made here, which every entity then reads.
     QSet<QString> known;
     for (int64_t i = 0; i <= drawing.Tab_Layers.LastIndex(); ++i)
         known.insert(drawing.Tab_Layers(i)->NameLayer.toCaseFolded());
@@ -285,7 +288,7 @@ void Read_DXF_Layer(DXF_Stream& stream)
     std::vector<Entree_Calque> entries;
     // The layers share a few line types: equal names share one text, which the entities of every
     // layer then read where it already lies in the cache.
-    QSet<QString> lineTypes;
+    vk::TextSet lineTypes;
     try {
         const QLatin1StringView kind("LAYER");
         bool takeNewPair = true;
@@ -303,8 +306,7 @@ void Read_DXF_Layer(DXF_Stream& stream)
                         break;
                     case 6: {
                         const QString name = DXF_Name(DXF_Value);
-                        const auto known = lineTypes.constFind(name);
-                        entry.lineType = known != lineTypes.cend() ? *known : *lineTypes.insert(name);
+                        entry.lineType = *lineTypes.insert(name).first;
                         break;
                     }
                     case 62:

@@ -12,8 +12,6 @@
 #include "model/layers/Layer.h"
 #include "platform/base/ByteHash.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <bit>
 #include <string>
@@ -39,14 +37,14 @@ struct NameIndex {
     const void* owner = nullptr;
     int64_t bound = -2;
     int64_t count = -1;
-    QHash<QString, int64_t> first;
+    vk::TextMap<int64_t> first;
     // The name looked up last and its answer.
     QString lastName;
     int64_t lastIndex = -1;
     bool hasLast = false;
     // The answers by the names as asked, for lists that a few names are asked of again and again
     // (the line types of the entities): a name asked before is not folded again.
-    QHash<QString, int64_t> asked;
+    vk::TextMap<int64_t> asked;
 
     bool builtFor(const void* o, int64_t b, int64_t c) const
     {
@@ -62,13 +60,12 @@ struct NameIndex {
         asked.clear();
         hasLast = false;
     }
-    void add(const QString& name, int64_t index)
+    void add(const QString& name, int64_t index) { first.try_emplace(name.toCaseFolded(), index); }
+    int64_t find(const QString& key) const
     {
-        const QString key = name.toCaseFolded();
-        if (!first.contains(key))
-            first.insert(key, index);
+        const auto found = first.find(key.toCaseFolded());
+        return found != first.end() ? found->second : -1;
     }
-    int64_t find(const QString& key) const { return first.value(key.toCaseFolded(), -1); }
 };
 
 bool& Make_Layers()
@@ -285,8 +282,10 @@ int64_t Find_DXF_LType(const QString& name)
     } else if (index.hasLast && index.lastName == name) {
         return index.lastIndex;
     }
-    const auto known = index.asked.constFind(name);
-    const int64_t found = known != index.asked.cend() ? *known : *index.asked.insert(name, index.find(name));
+    const auto known = index.asked.find(name);
+    const int64_t found = known != index.asked.end()
+        ? known->second
+        : index.asked.emplace(name, index.find(name)).first->second;
     index.lastName = name;
     index.lastIndex = found;
     index.hasLast = true;
