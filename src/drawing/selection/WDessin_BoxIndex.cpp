@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <utility>
 
 namespace {
@@ -547,8 +548,10 @@ bool Index_Boites::Candidats(
     for (const int32_t e : mCommuns)
         f(static_cast<size_t>(e));
     for (int32_t r = p.r0; r <= p.r1; ++r)
-        for (int32_t c = p.c0; c <= p.c1; ++c)
-            for (const int32_t e : Cellule(c, r)) {
+        for (int32_t c = p.c0; c <= p.c1; ++c) {
+            const Case& cell = Cellule(c, r);
+            const int32_t* const debut = mListees.data() + cell.debut;
+            for (const int32_t e : std::span(debut, cell.nombre)) {
                 // An entry is listed in exactly the cells of its range: the first of them that the
                 // rectangle meets is the corner of the two ranges' overlap.
                 if (once) {
@@ -558,6 +561,7 @@ bool Index_Boites::Candidats(
                 }
                 f(static_cast<size_t>(e));
             }
+        }
     return true;
 }
 

@@ -220,20 +220,32 @@ private:
     double Taille_Courante() const;
     void Regrille_Si_Besoin();
     Portee Cellules_Rect(double x0, double y0, double x1, double y1) const;
-    std::vector<int32_t>& Cellule(int32_t c, int32_t r)
+    // The entries of each cell lie in one stretch of mListees, with room for `place` of them:
+    // one array for the grid, rather than one for each of its cells (each of which the heap
+    // would round up and count apart). A cell that outgrows its room moves to the end with
+    // twice as much; the stretches are packed again once the room left behind is as much as
+    // the entries listed. The stretches are counted in 32 bits: 2^32 entries listed would take
+    // 16 GB.
+    struct Case {
+        uint32_t debut = 0, nombre = 0, place = 0;
+    };
+    Case& Cellule(int32_t c, int32_t r)
     {
         return mCellules[static_cast<size_t>(r) * static_cast<size_t>(mNx) + static_cast<size_t>(c)];
     }
-    const std::vector<int32_t>& Cellule(int32_t c, int32_t r) const
+    const Case& Cellule(int32_t c, int32_t r) const
     {
         return mCellules[static_cast<size_t>(r) * static_cast<size_t>(mNx) + static_cast<size_t>(c)];
     }
+    void Ajoute(Case& cellule, int32_t entree);
+    void Ote(Case& cellule, int32_t entree);
+    // Packs every cell's entries one after another, each cell with room for those it holds.
+    void Tasse();
     // The cells the entry's pick box lies in; none (the common list) for a box that spans too
     // many, is not finite, or belongs to the selection frame.
     Portee Portee_De(int32_t entree) const;
     void Inscrit(int32_t entree);
     void Retire(int32_t entree);
-    static void Ote(std::vector<int32_t>& cellule, int32_t entree);
     int32_t Colonne(double x) const;
     int32_t Rangee(double y) const;
     // Calls f(entry number) for every entry of the common list and of the cells that the rectangle
@@ -289,7 +301,9 @@ private:
 
     double mX0 = 0, mY0 = 0, mCw = 1, mCh = 1;
     int32_t mNx = 0, mNy = 0;
-    std::vector<std::vector<int32_t>> mCellules; // entries, in no order
+    std::vector<Case> mCellules;
+    std::vector<int32_t> mListees; // entries, in no order within a cell
+    size_t mInscrites = 0; // the entries the cells hold
     std::vector<int32_t> mCommuns; // entries tested by every search
     size_t mTailleGrille = 0, mCommunsGrille = 0; // objects and common ones when laid out
 
