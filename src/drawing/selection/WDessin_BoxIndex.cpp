@@ -638,11 +638,11 @@ bool Index_Boites::Candidats(
         return false;
     for (const int32_t e : mCommuns)
         f(static_cast<size_t>(e));
-    for (int32_t r = p.r0; r <= p.r1; ++r)
+    const int32_t* const listees = mListees.data();
+    for (int32_t r = p.r0; r <= p.r1; ++r) {
+        const Case* const rangee = &Cellule(0, r);
         for (int32_t c = p.c0; c <= p.c1; ++c) {
-            const Case& cell = Cellule(c, r);
-            const int32_t* const debut = mListees.data() + cell.debut;
-            for (const int32_t e : std::span(debut, cell.nombre)) {
+            for (const int32_t e : std::span(listees + rangee[c].debut, rangee[c].nombre)) {
                 // An entry is listed in exactly the cells of its range: the first of them that the
                 // rectangle meets is the corner of the two ranges' overlap.
                 if (once) {
@@ -653,6 +653,7 @@ bool Index_Boites::Candidats(
                 f(static_cast<size_t>(e));
             }
         }
+    }
     return true;
 }
 
