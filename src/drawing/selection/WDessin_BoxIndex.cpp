@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <span>
 #include <utility>
 
 namespace {
@@ -53,10 +54,17 @@ struct Index_Boites::Notes {
     }
 };
 
-void Index_Boites::Lit(Objet_Dessin& o, int32_t entree)
+void Index_Boites::Lit(Objet_Dessin& o, int32_t entree, bool suivante)
 {
     o.Etat_Index = Objet_Dessin::Lu_Par_Index;
-    Note_Trait(entree, o.Return_type() == Code_Objet::String ? -o.Ep_Trait : o.Ep_Trait);
+    const double trait = o.Return_type() == Code_Objet::String ? -o.Ep_Trait : o.Ep_Trait;
+    if (suivante) {
+        // Only a reading of every object takes this road: the maxima are sought again after it.
+        mTraits.Ajoute(trait);
+        mNonNombres += std::isfinite(trait) ? 0 : 1;
+    } else {
+        Note_Trait(entree, trait);
+    }
     Boite& bornes = mBornes[static_cast<size_t>(entree)];
     bornes = { o.Min_x, o.Min_y, o.Max_x, o.Max_y };
     if (mEtendueConnue) {
@@ -106,11 +114,95 @@ void Index_Boites::Pose_Pick(int32_t entree, const Boite* propre)
     mPicks_Propres[static_cast<size_t>(k)] = *propre;
 }
 
+void Index_Boites::Traits::Reinitialise(size_t count)
+{
+    mValeurs.clear();
+    mLibres.clear();
+    mPar_Valeur.clear();
+    std::vector<double>().swap(mLarges);
+    std::vector<uint16_t>().swap(mNumeros);
+    mNumeros.reserve(count);
+    mDernier = Aucun;
+}
+
+void Index_Boites::Traits::Ajoute_Autre(double valeur)
+{
+    if (mLarges.empty()) {
+        const uint16_t n = Numero(valeur);
+        if (n != Aucun) {
+            mNumeros.push_back(n);
+            return;
+        }
+        Elargit();
+    }
+    mLarges.push_back(valeur);
+}
+
+uint16_t Index_Boites::Traits::Numero(double valeur)
+{
+    const auto bits = std::bit_cast<uint64_t>(valeur);
+    if (mDernier != Aucun && bits == mDerniere) {
+        ++mValeurs[mDernier].entrees;
+        return mDernier;
+    }
+    uint16_t n = Aucun;
+    if (const auto found = mPar_Valeur.find(bits); found != mPar_Valeur.end()) {
+        n = found->second;
+    } else if (!mLibres.empty()) {
+        n = mLibres.back();
+        mLibres.pop_back();
+    } else if (mValeurs.size() < Aucun && (mValeurs.size() < 1024 || 8 * mValeurs.size() < mNumeros.size())) {
+        n = static_cast<uint16_t>(mValeurs.size());
+        mValeurs.emplace_back();
+    } else {
+        return Aucun;
+    }
+    if (mValeurs[n].entrees == 0) {
+        mValeurs[n].valeur = valeur;
+        mPar_Valeur.emplace(bits, n);
+    }
+    ++mValeurs[n].entrees;
+    mDerniere = bits;
+    mDernier = n;
+    return n;
+}
+
+void Index_Boites::Traits::Elargit()
+{
+    mLarges.resize(mNumeros.size());
+    for (size_t e = 0; e < mNumeros.size(); ++e)
+        mLarges[e] = mValeurs[mNumeros[e]].valeur;
+    std::vector<uint16_t>().swap(mNumeros);
+    std::vector<Valeur_Tenue>().swap(mValeurs);
+    std::vector<uint16_t>().swap(mLibres);
+    std::unordered_map<uint64_t, uint16_t>().swap(mPar_Valeur);
+    mDernier = Aucun;
+}
+
+void Index_Boites::Traits::Pose_Autre(size_t entree, double valeur)
+{
+    if (mLarges.empty()) {
+        uint16_t& n = mNumeros[entree];
+        if (--mValeurs[n].entrees == 0) {
+            mPar_Valeur.erase(std::bit_cast<uint64_t>(mValeurs[n].valeur));
+            mLibres.push_back(n);
+            if (mDernier == n)
+                mDernier = Aucun;
+        }
+        n = Numero(valeur);
+        if (n != Aucun)
+            return;
+        // The entry's own value is written below, whatever its number said.
+        n = 0;
+        Elargit();
+    }
+    mLarges[entree] = valeur;
+}
+
 void Index_Boites::Note_Trait(int32_t entree, double trait)
 {
-    double& kept = mTraits[static_cast<size_t>(entree)];
-    const double before = kept;
-    kept = trait;
+    const double before = mTraits.Valeur(static_cast<size_t>(entree));
+    mTraits.Pose(static_cast<size_t>(entree), trait);
     mNonNombres += (std::isfinite(before) ? 0 : -1) + (std::isfinite(trait) ? 0 : 1);
     if (!mMaxAJour)
         return;
@@ -130,12 +222,12 @@ void Index_Boites::Note_Trait(int32_t entree, double trait)
 void Index_Boites::Calcule_Traits_Max()
 {
     mTraitMax = mEpaisseurMax = 0;
-    for (const double t : mTraits) {
+    mTraits.Pour_Chaque_Valeur([&](double t) {
         if (!std::isfinite(t))
-            continue;
+            return;
         mTraitMax = std::max(mTraitMax, t);
         mEpaisseurMax = std::max(mEpaisseurMax, std::abs(t));
-    }
+    });
     mMaxAJour = true;
 }
 
@@ -335,14 +427,14 @@ void Index_Boites::Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, siz
     mA_Un_Pick.assign(count, false);
     mPicks_Propres.clear();
     mPicks_Libres.clear();
-    mTraits.assign(count, 0.0);
+    mTraits.Reinitialise(count);
     mNonNombres = 0;
     mMaxAJour = false;
     mLibres.clear();
     for (size_t i = 0; i < count; ++i) {
         mObjets[i] = objets[i].get();
         mEntrees[i].position = static_cast<int32_t>(i);
-        Lit(*objets[i], static_cast<int32_t>(i));
+        Lit(*objets[i], static_cast<int32_t>(i), true);
         mParPosition[i] = static_cast<int32_t>(i);
     }
     Construit_Grille();
@@ -414,7 +506,7 @@ int32_t Index_Boites::Nouvelle(Objet_Dessin& o, size_t position)
         mEntrees.emplace_back();
         mBornes.emplace_back();
         mA_Un_Pick.push_back(false);
-        mTraits.emplace_back(0.0);
+        mTraits.Ajoute(0.0);
     }
     mEntrees[static_cast<size_t>(id)].position = static_cast<int32_t>(position);
     Lit(o, id);
@@ -546,9 +638,11 @@ bool Index_Boites::Candidats(
         return false;
     for (const int32_t e : mCommuns)
         f(static_cast<size_t>(e));
-    for (int32_t r = p.r0; r <= p.r1; ++r)
-        for (int32_t c = p.c0; c <= p.c1; ++c)
-            for (const int32_t e : Cellule(c, r)) {
+    const int32_t* const listees = mListees.data();
+    for (int32_t r = p.r0; r <= p.r1; ++r) {
+        const Case* const rangee = &Cellule(0, r);
+        for (int32_t c = p.c0; c <= p.c1; ++c) {
+            for (const int32_t e : std::span(listees + rangee[c].debut, rangee[c].nombre)) {
                 // An entry is listed in exactly the cells of its range: the first of them that the
                 // rectangle meets is the corner of the two ranges' overlap.
                 if (once) {
@@ -558,6 +652,8 @@ bool Index_Boites::Candidats(
                 }
                 f(static_cast<size_t>(e));
             }
+        }
+    }
     return true;
 }
 

@@ -38,10 +38,12 @@
 //   a walk over the drawing: the repaint culls with it.
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "drawing/selection/WDessin_GroupIndex.h"
@@ -179,7 +181,8 @@ private:
     std::vector<size_t> Positions_Notees(size_t end, const Notes& notes) const;
     // Moves Generation_Liste on for a change of the positions from `first` on.
     void Change_Positions(size_t first);
-    void Lit(Objet_Dessin& o, int32_t entree);
+    // With `suivante`, the entry is the one after the last the stroke widths hold.
+    void Lit(Objet_Dessin& o, int32_t entree, bool suivante = false);
     const Boite& Pick(size_t entree) const
     {
         const int32_t k = mEntrees[entree].pick;
@@ -220,20 +223,32 @@ private:
     double Taille_Courante() const;
     void Regrille_Si_Besoin();
     Portee Cellules_Rect(double x0, double y0, double x1, double y1) const;
-    std::vector<int32_t>& Cellule(int32_t c, int32_t r)
+    // The entries of each cell lie in one stretch of mListees, with room for `place` of them:
+    // one array for the grid, rather than one for each of its cells (each of which the heap
+    // would round up and count apart). A cell that outgrows its room moves to the end with
+    // twice as much; the stretches are packed again once the room left behind is as much as
+    // the entries listed. The stretches are counted in 32 bits: 2^32 entries listed would take
+    // 16 GB.
+    struct Case {
+        uint32_t debut = 0, nombre = 0, place = 0;
+    };
+    Case& Cellule(int32_t c, int32_t r)
     {
         return mCellules[static_cast<size_t>(r) * static_cast<size_t>(mNx) + static_cast<size_t>(c)];
     }
-    const std::vector<int32_t>& Cellule(int32_t c, int32_t r) const
+    const Case& Cellule(int32_t c, int32_t r) const
     {
         return mCellules[static_cast<size_t>(r) * static_cast<size_t>(mNx) + static_cast<size_t>(c)];
     }
+    void Ajoute(Case& cellule, int32_t entree);
+    void Ote(Case& cellule, int32_t entree);
+    // Packs every cell's entries one after another, each cell with room for those it holds.
+    void Tasse();
     // The cells the entry's pick box lies in; none (the common list) for a box that spans too
     // many, is not finite, or belongs to the selection frame.
     Portee Portee_De(int32_t entree) const;
     void Inscrit(int32_t entree);
     void Retire(int32_t entree);
-    static void Ote(std::vector<int32_t>& cellule, int32_t entree);
     int32_t Colonne(double x) const;
     int32_t Rangee(double y) const;
     // Calls f(entry number) for every entry of the common list and of the cells that the rectangle
@@ -261,7 +276,76 @@ private:
     void Etend(const Boite& b) const;
     // By entry: the object's Ep_Trait, negated for a text (whose Ep_Trait is its size), 0 for a
     // free entry; and the maxima over the entries, made again when the widest one narrows or goes.
-    std::vector<double> mTraits;
+    // A drawing's objects share a few widths: each entry keeps the number of its value in a
+    // table of the values held, with how many entries hold each. Where the values are many (more
+    // than one for eight entries, past the first thousand), the entries keep their values
+    // themselves instead, until every object is read again.
+    class Traits {
+    public:
+        // No entry, room for `count`.
+        void Reinitialise(size_t count);
+        // One entry more, holding the value.
+        void Ajoute(double valeur)
+        {
+            if (mLarges.empty() && mDernier != Aucun && std::bit_cast<uint64_t>(valeur) == mDerniere) {
+                ++mValeurs[mDernier].entrees;
+                mNumeros.push_back(mDernier);
+                return;
+            }
+            Ajoute_Autre(valeur);
+        }
+        double Valeur(size_t entree) const
+        {
+            return mLarges.empty() ? mValeurs[mNumeros[entree]].valeur : mLarges[entree];
+        }
+        void Pose(size_t entree, double valeur)
+        {
+            // A value of the run being read, in place of one other entries hold too: two counts.
+            if (mLarges.empty() && mDernier != Aucun && std::bit_cast<uint64_t>(valeur) == mDerniere) {
+                uint16_t& n = mNumeros[entree];
+                if (mValeurs[n].entrees > 1) {
+                    --mValeurs[n].entrees;
+                    ++mValeurs[mDernier].entrees;
+                    n = mDernier;
+                    return;
+                }
+            }
+            Pose_Autre(entree, valeur);
+        }
+        // Calls f(value) for each value some entry holds.
+        template <class F> void Pour_Chaque_Valeur(F&& f) const
+        {
+            for (const double t : mLarges)
+                f(t);
+            if (!mLarges.empty())
+                return;
+            for (const Valeur_Tenue& v : mValeurs)
+                if (v.entrees > 0)
+                    f(v.valeur);
+        }
+
+    private:
+        static constexpr uint16_t Aucun = 0xFFFF;
+        struct Valeur_Tenue {
+            double valeur = 0;
+            uint64_t entrees = 0; // 0: a free number
+        };
+        // The number of the value, counted once more; Aucun when the table is full.
+        uint16_t Numero(double valeur);
+        void Ajoute_Autre(double valeur);
+        void Pose_Autre(size_t entree, double valeur);
+        // Gives every entry its value in mLarges, and lets the table go.
+        void Elargit();
+        std::vector<uint16_t> mNumeros; // by entry
+        std::vector<Valeur_Tenue> mValeurs; // by number
+        std::vector<uint16_t> mLibres;
+        std::unordered_map<uint64_t, uint16_t> mPar_Valeur; // by the value's bits
+        std::vector<double> mLarges; // by entry, once the values are many
+        // The last value looked up and its number, for the runs of one width.
+        uint64_t mDerniere = 0;
+        uint16_t mDernier = Aucun;
+    };
+    Traits mTraits;
     double mTraitMax = 0, mEpaisseurMax = 0;
     int64_t mNonNombres = 0; // entries whose Ep_Trait is not a finite number
     bool mMaxAJour = true;
@@ -289,7 +373,9 @@ private:
 
     double mX0 = 0, mY0 = 0, mCw = 1, mCh = 1;
     int32_t mNx = 0, mNy = 0;
-    std::vector<std::vector<int32_t>> mCellules; // entries, in no order
+    std::vector<Case> mCellules;
+    std::vector<int32_t> mListees; // entries, in no order within a cell
+    size_t mInscrites = 0; // the entries the cells hold
     std::vector<int32_t> mCommuns; // entries tested by every search
     size_t mTailleGrille = 0, mCommunsGrille = 0; // objects and common ones when laid out
 

@@ -11,6 +11,16 @@ namespace {
 // An object whose pick box spans more cells than this sits in the common list.
 constexpr int64_t Cellules_Max = 64;
 
+// Takes the entry out of the list, the last one taking its place.
+void Ote_De(std::vector<int32_t>& v, int32_t entree)
+{
+    const auto it = std::find(v.begin(), v.end(), entree);
+    if (it != v.end()) {
+        *it = v.back();
+        v.pop_back();
+    }
+}
+
 } // namespace
 
 void Index_Boites::Renouvelle(int32_t entree, Objet_Dessin& o)
@@ -47,7 +57,7 @@ void Index_Boites::Renouvelle(int32_t entree, Objet_Dessin& o)
     for (int32_t r = cible.r0; r <= cible.r1; ++r)
         for (int32_t c = cible.c0; c <= cible.c1; ++c)
             if (!dans(avant, c, r))
-                Cellule(c, r).push_back(entree);
+                Ajoute(Cellule(c, r), entree);
     e.cellules = cible;
 }
 
@@ -103,9 +113,10 @@ void Index_Boites::Construit_Grille()
         y1 = std::max(y1, pick.maxY);
     }
     mCommuns.clear();
-    for (std::vector<int32_t>& cell : mCellules)
-        cell.clear();
     mNx = mNy = 0;
+    std::vector<Case>().swap(mCellules);
+    std::vector<int32_t>().swap(mListees);
+    mInscrites = 0;
     if (x0 <= x1 && y0 <= y1 && std::isfinite(x1 - x0) && std::isfinite(y1 - y0)) {
         // About four objects a cell, but cells no smaller than half the size of most objects:
         // in a dense drawing, smaller cells would list each object in many of them.
@@ -124,9 +135,33 @@ void Index_Boites::Construit_Grille()
         mCh = std::max(hauteur / mNy, 1e-9);
         mCellules.resize(static_cast<size_t>(mNx) * static_cast<size_t>(mNy));
     }
+    // Each cell gets room for the entries it takes, which are then listed in their order.
     for (size_t id = 0; id < mEntrees.size(); ++id) {
-        if (mEntrees[id].position >= 0)
-            Inscrit(static_cast<int32_t>(id));
+        Entree& e = mEntrees[id];
+        if (e.position < 0)
+            continue;
+        e.cellules = Portee_De(static_cast<int32_t>(id));
+        const Portee& p = e.cellules;
+        if (p.c1 < p.c0)
+            mCommuns.push_back(static_cast<int32_t>(id));
+        for (int32_t r = p.r0; r <= p.r1; ++r)
+            for (int32_t c = p.c0; c <= p.c1; ++c)
+                ++Cellule(c, r).place;
+    }
+    for (Case& cell : mCellules) {
+        cell.debut = static_cast<uint32_t>(mInscrites);
+        mInscrites += cell.place;
+    }
+    mListees.resize(mInscrites);
+    for (size_t id = 0; id < mEntrees.size(); ++id) {
+        const Entree& e = mEntrees[id];
+        if (e.position < 0)
+            continue;
+        for (int32_t r = e.cellules.r0; r <= e.cellules.r1; ++r)
+            for (int32_t c = e.cellules.c0; c <= e.cellules.c1; ++c) {
+                Case& cell = Cellule(c, r);
+                mListees[cell.debut + cell.nombre++] = static_cast<int32_t>(id);
+            }
     }
     mTailleGrille = mObjets.size();
     mCommunsGrille = mCommuns.size();
@@ -163,23 +198,61 @@ void Index_Boites::Inscrit(int32_t entree)
     }
     for (int32_t r = p.r0; r <= p.r1; ++r)
         for (int32_t c = p.c0; c <= p.c1; ++c)
-            Cellule(c, r).push_back(entree);
+            Ajoute(Cellule(c, r), entree);
 }
 
-void Index_Boites::Ote(std::vector<int32_t>& v, int32_t entree)
+void Index_Boites::Ajoute(Case& cellule, int32_t entree)
 {
-    const auto it = std::find(v.begin(), v.end(), entree);
-    if (it != v.end()) {
-        *it = v.back();
-        v.pop_back();
+    if (cellule.nombre == cellule.place) {
+        const size_t place = std::max<size_t>(4, 2 * size_t { cellule.place });
+        if (mListees.size() + place > 2 * (mInscrites + place) + 256)
+            Tasse();
+        // The array grows by an eighth at a time: it holds the whole grid, and a cell that
+        // moves leaves its room behind until the next packing.
+        const size_t debut = mListees.size();
+        if (debut + place > mListees.capacity())
+            mListees.reserve(debut + place + debut / 8);
+        mListees.resize(debut + place);
+        std::copy_n(mListees.begin() + cellule.debut, cellule.nombre,
+            mListees.begin() + static_cast<std::ptrdiff_t>(debut));
+        cellule.debut = static_cast<uint32_t>(debut);
+        cellule.place = static_cast<uint32_t>(place);
     }
+    mListees[cellule.debut + cellule.nombre++] = entree;
+    ++mInscrites;
+}
+
+void Index_Boites::Ote(Case& cellule, int32_t entree)
+{
+    int32_t* const debut = mListees.data() + cellule.debut;
+    int32_t* const fin = debut + cellule.nombre;
+    int32_t* const it = std::find(debut, fin, entree);
+    if (it != fin) {
+        *it = *(fin - 1);
+        --cellule.nombre;
+        --mInscrites;
+    }
+}
+
+void Index_Boites::Tasse()
+{
+    std::vector<int32_t> listees(mInscrites);
+    size_t debut = 0;
+    for (Case& cell : mCellules) {
+        std::copy_n(
+            mListees.begin() + cell.debut, cell.nombre, listees.begin() + static_cast<std::ptrdiff_t>(debut));
+        cell.debut = static_cast<uint32_t>(debut);
+        cell.place = cell.nombre;
+        debut += cell.nombre;
+    }
+    mListees.swap(listees);
 }
 
 void Index_Boites::Retire(int32_t entree)
 {
     const Portee& p = mEntrees[static_cast<size_t>(entree)].cellules;
     if (p.c1 < p.c0) {
-        Ote(mCommuns, entree);
+        Ote_De(mCommuns, entree);
         return;
     }
     for (int32_t r = p.r0; r <= p.r1; ++r)

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -342,6 +343,95 @@ TEST_F(BoxIndex, FollowsTheChangesBetweenTwoLooks)
             break;
         }
         expectSameAsWalk(list, last(), change, true);
+        if (HasFailure())
+            return;
+    }
+}
+
+// The widest stroke and width follow the objects' widths through every change: with widths
+// shared by many objects, which the index numbers in a table, with as many widths as objects,
+// which it keeps by object, and with widths that are not numbers.
+TEST_F(BoxIndex, TheWidestStrokeAndWidthAreThoseOfAWalkWhateverTheWidths)
+{
+    Liste list = framedList(0);
+    const auto line = [&](double width) {
+        auto o = std::make_shared<Objet_Line>();
+        o->Constructor(nullptr);
+        place(*o, uniform(0, 1000), uniform(0, 1000), uniform(0, 40), uniform(0, 40));
+        o->Ep_Trait = width;
+        o->Min_Max();
+        return o;
+    };
+    // Widths enough that the index stops numbering them, the widest read after that.
+    for (int i = 0; i < 20000; ++i)
+        list.Append(line(0.25 + i * 1e-4));
+    const auto expectWalk = [&](const char* change) {
+        index.Synchronise(list, list.LastIndex());
+        double widest = 0;
+        std::optional<double> largest = 0.0;
+        for (int64_t i = 0; i <= list.LastIndex(); ++i) {
+            const double t = list(i)->Ep_Trait;
+            if (!std::isfinite(t)) {
+                largest.reset();
+                continue;
+            }
+            widest = std::max(widest, t);
+            if (largest)
+                largest = std::max(*largest, std::abs(t));
+        }
+        EXPECT_EQ(index.Trait_Max(), widest) << change;
+        EXPECT_EQ(index.Epaisseur_Max(), largest) << change;
+    };
+    expectWalk("first look");
+    const auto widestAt = [&] {
+        int64_t at = 1;
+        for (int64_t i = 1; i <= list.LastIndex(); ++i)
+            if (list(i)->Ep_Trait > list(at)->Ep_Trait)
+                at = i;
+        return at;
+    };
+    // A few widths changed are read again alone, many make the index read every object.
+    const auto width = [&](int64_t i, double t) {
+        list(i)->Ep_Trait = t;
+        list(i)->Boite_Changee();
+    };
+    for (int step = 0; step < 6; ++step) {
+        const char* change = "";
+        switch (step) {
+        case 0:
+            change = "the widest narrowed, and a few others";
+            width(widestAt(), 0.1);
+            for (int k = 0; k < 20; ++k)
+                width(between(1, list.LastIndex()), uniform(0, 3));
+            break;
+        case 1:
+            change = "widths that are not numbers";
+            width(between(1, list.LastIndex()), std::numeric_limits<double>::quiet_NaN());
+            width(between(1, list.LastIndex()), std::numeric_limits<double>::infinity());
+            break;
+        case 2:
+            change = "the widths made numbers again, most of them alike";
+            for (int64_t i = 1; i <= list.LastIndex(); ++i)
+                width(i, i % 50 == 0 ? uniform(0, 2) : 1.0);
+            break;
+        case 3:
+            change = "objects of new widths added";
+            for (int k = 0; k < 2000; ++k)
+                list.Append(line(uniform(0, 4)));
+            break;
+        case 4:
+            change = "the widest deleted, and a block of others";
+            list.Remove(widestAt());
+            for (int k = 0; k < 3000; ++k)
+                list.Remove(list.LastIndex());
+            break;
+        default:
+            change = "distinct widths again, past the table";
+            for (int64_t i = 1; i <= list.LastIndex(); ++i)
+                width(i, 5 - static_cast<double>(i) * 1e-5);
+            break;
+        }
+        expectWalk(change);
         if (HasFailure())
             return;
     }
