@@ -174,6 +174,16 @@ int64_t DXF_Remove_Outside_Page(WDessin& drawing)
     return before - drawing.Dim_Liste;
 }
 
+void Finish_DXF_Import(WDessin& drawing)
+{
+    End_Read_DXF_File();
+    for (int64_t i = drawing.Dim_Liste; i >= 1; --i)
+        if (auto* polygon = dynamic_cast<Objet_BasePolygon*>(drawing.Liste_Objet(i).get()))
+            polygon->Test_Points();
+    Choisit_Calque_Actif(drawing);
+    Montre(drawing);
+}
+
 void Do_Open_DXF_File(const vk::FileRef& opened)
 {
     const vk::Ref<WDessin> previous = Module1::Dessin_Courant;
@@ -216,12 +226,7 @@ void Do_Open_DXF_File(const vk::FileRef& opened)
             Module1::Abandonne_Fenetre_Dessin(window, previous);
             return;
         }
-        End_Read_DXF_File();
-        for (int64_t i = drawing.Dim_Liste; i >= 1; --i)
-            if (auto* polygon = dynamic_cast<Objet_BasePolygon*>(drawing.Liste_Objet(i).get()))
-                polygon->Test_Points();
-        Choisit_Calque_Actif(drawing);
-        Montre(drawing);
+        Finish_DXF_Import(drawing);
     } catch (const vk::RuntimeException& e) {
         vk::reportError(&e, QStringLiteral("DXF_Module:Do_Open_DXF_File"));
         if (DXFReading::Existe())
