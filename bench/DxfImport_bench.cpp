@@ -12,6 +12,10 @@
 // floor the reading's goals are set against. The whole reading runs on the benchmark's thread,
 // which the processor-time counters (cpu_ms) count.
 //
+// BM_ImportFinishToFirstPicture/entities: what the user waits for after the reading of the
+// generated file of that many entities: the import's finish and the first paint of the shown
+// window, whose surface measures 1600 x 1000 points (see finishToFirstPicture).
+//
 // BM_OpenDxfFileMemory/entities: the resident memory of the whole program (VmRSS) with the
 // generated file of that many entities open as File > Open opens it (the options dialog
 // answered with its defaults), in a drawing window whose drawing surface is 1600 x 1000 points,
@@ -43,8 +47,10 @@
 #include "palettes/edit/Edit_Palette.h"
 #include "platform/base/BlockPool.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/Picture.h"
 #include "platform/ui/ScriptedUi.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -603,6 +609,85 @@ void BM_LayerTableOf10000(benchmark::State& state)
     state.SetItemsProcessed(int64_t(state.iterations()) * layers);
 }
 BENCHMARK(BM_LayerTableOf10000)->Unit(benchmark::kMillisecond);
+
+// What the user waits for once the file is read: the import's finish (the UCS turn, the move next
+// to the origin, the size, the layer order, the groups, the polygons rid of repeated points, the
+// active layer, the base undo state, the window shown) and the first paint of its drawing
+// surface, 1600 x 1000 points, which builds the picture. The reserve band that the idle slices
+// then paint around the view is timed apart (reserve_ms, each finish's). The file is read into
+// its window as File > Open reads it, outside the timed part.
+// The timed part, a function of its own for the instruction counts (callgrind --toggle-collect).
+[[gnu::noinline]] void finishAndPaint(WDessin& w)
+{
+    Finish_DXF_Import(w);
+    // The window shows and paints its surface as the program's event loop has it do.
+    QCoreApplication::processEvents();
+}
+
+void finishToFirstPicture(benchmark::State& state, int entities)
+{
+    const GeneratedFile* found = fileFor(state, entities);
+    if (found == nullptr)
+        return;
+    vkbench::ensureProgram();
+    vkbench::readyDrawingSettings();
+    Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
+    Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
+    vk::ScopedUi ui;
+    int64_t objects = 0;
+    double reserveMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const vk::Ref<WDessin> window = Module1::New_Dessin(false, true);
+        if (!window) {
+            state.SkipWithError("the drawing window could not be made");
+            break;
+        }
+        Module1::Dernier_Dessin = window;
+        WDessin& w = *window;
+        DXF_File = vk::FileRef(found->path);
+        ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
+        if (!Pre_Read_DXF_File()) {
+            state.SkipWithError("the file's extents could not be read");
+            break;
+        }
+        Read_DXF_File();
+        // The window laid out for a surface of 1600 x 1000 points before it shows.
+        w.resize(w.size() + QSize(1600, 1000) - w.Canvas1->size());
+        state.ResumeTiming();
+        finishAndPaint(w);
+        state.PauseTiming();
+        QElapsedTimer reserve;
+        reserve.start();
+        while (w.TopUpReserve()) { }
+        reserveMs += static_cast<double>(reserve.nsecsElapsed()) / 1e6;
+        objects = w.Dim_Liste;
+        if (w.Canvas1->size() != QSize(1600, 1000))
+            state.SkipWithError("the drawing surface is not 1600 x 1000");
+        else if (!w.WPict || w.need_update_wPict() || !vkbench::holdsADrawing(w.WPict->image()))
+            state.SkipWithError("the first paint did not draw the picture");
+        else if (objects < vkbench::generatedCount(entities))
+            state.SkipWithError("the drawing holds too few objects");
+        w.close();
+        Module1::Dernier_Dessin = nullptr;
+        if (state.error_occurred())
+            break;
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = double(objects);
+    state.counters["reserve_ms"] = reserveMs / std::max(1.0, double(state.iterations()));
+}
+
+void BM_ImportFinishToFirstPicture(benchmark::State& state)
+{
+    finishToFirstPicture(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_ImportFinishToFirstPicture)
+    ->Arg(120000)
+    ->Arg(600000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 // The resident memory of the process, in megabytes (of 2^20 bytes); 0 when unknown.
 double residentMegabytes()

@@ -58,19 +58,23 @@ int64_t Taille_Dessin(double value)
     return int64_t(std::trunc(std::clamp(value, 0.0, 1e15)));
 }
 
+// The kind is told by its type code, which only that kind answers: the finish moves every object.
 void Deplace_Objet(Objet_Dessin& object, double dx, double dy)
 {
-    if (dynamic_cast<Objet_Arc*>(&object) != nullptr) {
+    const int64_t kind = object.Return_type();
+    if (kind == Code_Objet::Arc) {
         object.LPointsX(0) += dx;
         object.LPointsY(0) += dy;
-    } else if (auto* texture = dynamic_cast<Objet_Texture*>(&object)) {
+    } else if (kind == Code_Objet::Texture) {
+        auto* texture = static_cast<Objet_Texture*>(&object);
         for (int64_t k = 0; k <= texture->Tabx.LastIndex(); ++k) {
             texture->Tabx(k) += dx;
             texture->Taby(k) += dy;
         }
     } else {
         // A Bezier curve's points are samples of its control entries, which move with them.
-        if (auto* bezier = dynamic_cast<Objet_Bezier*>(&object)) {
+        if (kind == Code_Objet::Bezier) {
+            auto* bezier = static_cast<Objet_Bezier*>(&object);
             for (int64_t k = 0; k <= bezier->mPtsX.LastIndex(); ++k) {
                 bezier->mPtsX(k) += dx;
                 bezier->mPtsY(k) += dy;

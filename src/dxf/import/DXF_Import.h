@@ -39,6 +39,11 @@ void DXF_Note_Converter_Omissions();
 // where external references are looked for).
 void Do_Open_DXF_File(const vk::FileRef& opened);
 
+// Everything after the reading of the files into the drawing (Dernier_Dessin): the finishing
+// step, the polygons rid of repeated points, the active layer, the base undo state, and the
+// drawing shown, rid of the objects outside the page, with its closing message.
+void Finish_DXF_Import(WDessin& drawing);
+
 // Reads $EXTMIN and $EXTMAX from the head of DXF_File, shows the options window and sets the
 // scales, the extents (in drawing units) and the option flags. False when the file cannot be
 // read; nothing is shown or changed then.

@@ -174,6 +174,20 @@ int64_t DXF_Remove_Outside_Page(WDessin& drawing)
     return before - drawing.Dim_Liste;
 }
 
+void Finish_DXF_Import(WDessin& drawing)
+{
+    End_Read_DXF_File();
+    // The lists of points are the kinds of these type codes, which no other kind answers.
+    for (int64_t i = drawing.Dim_Liste; i >= 1; --i) {
+        Objet_Dessin& object = *drawing.Liste_Objet(i);
+        const int64_t kind = object.Return_type();
+        if (kind == Code_Objet::Polygon || kind == Code_Objet::Spline || kind == Code_Objet::Bezier)
+            static_cast<Objet_BasePolygon&>(object).Test_Points();
+    }
+    Choisit_Calque_Actif(drawing);
+    Montre(drawing);
+}
+
 void Do_Open_DXF_File(const vk::FileRef& opened)
 {
     const vk::Ref<WDessin> previous = Module1::Dessin_Courant;
@@ -216,12 +230,7 @@ void Do_Open_DXF_File(const vk::FileRef& opened)
             Module1::Abandonne_Fenetre_Dessin(window, previous);
             return;
         }
-        End_Read_DXF_File();
-        for (int64_t i = drawing.Dim_Liste; i >= 1; --i)
-            if (auto* polygon = dynamic_cast<Objet_BasePolygon*>(drawing.Liste_Objet(i).get()))
-                polygon->Test_Points();
-        Choisit_Calque_Actif(drawing);
-        Montre(drawing);
+        Finish_DXF_Import(drawing);
     } catch (const vk::RuntimeException& e) {
         vk::reportError(&e, QStringLiteral("DXF_Module:Do_Open_DXF_File"));
         if (DXFReading::Existe())

@@ -107,7 +107,7 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
                 paragraphEnd = text.ParagraphAt(p).EndPosition;
             }
             if (runEnd < l && k < runCount) {
-                carriedWidth += g.TextWidth(pending);
+                carriedWidth += g.TextWidthOfMany(pending);
                 pending.clear();
                 const vk::StyleRun run = text.StyleRunAt(k);
                 runEnd = text.StyleRunRange(k).EndPosition() - 1;
@@ -127,7 +127,7 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
             }
             if (l == last)
                 pending += ch;
-            const double wordWidth = g.TextWidth(pending) + carriedWidth;
+            const double wordWidth = g.TextWidthOfMany(pending) + carriedWidth;
             carriedWidth = 0.0;
             lmini = std::max(lmini, wordWidth);
             runningWidth += wordWidth;

@@ -297,7 +297,12 @@ void Lit_Styles(Objet_String& text, size_t cle)
     }
     text.mStyledCache = std::make_shared<Objet_String::Styles_Lus>();
     try {
-        text.mStyledCache->runs.SetRTFData(text.mRTFData.Rtf());
+        // An implied RTF is read without being written out first.
+        if (const auto& uniform = text.mRTFData.Style())
+            text.mStyledCache->runs
+                = vk::StyledText::ReadUniform(text.mRTFData.Tenu(), uniform->style, uniform->alignment);
+        else
+            text.mStyledCache->runs.SetRTFData(text.mRTFData.Rtf());
         text.mStyledCache->runs.ShareStrings(text.Texte, text.mFont);
     } catch (const vk::UnsupportedFormatException&) {
         // Drawn as its plain text, which the RTF does not tell: nothing to share.

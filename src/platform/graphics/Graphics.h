@@ -244,6 +244,9 @@ public:
     // (TextAdvances.h): for a caller that measures many different lines in a few fonts. Nothing
     // when the line is not one they serve (TextWidth then shapes it).
     std::optional<double> KeptTextWidth(const QString& text);
+    // TextWidth, from the kept advances when they serve the text, else by shaping it: the same
+    // width, for a caller that measures the lines and words of many texts (the text objects).
+    double TextWidthOfMany(const QString& text);
     // Distance between two lines of text in the current font.
     double TextHeight();
     // Height of the text laid out as DrawText lays it out with this wrap width.

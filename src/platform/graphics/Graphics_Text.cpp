@@ -245,7 +245,7 @@ double Graphics::DrawText(TextShapes& shapes, const QString& text, double x, dou
     TextShapes::Shape& shape = shapes.mShapes[shapes.mNext++];
     if (!mRasterEngine || hasLineEnd(text)) {
         DrawText(text, x, baselineY);
-        return TextWidth(text);
+        return TextWidthOfMany(text);
     }
     prepareText();
     // Kept glyphs land on the very pixels of DrawText's only on an unturned, unscaled surface,
@@ -253,7 +253,7 @@ double Graphics::DrawText(TextShapes& shapes, const QString& text, double x, dou
     if (mPainter->deviceTransform().type() > QTransform::TxTranslate || mFont.underline() || mFont.strikeOut()
         || mFont.overline()) {
         mPainter->drawText(QPointF(x, baselineY), text);
-        return mMetrics->horizontalAdvance(text);
+        return TextWidthOfMany(text);
     }
     const int dpi = mDevice->logicalDpiY();
     if (shape.dpi != dpi || shape.text != text || shape.font != mFont) {
@@ -311,7 +311,7 @@ double Graphics::DrawText(TextShapes& shapes, const QString& text, double x, dou
         shape.text = text;
         shape.font = mFont;
         shape.dpi = dpi;
-        shape.width = mMetrics->horizontalAdvance(text);
+        shape.width = TextWidthOfMany(text);
         ++shapes.mLayouts;
     }
     // The glyph run lends the shape's glyphs, and their places made whole, for the drawing only.
@@ -343,6 +343,13 @@ double Graphics::TextWidth(const QString& text)
     for (const QString& line : text.split(lineEnds()))
         widest = std::max(widest, mMetrics->horizontalAdvance(line));
     return widest;
+}
+
+double Graphics::TextWidthOfMany(const QString& text)
+{
+    if (const std::optional<double> kept = KeptTextWidth(text))
+        return *kept;
+    return TextWidth(text);
 }
 
 std::optional<double> Graphics::KeptTextWidth(const QString& text)

@@ -69,6 +69,16 @@ void StyledText::SetText(const QString& text)
     syncParagraphs();
 }
 
+StyledText::CharStyle StyledText::styleOf(const StyleRun& run)
+{
+    return { .font = run.Font,
+        .size = run.Size,
+        .color = run.TextColor,
+        .bold = run.Bold,
+        .italic = run.Italic,
+        .underline = run.Underline };
+}
+
 int64_t StyledText::Length() const
 {
     return mText.size();

@@ -101,6 +101,11 @@ public:
     // UnsupportedFormatException for RTF whose groups do not close (the text is then left as it
     // was).
     void SetRTFData(const QString& rtf);
+    // What SetRTFData(UniformRTFData(text, style, alignment)) reads, the same text, runs and
+    // alignments. A text of printable ASCII with nothing to escape, as the writer writes it
+    // after the style words unchanged, is read in the style and alignment that those words read
+    // to, taken once for a run of texts in the same style rather than from each text's RTF.
+    static StyledText ReadUniform(const QString& text, const StyleRun& style, TextAlignment alignment);
 
     // Makes the characters, and the font names, that equal `text` and `font` share their
     // storage: a text read from the RTF of an object that holds both keeps no copies of them.
@@ -191,6 +196,8 @@ private:
     void joinRuns();
     void syncParagraphs();
     const Layout& layout() const;
+    // The style of every character of a text written or read in one style.
+    static CharStyle styleOf(const StyleRun& run);
 };
 
 } // namespace vk

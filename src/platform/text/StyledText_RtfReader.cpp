@@ -596,4 +596,40 @@ void StyledText::SetRTFData(const QString& rtf)
     *this = RtfReader(rtf).read();
 }
 
+StyledText StyledText::ReadUniform(const QString& text, const StyleRun& style, TextAlignment alignment)
+{
+    const auto read = [](const QString& rtf) {
+        StyledText styled;
+        styled.SetRTFData(rtf);
+        return styled;
+    };
+    const char16_t* const characters = reinterpret_cast<const char16_t*>(text.constData());
+    const bool plain = !text.isEmpty() && std::all_of(characters, characters + text.size(), [](char16_t u) {
+        return u >= 0x20 && u < 0x7F && u != u'\\' && u != u'{' && u != u'}';
+    });
+    if (!plain)
+        return read(UniformRTFData(text, style, alignment));
+    // The style and alignment last read, and those they were written from.
+    struct Lu {
+        CharStyle written;
+        TextAlignment writtenAlignment = TextAlignment::Default;
+        CharStyle style;
+        TextAlignment alignment = TextAlignment::Default;
+    };
+    thread_local std::optional<Lu> last;
+    const CharStyle written = styleOf(style);
+    if (!last || !(last->written == written) || last->writtenAlignment != alignment) {
+        const StyledText one = read(UniformRTFData(QStringLiteral("x"), style, alignment));
+        if (one.mRuns.size() != 1 || one.mAlignments.size() != 1 || one.mText != QLatin1String("x"))
+            return read(UniformRTFData(text, style, alignment));
+        last = Lu { written, alignment, one.mRuns.front().style, one.mAlignments.front() };
+    }
+    StyledText styled;
+    styled.mText = text;
+    styled.mRuns.push_back(CharRun { 0, last->style });
+    styled.mAlignments = { last->alignment };
+    styled.syncParagraphs();
+    return styled;
+}
+
 } // namespace vk

@@ -307,12 +307,7 @@ QString StyledText::RTFData() const
 
 QString StyledText::UniformRTFData(const QString& text, const StyleRun& style, TextAlignment alignment)
 {
-    const CharStyle uniform { .font = style.Font,
-        .size = style.Size,
-        .color = style.TextColor,
-        .bold = style.Bold,
-        .italic = style.Italic,
-        .underline = style.Underline };
+    const CharStyle uniform = styleOf(style);
     // The writer reads no characters of its own here.
     static const StyledText none;
     return RtfWriter(none).writeUniform(text, uniform, alignment);

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -313,6 +314,80 @@ TEST_F(StringDrawing, ATurnedTextTurnsAboutTheCentreOfItsBox)
     EXPECT_GE(ink.left(), cx - h / 2 - 1);
     EXPECT_LE(ink.right(), cx + h / 2 + 1);
     EXPECT_NEAR(ink.top(), cy - 50, 3);
+}
+
+// A text measures its words and pieces from the advances kept per font on the program's thread,
+// which give the widths the shaping gives. So it draws the pixels, and leaves the box, that it
+// draws and leaves where every width is shaped, as on another thread, which keeps no advances:
+// plain texts and texts of runs in other fonts, sizes and styles, on one line and broken, in
+// several fonts, sizes and zooms, unturned and turned.
+TEST_F(StringDrawing, TextsMeasuredFromKeptAdvancesDrawWhatShapedWidthsDraw)
+{
+    struct Cas {
+        QString text;
+        QString font;
+        double size;
+        double width;
+        double zoom;
+        double angle;
+        bool styled;
+    };
+    const QString words = QString::fromUtf8("Room 12 AVATAR Wa To fi ff café (x) \"T\" 7/8");
+    const std::vector<Cas> cases {
+        { QStringLiteral("Room 12"), Police, 2.5, 5, 1.0, 0, false },
+        { QStringLiteral("WC"), QStringLiteral("Liberation Sans"), 12, 300, 2.5, 0, false },
+        { words, QStringLiteral("DejaVu Serif"), 11, 90, 1.0, 0, false },
+        { words, QStringLiteral("Liberation Serif"), 7, 60, 3.0, 0, true },
+        { words, Police, 12, 120, 0.75, 0, true },
+        { words, QStringLiteral("Liberation Sans"), 9, 300, 1.5, 30, true },
+        { QStringLiteral("KITCHEN"), QStringLiteral("DejaVu Sans Mono"), 10, 60, 2.0, 90, false },
+    };
+    const auto make = [](const Cas& c) {
+        auto t = nouveauTexte(c.text, QRectF(20, 30, c.width, 10), c.size, c.font);
+        t->angle = c.angle;
+        if (c.styled) {
+            vk::StyledText st;
+            st.SetText(c.text);
+            st.SetFont(0, st.Length(), c.font);
+            st.SetSize(0, st.Length(), c.size);
+            st.SetBold(0, 4, true);
+            st.SetItalic(3, 9, true);
+            st.SetFont(8, 12, QStringLiteral("DejaVu Sans"));
+            st.SetSize(10, 8, c.size * 1.5);
+            st.SetTextColor(14, 6, vk::Color(200, 0, 0));
+            t->mRTFData = st.RTFData();
+        }
+        t->Min_Max();
+        return t;
+    };
+    for (const Cas& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text.toStdString() << " in " << c.font.toStdString() << " "
+                                        << c.size << " at zoom " << c.zoom);
+        QRectF boxHere;
+        {
+            auto here = make(c);
+            dessine(*here, 0, 0, c.zoom);
+            boxHere = QRectF(
+                QPointF(here->LPointsX(0), here->LPointsY(0)), QPointF(here->LPointsX(1), here->LPointsY(1)));
+        }
+        // The first text is gone, and with it the runs and pieces a text written alike would share.
+        const QImage drawnHere = image;
+        QImage shaped(image.size(), image.format());
+        shaped.fill(Qt::white);
+        QRectF boxShaped;
+        std::thread([&] {
+            auto there = make(c);
+            vk::Graphics g(&shaped);
+            there->Dessine(g, 0, 0, c.zoom, false);
+            g.Close();
+            boxShaped = QRectF(QPointF(there->LPointsX(0), there->LPointsY(0)),
+                QPointF(there->LPointsX(1), there->LPointsY(1)));
+        }).join();
+        EXPECT_FALSE(encre().isNull());
+        EXPECT_EQ(boxHere, boxShaped);
+        EXPECT_TRUE(drawnHere == shaped);
+    }
+    EXPECT_TRUE(tags.isEmpty());
 }
 
 TEST_F(StringDrawing, OnlyASelectedTextShowsItsHandles)

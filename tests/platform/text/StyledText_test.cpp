@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 using namespace vk;
 
 namespace {
@@ -291,6 +294,54 @@ TEST(StyledText, UniformRtfIsTheWritersForTheSameStyle)
         style.Italic = c.italic;
         style.Underline = c.underline;
         EXPECT_EQ(StyledText::UniformRTFData(c.text, style, c.alignment), st.RTFData());
+    }
+}
+
+// A text in one style reads from the RTF written for it what ReadUniform gives, on either of its
+// roads: texts of printable ASCII, and texts with the characters the writer escapes, line breaks,
+// tabs and others beyond ASCII; in styles that read back otherwise than they were given (no font,
+// a colour's alpha, tiny sizes), each met again after others.
+TEST(StyledText, ReadUniformIsWhatTheWrittenRtfReads)
+{
+    struct Style {
+        StyleRun run;
+        A alignment;
+    };
+    const Style styles[] = {
+        { { QStringLiteral("Helvetica"), 10, Black, false, false, false, {} }, A::Center },
+        { { QString(), 1e-3, Color(0, 0, 0, 128), true, false, false, {} }, A::Left },
+        { { QStringLiteral("DejaVu Sans"), 14.5, Red, true, true, false, {} }, A::Default },
+        { { QStringLiteral("System"), 0.25, Color(1, 2, 3), false, true, true, {} }, A::Right },
+        { { QString::fromUtf8("Ünï;{F}"), 3.5, Color(255, 255, 255, 7), false, false, true, {} }, A::Center },
+        { { QStringLiteral(" a;b "), 0, Blue, true, true, true, {} }, A::Default },
+    };
+    std::vector<QString> texts { QStringLiteral("x"), QStringLiteral(" "),
+        QStringLiteral("  lead and trail  "), QStringLiteral(" ~"), QStringLiteral("Room 12"),
+        QStringLiteral("a\\b"), QStringLiteral("{}"), QStringLiteral("ab\ncd"), QStringLiteral("ab\r\n"),
+        QStringLiteral("\t"), QString::fromUtf8("café"), QString(QChar(0x7F)), QString(QChar(0x1F)),
+        QString() };
+    const QString alphabet = QString::fromUtf8("aZ09 .+-;~\\{}\n\r\té€") + QChar(0x7F);
+    std::mt19937 random(20261229);
+    for (int i = 0; i < 400; ++i) {
+        QString text;
+        const int length = 1 + static_cast<int>(random() % 12);
+        // Most texts plain, as labels are.
+        const qsizetype letters = i % 3 == 0 ? alphabet.size() : 9;
+        for (int k = 0; k < length; ++k)
+            text += alphabet.at(static_cast<qsizetype>(random() % static_cast<unsigned>(letters)));
+        texts.push_back(text);
+    }
+    int n = 0;
+    for (const QString& text : texts) {
+        // Runs of texts in one style, and styles met again.
+        const Style& s = styles[(n++ / 3) % std::size(styles)];
+        SCOPED_TRACE(text.toStdString());
+        StyledText written;
+        written.SetRTFData(StyledText::UniformRTFData(text, s.run, s.alignment));
+        const StyledText read = StyledText::ReadUniform(text, s.run, s.alignment);
+        EXPECT_EQ(read, written);
+        EXPECT_EQ(read.Text(), written.Text());
+        EXPECT_EQ(read.ParagraphCount(), written.ParagraphCount());
     }
 }
 
