@@ -409,11 +409,7 @@ void donneFleches(Objet_Dessin* object, const vk::Ref<TArrow>& start, const vk::
 void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, Objet_Dessin* object)
 {
     if (object != nullptr) {
-        object->Ecrit_Rare(&Objet_Dessin::Champs_Rares::mType_Hatch, r.hatch);
-        object->Ecrit_Rare(&Objet_Dessin::Champs_Rares::mType_Texture, r.texture);
-        object->Ecrit_Rare(&Objet_Dessin::Champs_Rares::ep_Hatch, r.hatchWidth);
-        object->Ecrit_Rare(&Objet_Dessin::Champs_Rares::textureScale, r.textureScale);
-        object->Range_Rares();
+        object->Ecrit_Motif(r.hatch, r.texture, r.hatchWidth, r.textureScale);
         if (r.type == Code_Objet::Picture) {
             if (auto* picture = dynamic_cast<Objet_Picture*>(object)) {
                 picture->angle = r.width;

@@ -276,6 +276,13 @@ TEST_F(RecordReader, DashGroupLockAndFiveLineArrowHeads)
     EXPECT_EQ(old.FlecheF->Type, 0); // switched off by its line
     EXPECT_EQ(old.FlecheF->Longueur1, 6);
     EXPECT_TRUE(old.FlecheF->fl_rempli);
+
+    // A line's record holds no fill line: its pattern width and scale read 0.
+    for (const Objet_Line* line : { &l, &old }) {
+        EXPECT_EQ(line->Rares().ep_Hatch, 0.0);
+        EXPECT_EQ(line->Rares().textureScale, 0.0);
+        EXPECT_FALSE(line->Rares().mType_Hatch || line->Rares().mType_Texture);
+    }
 }
 
 TEST_F(RecordReader, BoxesWithRotationAndDiameters)

@@ -13,29 +13,64 @@
 
 const Objet_Dessin::Champs_Rares Objet_Dessin::Defauts_Rares {};
 
+const Objet_Dessin::Champs_Rares Objet_Dessin::Rares_Partages = [] {
+    Champs_Rares r;
+    r.ep_Hatch = 0.0;
+    r.textureScale = 0.0;
+    return r;
+}();
+
 // The side block comes from the block pool, like the objects themselves.
 void Objet_Dessin::Cree_Rares()
 {
     void* block = vk::BlockPool::allocate(sizeof(Champs_Rares));
-    mRares.reset(new (block) Champs_Rares());
+    mRares.reset(new (block) Champs_Rares(Rares()));
 }
 
 void Objet_Dessin::Range_Rares()
 {
-    if (!mRares)
+    if (!mRares || mRares.get() == &Rares_Partages)
         return;
     const Champs_Rares& r = *mRares;
-    const Champs_Rares& d = Defauts_Rares;
-    if (Est_Defaut(r.hexColorBack, d.hexColorBack) && Est_Defaut(r.hexColorLine, d.hexColorLine)
-        && Est_Defaut(r.baseX0, d.baseX0) && Est_Defaut(r.baseX1, d.baseX1) && Est_Defaut(r.baseY0, d.baseY0)
-        && Est_Defaut(r.baseY1, d.baseY1) && Est_Defaut(r.ep_Hatch, d.ep_Hatch)
-        && Est_Defaut(r.mObj_Texture, d.mObj_Texture) && Est_Defaut(r.mType_Hatch, d.mType_Hatch)
-        && Est_Defaut(r.mType_Texture, d.mType_Texture) && Est_Defaut(r.textureScale, d.textureScale))
+    const auto memes = [&r](const Champs_Rares& d) {
+        return Est_Defaut(r.hexColorBack, d.hexColorBack) && Est_Defaut(r.hexColorLine, d.hexColorLine)
+            && Est_Defaut(r.baseX0, d.baseX0) && Est_Defaut(r.baseX1, d.baseX1)
+            && Est_Defaut(r.baseY0, d.baseY0) && Est_Defaut(r.baseY1, d.baseY1)
+            && Est_Defaut(r.ep_Hatch, d.ep_Hatch) && Est_Defaut(r.mObj_Texture, d.mObj_Texture)
+            && Est_Defaut(r.mType_Hatch, d.mType_Hatch) && Est_Defaut(r.mType_Texture, d.mType_Texture)
+            && Est_Defaut(r.textureScale, d.textureScale);
+    };
+    if (memes(Defauts_Rares))
         mRares.reset();
+    else if (memes(Rares_Partages))
+        mRares.reset(const_cast<Champs_Rares*>(&Rares_Partages));
+}
+
+void Objet_Dessin::Ecrit_Motif(const std::shared_ptr<THachure>& hatch,
+    const std::shared_ptr<TTexture>& texture, double width, double scale)
+{
+    // Most records leave the defaults, or the values of the shared block: an object without a
+    // block then keeps none or takes the shared one, without making its own to free it again.
+    if (!mRares && !hatch && !texture) {
+        if (Est_Defaut(width, Defauts_Rares.ep_Hatch) && Est_Defaut(scale, Defauts_Rares.textureScale))
+            return;
+        if (Est_Defaut(width, Rares_Partages.ep_Hatch) && Est_Defaut(scale, Rares_Partages.textureScale)) {
+            Marque_Change();
+            mRares.reset(const_cast<Champs_Rares*>(&Rares_Partages));
+            return;
+        }
+    }
+    Ecrit_Rare(&Champs_Rares::mType_Hatch, hatch);
+    Ecrit_Rare(&Champs_Rares::mType_Texture, texture);
+    Ecrit_Rare(&Champs_Rares::ep_Hatch, width);
+    Ecrit_Rare(&Champs_Rares::textureScale, scale);
+    Range_Rares();
 }
 
 void Objet_Dessin::Libere_Rares::operator()(Champs_Rares* block) const noexcept
 {
+    if (block == &Rares_Partages)
+        return;
     block->~Champs_Rares();
     vk::BlockPool::deallocate(block, sizeof(Champs_Rares));
 }

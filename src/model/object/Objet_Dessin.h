@@ -117,7 +117,7 @@ private:
         void operator()(Champs_Rares* block) const noexcept;
     };
     std::unique_ptr<Champs_Rares, Libere_Rares> mRares;
-    // Makes the side block, every field at its default.
+    // Makes the object's own side block, every field as Rares() reads it.
     void Cree_Rares();
     static bool Est_Defaut(double value, double defaut)
     {
@@ -313,25 +313,34 @@ public:
     Champs_Rares& Rares_Ecrits()
     {
         Marque_Change();
-        if (!mRares) [[unlikely]]
+        if (!mRares || mRares.get() == &Rares_Partages) [[unlikely]]
             Cree_Rares();
         return *mRares;
     }
-    // Writes one field of the side block, making the block only for a value other than the
-    // default (bit for bit for numbers; an empty colour text counts as the default): the way for
+    // Writes one field of the side block, making the block only for a value other than the one
+    // read (bit for bit for numbers; an empty colour text counts as the default): the way for
     // readers and copies, which write every field whatever its value.
     template <class T> void Ecrit_Rare(T Champs_Rares::*champ, const std::type_identity_t<T>& valeur)
     {
-        if (mRares || !Est_Defaut(valeur, Defauts_Rares.*champ))
+        if ((mRares && mRares.get() != &Rares_Partages) || !Est_Defaut(valeur, Rares().*champ))
             Rares_Ecrits().*champ = valeur;
     }
+    // Writes the pattern fields (hatch, texture, their line width and scale) as Ecrit_Rare does,
+    // then tidies the block as Range_Rares does.
+    void Ecrit_Motif(const std::shared_ptr<THachure>& hatch, const std::shared_ptr<TTexture>& texture,
+        double width, double scale);
     // Whether the object has its side block (some field of it was written).
     bool A_Des_Rares() const { return mRares != nullptr; }
     // Frees the side block when every field in it holds its default again (an empty colour text
-    // counts as the default), so that code that writes the fields whatever their values (readers,
-    // copies) leaves most objects without one. Nothing observable changes.
+    // counts as the default), or shares it when it holds the values of Rares_Partages, so that
+    // code that writes the fields whatever their values (readers, copies) leaves most objects
+    // without a block of their own. Nothing observable changes.
     void Range_Rares();
     static const Champs_Rares Defauts_Rares;
+    // The values a drawing file's record of a kind without a fill line (a line, a text) leaves:
+    // no pattern, of width and scale 0. Every object that holds them shares this block until one
+    // of its fields is written.
+    static const Champs_Rares Rares_Partages;
 
     // ---- The 59 virtual operations, in their fixed order.
 

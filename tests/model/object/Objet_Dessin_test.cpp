@@ -2,8 +2,8 @@
 
 #include "geometry/core/Geometrie_State.h"
 #include "model/ModelTestSupport.h"
-#include "model/textures/Objet_Texture.h"
 #include "model/styles/TPointille.h"
+#include "model/textures/Objet_Texture.h"
 
 #include <QStringList>
 
@@ -88,6 +88,53 @@ TEST_F(ObjetDessin, NewObjectHoldsTheDefaults)
     auto other = vk::Ref<Objet_Essai>::make();
     other->LPointsX(0) = 5;
     EXPECT_EQ(o->LPointsX(0), 0.0);
+}
+
+// What a drawing file's line or text record leaves in the side block (width and scale 0, no
+// pattern) is one block for all such objects; a field written to one of them is its own, and
+// its values read as before.
+TEST_F(ObjetDessin, ObjectsOfTheSameRareValuesShareTheirBlockAndAWriteIsTheirOwn)
+{
+    const auto commeLu = [] {
+        auto o = objet({ 0, 1 }, { 0, 1 });
+        o->Ecrit_Rare(&Objet_Dessin::Champs_Rares::ep_Hatch, 0.0);
+        o->Ecrit_Rare(&Objet_Dessin::Champs_Rares::textureScale, 0.0);
+        o->Range_Rares();
+        return o;
+    };
+    const auto a = commeLu();
+    const auto b = commeLu();
+    EXPECT_EQ(&a->Rares(), &b->Rares());
+    EXPECT_EQ(a->Rares().ep_Hatch, 0.0);
+    EXPECT_EQ(a->Rares().textureScale, 0.0);
+    EXPECT_TRUE(a->Rares().hexColorLine.isEmpty());
+
+    // The same value again keeps the shared block; another one makes the object's own.
+    a->Ecrit_Rare(&Objet_Dessin::Champs_Rares::ep_Hatch, 0.0);
+    EXPECT_EQ(&a->Rares(), &b->Rares());
+    a->Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorLine, QStringLiteral("&c102030"));
+    b->Rares_Ecrits().textureScale = 3;
+    EXPECT_NE(&a->Rares(), &b->Rares());
+    EXPECT_EQ(a->Rares().hexColorLine, "&c102030");
+    EXPECT_EQ(a->Rares().textureScale, 0.0);
+    EXPECT_EQ(a->Rares().ep_Hatch, 0.0);
+    EXPECT_TRUE(b->Rares().hexColorLine.isEmpty());
+    EXPECT_EQ(b->Rares().textureScale, 3);
+    EXPECT_EQ(commeLu()->Rares().textureScale, 0.0);
+
+    // Back to the shared values, or to the defaults, also as a record writes its pattern fields.
+    b->Rares_Ecrits().textureScale = 0;
+    b->Range_Rares();
+    EXPECT_EQ(&b->Rares(), &commeLu()->Rares());
+    auto c = objet({ 0, 1 }, { 0, 1 });
+    c->Ecrit_Motif(nullptr, nullptr, 0.0, 0.0);
+    EXPECT_EQ(&c->Rares(), &b->Rares());
+    c->Ecrit_Motif(nullptr, nullptr, 0.25, 1.0);
+    EXPECT_FALSE(c->A_Des_Rares());
+    a->Rares_Ecrits() = Objet_Dessin::Defauts_Rares;
+    a->Range_Rares();
+    EXPECT_FALSE(a->A_Des_Rares());
+    EXPECT_EQ(a->Rares().ep_Hatch, 0.25);
 }
 
 TEST_F(ObjetDessin, DeplaceMovesEveryPointButOnlyTheCentreOfAnArc)
