@@ -71,6 +71,7 @@ bool LineReader::fill()
 {
     if (mInputDone)
         return false;
+    dropBlock(); // the bytes may move
     const qint64 got = AppendChunk(*mDevice, mBuffer, mPos, chunkSize);
     if (got == 0)
         mInputDone = true;
@@ -89,6 +90,7 @@ void LineReader::skipByteOrderMark()
 
 QByteArrayView LineReader::nextLine()
 {
+    dropBlock();
     if (mAtStart)
         skipByteOrderMark();
     qsizetype scanned = 0; // bytes after mPos known to hold no line end
@@ -120,6 +122,39 @@ QByteArrayView LineReader::nextLine()
     }
 }
 
+QByteArrayView LineReader::lineFromNextBlock()
+{
+    if (mAtStart)
+        return nextLine();
+    const char* const data = mBuffer.constData();
+    const qsizetype size = mBuffer.size();
+    if (mEnds != 0) {
+        // A CR that ends its block, or the bytes read.
+        const qsizetype end = mBlock + std::countr_zero(mEnds);
+        if (end + 1 == size || mBlock + 128 > size)
+            return nextLine();
+        const qsizetype start = mPos;
+        mPos = end + 1;
+        mBlock += 64;
+        mEnds = detail::LineEndBits(data + mBlock);
+        if (data[end + 1] == '\n') {
+            mPos += 1;
+            mEnds &= mEnds - 1;
+        }
+        return QByteArrayView(data + start, end - start);
+    }
+    // The block after the one looked at last, or the one at the next unread byte.
+    qsizetype block = mBlock < 0 ? mPos : mBlock + 64;
+    for (;; block += 64) {
+        if (block + 64 > size)
+            return nextLine();
+        mBlock = block;
+        mEnds = detail::LineEndBits(data + block);
+        if (mEnds != 0)
+            return ReadLineView();
+    }
+}
+
 QString LineReader::ReadLine()
 {
     return mCodec.decode(nextLine());
@@ -136,6 +171,7 @@ QString LineReader::ReadAll()
     while (fill()) { }
     const QString rest = mCodec.decode(QByteArrayView(mBuffer).sliced(mPos));
     mPos = mBuffer.size();
+    dropBlock();
     return rest;
 }
 

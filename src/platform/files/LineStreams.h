@@ -19,6 +19,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 
 #if defined(__SSE2__)
@@ -62,6 +64,28 @@ inline const char* LineEnd(const char* from, size_t length)
     return nullptr;
 }
 
+// The CRs and LFs among the 64 bytes at `from`: bit i is set when byte i is one.
+inline uint64_t LineEndBits(const char* from)
+{
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    uint64_t bits = 0;
+    for (int i = 0; i < 4; ++i) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * i));
+        const int ends
+            = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
+        bits |= static_cast<uint64_t>(static_cast<unsigned>(ends)) << (16 * i);
+    }
+    return bits;
+#else
+    uint64_t bits = 0;
+    for (int i = 0; i < 64; ++i)
+        bits |= static_cast<uint64_t>(from[i] == '\n' || from[i] == '\r') << i;
+    return bits;
+#endif
+}
+
 } // namespace detail
 
 class LineReader {
@@ -83,22 +107,34 @@ public:
     QString ReadLine();
     QByteArray ReadLineBytes();
     // The next line's bytes, neither decoded nor copied: valid until the next call on the
-    // reader. A line whose end lies within the bytes read, before their last one, is taken at
-    // once; the others (the first line, a line across a chunk) go the whole way.
+    // reader. A line that ends in a block of 64 bytes read whole is cut at once; the others (the
+    // first line, the last ones of a chunk) go the whole way.
     QByteArrayView ReadLineView()
     {
-        if (!mAtStart) [[likely]] {
-            const char* start = mBuffer.constData() + mPos;
-            const qsizetype available = mBuffer.size() - mPos;
-            if (const char* end = detail::LineEnd(start, static_cast<size_t>(available))) {
-                const qsizetype length = end - start;
-                if (length + 1 < available) [[likely]] {
-                    mPos += length + (*end == '\r' && end[1] == '\n' ? 2 : 1);
-                    return QByteArrayView(start, length);
+        // The next line end is the lowest bit left of the line ends of the block looked at last:
+        // the lines of a block are cut without a search each, and without waiting for the search
+        // that found the line before.
+        if (mEnds != 0) [[likely]] {
+            const char* const data = mBuffer.constData();
+            const qsizetype end = mBlock + std::countr_zero(mEnds);
+            uint64_t ends = mEnds & (mEnds - 1);
+            qsizetype next = end + 1;
+            if (data[end] == '\r') {
+                // A CR that ends the bytes read may be the first half of a CR LF; the LF of one
+                // that ends the block is the next block's.
+                if (next - mBlock == 64 || next == mBuffer.size()) [[unlikely]]
+                    return lineFromNextBlock();
+                if (data[next] == '\n') {
+                    ends &= ends - 1;
+                    ++next;
                 }
             }
+            const qsizetype start = mPos;
+            mPos = next;
+            mEnds = ends;
+            return QByteArrayView(data + start, end - start);
         }
-        return nextLine();
+        return lineFromNextBlock();
     }
     // Everything not read yet, decoded as one text with its line ends unchanged.
     QString ReadAll();
@@ -115,6 +151,13 @@ public:
 
 private:
     QByteArrayView nextLine();
+    // The next line when the block looked at last holds no further line end, or ends on a CR.
+    QByteArrayView lineFromNextBlock();
+    void dropBlock()
+    {
+        mBlock = -1;
+        mEnds = 0;
+    }
     bool endOfInput();
     bool fill();
     void skipByteOrderMark();
@@ -124,6 +167,11 @@ private:
     TextCodec mCodec;
     QByteArray mBuffer;
     qsizetype mPos = 0; // start of the unread part of mBuffer
+    // The line ends at mPos and after in the block of 64 bytes of mBuffer from mBlock on (-1:
+    // none), bit i for byte mBlock + i; the bytes from mPos to the block hold none. Whatever else
+    // moves mPos or the bytes lets go of the block.
+    qsizetype mBlock = -1;
+    uint64_t mEnds = 0;
     bool mInputDone = false;
     bool mAtStart = true;
 };

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <random>
 #include <vector>
 
 using vk::LineReader;
@@ -41,6 +45,39 @@ protected:
 private:
     QByteArray mBytes;
     qsizetype mAt = 0;
+};
+
+// Hands out its bytes in pieces, the first of a given size and the others of random sizes, so
+// that the reads end anywhere in a line and between the two bytes of a CR LF.
+class PieceDevice : public QIODevice {
+public:
+    PieceDevice(QByteArray bytes, qint64 first, unsigned seed)
+        : mBytes(std::move(bytes))
+        , mFirst(first)
+        , mRandom(seed)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        const qint64 wanted = mAt == 0 ? mFirst : std::uniform_int_distribution<qint64>(1, 400)(mRandom);
+        const qint64 piece = std::min<qint64>({ maxSize, mBytes.size() - mAt, wanted });
+        if (piece <= 0)
+            return 0;
+        std::memcpy(data, mBytes.constData() + mAt, static_cast<size_t>(piece));
+        mAt += piece;
+        return piece;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray mBytes;
+    qint64 mFirst;
+    qsizetype mAt = 0;
+    std::mt19937 mRandom;
 };
 
 std::vector<QString> readAllLines(LineReader& reader)
@@ -100,6 +137,85 @@ TEST(LineReader, FindsTheLineEndAtEveryPlace)
             EXPECT_EQ(reader.ReadLineView(), line);
             EXPECT_EQ(reader.ReadLineView(), "7");
             EXPECT_EQ(reader.ReadLineView(), line);
+            EXPECT_TRUE(reader.EndOfFile());
+        }
+    }
+}
+
+// Lines of every length up to a few blocks of bytes, with every kind of line end, blank lines
+// among them: each way of reading a line gives the lines of a plain cut, from bytes in memory,
+// from a device read in large chunks and from one whose reads end anywhere.
+TEST(LineReader, EveryWayOfReadingCutsTheLinesOfAPlainCut)
+{
+    std::mt19937 random(20261229);
+    QByteArray text;
+    std::vector<QByteArray> lines;
+    while (text.size() < 700000) {
+        QByteArray line(std::uniform_int_distribution<int>(0, 3)(random) == 0
+                ? std::uniform_int_distribution<int>(0, 4)(random)
+                : std::uniform_int_distribution<int>(0, 150)(random),
+            '0');
+        for (char& c : line)
+            c = " -.0123456789e"[std::uniform_int_distribution<int>(0, 13)(random)];
+        // An LF right after a lone CR would make the two one line end.
+        const char* end = std::array<const char*, 4> { "\r\n", "\r\n", "\n", "\r" }[random() % 4];
+        if (line.isEmpty() && text.endsWith('\r') && *end == '\n')
+            end = "\r";
+        lines.push_back(line);
+        text += line;
+        text += end;
+    }
+    // The last line has no line end.
+    lines.push_back("last");
+    text += "last";
+
+    const auto readsTheLines = [&lines](LineReader reader) {
+        std::mt19937 choice(3);
+        size_t i = 0;
+        for (; !reader.EndOfFile(); ++i) {
+            ASSERT_LT(i, lines.size());
+            // Mostly views, as the drawing file reader takes its lines.
+            switch (std::uniform_int_distribution<int>(0, 9)(choice)) {
+            case 0:
+                ASSERT_EQ(reader.ReadLine(), QString::fromLatin1(lines[i])) << i;
+                break;
+            case 1:
+                ASSERT_EQ(reader.ReadLineBytes(), lines[i]) << i;
+                break;
+            default:
+                ASSERT_EQ(reader.ReadLineView(), lines[i]) << i;
+            }
+        }
+        EXPECT_EQ(i, lines.size());
+    };
+    readsTheLines(LineReader(text));
+    QBuffer chunks(&text);
+    chunks.open(QIODevice::ReadOnly);
+    readsTheLines(LineReader(&chunks));
+    PieceDevice pieces(text, 1000, 7);
+    readsTheLines(LineReader(&pieces));
+}
+
+// The bytes read end just after a line end, at the end of a block of bytes looked at together
+// or elsewhere: the next read's lines follow.
+TEST(LineReader, TheLinesOfTheNextReadFollowALineThatEndsTheBytesRead)
+{
+    for (int length = 56; length <= 72; ++length) {
+        QByteArray text = "a\n" + QByteArray(length, 'b') + "\n";
+        std::vector<QByteArray> lines = { "a", QByteArray(length, 'b') };
+        for (int i = 0; i < 100; ++i) {
+            text += "c" + QByteArray::number(i) + "\r\n";
+            lines.push_back("c" + QByteArray::number(i));
+        }
+        for (qint64 first = 1; first <= 200; ++first) {
+            SCOPED_TRACE(testing::Message() << length << " " << first);
+            PieceDevice device(text, first, 1);
+            LineReader reader(&device);
+            // As the drawing file reader asks, whether there is a line before each line.
+            for (const QByteArray& line : lines) {
+                ASSERT_FALSE(reader.EndOfFile());
+                ASSERT_EQ(reader.ReadLineView(), line);
+            }
             EXPECT_TRUE(reader.EndOfFile());
         }
     }
