@@ -43,8 +43,7 @@ void* mapOnHugePages(size_t bytes)
     const size_t before = aligned - start;
     if (before > 0)
         munmap(room, before);
-    if (hugePageBytes - before > 0)
-        munmap(reinterpret_cast<void*>(aligned + bytes), hugePageBytes - before);
+    munmap(reinterpret_cast<void*>(aligned + bytes), hugePageBytes - before);
     void* const slab = reinterpret_cast<void*>(aligned);
     // Where the system has no huge page to give, the pages are small: the one call still makes them.
     madvise(slab, bytes, MADV_HUGEPAGE);
