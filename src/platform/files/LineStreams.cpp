@@ -202,6 +202,11 @@ LineWriter LineWriter::createFile(const QString& path, QByteArrayView encoding)
     return writer;
 }
 
+LineWriter LineWriter::inMemory()
+{
+    return LineWriter(nullptr);
+}
+
 LineWriter::LineWriter(LineWriter&& other) noexcept
     : mFile(std::move(other.mFile))
     , mDevice(std::exchange(other.mDevice, nullptr))
@@ -243,6 +248,13 @@ void LineWriter::Write(const QString& text)
 void LineWriter::WriteUtf8(QByteArrayView bytes)
 {
     checkWritable();
+    if (mCodec.isUtf8() && mDevice != nullptr && bytes.size() >= flushThreshold) {
+        // Many lines at once (the records a save kept) go out as they are, without a copy.
+        flush();
+        if (mDevice->write(bytes.data(), bytes.size()) != bytes.size())
+            fail(QStringLiteral("Cannot write: %1").arg(mDevice->errorString()));
+        return;
+    }
     if (mCodec.isUtf8()) {
         // Copied at the end of the buffer's room, kept from one flush to the next: a save sends
         // each record this way.
@@ -264,7 +276,8 @@ void LineWriter::WriteLine(const QString& text)
 
 void LineWriter::flush()
 {
-    if (mBuffer.isEmpty())
+    // A writer in memory keeps its bytes.
+    if (mBuffer.isEmpty() || mDevice == nullptr)
         return;
     const qint64 written = mDevice->write(mBuffer);
     if (written != mBuffer.size())

@@ -22,6 +22,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -183,6 +184,8 @@ public:
     // Starts a new file at the path, to replace any file there at Commit(); throws IOException
     // when it cannot be created.
     static LineWriter createFile(const QString& path, QByteArrayView encoding = "UTF-8");
+    // Keeps everything written in memory, in UTF-8, for the caller to take (Bytes, TakeBytes).
+    static LineWriter inMemory();
 
     LineWriter(LineWriter&&) noexcept;
     LineWriter& operator=(LineWriter&&) = delete;
@@ -195,6 +198,10 @@ public:
     // Text already encoded in UTF-8, line ends included: it goes into the output as it is (in
     // another encoding, re-encoded).
     void WriteUtf8(QByteArrayView bytes);
+
+    // A writer in memory: the bytes written so far / all of them, leaving it empty.
+    const QByteArray& Bytes() const { return mBuffer; }
+    QByteArray TakeBytes() { return std::exchange(mBuffer, QByteArray()); }
 
     // Writes out everything written so far, down to the file system (a full disk fails here); a
     // file is then complete and takes the place of the old one, after which nothing more can be
