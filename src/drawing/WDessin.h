@@ -86,6 +86,7 @@ class Objet_Picture;
 class Objet_Spline;
 class Objet_String;
 class PrinterSetup;
+class Records_Sauves;
 class RulerCanvas;
 class TArrow;
 class THachure;
@@ -1950,8 +1951,14 @@ private:
     bool Lit_Fichier(const vk::FileRef& file, bool visible, const std::function<vk::LineReader()>& open);
     // The file's magic, version and object-count lines.
     QStringList Lignes_Fichier_Entete(bool asModel) const;
-    // The whole drawing file; a failure anywhere reaches the caller.
-    void Ecrit_Fichier_Dessin(vk::LineWriter& stream, bool asModel);
+    // The whole drawing file; a failure anywhere reaches the caller. With `kept`, the records
+    // kept from the last save serve where they still hold (Records_Sauves), and the records of
+    // this file go to `kept`, for the caller to keep once the file is in place.
+    void Ecrit_Fichier_Dessin(
+        vk::LineWriter& stream, bool asModel, std::shared_ptr<const Records_Sauves>* kept = nullptr);
+    // The object records of the last save, while the drawing holds them; none after a failed
+    // save and before the first.
+    std::shared_ptr<const Records_Sauves> Records_Derniere_Sauvegarde;
     // The sections after the layers: settings, layer layouts, stored views, printer setup.
     QStringList Lignes_Reglages() const;
     // Reads those sections; the scroll position of the file comes back in scrollX and scrollY.

@@ -16,11 +16,11 @@
 #include "common/translation/Translation.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "fileio/Module1_SavedFilesLog.h"
+#include "fileio/Records_Sauves.h"
 #include "fileio/WDessin_FileSupport.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pictures/Objet_Picture.h"
-#include "model/texts/Objet_String.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Timer.h"
@@ -76,26 +76,13 @@ void Echec_Ecriture()
     vk::ui().msgBox(Translation::dc_ErrorWritingFile());
 }
 
-// A text with nothing to show (no characters, only blanks or only line breaks) is dropped when
-// a file is read: it is not written either, so that the file announces and holds exactly the
-// objects that it gives back.
-bool Ecrit_En_Fichier(Objet_Dessin& object)
-{
-    // Only a text answers the text's code (Objet_String::Return_type is final): the other
-    // objects are not cast, which costs as much as the rest of this pass.
-    if (object.Return_type() != Code_Objet::String)
-        return true;
-    const auto* text = dynamic_cast<const Objet_String*>(&object);
-    return text == nullptr || !text->Texte_Vide_En_Fichier();
-}
-
 // Before[i]: how many of the objects 1 to i - 1 go into the file.
 std::vector<int64_t> Ecrits_Avant(const vk::Array<std::shared_ptr<Objet_Dessin>>& objects, int64_t count)
 {
     std::vector<int64_t> before(static_cast<size_t>(count) + 2, 0);
     for (int64_t i = 1; i <= count; ++i)
         before[static_cast<size_t>(i) + 1]
-            = before[static_cast<size_t>(i)] + (Ecrit_En_Fichier(*objects(i)) ? 1 : 0);
+            = before[static_cast<size_t>(i)] + (Records_Sauves::Va_En_Fichier(*objects(i)) ? 1 : 0);
     return before;
 }
 
@@ -115,29 +102,33 @@ QStringList WDessin::Lignes_Fichier_Entete(bool asModel) const
         asModel, Ligne_Version(), Ecrits_Avant(Liste_Objet, Dim_Liste).back() + (annotation ? 1 : 0));
 }
 
-void WDessin::Ecrit_Fichier_Dessin(vk::LineWriter& stream, bool asModel)
+void WDessin::Ecrit_Fichier_Dessin(
+    vk::LineWriter& stream, bool asModel, std::shared_ptr<const Records_Sauves>* kept)
 {
-    // Which objects go into the file, asked once for the header, the records and the layers.
-    const std::vector<int64_t> before = Ecrits_Avant(Liste_Objet, Dim_Liste);
+    // The records first, in memory: the pass also tells which objects go into the file, for the
+    // header and the layers.
+    const QString version = Ligne_Version();
+    std::vector<int64_t> leftOut;
+    auto records = std::make_shared<Records_Sauves>(
+        Records_Sauves::Ecrit(kept != nullptr ? Records_Derniere_Sauvegarde.get() : nullptr,
+            { asModel, version }, Liste_Objet, Dim_Liste, leftOut, kept != nullptr));
     const bool annotation = fl_AnnotatePDF && !Liste_PDFPages.empty();
-    for (const QString& line : Lignes_Entete(asModel, Ligne_Version(), before.back() + (annotation ? 1 : 0)))
+    for (const QString& line : Lignes_Entete(asModel, version, records->Count() + (annotation ? 1 : 0)))
         stream.WriteLine(line);
     if (annotation)
         Liste_PDFPages(0)->Fichier_Texte2(stream);
-    for (int64_t i = 1; i <= Dim_Liste; ++i)
-        if (before[static_cast<size_t>(i) + 1] != before[static_cast<size_t>(i)])
-            Liste_Objet(i)->Fichier_Texte2(stream);
+    stream.WriteUtf8(records->Octets());
 
     // The layers' runs, counted in the records written: they are the drawing's own unless a
-    // text was left out.
-    const bool leftOut = before.back() != Dim_Liste;
-    const auto written = [&before, this](int64_t index) {
-        return before[static_cast<size_t>(std::clamp<int64_t>(index, 1, Dim_Liste + 1))];
+    // text was left out. written(index): how many of the objects 1 to index - 1 go into the file.
+    const auto written = [&leftOut, this](int64_t index) {
+        index = std::clamp<int64_t>(index, 1, Dim_Liste + 1);
+        return index - 1 - (std::lower_bound(leftOut.begin(), leftOut.end(), index) - leftOut.begin());
     };
     stream.WriteLine(Ligne_Layers());
     for (const auto& layer : Tab_Layers) {
         Layer counted = *layer;
-        if (leftOut) {
+        if (!leftOut.empty()) {
             counted.first_object = written(layer->first_object) + 1;
             counted.nombre_object
                 = written(layer->first_object + layer->nombre_object) - written(layer->first_object);
@@ -149,6 +140,8 @@ void WDessin::Ecrit_Fichier_Dessin(vk::LineWriter& stream, bool asModel)
     }
     for (const QString& line : Lignes_Reglages())
         stream.WriteLine(line);
+    if (kept != nullptr)
+        *kept = std::move(records);
 }
 
 void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
@@ -230,9 +223,14 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
                     entry->setText(WName);
             }
         });
-        Ecrit_Fichier_Dessin(*stream, asModel);
+        // A save that fails keeps no records, and the next one writes every object again.
+        auto forget = qScopeGuard([this] { Records_Derniere_Sauvegarde = nullptr; });
+        std::shared_ptr<const Records_Sauves> records;
+        Ecrit_Fichier_Dessin(*stream, asModel, &records);
         FichierDessin::Remplace_Fichier(target, Nom_Sauvegarde(target), [&stream] { stream->Commit(); });
         failed.dismiss();
+        forget.dismiss();
+        Records_Derniere_Sauvegarde = std::move(records);
 
         MyFile = target;
         for (const auto& layer : Tab_Layers)

@@ -35,6 +35,8 @@ struct WDessinProbe {
     static void undo(WDessin& w) { w.Lit_Undo(); }
     static void redo(WDessin& w) { w.Lit_Redo(); }
     static void write(WDessin& w, vk::LineWriter& stream) { w.Ecrit_Fichier_Dessin(stream, false); }
+    // The records the last save kept; nil when none.
+    static const Records_Sauves* records(const WDessin& w) { return w.Records_Derniere_Sauvegarde.get(); }
     static void drop(WDessin& w, int64_t symbol, int64_t x, int64_t y, double scale, double factor)
     {
         w.Liste_Drop(symbol, x, y, scale, factor);

@@ -246,6 +246,7 @@ void WDessin::Event_Closing()
         }
         Dim_Liste = 0;
         NbSelected = 0;
+        Records_Derniere_Sauvegarde = nullptr;
         MWindows::Retire(*this);
         // The Layer layouts menu falls back to its disabled "No layout" (not while quitting).
         if (!Module1::Fl_Quitting) {

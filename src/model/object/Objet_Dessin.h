@@ -267,10 +267,16 @@ public:
     // fields directly. A new object starts changed. Kept in the byte of Etat_Index.
     enum : uint8_t { Change_Depuis_Releve = 0, Tel_Que_Releve = 1 };
     uint8_t Etat_Undo : 1 = Change_Depuis_Releve;
+    // Whether the object holds exactly the values of the record that its drawing's last save
+    // kept for it (Records_Sauves): the next save copies that record's bytes instead of writing
+    // the object again. Only a save sets it, for the objects whose records it keeps; the same
+    // routines as Etat_Undo clear it (Marque_Change), and an undo state clears it on the selected
+    // objects, whose fields the commands write directly. A new object starts without it.
+    uint8_t Etat_Fichier : 1 = 0;
     // The rest of the byte, given a value so that a new object's constructor stores the byte
-    // whole: setting the two fields alone would first read it from the new block's memory,
-    // which is not in the cache yet, and wait for it.
-    uint8_t Etat_Libre : 5 = 0;
+    // whole: setting the fields alone would first read it from the new block's memory, which is
+    // not in the cache yet, and wait for it.
+    uint8_t Etat_Libre : 4 = 0;
     // The clearing of a set mark notes the object's address (for identity only, never followed)
     // in a journal shared by all objects, so that an undo state finds the few objects changed
     // since the last one without reading the others: Changes_Undo counts the notes, and the last
@@ -279,6 +285,10 @@ public:
     static inline const Objet_Dessin* Journal_Undo[Taille_Journal] = {};
     void Marque_Change()
     {
+        // Both marks in one test of their byte, as cheap as the test of one.
+        if (Etat_Undo == Change_Depuis_Releve && Etat_Fichier == 0) [[likely]]
+            return;
+        Etat_Fichier = 0;
         if (Etat_Undo != Tel_Que_Releve)
             return;
         Etat_Undo = Change_Depuis_Releve;

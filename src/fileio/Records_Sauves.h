@@ -1,0 +1,86 @@
+#pragma once
+
+// The object records of a drawing file as the drawing's last save wrote them, so that the next
+// save writes again only the objects changed since and copies the bytes of the others.
+//
+// A save keeps the bytes of its records in one buffer and, for each object written, which
+// object it was (its address, for identity only, never followed) and where its record lies. It
+// marks every object whose record it keeps (Objet_Dessin::Etat_Fichier); every change of an
+// object clears that mark, as it clears the undo's. The next save walks its objects beside the
+// kept list: an object still marked and found there takes its record's bytes as they are; the
+// others are written. Objects deleted, added or moved are matched by identity, never by place: a
+// new object (even one made where a freed one lay) is unmarked and so always written.
+//
+// Some records are written whatever their marks, because what they hold can change without
+// their objects' marks: the selected objects (the commands write the selection's fields
+// directly, and an undo state clears their marks), the composed lines (their record holds their
+// model's objects) and the shapes filled with a texture (their record holds the texture, an entry
+// of the application's table). A record depends on nothing else outside its object; what the
+// file's head says (model or drawing, the version) is the key of the whole set: another key
+// writes every record.
+//
+// Builds with assertions write every record taken as kept and stop on a difference: a change
+// that did not clear its object's mark would otherwise be saved as the old record.
+
+#include "platform/base/Array.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class Objet_Dessin;
+
+class Records_Sauves {
+public:
+    // What the records were written for.
+    struct Cle {
+        bool modele = false;
+        QString version;
+        bool operator==(const Cle&) const = default;
+    };
+
+    // Whether the object goes into a drawing file: a text with nothing to show is left out, as
+    // a reader would drop it.
+    static bool Va_En_Fichier(const Objet_Dessin& object);
+
+    // The records of the objects 1 .. count of the list that go into the file, in order, bit for
+    // bit as writing each object gives them: an object marked and found among `previous`'s (nil:
+    // none) takes the record kept for it, unless it is to be written whatever; the others are
+    // written. `leftOut` receives the places of the objects that do not go into the file, in
+    // increasing order. With `mark`, the objects written get their mark unless they are to be
+    // written whatever, and those left out lose it: only for the set that the drawing then keeps
+    // as its last save's. A failure of a record reaches the caller.
+    static Records_Sauves Ecrit(const Records_Sauves* previous, const Cle& key,
+        const vk::Array<std::shared_ptr<Objet_Dessin>>& objects, int64_t count, std::vector<int64_t>& leftOut,
+        bool mark);
+    // How many records the set holds.
+    int64_t Count() const { return static_cast<int64_t>(mObjets.size()); }
+
+    QByteArrayView Octets() const { return QByteArrayView(mOctets.constData(), mTaille); }
+    // How many records were written / taken as kept by the pass that made the set.
+    int64_t Ecrits() const { return mEcrits; }
+    int64_t Repris() const { return mRepris; }
+    // The memory the set holds.
+    int64_t Memoire() const;
+
+private:
+    // The place among the kept objects of an object not found at `next`, where the walk expected
+    // it; -1 when not kept.
+    int64_t place(const Objet_Dessin* object, size_t next) const;
+
+    Cle mCle;
+    QByteArray mOctets;
+    qsizetype mTaille = 0; // the records' bytes at the start of mOctets
+    std::vector<const Objet_Dessin*> mObjets;
+    // Where each object's record starts in the bytes, and after the last, their end.
+    std::vector<qsizetype> mDebuts;
+    // The kept objects by address, made at the first that the walk does not find in order.
+    mutable std::vector<std::pair<const Objet_Dessin*, size_t>> mIndex;
+    int64_t mEcrits = 0;
+    int64_t mRepris = 0;
+};
