@@ -7,7 +7,8 @@
 // - the opening: the whole reading into a new window, finishing checks included; its floor reads
 //   the file's bytes, splits them into lines with memchr and parses the number each line starts
 //   with using from_chars;
-// - each of the two in turn with its floor (SaveOverFloor, OpenOverFloor), with their ratio.
+// - each of the two in turn with its floor (SaveOverFloor, OpenOverFloor), with their ratio; and
+//   a save after one object changed in turn with the floor (SaveOneChangeOverFloor).
 // Each checks its work: a save leaves the bytes of the first save, and the drawing opened and
 // saved again (after the first opening has moved it onto the sheet) gives back the same bytes.
 
@@ -17,6 +18,7 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "fileio/Records_Sauves.h"
 #include "model/layers/Layer.h"
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
@@ -37,6 +39,11 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+// The records the window's last save kept (a friend of WDessin).
+struct WDessinProbe {
+    static const Records_Sauves* records(const WDessin& w) { return w.Records_Derniere_Sauvegarde.get(); }
+};
 
 namespace {
 
@@ -254,8 +261,10 @@ void BM_OpenFloor(benchmark::State& state)
 }
 BENCHMARK(BM_OpenFloor)->Unit(benchmark::kMillisecond);
 
-// The save and the opening each in turn with its floor, with their ratio.
-void BM_SaveOverFloor(benchmark::State& state)
+// A save in turn with its floor, after `change` (timed with it) on the drawing saved once before;
+// `check` then looks at the records the last save kept.
+template <class Change, class Check>
+void saveInTurnWithFloor(benchmark::State& state, Change change, Check check)
 {
     const vk::Ref<WDessin> w = fullDrawing();
     const QByteArray& bytes = savedDrawing().bytes;
@@ -265,16 +274,51 @@ void BM_SaveOverFloor(benchmark::State& state)
     ui->answerFile(folder.filePath("big.vrkd"));
     w->Enregistre_Fichier(true, false, false);
     vkbench::inTurn(
-        state, [&] { w->Enregistre_Fichier(false, false, false); },
+        state,
+        [&] {
+            change(*w);
+            w->Enregistre_Fichier(false, false, false);
+        },
         [&] {
             if (!writePlainly(bytes, floorPath))
                 state.SkipWithError("the floor file could not be written");
         });
     if (!savedWhole(folder.filePath("big.vrkd")))
         state.SkipWithError("the save did not write the drawing");
+    const Records_Sauves* kept = WDessinProbe::records(*w);
+    if (kept == nullptr)
+        state.SkipWithError("the save kept no records");
+    else
+        check(*kept);
     w->close();
 }
+
+// The save and the opening each in turn with its floor, with their ratio.
+void BM_SaveOverFloor(benchmark::State& state)
+{
+    saveInTurnWithFloor(
+        state, [](WDessin&) {},
+        [&](const Records_Sauves& kept) {
+            // A repeat save copies every record it kept: the memory that takes.
+            if (kept.Repris() != objectCount)
+                state.SkipWithError("the repeat save did not copy its records");
+            state.counters["kept_MB"] = static_cast<double>(kept.Memoire()) / 1e6;
+        });
+}
 BENCHMARK(BM_SaveOverFloor)->Unit(benchmark::kMillisecond);
+
+// A save after one object in the middle of the list changed, in turn with the floor: the one
+// record written, the others copied.
+void BM_SaveOneChangeOverFloor(benchmark::State& state)
+{
+    saveInTurnWithFloor(
+        state, [](WDessin& w) { w.Liste_Objet(objectCount / 2)->Marque_Change(); },
+        [&](const Records_Sauves& kept) {
+            if (kept.Ecrits() != 1 || kept.Repris() != objectCount - 1)
+                state.SkipWithError("the save did not write the changed record alone");
+        });
+}
+BENCHMARK(BM_SaveOneChangeOverFloor)->Unit(benchmark::kMillisecond);
 
 void BM_OpenOverFloor(benchmark::State& state)
 {
