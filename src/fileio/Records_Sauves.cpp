@@ -5,6 +5,8 @@
 #include "platform/files/LineStreams.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -20,70 +22,127 @@ bool Ecrit_Toujours(const Objet_Dessin& object, int64_t type)
 // a few objects deleted in a row cost no index.
 constexpr size_t Regard = 16;
 
-// Builds the bytes of the new records: as long as they are the kept bytes from their start,
-// nothing is copied; from the first difference on, they are a buffer of their own.
-class Octets_Nouveaux {
-public:
-    explicit Octets_Nouveaux(const QByteArray* kept)
-        : mKept(kept)
-        , mPropres(kept == nullptr)
+} // namespace
+
+// Builds the pieces of a new set: the kept records it copies as pieces of the kept buffers,
+// the records written into a buffer of its own.
+struct Records_Sauves::Assemblage {
+    static constexpr size_t Aucun = std::numeric_limits<size_t>::max();
+    // The buffer of the records written, whose place among the set's is known at the end.
+    static constexpr size_t Neuf = Aucun - 1;
+
+    Assemblage(const Records_Sauves* kept, Records_Sauves& set)
+        : previous(kept)
+        , result(set)
+        , places(kept != nullptr ? kept->mBlocs.size() : 0, Aucun)
     {
     }
-    qsizetype taille() const { return mPropres ? mOut.Bytes().size() : mPrefixe; }
+    qsizetype taille() const { return total + (neufs.Bytes().size() - ouvert); }
     void reprend(qsizetype from, qsizetype to)
     {
-        if (!mPropres && from == mPrefixe) {
-            mPrefixe = to;
-            return;
+        fermeNeufs();
+        previous->parcourt(from, to, [&](size_t bloc, qsizetype start, qsizetype size) {
+            size_t& place = places[bloc];
+            if (place == Aucun) {
+                place = result.mBlocs.size();
+                result.mBlocs.push_back(previous->mBlocs[bloc]);
+            }
+            ajoute(place, start, size);
+        });
+    }
+    vk::LineWriter& ecrit() { return neufs; }
+    void fin()
+    {
+        fermeNeufs();
+        if (!neufs.Bytes().isEmpty()) {
+            QByteArray bytes = neufs.TakeBytes();
+            // Kept for as long as the drawing is open: the room that growing left goes back.
+            bytes.squeeze();
+            for (Piece& piece : result.mPieces)
+                if (piece.bloc == Neuf)
+                    piece.bloc = result.mBlocs.size();
+            result.mBlocs.push_back(std::move(bytes));
         }
-        propres();
-        mOut.WriteUtf8(QByteArrayView(mKept->constData() + from, to - from));
-    }
-    vk::LineWriter& ecrit()
-    {
-        propres();
-        return mOut;
-    }
-    // The bytes, and how many of them are the records.
-    std::pair<QByteArray, qsizetype> fin()
-    {
-        if (!mPropres)
-            return { *mKept, mPrefixe };
-        QByteArray bytes = mOut.TakeBytes();
-        // Kept for as long as the drawing is open: the room that growing left goes back.
-        bytes.squeeze();
-        const qsizetype size = bytes.size();
-        return { std::move(bytes), size };
+        // Many pieces, or buffers that hold much more than the records (of records written
+        // again since), make one buffer again.
+        qsizetype held = 0;
+        for (const QByteArray& bloc : result.mBlocs)
+            held += bloc.capacity();
+        if (result.mPieces.size() > Pieces_Maximum || held > total + total / 4 + (1 << 16)) {
+            QByteArray whole;
+            whole.reserve(total);
+            for (const Piece& piece : result.mPieces)
+                whole.append(result.mBlocs[piece.bloc].constData() + piece.debut, piece.taille);
+            result.mBlocs = { std::move(whole) };
+            result.mPieces = { Piece { 0, 0, total } };
+        }
+        result.mDebutsPieces.reserve(result.mPieces.size() + 1);
+        qsizetype start = 0;
+        for (const Piece& piece : result.mPieces) {
+            result.mDebutsPieces.push_back(start);
+            start += piece.taille;
+        }
+        result.mDebutsPieces.push_back(start);
     }
 
 private:
-    void propres()
+    static constexpr size_t Pieces_Maximum = 64;
+    void ajoute(size_t bloc, qsizetype start, qsizetype size)
     {
-        if (mPropres)
+        if (size <= 0)
             return;
-        mPropres = true;
-        mOut.WriteUtf8(QByteArrayView(mKept->constData(), mPrefixe));
+        total += size;
+        if (!result.mPieces.empty()) {
+            Piece& last = result.mPieces.back();
+            if (last.bloc == bloc && last.debut + last.taille == start) {
+                last.taille += size;
+                return;
+            }
+        }
+        result.mPieces.push_back(Piece { bloc, start, size });
     }
-    const QByteArray* mKept;
-    vk::LineWriter mOut = vk::LineWriter::inMemory();
-    qsizetype mPrefixe = 0;
-    bool mPropres;
+    void fermeNeufs()
+    {
+        const qsizetype end = neufs.Bytes().size();
+        const qsizetype start = std::exchange(ouvert, end);
+        ajoute(Neuf, start, end - start);
+    }
+
+    const Records_Sauves* previous;
+    Records_Sauves& result;
+    std::vector<size_t> places; // the place in the new set of each kept buffer taken
+    vk::LineWriter neufs = vk::LineWriter::inMemory();
+    qsizetype ouvert = 0; // the bytes of `neufs` from here on are in no piece yet
+    qsizetype total = 0; // the bytes in pieces
 };
 
-// Builds with assertions: the object gives the record taken for it.
-void Verifie([[maybe_unused]] Objet_Dessin& object, [[maybe_unused]] QByteArrayView kept,
-    [[maybe_unused]] int64_t place)
+template <class F> void Records_Sauves::parcourt(qsizetype from, qsizetype to, F f) const
+{
+    size_t p = static_cast<size_t>(
+        std::upper_bound(mDebutsPieces.begin(), mDebutsPieces.end(), from) - mDebutsPieces.begin());
+    for (p = p > 0 ? p - 1 : 0; from < to && p < mPieces.size(); ++p) {
+        const qsizetype end = std::min(to, mDebutsPieces[p + 1]);
+        f(mPieces[p].bloc, mPieces[p].debut + (from - mDebutsPieces[p]), end - from);
+        from = end;
+    }
+}
+
+// Builds with assertions: the object gives the record kept for it, from `from` to `to`.
+void Records_Sauves::verifie([[maybe_unused]] Objet_Dessin& object, [[maybe_unused]] qsizetype from,
+    [[maybe_unused]] qsizetype to, [[maybe_unused]] int64_t place) const
 {
 #ifndef NDEBUG
+    QByteArray kept;
+    parcourt(from, to, [&](size_t bloc, qsizetype start, qsizetype size) {
+        kept.append(mBlocs[bloc].constData() + start, size);
+    });
     vk::LineWriter fresh = vk::LineWriter::inMemory();
     object.Fichier_Texte2(fresh);
-    if (QByteArrayView(fresh.Bytes()) != kept)
+    if (fresh.Bytes() != kept)
         qFatal("The object at %lld changed without Marque_Change: the save would write its old record",
             static_cast<long long>(place));
 #endif
 }
-
-} // namespace
 
 bool Records_Sauves::Va_En_Fichier(const Objet_Dessin& object)
 {
@@ -107,7 +166,7 @@ Records_Sauves Records_Sauves::Ecrit(const Records_Sauves* previous, const Cle& 
     result.mObjets.reserve(n);
     result.mDebuts.reserve(n + 1);
     leftOut.clear();
-    Octets_Nouveaux bytes(previous != nullptr ? &previous->mOctets : nullptr);
+    Assemblage bytes(previous, result);
     const size_t kept = previous != nullptr ? previous->mObjets.size() : 0;
     size_t next = 0; // the kept object the walk expects next
     const std::shared_ptr<Objet_Dessin>* list = objects.data();
@@ -134,8 +193,7 @@ Records_Sauves Records_Sauves::Ecrit(const Records_Sauves* previous, const Cle& 
                     for (size_t m = first; m < result.mDebuts.size(); ++m)
                         result.mDebuts[m] += shift;
                 for (size_t m = next; m < k; ++m)
-                    Verifie(*list[i + static_cast<int64_t>(m - next)],
-                        QByteArrayView(previous->mOctets.constData() + starts[m], starts[m + 1] - starts[m]),
+                    previous->verifie(*list[i + static_cast<int64_t>(m - next)], starts[m], starts[m + 1],
                         i + static_cast<int64_t>(m - next));
                 bytes.reprend(starts[next], starts[k]);
                 result.mRepris += static_cast<int64_t>(k - next);
@@ -161,7 +219,7 @@ Records_Sauves Records_Sauves::Ecrit(const Records_Sauves* previous, const Cle& 
             result.mDebuts.push_back(bytes.taille());
             const qsizetype from = previous->mDebuts[static_cast<size_t>(found)];
             const qsizetype to = previous->mDebuts[static_cast<size_t>(found) + 1];
-            Verifie(object, QByteArrayView(previous->mOctets.constData() + from, to - from), i);
+            previous->verifie(object, from, to, i);
             bytes.reprend(from, to);
             ++result.mRepris;
             continue;
@@ -182,7 +240,7 @@ Records_Sauves Records_Sauves::Ecrit(const Records_Sauves* previous, const Cle& 
             object.Etat_Fichier = Ecrit_Toujours(object, type) ? 0 : 1;
     }
     result.mDebuts.push_back(bytes.taille());
-    std::tie(result.mOctets, result.mTaille) = bytes.fin();
+    bytes.fin();
     return result;
 }
 
@@ -203,9 +261,27 @@ int64_t Records_Sauves::place(const Objet_Dessin* object, size_t next) const
     return at != mIndex.end() && at->first == object ? static_cast<int64_t>(at->second) : -1;
 }
 
+void Records_Sauves::Ecrit_Octets(vk::LineWriter& stream) const
+{
+    for (const Piece& piece : mPieces)
+        stream.WriteUtf8(QByteArrayView(mBlocs[piece.bloc].constData() + piece.debut, piece.taille));
+}
+
+QByteArray Records_Sauves::Octets() const
+{
+    QByteArray bytes;
+    for (const Piece& piece : mPieces)
+        bytes.append(mBlocs[piece.bloc].constData() + piece.debut, piece.taille);
+    return bytes;
+}
+
 int64_t Records_Sauves::Memoire() const
 {
-    return static_cast<int64_t>(sizeof(*this)) + mOctets.capacity()
-        + static_cast<int64_t>(mObjets.capacity() * sizeof(const Objet_Dessin*)
+    int64_t bytes = static_cast<int64_t>(sizeof(*this));
+    for (const QByteArray& bloc : mBlocs)
+        bytes += bloc.capacity();
+    return bytes
+        + static_cast<int64_t>(mPieces.capacity() * sizeof(Piece)
+            + mDebutsPieces.capacity() * sizeof(qsizetype) + mObjets.capacity() * sizeof(const Objet_Dessin*)
             + mDebuts.capacity() * sizeof(qsizetype) + mIndex.capacity() * sizeof(mIndex[0]));
 }

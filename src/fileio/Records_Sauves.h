@@ -3,8 +3,9 @@
 // The object records of a drawing file as the drawing's last save wrote them, so that the next
 // save writes again only the objects changed since and copies the bytes of the others.
 //
-// A save keeps the bytes of its records in one buffer and, for each object written, which
-// object it was (its address, for identity only, never followed) and where its record lies. It
+// A save keeps the bytes of its records and, for each object written, which object it was (its
+// address, for identity only, never followed) and where its record lies; the bytes of records
+// copied stay in the buffers of the save that wrote them, so that nothing is copied. It
 // marks every object whose record it keeps (Objet_Dessin::Etat_Fichier); every change of an
 // object clears that mark, as it clears the undo's. The next save walks its objects beside the
 // kept list: an object still marked and found there takes its record's bytes as they are; the
@@ -25,7 +26,6 @@
 #include "platform/base/Array.h"
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
@@ -34,6 +34,10 @@
 #include <vector>
 
 class Objet_Dessin;
+
+namespace vk {
+class LineWriter;
+}
 
 class Records_Sauves {
 public:
@@ -61,7 +65,9 @@ public:
     // How many records the set holds.
     int64_t Count() const { return static_cast<int64_t>(mObjets.size()); }
 
-    QByteArrayView Octets() const { return QByteArrayView(mOctets.constData(), mTaille); }
+    // Writes the records' bytes to the stream / gives them as one buffer.
+    void Ecrit_Octets(vk::LineWriter& stream) const;
+    QByteArray Octets() const;
     // How many records were written / taken as kept by the pass that made the set.
     int64_t Ecrits() const { return mEcrits; }
     int64_t Repris() const { return mRepris; }
@@ -69,13 +75,29 @@ public:
     int64_t Memoire() const;
 
 private:
+    struct Assemblage;
     // The place among the kept objects of an object not found at `next`, where the walk expected
     // it; -1 when not kept.
     int64_t place(const Objet_Dessin* object, size_t next) const;
+    // Calls f(buffer, start, size) for the pieces of the records' bytes from `from` to `to`.
+    template <class F> void parcourt(qsizetype from, qsizetype to, F f) const;
+    // Builds with assertions: stops when the object does not write the record kept from `from`
+    // to `to`, which the object at `place` of the list takes.
+    void verifie(Objet_Dessin& object, qsizetype from, qsizetype to, int64_t place) const;
 
     Cle mCle;
-    QByteArray mOctets;
-    qsizetype mTaille = 0; // the records' bytes at the start of mOctets
+    // The records' bytes lie in pieces of shared buffers, in order: a save that copies most
+    // records of the last one refers to its buffers instead of copying them, and writes the
+    // few records it makes into a buffer of its own. Each record lies in one piece.
+    struct Piece {
+        size_t bloc;
+        qsizetype debut;
+        qsizetype taille;
+    };
+    std::vector<QByteArray> mBlocs;
+    std::vector<Piece> mPieces;
+    // Where each piece starts in the records' bytes, and after the last, their end.
+    std::vector<qsizetype> mDebutsPieces;
     std::vector<const Objet_Dessin*> mObjets;
     // Where each object's record starts in the bytes, and after the last, their end.
     std::vector<qsizetype> mDebuts;

@@ -117,7 +117,7 @@ void WDessin::Ecrit_Fichier_Dessin(
         stream.WriteLine(line);
     if (annotation)
         Liste_PDFPages(0)->Fichier_Texte2(stream);
-    stream.WriteUtf8(records->Octets());
+    records->Ecrit_Octets(stream);
 
     // The layers' runs, counted in the records written: they are the drawing's own unless a
     // text was left out. written(index): how many of the objects 1 to index - 1 go into the file.
