@@ -6,6 +6,10 @@
 // anywhere - a record that cannot be written, a full disk, a folder without write access -
 // leaves the earlier file where it was, reports the failure once and keeps the drawing marked
 // as modified with its undo history.
+//
+// The records of the objects unchanged since the drawing's last save are copied from the bytes
+// that save kept (Records_Sauves), which are what writing those objects gives: a repeat save
+// writes again only what changed. A failed save keeps nothing, so the next one writes them all.
 
 #include "drawing/WDessin.h"
 
