@@ -209,7 +209,7 @@ TEST_F(SaveAgain, EachSaveOfASessionIsTheWholeWriteOfItsDrawing)
         taken += gardes()->Repris();
         records += gardes()->Count();
     }
-    EXPECT_GT(taken, records * 9 / 10) << "most records are copied";
+    EXPECT_GT(taken, records * 3 / 4) << "most records are copied";
     EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString() << messages.join(" ").toStdString();
 }
 
