@@ -131,6 +131,8 @@ double Nombre_Exige(const QString& text)
 double Nombre_Exige(QByteArrayView line)
 {
     // A number with nothing but blanks after it is a number line.
+    if (double value = 0; vk::NumberLine(line, value))
+        return value;
     if (const auto number = vk::LeadingDecimal(line)) {
         if (number->length == line.size() || line.sliced(number->length).trimmed().isEmpty())
             return number->value;
