@@ -144,7 +144,10 @@ double Nombre_Exige(QByteArrayView line)
 
 double Coordonnee(vk::LineReader& stream)
 {
-    return Nombre_Exige(Vue(stream));
+    const QByteArrayView line = Vue(stream);
+    if (double value = 0; vk::NumberLine(line, value))
+        return value;
+    return Nombre_Exige(line);
 }
 
 QString Ligne(vk::LineReader& stream)

@@ -183,16 +183,21 @@ double quotientEntier(uint64_t digits, int decimals)
 //   the extended format every longer quotient is divided in whole numbers.
 bool quotientLong(uint64_t digits, int decimals, double& value);
 
-inline bool quotientExact(uint64_t digits, int decimals, double& value)
+// The first case alone: false for the others.
+inline bool quotientCourt(uint64_t digits, int decimals, double& value)
 {
     constexpr uint64_t exact = uint64_t(1) << 53;
-    if (digits <= exact && decimals <= 16) {
-        value = static_cast<double>(digits);
-        if (decimals > 0)
-            value /= Puissances_Dix[decimals];
-        return true;
-    }
-    return quotientLong(digits, decimals, value);
+    if (digits > exact || decimals > 16)
+        return false;
+    value = static_cast<double>(digits);
+    if (decimals > 0)
+        value /= Puissances_Dix[decimals];
+    return true;
+}
+
+inline bool quotientExact(uint64_t digits, int decimals, double& value)
+{
+    return quotientCourt(digits, decimals, value) || quotientLong(digits, decimals, value);
 }
 
 // The quotients of quotientExact that take more than one division of doubles, kept out of the
@@ -298,31 +303,22 @@ constexpr uint64_t Dix_Entiers[] = { 1, 10, 100, 1000, 10000, 100000, 1000000, 1
     return true;
 }
 
-// The value of a coordinate from its first digit at `from` to the end of the bytes, with the
-// sign before it (see coordonneeEntiere); false for any other number or text.
-[[gnu::always_inline]] inline bool coordonnee(QByteArrayView bytes, qsizetype from, double& value)
-{
-    const qsizetype length = bytes.size() - from;
-    if (std::endian::native != std::endian::little || length < 9 || length > 20)
-        return false;
-    uint64_t digits = 0;
-    int decimals = 0;
-    if (!coordonneeEntiere(bytes, from, digits, decimals) || !quotientExact(digits, decimals, value))
-        return false;
-    if (from > 0)
-        value = -value;
-    return true;
-}
-
 // A number without an exponent of at most 19 digits from its first digit at `from`, read into a
 // whole number (a coordinate that ends the bytes at once, see coordonneeEntiere; otherwise digit
 // by digit, the decimals eight at a time) and divided once (see quotientExact); false for any
 // other (an exponent, more digits), which from_chars reads.
 bool decimalCourt(QByteArrayView bytes, qsizetype from, LeadingNumber& number)
 {
-    if (coordonnee(bytes, from, number.value)) {
-        number.length = bytes.size();
-        return true;
+    const qsizetype length = bytes.size() - from;
+    if (std::endian::native == std::endian::little && length >= 9 && length <= 20) {
+        uint64_t digits = 0;
+        int decimals = 0;
+        double value = 0;
+        if (coordonneeEntiere(bytes, from, digits, decimals) && quotientExact(digits, decimals, value)) {
+            number.value = from > 0 ? -value : value;
+            number.length = bytes.size();
+            return true;
+        }
     }
     const char* const begin = bytes.data();
     const char* const end = begin + std::min<qsizetype>(bytes.size(), from + 21);
@@ -361,20 +357,6 @@ bool decimalCourt(QByteArrayView bytes, qsizetype from, LeadingNumber& number)
     return true;
 }
 
-// A count or an angle of whole degrees: a line of one to eight digits after the sign, if any.
-[[gnu::noinline]] bool entierCourt(QByteArrayView line, qsizetype from, double& value)
-{
-    uint64_t whole = 0;
-    for (const char c : line.sliced(from)) {
-        const unsigned d = static_cast<unsigned char>(c) - unsigned('0');
-        if (d > 9)
-            return false;
-        whole = whole * 10 + d;
-    }
-    value = from > 0 ? -static_cast<double>(whole) : static_cast<double>(whole);
-    return true;
-}
-
 [[gnu::noinline]] bool ligneDeNombre(QByteArrayView line, double& value)
 {
     const auto number = LeadingDecimal(line);
@@ -384,21 +366,53 @@ bool decimalCourt(QByteArrayView bytes, qsizetype from, LeadingNumber& number)
     return true;
 }
 
+// A count or an angle of whole degrees: a line of one to eight digits after the sign, if any.
+[[gnu::noinline]] bool ligneCourte(QByteArrayView line, qsizetype from, double& value)
+{
+    uint64_t whole = 0;
+    for (const char c : line.sliced(from)) {
+        const unsigned d = static_cast<unsigned char>(c) - unsigned('0');
+        if (d > 9)
+            return ligneDeNombre(line, value);
+        whole = whole * 10 + d;
+    }
+    if (line.size() == from)
+        return ligneDeNombre(line, value);
+    value = from > 0 ? -static_cast<double>(whole) : static_cast<double>(whole);
+    return true;
+}
+
+// A coordinate of more digits than a double holds exactly.
+[[gnu::noinline]] bool coordonneeLongue(QByteArrayView line, uint64_t digits, int decimals, double& value)
+{
+    if (!quotientLong(digits, decimals, value))
+        return ligneDeNombre(line, value);
+    if (line.front() == '-')
+        value = -value;
+    return true;
+}
+
 } // namespace
 
 bool NumberLine(QByteArrayView line, double& value)
 {
     // A coordinate, or a count or an angle of a few digits, is read here at once, without the
-    // steps of a reading that stops where the number does.
+    // steps of a reading that stops where the number does. What is left of the work goes to
+    // the readings that end this one, so that the usual coordinate keeps to the registers.
     const qsizetype digit = !line.isEmpty() && line.front() == '-' ? 1 : 0;
     const qsizetype length = line.size() - digit;
-    if (length > 8) [[likely]] {
-        if (coordonnee(line, digit, value))
-            return true;
-    } else if (length > 0 && entierCourt(line, digit, value)) {
-        return true;
-    }
-    return ligneDeNombre(line, value);
+    if (length <= 8)
+        return ligneCourte(line, digit, value);
+    uint64_t digits = 0;
+    int decimals = 0;
+    if (std::endian::native != std::endian::little || length > 20
+        || !coordonneeEntiere(line, digit, digits, decimals))
+        return ligneDeNombre(line, value);
+    if (!quotientCourt(digits, decimals, value)) [[unlikely]]
+        return coordonneeLongue(line, digits, decimals, value);
+    if (digit > 0)
+        value = -value;
+    return true;
 }
 
 std::optional<LeadingNumber> LeadingDecimal(QByteArrayView bytes)
