@@ -183,7 +183,7 @@ double quotientEntier(uint64_t digits, int decimals)
 //   the extended format every longer quotient is divided in whole numbers.
 bool quotientLong(uint64_t digits, int decimals, double& value);
 
-// The first case alone: false for the others.
+// The first of those cases alone: false for the others.
 inline bool quotientCourt(uint64_t digits, int decimals, double& value)
 {
     constexpr uint64_t exact = uint64_t(1) << 53;
@@ -357,6 +357,7 @@ bool decimalCourt(QByteArrayView bytes, qsizetype from, LeadingNumber& number)
     return true;
 }
 
+// Any other line: LeadingDecimal's number, when it takes the whole line.
 [[gnu::noinline]] bool ligneDeNombre(QByteArrayView line, double& value)
 {
     const auto number = LeadingDecimal(line);
@@ -396,9 +397,9 @@ bool decimalCourt(QByteArrayView bytes, qsizetype from, LeadingNumber& number)
 
 bool NumberLine(QByteArrayView line, double& value)
 {
-    // A coordinate, or a count or an angle of a few digits, is read here at once, without the
-    // steps of a reading that stops where the number does. What is left of the work goes to
-    // the readings that end this one, so that the usual coordinate keeps to the registers.
+    // A coordinate, or a count or an angle of a few digits, is read at once, without the steps
+    // of a reading that stops where the number does; every other line goes to a reading of its
+    // own, out of the usual coordinate's way.
     const qsizetype digit = !line.isEmpty() && line.front() == '-' ? 1 : 0;
     const qsizetype length = line.size() - digit;
     if (length <= 8)
