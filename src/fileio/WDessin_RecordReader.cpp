@@ -131,6 +131,8 @@ double Nombre_Exige(const QString& text)
 double Nombre_Exige(QByteArrayView line)
 {
     // A number with nothing but blanks after it is a number line.
+    if (double value = 0; vk::NumberLine(line, value))
+        return value;
     if (const auto number = vk::LeadingDecimal(line)) {
         if (number->length == line.size() || line.sliced(number->length).trimmed().isEmpty())
             return number->value;
@@ -142,7 +144,10 @@ double Nombre_Exige(QByteArrayView line)
 
 double Coordonnee(vk::LineReader& stream)
 {
-    return Nombre_Exige(Vue(stream));
+    const QByteArrayView line = Vue(stream);
+    if (double value = 0; vk::NumberLine(line, value))
+        return value;
+    return Nombre_Exige(line);
 }
 
 QString Ligne(vk::LineReader& stream)
@@ -203,32 +208,46 @@ QByteArrayView Champs::operator()(int64_t n) const
     return mAuDela ? Champ(mLine, n) : QByteArrayView();
 }
 
+namespace {
+
+// Kept to what an object holds: a colour index of 32 bits and a percentage (only a damaged file
+// gives more, which the object's narrower fields would otherwise wrap).
+void gardeCouleur(int64_t index, int64_t percent, int64_t& colour, int64_t& opacity)
+{
+    colour = std::clamp<int64_t>(
+        index, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    opacity = std::clamp<int64_t>(percent, 0, 100);
+}
+
+// A colour line of another form than an index and an opacity: a custom colour's text, or fields
+// that are not plain numbers.
+[[gnu::noinline]] void couleurEnChamps(QByteArrayView line, int64_t& colour, int64_t& opacity, QString& hex)
+{
+    const Champs champs(line);
+    gardeCouleur(Entier(champs(1)), Entier(champs(2)), colour, opacity);
+    hex = QString::fromUtf8(champs(3));
+    if (!hex.isEmpty())
+        colour = -1;
+}
+
+} // namespace
+
 void Lit_Couleur(QByteArrayView line, double version, int64_t& colour, int64_t& opacity, QString& hex)
 {
-    if (version > 4.1) {
-        // Kept to what an object holds: a colour index of 32 bits and a percentage (only a
-        // damaged file gives more, which the object's narrower fields would otherwise wrap).
-        const auto keep = [&colour, &opacity](int64_t index, int64_t percent) {
-            colour = std::clamp<int64_t>(
-                index, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-            opacity = std::clamp<int64_t>(percent, 0, 100);
-        };
-        // The usual line, an index and an opacity without a custom colour, read at once.
-        int64_t index = 0;
-        int64_t percent = 0;
-        if (deuxEntiers(line, index, percent)) {
-            keep(index, percent);
-            hex = QString();
-            return;
-        }
-        const Champs champs(line);
-        keep(Entier(champs(1)), Entier(champs(2)));
-        hex = QString::fromUtf8(champs(3));
-        if (!hex.isEmpty())
-            colour = -1;
-    } else {
+    if (!(version > 4.1)) {
         colour = Entier(line);
+        return;
     }
+    // The usual line, an index and an opacity without a custom colour, read at once.
+    int64_t index = 0;
+    int64_t percent = 0;
+    if (!deuxEntiers(line, index, percent)) [[unlikely]] {
+        couleurEnChamps(line, colour, opacity, hex);
+        return;
+    }
+    gardeCouleur(index, percent, colour, opacity);
+    if (!hex.isNull())
+        hex = QString();
 }
 
 } // namespace Lecture_Objet

@@ -135,8 +135,7 @@ QByteArrayView LineReader::lineFromNextBlock()
             return nextLine();
         const qsizetype start = mPos;
         mPos = end + 1;
-        mBlock += 64;
-        mEnds = detail::LineEndBits(data + mBlock);
+        lookAt(mBlock + 64);
         if (data[end + 1] == '\n') {
             mPos += 1;
             mEnds &= mEnds - 1;
@@ -148,8 +147,7 @@ QByteArrayView LineReader::lineFromNextBlock()
     for (;; block += 64) {
         if (block + 64 > size)
             return nextLine();
-        mBlock = block;
-        mEnds = detail::LineEndBits(data + block);
+        lookAt(block);
         if (mEnds != 0)
             return ReadLineView();
     }

@@ -65,25 +65,33 @@ inline const char* LineEnd(const char* from, size_t length)
     return nullptr;
 }
 
-// The CRs and LFs among the 64 bytes at `from`: bit i is set when byte i is one.
-inline uint64_t LineEndBits(const char* from)
+// The CRs and LFs among the 64 bytes at `from`: bit i is set when byte i is one; the CRs alone
+// go to `crs`.
+inline uint64_t LineEndBits(const char* from, uint64_t& crs)
 {
 #if defined(__SSE2__)
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
-    uint64_t bits = 0;
+    uint64_t ends = 0;
+    crs = 0;
     for (int i = 0; i < 4; ++i) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * i));
-        const int ends
-            = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), _mm_cmpeq_epi8(bytes, cr)));
-        bits |= static_cast<uint64_t>(static_cast<unsigned>(ends)) << (16 * i);
+        const __m128i isCr = _mm_cmpeq_epi8(bytes, cr);
+        const auto bitsOf = [](__m128i mask) {
+            return static_cast<uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(mask)));
+        };
+        ends |= bitsOf(_mm_or_si128(_mm_cmpeq_epi8(bytes, lf), isCr)) << (16 * i);
+        crs |= bitsOf(isCr) << (16 * i);
     }
-    return bits;
+    return ends;
 #else
-    uint64_t bits = 0;
-    for (int i = 0; i < 64; ++i)
-        bits |= static_cast<uint64_t>(from[i] == '\n' || from[i] == '\r') << i;
-    return bits;
+    uint64_t ends = 0;
+    crs = 0;
+    for (int i = 0; i < 64; ++i) {
+        ends |= static_cast<uint64_t>(from[i] == '\n' || from[i] == '\r') << i;
+        crs |= static_cast<uint64_t>(from[i] == '\r') << i;
+    }
+    return ends;
 #endif
 }
 
@@ -116,24 +124,18 @@ public:
         // the lines of a block are cut without a search each, and without waiting for the search
         // that found the line before.
         if (mEnds != 0) [[likely]] {
-            const char* const data = mBuffer.constData();
+            const uint64_t endBit = mEnds & (0 - mEnds);
+            const uint64_t pair = mPairs & endBit;
+            // A CR that ends the block (and so a CR that ends the bytes read, which a block
+            // never passes): its LF, if any, is the next block's or not read yet.
+            if (pair >> 63) [[unlikely]]
+                return lineFromNextBlock();
             const qsizetype end = mBlock + std::countr_zero(mEnds);
-            uint64_t ends = mEnds & (mEnds - 1);
-            qsizetype next = end + 1;
-            if (data[end] == '\r') {
-                // A CR that ends the bytes read may be the first half of a CR LF; the LF of one
-                // that ends the block is the next block's.
-                if (next - mBlock == 64 || next == mBuffer.size()) [[unlikely]]
-                    return lineFromNextBlock();
-                if (data[next] == '\n') {
-                    ends &= ends - 1;
-                    ++next;
-                }
-            }
+            // The LF of a CR LF goes with its CR.
+            mEnds ^= endBit | (pair << 1);
             const qsizetype start = mPos;
-            mPos = next;
-            mEnds = ends;
-            return QByteArrayView(data + start, end - start);
+            mPos = end + (pair != 0 ? 2 : 1);
+            return QByteArrayView(mBuffer.constData() + start, end - start);
         }
         return lineFromNextBlock();
     }
@@ -159,6 +161,14 @@ private:
         mBlock = -1;
         mEnds = 0;
     }
+    // Looks at the block of 64 bytes of mBuffer from `block` on (all read).
+    void lookAt(qsizetype block)
+    {
+        uint64_t crs = 0;
+        mBlock = block;
+        mEnds = detail::LineEndBits(mBuffer.constData() + block, crs);
+        mPairs = (crs & ((mEnds & ~crs) >> 1)) | (crs & (uint64_t(1) << 63));
+    }
     bool endOfInput();
     bool fill();
     void skipByteOrderMark();
@@ -173,6 +183,9 @@ private:
     // moves mPos or the bytes lets go of the block.
     qsizetype mBlock = -1;
     uint64_t mEnds = 0;
+    // Of the CRs among those line ends, the ones an LF follows in the block, and a CR that ends
+    // the block (bit 63), whose LF would be in the next one.
+    uint64_t mPairs = 0;
     bool mInputDone = false;
     bool mAtStart = true;
 };

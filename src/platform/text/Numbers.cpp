@@ -183,16 +183,21 @@ double quotientEntier(uint64_t digits, int decimals)
 //   the extended format every longer quotient is divided in whole numbers.
 bool quotientLong(uint64_t digits, int decimals, double& value);
 
-inline bool quotientExact(uint64_t digits, int decimals, double& value)
+// The first of those cases alone: false for the others.
+inline bool quotientCourt(uint64_t digits, int decimals, double& value)
 {
     constexpr uint64_t exact = uint64_t(1) << 53;
-    if (digits <= exact && decimals <= 16) {
-        value = static_cast<double>(digits);
-        if (decimals > 0)
-            value /= Puissances_Dix[decimals];
-        return true;
-    }
-    return quotientLong(digits, decimals, value);
+    if (digits > exact || decimals > 16)
+        return false;
+    value = static_cast<double>(digits);
+    if (decimals > 0)
+        value /= Puissances_Dix[decimals];
+    return true;
+}
+
+inline bool quotientExact(uint64_t digits, int decimals, double& value)
+{
+    return quotientCourt(digits, decimals, value) || quotientLong(digits, decimals, value);
 }
 
 // The quotients of quotientExact that take more than one division of doubles, kept out of the
@@ -244,63 +249,57 @@ uint64_t huitOctets(const char* at)
     return bytes;
 }
 
-// How many of the eight bytes, from the first (the low byte) on, are digits before any other.
-int chiffresEnTete(uint64_t bytes)
+// The high bit of each of the eight bytes that is not a digit: a byte is a digit when, less
+// '0', it is below 10, so that its high bit and that of its sum with 0x76 (taken without that
+// bit, so that no byte carries into the next) are clear.
+uint64_t autresQueChiffres(uint64_t bytes)
 {
-    // A byte is a digit when, less '0', it is below 10: its high bit and that of its sum with 0x76
-    // (taken without that bit, so that no byte carries into the next) are clear.
     const uint64_t t = bytes ^ 0x3030303030303030;
-    const uint64_t autres = (t | ((t & 0x7F7F7F7F7F7F7F7F) + 0x7676767676767676)) & 0x8080808080808080;
-    return autres == 0 ? 8 : std::countr_zero(autres) / 8;
-}
-
-// The value of the last `n` (1 to 7) of the eight bytes, digits all, and whether they are: the
-// bytes before them count as the digit 0.
-bool finChiffres(uint64_t bytes, int n, uint64_t& value)
-{
-    const uint64_t avant = (uint64_t(1) << (8 * (8 - n))) - 1;
-    const uint64_t digits = (bytes & ~avant) | (0x3030303030303030 & avant);
-    value = valeurHuitChiffres(digits);
-    return huitChiffres(digits);
+    return (t | ((t & 0x7F7F7F7F7F7F7F7F) + 0x7676767676767676)) & 0x8080808080808080;
 }
 
 constexpr uint64_t Dix_Entiers[] = { 1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000 };
 
 // A coordinate as a file's line holds it, the bytes from its first digit at `from` to their end
-// (8 to 20 of them): one to seven digits, the decimal point and the decimals, 19 digits at
-// most. It is read without a loop over its bytes: the whole part from one load of eight bytes,
-// the decimals eight at a time and the last of them from the eight bytes that end the line. The
-// whole number and the count of decimals are those of the digit-by-digit reading (see
-// decimalCourt); false for any other text, which that reading takes.
-bool coordonneeEntiere(QByteArrayView bytes, qsizetype from, uint64_t& digits, int& decimals)
+// (9 to 20 of them): one to seven digits, the decimal point and the decimals, 19 digits at
+// most. It is read without a loop over its bytes: its first eight digits are the whole part
+// from the first eight bytes and the decimals after it from the eight bytes after the first
+// (the point left out); the digits after those are the next eight bytes and the end of the
+// eight bytes that end the line. The whole number and the count of decimals are those of the
+// digit-by-digit reading (see decimalCourt); false for any other text (a first byte that is not
+// a digit, too many digits before the point, any other byte), which that reading takes.
+[[gnu::always_inline]] inline bool coordonneeEntiere(
+    QByteArrayView bytes, qsizetype from, uint64_t& digits, int& decimals)
 {
     const char* const first = bytes.data() + from;
     const char* const end = bytes.data() + bytes.size();
+    const int length = static_cast<int>(end - first);
     const uint64_t head = huitOctets(first);
-    const int whole = chiffresEnTete(head);
-    if (whole == 8 || first[whole] != '.')
+    const int whole = std::countr_zero(autresQueChiffres(head)) / 8;
+    if (whole == 0 || whole == 8 || static_cast<char>(head >> (8 * whole)) != '.')
         return false;
-    const char* at = first + whole + 1;
-    const int n = static_cast<int>(end - at);
-    if (n < 1 || whole + n > 19)
+    const uint64_t avant = (uint64_t(1) << (8 * whole)) - 1;
+    const uint64_t huit = (head & avant) | (huitOctets(first + 1) & ~avant);
+    uint64_t autres = autresQueChiffres(huit);
+    uint64_t value = valeurHuitChiffres(huit);
+    int rest = length - 9; // the digits after the first eight
+    if (rest > 8) {
+        const uint64_t next = huitOctets(first + 9);
+        autres |= autresQueChiffres(next);
+        value = value * 100000000 + valeurHuitChiffres(next);
+        rest -= 8;
+    }
+    if (rest > 0) {
+        // The end of the eight bytes that end the line; the bytes before it count as the digit 0.
+        const uint64_t garde = (uint64_t(1) << (8 * (8 - rest))) - 1;
+        const uint64_t tail = (huitOctets(end - 8) & ~garde) | (0x3030303030303030 & garde);
+        autres |= autresQueChiffres(tail);
+        value = value * Dix_Entiers[rest] + valeurHuitChiffres(tail);
+    }
+    if (autres != 0)
         return false;
-    // The whole part: its digits at the top of the bytes, zeros before them.
-    uint64_t value = valeurHuitChiffres((head << (8 * (8 - whole))) | (0x3030303030303030 >> (8 * whole)));
-    for (; end - at >= 8; at += 8) {
-        const uint64_t eight = huitOctets(at);
-        if (!huitChiffres(eight))
-            return false;
-        value = value * 100000000 + valeurHuitChiffres(eight);
-    }
-    if (const int rest = static_cast<int>(end - at); rest > 0) {
-        // The last decimals are the end of the eight bytes before the end.
-        uint64_t tail = 0;
-        if (!finChiffres(huitOctets(end - 8), rest, tail))
-            return false;
-        value = value * Dix_Entiers[rest] + tail;
-    }
     digits = value;
-    decimals = n;
+    decimals = length - whole - 1;
     return true;
 }
 
@@ -311,7 +310,7 @@ bool coordonneeEntiere(QByteArrayView bytes, qsizetype from, uint64_t& digits, i
 bool decimalCourt(QByteArrayView bytes, qsizetype from, LeadingNumber& number)
 {
     const qsizetype length = bytes.size() - from;
-    if (std::endian::native == std::endian::little && length >= 8 && length <= 20) {
+    if (std::endian::native == std::endian::little && length >= 9 && length <= 20) {
         uint64_t digits = 0;
         int decimals = 0;
         double value = 0;
@@ -358,7 +357,64 @@ bool decimalCourt(QByteArrayView bytes, qsizetype from, LeadingNumber& number)
     return true;
 }
 
+// Any other line: LeadingDecimal's number, when it takes the whole line.
+[[gnu::noinline]] bool ligneDeNombre(QByteArrayView line, double& value)
+{
+    const auto number = LeadingDecimal(line);
+    if (!number || number->length != line.size())
+        return false;
+    value = number->value;
+    return true;
+}
+
+// A count or an angle of whole degrees: a line of one to eight digits after the sign, if any.
+[[gnu::noinline]] bool ligneCourte(QByteArrayView line, qsizetype from, double& value)
+{
+    uint64_t whole = 0;
+    for (const char c : line.sliced(from)) {
+        const unsigned d = static_cast<unsigned char>(c) - unsigned('0');
+        if (d > 9)
+            return ligneDeNombre(line, value);
+        whole = whole * 10 + d;
+    }
+    if (line.size() == from)
+        return ligneDeNombre(line, value);
+    value = from > 0 ? -static_cast<double>(whole) : static_cast<double>(whole);
+    return true;
+}
+
+// A coordinate of more digits than a double holds exactly.
+[[gnu::noinline]] bool coordonneeLongue(QByteArrayView line, uint64_t digits, int decimals, double& value)
+{
+    if (!quotientLong(digits, decimals, value))
+        return ligneDeNombre(line, value);
+    if (line.front() == '-')
+        value = -value;
+    return true;
+}
+
 } // namespace
+
+bool NumberLine(QByteArrayView line, double& value)
+{
+    // A coordinate, or a count or an angle of a few digits, is read at once, without the steps
+    // of a reading that stops where the number does; every other line goes to a reading of its
+    // own, out of the usual coordinate's way.
+    const qsizetype digit = !line.isEmpty() && line.front() == '-' ? 1 : 0;
+    const qsizetype length = line.size() - digit;
+    if (length <= 8)
+        return ligneCourte(line, digit, value);
+    uint64_t digits = 0;
+    int decimals = 0;
+    if (std::endian::native != std::endian::little || length > 20
+        || !coordonneeEntiere(line, digit, digits, decimals))
+        return ligneDeNombre(line, value);
+    if (!quotientCourt(digits, decimals, value)) [[unlikely]]
+        return coordonneeLongue(line, digits, decimals, value);
+    if (digit > 0)
+        value = -value;
+    return true;
+}
 
 std::optional<LeadingNumber> LeadingDecimal(QByteArrayView bytes)
 {

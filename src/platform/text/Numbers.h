@@ -106,6 +106,9 @@ struct LeadingNumber {
     qsizetype length = 0;
 };
 std::optional<LeadingNumber> LeadingDecimal(QByteArrayView bytes);
+// A line that holds such a number and nothing after it, as a file's coordinate lines do: its
+// value, LeadingDecimal's to the bit; false for any other line.
+bool NumberLine(QByteArrayView line, double& value);
 
 // A number read from a file or a text, as a whole number: its integer part, cut toward zero.
 // What no whole number of a file can be - not a number, an infinity, a magnitude of 1e15 or more

@@ -221,22 +221,30 @@ TEST(Numbers, ValOfALinesBytesIsValOfItsText)
 // whether it is read digit by digit or not: numbers of every length around the 16 digits a
 // double holds exactly and the 19 a whole number of 64 bits holds, decimals at every place,
 // signs, what may follow, texts that lie halfway between two doubles or next to that, and the
-// coordinates a file holds.
+// coordinates a file holds. A line that holds that number and nothing else is a number line
+// of the same value.
 TEST(Numbers, LeadingDecimalIsFromCharsToTheBit)
 {
     const auto same = [](const std::string& text) {
         SCOPED_TRACE(text);
         double expected = 0;
         const auto parsed = std::from_chars(text.data(), text.data() + text.size(), expected);
-        const auto read = LeadingDecimal(QByteArrayView(text.data(), qsizetype(text.size())));
+        const QByteArrayView bytes(text.data(), qsizetype(text.size()));
+        const auto read = LeadingDecimal(bytes);
+        double line = 0;
+        const bool numberLine = NumberLine(bytes, line);
         // Beyond the double range there is no number line.
         if (parsed.ec == std::errc::result_out_of_range) {
             EXPECT_FALSE(read.has_value());
+            EXPECT_FALSE(numberLine);
             return;
         }
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(std::bit_cast<uint64_t>(read->value), std::bit_cast<uint64_t>(expected));
         EXPECT_EQ(read->length, parsed.ptr - text.data());
+        ASSERT_EQ(numberLine, read->length == bytes.size());
+        if (numberLine)
+            EXPECT_EQ(std::bit_cast<uint64_t>(line), std::bit_cast<uint64_t>(expected));
     };
     for (const char* text :
         { "0", "-0", "-0.0", "1.", "-1.", "7 100", "12x", "1.2.3", "1.5e3", "1e", "2E-3", "999999999999999",
@@ -278,6 +286,29 @@ TEST(Numbers, LeadingDecimalIsFromCharsToTheBit)
             continue;
         text[first + random() % (text.size() - first)] = " .e/:-\r"[random() % 7];
         same(text);
+    }
+    // Every byte of coordinates of every length changed, one at a time, into what is not a
+    // digit or into a digit: the reading that takes a coordinate at once must tell each apart.
+    for (const std::string coordinate : { "1.23456789", "12.3456789", "1234567.8", "1234567.89",
+             "2952.2132779333388", "383.64057511489005", "16.952375588314517", "1.2345678901234567",
+             "1234567.890123456789", "9007199254740.993", "0.0000000000000001" }) {
+        for (size_t at = 0; at < coordinate.size(); ++at) {
+            for (const char c : { ' ', '.', '/', ':', '-', '\r', '0', '9', '\x80', 'e' }) {
+                std::string text = coordinate;
+                text[at] = c;
+                for (const std::string& line : { text, "-" + text }) {
+                    const char start = line[line[0] == '-' ? 1 : 0];
+                    if (start >= '0' && start <= '9') {
+                        same(line);
+                        continue;
+                    }
+                    // No number starts the line (from_chars may read one there that Val does not).
+                    double value = 0;
+                    EXPECT_FALSE(LeadingDecimal(QByteArrayView(line.data(), qsizetype(line.size()))));
+                    EXPECT_FALSE(NumberLine(QByteArrayView(line.data(), qsizetype(line.size())), value)) << line;
+                }
+            }
+        }
     }
 }
 
