@@ -91,6 +91,43 @@ TEST_F(DxfLookups, ManyLayerNamesReadFromLinesEachFindTheirLayer)
     EXPECT_EQ(Find_DXF_Layer(line), 7);
 }
 
+// Names of up to 16 bytes are found again by their bytes taken as two words: names that differ in
+// one byte anywhere, in their length alone, or by a zero byte at their end each give their own
+// layer, whatever a longer line read before left in the line's storage past its end.
+TEST_F(DxfLookups, ShortLayerNamesAreToldApartByEveryByteAndTheirLength)
+{
+    QStringList names { "0" };
+    std::vector<QByteArray> bytes { "0" };
+    const auto add = [&](const QByteArray& name) {
+        bytes.push_back(name);
+        names.append(QString::fromLatin1(name));
+    };
+    for (int size = 1; size <= 18; ++size) {
+        const QByteArray base = QByteArray("Floor-plan-level-").left(size - 1);
+        for (const char last : { 'a', 'b', 'Z', '7', '\0' })
+            add(base + last);
+        // The same length, one byte changed at each place of the first word and the second.
+        for (int at = 0; at + 1 < size; ++at) {
+            QByteArray changed = base + 'a';
+            changed[at] = '#';
+            add(changed);
+        }
+    }
+    layers(names);
+    DXF_Line line;
+    const int count = int(bytes.size());
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int k = 0; k < count; ++k) {
+            const int i = int((int64_t(k) * 7919 + pass) % count);
+            // A line of 30 bytes first, so that the name's bytes lie before bytes of another.
+            line.setBytes("!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
+            Find_DXF_Layer(line);
+            line.setBytes(bytes[size_t(i)]);
+            ASSERT_EQ(Find_DXF_Layer(line), i) << bytes[size_t(i)].toHex().constData() << " pass " << pass;
+        }
+    }
+}
+
 TEST_F(DxfLookups, LayersOfAnExternalReferenceBearItsName)
 {
     layers({ "Walls", "ref1|Walls" });

@@ -87,7 +87,7 @@ Objet_Dessin::Objet_Dessin(size_t pointRoom)
     const Place_Des_Points attente = std::exchange(Points_En_Attente, {});
     const auto self = reinterpret_cast<uintptr_t>(this);
     if (attente.place && self >= reinterpret_cast<uintptr_t>(attente.bloc)
-        && self < reinterpret_cast<uintptr_t>(attente.place) && attente.room == pointRoom)
+        && self < reinterpret_cast<uintptr_t>(attente.place) && attente.room >= pointRoom)
         vk::Array<double>::MakeTogetherIn(attente.place, LPointsX, LPointsY, 1);
     else
         vk::Array<double>::MakeTogether(LPointsX, LPointsY, 1, pointRoom);

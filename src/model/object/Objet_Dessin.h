@@ -89,7 +89,7 @@ public:
     static constexpr size_t Points_Prevus = 4;
     // What that allocator prepared for the object it is making: the object's block and, after
     // the object, the room for the two point arrays (vk::ArraysInOwner) for `room` points. The
-    // constructor takes it when the object lies in that block and asks for that room. Every
+    // constructor takes it when the object lies in that block and asks for that room or less. Every
     // object made passes through it three times: it is reached as the program's own thread
     // variables are, without the lookup a shared library's otherwise makes on each use.
     struct Place_Des_Points {

@@ -55,14 +55,16 @@ template <class T, size_t Points> struct Allocateur_Objet {
 // A new object of the kind from the block pool, not yet run through its Constructor. The objects
 // of a drawing are made this way (copies, undo states, files, the drawing tools): a
 // drawing frees them by the hundred thousand, and the pool keeps them close together without
-// the general heap's overhead per block. The object's point arrays lie in its block.
-template <class Kind> std::shared_ptr<Kind> Objet_Du_Pool()
+// the general heap's overhead per block. The object's point arrays lie in its block, with room
+// for the kind's usual number of points, or for `Points` when a maker knows it needs more.
+template <class Kind, size_t Points = Kind::Points_Prevus> std::shared_ptr<Kind> Objet_Du_Pool()
 {
+    static_assert(Points >= Kind::Points_Prevus);
     struct Oubli {
         // An object whose making failed before its constructor took the room leaves nothing behind.
         ~Oubli() { Objet_Dessin::Points_En_Attente = {}; }
     } oubli;
-    return std::allocate_shared<Kind>(Allocateur_Objet<Kind, Kind::Points_Prevus>());
+    return std::allocate_shared<Kind>(Allocateur_Objet<Kind, Points>());
 }
 
 // A new object of the kind that the type code names, run through its Constructor with no

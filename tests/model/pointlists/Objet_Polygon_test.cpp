@@ -2,6 +2,7 @@
 
 #include "model/pointlists/Objet_Polygon_TestSupport.h"
 
+#include "TestSupport.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
@@ -9,7 +10,6 @@
 #include "model/object/Objet_Dessin_Clone.h"
 #include "platform/graphics/Graphics.h"
 #include "support/TestDrawing.h"
-#include "TestSupport.h"
 
 #include <QColor>
 #include <QImage>
@@ -221,3 +221,33 @@ TEST_F(PolygonTest, TheHighlightBandSkipsRepeatedPointsAndNeedsTwoPoints)
 }
 
 } // namespace
+
+// A polygon made with room for more points than usual keeps them in its own block: its arrays grow
+// into that room without moving, past it as any array grows, and a handle kept on them outlives
+// the polygon.
+TEST_F(PolygonTest, APolygonMadeWithRoomForItsPointsKeepsThemInItsBlock)
+{
+    auto p = Objet_Du_Pool<Objet_Polygon, 8>();
+    p->Constructor(nullptr);
+    const double* const x = p->LPointsX.data();
+    const double* const y = p->LPointsY.data();
+    p->LPointsX.ResizeTo(7);
+    p->LPointsY.ResizeTo(7);
+    EXPECT_EQ(p->LPointsX.data(), x) << "the eight points lie in the room the polygon was made with";
+    EXPECT_EQ(p->LPointsY.data(), y);
+    for (int64_t i = 0; i <= 7; ++i) {
+        p->LPointsX(i) = double(i);
+        p->LPointsY(i) = double(-i);
+    }
+    p->LPointsX.Append(8.0);
+    p->LPointsY.Append(-8.0);
+    const vk::Array<double> keptX = p->LPointsX;
+    const vk::Array<double> keptY = p->LPointsY;
+    p.reset();
+    ASSERT_EQ(keptX.LastIndex(), 8);
+    ASSERT_EQ(keptY.LastIndex(), 8);
+    for (int64_t i = 0; i <= 8; ++i) {
+        EXPECT_EQ(keptX(i), double(i));
+        EXPECT_EQ(keptY(i), double(-i));
+    }
+}

@@ -137,7 +137,9 @@ void DXF_Store(const DXF_Entity& entity, const std::shared_ptr<Objet_Dessin>& ob
 // in a block, the drawing's scale in the drawing. A block keeps its objects as long as it keeps
 // their addresses (its set of objects of line type by block), so a block of the pool given back
 // and taken again is never an address the set still holds.
-template <class Kind> std::shared_ptr<Kind> DXF_New_Object(const DXF_Entity& entity);
+// `Points` is the room of its point arrays (Objet_Du_Pool).
+template <class Kind, size_t Points = Kind::Points_Prevus>
+std::shared_ptr<Kind> DXF_New_Object(const DXF_Entity& entity);
 void DXF_Style_New_Object(const DXF_Entity& entity, Objet_Dessin& object);
 
 // Gives the object its layer and the dash pattern of the line type `name`. With `fromLayer`, an
@@ -210,9 +212,9 @@ template <class Read> QString DXF_Guard_Entity(DXF_Stream& stream, const char* t
 std::shared_ptr<Objet_Dessin> DXF_New_Block_Arc(
     const DXF_Entity& entity, double cx, double cy, double radius, double start, double end);
 
-template <class Kind> std::shared_ptr<Kind> DXF_New_Object(const DXF_Entity& entity)
+template <class Kind, size_t Points> std::shared_ptr<Kind> DXF_New_Object(const DXF_Entity& entity)
 {
-    auto object = Objet_Du_Pool<Kind>();
+    auto object = Objet_Du_Pool<Kind, Points>();
     object->Constructor(nullptr);
     DXF_Style_New_Object(entity, *object);
     return object;

@@ -59,6 +59,22 @@ BulgeArc bulgeArc(double x0, double y0, double x1, double y1, double b, bool sig
     return arc;
 }
 
+// A polygon of the entity for `count` points, its point arrays in its own block with room for
+// them when they are few (the usual closed rectangle has five, the closing point counted): no
+// block of their own for the two arrays.
+std::shared_ptr<Objet_Dessin> newPolygon(const DXF_Entity& e, size_t count)
+{
+    if (count <= Objet_Polygon::Points_Prevus)
+        return DXF_New_Object<Objet_Polygon>(e);
+    if (count <= 5)
+        return DXF_New_Object<Objet_Polygon, 5>(e);
+    if (count <= 8)
+        return DXF_New_Object<Objet_Polygon, 8>(e);
+    if (count <= 16)
+        return DXF_New_Object<Objet_Polygon, 16>(e);
+    return DXF_New_Object<Objet_Polygon>(e);
+}
+
 } // namespace
 
 std::shared_ptr<Objet_Dessin> DXF_New_Polygon(DXF_Entity& e, size_t count, double x0, double y0)
@@ -69,7 +85,7 @@ std::shared_ptr<Objet_Dessin> DXF_New_Polygon(DXF_Entity& e, size_t count, doubl
             false, false, false, false, 100, 100);
         polygon = DXF_Last_Object();
     } else {
-        polygon = DXF_New_Object<Objet_Polygon>(e);
+        polygon = newPolygon(e, count);
         polygon->CFond = 0;
         polygon->isRempli = false;
     }
@@ -105,7 +121,7 @@ void DXF_Make_Run(DXF_Entity& e, const std::vector<DXF_Vertex>& v, size_t first,
     std::shared_ptr<Objet_Dessin> polygon;
     if (inDrawing && !lineForTwo) {
         // The lightweight polyline's runs are built like a block's and appended to the drawing.
-        polygon = DXF_New_Object<Objet_Polygon>(e);
+        polygon = newPolygon(e, count);
         polygon->CFond = 0;
         polygon->isRempli = false;
         polygon->LPointsX.ResizeTo(static_cast<int64_t>(count) - 1);

@@ -65,6 +65,25 @@ public:
         return mSize == size_t(keyword.size()) && isKeyword(keyword);
     }
     bool is(const QString& name) const;
+    // A line of 1 to 16 bytes as two words read from memory in order, its bytes first and zeros
+    // after its end: short names are compared and hashed by it without a walk over their bytes.
+    // False for an empty or a longer line.
+    bool shortKey(uint64_t& low, uint64_t& high) const
+    {
+        if (mSize - 1 >= 16)
+            return false;
+        // The storage holds at least 64 bytes (see reserve): the 16 can be read whatever the
+        // line's length, and those past its end are masked off.
+        uint64_t words[2];
+        std::memcpy(words, mData.get(), sizeof words);
+        static_assert(std::endian::native == std::endian::little);
+        const auto ending = [](uint64_t word, size_t bytes) {
+            return bytes >= 8 ? word : word & ((uint64_t(1) << (8 * bytes)) - 1);
+        };
+        low = ending(words[0], mSize);
+        high = mSize > 8 ? ending(words[1], mSize - 8) : 0;
+        return true;
+    }
     // The number at the start of the line, after blanks; 0 when there is none. A number beyond
     // the range of a double is an infinity: readers skip values that are not finite.
     double toDouble() const;

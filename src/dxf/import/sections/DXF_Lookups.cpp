@@ -117,6 +117,55 @@ struct LayerAnswers {
     // The entry given last.
     size_t last = None;
 
+    // The entries of short names (DXF_Line::shortKey) met lately, found again by their key alone:
+    // no walk over the bytes, no keyed hash. Each bucket holds two, the one met last first; an
+    // entry pushed out is found through the slots as before, so that names chosen to fall into
+    // one bucket cost no more than that.
+    struct Recent {
+        uint64_t low = 0, high = 0;
+        int32_t size = 0; // a name may end in zero bytes
+        int32_t entry = -1;
+    };
+    struct alignas(64) Bucket {
+        Recent way[2];
+    };
+    std::vector<Bucket> recent;
+
+    static uint64_t mixed(uint64_t low, uint64_t high, int32_t size)
+    {
+        // Every bit of the key moves every bit of the result (the finish of MurmurHash3), so that
+        // names that differ in their last byte only, the usual case, fall apart.
+        uint64_t h = low ^ (high * 0x9E3779B97F4A7C15ULL) ^ (uint64_t(size) << 59);
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ULL;
+        return h ^ (h >> 33);
+    }
+    // The entry of the short name with this key, or None.
+    size_t findRecent(uint64_t low, uint64_t high, int32_t size) const
+    {
+        if (recent.empty())
+            return None;
+        const Bucket& b = recent[mixed(low, high, size) & (recent.size() - 1)];
+        for (const Recent& r : b.way)
+            if (r.entry >= 0 && r.low == low && r.high == high && r.size == size)
+                return size_t(r.entry);
+        return None;
+    }
+    void remember(uint64_t low, uint64_t high, int32_t size, size_t entry)
+    {
+        // Two buckets for each entry, at least 64: most names have a way of their own.
+        if (recent.size() < std::bit_ceil(std::max<size_t>(64, 2 * entries.size())))
+            recent.assign(std::bit_ceil(std::max<size_t>(64, 4 * entries.size())), Bucket {});
+        Bucket& b = recent[mixed(low, high, size) & (recent.size() - 1)];
+        if (b.way[0].entry == int32_t(entry))
+            return;
+        if (b.way[1].entry != int32_t(entry))
+            b.way[1] = b.way[0];
+        b.way[0] = Recent { low, high, size, int32_t(entry) };
+    }
+
     size_t find(std::string_view bytes, uint64_t hash) const
     {
         if (slots.empty())
@@ -161,6 +210,7 @@ struct LayerAnswers {
     {
         entries.clear();
         slots.clear();
+        recent.clear();
         last = None;
     }
 };
@@ -245,6 +295,16 @@ int64_t Find_DXF_Layer(const DXF_Line& name)
         __builtin_prefetch(a.layer.get());
         return a.index;
     };
+    uint64_t low = 0, high = 0;
+    const bool isShort = name.shortKey(low, high);
+    const auto size = static_cast<int32_t>(bytes.size());
+    if (current && isShort) {
+        const size_t found = answers.findRecent(low, high, size);
+        if (found != LayerAnswers::None && stillTrue(answers.entries[found].answer)) {
+            answers.last = found;
+            return given(answers.entries[found].answer);
+        }
+    }
     if (current && answers.last != LayerAnswers::None) {
         const LayerAnswers::Entry& last = answers.entries[answers.last];
         if (last.bytes == view && stillTrue(last.answer))
@@ -255,6 +315,8 @@ int64_t Find_DXF_Layer(const DXF_Line& name)
         const size_t found = answers.find(view, hash);
         if (found != LayerAnswers::None && stillTrue(answers.entries[found].answer)) {
             answers.last = found;
+            if (isShort)
+                answers.remember(low, high, size, found);
             return given(answers.entries[found].answer);
         }
     }
@@ -266,6 +328,8 @@ int64_t Find_DXF_Layer(const DXF_Line& name)
     }
     std::shared_ptr<const Layer> found = layer >= 0 ? drawing.Tab_Layers(layer) : nullptr;
     answers.last = answers.keep(view, hash, LayerAnswers::Answer { layer, std::move(found) });
+    if (isShort)
+        answers.remember(low, high, size, answers.last);
     return layer;
 }
 
