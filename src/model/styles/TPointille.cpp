@@ -170,6 +170,19 @@ void TPointille::Lit_Undo(const QString& text)
     }
 }
 
+void TPointille::Restaure_Undo(const QString& text)
+{
+    const vk::Array<QString> fields = vk::Split(text, kTab);
+    if (!fields.empty() && vk::textEquals(vk::Left(fields(0), 5), kNamePrefix)) {
+        Name = vk::Mid(fields(0), 6);
+        if (fields.Count() == 1) {
+            valeurs.RemoveAll();
+            return;
+        }
+    }
+    Lit_Undo(text);
+}
+
 double TPointille::Longueur() const
 {
     double total = 0.0;

@@ -50,6 +50,10 @@ public:
     // Reads the lengths of a one-line form (not its name); a text whose first pair is not
     // positive leaves the pattern as it was.
     void Lit_Undo(const QString& text);
+    // The pattern as Enregistre_Undo wrote it, for an object rebuilt from its undo record: its
+    // name, and its lengths as Lit_Undo reads them, none where the record holds none. The object
+    // then writes its record again, as one that the undo keeps without writing it must.
+    void Restaure_Undo(const QString& text);
     // The length of one period: the sum of the values (0 for an empty or new pattern).
     double Longueur() const;
     // A new array of the values times the scale; the pattern is not changed.

@@ -4,23 +4,22 @@
 #include "model/undo/Undo_Data.h"
 
 #include "model/arcs/Objet_Arc.h"
-#include "model/composed/Objet_ComposedLine.h"
-#include "model/pointlists/Objet_Bezier.h"
-#include "model/object/Objet_Dessin_Clone.h"
-#include "model/segments/Objet_Line.h"
 #include "model/boxes/Objet_Oval.h"
-#include "model/pictures/Objet_Picture.h"
-#include "model/pointlists/Objet_Polygon.h"
 #include "model/boxes/Objet_RRect.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/composed/Objet_ComposedLine.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "model/pictures/Objet_Picture.h"
+#include "model/pointlists/Objet_Bezier.h"
+#include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
-#include "model/texts/Objet_String.h"
-#include "model/textures/Objet_Texture.h"
+#include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TPointille.h"
 #include "model/styles/TTexture.h"
-
+#include "model/texts/Objet_String.h"
+#include "model/textures/Objet_Texture.h"
 
 namespace {
 
@@ -223,7 +222,7 @@ void Undo_Data::Lit_Pointille(Objet_Dessin& object)
     if (!object.isPointille)
         return;
     object.SPointille = vk::Ref<TPointille>::make();
-    object.SPointille->Lit_Undo(Lit_String());
+    object.SPointille->Restaure_Undo(Lit_String());
 }
 
 // The head reads its own values and advances the cursors; a failure there ends the reading of

@@ -3,18 +3,18 @@
 
 #include "model/undo/Undo_Data.h"
 
-#include "model/layers/Layer.h"
-#include "model/layers/Layout.h"
 #include "model/ModelTestSupport.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/arcs/Objet_Arc_TestSupport.h"
 #include "model/composed/Objet_ComposedLine.h"
+#include "model/layers/Layer.h"
+#include "model/layers/Layout.h"
 #include "model/object/Objet_Dessin_Clone.h"
-#include "model/textures/Objet_Texture.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TPointille.h"
 #include "model/styles/TTexture.h"
+#include "model/textures/Objet_Texture.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <QStringList>
@@ -283,6 +283,42 @@ TEST_F(UndoData, DashAndArrowEntries)
     for (int head = 0; head < 3; ++head)
         EXPECT_FALSE(state->Lit_Fleche());
     expectCurseursAuBout(*state);
+}
+
+// An object rebuilt from its record writes that record again, whatever its dash pattern: one
+// without lengths (the solid choice of a dash list), a named one, the usual pairs. The undo keeps
+// such an object unwritten at its next state, taking its record as what it holds.
+TEST_F(UndoData, ADashedObjectRebuiltWritesItsRecordAgain)
+{
+    const struct {
+        const char* what;
+        std::vector<double> lengths;
+        QString name;
+    } cases[] = {
+        { "no lengths", {}, QString() },
+        { "no lengths, named", {}, QStringLiteral("Solid") },
+        { "pairs, named", { 4, 2, 1, 2 }, QStringLiteral("Dash dot") },
+        { "pairs", { 6, 3 }, QString() },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto arc = arcComplet();
+        vk::Array<double> lengths;
+        for (const double length : c.lengths)
+            lengths.Append(length);
+        arc->APointille(true, lengths);
+        arc->SPointille->Name = c.name;
+        auto recorded = std::make_shared<Undo_Data>();
+        arc->WriteUndo(recorded);
+        const vk::Ref<Objet_Dessin> rebuilt = recorded->Extract_Object();
+        ASSERT_TRUE(rebuilt->isPointille);
+        EXPECT_EQ(valeurs(rebuilt->SPointille->valeurs), c.lengths);
+        EXPECT_EQ(rebuilt->SPointille->Name, c.name);
+        auto again = std::make_shared<Undo_Data>();
+        rebuilt->WriteUndo(again);
+        EXPECT_EQ(valeurs(again->UD_TabString), valeurs(recorded->UD_TabString));
+        EXPECT_EQ(valeurs(again->UD_TabDouble), valeurs(recorded->UD_TabDouble));
+    }
 }
 
 // An arc with every style feature comes back identical, at full precision (arrow lengths and
