@@ -1949,8 +1949,6 @@ private:
     void DoPeriodicSave();
     // What both Open_File entries share, the lines read from what `open` gives.
     bool Lit_Fichier(const vk::FileRef& file, bool visible, const std::function<vk::LineReader()>& open);
-    // The file's magic, version and object-count lines.
-    QStringList Lignes_Fichier_Entete(bool asModel) const;
     // The whole drawing file; a failure anywhere reaches the caller. With `kept`, the records
     // kept from the last save serve where they still hold (Records_Sauves), and the records of
     // this file go to `kept`, for the caller to keep once the file is in place.

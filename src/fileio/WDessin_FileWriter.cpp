@@ -80,16 +80,6 @@ void Echec_Ecriture()
     vk::ui().msgBox(Translation::dc_ErrorWritingFile());
 }
 
-// Before[i]: how many of the objects 1 to i - 1 go into the file.
-std::vector<int64_t> Ecrits_Avant(const vk::Array<std::shared_ptr<Objet_Dessin>>& objects, int64_t count)
-{
-    std::vector<int64_t> before(static_cast<size_t>(count) + 2, 0);
-    for (int64_t i = 1; i <= count; ++i)
-        before[static_cast<size_t>(i) + 1]
-            = before[static_cast<size_t>(i)] + (Records_Sauves::Va_En_Fichier(*objects(i)) ? 1 : 0);
-    return before;
-}
-
 // The header: the format's name, the version line and the count of records (the objects
 // written, and the first record of an annotated drawing's PDF).
 QStringList Lignes_Entete(bool asModel, const QString& version, int64_t records)
@@ -98,13 +88,6 @@ QStringList Lignes_Entete(bool asModel, const QString& version, int64_t records)
 }
 
 } // namespace
-
-QStringList WDessin::Lignes_Fichier_Entete(bool asModel) const
-{
-    const bool annotation = fl_AnnotatePDF && !Liste_PDFPages.empty();
-    return Lignes_Entete(
-        asModel, Ligne_Version(), Ecrits_Avant(Liste_Objet, Dim_Liste).back() + (annotation ? 1 : 0));
-}
 
 void WDessin::Ecrit_Fichier_Dessin(
     vk::LineWriter& stream, bool asModel, std::shared_ptr<const Records_Sauves>* kept)
