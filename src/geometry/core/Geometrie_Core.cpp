@@ -56,8 +56,9 @@ double Angle_equi_ellipse(double angle, double rx, double ry)
     if (!(std::abs(rx) > Tolerance) || !(std::abs(ry) > Tolerance))
         return angle;
 
-    // The direction within one turn; fmod keeps a huge angle from costing a long loop.
-    double d = std::fmod(angle, Deux_Pi);
+    // The direction within one turn; fmod keeps a huge angle from costing a long loop. Within a
+    // turn either way fmod gives the angle itself (it is exact), so it is called only beyond.
+    double d = std::abs(angle) < Deux_Pi ? angle : std::fmod(angle, Deux_Pi);
     if (d < 0.0)
         d += Deux_Pi;
 

@@ -174,11 +174,12 @@ private:
     // one in 2^64.
     static uint64_t Empreinte_Forme(const double (&forme)[4]);
     // The bounds from the kept offsets, when they are those the curve would give to the bit;
-    // false when the curve must be walked.
-    bool Bornes_Par_Ecarts();
+    // false when the curve must be walked. Each of these takes the arc's shape (radii, folded
+    // start and sweep) and its digest, found once by Min_Max.
+    bool Bornes_Par_Ecarts(const double (&forme)[4], uint64_t empreinte);
     // Takes the offsets that the walk of another arc of the very same shape found, when they are
     // still among the few shapes seen last: false when they are not.
-    bool Ecarts_D_Une_Forme_Vue();
+    bool Ecarts_D_Une_Forme_Vue(const double (&forme)[4], uint64_t empreinte);
     // The bounds from the ellipse's points over the folded range.
-    void Calcule_Bornes();
+    void Calcule_Bornes(const double (&forme)[4], uint64_t empreinte);
 };

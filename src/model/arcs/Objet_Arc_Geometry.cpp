@@ -115,10 +115,8 @@ bool Memes_Valeurs(const double (&a)[4], const double (&b)[4])
 
 } // namespace
 
-bool Objet_Arc::Ecarts_D_Une_Forme_Vue()
+bool Objet_Arc::Ecarts_D_Une_Forme_Vue(const double (&forme)[4], uint64_t empreinte)
 {
-    const double forme[4] = { Rayon_X(), Rayon_Y(), Angle_Depart(), Balayage() };
-    const uint64_t empreinte = Empreinte_Forme(forme);
     const Formes_Vues::Entree& vue = Formes_Vues::Les().entree(empreinte);
     if (vue.empreinte != empreinte || !Memes_Valeurs(vue.forme, forme))
         return false;
@@ -127,13 +125,12 @@ bool Objet_Arc::Ecarts_D_Une_Forme_Vue()
     return true;
 }
 
-bool Objet_Arc::Bornes_Par_Ecarts()
+bool Objet_Arc::Bornes_Par_Ecarts(const double (&forme)[4], uint64_t empreinte)
 {
     // No offsets kept (a new arc, or one whose curve was not finite): no digest is zero.
     if (mBornes.forme == 0)
         return false;
     // An arc with a value that is not a finite number is always walked.
-    const double forme[4] = { Rayon_X(), Rayon_Y(), Angle_Depart(), Balayage() };
     const double cx = Centre_X();
     const double cy = Centre_Y();
     if (!std::isfinite(cx) || !std::isfinite(cy))
@@ -142,7 +139,7 @@ bool Objet_Arc::Bornes_Par_Ecarts()
         if (!std::isfinite(v))
             return false;
     }
-    if (mBornes.forme != Empreinte_Forme(forme))
+    if (mBornes.forme != empreinte)
         return false;
     double basX = mBornes.ecarts[0];
     double basY = mBornes.ecarts[1];
@@ -177,12 +174,15 @@ void Objet_Arc::Min_Max()
     const double balayage = Balayage();
     LPointsY(1) = Replie_Angle(depart);
     LPointsX(2) = Replie_Angle(balayage);
-    if (Bornes_Par_Ecarts() || (Ecarts_D_Une_Forme_Vue() && Bornes_Par_Ecarts()))
+    const double forme[4] = { Rayon_X(), Rayon_Y(), Angle_Depart(), Balayage() };
+    const uint64_t empreinte = Empreinte_Forme(forme);
+    if (Bornes_Par_Ecarts(forme, empreinte)
+        || (Ecarts_D_Une_Forme_Vue(forme, empreinte) && Bornes_Par_Ecarts(forme, empreinte)))
         return;
-    Calcule_Bornes();
+    Calcule_Bornes(forme, empreinte);
 }
 
-void Objet_Arc::Calcule_Bornes()
+void Objet_Arc::Calcule_Bornes(const double (&forme)[4], uint64_t empreinte)
 {
     mBornes = {};
     const double cx = Centre_X();
@@ -249,8 +249,7 @@ void Objet_Arc::Calcule_Bornes()
         if (!std::isfinite(v))
             return;
     }
-    const double forme[4] = { rx, ry, Angle_Depart(), Balayage() };
-    mBornes = { Empreinte_Forme(forme), { ecarts[0], ecarts[1], ecarts[2], ecarts[3] } };
+    mBornes = { empreinte, { ecarts[0], ecarts[1], ecarts[2], ecarts[3] } };
     Formes_Vues::Entree& vue = Formes_Vues::Les().entree(mBornes.forme);
     std::memcpy(vue.forme, forme, sizeof forme);
     vue.empreinte = mBornes.forme;
