@@ -31,6 +31,11 @@ namespace Lecture_Objet {
 
 // The values of one record, shared by the frame and the kind readers.
 struct Enregistrement_Objet {
+    // Each member takes its value below. A constructor of our own keeps the compiler from
+    // clearing the whole record in one string store before it sets them, which costs more than
+    // the stores themselves and stalls the first reads of the record, once for every object.
+    Enregistrement_Objet() noexcept { }
+
     int64_t type = 0;
     double width = 0; // line width; a text's size; a picture's angle
     double second = 0; // a box's rotation

@@ -279,10 +279,15 @@ void litOuverture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
     const QByteArrayView typeLine = Vue(stream);
     r.type = Entier(typeLine);
-    if (typeLine.endsWith("14"))
-        r.type = Code_Objet::Bezier;
-    if (typeLine.endsWith("15"))
-        r.type = Code_Objet::ComposedLine;
+    // A type line that ends in 14 or 15, whatever comes before, names those kinds (compared here
+    // byte by byte: the type line of every record comes this way).
+    const qsizetype size = typeLine.size();
+    if (size >= 2 && typeLine[size - 2] == '1') {
+        if (typeLine[size - 1] == '4')
+            r.type = Code_Objet::Bezier;
+        else if (typeLine[size - 1] == '5')
+            r.type = Code_Objet::ComposedLine;
+    }
 
     const Champs sizeLine(Vue(stream));
     r.width = Nombre(sizeLine(1));
