@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 namespace Creation {
 
@@ -68,15 +69,16 @@ void Fleches(Objet_Dessin& object, bool atStart, bool atEnd)
         object.AArrow(Module1::Palette_Attributs->ArrowEnd, false, true);
 }
 
-void Ajoute(WDessin& w, const vk::Ref<Objet_Dessin>& object, bool selected)
+void Ajoute(WDessin& w, vk::Ref<Objet_Dessin> object, bool selected)
 {
-    object->Num_Layer = w.Actif_Layer;
-    object->Min_Max();
+    Objet_Dessin& made = *object;
+    made.Num_Layer = w.Actif_Layer;
+    made.Min_Max();
     const int64_t index = w.Liste_Objet.LastIndex() + 1;
-    w.Liste_Objet.Append(object);
+    w.Liste_Objet.Append(std::move(object).shared());
     w.Dim_Liste = index;
     if (selected) {
-        object->isSelected = true;
+        made.isSelected = true;
         w.NbSelected += 1;
         w.Liste_Selected.ResizeTo(w.NbSelected);
         w.Liste_Selected(w.NbSelected) = index;
@@ -103,7 +105,7 @@ void coins(Objet_Dessin& object, double x1, double y1, double x2, double y2)
 }
 
 // The rectangle, the rounded rectangle and the oval: a box with line and fill, never selected.
-void ajouteBoite(WDessin& w, const vk::Ref<Objet_Dessin>& object, double x1, double y1, double x2, double y2,
+void ajouteBoite(WDessin& w, vk::Ref<Objet_Dessin> object, double x1, double y1, double x2, double y2,
     double width, int64_t lineColour, const QString& lineHex, int64_t fillColour, const QString& fillHex,
     bool filled, int64_t lineOpacity, int64_t fillOpacity)
 {
@@ -111,7 +113,7 @@ void ajouteBoite(WDessin& w, const vk::Ref<Objet_Dessin>& object, double x1, dou
     Creation::Couleur_Ligne(w, *object, lineColour, lineHex, lineOpacity);
     Creation::Remplissage(*object, fillColour, fillHex, filled, fillOpacity);
     coins(*object, x1, y1, x2, y2);
-    Creation::Ajoute(w, object, false);
+    Creation::Ajoute(w, std::move(object), false);
 }
 
 } // namespace
@@ -133,7 +135,7 @@ void WDessin::Add_Line(double x1, double y1, double x2, double y2, double width,
         Creation::Couleur_Ligne(*this, *line, colour, colourHex, opacity);
         coins(*line, x1, y1, x2, y2);
         Creation::Fleches(*line, arrowStart, arrowEnd);
-        Creation::Ajoute(*this, line, selected);
+        Creation::Ajoute(*this, std::move(line), selected);
     }
     VK_CATCH("WDessin:Add_Line")
 }
@@ -190,8 +192,8 @@ void WDessin::Add_RRect(double x1, double y1, double x2, double y2, double diame
         auto box = nouveau<Objet_RRect>();
         box->Diam1 = diameter1;
         box->Diam2 = diameter2;
-        ajouteBoite(*this, box, x1, y1, x2, y2, width, lineColour, lineHex, fillColour, fillHex, filled,
-            lineOpacity, fillOpacity);
+        ajouteBoite(*this, std::move(box), x1, y1, x2, y2, width, lineColour, lineHex, fillColour, fillHex,
+            filled, lineOpacity, fillOpacity);
     }
     VK_CATCH("WDessin:Add_RRect")
 }
@@ -222,7 +224,7 @@ void WDessin::Add_Arc(double xc, double yc, double rx, double ry, double startAn
         arc->LPointsY(1) = startAngle;
         arc->LPointsY(2) = ry;
         Creation::Fleches(*arc, arrowStart, arrowEnd);
-        Creation::Ajoute(*this, arc, selected);
+        Creation::Ajoute(*this, std::move(arc), selected);
     }
     VK_CATCH("WDessin:Add_Arc")
 }
@@ -235,7 +237,7 @@ void WDessin::Add_Pict(const std::shared_ptr<vk::Picture>& picture, double x1, d
         coins(*object, x1, y1, x2, y2);
         object->MPict = picture;
         object->Texte = path;
-        Creation::Ajoute(*this, object, false);
+        Creation::Ajoute(*this, std::move(object), false);
     }
     VK_CATCH("WDessin:Add_Pict")
 }
@@ -270,7 +272,7 @@ void WDessin::Add_Polygon(double x, double y, double width, int64_t lineColour, 
         polygon->LPointsX(0) = x;
         polygon->LPointsY(0) = y;
         Creation::Fleches(*polygon, arrowStart, arrowEnd);
-        Creation::Ajoute(*this, polygon, selected);
+        Creation::Ajoute(*this, std::move(polygon), selected);
     }
     VK_CATCH("WDessin:Add_Polygon")
 }
@@ -331,7 +333,7 @@ void WDessin::Add_Spline(double x1, double y1, double x2, double y2, double widt
             spline->LPointsY(2) = y2;
         }
         Creation::Fleches(*spline, arrowStart, arrowEnd);
-        Creation::Ajoute(*this, spline, selected);
+        Creation::Ajoute(*this, std::move(spline), selected);
     }
     VK_CATCH("WDessin:Add_Spline")
 }
@@ -352,7 +354,7 @@ void WDessin::Add_ComposedLine(int64_t style, double x1, double y1, double x2, d
         Creation::Couleur_Ligne(*this, *line, lineColour, lineHex, lineOpacity);
         Creation::Remplissage(*line, fillColour, fillHex, filled, fillOpacity);
         coins(*line, x1, y1, x2, y2);
-        Creation::Ajoute(*this, line, false);
+        Creation::Ajoute(*this, std::move(line), false);
     }
     VK_CATCH("WDessin:Add_ComposedLine")
 }

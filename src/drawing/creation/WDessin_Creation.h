@@ -22,8 +22,10 @@ void Remplissage(Objet_Dessin& object, int64_t colour, const QString& hex, bool 
 // Copies of the attributes palette's arrow heads at the ends asked (a head of type 0: none).
 void Fleches(Objet_Dessin& object, bool atStart, bool atEnd);
 // Stamps the active layer, computes the bounds, appends the object at the end of the list
-// (Dim_Liste follows) and, when asked, adds it at the end of the selection.
-void Ajoute(WDessin& w, const vk::Ref<Objet_Dessin>& object, bool selected);
+// (Dim_Liste follows) and, when asked, adds it at the end of the selection. A caller done with
+// its reference hands it on (std::move): the object then reaches the list without a change of
+// its count, which every change makes the processors agree on.
+void Ajoute(WDessin& w, vk::Ref<Objet_Dessin> object, bool selected);
 
 // A text measured in its font as a text object's box takes it: the widest line with the box's
 // margin, rounded up; the height of one line; the ascent; the number of lines. A size of 0

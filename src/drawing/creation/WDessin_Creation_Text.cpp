@@ -251,7 +251,7 @@ void Creation::Texte_Dans_Boite(WDessin& w, const QString& text, double x0, doub
             string->CreateRTF();
         else
             string->mRTFData = rtf;
-        Creation::Ajoute(w, string, selected);
+        Creation::Ajoute(w, std::move(string), selected);
     }
     VK_CATCH("WDessin:Add_String")
 }
