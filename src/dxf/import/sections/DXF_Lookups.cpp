@@ -120,16 +120,20 @@ struct LayerAnswers {
     // The entries of short names (DXF_Line::shortKey) met lately, found again by their key alone:
     // no walk over the bytes, no keyed hash. Each bucket holds two, the one met last first; an
     // entry pushed out is found through the slots as before, so that names chosen to fall into
-    // one bucket cost no more than that.
-    struct Recent {
+    // one bucket cost no more than that. The buckets hold only the entries' numbers, and each
+    // entry's key and answer lie apart from its bytes (`shortAnswers`, by entry), so that the few
+    // bytes a lookup reads stay in the cache while the objects made meanwhile pass through it.
+    struct ShortAnswer {
         uint64_t low = 0, high = 0;
-        int32_t size = 0; // a name may end in zero bytes
-        int32_t entry = -1;
+        const Layer* layer = nullptr; // the answer's layer, kept alive by its entry
+        int64_t index = -1;
+        int32_t size = -1; // a name may end in zero bytes; -1 for none kept
     };
-    struct alignas(64) Bucket {
-        Recent way[2];
+    struct Bucket {
+        int32_t way[2] = { -1, -1 };
     };
     std::vector<Bucket> recent;
+    std::vector<ShortAnswer> shortAnswers;
 
     static uint64_t mixed(uint64_t low, uint64_t high, int32_t size)
     {
@@ -148,9 +152,13 @@ struct LayerAnswers {
         if (recent.empty())
             return None;
         const Bucket& b = recent[mixed(low, high, size) & (recent.size() - 1)];
-        for (const Recent& r : b.way)
-            if (r.entry >= 0 && r.low == low && r.high == high && r.size == size)
-                return size_t(r.entry);
+        for (const int32_t entry : b.way) {
+            if (entry < 0)
+                continue;
+            const ShortAnswer& a = shortAnswers[size_t(entry)];
+            if (a.low == low && a.high == high && a.size == size)
+                return size_t(entry);
+        }
         return None;
     }
     void remember(uint64_t low, uint64_t high, int32_t size, size_t entry)
@@ -158,12 +166,16 @@ struct LayerAnswers {
         // Two buckets for each entry, at least 64: most names have a way of their own.
         if (recent.size() < std::bit_ceil(std::max<size_t>(64, 2 * entries.size())))
             recent.assign(std::bit_ceil(std::max<size_t>(64, 4 * entries.size())), Bucket {});
+        if (shortAnswers.size() < entries.size())
+            shortAnswers.resize(entries.size());
+        const Answer& answer = entries[entry].answer;
+        shortAnswers[entry] = ShortAnswer { low, high, answer.layer.get(), answer.index, size };
         Bucket& b = recent[mixed(low, high, size) & (recent.size() - 1)];
-        if (b.way[0].entry == int32_t(entry))
+        if (b.way[0] == int32_t(entry))
             return;
-        if (b.way[1].entry != int32_t(entry))
+        if (b.way[1] != int32_t(entry))
             b.way[1] = b.way[0];
-        b.way[0] = Recent { low, high, size, int32_t(entry) };
+        b.way[0] = int32_t(entry);
     }
 
     size_t find(std::string_view bytes, uint64_t hash) const
@@ -192,6 +204,9 @@ struct LayerAnswers {
         const size_t found = find(bytes, hash);
         if (found != None) {
             entries[found].answer = std::move(answer);
+            // Its short key, if any, is kept again with the new answer (remember).
+            if (found < shortAnswers.size())
+                shortAnswers[found].size = -1;
             return found;
         }
         entries.push_back(Entry { std::string(bytes), hash, std::move(answer) });
@@ -211,6 +226,7 @@ struct LayerAnswers {
         entries.clear();
         slots.clear();
         recent.clear();
+        shortAnswers.clear();
         last = None;
     }
 };
@@ -300,9 +316,15 @@ int64_t Find_DXF_Layer(const DXF_Line& name)
     const auto size = static_cast<int32_t>(bytes.size());
     if (current && isShort) {
         const size_t found = answers.findRecent(low, high, size);
-        if (found != LayerAnswers::None && stillTrue(answers.entries[found].answer)) {
-            answers.last = found;
-            return given(answers.entries[found].answer);
+        if (found != LayerAnswers::None) {
+            const LayerAnswers::ShortAnswer& a = answers.shortAnswers[found];
+            if (a.index < 0
+                || (a.index <= drawing.Tab_Layers.LastIndex()
+                    && drawing.Tab_Layers(a.index).get() == a.layer)) {
+                answers.last = found;
+                __builtin_prefetch(a.layer);
+                return a.index;
+            }
         }
     }
     if (current && answers.last != LayerAnswers::None) {
