@@ -299,10 +299,11 @@ int64_t Find_DXF_Layer(const DXF_Line& name)
     const int64_t bound = std::min(DXF_NbLayers, drawing.Tab_Layers.LastIndex());
     NameIndex& index = layerIndex();
     LayerAnswers& answers = layerAnswers();
-    const auto stillTrue = [&](const LayerAnswers::Answer& a) {
-        return a.index < 0
-            || (a.index <= drawing.Tab_Layers.LastIndex() && drawing.Tab_Layers(a.index) == a.layer);
+    // An answer holds while the drawing keeps the same layer at its index.
+    const auto holds = [&](int64_t at, const Layer* layer) {
+        return at < 0 || (at <= drawing.Tab_Layers.LastIndex() && drawing.Tab_Layers(at).get() == layer);
     };
+    const auto stillTrue = [&](const LayerAnswers::Answer& a) { return holds(a.index, a.layer.get()); };
     const bool current = index.builtFor(&drawing, bound, drawing.Tab_Layers.Count())
         && answers.generation == index.generation;
     // The entity reads its layer's colour and width once its groups are read: the layer is
@@ -318,9 +319,7 @@ int64_t Find_DXF_Layer(const DXF_Line& name)
         const size_t found = answers.findRecent(low, high, size);
         if (found != LayerAnswers::None) {
             const LayerAnswers::ShortAnswer& a = answers.shortAnswers[found];
-            if (a.index < 0
-                || (a.index <= drawing.Tab_Layers.LastIndex()
-                    && drawing.Tab_Layers(a.index).get() == a.layer)) {
+            if (holds(a.index, a.layer)) {
                 answers.last = found;
                 __builtin_prefetch(a.layer);
                 return a.index;
