@@ -158,13 +158,14 @@ void BM_SaveFloor(benchmark::State& state)
 }
 BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond);
 
-// Opens the saved drawing in a new background window, as the folder conversion does; false
-// when it was not read whole.
+// Opens the saved drawing in a new background window, its rulers held from the window's making
+// to the end of the reading as File > Open holds them; false when it was not read whole.
 bool openSaved(vk::Ref<WDessin>& w)
 {
     // The saved file first: making it readies the program that a window needs.
     const QString path = savedDrawing().path;
-    w = Module1::New_Dessin(false, true);
+    Module1::Regles_Tenues rulers;
+    w = Module1::New_Dessin(true, rulers);
     return w->Open_File(vk::FileRef(path), false) && w->Dim_Liste == objectCount;
 }
 

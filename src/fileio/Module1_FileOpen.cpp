@@ -162,7 +162,10 @@ void Do_OpenVRKDFile(const vk::FileRef& file)
         {
             Attente_Lecture waiting;
             const vk::Ref<WDessin> previous = Dessin_Courant;
-            window = New_Dessin(false, true);
+            // The reading sets the rulers' origin and the fitting their size: they are drawn
+            // once, after both.
+            Regles_Tenues rulers;
+            window = New_Dessin(true, rulers);
             if (!window)
                 return;
             // A file that could not be read whole opens nothing: the reader has said why. The

@@ -108,7 +108,9 @@ private:
 
 } // namespace
 
-vk::Ref<WDessin> Ouvre_Fenetre_Dessin(Genre_Fenetre genre, bool show, bool plan)
+namespace {
+
+vk::Ref<WDessin> Fenetre_Faite(Genre_Fenetre genre, bool show, bool plan, Regles_Tenues* held)
 {
     const bool library = genre == Genre_Fenetre::Bibliotheque;
     // Counted before anything else, so that the window's opening event names it by its number.
@@ -130,9 +132,12 @@ vk::Ref<WDessin> Ouvre_Fenetre_Dessin(Genre_Fenetre genre, bool show, bool plan)
         });
         {
             // The set-up gives the rulers their style, scale and size one after another: each
-            // ruler is drawn once, as it stands at the end.
-            const RulerCanvas::Tenue topHeld(window->topRuler);
-            const RulerCanvas::Tenue leftHeld(window->leftRuler);
+            // ruler is drawn once, as it stands at the end (of the set-up, or of the holder's
+            // hold).
+            Regles_Tenues ownHold;
+            Regles_Tenues& rulers = held != nullptr ? *held : ownHold;
+            rulers.top.emplace(window->topRuler);
+            rulers.left.emplace(window->leftRuler);
             window->Open_Controls();
             window->Event_Opening();
             window->Init_Dessin(plan);
@@ -144,6 +149,18 @@ vk::Ref<WDessin> Ouvre_Fenetre_Dessin(Genre_Fenetre genre, bool show, bool plan)
         return window;
     }
     VK_CATCH("Module1:New_Dessin", vk::Ref<WDessin>())
+}
+
+} // namespace
+
+vk::Ref<WDessin> Ouvre_Fenetre_Dessin(Genre_Fenetre genre, bool show, bool plan)
+{
+    return Fenetre_Faite(genre, show, plan, nullptr);
+}
+
+vk::Ref<WDessin> Ouvre_Fenetre_Dessin(Genre_Fenetre genre, bool plan, Regles_Tenues& held)
+{
+    return Fenetre_Faite(genre, false, plan, &held);
 }
 
 void Abandonne_Fenetre_Dessin(vk::Ref<WDessin>& window, const vk::Ref<WDessin>& previous)
@@ -169,6 +186,11 @@ void Abandonne_Fenetre_Dessin(vk::Ref<WDessin>& window, const vk::Ref<WDessin>& 
 vk::Ref<WDessin> New_Dessin(bool show, bool plan)
 {
     return Ouvre_Fenetre_Dessin(Genre_Fenetre::Dessin, show, plan);
+}
+
+vk::Ref<WDessin> New_Dessin(bool plan, Regles_Tenues& held)
+{
+    return Ouvre_Fenetre_Dessin(Genre_Fenetre::Dessin, plan, held);
 }
 
 } // namespace Module1

@@ -3,9 +3,12 @@
 // Drawing windows of module Module1: every drawing window, whatever it holds, is made by
 // Ouvre_Fenetre_Dessin and goes the same way.
 
+#include "drawing/render/RulerCanvas.h"
 #include "platform/base/Ref.h"
 
 #include <QRect>
+
+#include <optional>
 
 class WDessin;
 
@@ -36,6 +39,16 @@ enum class Genre_Fenetre {
 // Dessin_Courant is the window it was before, and the result is nil. A drawing's number stays
 // taken either way.
 vk::Ref<WDessin> Ouvre_Fenetre_Dessin(Genre_Fenetre genre, bool show, bool plan);
+
+// The rulers of a window that its opener fills at once, held from the window's set-up until the
+// holder ends: the set-up and the reading of a file (which sets their origin) change them one
+// after another, and each is drawn once, as it stands at the end.
+struct Regles_Tenues {
+    std::optional<RulerCanvas::Tenue> top;
+    std::optional<RulerCanvas::Tenue> left;
+};
+// The same as Ouvre_Fenetre_Dessin for a window made hidden, its rulers left held in `held`.
+vk::Ref<WDessin> Ouvre_Fenetre_Dessin(Genre_Fenetre genre, bool plan, Regles_Tenues& held);
 
 // Shows a window that its opener filled while hidden, as Ouvre_Fenetre_Dessin shows one. In the
 // frame, the window's bounds become those of its frame there (title bar and borders included),
@@ -68,5 +81,7 @@ void Abandonne_Fenetre_Dessin(vk::Ref<WDessin>& window, const vk::Ref<WDessin>& 
 
 // A drawing of the user's: Ouvre_Fenetre_Dessin(Genre_Fenetre::Dessin, show, plan).
 vk::Ref<WDessin> New_Dessin(bool show, bool plan);
+// A hidden drawing of the user's that a file is read into, its rulers held in `held`.
+vk::Ref<WDessin> New_Dessin(bool plan, Regles_Tenues& held);
 
 } // namespace Module1

@@ -85,8 +85,9 @@ void Objet_4Poignees::Calcul_Sommets()
 {
     if (angle == 0.0) {
         // Unturned, the corners are the defining coordinates, which become the bounds: nothing
-        // to keep.
-        mTourneX = vk::Array<double>();
+        // to keep (an array kept empty already is left as it is).
+        if (mTourneX.hasStorage() || mTourneX.isNil())
+            mTourneX = vk::Array<double>();
         mSommets = Sommets_Calcules::Droits;
         return;
     }
@@ -119,11 +120,14 @@ void Objet_4Poignees::Min_Max()
 
     if (mSommets == Sommets_Calcules::Droits) {
         // The unturned corners' extremes, as Calcul_Sommets_Boite orders them: the smaller and
-        // the larger defining coordinate (either one, the same bits, when they are equal).
-        Min_x = std::min(LPointsX(0), LPointsX(1));
-        Max_x = std::max(LPointsX(0), LPointsX(1));
-        Min_y = std::min(LPointsY(0), LPointsY(1));
-        Max_y = std::max(LPointsY(0), LPointsY(1));
+        // the larger defining coordinate (either one, the same bits, when they are equal). Both
+        // points are there: the exchanges above read them.
+        const double* const xs = LPointsX.data();
+        const double* const ys = LPointsY.data();
+        Min_x = std::min(xs[0], xs[1]);
+        Max_x = std::max(xs[0], xs[1]);
+        Min_y = std::min(ys[0], ys[1]);
+        Max_y = std::max(ys[0], ys[1]);
     } else {
         const vk::Array<double> tourneY = mTourneX.Partner();
         Min_x = Max_x = mTourneX(0);

@@ -24,9 +24,19 @@ void Objet_Dessin::Deplace(double dx, double dy)
             return;
         // The arc keeps radii and angles after its centre: only element 0 is a point.
         const int64_t last = Return_type() == Code_Objet::Arc ? 0 : LPointsX.LastIndex();
-        for (int64_t i = 0; i <= last; ++i) {
-            LPointsX(i) += dx;
-            LPointsY(i) += dy;
+        if (last < LPointsX.Count() && last < LPointsY.Count()) [[likely]] {
+            double* const xs = LPointsX.data();
+            double* const ys = LPointsY.data();
+            for (int64_t i = 0; i <= last; ++i) {
+                xs[i] += dx;
+                ys[i] += dy;
+            }
+        } else {
+            // Fewer y than x (or no centre): the points move up to the one missing, which fails.
+            for (int64_t i = 0; i <= last; ++i) {
+                LPointsX(i) += dx;
+                LPointsY(i) += dy;
+            }
         }
         Min_Max();
         // The stored pattern segments move with the object and stay valid for its new box, so
@@ -78,10 +88,12 @@ void Objet_Dessin::AlignVcenter(double value)
 void Objet_Dessin::Min_Max()
 {
     const Suivi_Boite suivi(*this);
-    Max_x = Min_x = LPointsX(0);
-    Max_y = Min_y = LPointsY(0);
-    const double x1 = LPointsX(1);
-    const double y1 = LPointsY(1);
+    // Both points read at once where both arrays hold them; otherwise the first one missing fails.
+    const bool deux = LPointsX.Count() >= 2 && LPointsY.Count() >= 2;
+    Max_x = Min_x = deux ? LPointsX.data()[0] : LPointsX(0);
+    Max_y = Min_y = deux ? LPointsY.data()[0] : LPointsY(0);
+    const double x1 = deux ? LPointsX.data()[1] : LPointsX(1);
+    const double y1 = deux ? LPointsY.data()[1] : LPointsY(1);
     if (x1 > Max_x)
         Max_x = x1;
     if (y1 > Max_y)

@@ -63,6 +63,27 @@ void Objet_BasePolygon::Min_Max()
     const Suivi_Boite suivi(*this);
     if (LPointsX.LastIndex() < 0)
         return;
+    const int64_t count = LPointsX.Count();
+    if (LPointsY.Count() >= count) [[likely]] {
+        const double* const xs = LPointsX.data();
+        const double* const ys = LPointsY.data();
+        double minX = xs[0];
+        double maxX = xs[0];
+        double minY = ys[0];
+        double maxY = ys[0];
+        for (int64_t i = 1; i < count; ++i) {
+            minX = std::min(minX, xs[i]);
+            maxX = std::max(maxX, xs[i]);
+            minY = std::min(minY, ys[i]);
+            maxY = std::max(maxY, ys[i]);
+        }
+        Min_x = minX;
+        Max_x = maxX;
+        Min_y = minY;
+        Max_y = maxY;
+        return;
+    }
+    // Fewer y than x: the bounds take the points up to the one missing, which fails.
     Min_x = Max_x = LPointsX(0);
     Min_y = Max_y = LPointsY(0);
     for (int64_t i = 1; i <= LPointsX.LastIndex(); ++i) {

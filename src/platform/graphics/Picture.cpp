@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <sys/mman.h>
+
 #include <climits>
 #include <cmath>
 #include <new>
@@ -30,6 +32,44 @@ double validResolution(double dotsPerInch)
     return dotsPerInch;
 }
 
+// A transparent picture of this many bytes or more takes pixels mapped from the system, which
+// come cleared and are made page by page as they are first drawn on: a drawing window's picture
+// is made with the window and drawn on only when the window paints (never, for a drawing opened
+// in the background), and clearing all of it at once would touch every page.
+constexpr qsizetype Octets_Mappes = qsizetype(1) << 20;
+
+struct Pixels_Mappes {
+    void* debut;
+    size_t octets;
+};
+
+void libereMappes(void* info)
+{
+    const auto* mappes = static_cast<Pixels_Mappes*>(info);
+    munmap(mappes->debut, mappes->octets);
+    delete mappes;
+}
+
+// Transparent pixels of that size in mapped memory; a null image when the picture is smaller, or
+// when the system gives no such memory (the caller then makes them as every other picture).
+QImage imageTransparenteMappee(int width, int height)
+{
+    const qsizetype bytesPerLine = qsizetype(width) * 4;
+    qsizetype bytes = 0;
+    if (qMulOverflow(bytesPerLine, qsizetype(height), &bytes) || bytes < Octets_Mappes)
+        return QImage();
+    void* const pixels
+        = mmap(nullptr, size_t(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (pixels == MAP_FAILED)
+        return QImage();
+    auto* const mappes = new Pixels_Mappes { pixels, size_t(bytes) };
+    QImage image(
+        static_cast<uchar*>(pixels), width, height, bytesPerLine, formatForDepth(32), libereMappes, mappes);
+    if (image.isNull())
+        libereMappes(mappes);
+    return image;
+}
+
 QImage readPicture(QImageReader& reader)
 {
     reader.setAutoTransform(true);
@@ -44,6 +84,10 @@ Picture::Picture(int64_t width, int64_t height, int depth)
     if (width < 1 || height < 1 || width > INT_MAX || height > INT_MAX)
         throw InvalidArgumentException(
             QStringLiteral("A picture of %1 x %2 pixels cannot be made").arg(width).arg(height));
+    if (depth == 32)
+        mImage = imageTransparenteMappee(static_cast<int>(width), static_cast<int>(height));
+    if (!mImage.isNull())
+        return;
     mImage = QImage(static_cast<int>(width), static_cast<int>(height), formatForDepth(depth));
     if (mImage.isNull())
         throw OutOfMemoryException(

@@ -5,9 +5,11 @@
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "drawing/render/RulerCanvas.h"
+#include "fileio/Module1_FileOpen.h"
 #include "platform/base/Exceptions.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +66,42 @@ TEST_F(Rulers, TheCanvasMakesRoomForTheRulers)
     EXPECT_EQ(w->topRuler->height(), 0);
     EXPECT_EQ(w->leftRuler->width(), 0);
     EXPECT_FALSE(w->topRuler->ruler);
+}
+
+// A file opened through File > Open sets the rulers' origin as it is read, and the window is fitted
+// to the drawing; the rulers, held from the window's making to the end, show what a drawing from
+// their final state makes, the file's origin in it.
+TEST_F(Rulers, AnOpenedFileShowsTheRulersItsReadingLeaves)
+{
+    Module1::Gbl_Data_Prefs->fl_Rulers = true;
+    Module1::Gbl_Data_Prefs->unite = 1000;
+    w->w_Data_Prefs->fl_Rulers = true;
+    w->UpDate_Ruler();
+    w->Add_Line(10, 10, 300, 200, 1, 0, QString(), false, false, false, 0);
+    w->dx_origine = 120;
+    w->dy_origine = 45;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("origin.vrkd"));
+    ui->answerFile(path);
+    w->Enregistre_Fichier(true, false, false);
+
+    Module1::Dernier_Dessin = nullptr;
+    Module1::Do_OpenVRKDFile(vk::FileRef(path));
+    const vk::Ref<WDessin> opened = Module1::Dernier_Dessin;
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->dx_origine, 120);
+    for (RulerCanvas* control : { opened->topRuler, opened->leftRuler }) {
+        ASSERT_TRUE(control->ruler && control->ruler->rulerPic);
+        GraphicRuler& ruler = *control->ruler;
+        EXPECT_NE(ruler.origin, 0);
+        const QImage shown = ruler.rulerPic->image();
+        ruler.Update();
+        EXPECT_EQ(shown, ruler.rulerPic->image());
+    }
+    opened->Fl_Fichiermodifie = false;
+    opened->close();
+    Module1::Dernier_Dessin = nullptr;
+    Module1::Dessin_Courant = w;
 }
 
 // Each ruler shows its band: white, or dark grey in dark mode, with a line along the edge that

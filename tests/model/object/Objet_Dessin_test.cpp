@@ -2,6 +2,8 @@
 
 #include "geometry/core/Geometrie_State.h"
 #include "model/ModelTestSupport.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_Polygon.h"
 #include "model/styles/TPointille.h"
 #include "model/textures/Objet_Texture.h"
 
@@ -9,8 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -154,6 +160,110 @@ TEST_F(ObjetDessin, DeplaceMovesEveryPointButOnlyTheCentreOfAnArc)
     arc->Deplace(10, 5);
     EXPECT_EQ(valeurs(arc->LPointsX), (std::vector<double> { 60, 30, 90 }));
     EXPECT_EQ(valeurs(arc->LPointsY), (std::vector<double> { 45, 0, 30 }));
+    EXPECT_TRUE(tags.isEmpty());
+}
+
+// A move reads the points and finds the bounds as the checked element by element reading does:
+// over many generated objects of the kinds whose bounds are the extremes of their points (two
+// points, a point list, an unturned box), with values of every sort (signed zeros, not a number,
+// infinities, the tiniest and the largest), each point ends moved by the offset and each bound is
+// the one that reading gives, to the bit.
+TEST_F(ObjetDessin, MovedBoundsAreThoseOfTheMovedPointsToTheBit)
+{
+    std::mt19937_64 random(20261229);
+    const double inf = std::numeric_limits<double>::infinity();
+    const double specials[] = { 0.0, -0.0, std::nan(""), inf, -inf, 5e-324, -5e-324, 1e308, -1e308, 1.0 };
+    const auto value = [&] {
+        switch (random() % 8) {
+        case 0:
+            return specials[random() % std::size(specials)];
+        case 1:
+            return static_cast<double>(static_cast<int64_t>(random() % 2001) - 1000);
+        default:
+            return std::uniform_real_distribution<double>(-1e4, 1e4)(random);
+        }
+    };
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    // The extremes as the element by element reading finds them, kind by kind.
+    const auto twoPoints = [](const std::vector<double>& v, double& lo, double& hi) {
+        lo = hi = v[0];
+        if (v[1] > hi)
+            hi = v[1];
+        if (v[1] < lo)
+            lo = v[1];
+    };
+    const auto pointList = [](const std::vector<double>& v, double& lo, double& hi) {
+        lo = hi = v[0];
+        for (size_t i = 1; i < v.size(); ++i) {
+            lo = std::min(lo, v[i]);
+            hi = std::max(hi, v[i]);
+        }
+    };
+    const auto box = [](std::vector<double> v, double& lo, double& hi) {
+        if (v[0] > v[1])
+            std::swap(v[0], v[1]);
+        lo = std::min(v[0], v[1]);
+        hi = std::max(v[0], v[1]);
+    };
+    int failures = 0;
+    for (int round = 0; round < 30000 && failures < 5; ++round) {
+        const int kind = round % 3;
+        vk::Ref<Objet_Dessin> o;
+        if (kind == 0)
+            o = objet({ 0, 0 }, { 0, 0 });
+        else if (kind == 1)
+            o = vk::Ref<Objet_Polygon>::make();
+        else
+            o = vk::Ref<Objet_Rect>::make();
+        o->Constructor(nullptr);
+        const size_t count = kind == 1 ? 1 + random() % 7 : 2;
+        std::vector<double> xs(count);
+        std::vector<double> ys(count);
+        for (size_t i = 0; i < count; ++i) {
+            xs[i] = value();
+            ys[i] = value();
+        }
+        o->LPointsX = vk::Array<double>(xs.begin(), xs.end());
+        o->LPointsY = vk::Array<double>(ys.begin(), ys.end());
+        o->Min_Max();
+        // The box has put its corners in order: the move starts from them.
+        xs = valeurs(o->LPointsX);
+        ys = valeurs(o->LPointsY);
+        const double dx = value();
+        const double dy = value();
+        o->Deplace(dx, dy);
+        for (size_t i = 0; i < count; ++i) {
+            xs[i] += dx;
+            ys[i] += dy;
+        }
+        double lo[2];
+        double hi[2];
+        const auto bounds = [&](const std::vector<double>& v, double& l, double& h) {
+            if (kind == 0)
+                twoPoints(v, l, h);
+            else if (kind == 1)
+                pointList(v, l, h);
+            else
+                box(v, l, h);
+        };
+        bounds(xs, lo[0], hi[0]);
+        bounds(ys, lo[1], hi[1]);
+        if (kind == 2) {
+            // A move that puts the corners out of order has them exchanged again.
+            if (xs[0] > xs[1])
+                std::swap(xs[0], xs[1]);
+            if (ys[0] > ys[1])
+                std::swap(ys[0], ys[1]);
+        }
+        bool ok = same(o->Min_x, lo[0]) && same(o->Max_x, hi[0]) && same(o->Min_y, lo[1])
+            && same(o->Max_y, hi[1]);
+        for (size_t i = 0; i < count; ++i)
+            ok = ok && same(o->LPointsX(int64_t(i)), xs[i]) && same(o->LPointsY(int64_t(i)), ys[i]);
+        if (!ok) {
+            ++failures;
+            ADD_FAILURE() << "kind " << kind << ", round " << round << ", offset " << dx << ", " << dy;
+        }
+    }
     EXPECT_TRUE(tags.isEmpty());
 }
 

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 using vk::Color;
 using vk::Picture;
 
@@ -25,6 +28,35 @@ TEST(PictureTest, NewPictureIsTransparentOrWhiteByDepth)
     Picture opaque(30, 20, 16);
     EXPECT_EQ(opaque.Depth(), 16);
     EXPECT_EQ(opaque.RGBSurface().Pixel(3, 3), Color(255, 255, 255));
+}
+
+// A large transparent picture gets its pixels another way (mapped, cleared by the system): it
+// starts as clear as a small one and takes drawing, copies and clones the same way.
+TEST(PictureTest, LargeTransparentPictureBehavesAsASmallOne)
+{
+    for (const QSize size : { QSize(30, 20), QSize(1024, 512), QSize(700, 900) }) {
+        SCOPED_TRACE(size.width());
+        Picture picture(size.width(), size.height());
+        const QImage& pixels = picture.image();
+        EXPECT_EQ(pixels.format(), QImage::Format_ARGB32_Premultiplied);
+        bool clear = true;
+        for (int y = 0; y < pixels.height(); ++y) {
+            const auto* line = reinterpret_cast<const uint32_t*>(pixels.constScanLine(y));
+            clear = clear && std::all_of(line, line + pixels.width(), [](uint32_t p) { return p == 0; });
+        }
+        EXPECT_TRUE(clear);
+
+        const QImage before = picture.image();
+        picture.Graphics().SetAntiAliased(false);
+        picture.Graphics().FillRectangle(size.width() - 2, size.height() - 2, 2, 2);
+        const auto clone = picture.Clone();
+        picture.Graphics().FillRectangle(0, 0, 1, 1);
+        EXPECT_EQ(picture.RGBSurface().Pixel(size.width() - 1, size.height() - 1), Color(0, 0, 0));
+        EXPECT_EQ(picture.RGBSurface().Pixel(0, 0), Color(0, 0, 0));
+        EXPECT_EQ(before.pixel(size.width() - 1, size.height() - 1), 0u);
+        EXPECT_EQ(clone->RGBSurface().Pixel(size.width() - 1, size.height() - 1), Color(0, 0, 0));
+        EXPECT_EQ(clone->RGBSurface().Pixel(0, 0).Alpha, 255);
+    }
 }
 
 TEST(PictureTest, ImpossibleSizesGiveNilOrRaise)
