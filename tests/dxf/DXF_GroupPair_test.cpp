@@ -11,7 +11,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 using namespace DXF_Module;
 
@@ -277,4 +280,62 @@ TEST(DxfGroupPair, ReaderProblemsAreGatheredOnceEachWithTheirCount)
         lines[0], QStringLiteral("A LINE with a coordinate that is not a number was skipped (2 times)"));
     EXPECT_EQ(lines[1], QStringLiteral("A block that inserts itself was not placed"));
     EXPECT_TRUE(DXF_Take_Problems().isEmpty());
+}
+
+// The table of short names finds a line by its key as `is` compares it, letter case ignored
+// (findFolded), and by its very bytes (find): over names in every letter case, one byte changed
+// for each of the bytes around the letters' ranges, one byte more or fewer, bytes past 0x7f and
+// NULs, and lines too long for a key.
+TEST(DxfGroupPair, ShortNamesAreFoundAsTheLineComparesWithThem)
+{
+    static constexpr std::string_view names[]
+        = { "LINE", "ARC", "TEXT", "LWPOLYLINE", "X", "ABCDEFGHIJKLMNOP", "ATTRIB", "ENDSEC", "A1_Z@" };
+    constexpr DXF_Short_Names<std::size(names)> table(names);
+    const std::string swaps = std::string("@AZ[`az{09_ \x7f\x80\xc1\xe1\xfa\xff", 19) + '\0';
+    std::mt19937 random(7);
+    std::vector<std::string> lines;
+    for (const std::string_view name : names) {
+        for (int round = 0; round < 40; ++round) {
+            std::string line(name);
+            for (char& c : line)
+                if (random() % 2 && c >= 'A' && c <= 'Z')
+                    c = char(c - 'A' + 'a');
+            lines.push_back(line);
+            std::string changed = line;
+            changed[random() % changed.size()] = swaps[random() % swaps.size()];
+            lines.push_back(changed);
+            lines.push_back(line + swaps[random() % swaps.size()]);
+            lines.push_back(line.substr(0, line.size() - 1));
+            lines.push_back(swaps[random() % swaps.size()] + line);
+        }
+    }
+    for (int round = 0; round < 2000; ++round) {
+        std::string line(1 + random() % 18, ' ');
+        for (char& c : line)
+            c = char(random() % 4 == 0 ? swaps[random() % swaps.size()] : 'A' + random() % 26);
+        lines.push_back(line);
+    }
+    for (const std::string& bytes : lines) {
+        DXF_Line line;
+        line.setBytes(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+        int64_t folded = -1, exact = -1;
+        for (size_t i = 0; i < std::size(names); ++i) {
+            const QLatin1StringView name(names[i].data(), qsizetype(names[i].size()));
+            if (folded < 0 && line.is(name))
+                folded = int64_t(i);
+            if (exact < 0 && line.bytes() == QByteArrayView(names[i].data(), qsizetype(names[i].size())))
+                exact = int64_t(i);
+        }
+        EXPECT_EQ(table.findFolded(line), folded) << bytes;
+        EXPECT_EQ(table.find(line), exact) << bytes;
+        EXPECT_EQ(line.entityName(), line.text()) << bytes;
+    }
+    // The names the readers stop at are handed out as shared texts, each its own.
+    for (const char* name : { "LINE", "ARC", "CIRCLE", "LWPOLYLINE", "TEXT", "INSERT", "POINT", "SOLID",
+             "DIMENSION", "POLYLINE", "VERTEX", "SEQEND", "ELLIPSE", "ATTRIB", "MTEXT", "SPLINE", "LEADER",
+             "HATCH", "ENDSEC", "ENDBLK", "EOF", "line" }) {
+        DXF_Line line;
+        line.setBytes(name);
+        EXPECT_EQ(line.entityName(), QLatin1StringView(name));
+    }
 }

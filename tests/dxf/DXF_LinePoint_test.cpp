@@ -3,6 +3,8 @@
 
 #include "DXF_EntityTestSupport.h"
 
+#include "dxf/import/entities/DXF_EntityGroups.h"
+
 using namespace DXF_Module;
 using namespace dxftest;
 
@@ -150,4 +152,17 @@ TEST_F(DxfLinePoint, AFileEndingInsideAnEntityMakesItFromWhatWasRead)
     DXF_Stream stream { pairs("8/0 10/4 20/4 11/8") };
     Read_DXF_Line(stream);
     expectShapes(drawn(), { { Kind::Line, { 4, 8 }, { -4, 0 } } }, 0, "cut short");
+}
+
+// The readers hand the common groups only the codes they may take: every other code, whatever
+// the groups the entity reads, is one readCommon passes over.
+TEST_F(DxfLinePoint, TheCommonGroupsTakeNoCodeBeyondTheirOwn)
+{
+    DXF_Entity e(DXF_Target::drawing(), Group_LineType | Group_Visibility | Group_Space | Group_Extrusion);
+    DXF_Value.setBytes("1");
+    for (int64_t code = -3; code <= 1100; ++code)
+        if (!DXF_Entity::commonCode(code))
+            EXPECT_FALSE(e.readCommon(code)) << code;
+    for (const int64_t code : { 5, 6, 8, 60, 62, 67, 230, 370, 1000, 1071, 5000 })
+        EXPECT_TRUE(DXF_Entity::commonCode(code)) << code;
 }

@@ -94,6 +94,16 @@ public:
 
     // Handles the current pair when its code is one of the common groups this reader takes.
     bool readCommon(int64_t code);
+    // Whether readCommon may take a group of this code; it passes over every other code without
+    // looking at the pair, so a reader need not hand it those (most groups of an entity: its
+    // subclass markers, its z coordinates).
+    static constexpr bool commonCode(int64_t code)
+    {
+        constexpr uint64_t small
+            = uint64_t(1) << 5 | uint64_t(1) << 6 | uint64_t(1) << 8 | uint64_t(1) << 60 | uint64_t(1) << 62;
+        return code >= 0 && code < 64 ? (small >> code & 1) != 0
+                                      : code == 67 || code == 230 || code == 370 || code >= 1000;
+    }
 
     // The current value as a number, unchanged; a value that is not finite marks the entity.
     double number();
@@ -167,7 +177,7 @@ template <class Own> void DXF_Read_Groups(DXF_Stream& stream, DXF_Entity& entity
     do {
         Read_DXF_Pair(stream);
         const int64_t code = DXF_Code.toInt();
-        if (!own(code))
+        if (!own(code) && DXF_Entity::commonCode(code))
             entity.readCommon(code);
     } while (DXF_Code.toInt() != 0 && !stream.EndOfFile());
 }

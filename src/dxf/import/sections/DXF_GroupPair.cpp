@@ -167,8 +167,15 @@ QString decodeLine(QByteArrayView bytes)
     return vk::decodeWindows1252(bytes);
 }
 
-// The names readers stop at, as the files write them.
-const QString& sharedName(QByteArrayView bytes)
+// The names readers stop at, as the files write them: the entities' and the section and block
+// ends.
+constexpr std::string_view Shared_Spelled[] = { "LINE", "ARC", "CIRCLE", "LWPOLYLINE", "TEXT", "INSERT",
+    "POINT", "SOLID", "DIMENSION", "POLYLINE", "VERTEX", "SEQEND", "ELLIPSE", "ATTRIB", "MTEXT", "SPLINE",
+    "LEADER", "HATCH", "ENDSEC", "ENDBLK", "EOF" };
+constexpr DXF_Short_Names<std::size(Shared_Spelled)> Shared_Keys(Shared_Spelled);
+
+// The shared text of the line's bytes, or null when they are none of the names.
+const QString* sharedName(const DXF_Line& line)
 {
     static const QString names[] = {
         QStringLiteral("LINE"),
@@ -193,25 +200,17 @@ const QString& sharedName(QByteArrayView bytes)
         QStringLiteral("ENDBLK"),
         QStringLiteral("EOF"),
     };
-    static const QString none;
-    for (const QString& name : names) {
-        if (name.size() != bytes.size())
-            continue;
-        qsizetype i = 0;
-        while (i < bytes.size() && name[i].unicode() == static_cast<unsigned char>(bytes[i]))
-            ++i;
-        if (i == bytes.size())
-            return name;
-    }
-    return none;
+    static_assert(std::size(names) == std::size(Shared_Spelled));
+    const int64_t found = Shared_Keys.find(line);
+    return found < 0 ? nullptr : &names[found];
 }
 
 } // namespace
 
 QString DXF_Line::entityName() const
 {
-    const QString& shared = sharedName(bytes());
-    return shared.isEmpty() ? text() : shared;
+    const QString* shared = sharedName(*this);
+    return shared ? *shared : text();
 }
 
 void DXF_Line::reserve(size_t n)

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string_view>
 
 class QIODevice;
 
@@ -84,6 +85,18 @@ public:
         high = mSize > 8 ? ending(words[1], mSize - 8) : 0;
         return true;
     }
+    // The same key with the small letters a to z made capitals, as `is` compares: a line is a
+    // keyword of up to 16 bytes, letter case ignored, when this key is the keyword's own
+    // (DXF_Short_Key) and the sizes agree.
+    bool foldedKey(uint64_t& low, uint64_t& high) const
+    {
+        if (!shortKey(low, high))
+            return false;
+        low = capitals(low);
+        high = capitals(high);
+        return true;
+    }
+    size_t size() const { return mSize; }
     // The number at the start of the line, after blanks; 0 when there is none. A number beyond
     // the range of a double is an infinity: readers skip values that are not finite.
     double toDouble() const;
@@ -92,6 +105,18 @@ public:
     int64_t toInt() const;
 
 private:
+    // The word with each byte from 'a' to 'z' made its capital, every other byte kept: a byte's
+    // low seven bits are compared with the two ends in its own lane (no carry leaves a lane), and
+    // a byte of 0x80 or more is no letter.
+    static uint64_t capitals(uint64_t word)
+    {
+        constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+        const uint64_t low7 = word & ~highs;
+        const uint64_t fromA = low7 + ones * (0x80 - 'a');
+        const uint64_t pastZ = low7 + ones * (0x80 - 'z' - 1);
+        const uint64_t letters = fromA & ~pastZ & ~word & highs;
+        return word ^ (letters >> 2);
+    }
     // Room for at least n bytes; what the line held is not kept.
     void reserve(size_t n);
     // The bytes, of the keyword's length, are the keyword's, letter case ignored.
@@ -206,6 +231,71 @@ private:
     bool mAtStart = true;
     bool mBinary = false;
     bool mOneByteCodes = false; // a binary file written before R13
+};
+
+// The key DXF_Line::shortKey gives a line of these bytes (at most 16).
+struct DXF_Short_Key {
+    uint64_t low = 0, high = 0;
+    size_t size = 0;
+    constexpr DXF_Short_Key() = default;
+    constexpr explicit DXF_Short_Key(std::string_view bytes)
+        : size(bytes.size())
+    {
+        for (size_t i = 0; i < bytes.size() && i < 16; ++i)
+            (i < 8 ? low : high) |= uint64_t(static_cast<unsigned char>(bytes[i])) << (8 * (i % 8));
+    }
+};
+
+// A table of names of 1 to 16 bytes, made when the program is built, in which a line's key is
+// looked up among the names of its length only.
+template <size_t N> class DXF_Short_Names {
+public:
+    // The N names at `names`.
+    constexpr explicit DXF_Short_Names(const std::string_view* names)
+    {
+        for (size_t i = 0; i < N; ++i) {
+            // Kept in order of length, those of one length in the order given.
+            size_t at = i;
+            for (; at > 0 && mKeys[at - 1].size > names[i].size(); --at) {
+                mKeys[at] = mKeys[at - 1];
+                mIndex[at] = mIndex[at - 1];
+            }
+            mKeys[at] = DXF_Short_Key(names[i]);
+            mIndex[at] = i;
+        }
+        for (size_t length = 0, at = 0; length <= 17; ++length) {
+            while (at < N && mKeys[at].size < length)
+                ++at;
+            mFrom[length] = at;
+        }
+    }
+    // The index among the names given of the one with this key and size; -1 for none.
+    int64_t find(uint64_t low, uint64_t high, size_t size) const
+    {
+        if (size == 0 || size > 16)
+            return -1;
+        for (size_t i = mFrom[size]; i < mFrom[size + 1]; ++i)
+            if (mKeys[i].low == low && mKeys[i].high == high)
+                return int64_t(mIndex[i]);
+        return -1;
+    }
+    // The index of the name that is the line's bytes; -1 for none.
+    int64_t find(const DXF_Line& line) const
+    {
+        uint64_t low, high;
+        return line.shortKey(low, high) ? find(low, high, line.size()) : -1;
+    }
+    // The same with letter case ignored, as DXF_Line::is compares (the names in capitals).
+    int64_t findFolded(const DXF_Line& line) const
+    {
+        uint64_t low, high;
+        return line.foldedKey(low, high) ? find(low, high, line.size()) : -1;
+    }
+
+private:
+    DXF_Short_Key mKeys[N] {};
+    size_t mIndex[N] {};
+    size_t mFrom[18] {};
 };
 
 // The current group pair.

@@ -32,7 +32,9 @@
 #include "platform/base/VectorState.h"
 #include "platform/ui/KeyboardState.h"
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 namespace DXF_Module {
 
@@ -87,7 +89,7 @@ struct EntityKind {
     bool boundary = false; // may bound an associative hatch (DXF_HatchAssociation.h)
 };
 
-// The order of the comparisons.
+// The kinds a reader takes, found by their names (each name once).
 constexpr EntityKind Entites[] = {
     { QLatin1StringView("INSERT"), &Read_DXF_Insert },
     { QLatin1StringView("POINT"), &Read_DXF_Point },
@@ -107,13 +109,21 @@ constexpr EntityKind Entites[] = {
     { QLatin1StringView("HATCH"), &Read_DXF_Hatch },
 };
 
-// Whether a code-0 name is a kind of the table (a SPLINE read or not).
-bool Genre_De_La_Table(const DXF_Line& name)
+// The kinds' names, for their table of keys.
+constexpr auto Kind_Names = [] {
+    std::array<std::string_view, std::size(Entites)> names;
+    for (size_t i = 0; i < names.size(); ++i)
+        names[i] = std::string_view(Entites[i].name.data(), size_t(Entites[i].name.size()));
+    return names;
+}();
+constexpr DXF_Short_Names<std::size(Entites)> Kind_Keys(Kind_Names.data());
+
+// The kind of the table that a code-0 name is, letter case ignored (a SPLINE read or not); null
+// for any other name.
+const EntityKind* Genre_De_La_Table(const DXF_Line& name)
 {
-    for (const EntityKind& kind : Entites)
-        if (name.is(kind.name))
-            return true;
-    return false;
+    const int64_t found = Kind_Keys.findFolded(name);
+    return found < 0 ? nullptr : &Entites[found];
 }
 
 } // namespace
@@ -127,27 +137,24 @@ void Read_DXF_Entities(DXF_Stream& stream)
                 Read_DXF_Pair(stream);
             takeNewPair = true;
             if (DXF_Code.toInt() == 0) {
-                for (const EntityKind& kind : Entites) {
-                    if (!DXF_Value.is(kind.name))
-                        continue;
+                if (const EntityKind* kind = Genre_De_La_Table(DXF_Value)) {
                     // The text measures of the entity before leave the wide registers in use,
                     // which slows every sine and square root of the next one.
                     vk::ReleaseWideVectorState();
                     // Emptied, not released: the next handle is written into the same storage.
                     DXF_Entity_Handle.setBytes({});
                     const int64_t before = Module1::Dernier_Dessin->Dim_Liste;
-                    const QString next = kind.reader(stream);
-                    if (kind.boundary && Module1::Dernier_Dessin->Dim_Liste == before + 1)
+                    const QString next = kind->reader(stream);
+                    if (kind->boundary && Module1::Dernier_Dessin->Dim_Liste == before + 1)
                         DXF_Hatch_Boundary(
                             DXF_Entity_Handle, Module1::Dernier_Dessin->Liste_Objet(before + 1));
                     if (!Is_Current_Value(next))
                         DXF_Value = next;
                     takeNewPair = false;
-                    break;
-                }
-                // An entity of a kind no reader takes goes whole, counted as not read.
-                if (takeNewPair && !Genre_De_La_Table(DXF_Value) && DXF_Pass_Unread_Entity(stream, false))
+                } else if (DXF_Pass_Unread_Entity(stream, false)) {
+                    // An entity of a kind no reader takes goes whole, counted as not read.
                     takeNewPair = false;
+                }
             }
             // Only a code-0 pair ends the section: a text or a handle may read "ENDSEC" too.
             if ((DXF_Code.toInt() == 0
