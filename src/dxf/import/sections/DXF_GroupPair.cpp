@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -177,30 +178,13 @@ constexpr DXF_Short_Names<std::size(Shared_Spelled)> Shared_Keys(Shared_Spelled)
 // The shared text of the line's bytes, or null when they are none of the names.
 const QString* sharedName(const DXF_Line& line)
 {
-    static const QString names[] = {
-        QStringLiteral("LINE"),
-        QStringLiteral("ARC"),
-        QStringLiteral("CIRCLE"),
-        QStringLiteral("LWPOLYLINE"),
-        QStringLiteral("TEXT"),
-        QStringLiteral("INSERT"),
-        QStringLiteral("POINT"),
-        QStringLiteral("SOLID"),
-        QStringLiteral("DIMENSION"),
-        QStringLiteral("POLYLINE"),
-        QStringLiteral("VERTEX"),
-        QStringLiteral("SEQEND"),
-        QStringLiteral("ELLIPSE"),
-        QStringLiteral("ATTRIB"),
-        QStringLiteral("MTEXT"),
-        QStringLiteral("SPLINE"),
-        QStringLiteral("LEADER"),
-        QStringLiteral("HATCH"),
-        QStringLiteral("ENDSEC"),
-        QStringLiteral("ENDBLK"),
-        QStringLiteral("EOF"),
-    };
-    static_assert(std::size(names) == std::size(Shared_Spelled));
+    // Made once, from the same spellings as the keys.
+    static const auto names = [] {
+        std::array<QString, std::size(Shared_Spelled)> made;
+        for (size_t i = 0; i < made.size(); ++i)
+            made[i] = QString::fromLatin1(Shared_Spelled[i].data(), qsizetype(Shared_Spelled[i].size()));
+        return made;
+    }();
     const int64_t found = Shared_Keys.find(line);
     return found < 0 ? nullptr : &names[found];
 }
