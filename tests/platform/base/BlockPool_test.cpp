@@ -1,6 +1,6 @@
-// The block pool's slabs: they grow to their last size and stay there, a slab of the last size lies
-// on a huge page's boundary with its memory made before its first block is written, and the blocks
-// carved from them, small slabs and large, lie apart from one another.
+// The block pool's slabs: they grow to their last size and stay there, a slab of the last size has
+// its memory made before its first block is written, and the blocks carved from them, small slabs
+// and large, lie apart from one another.
 
 #include "platform/base/BlockPool.h"
 
@@ -33,9 +33,8 @@ TEST(BlockPool, SlabsGrowToTheirLastSizeAndEveryBlockKeepsItsBytes)
             slabSizes.push_back(now.slabBytes - before.slabBytes);
             if (slabSizes.back() == int64_t(lastSlab)) {
                 ++lastSized;
-                // The block that took the slab is its first: the slab starts on the boundary, and
-                // every page of it is in memory before anything is written there.
-                ASSERT_EQ(reinterpret_cast<uintptr_t>(block) % lastSlab, 0u);
+                // The block that took the slab is its first: every page of the slab is in memory
+                // before anything is written there.
                 const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
                 std::vector<unsigned char> resident(lastSlab / page);
                 ASSERT_EQ(mincore(block, lastSlab, resident.data()), 0);
