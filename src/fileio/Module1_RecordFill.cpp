@@ -5,10 +5,12 @@
 #include "model/object/Record_Fields.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TTexture.h"
+#include "platform/base/Ref.h"
 #include "platform/text/Numbers.h"
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace Module1 {
 
@@ -47,12 +49,12 @@ std::shared_ptr<THachure> lisHachure(const Record_Fields& fields)
 {
     if (fields.Count() != kChampsHachure)
         return nullptr;
-    auto hatch = std::make_shared<THachure>();
+    auto hatch = vk::Ref<THachure>::makeInPool();
     hatch->Affecte(fields.Nombre(5), fields.Nombre(6), fields.Nombre(7), fields.Nombre(8), fields.Nombre(9),
         fields.Nombre(10));
     if (hatch->Est_Vide())
         return nullptr;
-    return hatch;
+    return std::move(hatch).shared();
 }
 
 std::shared_ptr<TTexture> lisTexture(const Record_Fields& fields)

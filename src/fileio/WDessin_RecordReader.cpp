@@ -382,8 +382,8 @@ void litTailles(const Champs& line, int64_t first, TArrow& start, TArrow& end)
 void litFleches(vk::LineReader& stream, const Champs& flagLine, int64_t type, vk::Ref<TArrow>& start,
     vk::Ref<TArrow>& end)
 {
-    start = vk::Ref<TArrow>::make();
-    end = vk::Ref<TArrow>::make();
+    start = vk::Ref<TArrow>::makeInPool();
+    end = vk::Ref<TArrow>::makeInPool();
     if (type == Code_Objet::Line || type == Code_Objet::Arc || type == Code_Objet::ComposedLine) {
         const Champs types(Vue(stream));
         typeFleche(*start, types(1));
@@ -444,15 +444,21 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
     }
 
     if (r.type != Code_Objet::String && Arrondi(Vue(stream)) == 1) {
-        vk::Array<double> values;
-        for (int i = 0; i < 3; ++i)
-            values.Append(static_cast<double>(Arrondi(Vue(stream))));
-        pourChaqueChamp(Vue(stream), [&values](QByteArrayView field) {
-            if (values.Count() < 8)
-                values.Append(static_cast<double>(Arrondi(field)));
+        // Three lengths on lines of their own, then at most five more on one line: gathered
+        // first, so that the array is made once at its size.
+        double lengths[8];
+        int count = 0;
+        for (; count < 3; ++count)
+            lengths[count] = static_cast<double>(Arrondi(Vue(stream)));
+        pourChaqueChamp(Vue(stream), [&lengths, &count](QByteArrayView field) {
+            if (count < 8)
+                lengths[count++] = static_cast<double>(Arrondi(field));
         });
-        if (object != nullptr)
+        if (object != nullptr) {
+            vk::Array<double> values;
+            values.AppendMade(count, [&lengths](size_t k) { return lengths[k]; });
             object->APointille(true, values);
+        }
     }
 
     const QByteArrayView groupLine = Vue(stream);

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -256,7 +257,9 @@ TEST_F(RecordReader, DashGroupLockAndFiveLineArrowHeads)
             "0" })));
     auto& l = objet<Objet_Line>(1);
     ASSERT_TRUE(l.isPointille);
-    EXPECT_EQ(l.SPointille->valeurs.Count(), 8);
+    // Three lengths on their lines (2.6 made whole), then the line's fields up to eight in all.
+    EXPECT_EQ(std::vector<double>(l.SPointille->valeurs.begin(), l.SPointille->valeurs.end()),
+        (std::vector<double> { 10, 5, 3, 3, 4, 5, 6, 7 }));
     EXPECT_TRUE(l.isGrouped);
     EXPECT_TRUE(l.isLocked);
     EXPECT_EQ(l.Num_Layer, 7);

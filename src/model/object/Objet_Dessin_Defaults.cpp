@@ -32,9 +32,9 @@ void Objet_Dessin::APointille(bool dashed, const vk::Array<double>& values)
         // A pattern shared with other objects (copies share their source's) is not changed for
         // them: this object gets a pattern of its own, of the same name.
         if (!SPointille) {
-            SPointille = vk::Ref<TPointille>::make();
+            SPointille = vk::Ref<TPointille>::makeInPool();
         } else if (SPointille.use_count() > 1) {
-            const vk::Ref<TPointille> own = vk::Ref<TPointille>::make();
+            const vk::Ref<TPointille> own = vk::Ref<TPointille>::makeInPool();
             own->Name = SPointille->Name;
             SPointille = own;
         }

@@ -14,21 +14,21 @@ namespace {
 const QString kTab = QStringLiteral("\t");
 const QString kNamePrefix = QStringLiteral("Name:");
 
-// The values kept by the filling operations: the pairs whose two lengths are above 0, each
-// length times the factor taken to the nearest whole number. Nothing when the first pair is
-// not positive.
-vk::Array<double> pairesPositives(const vk::Array<double>& values, double factor)
+// The values kept by the filling operations, written from `out` on: the pairs whose two
+// lengths are above 0, each length times the factor taken to the nearest whole number. Nothing
+// when the first pair is not positive. How many were written (at most the count of values).
+int64_t pairesPositives(const vk::Array<double>& values, double factor, double* out)
 {
-    vk::Array<double> kept;
     const int64_t last = values.LastIndex();
     if (last < 1 || !(values(0) > 0.0 && values(1) > 0.0))
-        return kept;
+        return 0;
+    int64_t kept = 0;
     for (int64_t i = 0; i < last; i += 2) {
         const double dash = values(i);
         const double gap = values(i + 1);
         if (dash > 0.0 && gap > 0.0) {
-            kept.Append(std::round(dash * factor));
-            kept.Append(std::round(gap * factor));
+            out[kept++] = std::round(dash * factor);
+            out[kept++] = std::round(gap * factor);
         }
     }
     return kept;
@@ -88,11 +88,19 @@ void TPointille::Affecte(const vk::Array<double>& values)
 
 void TPointille::AffecteWCoef(double factor, const vk::Array<double>& values)
 {
-    // Built apart first: `values` may be this pattern's own array.
-    const vk::Array<double> kept = pairesPositives(values, factor);
+    // Gathered apart first, `values` may be this pattern's own array: on the stack for the usual
+    // pattern of a few pairs.
+    constexpr int64_t Sur_La_Pile = 16;
+    double pile[Sur_La_Pile];
+    std::vector<double> tas;
+    double* kept = pile;
+    if (values.Count() > Sur_La_Pile) {
+        tas.resize(static_cast<size_t>(values.Count()));
+        kept = tas.data();
+    }
+    const int64_t count = pairesPositives(values, factor, kept);
     valeurs.RemoveAll();
-    for (const double value : kept)
-        valeurs.Append(value);
+    valeurs.AppendMade(count, [kept](size_t k) { return kept[k]; });
 }
 
 void TPointille::Affecte_avec(const TPointille& other)

@@ -7,6 +7,7 @@
 //   vk::Ref<Layer> layer = Layer::make();
 //   if (vk::isa<Objet_Arc>(obj)) { auto arc = vk::cast<Objet_Arc>(obj); ... }
 
+#include "platform/base/BlockPool.h"
 #include "platform/base/Exceptions.h"
 
 #include <cstddef>
@@ -46,6 +47,13 @@ public:
     template <class... Args> static Ref make(Args&&... args)
     {
         return Ref(std::make_shared<T>(std::forward<Args>(args)...));
+    }
+    // The same, its block (object and count) from the block pool: for what each object of a
+    // drawing may hold one of (a dash, a hatch, arrow heads), made and freed by the ten thousand,
+    // which the general heap hands out and takes back more slowly.
+    template <class... Args> static Ref makeInPool(Args&&... args)
+    {
+        return Ref(std::allocate_shared<T>(PoolAllocator<T>(), std::forward<Args>(args)...));
     }
 
     T* operator->() const { return &**this; }

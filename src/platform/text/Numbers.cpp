@@ -8,7 +8,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace vk {
 
@@ -108,12 +107,6 @@ namespace {
 constexpr double Puissances_Dix[]
     = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16 };
 
-// The extended format of the processor, where there is one: a 64-bit significand holds every
-// whole number of 19 digits and every power of ten up to 10^27 exactly.
-constexpr bool Etendu_64 = std::numeric_limits<long double>::digits == 64;
-constexpr long double Puissances_Dix_Etendues[] = { 1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L,
-    1e9L, 1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L };
-
 // The powers of five up to 5^19, each shifted to fill 64 bits, with the reciprocal that divides
 // by it through multiplications (Möller and Granlund, "Improved division by invariant integers":
 // floor((2^128 - 1) / divisor) - 2^64) and the bits it was shifted by.
@@ -172,15 +165,11 @@ double quotientEntier(uint64_t digits, int decimals)
 // from_chars rounds the decimal text; false when that cannot be told without from_chars.
 // - Whole numbers up to 2^53 and at most 16 decimals: both exact doubles, one correctly rounded
 //   division.
-// - Longer ones (a coordinate of 17 digits): the division in the extended format, rounded once to
-//   its 64 bits, then to the 53 of a double. The two roundings give the one rounding of the exact
-//   quotient unless the extended result lies exactly halfway between two doubles (its 11 lowest
-//   bits 10000000000): only then is the second rounding blind to the side the quotient lay on.
-//   That one, and a result whose 11 lowest bits are all 0, are divided again in whole numbers
-//   (quotientEntier). Such a result is a double already: one quotient in 2048 on a processor, but
-//   every one where the extended format is only emulated with doubles (as the processor emulator
-//   of an instruction counter does), whose operands are then rounded before the division. Without
-//   the extended format every longer quotient is divided in whole numbers.
+// - Longer ones (a coordinate of 17 digits, half of a file's coordinates): divided in whole
+//   numbers (quotientEntier). The processor's extended format would divide them in fewer
+//   instructions, but its operands and its result pass through memory and its division is slow:
+//   the whole-number road takes about half the time where the next step waits for the quotient,
+//   and a fifth less where it does not.
 bool quotientLong(uint64_t digits, int decimals, double& value);
 
 // The first of those cases alone: false for the others.
@@ -200,7 +189,7 @@ inline bool quotientExact(uint64_t digits, int decimals, double& value)
     return quotientCourt(digits, decimals, value) || quotientLong(digits, decimals, value);
 }
 
-// The quotients of quotientExact that take more than one division of doubles, kept out of the
+// The quotients of quotientExact that one division of doubles cannot give, kept out of the
 // callers' way.
 [[gnu::noinline]] bool quotientLong(uint64_t digits, int decimals, double& value)
 {
@@ -209,15 +198,6 @@ inline bool quotientExact(uint64_t digits, int decimals, double& value)
     if (digits == 0) {
         value = 0;
         return true;
-    }
-    if constexpr (Etendu_64) {
-        const long double quotient = static_cast<long double>(digits) / Puissances_Dix_Etendues[decimals];
-        uint64_t significand = 0;
-        std::memcpy(&significand, &quotient, sizeof significand);
-        if ((significand & 0x3FF) != 0) { // neither 10000000000 nor 00000000000
-            value = static_cast<double>(quotient);
-            return true;
-        }
     }
     value = quotientEntier(digits, decimals);
     return true;

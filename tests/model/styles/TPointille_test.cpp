@@ -56,6 +56,10 @@ TEST(TPointille, AffecteKeepsWholePositivePairs)
         EXPECT_EQ(valeurs(p), c.kept);
         EXPECT_EQ(p.Name, QStringLiteral("A"));
     }
+    // More values than a pattern usually holds: some pairs not kept, an odd last value.
+    TPointille many;
+    many.Affecte({ 1, 2, 3, 4, 0, 5, 6, 7, 8, 9, 1.5, 2.5, 3, 0, 4, 4, 5, 5, 6, 6, 7 });
+    EXPECT_EQ(valeurs(many), (std::vector<double> { 1, 2, 3, 4, 6, 7, 8, 9, 2, 3, 4, 4, 5, 5, 6, 6 }));
 }
 
 TEST(TPointille, CopiesScaleAndReuseOwnValues)
@@ -63,6 +67,13 @@ TEST(TPointille, CopiesScaleAndReuseOwnValues)
     TPointille p = pattern({ 4, 4, 1, 3 }, QStringLiteral("P"));
     p.Affecte(p.valeurs);
     EXPECT_EQ(valeurs(p), (std::vector<double> { 4, 4, 1, 3 }));
+    // A pattern of many pairs from its own values; a holder of the values sees the new ones.
+    TPointille longue = pattern({ 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 0, 1, 2.6, 2 });
+    const vk::Array<double> holder = longue.valeurs;
+    longue.AffecteWCoef(2, longue.valeurs);
+    const std::vector<double> doubled { 2, 2, 4, 4, 6, 6, 8, 8, 10, 10, 12, 12, 14, 14, 16, 16, 6, 4 };
+    EXPECT_EQ(valeurs(longue), doubled);
+    EXPECT_EQ(std::vector<double>(holder.begin(), holder.end()), doubled);
 
     TPointille copy;
     copy.Name = QStringLiteral("Own");

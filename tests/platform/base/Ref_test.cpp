@@ -57,6 +57,36 @@ TEST(Ref, ATemporaryHandsItsObjectOn)
     EXPECT_EQ(taken.use_count(), 2);
 }
 
+// An object made in the pool takes one block of it (object and count together) and gives it
+// back, its destructor run, with its last holder; it mixes with other references as any other.
+TEST(Ref, AnObjectMadeInThePoolGoesBackWithItsLastHolder)
+{
+    struct Counted : Arc {
+        explicit Counted(int& alive)
+            : alive(alive)
+        {
+            ++alive;
+        }
+        ~Counted() override { --alive; }
+        int& alive;
+    };
+    int alive = 0;
+    const int64_t before = vk::BlockPool::usage().blocks;
+    {
+        vk::Ref<Counted> made = vk::Ref<Counted>::makeInPool(alive);
+        made->radius = 4;
+        EXPECT_EQ(alive, 1);
+        EXPECT_EQ(vk::BlockPool::usage().blocks, before + 1);
+        const std::shared_ptr<Shape> shape = made;
+        made.reset();
+        EXPECT_EQ(alive, 1);
+        ASSERT_TRUE(vk::isa<Arc>(vk::Ref<Shape>(shape)));
+        EXPECT_EQ(vk::cast<Arc>(vk::Ref<Shape>(shape))->radius, 4);
+    }
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(vk::BlockPool::usage().blocks, before);
+}
+
 TEST(Ref, CheckedCast)
 {
     vk::Ref<Shape> shape = std::make_shared<Arc>();

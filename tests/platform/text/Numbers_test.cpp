@@ -312,6 +312,45 @@ TEST(Numbers, LeadingDecimalIsFromCharsToTheBit)
     }
 }
 
+// Numbers of 17 to 19 digits that lie halfway between two doubles, or a last digit beyond or
+// short of that, with decimal zeros after the point or without: the one rounding of the exact
+// quotient must tell a tie (to the even double) from a quotient just beyond it.
+TEST(Numbers, LongNumbersNextToATieRoundAsFromChars)
+{
+    std::mt19937_64 random(20261229);
+    int checked = 0;
+    for (int n = 0; n < 4000; ++n) {
+        // A double from 2^54 to 2^63, whose neighbours lie an even whole number apart: the point
+        // halfway to the next one is a whole number.
+        const int exponent = 54 + static_cast<int>(random() % 9);
+        const uint64_t significand = (uint64_t(1) << 52) | (random() & ((uint64_t(1) << 52) - 1));
+        const uint64_t tie = (significand << (exponent - 52)) + (uint64_t(1) << (exponent - 53));
+        const std::string whole = std::to_string(tie);
+        for (int zeros = 0; whole.size() + zeros <= 19; ++zeros) {
+            const std::string decimals = zeros > 0 ? "." + std::string(size_t(zeros), '0') : "";
+            // The tie itself, then a unit of the last digit above and below it.
+            const std::string above = zeros > 0 ? whole + "." + std::string(size_t(zeros - 1), '0') + "1"
+                                                : std::to_string(tie + 1);
+            const std::string below
+                = std::to_string(tie - 1) + (zeros > 0 ? "." + std::string(size_t(zeros), '9') : "");
+            for (const std::string& text : { whole + decimals, above, below, "-" + above }) {
+                SCOPED_TRACE(text);
+                double expected = 0;
+                std::from_chars(text.data(), text.data() + text.size(), expected);
+                const QByteArrayView bytes(text.data(), qsizetype(text.size()));
+                double line = 0;
+                ASSERT_TRUE(NumberLine(bytes, line));
+                EXPECT_EQ(std::bit_cast<uint64_t>(line), std::bit_cast<uint64_t>(expected));
+                const auto read = LeadingDecimal(bytes);
+                ASSERT_TRUE(read.has_value());
+                EXPECT_EQ(std::bit_cast<uint64_t>(read->value), std::bit_cast<uint64_t>(expected));
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 20000);
+}
+
 TEST(Numbers, WholeNumbersOfATextCutTowardZeroAndZeroBeyondAFilesDigits)
 {
     const struct {
