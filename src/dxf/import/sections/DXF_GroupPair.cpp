@@ -59,27 +59,39 @@ bool blank(char c)
     return negative ? -value : value;
 }
 
+// The usual group code line, its number right-aligned in three places ("  0", " 10", "330"),
+// read at once: the same number the loops of leadingIntegerOfAnyLine read. False for any other
+// line.
+inline bool threePlaceCode(QByteArrayView bytes, int64_t& code)
+{
+    if (bytes.size() != 3)
+        return false;
+    const unsigned units = static_cast<unsigned char>(bytes[2]) - unsigned('0');
+    const unsigned tens = static_cast<unsigned char>(bytes[1]) - unsigned('0');
+    const unsigned hundreds = static_cast<unsigned char>(bytes[0]) - unsigned('0');
+    if (units > 9)
+        return false;
+    if (tens <= 9) {
+        if (hundreds <= 9) {
+            code = hundreds * 100 + tens * 10 + units;
+            return true;
+        }
+        if (blank(bytes[0])) {
+            code = tens * 10 + units;
+            return true;
+        }
+    } else if (blank(bytes[1]) && blank(bytes[0])) {
+        code = units;
+        return true;
+    }
+    return false;
+}
+
 // The bytes as one whole number after blanks: digits only, with an optional sign.
 inline int64_t leadingInteger(QByteArrayView bytes)
 {
-    // The usual group code line, its number right-aligned in three places ("  0", " 10", "330"),
-    // read at once: the same number the loops read.
-    if (bytes.size() == 3) {
-        const unsigned units = static_cast<unsigned char>(bytes[2]) - unsigned('0');
-        const unsigned tens = static_cast<unsigned char>(bytes[1]) - unsigned('0');
-        const unsigned hundreds = static_cast<unsigned char>(bytes[0]) - unsigned('0');
-        if (units <= 9) {
-            if (tens <= 9) {
-                if (hundreds <= 9)
-                    return hundreds * 100 + tens * 10 + units;
-                if (blank(bytes[0]))
-                    return tens * 10 + units;
-            } else if (blank(bytes[1]) && blank(bytes[0])) {
-                return units;
-            }
-        }
-    }
-    return leadingIntegerOfAnyLine(bytes);
+    int64_t code = 0;
+    return threePlaceCode(bytes, code) ? code : leadingIntegerOfAnyLine(bytes);
 }
 
 // The usual short number line of an entity: fewer than eight bytes, all of them the number,
@@ -580,12 +592,21 @@ QString DXF_Stream::ReadLine()
     const qsizetype codeLength = mBlock.at + std::countr_zero(ends) - codeStart;
     const qsizetype valueStart = codeStart + codeLength + (codePair != 0 ? 2 : 1);
     const qsizetype valueLength = mBlock.at + std::countr_zero(rest) - valueStart;
+    // Both lines can be lent (see lend), the code line's start coming first.
+    if (mBuffer.size() - valueStart < 16 || size_t(codeLength) > code.mCapacity
+        || size_t(valueLength) > value.mCapacity)
+        return false;
     mBlock.ends = rest ^ (valueEnd | (valuePair << 1));
     mPos = valueStart + valueLength + (valuePair != 0 ? 2 : 1);
-    lend(code, codeStart, codeLength);
-    code.mCode = leadingInteger(code.bytes());
-    lend(value, valueStart, valueLength);
+    const char* const data = mBuffer.constData();
+    code.refer(QByteArrayView(data + codeStart, codeLength));
+    value.refer(QByteArrayView(data + valueStart, valueLength));
     return true;
+}
+
+void DXF_Stream::readCode(DXF_CodeLine& code)
+{
+    code.mCode = leadingInteger(code.bytes());
 }
 
 void DXF_Stream::readPairOtherwise(DXF_CodeLine& code, DXF_Line& value)
@@ -601,13 +622,13 @@ void DXF_Stream::readPairOtherwise(DXF_CodeLine& code, DXF_Line& value)
         mLent[0] = &code;
         mLent[1] = &value;
         if (cutPair(code, value))
-            return;
+            return readCode(code);
     }
     // The 64 bytes from the pair's start hold the ends of both, unless its lines are long.
     if (mBuffer.size() - mPos >= 64) {
         mBlock.lookAt(mBuffer.constData(), mPos);
         if (cutPair(code, value))
-            return;
+            return readCode(code);
     }
     lend(code, ReadLineView());
     code.mCode = leadingInteger(code.bytes());
@@ -620,7 +641,10 @@ void DXF_Stream::ReadPair(DXF_CodeLine& code, DXF_Line& value)
     // block is looked at before the start is examined, nor in a binary file; the two lines are
     // made known to the stream together.
     if (mLent[1] != &value || !cutPair(code, value)) [[unlikely]]
-        readPairOtherwise(code, value);
+        return readPairOtherwise(code, value);
+    // Nothing is called on the usual road but for a code line of another form.
+    if (!threePlaceCode(code.bytes(), code.mCode)) [[unlikely]]
+        readCode(code);
 }
 
 void Read_DXF_Pair(DXF_Stream& stream)

@@ -259,9 +259,12 @@ private:
     {
         lend(line, bytes.data() - mBuffer.constData(), bytes.size());
     }
-    // Cuts the next pair from the line ends of the block looked at last, into the two lines;
-    // false, with nothing read, when the block does not hold the ends of both.
+    // Cuts the next pair from the line ends of the block looked at last and lends it to the two
+    // lines, its code number not yet read; false, with nothing read, when the block does not hold
+    // the ends of both or the two cannot be lent.
     bool cutPair(DXF_CodeLine& code, DXF_Line& value);
+    // Reads the code line's number.
+    static void readCode(DXF_CodeLine& code);
     // The pair when it is not cut from the block looked at last: at the start, in a binary file,
     // into other lines than the last pair's, or across blocks.
     void readPairOtherwise(DXF_CodeLine& code, DXF_Line& value);
