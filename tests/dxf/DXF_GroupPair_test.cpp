@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -115,6 +116,94 @@ TEST(DxfGroupPair, AFileReadsTheSameWhereverItsLinesMeetTheEndOfAPieceRead)
         EXPECT_EQ(DXF_Code.toInt(), 20) << length;
         EXPECT_EQ(DXF_Value.bytes(), "-2") << length;
         EXPECT_TRUE(stream.EndOfFile()) << length;
+    }
+}
+
+// Pairs of every length and line end, read from files shifted a byte at a time, so that the end of
+// each piece read and each block of bytes looked at falls on every part of a pair in one file or
+// another: every pair reads as its lines, and stays so after the end-of-file check (which may
+// read the next piece), as a copy and once its stream is gone. The lines' numbers and keys are
+// read too, so that a line held in the stream's bytes is read within them.
+TEST(DxfGroupPair, PairsReadAsTheirLinesWhereverThePiecesReadEnd)
+{
+    std::mt19937 random(91);
+    const char* const lineEnds[] = { "\r\n", "\n", "\r" };
+    std::vector<QByteArray> lines;
+    QByteArray body;
+    bool afterLoneCr = false;
+    while (body.size() < 200000) {
+        const unsigned kind = random() % 100;
+        const qsizetype length = kind < 80 ? qsizetype(random() % 12)
+            : kind < 95                    ? qsizetype(random() % 70)
+                                           : qsizetype(random() % 400);
+        QByteArray line;
+        for (qsizetype i = 0; i < length; ++i)
+            line += "0123456789 .-+eEABCxyz\t\xc3\xa9"[random() % 25];
+        QByteArray end = lineEnds[random() % 3];
+        // An empty line ended by an LF after a lone CR would make one CR LF of the two.
+        if (afterLoneCr && line.isEmpty() && end == "\n")
+            end = "\r\n";
+        afterLoneCr = end == "\r";
+        lines.push_back(line);
+        body += line + end;
+    }
+    if (lines.size() % 2 != 0) {
+        lines.push_back("last");
+        body += "last\n";
+    }
+    const auto expectLines = [](const DXF_CodeLine& code, const DXF_Line& value, const QByteArray& codeLine,
+                                 const QByteArray& valueLine) {
+        DXF_CodeLine expectedCode;
+        expectedCode.setBytes(codeLine);
+        DXF_Line expectedValue;
+        expectedValue.setBytes(valueLine);
+        uint64_t low = 0, high = 0, expectedLow = 0, expectedHigh = 0;
+        const bool key = value.foldedKey(low, high);
+        const double number = value.toDouble(), expectedNumber = expectedValue.toDouble();
+        return code.bytes() == codeLine && code.toInt() == expectedCode.toInt() && value.bytes() == valueLine
+            && key == expectedValue.foldedKey(expectedLow, expectedHigh) && low == expectedLow
+            && high == expectedHigh
+            && std::bit_cast<uint64_t>(number) == std::bit_cast<uint64_t>(expectedNumber);
+    };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pairs.dxf"));
+    QByteArray text;
+    const auto streamOf
+        = [&](bool inMemory) { return inMemory ? DXF_Stream(text) : DXF_Stream::openFile(path); };
+    for (int shift = 0; shift < 24; ++shift) {
+        // The first value line takes the shift; a byte-order mark starts every other file.
+        const QByteArray first(shift, 'S');
+        text = QByteArray(shift % 2 ? "\xEF\xBB\xBF" : "") + "  0\r\n" + first + "\r\n" + body;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(text), text.size());
+        file.close();
+        for (const bool inMemory : { false, true }) {
+            std::optional<DXF_Stream> stream(streamOf(inMemory));
+            Read_DXF_Pair(*stream);
+            ASSERT_TRUE(expectLines(DXF_Code, DXF_Value, "  0", first)) << shift;
+            for (size_t i = 0; i < lines.size(); i += 2) {
+                Read_DXF_Pair(*stream);
+                ASSERT_TRUE(expectLines(DXF_Code, DXF_Value, lines[i], lines[i + 1]))
+                    << "pair " << i / 2 << ", shift " << shift << ", in memory " << inMemory;
+                const DXF_CodeLine code = DXF_Code;
+                const DXF_Line value = DXF_Value;
+                ASSERT_EQ(stream->EndOfFile(), i + 2 == lines.size()) << i;
+                ASSERT_TRUE(expectLines(DXF_Code, DXF_Value, lines[i], lines[i + 1]))
+                    << "after the end-of-file check: pair " << i / 2 << ", shift " << shift;
+                ASSERT_TRUE(expectLines(code, value, lines[i], lines[i + 1])) << i;
+            }
+            stream.reset();
+            EXPECT_TRUE(expectLines(DXF_Code, DXF_Value, lines[lines.size() - 2], lines.back()));
+        }
+    }
+    // A stream gone halfway leaves the pair read last whole.
+    for (const bool inMemory : { false, true }) {
+        std::optional<DXF_Stream> stream(streamOf(inMemory));
+        for (int i = 0; i < 3; ++i)
+            Read_DXF_Pair(*stream);
+        stream.reset();
+        EXPECT_TRUE(expectLines(DXF_Code, DXF_Value, lines[2], lines[3])) << inMemory;
     }
 }
 

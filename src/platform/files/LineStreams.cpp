@@ -126,31 +126,10 @@ QByteArrayView LineReader::lineFromNextBlock()
 {
     if (mAtStart)
         return nextLine();
-    const char* const data = mBuffer.constData();
-    const qsizetype size = mBuffer.size();
-    if (mEnds != 0) {
-        // A CR that ends its block, or the bytes read.
-        const qsizetype end = mBlock + std::countr_zero(mEnds);
-        if (end + 1 == size || mBlock + 128 > size)
-            return nextLine();
-        const qsizetype start = mPos;
-        mPos = end + 1;
-        lookAt(mBlock + 64);
-        if (data[end + 1] == '\n') {
-            mPos += 1;
-            mEnds &= mEnds - 1;
-        }
-        return QByteArrayView(data + start, end - start);
-    }
-    // The block after the one looked at last, or the one at the next unread byte.
-    qsizetype block = mBlock < 0 ? mPos : mBlock + 64;
-    for (;; block += 64) {
-        if (block + 64 > size)
-            return nextLine();
-        lookAt(block);
-        if (mEnds != 0)
-            return ReadLineView();
-    }
+    const qsizetype start = mPos;
+    if (qsizetype end = 0; mBlock.cutFromNextBlocks(mBuffer.constData(), mBuffer.size(), mPos, end))
+        return QByteArrayView(mBuffer.constData() + start, end - start);
+    return nextLine();
 }
 
 QString LineReader::ReadLine()

@@ -95,6 +95,77 @@ inline uint64_t LineEndBits(const char* from, uint64_t& crs)
 #endif
 }
 
+// The line ends of a block of 64 bytes of a reader's buffer, all read, from which the lines that
+// end in it are cut one after the other without a search each. The reader's next line starts at
+// `pos`; the bytes from there to the block hold no line end. Whatever else moves the reader's
+// position or its bytes drops the block.
+struct LineEndBlock {
+    qsizetype at = -1; // the block's first byte in the buffer; -1: none
+    // The line ends at `pos` and after, bit i for byte at + i.
+    uint64_t ends = 0;
+    // Of the CRs among those line ends, the ones an LF follows in the block, and a CR that ends
+    // the block (bit 63), whose LF would be in the next one.
+    uint64_t pairs = 0;
+
+    void drop()
+    {
+        at = -1;
+        ends = 0;
+    }
+    // Looks at the block of the 64 bytes of `data` from `block` on.
+    void lookAt(const char* data, qsizetype block)
+    {
+        uint64_t crs = 0;
+        at = block;
+        ends = LineEndBits(data + block, crs);
+        pairs = (crs & ((ends & ~crs) >> 1)) | (crs & (uint64_t(1) << 63));
+    }
+    // The next line, from `pos` to its end `end`, `pos` moved past its line end, when the block
+    // holds its end; false when it holds none, or a CR that ends the block comes first.
+    bool cut(qsizetype& pos, qsizetype& end)
+    {
+        const uint64_t endBit = ends & (0 - ends);
+        const uint64_t pair = pairs & endBit;
+        if (ends == 0 || (pair >> 63) != 0)
+            return false;
+        end = at + std::countr_zero(ends);
+        // The LF of a CR LF goes with its CR.
+        ends ^= endBit | (pair << 1);
+        pos = end + (pair != 0 ? 2 : 1);
+        return true;
+    }
+    // The same from this block and the ones after it among the `size` bytes of `data`; false
+    // when the line does not end in a block of 64 bytes there, or its CR ends the bytes, so that
+    // it must be searched for otherwise. Inline: each reader calls it from the one place where its
+    // usual road leaves the block.
+    bool cutFromNextBlocks(const char* data, qsizetype size, qsizetype& pos, qsizetype& end)
+    {
+        for (;;) {
+            if (cut(pos, end))
+                return true;
+            if (ends != 0) {
+                // A CR that ends its block, or the bytes read.
+                const qsizetype cr = at + std::countr_zero(ends);
+                if (cr + 1 == size || at + 128 > size)
+                    return false;
+                end = cr;
+                pos = cr + 1;
+                lookAt(data, at + 64);
+                if (data[cr + 1] == '\n') {
+                    pos += 1;
+                    ends &= ends - 1;
+                }
+                return true;
+            }
+            // The block after the one looked at last, or the one at the next unread byte.
+            const qsizetype block = at < 0 ? pos : at + 64;
+            if (block + 64 > size)
+                return false;
+            lookAt(data, block);
+        }
+    }
+};
+
 } // namespace detail
 
 class LineReader {
@@ -123,20 +194,9 @@ public:
         // The next line end is the lowest bit left of the line ends of the block looked at last:
         // the lines of a block are cut without a search each, and without waiting for the search
         // that found the line before.
-        if (mEnds != 0) [[likely]] {
-            const uint64_t endBit = mEnds & (0 - mEnds);
-            const uint64_t pair = mPairs & endBit;
-            // A CR that ends the block (and so a CR that ends the bytes read, which a block
-            // never passes): its LF, if any, is the next block's or not read yet.
-            if (pair >> 63) [[unlikely]]
-                return lineFromNextBlock();
-            const qsizetype end = mBlock + std::countr_zero(mEnds);
-            // The LF of a CR LF goes with its CR.
-            mEnds ^= endBit | (pair << 1);
-            const qsizetype start = mPos;
-            mPos = end + (pair != 0 ? 2 : 1);
+        const qsizetype start = mPos;
+        if (qsizetype end = 0; mBlock.cut(mPos, end)) [[likely]]
             return QByteArrayView(mBuffer.constData() + start, end - start);
-        }
         return lineFromNextBlock();
     }
     // Everything not read yet, decoded as one text with its line ends unchanged.
@@ -156,19 +216,7 @@ private:
     QByteArrayView nextLine();
     // The next line when the block looked at last holds no further line end, or ends on a CR.
     QByteArrayView lineFromNextBlock();
-    void dropBlock()
-    {
-        mBlock = -1;
-        mEnds = 0;
-    }
-    // Looks at the block of 64 bytes of mBuffer from `block` on (all read).
-    void lookAt(qsizetype block)
-    {
-        uint64_t crs = 0;
-        mBlock = block;
-        mEnds = detail::LineEndBits(mBuffer.constData() + block, crs);
-        mPairs = (crs & ((mEnds & ~crs) >> 1)) | (crs & (uint64_t(1) << 63));
-    }
+    void dropBlock() { mBlock.drop(); }
     bool endOfInput();
     bool fill();
     void skipByteOrderMark();
@@ -178,14 +226,8 @@ private:
     TextCodec mCodec;
     QByteArray mBuffer;
     qsizetype mPos = 0; // start of the unread part of mBuffer
-    // The line ends at mPos and after in the block of 64 bytes of mBuffer from mBlock on (-1:
-    // none), bit i for byte mBlock + i; the bytes from mPos to the block hold none. Whatever else
-    // moves mPos or the bytes lets go of the block.
-    qsizetype mBlock = -1;
-    uint64_t mEnds = 0;
-    // Of the CRs among those line ends, the ones an LF follows in the block, and a CR that ends
-    // the block (bit 63), whose LF would be in the next one.
-    uint64_t mPairs = 0;
+    // The block of 64 bytes at or after mPos looked at last.
+    detail::LineEndBlock mBlock;
     bool mInputDone = false;
     bool mAtStart = true;
 };

@@ -28,26 +28,9 @@ bool blank(char c)
     return c == ' ' || c == '\t';
 }
 
-// The bytes as one whole number after blanks: digits only, with an optional sign.
-int64_t leadingInteger(QByteArrayView bytes)
+// The bytes as one whole number after blanks, read digit by digit (see leadingInteger).
+[[gnu::noinline]] int64_t leadingIntegerOfAnyLine(QByteArrayView bytes)
 {
-    // The usual group code line, its number right-aligned in three places ("  0", " 10", "330"),
-    // read at once: the same number the loops below read.
-    if (bytes.size() == 3) {
-        const unsigned units = static_cast<unsigned char>(bytes[2]) - unsigned('0');
-        const unsigned tens = static_cast<unsigned char>(bytes[1]) - unsigned('0');
-        const unsigned hundreds = static_cast<unsigned char>(bytes[0]) - unsigned('0');
-        if (units <= 9) {
-            if (tens <= 9) {
-                if (hundreds <= 9)
-                    return hundreds * 100 + tens * 10 + units;
-                if (blank(bytes[0]))
-                    return tens * 10 + units;
-            } else if (blank(bytes[1]) && blank(bytes[0])) {
-                return units;
-            }
-        }
-    }
     qsizetype i = 0;
     while (i < bytes.size() && blank(bytes[i]))
         ++i;
@@ -74,6 +57,41 @@ int64_t leadingInteger(QByteArrayView bytes)
         value = value * 10 + digit;
     }
     return negative ? -value : value;
+}
+
+// The usual group code line, its number right-aligned in three places ("  0", " 10", "330"),
+// read at once: the same number the loops of leadingIntegerOfAnyLine read. False for any other
+// line.
+inline bool threePlaceCode(QByteArrayView bytes, int64_t& code)
+{
+    if (bytes.size() != 3)
+        return false;
+    const unsigned units = static_cast<unsigned char>(bytes[2]) - unsigned('0');
+    const unsigned tens = static_cast<unsigned char>(bytes[1]) - unsigned('0');
+    const unsigned hundreds = static_cast<unsigned char>(bytes[0]) - unsigned('0');
+    if (units > 9)
+        return false;
+    if (tens <= 9) {
+        if (hundreds <= 9) {
+            code = hundreds * 100 + tens * 10 + units;
+            return true;
+        }
+        if (blank(bytes[0])) {
+            code = tens * 10 + units;
+            return true;
+        }
+    } else if (blank(bytes[1]) && blank(bytes[0])) {
+        code = units;
+        return true;
+    }
+    return false;
+}
+
+// The bytes as one whole number after blanks: digits only, with an optional sign.
+inline int64_t leadingInteger(QByteArrayView bytes)
+{
+    int64_t code = 0;
+    return threePlaceCode(bytes, code) ? code : leadingIntegerOfAnyLine(bytes);
 }
 
 // The usual short number line of an entity: fewer than eight bytes, all of them the number,
@@ -203,6 +221,11 @@ void DXF_Line::reserve(size_t n)
     mData = std::make_unique<char[]>(mCapacity);
 }
 
+void DXF_Line::copy(QByteArrayView bytes)
+{
+    setBytes(bytes);
+}
+
 DXF_Line& DXF_Line::operator=(const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
@@ -227,9 +250,9 @@ bool DXF_Line::is(const QString& name) const
 
 double DXF_Line::toDouble() const
 {
-    // A line of 1 to 7 bytes lies in storage of at least 64 (see reserve): its eight bytes can be
-    // read at once.
-    if (double value = 0; mSize - 1 < 7 && shortNumber(mData.get(), mSize, value))
+    // Sixteen bytes from a line's start can be read (see shortKey): the eight of a line of 1 to 7
+    // bytes can be read at once.
+    if (double value = 0; mSize - 1 < 7 && shortNumber(mBytes, mSize, value))
         return value;
     const qsizetype from = vk::detail::skipBlanks(bytes(), 0);
     // The usual coordinate, a few digits and a decimal point, is read digit by digit as the
@@ -268,9 +291,41 @@ DXF_Stream::DXF_Stream(const QByteArray& bytes)
 {
 }
 
-DXF_Stream::DXF_Stream(DXF_Stream&&) noexcept = default;
-DXF_Stream& DXF_Stream::operator=(DXF_Stream&&) noexcept = default;
-DXF_Stream::~DXF_Stream() = default;
+DXF_Stream::DXF_Stream(DXF_Stream&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+DXF_Stream& DXF_Stream::operator=(DXF_Stream&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    takeBackLent();
+    mFile = std::move(other.mFile);
+    mBuffer = std::move(other.mBuffer);
+    mPos = other.mPos;
+    mBlock = other.mBlock;
+    std::copy(std::begin(other.mLent), std::end(other.mLent), std::begin(mLent));
+    std::fill(std::begin(other.mLent), std::end(other.mLent), nullptr);
+    mInputDone = other.mInputDone;
+    mAtStart = other.mAtStart;
+    mBinary = other.mBinary;
+    mOneByteCodes = other.mOneByteCodes;
+    return *this;
+}
+
+DXF_Stream::~DXF_Stream()
+{
+    takeBackLent();
+}
+
+void DXF_Stream::takeBackLent()
+{
+    // The lines stay known: the next line read may be lent to them again.
+    for (DXF_Line* line : mLent)
+        if (line != nullptr)
+            line->own();
+}
 
 DXF_Stream DXF_Stream::openFile(const QString& path)
 {
@@ -292,6 +347,8 @@ bool DXF_Stream::refill()
 {
     if (mInputDone)
         return false;
+    takeBackLent();
+    dropBlock();
     const qsizetype unread = mBuffer.size() - mPos;
     if (mBuffer.capacity() < unread + ChunkSize)
         mBuffer.reserve(std::max<qsizetype>(unread + ChunkSize, 2 * mBuffer.capacity()));
@@ -368,6 +425,7 @@ template <class Int> Int Little_Endian(const char* bytes)
 
 void DXF_Stream::ReadBinaryPair(DXF_CodeLine& codeLine, DXF_Line& valueLine)
 {
+    dropBlock();
     const auto endOfData = [&] {
         mPos = mBuffer.size();
         codeLine.setBytes({});
@@ -448,6 +506,49 @@ void DXF_Stream::ReadBinaryPair(DXF_CodeLine& codeLine, DXF_Line& valueLine)
     }
 }
 
+QByteArrayView DXF_Stream::nextLine()
+{
+    dropBlock();
+    if (mAtStart)
+        examineStart();
+    const char* const begin = mBuffer.constData() + mPos;
+    const char* const end = mBuffer.constData() + mBuffer.size();
+    const char* p = begin;
+    // Eight bytes at a time while eight are there: the lowest byte that is a CR or an LF.
+    constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    for (; end - p >= 8; p += 8) {
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        const uint64_t lf = word ^ (ones * '\n'), cr = word ^ (ones * '\r');
+        const uint64_t found = (((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs;
+        if (found != 0) {
+            p += std::countr_zero(found) / 8;
+            break;
+        }
+    }
+    for (; p < end; ++p) {
+        if (*p != '\n' && *p != '\r')
+            continue;
+        // A CR that ends the bytes read so far may be the first half of a CR LF.
+        if (*p == '\r' && p + 1 == end && !mInputDone)
+            break;
+        const qsizetype length = p - begin;
+        mPos += length + (*p == '\r' && p + 1 < end && p[1] == '\n' ? 2 : 1);
+        return QByteArrayView(begin, length);
+    }
+    return lineAcrossChunks();
+}
+
+QByteArrayView DXF_Stream::lineFromNextBlock()
+{
+    if (mAtStart || mBinary)
+        return nextLine();
+    const qsizetype start = mPos;
+    if (qsizetype end = 0; mBlock.cutFromNextBlocks(mBuffer.constData(), mBuffer.size(), mPos, end))
+        return QByteArrayView(mBuffer.constData() + start, end - start);
+    return nextLine();
+}
+
 QByteArrayView DXF_Stream::lineAcrossChunks()
 {
     qsizetype scanned = 0; // bytes after mPos known to hold no line end
@@ -478,14 +579,77 @@ QString DXF_Stream::ReadLine()
     return decodeLine(ReadLineView());
 }
 
+[[gnu::always_inline]] inline bool DXF_Stream::cutPair(DXF_CodeLine& code, DXF_Line& value)
+{
+    const uint64_t ends = mBlock.ends, pairs = mBlock.pairs;
+    const uint64_t codeEnd = ends & (0 - ends), codePair = pairs & codeEnd;
+    const uint64_t rest = ends ^ (codeEnd | (codePair << 1));
+    const uint64_t valueEnd = rest & (0 - rest), valuePair = pairs & valueEnd;
+    // The block holds no second line end, or a CR that ends it comes first.
+    if (rest == 0 || ((codePair | valuePair) >> 63) != 0)
+        return false;
+    const qsizetype codeStart = mPos;
+    const qsizetype codeLength = mBlock.at + std::countr_zero(ends) - codeStart;
+    const qsizetype valueStart = codeStart + codeLength + (codePair != 0 ? 2 : 1);
+    const qsizetype valueLength = mBlock.at + std::countr_zero(rest) - valueStart;
+    // Both lines can be lent (see lend), the code line's start coming first.
+    if (mBuffer.size() - valueStart < 16 || size_t(codeLength) > code.mCapacity
+        || size_t(valueLength) > value.mCapacity)
+        return false;
+    mBlock.ends = rest ^ (valueEnd | (valuePair << 1));
+    mPos = valueStart + valueLength + (valuePair != 0 ? 2 : 1);
+    const char* const data = mBuffer.constData();
+    code.refer(QByteArrayView(data + codeStart, codeLength));
+    value.refer(QByteArrayView(data + valueStart, valueLength));
+    return true;
+}
+
+void DXF_Stream::readCode(DXF_CodeLine& code)
+{
+    code.mCode = leadingInteger(code.bytes());
+}
+
+void DXF_Stream::readPairOtherwise(DXF_CodeLine& code, DXF_Line& value)
+{
+    if (mAtStart)
+        examineStart();
+    if (mBinary)
+        return ReadBinaryPair(code, value);
+    // The lines are known to the stream before it reads on, so that a refill while the value
+    // line is read gives the code line its own copy first.
+    if (mLent[0] != &code || mLent[1] != &value) {
+        takeBackLent();
+        mLent[0] = &code;
+        mLent[1] = &value;
+        if (cutPair(code, value))
+            return readCode(code);
+    }
+    // The 64 bytes from the pair's start hold the ends of both, unless its lines are long.
+    if (mBuffer.size() - mPos >= 64) {
+        mBlock.lookAt(mBuffer.constData(), mPos);
+        if (cutPair(code, value))
+            return readCode(code);
+    }
+    lend(code, ReadLineView());
+    code.mCode = leadingInteger(code.bytes());
+    lend(value, ReadLineView());
+}
+
+void DXF_Stream::ReadPair(DXF_CodeLine& code, DXF_Line& value)
+{
+    // Both lines end in the block looked at last, the usual case: the two are cut at once. No
+    // block is looked at before the start is examined, nor in a binary file; the two lines are
+    // made known to the stream together.
+    if (mLent[1] != &value || !cutPair(code, value)) [[unlikely]]
+        return readPairOtherwise(code, value);
+    // Nothing is called on the usual road but for a code line of another form.
+    if (!threePlaceCode(code.bytes(), code.mCode)) [[unlikely]]
+        readCode(code);
+}
+
 void Read_DXF_Pair(DXF_Stream& stream)
 {
-    if (stream.Binary()) {
-        stream.ReadBinaryPair(DXF_Code, DXF_Value);
-        return;
-    }
-    DXF_Code.setBytes(stream.ReadLineView());
-    DXF_Value.setBytes(stream.ReadLineView());
+    stream.ReadPair(DXF_Code, DXF_Value);
 }
 
 } // namespace DXF_Module

@@ -11,6 +11,8 @@
 // with a decimal point. Past the end of the file every line reads empty, so a pair read there has
 // code 0 and an empty value, and loops waiting for a code-0 pair stop.
 
+#include "platform/files/LineStreams.h"
+
 #include <QByteArray>
 #include <QLatin1StringView>
 #include <QString>
@@ -25,7 +27,12 @@ class QIODevice;
 
 namespace DXF_Module {
 
-// One line of a group pair, as read from the file or as set by a reader.
+class DXF_Stream;
+
+// One line of a group pair, as read from the file or as set by a reader. A line the stream has
+// just read may refer to the stream's own bytes instead of holding a copy (see DXF_Stream::lend);
+// a copy of a line, and a line a reader sets, always holds its bytes. Wherever the bytes are, the
+// 16 bytes from the line's start can be read (see shortKey).
 class DXF_Line {
 public:
     DXF_Line() = default;
@@ -44,13 +51,14 @@ public:
             reserve(n);
         if (n != 0)
             std::memmove(mData.get(), bytes.data(), n);
+        mBytes = mData.get();
         mSize = n;
     }
     // A text handed back by a reader (the entity dispatch stores the name returned by an entity
     // reader here).
     DXF_Line& operator=(const QString& text);
 
-    QByteArrayView bytes() const { return QByteArrayView(mData.get(), qsizetype(mSize)); }
+    QByteArrayView bytes() const { return QByteArrayView(mBytes, qsizetype(mSize)); }
     bool isEmpty() const { return mSize == 0; }
     // The line as text: UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252, the code
     // page that DXF files written on PCs declare.
@@ -73,10 +81,11 @@ public:
     {
         if (mSize - 1 >= 16)
             return false;
-        // The storage holds at least 64 bytes (see reserve): the 16 can be read whatever the
-        // line's length, and those past its end are masked off.
+        // The storage holds at least 64 bytes (see reserve), and the stream lends a line only
+        // when 16 bytes from its start lie in its buffer: the 16 can be read whatever the line's
+        // length, and those past its end are masked off.
         uint64_t words[2];
-        std::memcpy(words, mData.get(), sizeof words);
+        std::memcpy(words, mBytes, sizeof words);
         static_assert(std::endian::native == std::endian::little);
         const auto ending = [](uint64_t word, size_t bytes) {
             return bytes >= 8 ? word : word & ((uint64_t(1) << (8 * bytes)) - 1);
@@ -105,6 +114,22 @@ public:
     int64_t toInt() const;
 
 private:
+    friend class DXF_Stream;
+
+    // Refers to bytes the stream holds (see DXF_Stream::lend).
+    void refer(QByteArrayView bytes)
+    {
+        mBytes = bytes.data();
+        mSize = size_t(bytes.size());
+    }
+    // Holds a copy of the bytes it refers to, before the stream moves or drops them.
+    void own()
+    {
+        if (mBytes != mData.get())
+            setBytes(bytes());
+    }
+    // setBytes, kept out of the stream's usual road.
+    void copy(QByteArrayView bytes);
     // The word with each byte from 'a' to 'z' made its capital, every other byte kept: a byte's
     // low seven bits are compared with the two ends in its own lane (no carry leaves a lane), and
     // a byte of 0x80 or more is no letter.
@@ -123,6 +148,7 @@ private:
     bool isKeyword(QLatin1StringView keyword) const;
 
     std::unique_ptr<char[]> mData;
+    const char* mBytes = nullptr; // mData, or the stream's bytes the line refers to
     size_t mSize = 0;
     size_t mCapacity = 0;
 };
@@ -135,12 +161,17 @@ public:
     int64_t toInt() const { return mCode; }
 
 private:
+    friend class DXF_Stream;
+
     int64_t mCode = 0;
 };
 
 // The input of a DXF file. A text file is read one line at a time; CR LF, LF and lone CR end a
 // line, a UTF-8 byte-order mark at the start is skipped. The file is read in large chunks into one
-// buffer and cut into lines there, byte by byte: a line is never copied or decoded by the stream.
+// buffer and cut into lines there: a line is never copied or decoded by the stream. The line ends
+// of a block of 64 bytes are found at once, and the lines that end in it are cut from them one
+// after the other without a search each; a line that ends elsewhere (near the end of the bytes
+// read, or in a long line) is searched for byte by byte.
 //
 // A binary DXF file (it starts with "AutoCAD Binary DXF" CR LF SUB NUL) holds the same group
 // pairs: each code a number of one byte (files before R13, 255 then two bytes for a code above
@@ -162,34 +193,11 @@ public:
     // Throws vk::IOException when the file cannot be read.
     QByteArrayView ReadLineView()
     {
-        if (mAtStart)
-            examineStart();
-        const char* const begin = mBuffer.constData() + mPos;
-        const char* const end = mBuffer.constData() + mBuffer.size();
-        const char* p = begin;
-        // Eight bytes at a time while eight are there: the lowest byte that is a CR or an LF.
-        constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
-        for (; end - p >= 8; p += 8) {
-            uint64_t word;
-            std::memcpy(&word, p, 8);
-            const uint64_t lf = word ^ (ones * '\n'), cr = word ^ (ones * '\r');
-            const uint64_t found = (((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs;
-            if (found != 0) {
-                p += std::countr_zero(found) / 8;
-                break;
-            }
-        }
-        for (; p < end; ++p) {
-            if (*p != '\n' && *p != '\r')
-                continue;
-            // A CR that ends the bytes read so far may be the first half of a CR LF.
-            if (*p == '\r' && p + 1 == end && !mInputDone)
-                break;
-            const qsizetype length = p - begin;
-            mPos += length + (*p == '\r' && p + 1 < end && p[1] == '\n' ? 2 : 1);
-            return QByteArrayView(begin, length);
-        }
-        return lineAcrossChunks();
+        // The next line end is the lowest bit left of the line ends of the block looked at last.
+        const qsizetype start = mPos;
+        if (qsizetype end = 0; mBlock.cut(mPos, end)) [[likely]]
+            return QByteArrayView(mBuffer.constData() + start, end - start);
+        return lineFromNextBlock();
     }
     // The next line as text, decoded as DXF_Line::text does.
     QString ReadLine();
@@ -213,7 +221,14 @@ public:
     void ReadBinaryPair(DXF_CodeLine& code, DXF_Line& value);
 
 private:
+    friend void Read_DXF_Pair(DXF_Stream& stream);
+
     DXF_Stream() = default;
+    // Reads the next pair into the two lines: the next two lines of a text file, the next pair of
+    // a binary one. The lines of a text file may refer to the stream's bytes until the next read;
+    // they hold their own copy before the stream moves or drops those bytes, so they must outlive
+    // the stream (Read_DXF_Pair gives it the current pair).
+    void ReadPair(DXF_CodeLine& code, DXF_Line& value);
     // Reads the next chunk of the file behind the unread bytes; false when the input is done.
     bool refill();
     // At the first read: skips a byte-order mark, or finds the mark of a binary file and the size
@@ -221,12 +236,49 @@ private:
     void examineStart();
     // Whether n unread bytes are there, reading on as needed.
     bool ensure(qsizetype n);
+    // The next line searched for byte by byte, from the next unread byte.
+    QByteArrayView nextLine();
     // The next line when its end is not among the bytes read yet.
     QByteArrayView lineAcrossChunks();
+    // The next line when the block looked at last holds no further line end, or ends on a CR.
+    QByteArrayView lineFromNextBlock();
+    void dropBlock() { mBlock.drop(); }
+    // The line refers to the `length` bytes from `start` in the buffer, just read, when 16 bytes
+    // from their start are there, and is given a copy otherwise; either way it holds its own copy
+    // before the buffer changes. Only bytes the line's own storage could take are lent, so that
+    // taking them back needs no memory and cannot fail.
+    void lend(DXF_Line& line, qsizetype start, qsizetype length)
+    {
+        const QByteArrayView bytes(mBuffer.constData() + start, length);
+        if (mBuffer.size() - start >= 16 && size_t(length) <= line.mCapacity) [[likely]]
+            line.refer(bytes);
+        else
+            line.copy(bytes);
+    }
+    void lend(DXF_Line& line, QByteArrayView bytes)
+    {
+        lend(line, bytes.data() - mBuffer.constData(), bytes.size());
+    }
+    // Cuts the next pair from the line ends of the block looked at last and lends it to the two
+    // lines, its code number not yet read; false, with nothing read, when the block does not hold
+    // the ends of both or the two cannot be lent.
+    bool cutPair(DXF_CodeLine& code, DXF_Line& value);
+    // Reads the code line's number.
+    static void readCode(DXF_CodeLine& code);
+    // The pair when it is not cut from the block looked at last: at the start, in a binary file,
+    // into other lines than the last pair's, or across blocks.
+    void readPairOtherwise(DXF_CodeLine& code, DXF_Line& value);
+    // The lines lent the buffer's bytes take a copy of them.
+    void takeBackLent();
 
     std::unique_ptr<QIODevice> mFile;
     QByteArray mBuffer;
     qsizetype mPos = 0; // start of the unread part of mBuffer
+    // The block of 64 bytes at or after mPos looked at last; none at the start and in a binary
+    // file.
+    vk::detail::LineEndBlock mBlock;
+    // The lines of the last pair read, which may refer to the buffer's bytes.
+    DXF_Line* mLent[2] = {};
     bool mInputDone = true;
     bool mAtStart = true;
     bool mBinary = false;
