@@ -81,6 +81,9 @@ void Apres_Preferences(Vorkanda& app)
         Vorkanda_MenuBar& m = *app.Menus;
         if (Coche(m.WindowsAttirances) && Gbl_Data_Prefs->fl_auto_retractable) {
             Montre_Palette(Palette_Attir.get(), false);
+            // The strip is made with every letter shown: it shows the modes that are on.
+            if (Palette_LittleAttir)
+                Palette_LittleAttir->Update();
             Montre_Palette(Palette_LittleAttir.get(), true);
         }
         // Self-collapsing palettes start with the compact layers window in place of the full one.

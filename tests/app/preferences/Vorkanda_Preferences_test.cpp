@@ -534,12 +534,34 @@ TEST_F(PreferencesTest, PalettesFollowTheirWindowMenuItems)
     app.Menus->WindowsEdit->setChecked(true);
     app.Menus->WindowsAttirances->setChecked(true);
     Module1::Gbl_Data_Prefs->fl_auto_retractable = true;
+    // Some snap modes on, some off, put back as found.
+    static constexpr Attir_Palette::Bascule modes[] = { Attir_Palette::Grill, Attir_Palette::Extr,
+        Attir_Palette::Centre, Attir_Palette::Inters, Attir_Palette::Perp, Attir_Palette::Tang };
+    struct Flags {
+        bool kept[6];
+        Flags()
+        {
+            for (int i = 0; i < 6; ++i)
+                kept[i] = Attir_Palette::Flag(modes[i]);
+        }
+        ~Flags()
+        {
+            for (int i = 0; i < 6; ++i)
+                Attir_Palette::Flag(modes[i]) = kept[i];
+        }
+    } const flags;
+    for (int i = 0; i < 6; ++i)
+        Attir_Palette::Flag(modes[i]) = i % 3 != 1;
     Relit([](QStringList&) {});
     EXPECT_FALSE(Module1::Palette_Outils->isVisible());
     EXPECT_TRUE(Module1::Palette_Edit->isVisible());
-    // Self-collapsing palettes show the snap palette in its compact form.
+    // Self-collapsing palettes show the snap palette in its compact form, with the letter of each
+    // mode that is on and no other.
     EXPECT_FALSE(Module1::Palette_Attir->isVisible());
-    EXPECT_TRUE(Module1::Palette_LittleAttir->isVisible());
+    ASSERT_TRUE(Module1::Palette_LittleAttir->isVisible());
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(Module1::Palette_LittleAttir->Label(i + 1).isVisible(), i % 3 != 1)
+            << Module1::Palette_LittleAttir->Label(i + 1).text().toStdString();
 }
 
 TEST_F(PreferencesTest, FirstClosingWritesEverySettingsFile)
