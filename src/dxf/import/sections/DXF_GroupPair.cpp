@@ -513,30 +513,13 @@ QByteArrayView DXF_Stream::nextLine()
         examineStart();
     const char* const begin = mBuffer.constData() + mPos;
     const char* const end = mBuffer.constData() + mBuffer.size();
-    const char* p = begin;
-    // Eight bytes at a time while eight are there: the lowest byte that is a CR or an LF.
-    constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
-    for (; end - p >= 8; p += 8) {
-        uint64_t word;
-        std::memcpy(&word, p, 8);
-        const uint64_t lf = word ^ (ones * '\n'), cr = word ^ (ones * '\r');
-        const uint64_t found = (((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs;
-        if (found != 0) {
-            p += std::countr_zero(found) / 8;
-            break;
-        }
-    }
-    for (; p < end; ++p) {
-        if (*p != '\n' && *p != '\r')
-            continue;
-        // A CR that ends the bytes read so far may be the first half of a CR LF.
-        if (*p == '\r' && p + 1 == end && !mInputDone)
-            break;
-        const qsizetype length = p - begin;
-        mPos += length + (*p == '\r' && p + 1 < end && p[1] == '\n' ? 2 : 1);
-        return QByteArrayView(begin, length);
-    }
-    return lineAcrossChunks();
+    const char* const p = vk::detail::LineEnd(begin, size_t(end - begin));
+    // A CR that ends the bytes read so far may be the first half of a CR LF.
+    if (p == nullptr || (*p == '\r' && p + 1 == end && !mInputDone))
+        return lineAcrossChunks();
+    const qsizetype length = p - begin;
+    mPos += length + (*p == '\r' && p + 1 < end && p[1] == '\n' ? 2 : 1);
+    return QByteArrayView(begin, length);
 }
 
 QByteArrayView DXF_Stream::lineFromNextBlock()
