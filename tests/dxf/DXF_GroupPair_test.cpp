@@ -86,13 +86,13 @@ TEST(DxfGroupPair, PastTheEndEveryPairIsCodeZeroWithAnEmptyValue)
     }
 }
 
-// A file is read in pieces of a megabyte: a CR LF split between two pieces still ends one line,
-// and a line longer than a piece comes whole.
+// A file is read in pieces of 64 KB: a CR LF split between two pieces still ends one line, and a
+// line longer than many pieces comes whole.
 TEST(DxfGroupPair, AFileReadsTheSameWhereverItsLinesMeetTheEndOfAPieceRead)
 {
-    constexpr qsizetype megabyte = 1 << 20;
-    // After the mark and the first line, the CR of the long line is the last byte of the first piece
-    // for megabyte - 7.
+    constexpr qsizetype megabyte = 1 << 20; // a whole number of pieces
+    // After the mark and the first line, the CR of the long line is the last byte of the sixteenth
+    // piece for megabyte - 7.
     const qsizetype lengths[]
         = { megabyte - 8, megabyte - 7, megabyte - 6, megabyte + 100, 2 * megabyte + 5 };
     QTemporaryDir folder;
