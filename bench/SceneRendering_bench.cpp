@@ -13,6 +13,9 @@
 // - BM_KindRebuildOverPlainQPainter/kind: the same pair for 100,000 objects of one kind,
 //   made and styled as in the mix (segments, arcs, rectangles, polygons), and ovals in the
 //   rectangles' boxes with their styles (the mix holds none).
+// A rebuild of the whole picture takes about a second, so that one iteration of these two passes
+// the minimum time: each iteration runs several pairs in turn (pairTurns), and their ratio is a
+// mean of those, not one sample of a noisy machine.
 // On 100,000 objects of the full mix (texts one in sixteen, hatched rectangles, nested groups),
 // on a 1600 x 1000 canvas:
 // - BM_FullScrollStep/zoom: one line step of the scroll bar (40 points) at zoom 1, 0.3 and
@@ -90,6 +93,9 @@ const int objectCount = vkbench::generatedCount(100000);
 constexpr double drawingSize = 4000;
 constexpr double zoom = 0.5;
 constexpr int canvasSize = 2000;
+// The pairs of a whole-picture comparison in one iteration; one for a smaller drawing asked for
+// through VK_BENCH_OBJECTS, as for a profile.
+const int pairTurns = objectCount < 100000 ? 1 : 6;
 
 using vkbench::made;
 
@@ -728,13 +734,13 @@ void BM_SceneRebuildOverPlainQPainter(benchmark::State& state)
 {
     WDessin& w = scene();
     QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
-    inTurn(
-        state, [&] { rebuildScene(w); }, [&] { drawScenePlainly(w, picture); });
+    vkbench::inTurnRepeated(
+        state, pairTurns, [&] { rebuildScene(w); }, [&] { drawScenePlainly(w, picture); });
     w.WPict->Graphics().ClearRectangle(0, 0, canvasSize, canvasSize);
     rebuildScene(w);
     if (const char* unlike = vkbench::unlikeFloor(w.WPict->image(), picture))
         state.SkipWithError(unlike);
-    state.SetItemsProcessed(state.iterations() * objectCount);
+    state.SetItemsProcessed(state.iterations() * pairTurns * objectCount);
 }
 BENCHMARK(BM_SceneRebuildOverPlainQPainter)->Unit(benchmark::kMillisecond);
 
@@ -777,13 +783,13 @@ void BM_KindRebuildOverPlainQPainter(benchmark::State& state, Kind kind)
 {
     WDessin& w = kindScene(kind);
     QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
-    inTurn(
-        state, [&] { rebuildScene(w); }, [&] { drawScenePlainly(w, picture); });
+    vkbench::inTurnRepeated(
+        state, pairTurns, [&] { rebuildScene(w); }, [&] { drawScenePlainly(w, picture); });
     w.WPict->Graphics().ClearRectangle(0, 0, canvasSize, canvasSize);
     rebuildScene(w);
     if (const char* unlike = vkbench::unlikeFloor(w.WPict->image(), picture))
         state.SkipWithError(unlike);
-    state.SetItemsProcessed(state.iterations() * objectCount);
+    state.SetItemsProcessed(state.iterations() * pairTurns * objectCount);
 }
 BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, segments, Kind::Segments)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, arcs, Kind::Arcs)->Unit(benchmark::kMillisecond);
