@@ -8,8 +8,7 @@
 #include "model/object/Objet_Dessin.h"
 #include "platform/base/Array.h"
 
-#include <QHash>
-
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <unordered_map>
@@ -68,13 +67,7 @@ public:
             // last group it met.
             Vu* vu = level < Niveaux_Vus ? &mVus[static_cast<size_t>(level)] : nullptr;
             if (vu == nullptr || !vu->connu || vu->cle != key) {
-                auto found = mNouveaux.constFind(key);
-                if (found == mNouveaux.constEnd()) {
-                    mCompteur += 1;
-                    mAnciens.push_back(key.second);
-                    found = mNouveaux.insert(key, mCompteur);
-                }
-                const Vu seen { key, found.value(), true };
+                const Vu seen { key, Numero(key), true };
                 if (vu == nullptr) {
                     object.Num_Group(level) = seen.numero;
                     continue;
@@ -97,16 +90,68 @@ public:
                 object.Num_Group(level) = mAnciens[static_cast<size_t>(object.Num_Group(level) - mBase - 1)];
         }
         mCompteur = mBase;
-        mNouveaux.clear();
+        mCases.clear();
         mAnciens.clear();
         mVus = {};
     }
 
 private:
-    using Table = QHash<std::pair<int64_t, int64_t>, int64_t>;
+    // The new number of the key, the counter's next one the first time it is met: one look into
+    // the table, which keeps each key beside its number.
+    int64_t Numero(const std::pair<int64_t, int64_t>& key)
+    {
+        if (2 * (mAnciens.size() + 1) > mCases.size())
+            Agrandit();
+        Case* c = Place(key);
+        if (!c->prise) {
+            mCompteur += 1;
+            mAnciens.push_back(key.second);
+            *c = { key, mCompteur, true };
+        }
+        return c->numero;
+    }
+    struct Case {
+        std::pair<int64_t, int64_t> cle;
+        int64_t numero = 0;
+        bool prise = false;
+    };
+    // The place of the key, or the empty one where it goes: a table at most half full always
+    // has one. Numbers that follow one another on a layer take places that follow one another,
+    // and each run of 64 numbers lies where the hash of the layer and the run puts it: a file's
+    // groups come numbered in the order they are met, so each new one is looked for next to the
+    // one before, in memory already at hand, where places spread over the whole table would
+    // each wait for the memory. A place taken by another key sends the search 65 places on,
+    // past the run there (an odd step meets every place of the table): numbers that follow one
+    // another still go to places that follow one another, and a search does not walk through
+    // another run.
+    Case* Place(const std::pair<int64_t, int64_t>& key)
+    {
+        const uint64_t numero = static_cast<uint64_t>(key.second);
+        uint64_t h = static_cast<uint64_t>(key.first) * 0x9E3779B97F4A7C15ULL ^ (numero >> 6);
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
+        h ^= h >> 31;
+        h = (h << 6) | (numero & 63);
+        const size_t masque = mCases.size() - 1;
+        for (size_t i = h & masque;; i = (i + 65) & masque) {
+            Case& c = mCases[i];
+            if (!c.prise || c.cle == key)
+                return &c;
+        }
+    }
+    void Agrandit()
+    {
+        std::vector<Case> anciennes(std::max<size_t>(64, 2 * mCases.size()));
+        anciennes.swap(mCases);
+        for (const Case& c : anciennes) {
+            if (c.prise)
+                *Place(c.cle) = c;
+        }
+    }
     int64_t& mCompteur;
     const int64_t mBase;
-    Table mNouveaux;
+    // A power of two of places, at most half of them taken.
+    std::vector<Case> mCases;
     // The last group met at each of the innermost levels, and its new number.
     struct Vu {
         std::pair<int64_t, int64_t> cle;
