@@ -127,22 +127,34 @@ public:
     bool Decide(Objet_Dessin& o, const Boite& b) const { return mCadre.Contient(o, b) && mInterieur(o, b); }
 
     // The step for the object at position j, judged c, whose bounds b are asked only when c is
-    // uncertain; whether it ends selected.
+    // uncertain; whether it ends selected before the members of incomplete groups leave. A grouped
+    // one of a group already known incomplete is left unselected and unlisted at once: leaving
+    // would only undo its toggle and its listing. A group is known incomplete only when it ends so
+    // (none is taken off), and every listed member of such a group leaves.
     bool operator()(int64_t j, Objet_Dessin& o, const Boite& b, Classe c)
     {
         if (o.isSelected)
             ++mReleve.selectionnesVus;
-        if (c == Classe::Dedans || (c == Classe::Incertain && Decide(o, b)))
-            mReleve.drapeaux.Inverse(o);
-        if (o.isSelected) {
-            mReleve.liste.push_back(j);
+        const bool inside = c == Classe::Dedans || (c == Classe::Incertain && Decide(o, b));
+        if (o.isSelected == inside) { // ends unselected
+            if (inside)
+                mReleve.drapeaux.Inverse(o);
             if (o.isGrouped)
-                mReleve.membres.Note(static_cast<int64_t>(mReleve.liste.size()) - 1, mGroupe(j, o));
+                mReleve.incomplets.Ajoute(o.LastGroupNumber());
+            return false;
+        }
+        const int64_t group = o.isGrouped ? mGroupe(j, o) : 0;
+        if (o.isGrouped && mReleve.incomplets.Contient(group)) {
+            if (o.isSelected)
+                mReleve.drapeaux.Pose(o, false);
             return true;
         }
+        if (inside)
+            mReleve.drapeaux.Inverse(o);
+        mReleve.liste.push_back(j);
         if (o.isGrouped)
-            mReleve.incomplets.Ajoute(o.LastGroupNumber());
-        return false;
+            mReleve.membres.Note(static_cast<int64_t>(mReleve.liste.size()) - 1, group);
+        return true;
     }
 
 private:
@@ -192,59 +204,89 @@ bool Parcours_Entier(const Index_Boites& boites, const Boite& box)
     return box.maxX >= box.minX && box.maxY >= box.minY && couverte * 16 >= aire;
 }
 
-// Leaves incomplete the noted groups of which an examined member did not end selected (marked).
-// A member the walk did not see is unselected; its group is checked against the object, since the
-// group index may lie behind a change nobody told it. One such member tells, so the first of each
-// group is read, with the memory asked for it ahead, and the others only for a group whose first
-// did not tell. The members are found in the group index's list of them by group, which holds
-// only the grouped objects: a pass over every position would mostly meet objects of no group.
-void Verifie_Groupes(WDessin& w, Index_Boites& boites, const Objets_Examines& examines,
-    const Marques& marques, Releve_Lasso& releve)
-{
-    std::vector<int64_t> a_voir = releve.membres.Groupes_Notes();
-    if (a_voir.empty())
-        return;
-    const std::vector<std::pair<int64_t, int32_t>>& parGroupe = boites.Membres_Par_Groupe(w.Liste_Objet);
-    Marques examinees(boites.Dernier());
-    examines.Pour_Plages(
-        boites.Dernier(), [&](int64_t first, int64_t end) { examinees.Pose_Plage(first, end); });
-    // The first member from `it` on of a group not below `group`: the groups looked at lie near
-    // one another, so it is looked for in steps that double from `it`, then by halves.
-    using Membre = std::pair<int64_t, int32_t>;
-    const auto premierDe = [&](std::vector<Membre>::const_iterator it, int64_t group) {
-        auto debut = it;
-        for (std::ptrdiff_t pas = 1; it != parGroupe.end() && it->first < group; pas *= 2) {
-            debut = it + 1;
-            it = parGroupe.end() - it > pas ? it + pas : parGroupe.end();
-        }
-        return std::lower_bound(debut, it, Membre(group, INT32_MIN));
-    };
-    // The examined members, unmarked, of the groups `a_voir` leaves to look at (ascending, each
-    // once) and that are not incomplete yet, by group: with `premier`, only the first of each.
-    // Each group's members are looked for from where the group before ended: only the groups
-    // to look at are met, not every grouped object of the drawing.
-    const auto membres = [&](bool premier) {
-        std::vector<std::pair<int64_t, int64_t>> trouves; // position, group
-        auto it = parGroupe.begin();
-        for (const int64_t group : a_voir) {
-            if (releve.incomplets.Contient(group))
-                continue;
-            it = premierDe(it, group);
-            for (; it != parGroupe.end() && it->first == group; ++it) {
-                const int64_t n = it->second;
-                if (marques.Contient(n) || !examinees.Contient(n))
-                    continue;
-                trouves.emplace_back(n, group);
-                if (premier)
-                    break;
+// Finds groups left incomplete by an examined member that is unselected. A member the walk did
+// not see, or saw without toggling it, keeps its flag; its group is checked against the object,
+// since the group index may lie behind a change nobody told it. One such member tells, so the
+// first of each group is read, with the memory asked for it ahead, and, when asked, the others
+// only for a group whose first did not tell. The members are found in the group index's list of
+// them by group, which holds only the grouped objects: a pass over every position would mostly
+// meet objects of no group.
+class Controle_Groupes {
+public:
+    Controle_Groupes(WDessin& w, Index_Boites& boites, const Objets_Examines& examines)
+        : mW(w)
+        , mBoites(boites)
+        , mExaminees(boites.Dernier())
+    {
+        examines.Pour_Plages(
+            boites.Dernier(), [&](int64_t first, int64_t end) { mExaminees.Pose_Plage(first, end); });
+    }
+
+    // Leaves incomplete the groups of `a_voir` (ascending, each once) of which an examined member
+    // that `marques` leaves out is unselected; with `entiers`, every such member of a group whose
+    // first did not tell is read too.
+    void Cherche(std::vector<int64_t> a_voir, const Marques& marques, bool entiers, Releve_Lasso& releve)
+    {
+        if (a_voir.empty())
+            return;
+        const std::vector<std::pair<int64_t, int32_t>>& parGroupe
+            = mBoites.Membres_Par_Groupe(mW.Liste_Objet);
+        // The first member from `it` on of a group not below `group`: the groups looked at lie
+        // near one another, so it is looked for in steps that double from `it`, then by halves.
+        using Membre = std::pair<int64_t, int32_t>;
+        const auto premierDe = [&](std::vector<Membre>::const_iterator it, int64_t group) {
+            auto debut = it;
+            for (std::ptrdiff_t pas = 1; it != parGroupe.end() && it->first < group; pas *= 2) {
+                debut = it + 1;
+                it = parGroupe.end() - it > pas ? it + pas : parGroupe.end();
             }
+            return std::lower_bound(debut, it, Membre(group, INT32_MIN));
+        };
+        // The examined members, unmarked, of the groups `a_voir` leaves to look at and that are
+        // not incomplete yet, by group: with `premier`, only the first of each. Each group's
+        // members are looked for from where the group before ended: only the groups to look at
+        // are met, not every grouped object of the drawing.
+        const auto membres = [&](bool premier) {
+            std::vector<std::pair<int64_t, int64_t>> trouves; // position, group
+            auto it = parGroupe.begin();
+            for (const int64_t group : a_voir) {
+                if (releve.incomplets.Contient(group))
+                    continue;
+                it = premierDe(it, group);
+                for (; it != parGroupe.end() && it->first == group; ++it) {
+                    const int64_t n = it->second;
+                    if (marques.Contient(n) || !mExaminees.Contient(n))
+                        continue;
+                    trouves.emplace_back(n, group);
+                    if (premier)
+                        break;
+                }
+            }
+            return trouves;
+        };
+        const std::vector<std::pair<int64_t, int64_t>> premiers = membres(true);
+        Lit(premiers, releve);
+        if (!entiers)
+            return;
+        // The groups whose first member did not tell, looked at whole.
+        std::vector<int64_t> restants; // ascending, as the first members were found
+        for (const auto& [n, group] : premiers) {
+            if (!releve.incomplets.Contient(group))
+                restants.push_back(group);
         }
-        return trouves;
-    };
-    // The list's element, then the object's flags and group numbers, then their storage.
-    const std::shared_ptr<Objet_Dessin>* objets = w.Liste_Objet.data();
-    const int64_t dernier = w.Liste_Objet.LastIndex();
-    const auto lit = [&](const std::vector<std::pair<int64_t, int64_t>>& aLire) {
+        if (restants.empty())
+            return;
+        a_voir = std::move(restants);
+        Lit(membres(false), releve);
+    }
+
+private:
+    // Reads the members (position, group): the list's element, then the object's flags and group
+    // numbers, then their storage, each asked of the memory ahead.
+    void Lit(const std::vector<std::pair<int64_t, int64_t>>& aLire, Releve_Lasso& releve) const
+    {
+        const std::shared_ptr<Objet_Dessin>* objets = mW.Liste_Objet.data();
+        const int64_t dernier = mW.Liste_Objet.LastIndex();
         const auto objet = [&](size_t k) -> const Objet_Dessin* {
             if (aLire[k].first > dernier || releve.incomplets.Contient(aLire[k].second))
                 return nullptr;
@@ -254,7 +296,7 @@ void Verifie_Groupes(WDessin& w, Index_Boites& boites, const Objets_Examines& ex
             aLire.size(),
             [&](int stage, size_t k) {
                 if (stage == 0)
-                    Appelle_Element(w, aLire[k].first);
+                    Appelle_Element(mW, aLire[k].first);
                 else if (const Objet_Dessin* o = objet(k)) {
                     if (stage == 1) {
                         __builtin_prefetch(&o->isSelected);
@@ -268,24 +310,16 @@ void Verifie_Groupes(WDessin& w, Index_Boites& boites, const Objets_Examines& ex
                 const auto [n, group] = aLire[k];
                 if (releve.incomplets.Contient(group))
                     return;
-                const Objet_Dessin& member = *w.Liste_Objet(n);
+                const Objet_Dessin& member = *mW.Liste_Objet(n);
                 if (!member.isSelected && !member.Num_Group.empty() && Groupe_Exterieur(member) == group)
                     releve.incomplets.Ajoute(group);
             });
-    };
-    const std::vector<std::pair<int64_t, int64_t>> premiers = membres(true);
-    lit(premiers);
-    // The groups whose first member did not tell, looked at whole.
-    std::vector<int64_t> restants; // ascending, as the first members were found
-    for (const auto& [n, group] : premiers) {
-        if (!releve.incomplets.Contient(group))
-            restants.push_back(group);
     }
-    if (restants.empty())
-        return;
-    a_voir = std::move(restants);
-    lit(membres(false));
-}
+
+    WDessin& mW;
+    Index_Boites& mBoites;
+    Marques mExaminees;
+};
 
 } // namespace
 
@@ -403,6 +437,31 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
             vu.c = pas.Decide(*w.Liste_Objet(vu.n), incertains[k].b) ? Classe::Dedans : Classe::Dehors;
         });
 
+    // Then the groups of the objects inside that a member left out (not inside, or not met) leaves
+    // incomplete, so that the flags' pass leaves most of their members as they are: a member left
+    // out and unselected keeps its flag through that pass, and would tell the same in the check
+    // after it.
+    Controle_Groupes groupes(w, boites, examines);
+    {
+        Marques dedans(last);
+        std::vector<int64_t> candidats;
+        const std::vector<int64_t>& exterieurs = boites.Groupes_Exterieurs(w.Liste_Objet);
+        for (const Vu& vu : vus) {
+            if (vu.c != Classe::Dedans)
+                continue;
+            dedans.Pose(vu.n);
+            const int64_t g = static_cast<size_t>(vu.n) < exterieurs.size()
+                ? exterieurs[static_cast<size_t>(vu.n)]
+                : Index_Groupes::Aucun;
+            if (g != Index_Groupes::Aucun && (candidats.empty() || candidats.back() != g))
+                candidats.push_back(g);
+        }
+        if (!std::is_sorted(candidats.begin(), candidats.end()))
+            std::sort(candidats.begin(), candidats.end());
+        candidats.erase(std::unique(candidats.begin(), candidats.end()), candidats.end());
+        groupes.Cherche(std::move(candidats), dedans, false, releve);
+    }
+
     // Then each object's flags in turn, with the group that the index saw of a grouped one, and
     // the group numbers of one that may end unselected.
     Marques selectionnees(last);
@@ -433,7 +492,8 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
             if (pas(n, *w.Liste_Objet(n), Boite {}, vus[k].c)) // decided: no bounds asked
                 selectionnees.Pose(n);
         });
-    Verifie_Groupes(w, boites, examines, selectionnees, releve);
+    // Last the groups of the objects that end selected, against what the others end.
+    groupes.Cherche(releve.membres.Groupes_Notes(), selectionnees, true, releve);
     return true;
 }
 

@@ -322,6 +322,56 @@ TEST_F(Lasso, TakesGroupsWholeWhereverTheirMembersLie)
     EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
 }
 
+// With Shift, a group whose member ends unselected leaves whole, whatever each member was before
+// and wherever the member that ends unselected lies; the outermost group decides.
+TEST_F(Lasso, WithShiftAGroupLeavesWholeWhenAMemberEndsUnselected)
+{
+    // Where the group's second member lies (the triangle's box ends at 200).
+    constexpr QPointF OutsideTheBox { 300, 300 }, InTheBoxOutside { 150, 150 }, Inside { 50, 10 };
+    struct Case {
+        const char* name;
+        QPointF other;
+        bool firstBefore, otherBefore; // selected before
+        bool nested; // the second member's own inner group under the same outermost one
+        std::vector<int64_t> expected;
+    };
+    const Case cases[] = {
+        { "a member outside, unselected", OutsideTheBox, false, false, false, { 3 } },
+        { "a member outside, selected", OutsideTheBox, false, true, false, { 1, 2, 3 } },
+        { "a member outside, selected, nested", OutsideTheBox, false, true, true, { 1, 2, 3 } },
+        { "the member inside toggled off", OutsideTheBox, true, true, false, { 3 } },
+        { "the member inside toggled off, nested", OutsideTheBox, true, true, true, { 3 } },
+        { "the member inside toggled off, the other in the box", InTheBoxOutside, true, true, false, { 3 } },
+        { "a member in the box, unselected", InTheBoxOutside, false, false, true, { 3 } },
+        { "the second inside toggled off", Inside, false, true, false, { 3 } },
+        { "both inside toggled on", Inside, false, false, true, { 1, 2, 3 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->Deselect_All(true);
+        while (w->Dim_Liste > 0) {
+            w->Liste_Objet.Remove(w->Dim_Liste);
+            w->Dim_Liste -= 1;
+        }
+        grouped(10, 10, 5);
+        auto other = grouped(c.other.x(), c.other.y(), 5);
+        if (c.nested)
+            group(*other, { 8, 5 });
+        add(rect(30, 30, 40, 40));
+        if (c.firstBefore)
+            select({ 1 });
+        if (c.otherBefore)
+            select({ 2 });
+        shift(true);
+        lasso({ { 0.5, 0.5 }, { 200.5, 0.5 }, { 0.5, 200.5 } });
+        shift(false);
+        release();
+        EXPECT_EQ(selection(), c.expected);
+        EXPECT_TRUE(flagsMatchList());
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
+}
+
 // The members of the groups are kept from one lasso to the next: a member added at the end of
 // the list since, lying outside, leaves its group out, and one added inside completes it; the
 // selection the lassos leave is the one their flags show.
