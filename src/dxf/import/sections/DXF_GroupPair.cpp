@@ -564,26 +564,21 @@ QString DXF_Stream::ReadLine()
 
 [[gnu::always_inline]] inline bool DXF_Stream::cutPair(DXF_CodeLine& code, DXF_Line& value)
 {
-    const uint64_t ends = mBlock.ends, pairs = mBlock.pairs;
-    const uint64_t codeEnd = ends & (0 - ends), codePair = pairs & codeEnd;
-    const uint64_t rest = ends ^ (codeEnd | (codePair << 1));
-    const uint64_t valueEnd = rest & (0 - rest), valuePair = pairs & valueEnd;
-    // The block holds no second line end, or a CR that ends it comes first.
-    if (rest == 0 || ((codePair | valuePair) >> 63) != 0)
-        return false;
+    // The two lines are cut from a copy of the block, kept only when both can be lent.
+    vk::detail::LineEndBlock block = mBlock;
     const qsizetype codeStart = mPos;
-    const qsizetype codeLength = mBlock.at + std::countr_zero(ends) - codeStart;
-    const qsizetype valueStart = codeStart + codeLength + (codePair != 0 ? 2 : 1);
-    const qsizetype valueLength = mBlock.at + std::countr_zero(rest) - valueStart;
-    // Both lines can be lent (see lend), the code line's start coming first.
-    if (mBuffer.size() - valueStart < 16 || size_t(codeLength) > code.mCapacity
-        || size_t(valueLength) > value.mCapacity)
+    qsizetype valueStart = 0, codeEnd = 0, valueEnd = 0, next = 0;
+    if (!block.cut(valueStart, codeEnd) || !block.cut(next, valueEnd))
         return false;
-    mBlock.ends = rest ^ (valueEnd | (valuePair << 1));
-    mPos = valueStart + valueLength + (valuePair != 0 ? 2 : 1);
+    // Both lines can be lent (see lend), the code line's start coming first.
+    if (mBuffer.size() - valueStart < 16 || size_t(codeEnd - codeStart) > code.mCapacity
+        || size_t(valueEnd - valueStart) > value.mCapacity)
+        return false;
+    mBlock = block;
+    mPos = next;
     const char* const data = mBuffer.constData();
-    code.refer(QByteArrayView(data + codeStart, codeLength));
-    value.refer(QByteArrayView(data + valueStart, valueLength));
+    code.refer(QByteArrayView(data + codeStart, codeEnd - codeStart));
+    value.refer(QByteArrayView(data + valueStart, valueEnd - valueStart));
     return true;
 }
 
