@@ -291,3 +291,13 @@ TEST_F(DxfDimensionReaders, TheFilesStyleShowsTheMeasureInTheFilesUnits)
     EXPECT_EQ(drawing().Texte_Valeur_Cote(10), QStringLiteral("15"));
     EXPECT_EQ(drawing().Texte_Valeur_Cote(10.1), QStringLiteral("15.15"));
 }
+
+// A flags value past every whole number reads as no flag, as a value without a number does.
+TEST_F(DxfDimensionReaders, AStylesFlagsPastEveryWholeNumberAreNone)
+{
+    auto styles = vktest::dxf("2\nDIMSTYLE\n0\nDIMSTYLE\n2\nHUGE\n78\n1e30\n0\nENDTAB\n");
+    Read_DXF_DimStyle(styles);
+    ASSERT_EQ(DXF_DimStyles.Count(), 2);
+    const vk::Ref<Data_Cote> style = DXF_Dimension_Style(drawing(), DXF_DimStyles(1).get(), 0.35);
+    EXPECT_FALSE(style->Cote_Flag_nozero);
+}

@@ -26,6 +26,7 @@ TEST(DxfMTextFormat, CodesGiveOneTextWithTheAttributesOfTheWhole)
         { u"\\fArial|b1;x\\fTimes|b0;y", u"xy", "Times", true, false, 0 },
         { u"\\Ftxt.shx;x", u"x", "txt.shx", false, false, 0 },
         { u"\\C1;Red", u"Red", nullptr, false, false, 1 }, { u"\\C256;x", u"x", nullptr, false, false, 7 },
+        { u"\\C1e30;x", u"x", nullptr, false, false, 7 },
         { u"\\C;x", u"x", nullptr, false, false, 7 },
         // A lower-case colour code is a true colour: blue in the high byte, red in the low one.
         { u"\\c255;x", u"x", nullptr, false, false, -1, "&h00FF0000" },

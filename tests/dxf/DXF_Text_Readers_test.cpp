@@ -69,6 +69,8 @@ TEST_F(DxfTextReaders, TextsOfTheDrawingAndOfBlocks)
             { true, u"Hello", 5, -7, 14, 0, -1, 0, "Helvetica" } },
         { "drawing: a height that rounds to 0 is size 1", Place::Drawing, "1\nHello\n40\n0.1\n0\nNEXT\n",
             { .size = 1 } },
+        { "drawing: a height past every whole number keeps its size", Place::Drawing,
+            "1\nHello\n40\n1e22\n0\nNEXT\n", { .size = 1.39e22 } },
         { "drawing: no height is size 9, the scale divides", Place::Drawing, "1\nHello\n10\n8\n0\nNEXT\n",
             { .x = 4, .size = 9 } },
         { "drawing: a leading code goes", Place::Drawing, "1\n\\A1;Mid\n0\nNEXT\n", { .text = u"Mid" } },

@@ -70,12 +70,6 @@ void Read_DXF_Block2(const QString& name, double x, double y, double xScale, dou
     double columnSpacing, int64_t rows, double rowSpacing, double angle, int64_t layer, int64_t colour,
     double width, bool forceLayer);
 
-// 1 for a count of 0 or less, the count itself otherwise.
-inline int64_t At_Least_One(int64_t n)
-{
-    return n <= 0 ? 1 : n;
-}
-
 // The text with each "\U+XXXX" escape turned into its character and each "\M+XXXXX" into "?".
 QString Convert_DXF_Unicode(const QString& text);
 // A name of the file (layer, block, line type, text style) as the line gives it, its escapes

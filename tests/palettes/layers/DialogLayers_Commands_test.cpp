@@ -198,7 +198,8 @@ TEST_F(LayerCommands, TheFirstPageNumberIsTheNumberTheFieldStartsWith)
     d->Fl_Plan = false;
     named({ "P0", "P1" });
     const std::pair<const char*, int64_t> cases[]
-        = { { "12.7", 12 }, { "-3", -3 }, { "3 pages", 3 }, { "abc", 0 }, { "", 0 } };
+        = { { "12.7", 12 }, { "-3", -3 }, { "3 pages", 3 }, { "abc", 0 }, { "", 0 },
+            { "1e30", 9'000'000'000'000'000 } };
     for (const auto& [text, number] : cases) {
         w().EditField(3)->setText(QString::fromUtf8(text));
         w().Lit_Donnees();

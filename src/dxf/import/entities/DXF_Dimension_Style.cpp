@@ -7,6 +7,7 @@
 #include "dxf/DXF_SharedState.h"
 #include "dxf/import/sections/DXF_DimStyle.h"
 #include "model/styles/TArrow.h"
+#include "platform/text/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,7 +144,7 @@ vk::Ref<Data_Cote> DXF_Dimension_Style(const WDessin& w, const DIMSTYLE* style, 
         made->Angle_Nb_virgule = *style->Dimadec < 0 ? made->Cote_Nb_virgule : decimals(*style->Dimadec);
     const double zeros = style->Entry(78, NAN);
     if (std::isfinite(zeros))
-        made->Cote_Flag_nozero = (static_cast<int64_t>(zeros) & 8) != 0;
+        made->Cote_Flag_nozero = (vk::ToInteger(zeros) & 8) != 0;
     const double above = style->Entry(77, NAN);
     if (std::isfinite(above))
         made->Cote_Text_Pos = above == 0 ? 1 : 0;

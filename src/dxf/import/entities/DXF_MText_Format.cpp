@@ -77,8 +77,7 @@ void applyTrueColour(const QString& value, DXF_MText_Format& format)
 
 void applyPaletteColour(const QString& value, DXF_MText_Format& format)
 {
-    const double n = std::trunc(vk::Val(value));
-    format.colour = Color_From_DXF(std::isfinite(n) ? static_cast<int64_t>(n) : 0);
+    format.colour = Color_From_DXF(vk::ValInteger(value));
     format.hexColour.clear();
     format.colourGiven = true;
 }

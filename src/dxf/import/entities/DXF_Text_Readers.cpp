@@ -180,7 +180,8 @@ void readText(DXF_Stream& stream, const DXF_Target& target)
         return;
     WDessin& drawing = DXF_Target_Drawing();
     const double height = g.heightGiven ? std::round(g.height * 1.39) : 9.0;
-    const double size = static_cast<double>(At_Least_One(static_cast<int64_t>(height)));
+    // Compared as a number, not turned into a count: a height can pass every whole number.
+    const double size = height >= 1 ? height : 1.0;
     const QString font = g.styleGiven ? g.style : QStringLiteral("Helvetica");
     const QString shown = shownText(text);
     const int64_t before = drawing.Dim_Liste;
