@@ -312,13 +312,26 @@ std::vector<size_t> Index_Boites::Positions_Notees(size_t end, const Notes& note
 
 bool Index_Boites::Memes_Objets(const std::shared_ptr<Objet_Dessin>* objets, size_t count) const
 {
-    if (count != mObjets.size())
-        return false;
-    for (size_t i = 0; i < count; ++i) {
-        if (objets[i].get() != mObjets[i])
-            return false;
+    return count == mObjets.size() && Memes_Au_Debut(objets, count) == count;
+}
+
+size_t Index_Boites::Memes_Au_Debut(const std::shared_ptr<Objet_Dessin>* objets, size_t count) const
+{
+    // Eight positions at a time with one test, where a walk of one at a time spends more on its
+    // tests than on reading the two lists; the first that differs is then found one at a time.
+    const size_t end = std::min(count, mObjets.size());
+    const Objet_Dessin* const* tenus = mObjets.data();
+    size_t i = 0;
+    for (; i + 8 <= end; i += 8) {
+        uintptr_t ecart = 0;
+        for (size_t k = i; k < i + 8; ++k)
+            ecart |= reinterpret_cast<uintptr_t>(objets[k].get()) ^ reinterpret_cast<uintptr_t>(tenus[k]);
+        if (ecart != 0)
+            break;
     }
-    return true;
+    while (i < end && objets[i].get() == tenus[i])
+        ++i;
+    return i;
 }
 
 void Index_Boites::Synchronise(const Liste& liste, int64_t last, Depuis depuis)
@@ -355,10 +368,7 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last, Depuis depuis)
     // The positions that hold the same objects as before, then the noted ones among them read
     // again.
     const size_t before = mObjets.size();
-    const size_t common = std::min(before, count);
-    size_t i = 0;
-    while (i < common && objets[i].get() == mObjets[i])
-        ++i;
+    size_t i = Memes_Au_Debut(objets, count);
     for (const size_t p : Positions_Notees(i, notes)) {
         Objet_Dessin* o = objets[p].get();
         // An object the index never read, at the address of one it held: a new object.

@@ -173,6 +173,8 @@ private:
     void Synchronise(const Liste& liste, int64_t last, Depuis depuis);
     // Whether each of the positions 0 to count - 1 of the list holds the object it held.
     bool Memes_Objets(const std::shared_ptr<Objet_Dessin>* objets, size_t count) const;
+    // How many positions from 0 on, of the first count, hold the objects they held.
+    size_t Memes_Au_Debut(const std::shared_ptr<Objet_Dessin>* objets, size_t count) const;
     // Reads the noted objects again where they stand; false, with some read, when one of them
     // no longer stands at its entry's position.
     bool Relit_Notes(const std::shared_ptr<Objet_Dessin>* objets, size_t count, const Notes& notes);

@@ -126,6 +126,13 @@ public:
     // own tests where its bounds do not tell.
     bool Decide(Objet_Dessin& o, const Boite& b) const { return mCadre.Contient(o, b) && mInterieur(o, b); }
 
+    // What the step below does with an object inside, unselected and of no group: it ends selected.
+    void Prend(int64_t j, Objet_Dessin& o)
+    {
+        mReleve.drapeaux.Inverse(o);
+        mReleve.liste.push_back(j);
+    }
+
     // The step for the object at position j, judged c, whose bounds b are asked only when c is
     // uncertain; whether it ends selected before the members of incomplete groups leave. A grouped
     // one of a group already known incomplete is left unselected and unlisted at once: leaving
@@ -287,10 +294,10 @@ private:
     {
         const std::shared_ptr<Objet_Dessin>* objets = mW.Liste_Objet.data();
         const int64_t dernier = mW.Liste_Objet.LastIndex();
+        // Asked ahead whether or not its group is found incomplete before its turn: a look into
+        // the table of groups costs more than a read that is not needed.
         const auto objet = [&](size_t k) -> const Objet_Dessin* {
-            if (aLire[k].first > dernier || releve.incomplets.Contient(aLire[k].second))
-                return nullptr;
-            return objets[aLire[k].first].get();
+            return aLire[k].first > dernier ? nullptr : objets[aLire[k].first].get();
         };
         En_Avance(
             aLire.size(),
@@ -489,8 +496,13 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
         },
         [&](size_t k) {
             const int64_t n = vus[k].n;
-            if (pas(n, *w.Liste_Objet(n), Boite {}, vus[k].c)) // decided: no bounds asked
-                selectionnees.Pose(n);
+            Objet_Dessin& o = *w.Liste_Objet(n);
+            // The step of most: an object inside, ungrouped and unselected ends selected.
+            if (vus[k].c == Classe::Dedans && !o.isSelected && !o.isGrouped)
+                pas.Prend(n, o);
+            else if (!pas(n, o, Boite {}, vus[k].c)) // decided: no bounds asked
+                return;
+            selectionnees.Pose(n);
         });
     // Last the groups of the objects that end selected, against what the others end.
     groupes.Cherche(releve.membres.Groupes_Notes(), selectionnees, true, releve);

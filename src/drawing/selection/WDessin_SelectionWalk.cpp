@@ -4,9 +4,14 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/boxes/Objet_Rect.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_4Poignees.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/segments/Objet_Line.h"
+#include "model/texts/Objet_String.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
@@ -14,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <typeinfo>
 
 namespace Selection {
 
@@ -172,11 +178,30 @@ bool Cadre::Contient(Objet_Dessin& o) const
     return Contient(o, { o.Min_x, o.Min_y, o.Max_x, o.Max_y });
 }
 
+namespace {
+
+// Whether the object is of a kind whose own test is the plain one, on the corners of its bounds:
+// all but ovals and rounded rectangles, which look at their turned outline.
+bool Teste_Ses_Bornes(const Objet_Dessin& o)
+{
+    const std::type_info& type = typeid(o);
+    return type == typeid(Objet_Line) || type == typeid(Objet_Rect) || type == typeid(Objet_Polygon)
+        || type == typeid(Objet_Arc) || type == typeid(Objet_String);
+}
+
+} // namespace
+
 bool Cadre::Contient(Objet_Dessin& o, const Index_Boites::Boite& b) const
 {
     if (Tient(b))
         return true;
-    return !Ecarte(b) && o.is_In_Rect(mFrame);
+    if (Ecarte(b))
+        return false;
+    // The plain test asks of the corners of the object's own bounds what Tient tells of them when
+    // the frame is unturned, without its calls and casts.
+    if (mDroit && Teste_Ses_Bornes(o))
+        return Tient({ o.Min_x, o.Min_y, o.Max_x, o.Max_y });
+    return o.is_In_Rect(mFrame);
 }
 
 Vue::Vue(const WDessin& w)

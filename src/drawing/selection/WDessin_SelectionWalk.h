@@ -385,7 +385,7 @@ private:
 // (is_In_Rect) asks whether both corners of its bounds lie in the rectangle, and only ovals and
 // rounded rectangles that are turned look further, at their outline, which lies within their
 // bounds. So for an unturned frame the bounds decide at once when they lie inside, or wholly
-// apart; the object is asked only in between.
+// apart; in between, only a turned oval or rounded rectangle is asked.
 class Cadre {
 public:
     explicit Cadre(const vk::Ref<Objet_Dessin>& frame);

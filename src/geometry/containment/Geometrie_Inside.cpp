@@ -126,7 +126,8 @@ void Coins_Image(const vk::Ref<Objet_Dessin>& picture, vk::Array<double>& X, vk:
 
 // Whether every point (X(i), Y(i)), i from 0 to the last index of X, passes the test; stops at
 // the first that fails.
-bool Tous_Dedans(const vk::Array<double>& X, const vk::Array<double>& Y, const Test_Point& dedans)
+template <class Test>
+bool Tous_Dedans(const vk::Array<double>& X, const vk::Array<double>& Y, const Test& dedans)
 {
     for (int64_t i = 0; i <= X.LastIndex(); ++i)
         if (!dedans(X(i), Y(i)))
@@ -134,7 +135,8 @@ bool Tous_Dedans(const vk::Array<double>& X, const vk::Array<double>& Y, const T
     return true;
 }
 
-bool Aucun_Dedans(const vk::Array<double>& X, const vk::Array<double>& Y, const Test_Point& dedans)
+template <class Test>
+bool Aucun_Dedans(const vk::Array<double>& X, const vk::Array<double>& Y, const Test& dedans)
 {
     return Tous_Dedans(X, Y, [&](double x, double y) { return !dedans(x, y); });
 }
@@ -245,8 +247,8 @@ bool Aucun_Dans_Forme(const vk::Array<double>& OX, const vk::Array<double>& OY, 
 // moyens.Forme(candidate, kind) gives a closed shape's flattened outline F as two lists,
 // moyens.Aucun_Dans_Forme(FX, FY) tells that no vertex of the outline lies inside F, and
 // moyens.Coupe(a, b) whether the segment a-b meets an edge of the outline (Segment_Coupe_Contour).
-template <class Moyens>
-bool Dans_Contour(const vk::Ref<Objet_Dessin>& candidate, const Test_Point& dansContour, Moyens& moyens)
+template <class Test, class Moyens>
+bool Dans_Contour(const vk::Ref<Objet_Dessin>& candidate, const Test& dansContour, Moyens& moyens)
 {
     // A nil candidate is an error, not an object of no kind. The plain segment, the kind most
     // drawings hold most of, is told by its type at once, without the casts below.

@@ -136,8 +136,16 @@ Grille_Contour::Grille_Contour(const vk::Array<double>& X, const vk::Array<doubl
                 ++e;
             static_assert(Exterieur - 1 == Interieur);
             std::fill(cells + c, cells + e, static_cast<uint8_t>(Exterieur - parity));
-            for (int64_t k = c; k < e; ++k)
-                sums[k] = above[k] + row + static_cast<uint32_t>(k - c + 1) * parity;
+            // Outside, each sum is the one above plus the row's so far; inside, one more a cell.
+            // Written apart, each loop is made of vector steps.
+            if (parity == 0) {
+                for (int64_t k = c; k < e; ++k)
+                    sums[k] = above[k] + row;
+            } else {
+                const uint32_t depart = row - static_cast<uint32_t>(c) + 1;
+                for (int64_t k = c; k < e; ++k)
+                    sums[k] = above[k] + depart + static_cast<uint32_t>(k);
+            }
             row += static_cast<uint32_t>(e - c) * parity;
             if (e == mN)
                 break;

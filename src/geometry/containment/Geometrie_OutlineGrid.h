@@ -128,7 +128,10 @@ private:
     // The band where a box that starts at minY is looked for (the first for not a number).
     size_t Bande(double minY) const
     {
-        return static_cast<size_t>(std::min(std::max(0.0, (minY - mY0) * mParBande), mDerniereBande));
+        // Through a signed conversion, one instruction where an unsigned one takes several: the
+        // value is held between 0 and the last band.
+        return static_cast<size_t>(
+            static_cast<int64_t>(std::min(std::max(0.0, (minY - mY0) * mParBande), mDerniereBande)));
     }
     // Whether the box, the right way round, lies in the block.
     static bool Dans(const Bloc& b, double minX, double minY, double maxX, double maxY)

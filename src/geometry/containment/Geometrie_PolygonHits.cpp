@@ -254,10 +254,12 @@ void Contour_Indexe::Bandes::Construit(const std::vector<Arete>& a, bool selonY)
     mDebuts.assign(n + 1, 0);
     // The bands each edge spans: counted, then the edges written in their places.
     std::vector<std::pair<int64_t, int64_t>> portees(a.size());
+    mPremieres.resize(a.size());
     for (size_t k = 0; k < a.size(); ++k) {
         const int64_t b0 = Bande(std::min(v(a[k].s), v(a[k].e)));
         const int64_t b1 = Bande(std::max(v(a[k].s), v(a[k].e)));
         portees[k] = { b0, b1 };
+        mPremieres[k] = b0;
         for (int64_t b = b0; b >= 0 && b <= b1; ++b)
             ++mDebuts[static_cast<size_t>(b) + 1];
     }
@@ -337,10 +339,14 @@ bool Contour_Indexe::Touche_Boite(double minX, double minY, double maxX, double 
     if (!mLisible || !std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX)
         || !std::isfinite(maxY) || minX > maxX || minY > maxY)
         return true;
+    // An edge with an end that is no number may meet anything; mNonFinies lists every such edge.
+    const bool finies = mNonFinies.empty();
     const auto coupe = [&](const Arete& a) {
         const QPointF s = a.s;
         const QPointF e = a.e;
-        if (!std::isfinite(s.x()) || !std::isfinite(s.y()) || !std::isfinite(e.x()) || !std::isfinite(e.y()))
+        if (!finies
+            && (!std::isfinite(s.x()) || !std::isfinite(s.y()) || !std::isfinite(e.x())
+                || !std::isfinite(e.y())))
             return true;
         if (std::max(s.x(), e.x()) < minX || std::min(s.x(), e.x()) > maxX || std::max(s.y(), e.y()) < minY
             || std::min(s.y(), e.y()) > maxY)
@@ -365,9 +371,10 @@ bool Contour_Indexe::Touche_Boite(double minX, double minY, double maxX, double 
                 return true;
         return false;
     }
+    // An edge spanning several of the bands is asked once, in the first of them it is listed in.
     for (int64_t b = b0; b <= b1; ++b)
         for (const int32_t k : mEnY.Aretes(b))
-            if (coupe(mAretes[static_cast<size_t>(k)]))
+            if (std::max(b0, mEnY.Premiere(k)) == b && coupe(mAretes[static_cast<size_t>(k)]))
                 return true;
     return false;
 }

@@ -118,11 +118,14 @@ public:
             const int32_t* liste = mListe.data();
             return { liste + mDebuts[static_cast<size_t>(b)], liste + mDebuts[static_cast<size_t>(b) + 1] };
         }
+        // The first band that lists edge k (an edge is listed in every band its span meets).
+        int64_t Premiere(int32_t k) const { return mPremieres[static_cast<size_t>(k)]; }
 
     private:
         // The bands' edges one band after another, band b's from mDebuts[b] to mDebuts[b + 1].
         std::vector<uint32_t> mDebuts;
         std::vector<int32_t> mListe;
+        std::vector<int64_t> mPremieres; // by edge
     };
 
 private:

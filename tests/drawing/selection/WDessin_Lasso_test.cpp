@@ -3,6 +3,7 @@
 
 #include "drawing/SelectionTestSupport.h"
 
+#include "model/boxes/Objet_RRect.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Graphics.h"
 
@@ -114,6 +115,32 @@ TEST_F(Lasso, SelectsWhatLiesWhollyInsideAndRemovesItself)
     EXPECT_EQ(w->Dim_Liste, 5);
     EXPECT_EQ(w->Liste_Objet.LastIndex(), 5);
     EXPECT_EQ(Module1::Palette_Edit->Label16.Text, "2/2");
+    EXPECT_TRUE(flagsMatchList());
+}
+
+// Bounds reaching past the lasso's box leave a turned oval or rounded rectangle to its outline,
+// which its bounds (those of its turned box) hold with room to spare; the other kinds are out.
+TEST_F(Lasso, ATurnedCurveWhoseBoundsReachPastTheBoxIsTakenByItsOutline)
+{
+    // 90 x 20 about (50, 50), turned an eighth of a turn: its bounds reach from 11.1 to 88.9.
+    const auto turned = [&](auto box) {
+        box->Constructor(nullptr);
+        box->LPointsX = { 5, 95 };
+        box->LPointsY = { 40, 60 };
+        box->angle = 45;
+        box->Min_Max();
+        EXPECT_LT(box->Min_x, 13);
+        return add(box);
+    };
+    turned(std::make_shared<Objet_Oval>()); // the ellipse from 17.4 to 82.6
+    auto rounded = std::make_shared<Objet_RRect>();
+    rounded->Diam1 = 20;
+    rounded->Diam2 = 20;
+    turned(rounded); // the rounded outline from 15.3 to 84.7
+    add(rect(10, 40, 30, 50)); // across the box's left side
+    lasso({ { 13, 13 }, { 87, 13 }, { 87, 87 }, { 13, 87 } });
+    release();
+    EXPECT_EQ(selection(), (std::vector<int64_t> { 1, 2 }));
     EXPECT_TRUE(flagsMatchList());
 }
 

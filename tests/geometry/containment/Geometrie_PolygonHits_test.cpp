@@ -109,6 +109,26 @@ TEST(PointInPolygon, TheIndexedOutlineAnswersAsThePlainTest)
     }
 }
 
+// A box meets the outline when an edge reaches into it, an edge spanning many bands of the index
+// as much as one within the box's own: here a long side beside a hundred short ones.
+TEST(PointInPolygon, TheIndexedOutlineTellsTheBoxesItsEdgesReach)
+{
+    std::vector<QPointF> points { { 0, 0 }, { 0, 100 } };
+    for (int i = 0; i <= 100; ++i)
+        points.emplace_back(10 + 2 * (i % 2), 100 - i);
+    const Contour c = contour(points);
+    Geometrie::Construc_TabEquaDroite(c.X, c.Y);
+    const Geometrie::Contour_Indexe index(c.X, c.Y);
+    for (double y = 5; y <= 90; y += 7.5) {
+        SCOPED_TRACE(y);
+        EXPECT_TRUE(index.Touche_Boite(-1, y, 1, y + 3)); // across the long side
+        EXPECT_TRUE(index.Touche_Boite(0, y, 2, y + 3)); // beside it, touching
+        EXPECT_FALSE(index.Touche_Boite(3, y, 5, y + 3)); // between the sides
+        EXPECT_TRUE(index.Touche_Boite(9, y, 13, y + 0.5)); // across the short ones
+        EXPECT_FALSE(index.Touche_Boite(-5, y, -1, y + 3)); // beyond the long side
+    }
+}
+
 TEST(PointInPolygon, AnEmptyOutlineIsLoggedAndIsOutside)
 {
     QStringList tags;
