@@ -61,6 +61,7 @@
 #include <QTransform>
 #include <QVarLengthArray>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -463,7 +464,9 @@ private:
     QPolygonF mPolygon; // reused by the polygon calls
     QGlyphRun mGlyphRun; // reused to draw the glyph runs of kept shapes
     QPainterPath mFillPath; // reused by FillPolyline
-    QPainterPath mRoundJoinOutline; // reused by strokeRoundJoins
+    // Reused by strokeRoundJoins, one for polylines of each count of points modulo their number
+    // (RoundJoinStroke.h).
+    std::array<QPainterPath, 16> mRoundJoinOutlines;
     // What strokeReach takes from the transformation and the clip: none where a stroke cannot
     // be cut down (a turned transformation, a surface other than pixels).
     struct ReachBase {

@@ -14,7 +14,7 @@
 //   gives the corners back to the last bit.
 // - A path is cut down to what can show on the surface (DrawPath): a polyline with a point
 //   beyond the stroke's reach goes through the path.
-// - A polyline of many corners stroked with round joins (and butt caps where it is open) wider
+// - A polyline of five corners or more stroked with round joins (and butt caps where it is open) wider
 //   than a pixel (up to two), anti-aliased on a surface that only moves it, is filled from the
 //   outline of RoundJoinStroke.h: the same pixels as the painter's stroke, without the angles
 //   the stroker takes at each join.
@@ -85,8 +85,9 @@ bool exactlyEqual(const QPointF& a, const QPointF& b)
     return a.x() == b.x() && a.y() == b.y();
 }
 
-// Fewer corners than a flattened curve has keep the painter's stroke.
-constexpr qsizetype MinRoundJoinCorners = 16;
+// Fewer corners than the smallest arcs of a drawing flatten into (a triangle, a rectangle) keep
+// the painter's stroke.
+constexpr qsizetype MinRoundJoinCorners = 5;
 
 } // namespace
 
@@ -155,8 +156,9 @@ void Graphics::DrawPolyline(const QPointF* points, qsizetype count, bool closed)
 
 bool Graphics::strokeRoundJoins(const QPointF* points, qsizetype count, SubpathEnd end)
 {
-    // The outline saves the angles of joins that turn a little: those of flattened curves, many
-    // corners each. A few sharp corners all take Qt's own arcs, for nothing.
+    // The outline saves the angles of the joins of flattened curves, which turn a little or, on
+    // small arcs, by up to half a radian. A few sharp corners, often along the axes, mostly take
+    // Qt's own arcs, for nothing.
     if (count < MinRoundJoinCorners)
         return false;
     // The pens the raster engine strokes through its stroker and fills anti-aliased: solid,
@@ -170,10 +172,11 @@ bool Graphics::strokeRoundJoins(const QPointF* points, qsizetype count, SubpathE
     const QTransform device = mPainter->combinedTransform();
     if (device.type() > QTransform::TxTranslate)
         return false;
-    if (!RoundJoinOutline(
-            points, count, end, mPen.widthF(), QPointF(device.dx(), device.dy()), mRoundJoinOutline))
+    const QPainterPath* outline = RoundJoinOutline(
+        points, count, end, mPen.widthF(), QPointF(device.dx(), device.dy()), mRoundJoinOutlines);
+    if (!outline)
         return false;
-    mPainter->fillPath(mRoundJoinOutline, mPen.brush());
+    mPainter->fillPath(*outline, mPen.brush());
     return true;
 }
 

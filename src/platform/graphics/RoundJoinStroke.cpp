@@ -5,6 +5,7 @@
 
 #include <QLineF>
 #include <QRectF>
+#include <QVarLengthArray>
 
 #include <cmath>
 
@@ -53,9 +54,94 @@ double angleOnX(const QLineF& line)
     return QLineF(0, 0, 1, 0).angleTo(line);
 }
 
+// ---- Qt's arcs worked out from directions
+//
+// Qt draws an arc of the circle as cubic pieces, one for each quarter it passes, each a part of
+// the quarter circle's cubic with control points 0.5522847498 of the radius along the tangents.
+// A part starts and ends at parameters that Qt finds from the angle by a fixed iteration; the
+// arc ends on the point of the quarter cubic that Qt finds for the end angle in its own way.
+// Worked out here from unit directions in place of angles, every point comes within a few units
+// of the last place of Qt's, which the fill cannot tell apart where no coordinate lies near a
+// change of its 26.6 place.
+
+constexpr double Kappa = 0.5522847498;
+
+// A direction of unit length, counter-clockwise from the x axis with y up (the angles' sense).
+struct Unit {
+    double x = 0;
+    double y = 0;
+};
+
+// The direction turned by `quarters` quarters counter-clockwise.
+Unit turned(Unit u, int quarters)
+{
+    switch (quarters & 3) {
+    case 0:
+        return u;
+    case 1:
+        return { -u.y, u.x };
+    case 2:
+        return { -u.x, -u.y };
+    default:
+        return { u.y, -u.x };
+    }
+}
+
+// A direction as its quarter of the circle (0 to 3 from the x axis on) and its angle within it:
+// the direction turned back into the first quarter, and that angle in degrees.
+struct InQuarter {
+    int quarter = 0;
+    Unit first;
+    double degrees = 0;
+};
+
+// False near an axis, where Qt's angles, taken with their rounding, may fall either side.
+bool inQuarter(Unit u, InQuarter& q)
+{
+    constexpr double nearAxis = 1e-4;
+    if (!(std::abs(u.x) > nearAxis && std::abs(u.y) > nearAxis))
+        return false;
+    q.quarter = u.y > 0 ? (u.x > 0 ? 0 : 1) : (u.x < 0 ? 2 : 3);
+    q.first = turned(u, -q.quarter);
+    q.degrees = std::atan2(q.first.y, q.first.x) * (180 / M_PI);
+    return true;
+}
+
+// Qt's parameter on the quarter cubic from (1, 0) to (0, 1) for an angle strictly inside the
+// quarter, in degrees, with its cosine and sine: two Newton steps towards the cosine from
+// degrees / 90, then two of Qt's steps towards the sine, which take 12 kappa - 6 for 6 - 12 kappa
+// in the slope, and the mean of the two.
+double quarterParameter(double degrees, double cosine, double sine)
+{
+    constexpr double K = Kappa;
+    double tc = degrees / 90;
+    for (int i = 0; i < 2; ++i)
+        tc -= ((((2 - 3 * K) * tc + 3 * (K - 1)) * tc) * tc + 1 - cosine)
+            / (((6 - 9 * K) * tc + 6 * (K - 1)) * tc);
+    double ts = tc;
+    for (int i = 0; i < 2; ++i)
+        ts -= ((((3 * K - 2) * ts - 6 * K + 3) * ts + 3 * K) * ts - sine)
+            / (((9 * K - 6) * ts + 12 * K - 6) * ts + 3 * K);
+    return 0.5 * (tc + ts);
+}
+
+// The blossom of the quarter cubic from (1, 0) to (0, 1) at (u, v, w): its point at t for
+// u = v = w = t, the control points of its part from u to w for (u, u, w) and (u, w, w).
+Unit quarterBlossom(double u, double v, double w)
+{
+    const double b0 = (1 - u) * (1 - v) * (1 - w);
+    const double b1 = u * (1 - v) * (1 - w) + (1 - u) * v * (1 - w) + (1 - u) * (1 - v) * w;
+    const double b2 = u * v * (1 - w) + u * (1 - v) * w + (1 - u) * v * w;
+    const double b3 = u * v * w;
+    return { b0 + b1 + Kappa * b2, Kappa * b1 + b2 + b3 };
+}
+
+// The outline's elements as a path holds them, made before the path is.
+using Elements = QVarLengthArray<QPainterPath::Element, 256>;
+
 class Stroker {
 public:
-    Stroker(double width, QPointF shift, QPainterPath& outline)
+    Stroker(double width, QPointF shift, Elements& outline)
         : mHalf(width / 2)
         , mShift(shift)
         , mOutline(outline)
@@ -122,7 +208,7 @@ private:
     void moveTo(double x, double y)
     {
         remember(x, y);
-        mOutline.moveTo(x, y);
+        mOutline.append({ x, y, QPainterPath::MoveToElement });
         mLast = { x, y };
     }
 
@@ -135,7 +221,7 @@ private:
             mSafe = mSafe && samePlace(x, mLast.x(), mShift.x()) && samePlace(y, mLast.y(), mShift.y());
             return;
         }
-        mOutline.lineTo(x, y);
+        mOutline.append({ x, y, QPainterPath::LineToElement });
         mLast = { x, y };
     }
 
@@ -151,9 +237,13 @@ private:
             mBack2 = c2;
         }
         mBack1 = end;
-        if (mLast == c1 && c1 == c2 && c2 == end)
+        if (mLast == c1 && c1 == c2 && c2 == end) {
             mSafe = false; // a path leaves such a curve out
-        mOutline.cubicTo(c1, c2, end);
+            return;
+        }
+        mOutline.append({ c1.x(), c1.y(), QPainterPath::CurveToElement });
+        mOutline.append({ c2.x(), c2.y(), QPainterPath::CurveToDataElement });
+        mOutline.append({ end.x(), end.y(), QPainterPath::CurveToDataElement });
         mLast = end;
     }
 
@@ -174,7 +264,7 @@ private:
         int back = turnsBack(across, previous);
         if (back < 0)
             back = across.angleTo(previous) > qreal(90.01) ? 1 : 0;
-        const bool longer = next.length() > mHalf;
+        const bool longer = longerThanHalf(next);
         bool inner = back == 1 && longer;
         if (!inner && longer) {
             QPointF crossing;
@@ -185,9 +275,22 @@ private:
             lineTo(next.x1(), next.y1());
             return;
         }
-        if (!flatArc(corner, previous, next))
+        if (!flatArc(corner, previous, next) && !idealArc(corner, previous, next))
             qtArc(corner, previous, next);
         lineTo(next.x1(), next.y1());
+    }
+
+    // Whether the line is longer than half the pen, as its length tells: from the squares where
+    // they lie clear of the rounding that separates them from the length.
+    bool longerThanHalf(const QLineF& line) const
+    {
+        const double squared = line.dx() * line.dx() + line.dy() * line.dy();
+        const double half = mHalf * mHalf;
+        if (squared > half * (1 + 1e-9))
+            return true;
+        if (squared < half * (1 - 1e-9))
+            return false;
+        return line.length() > mHalf;
     }
 
     // Whether the angle from `across` to `previous` exceeds 90.01 degrees, the stroker's test for
@@ -274,6 +377,123 @@ private:
         return true;
     }
 
+    // The stroker's arc round `corner` from the direction of `previous` turned a quarter on, sweeping
+    // clockwise by the difference of the two lines' angles (each from 0 to 360 degrees), worked out
+    // from their directions: its pieces where every point lies safely in its 26.6 place. False,
+    // adding nothing, where an angle lies too near an axis or the sweep too near nothing to tell
+    // Qt's pieces from the directions, or a point too near a change of place.
+    bool idealArc(const QPointF& corner, const QLineF& previous, const QLineF& next)
+    {
+        // The line before a join is the line after the join before it, whose direction was
+        // taken there.
+        const bool known = mDirected && sameLine(previous, mDirectedLine);
+        const Direction before = known ? mDirection : directionOf(previous);
+        mDirection = directionOf(next);
+        mDirectedLine = next;
+        mDirected = true;
+        if (!before.usable || !mDirection.usable)
+            return false;
+        const Unit u = before.unit;
+        const Unit v = mDirection.unit;
+        const InQuarter& from = before.quarter;
+        const InQuarter& to = mDirection.quarter;
+        // Which angle is the larger, within the same quarter by the turn from one to the other.
+        const double cross = u.x * v.y - u.y * v.x;
+        if (from.quarter == to.quarter && std::abs(cross) < 1e-9)
+            return false;
+        const bool backwards = to.quarter < from.quarter || (to.quarter == from.quarter && cross < 0);
+        // The arc starts at the angle of u plus a quarter, in the piece `first` (counting quarters
+        // from 0 degrees on, one more than u's); it ends at the angle of v plus a quarter when v's
+        // angle is the smaller one, else at twice u's angle less v's, plus a quarter.
+        const int first = from.quarter + 1;
+        InQuarter end;
+        if (backwards) {
+            end = to;
+            end.quarter = (to.quarter + 1) & 3;
+        } else {
+            // i u^2 conj(v)
+            const Unit uu { u.x * u.x - u.y * u.y, 2 * u.x * u.y };
+            const Unit e { uu.x * v.x + uu.y * v.y, uu.y * v.x - uu.x * v.y };
+            if (!inQuarter(turned(e, 1), end))
+                return false;
+        }
+        // The piece of the end: below the first one by the quarters between them, or by a whole turn
+        // where the end lies in the same quarter above the start.
+        int last = first - ((first - end.quarter) & 3);
+        if (last == first) {
+            const double within = end.first.x * from.first.y - end.first.y * from.first.x;
+            if (std::abs(within) < 1e-9)
+                return false;
+            if (within < 0)
+                last -= 4;
+        }
+        // Each piece runs down from its upper quarter line: the start lies 90 degrees less u's angle
+        // within its quarter below that line, the end 90 less its own.
+        const double t0 = quarterParameter(90 - from.degrees, from.first.y, from.first.x);
+        const double t1 = quarterParameter(90 - end.degrees, end.first.y, end.first.x);
+        if (last == first && !(std::abs(t1 - t0) > 1e-9))
+            return false;
+        // The last point: on the quarter cubic at Qt's parameter for the end's angle from its lower
+        // quarter line.
+        const double te = quarterParameter(end.degrees, end.first.x, end.first.y);
+        const Unit endPoint
+            = turned({ 1 + 3 * (Kappa - 1) * te * te + (2 - 3 * Kappa) * te * te * te,
+                         3 * Kappa * te + (3 - 6 * Kappa) * te * te + (3 * Kappa - 2) * te * te * te },
+                end.quarter);
+        // Measured: within 2e-12 of the half pen, with the rounding of the corner's place.
+        const double margin = 1e-9 * (1 + mHalf) + 1e-12 * (std::abs(corner.x()) + std::abs(corner.y()));
+        QPointF points[15];
+        int count = 0;
+        bool safe = true;
+        const auto place = [&](Unit p) {
+            const QPointF at(corner.x() + mHalf * p.x, corner.y() - mHalf * p.y);
+            safe = safe && placedSafely(at.x(), mShift.x(), margin)
+                && placedSafely(at.y(), mShift.y(), margin);
+            points[count++] = at;
+        };
+        for (int piece = first; piece >= last && safe; --piece) {
+            // The piece's cubic runs from its upper quarter line to its lower one: the quarter cubic
+            // mirrored about the diagonal, turned onto the piece's quarter.
+            const int quarter = ((piece % 4) + 4) % 4;
+            const auto onPiece = [&](Unit p) { return turned({ p.y, p.x }, quarter); };
+            const double lo = piece == first ? t0 : 0;
+            const double hi = piece == last ? t1 : 1;
+            place(onPiece(quarterBlossom(lo, lo, hi)));
+            place(onPiece(quarterBlossom(lo, hi, hi)));
+            place(piece == last ? endPoint : onPiece(quarterBlossom(hi, hi, hi)));
+        }
+        if (!safe)
+            return false;
+        for (int i = 0; i < count; i += 3)
+            cubicTo(points[i], points[i + 1], points[i + 2]);
+        return true;
+    }
+
+    // A line's direction of unit length (y up) and its place among the quarters, usable away
+    // from the axes.
+    struct Direction {
+        Unit unit;
+        InQuarter quarter;
+        bool usable = false;
+    };
+
+    static Direction directionOf(const QLineF& line)
+    {
+        Direction d;
+        const double length = std::sqrt(line.dx() * line.dx() + line.dy() * line.dy());
+        if (!(length > 0))
+            return d;
+        d.unit = { line.dx() / length, -line.dy() / length };
+        d.usable = inQuarter(d.unit, d.quarter);
+        return d;
+    }
+
+    static bool sameLine(const QLineF& a, const QLineF& b)
+    {
+        return a.p1().x() == b.p1().x() && a.p1().y() == b.p1().y() && a.p2().x() == b.p2().x()
+            && a.p2().y() == b.p2().y();
+    }
+
     // Any other arc: Qt's own pieces.
     void qtArc(const QPointF& corner, const QLineF& previous, const QLineF& next)
     {
@@ -299,8 +519,7 @@ private:
     // was taken there.
     double angleOf(const QLineF& line)
     {
-        if (mAngled && line.p1().x() == mAngledLine.p1().x() && line.p1().y() == mAngledLine.p1().y()
-            && line.p2().x() == mAngledLine.p2().x() && line.p2().y() == mAngledLine.p2().y())
+        if (mAngled && sameLine(line, mAngledLine))
             return mAngle;
         return angleOnX(line);
     }
@@ -315,7 +534,7 @@ private:
 
     const double mHalf;
     const QPointF mShift;
-    QPainterPath& mOutline;
+    Elements& mOutline;
     QPointF mBack1;
     QPointF mBack2;
     QPointF mLast;
@@ -323,29 +542,66 @@ private:
     QLineF mAngledLine;
     double mAngle = 0;
     bool mAngled = false;
+    QLineF mDirectedLine;
+    Direction mDirection;
+    bool mDirected = false;
     QPainterPath mArc;
 };
 
 } // namespace
 
-bool RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, double width, QPointF shift,
-    QPainterPath& outline)
+QPainterPath* RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, double width,
+    QPointF shift, std::span<QPainterPath> outlines)
 {
-    if (count < 2 || !(width > 0))
-        return false;
+    if (count < 2 || !(width > 0) || outlines.empty())
+        return nullptr;
     const qsizetype total = end == SubpathEnd::ClosedOntoStart ? count + 1 : count;
     const auto forward = [&](qsizetype i) { return i < count ? points[i] : points[0]; };
     const auto backward = [&](qsizetype i) { return forward(total - 1 - i); };
     const bool open = end == SubpathEnd::Open;
-    outline.clear();
-    outline.setFillRule(Qt::WindingFill);
-    Stroker stroker(width, shift, outline);
+    Elements elements;
+    Stroker stroker(width, shift, elements);
     QLineF forwardStart;
     QLineF backwardStart;
     const bool closed = stroker.side(forward, total, false, open, forwardStart);
     if (!stroker.side(backward, total, !closed, open, backwardStart) && !forwardStart.isNull())
         stroker.cap(points[0], forwardStart);
-    return stroker.safe();
+    if (!stroker.safe())
+        return nullptr;
+    // A path of the same elements, one after the other, takes the new places in them: the path
+    // that moves and lines would make again, without making its elements again. Polylines of as
+    // many points go to the same path: the outlines of the flattened curves of a drawing that have
+    // as many points are mostly made of the same elements.
+    const auto size = static_cast<int>(elements.size());
+    QPainterPath& outline = outlines[static_cast<size_t>(count) % outlines.size()];
+    bool alike = outline.elementCount() == size && outline.fillRule() == Qt::WindingFill;
+    for (int i = 0; i < size && alike; ++i)
+        alike = outline.elementAt(i).type == elements[i].type;
+    if (alike) {
+        for (int i = 0; i < size; ++i)
+            outline.setElementPositionAt(i, elements[i].x, elements[i].y);
+        return &outline;
+    }
+    outline.clear();
+    outline.setFillRule(Qt::WindingFill);
+    for (int i = 0; i < size; ++i) {
+        const QPainterPath::Element& e = elements[i];
+        if (e.type == QPainterPath::MoveToElement) {
+            outline.moveTo(e.x, e.y);
+        } else if (e.type == QPainterPath::LineToElement) {
+            outline.lineTo(e.x, e.y);
+        } else {
+            outline.cubicTo(e, elements[i + 1], elements[i + 2]);
+            i += 2;
+        }
+    }
+    return &outline;
+}
+
+bool RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, double width, QPointF shift,
+    QPainterPath& outline)
+{
+    return RoundJoinOutline(points, count, end, width, shift, std::span(&outline, 1)) != nullptr;
 }
 
 } // namespace vk

@@ -16,13 +16,20 @@
 //   error), and where the ideal point's 26.6 fixed-point place (the fill's grid) cannot round
 //   otherwise within that distance, the ideal point goes in its place; elsewhere the end point
 //   is Qt's own;
-// - any other arc is Qt's own, taken from QPainterPath::arcTo, which makes its pieces with the
-//   sums of the stroker; the two caps of an open subpath take Qt's angles too.
+// - any other arc whose directions lie away from the axes is worked out from them: its pieces'
+//   points, which Qt makes from the angles through its quarter-circle cubic, come within about
+//   1e-12 of Qt's, and go in where each lies safely in its 26.6 place;
+// - the rest are Qt's own, taken from QPainterPath::arcTo, which makes its pieces with the sums
+//   of the stroker; the two caps of an open subpath take Qt's angles too.
+// The outline's elements are made first and then written into a path that polylines of as many
+// points used before, in place where it holds the same kinds of elements.
 // The fill's grid is that of an anti-aliased picture whose transformation only moves: another
 // surface, transformation or pen takes the painter's own stroke.
 
 #include <QPainterPath>
 #include <QPointF>
+
+#include <span>
 
 namespace vk {
 
@@ -39,5 +46,10 @@ enum class SubpathEnd {
 // would leave out): the caller strokes through the painter then.
 bool RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, double width, QPointF shift,
     QPainterPath& outline);
+// The same in the one of `outlines` that polylines of `count` points take, reused: an outline of
+// the same kinds of elements as the one that path holds takes the new places in its elements.
+// The path made, or null where the outline cannot promise Qt's pixels.
+QPainterPath* RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, double width,
+    QPointF shift, std::span<QPainterPath> outlines);
 
 } // namespace vk

@@ -157,7 +157,9 @@ TEST(GraphicsPolyline, DrawsThePixelsOfThePathThroughItsPoints)
 // Outlines of many points, as ovals and circles flatten their ellipses, open arcs and round
 // sectors, stroked with round joins and butt caps through the outline that the context makes
 // (RoundJoinStroke.h): the pixels of the painter's own stroke to the last bit, for thousands of
-// random shapes of every size, flatness and turn, pens from just over a pixel to forty, opaque
+// random shapes of every size, flatness and turn, flattened finely or as coarsely as a drawing
+// window flattens small arcs (joins turning up to half a radian, a few corners each), so that
+// the joins take every kind of arc the outline makes, pens from just over a pixel to forty, opaque
 // and translucent colours, moved by fractions of a pixel; closed to the bit (the polygon's road),
 // back at the start only within the fuzzy comparison (the path's road) and open (the polyline's). The outline
 // alone, filled, matches the painter's polygon too, and it is made for nearly every shape (not left to the
@@ -182,16 +184,18 @@ TEST(GraphicsPolyline, RoundJoinedOutlinesDrawThePixelsOfThePaintersStroke)
             return centre
                 + QPointF(x * std::cos(turn) - y * std::sin(turn), x * std::sin(turn) + y * std::cos(turn));
         };
+        const double steps[] = { 0.06, 0.25, 0.5 };
+        const double step = steps[(i / 5) % std::size(steps)];
         const bool arc = i % 5 >= 3;
         if (i % 5 == 4)
             points.push_back(centre);
         if (arc) {
             const double from = unit(random) * 6.3;
             const double sweep = 0.3 + unit(random) * 5.5;
-            for (double a = 0; a <= sweep; a += 0.06)
+            for (double a = 0; a <= sweep; a += step)
                 points.push_back(on(from + a));
         } else {
-            for (double a = 0; a < 2 * M_PI; a += 0.06)
+            for (double a = 0; a < 2 * M_PI; a += step)
                 points.push_back(on(a));
         }
         const bool open = i % 5 == 3;
