@@ -48,6 +48,15 @@ if(VK_SHARED_CORE)
   target_compile_options(vorkanda_options INTERFACE -fno-semantic-interposition)
 endif()
 
+# The same at link time, for a call from one source file of a shared library to a function of
+# another: bound by the linker to the library's own function, where it would otherwise go through
+# the procedure linkage table as a call the program never makes.
+function(vk_bind_own_functions target)
+  if(VK_SHARED_CORE)
+    target_link_options(${target} PRIVATE "LINKER:-Bsymbolic-functions")
+  endif()
+endfunction()
+
 # The Qt and standard headers that most sources include, compiled once per target instead of
 # once per source file.
 option(VK_PRECOMPILE_HEADERS "Precompile the common Qt and standard headers" ON)

@@ -96,20 +96,20 @@ struct Etendue {
     bool vide() const { return !(maxX >= minX && maxY >= minY); }
 };
 
-// Asks the memory for the fields a move reads of the objects a few places after `i`: the objects
-// of a large drawing lie apart, and a walk over them otherwise waits for each in turn. The
-// object first, then its points once the object is at hand.
-void appelle(const vk::Array<std::shared_ptr<Objet_Dessin>>& list, int64_t i, int64_t last)
+// Asks the memory for the fields a move reads of the objects a few places before `i` (the move
+// walks the list backwards): the objects of a large drawing lie apart, and a walk over them
+// otherwise waits for each in turn. The object first, then its points once the object is at hand.
+void appelle(const vk::Array<std::shared_ptr<Objet_Dessin>>& list, int64_t i, int64_t first)
 {
     constexpr int64_t Avance = 16;
-    if (i + Avance <= last) {
+    if (i - Avance >= first) {
         // The object whole: the common fields, then the kind's own, which its box reads.
-        const char* later = reinterpret_cast<const char*>(list(i + Avance).get());
+        const char* ahead = reinterpret_cast<const char*>(list(i - Avance).get());
         for (int line = 0; line < 4; ++line)
-            __builtin_prefetch(later + 64 * line);
+            __builtin_prefetch(ahead + 64 * line);
     }
-    if (i + Avance / 2 <= last) {
-        const Objet_Dessin& sooner = *list(i + Avance / 2);
+    if (i - Avance / 2 >= first) {
+        const Objet_Dessin& sooner = *list(i - Avance / 2);
         sooner.LPointsX.Prefetch();
         sooner.LPointsY.Prefetch();
     }
@@ -322,8 +322,11 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
             Hauteur_Dessin_initiale = std::max(Hauteur_Dessin_initiale, Entier(extent.maxY));
         } else {
             if (extent.minX < 0 || extent.minY < 0) {
-                for (int64_t i = 1; i <= Dim_Liste; ++i) {
-                    appelle(Liste_Objet, i, Dim_Liste);
+                // From the last object read to the first: the objects read last are still in the
+                // caches, where a walk from the first would push them out before reaching them.
+                // Each object moves on its own, so the order changes no value.
+                for (int64_t i = Dim_Liste; i >= 1; --i) {
+                    appelle(Liste_Objet, i, 1);
                     Objet_Dessin& object = *Liste_Objet(i);
                     const bool locked = object.isLocked;
                     object.isLocked = false;
