@@ -24,7 +24,6 @@
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/layers/DialogLayers.h"
-#include "palettes/layers/DialogLayers_Support.h"
 #include "pdf/printing/PdfPrintFile.h"
 #include "pdf/printing/PrinterSetup.h"
 #include "platform/base/ErrorGuard.h"
@@ -133,7 +132,7 @@ void Options_Numerotation(WDessin& w)
     w.Cahier_Fl_NPage = d.CheckBox(3)->isChecked();
     w.Cahier_Fl_Sauf1 = d.CheckBox(4)->isChecked();
     w.Cahier_Intitule = d.EditField(2)->text();
-    w.Cahier_Number = Calques::Lit_Numero(d.EditField(3)->text());
+    w.Cahier_Number = vk::ValInteger(d.EditField(3)->text());
     w.Cahier_Intitule2 = d.EditField(4)->text();
     for (int j = 0; j <= 5; ++j) {
         if (d.RadioButtonPosition(j)->isChecked())

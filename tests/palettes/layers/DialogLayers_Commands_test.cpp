@@ -207,6 +207,26 @@ TEST_F(LayerCommands, TheFirstPageNumberIsTheNumberTheFieldStartsWith)
     }
 }
 
+// Printing while the window shows takes its page numbering first, the first number read as a
+// whole number: one past every whole number reads as none.
+TEST_F(LayerCommands, PrintingTakesTheFirstPageNumberTheFieldShows)
+{
+    d->Fl_Plan = false;
+    named({ "P0", "P1" });
+    line(0, 1, false);
+    d->MySetupString = QStringLiteral("paper=Letter");
+    show();
+    QTemporaryDir folder;
+    for (const auto& [text, number] : { std::pair<const char*, int64_t> { "12.7", 12 }, { "1e30", 0 } }) {
+        w().EditField(3)->setText(QString::fromUtf8(text));
+        ui->answerPrint(folder.filePath(QStringLiteral("out.pdf")));
+        app.Menus->Bar->Refresh();
+        app.Menus->Bar->Item(QStringLiteral("FileImp"))->trigger();
+        EXPECT_EQ(ui->unansweredCount(), 0) << text;
+        EXPECT_EQ(d->Cahier_Number, number) << text;
+    }
+}
+
 TEST_F(LayerCommands, ReturnInAPageFieldStoresThePageNumberingThatTheFileKeeps)
 {
     d->Fl_Plan = false;
