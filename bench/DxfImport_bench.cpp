@@ -58,6 +58,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <map>
 
@@ -701,6 +702,25 @@ double residentMegabytes()
     return 0;
 }
 
+// Whether the objects of the drawing spread over an area of finite size: a file read at a
+// divisor that is not a number of drawing units puts them all on one point, or nowhere.
+bool spreadOut(const WDessin& w)
+{
+    double left = 0, right = 0, top = 0, bottom = 0;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        const Objet_Dessin& o = *w.Liste_Objet(i);
+        if (i == 1 || o.Min_x < left)
+            left = o.Min_x;
+        if (i == 1 || o.Max_x > right)
+            right = o.Max_x;
+        if (i == 1 || o.Min_y < top)
+            top = o.Min_y;
+        if (i == 1 || o.Max_y > bottom)
+            bottom = o.Max_y;
+    }
+    return std::isfinite(right - left) && std::isfinite(bottom - top) && right - left > 0 && bottom - top > 0;
+}
+
 // With `entities` 0, a new empty drawing takes the place of the opened file.
 void openedMemory(benchmark::State& state, int entities, double peerMegabytes)
 {
@@ -709,6 +729,11 @@ void openedMemory(benchmark::State& state, int entities, double peerMegabytes)
         return;
     vkbench::ensureProgram();
     vkbench::readyDrawingSettings();
+    // The options window turns its scale into the import's divisor through the drawing units of
+    // a metre, which the program sets at start: without them every coordinate of the file is
+    // divided by infinity, and the whole drawing lies on one point.
+    if (Module1::Points_Par_Metre == 0.0)
+        Module1::Points_Par_Metre = 2834.6456692913384;
     Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
     Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -732,6 +757,10 @@ void openedMemory(benchmark::State& state, int entities, double peerMegabytes)
         }
         WDessin& w = *Module1::Dernier_Dessin;
         objects = w.Dim_Liste;
+        if (found != nullptr && !spreadOut(w)) {
+            state.SkipWithError("the objects of the file do not spread over the drawing");
+            return;
+        }
         // The surface at 1600 x 1000 points, as the window lays it out.
         QCoreApplication::processEvents();
         w.resize(w.size() + QSize(1600, 1000) - w.Canvas1->size());
