@@ -88,7 +88,7 @@ public:
     {
         const uint32_t i = mI++;
         if (mMasque != nullptr && tient(mMasque, i))
-            return *mPropres.entiers++;
+            return mPropres.lisEntier();
         if (mForme.larges)
             return reinterpret_cast<const int64_t*>(mEntiers)[i];
         return reinterpret_cast<const int32_t*>(mEntiers)[i];
@@ -145,8 +145,8 @@ private:
 
 void Undo_Record::Propres::place(char* values)
 {
-    entiers = reinterpret_cast<int64_t*>(values);
-    reels = reinterpret_cast<double*>(entiers + integers);
+    entiers = values;
+    reels = reinterpret_cast<double*>(entiers + octetsEntiers());
     textes = reinterpret_cast<QString*>(reels + doubles);
     images = reinterpret_cast<std::shared_ptr<vk::Picture>*>(textes + strings);
     booleens = reinterpret_cast<bool*>(images + pictures);
@@ -167,6 +167,7 @@ Undo_Record::Propres Undo_Record::propres() const
     p.pictures = bits(mask, bit, bit + f.pictures);
     bit += f.pictures;
     p.booleans = bits(mask, bit, bit + f.booleans);
+    p.etroits = etroits(mask, f.valeurs());
     p.place(reinterpret_cast<char*>(masque() + mots(f.valeurs())));
     return p;
 }
@@ -181,7 +182,7 @@ size_t Undo_Record::Taille_Bloc(const Forme& f)
 
 size_t Undo_Record::Taille_Bloc(uint32_t valeurs, const Propres& p)
 {
-    return sizeof(Undo_Record) + mots(valeurs) * sizeof(uint64_t) + p.integers * sizeof(int64_t)
+    return sizeof(Undo_Record) + mots(valeurs) * sizeof(uint64_t) + p.octetsEntiers()
         + p.doubles * sizeof(double) + p.strings * sizeof(QString)
         + p.pictures * sizeof(std::shared_ptr<vk::Picture>) + p.booleans * sizeof(bool);
 }
@@ -262,6 +263,18 @@ Undo_Record::Ref Undo_Record::Semblable(const Undo_Data& columns, const Forme& n
     const bool* modelBooleans = model.booleans();
     for (uint32_t i = 0; i < n.booleans; ++i)
         differs(modelBooleans[i] != booleans[i], p.booleans);
+    // The bit after the values marks integers of 32 bits: those of columns whose every integer
+    // fits, or whose integers held do.
+    bool narrow = !n.larges;
+    if (!narrow) {
+        narrow = true;
+        for (uint32_t i = 0; i < n.integers; ++i)
+            if (tient(mask, i) && integers[i] != static_cast<int32_t>(integers[i]))
+                narrow = false;
+    }
+    p.etroits = narrow && p.integers != 0 && bit % 64 != 0;
+    if (p.etroits)
+        mask[bit / 64] |= uint64_t(1) << (bit % 64);
     const size_t bytes = Taille_Bloc(n.valeurs(), p);
     if (bytes >= Taille_Bloc(n))
         return Ref();
@@ -275,9 +288,17 @@ Undo_Record::Ref Undo_Record::Semblable(const Undo_Data& columns, const Forme& n
     // Numbers and Booleans are plain bytes; texts and pictures are copied by reference count,
     // which cannot fail.
     bit = 0;
-    for (uint32_t i = 0; i < n.integers; ++i, ++bit)
-        if (tient(mask, bit))
-            *p.entiers++ = integers[i];
+    if (p.etroits) {
+        auto* narrowed = reinterpret_cast<int32_t*>(p.entiers);
+        for (uint32_t i = 0; i < n.integers; ++i, ++bit)
+            if (tient(mask, bit))
+                *narrowed++ = static_cast<int32_t>(integers[i]);
+    } else {
+        auto* wide = reinterpret_cast<int64_t*>(p.entiers);
+        for (uint32_t i = 0; i < n.integers; ++i, ++bit)
+            if (tient(mask, bit))
+                *wide++ = integers[i];
+    }
     for (uint32_t i = 0; i < n.doubles; ++i, ++bit)
         if (tient(mask, bit))
             *p.reels++ = reals[i];

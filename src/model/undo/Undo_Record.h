@@ -148,11 +148,30 @@ private:
         uint32_t strings = 0;
         uint32_t pictures = 0;
         uint32_t booleans = 0;
-        int64_t* entiers = nullptr;
+        // The integers held take 32 bits each (every one of them fits), else 64.
+        bool etroits = false;
+        char* entiers = nullptr;
         double* reels = nullptr;
         QString* textes = nullptr;
         std::shared_ptr<vk::Picture>* images = nullptr;
         bool* booleens = nullptr;
+        // The bytes of the integers held, padded to eight.
+        size_t octetsEntiers() const
+        {
+            return etroits ? (size_t(integers) * sizeof(int32_t) + 7) & ~size_t(7) : integers * sizeof(int64_t);
+        }
+        // The next integer held.
+        int64_t lisEntier()
+        {
+            if (etroits) {
+                const int64_t value = *reinterpret_cast<const int32_t*>(entiers);
+                entiers += sizeof(int32_t);
+                return value;
+            }
+            const int64_t value = *reinterpret_cast<const int64_t*>(entiers);
+            entiers += sizeof(int64_t);
+            return value;
+        }
         // Puts the columns one after another from `values` on.
         void place(char* values);
     };
@@ -201,8 +220,15 @@ private:
     }
 
     // ---- A record made like its model: one bit for each value of the model's counts, in column
-    // order (integers, doubles, texts, pictures, Booleans), set for a value held here; then the
-    // values held, integers of 64 bits, doubles, texts (null ones too), pictures, Booleans.
+    // order (integers, doubles, texts, pictures, Booleans), set for a value held here, and the
+    // bit after them set when the integers held take 32 bits each (where the last word has that
+    // bit to spare and every one of them fits); then the values held, integers (of 32 bits so
+    // marked, else of 64, padded to eight bytes), doubles, texts (null ones too), pictures,
+    // Booleans. Most records hold a few small integers (a colour, a layer) beside their points.
+    static bool etroits(const uint64_t* masque, uint32_t valeurs)
+    {
+        return valeurs % 64 != 0 && tient(masque, valeurs);
+    }
     static uint32_t mots(uint32_t valeurs) { return (valeurs + 63) / 64; }
     uint64_t* masque() const { return reinterpret_cast<uint64_t*>(const_cast<Undo_Record*>(this) + 1); }
     static bool tient(const uint64_t* masque, uint32_t bit)

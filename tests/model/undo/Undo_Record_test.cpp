@@ -181,6 +181,57 @@ TEST(Undo_Record, GivesBackIntegersOfAnyWidthAndTellsNullTextsFromEmptyOnes)
     }
 }
 
+// A record made like its model holds the integers it differs in at 32 bits each where every one
+// of them fits and its mark has a bit to spare past the values, else at 64: the same values come
+// back either way, and a value differing from a narrow one beyond its low 32 bits is another.
+TEST(Undo_Record, HoldsTheIntegersItDiffersInAsNarrowAsTheyFit)
+{
+    const auto integers = [](int count, int64_t first, int64_t last) {
+        auto d = std::make_shared<Undo_Data>();
+        for (int i = 0; i < count; ++i)
+            d->Ajoute_Integer(i == 0 ? first : i == count - 1 ? last : i);
+        d->Ajoute_Double(2.5);
+        return d;
+    };
+    const int64_t big = int64_t { 1 } << 40;
+    const int64_t low = std::numeric_limits<int32_t>::min();
+    const int64_t high = std::numeric_limits<int32_t>::max();
+    // Counts of values (the double among them) with a bit to spare in the mark's last word, and
+    // without one.
+    for (const int count : { 2, 3, 62, 63, 64, 127 }) {
+        const bool spare = (count + 1) % 64 != 0;
+        const Undo_Record::Ref model = Undo_Record::Depuis(*integers(count, 0, 0));
+        const struct {
+            int64_t first;
+            int64_t last;
+            bool narrow;
+        } cases[] = {
+            { 7, -9, true },
+            { low, high, true },
+            { 7, big, false },
+            { -big, 5, false },
+            { std::numeric_limits<int64_t>::min(), 1, false },
+        };
+        for (const auto& c : cases) {
+            const auto columns = integers(count, c.first, c.last);
+            const Undo_Record::Ref record = Undo_Record::Depuis(*columns, model.get());
+            ASSERT_EQ(record->Modele(), model.get()) << count << " " << c.first;
+            auto back = std::make_shared<Undo_Data>();
+            record->Charge(*back);
+            ASSERT_EQ(back->UD_TabInteger.Count(), count);
+            for (int i = 0; i < count; ++i)
+                EXPECT_EQ(back->UD_TabInteger(i), columns->UD_TabInteger(i)) << count << " at " << i;
+            EXPECT_EQ(back->UD_TabDouble(0), 2.5);
+            EXPECT_TRUE(record->Egal(*columns));
+            EXPECT_FALSE(record->Egal(*integers(count, c.first + (int64_t { 1 } << 32), c.last)));
+            EXPECT_FALSE(record->Egal(*integers(count, c.first, c.last ^ (int64_t { 1 } << 33))));
+            // Two integers of 32 bits take eight bytes, of 64 sixteen.
+            const Undo_Record::Ref wide = Undo_Record::Depuis(*integers(count, c.first, big), model.get());
+            EXPECT_EQ(record->Octets() + (c.narrow && spare ? 8 : 0), wide->Octets()) << count << " " << c.first;
+        }
+    }
+}
+
 // A snapshot of unchanged objects shares every record and block of the one before; a changed
 // object gets a record of its own, and only its block is new, holding that record alone.
 TEST(Undo_Objets, UnchangedObjectsShareRecordsAndBlocks)
