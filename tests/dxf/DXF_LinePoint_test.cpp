@@ -131,6 +131,47 @@ TEST_F(DxfLinePoint, LineTypesGiveTheirDashesAndInTheDrawingTheLayersLineTypeSta
         Read_DXF_Block_Point);
 }
 
+// The lines of one line type share one pattern, each reading the lengths a pattern of its own
+// would hold; one given another dash gets a pattern of its own, and a pattern changed in place
+// (its only holder's) is not handed on.
+TEST_F(DxfLinePoint, TheLinesOfALineTypeShareOnePatternWhileNoneChangesIt)
+{
+    addLineType(QStringLiteral("DASHED"), { 10, 5 });
+    addLineType(QStringLiteral("HIDDEN"), { 4.4, 2, 1, 0 });
+    const auto read = [](const char* text) {
+        DXF_Stream stream { pairs(text) };
+        while (Read_DXF_Line(stream) == QStringLiteral("LINE")) { }
+    };
+    read("6/DASHED 10/0 20/0 11/1 21/1 0/LINE 6/HIDDEN 10/0 20/0 11/2 21/2 0/LINE 6/DASHED 10/0 20/0 11/3 21/3 "
+         "0/LINE 6/HIDDEN 10/0 20/0 11/4 21/4 0/ENDSEC");
+    const auto lines = drawn();
+    ASSERT_EQ(lines.size(), 4u);
+    for (const auto& line : lines) {
+        ASSERT_TRUE(line->isPointille);
+        EXPECT_TRUE(line->SPointille->Name.isEmpty());
+    }
+    EXPECT_EQ(values(lines[0]->SPointille->valeurs), (std::vector<double> { 10, 5 }));
+    EXPECT_EQ(values(lines[1]->SPointille->valeurs), (std::vector<double> { 4, 2 }));
+    EXPECT_EQ(lines[0]->SPointille.get(), lines[2]->SPointille.get());
+    EXPECT_EQ(lines[1]->SPointille.get(), lines[3]->SPointille.get());
+    EXPECT_NE(lines[0]->SPointille.get(), lines[1]->SPointille.get());
+
+    // Another dash for one line leaves the other as it was.
+    lines[2]->APointille(true, vk::Array<double> { 20, 10 });
+    EXPECT_EQ(values(lines[2]->SPointille->valeurs), (std::vector<double> { 20, 10 }));
+    EXPECT_EQ(values(lines[0]->SPointille->valeurs), (std::vector<double> { 10, 5 }));
+    // The first line's pattern, now its own, changed in place: the next line of the type reads
+    // the type's lengths.
+    lines[0]->APointille(true, vk::Array<double> { 7, 7 });
+    read("6/DASHED 10/0 20/0 11/5 21/5 0/ENDSEC");
+    const auto later = drawn();
+    ASSERT_EQ(later.size(), 5u);
+    EXPECT_EQ(values(later[4]->SPointille->valeurs), (std::vector<double> { 10, 5 }));
+    EXPECT_EQ(values(lines[0]->SPointille->valeurs), (std::vector<double> { 7, 7 }));
+    // The line given a dash of its own keeps it.
+    EXPECT_EQ(values(later[2]->SPointille->valeurs), (std::vector<double> { 20, 10 }));
+}
+
 TEST_F(DxfLinePoint, ValuesThatAreNoNumbersLeaveTheEntityOutWithOneProblemForTheImport)
 {
     DXF_Stream stream { pairs(

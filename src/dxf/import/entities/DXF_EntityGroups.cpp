@@ -21,7 +21,10 @@
 
 #include <QLatin1StringView>
 
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 namespace DXF_Module {
 
@@ -225,6 +228,56 @@ std::shared_ptr<Objet_Dessin> DXF_New_Block_Arc(
     return arc;
 }
 
+namespace {
+
+// The pattern that the last object given a line type got, and the lengths it was made from: the
+// objects of a file take their line types' patterns by the ten thousand, and the later objects of
+// a line type share the first one's pattern, as copies share their source's. A pattern holds
+// nothing but its name and lengths, and whoever changes the pattern of one of the objects that
+// share it gives that one a pattern of its own first (Objet_Dessin::APointille), so each object
+// reads exactly what a pattern of its own would give it. Only a pattern no object changed since
+// is shared: an unnamed one of those lengths. The places hold no pattern alive.
+struct Motif_Du_Type {
+    std::weak_ptr<TPointille> motif;
+    vk::Array<double> longueurs;
+    vk::Array<double> valeurs;
+};
+
+bool Memes_Longueurs(const vk::Array<double>& a, const vk::Array<double>& b)
+{
+    return a.Count() == b.Count()
+        && (a.Count() == 0 || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+Motif_Du_Type& Place_Motif(int64_t lineType)
+{
+    static std::array<Motif_Du_Type, 16> places;
+    return places[static_cast<size_t>(lineType) % places.size()];
+}
+
+// Gives the object the dash of the lengths of line type k: the pattern the last object of those
+// lengths got, when it is still as it was made, else a pattern of its own.
+void Pose_Motif(Objet_Dessin& object, int64_t k, const vk::Array<double>& longueurs)
+{
+    const int64_t kind = object.Return_type();
+    const bool dashable = kind != Code_Objet::String && kind != Code_Objet::Picture;
+    Motif_Du_Type& place = Place_Motif(k);
+    if (dashable && !object.SPointille && Memes_Longueurs(place.longueurs, longueurs)) {
+        if (std::shared_ptr<TPointille> motif = place.motif.lock();
+            motif && motif->Name.isEmpty() && Memes_Longueurs(motif->valeurs, place.valeurs)) {
+            object.Marque_Change();
+            object.SPointille = std::move(motif);
+            object.isPointille = true;
+            return;
+        }
+    }
+    object.APointille(true, longueurs);
+    if (dashable && object.isPointille && object.SPointille && object.SPointille->Name.isEmpty())
+        place = { object.SPointille.shared(), longueurs.Clone(), object.SPointille->valeurs.Clone() };
+}
+
+} // namespace
+
 void DXF_Finish_Object(Objet_Dessin& object, int64_t layer, QString& name, bool fromLayer)
 {
     object.Num_Layer = layer;
@@ -236,8 +289,8 @@ void DXF_Finish_Object(Objet_Dessin& object, int64_t layer, QString& name, bool 
     const int64_t k = Find_DXF_LType(name);
     if (k < 0 || k > DXF_LTypes.LastIndex() || !DXF_LTypes(k))
         return;
-    // The object gets its own copy of the dash and gap lengths, not the table's pattern.
-    object.APointille(true, DXF_LTypes(k)->valeurs);
+    // The object gets a pattern of the dash and gap lengths, not the table's pattern.
+    Pose_Motif(object, k, DXF_LTypes(k)->valeurs);
 }
 
 void DXF_Skip_To_Next_Entity(DXF_Stream& stream)
