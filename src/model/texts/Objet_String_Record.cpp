@@ -137,7 +137,10 @@ void Objet_String::WriteUndo(const vk::Ref<Undo_Data>& data)
         data->Ajoute_Double(LPointsY(i));
     }
     data->Ajoute_String(Texte);
-    data->Ajoute_String(mRTFData.Tenu());
+    // An implied RTF written from the text itself (as a text read or made in one style holds it)
+    // goes as a null text, which the text stands for: a held text is never empty.
+    const QString& held = mRTFData.Tenu();
+    data->Ajoute_String(implied && (held.isSharedWith(Texte) || held == Texte) ? QString() : held);
     data->Ajoute_String(mFont);
     data->Ajoute_Integer(Option1);
     data->Ajoute_Integer(Option2);
@@ -192,7 +195,7 @@ void Objet_String::Lit_Undo(Undo_Data& data)
         style.style.Italic = (flags & 2) != 0;
         style.style.Underline = (flags & 4) != 0;
         style.alignment = static_cast<vk::TextAlignment>(data.Lit_Integer());
-        mRTFData.Implique(rtf, style);
+        mRTFData.Implique(rtf.isNull() ? Texte : rtf, style);
     } else {
         mRTFData = rtf;
     }

@@ -10,6 +10,7 @@
 #include "model/ModelTestSupport.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/undo/Undo_Data.h"
+#include "model/undo/Undo_Record.h"
 #include "platform/graphics/Picture.h"
 
 #include <QImage>
@@ -105,6 +106,30 @@ TEST_F(TexteRTFImplicite, ReadsSavesCopiesAndUndoesAsTheTextWithItsRTFWritten)
         EXPECT_FALSE(undone(w)->mRTFData.Implicite());
     }
     EXPECT_TRUE(tags.isEmpty());
+}
+
+// The undo record of a text whose RTF is written from its very characters holds them once; one
+// whose characters changed since keeps the ones its RTF is written from.
+TEST_F(TexteRTFImplicite, ItsUndoRecordHoldsTheCharactersOnceWhileTheRTFIsWrittenFromThem)
+{
+    const auto t = made({ .text = u"Room 12" });
+    const auto changed = made({ .text = u"Room 12" });
+    changed->Texte = QStringLiteral("Room 13");
+    auto d = std::make_shared<Undo_Data>();
+    t->WriteUndo(d);
+    auto e = std::make_shared<Undo_Data>();
+    changed->WriteUndo(e);
+    EXPECT_TRUE(d->UD_TabString(1).isNull());
+    EXPECT_EQ(e->UD_TabString(1), QStringLiteral("Room 12"));
+    EXPECT_LT(Undo_Record::Depuis(*d)->Octets(), Undo_Record::Depuis(*e)->Octets());
+    for (const auto& text : { t, changed }) {
+        const auto back = undone(text);
+        EXPECT_TRUE(back->mRTFData.Implicite());
+        EXPECT_EQ(back->Texte, text->Texte);
+        EXPECT_EQ(back->mRTFData.Tenu(), QStringLiteral("Room 12"));
+        EXPECT_EQ(back->mRTFData.Rtf(), text->mRTFData.Rtf());
+        EXPECT_EQ(back->Return_As_String(), text->Return_As_String());
+    }
 }
 
 TEST_F(TexteRTFImplicite, KeepsTheStyleItWasMadeInUntilItIsStyledAgain)
