@@ -58,7 +58,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 #include <map>
 
@@ -702,23 +701,29 @@ double residentMegabytes()
     return 0;
 }
 
-// Whether the objects of the drawing spread over an area of finite size: a file read at a
-// divisor that is not a number of drawing units puts them all on one point, or nowhere.
-bool spreadOut(const WDessin& w)
+// The drawing units of a metre, which the program sets at start.
+constexpr double DrawingUnitsPerMetre = 2834.6456692913384;
+
+// Whether the first points of the objects span the generated file's area (x to 40,000, y to
+// 29,000 file units) at the options window's default scale, one metre a unit at 1 : 1: a file
+// read at a divisor that is not a number of drawing units puts every object within a few units
+// of one point.
+bool spansTheFile(const WDessin& w)
 {
     double left = 0, right = 0, top = 0, bottom = 0;
+    bool first = true;
     for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
         const Objet_Dessin& o = *w.Liste_Objet(i);
-        if (i == 1 || o.Min_x < left)
-            left = o.Min_x;
-        if (i == 1 || o.Max_x > right)
-            right = o.Max_x;
-        if (i == 1 || o.Min_y < top)
-            top = o.Min_y;
-        if (i == 1 || o.Max_y > bottom)
-            bottom = o.Max_y;
+        if (o.LPointsX.empty() || o.LPointsY.empty())
+            continue;
+        const double x = o.LPointsX(0), y = o.LPointsY(0);
+        left = first ? x : std::min(left, x);
+        right = first ? x : std::max(right, x);
+        top = first ? y : std::min(top, y);
+        bottom = first ? y : std::max(bottom, y);
+        first = false;
     }
-    return std::isfinite(right - left) && std::isfinite(bottom - top) && right - left > 0 && bottom - top > 0;
+    return right - left > 20000 * DrawingUnitsPerMetre && bottom - top > 14500 * DrawingUnitsPerMetre;
 }
 
 // With `entities` 0, a new empty drawing takes the place of the opened file.
@@ -730,10 +735,10 @@ void openedMemory(benchmark::State& state, int entities, double peerMegabytes)
     vkbench::ensureProgram();
     vkbench::readyDrawingSettings();
     // The options window turns its scale into the import's divisor through the drawing units of
-    // a metre, which the program sets at start: without them every coordinate of the file is
-    // divided by infinity, and the whole drawing lies on one point.
+    // a metre: without them every coordinate of the file is divided by infinity, and the whole
+    // drawing lies on one point.
     if (Module1::Points_Par_Metre == 0.0)
-        Module1::Points_Par_Metre = 2834.6456692913384;
+        Module1::Points_Par_Metre = DrawingUnitsPerMetre;
     Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
     Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -757,8 +762,8 @@ void openedMemory(benchmark::State& state, int entities, double peerMegabytes)
         }
         WDessin& w = *Module1::Dernier_Dessin;
         objects = w.Dim_Liste;
-        if (found != nullptr && !spreadOut(w)) {
-            state.SkipWithError("the objects of the file do not spread over the drawing");
+        if (found != nullptr && !spansTheFile(w)) {
+            state.SkipWithError("the objects do not span the area of the file");
             return;
         }
         // The surface at 1600 x 1000 points, as the window lays it out.
