@@ -196,6 +196,8 @@ TEST(DxfLineTypeKeywords, AnyLetterCaseAsTheWholeFoldingReadsIt)
         EXPECT_EQ(DXF_LType_ByLayer(name), c.byLayer) << name.toStdString();
         EXPECT_EQ(DXF_LType_ByBlock(name), c.byBlock) << name.toStdString();
         EXPECT_EQ(DXF_LType_Continuous(name), c.continuous) << name.toStdString();
+        // The one look the finishing of an object takes.
+        EXPECT_EQ(DXF_LType_Undashed(name), c.byLayer || c.byBlock || c.continuous) << name.toStdString();
         // As Qt's comparing, letter case ignored, has it.
         EXPECT_EQ(DXF_LType_Continuous(name),
             name.compare(QLatin1StringView("CONTINUOUS"), Qt::CaseInsensitive) == 0)

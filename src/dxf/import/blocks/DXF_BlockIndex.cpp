@@ -39,7 +39,7 @@ private:
     {
         const int64_t count = records.Count();
         const bool same = mCount > 0 && count >= mCount && !mHead.expired() && !mTail.expired()
-            && mHead.lock() == records(0) && mTail.lock() == records(mCount - 1);
+            && mHeadAt == records(0).get() && mTailAt == records(mCount - 1).get();
         if (!same) {
             mFirst.clear();
             mCount = 0;
@@ -56,15 +56,21 @@ private:
         }
         mCount = count;
         mHead = records(0);
+        mHeadAt = records(0).get();
         mTail = records(count - 1);
+        mTailAt = records(count - 1).get();
     }
 
     static constexpr qsizetype MaxAskedNames = 4096;
     vk::TextMap<int64_t> mFirst;
     vk::TextMap<int64_t> mAsked;
     int64_t mCount = 0;
+    // The two ends, each with the address it refers to while it lives: told without taking a
+    // hold of it, for every insert.
     std::weak_ptr<Record> mHead;
     std::weak_ptr<Record> mTail;
+    const Record* mHeadAt = nullptr;
+    const Record* mTailAt = nullptr;
 };
 
 } // namespace

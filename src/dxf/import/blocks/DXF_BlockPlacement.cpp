@@ -49,8 +49,11 @@ constexpr double Lignes_Hachure_Max = 500'000;
 // afresh with each new target drawing and with each file's blocks (every file read empties the
 // blocks and reads its own, so its first block is another record).
 struct Budget {
+    // Each with the address it refers to while it lives, told without taking a hold of it.
     std::weak_ptr<WDessin> drawing;
+    const WDessin* drawingAt = nullptr;
     std::weak_ptr<DXF_Block> blocks;
+    const DXF_Block* blocksAt = nullptr;
     double points = 0;
     int64_t visits = 0;
     double hatchLines = 0;
@@ -60,11 +63,12 @@ Budget& budget(WDessin& w)
 {
     static Budget b;
     const std::shared_ptr<DXF_Block> first = DXF_Blocks.empty() ? nullptr : DXF_Blocks(0);
-    if (b.drawing.expired() || b.drawing.lock().get() != &w || b.blocks.expired()
-        || b.blocks.lock() != first) {
+    if (b.drawing.expired() || b.drawingAt != &w || b.blocks.expired() || b.blocksAt != first.get()) {
         b = Budget();
         b.drawing = Module1::Dernier_Dessin.shared();
+        b.drawingAt = b.drawing.lock().get();
         b.blocks = first;
+        b.blocksAt = first.get();
     }
     return b;
 }

@@ -71,16 +71,19 @@ vk::Array<double> Placed_Dash(const Objet_Dessin& b, const Call& call);
 
 // The line type of the insert being placed, for the block objects whose line type is by block:
 // set by the INSERT reader for the time of its placement, nested placements included. Its dash is
-// looked up only for such an object.
+// looked up only for such an object. The name is referred to, not copied: it stays with the
+// reader for as long as the guard lives.
 class Insert_Line_Type {
 public:
     explicit Insert_Line_Type(const QString& name);
     ~Insert_Line_Type();
+    Insert_Line_Type(const Insert_Line_Type&) = delete;
+    Insert_Line_Type& operator=(const Insert_Line_Type&) = delete;
     // The dash of the line type; empty for a solid one.
     static vk::Array<double> Current();
 
 private:
-    QString mBefore;
+    const QString* mBefore;
 };
 
 // The branches by kind. Each one that makes an object leaves it as the last entry of the

@@ -55,9 +55,10 @@ double Placement::Placed_Width(double blockWidth, const Call& call)
 
 namespace {
 
-QString& Type_Insert()
+// The name of the innermost guard living, or none.
+const QString*& Type_Insert()
 {
-    static QString name;
+    static const QString* name = nullptr;
     return name;
 }
 
@@ -66,7 +67,7 @@ QString& Type_Insert()
 Placement::Insert_Line_Type::Insert_Line_Type(const QString& name)
     : mBefore(Type_Insert())
 {
-    Type_Insert() = name;
+    Type_Insert() = &name;
 }
 
 Placement::Insert_Line_Type::~Insert_Line_Type()
@@ -76,8 +77,9 @@ Placement::Insert_Line_Type::~Insert_Line_Type()
 
 vk::Array<double> Placement::Insert_Line_Type::Current()
 {
-    const QString& name = Type_Insert();
-    if (DXF_LType_ByLayer(name) || DXF_LType_ByBlock(name) || DXF_LType_Continuous(name))
+    static const QString none;
+    const QString& name = Type_Insert() ? *Type_Insert() : none;
+    if (DXF_LType_Undashed(name))
         return vk::Array<double>();
     return DXF_LType_Values(Find_DXF_LType(name));
 }

@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace DXF_Module {
@@ -176,17 +177,18 @@ QString Read_DXF_Insert(DXF_Stream& stream)
             const double width = g.lineweight == DXF_LineWeight_ByLayer
                 ? DXF_Layer_Width(g.layer)
                 : DXF_Entity::lineweight(g.lineweight);
-            const QString lineType = DXF_LType_ByLayer(g.lineType) ? DXF_Layer_LType(g.layer) : g.lineType;
+            const QString lineType
+                = DXF_LType_ByLayer(g.lineType) ? DXF_Layer_LType(g.layer) : std::move(g.lineType);
             // The program's own texture blocks: a rebuilt shape's hatch or texture, else a
             // texture area of its own.
-            const DXF_Texture_Insert insert { g.name, g.x, g.y, g.sx, g.sy, g.angle, g.extrusion, g.columns,
-                g.rows, g.layer, colour, width };
+            const DXF_Texture_Insert insert { std::move(g.name), g.x, g.y, g.sx, g.sy, g.angle, g.extrusion,
+                g.columns, g.rows, g.layer, colour, width };
             if (DXF_Place_Held_Pattern(insert) || DXF_Place_Texture_Block(insert))
                 return DXF_Value.entityName();
             const Placement::Insert_Line_Type byBlock(lineType);
             w.Nb_groupe += 1;
-            Read_DXF_Block2(g.name, g.extrusion * g.x, g.y, g.sx, g.sy, g.columns, g.columnSpacing, g.rows,
-                g.rowSpacing, g.angle, g.layer, colour, width, true);
+            Read_DXF_Block2(insert.name, g.extrusion * g.x, g.y, g.sx, g.sy, g.columns, g.columnSpacing,
+                g.rows, g.rowSpacing, g.angle, g.layer, colour, width, true);
         }
         return DXF_Value.entityName();
     }

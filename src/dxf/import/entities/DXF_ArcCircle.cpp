@@ -65,7 +65,7 @@ void readCircle(DXF_Stream& stream, const DXF_Target& target)
         cx *= e.extrusion;
         DXF_Target_Drawing().Add_Oval(
             cx - r, cy - r, cx + r, cy + r, e.width, e.colour, QString(), 0, QString(), false, 100, 100);
-        DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, true);
+        DXF_Finish_Only_Object(*DXF_Last_Object(), e.layer, e.lineType);
         DXF_Own_Oval(e, DXF_Last_Object());
         return;
     }

@@ -276,21 +276,39 @@ void Pose_Motif(Objet_Dessin& object, int64_t k, const vk::Array<double>& longue
         place = { object.SPointille.shared(), longueurs.Clone(), object.SPointille->valeurs.Clone() };
 }
 
-} // namespace
-
-void DXF_Finish_Object(Objet_Dessin& object, int64_t layer, QString& name, bool fromLayer)
+// The line type of the layer read from the LAYER table, "CONTINUOUS" past the layers read.
+const QString& layerLineType(int64_t layer)
 {
-    object.Num_Layer = layer;
-    if (fromLayer && DXF_LType_ByLayer(name))
-        name = layer >= 0 && layer <= DXF_LayerLTypeNames.LastIndex() ? DXF_LayerLTypeNames(layer)
-                                                                      : QStringLiteral("CONTINUOUS");
-    if (DXF_LType_ByLayer(name) || DXF_LType_ByBlock(name) || DXF_LType_Continuous(name))
+    static const QString continuous = QStringLiteral("CONTINUOUS");
+    return layer >= 0 && layer <= DXF_LayerLTypeNames.LastIndex() ? DXF_LayerLTypeNames(layer) : continuous;
+}
+
+// Gives the object the dash pattern of the line type `name`, when it has one.
+void giveDash(Objet_Dessin& object, const QString& name)
+{
+    if (DXF_LType_Undashed(name))
         return;
     const int64_t k = Find_DXF_LType(name);
     if (k < 0 || k > DXF_LTypes.LastIndex() || !DXF_LTypes(k))
         return;
     // The object gets a pattern of the dash and gap lengths, not the table's pattern.
     Pose_Motif(object, k, DXF_LTypes(k)->valeurs);
+}
+
+} // namespace
+
+void DXF_Finish_Object(Objet_Dessin& object, int64_t layer, QString& name, bool fromLayer)
+{
+    object.Num_Layer = layer;
+    if (fromLayer && DXF_LType_ByLayer(name))
+        name = layerLineType(layer);
+    giveDash(object, name);
+}
+
+void DXF_Finish_Only_Object(Objet_Dessin& object, int64_t layer, const QString& name)
+{
+    object.Num_Layer = layer;
+    giveDash(object, DXF_LType_ByLayer(name) ? layerLineType(layer) : name);
 }
 
 void DXF_Skip_To_Next_Entity(DXF_Stream& stream)

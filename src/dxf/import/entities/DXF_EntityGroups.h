@@ -157,6 +157,8 @@ void DXF_Style_New_Object(const DXF_Entity& entity, Objet_Dessin& object);
 // the name is kept so that later objects of the same entity find it. "CONTINUOUS" (any letter
 // case), an empty name and a name the LTYPE table did not define leave the object solid.
 void DXF_Finish_Object(Objet_Dessin& object, int64_t layer, QString& name, bool fromLayer);
+// The same with `fromLayer`, for the one object of an entity: the name is left as it is.
+void DXF_Finish_Only_Object(Objet_Dessin& object, int64_t layer, const QString& name);
 
 // Reads pairs up to the next pair with code 0 (or the end of the stream), leaving it current.
 void DXF_Skip_To_Next_Entity(DXF_Stream& stream);

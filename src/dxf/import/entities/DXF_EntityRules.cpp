@@ -66,6 +66,20 @@ bool DXF_LType_Continuous(const QString& name)
     return isKeyword(name, QLatin1StringView("CONTINUOUS"));
 }
 
+bool DXF_LType_Undashed(const QString& name)
+{
+    switch (name.size()) {
+    case 0:
+        return true;
+    case 7:
+        return isKeyword(name, QLatin1StringView("BYLAYER")) || isKeyword(name, QLatin1StringView("BYBLOCK"));
+    case 10:
+        return isKeyword(name, QLatin1StringView("CONTINUOUS"));
+    default:
+        return false;
+    }
+}
+
 bool DXF_Space_Is_Read(bool paperSpace)
 {
     return paperSpace ? Fl_DXF_PaperSpace : Fl_DXF_ModelSpace;

@@ -42,6 +42,9 @@ bool DXF_LType_ByLayer(const QString& name);
 bool DXF_LType_ByBlock(const QString& name);
 // Whether it names the solid line ("CONTINUOUS", letter case ignored).
 bool DXF_LType_Continuous(const QString& name);
+// Whether the name gives an object no dash of its own: by layer, by block or the solid line, as
+// the three above tell, in one look at its length.
+bool DXF_LType_Undashed(const QString& name);
 
 // Whether an entity of paper space (group 67 = 1) or of model space is imported.
 bool DXF_Space_Is_Read(bool paperSpace);

@@ -25,6 +25,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace DXF_Module {
 
@@ -33,8 +34,9 @@ namespace {
 // The groups of one TEXT or ATTRIB; positions and the height converted for the target.
 struct TextGroups {
     QString text; // the last group 1, escapes converted
-    QString style; // group 7
-    bool styleGiven = false;
+    // Group 7: the name kept by the reader's table of repeated names, which holds it until the
+    // next text names another style.
+    const QString* style = nullptr;
     double x = 0, y = 0, height = 0, rotation = 0; // groups 10, 20, 40, 50
     bool heightGiven = false;
     double spanX = 0, spanY = 0; // the second point, groups 11 and 21 as read
@@ -51,11 +53,10 @@ TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e)
     DXF_Read_Groups(stream, e, [&](int64_t code) {
         switch (code) {
         case 1:
-            g.text = Convert_DXF_Unicode(DXF_Value.text());
+            g.text = DXF_Name(DXF_Value);
             return true;
         case 7:
-            g.style = styles.of(DXF_Value);
-            g.styleGiven = true;
+            g.style = &styles.of(DXF_Value);
             return true;
         case 10:
             g.x = e.x();
@@ -102,19 +103,24 @@ bool spanEnd(const TextGroups& g, const DXF_Entity& e, QPointF& end)
 }
 
 // A text that opens with a formatting code ("\A1;Mid") loses the code and its ";".
-QString withoutLeadingCode(const QString& text)
+void dropLeadingCode(QString& text)
 {
     if (!text.startsWith(u'\\'))
-        return text;
+        return;
     const qsizetype semicolon = text.indexOf(u';', 1);
-    return semicolon < 0 ? text : text.mid(semicolon + 1);
+    if (semicolon >= 0)
+        text = text.mid(semicolon + 1);
 }
 
-// The text as shown: "\~" a no-break space, the "%%" codes their characters.
+// The text as shown: "\~" a no-break space, the "%%" codes their characters. A text with
+// neither, the usual one, is handed on as it is.
 QString shownText(QString text)
 {
     if (text.contains(QLatin1Char('\\')) && text.contains(QLatin1StringView("\\~")))
         text.replace(QLatin1StringView("\\~"), QString(QChar(0x00A0)));
+    // No "%" at all, told by the search for the one character, holds no code.
+    if (!text.contains(u'%'))
+        return text;
     return Module1::AsciiPCToMac(text);
 }
 
@@ -122,7 +128,7 @@ void storeBlockText(const DXF_Entity& e, const TextGroups& g)
 {
     auto text = DXF_New_Object<DXF_Block_Text>(e);
     text->Texte = shownText(g.text);
-    text->mFont = g.style;
+    text->mFont = g.style ? *g.style : QString();
     text->CFond = 0;
     text->Ep_Trait = g.height;
     text->isRempli = false;
@@ -166,7 +172,7 @@ void addText(WDessin& drawing, const QString& shown, double x, double y, double 
 void readText(DXF_Stream& stream, const DXF_Target& target)
 {
     DXF_Entity e(target, DXF_Groups(target, Group_Visibility));
-    const TextGroups g = readTextGroups(stream, e);
+    TextGroups g = readTextGroups(stream, e);
     if (!e.accept() || g.flagsParity == 1)
         return;
     if (target.block) {
@@ -175,15 +181,16 @@ void readText(DXF_Stream& stream, const DXF_Target& target)
             storeBlockText(e, g);
         return;
     }
-    const QString text = withoutLeadingCode(g.text);
-    if (text.isEmpty())
+    dropLeadingCode(g.text);
+    if (g.text.isEmpty())
         return;
     WDessin& drawing = DXF_Target_Drawing();
     const double height = g.heightGiven ? std::round(g.height * 1.39) : 9.0;
     // Compared as a number, not turned into a count: a height can pass every whole number.
     const double size = height >= 1 ? height : 1.0;
-    const QString font = g.styleGiven ? g.style : QStringLiteral("Helvetica");
-    const QString shown = shownText(text);
+    static const QString helvetica = QStringLiteral("Helvetica");
+    const QString& font = g.style ? *g.style : helvetica;
+    const QString shown = shownText(std::move(g.text));
     const int64_t before = drawing.Dim_Liste;
     QPointF end;
     if (spanEnd(g, e, end)) {

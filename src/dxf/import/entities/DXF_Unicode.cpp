@@ -64,8 +64,11 @@ QString Convert_DXF_Unicode(const QString& text)
 
 QString DXF_Name(const DXF_Line& line)
 {
-    const QString text = line.text();
-    return text.contains(QLatin1Char('\\')) ? Convert_DXF_Unicode(text) : text;
+    // Handed on as it is, not copied: a name read for every entity counts no holders.
+    QString text = line.text();
+    if (text.contains(QLatin1Char('\\')))
+        return Convert_DXF_Unicode(text);
+    return text;
 }
 
 const QString& DXF_Repeated_Name::of(const DXF_Line& line)

@@ -193,14 +193,27 @@ constexpr std::string_view Shared_Spelled[] = { "LINE", "ARC", "CIRCLE", "LWPOLY
     "LEADER", "HATCH", "ENDSEC", "ENDBLK", "EOF" };
 constexpr DXF_Short_Names<std::size(Shared_Spelled)> Shared_Keys(Shared_Spelled);
 
-// The shared text of the line's bytes, or null when they are none of the names.
+// The shared text of the line's bytes, or null when they are none of the names. Each text refers
+// to characters of its own that live to the end of the program, so that a copy of it, one for every
+// entity read, counts no holders.
 const QString* sharedName(const DXF_Line& line)
 {
     // Made once, from the same spellings as the keys.
+    constexpr size_t longest = 16;
+    static_assert(
+        std::ranges::all_of(Shared_Spelled, [](std::string_view name) { return name.size() <= longest; }));
+    static constexpr auto characters = [] {
+        std::array<std::array<char16_t, longest>, std::size(Shared_Spelled)> made {};
+        for (size_t i = 0; i < made.size(); ++i)
+            for (size_t k = 0; k < Shared_Spelled[i].size(); ++k)
+                made[i][k] = static_cast<unsigned char>(Shared_Spelled[i][k]);
+        return made;
+    }();
     static const auto names = [] {
         std::array<QString, std::size(Shared_Spelled)> made;
         for (size_t i = 0; i < made.size(); ++i)
-            made[i] = QString::fromLatin1(Shared_Spelled[i].data(), qsizetype(Shared_Spelled[i].size()));
+            made[i] = QString::fromRawData(
+                reinterpret_cast<const QChar*>(characters[i].data()), qsizetype(Shared_Spelled[i].size()));
         return made;
     }();
     const int64_t found = Shared_Keys.find(line);

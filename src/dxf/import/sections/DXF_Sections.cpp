@@ -32,6 +32,7 @@
 #include "platform/base/VectorState.h"
 #include "platform/ui/KeyboardState.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -68,14 +69,11 @@ using EntityReader = QString (*)(DXF_Stream&);
 bool Is_Current_Value(const QString& name)
 {
     const QByteArrayView bytes = DXF_Value.bytes();
-    if (bytes.size() != name.size())
+    if (bytes.size() != name.size() || QLatin1StringView(bytes) != name)
         return false;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (static_cast<unsigned char>(bytes[i]) >= 0x80
-            || name[i].unicode() != static_cast<unsigned char>(bytes[i]))
-            return false;
-    }
-    return true;
+    // Bytes beyond ASCII are not stored as their Latin-1 characters.
+    return std::all_of(
+        bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 QString Lit_Polyligne(DXF_Stream& stream)
