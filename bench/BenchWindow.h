@@ -43,6 +43,9 @@ inline void readyDrawingSettings()
 {
     static const bool ready = [] {
         Module1::SetPalStandart();
+        // The drawing units of a metre, as the program's start sets them: the DXF options
+        // window divides its scale by them.
+        Module1::Points_Par_Metre = 2834.6456692913384;
         Module1::Cree_Reglages_Par_Defaut();
         Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
         return true;

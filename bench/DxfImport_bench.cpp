@@ -610,6 +610,32 @@ void BM_LayerTableOf10000(benchmark::State& state)
 }
 BENCHMARK(BM_LayerTableOf10000)->Unit(benchmark::kMillisecond);
 
+// The options window's scale (1 : 100,000, a unit a metre) that brings the generated file's 42 x
+// 29.7 km onto the first view, as a user chooses it to see the drawing whole.
+const QString fittingScale = QStringLiteral("100000");
+
+// Whether the first points of the objects span the generated file's area (x to 40,000, y to
+// 29,000 file units) at that scale: a file read at a divisor that is not a number of drawing
+// units puts every object within a few units of one point.
+bool spansTheFile(const WDessin& w)
+{
+    double left = 0, right = 0, top = 0, bottom = 0;
+    bool first = true;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        const Objet_Dessin& o = *w.Liste_Objet(i);
+        if (o.LPointsX.empty() || o.LPointsY.empty())
+            continue;
+        const double x = o.LPointsX(0), y = o.LPointsY(0);
+        left = first ? x : std::min(left, x);
+        right = first ? x : std::max(right, x);
+        top = first ? y : std::min(top, y);
+        bottom = first ? y : std::max(bottom, y);
+        first = false;
+    }
+    const double unit = Module1::Points_Par_Metre / fittingScale.toDouble();
+    return right - left > 20000 * unit && bottom - top > 14500 * unit;
+}
+
 // What the user waits for once the file is read: the import's finish (the UCS turn, the move next
 // to the origin, the size, the layer order, the groups, the polygons rid of repeated points, the
 // active layer, the base undo state, the window shown) and the first paint of its drawing
@@ -647,7 +673,9 @@ void finishToFirstPicture(benchmark::State& state, int entities)
         Module1::Dernier_Dessin = window;
         WDessin& w = *window;
         DXF_File = vk::FileRef(found->path);
-        ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
+        ui->answerWindow(QStringLiteral("DialogDXF"))
+            .fill(QStringLiteral("EditField1"), fittingScale)
+            .press(QStringLiteral("PushButton1"));
         if (!Pre_Read_DXF_File()) {
             state.SkipWithError("the file's extents could not be read");
             break;
@@ -669,6 +697,8 @@ void finishToFirstPicture(benchmark::State& state, int entities)
             state.SkipWithError("the first paint did not draw the picture");
         else if (objects < vkbench::generatedCount(entities))
             state.SkipWithError("the drawing holds too few objects");
+        else if (!spansTheFile(w))
+            state.SkipWithError("the objects do not span the area of the file");
         w.close();
         Module1::Dernier_Dessin = nullptr;
         if (state.error_occurred())
@@ -701,31 +731,6 @@ double residentMegabytes()
     return 0;
 }
 
-// The drawing units of a metre, which the program sets at start.
-constexpr double DrawingUnitsPerMetre = 2834.6456692913384;
-
-// Whether the first points of the objects span the generated file's area (x to 40,000, y to
-// 29,000 file units) at the options window's default scale, one metre a unit at 1 : 1: a file
-// read at a divisor that is not a number of drawing units puts every object within a few units
-// of one point.
-bool spansTheFile(const WDessin& w)
-{
-    double left = 0, right = 0, top = 0, bottom = 0;
-    bool first = true;
-    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
-        const Objet_Dessin& o = *w.Liste_Objet(i);
-        if (o.LPointsX.empty() || o.LPointsY.empty())
-            continue;
-        const double x = o.LPointsX(0), y = o.LPointsY(0);
-        left = first ? x : std::min(left, x);
-        right = first ? x : std::max(right, x);
-        top = first ? y : std::min(top, y);
-        bottom = first ? y : std::max(bottom, y);
-        first = false;
-    }
-    return right - left > 20000 * DrawingUnitsPerMetre && bottom - top > 14500 * DrawingUnitsPerMetre;
-}
-
 // With `entities` 0, a new empty drawing takes the place of the opened file.
 void openedMemory(benchmark::State& state, int entities, double peerMegabytes)
 {
@@ -734,11 +739,6 @@ void openedMemory(benchmark::State& state, int entities, double peerMegabytes)
         return;
     vkbench::ensureProgram();
     vkbench::readyDrawingSettings();
-    // The options window turns its scale into the import's divisor through the drawing units of
-    // a metre: without them every coordinate of the file is divided by infinity, and the whole
-    // drawing lies on one point.
-    if (Module1::Points_Par_Metre == 0.0)
-        Module1::Points_Par_Metre = DrawingUnitsPerMetre;
     Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
     Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -750,7 +750,9 @@ void openedMemory(benchmark::State& state, int entities, double peerMegabytes)
     vk::BlockPool::Usage pool {};
     int64_t undo = 0;
     for (auto _ : state) {
-        ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
+        ui->answerWindow(QStringLiteral("DialogDXF"))
+            .fill(QStringLiteral("EditField1"), fittingScale)
+            .press(QStringLiteral("PushButton1"));
         const vk::Ref<WDessin> previous = Module1::Dernier_Dessin;
         if (found != nullptr)
             Do_Open_DWg_DXF_File(vk::FileRef(found->path), QStringLiteral(".dxf"));
