@@ -467,6 +467,7 @@ private:
     // Reused by strokeRoundJoins, one for polylines of each count of points modulo their number
     // (RoundJoinStroke.h).
     std::array<QPainterPath, 16> mRoundJoinOutlines;
+    std::vector<QPointF> mRoundJoinPolygon; // reused by strokeRoundJoins for outlines it fills as polygons
     // What strokeReach takes from the transformation and the clip: none where a stroke cannot
     // be cut down (a turned transformation, a surface other than pixels).
     struct ReachBase {

@@ -17,7 +17,8 @@
 // - A polyline of five corners or more stroked with round joins (and butt caps where it is open) wider
 //   than a pixel (up to two), anti-aliased on a surface that only moves it, is filled from the
 //   outline of RoundJoinStroke.h: the same pixels as the painter's stroke, without the angles
-//   the stroker takes at each join.
+//   the stroker takes at each join; the outline of an open one mostly goes to the fill as the
+//   polygon the fill would make of it, without the path.
 // Other surfaces (PDF, printers) always take the path, so that what they write stays the same.
 
 #include "platform/graphics/Graphics.h"
@@ -25,6 +26,7 @@
 #include "platform/graphics/GraphicsPath.h"
 #include "platform/graphics/RoundJoinStroke.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include <cmath>
@@ -172,11 +174,26 @@ bool Graphics::strokeRoundJoins(const QPointF* points, qsizetype count, SubpathE
     const QTransform device = mPainter->combinedTransform();
     if (device.type() > QTransform::TxTranslate)
         return false;
-    const QPainterPath* outline = RoundJoinOutline(
-        points, count, end, mPen.widthF(), QPointF(device.dx(), device.dy()), mRoundJoinOutlines);
-    if (!outline)
+    // The fill takes a curve that ends outside the surface (an image's pixels) for a line.
+    const QPointF shift(device.dx(), device.dy());
+    QRectF flatBox;
+    if (mDevice->devType() == QInternal::Image) {
+        const auto& image = static_cast<const QImage&>(*mDevice);
+        flatBox = QRectF(1, 1, image.width() - 2.0, image.height() - 2.0).translated(-shift);
+    }
+    const RoundJoinFill fill = RoundJoinOutline(
+        points, count, end, mPen.widthF(), shift, mRoundJoinOutlines, flatBox, mRoundJoinPolygon);
+    if (fill.path) {
+        mPainter->fillPath(*fill.path, mPen.brush());
+        return true;
+    }
+    if (fill.polygon.empty())
         return false;
-    mPainter->fillPath(*outline, mPen.brush());
+    // The polygon in the pen's colour, without the pen: the painter no longer holds the stroke.
+    mPainter->setPen(Qt::NoPen);
+    mPainter->setBrush(mPen.brush());
+    mPainter->drawPolygon(fill.polygon.data(), static_cast<int>(fill.polygon.size()), Qt::WindingFill);
+    mMode = Mode::None;
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QVarLengthArray>
 
 #include <cmath>
+#include <vector>
 
 // Exported by Qt's GUI library: the points of an ellipse at a start angle and after a sweep, as
 // the arcs of paths and strokes take them.
@@ -548,30 +549,33 @@ private:
     QPainterPath mArc;
 };
 
-} // namespace
-
-QPainterPath* RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, double width,
-    QPointF shift, std::span<QPainterPath> outlines)
+// The outline's elements, as a path holds them; false where they cannot promise Qt's pixels.
+// `oneSubpath` tells whether they make a single subpath (the two sides joined by the caps).
+bool strokeElements(const QPointF* points, qsizetype count, SubpathEnd end, double width, QPointF shift,
+    Elements& elements, bool& oneSubpath)
 {
-    if (count < 2 || !(width > 0) || outlines.empty())
-        return nullptr;
+    if (count < 2 || !(width > 0))
+        return false;
     const qsizetype total = end == SubpathEnd::ClosedOntoStart ? count + 1 : count;
     const auto forward = [&](qsizetype i) { return i < count ? points[i] : points[0]; };
     const auto backward = [&](qsizetype i) { return forward(total - 1 - i); };
     const bool open = end == SubpathEnd::Open;
-    Elements elements;
     Stroker stroker(width, shift, elements);
     QLineF forwardStart;
     QLineF backwardStart;
     const bool closed = stroker.side(forward, total, false, open, forwardStart);
     if (!stroker.side(backward, total, !closed, open, backwardStart) && !forwardStart.isNull())
         stroker.cap(points[0], forwardStart);
-    if (!stroker.safe())
-        return nullptr;
-    // A path of the same elements, one after the other, takes the new places in them: the path
-    // that moves and lines would make again, without making its elements again. Polylines of as
-    // many points go to the same path: the outlines of the flattened curves of a drawing that have
-    // as many points are mostly made of the same elements.
+    oneSubpath = !closed;
+    return stroker.safe();
+}
+
+// A path of the same elements, one after the other, takes the new places in them: the path that
+// moves and lines would make again, without making its elements again. Polylines of as many
+// points go to the same path: the outlines of the flattened curves of a drawing that have as many
+// points are mostly made of the same elements.
+QPainterPath* pathOf(const Elements& elements, qsizetype count, std::span<QPainterPath> outlines)
+{
     const auto size = static_cast<int>(elements.size());
     QPainterPath& outline = outlines[static_cast<size_t>(count) % outlines.size()];
     bool alike = outline.elementCount() == size && outline.fillRule() == Qt::WindingFill;
@@ -596,6 +600,129 @@ QPainterPath* RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEn
         }
     }
     return &outline;
+}
+
+// ---- The fill's own flattening of the curves
+//
+// The raster engine's fill turns each cubic of a path into lines before it scans them: it halves
+// the curve until each part lies flat within the threshold, at most nine times, and keeps the
+// end point of each part. The sums here are its own, in its order, so the points are its to the
+// last bit.
+
+struct Cubic {
+    double x1, y1, x2, y2, x3, y3, x4, y4;
+};
+
+// The two halves of the curve, by the midpoints of its control polygon.
+void halve(const Cubic& c, Cubic& first, Cubic& second)
+{
+    const auto mid = [](double a, double b) { return (a + b) * .5; };
+    const double x12 = mid(c.x1, c.x2), y12 = mid(c.y1, c.y2);
+    const double x23 = mid(c.x2, c.x3), y23 = mid(c.y2, c.y3);
+    const double x34 = mid(c.x3, c.x4), y34 = mid(c.y3, c.y4);
+    const double x123 = mid(x12, x23), y123 = mid(y12, y23);
+    const double x234 = mid(x23, x34), y234 = mid(y23, y34);
+    const double x = mid(x123, x234), y = mid(y123, y234);
+    const Cubic low { c.x1, c.y1, x12, y12, x123, y123, x, y };
+    const Cubic high { x, y, x234, y234, x34, y34, c.x4, c.y4 };
+    first = low;
+    second = high;
+}
+
+double magnitude(double v)
+{
+    return v >= 0 ? v : -v;
+}
+
+// Appends the end points of the parts of the cubic from `from` that the fill draws as lines.
+void appendFlattened(const QPointF& from, const QPainterPath::Element* controls, double threshold,
+    std::vector<QPointF>& polygon)
+{
+    Cubic parts[10];
+    int levels[10];
+    parts[0] = { from.x(), from.y(), controls[0].x, controls[0].y, controls[1].x, controls[1].y,
+        controls[2].x, controls[2].y };
+    levels[0] = 9;
+    int top = 0;
+    while (top >= 0) {
+        Cubic* b = &parts[top];
+        const double y4y1 = b->y4 - b->y1;
+        const double x4x1 = b->x4 - b->x1;
+        double l = magnitude(x4x1) + magnitude(y4y1);
+        double d;
+        if (l > 1.) {
+            d = magnitude((x4x1) * (b->y1 - b->y2) - (y4y1) * (b->x1 - b->x2))
+                + magnitude((x4x1) * (b->y1 - b->y3) - (y4y1) * (b->x1 - b->x3));
+        } else {
+            d = magnitude(b->x1 - b->x2) + magnitude(b->y1 - b->y2) + magnitude(b->x1 - b->x3)
+                + magnitude(b->y1 - b->y3);
+            l = 1.;
+        }
+        if (d < threshold * l || levels[top] == 0) {
+            polygon.emplace_back(b->x4, b->y4);
+            --top;
+        } else {
+            // the second half goes lower into the stack
+            halve(*b, b[1], b[0]);
+            levels[top + 1] = --levels[top];
+            ++top;
+        }
+    }
+}
+
+// The corners the fill makes of one subpath's elements: its points, its curves flattened at the
+// threshold of a surface that only moves them (a quarter of a pixel). False where a curve ends
+// outside `flatBox`: the fill may draw it as a line.
+bool flattenedCorners(const Elements& elements, const QRectF& flatBox, std::vector<QPointF>& polygon)
+{
+    constexpr double threshold = 0.25;
+    polygon.clear();
+    const auto size = elements.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QPainterPath::Element& e = elements[i];
+        if (e.type != QPainterPath::CurveToElement) {
+            polygon.emplace_back(e.x, e.y);
+            continue;
+        }
+        const QPainterPath::Element& end = elements[i + 2];
+        if (!(end.x > flatBox.left() && end.x < flatBox.right() && end.y > flatBox.top()
+                && end.y < flatBox.bottom()))
+            return false;
+        appendFlattened(polygon.back(), &e, threshold, polygon);
+        i += 2;
+    }
+    return true;
+}
+
+} // namespace
+
+QPainterPath* RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, double width,
+    QPointF shift, std::span<QPainterPath> outlines)
+{
+    if (outlines.empty())
+        return nullptr;
+    Elements elements;
+    bool oneSubpath = false;
+    if (!strokeElements(points, count, end, width, shift, elements, oneSubpath))
+        return nullptr;
+    return pathOf(elements, count, outlines);
+}
+
+RoundJoinFill RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, double width,
+    QPointF shift, std::span<QPainterPath> outlines, const QRectF& flatBox, std::vector<QPointF>& polygon)
+{
+    if (outlines.empty())
+        return {};
+    Elements elements;
+    bool oneSubpath = false;
+    if (!strokeElements(points, count, end, width, shift, elements, oneSubpath))
+        return {};
+    // A polygon of four or five corners the painter may take for a rectangle; one of more than
+    // 65,535 the fill cuts in parts.
+    if (oneSubpath && flattenedCorners(elements, flatBox, polygon) && polygon.size() > 5
+        && polygon.size() < 0xffff)
+        return { nullptr, polygon };
+    return { pathOf(elements, count, outlines), {} };
 }
 
 bool RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, double width, QPointF shift,

@@ -22,14 +22,19 @@
 // - the rest are Qt's own, taken from QPainterPath::arcTo, which makes its pieces with the sums
 //   of the stroker; the two caps of an open subpath take Qt's angles too.
 // The outline's elements are made first and then written into a path that polylines of as many
-// points used before, in place where it holds the same kinds of elements.
+// points used before, in place where it holds the same kinds of elements. An outline of one
+// subpath (an open polyline's) skips the path: the fill turns a path into the corners of a
+// polygon, its curves flattened into lines, before it scans it, and the outline hands it those
+// corners straight, flattened by the fill's own halving of the curves.
 // The fill's grid is that of an anti-aliased picture whose transformation only moves: another
 // surface, transformation or pen takes the painter's own stroke.
 
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 
 #include <span>
+#include <vector>
 
 namespace vk {
 
@@ -51,5 +56,21 @@ bool RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, do
 // The path made, or null where the outline cannot promise Qt's pixels.
 QPainterPath* RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, double width,
     QPointF shift, std::span<QPainterPath> outlines);
+
+// What the fill of the outline takes: a path, or the corners of a polygon to fill with the
+// winding rule; neither where the outline cannot promise Qt's pixels.
+struct RoundJoinFill {
+    const QPainterPath* path = nullptr;
+    std::span<const QPointF> polygon;
+};
+// The same as the fill receives it: where the outline is one subpath (the stroke of an open
+// polyline, or of one that does not come back to its start) whose curves all end inside
+// `flatBox` (the surface, in the outline's coordinates), the corners the raster engine's fill
+// makes of it, in `polygon`: its points, and its curves flattened as the fill flattens them on a
+// surface that only moves them (the fill takes a curve that ends outside the surface for a line).
+// Filled as a polygon, they make the path's pixels without the path. Any other outline is a path
+// of `outlines`, as above.
+RoundJoinFill RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, double width,
+    QPointF shift, std::span<QPainterPath> outlines, const QRectF& flatBox, std::vector<QPointF>& polygon);
 
 } // namespace vk

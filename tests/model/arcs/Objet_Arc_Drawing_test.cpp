@@ -11,6 +11,7 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "model/object/Objet_Dessin_Style.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
@@ -18,6 +19,7 @@
 #include "model/textures/Objet_Texture.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/GraphicsPath.h"
 
 #include <QColor>
 #include <QImage>
@@ -27,6 +29,9 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -153,6 +158,61 @@ TEST_F(ArcDrawing, TheCurveDrawsThePixelsOfItsOutlinePolygon)
     hatched->Affecte_Hatch(45, 4, 0, 0, 0, 0, 0.25);
     for (const auto& a : { headed, hatched })
         rendu([&](vk::Graphics& g) { EXPECT_FALSE(Trace_Courbe_Directe(*a, g, 0, 0, 1.0, false)); });
+    EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
+}
+
+// The arcs of a drawing at half size, as a drawing window shows them (radii of 1 to 30 pixels, a
+// third of a turn, lines of one pixel to two, opaque and see-through colours), drawn one after the
+// other on one picture, some across its edges: the pixels of the painter's own strokes of their
+// flattened points, to the last bit.
+TEST_F(ArcDrawing, TheArcsOfADrawingDrawThePixelsOfThePaintersStrokes)
+{
+    std::mt19937 random(20261230);
+    std::uniform_real_distribution<double> place(-40, 840);
+    std::uniform_real_distribution<double> size(2, 60);
+    const double zoom = 0.5;
+    const double widths[] = { 1, 2, 3, 2.6, 3.6, 4 };
+    std::vector<vk::Ref<Objet_Arc>> arcs;
+    for (int i = 0; i < 1200; ++i) {
+        const double x = place(random);
+        const double y = place(random);
+        const double rx = size(random);
+        auto a = arc(x, y, rx, size(random), i % 4 == 0 ? 200 : 30, i % 8 == 0 ? -120 : 120);
+        a->Ep_Trait = widths[i % std::size(widths)];
+        a->CLine = i % 20;
+        a->TrLine = i % 7 == 0 ? 60 : 100;
+        arcs.push_back(a);
+    }
+    const auto drawn = [&](const std::function<void(vk::Graphics&, Objet_Arc&)>& each) {
+        QImage picture(400, 400, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        vk::Graphics g(&picture);
+        g.SetAntiAliased(true);
+        g.SetLineJoin(vk::Graphics::LineJoinTypes::Round);
+        g.SetLineCap(vk::Graphics::LineCapTypes::Butt);
+        for (const auto& a : arcs)
+            each(g, *a);
+        g.Close();
+        return picture;
+    };
+    const QImage arcsDrawn = drawn([&](vk::Graphics& g, Objet_Arc& a) { a.Dessine(g, 0, 0, zoom, true); });
+    const QImage strokes = drawn([&](vk::Graphics& g, Objet_Arc& a) {
+        const vk::Ref<Objet_Polygon> outline = Contour_Arc(a, zoom);
+        ASSERT_TRUE(outline);
+        vk::GraphicsPath path;
+        path.MoveToPoint(outline->LPointsX(0) * zoom, outline->LPointsY(0) * zoom);
+        for (int64_t k = 1; k <= outline->LPointsX.LastIndex(); ++k)
+            path.AddLineToPoint(outline->LPointsX(k) * zoom, outline->LPointsY(k) * zoom);
+        Prepare_Trait_Ecran(a, g, zoom, true);
+        g.DrawPath(path);
+        Termine_Trait_Ecran(g);
+    });
+    EXPECT_TRUE(arcsDrawn == strokes);
+    int painted = 0;
+    for (int y = 0; y < arcsDrawn.height(); ++y)
+        for (int x = 0; x < arcsDrawn.width(); ++x)
+            painted += qAlpha(arcsDrawn.pixel(x, y)) != 0 ? 1 : 0;
+    EXPECT_GT(painted, 20000);
     EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
 }
 

@@ -22,6 +22,7 @@
 #include <functional>
 #include <iterator>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,47 @@ TEST(GraphicsPolyline, DrawsThePixelsOfThePathThroughItsPoints)
     }
 }
 
+// The shapes of every sort in turn on one context with one pen, flattened arcs among them (which
+// the context fills as outlines), each followed by a segment: the pixels of their paths drawn in
+// turn, so that a stroke leaves the pen as the strokes after it need it.
+TEST(GraphicsPolyline, StrokesInTurnOnOneContextDrawThePixelsOfTheirPaths)
+{
+    std::vector<Shape> all;
+    for (const Shape& shape : shapes()) {
+        all.push_back(shape);
+        const int i = static_cast<int>(all.size());
+        std::vector<QPointF> arc;
+        for (double a = 0; a <= 2.1; a += 0.25)
+            arc.push_back(QPointF(30 + 4 * (i % 25), 60 + 2 * (i % 9))
+                + QPointF(std::cos(0.7 * i + a), std::sin(0.7 * i + a)) * (6 + i % 20));
+        all.push_back({ "arc " + std::to_string(i), arc, false });
+    }
+    using Cap = Graphics::LineCapTypes;
+    using Join = Graphics::LineJoinTypes;
+    const Pen pens[] = { { "1.5 pixels", 1.5, false, Cap::Butt, Join::Round },
+        { "two pixels", 2, false, Cap::Butt, Join::Round } };
+    const auto inTurn = [&](bool polyline) {
+        return [&all, polyline](Graphics& g) {
+            int k = 0;
+            for (const Shape& shape : all) {
+                const auto count = static_cast<qsizetype>(shape.points.size());
+                if (polyline)
+                    g.DrawPolyline(shape.points.data(), count, shape.closed);
+                else
+                    g.DrawPath(throughPoints(shape.points), shape.closed);
+                g.DrawLine(5, 5 + k % 100, 150, 110 - k % 100);
+                ++k;
+            }
+        };
+    };
+    for (const Pen& pen : pens) {
+        for (const View view : { View::Moved, View::Strip }) {
+            SCOPED_TRACE(std::string(pen.name) + ", view " + std::to_string(static_cast<int>(view)));
+            EXPECT_TRUE(drawn(view, pen, inTurn(true)) == drawn(view, pen, inTurn(false)));
+        }
+    }
+}
+
 // Outlines of many points, as ovals and circles flatten their ellipses, open arcs and round
 // sectors, stroked with round joins and butt caps through the outline that the context makes
 // (RoundJoinStroke.h): the pixels of the painter's own stroke to the last bit, for thousands of
@@ -163,7 +205,7 @@ TEST(GraphicsPolyline, DrawsThePixelsOfThePathThroughItsPoints)
 // and translucent colours, moved by fractions of a pixel; closed to the bit (the polygon's road),
 // back at the start only within the fuzzy comparison (the path's road) and open (the polyline's). The outline
 // alone, filled, matches the painter's polygon too, and it is made for nearly every shape (not left to the
-// painter).
+// painter); where it is one subpath on the picture, so does the polygon of the corners the fill makes of it.
 TEST(GraphicsPolyline, RoundJoinedOutlinesDrawThePixelsOfThePaintersStroke)
 {
     std::mt19937 random(20261228);
@@ -171,6 +213,7 @@ TEST(GraphicsPolyline, RoundJoinedOutlinesDrawThePixelsOfThePaintersStroke)
     const double widths[] = { 1.01, 1.25, 1.5, 2, 2.5, 3, 4.5, 6, 10, 17, 40 };
     const int shapes = 3000;
     int made = 0;
+    int polygons = 0;
     for (int i = 0; i < shapes; ++i) {
         const double width = widths[i % std::size(widths)];
         const double rx = 0.2 + 55 * std::pow(unit(random), 2); // most of them small
@@ -245,6 +288,20 @@ TEST(GraphicsPolyline, RoundJoinedOutlinesDrawThePixelsOfThePaintersStroke)
             return picture;
         };
         const QImage filled = painted([&](QPainter& p) { p.fillPath(outline, pen.brush()); });
+        // One subpath whose curves end on the picture, as the fill flattens them: a polygon.
+        std::vector<QPointF> corners;
+        const vk::RoundJoinFill fill = vk::RoundJoinOutline(points.data(), exactlyClosed ? count - 1 : count,
+            end, width, moved, std::span(&outline, 1), QRectF(1, 1, 158, 118).translated(-moved), corners);
+        ASSERT_TRUE(fill.path || !fill.polygon.empty());
+        if (!fill.polygon.empty()) {
+            ++polygons;
+            const QImage polygon = painted([&](QPainter& p) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(pen.brush());
+                p.drawPolygon(fill.polygon.data(), static_cast<int>(fill.polygon.size()), Qt::WindingFill);
+            });
+            ASSERT_TRUE(polygon == filled);
+        }
         const QImage stroked = painted([&](QPainter& p) {
             p.setPen(pen);
             if (open) {
@@ -261,6 +318,8 @@ TEST(GraphicsPolyline, RoundJoinedOutlinesDrawThePixelsOfThePaintersStroke)
         ASSERT_TRUE(filled == stroked);
     }
     EXPECT_GT(made, shapes * 9 / 10);
+    // The open shapes, most of them within the picture.
+    EXPECT_GT(polygons, shapes / 6);
 }
 
 // One fill after the other on the same context, in translucent colours, so that each fill is
