@@ -76,6 +76,8 @@ vk::Array<double> Placed_Dash(const Objet_Dessin& b, const Call& call);
 class Insert_Line_Type {
 public:
     explicit Insert_Line_Type(const QString& name);
+    // A name that would be gone before the guard.
+    explicit Insert_Line_Type(QString&&) = delete;
     ~Insert_Line_Type();
     Insert_Line_Type(const Insert_Line_Type&) = delete;
     Insert_Line_Type& operator=(const Insert_Line_Type&) = delete;
