@@ -10,7 +10,8 @@
 // least, splitting it into group pairs, making its objects (copies of those a reading made) and
 // measuring each text for its box; and in turn with the split of the file alone (…OverSplit), the
 // floor the reading's goals are set against. The whole reading runs on the benchmark's thread,
-// which the processor-time counters (cpu_ms) count.
+// which the processor-time counters (cpu_ms) count; the readings in turn give their page faults
+// and system time too (minor_faults, system_ms, per reading), part of cpu_ms.
 //
 // BM_ImportFinishToFirstPicture/entities: what the user waits for after the reading of the
 // generated file of that many entities: the import's finish and the first paint of the shown
@@ -370,6 +371,19 @@ struct SystemUse {
             static_cast<double>(usage.ru_stime.tv_sec) * 1e3
                 + static_cast<double>(usage.ru_stime.tv_usec) / 1e3 };
     }
+    // Adds what was spent between `before` and `after`.
+    void add(const SystemUse& before, const SystemUse& after)
+    {
+        minorFaults += after.minorFaults - before.minorFaults;
+        systemMs += after.systemMs - before.systemMs;
+    }
+    // The figures per reading, as the benchmark's counters.
+    void report(benchmark::State& state, double readings) const
+    {
+        readings = std::max(1.0, readings);
+        state.counters["minor_faults"] = double(minorFaults) / readings;
+        state.counters["system_ms"] = systemMs / readings;
+    }
 };
 
 void readFile(benchmark::State& state, int entities)
@@ -389,9 +403,7 @@ void readFile(benchmark::State& state, int entities)
         state.ResumeTiming();
         Read_DXF_File();
         state.PauseTiming();
-        const SystemUse after = SystemUse::now();
-        system.minorFaults += after.minorFaults - before.minorFaults;
-        system.systemMs += after.systemMs - before.systemMs;
+        system.add(before, SystemUse::now());
         if (Module1::Dernier_Dessin->Tab_Layers.Count() != Layers)
             state.SkipWithError("the layers were not read");
         objects = Module1::Dernier_Dessin->Dim_Liste;
@@ -407,9 +419,7 @@ void readFile(benchmark::State& state, int entities)
         state.ResumeTiming();
     }
     state.counters["objects"] = double(objects);
-    const double readings = std::max(1.0, double(state.iterations()));
-    state.counters["minor_faults"] = double(system.minorFaults) / readings;
-    state.counters["system_ms"] = system.systemMs / readings;
+    system.report(state, double(state.iterations()));
     state.SetItemsProcessed(int64_t(state.iterations()) * count);
     state.SetBytesProcessed(int64_t(state.iterations()) * file.size);
 }
@@ -481,9 +491,16 @@ void readOverFloor(benchmark::State& state, int entities, Floor kind = Floor::Sp
 
     std::vector<vk::Ref<Objet_Dessin>> copies;
     copies.reserve(sources.size());
+    // What the readings in turn spent in the system: a slow round whose readings fault as many
+    // pages as the others, and whose floor slowed down with them, met a slower machine.
+    SystemUse readSystem;
+    int64_t readings = 0;
     const auto read = [&] {
         DXF_File = vk::FileRef(file.path);
+        const SystemUse before = SystemUse::now();
         Read_DXF_File();
+        readSystem.add(before, SystemUse::now());
+        ++readings;
         allMade = allMade && Module1::Dernier_Dessin->Dim_Liste == static_cast<int64_t>(sources.size());
     };
     const auto floor = [&] {
@@ -525,6 +542,7 @@ void readOverFloor(benchmark::State& state, int entities, Floor kind = Floor::Sp
     if (!allMade)
         state.SkipWithError("a reading or its floor did not make every object");
     state.counters["objects"] = double(sources.size());
+    readSystem.report(state, double(readings));
     Module1::Dernier_Dessin = nullptr;
 }
 
