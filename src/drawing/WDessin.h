@@ -909,7 +909,8 @@ private:
     // Draws the part `area` of WPict (in its pixels) as the rebuild does: background, page
     // breaks, grid, then the unselected objects; clipped to the area when asked.
     // `at` is the picture pixel that the pixel (0, 0) of g shows (a slice of the reserve).
-    void drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped, QPoint at = {});
+    // `blank`: the area is transparent already (a new picture) and is not cleared first.
+    void drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped, QPoint at = {}, bool blank = false);
     // The picture pixel of the drawing's origin in WPict as it was last drawn.
     QPoint pictureOrigin() const;
     // The reserve, when it holds the scene that WPict shows.

@@ -393,8 +393,11 @@ void WDessin::Dessine_NoSelected()
         WP_DarkMode = Module1::Fl_DarkMode;
         WP_WholeOffsets = std::trunc(deltax) == deltax && std::trunc(deltay) == deltay;
 
-        // A strip the reserve holds is copied from it; one drawn goes into it too.
+        // A strip the reserve holds is copied from it; one drawn goes into it too. A new picture
+        // is transparent already: clearing it would make every page of its pixels, where an
+        // empty or sparse scene leaves most of them as the system gave them.
         PictureReserve* reserve = shift ? currentReserve() : nullptr;
+        const bool blank = !shift && WPict->Blank();
         const QPoint frame = -pictureOrigin(); // the frame pixel at the picture's (0, 0)
         {
             const PictureView view(*this);
@@ -404,7 +407,7 @@ void WDessin::Dessine_NoSelected()
                     reserve->CopyTo(*WPict, held, frame);
                     continue;
                 }
-                drawSceneArea(g, area, area.width() != width || area.height() != height);
+                drawSceneArea(g, area, area.width() != width || area.height() != height, {}, blank);
                 if (reserve != nullptr)
                     reserve->TakeFrom(*WPict, held, frame);
             }
@@ -452,7 +455,7 @@ QPointF WDessin::pictureRemainder() const
         (origin.y() - static_cast<double>(dy) * scale) / pixel);
 }
 
-void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped, QPoint at)
+void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped, QPoint at, bool blank)
 {
     if (clipped) {
         g.SaveState();
@@ -465,7 +468,8 @@ void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped, QP
     const Culling c = cullingUnder(*this, x, y, aw, ah);
     ObjectView objects = objectView(*this, Coef_Zoom);
     objects.move -= QPointF(at);
-    g.ClearRectangle(x, y, aw, ah);
+    if (!blank)
+        g.ClearRectangle(x, y, aw, ah);
     g.SetLineCap(Module1::LineCap_Type(Module1::Code_LineCap(w_LineCap)));
     g.SetLineJoin(Module1::LineJoin_Type(Module1::Code_LineJoin(w_LineJoin)));
 

@@ -98,6 +98,7 @@ Graphics::Graphics(QPainter* painter)
     mPainter = painter;
     mDevice = painter->device();
     mActive = true;
+    mBegun = true;
     mRasterEngine = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster;
     mBackground = backgroundOf(mDevice);
     mState.transform = painter->worldTransform();
@@ -148,6 +149,7 @@ void Graphics::startPainter()
     if (!mOwnPainter->begin(mDevice))
         throw IOException(QStringLiteral("The surface cannot be drawn on"));
     mActive = true;
+    mBegun = true;
     mRasterEngine = mOwnPainter->paintEngine() && mOwnPainter->paintEngine()->type() == QPaintEngine::Raster;
     applyTransform();
     applyClip();

@@ -278,6 +278,9 @@ public:
     // transformation and the clipping for the next drawing call. Tells whether a painter was
     // active (so the device may have changed since the last Suspend).
     bool Suspend();
+    // Whether a painter was ever active on the device through this context: a context that
+    // never drew has left its device as it found it.
+    bool Begun() const { return mBegun; }
 
     // The painter, active, for code that draws with Qt directly. The context sets pen, brush,
     // font, opacity and hints again at its next call; transformation and clipping are the
@@ -402,6 +405,7 @@ private:
     std::unique_ptr<QPainter> mOwnPainter;
     Opening mOpening = Opening::Now;
     bool mActive = false;
+    bool mBegun = false;
     bool mClosed = false;
     bool mRasterEngine = true;
     std::optional<QBrush> mBackground; // what ClearRectangle paints; none: transparent

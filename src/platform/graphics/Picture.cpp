@@ -84,6 +84,7 @@ Picture::Picture(int64_t width, int64_t height, int depth)
     if (width < 1 || height < 1 || width > INT_MAX || height > INT_MAX)
         throw InvalidArgumentException(
             QStringLiteral("A picture of %1 x %2 pixels cannot be made").arg(width).arg(height));
+    mMadeBlank = true;
     if (depth == 32)
         mImage = imageTransparenteMappee(static_cast<int>(width), static_cast<int>(height));
     if (!mImage.isNull())
@@ -273,6 +274,7 @@ void RGBSurface::SetPixel(int64_t x, int64_t y, Color color)
         value.setAlpha(255);
     mPicture->mImage.setPixelColor(static_cast<int>(x), static_cast<int>(y), value);
     mPicture->mWhiteTransparentStale = true;
+    mPicture->mPixelsSet = true;
 }
 
 } // namespace vk

@@ -10,6 +10,7 @@
 // - A new picture of depth 32 is transparent; of any other depth it has no alpha channel and
 //   starts white.
 // - Transparent() mode 1 draws the picture's white pixels as transparent.
+// - Blank() tells that nothing was drawn on a new picture yet: it is as it was made.
 // - Graphics() is the picture's one context; its properties last as long as the picture. It
 //   opens its painter at its first drawing call, and every read of the pixels (image, pixels,
 //   saving, drawing the picture elsewhere) ends that painter first, so no painter is active on
@@ -79,6 +80,10 @@ public:
     void SetTransparent(int64_t mode);
 
     vk::Graphics& Graphics();
+    // Nothing written since the picture was made by size, through its context or RGBSurface:
+    // all transparent at depth 32, all white otherwise. A picture made from an image is never
+    // blank. (Pixels written through Graphics().device() behind the context are not seen.)
+    bool Blank() const { return mMadeBlank && !mPixelsSet && !(mGraphics && mGraphics->Begun()); }
     vk::RGBSurface RGBSurface() { return vk::RGBSurface(*this); }
 
     // An independent copy: pixels, resolution and transparency mode.
@@ -111,6 +116,8 @@ private:
     double mHorizontalResolution = 72;
     double mVerticalResolution = 72;
     int64_t mTransparent = 0;
+    bool mMadeBlank = false;
+    bool mPixelsSet = false;
     std::unique_ptr<vk::Graphics> mGraphics; // declared after mImage: ends before the pixels go
     mutable QImage mWhiteTransparent;
     mutable bool mWhiteTransparentStale = true;

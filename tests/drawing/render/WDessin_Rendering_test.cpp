@@ -252,6 +252,14 @@ TEST_F(Scene, ThePictureMatchesTheCanvasTimesThePixelScale)
     setCanvas(200, 100);
     EXPECT_EQ(w->WPict->Width(), 400);
     EXPECT_EQ(w->WPict->Height(), 200);
+
+    // The first rebuild of a new picture leaves it uncleared only while nothing drew on it: what
+    // was drawn on it before that rebuild goes as well.
+    EXPECT_FALSE(marked(paint()));
+    setCanvas(150, 100);
+    markPicture(*w);
+    EXPECT_FALSE(marked(paint()));
+    EXPECT_TRUE(dark(paint(), 100, 10));
 }
 
 TEST_F(Scene, AFailingObjectKeepsTheZoomAndTheRebuildPending)

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 using vk::Color;
 using vk::Picture;
@@ -57,6 +58,50 @@ TEST(PictureTest, LargeTransparentPictureBehavesAsASmallOne)
         EXPECT_EQ(clone->RGBSurface().Pixel(size.width() - 1, size.height() - 1), Color(0, 0, 0));
         EXPECT_EQ(clone->RGBSurface().Pixel(0, 0).Alpha, 255);
     }
+}
+
+// A picture made by size is blank until something writes on it; reading it, or setting how the
+// context will draw, writes nothing. Small and large (mapped) pictures alike.
+TEST(PictureTest, BlankUntilWrittenOn)
+{
+    const struct {
+        const char* name;
+        std::function<void(Picture&)> use;
+        bool blank;
+    } cases[] = {
+        { "made", [](Picture&) {}, true },
+        { "read",
+            [](Picture& p) {
+                (void)p.image();
+                (void)p.RGBSurface().Pixel(1, 1);
+                (void)p.Clone();
+            },
+            true },
+        { "context set up",
+            [](Picture& p) {
+                p.Graphics().SetAntiAliased(false);
+                p.Graphics().SetDrawingColor(Color(9, 9, 9));
+            },
+            true },
+        { "drawn on", [](Picture& p) { p.Graphics().FillRectangle(0, 0, 1, 1); }, false },
+        { "cleared", [](Picture& p) { p.Graphics().ClearRectangle(0, 0, 2, 2); }, false },
+        { "pixel set", [](Picture& p) { p.RGBSurface().SetPixel(0, 0, Color(1, 2, 3)); }, false },
+        { "painter taken", [](Picture& p) { (void)p.Graphics().qPainter(); }, false },
+    };
+    for (const QSize size : { QSize(30, 20), QSize(1024, 512) }) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << size.width());
+            Picture picture(size.width(), size.height());
+            c.use(picture);
+            EXPECT_EQ(picture.Blank(), c.blank);
+            (void)picture.image();
+            EXPECT_EQ(picture.Blank(), c.blank);
+        }
+    }
+    Picture white(30, 20, 24);
+    EXPECT_TRUE(white.Blank());
+    EXPECT_FALSE(Picture(white.image()).Blank());
+    EXPECT_FALSE(white.Clone()->Blank());
 }
 
 TEST(PictureTest, ImpossibleSizesGiveNilOrRaise)
