@@ -12,6 +12,7 @@
 #include "platform/text/StyledText.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -76,6 +77,26 @@ protected:
 
     road::User user;
 };
+
+// At a first start a text is typed in the font that a start with settings that name none gives,
+// whatever the editor's own font, and keeps it through a save and a reopening.
+TEST_F(TextsOnScreen, AFirstStartsTextIsTypedInTheDefaultFontThatTheFileKeeps)
+{
+    EXPECT_EQ(w().w_Data_Prefs->s_DFName, QStringLiteral("Helvetica"));
+    typeNewText(QPoint(100, 100), QStringLiteral("Plan"));
+    closeEditor();
+    const QString font = lastText().mFont;
+    EXPECT_EQ(font, QStringLiteral("Helvetica"));
+    vk::StyledText styled;
+    styled.SetRTFData(lastText().mRTFData);
+    EXPECT_EQ(styled.StyleAt(0).Font, font);
+
+    const QTemporaryDir files;
+    saveCloseAndReopen(files.filePath(QStringLiteral("plan.vrkd")));
+    EXPECT_EQ(lastText().mFont, font);
+    styled.SetRTFData(lastText().mRTFData);
+    EXPECT_EQ(styled.StyleAt(0).Font, font);
+}
 
 // "world" made 24 points in the editor, then "drafter" replaced by a longer and by a shorter word
 // from Text > Find: every letter of "world" keeps the size, every other letter the text's own,

@@ -16,6 +16,8 @@
 #include "model/styles/TPointille.h"
 #include "model/styles/TTexture.h"
 #include "model/textures/Objet_Texture.h"
+#include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/attributes/Pallet_Hatch_Texture.h"
 #include "platform/base/Timer.h"
 #include "support/ManualClock.h"
 
@@ -292,6 +294,53 @@ TEST_F(TextureCommands, HatchesMakesOneHatchedObjectOnTheActiveLayer)
 }
 
 // Edit > "Dashes...", "Hatches..." and "Textures..." open their editors over the tables.
+// A texture edited in its window and stored back with OK is the table's for what is filled next,
+// the attributes palette's pick included. A rectangle filled with it before keeps the texture it
+// was drawn with, in memory as in the file it was saved to: the edit changes no drawing behind
+// the user's back.
+TEST_F(TextureCommands, AnEditedTextureLeavesTheShapesFilledWithItBefore)
+{
+    strokeTexture();
+    selectedRectangle(0, 0, 100, 50);
+    WDessin& plan = front();
+    Pallet_Hatch_Texture::Instance().CTab_T_MouseDown(Pallet_Hatch_Texture::Nb_Hachures + 3);
+    const Objet_Dessin& rectangle = *plan.Liste_Objet(1);
+    ASSERT_EQ(rectangle.Rares().mType_Texture.get(), Module1::Tab_Textures(3).get());
+    // Nothing selected, the palette keeps the pick for the shapes drawn next.
+    plan.Deselect_All(true);
+    settle();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("plan.vrkd"));
+    ui->answerFile(file);
+    ASSERT_TRUE(choose("SaveasVorkandafile"));
+    ASSERT_FALSE(plan.Fl_Fichiermodifie);
+
+    // Texture 3 opened for editing, a second stroke drawn in it, the window closed with OK.
+    ui->answerWindow(QStringLiteral("DialogTexture")).doubleClick(QStringLiteral("CTab_T(3)"));
+    ASSERT_TRUE(choose("EditTextures"));
+    WDessin& editor = front();
+    ASSERT_EQ(editor.WName, "Edit texture number 3");
+    editor.Add_Line(20, 20, 30, 30, 0.5, 7, QString(), false, false, false, 100);
+    editor.Ordonne_Liste();
+    ui->answerMessage(vk::MessageButton::Action);
+    ASSERT_TRUE(choose("FileClose"));
+    EXPECT_EQ(Module1::Tab_Textures(3)->TabLines.Count(), 2);
+    ASSERT_TRUE(Module1::Palette_Attributs);
+    EXPECT_EQ(Module1::Palette_Attributs->mType_Texture.get(), Module1::Tab_Textures(3).get());
+
+    ASSERT_EQ(&front(), &plan);
+    const TTexture& kept = *rectangle.Rares().mType_Texture;
+    ASSERT_EQ(kept.TabLines.Count(), 1);
+    EXPECT_EQ(kept.TabLines(0).Pt2X, 2);
+    EXPECT_FALSE(plan.Fl_Fichiermodifie);
+    saveCloseAndReopen(file);
+    if (HasFatalFailure())
+        return;
+    const Objet_Dessin& read = *front().Liste_Objet(1);
+    ASSERT_TRUE(read.Rares().mType_Texture);
+    EXPECT_EQ(read.Rares().mType_Texture->TabLines.Count(), 1);
+}
+
 TEST_F(TextureCommands, TheEditMenuOpensTheTableEditors)
 {
     // The dash editor: rows typed and applied, then Close commits them, made whole.

@@ -3,6 +3,7 @@
 #include "app/tables/Vorkanda_Defaults.h"
 
 #include "app/Vorkanda.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
@@ -116,6 +117,12 @@ void Vorkanda::Init_Defaut()
             Tab_TextSizes(i) = tailles[i];
 
         ScrollBar_Speed = 40;
+
+        // New texts are set in Helvetica until the user chooses a font, as the preferences
+        // reader gives it for a file that names none: the texts of a first start get the font
+        // that every later start gives them, and no text is made without one.
+        if (Gbl_Data_Prefs)
+            Gbl_Data_Prefs->s_DFName = QStringLiteral("Helvetica");
 
         Defauts::Ajoute_ComposedLines();
     }

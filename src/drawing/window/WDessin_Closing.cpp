@@ -20,6 +20,7 @@
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/segments/Objet_Line.h"
+#include "model/styles/TTexture.h"
 #include "palettes/Palettes_Toutes.h"
 #include "palettes/composed/Composed_Lines_Model.h"
 #include "palettes/layers/DialogLayers_Support.h"
@@ -37,6 +38,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -61,6 +63,24 @@ vk::MessageButton demande(vk::MessageIcon icon, const QString& message, const QS
     box.AlternateCaption = alternate;
     box.CancelCaption = cancel;
     return vk::ui().showMessage(box);
+}
+
+// The texture that the attributes palette picked from the table, when a texture window stored an
+// edited texture in its place (a new entry: `avant` is the table before): the next fill takes
+// the edited texture, as the chooser shows it.
+void Pioche_Suit_Texture(const vk::Array<vk::Ref<TTexture>>& avant)
+{
+    if (!Module1::Palette_Attributs)
+        return;
+    Attribut_Palette& palette = *Module1::Palette_Attributs;
+    for (int64_t i = 0; i <= std::min(avant.LastIndex(), Module1::Tab_Textures.LastIndex()); ++i) {
+        if (palette.mType_Texture && palette.mType_Texture == avant(i)
+            && Module1::Tab_Textures(i) != avant(i)) {
+            palette.mType_Texture = Module1::Tab_Textures(i);
+            palette.FondTexture.Invalidate();
+            return;
+        }
+    }
 }
 
 // The palettes whose Window-menu items are checked show again, the composed-lines palette aside.
@@ -120,8 +140,11 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
         if (demande(vk::MessageIcon::Caution, QStringLiteral("This drawing is a texture."),
                 QStringLiteral("Do you want to save it in the texture array ?"), Translation::dc_OKButton(),
                 QString(), Translation::dc_CancelButton())
-            == vk::MessageButton::Action)
+            == vk::MessageButton::Action) {
+            const vk::Array<vk::Ref<TTexture>> avant = Module1::Tab_Textures.Clone();
             DoSaveTexture();
+            Pioche_Suit_Texture(avant);
+        }
     } else if (const int64_t style = Style_Modele_Ligne_Composee(*this); style >= 0) {
         if (demande(vk::MessageIcon::Caution,
                 QStringLiteral("This drawing is the model of a composite line."),

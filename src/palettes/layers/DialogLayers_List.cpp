@@ -205,7 +205,6 @@ bool DialogLayers::ListBox1_DragReorderRows(int64_t newPosition)
     if (!Module1::Dessin_Courant)
         return true;
     WDessin& w = *Module1::Dessin_Courant;
-    Calques::Marque_Modifie(w);
     Row_Selected = -1;
     for (int i = 0; i < mList->RowCount(); ++i) {
         if (mList->RowSelectedAt(i)) {
@@ -214,6 +213,7 @@ bool DialogLayers::ListBox1_DragReorderRows(int64_t newPosition)
         }
     }
     if (Row_Selected < 0) {
+        Calques::Marque_Modifie(w);
         vk::ui().beep();
         return true;
     }
@@ -225,6 +225,12 @@ bool DialogLayers::ListBox1_DragReorderRows(int64_t newPosition)
     const int64_t destination = Calque_De_Ligne(w, newPosition);
     Deplace_Calque(w, source, destination);
     Apres_Deplacement(w);
+    // A move is one undo step, which also marks the drawing modified: without it an undo would
+    // take back the change before it as well, and an undo of a later change the move with it.
+    if (source != destination)
+        w.Empile_Undo();
+    else
+        Calques::Marque_Modifie(w);
     Curseur_Normal();
     return true;
 }

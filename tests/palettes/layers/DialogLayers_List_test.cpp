@@ -206,6 +206,51 @@ TEST_F(LayerList, DraggingARowMovesItsLayerWithItsObjectsLayoutsAndSelection)
     EXPECT_EQ(layerNames(), (QStringList { "A", "B", "C", "D" }));
 }
 
+TEST_F(LayerList, ADragIsOneUndoStepThatUndoTakesBackAloneAndRedoDoesAgain)
+{
+    named({ "A", "B", "C" });
+    line(0, 1);
+    line(2, 3);
+    settle();
+    // An earlier change of the user's, recorded as every command records one.
+    line(1, 2);
+    d->Ordonne_Liste();
+    d->Empile_Undo();
+    show();
+    const auto layerOfLine = [this](double id) {
+        for (int64_t i = 1; i <= d->Dim_Liste; ++i)
+            if (d->Liste_Objet(i)->Ep_Trait == id)
+                return d->Tab_Layers(d->Liste_Objet(i)->Num_Layer)->NameLayer;
+        return QStringLiteral("none");
+    };
+    const auto linesOnTheirLayers = [&] {
+        return QStringList { layerOfLine(1), layerOfLine(2), layerOfLine(3) };
+    };
+    const QStringList lines { "A", "B", "C" };
+
+    // A dropped on itself moves nothing, and leaves nothing to undo.
+    const int64_t states = d->Array_UndoData.Count();
+    dragRow(2, cellCentre(2, 0) + QPoint(40, 0));
+    ASSERT_EQ(layerNames(), (QStringList { "A", "B", "C" }));
+    EXPECT_EQ(d->Array_UndoData.Count(), states);
+
+    // A, the bottom row, goes to the top.
+    dragRow(2, cellCentre(0, 0));
+    ASSERT_EQ(layerNames(), (QStringList { "B", "C", "A" }));
+    EXPECT_EQ(linesOnTheirLayers(), lines);
+
+    d->_EditUndo_Action();
+    EXPECT_EQ(layerNames(), (QStringList { "A", "B", "C" })) << "the undo gives the order back";
+    EXPECT_EQ(d->Dim_Liste, 3) << "and leaves the earlier change";
+    EXPECT_EQ(linesOnTheirLayers(), lines);
+    EXPECT_EQ(rows(), (QStringList { "C", "B", "A" }));
+
+    d->_EditRedo_Action();
+    EXPECT_EQ(layerNames(), (QStringList { "B", "C", "A" }));
+    EXPECT_EQ(linesOnTheirLayers(), lines);
+    EXPECT_EQ(rows(), (QStringList { "A", "C", "B" }));
+}
+
 TEST_F(LayerList, AColourCellPressChoosesThePaletteColourOrOpensThePicker)
 {
     named({ "A", "B" });
