@@ -179,8 +179,9 @@ private:
     void Change_Hauteur(int delta, int minimum);
     // Moves a layer of the front drawing from one index to another, one exchange at a time.
     void Deplace_Calque(WDessin& w, int64_t from, int64_t to);
-    // The end of every move: the list, the object list, the selection and the picture.
-    void Apres_Deplacement(WDessin& w);
+    // The end of every move: the list, the object list, the selection and the picture, then one
+    // undo step where a layer moved (which marks the drawing modified), the mark alone otherwise.
+    void Apres_Deplacement(WDessin& w, bool moved);
     // Up and Down: the selected row's layer one row up or down, or to the end with the option key.
     void Deplace_Ligne(bool up);
     // A layer's colour was stored: the drawing marked modified when it changed, the list and the

@@ -55,7 +55,7 @@ void DialogLayers::Deplace_Ligne(bool up)
         const int64_t end = up == w.Fl_Plan ? n : 0;
         const int64_t to = all ? end : Calque_De_Ligne(w, up ? R - 1 : R + 1);
         Deplace_Calque(w, from, to);
-        Apres_Deplacement(w);
+        Apres_Deplacement(w, from != to);
     }
     Calques::Curseur_Normal();
 }

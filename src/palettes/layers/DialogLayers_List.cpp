@@ -191,13 +191,19 @@ void DialogLayers::Deplace_Calque(WDessin& w, int64_t from, int64_t to)
     }
 }
 
-void DialogLayers::Apres_Deplacement(WDessin& w)
+void DialogLayers::Apres_Deplacement(WDessin& w, bool moved)
 {
     Affiche_Layers();
     // The objects are sorted into their layers once, after every step.
     w.Ordonne_Liste();
     w.Update_SelectedListe();
     Redessin_Force(w);
+    // A move is one undo step: without it an undo would take back the change before it as well,
+    // and an undo of a later change the move with it.
+    if (moved)
+        w.Empile_Undo();
+    else
+        Calques::Marque_Modifie(w);
 }
 
 bool DialogLayers::ListBox1_DragReorderRows(int64_t newPosition)
@@ -224,13 +230,7 @@ bool DialogLayers::ListBox1_DragReorderRows(int64_t newPosition)
     const int64_t source = Calque_De_Ligne(w, Row_Selected);
     const int64_t destination = Calque_De_Ligne(w, newPosition);
     Deplace_Calque(w, source, destination);
-    Apres_Deplacement(w);
-    // A move is one undo step, which also marks the drawing modified: without it an undo would
-    // take back the change before it as well, and an undo of a later change the move with it.
-    if (source != destination)
-        w.Empile_Undo();
-    else
-        Calques::Marque_Modifie(w);
+    Apres_Deplacement(w, source != destination);
     Curseur_Normal();
     return true;
 }

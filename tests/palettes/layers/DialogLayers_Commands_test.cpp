@@ -77,7 +77,7 @@ TEST_F(LayerCommands, UpAndDownExchangeNeighboursOrRunToTheEndWithAlt)
         EXPECT_EQ(d->Tab_Layers(layout->Tab_Num_Layers(0))->NameLayer, "A") << "the layout still names A";
         EXPECT_EQ(d->Tab_Layers(d->Actif_Layer)->NameLayer, "A") << "A stays the active layer";
         EXPECT_TRUE(d->Fl_Fichiermodifie);
-        EXPECT_EQ(d->Array_UndoData.Count(), undo) << "a move is no undo step";
+        EXPECT_EQ(d->Array_UndoData.Count(), undo + 1) << "a move is one undo step";
     }
 }
 
