@@ -18,7 +18,9 @@
 #include <QGuiApplication>
 #include <QHash>
 
+#include <cstring>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace Lecture_Objet {
@@ -26,13 +28,21 @@ namespace Lecture_Objet {
 namespace {
 
 const QString kMarqueur = QStringLiteral("\\&13\\");
+// What a text read holds for RTF while its RTF is still to be told (never empty, never kept).
+const QString kEnAttente = QStringLiteral("{");
 
 // Whether the bytes hold the line-break mark. Its "&" is rare in a line, where a styled text's
-// backslashes are everywhere: the search goes from one "&" to the next.
+// backslashes are everywhere: the search goes from one "&" to the next, by memchr.
 bool tientMarqueur(QByteArrayView bytes)
 {
-    for (qsizetype at = bytes.indexOf('&', 1); at > 0; at = bytes.indexOf('&', at + 1)) {
-        if (bytes[at - 1] == '\\' && bytes.sliced(at).startsWith("&13\\"))
+    if (bytes.size() < kMarqueur.size())
+        return false;
+    const char* const end = bytes.data() + bytes.size();
+    for (const char* at = bytes.data() + 1; at < end; ++at) {
+        at = static_cast<const char*>(std::memchr(at, '&', size_t(end - at)));
+        if (at == nullptr)
+            return false;
+        if (at[-1] == '\\' && QByteArrayView(at, end - at).startsWith("&13\\"))
             return true;
     }
     return false;
@@ -102,11 +112,24 @@ void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
     const qsizetype blank = line6.indexOf(' ');
     double Y1 = 0;
     QString styled;
+    // An RTF without line breaks is mostly the one the text's own style implies: it is compared
+    // as the bytes read, and made a string only when it is not (until then the text holds a
+    // stand-in that nothing reads). The bytes are kept past the reader's next lines in a buffer
+    // that every text reuses.
+    thread_local std::string tenuLu;
+    QByteArrayView tenu;
     if (blank >= 0) {
         Y1 = Nombre_Exige(line6.first(blank));
-        styled = QString::fromUtf8(line6.sliced(blank + 1));
-        if (tientMarqueur(line6.sliced(blank + 1)))
-            styled.replace(kMarqueur, QStringLiteral("\n"));
+        const QByteArrayView rtf = line6.sliced(blank + 1);
+        if (!rtf.isEmpty() && !tientMarqueur(rtf)) {
+            tenuLu.assign(rtf.data(), size_t(rtf.size()));
+            tenu = QByteArrayView(tenuLu.data(), rtf.size());
+            styled = kEnAttente;
+        } else {
+            styled = QString::fromUtf8(rtf);
+            if (tientMarqueur(rtf))
+                styled.replace(kMarqueur, QStringLiteral("\n"));
+        }
     } else {
         Y1 = Nombre_Exige(line6);
     }
@@ -174,10 +197,17 @@ void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
         x1 += 1.0;
         object->CreateST();
     }
-    if (!styled.isEmpty())
-        object->mRTFData = styled;
-    // A text saved in one style is held as it was made, its RTF implied.
-    Implique_RTF_Uniforme(*object);
+    // A text saved in one style is held as it was made, its RTF implied. The RTF's bytes are
+    // ASCII when the writer wrote them, and compared as Latin-1: any other byte differs from
+    // them, as it does once read as UTF-8.
+    if (!tenu.isEmpty()) {
+        if (!Implique_RTF_Uniforme(*object, QLatin1StringView(tenu)))
+            object->mRTFData = QString::fromUtf8(tenu);
+    } else {
+        if (!styled.isEmpty())
+            object->mRTFData = styled;
+        Implique_RTF_Uniforme(*object);
+    }
     object->Min_Max();
     if (object->Texte.isEmpty())
         r.discard = true;

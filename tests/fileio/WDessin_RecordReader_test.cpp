@@ -132,6 +132,45 @@ TEST_F(RecordReader, BlankTextsAreDroppedAndTheirRecordsConsumed)
     }
 }
 
+// A text's styled form is held implied exactly when it is the RTF the text's own style writes,
+// and otherwise kept as read (UTF-8, the line-break mark a line feed): the RTF implied, with one
+// character changed, one more, a character beyond ASCII, and the RTF of a text whose escapes
+// hold the line-break mark's bytes; on a plain text, one with line breaks and one with escapes.
+TEST_F(RecordReader, ATextsStyledFormIsImpliedExactlyWhenItIsTheOneItsStyleWrites)
+{
+    const auto record = [](const QString& text, const QByteArray& styled) {
+        const QString bottom
+            = styled.isNull() ? QStringLiteral("40") : QStringLiteral("40 ") + QString::fromUtf8(styled);
+        return fichier("5.40", 1,
+            { "5", "12", "1", "0 100 #FF8000", "10 20 30", bottom, text, "DejaVu Sans", "2", "0", "255 100",
+                "0", "0", "0 0", "0", "0" });
+    };
+    for (const QString& text :
+        { QStringLiteral("Hello"), QStringLiteral("Hello\\&13\\World"), QString::fromUtf8("\\&13{ é}") }) {
+        SCOPED_TRACE(text.toStdString());
+        // A text read without a styled form is given the one its style implies.
+        w = nouvelleFenetre();
+        ASSERT_TRUE(litTexte(record(text, QByteArray())));
+        ASSERT_TRUE(objet<Objet_String>(1).mRTFData.Implicite());
+        const QByteArray implied = objet<Objet_String>(1).mRTFData.Rtf().toUtf8();
+        QByteArray changed = implied;
+        changed[changed.size() / 2] = changed[changed.size() / 2] == 'a' ? 'b' : 'a';
+        QByteArray beyond = implied;
+        beyond.insert(beyond.size() - 1, "\xC3\xA9");
+        for (const QByteArray& styled :
+            { implied, changed, QByteArray(implied + "}"), beyond, QByteArray("x\\&13\\y") }) {
+            SCOPED_TRACE(styled.toStdString());
+            w = nouvelleFenetre();
+            ASSERT_TRUE(litTexte(record(text, styled)));
+            const RTF_Texte& held = objet<Objet_String>(1).mRTFData;
+            const QString read
+                = QString::fromUtf8(styled).replace(QStringLiteral("\\&13\\"), QStringLiteral("\n"));
+            EXPECT_EQ(held.Rtf(), read);
+            EXPECT_EQ(held.Implicite(), read.toUtf8() == implied);
+        }
+    }
+}
+
 TEST_F(RecordReader, EarlierTextFormIsLaidOutFromItsAnchorAndWidened)
 {
     ASSERT_TRUE(litTexte(fichier("5.40", 1,

@@ -91,31 +91,51 @@ void Objet_String::CreateRTF()
     Ecrit_RTF_Uniforme(*this, Style_Uniforme(*this), Code_Style::Alignement(Option2), true);
 }
 
-void Implique_RTF_Uniforme(Objet_String& text)
+namespace {
+
+// Holds the text's RTF implied when `held` is the RTF of its characters in its one style;
+// whether it does.
+template <class View> bool Implique_Si_Uniforme(Objet_String& text, View held)
 {
-    RTF_Texte& rtf = text.mRTFData;
-    if (rtf.Implicite() || rtf.isEmpty() || text.Texte.isEmpty())
-        return;
+    if (text.Texte.isEmpty())
+        return false;
     // A palette colour can be told only once the palette is filled; a text read before (the
     // composed lines can be) keeps the bytes it was read with.
     if (text.CLine >= 0 && text.CLine < Module1::Nb_Couleurs_Palette
         && text.CLine > Module1::Tab_Couleurs.LastIndex())
-        return;
+        return false;
     const RTF_Texte::Style_Unique style { Style_Uniforme(text), Code_Style::Alignement(text.Option2) };
     const auto implied = [&](const QString& characters) {
-        if (vk::StyledText::UniformRTFData(characters, style.style, style.alignment) != rtf.Tenu())
+        if (!vk::StyledText::IsUniformRTFData(held, characters, style.style, style.alignment))
             return false;
-        rtf.Implique(characters, style);
+        text.mRTFData.Implique(characters, style);
         return true;
     };
+    if (implied(text.Texte))
+        return true;
     // A file holds line feeds where the text had other line breaks; its reader may give them
     // back otherwise.
-    if (!implied(text.Texte) && text.Texte.contains(u'\r')) {
-        QString feeds = text.Texte;
-        feeds.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        feeds.replace(u'\r', u'\n');
-        implied(feeds);
-    }
+    if (!text.Texte.contains(u'\r'))
+        return false;
+    QString feeds = text.Texte;
+    feeds.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    feeds.replace(u'\r', u'\n');
+    return implied(feeds);
+}
+
+} // namespace
+
+void Implique_RTF_Uniforme(Objet_String& text)
+{
+    const RTF_Texte& rtf = text.mRTFData;
+    if (rtf.Implicite() || rtf.isEmpty())
+        return;
+    Implique_Si_Uniforme(text, QStringView(rtf.Tenu()));
+}
+
+bool Implique_RTF_Uniforme(Objet_String& text, QLatin1StringView rtf)
+{
+    return !rtf.isEmpty() && Implique_Si_Uniforme(text, rtf);
 }
 
 bool RTF_Texte::Style_Unique::operator==(const Style_Unique& other) const

@@ -97,6 +97,12 @@ public:
     // every paragraph in `alignment`: what RTFData gives after SetText and the setters over the
     // whole text, without a style per character.
     static QString UniformRTFData(const QString& text, const StyleRun& style, TextAlignment alignment);
+    // Whether `rtf` is UniformRTFData(text, style, alignment), told without writing it out.
+    static bool IsUniformRTFData(
+        QStringView rtf, const QString& text, const StyleRun& style, TextAlignment alignment);
+    // The same for an RTF held as Latin-1 bytes (the writer writes ASCII alone).
+    static bool IsUniformRTFData(
+        QLatin1StringView rtf, const QString& text, const StyleRun& style, TextAlignment alignment);
     // Replaces the whole styled text with the one the RTF describes. Raises
     // UnsupportedFormatException for RTF whose groups do not close (the text is then left as it
     // was).

@@ -35,6 +35,8 @@ public:
 
     QString write();
     QString writeUniform(const QString& text, const CharStyle& style, TextAlignment alignment);
+    template <class View>
+    bool writesUniform(View rtf, const QString& text, const CharStyle& style, TextAlignment alignment);
 
 private:
     void word(const char* name)
@@ -69,6 +71,10 @@ private:
     void styleWords(const CharStyle& style);
     void tables(const std::vector<QString>& fonts, const std::vector<Color>& colors);
     void paragraphStart(TextAlignment alignment);
+    struct Debut;
+    static const Debut& debutOf(const CharStyle& style, TextAlignment alignment);
+    static bool plain(const QString& text);
+    void writeUniformRest(const QString& text, const Debut& debut, TextAlignment alignment);
 
     static int64_t colorKey(Color c) { return (int64_t(c.Red) << 16) | (int64_t(c.Green) << 8) | c.Blue; }
     static QString halfPoints(double size);
@@ -219,26 +225,19 @@ QString RtfWriter::write()
     return mOut;
 }
 
-// What write() gives for the text with every character in `style` and every paragraph in
-// `alignment`, without a style per character: one font, at most one colour besides black, the
-// style words once before the first character, and a paragraph start after every line break.
-QString RtfWriter::writeUniform(const QString& text, const CharStyle& style, TextAlignment alignment)
+// Everything up to the first character of a uniform text depends on the style alone; texts
+// written in the same styles (labels, dimension values, the texts of each layer) share it.
+struct RtfWriter::Debut {
+    CharStyle style;
+    TextAlignment alignment = TextAlignment::Default;
+    QString rtf;
+};
+
+// The opening of a text in that style: the font and colour tables, the paragraph start and the
+// style words. The openings are kept by a hash of the style; past a few thousand they start
+// afresh.
+const RtfWriter::Debut& RtfWriter::debutOf(const CharStyle& style, TextAlignment alignment)
 {
-    if (text.isEmpty()) {
-        mColorIndex.emplace(0, 0);
-        tables({}, {});
-        paragraphStart(alignment);
-        brace('}');
-        return mOut;
-    }
-    // Everything up to the first character depends on the style alone; texts written in the
-    // same styles (labels, dimension values, the texts of each layer) share it. The styles are
-    // kept by a hash of the style; past a few thousand they start afresh.
-    struct Debut {
-        CharStyle style;
-        TextAlignment alignment = TextAlignment::Default;
-        QString rtf;
-    };
     constexpr size_t Debuts_Gardes = 4096;
     thread_local std::unordered_map<size_t, Debut> debuts;
     // The opening used last, met again by a run of texts in one style without hashing it.
@@ -251,7 +250,8 @@ QString RtfWriter::writeUniform(const QString& text, const CharStyle& style, Tex
         auto found = debuts.find(key);
         if (found == debuts.end() || !(found->second.style == style)
             || found->second.alignment != alignment) {
-            RtfWriter first(mText);
+            static const StyledText none;
+            RtfWriter first(none);
             first.mColorIndex.emplace(0, 0);
             first.mFontIndex.emplace(style.font, 0);
             std::vector<Color> colors;
@@ -266,27 +266,26 @@ QString RtfWriter::writeUniform(const QString& text, const CharStyle& style, Tex
         }
         last = &found->second;
     }
-    const Debut* const debut = last;
-    const qsizetype n = text.size();
-    // A text of printable ASCII with nothing to escape (most labels) goes as it is, after the
-    // blank that ends the style words, into a string of its very size.
+    return *last;
+}
+
+// A text of printable ASCII with nothing to escape (most labels) goes as it is, after the blank
+// that ends the style words.
+bool RtfWriter::plain(const QString& text)
+{
     const char16_t* const characters = reinterpret_cast<const char16_t*>(text.constData());
-    const bool plain = std::all_of(characters, characters + n,
+    return std::all_of(characters, characters + text.size(),
         [](char16_t u) { return u >= 0x20 && u < 0x7F && u != u'\\' && u != u'{' && u != u'}'; });
-    if (plain) {
-        const qsizetype start = debut->rtf.size();
-        QString out(start + 1 + n + 1, Qt::Uninitialized);
-        char16_t* at = reinterpret_cast<char16_t*>(out.data());
-        std::copy_n(reinterpret_cast<const char16_t*>(debut->rtf.constData()), start, at);
-        at[start] = u' ';
-        std::copy_n(characters, n, at + start + 1);
-        at[start + 1 + n] = u'}';
-        return out;
-    }
-    mOut.reserve(debut->rtf.size() + text.size() * 2 + 16);
-    mOut += debut->rtf;
+}
+
+// The characters of a text that is not plain, after its opening, and the closing brace.
+void RtfWriter::writeUniformRest(const QString& text, const Debut& debut, TextAlignment alignment)
+{
+    mOut.reserve(debut.rtf.size() + text.size() * 2 + 16);
+    mOut += debut.rtf;
     // The style words end with a control word.
     mAfterWord = true;
+    const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.at(i);
         character(c, false);
@@ -297,7 +296,52 @@ QString RtfWriter::writeUniform(const QString& text, const CharStyle& style, Tex
             paragraphStart(alignment);
     }
     brace('}');
+}
+
+// What write() gives for the text with every character in `style` and every paragraph in
+// `alignment`, without a style per character: one font, at most one colour besides black, the
+// style words once before the first character, and a paragraph start after every line break.
+QString RtfWriter::writeUniform(const QString& text, const CharStyle& style, TextAlignment alignment)
+{
+    if (text.isEmpty()) {
+        mColorIndex.emplace(0, 0);
+        tables({}, {});
+        paragraphStart(alignment);
+        brace('}');
+        return mOut;
+    }
+    const Debut& debut = debutOf(style, alignment);
+    if (plain(text)) {
+        // Into a string of its very size.
+        const qsizetype start = debut.rtf.size();
+        const qsizetype n = text.size();
+        QString out(start + 1 + n + 1, Qt::Uninitialized);
+        char16_t* at = reinterpret_cast<char16_t*>(out.data());
+        std::copy_n(reinterpret_cast<const char16_t*>(debut.rtf.constData()), start, at);
+        at[start] = u' ';
+        std::copy_n(reinterpret_cast<const char16_t*>(text.constData()), n, at + start + 1);
+        at[start + 1 + n] = u'}';
+        return out;
+    }
+    writeUniformRest(text, debut, alignment);
     return mOut;
+}
+
+// Whether writeUniform gives `rtf`; a plain text is compared piece by piece, without writing it.
+template <class View>
+bool RtfWriter::writesUniform(View rtf, const QString& text, const CharStyle& style, TextAlignment alignment)
+{
+    if (text.isEmpty())
+        return writeUniform(text, style, alignment) == rtf;
+    const Debut& debut = debutOf(style, alignment);
+    if (!plain(text)) {
+        writeUniformRest(text, debut, alignment);
+        return mOut == rtf;
+    }
+    const qsizetype start = debut.rtf.size();
+    const qsizetype n = text.size();
+    return rtf.size() == start + 1 + n + 1 && rtf.first(start) == debut.rtf && QChar(rtf.at(start)) == u' '
+        && rtf.sliced(start + 1, n) == text && QChar(rtf.at(start + 1 + n)) == u'}';
 }
 
 QString StyledText::RTFData() const
@@ -311,6 +355,20 @@ QString StyledText::UniformRTFData(const QString& text, const StyleRun& style, T
     // The writer reads no characters of its own here.
     static const StyledText none;
     return RtfWriter(none).writeUniform(text, uniform, alignment);
+}
+
+bool StyledText::IsUniformRTFData(
+    QStringView rtf, const QString& text, const StyleRun& style, TextAlignment alignment)
+{
+    static const StyledText none;
+    return RtfWriter(none).writesUniform(rtf, text, styleOf(style), alignment);
+}
+
+bool StyledText::IsUniformRTFData(
+    QLatin1StringView rtf, const QString& text, const StyleRun& style, TextAlignment alignment)
+{
+    static const StyledText none;
+    return RtfWriter(none).writesUniform(rtf, text, styleOf(style), alignment);
 }
 
 } // namespace vk

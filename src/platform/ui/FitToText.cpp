@@ -11,6 +11,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QHashFunctions>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -32,6 +34,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -71,20 +74,61 @@ QString Shown(const QString& caption)
     return shown;
 }
 
-int Width(const QFontMetrics& fm, const QString& text)
+// The width of a line in the font. Every new window measures the same captions in the same few
+// fonts: the widths are kept by font, resolution and line (a few thousand at most), and dropped
+// when the installed fonts change.
+int LineWidth(const QFont& font, const QString& line)
+{
+    struct Key {
+        QFont font;
+        qreal dpi;
+        QString line;
+        bool operator==(const Key& other) const
+        {
+            return dpi == other.dpi && line == other.line && font == other.font;
+        }
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const noexcept { return qHashMulti(0, k.font, k.dpi, k.line); }
+    };
+    constexpr size_t Kept = 4096;
+    static std::unordered_map<Key, int, KeyHash> widths;
+    // The application whose fonts the widths are of.
+    static QPointer<QGuiApplication> watched;
+    const QFontMetrics fm(font);
+    if (qGuiApp == nullptr)
+        return fm.horizontalAdvance(line);
+    if (watched != qGuiApp) {
+        widths.clear();
+        watched = qGuiApp;
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { widths.clear(); });
+        QObject::connect(qGuiApp, &QObject::destroyed, [] { widths.clear(); });
+    }
+    Key key { font, fm.fontDpi(), line };
+    if (const auto found = widths.find(key); found != widths.end())
+        return found->second;
+    const int width = fm.horizontalAdvance(line);
+    if (widths.size() >= Kept)
+        widths.clear();
+    widths.emplace(std::move(key), width);
+    return width;
+}
+
+// The width of the widest line of the text.
+int Width(const QFont& font, const QString& text)
 {
     int width = 0;
     for (const QString& line : text.split(u'\n'))
-        width = std::max(width, fm.horizontalAdvance(line));
+        width = std::max(width, LineWidth(font, line));
     return width;
 }
 
 // The width of the control's text, or of the widest of the texts it may come to show.
-int Width(const QFontMetrics& fm, const QString& text, const QWidget& control)
+int Width(const QFont& font, const QString& text, const QWidget& control)
 {
-    int width = Width(fm, text);
+    int width = Width(font, text);
     for (const QString& other : control.property(WidestProperty).toStringList())
-        width = std::max(width, Width(fm, other));
+        width = std::max(width, Width(font, other));
     return width;
 }
 
@@ -121,7 +165,8 @@ QSize LabelGrowth(const QLabel& label)
         const QSize hint = label.sizeHint();
         return Growth(hint.width(), label.width(), 0, 0);
     }
-    return Growth(Width(fm, text, label), inside.width(), LineHeight(fm) * Lines(text), inside.height());
+    return Growth(
+        Width(label.font(), text, label), inside.width(), LineHeight(fm) * Lines(text), inside.height());
 }
 
 QSize PushButtonGrowth(const QPushButton& button)
@@ -138,7 +183,7 @@ QSize PushButtonGrowth(const QPushButton& button)
     option.iconSize = button.iconSize();
     const QRect inside = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
     const QFontMetrics fm(button.font());
-    int needed = Width(fm, Shown(button.text())) + 2 * CaptionPadding;
+    int needed = Width(button.font(), Shown(button.text())) + 2 * CaptionPadding;
     if (!button.icon().isNull())
         needed += button.iconSize().width() + 4;
     return Growth(needed, inside.width(), LineHeight(fm), inside.height());
@@ -151,7 +196,7 @@ QSize ToolButtonGrowth(const QToolButton& button)
         || button.arrowType() != Qt::NoArrow)
         return NoGrowth;
     const QFontMetrics fm(button.font());
-    return Growth(Width(fm, Shown(button.text())) + 2 * CaptionPadding + 2, button.width(),
+    return Growth(Width(button.font(), Shown(button.text())) + 2 * CaptionPadding + 2, button.width(),
         LineHeight(fm) + 2, button.height());
 }
 
@@ -167,7 +212,8 @@ QSize CheckGrowth(const QAbstractButton& button)
     option.text = button.text();
     const QRect inside = button.style()->subElementRect(
         radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &button);
-    return Growth(Width(fm, Shown(button.text())) + 2, inside.width(), LineHeight(fm), inside.height());
+    return Growth(
+        Width(button.font(), Shown(button.text())) + 2, inside.width(), LineHeight(fm), inside.height());
 }
 
 QSize FieldGrowth(const QLineEdit& field)
@@ -186,7 +232,8 @@ QSize FieldGrowth(const QLineEdit& field)
                              .marginsRemoved(field.textMargins());
     const QFontMetrics fm(field.font());
     // The field keeps two pixels each side and one for the cursor after the text.
-    return Growth(Width(fm, field.text(), field) + 5, inside.width(), LineHeight(fm), inside.height());
+    return Growth(
+        Width(field.font(), field.text(), field) + 5, inside.width(), LineHeight(fm), inside.height());
 }
 
 QSize PopupGrowth(const QComboBox& popup)
@@ -199,7 +246,7 @@ QSize PopupGrowth(const QComboBox& popup)
     const QRect inside
         = popup.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &popup);
     const QFontMetrics fm(popup.font());
-    int needed = Width(fm, popup.currentText(), popup);
+    int needed = Width(popup.font(), popup.currentText(), popup);
     if (const int row = popup.currentIndex(); row >= 0 && !popup.itemIcon(row).isNull())
         needed += popup.iconSize().width() + 4;
     return Growth(needed + CaptionPadding, inside.width(), LineHeight(fm), inside.height());
@@ -210,8 +257,7 @@ QSize TitleGrowth(const QGroupBox& box)
 {
     if (box.title().isEmpty())
         return NoGrowth;
-    const QFontMetrics fm(box.font());
-    int needed = Width(fm, Shown(box.title())) + 16;
+    int needed = Width(box.font(), Shown(box.title())) + 16;
     if (box.isCheckable())
         needed += box.style()->pixelMetric(QStyle::PM_IndicatorWidth) + 6;
     return Growth(needed, box.width(), 0, 0);
@@ -317,7 +363,7 @@ std::optional<std::pair<int, int>> CaptionSpan(const QWidget& control, int width
         const QMargins m = label->contentsMargins() + QMargins(label->margin(), 0, label->margin(), 0);
         left = m.left();
         room = width - m.left() - m.right();
-        const int shown = Width(QFontMetrics(label->font()), text);
+        const int shown = Width(label->font(), text);
         const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
         if (align.testFlag(Qt::AlignRight))
             left += room - shown;
@@ -340,7 +386,7 @@ std::optional<std::pair<int, int>> CaptionSpan(const QWidget& control, int width
                    ->subElementRect(
                        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &button)
                    .left();
-        return std::make_pair(left, left + Width(QFontMetrics(button.font()), text) - 1);
+        return std::make_pair(left, left + Width(button.font(), text) - 1);
     }
     return std::nullopt;
 }
@@ -353,7 +399,16 @@ struct Placed {
     int dy = 0;
     int leftward = 0; // how much of its growth went to the left
     bool outside = false; // built beyond its holder's edges, kept there until shown
+    // Where its caption shows at its grown width (CaptionSpan), once asked: the loops across
+    // ask it of every pair of neighbours.
+    mutable std::optional<std::optional<std::pair<int, int>>> span {};
 
+    const std::optional<std::pair<int, int>>& captionSpan() const
+    {
+        if (!span)
+            span = CaptionSpan(*control, was.width() + growth.width());
+        return *span;
+    }
     int newLeft() const { return was.left() + dx - leftward; }
     int newRight() const { return was.right() + dx + growth.width() - leftward; }
     // How far its right edge moved.
@@ -424,8 +479,8 @@ QSize FitControls(const std::vector<QWidget*>& controls, const QScreen* screen, 
                     column = std::max(column, b.newRight() + 1 + std::max(gap, RowGap) - c.was.left());
                 // Two captions side by side read as two words: their texts keep a few pixels
                 // apart, however the font fills the places drawn for another.
-                const auto textB = CaptionSpan(*b.control, b.was.width() + b.growth.width());
-                const auto textC = CaptionSpan(*c.control, c.was.width() + c.growth.width());
+                const auto& textB = b.captionSpan();
+                const auto& textC = c.captionSpan();
                 if (textB && textC)
                     column = std::max(
                         column, b.newLeft() + textB->second + 1 + RowGap - c.was.left() - textC->first);

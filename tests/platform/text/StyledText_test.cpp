@@ -297,6 +297,43 @@ TEST(StyledText, UniformRtfIsTheWritersForTheSameStyle)
     }
 }
 
+// Whether an RTF is the one a text in one style writes is told without writing it, with the
+// answer of the comparison with the written RTF: for the RTF itself, for it with any one
+// character changed, one more or one less at either end, and for the RTF of the text in
+// another style or of another text, on plain ASCII texts and on texts that need escapes.
+TEST(StyledText, IsUniformRtfAnswersAsTheComparisonWithTheWrittenRtf)
+{
+    StyleRun style;
+    style.Font = QStringLiteral("Helvetica");
+    style.Size = 10;
+    style.TextColor = Red;
+    StyleRun bold = style;
+    bold.Bold = true;
+    StyleRun larger = style;
+    larger.Size = 10.5;
+    const std::vector<QString> texts { QStringLiteral("L = 35.28 mm"), QStringLiteral("x"),
+        QStringLiteral("ab\r\ncd\rline\n"), QString::fromUtf8("é {y}\\z"), QString() };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const QString rtf = StyledText::UniformRTFData(text, style, A::Center);
+        std::vector<QString> others { rtf, rtf + QStringLiteral("}"), rtf.chopped(1),
+            QStringLiteral(" ") + rtf, rtf.sliced(1), StyledText::UniformRTFData(text, bold, A::Center),
+            StyledText::UniformRTFData(text, larger, A::Center),
+            StyledText::UniformRTFData(text, style, A::Left),
+            StyledText::UniformRTFData(text + QStringLiteral("x"), style, A::Center),
+            StyledText::UniformRTFData(
+                QStringLiteral("y") + text.sliced(std::min<qsizetype>(1, text.size())), style, A::Center) };
+        for (qsizetype i = 0; i < rtf.size(); ++i) {
+            QString changed = rtf;
+            changed[i] = rtf[i] == u'a' ? u'b' : u'a';
+            others.push_back(changed);
+        }
+        for (const QString& other : others)
+            EXPECT_EQ(StyledText::IsUniformRTFData(other, text, style, A::Center), other == rtf)
+                << other.toStdString();
+    }
+}
+
 // A text in one style reads from the RTF written for it what ReadUniform gives, on either of its
 // roads: texts of printable ASCII, and texts with the characters the writer escapes, line breaks,
 // tabs and others beyond ASCII; in styles that read back otherwise than they were given (no font,
