@@ -394,6 +394,9 @@ private:
     // outline of RoundJoinStroke.h; false where the painter's pen, surface or transformation is
     // not one it draws alike.
     bool strokeRoundJoins(const QPointF* points, qsizetype count, SubpathEnd end);
+    // Whether the raster engine strokes the current pen a pixel at a time along each segment (a
+    // pen no wider than a pixel, anti-aliased, on a surface that only moves it).
+    bool strokesPixelWide() const;
     double halfPenWidth() const;
     bool shrinkToStroke(QRectF& box, double& radiusX, double& radiusY) const;
     const QPolygonF& polygonFrom(const Array<double>& points);

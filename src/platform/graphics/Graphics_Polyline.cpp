@@ -6,7 +6,10 @@
 // - A path of one move and one line is a "lines" path, which the engine strokes as drawLine
 //   does; one of more segments is stroked as drawPolyline strokes them, unless it ends where it
 //   starts: such a path is joined at its start as a closed one is, and drawPolygon draws that
-//   (drawPolyline puts caps there instead).
+//   (drawPolyline puts caps there instead). A pen no wider than a pixel, anti-aliased on a
+//   surface that only moves it, is drawn a pixel at a time along each segment instead, and that
+//   joins a path at its start only where it ends exactly there: drawPolyline draws one that comes
+//   back only nearly.
 // - A path leaves out a point that repeats the one before (within Qt's fuzzy comparison) and
 //   every point out of its range: a polyline holding one goes through the path.
 // - drawPolygon draws four corners that form an upright rectangle as the rectangle from the
@@ -143,7 +146,7 @@ void Graphics::DrawPolyline(const QPointF* points, qsizetype count, bool closed)
     const bool roundJoined = plain.corners > 2 && strokeRoundJoins(points, plain.corners, end);
     if (roundJoined) {
         // filled from the outline
-    } else if (plain.nearlyClosed) {
+    } else if (plain.nearlyClosed && !strokesPixelWide()) {
         DrawPath(pathThrough(points, count), closed);
     } else if (plain.closed) {
         mPainter->drawPolygon(points, static_cast<int>(plain.corners));
@@ -195,6 +198,12 @@ bool Graphics::strokeRoundJoins(const QPointF* points, qsizetype count, SubpathE
     mPainter->drawPolygon(fill.polygon.data(), static_cast<int>(fill.polygon.size()), Qt::WindingFill);
     mMode = Mode::None;
     return true;
+}
+
+bool Graphics::strokesPixelWide() const
+{
+    return mPen.style() != Qt::NoPen && mPen.widthF() <= 1 && mPainter->testRenderHint(QPainter::Antialiasing)
+        && mPainter->combinedTransform().type() <= QTransform::TxTranslate;
 }
 
 void Graphics::FillPolyline(const QPointF* points, qsizetype count)

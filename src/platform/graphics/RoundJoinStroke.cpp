@@ -34,6 +34,11 @@ bool placedSafely(double c, double shift, double margin)
     return f > margin * 128 && f < 1 - margin * 128;
 }
 
+bool exactlyEqual(const QPointF& a, const QPointF& b)
+{
+    return a.x() == b.x() && a.y() == b.y();
+}
+
 // Whether two coordinates take the same 26.6 place on the surface, rounded or truncated.
 bool samePlace(double a, double b, double shift)
 {
@@ -124,6 +129,16 @@ double quarterParameter(double degrees, double cosine, double sine)
         ts -= ((((3 * K - 2) * ts - 6 * K + 3) * ts + 3 * K) * ts - sine)
             / (((9 * K - 6) * ts + 12 * K - 6) * ts + 3 * K);
     return 0.5 * (tc + ts);
+}
+
+// Where Qt's arc ends in the direction `end`, on the unit circle about the corner (y up): on the
+// quarter cubic at Qt's parameter for the end's angle from its lower quarter line.
+Unit arcEndPoint(const InQuarter& end)
+{
+    const double t = quarterParameter(end.degrees, end.first.x, end.first.y);
+    return turned({ 1 + 3 * (Kappa - 1) * t * t + (2 - 3 * Kappa) * t * t * t,
+                      3 * Kappa * t + (3 - 6 * Kappa) * t * t + (3 * Kappa - 2) * t * t * t },
+        end.quarter);
 }
 
 // The blossom of the quarter cubic from (1, 0) to (0, 1) at (u, v, w): its point at t for
@@ -228,9 +243,8 @@ private:
 
     void cubicTo(const QPointF& c1, const QPointF& c2, const QPointF& end)
     {
-        const auto same = [](const QPointF& a, const QPointF& b) { return a.x() == b.x() && a.y() == b.y(); };
-        if (same(c2, end)) {
-            if (!same(c1, end))
+        if (exactlyEqual(c2, end)) {
+            if (!exactlyEqual(c1, end))
                 mBack2 = c1;
             else
                 mBack2 = mBack1;
@@ -348,31 +362,47 @@ private:
         const double sweepDegrees = 1.01 * std::abs(cross) / size * 57.2957795;
         if (mHalf * (0.0017 + 0.053 * sweepDegrees) >= 0.2)
             return false;
+        // The direction the arc ends in, a quarter back (y up): the next line's, or where the turn
+        // is counter-clockwise, that of angle 2 a1 - a2 (p^2 conj(q)).
+        Unit back;
         double ex = next.x1();
         double ey = next.y1();
         if (cross > 0) {
-            // The direction of angle 2 a1 - a2 (y up), turned a quarter on: p^2 conj(q) by i.
             const double ux = px / lp;
             const double uy = -py / lp;
             const double vx = qx / lq;
             const double vy = -qy / lq;
             const double sx = ux * ux - uy * uy;
             const double sy = 2 * ux * uy;
-            const double rx = sx * vx + sy * vy;
-            const double ry = sy * vx - sx * vy;
-            if (!inQuarterOf(rx, -ry, px, py))
+            back = { sx * vx + sy * vy, sy * vx - sx * vy };
+            if (!inQuarterOf(back.x, -back.y, px, py))
                 return false;
-            ex = corner.x() - mHalf * ry;
-            ey = corner.y() - mHalf * rx;
+            ex = corner.x() - mHalf * back.y;
+            ey = corner.y() - mHalf * back.x;
         }
         const double margin = mHalf * ArcEndError + CentreError;
         if (!placedSafely(ex, mShift.x(), margin) || !placedSafely(ey, mShift.y(), margin)) {
-            const double from = angleOf(previous);
-            const double to = angleAfter(next);
-            QPointF end;
-            qt_find_ellipse_coords(arcBox(corner), from + 90, -qAbs(to - from), nullptr, &end);
-            ex = end.x();
-            ey = end.y();
+            // Nearer a change of place than the Bezier arc's error from the ideal point: the arc's
+            // own end point, worked out from its direction, or else Qt's.
+            if (!(cross > 0))
+                back = { qx / lq, -qy / lq };
+            InQuarter endAt;
+            bool exact = false;
+            if (inQuarter(turned(back, 1), endAt)) {
+                const Unit p = arcEndPoint(endAt);
+                ex = corner.x() + mHalf * p.x;
+                ey = corner.y() - mHalf * p.y;
+                const double within = exactMargin(corner);
+                exact = placedSafely(ex, mShift.x(), within) && placedSafely(ey, mShift.y(), within);
+            }
+            if (!exact) {
+                const double from = angleOf(previous);
+                const double to = angleAfter(next);
+                QPointF end;
+                qt_find_ellipse_coords(arcBox(corner), from + 90, -qAbs(to - from), nullptr, &end);
+                ex = end.x();
+                ey = end.y();
+            }
         }
         lineTo(ex, ey);
         return true;
@@ -434,15 +464,8 @@ private:
         const double t1 = quarterParameter(90 - end.degrees, end.first.y, end.first.x);
         if (last == first && !(std::abs(t1 - t0) > 1e-9))
             return false;
-        // The last point: on the quarter cubic at Qt's parameter for the end's angle from its lower
-        // quarter line.
-        const double te = quarterParameter(end.degrees, end.first.x, end.first.y);
-        const Unit endPoint
-            = turned({ 1 + 3 * (Kappa - 1) * te * te + (2 - 3 * Kappa) * te * te * te,
-                         3 * Kappa * te + (3 - 6 * Kappa) * te * te + (3 * Kappa - 2) * te * te * te },
-                end.quarter);
-        // Measured: within 2e-12 of the half pen, with the rounding of the corner's place.
-        const double margin = 1e-9 * (1 + mHalf) + 1e-12 * (std::abs(corner.x()) + std::abs(corner.y()));
+        const Unit endPoint = arcEndPoint(end);
+        const double margin = exactMargin(corner);
         QPointF points[15];
         int count = 0;
         bool safe = true;
@@ -468,6 +491,13 @@ private:
         for (int i = 0; i < count; i += 3)
             cubicTo(points[i], points[i + 1], points[i + 2]);
         return true;
+    }
+
+    // How far a point worked out from directions may lie from Qt's (measured: within 2e-12 of the
+    // half pen), with the rounding of the corner's place.
+    double exactMargin(const QPointF& corner) const
+    {
+        return 1e-9 * (1 + mHalf) + 1e-12 * (std::abs(corner.x()) + std::abs(corner.y()));
     }
 
     // A line's direction of unit length (y up) and its place among the quarters, usable away
@@ -549,10 +579,10 @@ private:
     QPainterPath mArc;
 };
 
-// The outline's elements, as a path holds them; false where they cannot promise Qt's pixels.
-// `oneSubpath` tells whether they make a single subpath (the two sides joined by the caps).
-bool strokeElements(const QPointF* points, qsizetype count, SubpathEnd end, double width, QPointF shift,
-    Elements& elements, bool& oneSubpath)
+// The outline's elements, as a path holds them: one subpath (the two sides joined by the caps) or
+// two (the rings of a closed one); false where they cannot promise Qt's pixels.
+bool strokeElements(
+    const QPointF* points, qsizetype count, SubpathEnd end, double width, QPointF shift, Elements& elements)
 {
     if (count < 2 || !(width > 0))
         return false;
@@ -560,13 +590,15 @@ bool strokeElements(const QPointF* points, qsizetype count, SubpathEnd end, doub
     const auto forward = [&](qsizetype i) { return i < count ? points[i] : points[0]; };
     const auto backward = [&](qsizetype i) { return forward(total - 1 - i); };
     const bool open = end == SubpathEnd::Open;
+    // Room for a side's line and join at each point, two or three elements but where a join takes
+    // several arc pieces: an oval's outline, past the array's own room, takes it at once.
+    elements.reserve(6 * total + 16);
     Stroker stroker(width, shift, elements);
     QLineF forwardStart;
     QLineF backwardStart;
     const bool closed = stroker.side(forward, total, false, open, forwardStart);
     if (!stroker.side(backward, total, !closed, open, backwardStart) && !forwardStart.isNull())
         stroker.cap(points[0], forwardStart);
-    oneSubpath = !closed;
     return stroker.safe();
 }
 
@@ -670,26 +702,62 @@ void appendFlattened(const QPointF& from, const QPainterPath::Element* controls,
     }
 }
 
-// The corners the fill makes of one subpath's elements: its points, its curves flattened at the
-// threshold of a surface that only moves them (a quarter of a pixel). False where a curve ends
+// The corners the fill makes of the outline's elements: their points, their curves flattened at
+// the threshold of a surface that only moves them (a quarter of a pixel). False where a curve ends
 // outside `flatBox`: the fill may draw it as a line.
+//
+// The two rings of a closed outline become one polygon: the outer ring back to its start, a
+// bridge to the start of the inner ring, the inner ring back to its start, and the polygon's own
+// closing side back along the bridge. The fill sums each side's share of every cell it crosses,
+// and where a side runs to a cell's edge it stops at the floor of the same exact fraction from
+// either end (both ends lie on the 26.6 grid): the bridge's way back takes from each cell just
+// what its way out gave, and the cells hold what the two rings alone give them. The rings must
+// lie within `flatBox` too: beyond the surface the fill may clip the outline, which it does ring
+// by ring.
 bool flattenedCorners(const Elements& elements, const QRectF& flatBox, std::vector<QPointF>& polygon)
 {
     constexpr double threshold = 0.25;
     polygon.clear();
+    const double left = flatBox.left();
+    const double right = flatBox.right();
+    const double top = flatBox.top();
+    const double bottom = flatBox.bottom();
+    const auto inside = [&](double x, double y) { return x > left && x < right && y > top && y < bottom; };
+    // Where the ring being read starts. Closing it puts that start again after its last corner,
+    // unless it ends there to the bit: the side the fill would close the ring with.
+    std::size_t ringStart = 0;
+    const auto closeRing = [&] {
+        const QPointF start = polygon[ringStart];
+        if (!exactlyEqual(polygon.back(), start))
+            polygon.push_back(start);
+    };
+    int rings = 0;
     const auto size = elements.size();
     for (qsizetype i = 0; i < size; ++i) {
         const QPainterPath::Element& e = elements[i];
-        if (e.type != QPainterPath::CurveToElement) {
+        if (e.type == QPainterPath::MoveToElement) {
+            if (++rings > 2)
+                return false;
+            if (rings == 2) {
+                closeRing();
+                ringStart = polygon.size();
+            }
             polygon.emplace_back(e.x, e.y);
-            continue;
+        } else if (e.type != QPainterPath::CurveToElement) {
+            polygon.emplace_back(e.x, e.y);
+        } else {
+            const QPainterPath::Element& end = elements[i + 2];
+            if (!inside(end.x, end.y))
+                return false;
+            appendFlattened(polygon.back(), &e, threshold, polygon);
+            i += 2;
         }
-        const QPainterPath::Element& end = elements[i + 2];
-        if (!(end.x > flatBox.left() && end.x < flatBox.right() && end.y > flatBox.top()
-                && end.y < flatBox.bottom()))
-            return false;
-        appendFlattened(polygon.back(), &e, threshold, polygon);
-        i += 2;
+    }
+    if (rings == 2) {
+        closeRing();
+        for (const QPointF& p : polygon)
+            if (!inside(p.x(), p.y()))
+                return false;
     }
     return true;
 }
@@ -702,8 +770,7 @@ QPainterPath* RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEn
     if (outlines.empty())
         return nullptr;
     Elements elements;
-    bool oneSubpath = false;
-    if (!strokeElements(points, count, end, width, shift, elements, oneSubpath))
+    if (!strokeElements(points, count, end, width, shift, elements))
         return nullptr;
     return pathOf(elements, count, outlines);
 }
@@ -714,13 +781,11 @@ RoundJoinFill RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEn
     if (outlines.empty())
         return {};
     Elements elements;
-    bool oneSubpath = false;
-    if (!strokeElements(points, count, end, width, shift, elements, oneSubpath))
+    if (!strokeElements(points, count, end, width, shift, elements))
         return {};
     // A polygon of four or five corners the painter may take for a rectangle; one of more than
     // 65,535 the fill cuts in parts.
-    if (oneSubpath && flattenedCorners(elements, flatBox, polygon) && polygon.size() > 5
-        && polygon.size() < 0xffff)
+    if (flattenedCorners(elements, flatBox, polygon) && polygon.size() > 5 && polygon.size() < 0xffff)
         return { nullptr, polygon };
     return { pathOf(elements, count, outlines), {} };
 }

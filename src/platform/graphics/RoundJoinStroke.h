@@ -15,17 +15,18 @@
 //   lies within a thousandth of the half pen of the ideal one (the Bezier quarter circle's
 //   error), and where the ideal point's 26.6 fixed-point place (the fill's grid) cannot round
 //   otherwise within that distance, the ideal point goes in its place; elsewhere the end point
-//   is Qt's own;
+//   is worked out as below, or is Qt's own where that too lies near a change of place;
 // - any other arc whose directions lie away from the axes is worked out from them: its pieces'
 //   points, which Qt makes from the angles through its quarter-circle cubic, come within about
 //   1e-12 of Qt's, and go in where each lies safely in its 26.6 place;
 // - the rest are Qt's own, taken from QPainterPath::arcTo, which makes its pieces with the sums
 //   of the stroker; the two caps of an open subpath take Qt's angles too.
 // The outline's elements are made first and then written into a path that polylines of as many
-// points used before, in place where it holds the same kinds of elements. An outline of one
-// subpath (an open polyline's) skips the path: the fill turns a path into the corners of a
-// polygon, its curves flattened into lines, before it scans it, and the outline hands it those
-// corners straight, flattened by the fill's own halving of the curves.
+// points used before, in place where it holds the same kinds of elements. An outline on the
+// surface skips the path: the fill turns a path into the corners of a polygon, its curves
+// flattened into lines, before it scans it, and the outline hands it those corners straight,
+// flattened by the fill's own halving of the curves. The two rings of a closed outline go as one
+// polygon, joined by a bridge there and back, which leaves every cell of the fill as it was.
 // The fill's grid is that of an anti-aliased picture whose transformation only moves: another
 // surface, transformation or pen takes the painter's own stroke.
 
@@ -65,11 +66,13 @@ struct RoundJoinFill {
 };
 // The same as the fill receives it: where the outline is one subpath (the stroke of an open
 // polyline, or of one that does not come back to its start) whose curves all end inside
-// `flatBox` (the surface, in the outline's coordinates), the corners the raster engine's fill
-// makes of it, in `polygon`: its points, and its curves flattened as the fill flattens them on a
-// surface that only moves them (the fill takes a curve that ends outside the surface for a line).
-// Filled as a polygon, they make the path's pixels without the path. Any other outline is a path
-// of `outlines`, as above.
+// `flatBox` (the surface, in the outline's coordinates), or two rings (a closed polyline's) that
+// lie inside it, the corners the raster engine's fill makes of it, in `polygon`: its points, and
+// its curves flattened as the fill flattens them on a surface that only moves them (the fill
+// takes a curve that ends outside the surface for a line), the rings one after the other, each
+// back at its start, from the start of the first to that of the second and, by the polygon's own
+// closing side, back. Filled as a polygon, they make the path's pixels without the path. Any
+// other outline is a path of `outlines`, as above.
 RoundJoinFill RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, double width,
     QPointF shift, std::span<QPainterPath> outlines, const QRectF& flatBox, std::vector<QPointF>& polygon);
 

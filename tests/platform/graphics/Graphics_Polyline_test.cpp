@@ -50,7 +50,7 @@ struct Shape {
 
 // Random shapes of each sort over a 160 x 120 area, some crossing its edges, and the sorts that
 // take other routes: upright lines (moved onto the pixel grid), rectangles, shapes back at their
-// start, repeated and nearly repeated points, a lone point.
+// start to the bit or only nearly, repeated and nearly repeated points, a lone point.
 std::vector<Shape> shapes()
 {
     std::mt19937 random(20261228);
@@ -66,7 +66,18 @@ std::vector<Shape> shapes()
         all.push_back({ "polygon " + std::to_string(i), points, true });
         points.push_back(points.front());
         all.push_back({ "loop " + std::to_string(i), points, i % 2 == 0 });
+        points.back() += QPointF(1e-13, -1e-13);
+        all.push_back({ "nearly a loop " + std::to_string(i), points, false });
     }
+    // An oval's flattened outline, back at its start to the bit and only nearly.
+    std::vector<QPointF> oval;
+    for (int k = 0; k < 90; ++k)
+        oval.push_back(
+            QPointF(80.3 + 50 * std::cos(k * 2 * M_PI / 90), 60.6 + 31 * std::sin(k * 2 * M_PI / 90)));
+    oval.push_back(oval.front());
+    all.push_back({ "oval", oval, false });
+    oval.back() += QPointF(-1e-13, 1e-13);
+    all.push_back({ "oval nearly back at its start", oval, false });
     const QPointF a(20.25, 30.5);
     const QPointF b(130.75, 30.5);
     const QPointF c(130.75, 90.125);
@@ -85,6 +96,9 @@ std::vector<Shape> shapes()
     all.push_back({ "repeated point", { a, a, c, d }, false });
     all.push_back({ "nearly repeated point", { a, a + QPointF(1e-14, 0), c }, false });
     all.push_back({ "nearly back at the start", { a, c, d, a + QPointF(0, 1e-13) }, false });
+    const QPointF e(12.3, 10.7);
+    all.push_back({ "small, nearly back at the start",
+        { e, { 66.1, 22.9 }, { 30.4, 50.2 }, e + QPointF(0, 1e-13) }, false });
     all.push_back({ "lone point", { a }, false });
     return all;
 }
@@ -205,7 +219,8 @@ TEST(GraphicsPolyline, StrokesInTurnOnOneContextDrawThePixelsOfTheirPaths)
 // and translucent colours, moved by fractions of a pixel; closed to the bit (the polygon's road),
 // back at the start only within the fuzzy comparison (the path's road) and open (the polyline's). The outline
 // alone, filled, matches the painter's polygon too, and it is made for nearly every shape (not left to the
-// painter); where it is one subpath on the picture, so does the polygon of the corners the fill makes of it.
+// painter); where it lies on the picture, so does the polygon of the corners the fill makes of it (an open
+// outline's one subpath, or a closed one's two rings bridged into one).
 TEST(GraphicsPolyline, RoundJoinedOutlinesDrawThePixelsOfThePaintersStroke)
 {
     std::mt19937 random(20261228);
@@ -213,7 +228,8 @@ TEST(GraphicsPolyline, RoundJoinedOutlinesDrawThePixelsOfThePaintersStroke)
     const double widths[] = { 1.01, 1.25, 1.5, 2, 2.5, 3, 4.5, 6, 10, 17, 40 };
     const int shapes = 3000;
     int made = 0;
-    int polygons = 0;
+    int openPolygons = 0;
+    int closedPolygons = 0;
     for (int i = 0; i < shapes; ++i) {
         const double width = widths[i % std::size(widths)];
         const double rx = 0.2 + 55 * std::pow(unit(random), 2); // most of them small
@@ -288,13 +304,13 @@ TEST(GraphicsPolyline, RoundJoinedOutlinesDrawThePixelsOfThePaintersStroke)
             return picture;
         };
         const QImage filled = painted([&](QPainter& p) { p.fillPath(outline, pen.brush()); });
-        // One subpath whose curves end on the picture, as the fill flattens them: a polygon.
+        // An outline whose curves end on the picture, as the fill flattens them: a polygon.
         std::vector<QPointF> corners;
         const vk::RoundJoinFill fill = vk::RoundJoinOutline(points.data(), exactlyClosed ? count - 1 : count,
             end, width, moved, std::span(&outline, 1), QRectF(1, 1, 158, 118).translated(-moved), corners);
         ASSERT_TRUE(fill.path || !fill.polygon.empty());
         if (!fill.polygon.empty()) {
-            ++polygons;
+            ++(open ? openPolygons : closedPolygons);
             const QImage polygon = painted([&](QPainter& p) {
                 p.setPen(Qt::NoPen);
                 p.setBrush(pen.brush());
@@ -318,8 +334,9 @@ TEST(GraphicsPolyline, RoundJoinedOutlinesDrawThePixelsOfThePaintersStroke)
         ASSERT_TRUE(filled == stroked);
     }
     EXPECT_GT(made, shapes * 9 / 10);
-    // The open shapes, most of them within the picture.
-    EXPECT_GT(polygons, shapes / 6);
+    // The open shapes, most of them within the picture, and the closed ones that lie on it.
+    EXPECT_GT(openPolygons, shapes / 6);
+    EXPECT_GT(closedPolygons, shapes / 4);
 }
 
 // One fill after the other on the same context, in translucent colours, so that each fill is
