@@ -384,7 +384,10 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
                     size_t count = 0;
                     for (int64_t n = from; n < to; ++n) {
                         proches[count] = static_cast<int32_t>(n);
-                        count += cadre.Peut_Toucher(boites.Bornes(n)) | estListee(n);
+                        // Both asked and their answers joined as numbers, without the branch
+                        // that || would make.
+                        const bool proche = cadre.Peut_Toucher(boites.Bornes(n));
+                        count += static_cast<size_t>(proche) | static_cast<size_t>(estListee(n));
                     }
                     for (size_t k = 0; k < count; ++k)
                         voit(proches[k], boites.Bornes(proches[k]));
