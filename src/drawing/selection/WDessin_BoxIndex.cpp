@@ -433,6 +433,7 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last, Depuis depuis, 
             for (; i < count; ++i) {
                 mObjets[i] = objets[i].get();
                 mParPosition[i] = Nouvelle(*objets[i], i);
+                mEntreesEnOrdre = mEntreesEnOrdre && mParPosition[i] == static_cast<int32_t>(i);
             }
         } else if (i == count) {
             // Objects gone from the end.
@@ -442,6 +443,9 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last, Depuis depuis, 
             mParPosition.resize(count);
         } else {
             Relie(objets, i, count, notes);
+            mEntreesEnOrdre = true;
+            for (size_t p = 0; p < count && mEntreesEnOrdre; ++p)
+                mEntreesEnOrdre = mParPosition[p] == static_cast<int32_t>(p);
         }
     }
     Regrille_Si_Besoin();
@@ -494,6 +498,7 @@ void Index_Boites::Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, siz
         Lit(*objets[i], static_cast<int32_t>(i), true);
         mParPosition[i] = static_cast<int32_t>(i);
     }
+    mEntreesEnOrdre = true;
     Construit_Grille();
     Refait_Table();
 }
@@ -511,6 +516,7 @@ void Index_Boites::Relie(
     const std::vector<int32_t> entreesAvant(
         mParPosition.begin() + static_cast<std::ptrdiff_t>(from), mParPosition.end());
     std::vector<char> repris(avant.size(), 0);
+    std::vector<size_t> nouvelles; // the positions of objects the index did not have
     mObjets.resize(count);
     mParPosition.resize(count);
     const auto n = static_cast<int64_t>(avant.size());
@@ -535,7 +541,7 @@ void Index_Boites::Relie(
                 j = guess - r;
         }
         if (j < 0) {
-            mParPosition[i] = Nouvelle(*o, i);
+            nouvelles.push_back(i);
             continue;
         }
         repris[static_cast<size_t>(j)] = 1;
@@ -546,10 +552,15 @@ void Index_Boites::Relie(
         if (notes.Contient(o))
             Renouvelle(e, *o);
     }
-    for (size_t j = 0; j < avant.size(); ++j) {
+    // The entries of the objects gone are freed first, the last first, so that the objects new
+    // to the index take them in the order of their positions: an object that took the place of
+    // another (the lasso's outline drawn again) keeps its position's number.
+    for (size_t j = avant.size(); j-- > 0;) {
         if (!repris[j])
             Libere(entreesAvant[j], avant[j]);
     }
+    for (const size_t i : nouvelles)
+        mParPosition[i] = Nouvelle(*objets[i], i);
 }
 
 int32_t Index_Boites::Nouvelle(Objet_Dessin& o, size_t position)

@@ -108,6 +108,10 @@ public:
     {
         return mBornes[static_cast<size_t>(mParPosition[static_cast<size_t>(i)])];
     }
+    // The bounds of the objects by position (those of position i at i), when each position's
+    // entry bears its number, as after a reading of every object and objects added at the end;
+    // nullptr otherwise. Valid until the index is brought in step again.
+    const Boite* Bornes_En_Ordre() const { return mEntreesEnOrdre ? mBornes.data() : nullptr; }
     // Moves on whenever an object leaves or enters a position (objects added, deleted, moved
     // in the list, or an object made anew at the address of a deleted one), so that what is
     // kept by position elsewhere knows to look again.
@@ -284,6 +288,7 @@ private:
 
     std::vector<const Objet_Dessin*> mObjets; // by position, identity only
     std::vector<int32_t> mParPosition; // entry of each position
+    bool mEntreesEnOrdre = false; // whether mParPosition[i] is i for every position
     std::vector<Entree> mEntrees;
     std::vector<Boite> mBornes; // by entry
     std::vector<bool> mA_Un_Pick; // by entry: whether it has a pick box of its own

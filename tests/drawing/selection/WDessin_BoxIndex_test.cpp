@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -113,6 +114,12 @@ protected:
         else
             index.Synchronise(list, last);
         ASSERT_EQ(index.Dernier(), list.Count() == 0 ? -1 : std::max<int64_t>(last, 0)) << change;
+        // The bounds by position, when the index gives them so, are those of each position.
+        if (const Index_Boites::Boite* enOrdre = index.Bornes_En_Ordre()) {
+            for (int64_t i = 0; i <= index.Dernier(); ++i)
+                ASSERT_EQ(std::memcmp(&enOrdre[i], &index.Bornes(i), sizeof enOrdre[i]), 0)
+                    << change << " at " << i;
+        }
         if (last < 1)
             return;
         for (int k = 0; k < 12; ++k) {
@@ -384,6 +391,14 @@ TEST_F(BoxIndex, FollowsObjectsAddedAndRemovedAtTheEndAsTold)
             expectSameAsWalk(list, last(), "the outline added", true);
             removeAt(last());
             append(object());
+            expectSameAsWalk(list, last(), change, true);
+            // The entries the index frees at the end are taken again in another order.
+            change = "two taken away from the end, looked at, and two added";
+            removeAt(last());
+            removeAt(last());
+            expectSameAsWalk(list, last(), "two taken away", true);
+            append(next());
+            append(next());
             break;
         case 1:
             change = "a new object written in place of one that lives on, one added at the end";
