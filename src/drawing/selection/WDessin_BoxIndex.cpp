@@ -258,11 +258,47 @@ void Index_Boites::Suit(const Liste& liste, int64_t last)
     Etat_Liste places = etat;
     places.journal = mEtat.journal;
     places.naissances = mEtat.naissances;
-    Depuis depuis = Depuis::Tout;
-    if (mEtat.journal >= 0 && places == mEtat)
-        depuis = Places_Listes::Naissances_Finies(mEtat.naissances) ? Depuis::Notes : Depuis::Naissances;
-    Synchronise(liste, last, depuis);
+    if (mEtat.journal >= 0 && places == mEtat) {
+        Synchronise(liste, last,
+            Places_Listes::Naissances_Finies(mEtat.naissances) ? Depuis::Notes : Depuis::Naissances);
+    } else {
+        Synchronise(liste, last, Depuis::Tout, Positions_Tenues(liste));
+    }
     mEtat = etat;
+    mFins = { etat.structure, SIZE_MAX };
+}
+
+void Index_Boites::Fin_Changee(int64_t first)
+{
+    // One change more than those told since the last look: any other breaks the chain, and the
+    // count then never comes back to what the chain reached.
+    if (mEtat.journal < 0 || mFins.structure + 1 != Liste::StructureChanges()
+        || Places_Listes::Ordres != mEtat.ordres) {
+        mFins.tenues = 0;
+        return;
+    }
+    mFins.structure += 1;
+    mFins.tenues = std::min(mFins.tenues, static_cast<size_t>(std::max<int64_t>(first, 0)));
+}
+
+size_t Index_Boites::Positions_Tenues(const Liste& liste) const
+{
+    if (mEtat.journal < 0 || Places_Listes::Ordres != mEtat.ordres
+        || mFins.structure != Liste::StructureChanges())
+        return 0;
+    const size_t tenues = std::min({ mFins.tenues, liste.size(), mObjets.size() });
+    if (tenues == 0)
+        return 0;
+    // An object made since then that lives on may have been written anywhere in the list: each of
+    // them must stand beyond those positions, where they are compared.
+    const size_t reste = liste.size() - tenues;
+    if (reste > 4096)
+        return 0;
+    std::vector<uintptr_t> apres(reste);
+    for (size_t p = tenues; p < liste.size(); ++p)
+        apres[p - tenues] = reinterpret_cast<uintptr_t>(liste.data()[p].get());
+    std::sort(apres.begin(), apres.end());
+    return Places_Listes::Naissances_Finies(mEtat.naissances, apres) ? tenues : 0;
 }
 
 bool Index_Boites::Relit_Notes(const std::shared_ptr<Objet_Dessin>* objets, size_t count, const Notes& notes)
@@ -315,13 +351,14 @@ bool Index_Boites::Memes_Objets(const std::shared_ptr<Objet_Dessin>* objets, siz
     return count == mObjets.size() && Memes_Au_Debut(objets, count) == count;
 }
 
-size_t Index_Boites::Memes_Au_Debut(const std::shared_ptr<Objet_Dessin>* objets, size_t count) const
+size_t Index_Boites::Memes_Au_Debut(
+    const std::shared_ptr<Objet_Dessin>* objets, size_t count, size_t from) const
 {
     // Eight positions at a time with one test, where a walk of one at a time spends more on its
     // tests than on reading the two lists; the first that differs is then found one at a time.
     const size_t end = std::min(count, mObjets.size());
     const Objet_Dessin* const* tenus = mObjets.data();
-    size_t i = 0;
+    size_t i = std::min(from, end);
     for (; i + 8 <= end; i += 8) {
         uintptr_t ecart = 0;
         for (size_t k = i; k < i + 8; ++k)
@@ -334,7 +371,7 @@ size_t Index_Boites::Memes_Au_Debut(const std::shared_ptr<Objet_Dessin>* objets,
     return i;
 }
 
-void Index_Boites::Synchronise(const Liste& liste, int64_t last, Depuis depuis)
+void Index_Boites::Synchronise(const Liste& liste, int64_t last, Depuis depuis, size_t tenues)
 {
     mVersion = ++sVersions;
     mEtat = {};
@@ -366,10 +403,20 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last, Depuis depuis)
     }
 
     // The positions that hold the same objects as before, then the noted ones among them read
-    // again.
+    // again. Of the positions known to hold what they held, a noted one may hold another object
+    // in place of one that ended: from there on the positions are compared.
     const size_t before = mObjets.size();
-    size_t i = Memes_Au_Debut(objets, count);
-    for (const size_t p : Positions_Notees(i, notes)) {
+    size_t i = Memes_Au_Debut(objets, count, tenues);
+    std::vector<size_t> notees = Positions_Notees(i, notes);
+    if (tenues > 0) {
+        const auto autre = std::find_if(notees.begin(), notees.end(),
+            [&](size_t p) { return p < tenues && objets[p].get() != mObjets[p]; });
+        if (autre != notees.end()) {
+            i = *autre;
+            notees.erase(autre, notees.end());
+        }
+    }
+    for (const size_t p : notees) {
         Objet_Dessin* o = objets[p].get();
         // An object the index never read, at the address of one it held: a new object.
         if (o->Etat_Index == Objet_Dessin::Hors_Index)
@@ -386,6 +433,7 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last, Depuis depuis)
             for (; i < count; ++i) {
                 mObjets[i] = objets[i].get();
                 mParPosition[i] = Nouvelle(*objets[i], i);
+                mEntreesEnOrdre = mEntreesEnOrdre && mParPosition[i] == static_cast<int32_t>(i);
             }
         } else if (i == count) {
             // Objects gone from the end.
@@ -395,6 +443,9 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last, Depuis depuis)
             mParPosition.resize(count);
         } else {
             Relie(objets, i, count, notes);
+            mEntreesEnOrdre = true;
+            for (size_t p = 0; p < count && mEntreesEnOrdre; ++p)
+                mEntreesEnOrdre = mParPosition[p] == static_cast<int32_t>(p);
         }
     }
     Regrille_Si_Besoin();
@@ -447,6 +498,7 @@ void Index_Boites::Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, siz
         Lit(*objets[i], static_cast<int32_t>(i), true);
         mParPosition[i] = static_cast<int32_t>(i);
     }
+    mEntreesEnOrdre = true;
     Construit_Grille();
     Refait_Table();
 }
@@ -464,6 +516,7 @@ void Index_Boites::Relie(
     const std::vector<int32_t> entreesAvant(
         mParPosition.begin() + static_cast<std::ptrdiff_t>(from), mParPosition.end());
     std::vector<char> repris(avant.size(), 0);
+    std::vector<size_t> nouvelles; // the positions of objects the index did not have
     mObjets.resize(count);
     mParPosition.resize(count);
     const auto n = static_cast<int64_t>(avant.size());
@@ -488,7 +541,7 @@ void Index_Boites::Relie(
                 j = guess - r;
         }
         if (j < 0) {
-            mParPosition[i] = Nouvelle(*o, i);
+            nouvelles.push_back(i);
             continue;
         }
         repris[static_cast<size_t>(j)] = 1;
@@ -499,10 +552,15 @@ void Index_Boites::Relie(
         if (notes.Contient(o))
             Renouvelle(e, *o);
     }
-    for (size_t j = 0; j < avant.size(); ++j) {
+    // The entries of the objects gone are freed first, the last first, so that the objects new
+    // to the index take them in the order of their positions: an object that took the place of
+    // another (the lasso's outline drawn again) keeps its position's number.
+    for (size_t j = avant.size(); j-- > 0;) {
         if (!repris[j])
             Libere(entreesAvant[j], avant[j]);
     }
+    for (const size_t i : nouvelles)
+        mParPosition[i] = Nouvelle(*objets[i], i);
 }
 
 int32_t Index_Boites::Nouvelle(Objet_Dessin& o, size_t position)

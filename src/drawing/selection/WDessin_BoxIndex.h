@@ -29,6 +29,11 @@
 //   objects made since live on (the pattern a hatched shape makes at its first drawing and
 //   keeps), one pass over the positions tells whether each still holds what it held, and the
 //   noted objects are then read in the same way.
+//   When every change of the lists' length, order or storage since was told to it (Fin_Changee:
+//   objects added at the end of the list or gone from its end, as the lasso's outline is) and
+//   every object made since that lives on stands beyond the positions those changes left alone,
+//   those positions hold what they held but where a noted object ended (its entry's position is
+//   looked at): only the rest is compared.
 //   Otherwise it compares the address of the object at each position with the list, a pass over
 //   two arrays. Where they differ (objects added, deleted, replaced, moved in the list, a list
 //   restored by undo or read from a file), it matches the list against its earlier positions: an object found
@@ -71,6 +76,14 @@ public:
     // the list's iterators): the code that does it calls Ordre_Change.
     void Suit(const Liste& liste, int64_t last);
     static void Ordre_Change() { Places_Listes::Ordre_Change(); }
+    // Told by the code that has just changed the list by one operation of the list's own that
+    // leaves its positions before `first` as they were (objects added at its end, the last one
+    // removed), when it made no other change of the list since the index's last look but such
+    // changes told and what Suit sees without them (notes, objects made, objects moved in place
+    // with Ordre_Change): the next look then compares only the positions from `first` on. A change
+    // of an object list that is not told, before or after, leaves the next look to compare them
+    // all.
+    void Fin_Changee(int64_t first);
 
     // The widest stroke (Ep_Trait) of the objects other than texts, counting only numbers, and
     // the largest Ep_Trait of any object, a text's size too; the second is empty when some
@@ -95,6 +108,10 @@ public:
     {
         return mBornes[static_cast<size_t>(mParPosition[static_cast<size_t>(i)])];
     }
+    // The bounds of the objects by position (those of position i at i), when each position's
+    // entry bears its number, as after a reading of every object and objects added at the end;
+    // nullptr otherwise. Valid until the index is brought in step again.
+    const Boite* Bornes_En_Ordre() const { return mEntreesEnOrdre ? mBornes.data() : nullptr; }
     // Moves on whenever an object leaves or enters a position (objects added, deleted, moved
     // in the list, or an object made anew at the address of a deleted one), so that what is
     // kept by position elsewhere knows to look again.
@@ -170,11 +187,17 @@ private:
     // objects (no list changed its length, order or storage); or only notes and objects made
     // that have ended since, so that each position holds what it held.
     enum class Depuis { Tout, Naissances, Notes };
-    void Synchronise(const Liste& liste, int64_t last, Depuis depuis);
+    // With `tenues`, the positions before it are known to hold what they held but where a noted
+    // object stood.
+    void Synchronise(const Liste& liste, int64_t last, Depuis depuis, size_t tenues = 0);
+    // How many of the first positions of the list the changes since the last look left as they
+    // were, by the list's record of its changes and the objects made since; 0 when it cannot tell.
+    size_t Positions_Tenues(const Liste& liste) const;
     // Whether each of the positions 0 to count - 1 of the list holds the object it held.
     bool Memes_Objets(const std::shared_ptr<Objet_Dessin>* objets, size_t count) const;
-    // How many positions from 0 on, of the first count, hold the objects they held.
-    size_t Memes_Au_Debut(const std::shared_ptr<Objet_Dessin>* objets, size_t count) const;
+    // How many positions from 0 on, of the first count, hold the objects they held, those before
+    // `from` known to.
+    size_t Memes_Au_Debut(const std::shared_ptr<Objet_Dessin>* objets, size_t count, size_t from = 0) const;
     // Reads the noted objects again where they stand; false, with some read, when one of them
     // no longer stands at its entry's position.
     bool Relit_Notes(const std::shared_ptr<Objet_Dessin>* objets, size_t count, const Notes& notes);
@@ -265,6 +288,7 @@ private:
 
     std::vector<const Objet_Dessin*> mObjets; // by position, identity only
     std::vector<int32_t> mParPosition; // entry of each position
+    bool mEntreesEnOrdre = false; // whether mParPosition[i] is i for every position
     std::vector<Entree> mEntrees;
     std::vector<Boite> mBornes; // by entry
     std::vector<bool> mA_Un_Pick; // by entry: whether it has a pick box of its own
@@ -364,6 +388,13 @@ private:
         bool operator==(const Etat_Liste&) const = default;
     };
     Etat_Liste mEtat;
+    // The changes of the lists told since the last look: the count of them reached
+    // (Liste::StructureChanges()), and the positions they left as they were.
+    struct Fins_Changees {
+        uint64_t structure = 0;
+        size_t tenues = 0;
+    };
+    Fins_Changees mFins;
     static inline uint64_t sVersions = 0;
     uint64_t mVersion = ++sVersions;
     std::vector<int32_t> mLibres;

@@ -52,6 +52,9 @@ bool WDessin::DoToolLasso()
     }
     Add_Polygon(x0, y0, 0.0, Module1::Fl_DarkMode ? 253 : 250, QString(), 0, QString(), false, false, false,
         false, 100, 100);
+    // The outline stands at the end of the list, the objects before it where they were.
+    if (mIndex_Boites)
+        mIndex_Boites->Fin_Changee(Liste_Objet.LastIndex());
     Objet_Dessin& lasso = *Liste_Objet(Dim_Liste);
     lasso.isSelected = false;
     const double d = std::round(10.0 / Coef_Zoom);
@@ -108,6 +111,8 @@ void WDessin::Select_In_Polygon(int64_t index)
             }
             if (Dim_Liste >= 1 && Liste_Objet.LastIndex() == Dim_Liste && Liste_Objet(Dim_Liste) == lasso) {
                 Liste_Objet.Remove(Dim_Liste);
+                if (mIndex_Boites)
+                    mIndex_Boites->Fin_Changee(Dim_Liste);
                 Dim_Liste -= 1;
             }
         });

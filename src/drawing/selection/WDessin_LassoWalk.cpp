@@ -377,25 +377,39 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
         // them at a time while their bounds are at hand.
         constexpr int64_t Bloc = 256;
         std::array<int32_t, Bloc> proches;
-        const auto parcourt = [&](auto estListee) {
+        const auto parcourt = [&](auto estListee, auto bornes) {
             examines.Pour_Plages(last, [&](int64_t first, int64_t end) {
                 for (int64_t from = first; from < end; from += Bloc) {
                     const int64_t to = std::min(end, from + Bloc);
                     size_t count = 0;
                     for (int64_t n = from; n < to; ++n) {
                         proches[count] = static_cast<int32_t>(n);
-                        count += cadre.Peut_Toucher(boites.Bornes(n)) | estListee(n);
+                        // Both asked and their answers joined as numbers, without the branch
+                        // that || would make.
+                        const bool proche = cadre.Peut_Toucher(bornes(n));
+                        count += static_cast<size_t>(proche) | static_cast<size_t>(estListee(n));
                     }
                     for (size_t k = 0; k < count; ++k)
-                        voit(proches[k], boites.Bornes(proches[k]));
+                        voit(proches[k], bornes(proches[k]));
                 }
             });
         };
-        // With nothing listed before, no position is asked whether it was.
-        if (countBefore > 0)
-            parcourt([&](int64_t n) { return listees.Contient(n); });
-        else
-            parcourt([](int64_t) { return false; });
+        // With nothing listed before, no position is asked whether it was; with the bounds in
+        // the order of the positions, they are read in one stream, without the entry of each.
+        const auto parListees = [&](int64_t n) { return listees.Contient(n); };
+        const auto aucune = [](int64_t) { return false; };
+        const auto parEntree = [&](int64_t n) -> const Boite& { return boites.Bornes(n); };
+        if (const Boite* const enOrdre = boites.Bornes_En_Ordre()) {
+            const auto parPosition = [enOrdre](int64_t n) -> const Boite& { return enOrdre[n]; };
+            if (countBefore > 0)
+                parcourt(parListees, parPosition);
+            else
+                parcourt(aucune, parPosition);
+        } else if (countBefore > 0) {
+            parcourt(parListees, parEntree);
+        } else {
+            parcourt(aucune, parEntree);
+        }
     } else {
         // The positions whose bounds meet the frame's box, and those listed, ascending, each once.
         std::vector<int64_t> proches;

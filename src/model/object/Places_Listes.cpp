@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-bool Places_Listes::Naissances_Finies(uint64_t from)
+bool Places_Listes::Naissances_Finies(uint64_t from, const std::vector<uintptr_t>& permises)
 {
     const uint64_t to = Objet_Dessin::Naissances;
     if (to == from)
@@ -26,7 +26,8 @@ bool Places_Listes::Naissances_Finies(uint64_t from)
             continue;
         const uintptr_t last
             = Objet_Dessin::Journal_Naissances[~notes[i].second % Objet_Dessin::Taille_Journal];
-        if (!(last & Objet_Dessin::Fin_Naissance))
+        if (!(last & Objet_Dessin::Fin_Naissance)
+            && !std::binary_search(permises.begin(), permises.end(), notes[i].first))
             return false;
     }
     return true;

@@ -8,11 +8,12 @@
 // that makes one counts with Ordre_Change; and whether the objects made since a note all ended.
 
 #include <cstdint>
+#include <vector>
 
 struct Places_Listes {
     static inline uint64_t Ordres = 0;
     static void Ordre_Change() { ++Ordres; }
     // Whether every object made from note `from` of Objet_Dessin::Naissances on has ended since
-    // (so none of them stands in a list).
-    static bool Naissances_Finies(uint64_t from);
+    // (so none of them stands in a list), but those at the addresses `permises` (ascending).
+    static bool Naissances_Finies(uint64_t from, const std::vector<uintptr_t>& permises = {});
 };

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -113,6 +114,12 @@ protected:
         else
             index.Synchronise(list, last);
         ASSERT_EQ(index.Dernier(), list.Count() == 0 ? -1 : std::max<int64_t>(last, 0)) << change;
+        // The bounds by position, when the index gives them so, are those of each position.
+        if (const Index_Boites::Boite* enOrdre = index.Bornes_En_Ordre()) {
+            for (int64_t i = 0; i <= index.Dernier(); ++i)
+                ASSERT_EQ(std::memcmp(&enOrdre[i], &index.Bornes(i), sizeof enOrdre[i]), 0)
+                    << change << " at " << i;
+        }
         if (last < 1)
             return;
         for (int k = 0; k < 12; ++k) {
@@ -340,6 +347,107 @@ TEST_F(BoxIndex, FollowsTheChangesBetweenTwoLooks)
             expectSameAsWalk(list, last(), "objects added", true);
             for (int k = 0; k < 5; ++k)
                 list(between(1, last()))->Deplace(uniform(-300, 300), uniform(-300, 300));
+            break;
+        }
+        expectSameAsWalk(list, last(), change, true);
+        if (HasFailure())
+            return;
+    }
+}
+
+// Told that objects were added at the end of the list or removed from its end (the lasso's
+// outline), the index compares only the positions from there on: the changes made beside the
+// ones told that it must still see, each of which a look at the end alone would miss.
+TEST_F(BoxIndex, FollowsObjectsAddedAndRemovedAtTheEndAsTold)
+{
+    Liste list = framedList(300);
+    // Objects made before the first look, out of the list, each put in it once.
+    std::vector<std::shared_ptr<Objet_Dessin>> spare;
+    for (int k = 0; k < 100; ++k)
+        spare.push_back(object());
+    std::vector<std::shared_ptr<Objet_Dessin>> held;
+    const auto last = [&] { return list.LastIndex(); };
+    const auto next = [&] {
+        std::shared_ptr<Objet_Dessin> o = spare.back();
+        spare.pop_back();
+        return o;
+    };
+    const auto append = [&](std::shared_ptr<Objet_Dessin> o) {
+        list.Append(std::move(o));
+        index.Fin_Changee(last());
+    };
+    const auto removeAt = [&](int64_t i) {
+        list.Remove(i);
+        index.Fin_Changee(i);
+    };
+    expectSameAsWalk(list, last(), "first look", true);
+    for (int step = 0; step < 42; ++step) {
+        const int64_t n = last();
+        const char* change = "";
+        switch (step % 7) {
+        case 0:
+            change = "an outline added at the end, looked at, taken away and another added";
+            append(object());
+            expectSameAsWalk(list, last(), "the outline added", true);
+            removeAt(last());
+            append(object());
+            expectSameAsWalk(list, last(), change, true);
+            // The entries the index frees at the end are taken again in another order.
+            change = "two taken away from the end, looked at, and two added";
+            removeAt(last());
+            removeAt(last());
+            expectSameAsWalk(list, last(), "two taken away", true);
+            append(next());
+            append(next());
+            break;
+        case 1:
+            change = "a new object written in place of one that lives on, one added at the end";
+            {
+                const int64_t i = between(1, n);
+                held.push_back(list(i));
+                list(i) = object();
+                append(object());
+            }
+            break;
+        case 2:
+            change = "an object made before the last look written in place of one that ends, one added";
+            {
+                const int64_t i = between(1, n);
+                list(i) = next();
+                append(next());
+                expectSameAsWalk(list, last(), change, true);
+                // The index must know it where it stands, to see it move.
+                change = "that object then moved";
+                list(i)->Deplace(uniform(-300, 300), uniform(-300, 300));
+            }
+            break;
+        case 3:
+            change = "an object removed from the middle, told, then one added at the end";
+            {
+                const int64_t i = between(1, n - 1);
+                held.push_back(list(i)); // it lives on: no note tells where it stood
+                removeAt(i);
+                append(next());
+            }
+            break;
+        case 4:
+            change = "an object inserted at the front, not told, then the last one removed";
+            list.Insert(1, next());
+            removeAt(last());
+            break;
+        case 5:
+            change = "two objects swapped in place and told, then one added at the end";
+            {
+                const int64_t a = between(1, n / 2), b = between(n / 2 + 1, n);
+                std::swap(list(a), list(b));
+                Index_Boites::Ordre_Change();
+                append(next());
+            }
+            break;
+        default:
+            change = "one added at the end, then an object inserted in the middle, not told";
+            append(next());
+            list.Insert(between(1, n), next());
             break;
         }
         expectSameAsWalk(list, last(), change, true);
