@@ -37,7 +37,8 @@ int flagSegments(const QPainterPath& path, int first, int last, const Area& area
 // subpath of its own. A segment is kept when it may show or a neighbour may; on a closed
 // subpath the last segment and the first are neighbours, and the walk starts after a segment
 // left out, so that no run wraps round the start.
-void addKeptRuns(const QPainterPath& path, int first, int last, const std::vector<char>& shows, QPainterPath& part)
+void addKeptRuns(
+    const QPainterPath& path, int first, int last, const std::vector<char>& shows, QPainterPath& part)
 {
     const int n = static_cast<int>(shows.size());
     const bool closed = QPointF(path.elementAt(first)) == QPointF(path.elementAt(last));
