@@ -1,6 +1,6 @@
 // Files as other programs write them, made by a real producer (ezdxf): layers that only entities
 // name, colours, lineweights and line types by layer and by block, binary DXF, names with
-// Unicode escapes.
+// Unicode escapes, mirrored and justified entities.
 
 #include "DxfImportFixture.h"
 #include "support/EzdxfReport.h"
@@ -275,5 +275,96 @@ TEST_F(DxfOtherWriters, NamesWithUnicodeEscapesReadAsTheirCharacters)
     for (const auto& o : all) {
         EXPECT_EQ(layerOf(*o), QString::fromUtf8("\u039b\u0391\u03a3"));
         EXPECT_EQ(o->CLine, 2);
+    }
+}
+
+// Each case is a file of its own, and ezdxf says where its entities stand (their bounding box in
+// the file's coordinates): what the import makes of the file must cover the same box, within the
+// case's tolerance (ezdxf flattens arcs to find their box; the program's fonts are not ezdxf's
+// estimate of them). An extrusion
+// towards -z is how mirrored drawings come; justified texts stand by their second point, which
+// many writers give as the first one too.
+TEST_F(DxfOtherWriters, MirroredTurnedAndJustifiedEntitiesCoverTheBoxTheFileDraws)
+{
+    const QString script = QStringLiteral(R"(
+import math, os
+from ezdxf import bbox
+from ezdxf.enums import TextEntityAlignment as A
+N = (0, 0, -1)
+def block(doc):
+    b = doc.blocks.new('B')
+    b.add_line((0, 0), (10, 0)); b.add_line((0, 0), (0, 3)); b.add_arc((10, 0), 2, 0, 90)
+    return 'B'
+def text(m, align, extra={}):
+    t = m.add_text('HELLO WORLD', dxfattribs=dict(height=10, **extra))
+    t.set_placement((100, 50), align=align)
+def nested(doc, m):
+    a = doc.blocks.new('A', base_point=(1, 0)); a.add_line((1, 0), (5, 0)); a.add_line((1, 0), (1, 2))
+    b = doc.blocks.new('N'); b.add_blockref('A', (10, 0), dxfattribs={'rotation': 45, 'xscale': 2})
+    m.add_blockref('N', (30, 5), dxfattribs={'rotation': 30, 'yscale': -1})
+def attribute(doc, m):
+    doc.blocks.new('P').add_line((100, 50), (101, 50))
+    a = m.add_blockref('P', (0, 0)).add_attrib('TAG', 'HELLO WORLD', (100, 50),
+        dxfattribs={'height': 10, 'field_length': 1})
+    a.set_placement((100, 50), align=A.MIDDLE_CENTER)
+def justifiedInBlock(doc, m):
+    b = doc.blocks.new('T'); text(b, A.RIGHT)
+    m.add_blockref('T', (30, 5))
+cases = {
+ 'mirrored elliptic arc': (0.01, lambda d, m: m.add_ellipse((10, 5), major_axis=(4, 1), ratio=0.5,
+     start_param=0, end_param=math.pi / 2, dxfattribs={'extrusion': N})),
+ 'mirrored circle of a block': (1e-6, lambda d, m: (d.blocks.new('C').add_circle((5, 0), 1,
+     dxfattribs={'extrusion': N}), m.add_blockref('C', (30, 5)))),
+ 'mirrored turned insert': (1e-3, lambda d, m: m.add_blockref(block(d), (30, 5),
+     dxfattribs={'extrusion': N, 'rotation': 30})),
+ 'mirrored grid': (1e-3, lambda d, m: m.add_blockref(block(d), (30, 5),
+     dxfattribs={'extrusion': N, 'rotation': 30}).grid(size=(2, 3), spacing=(8, 20))),
+ 'turned insert in a mirrored one': (1e-3, nested),
+ 'centred text': (8, lambda d, m: text(m, A.CENTER)),
+ 'right text': (8, lambda d, m: text(m, A.RIGHT)),
+ 'top right text': (8, lambda d, m: text(m, A.TOP_RIGHT)),
+ 'middle text': (8, lambda d, m: text(m, A.MIDDLE)),
+ 'right text of a block': (8, justifiedInBlock),
+ 'centred attribute with a field length': (8, attribute),
+ 'mirrored text': (8, lambda d, m: text(m, A.LEFT, {'extrusion': N})),
+ 'mirrored turned text': (10, lambda d, m: text(m, A.LEFT, {'extrusion': N, 'rotation': 30})),
+}
+for i, (name, (tolerance, make)) in enumerate(cases.items()):
+    doc = ezdxf.new('R2010')
+    make(doc, doc.modelspace())
+    doc.saveas(os.path.join(sys.argv[1], '%d.dxf' % i))
+    b = bbox.extents(doc.modelspace(), fast=False)
+    print('%d|%s|%r|%r|%r|%r|%r' % (i, name, tolerance, b.extmin.x, b.extmin.y, b.extmax.x, b.extmax.y))
+)");
+    const QString said = vktest::ezdxfRun(QStringLiteral("import sys, ezdxf\n") + script, { mFolder.path() });
+    const QStringList lines = said.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 13) << said.toStdString();
+    for (const QString& line : lines) {
+        const QStringList f = line.split(u'|');
+        ASSERT_EQ(f.size(), 7) << line.toStdString();
+        SCOPED_TRACE(f[1].toStdString());
+        // Each file into a drawing of its own.
+        Module1::Dernier_Dessin = vk::Ref<WDessin>();
+        resetDxfState();
+        const vk::Ref<WDessin> drawing = vktest::newDrawing();
+        Module1::Dernier_Dessin = drawing;
+        DXF_File = vk::FileRef(mFolder.filePath(f[0] + QStringLiteral(".dxf")));
+        Read_DXF_File();
+        ASSERT_GE(drawing->Dim_Liste, 1);
+        double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        for (int64_t i = 1; i <= drawing->Dim_Liste; ++i) {
+            const std::shared_ptr<Objet_Dessin>& o = drawing->Liste_Objet(i);
+            x0 = std::min(x0, o->Min_x);
+            x1 = std::max(x1, o->Max_x);
+            // The drawing's y axis points down.
+            y0 = std::min(y0, -o->Max_y);
+            y1 = std::max(y1, -o->Min_y);
+        }
+        const double tolerance = f[2].toDouble();
+        EXPECT_NEAR(x0, f[3].toDouble(), tolerance);
+        EXPECT_NEAR(y0, f[4].toDouble(), tolerance);
+        EXPECT_NEAR(x1, f[5].toDouble(), tolerance);
+        EXPECT_NEAR(y1, f[6].toDouble(), tolerance);
+        Module1::Dernier_Dessin = vk::Ref<WDessin>();
     }
 }

@@ -100,7 +100,7 @@ constexpr EntityKind Entites[] = {
     { QLatin1StringView("ARC"), &Read_DXF_Arc, true },
     { QLatin1StringView("ELLIPSE"), &Read_DXF_Ellipse, true },
     { QLatin1StringView("TEXT"), &Read_DXF_Text },
-    { QLatin1StringView("ATTRIB"), &Read_DXF_Text },
+    { QLatin1StringView("ATTRIB"), &Read_DXF_Attrib },
     { QLatin1StringView("MTEXT"), &Read_DXF_MText, true },
     { QLatin1StringView("SPLINE"), &Read_DXF_Spline },
     { QLatin1StringView("LEADER"), &Read_DXF_Leader },
