@@ -283,7 +283,7 @@ TEST_F(DxfOtherWriters, NamesWithUnicodeEscapesReadAsTheirCharacters)
 // case's tolerance (ezdxf flattens arcs to find their box; the program's fonts are not ezdxf's
 // estimate of them). An extrusion
 // towards -z is how mirrored drawings come; justified texts stand by their second point, which
-// many writers give as the first one too.
+// many writers give as the first one too. A solid hatch's elliptic edges are part of its outline.
 TEST_F(DxfOtherWriters, MirroredTurnedAndJustifiedEntitiesCoverTheBoxTheFileDraws)
 {
     const QString script = QStringLiteral(R"(
@@ -307,6 +307,14 @@ def attribute(doc, m):
     a = m.add_blockref('P', (0, 0)).add_attrib('TAG', 'HELLO WORLD', (100, 50),
         dxfattribs={'height': 10, 'field_length': 1})
     a.set_placement((100, 50), align=A.MIDDLE_CENTER)
+def elliptic(m, ccw, extrusion=(0, 0, 1)):
+    p = m.add_hatch(color=2, dxfattribs={'extrusion': extrusion}).paths.add_edge_path()
+    p.add_line((0, 0), (20, 0))
+    p.add_ellipse((20, 10), (0, 10), ratio=0.5, start_angle=180, end_angle=360, ccw=ccw)
+    p.add_line((20, 20), (0, 20)); p.add_line((0, 20), (0, 0))
+def ellipticInBlock(doc, m):
+    elliptic(doc.blocks.new('E'), True)
+    m.add_blockref('E', (100, 0))
 def justifiedInBlock(doc, m):
     b = doc.blocks.new('T'); text(b, A.RIGHT)
     m.add_blockref('T', (30, 5))
@@ -326,6 +334,10 @@ cases = {
  'middle text': (8, lambda d, m: text(m, A.MIDDLE)),
  'right text of a block': (8, justifiedInBlock),
  'centred attribute with a field length': (8, attribute),
+ 'solid hatch with an elliptic edge': (0.01, lambda d, m: elliptic(m, True)),
+ 'the same edge clockwise': (0.01, lambda d, m: elliptic(m, False)),
+ 'the same hatch mirrored': (0.01, lambda d, m: elliptic(m, True, N)),
+ 'the same hatch in a block': (0.01, ellipticInBlock),
  'mirrored text': (8, lambda d, m: text(m, A.LEFT, {'extrusion': N})),
  'mirrored turned text': (10, lambda d, m: text(m, A.LEFT, {'extrusion': N, 'rotation': 30})),
 }
@@ -338,7 +350,7 @@ for i, (name, (tolerance, make)) in enumerate(cases.items()):
 )");
     const QString said = vktest::ezdxfRun(QStringLiteral("import sys, ezdxf\n") + script, { mFolder.path() });
     const QStringList lines = said.split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 13) << said.toStdString();
+    ASSERT_EQ(lines.size(), 17) << said.toStdString();
     for (const QString& line : lines) {
         const QStringList f = line.split(u'|');
         ASSERT_EQ(f.size(), 7) << line.toStdString();
@@ -346,11 +358,12 @@ for i, (name, (tolerance, make)) in enumerate(cases.items()):
         // Each file into a drawing of its own.
         Module1::Dernier_Dessin = vk::Ref<WDessin>();
         resetDxfState();
+        Fl_DXF_Hatches = true;
         const vk::Ref<WDessin> drawing = vktest::newDrawing();
         Module1::Dernier_Dessin = drawing;
         DXF_File = vk::FileRef(mFolder.filePath(f[0] + QStringLiteral(".dxf")));
         Read_DXF_File();
-        ASSERT_GE(drawing->Dim_Liste, 1);
+        EXPECT_GE(drawing->Dim_Liste, 1);
         double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
         for (int64_t i = 1; i <= drawing->Dim_Liste; ++i) {
             const std::shared_ptr<Objet_Dessin>& o = drawing->Liste_Objet(i);
