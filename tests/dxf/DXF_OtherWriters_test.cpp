@@ -1,12 +1,13 @@
 // Files as other programs write them, made by a real producer (ezdxf): layers that only entities
 // name, colours, lineweights and line types by layer and by block, binary DXF, names with
-// Unicode escapes, mirrored and justified entities.
+// Unicode escapes, code pages, mirrored and justified entities.
 
 #include "DxfImportFixture.h"
 #include "support/EzdxfReport.h"
 
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/texts/Objet_String.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,20 @@ protected:
         const QString output = vktest::ezdxfRun(QStringLiteral("import sys, ezdxf\n") + script, { path });
         EXPECT_TRUE(QFile::exists(path)) << output.toStdString();
         return path;
+    }
+
+    // A drawing of its own that the file is read into, the import's state as a first import
+    // finds it (hatches read when asked); it stays the import's target until the caller lets it go.
+    vk::Ref<WDessin> readIntoNewDrawing(const QString& path, bool hatches = false)
+    {
+        Module1::Dernier_Dessin = vk::Ref<WDessin>();
+        resetDxfState();
+        Fl_DXF_Hatches = hatches;
+        const vk::Ref<WDessin> drawing = vktest::newDrawing();
+        Module1::Dernier_Dessin = drawing;
+        DXF_File = vk::FileRef(path);
+        Read_DXF_File();
+        return drawing;
     }
 
     void read(const QString& path)
@@ -211,12 +226,7 @@ TEST_F(DxfOtherWriters, BinaryFilesReadAsTheirTextForm)
         ASSERT_TRUE(bytes.startsWith(QByteArrayView("AutoCAD Binary DXF\r\n\x1a\0", 22)));
 
         const auto readAll = [&](const QString& path) {
-            Module1::Dernier_Dessin = vk::Ref<WDessin>();
-            resetDxfState();
-            const vk::Ref<WDessin> drawing = vktest::newDrawing();
-            Module1::Dernier_Dessin = drawing;
-            DXF_File = vk::FileRef(path);
-            Read_DXF_File();
+            const vk::Ref<WDessin> drawing = readIntoNewDrawing(path);
             QStringList seen;
             for (int64_t i = 1; i <= drawing->Dim_Liste; ++i) {
                 const Objet_Dessin& o = *drawing->Liste_Objet(i);
@@ -355,14 +365,8 @@ for i, (name, (tolerance, make)) in enumerate(cases.items()):
         const QStringList f = line.split(u'|');
         ASSERT_EQ(f.size(), 7) << line.toStdString();
         SCOPED_TRACE(f[1].toStdString());
-        // Each file into a drawing of its own.
-        Module1::Dernier_Dessin = vk::Ref<WDessin>();
-        resetDxfState();
-        Fl_DXF_Hatches = true;
-        const vk::Ref<WDessin> drawing = vktest::newDrawing();
-        Module1::Dernier_Dessin = drawing;
-        DXF_File = vk::FileRef(mFolder.filePath(f[0] + QStringLiteral(".dxf")));
-        Read_DXF_File();
+        const vk::Ref<WDessin> drawing
+            = readIntoNewDrawing(mFolder.filePath(f[0] + QStringLiteral(".dxf")), true);
         EXPECT_GE(drawing->Dim_Liste, 1);
         double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
         for (int64_t i = 1; i <= drawing->Dim_Liste; ++i) {
@@ -378,6 +382,47 @@ for i, (name, (tolerance, make)) in enumerate(cases.items()):
         EXPECT_NEAR(y0, f[4].toDouble(), tolerance);
         EXPECT_NEAR(x1, f[5].toDouble(), tolerance);
         EXPECT_NEAR(y1, f[6].toDouble(), tolerance);
+        Module1::Dernier_Dessin = vk::Ref<WDessin>();
+    }
+}
+
+// Files before 2007 write their texts and names in the code page their header names; a file
+// read after another starts again from Windows-1252.
+TEST_F(DxfOtherWriters, TextsAndNamesReadInTheCodePageTheHeaderNames)
+{
+    struct Case {
+        const char* codePage;
+        const char* encoding; // Python's name
+        const char* version;
+        QString layer, text;
+    };
+    const Case cases[] = {
+        { "ANSI_1251", "cp1251", "R12", QStringLiteral("Стены"), QStringLiteral("Привет мир") },
+        { "ANSI_1252", "cp1252", "R12", QStringLiteral("Wände"), QStringLiteral("Größe 5") },
+        { "ANSI_1253", "cp1253", "R2000", QStringLiteral("Τοίχοι"), QStringLiteral("Γεια σου") },
+        { "ANSI_932", "cp932", "R2000", QStringLiteral("壁"), QStringLiteral("図面の題名") },
+        { "DOS866", "cp866", "R12", QStringLiteral("Двери"), QStringLiteral("Дверь") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codePage);
+        const QString path = made(QStringLiteral("%1.dxf").arg(QLatin1StringView(c.codePage)),
+            QStringLiteral("doc = ezdxf.new('%1')\n"
+                           "doc.header['$DWGCODEPAGE'] = '%2'\n"
+                           "doc.encoding = '%3'\n"
+                           "doc.layers.add('%4')\n"
+                           "doc.modelspace().add_text('%5', dxfattribs={'layer': '%4', 'height': 5})\n"
+                           "doc.saveas(sys.argv[1])\n"
+                           // ezdxf names the code pages of DOS as Windows-1252
+                           "data = open(sys.argv[1], 'rb').read().replace(b'ANSI_1252', b'%2')\n"
+                           "open(sys.argv[1], 'wb').write(data)\n")
+                .arg(QLatin1StringView(c.version), QLatin1StringView(c.codePage),
+                    QLatin1StringView(c.encoding), c.layer, c.text));
+        const vk::Ref<WDessin> drawing = readIntoNewDrawing(path);
+        ASSERT_EQ(drawing->Dim_Liste, 1);
+        const auto text = std::dynamic_pointer_cast<Objet_String>(drawing->Liste_Objet(1));
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->Texte, c.text);
+        EXPECT_EQ(drawing->Tab_Layers(text->Num_Layer)->NameLayer, c.layer);
         Module1::Dernier_Dessin = vk::Ref<WDessin>();
     }
 }

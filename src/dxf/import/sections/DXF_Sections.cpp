@@ -183,6 +183,8 @@ void Read_DXF_File()
 
 void Read_DXF_Stream(DXF_Stream& stream)
 {
+    // Every file is read in Windows-1252 until its header names another code page.
+    DXF_Set_Code_Page(QString());
     // However the reading ends, no later lookup makes a layer, and the layers that entities
     // named are put in order.
     struct Named_Layers {
