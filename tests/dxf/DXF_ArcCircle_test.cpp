@@ -55,9 +55,9 @@ TEST_F(DxfArcCircle, CirclesBecomeOvals)
         { "circle", "8/0 6/CONTINUOUS 10/100 20/50 40/25",
             { { Kind::Oval, { 75, 125 }, { -75, -25 }, 3, 0.01, 0 } },
             { { Kind::Oval, { 100, 25 }, { 50, 25 }, 7, 0.01, 0 } } },
-        // The block's circle keeps no extrusion.
+        // Mirrored in a block as in the drawing, as an arc is.
         { "mirrored", "6/CONTINUOUS 10/100 20/50 40/25 230/-1",
-            { { Kind::Oval, { -125, -75 }, { -75, -25 } } }, { { Kind::Oval, { 100, 25 }, { 50, 25 } } } },
+            { { Kind::Oval, { -125, -75 }, { -75, -25 } } }, { { Kind::Oval, { -100, 25 }, { 50, 25 } } } },
         { "no radius", "6/CONTINUOUS 10/5 20/5", { { Kind::Oval, { 5, 5 }, { -5, -5 } } },
             { { Kind::Oval, { 5, 0 }, { 5, 0 } } } },
         { "the layer's line type, in the drawing only", "10/0 20/0 40/1",

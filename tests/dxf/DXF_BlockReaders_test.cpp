@@ -191,8 +191,8 @@ TEST_F(DxfBlockReaders, AnInsertsGroupsReachThePlacement)
     EXPECT_NEAR(object(1)->LPointsX(1), 100, 1e-9);
     EXPECT_NEAR(object(1)->LPointsY(1), -110, 1e-9);
     readInsert("2/R|10/5|230/-1|0/ENDSEC");
-    EXPECT_EQ(object(2)->LPointsX(0), -5) << "an extrusion towards -z mirrors the insertion x";
-    EXPECT_EQ(object(2)->LPointsX(1), 5);
+    EXPECT_EQ(object(2)->LPointsX(0), -5) << "an extrusion towards -z mirrors the insert";
+    EXPECT_EQ(object(2)->LPointsX(1), -15);
     readInsert("2/R|70/3|71/2|44/20|45/5|0/ENDSEC");
     ASSERT_EQ(placed(), 2 + 6);
     EXPECT_EQ(object(8)->LPointsX(0), 40);

@@ -37,8 +37,10 @@ TEST_F(DxfEllipse, NearCirclesBecomeOvalsOrArcs)
             { { Kind::Arc, { 100, 30, -360 }, { -50, 360, 30 } } }, { { Kind::Arc, {}, {} } }, 1e-6 },
         { "quarter", "10/5 20/5 11/2 21/0 40/1 41/0 42/1.5707963267948966",
             { { Kind::Arc, { 5, 2, -90 }, { -5, 360, 2 } } }, { { Kind::Arc, { 5, 2, 90 }, { 5, 0, 0 } } } },
+        // Towards -z the parameter runs clockwise about the same centre and axis: the quarter
+        // from the axis's end down to the minor axis below the centre, 270 to 360 degrees.
         { "quarter mirrored", "10/5 20/5 11/2 21/0 40/1 41/0 42/1.5707963267948966 230/-1",
-            { { Kind::Arc, { 5, 2, 90 }, { -5, 180, 2 } } }, { { Kind::Arc, { 5, 2, 180 }, { 5, 90, 0 } } } },
+            { { Kind::Arc, { 5, 2, -90 }, { -5, 90, 2 } } }, { { Kind::Arc, { 5, 2, 0 }, { 5, 270, 0 } } } },
         { "range through zero", "10/0 20/0 11/10 21/0 40/1 41/5.5 42/0.5",
             { { Kind::Arc, { 0, 10, -73.52113 }, { 0, 44.87328, 10 } } }, { { Kind::Arc, {}, {} } }, 1e-4 },
         { "no axis", "10/0 20/0 11/0 21/0 40/0.5", {}, {} },

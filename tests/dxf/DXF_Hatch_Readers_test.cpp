@@ -59,6 +59,10 @@ std::string edgePath(const std::vector<std::string>& edges)
 }
 
 const std::string ellipseEdge = "72\n3\n10\n0\n20\n0\n11\n10\n21\n0\n40\n0.5\n50\n0\n51\n360\n73\n1\n";
+// A cubic through four control points, clamped.
+const std::string splineEdge
+    = "72\n4\n94\n3\n73\n0\n74\n0\n95\n8\n96\n4\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n"
+      "40\n1\n40\n1\n40\n1\n10\n0\n20\n0\n10\n1\n20\n1\n10\n2\n20\n0\n10\n3\n20\n1\n";
 
 const std::vector<QPointF> rectangle = { { 0, 0 }, { 10, 0 }, { 10, 5 }, { 0, 5 } };
 
@@ -140,16 +144,28 @@ TEST_F(DxfHatchReaders, SolidPathsBecomeFilledPolygons)
         { "a path of two points makes nothing, the next is read", Place::Block,
             hatch("", "91\n2\n" + polylinePath({ { 0, 0 }, { 1, 1 } }) + polylinePath(rectangle)), { 4 },
             {} },
-        { "drawing: an elliptic edge drops its path only", Place::Drawing,
+        { "drawing: a spline edge drops its path only", Place::Drawing,
+            hatch(
+                "", "91\n3\n" + polylinePath(rectangle) + edgePath({ splineEdge }) + polylinePath(rectangle)),
+            { 4, 4 }, {} },
+        { "block: a spline edge drops its path only", Place::Block,
+            hatch("",
+                "91\n3\n" + polylinePath(rectangle)
+                    + edgePath({ lineEdge({ 0, 0 }, { 3, 1 }), splineEdge, lineEdge({ 3, 1 }, { 0, 0 }) })
+                    + polylinePath(rectangle)),
+            { 4, 4 }, {} },
+        // A whole ellipse of major radius 10 is 54 points: its start, 52 steps of 0.12 radians and
+        // its end on the start.
+        { "drawing: an elliptic edge is read as its arc", Place::Drawing,
             hatch("",
                 "91\n3\n" + polylinePath(rectangle) + edgePath({ ellipseEdge }) + polylinePath(rectangle)),
-            { 4, 4 }, {} },
-        { "block: an elliptic edge drops its path only", Place::Block,
+            { 4, 54, 4 }, {} },
+        { "block: an elliptic edge is read as its arc", Place::Block,
             hatch("",
                 "91\n3\n" + polylinePath(rectangle)
                     + edgePath({ lineEdge({ 0, 0 }, { 1, 0 }), ellipseEdge, lineEdge({ 1, 1 }, { 0, 0 }) })
                     + polylinePath(rectangle)),
-            { 4, 4 }, {} },
+            { 4, 56, 4 }, {} },
         { "every bulged vertex is read, its arc drawn", Place::Drawing,
             hatch("", "91\n1\n" + polylinePath(rectangle, { 0, 0, 1, 0 })), { 4 + 26 },
             {} }, // half a turn of radius 5

@@ -162,6 +162,18 @@ TEST_F(DxfHeaderAndTables, LayerFlagsThatHide)
     }
 }
 
+TEST_F(DxfHeaderAndTables, ALayerThatIsNotPlottedIsNotPrinted)
+{
+    read(Read_DXF_Layer,
+        dxf({ "2", "LAYER", "0", "LAYER", "2", "VIEWPORTS", "62", "7", "290", "0", "0", "LAYER", "2",
+            "PLOTTED", "62", "7", "290", "1", "0", "LAYER", "2", "PLAIN", "62", "7", "0", "ENDTAB" }));
+    EXPECT_EQ(layerNames(), (QStringList { "VIEWPORTS", "PLOTTED", "PLAIN" }));
+    EXPECT_FALSE(layer(0).Fl_AImprimer);
+    EXPECT_TRUE(layer(0).Fl_Visible) << "shown, only not printed";
+    EXPECT_TRUE(layer(1).Fl_AImprimer);
+    EXPECT_TRUE(layer(2).Fl_AImprimer);
+}
+
 TEST_F(DxfHeaderAndTables, EveryLayerHiddenMakesLayerZeroVisibleAndActive)
 {
     read(Read_DXF_Layer,

@@ -1,12 +1,13 @@
 // Files as other programs write them, made by a real producer (ezdxf): layers that only entities
 // name, colours, lineweights and line types by layer and by block, binary DXF, names with
-// Unicode escapes.
+// Unicode escapes, code pages, mirrored and justified entities.
 
 #include "DxfImportFixture.h"
 #include "support/EzdxfReport.h"
 
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/texts/Objet_String.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,20 @@ protected:
         const QString output = vktest::ezdxfRun(QStringLiteral("import sys, ezdxf\n") + script, { path });
         EXPECT_TRUE(QFile::exists(path)) << output.toStdString();
         return path;
+    }
+
+    // A drawing of its own that the file is read into, the import's state as a first import
+    // finds it (hatches read when asked); it stays the import's target until the caller lets it go.
+    vk::Ref<WDessin> readIntoNewDrawing(const QString& path, bool hatches = false)
+    {
+        Module1::Dernier_Dessin = vk::Ref<WDessin>();
+        resetDxfState();
+        Fl_DXF_Hatches = hatches;
+        const vk::Ref<WDessin> drawing = vktest::newDrawing();
+        Module1::Dernier_Dessin = drawing;
+        DXF_File = vk::FileRef(path);
+        Read_DXF_File();
+        return drawing;
     }
 
     void read(const QString& path)
@@ -211,12 +226,7 @@ TEST_F(DxfOtherWriters, BinaryFilesReadAsTheirTextForm)
         ASSERT_TRUE(bytes.startsWith(QByteArrayView("AutoCAD Binary DXF\r\n\x1a\0", 22)));
 
         const auto readAll = [&](const QString& path) {
-            Module1::Dernier_Dessin = vk::Ref<WDessin>();
-            resetDxfState();
-            const vk::Ref<WDessin> drawing = vktest::newDrawing();
-            Module1::Dernier_Dessin = drawing;
-            DXF_File = vk::FileRef(path);
-            Read_DXF_File();
+            const vk::Ref<WDessin> drawing = readIntoNewDrawing(path);
             QStringList seen;
             for (int64_t i = 1; i <= drawing->Dim_Liste; ++i) {
                 const Objet_Dessin& o = *drawing->Liste_Objet(i);
@@ -275,5 +285,144 @@ TEST_F(DxfOtherWriters, NamesWithUnicodeEscapesReadAsTheirCharacters)
     for (const auto& o : all) {
         EXPECT_EQ(layerOf(*o), QString::fromUtf8("\u039b\u0391\u03a3"));
         EXPECT_EQ(o->CLine, 2);
+    }
+}
+
+// Each case is a file of its own, and ezdxf says where its entities stand (their bounding box in
+// the file's coordinates): what the import makes of the file must cover the same box, within the
+// case's tolerance (ezdxf flattens arcs to find their box; the program's fonts are not ezdxf's
+// estimate of them). An extrusion
+// towards -z is how mirrored drawings come; justified texts stand by their second point, which
+// many writers give as the first one too. A solid hatch's elliptic edges are part of its outline.
+TEST_F(DxfOtherWriters, MirroredTurnedAndJustifiedEntitiesCoverTheBoxTheFileDraws)
+{
+    const QString script = QStringLiteral(R"(
+import math, os
+from ezdxf import bbox
+from ezdxf.enums import TextEntityAlignment as A
+N = (0, 0, -1)
+def block(doc):
+    b = doc.blocks.new('B')
+    b.add_line((0, 0), (10, 0)); b.add_line((0, 0), (0, 3)); b.add_arc((10, 0), 2, 0, 90)
+    return 'B'
+def text(m, align, extra={}):
+    t = m.add_text('HELLO WORLD', dxfattribs=dict(height=10, **extra))
+    t.set_placement((100, 50), align=align)
+def nested(doc, m):
+    a = doc.blocks.new('A', base_point=(1, 0)); a.add_line((1, 0), (5, 0)); a.add_line((1, 0), (1, 2))
+    b = doc.blocks.new('N'); b.add_blockref('A', (10, 0), dxfattribs={'rotation': 45, 'xscale': 2})
+    m.add_blockref('N', (30, 5), dxfattribs={'rotation': 30, 'yscale': -1})
+def attribute(doc, m):
+    doc.blocks.new('P').add_line((100, 50), (101, 50))
+    a = m.add_blockref('P', (0, 0)).add_attrib('TAG', 'HELLO WORLD', (100, 50),
+        dxfattribs={'height': 10, 'field_length': 1})
+    a.set_placement((100, 50), align=A.MIDDLE_CENTER)
+def elliptic(m, ccw, extrusion=(0, 0, 1)):
+    p = m.add_hatch(color=2, dxfattribs={'extrusion': extrusion}).paths.add_edge_path()
+    p.add_line((0, 0), (20, 0))
+    p.add_ellipse((20, 10), (0, 10), ratio=0.5, start_angle=180, end_angle=360, ccw=ccw)
+    p.add_line((20, 20), (0, 20)); p.add_line((0, 20), (0, 0))
+def ellipticInBlock(doc, m):
+    elliptic(doc.blocks.new('E'), True)
+    m.add_blockref('E', (100, 0))
+def justifiedInBlock(doc, m):
+    b = doc.blocks.new('T'); text(b, A.RIGHT)
+    m.add_blockref('T', (30, 5))
+cases = {
+ 'mirrored elliptic arc': (0.01, lambda d, m: m.add_ellipse((10, 5), major_axis=(4, 1), ratio=0.5,
+     start_param=0, end_param=math.pi / 2, dxfattribs={'extrusion': N})),
+ 'mirrored circle of a block': (1e-6, lambda d, m: (d.blocks.new('C').add_circle((5, 0), 1,
+     dxfattribs={'extrusion': N}), m.add_blockref('C', (30, 5)))),
+ 'mirrored turned insert': (1e-3, lambda d, m: m.add_blockref(block(d), (30, 5),
+     dxfattribs={'extrusion': N, 'rotation': 30})),
+ 'mirrored grid': (1e-3, lambda d, m: m.add_blockref(block(d), (30, 5),
+     dxfattribs={'extrusion': N, 'rotation': 30}).grid(size=(2, 3), spacing=(8, 20))),
+ 'turned insert in a mirrored one': (1e-3, nested),
+ 'centred text': (8, lambda d, m: text(m, A.CENTER)),
+ 'right text': (8, lambda d, m: text(m, A.RIGHT)),
+ 'top right text': (8, lambda d, m: text(m, A.TOP_RIGHT)),
+ 'middle text': (8, lambda d, m: text(m, A.MIDDLE)),
+ 'right text of a block': (8, justifiedInBlock),
+ 'centred attribute with a field length': (8, attribute),
+ 'solid hatch with an elliptic edge': (0.01, lambda d, m: elliptic(m, True)),
+ 'the same edge clockwise': (0.01, lambda d, m: elliptic(m, False)),
+ 'the same hatch mirrored': (0.01, lambda d, m: elliptic(m, True, N)),
+ 'the same hatch in a block': (0.01, ellipticInBlock),
+ 'mirrored text': (8, lambda d, m: text(m, A.LEFT, {'extrusion': N})),
+ 'mirrored turned text': (10, lambda d, m: text(m, A.LEFT, {'extrusion': N, 'rotation': 30})),
+}
+for i, (name, (tolerance, make)) in enumerate(cases.items()):
+    doc = ezdxf.new('R2010')
+    make(doc, doc.modelspace())
+    doc.saveas(os.path.join(sys.argv[1], '%d.dxf' % i))
+    b = bbox.extents(doc.modelspace(), fast=False)
+    print('%d|%s|%r|%r|%r|%r|%r' % (i, name, tolerance, b.extmin.x, b.extmin.y, b.extmax.x, b.extmax.y))
+)");
+    const QString said = vktest::ezdxfRun(QStringLiteral("import sys, ezdxf\n") + script, { mFolder.path() });
+    const QStringList lines = said.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 17) << said.toStdString();
+    for (const QString& line : lines) {
+        const QStringList f = line.split(u'|');
+        ASSERT_EQ(f.size(), 7) << line.toStdString();
+        SCOPED_TRACE(f[1].toStdString());
+        const vk::Ref<WDessin> drawing
+            = readIntoNewDrawing(mFolder.filePath(f[0] + QStringLiteral(".dxf")), true);
+        EXPECT_GE(drawing->Dim_Liste, 1);
+        double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+        for (int64_t i = 1; i <= drawing->Dim_Liste; ++i) {
+            const std::shared_ptr<Objet_Dessin>& o = drawing->Liste_Objet(i);
+            x0 = std::min(x0, o->Min_x);
+            x1 = std::max(x1, o->Max_x);
+            // The drawing's y axis points down.
+            y0 = std::min(y0, -o->Max_y);
+            y1 = std::max(y1, -o->Min_y);
+        }
+        const double tolerance = f[2].toDouble();
+        EXPECT_NEAR(x0, f[3].toDouble(), tolerance);
+        EXPECT_NEAR(y0, f[4].toDouble(), tolerance);
+        EXPECT_NEAR(x1, f[5].toDouble(), tolerance);
+        EXPECT_NEAR(y1, f[6].toDouble(), tolerance);
+        Module1::Dernier_Dessin = vk::Ref<WDessin>();
+    }
+}
+
+// Files before 2007 write their texts and names in the code page their header names; a file
+// read after another starts again from Windows-1252.
+TEST_F(DxfOtherWriters, TextsAndNamesReadInTheCodePageTheHeaderNames)
+{
+    struct Case {
+        const char* codePage;
+        const char* encoding; // Python's name
+        const char* version;
+        QString layer, text;
+    };
+    const Case cases[] = {
+        { "ANSI_1251", "cp1251", "R12", QStringLiteral("Стены"), QStringLiteral("Привет мир") },
+        { "ANSI_1252", "cp1252", "R12", QStringLiteral("Wände"), QStringLiteral("Größe 5") },
+        { "ANSI_1253", "cp1253", "R2000", QStringLiteral("Τοίχοι"), QStringLiteral("Γεια σου") },
+        { "ANSI_932", "cp932", "R2000", QStringLiteral("壁"), QStringLiteral("図面の題名") },
+        { "DOS866", "cp866", "R12", QStringLiteral("Двери"), QStringLiteral("Дверь") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.codePage);
+        const QString path = made(QStringLiteral("%1.dxf").arg(QLatin1StringView(c.codePage)),
+            QStringLiteral("doc = ezdxf.new('%1')\n"
+                           "doc.header['$DWGCODEPAGE'] = '%2'\n"
+                           "doc.encoding = '%3'\n"
+                           "doc.layers.add('%4')\n"
+                           "doc.modelspace().add_text('%5', dxfattribs={'layer': '%4', 'height': 5})\n"
+                           "doc.saveas(sys.argv[1])\n"
+                           // ezdxf names the code pages of DOS as Windows-1252
+                           "data = open(sys.argv[1], 'rb').read().replace(b'ANSI_1252', b'%2')\n"
+                           "open(sys.argv[1], 'wb').write(data)\n")
+                .arg(QLatin1StringView(c.version), QLatin1StringView(c.codePage),
+                    QLatin1StringView(c.encoding), c.layer, c.text));
+        const vk::Ref<WDessin> drawing = readIntoNewDrawing(path);
+        ASSERT_EQ(drawing->Dim_Liste, 1);
+        const auto text = std::dynamic_pointer_cast<Objet_String>(drawing->Liste_Objet(1));
+        ASSERT_TRUE(text);
+        EXPECT_EQ(text->Texte, c.text);
+        EXPECT_EQ(drawing->Tab_Layers(text->Num_Layer)->NameLayer, c.layer);
+        Module1::Dernier_Dessin = vk::Ref<WDessin>();
     }
 }

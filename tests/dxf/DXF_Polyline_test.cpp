@@ -77,6 +77,15 @@ TEST_F(DxfPolyline, PlainPolylinesAreCutAtTheirBulgedSegments)
         { "one vertex", "0/VERTEX 10/1 20/1", {}, {} },
         { "invisible, kept in a block", "60/1 0/VERTEX 10/0 20/0 0/VERTEX 10/1 20/0", {},
             { { Kind::Line } } },
+        // A polyline fitted to a spline: the frame's control points (16) are not drawn, the curve's
+        // vertices (8) are; a frame alone is drawn as it is.
+        { "a spline's frame",
+            "70/4 0/VERTEX 10/0 20/0 70/16 0/VERTEX 10/50 20/100 70/16 0/VERTEX 10/100 20/0 70/16 "
+            "0/VERTEX 10/0 20/0 70/8 0/VERTEX 10/50 20/40 70/8 0/VERTEX 10/100 20/0 70/8",
+            { { Kind::Polygon, { 0, 50, 100 }, { 0, -40, 0 } } },
+            { { Kind::Polygon, { 0, 50, 100 }, { 0, 40, 0 } } } },
+        { "a spline's frame alone", "70/4 0/VERTEX 10/0 20/0 70/16 0/VERTEX 10/50 20/100 70/16",
+            { { Kind::Line, { 0, 50 }, { 0, -100 } } }, { { Kind::Line, { 0, 50 }, { 0, 100 } } } },
         { "a vertex that is no number", "0/VERTEX 10/0 20/0 0/VERTEX 10/1e999 20/0 0/VERTEX 10/1 20/0",
             { { Kind::Line, { 0, 1 }, { 0, 0 } } }, { { Kind::Line, { 0, 1 }, { 0, 0 } } } },
     };

@@ -149,6 +149,7 @@ protected:
         layer->NameLayer = name;
         layer->Couleur = colour;
         layer->Fl_Visible = visible;
+        layer->Fl_AImprimer = true; // printed, as every layer the program makes
         w().Tab_Layers.Append(layer);
         return w().Tab_Layers.LastIndex();
     }

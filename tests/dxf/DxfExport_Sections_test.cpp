@@ -197,6 +197,21 @@ TEST_F(DxfExport, LayerTableFollowsTheScopeAndKeepsNamesApart)
     EXPECT_EQ(valueOf(entities[0], 8), QStringLiteral("Walls-Floor 1"));
 }
 
+TEST_F(DxfExport, ALayerThatIsNotPrintedIsNotPlotted)
+{
+    const int64_t draft = addLayer(QStringLiteral("Draft"), 3, true);
+    w().Tab_Layers(draft)->Fl_AImprimer = false;
+    addLayer(QStringLiteral("Walls"), 5, true);
+    line(0, 0, 10, 0, draft);
+    line(0, 5, 10, 5, draft + 1);
+    exportGroups();
+    const QString report = ezdxfReport(
+        outPath(), QStringLiteral("for l in doc.layers: print('layer', l.dxf.name, l.dxf.plot)\n"));
+    EXPECT_TRUE(report.startsWith(QStringLiteral("audit 0 0\n"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("layer Draft 0\n"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("layer Walls 1\n"))) << report.toStdString();
+}
+
 // Texture blocks: one per texture-bearing exported object in list order, standalone or held by a
 // shape; record n, block n and the n-th insert are the same texture. A hidden one takes no
 // number; the held texture's width and colour, the holder's layer, solid lines.

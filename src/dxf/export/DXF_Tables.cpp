@@ -66,6 +66,9 @@ void layerRecord(DXF_OutStream& stream, WDessin& window, int64_t k, const Layer&
     const int64_t colour = Color_To_DXF(layer.Couleur, layer.hexCouleur);
     stream.GroupInt(62, layer.Fl_Visible ? colour : -colour);
     stream.Group(6, "CONTINUOUS");
+    // A layer that is not printed is not plotted; a printed one takes the default.
+    if (!layer.Fl_AImprimer)
+        stream.Group(290, "0");
     stream.Group(370, "-3");
     stream.Group(390, "F");
 }

@@ -41,7 +41,8 @@ QString Read_DXF_Ellipse(DXF_Stream& stream);
 QString Read_DXF_Polyline(DXF_Stream& stream, const QString& layerName);
 QString Read_DXF_Spline(DXF_Stream& stream);
 QString Read_DXF_Dimension(DXF_Stream& stream);
-QString Read_DXF_Text(DXF_Stream& stream); // TEXT and ATTRIB
+QString Read_DXF_Text(DXF_Stream& stream);
+QString Read_DXF_Attrib(DXF_Stream& stream);
 QString Read_DXF_MText(DXF_Stream& stream);
 QString Read_DXF_Leader(DXF_Stream& stream);
 QString Read_DXF_Hatch(DXF_Stream& stream);
@@ -59,6 +60,7 @@ void Read_DXF_Block_Polyline(DXF_Stream& stream, int64_t blockIndex);
 void Read_DXF_Block_Spline(DXF_Stream& stream, int64_t blockIndex);
 void Read_DXF_Block_Dimension(DXF_Stream& stream, int64_t blockIndex);
 void Read_DXF_Block_Text(DXF_Stream& stream, int64_t blockIndex);
+void Read_DXF_Block_Attrib(DXF_Stream& stream, int64_t blockIndex);
 void Read_DXF_Block_MText(DXF_Stream& stream, int64_t blockIndex);
 // The whole HATCH: its header up to the pattern name, then its solid fill or its pattern.
 void Read_DXF_Block_Hatch(DXF_Stream& stream, int64_t blockIndex);

@@ -51,7 +51,7 @@ BlockReader readerOf(const DXF_Line& name)
         { "ARC", Read_DXF_Block_Arc },
         { "ELLIPSE", Read_DXF_Block_Ellipse },
         { "TEXT", Read_DXF_Block_Text },
-        { "ATTRIB", Read_DXF_Block_Text },
+        { "ATTRIB", Read_DXF_Block_Attrib },
         { "MTEXT", Read_DXF_Block_MText },
         { "SPLINE", Read_DXF_Block_Spline },
     };

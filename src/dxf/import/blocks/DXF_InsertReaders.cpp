@@ -119,7 +119,7 @@ struct InsertGroups {
         case 71:
             rows = DXF_Value.toInt();
             break;
-        // Only the sign of the extrusion's z counts: -1 mirrors the insertion x.
+        // Only the sign of the extrusion's z counts: -1 mirrors the whole insert (placed).
         case 230:
             extrusion = DXF_Value.toDouble() < 0 ? -1 : 1;
             break;
@@ -187,8 +187,13 @@ QString Read_DXF_Insert(DXF_Stream& stream)
                 return DXF_Value.entityName();
             const Placement::Insert_Line_Type byBlock(lineType);
             w.Nb_groupe += 1;
-            Read_DXF_Block2(insert.name, g.extrusion * g.x, g.y, g.sx, g.sy, g.columns, g.columnSpacing,
-                g.rows, g.rowSpacing, g.angle, g.layer, colour, width, true);
+            // An extrusion towards -z gives the insert in a frame whose x axis points the other
+            // way: the grid, scaled and turned in that frame, is mirrored about the y axis, which
+            // is the insert at the mirrored point with its x scale, its columns and its turn
+            // reversed.
+            const double s = g.extrusion;
+            Read_DXF_Block2(insert.name, s * g.x, g.y, s * g.sx, g.sy, g.columns, s * g.columnSpacing, g.rows,
+                g.rowSpacing, s * g.angle, g.layer, colour, width, true);
         }
         return DXF_Value.entityName();
     }

@@ -53,16 +53,15 @@ void readArc(DXF_Stream& stream, const DXF_Target& target)
 
 void readCircle(DXF_Stream& stream, const DXF_Target& target)
 {
-    // The block twin keeps no extrusion: a block's circle stands where the file puts it.
-    DXF_Entity e(target,
-        target.block ? Group_LineType : Group_LineType | Group_Visibility | Group_Space | Group_Extrusion);
+    // An extrusion of -1 mirrors the centre as an arc's, in a block as in the drawing.
+    DXF_Entity e(target, DXF_Groups(target, Group_LineType | Group_Extrusion));
     double cx = 0, cy = 0, r = 0;
     using F = DXF_Field;
     DXF_Read_Fields(stream, e, { { 10, &cx, F::X }, { 20, &cy, F::Y }, { 40, &r, F::X } });
     if (!e.accept())
         return;
+    cx *= e.extrusion;
     if (!e.target.block) {
-        cx *= e.extrusion;
         DXF_Target_Drawing().Add_Oval(
             cx - r, cy - r, cx + r, cy + r, e.width, e.colour, QString(), 0, QString(), false, 100, 100);
         DXF_Finish_Only_Object(*DXF_Last_Object(), e.layer, e.lineType);

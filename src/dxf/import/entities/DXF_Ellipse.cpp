@@ -1,12 +1,15 @@
 // ELLIPSE entities, in the ENTITIES section and in block definitions. An ELLIPSE gives its
 // centre, the end of its major axis relative to the centre, the ratio of the minor axis to the
 // major one and a range of the ellipse's parameter (radians). It becomes one object:
-// - whole (and not mirrored): an oval turned to the major axis, its angle within 45 degrees either
-//   way, the box wide or tall as the axis lies nearer across or up;
+// - whole: an oval turned to the major axis, its angle within 45 degrees either way, the box wide
+//   or tall as the axis lies nearer across or up;
 // - nearly a circle (ratio above 0.999): an oval when whole, an arc of the major radius when not;
 // - otherwise a polygon flattened along the ellipse and turned to the major axis, or, for an
 //   ellipse without a minor axis, a flat oval.
-// An extrusion other than 1 selects the mirrored formulas; it moves no centre.
+// The centre and the axis are the file's own coordinates whatever the extrusion; the parameter runs
+// counter-clockwise about the extrusion, so an extrusion towards -z runs it the other way round:
+// that ellipse over the range (s, e) is the one over (-e, -s), the same curve mirrored about its
+// major axis. A whole ellipse is the same whole ellipse.
 //
 // "Whole" is the exact pair 0 and 6.2831853071796, the value files write and the default of the
 // end parameter; any other pair is a range, whose end is taken a turn further when it lies below
@@ -31,13 +34,18 @@ namespace DXF_Module {
 namespace {
 
 constexpr double R = Geometrie::Degres_Par_Radian; // degrees per radian
-constexpr double P = Geometrie::Pi;
 constexpr double T = Geometrie::Tour; // a full turn, as files write it
 constexpr double Step = 0.06; // flattening step, radians
 
 struct Ellipse {
     double cx = 0, cy = 0, ax = 0, ay = 0, ratio = 0, start = 0, end = T;
 };
+
+// A parameter within one turn from 0.
+double fold(double t)
+{
+    return t - T * std::floor(t / T);
+}
 
 void addOval(DXF_Entity& e, const Ellipse& el, double a, double b)
 {
@@ -60,23 +68,23 @@ void addTurnedOval(DXF_Entity& e, const Ellipse& el, double a, double b)
 }
 
 // The drawing's object, or false when the ellipse gives none.
-bool makeInDrawing(DXF_Entity& e, const Ellipse& el, double rot, double a, double b, bool near, bool whole,
-    bool direct, double end)
+bool makeInDrawing(
+    DXF_Entity& e, const Ellipse& el, double rot, double a, double b, bool near, bool whole, double end)
 {
     WDessin& w = DXF_Target_Drawing();
-    if (whole && direct && a != 0 && b != 0) {
+    if (whole && a != 0 && b != 0) {
         addTurnedOval(e, el, a, b);
     } else if (near && whole) {
         addOval(e, el, a, b);
     } else if (near) {
-        const double sa = direct ? 360.0 - (rot + el.start) * R : 360.0 - ((P - rot) - el.start) * R;
-        const double ea = direct ? 360.0 - (rot + end) * R : 360.0 - ((P - rot) - end) * R;
+        const double sa = 360.0 - (rot + el.start) * R;
+        const double ea = 360.0 - (rot + end) * R;
         w.Add_Arc(el.cx, el.cy, a, a, sa, ea - sa, e.width, e.colour, QString(), 0, QString(), false, false,
             false, false, 100, 100);
     } else if ((a != 0 && b != 0) || !whole) {
         addOval(e, el, a, b);
-        const double s1 = direct ? T - el.start : P + el.start;
-        const double e1 = direct ? T - end : P + end;
+        const double s1 = T - el.start;
+        const double e1 = T - end;
         const double sweep = std::clamp(e1 - s1, -T, T);
         const vk::Ref<Objet_Polygon> polygon
             = Geometrie::DoConvertOvalToPolygon(DXF_Last_Object(), s1, sweep, Step);
@@ -95,19 +103,15 @@ bool makeInDrawing(DXF_Entity& e, const Ellipse& el, double rot, double a, doubl
 }
 
 // The block-form object, or nil when the ellipse gives none.
-std::shared_ptr<Objet_Dessin> makeInBlock(DXF_Entity& e, const Ellipse& el, double rot, double a, double b,
-    bool near, bool whole, bool direct, double end)
+std::shared_ptr<Objet_Dessin> makeInBlock(
+    DXF_Entity& e, const Ellipse& el, double rot, double a, double b, bool near, bool whole, double end)
 {
     std::shared_ptr<Objet_Dessin> object;
     if (near && !whole) {
-        object
-            = DXF_New_Block_Arc(e, el.cx, el.cy, a, direct ? (rot + el.start) * R : ((P - rot) - el.end) * R,
-                direct ? (rot + el.end) * R : ((P - rot) - el.start) * R);
+        object = DXF_New_Block_Arc(e, el.cx, el.cy, a, (rot + el.start) * R, (rot + el.end) * R);
     } else if (!near && a != 0 && b != 0) {
-        const double s1 = direct ? el.start : P - el.start;
-        const double e1 = direct ? end : P - end;
         const vk::Ref<Objet_Polygon> polygon = Geometrie::DoConvertOvalToPolygon(
-            el.cx - a, el.cy - b, el.cx + a, el.cy + b, s1, std::clamp(e1 - s1, -T, T), Step);
+            el.cx - a, el.cy - b, el.cx + a, el.cy + b, el.start, std::clamp(end - el.start, -T, T), Step);
         if (!polygon)
             return nullptr;
         polygon->Rotate(el.cx, el.cy, rot);
@@ -145,16 +149,20 @@ void readEllipse(DXF_Stream& stream, const DXF_Target& target)
     const double b = a * el.ratio;
     const bool near = el.ratio > 0.999;
     const bool whole = el.start == 0 && el.end == T;
-    const bool direct = e.extrusion == 1;
+    if (e.extrusion != 1 && !whole) {
+        const double start = el.start;
+        el.start = fold(-el.end);
+        el.end = fold(-start);
+    }
     const double end = el.end < el.start ? el.end + T : el.end;
     if (!e.target.block) {
-        if (makeInDrawing(e, el, rot, a, b, near, whole, direct, end)) {
+        if (makeInDrawing(e, el, rot, a, b, near, whole, end)) {
             DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, true);
             DXF_Own_Oval(e, DXF_Last_Object());
         }
         return;
     }
-    if (auto object = makeInBlock(e, el, rot, a, b, near, whole, direct, end)) {
+    if (auto object = makeInBlock(e, el, rot, a, b, near, whole, end)) {
         DXF_Finish_Object(*object, e.layer, e.lineType, false);
         DXF_Store(e, object);
     }

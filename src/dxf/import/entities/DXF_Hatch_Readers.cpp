@@ -6,7 +6,7 @@
 // (DXF_HatchIslands.h): each outermost path becomes one filled polygon, with the islands inside
 // it as holes, and a path inside an island is filled again. A path is a polyline (vertices, each
 // with an optional bulge, which is drawn as its arc) or a chain of edges: lines and circular arcs
-// are read, an elliptic arc or a spline edge makes its path make nothing (and only its path).
+// and elliptic arcs are read, a spline edge makes its path make nothing (and only its path).
 // Arcs are stepped so that a chord lies about one unit from the arc, between 52 and 314 steps a
 // turn, and always within one turn in the direction of travel. The polygons are made once the
 // whole entity is read, since its style comes after its paths.
@@ -14,7 +14,8 @@
 // The counts of the file are followed as the file gives them: a path reads the number of
 // vertices or edges its group 93 gives, and after each path the reader looks for the next path
 // (group 93) or the next entity (code 0). Edges are read by position (10, 20, 11, 21 for a line;
-// 10, 20, 40, 50, 51, 73 for an arc).
+// 10, 20, 40, 50, 51, 73 for an arc; 10, 20, 11, 21, 40, 50, 51, 73 for an elliptic arc: centre, end
+// of the major axis from it, ratio of the axes, start and end parameters in degrees, direction).
 //
 // The twins differ where the table of the readers says:
 //               ENTITIES section                          block definition
@@ -159,6 +160,27 @@ void readLineEdge(DXF_Stream& stream, SolidHatch& hatch)
     hatch.add(hatch.x(v[2]), hatch.y(v[3]));
 }
 
+// The points of an arc edge of radius r (in the list's units) from the angle or parameter a0 to
+// a1, in degrees as the edge gives them, counter-clockwise when the edge's flag is set; `point`
+// adds the point of an angle in radians. A clockwise edge gives its angles negated.
+template <class Point> void stepAlong(double r, double degrees0, double degrees1, double ccw, Point point)
+{
+    double a0 = degrees0 / 180 * std::numbers::pi;
+    double a1 = degrees1 / 180 * std::numbers::pi;
+    double d = 2 * halfStep(r);
+    const double sweep = sweepWithinOneTurn(a0, a1);
+    const auto n = static_cast<int64_t>(sweep / d);
+    if (!(ccw > 0)) {
+        d = -d;
+        a0 = -a0;
+        a1 = -a1;
+    }
+    point(a0);
+    for (int64_t k = 1; k <= n; ++k)
+        point(a0 + static_cast<double>(k) * d);
+    point(a1);
+}
+
 void readArcEdge(DXF_Stream& stream, SolidHatch& hatch)
 {
     double v[6];
@@ -169,26 +191,35 @@ void readArcEdge(DXF_Stream& stream, SolidHatch& hatch)
     const double cx = hatch.x(v[0]);
     const double cy = hatch.y(v[1]);
     const double r = hatch.length(v[2]);
-    double a0 = v[3] / 180 * std::numbers::pi;
-    double a1 = v[4] / 180 * std::numbers::pi;
-    if (!DXF_All_Finite({ cx, cy, r, a0, a1, v[5] })) {
+    if (!DXF_All_Finite({ cx, cy, r, v[3] / 180 * std::numbers::pi, v[4] / 180 * std::numbers::pi, v[5] })) {
         hatch.unsupported = true;
         return;
     }
-    double d = 2 * halfStep(r);
-    const double sweep = sweepWithinOneTurn(a0, a1);
-    const auto n = static_cast<int64_t>(sweep / d);
-    if (!(v[5] > 0)) {
-        d = -d;
-        a0 = -a0;
-        a1 = -a1;
-    }
     const double rx = hatch.inBlock ? r : hatch.s * r;
-    const auto point = [&](double t) { hatch.add(cx + rx * std::cos(t), cy - r * std::sin(t)); };
-    point(a0);
-    for (int64_t k = 1; k <= n; ++k)
-        point(a0 + static_cast<double>(k) * d);
-    point(a1);
+    stepAlong(r, v[3], v[4], v[5], [&](double t) { hatch.add(cx + rx * std::cos(t), cy - r * std::sin(t)); });
+}
+
+// An elliptic arc, stepped along its parameter as a circular arc of its major radius. Its points
+// are found in the file's frame and converted one by one.
+void readEllipseEdge(DXF_Stream& stream, SolidHatch& hatch)
+{
+    double v[8];
+    for (double& value : v) {
+        Read_DXF_Pair(stream);
+        value = DXF_Value.toDouble();
+    }
+    const double cx = v[0], cy = v[1], mx = v[2], my = v[3], ratio = v[4];
+    const double r = hatch.length(std::hypot(mx, my));
+    if (!DXF_All_Finite({ cx, cy, mx, my, ratio, v[5] / 180 * std::numbers::pi, v[6] / 180 * std::numbers::pi,
+            v[7], r })) {
+        hatch.unsupported = true;
+        return;
+    }
+    // The minor axis is the major one turned a quarter turn counter-clockwise.
+    stepAlong(r, v[5], v[6], v[7], [&](double t) {
+        const double c = std::cos(t), sn = std::sin(t);
+        hatch.add(hatch.x(cx + c * mx - sn * ratio * my), hatch.y(cy + c * my + sn * ratio * mx));
+    });
 }
 
 // One edge: the pair (72, type) is current.
@@ -201,8 +232,8 @@ void readEdge(DXF_Stream& stream, SolidHatch& hatch)
     case 2:
         readArcEdge(stream, hatch);
         break;
-    case 3: // elliptic arc
-        hatch.unsupported = true;
+    case 3:
+        readEllipseEdge(stream, hatch);
         break;
     case 4: // spline: its degree, flags and counts of knots and control points
         hatch.unsupported = true;
@@ -271,6 +302,21 @@ void keepPath(SolidHatch& hatch)
     hatch.outlines.push_back(std::move(outline));
 }
 
+// Whether every point of the outline lies on the circle the recognition found, within a hundredth
+// of its radius: the recognition judges by the points' mean distance from the circle, and would
+// take a fill whose outline is mostly a round edge, with a few corners far off it, for a circle.
+bool liesOnCircle(const DXF_Outline& outline, const Objet_Dessin& circle)
+{
+    const double cx = (circle.LPointsX(0) + circle.LPointsX(1)) / 2;
+    const double cy = (circle.LPointsY(0) + circle.LPointsY(1)) / 2;
+    const double r = std::abs(circle.LPointsX(1) - circle.LPointsX(0)) / 2;
+    for (const QPointF& p : outline) {
+        if (!(std::abs(std::hypot(p.x() - cx, p.y() - cy) - r) <= r / 100))
+            return false;
+    }
+    return true;
+}
+
 // One filled polygon, which it returns when it is made in the drawing. The shape recognition
 // never sees one with holes: a round outer path would become a circle without them.
 vk::Ref<Objet_Dessin> makeFillObject(const SolidHatch& hatch, const DXF_Hatch_Fill& fill)
@@ -309,6 +355,8 @@ vk::Ref<Objet_Dessin> makeFillObject(const SolidHatch& hatch, const DXF_Hatch_Fi
     }
     polygon->Num_Layer = hatch.layer;
     vk::Ref<Objet_Dessin> shape = fill.holes ? polygon : Geometrie::Reconnaissance_Forme(polygon, true);
+    if (shape != polygon && !liesOnCircle(outline, *shape))
+        shape = polygon;
     shape->Min_Max();
     drawing.Liste_Objet(drawing.Dim_Liste) = shape;
     return shape;

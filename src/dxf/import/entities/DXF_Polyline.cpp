@@ -2,7 +2,9 @@
 // VERTEX record per vertex and a closing SEQEND. The header gives the layer, line type, colour,
 // lineweight, closed flag (70, odd) and extrusion; each VERTEX its point (10, 20), the bulge of
 // the segment that starts there (42) and, for the face records of a polyface mesh (70 exactly
-// 128), the numbers of the face's corners (71 to 74).
+// 128), the numbers of the face's corners (71 to 74). A polyline fitted to a spline holds the
+// spline's frame as control points (vertex flag 16) beside the vertices of the curve: the curve is
+// drawn, not its frame, which only a polyline of nothing else shows.
 //
 // A plain polyline is cut into pieces: the arc of each bulged segment, stored before the straight
 // run that leads to it; a run of two points is a line, of more a polygon. A closed polyline gets
@@ -46,6 +48,7 @@ struct VertexReading {
     {
         double bulge = 0;
         bool finite = true;
+        bool frame = false;
         do {
             Read_DXF_Pair(stream);
             switch (const int64_t code = DXF_Code.toInt()) {
@@ -59,6 +62,7 @@ struct VertexReading {
                 bulge = DXF_Value.toDouble();
                 break;
             case 70:
+                frame = (DXF_Value.toInt() & 16) != 0;
                 if (DXF_Value.toInt() == 128) {
                     if (DXF_Count_Too_Large(int64_t(records.faces.size()) + 1))
                         tooMany = true;
@@ -89,11 +93,12 @@ struct VertexReading {
             DXF_Note_Not_Finite();
             return;
         }
-        if (tooMany || DXF_Count_Too_Large(int64_t(records.points.size()) + 1)) {
+        std::vector<DXF_Vertex>& list = frame ? records.frame : records.points;
+        if (tooMany || DXF_Count_Too_Large(int64_t(list.size()) + 1)) {
             tooMany = true;
             return;
         }
-        records.points.push_back({ x, y, std::isfinite(bulge) ? bulge : 0 });
+        list.push_back({ x, y, std::isfinite(bulge) ? bulge : 0 });
     }
 };
 
@@ -150,6 +155,8 @@ bool DXF_Read_Polyline_Records(
         DXF_Note_Too_Large(QStringLiteral("POLYLINE"));
         return false;
     }
+    if (records.points.empty())
+        records.points = std::move(records.frame);
     return e.accept();
 }
 

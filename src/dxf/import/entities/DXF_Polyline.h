@@ -11,7 +11,10 @@
 namespace DXF_Module {
 
 struct DXF_PolylineRecords {
-    std::vector<DXF_Vertex> points; // every VERTEX read, face records of a mesh included
+    // Every VERTEX read, face records of a mesh included, but the control points of a spline's
+    // frame (flag 16), which are kept apart: only the fitted curve's vertices are drawn.
+    std::vector<DXF_Vertex> points;
+    std::vector<DXF_Vertex> frame;
     std::vector<std::array<int64_t, 4>> faces; // groups 71 to 74 of each face record
     bool closed = false;
 };

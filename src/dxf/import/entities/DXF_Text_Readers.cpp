@@ -10,6 +10,14 @@
 //   kept in Ep_Trait for the block placement, which converts it.
 // A text aligned or fitted between two points (justification 3 or 5) spans them in both places:
 // the text object has no width of its own to stretch, so its size makes it as long as the span.
+// A text of any other justification but the plain left one on its base line (groups 72 and 73)
+// stands by its second point (11, 21), where the file says the justification holds: many writers
+// put the first point there too, since only a program that knows the font can find the start of
+// the line. It is laid down by that point as an MTEXT by its attachment point.
+// An extrusion towards -z gives the text in a frame whose x axis points the other way: the text
+// reads backwards there. It comes in readable in the same place, as drawings mirrored with their
+// texts kept readable show it: its points mirrored, its turn reversed, its left and right ends
+// traded.
 // An ATTRIB whose flags (group 70) mark it invisible makes nothing in either place.
 
 #include "dxf/import/DXF_ReaderState.h"
@@ -42,10 +50,24 @@ struct TextGroups {
     double spanX = 0, spanY = 0; // the second point, groups 11 and 21 as read
     bool spanGiven = false;
     int64_t justification = 0; // group 72
+    int64_t vertical = 0; // group 73
+    bool mirrored = false; // given in the mirrored frame (extrusion towards -z)
     int64_t flagsParity = 0; // group 70 modulo 2, with its sign: -1 stays -1
 };
 
-TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e)
+// A text given in the mirrored frame, as the same text readable in the drawing's: both points
+// mirrored, the turn reversed, left and right justification traded, and a span run from its
+// other end.
+void mirror(TextGroups& g)
+{
+    g.x = -g.x;
+    g.spanX = -g.spanX;
+    g.rotation = -g.rotation;
+    g.mirrored = true;
+}
+
+// An ATTRIB gives its vertical justification in group 74, its group 73 being a field length.
+TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e, bool attribute)
 {
     // The texts of a file name a few styles over and over.
     static DXF_Repeated_Name styles;
@@ -85,10 +107,17 @@ TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e)
         case 72:
             g.justification = DXF_Value.toInt();
             return true;
+        case 73:
+        case 74:
+            if ((code == 74) == attribute)
+                g.vertical = DXF_Value.toInt();
+            return true;
         default:
             return false;
         }
     });
+    if (e.extrusion == -1)
+        mirror(g);
     return g;
 }
 
@@ -100,6 +129,36 @@ bool spanEnd(const TextGroups& g, const DXF_Entity& e, QPointF& end)
         return false;
     end = QPointF(e.xOf(g.spanX), e.yOf(g.spanY));
     return std::isfinite(end.x()) && std::isfinite(end.y()) && end != QPointF(g.x, g.y);
+}
+
+// The text's justification point and, numbered as an MTEXT's attachment point (1 top left ... 9
+// bottom right), how the text lies about it; 0 for a text whose first point is the left end of its
+// base line, and for one that spans its two points.
+struct Justification {
+    int64_t attachment = 0;
+    QPointF at;
+};
+
+Justification justification(const TextGroups& g, const DXF_Entity& e)
+{
+    Justification j;
+    const bool spans = g.justification == 3 || g.justification == 5;
+    const bool plain = g.justification == 0 && (g.vertical < 1 || g.vertical > 3);
+    if (spans || (plain && !g.mirrored))
+        return j;
+    // Left, centre, right; "middle" (4) is centred both ways.
+    int64_t column = g.justification == 1 || g.justification == 4 ? 2 : g.justification == 2 ? 3 : 1;
+    const int64_t row = g.justification == 4 || g.vertical == 2 ? 4 : g.vertical == 3 ? 1 : 7;
+    if (g.mirrored)
+        column = 4 - column;
+    j.attachment = row + column - 1;
+    j.at = QPointF(g.x, g.y);
+    if (!plain && g.spanGiven) {
+        const QPointF second(e.xOf(g.spanX), e.yOf(g.spanY));
+        if (std::isfinite(second.x()) && std::isfinite(second.y()))
+            j.at = second;
+    }
+    return j;
 }
 
 // A text that opens with a formatting code ("\A1;Mid") loses the code and its ";".
@@ -132,12 +191,19 @@ void storeBlockText(const DXF_Entity& e, const TextGroups& g)
     text->CFond = 0;
     text->Ep_Trait = g.height;
     text->isRempli = false;
-    text->Option2 = 0;
-    text->LPointsX(0) = g.x;
-    text->LPointsY(0) = g.y;
+    const Justification j = justification(g, e);
+    const QPointF at = j.attachment ? j.at : QPointF(g.x, g.y);
+    text->Option2 = -j.attachment;
+    text->LPointsX(0) = at.x();
+    text->LPointsY(0) = at.y();
     text->angle = -g.rotation;
     QPointF end;
     if (spanEnd(g, e, end)) {
+        QPointF from = at;
+        if (g.mirrored)
+            std::swap(from, end);
+        text->LPointsX(0) = from.x();
+        text->LPointsY(0) = from.y();
         text->spans = true;
         text->spanX = end.x();
         text->spanY = end.y();
@@ -169,10 +235,10 @@ void addText(WDessin& drawing, const QString& shown, double x, double y, double 
     VK_CATCH("WDessin:Add_String")
 }
 
-void readText(DXF_Stream& stream, const DXF_Target& target)
+void readText(DXF_Stream& stream, const DXF_Target& target, bool attribute)
 {
-    DXF_Entity e(target, DXF_Groups(target, Group_Visibility));
-    TextGroups g = readTextGroups(stream, e);
+    DXF_Entity e(target, DXF_Groups(target, Group_Visibility | Group_Extrusion));
+    TextGroups g = readTextGroups(stream, e, attribute);
     if (!e.accept() || g.flagsParity == 1)
         return;
     if (target.block) {
@@ -193,8 +259,23 @@ void readText(DXF_Stream& stream, const DXF_Target& target)
     const QString shown = shownText(std::move(g.text));
     const int64_t before = drawing.Dim_Liste;
     QPointF end;
+    const Justification j = justification(g, e);
     if (spanEnd(g, e, end)) {
-        DXF_Add_Spanning_Text(drawing, shown, QPointF(g.x, g.y), end, size, e.colour, QString(), font);
+        QPointF from(g.x, g.y);
+        if (g.mirrored)
+            std::swap(from, end);
+        DXF_Add_Spanning_Text(drawing, shown, from, end, size, e.colour, QString(), font);
+    } else if (j.attachment) {
+        DXF_Attached_Text t;
+        t.text = shown;
+        t.at = j.at;
+        t.size = size;
+        t.attachment = j.attachment;
+        t.alignment = DXF_Attachment_Alignment(j.attachment);
+        t.colour = e.colour;
+        t.font = font;
+        t.angle = -g.rotation;
+        DXF_Add_Attached_Text(drawing, t);
     } else {
         addText(drawing, shown, g.x, g.y, size, font, e.colour, -g.rotation);
     }
@@ -206,14 +287,26 @@ void readText(DXF_Stream& stream, const DXF_Target& target)
 
 QString Read_DXF_Text(DXF_Stream& stream)
 {
-    readText(stream, DXF_Target::drawing());
+    readText(stream, DXF_Target::drawing(), false);
+    return DXF_Value.entityName();
+}
+
+QString Read_DXF_Attrib(DXF_Stream& stream)
+{
+    readText(stream, DXF_Target::drawing(), true);
     return DXF_Value.entityName();
 }
 
 void Read_DXF_Block_Text(DXF_Stream& stream, int64_t blockIndex)
 {
     DXF_Guard_Block_Twin(
-        "DXF_Module:Read_DXF_Block_Text", [&] { readText(stream, DXF_Target::inBlock(blockIndex)); });
+        "DXF_Module:Read_DXF_Block_Text", [&] { readText(stream, DXF_Target::inBlock(blockIndex), false); });
+}
+
+void Read_DXF_Block_Attrib(DXF_Stream& stream, int64_t blockIndex)
+{
+    DXF_Guard_Block_Twin(
+        "DXF_Module:Read_DXF_Block_Text", [&] { readText(stream, DXF_Target::inBlock(blockIndex), true); });
 }
 
 } // namespace DXF_Module

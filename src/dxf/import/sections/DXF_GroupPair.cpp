@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 namespace DXF_Module {
@@ -169,6 +170,44 @@ bool sameIgnoringCase(QByteArrayView bytes, QLatin1StringView keyword)
     return true;
 }
 
+// The code page of the file being read; none for Windows-1252, which has a table of its own.
+std::optional<vk::TextCodec>& codePage()
+{
+    static std::optional<vk::TextCodec> codec;
+    return codec;
+}
+
+// The encoding a $DWGCODEPAGE names, or an empty name for Windows-1252 and the names not known.
+QByteArray encodingOf(const QString& dwgCodePage)
+{
+    const QString name = dwgCodePage.trimmed().toUpper();
+    bool number = false;
+    if (name.startsWith(QLatin1StringView("ANSI_"))) {
+        const int page = name.mid(5).toInt(&number);
+        if (!number || page == 1252)
+            return {};
+        if (page == 874 || (page >= 1250 && page <= 1258))
+            return "windows-" + QByteArray::number(page);
+        if (page == 932)
+            return "Shift_JIS";
+        if (page == 936)
+            return "GBK";
+        if (page == 949)
+            return "windows-949";
+        if (page == 950)
+            return "Big5";
+        return {};
+    }
+    if (name.startsWith(QLatin1StringView("DOS"))) {
+        const int page = name.mid(3).toInt(&number);
+        if (number && page == 932)
+            return "Shift_JIS";
+        if (number && page >= 437 && page <= 869)
+            return "cp" + QByteArray::number(page);
+    }
+    return {};
+}
+
 QString decodeLine(QByteArrayView bytes)
 {
     bool ascii = true;
@@ -183,7 +222,7 @@ QString decodeLine(QByteArrayView bytes)
     QString text = utf8(bytes);
     if (!utf8.hasError())
         return text;
-    return vk::decodeWindows1252(bytes);
+    return codePage() ? codePage()->decode(bytes) : vk::decodeWindows1252(bytes);
 }
 
 // The names readers stop at, as the files write them: the entities' and the section and block
@@ -641,6 +680,19 @@ void DXF_Stream::ReadPair(DXF_CodeLine& code, DXF_Line& value)
 void Read_DXF_Pair(DXF_Stream& stream)
 {
     stream.ReadPair(DXF_Code, DXF_Value);
+}
+
+void DXF_Set_Code_Page(const QString& dwgCodePage)
+{
+    codePage().reset();
+    const QByteArray encoding = encodingOf(dwgCodePage);
+    if (encoding.isEmpty())
+        return;
+    try {
+        codePage().emplace(encoding);
+    } catch (const vk::UnsupportedFormatException&) {
+        // A converter this machine lacks: the lines read as Windows-1252.
+    }
 }
 
 } // namespace DXF_Module

@@ -60,8 +60,8 @@ public:
 
     QByteArrayView bytes() const { return QByteArrayView(mBytes, qsizetype(mSize)); }
     bool isEmpty() const { return mSize == 0; }
-    // The line as text: UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252, the code
-    // page that DXF files written on PCs declare.
+    // The line as text: UTF-8 when the bytes are valid UTF-8, otherwise the code page of the file
+    // (DXF_Set_Code_Page), Windows-1252 unless the file declares another.
     QString text() const;
     // The same text, for the name an entity reader stops at: the names of the entities and of the
     // section and block ends are handed out as shared texts, so the usual case makes no new one.
@@ -357,5 +357,10 @@ extern DXF_Line DXF_Value;
 // Reads the next two lines of the stream into DXF_Code and DXF_Value (the next pair of a binary
 // file). Both lines are always read, so the readers stay in step with the pairs of the file.
 void Read_DXF_Pair(DXF_Stream& stream);
+
+// The code page that the lines of the file being read are in where they are not UTF-8, by the
+// name its header gives ($DWGCODEPAGE: "ANSI_1251", "DOS866" ...); files before 2007 write their
+// texts and names in it. An empty or unknown name gives Windows-1252, as every file read starts.
+void DXF_Set_Code_Page(const QString& dwgCodePage);
 
 } // namespace DXF_Module

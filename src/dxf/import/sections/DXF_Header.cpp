@@ -1,4 +1,4 @@
-// The HEADER section: of the drawing's variables the import takes four. A variable is a pair
+// The HEADER section: of the drawing's variables the import takes five. A variable is a pair
 // naming it followed by the pairs of its value; when an expected group is missing, the pair read
 // in its place is looked at again as an ordinary header pair (the pair is held back).
 
@@ -83,6 +83,9 @@ void Read_DXF_Header(DXF_Stream& stream)
                 const double scale = DXF_Value.toDouble();
                 if (DXF_Code.toInt() == 40 && std::isfinite(scale) && scale > 0)
                     DXF_LTScale *= scale;
+            } else if (variable(QLatin1StringView("$DWGCODEPAGE"))) {
+                if (expect(3))
+                    DXF_Set_Code_Page(DXF_Value.text());
             } else if (variable(QLatin1StringView("$UCSXDIR"))) {
                 if (expect(10)) {
                     const double x = DXF_Value.toDouble();

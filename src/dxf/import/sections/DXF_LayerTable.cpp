@@ -9,6 +9,7 @@
 // drawing already has (letter case ignored; while an external reference is read, also its name with the
 // reference's prefix) makes nothing. At the end of the table a hidden layer 0 hands the active state to the
 // first visible layer from 1 on, or is made visible and active itself when every layer is hidden.
+// A layer that the file marks as not plotted (group 290 = 0) is not printed.
 
 #include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_ReaderState.h"
@@ -49,6 +50,7 @@ struct Entree_Calque {
     int64_t colour = 0;
     int64_t flags = 0;
     double lineweight = DXF_LineWeight_Default;
+    bool plotted = true; // group 290: 0 for a layer that is not printed
 };
 
 // The lineweight of each layer that the LAYER tables of an import gave one, by layer.
@@ -133,6 +135,8 @@ void Cree_Calques(const std::vector<Entree_Calque>& entries)
         layer->Scale = DXF_LayerScale;
         if (entry.colour < 0 || Reduit_Drapeaux(entry.flags) == 1)
             layer->Fl_Visible = false;
+        if (!entry.plotted)
+            layer->Fl_AImprimer = false;
         layer->Fl_Color = false;
         if (entry.lineweight >= 0)
             Largeurs().insert(layer.get(), DXF_LineWeight_Width(entry.lineweight));
@@ -317,6 +321,9 @@ void Read_DXF_Layer(DXF_Stream& stream)
                         break;
                     case 370:
                         entry.lineweight = DXF_Value.toDouble();
+                        break;
+                    case 290:
+                        entry.plotted = DXF_Value.toInt() != 0;
                         break;
                     default:
                         break;

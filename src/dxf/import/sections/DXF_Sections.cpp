@@ -100,7 +100,7 @@ constexpr EntityKind Entites[] = {
     { QLatin1StringView("ARC"), &Read_DXF_Arc, true },
     { QLatin1StringView("ELLIPSE"), &Read_DXF_Ellipse, true },
     { QLatin1StringView("TEXT"), &Read_DXF_Text },
-    { QLatin1StringView("ATTRIB"), &Read_DXF_Text },
+    { QLatin1StringView("ATTRIB"), &Read_DXF_Attrib },
     { QLatin1StringView("MTEXT"), &Read_DXF_MText, true },
     { QLatin1StringView("SPLINE"), &Read_DXF_Spline },
     { QLatin1StringView("LEADER"), &Read_DXF_Leader },
@@ -183,6 +183,8 @@ void Read_DXF_File()
 
 void Read_DXF_Stream(DXF_Stream& stream)
 {
+    // Every file is read in Windows-1252 until its header names another code page.
+    DXF_Set_Code_Page(QString());
     // However the reading ends, no later lookup makes a layer, and the layers that entities
     // named are put in order.
     struct Named_Layers {
