@@ -45,6 +45,7 @@
 // them, so a run of primitives in the same style costs no more than the painter calls.
 
 #include "platform/base/Array.h"
+#include "platform/base/InlineVector.h"
 #include "platform/graphics/Color.h"
 
 #include <QBrush>
@@ -111,14 +112,15 @@ private:
         double width = 0;
         double level = 0;
         bool levelled = true;
-        QVarLengthArray<GlyphRun, 1> runs;
+        InlineVector<GlyphRun, 1> runs;
         std::unique_ptr<double[]> places;
         const quint32* glyphs() const
         {
             return reinterpret_cast<const quint32*>(places.get() + (levelled ? 1 : 2) * glyphCount);
         }
     };
-    std::vector<Shape> mShapes;
+    // A text of one line, as most are, keeps its one piece within the shapes.
+    InlineVector<Shape, 1> mShapes;
     size_t mNext = 0;
     int64_t mLayouts = 0;
 };

@@ -305,7 +305,7 @@ double Graphics::DrawText(TextShapes& shapes, const QString& text, double x, dou
                 if (ys)
                     ys[k] = positions[i].y() - ascent;
             }
-            shape.runs.append({ sharedRawFont(run.rawFont()), static_cast<int>(count), run.overline(),
+            shape.runs.push_back({ sharedRawFont(run.rawFont()), static_cast<int>(count), run.overline(),
                 run.underline(), run.strikeOut() });
         }
         shape.text = text;

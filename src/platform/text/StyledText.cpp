@@ -18,9 +18,9 @@ bool isBreak(QChar c)
 }
 
 // The positions where the paragraphs start; the first is 0.
-QVarLengthArray<int64_t, 1> paragraphStarts(const QString& text)
+vk::InlineVector<int64_t, 1> paragraphStarts(const QString& text)
 {
-    QVarLengthArray<int64_t, 1> starts { 0 };
+    vk::InlineVector<int64_t, 1> starts { 0 };
     const int64_t n = text.size();
     for (int64_t i = 0; i < n; ++i) {
         const QChar c = text.at(i);
@@ -153,9 +153,11 @@ StyleRun StyledText::StyleRunAt(int64_t index) const
 
 StyleRun StyledText::StyleAt(int64_t position) const
 {
-    CharStyle style;
-    if (!mRuns.empty())
-        style = mRuns[runOf(std::clamp<int64_t>(position, 0, Length() - 1))].style;
+    // The style is read where it lies: a drawn text asks for its run's style at every drawing,
+    // and a default style made each time would make its font name each time.
+    static const CharStyle defaultStyle;
+    const CharStyle& style
+        = mRuns.empty() ? defaultStyle : mRuns[runOf(std::clamp<int64_t>(position, 0, Length() - 1))].style;
     StyleRun run;
     run.Font = style.font;
     run.Size = style.size;
@@ -229,8 +231,8 @@ Paragraph StyledText::ParagraphAt(int64_t index) const
         = index + 1 < static_cast<int64_t>(starts.size()) ? starts[static_cast<size_t>(index + 1)] : Length();
     p.Length = end - p.StartPosition;
     p.EndPosition = p.StartPosition + p.Length - 1;
-    p.Alignment
-        = index < mAlignments.size() ? mAlignments[static_cast<size_t>(index)] : TextAlignment::Default;
+    p.Alignment = index < static_cast<int64_t>(mAlignments.size()) ? mAlignments[static_cast<size_t>(index)]
+                                                                   : TextAlignment::Default;
     return p;
 }
 

@@ -39,10 +39,10 @@
 //   - \fs writes twice the size as the shortest decimal that reads back exactly: \fs24 for 12,
 //     \fs7 for 3.5, \fs0.5 for 0.25, \fs21.2 for 10.6.
 
+#include "platform/base/InlineVector.h"
 #include "platform/graphics/Color.h"
 
 #include <QString>
-#include <QVarLengthArray>
 
 #include <cstdint>
 #include <vector>
@@ -173,9 +173,9 @@ private:
     // style and one paragraph, as most are, keeps its run, its alignment and the start of its
     // paragraph within the object: a text drawn keeps its styled text, and a block of its own
     // for each would cost more than the room.
-    using Runs = QVarLengthArray<CharRun, 1>;
-    using Alignments = QVarLengthArray<TextAlignment, 1>;
-    using Starts = QVarLengthArray<int64_t, 1>;
+    using Runs = InlineVector<CharRun, 1>;
+    using Alignments = InlineVector<TextAlignment, 1>;
+    using Starts = InlineVector<int64_t, 1>;
     QString mText;
     Runs mRuns;
     Alignments mAlignments { TextAlignment::Default };
