@@ -112,6 +112,9 @@ void appelle(const vk::Array<std::shared_ptr<Objet_Dessin>>& list, int64_t i, in
         const Objet_Dessin& sooner = *list(i - Avance / 2);
         sooner.LPointsX.Prefetch();
         sooner.LPointsY.Prefetch();
+        // A hatched object's side block, whose texture the move looks for.
+        if (sooner.A_Des_Rares())
+            __builtin_prefetch(&sooner.Rares().mObj_Texture);
     }
 }
 

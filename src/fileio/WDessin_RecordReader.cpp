@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace Lecture_Objet {
@@ -44,10 +45,18 @@ namespace {
 // The usual flag, count, colour or layer: a few digits that end the line or the field, read at
 // once (as a double holds them, exactly, and so as their value cut or rounded). How many bytes
 // they take, 0 for a line that does not start so.
-qsizetype entierEnTete(QByteArrayView line, int64_t& value)
+[[gnu::always_inline]] inline qsizetype entierEnTete(QByteArrayView line, int64_t& value)
 {
     const char* const bytes = line.data();
     const qsizetype size = line.size();
+    // Most of them, flags above all, are one digit that ends the line.
+    if (size == 1) {
+        const unsigned digit = static_cast<unsigned char>(bytes[0]) - unsigned('0');
+        if (digit <= 9) {
+            value = digit;
+            return 1;
+        }
+    }
     const qsizetype first = size > 0 && bytes[0] == '-' ? 1 : 0;
     qsizetype at = first;
     int64_t digits = 0;
@@ -60,14 +69,24 @@ qsizetype entierEnTete(QByteArrayView line, int64_t& value)
 }
 
 // Whether the whole line or first field is such a number.
-bool entierSimple(QByteArrayView line, int64_t& value)
+[[gnu::always_inline]] inline bool entierSimple(QByteArrayView line, int64_t& value)
 {
     return entierEnTete(line, value) > 0;
 }
 
 // A line of two such numbers and nothing else, read at once; false for any other line.
-bool deuxEntiers(QByteArrayView line, int64_t& first, int64_t& second)
+[[gnu::always_inline]] inline bool deuxEntiers(QByteArrayView line, int64_t& first, int64_t& second)
 {
+    // A digit each, as the group line mostly holds them.
+    if (line.size() == 3 && line[1] == ' ') {
+        const unsigned a = static_cast<unsigned char>(line[0]) - unsigned('0');
+        const unsigned b = static_cast<unsigned char>(line[2]) - unsigned('0');
+        if (a <= 9 && b <= 9) {
+            first = a;
+            second = b;
+            return true;
+        }
+    }
     const qsizetype blank = entierEnTete(line, first);
     if (blank == 0 || blank == line.size())
         return false;
@@ -230,6 +249,16 @@ void gardeCouleur(int64_t index, int64_t percent, int64_t& colour, int64_t& opac
         colour = -1;
 }
 
+// Whether the line, of four bytes or more, ends in " 100".
+bool finitPar100(QByteArrayView line)
+{
+    uint32_t last = 0;
+    std::memcpy(&last, line.data() + line.size() - 4, sizeof last);
+    uint32_t expected = 0;
+    std::memcpy(&expected, " 100", sizeof expected);
+    return last == expected;
+}
+
 } // namespace
 
 void Lit_Couleur(QByteArrayView line, double version, int64_t& colour, int64_t& opacity, QString& hex)
@@ -237,6 +266,19 @@ void Lit_Couleur(QByteArrayView line, double version, int64_t& colour, int64_t& 
     if (!(version > 4.1)) {
         colour = Entier(line);
         return;
+    }
+    // The most usual line of all: a palette colour of one or two digits, fully opaque, its last
+    // four bytes compared at once.
+    if (const qsizetype size = line.size(); (size == 5 || size == 6) && finitPar100(line)) {
+        const unsigned first = static_cast<unsigned char>(line[0]) - unsigned('0');
+        const unsigned second = static_cast<unsigned char>(line[1]) - unsigned('0');
+        if (first <= 9 && (size == 5 || second <= 9)) {
+            colour = size == 5 ? first : first * 10 + second;
+            opacity = 100;
+            if (!hex.isNull())
+                hex = QString();
+            return;
+        }
     }
     // The usual line, an index and an opacity without a custom colour, read at once.
     int64_t index = 0;

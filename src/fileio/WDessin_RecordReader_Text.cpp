@@ -62,31 +62,62 @@ QString familleInstallee(const QString& name)
 }
 
 // The same, looked up once per name while the fonts stay as they are: a drawing names a few
-// fonts for thousands of texts. The name asked last is compared before the table is searched:
-// texts mostly follow one another in one font, and hashing a name of some length (Qt 6.4 on a
-// processor with wide vector units) leaves the processor in a state that slows the arithmetic
-// of every record after it.
-QString policeInstallee(const QString& name)
+// fonts for thousands of texts. Texts mostly follow one another in one font: a font line of the
+// bytes of the one before, read as UTF-8 both times, gives the family found for it without its
+// text being made or looked up again; the name asked last is compared before the table is
+// searched, since hashing a name of some length (Qt 6.4 on a processor with wide vector units)
+// leaves the processor in a state that slows the arithmetic of every record after it.
+struct Polices_Vues {
+    QHash<QString, QString> known;
+    std::optional<std::pair<QString, QString>> last;
+    // The bytes of the last font line read as UTF-8, and its family.
+    std::optional<std::pair<std::string, QString>> lastLine;
+    // Nothing is kept without an application to say when the fonts change.
+    bool watched = false;
+
+    static Polices_Vues& Les()
+    {
+        static Polices_Vues vues = [] {
+            Polices_Vues v;
+            v.watched = qGuiApp != nullptr;
+            if (v.watched)
+                QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] {
+                    Les().known.clear();
+                    Les().last.reset();
+                    Les().lastLine.reset();
+                });
+            return v;
+        }();
+        return vues;
+    }
+
+    QString famille(const QString& name)
+    {
+        if (!watched)
+            return familleInstallee(name);
+        if (last && last->first == name)
+            return last->second;
+        auto found = known.constFind(name);
+        if (found == known.constEnd())
+            found = known.insert(name, familleInstallee(name));
+        last.emplace(name, found.value());
+        return found.value();
+    }
+};
+
+// The installed family of the font line that comes next.
+QString policeDeLaLigne(vk::LineReader& stream)
 {
-    static QHash<QString, QString> known;
-    static std::optional<std::pair<QString, QString>> last;
-    static const bool watched = [] {
-        if (qGuiApp)
-            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] {
-                known.clear();
-                last.reset();
-            });
-        return qGuiApp != nullptr;
-    }();
-    if (!watched)
-        return familleInstallee(name);
-    if (last && last->first == name)
-        return last->second;
-    auto found = known.constFind(name);
-    if (found == known.constEnd())
-        found = known.insert(name, familleInstallee(name));
-    last.emplace(name, found.value());
-    return found.value();
+    const QByteArrayView bytes = Vue(stream);
+    const vk::TextCodec& codec = stream.Codec();
+    Polices_Vues& vues = Polices_Vues::Les();
+    if (!codec.isUtf8() || !vues.watched)
+        return vues.famille(codec.decode(bytes));
+    if (vues.lastLine && QByteArrayView(vues.lastLine->first) == bytes)
+        return vues.lastLine->second;
+    QString family = vues.famille(codec.decode(bytes));
+    vues.lastLine.emplace(std::string(bytes.data(), size_t(bytes.size())), family);
+    return family;
 }
 
 } // namespace
@@ -143,7 +174,7 @@ void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
     const bool marque = r.version > 3.5 ? tientMarqueur(bytes) : raw.contains(kMarqueur);
     const QString text = marque ? raw.split(kMarqueur).join(vk::EndOfLine) : raw;
 
-    const QString font = policeInstallee(Ligne(stream));
+    const QString font = policeDeLaLigne(stream);
     bool bold = false;
     bool italic = false;
     bool underline = false;

@@ -118,6 +118,26 @@ TEST_F(RecordReader, TextInTheSystemFontKeepsIt)
     }
 }
 
+// Texts one after another each get the family of their own font line, whether it repeats the
+// line before, names the same font in other letters, or names another one.
+TEST_F(RecordReader, TextsInTurnGetTheFamilyOfTheirOwnFontLine)
+{
+    const struct {
+        const char* line;
+        const char* family;
+    } cases[] = { { "DejaVu Sans", "DejaVu Sans" }, { "DejaVu Sans", "DejaVu Sans" },
+        { "dejavu serif", "DejaVu Serif" }, { "No Such Font", "Helvetica" }, { "No Such Font", "Helvetica" },
+        { "System", "System" }, { "DejaVu Sans", "DejaVu Sans" }, { "DEJAVU SANS", "DejaVu Sans" } };
+    QStringList records;
+    for (const auto& c : cases)
+        records += QStringList { "5", "12", "1", "0 100", "10 20 30", "40", "a", QString::fromUtf8(c.line),
+            "0", "0", "255 100", "0", "0", "0 0", "0", "0" };
+    ASSERT_TRUE(litTexte(fichier("5.40", int(std::size(cases)), records)));
+    ASSERT_EQ(w->Dim_Liste, int64_t(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(objet<Objet_String>(int64_t(i) + 1).mFont, QString::fromUtf8(cases[i].family)) << i;
+}
+
 // Blank texts are created, read whole and dropped: the record after them is read right.
 TEST_F(RecordReader, BlankTextsAreDroppedAndTheirRecordsConsumed)
 {
@@ -275,6 +295,17 @@ TEST_F(RecordReader, ColourFieldsByVersion)
         { "4.2", "3 50 ", 3, 50, "" },
         { "4.2", "3 5.5", 3, 5, "" },
         { "4.2", "3.9 50", 3, 50, "" },
+        // Full opacity after one or two digits, the most usual line, and its neighbours.
+        { "4.2", "5 100", 5, 100, "" },
+        { "4.2", "12 100", 12, 100, "" },
+        { "4.2", "05 100", 5, 100, "" },
+        { "4.2", "123 100", 123, 100, "" },
+        { "4.2", "-1 100", -1, 100, "" },
+        { "4.2", "1a 100", 1, 100, "" },
+        { "4.2", "a 100", 0, 100, "" },
+        { "4.2", " 100", 0, 100, "" },
+        { "4.2", "1 1000", 1, 100, "" },
+        { "4.2", "1 100 #FF8000", -1, 100, "#FF8000" },
     };
     for (const auto& c : cases) {
         int64_t index = 0, opacity = 100;

@@ -211,6 +211,8 @@ public:
 
     // The encoding of the lines read from now on (see TextCodec for the names).
     void setEncoding(QByteArrayView encoding);
+    // The encoding the lines are read in: ReadLine gives the decoding of ReadLineView's bytes.
+    const TextCodec& Codec() const { return mCodec; }
 
 private:
     QByteArrayView nextLine();
