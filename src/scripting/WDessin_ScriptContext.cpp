@@ -43,6 +43,22 @@ const Table& TableComplete()
             w.Set_Activ_Layer(static_cast<int64_t>(n));
             Note_Changement();
         };
+        // The view's offsets: a place the scroll bars can reach, as the zoom commands keep theirs;
+        // one that is no number, or further, would leave the picture nothing to count from.
+        const auto offset = [&t](const char* name, double WDessin::*field) {
+            const QString key = QLatin1String(name);
+            t[key].lire = [field](WDessin& w) { return QVariant(w.*field); };
+            t[key].ecrire = [key, field](WDessin& w, const QVariant& v) {
+                const double place = Nombre(key, v);
+                if (!(std::fabs(place) <= 2e9))
+                    throw vk::OutOfBoundsException(
+                        key + QStringLiteral(" takes a number from -2000000000 to 2000000000"));
+                w.*field = place;
+                Note_Changement();
+            };
+        };
+        offset("deltax", &WDessin::deltax);
+        offset("deltay", &WDessin::deltay);
         methode("Group_Ayant", 1,
             [](WDessin& w, const Args&) { return QVariant(static_cast<double>(w.Group_Ayant(nullptr))); });
         // Lays hatch lines over the box widened by 5 and keeps the pieces inside object n; the

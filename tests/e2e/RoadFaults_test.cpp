@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QMap>
 
+#include <sys/mount.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +77,19 @@ protected:
         });
     }
     void TearDown() override { vk::setErrorReporter({}); }
+    // In the child, the home folder (HOME) on a small file system of its own, the disk, with the
+    // reports watched; empty in the test program's own process, or where no such disk is made.
+    QString homeOnSmallDisk(QString& disk)
+    {
+        vktest::onSmallDisk(1024, disk);
+        if (disk.isEmpty())
+            return QString();
+        const QString home = disk + QStringLiteral("/home");
+        QDir().mkpath(home);
+        qputenv("HOME", QFile::encodeName(home));
+        watchReports();
+        return home;
+    }
 
     QStringList reported;
     QStringList messages;
@@ -140,13 +155,9 @@ TEST_F(RoadFaults, ADamagedDrawingNeverEndsTheProgram)
 TEST_F(RoadFaults, AFullDiskLosesNothing)
 {
     QString disk;
-    vktest::onSmallDisk(1024, disk);
-    if (disk.isEmpty())
+    const QString home = homeOnSmallDisk(disk);
+    if (home.isEmpty())
         return;
-    const QString home = disk + QStringLiteral("/home");
-    QDir().mkpath(home);
-    qputenv("HOME", QFile::encodeName(home));
-    watchReports();
     vk::ScopedUi ui;
     const QString plan = disk + QStringLiteral("/plan.vrkd");
     QMap<QString, QByteArray> earlierFiles;
@@ -214,6 +225,40 @@ TEST_F(RoadFaults, AFullDiskLosesNothing)
     EXPECT_EQ(writers,
         (QStringList { "App1:Ecrit_Preferences", "App1:Save_CompositeLines", "App1:Save_OpenRecent" }))
         << messages.join(u'\n').toStdString();
+    EXPECT_EQ(filesUnder(home), earlierFiles);
+}
+
+// Quitting with a home folder that cannot be written (mounted read-only): the preferences say so
+// once, as they do, and the recent-files list and the composed-line styles keep their earlier
+// files without a word, where each told of a crash to be reported.
+TEST_F(RoadFaults, AHomeThatCannotBeWrittenIsToldOnceAtQuit)
+{
+    QString disk;
+    const QString home = homeOnSmallDisk(disk);
+    if (home.isEmpty())
+        return;
+    vk::ScopedUi ui;
+    QMap<QString, QByteArray> earlierFiles;
+    const bool ended = road::runSession([&] {
+        App().Ecrit_Preferences();
+        App().Save_OpenRecent();
+        App().Save_CompositeLines();
+        earlierFiles = filesUnder(home);
+        ASSERT_GE(earlierFiles.size(), 3) << QStringList(earlierFiles.keys()).join(u' ').toStdString();
+        ASSERT_EQ(
+            ::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr),
+            0);
+        ui->answerMessage(vk::MessageButton::Alternate);
+        user.menu("FileQuit");
+    });
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(reported.isEmpty()) << messages.join(u'\n').toStdString();
+    QStringList shown;
+    for (const auto& request : ui->requests()) {
+        if (request.kind == vk::ScriptedUi::Kind::Message)
+            shown << request.message.Message;
+    }
+    EXPECT_EQ(shown, QStringList { QStringLiteral("Unable to write preferences") });
     EXPECT_EQ(filesUnder(home), earlierFiles);
 }
 

@@ -103,6 +103,38 @@ TEST_F(PictureRecords, EmbeddedPicturesByVersion)
     EXPECT_EQ(image(1).MPict->image().pixel(0, 0), qRgb(5, 6, 7));
 }
 
+// A drawing someone sent, whose pictures are SVG naming a picture of the user's by its path
+// (embedded) or by its name beside the SVG (a picture file the drawing names): the user's
+// picture is neither shown nor kept in the next save, which writes the pictures' pixels.
+TEST_F(PictureRecords, AnSvgPictureShowsNoFileOfTheUsers)
+{
+    QTemporaryDir folder;
+    QImage red(8, 8, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    ASSERT_TRUE(red.save(folder.filePath("private.png")));
+    const auto svg = [](const QString& address) {
+        return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                              "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"8\" height=\"8\">"
+                              "<rect width=\"8\" height=\"8\" fill=\"#00ff00\"/>"
+                              "<image width=\"8\" height=\"8\" xlink:href=\"%1\"/></svg>")
+            .arg(address)
+            .toUtf8();
+    };
+    QFile named(folder.filePath("plan.svg"));
+    ASSERT_TRUE(named.open(QIODevice::WriteOnly));
+    named.write(svg("private.png"));
+    named.close();
+
+    ASSERT_TRUE(litTexte(fichier("5.40", 2,
+        record("0", { "String_Picture", vk::EncodeBase64(svg(folder.filePath("private.png"))), "The_End" })
+            + record("0", { "String_Pathname", named.fileName() }))));
+    for (int64_t i : { 1, 2 }) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(image(i).MPict);
+        EXPECT_EQ(image(i).MPict->image().pixel(4, 4), qRgb(0, 255, 0));
+    }
+}
+
 // A block the file ends in is a cut record: nothing of it stays, and no placeholder asks for
 // a picture.
 TEST_F(PictureRecords, TruncatedBlockEndsWithTheFile)

@@ -424,6 +424,28 @@ TEST_F(UserScripts, AScriptReachesTheWindowsPublicMembersInAnyCase)
     EXPECT_EQ(w->Dim_Liste, 0);
 }
 
+// The view's offsets take what the scroll bars can reach: a place that is no number, or further
+// than any drawing, is refused with a message and the view stays.
+TEST_F(UserScripts, TheViewsOffsetsTakeOnlyPlacesTheScrollBarsReach)
+{
+    for (const char* wild : { "NaN", "Infinity", "-1e300", "2000000001" }) {
+        SCOPED_TRACE(wild);
+        const qsizetype shown = messages().size();
+        const double x = w->deltax;
+        const double y = w->deltay;
+        runNow(QStringLiteral("deltax = %1;").arg(QLatin1String(wild)));
+        runNow(QStringLiteral("DeltaY = -(%1);").arg(QLatin1String(wild)));
+        EXPECT_EQ(messages().size(), shown + 2);
+        EXPECT_EQ(w->deltax, x);
+        EXPECT_EQ(w->deltay, y);
+    }
+    const qsizetype shown = messages().size();
+    runNow(QStringLiteral("deltax = -120.5; deltay = -2000000000;"));
+    EXPECT_EQ(messages().size(), shown);
+    EXPECT_EQ(w->deltax, -120.5);
+    EXPECT_EQ(w->deltay, -2e9);
+}
+
 // Every public member of WDessin.h is either reachable from a script or left out with a reason,
 // and what is left out is out of reach: among it every road to files, processes and the
 // program's other windows. The header is read here on its own terms (a declaration starts one

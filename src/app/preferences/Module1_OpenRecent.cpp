@@ -188,10 +188,11 @@ void Change_Nb_Files_OpenRecent(int64_t number)
 void Vorkanda::Save_OpenRecent()
 {
     try {
+        // A list that cannot be written (a home folder that is read-only) is left as it is,
+        // without a word: it holds no drawing. A write that starts and fails still says so.
         const vk::FileRef file = vk::userDataFolder().Child(Module1::Nom_OpenRecent);
         if (!file.isValid() || !file.IsWriteable())
-            throw vk::IOException(
-                QStringLiteral("The recent-files list cannot be written to ") + file.NativePath());
+            return;
         int64_t count = 0;
         while (count < Module1::Nb_Files_OpenRecent && Occupe(count))
             ++count;

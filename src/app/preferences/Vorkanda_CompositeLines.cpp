@@ -116,6 +116,12 @@ vk::Ref<Objet_ComposedLine> Lit_Style(const QString& path)
 
 void Vorkanda::Save_CompositeLines()
 {
+    // A folder that cannot be written (a read-only home) keeps the styles as they are without a
+    // word, as a style file that cannot be written is passed over; a write that starts and
+    // fails still says so.
+    const vk::FileRef folder = vk::userDataFolder();
+    if (!folder.isValid() || !folder.IsFolder() || !folder.IsWriteable())
+        return;
     const QString parent = Chemin_Dossier_Programme();
     const QString target = parent + QStringLiteral("/") + Nom_Dossier;
     const QString fresh = target + QStringLiteral(".new");

@@ -49,6 +49,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -218,11 +219,17 @@ void walkNear(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, const 
         drawWalked(w, g, c, zoom, rules, view, entry.object, *w.Tab_Layers(entry.layer), &reach);
 }
 
-// The whole picture pixel of the drawing's origin for whole offsets, `scale` pixels a unit.
+// The whole picture pixel of the drawing's origin for whole offsets, `scale` pixels a unit. It
+// stays within half the range of a pixel number, so that the moves worked out from it (the
+// difference of two, a strip moved by one) stay in range too: the view of a zoom of 100,000 %
+// that a zoom from the smallest leaves millions of units out is that far, and a place so far
+// from the origin shows nothing of it either way.
 QPoint originFor(int64_t dx, int64_t dy, double scale)
 {
-    return QPoint(static_cast<int>(std::trunc(static_cast<double>(dx) * scale)),
-        static_cast<int>(std::trunc(static_cast<double>(dy) * scale)));
+    static constexpr double furthest = INT_MAX / 2;
+    const auto pixel
+        = [](double v) { return static_cast<int>(std::trunc(std::clamp(v, -furthest, furthest))); };
+    return QPoint(pixel(static_cast<double>(dx) * scale), pixel(static_cast<double>(dy) * scale));
 }
 
 // The objects' view in the picture at `scale` pixels a unit: they draw about the drawing's

@@ -2,6 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/files/WholeFiles.h"
+#include "platform/graphics/SvgOutsideImages.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -73,7 +74,18 @@ QImage imageTransparenteMappee(int width, int height)
 QImage readPicture(QImageReader& reader)
 {
     reader.setAutoTransform(true);
-    return reader.read();
+    const QByteArray format = reader.format();
+    if (format != "svg" && format != "svgz")
+        return reader.read();
+    // An SVG is drawn from its text once the images it would take from elsewhere are left out.
+    QByteArray svg = reader.device()->readAll();
+    if (format == "svgz")
+        svg = UncompressedSvg(svg);
+    svg = SvgWithoutOutsideImages(svg);
+    QBuffer buffer(&svg);
+    QImageReader own(&buffer, "svg");
+    own.setAutoTransform(true);
+    return own.read();
 }
 
 } // namespace

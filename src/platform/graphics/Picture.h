@@ -65,7 +65,8 @@ public:
     // The same as the constructor, with nil where it would raise.
     static std::shared_ptr<Picture> Create(int64_t width, int64_t height, int depth = 32);
     // Reads a picture file (PNG, JPEG, BMP, GIF ...); nil when the path is not a regular
-    // file or does not hold a readable picture.
+    // file or does not hold a readable picture. An SVG draws only the images it holds
+    // (SvgOutsideImages.h).
     static std::shared_ptr<Picture> Open(const QString& path);
     static std::shared_ptr<Picture> FromData(const QByteArray& data);
 

@@ -4,6 +4,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Picture.h"
+#include "platform/graphics/SvgOutsideImages.h"
 
 #include <QColor>
 #include <QHash>
@@ -363,7 +364,7 @@ std::shared_ptr<Picture> ReadSvgPicture(const QByteArray& svg)
         return nullptr;
 
     // The look of the drawing, at its own size within bounds.
-    QSvgRenderer renderer(svg);
+    QSvgRenderer renderer(SvgWithoutOutsideImages(svg));
     QSize size = renderer.isValid() ? renderer.defaultSize() : QSize();
     if (size.isEmpty())
         size = QSize(1, 1);

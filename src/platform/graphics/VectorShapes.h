@@ -10,7 +10,8 @@
 // (g, a, svg) becomes a nested Group2D with its own items; any other drawing element (use ...)
 // an item of no listed kind. Curved path pieces become straight segments from their start to
 // their end. Transforms are not applied. An image is read only from data inside the file (a
-// data: address), never from a file or the network. The picture's pixels show the drawing.
+// data: address), never from a file or the network, and so are the picture's pixels, which show
+// the drawing.
 
 #include "platform/graphics/Color.h"
 

@@ -151,6 +151,29 @@ TEST_F(View, AZoomAtItsBoundNeverMovesTheView)
     EXPECT_NEAR(-w->deltay + 0.3, 400, 1);
 }
 
+// From the smallest zoom straight to the largest, about the middle of the view: the view lands
+// millions of units out, past the pixels a picture can number; it shows nothing there, and the
+// drawing when fitted again.
+TEST_F(View, TheLargestZoomFarFromTheDrawingShowsNothingThere)
+{
+    addLine(100, 100, 300, 200);
+    w->Coef_Zoom = 1;
+    w->DoZoomOut(0.00001);
+    ASSERT_EQ(w->Coef_Zoom, 0.0001);
+    w->DoZoomIn(1e8, false);
+    ASSERT_EQ(w->Coef_Zoom, 1000);
+    ASSERT_GT(-w->deltax * w->Coef_Zoom * static_cast<double>(w->hiDPI_scale), double(INT_MAX));
+    const QImage far = paint();
+    EXPECT_EQ(far.pixel(400, 300), qRgb(255, 255, 255));
+
+    w->DoZoomObjects();
+    const QImage fitted = paint();
+    int drawn = 0;
+    for (int x = 0; x < fitted.width(); ++x)
+        drawn += fitted.pixel(x, fitted.height() / 2) != qRgb(255, 255, 255) ? 1 : 0;
+    EXPECT_GT(drawn, 0);
+}
+
 TEST_F(View, FittingThePageAreaAndTheObjects)
 {
     w->Largeur_Dessin_initiale = 1000;
