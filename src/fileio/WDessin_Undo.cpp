@@ -94,10 +94,13 @@ Undo_Objets releve(const WDessin& w, const Undo_Objets* reference)
     const std::vector<int64_t> selection = placesSelection(w);
     // The commands write the selected objects' fields directly, which the undo sees here, while
     // they are selected: the save's marks of the objects go too, or a save after the selection
-    // has gone would take their old records (Records_Sauves).
+    // has gone would take their old records (Records_Sauves), and so does a text's mark of a
+    // fitted box, or a fit after it would be spared.
     for (const int64_t place : selection)
-        if (place >= 1 && place <= w.Liste_Objet.LastIndex() && w.Liste_Objet(place))
+        if (place >= 1 && place <= w.Liste_Objet.LastIndex() && w.Liste_Objet(place)) {
             w.Liste_Objet(place)->Etat_Fichier = 0;
+            w.Liste_Objet(place)->Boite_Ajustee = 0;
+        }
     Undo_Objets records
         = Undo_Objets::Releve(w.Liste_Objet, w.Dim_Liste, reference, &selection, memesPlaces(w.Liste_Objet));
     notePlaces(w.Liste_Objet);

@@ -273,10 +273,16 @@ public:
     // routines as Etat_Undo clear it (Marque_Change), and an undo state clears it on the selected
     // objects, whose fields the commands write directly. A new object starts without it.
     uint8_t Etat_Fichier : 1 = 0;
+    // Whether a text's box is the one its layout fitted it to, as the fit left it: set by the fit
+    // (TexteLignes), cleared as Etat_Fichier is (Marque_Change, and an undo state on the selected
+    // objects) and by a layout made anew, so that a fit again, which would change nothing, is
+    // spared. Like Etat_Fichier, it tells nothing of a selected object or one being modified,
+    // whose fields the commands write directly. Only texts set it.
+    uint8_t Boite_Ajustee : 1 = 0;
     // The rest of the byte, given a value so that a new object's constructor stores the byte
     // whole: setting the fields alone would first read it from the new block's memory, which is
     // not in the cache yet, and wait for it.
-    uint8_t Etat_Libre : 4 = 0;
+    uint8_t Etat_Libre : 3 = 0;
     // The clearing of a set mark notes the object's address (for identity only, never followed)
     // in a journal shared by all objects, so that an undo state finds the few objects changed
     // since the last one without reading the others: Changes_Undo counts the notes, and the last
@@ -285,10 +291,11 @@ public:
     static inline const Objet_Dessin* Journal_Undo[Taille_Journal] = {};
     void Marque_Change()
     {
-        // Both marks in one test of their byte, as cheap as the test of one.
-        if (Etat_Undo == Change_Depuis_Releve && Etat_Fichier == 0) [[likely]]
+        // The marks in one test of their byte, as cheap as the test of one.
+        if (Etat_Undo == Change_Depuis_Releve && Etat_Fichier == 0 && Boite_Ajustee == 0) [[likely]]
             return;
         Etat_Fichier = 0;
+        Boite_Ajustee = 0;
         if (Etat_Undo != Tel_Que_Releve)
             return;
         Etat_Undo = Change_Depuis_Releve;

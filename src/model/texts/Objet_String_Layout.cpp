@@ -74,6 +74,7 @@ int64_t mStyledParagraph::nbMotsPossibles(
 // that spans runs adds the widths of its pieces, each measured in its own run's font.
 void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
 {
+    Boite_Ajustee = 0; // a box fitted to the layout before is no more
     try {
         if (Module1::Dessin_Affiche() == nullptr)
             return;

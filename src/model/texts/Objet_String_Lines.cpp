@@ -344,6 +344,7 @@ double Ajuste_A_La_Mise_En_Page(Objet_String& text, const vk::StyledText& styled
         nullptr };
     text.LPointsY(1) = Place_Lignes(text, styled, mesure, false);
     text.Min_Max();
+    text.Boite_Ajustee = 1; // after Min_Max, which clears it
     return width;
 }
 
@@ -418,6 +419,10 @@ void Ajuste_Boite(Objet_String& text)
         text.Dessine(scratch.Graphics(), 0, 0, 1.0, true);
         return;
     }
+    // A box fitted to this layout and left alone since is fitted already: a fit again would
+    // write the same corners and bounds.
+    if (text.Boite_Ajustee && !text.isSelected && !text.isModif)
+        return;
     // What goes wrong is reported as the drawing reports it.
     try {
         const vk::StyledText& styled = text.mStyledCache->runs;

@@ -304,8 +304,9 @@ TEST_F(LassoGrid, TheIndexedOutlineAnswersAsTheExactTestForEveryKind)
             // the shape was made leaves behind.
             o->Min_Max();
             const std::optional<bool> told = indexed.Par_Les_Bornes(*o);
-            if (told)
+            if (told) {
                 EXPECT_EQ(*told, exact) << i;
+            }
             // An arc told outside although both its ends lie inside: by the pieces of its curve.
             if (const auto* arc = dynamic_cast<const Objet_Arc*>(o.get()); arc && told == false) {
                 const auto end = [&](double degrees) {

@@ -4,12 +4,16 @@
 #include "drawing/SelectionTestSupport.h"
 
 #include "model/boxes/Objet_RRect.h"
+#include "model/texts/Objet_String_Lines.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
 
 #include <QCursor>
 #include <QImage>
 
+#include <array>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -395,6 +399,62 @@ TEST_F(Lasso, WithShiftAGroupLeavesWholeWhenAMemberEndsUnselected)
         release();
         EXPECT_EQ(selection(), c.expected);
         EXPECT_TRUE(flagsMatchList());
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
+}
+
+// A text across the outline has its box fitted to its layout by the lasso's exact test, as its
+// drawing fits it. A text left alone since its last fit keeps that box without a fit again; one
+// whose box changed since, through its bounds or written directly while selected, as commands
+// write the selected objects, is fitted again.
+TEST_F(Lasso, FitsATextAcrossTheOutlineAgainOnceItsBoxChanged)
+{
+    auto t = add(text(80, 80, 150, 92, 10));
+    t->Texte = QStringLiteral("one two three four five six seven eight");
+    t->mFont = QStringLiteral("DejaVu Sans");
+    t->CreateST();
+    vk::Picture scratch(200, 200);
+    t->Dessine(scratch.Graphics(), 0, 0, 1.0, false);
+    const auto box = [&] {
+        return std::array { t->LPointsX(0), t->LPointsY(0), t->LPointsX(1), t->LPointsY(1), t->Min_x,
+            t->Min_y, t->Max_x, t->Max_y };
+    };
+    struct Change {
+        const char* name;
+        bool selected, narrowed;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        { "none", false, false, [] {} },
+        { "narrowed, its bounds made again", false, true,
+            [&] {
+                t->LPointsX(1) = t->LPointsX(0) + 60;
+                t->Min_Max();
+            } },
+        { "narrowed while selected, written directly", true, true,
+            [&] { t->LPointsX(1) = t->LPointsX(0) + 25; } },
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        // The first lasso fits the box as the drawing did; the one after the change fits it anew.
+        triangle();
+        const double before = t->LPointsY(1);
+        if (c.selected)
+            select({ 1 });
+        c.apply();
+        shift(c.selected);
+        const std::vector<int64_t> selected = triangle();
+        shift(false);
+        EXPECT_EQ(selected, c.selected ? std::vector<int64_t> { 1 } : std::vector<int64_t> {});
+        // Its box is the one a fit gives it: a fit again changes nothing.
+        const auto fitted = box();
+        t->Boite_Ajustee = 0;
+        TexteLignes::Ajuste_Boite(*t);
+        EXPECT_EQ(box(), fitted);
+        if (c.narrowed) {
+            EXPECT_GT(t->LPointsY(1), before); // narrower, its lines take more room down
+        }
+        w->Deselect_All(true);
     }
     EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
 }
