@@ -201,9 +201,11 @@ TEST_F(DxfLinePoint, TheCommonGroupsTakeNoCodeBeyondTheirOwn)
 {
     DXF_Entity e(DXF_Target::drawing(), Group_LineType | Group_Visibility | Group_Space | Group_Extrusion);
     DXF_Value.setBytes("1");
-    for (int64_t code = -3; code <= 1100; ++code)
-        if (!DXF_Entity::commonCode(code))
+    for (int64_t code = -3; code <= 1100; ++code) {
+        if (!DXF_Entity::commonCode(code)) {
             EXPECT_FALSE(e.readCommon(code)) << code;
+        }
+    }
     for (const int64_t code : { 5, 6, 8, 60, 62, 67, 230, 370, 1000, 1071, 5000 })
         EXPECT_TRUE(DXF_Entity::commonCode(code)) << code;
 }

@@ -97,8 +97,9 @@ TEST(RenumerotationGroupes, NumbersAreGivenInTheOrderFirstMetAndTakenBack)
         for (size_t i = 1; i < list.size(); ++i) {
             groupes.Renumerote(*list[i]);
             for (int64_t k = 0; k < list[i]->Num_Group.Count(); ++k) {
-                if (list[i]->isGrouped)
+                if (list[i]->isGrouped) {
                     ASSERT_EQ(list[i]->Num_Group(k), again.numero(list[i]->Num_Layer, anciens[i][size_t(k)]));
+                }
             }
         }
         EXPECT_EQ(counter, again.compteur);

@@ -243,8 +243,9 @@ TEST(Numbers, LeadingDecimalIsFromCharsToTheBit)
         EXPECT_EQ(std::bit_cast<uint64_t>(read->value), std::bit_cast<uint64_t>(expected));
         EXPECT_EQ(read->length, parsed.ptr - text.data());
         ASSERT_EQ(numberLine, read->length == bytes.size());
-        if (numberLine)
+        if (numberLine) {
             EXPECT_EQ(std::bit_cast<uint64_t>(line), std::bit_cast<uint64_t>(expected));
+        }
     };
     for (const char* text :
         { "0", "-0", "-0.0", "1.", "-1.", "7 100", "12x", "1.2.3", "1.5e3", "1e", "2E-3", "999999999999999",
