@@ -90,9 +90,12 @@ void appelleCompteAvant(const void* shared)
 
 void appelleComptesTexte(const std::shared_ptr<Objet_Dessin>& object)
 {
-    if (!object || typeid(*object) != typeid(Objet_String))
+    if (!object)
         return;
-    const auto& text = static_cast<const Objet_String&>(*object);
+    const Objet_Dessin& held = *object;
+    if (typeid(held) != typeid(Objet_String))
+        return;
+    const auto& text = static_cast<const Objet_String&>(held);
     appelleCompteAvant(text.Texte.constData());
     appelleCompteAvant(text.mRTFData.Tenu().constData());
     appelleCompteAvant(text.mFont.constData());

@@ -252,7 +252,8 @@ bool Dans_Contour(const vk::Ref<Objet_Dessin>& candidate, const Test& dansContou
 {
     // A nil candidate is an error, not an object of no kind. The plain segment, the kind most
     // drawings hold most of, is told by its type at once, without the casts below.
-    const bool segment = typeid(*candidate) == typeid(Objet_Line);
+    const Objet_Dessin& held = *candidate;
+    const bool segment = typeid(held) == typeid(Objet_Line);
 
     // A closed shape: its outline inside, then no vertex of the outline inside the shape
     // (which catches an outline reaching into it between its points).
