@@ -63,6 +63,10 @@ const std::string ellipseEdge = "72\n3\n10\n0\n20\n0\n11\n10\n21\n0\n40\n0.5\n50
 const std::string splineEdge
     = "72\n4\n94\n3\n73\n0\n74\n0\n95\n8\n96\n4\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n"
       "40\n1\n40\n1\n40\n1\n10\n0\n20\n0\n10\n1\n20\n1\n10\n2\n20\n0\n10\n3\n20\n1\n";
+// The same with knots too few for its degree and points: no curve.
+const std::string badSplineEdge
+    = "72\n4\n94\n3\n73\n0\n74\n0\n95\n5\n96\n4\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n"
+      "10\n0\n20\n0\n10\n1\n20\n1\n10\n2\n20\n0\n10\n3\n20\n1\n";
 
 const std::vector<QPointF> rectangle = { { 0, 0 }, { 10, 0 }, { 10, 5 }, { 0, 5 } };
 
@@ -144,14 +148,25 @@ TEST_F(DxfHatchReaders, SolidPathsBecomeFilledPolygons)
         { "a path of two points makes nothing, the next is read", Place::Block,
             hatch("", "91\n2\n" + polylinePath({ { 0, 0 }, { 1, 1 } }) + polylinePath(rectangle)), { 4 },
             {} },
-        { "drawing: a spline edge drops its path only", Place::Drawing,
+        // A spline of one span between distinct knots is 33 points.
+        { "drawing: a spline edge is read as its curve", Place::Drawing,
             hatch(
                 "", "91\n3\n" + polylinePath(rectangle) + edgePath({ splineEdge }) + polylinePath(rectangle)),
-            { 4, 4 }, {} },
-        { "block: a spline edge drops its path only", Place::Block,
+            { 4, 33, 4 }, {} },
+        { "block: a spline edge is read as its curve", Place::Block,
             hatch("",
                 "91\n3\n" + polylinePath(rectangle)
                     + edgePath({ lineEdge({ 0, 0 }, { 3, 1 }), splineEdge, lineEdge({ 3, 1 }, { 0, 0 }) })
+                    + polylinePath(rectangle)),
+            { 4, 2 + 33 + 2, 4 }, {} },
+        { "drawing: a spline edge that makes no curve drops its path only", Place::Drawing,
+            hatch("",
+                "91\n3\n" + polylinePath(rectangle) + edgePath({ badSplineEdge }) + polylinePath(rectangle)),
+            { 4, 4 }, {} },
+        { "block: a spline edge that makes no curve drops its path only", Place::Block,
+            hatch("",
+                "91\n3\n" + polylinePath(rectangle)
+                    + edgePath({ lineEdge({ 0, 0 }, { 3, 1 }), badSplineEdge, lineEdge({ 3, 1 }, { 0, 0 }) })
                     + polylinePath(rectangle)),
             { 4, 4 }, {} },
         // A whole ellipse of major radius 10 is 54 points: its start, 52 steps of 0.12 radians and

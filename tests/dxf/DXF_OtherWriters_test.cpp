@@ -331,6 +331,13 @@ def justifiedInBlock(doc, m):
 cases = {
  'mirrored elliptic arc': (0.01, lambda d, m: m.add_ellipse((10, 5), major_axis=(4, 1), ratio=0.5,
      start_param=0, end_param=math.pi / 2, dxfattribs={'extrusion': N})),
+ 'elliptic arc beyond a turn': (0.01, lambda d, m: m.add_ellipse((10, 5), major_axis=(4, 1), ratio=0.5,
+     start_param=0, end_param=2 * math.pi + 1)),
+ 'elliptic arc from below 0': (0.01, lambda d, m: m.add_ellipse((10, 5), major_axis=(4, 1), ratio=0.5,
+     start_param=-1, end_param=0.5)),
+ # a turned oval's box is its turned frame's, beyond the curve's
+ 'whole ellipse over two turns': (1, lambda d, m: m.add_ellipse((10, 5), major_axis=(4, 1), ratio=0.5,
+     start_param=0.5, end_param=0.5 + 4 * math.pi)),
  'mirrored circle of a block': (1e-6, lambda d, m: (d.blocks.new('C').add_circle((5, 0), 1,
      dxfattribs={'extrusion': N}), m.add_blockref('C', (30, 5)))),
  'mirrored turned insert': (1e-3, lambda d, m: m.add_blockref(block(d), (30, 5),
@@ -360,7 +367,7 @@ for i, (name, (tolerance, make)) in enumerate(cases.items()):
 )");
     const QString said = vktest::ezdxfRun(QStringLiteral("import sys, ezdxf\n") + script, { mFolder.path() });
     const QStringList lines = said.split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 17) << said.toStdString();
+    ASSERT_EQ(lines.size(), 20) << said.toStdString();
     for (const QString& line : lines) {
         const QStringList f = line.split(u'|');
         ASSERT_EQ(f.size(), 7) << line.toStdString();
@@ -423,6 +430,195 @@ TEST_F(DxfOtherWriters, TextsAndNamesReadInTheCodePageTheHeaderNames)
         ASSERT_TRUE(text);
         EXPECT_EQ(text->Texte, c.text);
         EXPECT_EQ(drawing->Tab_Layers(text->Num_Layer)->NameLayer, c.layer);
+        Module1::Dernier_Dessin = vk::Ref<WDessin>();
+    }
+}
+
+// A true colour (group 420) comes in as the custom colour it names, for the line and, in a
+// filled shape, the fill; it outweighs a palette colour written beside it. A layer's true colour
+// is its objects' by layer, and a block object keeps its own where the insert places it. Text
+// and binary files alike.
+TEST_F(DxfOtherWriters, TrueColoursComeInAsTheCustomColoursTheyName)
+{
+    const QString script
+        = QStringLiteral("from ezdxf import colors\n"
+                         "doc = ezdxf.new('R2018')\n"
+                         "orange = colors.rgb2int((255, 128, 0))\n"
+                         "doc.layers.add('Orange').rgb = (255, 128, 0)\n"
+                         "tc = {'true_color': orange}\n"
+                         "b = doc.blocks.new('B')\n"
+                         "b.add_line((0, 0), (1, 0), dxfattribs=tc)\n"
+                         "msp = doc.modelspace()\n"
+                         "msp.add_line((0, 0), (1, 0), dxfattribs=tc)\n"
+                         "msp.add_line((0, 0), (1, 0), dxfattribs={'true_color': orange, 'color': 5})\n"
+                         "msp.add_line((0, 0), (1, 0), dxfattribs={'layer': 'Orange'})\n"
+                         "msp.add_circle((0, 0), 2, dxfattribs=tc)\n"
+                         "msp.add_arc((0, 0), 2, 0, 90, dxfattribs=tc)\n"
+                         "msp.add_ellipse((0, 0), (4, 0), 0.5, dxfattribs=tc)\n"
+                         "msp.add_lwpolyline([(0, 0), (3, 0), (3, 3)], dxfattribs=tc)\n"
+                         "msp.add_text('T', height=2, dxfattribs=tc)\n"
+                         "msp.add_mtext('M', dxfattribs=tc)\n"
+                         "msp.add_solid([(0, 0), (1, 0), (0, 1)], dxfattribs=tc)\n"
+                         "h = msp.add_hatch(dxfattribs=tc)\n"
+                         "h.paths.add_polyline_path([(0, 0), (5, 0), (5, 5)], is_closed=True)\n"
+                         "msp.add_blockref('B', (9, 9))\n"
+                         // On a layer of a true colour: a block's object by layer takes it, one by block, a
+                         // nested insert's and a dimension's the palette colour nearest to it.
+                         "l = doc.blocks.new('L')\n"
+                         "l.add_line((0, 0), (1, 0))\n"
+                         "l.add_line((50, 0), (51, 0), dxfattribs={'color': 0})\n"
+                         "l.add_blockref('K', (0, 0))\n"
+                         "doc.blocks.new('K').add_line((60, 0), (61, 0), dxfattribs={'color': 0})\n"
+                         "msp.add_blockref('L', (0, 0), dxfattribs={'layer': 'Orange'})\n"
+                         "msp.add_linear_dim(base=(0, 60), p1=(70, 70), p2=(80, 70), dxfattribs={'layer': "
+                         "'Orange'}).render()\n"
+                         "msp.add_line((0, 0), (1, 0), dxfattribs={'color': 5})\n"
+                         "doc.saveas(sys.argv[1], fmt=sys.argv[2] if len(sys.argv) > 2 else 'asc')\n");
+    // The colour an object draws with, by the name of its red, green and blue.
+    const auto shown = [](int64_t index, const QString& hex) {
+        return Module1::Couleur_Enregistree(index, hex, 100).toQColor().name().toStdString();
+    };
+    for (const char* format : { "asc", "bin" }) {
+        SCOPED_TRACE(format);
+        const QString path = mFolder.filePath(QStringLiteral("true-%1.dxf").arg(QLatin1StringView(format)));
+        vktest::ezdxfRun(QStringLiteral("import sys, ezdxf\n") + script, { path, QLatin1StringView(format) });
+        const vk::Ref<WDessin> drawing = readIntoNewDrawing(path, true);
+        const int64_t nearest = Module1::Return_Color_Index(vk::Color(255, 128, 0));
+        int64_t palette = 0, orange = 0, nearOrange = 0;
+        for (int64_t i = 1; i <= drawing->Dim_Liste; ++i) {
+            Objet_Dessin& o = *drawing->Liste_Objet(i);
+            SCOPED_TRACE(o.Return_Name().toStdString());
+            if (o.CLine == 5) {
+                ++palette;
+            } else if (o.CLine == nearest) {
+                ++nearOrange;
+            } else {
+                ++orange;
+                EXPECT_EQ(shown(o.CLine, o.Rares().hexColorLine), "#ff8000");
+                if (o.isRempli) {
+                    EXPECT_EQ(shown(o.CFond, o.Rares().hexColorBack), "#ff8000");
+                }
+            }
+        }
+        EXPECT_EQ(palette, 1) << "a palette colour alone stays one";
+        EXPECT_EQ(orange, 13);
+        // The two lines by block and the dimension's lines, arrows and text.
+        EXPECT_GE(nearOrange, 5);
+        const auto layer = std::find_if(drawing->Tab_Layers.begin(), drawing->Tab_Layers.end(),
+            [](const auto& l) { return l->NameLayer == QStringLiteral("Orange"); });
+        ASSERT_NE(layer, drawing->Tab_Layers.end());
+        EXPECT_EQ((*layer)->Couleur, -1);
+        Module1::Dernier_Dessin = vk::Ref<WDessin>();
+    }
+}
+
+// An MTEXT of the mirrored frame (extrusion towards -z) covers the mirror of the same text in the
+// plain frame: its insertion point and direction vector are the world's, a turn of group 50 is
+// the mirrored frame's, whose x axis points the other way.
+TEST_F(DxfOtherWriters, MirroredMTextCoversTheMirrorOfTheTextNotMirrored)
+{
+    struct Case {
+        const char* what;
+        const char* mirrored; // the MTEXT's own groups in the mirrored frame
+        const char* plain; // the same text in the plain frame
+        bool aboutVertical; // mirrored about the vertical through the insertion point, else the horizontal
+    };
+    const Case cases[] = {
+        { "backwards along -x", "'text_direction': (-1, 0, 0)", "'text_direction': (1, 0, 0)", true },
+        { "turned", "'rotation': 30", "'rotation': 30", true },
+        // ezdxf leaves out a direction of (1, 0, 0), the default.
+        { "upside down along x", "'text_direction': (2, 0, 0)", "'text_direction': (2, 0, 0)", false },
+        { "no turn, no direction", "'attachment_point': 1", "'attachment_point': 1", true },
+        { "right attached", "'rotation': 30, 'attachment_point': 3", "'rotation': 30, 'attachment_point': 3",
+            true },
+    };
+    // The box of the objects read, y up as in the file.
+    const auto boxOf = [&](const QString& name, const char* groups, bool mirrored) {
+        const QString path = made(name,
+            QStringLiteral("doc = ezdxf.new('R2010')\n"
+                           "attribs = dict(char_height=10, insert=(100, 50), attachment_point=1)\n"
+                           "attribs.update({%1})\n"
+                           "if %2: attribs['extrusion'] = (0, 0, -1)\n"
+                           "doc.modelspace().add_mtext('HELLO WORLD', dxfattribs=attribs)\n"
+                           "doc.saveas(sys.argv[1])\n")
+                .arg(QLatin1StringView(groups), QLatin1StringView(mirrored ? "True" : "False")));
+        const vk::Ref<WDessin> drawing = readIntoNewDrawing(path);
+        EXPECT_EQ(drawing->Dim_Liste, 1);
+        const Objet_Dessin& o = *drawing->Liste_Objet(1);
+        const QRectF box(QPointF(o.Min_x, -o.Max_y), QPointF(o.Max_x, -o.Min_y));
+        Module1::Dernier_Dessin = vk::Ref<WDessin>();
+        return box;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QRectF plain = boxOf(QStringLiteral("plain.dxf"), c.plain, false);
+        const QRectF mirrored = boxOf(QStringLiteral("mirrored.dxf"), c.mirrored, true);
+        const QRectF expected = c.aboutVertical
+            ? QRectF(QPointF(200 - plain.right(), plain.top()), QPointF(200 - plain.left(), plain.bottom()))
+            : QRectF(QPointF(plain.left(), 100 - plain.bottom()), QPointF(plain.right(), 100 - plain.top()));
+        EXPECT_NEAR(mirrored.left(), expected.left(), 1e-6);
+        EXPECT_NEAR(mirrored.right(), expected.right(), 1e-6);
+        EXPECT_NEAR(mirrored.top(), expected.top(), 1e-6);
+        EXPECT_NEAR(mirrored.bottom(), expected.bottom(), 1e-6);
+    }
+}
+
+// A solid hatch whose boundary has spline edges keeps its fill, over the box the file draws: by
+// control points, with weights, or by fit points only; as a middle edge or the last one, where
+// files before 2010 put the path's count of source objects right after the control points.
+TEST_F(DxfOtherWriters, SolidHatchesWithSplineEdgesKeepTheirFill)
+{
+    const QString script = QStringLiteral(R"(
+import os
+from ezdxf import bbox
+def middle(p):
+    p.add_line((0, 0), (10, 0))
+    p.add_spline(control_points=[(10, 0), (16, 5), (10, 10)], knot_values=[0, 0, 0, 1, 1, 1], degree=2)
+    p.add_line((10, 10), (0, 10)); p.add_line((0, 10), (0, 0))
+def last(p):
+    p.add_line((0, 10), (0, 0)); p.add_line((0, 0), (10, 0))
+    p.add_spline(control_points=[(10, 0), (16, 5), (10, 10), (0, 10)], knot_values=[0, 0, 0, 0, 1, 1, 1, 1])
+def weighted(p):
+    p.add_line((0, 0), (10, 0))
+    p.add_spline(control_points=[(10, 0), (16, 5), (10, 10)], knot_values=[0, 0, 0, 1, 1, 1],
+        weights=[1, 3, 1], degree=2)
+    p.add_line((10, 10), (0, 0))
+def fitted(p):
+    p.add_line((0, 0), (10, 0))
+    p.add_spline(fit_points=[(10, 0), (14, 5), (10, 10)])
+    p.add_line((10, 10), (0, 0))
+i = 0
+for version in ('R2000', 'R2018'):
+    for name, make in (('middle', middle), ('last', last), ('weighted', weighted), ('fitted', fitted)):
+        if name == 'fitted' and version == 'R2000':
+            continue  # fit points come with 2010
+        doc = ezdxf.new(version)
+        h = doc.modelspace().add_hatch(color=1)
+        make(h.paths.add_edge_path())
+        doc.modelspace().add_line((20, 0), (21, 0))
+        doc.saveas(os.path.join(sys.argv[1], '%d.dxf' % i))
+        b = bbox.extents([h], fast=False)
+        print('%d|%s %s|%r|%r|%r|%r' % (i, version, name, b.extmin.x, b.extmin.y, b.extmax.x, b.extmax.y))
+        i += 1
+)");
+    const QString said = vktest::ezdxfRun(QStringLiteral("import sys, ezdxf\n") + script, { mFolder.path() });
+    const QStringList lines = said.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 7) << said.toStdString();
+    for (const QString& line : lines) {
+        const QStringList f = line.split(u'|');
+        ASSERT_EQ(f.size(), 6) << line.toStdString();
+        SCOPED_TRACE(f[1].toStdString());
+        const vk::Ref<WDessin> drawing
+            = readIntoNewDrawing(mFolder.filePath(f[0] + QStringLiteral(".dxf")), true);
+        // The fill, then the line after the hatch: nothing of the file is lost on the way.
+        ASSERT_EQ(drawing->Dim_Liste, 2);
+        const Objet_Dessin& fill = *drawing->Liste_Objet(1);
+        EXPECT_TRUE(fill.isRempli);
+        EXPECT_NEAR(fill.Min_x, f[2].toDouble(), 0.05);
+        EXPECT_NEAR(-fill.Max_y, f[3].toDouble(), 0.05);
+        EXPECT_NEAR(fill.Max_x, f[4].toDouble(), 0.05);
+        EXPECT_NEAR(-fill.Min_y, f[5].toDouble(), 0.05);
+        EXPECT_EQ(drawing->Liste_Objet(2)->Min_x, 20);
         Module1::Dernier_Dessin = vk::Ref<WDessin>();
     }
 }

@@ -59,6 +59,14 @@ struct Call {
 // forces its absolute value (a dimension's own colour); otherwise DXF_Colour_ByBlock takes the
 // argument's, DXF_Colour_ByLayer the colour of the call's layer, any other keeps its own.
 int64_t Placed_Colour(int64_t blockColour, const Call& call);
+// The custom colour text that goes with a placed colour: for a custom one (negative), the call's
+// layer's for an object by layer, else the block object's own (its true colour); none for a
+// palette colour.
+QString Placed_Custom_Colour(const Objet_Dessin& b, const Call& call);
+inline QString Placed_Hex_Colour(int64_t placedColour, const Objet_Dessin& b, const Call& call)
+{
+    return placedColour >= 0 ? QString() : Placed_Custom_Colour(b, call);
+}
 // The block object's width, but for the lineweight codes it keeps: by block takes the call's
 // width (0.01 for none), by layer the width of the call's layer.
 double Placed_Width(double blockWidth, const Call& call);

@@ -44,6 +44,13 @@ int64_t Placement::Placed_Colour(int64_t blockColour, const Call& call)
     return c == 0 ? 7 : c;
 }
 
+QString Placement::Placed_Custom_Colour(const Objet_Dessin& b, const Call& call)
+{
+    if (b.CLine == DXF_Colour_ByLayer && Call_Layer(call))
+        return Call_Layer(call)->hexCouleur;
+    return b.Rares().hexColorLine;
+}
+
 double Placement::Placed_Width(double blockWidth, const Call& call)
 {
     if (blockWidth == DXF_LineWeight_ByBlock)
@@ -87,8 +94,9 @@ vk::Array<double> Placement::Insert_Line_Type::Current()
 bool Placement::Place_Line(const Call& call, const Objet_Dessin& b, QPointF first)
 {
     const QPointF second = call.place(b.LPointsX(1), b.LPointsY(1));
-    call.w.Add_Line(first.x(), first.y(), second.x(), second.y(), Placed_Width(b.Ep_Trait, call),
-        Placed_Colour(b.CLine, call), QString(), false, false, false, 100);
+    const int64_t c = Placed_Colour(b.CLine, call);
+    call.w.Add_Line(first.x(), first.y(), second.x(), second.y(), Placed_Width(b.Ep_Trait, call), c,
+        Placed_Hex_Colour(c, b, call), false, false, false, 100);
     return true;
 }
 
@@ -98,9 +106,9 @@ bool Placement::Place_Oval(const Call& call, const Objet_Dessin& b, QPointF firs
 {
     const double rx = b.LPointsX(1) * call.sx / DXF_Scale;
     const double ry = b.LPointsY(1) * call.sy / DXF_Scale;
+    const int64_t c = Placed_Colour(b.CLine, call);
     call.w.Add_Oval(first.x() - rx, first.y() - ry, first.x() + rx, first.y() + ry,
-        Placed_Width(b.Ep_Trait, call), Placed_Colour(b.CLine, call), QString(), 0, QString(), false, 100,
-        100);
+        Placed_Width(b.Ep_Trait, call), c, Placed_Hex_Colour(c, b, call), 0, QString(), false, 100, 100);
     return true;
 }
 
@@ -127,8 +135,9 @@ bool Placement::Place_Arc(const Call& call, const Objet_Dessin& b, QPointF first
         E += 360;
     const double start = 360 - S;
     const double sweep = (360 - E) - (360 - S);
-    call.w.Add_Arc(first.x(), first.y(), r, r, start, sweep, Placed_Width(b.Ep_Trait, call),
-        Placed_Colour(b.CLine, call), QString(), 0, QString(), false, false, false, false, 100, 100);
+    const int64_t c = Placed_Colour(b.CLine, call);
+    call.w.Add_Arc(first.x(), first.y(), r, r, start, sweep, Placed_Width(b.Ep_Trait, call), c,
+        Placed_Hex_Colour(c, b, call), 0, QString(), false, false, false, false, 100, 100);
     return true;
 }
 
@@ -138,8 +147,9 @@ bool Placement::Place_Polygon(const Call& call, const Objet_Dessin& b, QPointF f
 {
     WDessin& w = call.w;
     const int64_t c = Placed_Colour(b.CLine, call);
-    w.Add_Polygon(first.x(), first.y(), Placed_Width(b.Ep_Trait, call), c, QString(), b.isRempli ? c : 0,
-        QString(), b.isRempli, false, false, false, 100, 100);
+    const QString hex = Placed_Hex_Colour(c, b, call);
+    w.Add_Polygon(first.x(), first.y(), Placed_Width(b.Ep_Trait, call), c, hex, b.isRempli ? c : 0,
+        b.isRempli ? hex : QString(), b.isRempli, false, false, false, 100, 100);
     const std::shared_ptr<Objet_Dessin> q = w.Liste_Objet(w.Dim_Liste);
     const int64_t n = b.LPointsX.LastIndex();
     q->LPointsX.ResizeTo(n);

@@ -17,6 +17,7 @@
 #include "dxf/import/blocks/DXF_Block.h"
 #include "dxf/import/blocks/DXF_BlockIndex.h"
 #include "dxf/import/entities/DXF_Dimension_Make.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/entities/DXF_Text_Layout.h"
 #include "geometry/patterns/Module1_Motifs.h"
 #include "model/texts/Objet_String.h"
@@ -58,7 +59,7 @@ bool Placement::Place_Text(const Call& call, const Objet_String& b, QPointF firs
 {
     const double size = DXF_Placed_Text_Size(b.Ep_Trait, call.sy);
     const int64_t colour = Placed_Colour(b.CLine, call);
-    const QString hexColour = colour < 0 ? b.Rares().hexColorLine : QString();
+    const QString hexColour = Placed_Hex_Colour(colour, b, call);
     const auto* layout = dynamic_cast<const DXF_Block_Text*>(&b);
     if (layout && layout->spans)
         return DXF_Add_Spanning_Text(call.w, b.Texte, first, call.place(layout->spanX, layout->spanY), size,
@@ -154,8 +155,10 @@ void Placement::Place_Nested_Insert(const Call& call, const Objet_String& placeh
     }
     // A negative colour forces itself on every level below; otherwise the nested insert's own
     // colour, by block and by layer as any object of this block.
+    // An insert's colour is a palette one: a negative one would force itself.
     const int64_t e = call.colour;
-    const int64_t colour = e < 0 ? e : Placed_Colour(placeholder.CLine, call);
+    const int64_t own = Placed_Colour(placeholder.CLine, call);
+    const int64_t colour = e < 0 ? e : DXF_Palette_Colour(own, Placed_Hex_Colour(own, placeholder, call));
     // The nested insert's turn is made in the enclosing block, before that block's scales: scales
     // of opposite signs mirror it, which turns it the other way.
     const double angle = (call.sx < 0) != (call.sy < 0) ? -placeholder.angle : placeholder.angle;
@@ -168,7 +171,8 @@ void Placement::Place_Nested_Insert(const Call& call, const Objet_String& placeh
 void Placement::Place_Dimension(const Call& call, const DXF_Block_Dimension& dimension, int64_t r, int64_t c)
 {
     DXF_Dimension_Look look;
-    look.colour = Placed_Colour(dimension.CLine, call);
+    const int64_t colour = Placed_Colour(dimension.CLine, call);
+    look.colour = DXF_Palette_Colour(colour, Placed_Hex_Colour(colour, dimension, call));
     look.layer = Placed_Layer(dimension, call);
     look.width = Placed_Width(dimension.Ep_Trait, call);
     look.dashes = Placed_Dash(dimension, call);

@@ -173,7 +173,9 @@ QString Read_DXF_Insert(DXF_Stream& stream)
             WDessin& w = *Module1::Dernier_Dessin;
             // The insert's colour, lineweight and line type are those of the block's objects that
             // take them by block; by layer, the insert's layer's.
-            const int64_t colour = g.colourGiven ? g.colour : w.Tab_Layers(g.layer)->Couleur;
+            const int64_t colour = g.colourGiven
+                ? g.colour
+                : DXF_Palette_Colour(w.Tab_Layers(g.layer)->Couleur, w.Tab_Layers(g.layer)->hexCouleur);
             const double width = g.lineweight == DXF_LineWeight_ByLayer
                 ? DXF_Layer_Width(g.layer)
                 : DXF_Entity::lineweight(g.lineweight);

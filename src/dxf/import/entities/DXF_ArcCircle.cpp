@@ -41,7 +41,7 @@ void readArc(DXF_Stream& stream, const DXF_Target& target)
     if (!e.target.block) {
         // Equal angles give an arc of no length, not a circle; 360 is added once at most.
         const double sweep = start <= end ? end - start : end + 360.0 - start;
-        DXF_Target_Drawing().Add_Arc(cx, cy, r, r, 360.0 - end, sweep, e.width, e.colour, QString(), 0,
+        DXF_Target_Drawing().Add_Arc(cx, cy, r, r, 360.0 - end, sweep, e.width, e.colour, e.hexColour, 0,
             QString(), false, false, false, false, 100, 100);
         DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, false);
         return;
@@ -63,7 +63,7 @@ void readCircle(DXF_Stream& stream, const DXF_Target& target)
     cx *= e.extrusion;
     if (!e.target.block) {
         DXF_Target_Drawing().Add_Oval(
-            cx - r, cy - r, cx + r, cy + r, e.width, e.colour, QString(), 0, QString(), false, 100, 100);
+            cx - r, cy - r, cx + r, cy + r, e.width, e.colour, e.hexColour, 0, QString(), false, 100, 100);
         DXF_Finish_Only_Object(*DXF_Last_Object(), e.layer, e.lineType);
         DXF_Own_Oval(e, DXF_Last_Object());
         return;

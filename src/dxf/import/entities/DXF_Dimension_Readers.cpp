@@ -114,7 +114,9 @@ QString Read_DXF_Dimension(DXF_Stream& stream)
             return DXF_Value.entityName();
         g.pictureAt = QPointF();
         DXF_Dimension_Look look;
-        look.colour = e.colourGiven ? e.colour : DXF_Layer_Colour(e.layer);
+        look.colour = e.colourGiven
+            ? e.colour
+            : DXF_Palette_Colour(DXF_Layer_Colour(e.layer), DXF_Layer_Hex_Colour(e.layer));
         look.layer = e.layer;
         look.width = e.width;
         const int64_t lineType = Find_DXF_LType(e.lineType.isEmpty() ? DXF_Layer_LType(e.layer) : e.lineType);
@@ -136,6 +138,10 @@ void Read_DXF_Block_Dimension(DXF_Stream& stream, int64_t blockIndex)
         const DXF_Dimension_Groups g = readDimensionGroups(stream, e);
         if (!g.finite() || !e.accept())
             return;
+        // A dimension's look has a palette colour only: its placement forces it as a negative
+        // number.
+        e.colour = DXF_Palette_Colour(e.colour, e.hexColour);
+        e.hexColour.clear();
         auto marker = DXF_New_Object<DXF_Block_Dimension>(e);
         marker->groups = g;
         marker->Texte = g.pictureName;

@@ -13,7 +13,9 @@
 //
 // "Whole" is the exact pair 0 and 6.2831853071796, the value files write and the default of the
 // end parameter; any other pair is a range, whose end is taken a turn further when it lies below
-// its start. The flattening never covers more than one turn.
+// its start. A parameter is an angle: one beyond the turn from 0 (by more than the rounding of
+// the turn a file writes) names the point of its fold, so such a pair is the range between the
+// folds, and the whole ellipse when they meet. The flattening never covers more than one turn.
 
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_Readers.h"
@@ -47,10 +49,31 @@ double fold(double t)
     return t - T * std::floor(t / T);
 }
 
+// The parameters of a range that goes beyond the turn from 0, folded into it; true when they meet
+// (the whole ellipse).
+bool foldBeyondTurn(Ellipse& el)
+{
+    constexpr double rounding = 1e-9;
+    const auto beyond = [&](double t) { return t < -rounding || t > T + rounding; };
+    if (!beyond(el.start) && !beyond(el.end))
+        return false;
+    const double start = fold(el.start);
+    const double end = fold(el.end);
+    const double gap = std::abs(end - start);
+    if (gap < rounding || gap > T - rounding) {
+        el.start = 0;
+        el.end = T;
+        return true;
+    }
+    el.start = start;
+    el.end = end;
+    return false;
+}
+
 void addOval(DXF_Entity& e, const Ellipse& el, double a, double b)
 {
-    DXF_Target_Drawing().Add_Oval(el.cx - a, el.cy - b, el.cx + a, el.cy + b, e.width, e.colour, QString(), 0,
-        QString(), false, 100, 100);
+    DXF_Target_Drawing().Add_Oval(el.cx - a, el.cy - b, el.cx + a, el.cy + b, e.width, e.colour, e.hexColour,
+        0, QString(), false, 100, 100);
 }
 
 // A whole ellipse as an oval: the major axis (of half length a) is the turn of the box's x axis,
@@ -79,7 +102,7 @@ bool makeInDrawing(
     } else if (near) {
         const double sa = 360.0 - (rot + el.start) * R;
         const double ea = 360.0 - (rot + end) * R;
-        w.Add_Arc(el.cx, el.cy, a, a, sa, ea - sa, e.width, e.colour, QString(), 0, QString(), false, false,
+        w.Add_Arc(el.cx, el.cy, a, a, sa, ea - sa, e.width, e.colour, e.hexColour, 0, QString(), false, false,
             false, false, 100, 100);
     } else if ((a != 0 && b != 0) || !whole) {
         addOval(e, el, a, b);
@@ -148,7 +171,7 @@ void readEllipse(DXF_Stream& stream, const DXF_Target& target)
     const double a = std::sqrt(el.ax * el.ax + el.ay * el.ay);
     const double b = a * el.ratio;
     const bool near = el.ratio > 0.999;
-    const bool whole = el.start == 0 && el.end == T;
+    const bool whole = foldBeyondTurn(el) || (el.start == 0 && el.end == T);
     if (e.extrusion != 1 && !whole) {
         const double start = el.start;
         el.start = fold(-el.end);

@@ -90,7 +90,11 @@ bool DXF_Entity::readCommon(int64_t code)
             DXF_Entity_Handle = DXF_Value;
         return true;
     default:
-        return false;
+        // The true colour, past the codes the switch's table spans.
+        if (code != 420)
+            return false;
+        hexColour = DXF_True_Colour_Text(DXF_Value.toInt());
+        return true;
     }
 }
 
@@ -131,12 +135,25 @@ bool DXF_Entity::accept()
     }
     WDessin& w = DXF_Target_Drawing();
     const bool onLayer = layer >= 0 && layer <= w.Tab_Layers.LastIndex();
+    if (!hexColour.isEmpty()) {
+        colour = -1;
+        colourGiven = true;
+    }
+    // The colour of the entity's layer, with the layer's custom colour text.
+    const auto layerColour = [&] {
+        const Layer& l = *w.Tab_Layers(layer);
+        colour = l.Couleur;
+        if (colour < 0)
+            hexColour = l.hexCouleur;
+    };
     if (target.block) {
         // By layer and by block are decided where the block is placed, but for an object of a
         // layer of its own, which keeps that layer's colour and width wherever it is placed.
         const bool ownLayer = onLayer && !layerZero;
-        if (!colourGiven)
-            colour = ownLayer ? w.Tab_Layers(layer)->Couleur : DXF_Colour_ByLayer;
+        if (!colourGiven && ownLayer)
+            layerColour();
+        else if (!colourGiven)
+            colour = DXF_Colour_ByLayer;
         if (lineweightCode == DXF_LineWeight_ByBlock)
             width = DXF_LineWeight_ByBlock;
         else if (lineweightCode == DXF_LineWeight_ByLayer)
@@ -147,7 +164,7 @@ bool DXF_Entity::accept()
     if (!space || !Fl_DXF_Visible || !onLayer)
         return false;
     if (!colourGiven)
-        colour = w.Tab_Layers(layer)->Couleur;
+        layerColour();
     if (lineweightCode == DXF_LineWeight_ByLayer && DXF_Layer_Widths_Given())
         width = DXF_Layer_Width(layer);
     return true;
@@ -209,6 +226,8 @@ void DXF_Style_New_Object(const DXF_Entity& entity, Objet_Dessin& object)
 {
     object.Ep_Trait = entity.width;
     object.CLine = entity.colour;
+    if (!entity.hexColour.isEmpty())
+        object.Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorLine, entity.hexColour);
     object.Ech_Obj = entity.target.block ? 1.0 : DXF_Target_Drawing().w_Data_Prefs->echelle;
 }
 

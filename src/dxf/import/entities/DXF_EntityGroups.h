@@ -37,7 +37,7 @@ struct DXF_Target {
     static DXF_Target inBlock(int64_t index) { return { true, index }; }
 };
 
-// The common groups a reader takes besides 8, 62 and 370, which every reader reads.
+// The common groups a reader takes besides 8, 62, 420 and 370, which every reader reads.
 enum DXF_GroupSet : unsigned {
     Groups_None = 0,
     Group_LineType = 1, // 6
@@ -81,8 +81,9 @@ public:
     DXF_Target target;
     int64_t layer; // index in the target drawing's Tab_Layers; -1: no such layer (or, in a block, none given)
     QString lineType;
-    int64_t colour = 7;
+    int64_t colour = 7; // -1 for the custom colour hexColour
     bool colourGiven = false;
+    QString hexColour; // a true colour (group 420, which outweighs group 62), or the layer's
     double width = 0.01;
     // Group 370 as read: no group is by layer, as -1 is.
     double lineweightCode = DXF_LineWeight_ByLayer;
@@ -101,8 +102,9 @@ public:
     {
         constexpr uint64_t small
             = uint64_t(1) << 5 | uint64_t(1) << 6 | uint64_t(1) << 8 | uint64_t(1) << 60 | uint64_t(1) << 62;
-        return code >= 0 && code < 64 ? (small >> code & 1) != 0
-                                      : code == 67 || code == 230 || code == 370 || code >= 1000;
+        return code >= 0 && code < 64
+            ? (small >> code & 1) != 0
+            : code == 67 || code == 230 || code == 370 || code == 420 || code >= 1000;
     }
 
     // The current value as a number, unchanged; a value that is not finite marks the entity.
@@ -124,7 +126,8 @@ public:
     // Entity readers: whether the entity becomes objects (its space is imported, it is visible,
     // its layer exists, and every value read was a number); block twins: only the numbers.
     // An entity refused for a value that is not a number is noted among the import's problems.
-    // On acceptance an entity without group 62, or with 256 (by layer), takes its layer's colour,
+    // On acceptance a true colour is the custom colour -1 of hexColour; an entity without it and
+    // without group 62, or with 256 (by layer), takes its layer's colour (custom ones too),
     // and one without group 370, or with -1, its layer's lineweight; in a block, by layer and by
     // block are left to the placement (DXF_Colour_ByLayer, DXF_Colour_ByBlock, and the
     // lineweight codes as widths) unless the entity is on a layer of its own.

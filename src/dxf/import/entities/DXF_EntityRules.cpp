@@ -2,6 +2,7 @@
 
 #include "dxf/import/entities/DXF_EntityGroups.h"
 
+#include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_ReaderState.h"
@@ -27,6 +28,12 @@ bool DXF_Read_Colour(int64_t& colour, bool inBlock)
         return false;
     colour = n == 0 && inBlock ? DXF_Colour_ByBlock : Color_From_DXF(n);
     return true;
+}
+
+QString DXF_True_Colour_Text(int64_t rgb)
+{
+    const auto bits = static_cast<qulonglong>(rgb) & 0xFFFFFF;
+    return QStringLiteral("&h") + QStringLiteral("%1").arg(bits, 8, 16, QLatin1Char('0')).toUpper();
 }
 
 namespace {
@@ -104,6 +111,18 @@ int64_t DXF_Layer_Colour(int64_t layer)
     return Module1::Dernier_Dessin->Tab_Layers(layer)->Couleur;
 }
 
+int64_t DXF_Palette_Colour(int64_t colour, const QString& hexColour)
+{
+    return colour >= 0 ? colour
+                       : Module1::Return_Color_Index(Module1::Couleur_Enregistree(colour, hexColour, 100));
+}
+
+QString DXF_Layer_Hex_Colour(int64_t layer)
+{
+    const Layer& l = *Module1::Dernier_Dessin->Tab_Layers(layer);
+    return l.Couleur < 0 ? l.hexCouleur : QString();
+}
+
 bool DXF_Take_Common_Group(DXF_Common_Groups& groups)
 {
     switch (DXF_Code.toInt()) {
@@ -124,6 +143,9 @@ bool DXF_Take_Common_Group(DXF_Common_Groups& groups)
         if (!groups.colourGiven)
             groups.colour = 7;
         return true;
+    case 420:
+        groups.hexColour = DXF_True_Colour_Text(DXF_Value.toInt());
+        return true;
     case 67:
         if (DXF_Value.toInt() == 1)
             groups.paperSpace = true;
@@ -141,6 +163,20 @@ void DXF_Finish_Common_Groups(DXF_Common_Groups& groups)
 {
     if (groups.lineweightCode == DXF_LineWeight_ByLayer && DXF_Layer_Widths_Given() && groups.layer >= 0)
         groups.width = DXF_Layer_Width(groups.layer);
+    if (!groups.hexColour.isEmpty()) {
+        groups.colour = -1;
+        groups.colourGiven = true;
+    }
+}
+
+int64_t DXF_Common_Colour(const DXF_Common_Groups& groups, QString& hexColour)
+{
+    if (groups.colourGiven) {
+        hexColour = groups.hexColour;
+        return groups.colour;
+    }
+    hexColour = DXF_Layer_Hex_Colour(groups.layer);
+    return DXF_Layer_Colour(groups.layer);
 }
 
 bool DXF_All_Finite(std::initializer_list<double> values)

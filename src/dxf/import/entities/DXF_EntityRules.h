@@ -32,6 +32,9 @@ constexpr int64_t DXF_Colour_ByLayer = 257;
 // if the entity gave none (it takes its layer's colour); 0, by block, is DXF_Colour_ByBlock in a
 // block and 7 outside any; any other number is its palette colour (Color_From_DXF).
 bool DXF_Read_Colour(int64_t& colour, bool inBlock);
+// A true colour (red, green and blue in the three low bytes of group 420's number) as the text
+// of a custom colour that goes with the colour index -1: "&h" and eight hexadecimal digits.
+QString DXF_True_Colour_Text(int64_t rgb);
 
 // The lineweights of group 370 that name no width: by layer, by block, the default.
 constexpr double DXF_LineWeight_ByLayer = -1, DXF_LineWeight_ByBlock = -2, DXF_LineWeight_Default = -3;
@@ -58,6 +61,12 @@ QString DXF_Layer_LType(int64_t layer);
 
 // The palette colour of the target drawing's layer at that index.
 int64_t DXF_Layer_Colour(int64_t layer);
+// Its custom colour text, empty unless its colour is custom (negative).
+QString DXF_Layer_Hex_Colour(int64_t layer);
+// A colour as a palette colour: a custom one (negative, with its text) as the palette colour
+// nearest to it. For what can only hold a palette colour: an insert's colour that its block's
+// objects take by block, a dimension's.
+int64_t DXF_Palette_Colour(int64_t colour, const QString& hexColour);
 // The line width of the lineweight (group 370) that the LAYER table gave the target drawing's
 // layer at that index; 0.01, as for no lineweight, when it gave none.
 double DXF_Layer_Width(int64_t layer);
@@ -80,7 +89,8 @@ struct DXF_Common_Groups {
     int64_t layer = 0; // Find_DXF_Layer of group 8, -1 for a layer the drawing has not
     QString lineType;
     bool colourGiven = false;
-    int64_t colour = 7; // DXF_Read_Colour of group 62
+    int64_t colour = 7; // DXF_Read_Colour of group 62; -1 with a true colour
+    QString hexColour; // the true colour of group 420, which outweighs group 62
     bool paperSpace = false;
     double width = 0.01; // DXF_LineWeight_Width of group 370
     // Group 370 as read: no group is by layer, as -1 is.
@@ -89,8 +99,13 @@ struct DXF_Common_Groups {
 
 // Takes the current pair into `groups` when it is one of theirs; false when it is not.
 bool DXF_Take_Common_Group(DXF_Common_Groups& groups);
-// Once the entity's groups are read: a lineweight by layer becomes the layer's.
+// Once the entity's groups are read: a lineweight by layer becomes the layer's, and a true colour
+// the colour.
 void DXF_Finish_Common_Groups(DXF_Common_Groups& groups);
+
+// The entity's colour, its layer's when it gave none; `hexColour` takes the custom colour text
+// that goes with a colour of -1.
+int64_t DXF_Common_Colour(const DXF_Common_Groups& groups, QString& hexColour);
 
 // Reads the pairs of the current entity up to the next pair with code 0 or the end of the stream,
 // Fl_DXF_Visible set first: the shared groups go into `common`, the code of every other pair to

@@ -6,7 +6,8 @@
 // (DXF_HatchIslands.h): each outermost path becomes one filled polygon, with the islands inside
 // it as holes, and a path inside an island is filled again. A path is a polyline (vertices, each
 // with an optional bulge, which is drawn as its arc) or a chain of edges: lines and circular arcs
-// and elliptic arcs are read, a spline edge makes its path make nothing (and only its path).
+// and elliptic arcs and splines are read (DXF_SplineCurve.h); a spline edge that makes no curve
+// makes its path make nothing (and only its path).
 // Arcs are stepped so that a chord lies about one unit from the arc, between 52 and 314 steps a
 // turn, and always within one turn in the direction of travel. The polygons are made once the
 // whole entity is read, since its style comes after its paths.
@@ -35,6 +36,7 @@
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/entities/DXF_HatchAssociation.h"
 #include "dxf/import/entities/DXF_HatchIslands.h"
+#include "dxf/import/entities/DXF_SplineCurve.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
@@ -99,6 +101,7 @@ struct SolidHatch {
     int64_t blockIndex = -1;
     int64_t layer = 0;
     int64_t colour = 7;
+    QString hexColour; // the custom colour text of colour -1
     double width = 0.01;
     double s = 1; // extrusion sign
 
@@ -108,6 +111,10 @@ struct SolidHatch {
     bool unsupported = false;
     bool bulged = false; // the polyline path gives a bulge after each vertex (its group 72)
     bool tooLarge = false; // a count of paths, edges, knots or control points beyond what is read
+    // The current pair is the next one to look at: the reader of a spline edge read past its end,
+    bool pairAhead = false;
+    // and that pair comes after the path's count of source objects, which it read.
+    bool pathCountTaken = false;
 
     std::vector<DXF_Outline> outlines; // of the paths read whole, in list coordinates
     int64_t style = 0; // group 75
@@ -222,6 +229,73 @@ void readEllipseEdge(DXF_Stream& stream, SolidHatch& hatch)
     });
 }
 
+// A spline edge: its degree (94), rational and periodic flags (73, 74), counts of knots and
+// control points (95, 96), the knots (40), the control points (10, 20, each with its weight 42
+// when rational), and in files of 2010 on the count of fit points (97), the fit points (11, 21)
+// and the end tangents (12, 22, 13, 23). What ends it is only known from the pair after it, which
+// is left current and unread (pairAhead). A 97 after the control points is the spline's count of
+// fit points unless the pair after it is neither a fit point, a tangent nor another 97: then it
+// was the count of the path's source objects that follows its last edge in older files.
+void readSplineEdge(DXF_Stream& stream, SolidHatch& hatch)
+{
+    DXF_Spline_Data spline;
+    int64_t knots = 0, controls = 0;
+    bool fitCount = false;
+    for (;;) {
+        Read_DXF_Pair(stream);
+        if (stream.EndOfFile())
+            break;
+        const int64_t code = DXF_Code.toInt();
+        const double v = DXF_Value.toDouble();
+        if (code == 94) {
+            spline.degree = static_cast<int>(std::clamp<int64_t>(DXF_Value.toInt(), 0, 64));
+        } else if (code == 73 || code == 74) {
+            // Weights come with their points; a periodic spline gives its knots whole.
+        } else if (code == 95 || code == 96) {
+            (code == 95 ? knots : controls) = DXF_Value.toInt();
+            if (DXF_Count_Too_Large(DXF_Value.toInt())) {
+                hatch.tooLarge = true;
+                return;
+            }
+        } else if (code == 40) {
+            spline.knots.push_back(v);
+        } else if (code == 10) {
+            spline.control.emplace_back(v, 0);
+        } else if (code == 20 && !spline.control.empty()) {
+            spline.control.back().setY(v);
+        } else if (code == 42) {
+            spline.weights.push_back(v);
+        } else if (code == 11) {
+            spline.fit.emplace_back(v, 0);
+        } else if (code == 21 && !spline.fit.empty()) {
+            spline.fit.back().setY(v);
+        } else if ((code == 12 || code == 22 || code == 13 || code == 23) && fitCount) {
+            // The end tangents: the curve through the fit points takes its own.
+        } else if (code == 97 && !fitCount) {
+            fitCount = true;
+        } else if (fitCount && spline.fit.empty() && code != 97 && code != 72 && code != 12 && code != 13) {
+            // The 97 was the path's count of source objects: the current pair comes after it.
+            hatch.pathCountTaken = true;
+            break;
+        } else {
+            break;
+        }
+    }
+    hatch.pairAhead = true;
+    if (static_cast<int64_t>(spline.knots.size()) != knots
+        || static_cast<int64_t>(spline.control.size()) != controls) {
+        hatch.unsupported = true;
+        return;
+    }
+    const std::vector<QPointF> points = DXF_Spline_Points(spline);
+    if (points.empty()) {
+        hatch.unsupported = true;
+        return;
+    }
+    for (const QPointF& q : points)
+        hatch.add(hatch.x(q.x()), hatch.y(q.y()));
+}
+
 // One edge: the pair (72, type) is current.
 void readEdge(DXF_Stream& stream, SolidHatch& hatch)
 {
@@ -235,16 +309,8 @@ void readEdge(DXF_Stream& stream, SolidHatch& hatch)
     case 3:
         readEllipseEdge(stream, hatch);
         break;
-    case 4: // spline: its degree, flags and counts of knots and control points
-        hatch.unsupported = true;
-        do {
-            Read_DXF_Pair(stream);
-            const int64_t code = DXF_Code.toInt();
-            if ((code == 95 || code == 96) && DXF_Count_Too_Large(DXF_Value.toInt()))
-                hatch.tooLarge = true;
-        } while (!stream.EndOfFile() && !hatch.tooLarge
-            && (DXF_Code.toInt() == 94 || DXF_Code.toInt() == 73 || DXF_Code.toInt() == 74
-                || DXF_Code.toInt() == 95));
+    case 4:
+        readSplineEdge(stream, hatch);
         break;
     default:
         break;
@@ -342,8 +408,8 @@ vk::Ref<Objet_Dessin> makeFillObject(const SolidHatch& hatch, const DXF_Hatch_Fi
     }
     WDessin& drawing = *Module1::Dernier_Dessin;
     const int64_t before = drawing.Dim_Liste;
-    drawing.Add_Polygon(outline[0].x(), outline[0].y(), hatch.width, hatch.colour, QString(), hatch.colour,
-        QString(), true, false, false, false, 100, 100);
+    drawing.Add_Polygon(outline[0].x(), outline[0].y(), hatch.width, hatch.colour, hatch.hexColour,
+        hatch.colour, hatch.hexColour, true, false, false, false, 100, 100);
     if (drawing.Dim_Liste == before)
         return nullptr;
     const vk::Ref<Objet_Dessin> polygon = drawing.Liste_Objet(drawing.Dim_Liste);
@@ -369,7 +435,10 @@ void seekPath(DXF_Stream& stream, SolidHatch& hatch, int64_t* pathCount)
 {
     hatch.bulged = false;
     do {
-        Read_DXF_Pair(stream);
+        if (hatch.pairAhead)
+            hatch.pairAhead = false;
+        else
+            Read_DXF_Pair(stream);
         switch (DXF_Code.toInt()) {
         case 91:
             if (pathCount)
@@ -406,7 +475,9 @@ void readPath(DXF_Stream& stream, SolidHatch& hatch)
         return;
     }
     for (int64_t j = 1; j <= passes && !hatch.tooLarge; ++j) {
-        if (!hatch.inBlock || DXF_Code.toInt() != 72)
+        if (hatch.pairAhead)
+            hatch.pairAhead = false;
+        else if (!hatch.inBlock || DXF_Code.toInt() != 72)
             Read_DXF_Pair(stream);
         const int64_t code = DXF_Code.toInt();
         if (code == 72) {
@@ -414,7 +485,9 @@ void readPath(DXF_Stream& stream, SolidHatch& hatch)
             readEdge(stream, hatch);
             // In a block the rest of the passes would dispatch the same pair again, reading
             // nothing: however large the file says the count is, they add nothing more.
-            if (hatch.inBlock && type != 1 && type != 2)
+            if (hatch.inBlock && type != 1 && type != 2 && type != 4)
+                break;
+            if (hatch.pairAhead && hatch.pathCountTaken)
                 break;
         } else if (code == 10) {
             const double px = hatch.x(DXF_Value.toDouble());
@@ -436,9 +509,13 @@ void readPath(DXF_Stream& stream, SolidHatch& hatch)
         keepPath(hatch);
     hatch.points.clear();
     hatch.bulges.clear();
-    // The pair after the path's edges (its count of source boundary objects).
-    if (DXF_Code.toInt() != 0 && !hatch.tooLarge)
+    // The pair after the path's edges (its count of source boundary objects), unless a spline
+    // edge read it.
+    if (hatch.pairAhead && !hatch.pathCountTaken)
+        hatch.pairAhead = false;
+    else if (!hatch.pairAhead && DXF_Code.toInt() != 0 && !hatch.tooLarge)
         Read_DXF_Pair(stream);
+    hatch.pathCountTaken = false;
     hatch.unsupported = false;
 }
 
@@ -466,8 +543,11 @@ void readSolidPaths(DXF_Stream& stream, SolidHatch& hatch)
 // hatch takes its style and the source objects of its last path on the way.
 void passOverRest(DXF_Stream& stream, SolidHatch* hatch = nullptr)
 {
-    while (DXF_Code.toInt() != 0 && !stream.EndOfFile()) {
-        Read_DXF_Pair(stream);
+    while ((hatch && hatch->pairAhead) || (DXF_Code.toInt() != 0 && !stream.EndOfFile())) {
+        if (hatch && hatch->pairAhead)
+            hatch->pairAhead = false;
+        else
+            Read_DXF_Pair(stream);
         if (hatch && DXF_Code.toInt() == 75)
             hatch->style = DXF_Value.toInt();
         else if (hatch && DXF_Code.toInt() == 330)
@@ -511,7 +591,7 @@ QString Read_DXF_Hatch(DXF_Stream& stream)
             try {
                 SolidHatch hatch;
                 hatch.layer = g.layer;
-                hatch.colour = g.colourGiven ? g.colour : DXF_Layer_Colour(g.layer);
+                hatch.colour = DXF_Common_Colour(g, hatch.hexColour);
                 hatch.width = g.width;
                 hatch.s = static_cast<double>(h.extrusion);
                 readSolidHatch(stream, hatch);

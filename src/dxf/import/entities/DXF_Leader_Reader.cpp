@@ -61,7 +61,8 @@ QString Read_DXF_Leader(DXF_Stream& stream)
     const int64_t layer = common.layer;
     if (!DXF_Space_Is_Read(common.paperSpace) || !Fl_DXF_Visible || layer < 0)
         return DXF_Value.entityName();
-    const int64_t colour = common.colourGiven ? common.colour : DXF_Layer_Colour(layer);
+    QString hexColour;
+    const int64_t colour = DXF_Common_Colour(common, hexColour);
     for (const QPointF& v : vertices)
         if (!DXF_All_Finite({ v.x(), v.y() }))
             return DXF_Value.entityName();
@@ -75,8 +76,8 @@ QString Read_DXF_Leader(DXF_Stream& stream)
     };
     if (splinePath && vertices.size() >= 3) {
         const int64_t before = drawing.Dim_Liste;
-        drawing.Add_Polygon(vertices[0].x(), vertices[0].y(), common.width, colour, QString(), colour,
-            QString(), false, false, startArrow, false, 100, 100);
+        drawing.Add_Polygon(vertices[0].x(), vertices[0].y(), common.width, colour, hexColour, colour,
+            hexColour, false, false, startArrow, false, 100, 100);
         if (drawing.Dim_Liste == before)
             return DXF_Value.entityName();
         const auto last = static_cast<int64_t>(vertices.size()) - 1;
@@ -97,7 +98,7 @@ QString Read_DXF_Leader(DXF_Stream& stream)
     for (size_t k = 1; k < vertices.size(); ++k) {
         const int64_t before = drawing.Dim_Liste;
         drawing.Add_Line(vertices[k - 1].x(), vertices[k - 1].y(), vertices[k].x(), vertices[k].y(),
-            common.width, colour, QString(), false, startArrow && k == 1, false, 100);
+            common.width, colour, hexColour, false, startArrow && k == 1, false, 100);
         if (drawing.Dim_Liste != before)
             finish(*drawing.Liste_Objet(drawing.Dim_Liste));
     }

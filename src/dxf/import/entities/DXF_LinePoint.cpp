@@ -23,7 +23,7 @@ void makeLine(DXF_Entity& e, const Segment& s, bool dashable)
 {
     if (!e.target.block) {
         DXF_Target_Drawing().Add_Line(
-            s.x1, s.y1, s.x2, s.y2, e.width, e.colour, QString(), false, false, false, 100);
+            s.x1, s.y1, s.x2, s.y2, e.width, e.colour, e.hexColour, false, false, false, 100);
         if (dashable)
             DXF_Finish_Only_Object(*DXF_Last_Object(), e.layer, e.lineType);
         else

@@ -14,6 +14,7 @@
 
 #include "common/Module1_MacText.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 #include "platform/text/Numbers.h"
 
 #include <QStringList>
@@ -70,8 +71,7 @@ void applyTrueColour(const QString& value, DXF_MText_Format& format)
         return;
     const qulonglong rgb = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
     format.colour = -1;
-    format.hexColour
-        = QStringLiteral("&h") + QStringLiteral("%1").arg(rgb, 8, 16, QLatin1Char('0')).toUpper();
+    format.hexColour = DXF_True_Colour_Text(static_cast<int64_t>(rgb));
     format.colourGiven = true;
 }
 

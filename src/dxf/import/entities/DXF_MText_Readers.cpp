@@ -14,6 +14,11 @@
 // columns only: they never change the entity's own values. Each column is placed as the text
 // itself at its insertion point moved along the text's direction by a column width and a gutter
 // per column before it.
+//
+// An extrusion towards -z gives the text in a frame whose up is the extrusion's turn of its
+// direction: it reads backwards there. Its insertion point and direction vector are in the
+// world's frame, a turn of group 50 in the mirrored one. It comes in readable over the same
+// place (mirror below), its columns following one another the way the file lays them.
 
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
@@ -42,6 +47,8 @@ struct MTextGroups {
     bool heightGiven = false;
     double rotation = 0; // degrees, in the drawing's sense
     double directionX = 0;
+    bool fromDirection = false; // the rotation is the direction vector's (11, 21), not group 50's
+    bool columnsBackwards = false; // mirrored and turned readable against the columns' direction
     bool attachmentGiven = false;
     int64_t attachment = 0;
     DXF_MText_Columns columns;
@@ -82,6 +89,34 @@ void readEmbeddedGroup(int64_t code, DXF_Entity& e, DXF_MText_Columns& columns)
     }
 }
 
+// The text of the mirrored frame as the readable one over the same place that stands up the
+// more: when its direction points left (its up is the world's up, or near it) the direction is
+// reversed and the left and right attachment points traded, otherwise the direction is kept and
+// the top and bottom ones traded. A turn of group 50 is one of the mirrored frame, whose x axis
+// is the world's -x; the rotation is in the drawing's sense, y down.
+void mirror(MTextGroups& g)
+{
+    const double fileAngle = g.fromDirection ? -g.rotation : 180 + g.rotation;
+    const double radians = fileAngle / Geometrie::Degres_Par_Radian;
+    const bool leftwards = std::cos(radians) <= 1e-12;
+    double readable = leftwards ? fileAngle + 180 : fileAngle;
+    readable = std::fmod(readable, 360.0);
+    if (readable > 180)
+        readable -= 360;
+    else if (readable <= -180)
+        readable += 360;
+    g.rotation = readable == 0 ? 0.0 : -readable;
+    if (g.attachmentGiven && g.attachment >= 1 && g.attachment <= 9) {
+        const int64_t column = (g.attachment - 1) % 3; // 0 left, 1 centre, 2 right
+        const int64_t row = (g.attachment - 1) / 3; // 0 top, 1 middle, 2 bottom
+        if (leftwards && column != 1)
+            g.attachment += column == 0 ? 2 : -2;
+        else if (!leftwards && row != 1)
+            g.attachment += row == 0 ? 6 : -6;
+    }
+    g.columnsBackwards = leftwards;
+}
+
 MTextGroups readMTextGroups(DXF_Stream& stream, DXF_Entity& e)
 {
     // The texts of a file name a few styles over and over.
@@ -118,8 +153,10 @@ MTextGroups readMTextGroups(DXF_Stream& stream, DXF_Entity& e)
         case 50:
             if (g.columnGroups)
                 g.columns.heights.push_back(e.number());
-            else
+            else {
                 g.rotation = -e.number();
+                g.fromDirection = false;
+            }
             return true;
         case 11: {
             const double dx = e.number();
@@ -128,6 +165,7 @@ MTextGroups readMTextGroups(DXF_Stream& stream, DXF_Entity& e)
         }
         case 21:
             g.rotation = Geometrie::Angle2Pt(0, 0, g.directionX, -e.number()) * Geometrie::Degres_Par_Radian;
+            g.fromDirection = true;
             return true;
         case 71:
             g.attachment = DXF_Value.toInt();
@@ -159,6 +197,8 @@ MTextGroups readMTextGroups(DXF_Stream& stream, DXF_Entity& e)
             return false;
         }
     });
+    if (e.extrusion == -1)
+        mirror(g);
     return g;
 }
 
@@ -193,13 +233,14 @@ void storeBlockColumn(const DXF_Entity& e, const MTextGroups& g, const DXF_Attac
 
 void readMText(DXF_Stream& stream, const DXF_Target& target)
 {
-    DXF_Entity e(target, DXF_Groups(target, Group_Visibility));
+    DXF_Entity e(target, DXF_Groups(target, Group_Visibility | Group_Extrusion));
     const MTextGroups g = readMTextGroups(stream, e);
     if (!e.accept() || (target.block && !Fl_DXF_Visible) || g.text.isEmpty())
         return;
     DXF_MText_Format format;
     format.font = target.block || g.styleGiven ? g.style : QStringLiteral("Helvetica");
     format.colour = e.colour;
+    format.hexColour = e.hexColour;
     // An escape cut by the end of a piece is whole in the joined text.
     const QString plain = DXF_MText_Plain(Convert_DXF_Unicode(g.text), format);
 
@@ -221,7 +262,9 @@ void readMText(DXF_Stream& stream, const DXF_Target& target)
     t.angle = g.rotation;
     const QStringList texts = columns ? DXF_Column_Texts(drawing, plain, t, g.columns)
                                       : QStringList { DXF_Without_Column_Breaks(plain) };
-    const double step = (g.columns.width + g.columns.gutter) * (g.columns.reversed ? -1 : 1);
+    // A mirrored text turned readable against its direction keeps its columns where they were.
+    const double step
+        = (g.columns.width + g.columns.gutter) * (g.columns.reversed != g.columnsBackwards ? -1 : 1);
     for (qsizetype c = 0; c < texts.size(); ++c) {
         if (texts.at(c).isEmpty())
             continue;

@@ -54,12 +54,14 @@ void readSolid(DXF_Stream& stream, const DXF_Target& target)
         = fourthGiven ? std::array<int, 4> { 0, 1, 3, 2 } : std::array<int, 4> { 0, 1, 2, 0 };
     std::shared_ptr<Objet_Dessin> polygon;
     if (!e.target.block) {
-        DXF_Target_Drawing().Add_Polygon(x[0] * e.extrusion, y[0], e.width, e.colour, QString(), e.colour,
-            QString(), true, false, false, false, 100, 100);
+        DXF_Target_Drawing().Add_Polygon(x[0] * e.extrusion, y[0], e.width, e.colour, e.hexColour, e.colour,
+            e.hexColour, true, false, false, false, 100, 100);
         polygon = DXF_Last_Object();
     } else {
         polygon = DXF_New_Object<Objet_Polygon>(e);
         polygon->CFond = e.colour;
+        if (!e.hexColour.isEmpty())
+            polygon->Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorBack, e.hexColour);
         polygon->isRempli = true;
     }
     polygon->LPointsX.ResizeTo(3);

@@ -216,7 +216,7 @@ void storeBlockText(const DXF_Entity& e, const TextGroups& g)
 // Add_String makes it (a failure reported under its name). The text is measured once, for its
 // move and for its box.
 void addText(WDessin& drawing, const QString& shown, double x, double y, double size, const QString& font,
-    int64_t colour, double angle)
+    int64_t colour, const QString& hexColour, double angle)
 {
     try {
         const Creation::MesureTexte m = Creation::Mesure_Texte(shown, size, font, false, false, false);
@@ -230,7 +230,7 @@ void addText(WDessin& drawing, const QString& shown, double x, double y, double 
         }
         const Creation::BoiteTexte box = Creation::Boite_Du_Texte(m, x, y, 0);
         Creation::Texte_Dans_Boite(drawing, shown, box.x0, box.y0, box.x1, box.y1, size, 0, false, false,
-            false, colour, QString(), 0, QString(), font, false, false, angle, 100, 100);
+            false, colour, hexColour, 0, QString(), font, false, false, angle, 100, 100);
     }
     VK_CATCH("WDessin:Add_String")
 }
@@ -264,7 +264,7 @@ void readText(DXF_Stream& stream, const DXF_Target& target, bool attribute)
         QPointF from(g.x, g.y);
         if (g.mirrored)
             std::swap(from, end);
-        DXF_Add_Spanning_Text(drawing, shown, from, end, size, e.colour, QString(), font);
+        DXF_Add_Spanning_Text(drawing, shown, from, end, size, e.colour, e.hexColour, font);
     } else if (j.attachment) {
         DXF_Attached_Text t;
         t.text = shown;
@@ -273,11 +273,12 @@ void readText(DXF_Stream& stream, const DXF_Target& target, bool attribute)
         t.attachment = j.attachment;
         t.alignment = DXF_Attachment_Alignment(j.attachment);
         t.colour = e.colour;
+        t.hexColour = e.hexColour;
         t.font = font;
         t.angle = -g.rotation;
         DXF_Add_Attached_Text(drawing, t);
     } else {
-        addText(drawing, shown, g.x, g.y, size, font, e.colour, -g.rotation);
+        addText(drawing, shown, g.x, g.y, size, font, e.colour, e.hexColour, -g.rotation);
     }
     if (drawing.Dim_Liste > before)
         DXF_Last_Object()->Num_Layer = e.layer;

@@ -48,6 +48,7 @@ struct Entree_Calque {
     QString name = Sans_Nom();
     QString lineType;
     int64_t colour = 0;
+    QString hexColour; // a true colour (group 420), which outweighs the palette colour
     int64_t flags = 0;
     double lineweight = DXF_LineWeight_Default;
     bool plotted = true; // group 290: 0 for a layer that is not printed
@@ -131,6 +132,10 @@ void Cree_Calques(const std::vector<Entree_Calque>& entries)
         // the entities drawn in their layer's colour keep it; the reused first layer too.
         if (entry.colour != 0)
             layer->Couleur = Color_From_DXF(entry.colour < 0 ? -entry.colour : entry.colour);
+        if (!entry.hexColour.isEmpty()) {
+            layer->Couleur = -1;
+            layer->hexCouleur = entry.hexColour;
+        }
         layer->NameLayer = name;
         layer->Scale = DXF_LayerScale;
         if (entry.colour < 0 || Reduit_Drapeaux(entry.flags) == 1)
@@ -315,6 +320,9 @@ void Read_DXF_Layer(DXF_Stream& stream)
                     }
                     case 62:
                         entry.colour = DXF_Value.toInt();
+                        break;
+                    case 420:
+                        entry.hexColour = DXF_True_Colour_Text(DXF_Value.toInt());
                         break;
                     case 70:
                         entry.flags = DXF_Value.toInt();
