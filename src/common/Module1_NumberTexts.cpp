@@ -6,6 +6,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -19,6 +20,11 @@ QString rtoa(double value, int64_t decimals, bool optionalDecimals)
         thread_local int64_t lastDecimals = -1;
         thread_local bool lastOptional = false;
         thread_local QString pattern;
+        // No double shows a digit past this place (every one is a multiple of the smallest,
+        // about 4.94e-324, and shows at most fifteen significant digits): places asked beyond it
+        // could only be zeros, and a damaged drawing or preferences file can ask for billions.
+        constexpr int64_t Places_Max = 338;
+        decimals = std::min(decimals, Places_Max);
         if (decimals != lastDecimals || optionalDecimals != lastOptional || pattern.isEmpty()) {
             QString made = QStringLiteral("-#");
             if (decimals > 0)

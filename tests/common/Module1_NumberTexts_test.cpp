@@ -49,6 +49,22 @@ TEST_F(NumberTexts, RtoaWritesTheDecimalsAsked)
             << c.value << " " << c.decimals << " " << c.optional;
 }
 
+// A count of decimals no double can fill, as a damaged file gives it, writes every digit the value
+// holds, the smallest double's too, and then no more than its places: at once, not billions of
+// zeros.
+TEST_F(NumberTexts, RtoaWritesNoPlaceBeyondTheLastADoubleCanHold)
+{
+    constexpr int64_t billions = 2'000'000'000;
+    EXPECT_EQ(Module1::rtoa(1.5, billions, true), QStringLiteral("1.5"));
+    const QString fixed = Module1::rtoa(-1.5, billions, false);
+    EXPECT_EQ(fixed.size(), 3 + 338);
+    EXPECT_TRUE(fixed.startsWith(QStringLiteral("-1.5000"))) << fixed.left(20).toStdString();
+    const double smallest = 4.9406564584124654e-324;
+    const QString tiny = Module1::rtoa(smallest, billions, true);
+    EXPECT_EQ(Module1::rtoa(smallest, 400, true), tiny);
+    EXPECT_EQ(tiny, QStringLiteral("0.") + QString(323, QLatin1Char('0')) + QStringLiteral("5"));
+}
+
 TEST_F(NumberTexts, RtoaUsesTheLocalesDecimalMark)
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));

@@ -45,6 +45,8 @@ void WDessin::CutTexturewithRO(bool removeInside, bool removeOutside)
             return;
         if (const auto oval = std::dynamic_pointer_cast<Objet_Oval>(contour)) {
             const vk::Ref<Objet_Polygon> outline = oval->Polygone_Contour();
+            if (!outline)
+                return; // an oval that cannot be flattened cuts nothing (its converter has said why)
             avecAretes(outline->LPointsX, outline->LPointsY,
                 [&] { CutTextureWithPolygon(outline, removeInside, removeOutside); });
         } else if (std::dynamic_pointer_cast<Objet_Arc>(contour)) {

@@ -24,6 +24,7 @@
 #include "platform/base/EventHold.h"
 
 #include <QScopeGuard>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -149,9 +150,13 @@ void Remplissage::Regions(WDessin& w, const Remplissage::Remplit& remplit)
                 || std::dynamic_pointer_cast<Objet_Texture>(objet)
                 || std::dynamic_pointer_cast<Objet_Picture>(objet))
                 continue;
-            else if (std::dynamic_pointer_cast<Objet_Oval>(objet))
-                candidats.push_back(index);
-            else
+            else if (std::dynamic_pointer_cast<Objet_Oval>(objet)) {
+                // An oval whose box is no numbers (a damaged file's) has no outline to fill or to
+                // cut out of another: it takes no part.
+                if (std::isfinite(objet->Min_x) && std::isfinite(objet->Min_y) && std::isfinite(objet->Max_x)
+                    && std::isfinite(objet->Max_y))
+                    candidats.push_back(index);
+            } else
                 w.DoConvertObjectToLines(index);
         }
         // 2. and 3. The material selected, lines meeting end to end joined into polygons.

@@ -21,6 +21,8 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
 
+#include <cmath>
+
 #include <QTextEdit>
 
 void WDessin::Clone_Objet(int64_t index, int64_t position)
@@ -113,6 +115,18 @@ void WDessin::Calcul_RectSelect(bool selectedOnly)
     try {
         double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
         bool first = true;
+        // A bound that is no finite number (a damaged object's) is passed over by the next finite
+        // one and never taken after it: the frame is where the resize, the common centre of a
+        // turn, the mirrors and the alignments take their place from, and one such bound there
+        // would carry over to every object they move.
+        const auto lower = [](double value, double& bound) {
+            if (std::isfinite(value) && (value < bound || !std::isfinite(bound)))
+                bound = value;
+        };
+        const auto higher = [](double value, double& bound) {
+            if (std::isfinite(value) && (value > bound || !std::isfinite(bound)))
+                bound = value;
+        };
         auto widen = [&](const Objet_Dessin& o) {
             if (first) {
                 minX = o.Min_x;
@@ -122,14 +136,10 @@ void WDessin::Calcul_RectSelect(bool selectedOnly)
                 first = false;
                 return;
             }
-            if (o.Min_x < minX)
-                minX = o.Min_x;
-            if (o.Max_x > maxX)
-                maxX = o.Max_x;
-            if (o.Min_y < minY)
-                minY = o.Min_y;
-            if (o.Max_y > maxY)
-                maxY = o.Max_y;
+            lower(o.Min_x, minX);
+            higher(o.Max_x, maxX);
+            lower(o.Min_y, minY);
+            higher(o.Max_y, maxY);
         };
         if (selectedOnly) {
             for (int64_t k = 1; k <= NbSelected; ++k)

@@ -85,6 +85,21 @@ TEST_F(TextureFill, ARectangleWithAnOvalInsideGetsOneTextureWithAHole)
     EXPECT_EQ(Module1::Tab_Texture_X.Count(), 0);
 }
 
+// An oval whose box is no numbers (a damaged file's) takes no part: the rectangle beside it is
+// filled whole, and nothing is reported.
+TEST_F(TextureFill, AnOvalOfNoNumbersLeavesTheOtherOutlinesToBeFilled)
+{
+    d->Add_Rect(0, 0, 100, 100, 1, 7, 0, false, 100, 100);
+    d->Add_Oval(std::nan(""), 30, 70, std::nan(""), 1, 7, 0, false, 100, 100);
+    selectAll();
+    d->DoTexture(texture, 1);
+    const auto textures = made(2);
+    ASSERT_EQ(textures.size(), 1u);
+    EXPECT_TRUE(strokeIn(*textures[0], 0, 0, 100, 100));
+    EXPECT_TRUE(strokeIn(*textures[0], 30, 30, 70, 70)) << "the oval cuts no hole";
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
+}
+
 TEST_F(TextureFill, NestedOutlinesFillOnlyTheOutermostAndSeparateOnesEach)
 {
     d->Add_Rect(0, 0, 100, 100, 1, 7, 0, false, 100, 100);

@@ -169,6 +169,30 @@ TEST_F(RotateScale, TheResizeWindowScalesFromTheTopLeftCorner)
     EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
+// A damaged object of the selection (a coordinate that is no number, or infinite, as a file can
+// hold) takes the others nowhere: the resize keeps the corner of the sound objects' frame, a turn
+// about the common centre turns them about theirs, and the mirror flips them within it.
+TEST_F(RotateScale, ADamagedObjectOfTheSelectionLeavesTheOthersWhereTheyBelong)
+{
+    for (const double damage : { std::nan(""), double(INFINITY) }) {
+        SCOPED_TRACE(damage);
+        w->Deselect_All(false);
+        line(damage, damage, damage, -damage);
+        const int64_t a = line(10, 20, 30, 40);
+        answerScale(QStringLiteral("2"), QStringLiteral("2"));
+        choose("ActionScale");
+        EXPECT_TRUE(samePoints(ends(a), { { 10, 20 }, { 50, 60 } }));
+
+        answerRotate(QStringLiteral("180"), 2);
+        choose("ActionRotate");
+        EXPECT_TRUE(samePoints(ends(a), { { 50, 60 }, { 10, 20 } }));
+
+        choose("ActionMirrorvertical");
+        EXPECT_TRUE(samePoints(ends(a), { { 50, 20 }, { 10, 60 } }));
+    }
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
 // The window's OK stores its two boxes into the resize options even when the command then
 // refuses the factors.
 TEST_F(RotateScale, TheResizeOptionsAreStoredByOkEvenWhenTheFactorsAreRefused)
