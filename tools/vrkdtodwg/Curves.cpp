@@ -1,5 +1,7 @@
 #include "Curves.h"
 
+#include "geometry/core/Geometrie_DeBoor.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -27,33 +29,17 @@ size_t findSpan(const std::vector<double>& knots, int degree, size_t n, double t
     return lo;
 }
 
-// De Boor's algorithm on homogeneous points.
+// The point at t, in the span that holds it.
 Point evaluate(const Nurbs& s, const std::vector<double>& knots, const std::vector<double>& w, double t)
 {
-    const int p = s.degree;
-    const size_t n = s.control.size();
-    const size_t k = findSpan(knots, p, n, t);
-    struct H {
-        double x, y, w;
-    };
-    std::vector<H> d(static_cast<size_t>(p) + 1);
-    for (int j = 0; j <= p; ++j) {
-        const size_t i = k - static_cast<size_t>(p) + static_cast<size_t>(j);
-        d[static_cast<size_t>(j)] = { s.control[i].x * w[i], s.control[i].y * w[i], w[i] };
-    }
-    for (int r = 1; r <= p; ++r) {
-        for (int j = p; j >= r; --j) {
-            const size_t i = k - static_cast<size_t>(p) + static_cast<size_t>(j);
-            const double denom = knots[i + static_cast<size_t>(p) + 1 - static_cast<size_t>(r)] - knots[i];
-            const double a = denom == 0 ? 0 : (t - knots[i]) / denom;
-            H& cur = d[static_cast<size_t>(j)];
-            const H& prev = d[static_cast<size_t>(j) - 1];
-            cur = { (1 - a) * prev.x + a * cur.x, (1 - a) * prev.y + a * cur.y,
-                (1 - a) * prev.w + a * cur.w };
-        }
-    }
-    const H& h = d[static_cast<size_t>(p)];
-    return h.w == 0 ? Point { h.x, h.y } : Point { h.x / h.w, h.y / h.w };
+    const size_t k = findSpan(knots, s.degree, s.control.size(), t);
+    const auto [x, y] = Geometrie::DeBoor_Point(
+        s.degree, knots,
+        [&](size_t i) {
+            return std::pair { s.control[i].x, s.control[i].y };
+        },
+        [&](size_t i) { return w[i]; }, k, t);
+    return { x, y };
 }
 
 } // namespace

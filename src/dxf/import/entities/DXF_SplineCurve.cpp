@@ -1,9 +1,9 @@
-// The points of a DXF spline: de Boor's algorithm on the control points in homogeneous form
-// (each multiplied by its weight), divided back; a spline of fit points only takes the curve
-// that the program's own spline draws through its points.
+// The points of a DXF spline: each span stepped by the shared de Boor evaluation; a spline of fit
+// points only takes the curve that the program's own spline draws through its points.
 
 #include "dxf/import/entities/DXF_SplineCurve.h"
 
+#include "geometry/core/Geometrie_DeBoor.h"
 #include "model/pointlists/Objet_Spline.h"
 #include "platform/base/Array.h"
 
@@ -16,10 +16,6 @@ namespace {
 
 constexpr int Points_Per_Span = 32;
 constexpr size_t Most_Points = 4096;
-
-struct Weighted {
-    double x, y, w;
-};
 
 bool valid(const DXF_Spline_Data& s)
 {
@@ -43,23 +39,13 @@ bool valid(const DXF_Spline_Data& s)
 // The point at parameter t of span k (knots[k] <= t <= knots[k + 1]).
 QPointF deBoor(const DXF_Spline_Data& s, size_t k, double t)
 {
-    const auto p = static_cast<size_t>(s.degree);
-    std::vector<Weighted> d(p + 1);
-    for (size_t j = 0; j <= p; ++j) {
-        const size_t i = j + k - p;
-        const double w = s.weights.empty() ? 1.0 : s.weights[i];
-        d[j] = { s.control[i].x() * w, s.control[i].y() * w, w };
-    }
-    for (size_t r = 1; r <= p; ++r) {
-        for (size_t j = p; j >= r; --j) {
-            const size_t i = j + k - p;
-            const double span = s.knots[i + p + 1 - r] - s.knots[i];
-            const double a = span > 0 ? (t - s.knots[i]) / span : 0.0;
-            d[j] = { (1 - a) * d[j - 1].x + a * d[j].x, (1 - a) * d[j - 1].y + a * d[j].y,
-                (1 - a) * d[j - 1].w + a * d[j].w };
-        }
-    }
-    return { d[p].x / d[p].w, d[p].y / d[p].w };
+    const auto [x, y] = Geometrie::DeBoor_Point(
+        s.degree, s.knots,
+        [&](size_t i) {
+            return std::pair { s.control[i].x(), s.control[i].y() };
+        },
+        [&](size_t i) { return s.weights.empty() ? 1.0 : s.weights[i]; }, k, t);
+    return { x, y };
 }
 
 std::vector<QPointF> throughFitPoints(const std::vector<QPointF>& fit)
