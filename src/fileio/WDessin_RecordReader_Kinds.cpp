@@ -14,6 +14,8 @@
 #include "platform/files/LineStreams.h"
 #include "platform/text/Text.h"
 
+#include <algorithm>
+
 namespace Lecture_Objet {
 
 namespace {
@@ -180,12 +182,20 @@ void Lit_Points(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
         polygon->LPointsX.ResizeTo(0);
         polygon->LPointsY.ResizeTo(0);
     }
-    for (int64_t i = 1; i <= last; ++i) {
-        const double x = Coordonnee(stream);
-        const double y = Coordonnee(stream);
+    // The points are gathered a few dozen at a time and appended together: a count beyond the
+    // points the file holds still ends in a cut record, before any more room is asked for.
+    constexpr int64_t Par_Lot = 32;
+    double xs[Par_Lot];
+    double ys[Par_Lot];
+    for (int64_t first = 1; first <= last; first += Par_Lot) {
+        const int64_t count = std::min(Par_Lot, last - first + 1);
+        for (int64_t k = 0; k < count; ++k) {
+            xs[k] = Coordonnee(stream);
+            ys[k] = Coordonnee(stream);
+        }
         if (polygon != nullptr) {
-            polygon->LPointsX.Append(x);
-            polygon->LPointsY.Append(y);
+            polygon->LPointsX.AppendMade(count, [&xs](size_t k) { return xs[k]; });
+            polygon->LPointsY.AppendMade(count, [&ys](size_t k) { return ys[k]; });
         }
     }
     if (polygon != nullptr)

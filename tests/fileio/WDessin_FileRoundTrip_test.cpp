@@ -176,6 +176,20 @@ const Sorte sortes[] = {
             groupes(*o, { 3 });
             return vk::Ref<Objet_Dessin>(o);
         } },
+    // Read a few dozen points at a time: two whole runs of them and part of a third.
+    { "polygon of many points",
+        [](WDessin&) {
+            auto o = fait<Objet_Polygon>();
+            vk::Array<double> xs;
+            vk::Array<double> ys;
+            for (int i = 0; i < 75; ++i) {
+                xs.Append(300 + i * 1.25);
+                ys.Append(i % 2 == 0 ? 20 + i / 7.0 : 45 - i / 3.0);
+            }
+            o->LPointsX = xs;
+            o->LPointsY = ys;
+            return vk::Ref<Objet_Dessin>(o);
+        } },
     { "arc",
         [](WDessin&) {
             auto o = fait<Objet_Arc>();

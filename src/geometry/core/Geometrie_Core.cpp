@@ -4,7 +4,9 @@
 #include "platform/base/ErrorGuard.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace Geometrie {
 
@@ -19,6 +21,29 @@ constexpr double Quatre_Pi = 12.566370614359172;
 // Directions a hair past a full turn fold back by this shortened turn, so a direction just
 // below the +x axis comes out as a tiny positive angle rather than almost a full turn.
 constexpr double Tour_Replie = 6.283185;
+
+// The tangent of a direction, the two directions asked last kept with theirs: the arcs of a
+// drawing start and end at a few angles again and again (a door's quarter, a drawing's usual
+// angles), and each arc's bounds ask for the tangent of both ends. A kept one is taken only for
+// the same bits, so the value is always the one the tangent gives.
+double Tangente(double d)
+{
+    struct Gardee {
+        uint64_t bits = 0; // +0, whose tangent is +0
+        double tangente = 0.0;
+    };
+    static constinit thread_local Gardee gardees[2] __attribute__((tls_model("initial-exec")));
+    static constinit thread_local unsigned prochaine __attribute__((tls_model("initial-exec"))) = 0;
+    const uint64_t bits = std::bit_cast<uint64_t>(d);
+    for (const Gardee& g : gardees) {
+        if (g.bits == bits)
+            return g.tangente;
+    }
+    const double t = std::tan(d);
+    gardees[prochaine] = { bits, t };
+    prochaine ^= 1;
+    return t;
+}
 
 } // namespace
 
@@ -63,7 +88,7 @@ double Angle_equi_ellipse(double angle, double rx, double ry)
         d += Deux_Pi;
 
     // Distance along x from the centre to where the ray meets the ellipse, on the ray's side.
-    const double t = std::tan(d);
+    const double t = Tangente(d);
     double x = std::sqrt(1.0 / (1.0 / (rx * rx) + t * t / (ry * ry)));
     if (!(d < Pi_Sur_2 || d > Trois_Pi_Sur_2))
         x = -x;

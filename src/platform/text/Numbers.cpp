@@ -103,9 +103,10 @@ double Val(QStringView text)
 
 namespace {
 
-// The powers of ten that a double holds exactly, as many as a short number has decimals.
-constexpr double Puissances_Dix[]
-    = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16 };
+// The powers of ten that a double holds exactly (5^22 is below 2^53), as many as a number line
+// has decimals.
+constexpr double Puissances_Dix[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
+    1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
 
 // The powers of five up to 5^19, each shifted to fill 64 bits, with the reciprocal that divides
 // by it through multiplications (Möller and Granlund, "Improved division by invariant integers":
@@ -146,10 +147,10 @@ double quotientEntier(uint64_t digits, int decimals)
         + ((static_cast<unsigned __int128>(high) << 64) | low);
     uint64_t quotient = static_cast<uint64_t>(product >> 64) + 1;
     uint64_t remainder = low - quotient * five.diviseur;
-    if (remainder > static_cast<uint64_t>(product)) {
-        quotient -= 1;
-        remainder += five.diviseur;
-    }
+    // A correction taken for many quotients and not for others: made without a branch.
+    const uint64_t over = 0 - static_cast<uint64_t>(remainder > static_cast<uint64_t>(product));
+    quotient += over;
+    remainder += over & five.diviseur;
     if (remainder >= five.diviseur) {
         quotient += 1;
         remainder -= five.diviseur;
@@ -363,16 +364,6 @@ bool decimalCourt(QByteArrayView bytes, qsizetype from, LeadingNumber& number)
     return true;
 }
 
-// A coordinate of more digits than a double holds exactly.
-[[gnu::noinline]] bool coordonneeLongue(QByteArrayView line, uint64_t digits, int decimals, double& value)
-{
-    if (!quotientLong(digits, decimals, value))
-        return ligneDeNombre(line, value);
-    if (line.front() == '-')
-        value = -value;
-    return true;
-}
-
 } // namespace
 
 bool NumberLine(QByteArrayView line, double& value)
@@ -389,8 +380,12 @@ bool NumberLine(QByteArrayView line, double& value)
     if (std::endian::native != std::endian::little || length > 20
         || !coordonneeEntiere(line, digit, digits, decimals))
         return ligneDeNombre(line, value);
-    if (!quotientCourt(digits, decimals, value)) [[unlikely]]
-        return coordonneeLongue(line, digits, decimals, value);
+    // At most 19 digits and 18 decimals: either road of quotientExact, taken without a call (half
+    // of a file's coordinates take each).
+    if (digits <= (uint64_t(1) << 53))
+        value = static_cast<double>(digits) / Puissances_Dix[decimals];
+    else
+        value = quotientEntier(digits, decimals);
     if (digit > 0)
         value = -value;
     return true;

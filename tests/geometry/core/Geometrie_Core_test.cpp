@@ -3,12 +3,12 @@
 
 #include "geometry/core/Geometrie_Core.h"
 
+#include "TestSupport.h"
 #include "geometry/core/Geometrie_Flattening.h"
 #include "geometry/core/Geometrie_Measures.h"
 #include "geometry/core/Geometrie_State.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
-#include "TestSupport.h"
 
 #include <QStringList>
 
@@ -63,6 +63,26 @@ TEST(GeometrieCore, AngleEquiEllipseGivesTheEccentricAngleInTheSameTurn)
     // A degenerate ellipse gives its argument back unchanged.
     EXPECT_EQ(Geometrie::Angle_equi_ellipse(0.7, 0.000001, 5), 0.7);
     EXPECT_EQ(Geometrie::Angle_equi_ellipse(0.7, 5, 0.00001), 0.7);
+}
+
+// Directions asked in turn, each again after others (as the ends of a drawing's arcs ask for
+// them), on ellipses of several shapes: each answer is the eccentric angle of that direction,
+// whose point of the ellipse lies on the ray.
+TEST(GeometrieCore, AngleEquiEllipseOfDirectionsInTurnIsEachDirectionsOwn)
+{
+    const double directions[] = { Pi / 6, 5 * Pi / 6, Pi / 6, 0.0, 1.0, 5 * Pi / 6, 1.0, 4.0, Pi / 6, 4.0 };
+    const double shapes[][2] = { { 2, 1 }, { 1, 3 }, { 2, 1 }, { 40, 7 } };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& shape : shapes) {
+            for (const double d : directions) {
+                const double h = Geometrie::Angle_equi_ellipse(d, shape[0], shape[1]);
+                double ray = std::atan2(shape[1] * std::sin(h), shape[0] * std::cos(h));
+                if (ray < 0)
+                    ray += 2 * Pi;
+                EXPECT_NEAR(ray, d, 1e-12) << d << " on " << shape[0] << " x " << shape[1];
+            }
+        }
+    }
 }
 
 TEST(GeometrieCore, AngleEquiEllipseFoldsAHugeAngleAtOnce)

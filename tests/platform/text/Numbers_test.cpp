@@ -256,7 +256,8 @@ TEST(Numbers, LeadingDecimalIsFromCharsToTheBit)
             "99999999999999999999", "1844674407370955161.6", "2952.2132779333388", "9007199254740993.0004",
             "9007199254740993.001", "1234567.8", "12345678.9", "1.2345678", "0.000000001", "1234.5678 ",
             "1234.56789012345678", "123.4567890123456789", "0.00000000000000000", "-0.000000000000000000",
-            "0.000000000000000001", "0.0000000000000000123" })
+            "0.000000000000000001", "0.0000000000000000123", "0.01234567890123456", "0.001234567890123456",
+            "-0.00000000000000007", "0.12345678901234567", "1.000000000000000001" })
         same(text);
     std::mt19937 random(20261228);
     std::uniform_int_distribution<int> length(1, 21);
@@ -306,7 +307,8 @@ TEST(Numbers, LeadingDecimalIsFromCharsToTheBit)
                     // No number starts the line (from_chars may read one there that Val does not).
                     double value = 0;
                     EXPECT_FALSE(LeadingDecimal(QByteArrayView(line.data(), qsizetype(line.size()))));
-                    EXPECT_FALSE(NumberLine(QByteArrayView(line.data(), qsizetype(line.size())), value)) << line;
+                    EXPECT_FALSE(NumberLine(QByteArrayView(line.data(), qsizetype(line.size())), value))
+                        << line;
                 }
             }
         }
