@@ -122,10 +122,11 @@ void WDessin::Select_In_Polygon(int64_t index)
         const Objets_Examines examines(*this);
         if (!Lasso_Par_L_Index(*this, interieur, cadre, examines, before, countBefore, releve))
             Lasso_Sur_Tout(*this, interieur, cadre, examines, false, 0, 0, releve);
-        // The list is gathered apart and handed over once.
+        // The list is gathered apart and handed over once, each place written once.
         NbSelected = static_cast<int64_t>(releve.liste.size()) - 1;
-        Liste_Selected.ResizeTo(NbSelected);
-        std::copy(releve.liste.begin() + 1, releve.liste.end(), Liste_Selected.data() + 1);
+        Liste_Selected.ResizeTo(0);
+        Liste_Selected.AppendMade(
+            NbSelected, [&](int64_t k) { return releve.liste[static_cast<size_t>(k) + 1]; });
         releve.membres.Retire_Incomplets(Liste_Objet, Liste_Selected, NbSelected, releve.incomplets,
             [&](Objet_Dessin& o) { releve.drapeaux.Pose(o, false); });
         if (std::max<int64_t>(countBefore, 0) > releve.selectionnesVus)

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 
@@ -198,17 +199,35 @@ void Appelle_Element(const WDessin& w, int64_t n)
         __builtin_prefetch(&w.Liste_Objet.data()[n]);
 }
 
+// The area of the drawing's extent and the area of it that the box covers, when there is an
+// extent.
+std::optional<std::pair<double, double>> Aires(const Index_Boites& boites, const Boite& box)
+{
+    const std::optional<Boite> etendue = boites.Etendue(false);
+    if (!etendue)
+        return std::nullopt;
+    const double aire = (etendue->maxX - etendue->minX) * (etendue->maxY - etendue->minY);
+    const double couverte = (std::min(box.maxX, etendue->maxX) - std::max(box.minX, etendue->minX))
+        * (std::min(box.maxY, etendue->maxY) - std::max(box.minY, etendue->minY));
+    return std::pair(aire, couverte);
+}
+
 // Whether the walk over the positions in order costs less than the index's search for the box:
 // when the box covers much of the drawing.
 bool Parcours_Entier(const Index_Boites& boites, const Boite& box)
 {
-    const std::optional<Boite> etendue = boites.Etendue(false);
-    if (!etendue)
-        return false;
-    const double aire = (etendue->maxX - etendue->minX) * (etendue->maxY - etendue->minY);
-    const double couverte = (std::min(box.maxX, etendue->maxX) - std::max(box.minX, etendue->minX))
-        * (std::min(box.maxY, etendue->maxY) - std::max(box.minY, etendue->minY));
-    return box.maxX >= box.minX && box.maxY >= box.minY && couverte * 16 >= aire;
+    const auto aires = Aires(boites, box);
+    return aires && box.maxX >= box.minX && box.maxY >= box.minY && aires->second * 16 >= aires->first;
+}
+
+// About how many of `count` objects the box holds, objects spread over the drawing as they
+// mostly are: the part of the drawing it covers, a quarter more, and some.
+size_t Estime_Tenus(const Index_Boites& boites, const Boite& box, int64_t count)
+{
+    const auto aires = Aires(boites, box);
+    const double part = aires && aires->first > 0 ? aires->second / aires->first * 1.25 : 1.0;
+    const double tenue = std::isfinite(part) ? std::clamp(part, 0.0, 1.0) : 1.0;
+    return static_cast<size_t>(static_cast<double>(std::max<int64_t>(count, 0)) * tenue) + 1024;
 }
 
 // Finds groups left incomplete by an examined member that is unselected. A member the walk did
@@ -372,6 +391,9 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
     const Objet_Dessin& frame = *w.Liste_Objet(0);
     const Boite box { frame.Min_x, frame.Min_y, frame.Max_x, frame.Max_y };
     if (Parcours_Entier(boites, box)) {
+        // Room for about as many as it will gather: the list is not moved again and again as it
+        // grows.
+        vus.reserve(Estime_Tenus(boites, box, last + 1));
         // The positions whose bounds may meet the frame, or listed, gathered without a branch
         // for each (most lie apart from the frame, as chance has it), then judged, a block of
         // them at a time while their bounds are at hand.

@@ -158,7 +158,7 @@ void Drapeaux_Provisoires::Restaure()
 {
     // Backwards: an object changed twice ends with the value it had before the first change.
     for (auto it = mAvant.rbegin(); it != mAvant.rend(); ++it)
-        it->first->isSelected = it->second;
+        reinterpret_cast<Objet_Dessin*>(*it & ~uintptr_t { 1 })->isSelected = (*it & 1) != 0;
     mAvant.clear();
 }
 

@@ -352,7 +352,7 @@ public:
     void Inverse(Objet_Dessin& o) { Pose(o, !o.isSelected); }
     void Pose(Objet_Dessin& o, bool selected)
     {
-        mAvant.emplace_back(&o, o.isSelected);
+        mAvant.push_back(reinterpret_cast<uintptr_t>(&o) | static_cast<uintptr_t>(o.isSelected));
         o.isSelected = selected;
     }
     // Room for that many changes, which a selection that knows how many objects it may change
@@ -363,7 +363,11 @@ public:
     void Valide() { mAvant.clear(); }
 
 private:
-    std::vector<std::pair<Objet_Dessin*, bool>> mAvant;
+    // Each object's address with its value before in the lowest bit, which the alignment of an
+    // object leaves free: a selection changes the flags of many objects, and half the room is
+    // half the writing.
+    static_assert(alignof(Objet_Dessin) >= 2);
+    std::vector<uintptr_t> mAvant;
 };
 
 // Runs its action when it goes out of scope, however the scope is left.

@@ -17,6 +17,7 @@
 #include "model/pointlists/Objet_Spline.h"
 #include "model/segments/Objet_Line.h"
 #include "model/texts/Objet_String.h"
+#include "model/texts/Objet_String_Lines.h"
 #include "model/textures/Objet_Texture.h"
 #include "platform/base/ErrorGuard.h"
 
@@ -525,6 +526,26 @@ std::optional<bool> Contour_Objets::Par_Les_Bornes(Objet_Dessin& candidate) cons
                 }
             }
             break;
+        case Code_Objet::String: {
+            // An unturned text whose box is fitted already, and within its bounds: its outline
+            // is its box's corners, as Contour_Texte makes them from its defining points.
+            const auto* text = Vu_Comme<Objet_String, Objet_String>(candidate);
+            if (!text || text->angle != 0.0 || candidate.LPointsX.Count() < 2
+                || candidate.LPointsY.Count() < 2 || !TexteLignes::Boite_Deja_Ajustee(*text))
+                return std::nullopt;
+            const double x0 = candidate.LPointsX(0), y0 = candidate.LPointsY(0);
+            const double x1 = candidate.LPointsX(1), y1 = candidate.LPointsY(1);
+            const double gauche = std::min(x0, x1), droite = std::max(x0, x1);
+            const double haut = std::min(y0, y1), bas = std::max(y0, y1);
+            if (!(gauche >= candidate.Min_x && droite <= candidate.Max_x && haut >= candidate.Min_y
+                    && bas <= candidate.Max_y))
+                return std::nullopt;
+            coins = { QPointF(gauche, haut), QPointF(droite, haut), QPointF(droite, bas),
+                QPointF(gauche, bas) };
+            nombreCoins = 4;
+            premier = coins[0];
+            break;
+        }
         case Code_Objet::Arc:
             if ((arc = Vu_Comme<Objet_Arc, Objet_Arc>(candidate))) {
                 const double depart = arc->Angle_Depart();
@@ -562,12 +583,12 @@ std::optional<bool> Contour_Objets::Par_Les_Bornes(Objet_Dessin& candidate) cons
         return std::nullopt;
     if (!mIndex.Touche_Boite(x0 - marge, y0 - marge, x1 + marge, y1 + marge))
         return Dans(x0, y0);
-    // A plain segment's or polygon's points and an unturned rectangle's corners are the points of
-    // its flattened outline to the bit, which the first stage asks in this order: the first of
-    // them outside fails it, however near an edge it lies.
+    // A plain segment's or polygon's points and an unturned rectangle's or fitted text's corners
+    // are the points of its flattened outline to the bit, which the first stage asks in this
+    // order: the first of them outside fails it, however near an edge it lies.
     const std::type_info& type = typeid(candidate);
     const bool exacts = X ? type == typeid(Objet_Line) || type == typeid(Objet_Polygon)
-                          : nombreCoins == 4 && type == typeid(Objet_Rect);
+                          : nombreCoins == 4 && (type == typeid(Objet_Rect) || type == typeid(Objet_String));
     if (exacts) {
         const double* xs = X ? X->data() : nullptr;
         const double* ys = X ? Y->data() : nullptr;

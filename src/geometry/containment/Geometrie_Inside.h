@@ -54,12 +54,13 @@ public:
     ~Contour_Objets();
     bool Contient(const vk::Ref<Objet_Dessin>& candidate) const;
     // The same answer told without flattening the candidate, when it can be told: for a
-    // segment, an arc, a rectangle or a polygon, whose outline lies within its bounds, bounds
-    // that no edge of the outline comes near lie wholly inside or wholly outside it, which one
-    // of their corners tells; and one with a point of its outline outside is not inside: a plain
-    // segment's or polygon's points and an unturned rectangle's corners, which are its outline's
-    // own, wherever they lie, an arc's ends when they lie clear of the edges, and a piece of an
-    // arc's curve that lies wholly in cells of the grid outside. Nothing when neither tells.
+    // segment, an arc, a rectangle, a polygon or an unturned text whose box is fitted already,
+    // whose outline lies within its bounds, bounds that no edge of the outline comes near lie
+    // wholly inside or wholly outside it, which one of their corners tells; and one with a point
+    // of its outline outside is not inside: a plain segment's or polygon's points and an unturned
+    // rectangle's or such a text's corners, which are its outline's own, wherever they lie, an
+    // arc's ends when they lie clear of the edges, and a piece of an arc's curve that lies wholly
+    // in cells of the grid outside. Nothing when neither tells.
     std::optional<bool> Par_Les_Bornes(Objet_Dessin& candidate) const;
     // The grid over the outline, which the point tests above ask first.
     const Grille_Contour& Grille() const { return mGrille; }

@@ -408,20 +408,40 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
     return true;
 }
 
+namespace {
+
+// Whether a text to draw needs a layout first.
+bool A_Mettre_En_Page(const Objet_String& text)
+{
+    return text.fl_doCalcul || !Styles_A_Jour(text);
+}
+
+// Whether the box of a text laid out is fitted to its layout already: one fitted and left alone
+// since, which a fit again would give the same corners and bounds.
+bool Ajustee_A_La_Mise_En_Page(const Objet_String& text)
+{
+    return text.Boite_Ajustee && !text.isSelected && !text.isModif;
+}
+
+} // namespace
+
+bool Boite_Deja_Ajustee(const Objet_String& text)
+{
+    return !A_Dessiner(text) || (Ajustee_A_La_Mise_En_Page(text) && !A_Mettre_En_Page(text));
+}
+
 void Ajuste_Boite(Objet_String& text)
 {
     if (!A_Dessiner(text))
         return;
     // Only a layout needs a surface to measure on: the text then draws itself once, out of
     // sight, which lays it out and fits its box.
-    if (text.fl_doCalcul || !Styles_A_Jour(text)) {
+    if (A_Mettre_En_Page(text)) {
         vk::Picture scratch(200, 200);
         text.Dessine(scratch.Graphics(), 0, 0, 1.0, true);
         return;
     }
-    // A box fitted to this layout and left alone since is fitted already: a fit again would
-    // write the same corners and bounds.
-    if (text.Boite_Ajustee && !text.isSelected && !text.isModif)
+    if (Ajustee_A_La_Mise_En_Page(text))
         return;
     // What goes wrong is reported as the drawing reports it.
     try {

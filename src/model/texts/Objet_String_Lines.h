@@ -39,5 +39,8 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
 // end of the last line), without drawing when the text's layout is up to date; a text that has
 // to be laid out first draws itself once into a scratch picture.
 void Ajuste_Boite(Objet_String& text);
+// Whether Ajuste_Boite would leave the text as it is: its box is fitted to its layout already, or
+// there is nothing to fit it to.
+bool Boite_Deja_Ajustee(const Objet_String& text);
 
 } // namespace TexteLignes

@@ -13,7 +13,9 @@
 #include "model/pointlists/Objet_Spline_TestSupport.h"
 #include "platform/graphics/Picture.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 #include <random>
 
 using namespace seltest;
@@ -320,5 +322,60 @@ TEST_F(LassoGrid, TheIndexedOutlineAnswersAsTheExactTestForEveryKind)
     EXPECT_GT(inside, 300);
     EXPECT_GT(across, 300); // many near the outline, where the exact answer takes the whole test
     EXPECT_GT(arcsOutByTheirCurve, 0); // none without the pieces: their ends tell nothing
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
+}
+
+// An unturned text with nothing to fit is told by the corners of its box, which are its outline's
+// points, as a rectangle is: inside, outside, across an edge, and in a notch of the comb. A turned
+// one, and one whose bounds lag behind its box (written directly), are left to the exact test
+// where their box's corners would tell otherwise than their outline: a square turned a quarter
+// of a right angle lies within a slanting edge that its box's corner crosses.
+TEST_F(LassoGrid, AnUnturnedTextIsToldByTheCornersOfItsBox)
+{
+    const auto comb = outlines()[1];
+    const auto slant = polygon({ 0, 1000, 0 }, { 0, 0, 1000 });
+    struct Case {
+        const char* name;
+        double x0, y0, x1, y1, angle;
+        std::optional<std::array<double, 4>> bounds; // written over the made ones
+        std::optional<bool> told;
+        bool slanting = false; // against the slanting edge rather than the comb
+    };
+    const Case cases[] = {
+        { "inside, clear of the edges", 150, 150, 210, 162, 0, std::nullopt, true },
+        { "outside the outline's box", 950, 150, 990, 162, 0, std::nullopt, false },
+        { "across the outer edge", 870, 150, 930, 162, 0, std::nullopt, false },
+        { "in the notch between two teeth", 550, 500, 650, 512, 0, std::nullopt, false },
+        { "across a tooth's side", 680, 500, 720, 512, 0, std::nullopt, false },
+        { "turned, inside", 150, 150, 210, 162, 30, std::nullopt, std::nullopt },
+        { "turned within a slanting edge its box's corner crosses", 290, 290, 510, 510, 45, std::nullopt,
+            std::nullopt, true },
+        { "inside, its bounds lagging out of the outline", 150, 150, 210, 162, 0,
+            std::array<double, 4> { 950, 150, 1010, 162 }, std::nullopt },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::shared_ptr<Objet_Polygon>& outline = c.slanting ? slant : comb;
+        const Geometrie::Contour_Objets indexed { vk::Ref<Objet_Dessin>(outline) };
+        auto t = text(c.x0, c.y0, c.x1, c.y1, 10);
+        t->angle = c.angle;
+        t->Min_Max();
+        if (c.bounds) {
+            t->Min_x = (*c.bounds)[0];
+            t->Min_y = (*c.bounds)[1];
+            t->Max_x = (*c.bounds)[2];
+            t->Max_y = (*c.bounds)[3];
+        }
+        const std::optional<bool> told = indexed.Par_Les_Bornes(*t);
+        const bool exact
+            = Geometrie::Objet_In_Polygon(vk::Ref<Objet_Dessin>(t), vk::Ref<Objet_Dessin>(outline));
+        if (told) {
+            EXPECT_EQ(*told, exact);
+        }
+        if (c.told) {
+            EXPECT_EQ(told, c.told);
+        }
+        EXPECT_EQ(indexed.Contient(vk::Ref<Objet_Dessin>(t)), exact);
+    }
     EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
 }
