@@ -18,6 +18,7 @@
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/EventHold.h"
 #include "platform/script/ScriptEngine.h"
+#include "platform/ui/Ui.h"
 #include "scripting/TScript.h"
 #include "scripting/WDessin_ScriptContext.h"
 
@@ -27,6 +28,49 @@
 
 #include <algorithm>
 #include <unordered_map>
+
+namespace {
+
+// Whether the object list, the layers' runs and the selection agree, as every command leaves
+// them: the count is the list's, each layer's run of objects follows the one before and holds
+// its own objects only, the selection names the objects marked selected, the active layer exists. A script can
+// reach the steps that commands build on (an object inserted or taken out without the layers'
+// runs, a layer added in front without renumbering, a tool's finishing step without its gesture),
+// which leave them disagreeing.
+bool Dessin_Coherent(WDessin& w)
+{
+    if (w.Dim_Liste != w.Liste_Objet.LastIndex() || w.NbSelected < 0 || w.NbSelected > w.Dim_Liste
+        || w.NbSelected > w.Liste_Selected.LastIndex())
+        return false;
+    if (w.Actif_Layer < 0 || w.Actif_Layer > w.Tab_Layers.LastIndex())
+        return false;
+    int64_t next = 1;
+    for (int64_t p = 0; p <= w.Tab_Layers.LastIndex(); ++p) {
+        const Layer& layer = *w.Tab_Layers(p);
+        // An empty layer's start is not kept.
+        if (layer.nombre_object < 0 || layer.nombre_object > w.Dim_Liste
+            || (layer.nombre_object > 0 && layer.first_object != next))
+            return false;
+        for (int64_t i = next; i < next + layer.nombre_object; ++i) {
+            if (i > w.Dim_Liste || !w.Liste_Objet(i) || w.Liste_Objet(i)->Num_Layer != p)
+                return false;
+        }
+        next += layer.nombre_object;
+    }
+    if (next != w.Dim_Liste + 1)
+        return false;
+    for (int64_t k = 1; k <= w.NbSelected; ++k) {
+        const int64_t i = w.Liste_Selected(k);
+        if (i < 1 || i > w.Dim_Liste || !w.Liste_Objet(i)->isSelected)
+            return false;
+    }
+    int64_t marked = 0;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+        marked += w.Liste_Objet(i)->isSelected ? 1 : 0;
+    return marked == w.NbSelected;
+}
+
+} // namespace
 
 void TScript::ExecuteScript()
 {
@@ -109,14 +153,17 @@ bool WDessin::Call_RBScript()
     while (Array_UndoData.Count() > undoBefore)
         Array_UndoData.Pop();
 
+    // A runaway script: the drawing goes back to what it was before the run.
+    const auto undoRun = [this, &changed] {
+        Array_UndoData.Append(Enregistre_Undo(true));
+        Lit_Undo();
+        if (!Array_RedoData.empty())
+            Array_RedoData.Pop();
+        changed = false;
+    };
     if (RbScript1->Interrupted()) {
-        // A runaway script: the drawing goes back to what it was before the run.
-        if (changed || Dim_Liste > ObjetsHierarchises()) {
-            Array_UndoData.Append(Enregistre_Undo(true));
-            Lit_Undo();
-            if (!Array_RedoData.empty())
-                Array_RedoData.Pop();
-        }
+        if (changed || Dim_Liste > ObjetsHierarchises())
+            undoRun();
         changed = false;
     } else {
         // What the run appended: the objects past every layer's run (a run that removed
@@ -124,6 +171,10 @@ bool WDessin::Call_RBScript()
         const int64_t count = std::max<int64_t>(0, Dim_Liste - ObjetsHierarchises());
         const int64_t first = Dim_Liste - count + 1;
         std::vector<Objet_Dessin*> nouveaux;
+        // What the script selected itself is no longer selected: none stays marked as selected
+        // outside the selection.
+        for (int64_t i = 1; i < first; ++i)
+            Liste_Objet(i)->isSelected = false;
         Liste_Selected.ResizeTo(count);
         NbSelected = count;
         for (int64_t i = 1; i <= count; ++i) {
@@ -162,6 +213,12 @@ bool WDessin::Call_RBScript()
         changed = changed || Array_UndoData.Count() > undoBefore;
         while (Array_UndoData.Count() > undoBefore)
             Array_UndoData.Pop();
+    }
+    // A run that leaves the drawing disagreeing with itself is taken back whole, and said so.
+    if (!Dessin_Coherent(*this)) {
+        undoRun();
+        vk::ui().msgBox(QStringLiteral("The script left the drawing's objects, layers or selection in disorder: "
+                                       "everything it did has been undone"));
     }
     UpdateWPictAndRedraw();
 
