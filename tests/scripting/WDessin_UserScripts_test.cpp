@@ -448,8 +448,10 @@ TEST_F(UserScripts, TheViewsOffsetsTakeOnlyPlacesTheScrollBarsReach)
 
 // A command given what no drawing holds - a number that is none or infinite, no object where it
 // works on one - stops the script with a message on its line, and creates or changes nothing;
-// a field takes no such number either.
-TEST_F(UserScripts, ImpossibleArgumentsStopTheScriptAtTheirLine)
+// a field takes no such number either. So do the steps a script does not reach: a gesture's
+// steps, which change the drawing outside the undo steps or keep Undo from working, and the
+// parallels of one kind, which have no bound on what they add.
+TEST_F(UserScripts, ImpossibleArgumentsAndUnreachableStepsStopTheScriptAtTheirLine)
 {
     layers({ 2 }, 0);
     const int64_t undo = undoCount();
@@ -461,6 +463,10 @@ TEST_F(UserScripts, ImpossibleArgumentsStopTheScriptAtTheirLine)
         "CutTextureWithPolygon(null, true, false);",
         "CutLinesWithSpline(1, Liste_Objet(1), true, false, false);",
         "sensitivity = 0 / 0;",
+        "Fl_Create = true;",
+        "ClicWithText();",
+        "DoMouseDrag_Lasso(0, 0);",
+        "DoParalleleLine(1, 3, 1, 0, 1);",
     };
     for (const char* call : calls) {
         SCOPED_TRACE(call);
