@@ -10,6 +10,7 @@
 #include "common/Module1_ToolNumbers.h"
 #include "dialogs/scripts/InputScript.h"
 #include "dialogs/scripts/ScriptEdit.h"
+#include "drawing/layers/Runs_Coherents.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/undo/Undo_Data.h"
@@ -32,32 +33,16 @@
 namespace {
 
 // Whether the object list, the layers' runs and the selection agree, as every command leaves
-// them: the count is the list's, each layer's run of objects follows the one before and holds
-// its own objects only, the selection names the objects marked selected, the active layer exists. A script can
-// reach the steps that commands build on (an object inserted or taken out without the layers'
-// runs, a layer added in front without renumbering, a tool's finishing step without its gesture),
-// which leave them disagreeing.
+// them: the runs as Runs_Coherents tells them, the selection names the objects marked selected,
+// the active layer exists. A script can reach the steps that commands build on (an object
+// inserted or taken out without the layers' runs, a layer added in front without renumbering, a
+// tool's finishing step without its gesture), which leave them disagreeing.
 bool Dessin_Coherent(WDessin& w)
 {
-    if (w.Dim_Liste != w.Liste_Objet.LastIndex() || w.NbSelected < 0 || w.NbSelected > w.Dim_Liste
+    if (!Runs_Coherents(w, false) || w.NbSelected < 0 || w.NbSelected > w.Dim_Liste
         || w.NbSelected > w.Liste_Selected.LastIndex())
         return false;
     if (w.Actif_Layer < 0 || w.Actif_Layer > w.Tab_Layers.LastIndex())
-        return false;
-    int64_t next = 1;
-    for (int64_t p = 0; p <= w.Tab_Layers.LastIndex(); ++p) {
-        const Layer& layer = *w.Tab_Layers(p);
-        // An empty layer's start is not kept.
-        if (layer.nombre_object < 0 || layer.nombre_object > w.Dim_Liste
-            || (layer.nombre_object > 0 && layer.first_object != next))
-            return false;
-        for (int64_t i = next; i < next + layer.nombre_object; ++i) {
-            if (i > w.Dim_Liste || !w.Liste_Objet(i) || w.Liste_Objet(i)->Num_Layer != p)
-                return false;
-        }
-        next += layer.nombre_object;
-    }
-    if (next != w.Dim_Liste + 1)
         return false;
     for (int64_t k = 1; k <= w.NbSelected; ++k) {
         const int64_t i = w.Liste_Selected(k);
@@ -153,7 +138,7 @@ bool WDessin::Call_RBScript()
     while (Array_UndoData.Count() > undoBefore)
         Array_UndoData.Pop();
 
-    // A runaway script: the drawing goes back to what it was before the run.
+    // Takes the run back: the drawing goes back to what it was before it.
     const auto undoRun = [this, &changed] {
         Array_UndoData.Append(Enregistre_Undo(true));
         Lit_Undo();
@@ -162,10 +147,11 @@ bool WDessin::Call_RBScript()
         changed = false;
     };
     if (RbScript1->Interrupted()) {
+        // A runaway script.
         if (changed || Dim_Liste > ObjetsHierarchises())
             undoRun();
         changed = false;
-    } else {
+    } else if (Dim_Liste == Liste_Objet.LastIndex()) {
         // What the run appended: the objects past every layer's run (a run that removed
         // objects leaves none of its own to take).
         const int64_t count = std::max<int64_t>(0, Dim_Liste - ObjetsHierarchises());
@@ -214,11 +200,13 @@ bool WDessin::Call_RBScript()
         while (Array_UndoData.Count() > undoBefore)
             Array_UndoData.Pop();
     }
-    // A run that leaves the drawing disagreeing with itself is taken back whole, and said so.
+    // A run that leaves the drawing disagreeing with itself (its count and its list apart, which
+    // leaves nothing above to do) is taken back whole, and said so.
     if (!Dessin_Coherent(*this)) {
         undoRun();
-        vk::ui().msgBox(QStringLiteral("The script left the drawing's objects, layers or selection in disorder: "
-                                       "everything it did has been undone"));
+        vk::ui().msgBox(
+            QStringLiteral("The script left the drawing's objects, layers or selection in disorder: "
+                           "everything it did has been undone"));
     }
     UpdateWPictAndRedraw();
 

@@ -13,9 +13,9 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
-#include "model/object/Objet_Dessin.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/script/ScriptEngine.h"
 #include "platform/ui/ScriptedUi.h"
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         script.Source = QString::fromUtf8(bytes);
         script.ExecuteScript();
     }
-    if (!vkfuzz::Dessin_Entier(w))
+    if (!vkfuzz::Dessin_Entier(w, false))
         vkfuzz::Echec("after the script the drawing's objects, layers and selection disagree", bytes);
     if (w.Canvas1)
         w.Canvas1->grab();
@@ -112,7 +112,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const QByteArray after = Etat(w);
     if (after != before)
-        vkfuzz::Echec("the script changed the drawing beyond what its undo step gives back", bytes, before, after);
+        vkfuzz::Echec(
+            "the script changed the drawing beyond what its undo step gives back", bytes, before, after);
     // What is left can still be saved.
     if (vkfuzz::Sauve(w, QStringLiteral("after.vrkd")).isEmpty())
         vkfuzz::Echec("after the script the drawing cannot be saved", bytes);

@@ -472,11 +472,13 @@ TEST_F(UserScripts, ImpossibleArgumentsAndUnreachableStepsStopTheScriptAtTheirLi
         SCOPED_TRACE(call);
         const qsizetype shown = messages().size();
         const double sensitivity = w->sensitivity;
-        runNow(QStringLiteral("GlobalScript1 = 1;\n") + QLatin1String(call) + QStringLiteral("\nGlobalScript1 = 2;"));
+        runNow(QStringLiteral("GlobalScript1 = 1;\n") + QLatin1String(call)
+            + QStringLiteral("\nGlobalScript1 = 2;"));
         ASSERT_EQ(messages().size(), shown + 1);
         EXPECT_TRUE(messages().last().startsWith(QStringLiteral("RBScript RuntimeError ")))
             << messages().last().toStdString();
-        EXPECT_TRUE(messages().last().endsWith(QStringLiteral(" at line 2"))) << messages().last().toStdString();
+        EXPECT_TRUE(messages().last().endsWith(QStringLiteral(" at line 2")))
+            << messages().last().toStdString();
         EXPECT_EQ(w->GlobalScript1, 1);
         EXPECT_EQ(w->Dim_Liste, 2);
         EXPECT_EQ(w->Liste_Objet(1)->LPointsX(0), 500);
@@ -501,7 +503,8 @@ TEST_F(UserScripts, ARunThatLeavesTheDrawingInDisorderIsTakenBack)
         layers({ 2, 1 }, 0);
         const int64_t undo = undoCount();
         const qsizetype shown = messages().size();
-        runNow(QStringLiteral("Add_Line(0, 0, 10, 0, 1, 0, false, false, false, 100);\nListe_Objet(1).CLine = 9;\n")
+        runNow(QStringLiteral(
+                   "Add_Line(0, 0, 10, 0, 1, 0, false, false, false, 100);\nListe_Objet(1).CLine = 9;\n")
             + QLatin1String(step));
         ASSERT_EQ(messages().size(), shown + 1);
         EXPECT_TRUE(messages().last().contains(QStringLiteral("undone"))) << messages().last().toStdString();
