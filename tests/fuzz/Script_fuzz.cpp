@@ -1,7 +1,7 @@
 // Fuzzing of user scripts: any text, run as a script that runs at once (as the scripts palette
 // runs one) in a drawing that holds every kind of object, opened from a file as the user opens
-// one. A script is the user's, but it may come from anybody: whatever it does, the program must
-// not crash, hang or corrupt the drawing. The sanitizers and libFuzzer catch crashes, memory
+// one into a window of its own. A script is the user's, but it may come from anybody: whatever it does, the
+// program must not crash, hang or corrupt the drawing. The sanitizers and libFuzzer catch crashes, memory
 // errors, undefined behaviour, hangs and runaway memory (a script's own runaway loop is the
 // watchdog's, with a short limit here); the harness adds that the drawing's object list, layers
 // and selection agree after the run, that the drawing can still be drawn, and that the run is at
@@ -10,17 +10,23 @@
 
 #include "FuzzSupport.h"
 
+#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
+#include "platform/base/Timer.h"
+#include "platform/files/FileRef.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/script/ScriptEngine.h"
 #include "platform/ui/ScriptedUi.h"
 #include "scripting/TScript.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
@@ -57,6 +63,40 @@ QByteArray Etat(WDessin& w)
     return text.toUtf8();
 }
 
+// A window of its own for each input, the drawing read into it as File > Open reads one: a script
+// may set any of the window's fields, which no later input may find.
+vk::Ref<WDessin> Ouvre()
+{
+    vk::ScopedUi ui;
+    vk::Ref<WDessin> window = Module1::New_Dessin(false, true);
+    if (!window
+        || !window->Open_File(
+            drawingFile(), vk::FileRef(QDir::temp().filePath(QStringLiteral("drawing.vrkd"))), true)) {
+        std::fprintf(stderr, "fuzz: the drawing the scripts run in does not open\n");
+        std::abort();
+    }
+    return window;
+}
+
+// Closes the window without its save question and without quitting as the last window would.
+void Ferme(vk::Ref<WDessin>& window)
+{
+    vk::ScopedUi ui;
+    for (vk::Timer* timer :
+        { window->TimerPeriodicSave.get(), window->TimerKeypressed.get(), window->TimerHideScrollBar.get() })
+        if (timer)
+            timer->setRunMode(vk::Timer::Off);
+    window->Fl_Fichiermodifie = false;
+    const int64_t windows = Module1::Nb_Fenetres_Dessin;
+    Module1::Nb_Fenetres_Dessin = 0;
+    window->close();
+    Module1::Nb_Fenetres_Dessin = windows - 1;
+    Module1::Dessin_Courant = nullptr;
+    Module1::Dernier_Dessin = nullptr;
+    window = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -67,11 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
     }
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    vkfuzz::Lecture lecture = vkfuzz::Lit(drawingFile(), QStringLiteral("drawing.vrkd"));
-    if (!lecture.complete)
-        vkfuzz::Echec("the drawing the scripts run in does not open", bytes);
-    WDessin& w = *lecture.fenetre;
-    Module1::Dessin_Courant = lecture.fenetre;
+    vk::Ref<WDessin> window = Ouvre();
+    WDessin& w = *window;
+    Module1::Dessin_Courant = window;
     // A text is fitted to its layout when it is first drawn, as the user sees it once opened;
     // the drawing compared is the one an undo step gives back, every object made again from its
     // undo record (which tells an absent arrow head from the one the reader keeps by the other
@@ -117,7 +155,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // What is left can still be saved.
     if (vkfuzz::Sauve(w, QStringLiteral("after.vrkd")).isEmpty())
         vkfuzz::Echec("after the script the drawing cannot be saved", bytes);
-    Module1::Dessin_Courant = nullptr;
-    vkfuzz::Libere(lecture);
+    Ferme(window);
     return 0;
 }
