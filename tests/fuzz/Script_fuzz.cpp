@@ -1,10 +1,11 @@
 // Fuzzing of user scripts: any text, run as a script that runs at once (as the scripts palette
 // runs one) in a drawing that holds every kind of object, opened from a file as the user opens
-// one into a window of its own. A script is the user's, but it may come from anybody: whatever it does, the
-// program must not crash, hang or corrupt the drawing. The sanitizers and libFuzzer catch crashes, memory
-// errors, undefined behaviour, hangs and runaway memory (a script's own runaway loop is the
-// watchdog's, with a short limit here); the harness adds that the drawing's object list, layers
-// and selection agree after the run, that the drawing can still be drawn, and that the run is at
+// one into a window of its own. A script is the user's, but it may come from anybody: whatever
+// it does, the program must not crash, hang or corrupt the drawing. The sanitizers and
+// libFuzzer catch crashes, memory errors, undefined behaviour, hangs and runaway memory (a
+// script's own runaway loop is the watchdog's, with a short limit here); the harness adds that
+// the drawing's object list, layers and selection agree after the run, that the drawing can
+// still be drawn, saved and opened again with its objects and layers, and that the run is at
 // most one undo step, which gives back every layer and object as they were (the view, which no
 // undo step keeps, may have changed).
 
@@ -15,6 +16,7 @@
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/texts/Objet_String.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "platform/base/Timer.h"
@@ -61,6 +63,18 @@ QByteArray Etat(WDessin& w)
     for (int64_t i = 1; i <= w.Dim_Liste; ++i)
         text += w.Liste_Objet(i)->Return_As_String() + u'\n';
     return text.toUtf8();
+}
+
+// The texts without a character, which a script may make (Add_String with an empty text) and
+// the reader drops, as it drops every empty text.
+int64_t Textes_Vides(const WDessin& w)
+{
+    int64_t count = 0;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        const auto* text = dynamic_cast<const Objet_String*>(w.Liste_Objet(i).get());
+        count += text != nullptr && text->Texte.isEmpty() ? 1 : 0;
+    }
+    return count;
 }
 
 // A window of its own for each input, the drawing read into it as File > Open reads one: a script
@@ -152,9 +166,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (after != before)
         vkfuzz::Echec(
             "the script changed the drawing beyond what its undo step gives back", bytes, before, after);
-    // What is left can still be saved.
-    if (vkfuzz::Sauve(w, QStringLiteral("after.vrkd")).isEmpty())
+    // What the script left, given back by Edit > Redo, is saved as the user would save it (which
+    // ends the undo history), and opens again whole.
+    if (w.Array_RedoData.Count() == 1) {
+        vk::ScopedUi ui;
+        w._EditRedo_Action();
+    }
+    const QByteArray saved = vkfuzz::Sauve(w, QStringLiteral("run.vrkd"));
+    if (saved.isEmpty())
         vkfuzz::Echec("after the script the drawing cannot be saved", bytes);
+    {
+        vkfuzz::Lecture again = vkfuzz::Lit(saved, QStringLiteral("run.vrkd"));
+        const bool whole = again.complete && again.signalements == 0
+            && again.fenetre->Dim_Liste == w.Dim_Liste - Textes_Vides(w)
+            && again.fenetre->Tab_Layers.LastIndex() == w.Tab_Layers.LastIndex();
+        vkfuzz::Libere(again);
+        Module1::Dessin_Courant = window;
+        if (!whole)
+            vkfuzz::Echec("the drawing the script left does not open again as it was saved", bytes, saved);
+    }
+
     Ferme(window);
     return 0;
 }
