@@ -16,6 +16,12 @@ double Args::d(int64_t i) const
     if (!ok || at(i).typeId() == QMetaType::QObjectStar)
         throw vk::TypeMismatchException(
             QStringLiteral("argument %1 of %2 is not a number").arg(i + 1).arg(mName));
+    // No command of the drawing takes a number that is none or infinite: such a value, which a
+    // script's arithmetic makes easily (0 / 0, 1 / 0), would become an object or a setting that
+    // no drawing can hold.
+    if (!std::isfinite(v))
+        throw vk::TypeMismatchException(
+            QStringLiteral("argument %1 of %2 is not a finite number").arg(i + 1).arg(mName));
     return v;
 }
 
@@ -30,10 +36,9 @@ int64_t Args::n(int64_t i) const
 
 std::shared_ptr<Objet_Dessin> Args::o(int64_t i) const
 {
-    const QVariant& v = at(i);
-    if (v.isNull())
-        return nullptr;
-    if (auto* handle = qobject_cast<ObjetScript*>(v.value<QObject*>()))
+    // Every command that takes an object works on it: none (null) is refused as any other value
+    // that is not one of the drawing's objects.
+    if (auto* handle = qobject_cast<ObjetScript*>(at(i).value<QObject*>()))
         return handle->Objet();
     throw vk::TypeMismatchException(
         QStringLiteral("argument %1 of %2 is not an object of the drawing").arg(i + 1).arg(mName));
@@ -41,9 +46,8 @@ std::shared_ptr<Objet_Dessin> Args::o(int64_t i) const
 
 std::shared_ptr<Objet_Spline> Args::spline(int64_t i) const
 {
-    std::shared_ptr<Objet_Dessin> object = o(i);
-    auto spline = std::dynamic_pointer_cast<Objet_Spline>(object);
-    if (object && !spline)
+    auto spline = std::dynamic_pointer_cast<Objet_Spline>(o(i));
+    if (!spline)
         throw vk::TypeMismatchException(
             QStringLiteral("argument %1 of %2 is not a spline").arg(i + 1).arg(mName));
     return spline;
@@ -51,12 +55,8 @@ std::shared_ptr<Objet_Spline> Args::spline(int64_t i) const
 
 const Objet_Dessin& Args::r(int64_t i) const
 {
-    std::shared_ptr<Objet_Dessin> object = o(i);
-    if (!object)
-        throw vk::TypeMismatchException(
-            QStringLiteral("argument %1 of %2 is not an object of the drawing").arg(i + 1).arg(mName));
     // The handle given keeps the object alive for the call.
-    return *object;
+    return *o(i);
 }
 
 bool Args::are(const char* kinds) const
@@ -80,6 +80,8 @@ double Nombre(const QString& name, const QVariant& value)
     const double v = value.toDouble(&ok);
     if (!ok || value.typeId() == QMetaType::QObjectStar)
         throw vk::TypeMismatchException(name + QStringLiteral(" takes a number"));
+    if (!std::isfinite(v))
+        throw vk::TypeMismatchException(name + QStringLiteral(" takes a finite number"));
     return v;
 }
 

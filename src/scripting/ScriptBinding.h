@@ -35,15 +35,15 @@ public:
     {
     }
     int64_t count() const { return mValues.size(); }
+    // A finite number.
     double d(int64_t i) const;
     // A whole number (the fraction dropped) within what the program's integers hold.
     int64_t n(int64_t i) const;
     bool b(int64_t i) const { return at(i).toBool(); }
     QString s(int64_t i) const { return at(i).toString(); }
-    // An object of the drawing, given as the handle Liste_Objet(i) answers; null for null.
+    // An object of the drawing, given as the handle Liste_Objet(i) answers; never null.
     std::shared_ptr<Objet_Dessin> o(int64_t i) const;
     std::shared_ptr<Objet_Spline> spline(int64_t i) const;
-    // The same, never null.
     const Objet_Dessin& r(int64_t i) const;
     // Whether the values are of these kinds, one letter each as the forms write them: of two
     // forms of a method with as many arguments, the one the values fit is called.
@@ -67,7 +67,8 @@ struct Membre {
 
 using Table = std::map<QString, Membre>;
 
-// A value written to a property of that kind; TypeMismatchException when it is not one.
+// A value written to a property of that kind (a finite number); TypeMismatchException when it is
+// not one.
 double Nombre(const QString& name, const QVariant& value);
 int64_t Entier(const QString& name, const QVariant& value);
 

@@ -10,6 +10,7 @@
 #include "common/Module1_ToolNumbers.h"
 #include "dialogs/scripts/InputScript.h"
 #include "dialogs/scripts/ScriptEdit.h"
+#include "drawing/layers/Runs_Coherents.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/undo/Undo_Data.h"
@@ -18,6 +19,7 @@
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/EventHold.h"
 #include "platform/script/ScriptEngine.h"
+#include "platform/ui/Ui.h"
 #include "scripting/TScript.h"
 #include "scripting/WDessin_ScriptContext.h"
 
@@ -27,6 +29,33 @@
 
 #include <algorithm>
 #include <unordered_map>
+
+namespace {
+
+// Whether the object list, the layers' runs and the selection agree, as every command leaves
+// them: the runs as Runs_Coherents tells them, the selection names the objects marked selected,
+// the active layer exists. A script can reach the steps that commands build on (an object
+// inserted or taken out without the layers' runs, a layer added in front without renumbering, a
+// tool's finishing step without its gesture), which leave them disagreeing.
+bool Dessin_Coherent(WDessin& w)
+{
+    if (!Runs_Coherents(w, false) || w.NbSelected < 0 || w.NbSelected > w.Dim_Liste
+        || w.NbSelected > w.Liste_Selected.LastIndex())
+        return false;
+    if (w.Actif_Layer < 0 || w.Actif_Layer > w.Tab_Layers.LastIndex())
+        return false;
+    for (int64_t k = 1; k <= w.NbSelected; ++k) {
+        const int64_t i = w.Liste_Selected(k);
+        if (i < 1 || i > w.Dim_Liste || !w.Liste_Objet(i)->isSelected)
+            return false;
+    }
+    int64_t marked = 0;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+        marked += w.Liste_Objet(i)->isSelected ? 1 : 0;
+    return marked == w.NbSelected;
+}
+
+} // namespace
 
 void TScript::ExecuteScript()
 {
@@ -109,21 +138,29 @@ bool WDessin::Call_RBScript()
     while (Array_UndoData.Count() > undoBefore)
         Array_UndoData.Pop();
 
-    if (RbScript1->Interrupted()) {
-        // A runaway script: the drawing goes back to what it was before the run.
-        if (changed || Dim_Liste > ObjetsHierarchises()) {
-            Array_UndoData.Append(Enregistre_Undo(true));
-            Lit_Undo();
-            if (!Array_RedoData.empty())
-                Array_RedoData.Pop();
-        }
+    // Takes the run back: the drawing goes back to what it was before it.
+    const auto undoRun = [this, &changed] {
+        Array_UndoData.Append(Enregistre_Undo(true));
+        Lit_Undo();
+        if (!Array_RedoData.empty())
+            Array_RedoData.Pop();
         changed = false;
-    } else {
+    };
+    if (RbScript1->Interrupted()) {
+        // A runaway script.
+        if (changed || Dim_Liste > ObjetsHierarchises())
+            undoRun();
+        changed = false;
+    } else if (Dim_Liste == Liste_Objet.LastIndex()) {
         // What the run appended: the objects past every layer's run (a run that removed
         // objects leaves none of its own to take).
         const int64_t count = std::max<int64_t>(0, Dim_Liste - ObjetsHierarchises());
         const int64_t first = Dim_Liste - count + 1;
         std::vector<Objet_Dessin*> nouveaux;
+        // What the script selected itself is no longer selected: none stays marked as selected
+        // outside the selection.
+        for (int64_t i = 1; i < first; ++i)
+            Liste_Objet(i)->isSelected = false;
         Liste_Selected.ResizeTo(count);
         NbSelected = count;
         for (int64_t i = 1; i <= count; ++i) {
@@ -162,6 +199,14 @@ bool WDessin::Call_RBScript()
         changed = changed || Array_UndoData.Count() > undoBefore;
         while (Array_UndoData.Count() > undoBefore)
             Array_UndoData.Pop();
+    }
+    // A run that leaves the drawing disagreeing with itself (its count and its list apart, which
+    // leaves nothing above to do) is taken back whole, and said so.
+    if (!Dessin_Coherent(*this)) {
+        undoRun();
+        vk::ui().msgBox(
+            QStringLiteral("The script left the drawing's objects, layers or selection in disorder: "
+                           "everything it did has been undone"));
     }
     UpdateWPictAndRedraw();
 

@@ -10,6 +10,7 @@
 #include "common/Module1_Globals.h"
 #include "dialogs/document/DialogRead.h"
 #include "drawing/WDessin.h"
+#include "drawing/layers/Runs_Coherents.h"
 #include "drawing/render/View_stored.h"
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
@@ -241,23 +242,10 @@ WDessin& Dessin_Vide()
     return w;
 }
 
-bool Dessin_Entier(const WDessin& w)
+bool Dessin_Entier(const WDessin& w, bool emptyStarts)
 {
-    if (w.Dim_Liste != w.Liste_Objet.LastIndex() || w.NbSelected < 0 || w.NbSelected > w.Dim_Liste)
-        return false;
-    if (w.Actif_Layer < 0 || w.Actif_Layer > w.Tab_Layers.LastIndex())
-        return false;
-    int64_t next = 1;
-    for (int64_t p = 0; p <= w.Tab_Layers.LastIndex(); ++p) {
-        const Layer& layer = *w.Tab_Layers(p);
-        if (layer.first_object != next || layer.nombre_object < 0)
-            return false;
-        for (int64_t i = layer.first_object; i < layer.first_object + layer.nombre_object; ++i)
-            if (i > w.Dim_Liste || !w.Liste_Objet(i) || w.Liste_Objet(i)->Num_Layer != p)
-                return false;
-        next += layer.nombre_object;
-    }
-    return next == w.Dim_Liste + 1;
+    return w.NbSelected >= 0 && w.NbSelected <= w.Dim_Liste && w.Actif_Layer >= 0
+        && w.Actif_Layer <= w.Tab_Layers.LastIndex() && Runs_Coherents(w, emptyStarts);
 }
 
 void Echec(const char* what, const QByteArray& input, const QByteArray& first, const QByteArray& second)

@@ -50,9 +50,9 @@ void Libere(Lecture& lecture);
 // most of the time of an input.
 WDessin& Dessin_Vide();
 
-// Whether the drawing's object list, layers and selection agree: the count is the list's, every
-// layer's range follows the one before and holds its own objects only, the active layer exists.
-bool Dessin_Entier(const WDessin& w);
+// Whether the drawing's object list, layers and selection agree: the layers' runs as
+// Runs_Coherents tells them, the selection's count within the objects, the active layer exists.
+bool Dessin_Entier(const WDessin& w, bool emptyStarts = true);
 
 // Stops the run on a finding: says what and keeps the bytes that show it beside the artifacts.
 [[noreturn]] void Echec(

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Writes the starting inputs of the fuzzing harnesses of the DXF import, the PDF page reader,
-the PDF content reader, the SVG picture reader and the RTF reader, each small, one folder per
-harness under the folder given:
+the PDF content reader, the SVG picture reader, the RTF reader and user scripts, each small, one
+folder per harness under the folder given:
 
-    make_seeds.py <folder> [dxf_import|pdf|pdf_content|svg|rtf ...]
+    make_seeds.py <folder> [dxf_import|pdf|pdf_content|svg|rtf|script ...]
 
 Each input reaches one part of its reader (a table, a kind of entity, an operator family, a
-shape, a destination), so that the fuzzer starts from every part rather than finding each."""
+shape, a destination; for scripts, one member of the drawing window given values past every
+range), so that the fuzzer starts from every part rather than finding each."""
 
 import os
+import re
 import sys
 import zlib
 
@@ -194,6 +196,91 @@ RTF = {
 }
 
 
+# ---- Scripts
+
+# What a script may give for an argument of each kind, beyond what any drawing holds: numbers that
+# are none, infinite, negative, past every whole number or a count of a million; texts that are
+# empty or huge, or name files; no object, or one given by an earlier run.
+HOSTILE = {
+    "number": ["NaN", "Infinity", "-Infinity", "-1", "0", "1e308", "-1e308", "2147483648", "1e6",
+               "9e15", "-9e15", "1e-320"],
+    "text": ["''", "'x'.repeat(1000000)", "'\\u0000'", "'../../../etc/passwd'", "'%s%n'",
+             "'NaN'", "'1e308'"],
+    "bool": ["true"],
+    "object": ["null", "Liste_Objet(Dim_Liste)"],
+}
+SANE = {"number": "1", "text": "'a'", "bool": "false", "object": "Liste_Objet(1)"}
+KIND_OF = {"d": "number", "n": "number", "i": "number", "s": "text", "b": "bool", "o": "object",
+           "r": "object", "spline": "object"}
+# Members bound by hand, with the kinds of their arguments.
+HAND_FORMS = [("Liste_Objet", "n"), ("Tab_Layers", "n"), ("Hachure_Spline", "ddddddddddn"),
+              ("Selectionne_Objet", "nb"), ("Group_Ayant", "d"), ("ReadTextFile", "b"),
+              ("WriteTextFile", "bs")]
+HAND_FIELDS = ["Actif_Layer", "deltax", "deltay"]
+
+
+def binding_table():
+    """The forms (name, argument kinds) and the writable fields of the binding table that the
+    build writes from WDessin.h."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    top = os.path.normpath(os.path.join(here, "..", ".."))
+    sys.path.insert(0, os.path.join(top, "tools"))
+    import script_binding
+
+    table = script_binding.generate(os.path.join(top, "src", "drawing", "WDessin.h"),
+                                    os.path.join(top, "src", "scripting", "WDessin_ScriptLeftOut.txt"))
+    forms = []
+    for m in re.finditer(r't\[QStringLiteral\("(\w+)"\)\]\.formes\[(\d+)\] = .*?\n };', table, re.S):
+        count = int(m.group(2))
+        kinds = ["d"] * count
+        for k, i in re.findall(r"a\.(\w+)\((\d+)\)", m.group(0)):
+            if int(i) < count:
+                kinds[int(i)] = k
+        forms.append((m.group(1), kinds))
+    forms += [(name, list(kinds)) for name, kinds in HAND_FORMS]
+    fields = re.findall(r't\[QStringLiteral\("(\w+)"\)\]\.ecrire', table) + HAND_FIELDS
+    return forms, fields
+
+
+def script_seeds():
+    forms, fields = binding_table()
+    seeds = {}
+
+    def attempt(code):
+        return "try { %s; } catch (e) { GblScriptString1 += e; }\n" % code
+
+    for name, kinds in forms:
+        kinds = [KIND_OF.get(k, "number") for k in kinds]
+        calls = [attempt("%s(%s)" % (name, ", ".join(SANE[k] for k in kinds)))]
+        for i, kind in enumerate(kinds):
+            for value in HOSTILE[kind]:
+                values = [SANE[k] for k in kinds]
+                values[i] = value
+                calls.append(attempt("%s(%s)" % (name, ", ".join(values))))
+        seeds["%s_%d.js" % (name, len(kinds))] = "".join(calls).encode("utf-8")
+    for name in fields:
+        calls = [attempt("%s = %s" % (name, value)) for kind in ("number", "text", "bool")
+                 for value in HOSTILE[kind]]
+        # What the drawing does with the value: a selection moved, a zoom, a new object.
+        calls.append(attempt("Select_All(); Liste_Move(10, 10, false, false); DoZoomIn(2, false)"))
+        calls.append(attempt("Add_Line(0, 0, 10, 0, 1, 0, false, false, false, 100)"))
+        seeds["field_%s.js" % name] = "".join(calls).encode("utf-8")
+    # The script language's own excesses.
+    seeds.update({
+        "endless_loop.js": b"Add_Line(0, 0, 10, 0, 1, 0, false, false, false, 100);\nwhile (true) {}\n",
+        "endless_calls.js": b"for (;;) Add_Line(0, 0, 10, 0, 1, 0, false, false, false, 100);\n",
+        "recursion.js": b"function f(n) { return f(n + 1) + 1; }\nf(0);\n",
+        "huge_string.js": b"var s = 'x'; while (true) s = s + s;\n",
+        "huge_array.js": b"var a = []; a[4294967294] = 1; a.length = 4294967295; a.sort();\n",
+        "million_objects.js": b"for (var i = 0; i < 1000000; i++) Add_Line(i, 0, i, 10, 1, 0, false, false, false, 100);\n",
+        "million_selection.js": b"for (var i = 0; i < 1000000; i++) Selectionne_Objet(1 + i % Dim_Liste, false);\n",
+        "delete_walk.js": b"Select_All(); Delete_Selection(); for (var i = 1; i <= 20; i++) liste_objet(i).CLine = 3;\n",
+        "handles_of_an_earlier_run.js": b"GlobalScript1 = 1; var h = Liste_Objet(1); Select_All(); "
+                                        b"Delete_Selection(); h.CLine = 5; h.LPointsX(0);\n",
+    })
+    return seeds
+
+
 def write(folder, seeds):
     os.makedirs(folder, exist_ok=True)
     for name, data in seeds.items():
@@ -210,6 +297,7 @@ def main():
         "pdf_content": lambda: dict(CONTENTS),
         "svg": lambda: dict(SVG),
         "rtf": lambda: dict(RTF),
+        "script": script_seeds,
     }
     for kind in kinds:
         write(os.path.join(root, kind), makers[kind]())

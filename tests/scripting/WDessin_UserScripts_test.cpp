@@ -446,6 +446,99 @@ TEST_F(UserScripts, TheViewsOffsetsTakeOnlyPlacesTheScrollBarsReach)
     EXPECT_EQ(w->deltay, -2e9);
 }
 
+// A command given what no drawing holds - a number that is none or infinite, no object where it
+// works on one - stops the script with a message on its line, and creates or changes nothing;
+// a field takes no such number either. So do the steps a script does not reach: a gesture's
+// steps, which change the drawing outside the undo steps or keep Undo from working, and the
+// parallels of one kind, which have no bound on what they add.
+TEST_F(UserScripts, ImpossibleArgumentsAndUnreachableStepsStopTheScriptAtTheirLine)
+{
+    layers({ 2 }, 0);
+    const int64_t undo = undoCount();
+    const char* const calls[] = {
+        "Add_Line(NaN, 0, 10, 0, 1, 0, false, false, false, 100);",
+        "Add_Rect(0, 0, 1 / 0, 10, 1, 0, 0, false, 100, 100);",
+        "Liste_Move(-Infinity, 0, false, false);",
+        "AddToTextureWithPolygon(null, 0, 0, 10, 10);",
+        "CutTextureWithPolygon(null, true, false);",
+        "CutLinesWithSpline(1, Liste_Objet(1), true, false, false);",
+        "sensitivity = 0 / 0;",
+        "Fl_Create = true;",
+        "ClicWithText();",
+        "DoMouseDrag_Lasso(0, 0);",
+        "DoParalleleLine(1, 3, 1, 0, 1);",
+    };
+    for (const char* call : calls) {
+        SCOPED_TRACE(call);
+        const qsizetype shown = messages().size();
+        const double sensitivity = w->sensitivity;
+        runNow(QStringLiteral("GlobalScript1 = 1;\n") + QLatin1String(call)
+            + QStringLiteral("\nGlobalScript1 = 2;"));
+        ASSERT_EQ(messages().size(), shown + 1);
+        EXPECT_TRUE(messages().last().startsWith(QStringLiteral("RBScript RuntimeError ")))
+            << messages().last().toStdString();
+        EXPECT_TRUE(messages().last().endsWith(QStringLiteral(" at line 2")))
+            << messages().last().toStdString();
+        EXPECT_EQ(w->GlobalScript1, 1);
+        EXPECT_EQ(w->Dim_Liste, 2);
+        EXPECT_EQ(w->Liste_Objet(1)->LPointsX(0), 500);
+        EXPECT_EQ(w->sensitivity, sensitivity);
+        EXPECT_EQ(undoCount(), undo);
+    }
+}
+
+// A script reaches the steps that commands are built of, which leave the object list, the
+// layers' runs or the selection disagreeing when called alone: such a run is taken back whole,
+// with what it did before, and the user is told; the drawing is as it was, with no undo step.
+TEST_F(UserScripts, ARunThatLeavesTheDrawingInDisorderIsTakenBack)
+{
+    const char* const steps[] = {
+        "Delete_Objet(1, false);", // out of the list, not of its layer's run
+        "Hierarchise_Objets(1);", // the objects already in their runs placed once more
+        "New_Layer(false, false);", // a layer in front, the objects' layers not renumbered
+        "ChangeNumLayer(0, 1);", // the objects' layers swapped, not their runs
+    };
+    for (const char* step : steps) {
+        SCOPED_TRACE(step);
+        layers({ 2, 1 }, 0);
+        const int64_t undo = undoCount();
+        const qsizetype shown = messages().size();
+        runNow(QStringLiteral(
+                   "Add_Line(0, 0, 10, 0, 1, 0, false, false, false, 100);\nListe_Objet(1).CLine = 9;\n")
+            + QLatin1String(step));
+        ASSERT_EQ(messages().size(), shown + 1);
+        EXPECT_TRUE(messages().last().contains(QStringLiteral("undone"))) << messages().last().toStdString();
+        ASSERT_EQ(w->Dim_Liste, 3);
+        EXPECT_EQ(w->Liste_Objet.LastIndex(), 3);
+        ASSERT_EQ(w->Tab_Layers.LastIndex(), 1);
+        EXPECT_EQ(w->Tab_Layers(0)->nombre_object, 2);
+        EXPECT_EQ(w->Tab_Layers(1)->first_object, 3);
+        EXPECT_EQ(w->Tab_Layers(1)->nombre_object, 1);
+        for (int64_t i = 1; i <= 3; ++i) {
+            EXPECT_EQ(w->Liste_Objet(i)->Num_Layer, i <= 2 ? 0 : 1) << i;
+            EXPECT_NE(w->Liste_Objet(i)->CLine, 9) << i;
+        }
+        EXPECT_EQ(undoCount(), undo);
+    }
+}
+
+// What a script selects itself is left unselected with the rest, as the selection after a run
+// holds what the run created only.
+TEST_F(UserScripts, NoObjectStaysMarkedSelectedOutsideTheSelection)
+{
+    layers({ 3 }, 0);
+    runNow(QStringLiteral("Select_All();\nGlobalScript1 = NbSelected;"));
+    EXPECT_EQ(w->GlobalScript1, 3);
+    EXPECT_EQ(w->NbSelected, 0);
+    for (int64_t i = 1; i <= 3; ++i)
+        EXPECT_FALSE(w->Liste_Objet(i)->isSelected) << i;
+    runNow(QStringLiteral("Select_All();\nAdd_Line(0, 0, 10, 0, 1, 0, false, false, false, 100);"));
+    ASSERT_EQ(w->NbSelected, 1);
+    EXPECT_EQ(w->Liste_Selected(1), 4);
+    for (int64_t i = 1; i <= 4; ++i)
+        EXPECT_EQ(w->Liste_Objet(i)->isSelected, i == 4) << i;
+}
+
 // Every public member of WDessin.h is either reachable from a script or left out with a reason,
 // and what is left out is out of reach: among it every road to files, processes and the
 // program's other windows. The header is read here on its own terms (a declaration starts one

@@ -200,8 +200,9 @@ void WDessin::AddToTextureWithPolygon(
     const std::shared_ptr<Objet_Dessin>& polygon, double x1, double y1, double x2, double y2)
 {
     try {
-        const vk::Array<double>& X = polygon->LPointsX;
-        const vk::Array<double>& Y = polygon->LPointsY;
+        const vk::Ref<Objet_Dessin> outline = polygon;
+        const vk::Array<double>& X = outline->LPointsX;
+        const vk::Array<double>& Y = outline->LPointsY;
         decoupeContour(
             { X, Y, [&X, &Y](double x, double y) { return Geometrie::Point_In_Polygon(x, y, X, Y); },
                 1.0 / 3.0 },

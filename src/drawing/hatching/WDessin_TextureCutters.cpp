@@ -254,8 +254,9 @@ void WDessin::CutTextureWithPolygon(
     const std::shared_ptr<Objet_Dessin>& polygon, bool removeInside, bool removeOutside)
 {
     try {
-        const vk::Array<double>& X = polygon->LPointsX;
-        const vk::Array<double>& Y = polygon->LPointsY;
+        const vk::Ref<Objet_Dessin> outline = polygon;
+        const vk::Array<double>& X = outline->LPointsX;
+        const vk::Array<double>& Y = outline->LPointsY;
         decoupeContour({ X, Y, [&](const QPointF& t) { return Geometrie::Point_In_Polygon(t.x(), t.y(), X, Y); },
                            true },
             removeInside, removeOutside);

@@ -5,6 +5,7 @@
 // the operations below once the command that made them is done.
 
 #include "drawing/WDessin.h"
+#include "drawing/layers/Runs_Coherents.h"
 
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
@@ -161,4 +162,23 @@ void WDessin::Update_Tab_Layers(bool takeUndo)
 
     if (takeUndo)
         Array_UndoData.Append(Enregistre_Undo(true));
+}
+
+bool Runs_Coherents(const WDessin& w, bool emptyStarts)
+{
+    if (w.Dim_Liste != w.Liste_Objet.LastIndex())
+        return false;
+    int64_t next = 1;
+    for (int64_t p = 0; p <= w.Tab_Layers.LastIndex(); ++p) {
+        const Layer& layer = *w.Tab_Layers(p);
+        if (layer.nombre_object < 0 || layer.nombre_object > w.Dim_Liste
+            || (layer.first_object != next && (emptyStarts || layer.nombre_object > 0)))
+            return false;
+        for (int64_t i = next; i < next + layer.nombre_object; ++i) {
+            if (i > w.Dim_Liste || !w.Liste_Objet(i) || w.Liste_Objet(i)->Num_Layer != p)
+                return false;
+        }
+        next += layer.nombre_object;
+    }
+    return next == w.Dim_Liste + 1;
 }

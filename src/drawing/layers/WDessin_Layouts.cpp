@@ -13,6 +13,7 @@
 
 #include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
 #include "platform/text/Numbers.h"
 #include <QComboBox>
 
@@ -24,6 +25,11 @@
 // layer that names no layer falls back to layer 0, which is then shown too.
 void WDessin::Update_Activ_Layout(int64_t index)
 {
+    // The layout is found before anything changes: an index that names none (a script's) is
+    // refused with every layer as it was.
+    const vk::Ref<::Layout> found = index >= 0 ? Layers_Layout(index) : nullptr;
+    if (index >= 0 && !found)
+        throw vk::NilObjectException(QStringLiteral("Layout %1 is empty").arg(index));
     Activ_Layout = index;
     if (index >= 0) {
         const int64_t last = Tab_Layers.LastIndex();
@@ -31,7 +37,7 @@ void WDessin::Update_Activ_Layout(int64_t index)
             Tab_Layers(i)->Fl_Actif = false;
             Tab_Layers(i)->Fl_Visible = false;
         }
-        const ::Layout& layout = *vk::Ref<::Layout>(Layers_Layout(index));
+        const ::Layout& layout = *found;
         for (int64_t e = 0; e <= layout.Tab_Num_Layers.LastIndex(); ++e) {
             const int64_t k = layout.Tab_Num_Layers(e);
             if (k >= 0 && k <= last)

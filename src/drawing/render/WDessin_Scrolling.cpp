@@ -22,9 +22,12 @@
 
 namespace {
 
+// Cut toward zero, within what the bars' arithmetic takes (0 for no number): an object may lie
+// further out than any whole number (a script's or a file's at 1e308), and a plain cast of such
+// a value is undefined.
 int64_t trunc64(double v)
 {
-    return static_cast<int64_t>(std::trunc(v));
+    return std::isnan(v) ? 0 : static_cast<int64_t>(std::trunc(std::clamp(v, -9e18, 9e18)));
 }
 
 // Moves a bar one line step toward its maximum (forward) or its minimum; false when it

@@ -11,9 +11,16 @@
 #include <exception>
 #include <new>
 
+// GCC tells an AddressSanitizer build by __SANITIZE_ADDRESS__, clang by __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/common_interface_defs.h>
 #define VK_ANNOUNCE_SWITCHES 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VK_ANNOUNCE_SWITCHES 1
+#endif
+#endif
+#if defined(VK_ANNOUNCE_SWITCHES)
+#include <sanitizer/common_interface_defs.h>
 #endif
 
 namespace vk {

@@ -101,6 +101,20 @@ TEST_F(Dispositions, NoLayoutKeepsTheLayersButStillDropsHiddenSelections)
     EXPECT_TRUE(vktest::ListeEnOrdre(*d));
 }
 
+// An index that names no layout (as a script may give) is refused before any layer changes.
+TEST_F(Dispositions, AnIndexPastTheLayoutsChangesNothing)
+{
+    layout("Walls", { 0, 2 }, 2);
+    d->Update_Activ_Layout(0);
+    const QString before = flags();
+    for (const int64_t index : { 1, 1000000 }) {
+        EXPECT_THROW(d->Update_Activ_Layout(index), vk::OutOfBoundsException) << index;
+        EXPECT_EQ(flags(), before) << index;
+        EXPECT_EQ(d->Activ_Layout, 0) << index;
+        EXPECT_EQ(d->Actif_Layer, 2) << index;
+    }
+}
+
 TEST_F(Dispositions, ObjectsOnLayersTheLayoutHidesLeaveTheSelection)
 {
     placed({ 0, 1, 2 });

@@ -256,7 +256,8 @@ TEST_F(View, TheRubberBandDashFollowsTheZoom)
 // ---- Scrolling
 
 // The far end of the drawing, or of the objects beyond it, can be scrolled to the canvas's far
-// edge, whatever room the rulers and the bars take beside the canvas.
+// edge, whatever room the rulers and the bars take beside the canvas; objects further than any
+// bar reaches (one at 1e308) take the bar to its end.
 TEST_F(View, ScrollRangesFollowTheDrawingTheObjectsAndTheCanvas)
 {
     w->Hauteur_Dessin_initiale = 1000;
@@ -267,7 +268,7 @@ TEST_F(View, ScrollRangesFollowTheDrawingTheObjectsAndTheCanvas)
         double objectsExtent;
         int maximum;
     } cases[] = { { 1, 600, 500, 400 }, { 1, 523, 500, 477 }, { 2, 600, 500, 700 }, { 3, 523, 500, 825 },
-        { 1, 600, 1500, 900 }, { 0.5, 600, 500, 0 } };
+        { 1, 600, 1500, 900 }, { 0.5, 600, 500, 0 }, { 1, 600, 1e308, 2000000000 } };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.zoom << " " << c.canvasHeight << " " << c.objectsExtent);
         setCanvas(800, c.canvasHeight);
