@@ -343,6 +343,18 @@ TEST_F(DxfImport, OpeningADxfFileGivesANamedDrawingWithItsLayersAndActiveLayer)
     Do_Open_DWg_DXF_File(vk::FileRef(pasted), QStringLiteral(".dxf"));
     EXPECT_EQ(Module1::Dernier_Dessin->WName, QStringLiteral("TempClipBoardFile"));
     EXPECT_NE(Module1::Dernier_Dessin.get(), drawing);
+
+    // The first save of the imported drawing offers the file's name with the drawing extension,
+    // beside it; that of the clipboard's drawing, the default name.
+    for (WDessin* saved : { drawing, Module1::Dernier_Dessin.get() }) {
+        ui->answerFile(QString());
+        saved->Enregistre_Fichier(false, false, false);
+        ASSERT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::SaveFile);
+    }
+    const QList<vk::ScriptedUi::Request>& asked = ui->requests();
+    EXPECT_EQ(asked.at(asked.size() - 2).path, QFileInfo(path).dir().filePath(QStringLiteral("plan.vrkd")));
+    EXPECT_EQ(QFileInfo(asked.last().path).fileName(), QStringLiteral("Untitled.vrkd"));
+    EXPECT_FALSE(drawing->MyFile.isValid()) << "a cancelled dialog saves nothing";
 }
 
 // The layers window, open beside the drawings, shows the imported drawing with the layer the

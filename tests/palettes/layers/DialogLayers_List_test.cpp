@@ -108,6 +108,37 @@ TEST_F(LayerList, TickingTheActiveColumnActivatesTheRowsLayer)
     EXPECT_TRUE(d->Tab_Layers(1)->Fl_Visible);
 }
 
+// Scales show in plain digits in both layers windows, never with an exponent (1:100000 is no
+// "1e+05"), and the activation of a row, which reads its scale back from the cell, keeps the
+// scale to the last bit.
+TEST_F(LayerList, ScalesShowInPlainDigitsAndReadBackWhole)
+{
+    const struct {
+        double scale;
+        const char* shown;
+    } cases[] = {
+        { 100000, "100000" },
+        { 2.5e6, "2500000" },
+        { 0.5, "0.5" },
+        { 1.0 / 3, "0.3333333333333333" },
+        { 1e-7, "0.0000001" },
+    };
+    named({ "A", "B" });
+    show();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        d->Tab_Layers(1)->Scale = c.scale;
+        d->Tab_Layers(0)->Fl_Actif = true;
+        d->Tab_Layers(1)->Fl_Actif = false;
+        w().Affiche_Layers();
+        EXPECT_EQ(list().CellTextAt(0, 2), QString::fromLatin1(c.shown));
+        clickCell(0, 3);
+        ASSERT_EQ(d->Actif_Layer, 1);
+        EXPECT_EQ(d->w_Data_Prefs->echelle, c.scale);
+        EXPECT_EQ(little().Label(3)->text(), QString::fromLatin1(c.shown));
+    }
+}
+
 TEST_F(LayerList, ActivatingALayerKeepsOnlyItsSelectionWhenSelectionIsLimitedToIt)
 {
     named({ "A", "B" });
