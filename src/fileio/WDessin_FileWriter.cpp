@@ -199,8 +199,9 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         Module1::Dernier_Dossier = target.Parent();
 
         // The file was written by someone else since this drawing read or wrote it: their work
-        // goes only if the user says so.
-        if (Empreinte_MyFile.Change_Depuis(target)) {
+        // goes only if the user says so. (The symbol library's writes of its hidden window, which
+        // keep the window's name, go on as they always did.)
+        if (!keepWindowName && Empreinte_MyFile.Change_Depuis(target)) {
             switch (Question_Fichier_Change(target)) {
             case vk::MessageButton::Alternate:
                 break;
