@@ -84,7 +84,7 @@ void Echec_Ecriture()
 // The name offered for the first save of a drawing imported from another program's file: that
 // file's name with the drawing extension in place of its own, in its folder ("plan.dxf" gives
 // "plan.vrkd").
-QString Nom_Beside_Import(const vk::FileRef& imported)
+QString Nom_Pres_De_L_Import(const vk::FileRef& imported)
 {
     const QFileInfo info(imported.NativePath());
     return info.dir().filePath(info.completeBaseName() + Extension_Dessin);
@@ -173,7 +173,7 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
             if (!asModel && saveAs && MyFile.isValid())
                 suggested = MyFile.NativePath();
             else if (!asModel && !MyFile.isValid() && Fichier_Importe.isValid())
-                suggested = Nom_Beside_Import(Fichier_Importe);
+                suggested = Nom_Pres_De_L_Import(Fichier_Importe);
             const vk::FileFilter filter = asModel
                 ? vk::FileFilter { QStringLiteral("Modele MVRKD"), { QStringLiteral("mvrkd") } }
                 : vk::FileFilter { QStringLiteral("Document VRKD"), { QStringLiteral("vrkd") } };
