@@ -158,6 +158,10 @@ Etendue Etendue_Des_Entites(DXF_Stream& stream)
             entity.Lit(code, DXF_Value);
         }
     }
+    // A file cut short ends inside its last entity, whose points count all the same (taking in an
+    // entity's points twice changes nothing).
+    if (inEntities)
+        entity.Termine(span);
     return span;
 }
 
