@@ -30,6 +30,7 @@
 
 #include "app/menus/MenuItemRef.h"
 #include "drawing/canvas/DragPicture.h"
+#include "fileio/Empreinte_Fichier.h"
 #include "platform/base/Array.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Timer.h"
@@ -155,6 +156,11 @@ public:
 
     // File identity.
     vk::FileRef MyFile; // the file read from or last saved to; nil until the drawing has one
+    // MyFile as this drawing last read or wrote it: a save over a file changed since asks first.
+    Empreinte_Fichier Empreinte_MyFile;
+    // The other program's file (DXF, DWG) that the drawing was imported from; nil otherwise. Its
+    // name and folder are offered when the drawing is first saved.
+    vk::FileRef Fichier_Importe;
     QString WName; // the name shown in the title, the Window menu and the periodic-save prompt
 
     // Modification and saving state.

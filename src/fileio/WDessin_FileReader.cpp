@@ -133,6 +133,8 @@ bool WDessin::Open_File(const QByteArray& bytes, const vk::FileRef& file, bool v
 bool WDessin::Lit_Fichier(const vk::FileRef& file, bool visible, const std::function<vk::LineReader()>& open)
 {
     MyFile = file;
+    // Noted before the first line is read: a change made while reading counts as made after.
+    Empreinte_MyFile = Empreinte_Fichier::De(file);
     bool cutShort = false;
     const bool complete = [&]() -> bool {
         try {

@@ -34,6 +34,7 @@
 
 #include <QCursor>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScopeGuard>
@@ -78,6 +79,33 @@ void Echec_Ecriture()
     vk::ui().beep();
     vk::ui().beep();
     vk::ui().msgBox(Translation::dc_ErrorWritingFile());
+}
+
+// The name offered for the first save of a drawing imported from another program's file: that
+// file's name with the drawing extension in place of its own, in its folder ("plan.dxf" gives
+// "plan.vrkd").
+QString Nom_Pres_De_L_Import(const vk::FileRef& imported)
+{
+    const QFileInfo info(imported.NativePath());
+    return info.dir().filePath(info.completeBaseName() + Extension_Dessin);
+}
+
+// Asks before a save replaces a file that someone else wrote since the drawing read or wrote it.
+// Save As (the default) keeps both; Replace writes over it, the other version going to the
+// trash as any earlier file does.
+vk::MessageButton Question_Fichier_Change(const vk::FileRef& file)
+{
+    vk::MessageDialog question;
+    question.Icon = vk::MessageIcon::Caution;
+    question.Message = QStringLiteral("\u201C%1\u201D has been changed by another program since this drawing "
+                                      "was opened or last saved.")
+                           .arg(file.Name());
+    question.Explanation = QStringLiteral("Saving over it replaces those changes with this drawing. Choose "
+                                          "Save As to keep both.");
+    question.ActionCaption = QStringLiteral("Save As\u2026");
+    question.AlternateCaption = QStringLiteral("Replace");
+    question.CancelCaption = QStringLiteral("Cancel");
+    return vk::ui().showMessage(question);
 }
 
 // The header: the format's name, the version line and the count of records (the objects
@@ -138,10 +166,14 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         if (!MyFile.isValid() || saveAs || !MyFile.IsWriteable() || asModel) {
             const QString defaultName
                 = Translation::dc_defautfilename() + (asModel ? Extension_Modele : Extension_Dessin);
-            // Save As of a drawing that has its file offers that file; a new name goes in the
-            // dialogs' start folder.
-            const QString suggested
-                = !asModel && saveAs && MyFile.isValid() ? MyFile.NativePath() : defaultName;
+            // Save As of a drawing that has its file offers that file; a drawing imported from
+            // another program's file, that file's name beside it; a new name goes in the dialogs'
+            // start folder.
+            QString suggested = defaultName;
+            if (!asModel && saveAs && MyFile.isValid())
+                suggested = MyFile.NativePath();
+            else if (!asModel && !MyFile.isValid() && Fichier_Importe.isValid())
+                suggested = Nom_Pres_De_L_Import(Fichier_Importe);
             const vk::FileFilter filter = asModel
                 ? vk::FileFilter { QStringLiteral("Modele MVRKD"), { QStringLiteral("mvrkd") } }
                 : vk::FileFilter { QStringLiteral("Document VRKD"), { QStringLiteral("vrkd") } };
@@ -165,6 +197,21 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         if (!target.isValid())
             throw vk::IOException(QStringLiteral("No file can be made of that name"));
         Module1::Dernier_Dossier = target.Parent();
+
+        // The file was written by someone else since this drawing read or wrote it: their work
+        // goes only if the user says so. (The symbol library's writes of its hidden window, which
+        // keep the window's name, go on as they always did.)
+        if (!keepWindowName && Empreinte_MyFile.Change_Depuis(target)) {
+            switch (Question_Fichier_Change(target)) {
+            case vk::MessageButton::Alternate:
+                break;
+            case vk::MessageButton::Action:
+                Enregistre_Fichier(true, keepWindowName, asModel);
+                return;
+            case vk::MessageButton::Cancel:
+                return;
+            }
+        }
 
         const bool earlierExists = target.Exists();
         const QDateTime earlierCreation = earlierExists ? target.CreationDate() : QDateTime();
@@ -231,6 +278,7 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         Update_Mouse_Cursor();
         if (earlierCreation.isValid() && earlierCreation.date().year() > 1961)
             MyFile.SetCreationDate(earlierCreation);
+        Empreinte_MyFile = Empreinte_Fichier::De(MyFile);
     }
     VK_CATCH("WDessin:Enregistre_Fichier")
 }

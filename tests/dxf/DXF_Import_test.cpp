@@ -174,15 +174,19 @@ TEST_F(DxfImport, PreScanTakesTheExtentsAndTheAnswers)
     EXPECT_FALSE(DialogDXF::Existe());
 
     // The next import shows the space options as this one left them, the others afresh; a file
-    // without extents has none, whatever the import before found.
-    DXF_File = vk::FileRef(
-        write(QStringLiteral("none.dxf"), dxf({ "0", "SECTION", "2", "HEADER", "0", "ENDSEC" })));
+    // without extents has none, whatever the import before found: the span of its entities that
+    // the size line shows is no page to remove objects against.
+    DXF_File = vk::FileRef(write(QStringLiteral("none.dxf"),
+        dxf({ "0", "SECTION", "2", "HEADER", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "LINE",
+            "10", "100", "20", "50", "11", "300", "21", "-20", "0", "ENDSEC", "0", "EOF" })));
     ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
     ASSERT_TRUE(Pre_Read_DXF_File());
     EXPECT_TRUE(Fl_DXF_PaperSpace);
     EXPECT_TRUE(Fl_DXF_DelEmptyLayers);
     EXPECT_EQ(DXF_Scale, 1 / 2834.6456692913384);
     EXPECT_EQ(DXF_ExtMinX, 0.0);
+    EXPECT_EQ(DXF_ExtMaxX, 0.0);
+    EXPECT_EQ(DXF_ExtMinY, 0.0);
     EXPECT_EQ(DXF_ExtMaxY, 0.0);
 
     // A file that cannot be read shows nothing.
@@ -343,6 +347,18 @@ TEST_F(DxfImport, OpeningADxfFileGivesANamedDrawingWithItsLayersAndActiveLayer)
     Do_Open_DWg_DXF_File(vk::FileRef(pasted), QStringLiteral(".dxf"));
     EXPECT_EQ(Module1::Dernier_Dessin->WName, QStringLiteral("TempClipBoardFile"));
     EXPECT_NE(Module1::Dernier_Dessin.get(), drawing);
+
+    // The first save of the imported drawing offers the file's name with the drawing extension,
+    // beside it; that of the clipboard's drawing, the default name.
+    for (WDessin* saved : { drawing, Module1::Dernier_Dessin.get() }) {
+        ui->answerFile(QString());
+        saved->Enregistre_Fichier(false, false, false);
+        ASSERT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::SaveFile);
+    }
+    const QList<vk::ScriptedUi::Request>& asked = ui->requests();
+    EXPECT_EQ(asked.at(asked.size() - 2).path, QFileInfo(path).dir().filePath(QStringLiteral("plan.vrkd")));
+    EXPECT_EQ(QFileInfo(asked.last().path).fileName(), QStringLiteral("Untitled.vrkd"));
+    EXPECT_FALSE(drawing->MyFile.isValid()) << "a cancelled dialog saves nothing";
 }
 
 // The layers window, open beside the drawings, shows the imported drawing with the layer the

@@ -8,6 +8,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "dxf/import/DXFReading.h"
+#include "dxf/import/DialogDXF.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/texts/Objet_String.h"
@@ -112,6 +113,82 @@ TEST_F(DxfImportRoad, FileOpenOfADxfFileMakesADrawingOfItsLayers)
     EXPECT_EQ(shown.names.mid(shown.names.indexOf(QStringLiteral("DialogDXF"))).first(2),
         (QStringList { "DialogDXF", "DXFReading" }));
     EXPECT_FALSE(DXFReading::Existe());
+}
+
+namespace {
+
+// The size line of the options window as it comes on screen.
+class ShownSize : public QObject {
+public:
+    ShownSize() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QStringLiteral("DialogDXF"))
+            sizes << static_cast<DialogDXF*>(watched)->Label5.text();
+        return false;
+    }
+    QStringList sizes;
+};
+
+} // namespace
+
+TEST_F(DxfImportRoad, TheOptionsWindowSizesAPlanWhoseHeaderGivesNoExtents)
+{
+    // A plan in millimetres from 1000, 2000 to 13000, 10000: a room, a circle mirrored in its own
+    // plane (its centre's x the other way), a polyline whose own 10/20 is the placeholder 0, 0,
+    // and a paper-space title line far away, which is not the plan.
+    const char* entities[] = { "0", "SECTION", "2", "ENTITIES", "0", "LWPOLYLINE", "8", "WALLS", "90", "4",
+        "70", "1", "10", "1000", "20", "2000", "10", "13000", "20", "2000", "10", "13000", "20", "10000",
+        "10", "1000", "20", "10000", "0", "CIRCLE", "8", "WALLS", "10", "-7000", "20", "5000", "30", "0",
+        "40", "500", "210", "0", "220", "0", "230", "-1", "0", "POLYLINE", "8", "WALLS", "66", "1", "10", "0",
+        "20", "0", "30", "0", "0", "VERTEX", "8", "WALLS", "10", "3000", "20", "3000", "0", "VERTEX", "8",
+        "WALLS", "10", "5000", "20", "4000", "0", "SEQEND", "0", "LINE", "8", "WALLS", "67", "1", "10",
+        "-90000", "20", "-90000", "11", "90000", "21", "90000", "0", "ENDSEC", "0", "EOF" };
+    const auto plan = [&](std::initializer_list<const char*> header) {
+        QByteArray text = lines({ "0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1015" });
+        for (const char* line : header)
+            text += QByteArray(line) + "\r\n";
+        text += lines({ "9", "$INSUNITS", "70", "4", "0", "ENDSEC" });
+        for (const char* line : entities)
+            text += QByteArray(line) + "\r\n";
+        return text;
+    };
+    struct Case {
+        const char* name;
+        QByteArray file;
+        const char* size; // at the window's first scale and unit, 1 : 1 in metres
+    };
+    const Case cases[] = {
+        // As ezdxf writes extents it was never given.
+        { "unset.dxf",
+            plan({ "9", "$EXTMIN", "10", "1e+20", "20", "1e+20", "30", "1e+20", "9", "$EXTMAX", "10",
+                "-1e+20", "20", "-1e+20", "30", "-1e+20" }),
+            "12000x8000" },
+        { "none.dxf", plan({}), "12000x8000" },
+        // Extents of the file's own are what it says, wider than what it holds.
+        { "own.dxf",
+            plan({ "9", "$EXTMIN", "10", "0", "20", "0", "30", "0", "9", "$EXTMAX", "10", "42000", "20",
+                "29700", "30", "0" }),
+            "42000x29700" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui->answerFile(write(QString::fromLatin1(c.name), c.file));
+        ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
+        ui->answerMessage(vk::MessageButton::Action); // the closing message: layer 0 was empty
+        ShownSize shownSize;
+        ASSERT_TRUE(choose("FileOpen"));
+        EXPECT_EQ(ui->unansweredCount(), 0);
+        EXPECT_EQ(ui->pendingAnswerCount(), 0);
+        EXPECT_EQ(shownSize.sizes, QStringList { QString::fromLatin1(c.size) });
+        // With the window's defaults every object of the plan comes in, none as out of the page.
+        WDessin& drawing = *Module1::Dernier_Dessin;
+        EXPECT_EQ(drawing.WName, QString::fromLatin1(c.name).chopped(4));
+        EXPECT_EQ(drawing.Dim_Liste, 3);
+        for (const vk::ScriptedUi::Request& request : ui->requests())
+            EXPECT_FALSE(request.message.Message.contains(QStringLiteral("out of page")))
+                << request.message.Message.toStdString();
+    }
 }
 
 TEST_F(DxfImportRoad, FileOpenOfADwgFileWithoutAConverterSaysSo)

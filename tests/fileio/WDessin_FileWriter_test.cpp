@@ -18,7 +18,9 @@
 #include "platform/files/UserFolders.h"
 #include "platform/text/Text.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -186,6 +188,74 @@ TEST_F(WriterTest, SavingAgainPutsTheEarlierFileAside)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList { "site.vrkd" });
     EXPECT_EQ(inTrash(), before + 1);
     EXPECT_TRUE(tags.isEmpty());
+}
+
+// A file that another program wrote after the drawing read or saved it is not replaced unseen:
+// the save asks; Cancel keeps that program's file, Replace writes over it, Save As writes the
+// drawing under the name then chosen. Once saved, the next save asks nothing.
+TEST_F(WriterTest, ASaveOverAFileChangedByAnotherProgramAsksFirst)
+{
+    const QByteArray theirs = "VRKD\r\n5.40\r\n0\r\n";
+    const struct {
+        const char* what;
+        bool opened; // bound by opening the file, else by saving it
+        vk::MessageButton answer;
+        bool replaced;
+        const char* saveAs; // the name given after Save As
+    } cases[] = {
+        { "saved, cancelled", false, vk::MessageButton::Cancel, false, nullptr },
+        { "opened, cancelled", true, vk::MessageButton::Cancel, false, nullptr },
+        { "opened, replaced", true, vk::MessageButton::Alternate, true, nullptr },
+        { "saved, saved as", false, vk::MessageButton::Action, false, "copy" },
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QStringLiteral("site%1.vrkd").arg(++n);
+        auto w = nouveau(true);
+        sauveSous(*w, name);
+        if (c.opened) {
+            w = nouveau(true);
+            ASSERT_TRUE(w->Open_File(vk::FileRef(path(name)), false));
+        }
+        segment(*w, 0, 0, 10, 10);
+        w->Set_Fichiermodifie(true);
+        ecrit(name, theirs);
+        QFile changed(path(name));
+        ASSERT_TRUE(changed.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(changed.setFileTime(QDateTime::currentDateTime().addSecs(3600), QFileDevice::FileModificationTime));
+        changed.close();
+
+        const qsizetype asked = ui->requests().size();
+        ui->answerMessage(c.answer);
+        const QString copy = c.saveAs ? QString::fromLatin1(c.saveAs) + QString::number(n) : QString();
+        if (c.saveAs)
+            ui->answerFile(path(copy));
+        w->Enregistre_Fichier(false, false, false);
+
+        EXPECT_EQ(ui->pendingAnswerCount(), 0);
+        ASSERT_GT(ui->requests().size(), asked);
+        const vk::MessageDialog& question = ui->requests().at(asked).message;
+        EXPECT_EQ(question.Icon, vk::MessageIcon::Caution);
+        EXPECT_TRUE(question.Message.contains(name)) << question.Message.toStdString();
+        EXPECT_EQ(octets(name) == theirs, !c.replaced);
+        if (c.saveAs) {
+            EXPECT_EQ(w->MyFile.NativePath(), path(copy + QStringLiteral(".vrkd")));
+            EXPECT_EQ(lignes(copy + QStringLiteral(".vrkd")).at(2), QStringLiteral("1"));
+        } else {
+            EXPECT_EQ(w->MyFile.NativePath(), path(name));
+        }
+        EXPECT_EQ(w->Fl_Fichiermodifie, !c.replaced && !c.saveAs);
+        if (c.replaced || c.saveAs) {
+            EXPECT_EQ(lignes(w->MyFile.Name()).at(2), QStringLiteral("1"));
+            const qsizetype before = ui->requests().size();
+            segment(*w, 5, 5, 10, 10);
+            w->Enregistre_Fichier(false, false, false);
+            EXPECT_EQ(ui->requests().size(), before) << "saved since: nothing to ask";
+            EXPECT_EQ(lignes(w->MyFile.Name()).at(2), QStringLiteral("2"));
+        }
+    }
+    EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
 }
 
 TEST_F(WriterTest, ACancelledSaveAsKeepsTheDrawingsFile)

@@ -40,12 +40,18 @@ namespace DXF_Module {
 
 namespace {
 
-// The drawing's name: the file's without ".dxf"; the clipboard's DXF text, written to a file of a
-// unique name, gives the drawing the name of that file's kind.
+// The clipboard's DXF text comes in a temporary file of a unique name.
+bool Fichier_Presse_Papiers(const vk::FileRef& file)
+{
+    return file.Name().startsWith(QLatin1String("TempClipBoardFile"));
+}
+
+// The drawing's name: the file's without ".dxf"; the clipboard's DXF text gives the drawing the
+// name of that file's kind.
 QString Nom_Dessin(const vk::FileRef& file)
 {
     QString name = file.Name();
-    if (name.startsWith(QLatin1String("TempClipBoardFile")))
+    if (Fichier_Presse_Papiers(file))
         return QStringLiteral("TempClipBoardFile");
     if (name.endsWith(QLatin1String(".dxf"), Qt::CaseInsensitive))
         name.chop(4);
@@ -199,6 +205,9 @@ void Do_Open_DXF_File(const vk::FileRef& opened)
         Module1::Dernier_Dessin = window;
         WDessin& drawing = *window;
         drawing.WName = Nom_Dessin(DXF_File);
+        // The user's file; the clipboard's temporary one is no place to save to.
+        if (!Fichier_Presse_Papiers(opened))
+            drawing.Fichier_Importe = opened;
         drawing.setWindowTitle(drawing.WName);
         if (MWindows* entry = MWindows::Entree(drawing))
             entry->setText(drawing.WName);

@@ -52,7 +52,8 @@ extern bool Fl_DXF_Hatches; // HATCH entities become objects
 extern bool Fl_DXF_ReadXRefs; // the files of external references are read after the main one
 extern bool Fl_DXF_InsideExtents; // the finishing step removes objects outside the extents
 extern bool Fl_DXF_DelEmptyLayers; // the finishing step deletes layers without objects
-// $EXTMIN and $EXTMAX found by the pre-scan: x / DXF_Scale, y negated then / DXF_Scale.
+// $EXTMIN and $EXTMAX found by the pre-scan: x / DXF_Scale, y negated then / DXF_Scale; 0 when
+// the header gives none that span anything.
 extern double DXF_ExtMinX, DXF_ExtMinY, DXF_ExtMaxX, DXF_ExtMaxY;
 
 // Tables read from the file.

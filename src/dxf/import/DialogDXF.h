@@ -7,8 +7,9 @@
 // on with the import, reading the controls and closing the window, so that each import starts
 // from a fresh one (scale 1, metres, the first three options ticked).
 //
-// The size line reads the extents globals as the file's header gives them (file units, not yet
-// scaled), which the pre-scan sets before it makes the window.
+// The size line reads the extents globals in file units, not yet scaled, which the pre-scan sets
+// before it makes the window: the header's extents, or the span of the file's entities when the
+// header gives none.
 
 #include "dialogs/base/Dialog_Window.h"
 

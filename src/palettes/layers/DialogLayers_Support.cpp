@@ -6,6 +6,7 @@
 #include "platform/text/Numbers.h"
 
 #include <QCursor>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -60,7 +61,11 @@ void Calques::Retient_Place_Si_Demarre(const QWidget& window)
 
 QString Calques::Texte_Echelle(double scale)
 {
-    return vk::Str(scale);
+    // The shortest digits, as the file writes them, but never with an exponent: a scale of
+    // 1/100000 reads "100000", not "1e+05".
+    if (!std::isfinite(scale))
+        return vk::Str(scale);
+    return QString::number(scale, 'f', QLocale::FloatingPointShortest);
 }
 
 double Calques::Lit_Echelle(const QString& text, double current)

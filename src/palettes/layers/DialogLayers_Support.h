@@ -29,9 +29,9 @@ void Redessin_Force(WDessin& w);
 void Retient_Place(const QWidget& window);
 void Retient_Place_Si_Demarre(const QWidget& window);
 
-// The scale cells are written and read in one form: the shortest text that reads back to the same
-// number, "." as decimal mark whatever the locale. A text that is not a positive finite number
-// gives `current`.
+// The scale cells are written and read in one form: the shortest digits that read back to the same
+// number, in plain decimals (no exponent), "." as decimal mark whatever the locale. A text that
+// is not a positive finite number gives `current`.
 QString Texte_Echelle(double scale);
 double Lit_Echelle(const QString& text, double current);
 // The opacity cell: a whole number from 0 to 100; a text that holds no number gives `current`,

@@ -168,13 +168,7 @@ void Text_Palette::Affiche_Donnees(
 {
     try {
         Garde garde(Fl_AfficheDonnees);
-        const QString wanted = font.toLower();
-        for (int i = 0; i < PopupMenuFont.count(); ++i) {
-            if (PopupMenuFont.itemText(i).toLower() == wanted) {
-                PopupMenuFont.setCurrentIndex(i);
-                break;
-            }
-        }
+        Montre_Police(font);
         if (PopupMenu2.count() > 9)
             PopupMenu2.setItemText(9, QStringLiteral("..."));
         const double rounded = std::round(size * 100.0) / 100.0;
@@ -254,6 +248,24 @@ void Text_Palette::build_PopupMenuFont()
     for (const QString& name : Module1::Liste_Fonts_Menu)
         PopupMenuFont.addItem(name);
     PopupMenuFont.setCurrentIndex(-1);
+    Montre_Police(TPFont);
+}
+
+// The font's row when the menu offers it (the letter case ignored); else no row, with the font's
+// name shown in the box all the same. A font the menu leaves out (Helvetica, the default of new
+// texts, which few systems have by that name) is still the text's font, and a box left showing
+// the previous text's font, or nothing, would tell the user something else.
+void Text_Palette::Montre_Police(const QString& font)
+{
+    const QString wanted = font.toLower();
+    for (int i = 0; i < PopupMenuFont.count(); ++i) {
+        if (PopupMenuFont.itemText(i).toLower() == wanted) {
+            PopupMenuFont.setCurrentIndex(i);
+            return;
+        }
+    }
+    PopupMenuFont.setCurrentIndex(-1);
+    PopupMenuFont.setPlaceholderText(font);
 }
 
 // ---- The user's choices

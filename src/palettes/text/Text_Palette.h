@@ -91,6 +91,8 @@ public:
 
 private:
     void _CreateControls0();
+    // Shows the font in the font menu: its row, or its name in a box with no row chosen.
+    void Montre_Police(const QString& font);
     // A row chosen in a menu goes to the front drawing's command.
     void Choix_Menu(QComboBox& menu, void (WDessin::*command)(int64_t));
 

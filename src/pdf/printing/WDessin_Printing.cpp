@@ -36,6 +36,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinter>
 #include <QRadioButton>
@@ -122,6 +123,35 @@ int64_t Pages_Pour(int64_t size, int64_t page)
     return n;
 }
 
+// A plan printed at true scale on more pages than this asks first: a drawing whose size runs to
+// kilometres (an imported file's stray far-off object) would print millions of pages.
+constexpr double Pages_Sans_Question = 100;
+
+// The pages of the tiles that the job prints: the whole grid, or its part in the page range.
+double Pages_Du_Travail(const Travail_Impression& job, int64_t across, int64_t down)
+{
+    const double all = static_cast<double>(across) * static_cast<double>(down);
+    if (job.premiere == 0 && job.derniere == 0)
+        return all;
+    const double last = std::min(static_cast<double>(job.derniere), all);
+    return std::max(0.0, last - static_cast<double>(job.premiere) + 1);
+}
+
+// True when the user means to print that many pages; the default button prints nothing.
+bool Confirme_Pages(double pages, int64_t across, int64_t down)
+{
+    const QLocale locale;
+    vk::MessageDialog question;
+    question.Icon = vk::MessageIcon::Caution;
+    question.Message = QStringLiteral("This drawing prints at full size on %1 pages (%2 across, %3 down).")
+                           .arg(locale.toString(pages, 'f', 0), locale.toString(across), locale.toString(down));
+    question.Explanation = QStringLiteral("To print it on one page, tick \u201CIn one printer page\u201D in Edit > "
+                                          "Drawing size. A print under way stops with Escape.");
+    question.ActionCaption = QStringLiteral("Don\u2019t Print");
+    question.AlternateCaption = QStringLiteral("Print All");
+    return vk::ui().showMessage(question) == vk::MessageButton::Alternate;
+}
+
 // The page-numbering options of the layers window, when it is shown, go into the drawing first.
 void Options_Numerotation(WDessin& w)
 {
@@ -140,11 +170,9 @@ void Options_Numerotation(WDessin& w)
     }
 }
 
-// The tiles of a plan, row by row from the top, each from the left.
-void Imprime_Plan(WDessin& w, Travail_Impression& job, int64_t pw, int64_t ph)
+// The tiles of a plan, nx across and ny down, row by row from the top, each from the left.
+void Imprime_Plan(WDessin& w, Travail_Impression& job, int64_t pw, int64_t ph, int64_t nx, int64_t ny)
 {
-    const int64_t nx = Pages_Pour(w.Largeur_Dessin, pw);
-    const int64_t ny = Pages_Pour(w.Hauteur_Dessin, ph);
     StripIndex objects(w, 0);
     for (int64_t k = 1; k <= ny; ++k) {
         w.deltay = -(static_cast<double>((k - 1) * ph)) / w.Coef_Zoom - static_cast<double>(w.Print_dy);
@@ -302,8 +330,14 @@ void WDessin::Imprime_Dessin()
         Hauteur_Dessin
             = static_cast<int64_t>(std::round(static_cast<double>(Hauteur_Dessin_initiale) * Coef_Zoom));
 
-        if (Fl_Plan)
-            Imprime_Plan(*this, job, pw, ph);
+        if (Fl_Plan) {
+            const int64_t across = Pages_Pour(Largeur_Dessin, pw);
+            const int64_t down = Pages_Pour(Hauteur_Dessin, ph);
+            const double pages = Pages_Du_Travail(job, across, down);
+            if (pages > Pages_Sans_Question && !Confirme_Pages(pages, across, down))
+                return;
+            Imprime_Plan(*this, job, pw, ph, across, down);
+        }
         else
             Imprime_Cahier(*this, job, pw, ph);
         job.Fin();

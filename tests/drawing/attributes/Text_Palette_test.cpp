@@ -54,6 +54,8 @@ TEST_F(TextPaletteTest, ShowsAttributesWithoutSendingThemToTheDrawing)
     select({ 1 });
     EXPECT_EQ(pal().PopupMenuFont.count(), 3);
     EXPECT_EQ(pal().PopupMenuFont.currentIndex(), -1);
+    // The font of new texts, which the menu does not offer, shows by its name.
+    EXPECT_EQ(pal().PopupMenuFont.placeholderText(), QStringLiteral("Helvetica"));
     EXPECT_EQ(pal().PopupMenu2.currentText(), QStringLiteral("12"));
 
     pal().Affiche_Donnees(QStringLiteral("dejavu serif"), 12.004, true, false, true, 1);
@@ -61,6 +63,9 @@ TEST_F(TextPaletteTest, ShowsAttributesWithoutSendingThemToTheDrawing)
     EXPECT_EQ(pal().PopupMenu2.currentText(), QStringLiteral("12"));
     EXPECT_EQ(pressed(pal().BevelButtonStyle), (std::vector<bool> { true, false, true }));
     EXPECT_EQ(pressed(pal().BevelButtonPos), (std::vector<bool> { false, true, false }));
+    // The menu rebuilt (the font-menu window's OK) still shows the font last shown.
+    pal().build_PopupMenuFont();
+    EXPECT_EQ(pal().PopupMenuFont.currentText(), QStringLiteral("DejaVu Serif"));
 
     pal().Affiche_Donnees(QStringLiteral("DejaVu Sans"), 12.5, false, false, false, 2);
     EXPECT_EQ(pal().PopupMenu2.currentIndex(), 9);
@@ -70,7 +75,9 @@ TEST_F(TextPaletteTest, ShowsAttributesWithoutSendingThemToTheDrawing)
     pal().Affiche_Donnees(QStringLiteral("Unknown Font"), 14, false, false, false, 0);
     EXPECT_EQ(pal().PopupMenu2.itemText(9), QStringLiteral("..."));
     EXPECT_EQ(pal().PopupMenu2.currentText(), QStringLiteral("14"));
-    EXPECT_EQ(pal().PopupMenuFont.currentText(), QStringLiteral("DejaVu Sans"));
+    // A font the menu leaves out shows by its name, not as the font of the text shown before.
+    EXPECT_EQ(pal().PopupMenuFont.currentIndex(), -1);
+    EXPECT_EQ(pal().PopupMenuFont.placeholderText(), QStringLiteral("Unknown Font"));
     EXPECT_EQ(pal().TPFont, QStringLiteral("Unknown Font"));
     EXPECT_EQ(pal().TPSize, 14);
 

@@ -26,6 +26,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -296,6 +297,64 @@ TEST_F(Printing, APageWithNoPrintableAreaPrintsNothingAndSaysWhy)
         ASSERT_EQ(ui->requests().size(), asked + 2); // the print dialog, the message
         EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::Message);
         EXPECT_TRUE(ui->requests().last().message.Message.contains(QStringLiteral("no printable area")));
+        EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+        EXPECT_EQ(w->Coef_Zoom, 2);
+        EXPECT_FALSE(Module1::Fl_Printing);
+    }
+}
+
+// A plan whose tiles run to more than a hundred pages asks before printing them; the default
+// button prints nothing and gives the window its zoom back at once, even for millions of pages.
+// "Print All" prints every tile, and a page range that keeps the job small asks nothing.
+TEST_F(Printing, AJobOfManyPagesAsksFirst)
+{
+    const QLocale locale;
+    const struct {
+        const char* what;
+        int64_t across, down;
+        int from, to;
+        std::optional<vk::MessageButton> answer;
+        int pages; // printed, -1 for none
+    } cases[] = {
+        { "twelve million pages, not printed", 4000, 3000, 0, 0, vk::MessageButton::Action, -1 },
+        { "110 pages, not printed", 11, 10, 0, 0, vk::MessageButton::Action, -1 },
+        { "110 pages, all printed", 11, 10, 0, 0, vk::MessageButton::Alternate, 110 },
+        { "a range of 101 pages asks", 11, 10, 5, 105, vk::MessageButton::Action, -1 },
+        { "a range of 100 pages", 11, 10, 3, 102, std::nullopt, 100 },
+        { "100 pages", 10, 10, 0, 0, std::nullopt, 100 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto w = plan(612 * c.across, 792 * c.down);
+        segment(*w, 100, 100, 200, 100);
+        w->Coef_Zoom = 2;
+        const qsizetype asked = ui->requests().size();
+        QFile::remove(path(QStringLiteral("out.pdf")));
+        ui->answerPrint(path(QStringLiteral("out.pdf")), c.from, c.to);
+        if (c.answer)
+            ui->answerMessage(*c.answer);
+        Module1::Dessin_Courant = w;
+        app.Menus->Bar->Refresh();
+        app.Menus->Bar->Item(QStringLiteral("FileImp"))->trigger();
+
+        EXPECT_EQ(ui->unansweredCount(), 0);
+        EXPECT_EQ(ui->pendingAnswerCount(), 0);
+        ASSERT_EQ(ui->requests().size(), asked + (c.answer ? 2 : 1));
+        if (c.answer) {
+            const vk::MessageDialog& question = ui->requests().last().message;
+            const double all = static_cast<double>(c.across * c.down);
+            const double pages = c.to > 0 ? std::min<double>(c.to, all) - c.from + 1 : all;
+            EXPECT_TRUE(question.Message.contains(QStringLiteral("%1 pages (%2 across, %3 down)")
+                    .arg(locale.toString(pages, 'f', 0), locale.toString(c.across), locale.toString(c.down))))
+                << question.Message.toStdString();
+            EXPECT_EQ(question.AlternateCaption, QStringLiteral("Print All"));
+        }
+        if (c.pages < 0) {
+            EXPECT_FALSE(QFile::exists(path(QStringLiteral("out.pdf"))));
+        } else {
+            EXPECT_EQ(vktest::qpdfCheckFault(path(QStringLiteral("out.pdf"))), QString());
+            EXPECT_EQ(vktest::PdfReadBack(octets(QStringLiteral("out.pdf"))).pageCount(), c.pages);
+        }
         EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
         EXPECT_EQ(w->Coef_Zoom, 2);
         EXPECT_FALSE(Module1::Fl_Printing);

@@ -1,6 +1,14 @@
 // Before a DXF file is read: its extents from the header, then the options window, whose answers
 // become the scales and the options of every reader.
 //
+// Only the head of the file is read while the header gives its extents. Many writers leave them
+// unset (ezdxf writes 1e20 for the least and -1e20 for the greatest corner) or write none; the
+// size line would then tell the user nothing, and a plan in millimetres taken as metres comes in
+// a thousand times too large, its window showing an empty corner of it. For such a file the scan
+// goes on through the ENTITIES section and the size line shows the span of its model-space
+// entities' points (a circle's or an arc's with its radius). That span only sizes: it is no page,
+// and no object is removed against it.
+//
 // DXF_Scale = N x (file units per metre) / Points_Par_Metre, so that a length d of the file
 // becomes d / DXF_Scale drawing units: the real length drawn at 1 : N on paper at 72 drawing
 // units per inch. Both scales are read from the scale field in the same way, the user's notation,
@@ -15,6 +23,9 @@
 #include "drawing/WDessin.h"
 #include "platform/base/Exceptions.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace DXF_Module {
@@ -33,6 +44,125 @@ bool Lit_Point(DXF_Stream& stream, double& x, double& y)
         return false;
     y = DXF_Value.toDouble();
     return true;
+}
+
+// Extents that span something: finite, the least corner not beyond the greatest, wide or high.
+bool Etendue_Utile(double minX, double minY, double maxX, double maxY)
+{
+    return std::isfinite(minX) && std::isfinite(minY) && std::isfinite(maxX) && std::isfinite(maxY)
+        && minX <= maxX && minY <= maxY && (minX < maxX || minY < maxY);
+}
+
+// The least and greatest x and y of points taken in, in file units.
+struct Etendue {
+    double minX = std::numeric_limits<double>::infinity();
+    double minY = std::numeric_limits<double>::infinity();
+    double maxX = -std::numeric_limits<double>::infinity();
+    double maxY = -std::numeric_limits<double>::infinity();
+
+    void Ajoute(double x, double y, double margin = 0)
+    {
+        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(margin))
+            return;
+        minX = std::min(minX, x - margin);
+        maxX = std::max(maxX, x + margin);
+        minY = std::min(minY, y - margin);
+        maxY = std::max(maxY, y + margin);
+    }
+};
+
+// The points of one entity of the ENTITIES section, as the scan meets its pairs. Its 10/20 pair
+// is a point, but for the kinds whose 10/20 is a placeholder (a POLYLINE's elevation, a HATCH's,
+// a paper-space VIEWPORT); LINE, SOLID, TRACE and 3DFACE have further corners in 11 to 13. A
+// circle or an arc spans its radius (40) about its centre. Points in an entity's own plane (OCS)
+// with the extrusion (0, 0, -1), as mirroring leaves them, have x the other way.
+class Entite_Balayee {
+public:
+    void Commence(const DXF_Line& kind)
+    {
+        mCorners = kind.is(QLatin1StringView("LINE")) ? 1
+            : kind.is(QLatin1StringView("SOLID")) || kind.is(QLatin1StringView("TRACE"))
+                || kind.is(QLatin1StringView("3DFACE"))
+            ? 3
+            : 0;
+        mPoints = !(kind.is(QLatin1StringView("POLYLINE")) || kind.is(QLatin1StringView("HATCH"))
+            || kind.is(QLatin1StringView("VIEWPORT")));
+        mRound = kind.is(QLatin1StringView("CIRCLE")) || kind.is(QLatin1StringView("ARC"));
+        mPlane = mRound || mCorners == 3 || kind.is(QLatin1StringView("LWPOLYLINE"))
+            || kind.is(QLatin1StringView("INSERT")) || kind.is(QLatin1StringView("TEXT"));
+        mSpan = Etendue();
+        mRadius = 0;
+        mPaper = mMirrored = false;
+        std::fill(std::begin(mX), std::end(mX), std::numeric_limits<double>::quiet_NaN());
+    }
+    void Lit(int64_t code, const DXF_Line& value)
+    {
+        if (code >= 10 && code <= 10 + mCorners) {
+            mX[code - 10] = value.toDouble();
+        } else if (code >= 20 && code <= 20 + mCorners) {
+            if (mPoints)
+                mSpan.Ajoute(mX[code - 20], value.toDouble());
+        } else if (code == 40 && mRound) {
+            mRadius = std::abs(value.toDouble());
+        } else if (code == 67) {
+            mPaper = value.toInt() == 1;
+        } else if (code == 230 && mPlane) {
+            mMirrored = value.toDouble() < 0;
+        }
+    }
+    void Termine(Etendue& span) const
+    {
+        if (mPaper || !(mSpan.minX <= mSpan.maxX))
+            return;
+        Etendue own = mSpan;
+        if (mMirrored) {
+            own.minX = -mSpan.maxX;
+            own.maxX = -mSpan.minX;
+        }
+        span.Ajoute(own.minX, own.minY, mRadius);
+        span.Ajoute(own.maxX, own.maxY, mRadius);
+    }
+
+private:
+    Etendue mSpan;
+    double mX[4] {};
+    double mRadius = 0;
+    int64_t mCorners = 0;
+    bool mPoints = false, mRound = false, mPlane = false, mPaper = false, mMirrored = false;
+};
+
+// Reads on from where the header scan stopped to the end of the ENTITIES section (or of the file)
+// and gives the span of the model-space entities' points; empty when there are none.
+Etendue Etendue_Des_Entites(DXF_Stream& stream)
+{
+    Etendue span;
+    bool sectionStart = false, inEntities = false;
+    Entite_Balayee entity;
+    while (!stream.EndOfFile()) {
+        Read_DXF_Pair(stream);
+        const int64_t code = DXF_Code.toInt();
+        if (!inEntities) {
+            if (code == 2 && sectionStart && DXF_Value.is(QLatin1StringView("ENTITIES"))) {
+                inEntities = true;
+                entity.Commence(DXF_Value);
+            }
+            sectionStart = code == 0 && DXF_Value.is(QLatin1StringView("SECTION"));
+            continue;
+        }
+        if (code == 0) {
+            entity.Termine(span);
+            if (DXF_Value.is(QLatin1StringView("ENDSEC")))
+                break;
+            entity.Commence(DXF_Value);
+        } else {
+            entity.Lit(code, DXF_Value);
+        }
+    }
+    // A file cut short ends inside its last entity, whose points count all the same (taking in an
+    // entity's points twice changes nothing).
+    if (inEntities)
+        entity.Termine(span);
+    return span;
 }
 
 } // namespace
@@ -62,6 +192,16 @@ bool Pre_Read_DXF_File()
         }
     } while (!(DXF_Code.toInt() == 0 && DXF_Value.is(QLatin1StringView("ENDSEC"))) && !stream.EndOfFile()
         && points < 2);
+    const bool page = points == 2 && Etendue_Utile(DXF_ExtMinX, DXF_ExtMinY, DXF_ExtMaxX, DXF_ExtMaxY);
+    if (!page) {
+        // The size line shows the entities' span; the extents go back to 0 once it is closed.
+        const Etendue span = Etendue_Des_Entites(stream);
+        const bool spanned = span.minX <= span.maxX;
+        DXF_ExtMinX = spanned ? span.minX : 0;
+        DXF_ExtMinY = spanned ? span.minY : 0;
+        DXF_ExtMaxX = spanned ? span.maxX : 0;
+        DXF_ExtMaxY = spanned ? span.maxY : 0;
+    }
     opened.reset();
 
     DialogDXF& window = DialogDXF::Instance();
@@ -84,6 +224,9 @@ bool Pre_Read_DXF_File()
     DXF_LayerScale = scale > 0 ? scale : 1;
     Module1::Dernier_Dessin->w_Data_Prefs->echelle = DXF_LayerScale;
 
+    // Without a page of the file's own, nothing lies outside one.
+    if (!page)
+        DXF_ExtMinX = DXF_ExtMinY = DXF_ExtMaxX = DXF_ExtMaxY = 0;
     DXF_ExtMinX /= DXF_Scale;
     DXF_ExtMaxX /= DXF_Scale;
     DXF_ExtMinY = -DXF_ExtMinY / DXF_Scale;

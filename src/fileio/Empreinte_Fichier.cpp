@@ -1,0 +1,23 @@
+#include "fileio/Empreinte_Fichier.h"
+
+#include "platform/files/FileRef.h"
+
+#include <QFileInfo>
+
+Empreinte_Fichier Empreinte_Fichier::De(const vk::FileRef& file)
+{
+    if (!file.isValid())
+        return {};
+    const QFileInfo info(file.NativePath());
+    if (!info.exists() || !info.isFile())
+        return {};
+    return { file.NativePath(), info.lastModified(), info.size() };
+}
+
+bool Empreinte_Fichier::Change_Depuis(const vk::FileRef& file) const
+{
+    if (chemin.isEmpty() || !file.isValid() || file.NativePath() != chemin)
+        return false;
+    const Empreinte_Fichier now = De(file);
+    return !now.chemin.isEmpty() && (now.modifie != modifie || now.longueur != longueur);
+}
