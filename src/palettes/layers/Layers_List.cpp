@@ -18,10 +18,7 @@
 
 namespace {
 
-// The scale column holds the six digits of 1:100000 in the desktop font (30 pixels showed no
-// more than three, and 1:1000 read "1/ 1..."); the name and "1/" columns give it the room, so
-// the check boxes, the swatch and the opacity keep their places.
-constexpr int Largeurs[Layers_List::Nb_Colonnes] = { 102, 22, 66, 20, 20, 20, 20, 30 };
+constexpr int Largeurs[Layers_List::Nb_Colonnes] = { 130, 30, 30, 20, 20, 20, 20, 30 };
 
 const QString Etiquette = QStringLiteral("DialogLayers:ListBox1");
 
