@@ -73,12 +73,21 @@ QString DXF_Name(const DXF_Line& line)
 
 const QString& DXF_Repeated_Name::of(const DXF_Line& line)
 {
-    if (!mRead || line.bytes() != QByteArrayView(mBytes)) {
-        mBytes = line.bytes().toByteArray();
-        mName = DXF_Name(line);
-        mRead = true;
+    // The place of a short name comes from all its bytes (the top bits of a product of its
+    // key); longer names share the first place.
+    size_t place = 0;
+    uint64_t low = 0, high = 0;
+    if (line.shortKey(low, high)) {
+        static_assert(Places == 64);
+        place = static_cast<size_t>(((low ^ (high * 0x9E3779B97F4A7C15ULL)) * 0xFF51AFD7ED558CCDULL) >> 58);
     }
-    return mName;
+    Kept& kept = mKept[place];
+    if (!kept.read || line.bytes() != QByteArrayView(kept.bytes)) {
+        kept.bytes = line.bytes().toByteArray();
+        kept.name = DXF_Name(line);
+        kept.read = true;
+    }
+    return kept.name;
 }
 
 } // namespace DXF_Module
