@@ -80,7 +80,7 @@ QString DXF_Name(const DXF_Line& line);
 // A name that the entities of a file give over and over (the style of each text, the line type of
 // each dashed line, the block of each insert): read as DXF_Name reads it, and the very text of an
 // earlier time when the line is the same as one of the last few names read, so that the objects
-// share it rather than each holding a copy, and a name met again is not decoded again.
+// share it rather than each holding a copy, and a name of ASCII met again is not decoded again.
 class DXF_Repeated_Name {
 public:
     const QString& of(const DXF_Line& line);

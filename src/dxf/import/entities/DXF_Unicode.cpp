@@ -11,6 +11,9 @@
 
 #include "platform/text/Numbers.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace DXF_Module {
 
 namespace {
@@ -82,9 +85,18 @@ const QString& DXF_Repeated_Name::of(const DXF_Line& line)
         place = static_cast<size_t>(((low ^ (high * 0x9E3779B97F4A7C15ULL)) * 0xFF51AFD7ED558CCDULL) >> 58);
     }
     Kept& kept = mKept[place];
-    if (!kept.read || line.bytes() != QByteArrayView(kept.bytes)) {
-        kept.bytes = line.bytes().toByteArray();
-        kept.name = DXF_Name(line);
+    const QByteArrayView bytes = line.bytes();
+    const bool same = kept.read && bytes == QByteArrayView(kept.bytes);
+    // ASCII reads the same in every file; other bytes read in the code page of the file being
+    // read, which the next file (or an external reference) may change: such a name is read
+    // again, and the text kept only while it reads the same.
+    if (same
+        && std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return kept.name;
+    QString name = DXF_Name(line);
+    if (!same || name != kept.name) {
+        kept.bytes = bytes.toByteArray();
+        kept.name = std::move(name);
         kept.read = true;
     }
     return kept.name;
