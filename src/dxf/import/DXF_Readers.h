@@ -89,9 +89,10 @@ private:
     // The names kept, each in the place its bytes choose (a later name of the same place takes
     // it): a file alternating among a few dozen names finds nearly every one again.
     struct Kept {
-        QByteArray bytes;
+        qsizetype size = -1; // of the bytes; -1 for a place not taken yet
+        uint64_t low = 0, high = 0; // a short name's key (DXF_Line::shortKey)
+        QByteArray bytes; // a longer name's bytes
         QString name;
-        bool read = false;
     };
     static constexpr size_t Places = 64;
     Kept mKept[Places];

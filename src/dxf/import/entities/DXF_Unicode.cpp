@@ -76,28 +76,34 @@ QString DXF_Name(const DXF_Line& line)
 
 const QString& DXF_Repeated_Name::of(const DXF_Line& line)
 {
-    // The place of a short name comes from all its bytes (the top bits of a product of its
-    // key); longer names share the first place.
-    size_t place = 0;
-    uint64_t low = 0, high = 0;
-    if (line.shortKey(low, high)) {
-        static_assert(Places == 64);
-        place = static_cast<size_t>(((low ^ (high * 0x9E3779B97F4A7C15ULL)) * 0xFF51AFD7ED558CCDULL) >> 58);
-    }
-    Kept& kept = mKept[place];
+    // A short name is told by its key (its bytes as two words), and its place comes from all of
+    // them (the top bits of a product of the key); longer names share the first place and are
+    // told by their bytes.
     const QByteArrayView bytes = line.bytes();
-    const bool same = kept.read && bytes == QByteArrayView(kept.bytes);
+    uint64_t low = 0, high = 0;
+    const bool isShort = line.shortKey(low, high);
+    static_assert(Places == 64);
+    const size_t place
+        = isShort ? static_cast<size_t>(((low ^ (high * 0x9E3779B97F4A7C15ULL)) * 0xFF51AFD7ED558CCDULL) >> 58) : 0;
+    Kept& kept = mKept[place];
+    const bool same = kept.size == bytes.size()
+        && (isShort ? kept.low == low && kept.high == high : bytes == QByteArrayView(kept.bytes));
     // ASCII reads the same in every file; other bytes read in the code page of the file being
     // read, which the next file (or an external reference) may change: such a name is read
     // again, and the text kept only while it reads the same.
-    if (same
-        && std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    constexpr uint64_t highBits = 0x8080808080808080ULL;
+    const bool ascii = isShort ? ((low | high) & highBits) == 0
+                               : std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (same && ascii)
         return kept.name;
     QString name = DXF_Name(line);
     if (!same || name != kept.name) {
-        kept.bytes = bytes.toByteArray();
+        kept.bytes = isShort ? QByteArray() : bytes.toByteArray();
+        kept.low = low;
+        kept.high = high;
+        kept.size = bytes.size();
         kept.name = std::move(name);
-        kept.read = true;
     }
     return kept.name;
 }
