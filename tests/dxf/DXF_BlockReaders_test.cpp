@@ -219,6 +219,13 @@ TEST_F(DxfBlockReaders, InsertsAlternatingAmongManyBlocksEachPlaceTheirOwn)
             EXPECT_EQ(object(made)->LPointsX(1), double(k + 1)) << names[k].constData();
         }
     }
+    // A name that found no block, asked again once its block is read, finds it.
+    readInsert("2/LATE|0/ENDSEC");
+    EXPECT_EQ(placed(), made);
+    addBlock("LATE", { line(0, 0, 500, 0) });
+    readInsert("2/LATE|0/ENDSEC");
+    ASSERT_EQ(placed(), ++made);
+    EXPECT_EQ(object(made)->LPointsX(1), 500);
 }
 
 TEST_F(DxfBlockReaders, ValuesThatAreNotFiniteNumbersAreSkippedAndTold)
