@@ -78,22 +78,22 @@ bool& Make_Layers()
     return on;
 }
 
+// Made before the program runs, so that the lookup of every entity's layer tests no guard.
+NameIndex layerNames, lineTypeNames, dimStyleNames;
+
 NameIndex& layerIndex()
 {
-    static NameIndex index;
-    return index;
+    return layerNames;
 }
 
 NameIndex& lineTypeIndex()
 {
-    static NameIndex index;
-    return index;
+    return lineTypeNames;
 }
 
 NameIndex& dimStyleIndex()
 {
-    static NameIndex index;
-    return index;
+    return dimStyleNames;
 }
 
 // The answers of Find_DXF_Layer by the bytes of the name, for one build of the layer index; each
