@@ -199,6 +199,35 @@ TEST_F(DxfBlockReaders, AnInsertsGroupsReachThePlacement)
     EXPECT_EQ(object(8)->LPointsY(0), -5);
 }
 
+TEST_F(DxfBlockReaders, InsertsAlternatingAmongManyBlocksEachPlaceTheirOwn)
+{
+    // More names than the reader keeps, short ones and long ones that differ only in their
+    // last byte: each insert finds its own block however the names met before were kept.
+    std::vector<QByteArray> names;
+    for (int k = 0; k < 100; ++k)
+        names.push_back("B" + QByteArray::number(k));
+    names.push_back("A-BLOCK-NAME-LONGER-THAN-SIXTEEN-1");
+    names.push_back("A-BLOCK-NAME-LONGER-THAN-SIXTEEN-2");
+    for (size_t k = 0; k < names.size(); ++k)
+        addBlock(QString::fromLatin1(names[k]), { line(0, 0, double(k + 1), 0) });
+    int64_t made = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (size_t step = 0; step < names.size(); ++step) {
+            const size_t k = round == 0 ? step : (step * 37) % names.size();
+            readInsert(QByteArray("2/" + names[k] + "|0/ENDSEC").constData());
+            ASSERT_EQ(placed(), ++made);
+            EXPECT_EQ(object(made)->LPointsX(1), double(k + 1)) << names[k].constData();
+        }
+    }
+    // A name that found no block, asked again once its block is read, finds it.
+    readInsert("2/LATE|0/ENDSEC");
+    EXPECT_EQ(placed(), made);
+    addBlock("LATE", { line(0, 0, 500, 0) });
+    readInsert("2/LATE|0/ENDSEC");
+    ASSERT_EQ(placed(), ++made);
+    EXPECT_EQ(object(made)->LPointsX(1), 500);
+}
+
 TEST_F(DxfBlockReaders, ValuesThatAreNotFiniteNumbersAreSkippedAndTold)
 {
     addBlock("B", { line(0, 0, 1, 0) });

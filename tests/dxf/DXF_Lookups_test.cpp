@@ -157,6 +157,23 @@ TEST_F(DxfLookups, LineTypesWithinTheTableReadAndStylesFirstOfTheirName)
     DXF_NbLTypes = 7; // never beyond the list
     EXPECT_EQ(Find_DXF_LType("DOT"), -1);
 
+    // The same texts asked in turn, as the reader hands them over, more of them than the answers
+    // kept of the last few: each gives its own, and a name that found none finds the line type
+    // the table has read since.
+    DXF_LTypeNames.Append(QStringLiteral("DOT"));
+    DXF_LTypes.Append(vk::Ref<TPointille>::make());
+    DXF_NbLTypes = 2;
+    const std::pair<QString, int64_t> turns[] = { { "DASHED", 0 }, { "center", 1 }, { "DOT", -1 },
+        { "Dashed", 0 }, { "HIDDEN", -1 }, { "CENTER", 1 }, { "dashed", 0 } };
+    for (const int places : { 7, 2, 3 })
+        for (int step = 0; step < 14; ++step) {
+            const auto& [name, index] = turns[step % places];
+            EXPECT_EQ(Find_DXF_LType(name), index) << name.toStdString();
+        }
+    DXF_NbLTypes = 3;
+    for (int again = 0; again < 2; ++again)
+        EXPECT_EQ(Find_DXF_LType(turns[2].first), 3);
+
     for (const char* name : { "Standard", "ISO", "STANDARD" }) {
         auto style = std::make_shared<DIMSTYLE>();
         style->Name = QString::fromLatin1(name);

@@ -77,6 +77,8 @@ TEST_F(DxfTextReaders, TextsOfTheDrawingAndOfBlocks)
         { "drawing: a ; elsewhere stays", Place::Drawing, "1\na;b\n0\nNEXT\n", { .text = u"a;b" } },
         { "drawing: escapes and character codes", Place::Drawing, "1\n\\U+00E9%%d\\~\n0\nNEXT\n",
             { .text = u"é°\u00A0" } },
+        { "drawing: escapes that give a %% code", Place::Drawing, "1\n\\U+0025\\U+0025d\n0\nNEXT\n",
+            { .text = u"°" } },
         { "drawing: a code that is the whole text", Place::Drawing, "1\n\\A1;\n0\nNEXT\n",
             { .made = false } },
         { "drawing: attribute flags 3", Place::Drawing, "1\nHello\n70\n3\n0\nNEXT\n", { .made = false } },

@@ -30,3 +30,31 @@ TEST(DxfUnicode, ALongTextOfEscapesConvertsInOnePass)
         text += QStringLiteral("\\U+0041");
     EXPECT_EQ(Convert_DXF_Unicode(text), QString(200000, u'A'));
 }
+
+TEST(DxfRepeatedName, ANameReadsInTheCodePageOfTheFileBeingRead)
+{
+    // The same bytes in two files of other code pages, each read after the other: a name kept
+    // from the first file does not stand for the second's.
+    DXF_Repeated_Name names;
+    DXF_Line line;
+    struct Case {
+        const char* codePage;
+        QByteArray bytes;
+        const char16_t* name;
+    };
+    const Case cases[] = {
+        { "ANSI_1251", "\xC4\xE2\xE5\xF0\xFC", u"Дверь" },
+        { "ANSI_1252", "\xC4\xE2\xE5\xF0\xFC", u"Äâåðü" },
+        { "ANSI_1252", "DOOR-\xC4", u"DOOR-Ä" },
+        { "ANSI_1253", "DOOR-\xC4", u"DOOR-Δ" },
+        { "ANSI_1253", "DOOR", u"DOOR" },
+        { "ANSI_1251", "DOOR", u"DOOR" },
+    };
+    for (const Case& c : cases) {
+        DXF_Set_Code_Page(QString::fromLatin1(c.codePage));
+        line.setBytes(c.bytes);
+        EXPECT_EQ(names.of(line), QString::fromUtf16(c.name)) << c.codePage;
+        EXPECT_EQ(names.of(line).constData(), names.of(line).constData()) << "the same text is kept";
+    }
+    DXF_Set_Code_Page(QString());
+}

@@ -78,16 +78,24 @@ QString Convert_DXF_Unicode(const QString& text);
 // turned into characters as a text's are: an R12 file writes a Greek layer name "\U+039B...".
 QString DXF_Name(const DXF_Line& line);
 // A name that the entities of a file give over and over (the style of each text, the line type of
-// each dashed line): read as DXF_Name reads it, and the very text of the last time when the line
-// is the same, so that the objects share it rather than each holding a copy.
+// each dashed line, the block of each insert): read as DXF_Name reads it, and the very text of an
+// earlier time when the line is the same as one of the last few names read, so that the objects
+// share it rather than each holding a copy, and a name of ASCII met again is not decoded again.
 class DXF_Repeated_Name {
 public:
     const QString& of(const DXF_Line& line);
 
 private:
-    QByteArray mBytes;
-    QString mName;
-    bool mRead = false;
+    // The names kept, each in the place its bytes choose (a later name of the same place takes
+    // it): a file alternating among a few dozen names finds nearly every one again.
+    struct Kept {
+        qsizetype size = -1; // of the bytes; -1 for a place not taken yet
+        uint64_t low = 0, high = 0; // a short name's key (DXF_Line::shortKey)
+        QByteArray bytes; // a longer name's bytes
+        QString name;
+    };
+    static constexpr size_t Places = 64;
+    Kept mKept[Places];
 };
 
 // The lookups of the common groups: the palette colour of a DXF colour number (group 62), and the

@@ -1,6 +1,7 @@
 #include "dxf/import/blocks/DXF_BlockIndex.h"
 
 #include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/sections/DXF_RecentAnswers.h"
 
 #include "platform/base/ByteHash.h"
 
@@ -23,15 +24,21 @@ public:
         if (records.Count() == 0)
             return -1;
         refresh(records);
+        if (const int64_t* kept = mRecent.find(name))
+            return *kept;
         const auto known = mAsked.find(name);
-        if (known != mAsked.end())
+        if (known != mAsked.end()) {
+            mRecent.keep(name, known->second);
             return known->second;
+        }
         // A file naming ever new blocks (most of them missing) does not grow the answers kept
         // without end.
         if (mAsked.size() >= MaxAskedNames)
             mAsked.clear();
         const auto first = mFirst.find(name.toCaseFolded());
-        return mAsked.emplace(name, first != mFirst.end() ? first->second : -1).first->second;
+        const int64_t found = mAsked.emplace(name, first != mFirst.end() ? first->second : -1).first->second;
+        mRecent.keep(name, found);
+        return found;
     }
 
 private:
@@ -48,6 +55,7 @@ private:
             return;
         // An entry appended may be the first of a name that found none before.
         mAsked.clear();
+        mRecent.clear();
         mFirst.reserve(count);
         for (int64_t i = mCount; i < count; ++i) {
             if (!records(i))
@@ -64,6 +72,7 @@ private:
     static constexpr qsizetype MaxAskedNames = 4096;
     vk::TextMap<int64_t> mFirst;
     vk::TextMap<int64_t> mAsked;
+    DXF_Recent_Answers<int64_t> mRecent;
     int64_t mCount = 0;
     // The two ends, each with the address it refers to while it lives: told without taking a
     // hold of it, for every insert.

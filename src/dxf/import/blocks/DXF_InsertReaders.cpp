@@ -63,9 +63,12 @@ struct InsertGroups {
         do {
             Read_DXF_Pair(stream);
             switch (DXF_Code.toInt()) {
-            case 2:
-                name = DXF_Name(DXF_Value);
+            case 2: {
+                // The inserts of a file place a few blocks over and over.
+                static DXF_Repeated_Name blocks;
+                name = blocks.of(DXF_Value);
                 break;
+            }
             case 10:
                 readNumber(x);
                 break;

@@ -42,6 +42,9 @@ namespace {
 // The groups of one TEXT or ATTRIB; positions and the height converted for the target.
 struct TextGroups {
     QString text; // the last group 1, escapes converted
+    // Whether the text may hold a backslash and a "%": when not, the text as shown is the text
+    // read, told without a search.
+    bool backslash = true, percent = true;
     // Group 7: the name kept by the reader's table of repeated names, which holds it until the
     // next text names another style.
     const QString* style = nullptr;
@@ -66,6 +69,17 @@ void mirror(TextGroups& g)
     g.mirrored = true;
 }
 
+// Tells in one pass over the text whether it holds a backslash and a "%" (most texts hold
+// neither).
+void markCodes(TextGroups& g)
+{
+    g.backslash = g.percent = false;
+    for (const QChar c : std::as_const(g.text)) {
+        g.backslash |= c == u'\\';
+        g.percent |= c == u'%';
+    }
+}
+
 // An ATTRIB gives its vertical justification in group 74, its group 73 being a field length.
 TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e, bool attribute)
 {
@@ -75,7 +89,13 @@ TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e, bool attribute)
     DXF_Read_Groups(stream, e, [&](int64_t code) {
         switch (code) {
         case 1:
-            g.text = DXF_Name(DXF_Value);
+            g.text = DXF_Value.text();
+            markCodes(g);
+            if (g.backslash) {
+                // The escapes converted may give either character.
+                g.text = Convert_DXF_Unicode(g.text);
+                markCodes(g);
+            }
             return true;
         case 7:
             g.style = &styles.of(DXF_Value);
@@ -172,13 +192,13 @@ void dropLeadingCode(QString& text)
 }
 
 // The text as shown: "\~" a no-break space, the "%%" codes their characters. A text with
-// neither, the usual one, is handed on as it is.
-QString shownText(QString text)
+// neither, the usual one, is handed on as it is; `g` tells what the text read may hold.
+QString shownText(QString text, const TextGroups& g)
 {
-    if (text.contains(QLatin1Char('\\')) && text.contains(QLatin1StringView("\\~")))
+    if (g.backslash && text.contains(QLatin1StringView("\\~")))
         text.replace(QLatin1StringView("\\~"), QString(QChar(0x00A0)));
-    // No "%" at all, told by the search for the one character, holds no code.
-    if (!text.contains(u'%'))
+    // No "%" at all holds no code.
+    if (!g.percent || !text.contains(u'%'))
         return text;
     return Module1::AsciiPCToMac(text);
 }
@@ -186,7 +206,7 @@ QString shownText(QString text)
 void storeBlockText(const DXF_Entity& e, const TextGroups& g)
 {
     auto text = DXF_New_Object<DXF_Block_Text>(e);
-    text->Texte = shownText(g.text);
+    text->Texte = shownText(g.text, g);
     text->mFont = g.style ? *g.style : QString();
     text->CFond = 0;
     text->Ep_Trait = g.height;
@@ -256,7 +276,7 @@ void readText(DXF_Stream& stream, const DXF_Target& target, bool attribute)
     const double size = height >= 1 ? height : 1.0;
     static const QString helvetica = QStringLiteral("Helvetica");
     const QString& font = g.style ? *g.style : helvetica;
-    const QString shown = shownText(std::move(g.text));
+    const QString shown = shownText(std::move(g.text), g);
     const int64_t before = drawing.Dim_Liste;
     QPointF end;
     const Justification j = justification(g, e);

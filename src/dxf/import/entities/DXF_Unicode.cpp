@@ -11,6 +11,9 @@
 
 #include "platform/text/Numbers.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace DXF_Module {
 
 namespace {
@@ -73,12 +76,36 @@ QString DXF_Name(const DXF_Line& line)
 
 const QString& DXF_Repeated_Name::of(const DXF_Line& line)
 {
-    if (!mRead || line.bytes() != QByteArrayView(mBytes)) {
-        mBytes = line.bytes().toByteArray();
-        mName = DXF_Name(line);
-        mRead = true;
+    // A short name is told by its key (its bytes as two words), and its place comes from all of
+    // them (the top bits of a product of the key); longer names share the first place and are
+    // told by their bytes.
+    const QByteArrayView bytes = line.bytes();
+    uint64_t low = 0, high = 0;
+    const bool isShort = line.shortKey(low, high);
+    static_assert(Places == 64);
+    const size_t place
+        = isShort ? static_cast<size_t>(((low ^ (high * 0x9E3779B97F4A7C15ULL)) * 0xFF51AFD7ED558CCDULL) >> 58) : 0;
+    Kept& kept = mKept[place];
+    const bool same = kept.size == bytes.size()
+        && (isShort ? kept.low == low && kept.high == high : bytes == QByteArrayView(kept.bytes));
+    // ASCII reads the same in every file; other bytes read in the code page of the file being
+    // read, which the next file (or an external reference) may change: such a name is read
+    // again, and the text kept only while it reads the same.
+    constexpr uint64_t highBits = 0x8080808080808080ULL;
+    const bool ascii = isShort ? ((low | high) & highBits) == 0
+                               : std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (same && ascii)
+        return kept.name;
+    QString name = DXF_Name(line);
+    if (!same || name != kept.name) {
+        kept.bytes = isShort ? QByteArray() : bytes.toByteArray();
+        kept.low = low;
+        kept.high = high;
+        kept.size = bytes.size();
+        kept.name = std::move(name);
     }
-    return mName;
+    return kept.name;
 }
 
 } // namespace DXF_Module

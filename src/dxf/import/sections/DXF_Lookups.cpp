@@ -9,6 +9,7 @@
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/sections/DXF_RecentAnswers.h"
 #include "model/layers/Layer.h"
 #include "platform/base/ByteHash.h"
 
@@ -42,6 +43,8 @@ struct NameIndex {
     QString lastName;
     int64_t lastIndex = -1;
     bool hasLast = false;
+    // The last few names looked up by their very texts, and their answers.
+    DXF_Recent_Answers<int64_t> recent;
     // The answers by the names as asked, for lists that a few names are asked of again and again
     // (the line types of the entities): a name asked before is not folded again.
     vk::TextMap<int64_t> asked;
@@ -59,6 +62,7 @@ struct NameIndex {
         first.clear();
         asked.clear();
         hasLast = false;
+        recent.clear();
     }
     void add(const QString& name, int64_t index) { first.try_emplace(name.toCaseFolded(), index); }
     int64_t find(const QString& key) const
@@ -74,22 +78,22 @@ bool& Make_Layers()
     return on;
 }
 
+// Made before the program runs, so that the lookup of every entity's layer tests no guard.
+NameIndex layerNames, lineTypeNames, dimStyleNames;
+
 NameIndex& layerIndex()
 {
-    static NameIndex index;
-    return index;
+    return layerNames;
 }
 
 NameIndex& lineTypeIndex()
 {
-    static NameIndex index;
-    return index;
+    return lineTypeNames;
 }
 
 NameIndex& dimStyleIndex()
 {
-    static NameIndex index;
-    return index;
+    return dimStyleNames;
 }
 
 // The answers of Find_DXF_Layer by the bytes of the name, for one build of the layer index; each
@@ -364,16 +368,14 @@ int64_t Find_DXF_LType(const QString& name)
         index.reset(&DXF_LTypeNames, bound, DXF_LTypeNames.Count());
         for (int64_t i = 0; i <= bound; ++i)
             index.add(DXF_LTypeNames(i), i);
-    } else if (index.hasLast && index.lastName == name) {
-        return index.lastIndex;
+    } else if (const int64_t* kept = index.recent.find(name)) {
+        return *kept;
     }
     const auto known = index.asked.find(name);
     const int64_t found = known != index.asked.end()
         ? known->second
         : index.asked.emplace(name, index.find(name)).first->second;
-    index.lastName = name;
-    index.lastIndex = found;
-    index.hasLast = true;
+    index.recent.keep(name, found);
     return found;
 }
 

@@ -69,11 +69,17 @@ using EntityReader = QString (*)(DXF_Stream&);
 bool Is_Current_Value(const QString& name)
 {
     const QByteArrayView bytes = DXF_Value.bytes();
-    if (bytes.size() != name.size() || QLatin1StringView(bytes) != name)
+    if (bytes.size() != name.size())
         return false;
-    // Bytes beyond ASCII are not stored as their Latin-1 characters.
-    return std::all_of(
-        bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // Each byte an ASCII character, that of the name at its place: bytes beyond ASCII are not
+    // stored as their Latin-1 characters.
+    const QChar* const characters = name.constData();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte >= 0x80 || characters[i].unicode() != byte)
+            return false;
+    }
+    return true;
 }
 
 QString Lit_Polyligne(DXF_Stream& stream)
