@@ -1,0 +1,110 @@
+// Colours sent out: a colour that a palette number gives back as it is goes out as that number
+// alone; any other (a custom colour, white, the greys the import reads as others) goes out as
+// its nearest number and its own red, green and blue, which an outside reader shows and the
+// import takes back.
+
+#include "DxfExportFixture.h"
+
+using namespace dxftest;
+
+namespace {
+
+// The colour an object or layer shows, by the name of its red, green and blue.
+std::string shown(int64_t index, const QString& hex)
+{
+    return Module1::Couleur_Enregistree(index, hex, 100).toQColor().name().toStdString();
+}
+
+} // namespace
+
+TEST_F(DxfExport, ColoursWithoutANumberOfTheirOwnGoOutAsThemselves)
+{
+    const QString orange = QStringLiteral("&h00FF8000");
+    const QString teal = QStringLiteral("&h00208080");
+    const int64_t tealLayer = addLayer(QStringLiteral("Teal"), -1, true);
+    w().Tab_Layers(tealLayer)->hexCouleur = teal;
+
+    struct Case {
+        const char* name;
+        int64_t index;
+        QString hex;
+        int64_t layer;
+        const char* number; // group 62 as an outside reader sees it; 256 by layer
+        const char* rgb; // group 420, "None" without
+    };
+    const Case cases[] = {
+        { "palette colour", 5, {}, 0, "5", "None" },
+        { "its layer's colour", 7, {}, 0, "256", "None" },
+        { "custom colour", -1, orange, 0, "30", "(255, 128, 0)" },
+        { "white", 0, {}, 0, "255", "(255, 255, 255)" },
+        { "grey beyond 252", 253, {}, 0, "253", "(187, 187, 187)" },
+        { "grey of the palette's end", 258, {}, 0, "253", "(180, 180, 180)" },
+        { "custom colour on a layer of another", -1, orange, tealLayer, "30", "(255, 128, 0)" },
+        { "its custom layer's colour", -1, teal, tealLayer, "256", "None" },
+    };
+    for (const Case& c : cases) {
+        const auto l = line(0, 0, 10, 0, c.layer);
+        l->CLine = c.index;
+        l->Rares_Ecrits().hexColorLine = c.hex;
+    }
+    // The other entity kinds, each of the custom colour; the polygon filled in another.
+    const auto polygon = add(withPoints<Objet_Polygon>({ { 0, 0 }, { 50, 0 }, { 50, 50 }, { 0, 0 } }));
+    polygon->isRempli = true;
+    polygon->CFond = -1;
+    polygon->Rares_Ecrits().hexColorBack = teal;
+    const auto oval = add(withPoints<Objet_Oval>({ { 100, 100 }, { 160, 130 } }));
+    const auto rect = add(withPoints<Objet_Rect>({ { 10, 10 }, { 60, 40 } }));
+    const auto arc1 = arc(50, 50, 20, 20, 10, 120);
+    const auto text = add(withPoints<Objet_String>({ { 10, 10 }, { 90, 40 } }));
+    text->Texte = QStringLiteral("Hall");
+    text->mFont = QStringLiteral("DejaVu Sans");
+    for (const std::shared_ptr<Objet_Dessin>& o :
+        std::initializer_list<std::shared_ptr<Objet_Dessin>> { polygon, oval, rect, arc1, text }) {
+        o->CLine = -1;
+        o->Rares_Ecrits().hexColorLine = orange;
+    }
+
+    exportBytes();
+    const QString report = ezdxfReport(outPath(),
+        QStringLiteral("from ezdxf.tools.text import MTextParser\n"
+                       "for e in doc.modelspace():\n"
+                       "    if e.dxftype() == 'MTEXT':\n"
+                       "        for t in MTextParser(e.text):\n"
+                       "            print('colour MTEXT', t.ctx.aci, t.ctx.rgb)\n"
+                       "    else:\n"
+                       "        print('colour', e.dxftype(), e.dxf.color, e.rgb)\n"
+                       "print('layer', doc.layers.get('Teal').rgb)\n"));
+    EXPECT_TRUE(report.startsWith(QStringLiteral("audit 0 0\n"))) << report.toStdString();
+    QStringList lines;
+    for (const Case& c : cases)
+        lines
+            << QStringLiteral("colour LINE %1 %2").arg(QLatin1StringView(c.number), QLatin1StringView(c.rgb));
+    lines << QStringLiteral("colour HATCH 134 (32, 128, 128)")
+          << QStringLiteral("colour LWPOLYLINE 30 (255, 128, 0)")
+          << QStringLiteral("colour ELLIPSE 30 (255, 128, 0)")
+          << QStringLiteral("colour LWPOLYLINE 30 (255, 128, 0)")
+          << QStringLiteral("colour ARC 30 (255, 128, 0)") << QStringLiteral("colour MTEXT 30 (255, 128, 0)")
+          << QStringLiteral("layer (32, 128, 128)");
+    for (const QString& expected : lines)
+        EXPECT_TRUE(report.contains(expected + QLatin1Char('\n'))) << expected.toStdString() << "\n"
+                                                                   << report.toStdString();
+
+    // Read back, every object shows the colour it was drawn in, and the teal layer is teal.
+    const vk::Ref<WDessin> back = importBack(outPath(), true);
+    ASSERT_EQ(back->Dim_Liste, w().Dim_Liste);
+    for (int64_t i = 1; i <= w().Dim_Liste; ++i) {
+        Objet_Dessin& sent = *w().Liste_Objet(i);
+        const Objet_Dessin& now = *back->Liste_Objet(i);
+        SCOPED_TRACE(i <= int64_t(std::size(cases)) ? cases[i - 1].name : sent.Return_Name().toStdString());
+        EXPECT_EQ(shown(now.CLine, now.Rares().hexColorLine), shown(sent.CLine, sent.Rares().hexColorLine));
+        if (sent.isRempli) {
+            EXPECT_EQ(
+                shown(now.CFond, now.Rares().hexColorBack), shown(sent.CFond, sent.Rares().hexColorBack));
+        }
+    }
+    const auto layer = std::find_if(back->Tab_Layers.begin(), back->Tab_Layers.end(),
+        [](const auto& l) { return l->NameLayer == QStringLiteral("Teal"); });
+    ASSERT_NE(layer, back->Tab_Layers.end());
+    EXPECT_EQ(shown((*layer)->Couleur, (*layer)->hexCouleur), "#208080");
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
+}
