@@ -473,6 +473,9 @@ TEST_F(DxfOtherWriters, TrueColoursComeInAsTheCustomColoursTheyName)
                          "msp.add_linear_dim(base=(0, 60), p1=(70, 70), p2=(80, 70), dxfattribs={'layer': "
                          "'Orange'}).render()\n"
                          "msp.add_line((0, 0), (1, 0), dxfattribs={'color': 5})\n"
+                         // An insert of a true colour of its own hands the nearest to its line by block.
+                         "doc.blocks.new('Y').add_line((70, 0), (71, 0), dxfattribs={'color': 0})\n"
+                         "msp.add_blockref('Y', (0, 0), dxfattribs=tc)\n"
                          "doc.saveas(sys.argv[1], fmt=sys.argv[2] if len(sys.argv) > 2 else 'asc')\n");
     // The colour an object draws with, by the name of its red, green and blue.
     const auto shown = [](int64_t index, const QString& hex) {
@@ -502,8 +505,8 @@ TEST_F(DxfOtherWriters, TrueColoursComeInAsTheCustomColoursTheyName)
         }
         EXPECT_EQ(palette, 1) << "a palette colour alone stays one";
         EXPECT_EQ(orange, 13);
-        // The two lines by block and the dimension's lines, arrows and text.
-        EXPECT_GE(nearOrange, 5);
+        // The three lines by block and the dimension's lines, arrows and text.
+        EXPECT_GE(nearOrange, 6);
         const auto layer = std::find_if(drawing->Tab_Layers.begin(), drawing->Tab_Layers.end(),
             [](const auto& l) { return l->NameLayer == QStringLiteral("Orange"); });
         ASSERT_NE(layer, drawing->Tab_Layers.end());

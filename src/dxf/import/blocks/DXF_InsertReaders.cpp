@@ -45,8 +45,8 @@ struct InsertGroups {
     double x = 0, y = 0;
     double sx = 1, sy = 1;
     double angle = 0; // negated: the drawing's sense
-    bool colourGiven = false; // group 62 other than 256 (by layer)
-    int64_t colour = -1; // DXF_Read_Colour of group 62
+    bool colourGiven = false; // group 62 other than 256 (by layer), or 420
+    int64_t colour = -1; // DXF_Read_Colour of group 62, or the palette colour nearest to 420
     // The ENTITIES reader only.
     int64_t layer = 0;
     bool paperSpace = false;
@@ -89,13 +89,23 @@ struct InsertGroups {
             case 62:
                 colourGiven = DXF_Read_Colour(colour, !entity);
                 break;
+            case 420:
+                trueColour = DXF_True_Colour_Text(DXF_Value.toInt());
+                break;
             default:
                 if (entity)
                     readEntityGroup();
                 break;
             }
         } while (DXF_Code.toInt() != 0 && !stream.EndOfFile());
+        // A true colour outweighs the number beside it. The insert hands its colour to the
+        // objects that take it by block as a palette colour: the nearest one.
+        if (!trueColour.isEmpty()) {
+            colour = DXF_Palette_Colour(-1, trueColour);
+            colourGiven = true;
+        }
     }
+    QString trueColour;
 
     void readEntityGroup()
     {
