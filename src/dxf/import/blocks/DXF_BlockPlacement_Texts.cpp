@@ -74,6 +74,7 @@ bool Placement::Place_Text(const Call& call, const Objet_String& b, QPointF firs
     t.wrapWidth = layout ? layout->wrapWidth * std::abs(call.sy) / DXF_Scale : 0;
     t.bold = Code_Style::Gras(b.Option1);
     t.italic = Code_Style::Italique(b.Option1);
+    t.underline = Code_Style::Souligne(b.Option1);
     t.colour = colour;
     t.hexColour = hexColour;
     t.font = b.mFont;

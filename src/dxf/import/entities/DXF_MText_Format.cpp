@@ -281,6 +281,7 @@ QString withStacksWritten(const QString& text, const std::vector<Stack>& stacks)
 QString DXF_MText_Plain(const QString& text, DXF_MText_Format& format)
 {
     QString t = withEscapedBackslashes(text);
+    format.underline = format.underline || t.contains(QLatin1StringView("\\L"));
     for (const char* code : { "\\O", "\\L", "\\K" })
         t.remove(QLatin1StringView(code), Qt::CaseInsensitive);
     t.replace(QLatin1StringView("\\~"), QString(QChar(0x00A0)));

@@ -171,7 +171,7 @@ double DXF_Placed_Text_Size(double height, double yScale)
 bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
 {
     const int64_t before = w.Dim_Liste;
-    w.Add_String(t.text, t.at.x(), t.at.y(), t.size, t.alignment, t.bold, t.italic, false, t.colour,
+    w.Add_String(t.text, t.at.x(), t.at.y(), t.size, t.alignment, t.bold, t.italic, t.underline, t.colour,
         t.hexColour, 0, QString(), t.font, false, false, t.angle, 100, 100);
     if (w.Dim_Liste == before)
         return false;

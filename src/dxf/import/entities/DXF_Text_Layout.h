@@ -45,6 +45,7 @@ struct DXF_Attached_Text {
     double wrapWidth = 0; // the width the lines break at; 0: only at line ends
     bool bold = false;
     bool italic = false;
+    bool underline = false;
     int64_t colour = 7; // -1: the custom colour hexColour
     QString hexColour;
     QString font;
