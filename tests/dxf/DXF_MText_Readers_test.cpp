@@ -34,9 +34,12 @@ TEST(DxfMTextFormat, CodesGiveOneTextWithTheAttributesOfTheWhole)
         { u"\\H2.5x;Big\\A1;\\W0.8;\\Q15;\\T1.1;\\h2;\\H2.5;", u"Big", nullptr, false, false, 0 },
         { u"\\{x\\}", u"{x}", nullptr, false, false, 0 }, { u"{x}", u"x", nullptr, false, false, 0 },
         { u"a\\~b", u"a\u00A0b", nullptr, false, false, 0 },
-        { u"\\Oover\\o \\Lunder\\l \\Kstruck\\k", u"over under struck", nullptr, false, false, 0, "", true },
-        { u"\\fArial|b1;\\Lx", u"x", "Arial", true, false, 0, "", true },
-        { u"\\lnot\\O\\o\\\\L", u"not\\L", nullptr, false, false, 0 },
+        { u"\\Oover\\o \\Lunder\\l \\Kstruck\\k", u"over under struck", nullptr, false, false, 0 },
+        // An underline under every character shown underlines the text; one under a part, none.
+        { u"{\\fArial|b1;\\C3;\\Lx y}", u"x y", "Arial", true, false, 3, "", true },
+        { u"\\Lx\\P y\\l ", u"x\r\n y ", nullptr, false, false, 0, "", true },
+        { u"{\\Lx} y", u"x y", nullptr, false, false, 0 }, { u"x \\Ly", u"x y", nullptr, false, false, 0 },
+        { u"\\Lx\\l y", u"x y", nullptr, false, false, 0 }, { u"\\\\Lx", u"\\Lx", nullptr, false, false, 0 },
         { u"Line1\\PLine2", u"Line1\r\nLine2", nullptr, false, false, 0 },
         { u"above\\Xbelow", u"above\r\nbelow", nullptr, false, false, 0 },
         { u"one\\Ntwo", u"one\ftwo", nullptr, false, false, 0 }, // a column break
