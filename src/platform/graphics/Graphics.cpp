@@ -674,6 +674,10 @@ void Graphics::DrawPicture(const Picture& picture, double x, double y, double wi
     prepareCommon();
     const QRectF target(x, y, width, height);
     const QRectF source(sourceX, sourceY, sourceWidth, sourceHeight);
+    // A PDF (printed or written) keeps the picture's pixels as they are, where it would store
+    // them as a JPEG whose blocks run the colours of neighbouring pixels into each other; the
+    // screen ignores the hint.
+    mPainter->setRenderHint(QPainter::LosslessImageRendering);
     if (static_cast<const QPaintDevice*>(&image) == mDevice) // a picture drawn into itself
         mPainter->drawImage(target, image.copy(), source);
     else

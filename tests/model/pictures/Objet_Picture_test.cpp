@@ -232,6 +232,26 @@ TEST_F(PictureObject, PageDrawsThePictureAtItsOpacityWithoutHandles)
     EXPECT_TRUE(tags.isEmpty());
 }
 
+// A page holds the picture's own pixels, never a JPEG of them, whose blocks would run the red
+// into the blue at their border.
+TEST_F(PictureObject, APageHoldsThePicturesPixelsAsTheyAre)
+{
+    auto p = image(20, 30, 220, 130);
+    vk::PdfKit kit;
+    ASSERT_TRUE(kit.CreateNewPDF());
+    kit.SetPageWidth(300);
+    kit.SetPageHeight(300);
+    ASSERT_TRUE(kit.Append());
+    p->Dessine_inPDF(kit.PageGraphics(), kit, 0, 0, 1.0, true);
+    kit.CloseFile();
+    const QByteArray bytes = kit.GetBuffer();
+    EXPECT_FALSE(bytes.contains("/DCTDecode"));
+    const vktest::PdfPageReading r = vktest::PdfReadBack(bytes).read(0);
+    ASSERT_EQ(r.images.size(), 1u);
+    EXPECT_EQ(r.images[0].pixelWidth, 100);
+    EXPECT_EQ(r.images[0].pixelHeight, 50);
+}
+
 TEST_F(PictureObject, TheScreenShowsThePictureAtItsOpacityToo)
 {
     auto p = image(20, 20, 220, 220);
