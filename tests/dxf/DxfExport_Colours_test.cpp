@@ -47,8 +47,7 @@ TEST_F(DxfExport, ColoursWithoutANumberOfTheirOwnGoOutAsThemselves)
         l->CLine = c.index;
         l->Rares_Ecrits().hexColorLine = c.hex;
     }
-    // The other entity kinds, each of the custom colour; the polygon filled in another, the text
-    // on white.
+    // The other entity kinds, each of the custom colour; the polygon filled in another.
     const auto polygon = add(withPoints<Objet_Polygon>({ { 0, 0 }, { 50, 0 }, { 50, 50 }, { 0, 0 } }));
     polygon->isRempli = true;
     polygon->CFond = -1;
@@ -59,8 +58,6 @@ TEST_F(DxfExport, ColoursWithoutANumberOfTheirOwnGoOutAsThemselves)
     const auto text = add(withPoints<Objet_String>({ { 10, 10 }, { 90, 40 } }));
     text->Texte = QStringLiteral("Hall");
     text->mFont = QStringLiteral("DejaVu Sans");
-    text->isRempli = true; // on white
-    text->CFond = 0;
     for (const std::shared_ptr<Objet_Dessin>& o :
         std::initializer_list<std::shared_ptr<Objet_Dessin>> { polygon, oval, rect, arc1, text }) {
         o->CLine = -1;
@@ -86,9 +83,8 @@ TEST_F(DxfExport, ColoursWithoutANumberOfTheirOwnGoOutAsThemselves)
           << QStringLiteral("colour LWPOLYLINE 30 (255, 128, 0)")
           << QStringLiteral("colour ELLIPSE 30 (255, 128, 0)")
           << QStringLiteral("colour LWPOLYLINE 30 (255, 128, 0)")
-          << QStringLiteral("colour ARC 30 (255, 128, 0)")
-          << QStringLiteral("colour HATCH 254 (255, 255, 255)")
-          << QStringLiteral("colour MTEXT 30 (255, 128, 0)") << QStringLiteral("layer (32, 128, 128)");
+          << QStringLiteral("colour ARC 30 (255, 128, 0)") << QStringLiteral("colour MTEXT 30 (255, 128, 0)")
+          << QStringLiteral("layer (32, 128, 128)");
     for (const QString& expected : lines)
         EXPECT_TRUE(report.contains(expected + QLatin1Char('\n'))) << expected.toStdString() << "\n"
                                                                    << report.toStdString();

@@ -96,10 +96,8 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
         DXF_Points.RemoveAll();
         for (int i = 1; i <= 4; ++i)
             DXF_Points.Append(QPointF(File_X(text->Lx(i)), File_Y(text->Ly(i))));
-        // A white fill takes the number 254, and white itself beside it.
-        const DXF_Colour fill = text->CFond == 0
-            ? DXF_Colour { QByteArrayLiteral("254"), Fill_Colour(*text).rgb }
-            : Fill_Colour(*text);
+        const DXF_Colour fill
+            = text->CFond == 0 ? DXF_Colour { QByteArrayLiteral("254") } : Fill_Colour(*text);
         DXF_Write_Hatch(stream, layerName, fill, &*link);
     }
     const Text_Style style = styleOf(text->Option1);
