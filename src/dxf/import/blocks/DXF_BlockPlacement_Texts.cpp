@@ -63,7 +63,7 @@ bool Placement::Place_Text(const Call& call, const Objet_String& b, QPointF firs
     const auto* layout = dynamic_cast<const DXF_Block_Text*>(&b);
     if (layout && layout->spans)
         return DXF_Add_Spanning_Text(call.w, b.Texte, first, call.place(layout->spanX, layout->spanY), size,
-            colour, hexColour, b.mFont);
+            colour, hexColour, b.mFont, Code_Style::Souligne(b.Option1));
     DXF_Attached_Text t;
     t.text = b.Texte;
     t.at = first;
