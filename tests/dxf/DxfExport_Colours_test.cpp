@@ -5,6 +5,9 @@
 
 #include "DxfExportFixture.h"
 
+#include <algorithm>
+#include <tuple>
+
 using namespace dxftest;
 
 namespace {
@@ -23,6 +26,9 @@ TEST_F(DxfExport, ColoursWithoutANumberOfTheirOwnGoOutAsThemselves)
     const QString teal = QStringLiteral("&h00208080");
     const int64_t tealLayer = addLayer(QStringLiteral("Teal"), -1, true);
     w().Tab_Layers(tealLayer)->hexCouleur = teal;
+    // A layer switched off keeps its colour: the number negated, the true colour beside it.
+    const int64_t offLayer = addLayer(QStringLiteral("Off"), -1, false);
+    w().Tab_Layers(offLayer)->hexCouleur = orange;
 
     struct Case {
         const char* name;
@@ -63,6 +69,9 @@ TEST_F(DxfExport, ColoursWithoutANumberOfTheirOwnGoOutAsThemselves)
         o->CLine = -1;
         o->Rares_Ecrits().hexColorLine = orange;
     }
+    const auto hidden = line(0, 0, 10, 0, offLayer);
+    hidden->CLine = -1;
+    hidden->Rares_Ecrits().hexColorLine = orange;
 
     exportBytes();
     const QString report = ezdxfReport(outPath(),
@@ -73,7 +82,9 @@ TEST_F(DxfExport, ColoursWithoutANumberOfTheirOwnGoOutAsThemselves)
                        "            print('colour MTEXT', t.ctx.aci, t.ctx.rgb)\n"
                        "    else:\n"
                        "        print('colour', e.dxftype(), e.dxf.color, e.rgb)\n"
-                       "print('layer', doc.layers.get('Teal').rgb)\n"));
+                       "print('layer', doc.layers.get('Teal').rgb)\n"
+                       "off = doc.layers.get('Off')\n"
+                       "print('layer off', off.is_off(), off.color, off.rgb)\n"));
     EXPECT_TRUE(report.startsWith(QStringLiteral("audit 0 0\n"))) << report.toStdString();
     QStringList lines;
     for (const Case& c : cases)
@@ -84,12 +95,12 @@ TEST_F(DxfExport, ColoursWithoutANumberOfTheirOwnGoOutAsThemselves)
           << QStringLiteral("colour ELLIPSE 30 (255, 128, 0)")
           << QStringLiteral("colour LWPOLYLINE 30 (255, 128, 0)")
           << QStringLiteral("colour ARC 30 (255, 128, 0)") << QStringLiteral("colour MTEXT 30 (255, 128, 0)")
-          << QStringLiteral("layer (32, 128, 128)");
+          << QStringLiteral("layer (32, 128, 128)") << QStringLiteral("layer off True 30 (255, 128, 0)");
     for (const QString& expected : lines)
         EXPECT_TRUE(report.contains(expected + QLatin1Char('\n'))) << expected.toStdString() << "\n"
                                                                    << report.toStdString();
 
-    // Read back, every object shows the colour it was drawn in, and the teal layer is teal.
+    // Read back, every object shows the colour it was drawn in, and the layers theirs.
     const vk::Ref<WDessin> back = importBack(outPath(), true);
     ASSERT_EQ(back->Dim_Liste, w().Dim_Liste);
     for (int64_t i = 1; i <= w().Dim_Liste; ++i) {
@@ -102,9 +113,13 @@ TEST_F(DxfExport, ColoursWithoutANumberOfTheirOwnGoOutAsThemselves)
                 shown(now.CFond, now.Rares().hexColorBack), shown(sent.CFond, sent.Rares().hexColorBack));
         }
     }
-    const auto layer = std::find_if(back->Tab_Layers.begin(), back->Tab_Layers.end(),
-        [](const auto& l) { return l->NameLayer == QStringLiteral("Teal"); });
-    ASSERT_NE(layer, back->Tab_Layers.end());
-    EXPECT_EQ(shown((*layer)->Couleur, (*layer)->hexCouleur), "#208080");
+    for (const auto& [name, colour, visible] :
+        { std::tuple { "Teal", "#208080", true }, std::tuple { "Off", "#ff8000", false } }) {
+        const auto layer = std::find_if(back->Tab_Layers.begin(), back->Tab_Layers.end(),
+            [&](const auto& l) { return l->NameLayer == QLatin1StringView(name); });
+        ASSERT_NE(layer, back->Tab_Layers.end()) << name;
+        EXPECT_EQ(shown((*layer)->Couleur, (*layer)->hexCouleur), colour) << name;
+        EXPECT_EQ((*layer)->Fl_Visible, visible) << name;
+    }
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
 }
