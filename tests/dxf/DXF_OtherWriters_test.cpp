@@ -462,8 +462,9 @@ TEST_F(DxfOtherWriters, TrueColoursComeInAsTheCustomColoursTheyName)
                          "h = msp.add_hatch(dxfattribs=tc)\n"
                          "h.paths.add_polyline_path([(0, 0), (5, 0), (5, 5)], is_closed=True)\n"
                          "msp.add_blockref('B', (9, 9))\n"
-                         // On a layer of a true colour: a block's object by layer takes it, one by block, a
-                         // nested insert's and a dimension's the palette colour nearest to it.
+                         // On a layer of a true colour: a block's object by layer takes it, and so do
+                         // one by block and a nested insert's; a dimension takes the palette colour
+                         // nearest to it.
                          "l = doc.blocks.new('L')\n"
                          "l.add_line((0, 0), (1, 0))\n"
                          "l.add_line((50, 0), (51, 0), dxfattribs={'color': 0})\n"
@@ -473,9 +474,12 @@ TEST_F(DxfOtherWriters, TrueColoursComeInAsTheCustomColoursTheyName)
                          "msp.add_linear_dim(base=(0, 60), p1=(70, 70), p2=(80, 70), dxfattribs={'layer': "
                          "'Orange'}).render()\n"
                          "msp.add_line((0, 0), (1, 0), dxfattribs={'color': 5})\n"
-                         // An insert of a true colour of its own hands the nearest to its line by block.
+                         // An insert of a true colour of its own, in the drawing or in a block, hands
+                         // it to its line by block.
                          "doc.blocks.new('Y').add_line((70, 0), (71, 0), dxfattribs={'color': 0})\n"
                          "msp.add_blockref('Y', (0, 0), dxfattribs=tc)\n"
+                         "doc.blocks.new('Z').add_blockref('Y', (0, 5), dxfattribs=tc)\n"
+                         "msp.add_blockref('Z', (0, 0))\n"
                          "doc.saveas(sys.argv[1], fmt=sys.argv[2] if len(sys.argv) > 2 else 'asc')\n");
     // The colour an object draws with, by the name of its red, green and blue.
     const auto shown = [](int64_t index, const QString& hex) {
@@ -504,9 +508,10 @@ TEST_F(DxfOtherWriters, TrueColoursComeInAsTheCustomColoursTheyName)
             }
         }
         EXPECT_EQ(palette, 1) << "a palette colour alone stays one";
-        EXPECT_EQ(orange, 13);
-        // The three lines by block and the dimension's lines, arrows and text.
-        EXPECT_GE(nearOrange, 6);
+        // Thirteen entities, the four lines by block of the orange inserts and layer.
+        EXPECT_EQ(orange, 17);
+        // The dimension's lines, arrows and text.
+        EXPECT_GE(nearOrange, 5);
         const auto layer = std::find_if(drawing->Tab_Layers.begin(), drawing->Tab_Layers.end(),
             [](const auto& l) { return l->NameLayer == QStringLiteral("Orange"); });
         ASSERT_NE(layer, drawing->Tab_Layers.end());

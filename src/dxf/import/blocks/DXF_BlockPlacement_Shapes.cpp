@@ -37,7 +37,7 @@ int64_t Placement::Placed_Colour(int64_t blockColour, const Call& call)
         return -call.colour;
     int64_t c = blockColour;
     if (c == DXF_Colour_ByBlock)
-        c = call.colour;
+        c = call.hexColour.isEmpty() ? call.colour : -1;
     else if (c == DXF_Colour_ByLayer)
         c = Call_Layer(call) ? Call_Layer(call)->Couleur : 7;
     // 0 is no colour; below 0 the object keeps a colour of its own outside the palette.
@@ -48,6 +48,8 @@ QString Placement::Placed_Custom_Colour(const Objet_Dessin& b, const Call& call)
 {
     if (b.CLine == DXF_Colour_ByLayer && Call_Layer(call))
         return Call_Layer(call)->hexCouleur;
+    if (b.CLine == DXF_Colour_ByBlock)
+        return call.hexColour;
     return b.Rares().hexColorLine;
 }
 

@@ -159,14 +159,15 @@ void Placement::Place_Nested_Insert(const Call& call, const Objet_String& placeh
     // An insert's colour is a palette one: a negative one would force itself.
     const int64_t e = call.colour;
     const int64_t own = Placed_Colour(placeholder.CLine, call);
-    const int64_t colour = e < 0 ? e : DXF_Palette_Colour(own, Placed_Hex_Colour(own, placeholder, call));
+    const QString hex = Placed_Hex_Colour(own, placeholder, call);
+    const int64_t colour = e < 0 ? e : DXF_Palette_Colour(own, hex);
     // The nested insert's turn is made in the enclosing block, before that block's scales: scales
     // of opposite signs mirror it, which turns it the other way.
     const double angle = (call.sx < 0) != (call.sy < 0) ? -placeholder.angle : placeholder.angle;
     Place_Block(index, (placeholder.LPointsX(0) - call.xo) * call.sx + call.X,
         (placeholder.LPointsY(0) - call.yo) * call.sy + call.Y, placeholder.LPointsX(1) * call.sx,
         placeholder.LPointsY(1) * call.sy, call.columns, call.columnSpacing, call.rows, call.rowSpacing,
-        angle, call.layer, colour, call.width, call.forceLayer);
+        angle, call.layer, colour, call.width, call.forceLayer, hex);
 }
 
 void Placement::Place_Dimension(const Call& call, const DXF_Block_Dimension& dimension, int64_t r, int64_t c)

@@ -98,8 +98,8 @@ struct InsertGroups {
                 break;
             }
         } while (DXF_Code.toInt() != 0 && !stream.EndOfFile());
-        // A true colour outweighs the number beside it. The insert hands its colour to the
-        // objects that take it by block as a palette colour: the nearest one.
+        // A true colour outweighs the number beside it; the palette colour nearest to it goes
+        // where only a palette colour can (a dimension, a texture of the program's).
         if (!trueColour.isEmpty()) {
             colour = DXF_Palette_Colour(-1, trueColour);
             colourGiven = true;
@@ -205,7 +205,8 @@ QString Read_DXF_Insert(DXF_Stream& stream)
             // reversed.
             const double s = g.extrusion;
             Read_DXF_Block2(insert.name, s * g.x, g.y, s * g.sx, g.sy, g.columns, s * g.columnSpacing, g.rows,
-                g.rowSpacing, s * g.angle, g.layer, colour, width, true);
+                g.rowSpacing, s * g.angle, g.layer, colour, width, true,
+                g.colourGiven ? g.trueColour : DXF_Layer_Hex_Colour(g.layer));
         }
         return DXF_Value.entityName();
     }
@@ -224,6 +225,10 @@ void Read_DXF_Block_Insert(DXF_Stream& stream, int64_t blockIndex)
         placeholder->Texte = g.name;
         placeholder->mFont = QStringLiteral("Insert_DXFBlock");
         placeholder->CLine = g.colourGiven ? g.colour : DXF_Colour_ByLayer;
+        if (!g.trueColour.isEmpty()) {
+            placeholder->CLine = -1;
+            placeholder->Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorLine, g.trueColour);
+        }
         placeholder->CFond = 0;
         placeholder->LPointsX(0) = g.x;
         placeholder->LPointsY(0) = g.y;
