@@ -39,7 +39,9 @@ void readLWPolyline(DXF_Stream& stream, const DXF_Target& target)
             widths.vertex(DXF_Value.toDouble());
             return true;
         case 43:
-            widths.polyline(DXF_Value.toDouble());
+            // No width, as most writers give it, adds nothing to the polyline's: none is 0.
+            if (!DXF_Value.is(QLatin1StringView("0")) && !DXF_Value.is(QLatin1StringView("0.0")))
+                widths.polyline(DXF_Value.toDouble());
             return true;
         case 10:
             currentX = e.xOf(DXF_Value.toDouble());

@@ -177,7 +177,9 @@ void dropLeadingCode(QString& text)
 bool underlinedThroughout(const QString& text)
 {
     static const QLatin1StringView toggle("%%u");
-    if (!text.startsWith(toggle, Qt::CaseInsensitive) || text.contains(QLatin1StringView("%%%")))
+    // Told by its first character first: most texts start with no "%".
+    if (text.isEmpty() || text.front() != u'%' || !text.startsWith(toggle, Qt::CaseInsensitive)
+        || text.contains(QLatin1StringView("%%%")))
         return false;
     const qsizetype next = text.indexOf(toggle, toggle.size(), Qt::CaseInsensitive);
     return next < 0 || QStringView(text).mid(next + toggle.size()).trimmed().isEmpty();
