@@ -1,5 +1,5 @@
 // The entity emitters: LINE, LWPOLYLINE, CIRCLE and the solid HATCH, from values already made.
-// They fix the order of the groups only; a colour by layer leaves group 62 out of the
+// They fix the order of the groups only; a colour of "256" (by layer) leaves group 62 out of the
 // LINE, CIRCLE and LWPOLYLINE, never out of the HATCH. A filled shape's hatch and outline are
 // written as an associative pair (Hatch_Link).
 
@@ -11,9 +11,14 @@ namespace DXF_Module {
 
 namespace {
 
+bool byLayer(QByteArrayView colour)
+{
+    return colour == "256";
+}
+
 // The groups that open a LINE and a CIRCLE, up to their lineweight and colour.
 void outlineStart(DXF_OutStream& stream, const char* type, QByteArrayView handle, QByteArrayView owner,
-    QByteArrayView layer, QByteArrayView linetype, QByteArrayView lineweight, const DXF_Colour& colour,
+    QByteArrayView layer, QByteArrayView linetype, QByteArrayView lineweight, QByteArrayView colour,
     const Hatch_Link* link = nullptr)
 {
     stream.Group(0, type);
@@ -24,8 +29,8 @@ void outlineStart(DXF_OutStream& stream, const char* type, QByteArrayView handle
     stream.Group(8, layer);
     stream.Group(6, linetype);
     stream.Group(370, lineweight);
-    if (!colour.byLayer())
-        DXF_Write_Colour(stream, colour);
+    if (!byLayer(colour))
+        stream.Group(62, colour);
 }
 
 } // namespace
@@ -55,7 +60,7 @@ void Write_Outline_Reactor(DXF_OutStream& stream, const Hatch_Link* link)
 }
 
 void DXF_Write_Line(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
-    QByteArrayView lineweight, QByteArrayView linetype, const DXF_Colour& colour, double x1, double y1,
+    QByteArrayView lineweight, QByteArrayView linetype, QByteArrayView colour, double x1, double y1,
     double x2, double y2, QByteArrayView owner)
 {
     outlineStart(stream, "LINE", handle, owner, layer, linetype, lineweight, colour);
@@ -69,7 +74,7 @@ void DXF_Write_Line(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView
 }
 
 void DXF_Write_LWPolyline(DXF_OutStream& stream, QByteArrayView layer, QByteArrayView linetype,
-    const DXF_Colour& colour, QByteArrayView lineweight, const Hatch_Link* link)
+    QByteArrayView colour, QByteArrayView lineweight, const Hatch_Link* link)
 {
     stream.Group(0, "LWPOLYLINE");
     stream.GroupHandle(5, link ? link->outline : ++DXF_Handle);
@@ -78,8 +83,8 @@ void DXF_Write_LWPolyline(DXF_OutStream& stream, QByteArrayView layer, QByteArra
     stream.Group(100, "AcDbEntity");
     stream.Group(8, layer);
     stream.Group(6, linetype);
-    if (!colour.byLayer())
-        DXF_Write_Colour(stream, colour);
+    if (!byLayer(colour))
+        stream.Group(62, colour);
     stream.Group(370, lineweight);
     stream.Group(100, "AcDbPolyline");
     stream.GroupInt(90, DXF_Points.Count());
@@ -93,7 +98,7 @@ void DXF_Write_LWPolyline(DXF_OutStream& stream, QByteArrayView layer, QByteArra
 }
 
 void DXF_Write_Circle(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
-    QByteArrayView lineweight, QByteArrayView linetype, const DXF_Colour& colour, double cx, double cy,
+    QByteArrayView lineweight, QByteArrayView linetype, QByteArrayView colour, double cx, double cy,
     double radius, const Hatch_Link* link)
 {
     outlineStart(stream, "CIRCLE", handle, "1F", layer, linetype, lineweight, colour, link);
@@ -106,7 +111,7 @@ void DXF_Write_Circle(DXF_OutStream& stream, QByteArrayView handle, QByteArrayVi
 }
 
 void DXF_Write_Hatch(
-    DXF_OutStream& stream, QByteArrayView layer, const DXF_Colour& colour, const Hatch_Link* link)
+    DXF_OutStream& stream, QByteArrayView layer, QByteArrayView colour, const Hatch_Link* link)
 {
     // Raises for an empty list before anything is written. The path closes on the first point;
     // the list stays as it is, for an outline that follows and is left open.
@@ -120,7 +125,7 @@ void DXF_Write_Hatch(
     stream.Group(330, "1F");
     stream.Group(100, "AcDbEntity");
     stream.Group(8, layer);
-    DXF_Write_Colour(stream, colour);
+    stream.Group(62, colour);
     stream.Group(100, "AcDbHatch");
     stream.Group(10, "0.0");
     stream.Group(20, "0.0");

@@ -18,19 +18,18 @@ class Layer;
 
 namespace DXF_Module {
 
-// The texts of an object's outline entity, and its colour: "256" when the object has its
-// layer's colour.
+// The texts of an object's outline entity: colour "256" when the object has its layer's colour.
 struct Outline_Texts {
     QByteArray layer;
     QByteArray lineType;
     QByteArray weight;
-    DXF_Colour colour;
+    QByteArray colour;
 };
 Outline_Texts Outline_Of(WDessin& window, const Objet_Dessin& object);
 // The fill colour: always a number, never "by layer".
-DXF_Colour Fill_Colour(const Objet_Dessin& object);
+QByteArray Fill_Colour(const Objet_Dessin& object);
 // The object's line colour as group 62 gives it: "256" (by layer) when it is the layer's colour.
-DXF_Colour Line_Colour(const Layer& layer, const Objet_Dessin& object);
+QByteArray Line_Colour(const Layer& layer, const Objet_Dessin& object);
 // The handles of a filled shape's hatch and outline (none for an unfilled one), given out before
 // either is written.
 std::optional<Hatch_Link> Fill_Link(const Objet_Dessin& object);

@@ -66,7 +66,7 @@ void DXF_Write_Objet_Oval(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& ov
     stream.Group(100, "AcDbEllipse");
     stream.Group(8, texts.layer);
     stream.Group(6, texts.lineType);
-    DXF_Write_Colour(stream, texts.colour);
+    stream.Group(62, texts.colour);
     stream.Group(370, texts.weight);
     stream.GroupNumber(10, File_X(cx));
     stream.GroupNumber(20, File_Y(cy));

@@ -32,20 +32,21 @@ Outline_Texts Outline_Of(WDessin& window, const Objet_Dessin& object)
     return texts;
 }
 
-DXF_Colour Line_Colour(const Layer& layer, const Objet_Dessin& object)
+QByteArray Line_Colour(const Layer& layer, const Objet_Dessin& object)
 {
-    // A custom colour is the layer's only when it is the same colour.
+    // Two custom colours share the index -1: the object has its layer's colour only when they
+    // are the same colour, else it goes out as its own nearest number.
     const bool layers = object.CLine == layer.Couleur
         && (object.CLine >= 0
             || Module1::Couleur_Enregistree(object.CLine, object.Rares().hexColorLine, 100)
                 == Module1::Couleur_Enregistree(layer.Couleur, layer.hexCouleur, 100));
-    return layers ? DXF_Colour { QByteArrayLiteral("256") }
-                  : DXF_Colour_Of(object.CLine, object.Rares().hexColorLine);
+    return layers ? QByteArrayLiteral("256")
+                  : QByteArray::number(Color_To_DXF(object.CLine, object.Rares().hexColorLine));
 }
 
-DXF_Colour Fill_Colour(const Objet_Dessin& object)
+QByteArray Fill_Colour(const Objet_Dessin& object)
 {
-    return DXF_Colour_Of(object.CFond, object.Rares().hexColorBack);
+    return QByteArray::number(Color_To_DXF(object.CFond, object.Rares().hexColorBack));
 }
 
 void Points_To_File(const vk::Array<double>& X, const vk::Array<double>& Y)
@@ -142,7 +143,7 @@ void DXF_Write_Objet_Texture(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>&
     stream.Group(100, "AcDbEntity");
     stream.Group(8, Layer_Name_Text(window, texture->Num_Layer));
     stream.Group(6, "CONTINUOUS");
-    DXF_Write_Colour(stream, Line_Colour(layer, *texture));
+    stream.Group(62, Line_Colour(layer, *texture));
     stream.Group(370, DXF_LineWeight(texture->Ep_Trait));
     stream.Group(100, "AcDbBlockReference");
     stream.Group(2, QByteArrayLiteral("Texture") + QByteArray::number(DXF_NumTexture));

@@ -96,8 +96,7 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
         DXF_Points.RemoveAll();
         for (int i = 1; i <= 4; ++i)
             DXF_Points.Append(QPointF(File_X(text->Lx(i)), File_Y(text->Ly(i))));
-        const DXF_Colour fill
-            = text->CFond == 0 ? DXF_Colour { QByteArrayLiteral("254") } : Fill_Colour(*text);
+        const QByteArray fill = text->CFond == 0 ? QByteArrayLiteral("254") : Fill_Colour(*text);
         DXF_Write_Hatch(stream, layerName, fill, &*link);
     }
     const Text_Style style = styleOf(text->Option1);
@@ -152,15 +151,8 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     if (style.underline)
         content += QLatin1String("\\L");
     const Layer& layer = *window.Tab_Layers(text->Num_Layer);
-    // A true colour follows its nearest number, as "\c" and its blue, green and red bytes.
-    if (const DXF_Colour colour = Line_Colour(layer, *text); !colour.byLayer()) {
-        content += QLatin1String("\\C") + QString::fromLatin1(colour.number) + QLatin1Char(';');
-        if (colour.rgb >= 0) {
-            const int64_t bgr
-                = ((colour.rgb & 0xFF) << 16) | (colour.rgb & 0xFF00) | ((colour.rgb >> 16) & 0xFF);
-            content += QLatin1String("\\c") + QString::number(bgr) + QLatin1Char(';');
-        }
-    }
+    if (const QByteArray colour = Line_Colour(layer, *text); colour != "256")
+        content += QLatin1String("\\C") + QString::fromLatin1(colour) + QLatin1Char(';');
     content += t + QLatin1Char('}');
 
     stream.Group(0, "MTEXT");

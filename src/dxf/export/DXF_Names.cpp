@@ -139,28 +139,6 @@ int64_t Color_To_DXF(int64_t index, const QString& hexColour)
     return best;
 }
 
-DXF_Colour DXF_Colour_Of(int64_t index, const QString& hexColour)
-{
-    DXF_Colour colour { QByteArray::number(Color_To_DXF(index, hexColour)) };
-    // The import reads the numbers 1 to 252 as those palette indexes and 253 to 255 as the
-    // indexes two below: every other colour travels as itself beside its nearest number.
-    if (index < 1 || index > 252) {
-        const vk::Color c = Module1::Couleur_Enregistree(index, hexColour, 100);
-        colour.rgb = (int64_t(c.Red) << 16) | (int64_t(c.Green) << 8) | int64_t(c.Blue);
-    }
-    return colour;
-}
-
-void DXF_Write_Colour(DXF_OutStream& stream, const DXF_Colour& colour, bool negated)
-{
-    if (negated)
-        stream.Group(62, QByteArrayLiteral("-") + colour.number);
-    else
-        stream.Group(62, colour.number);
-    if (colour.rgb >= 0)
-        stream.GroupInt(420, colour.rgb);
-}
-
 bool Layer_Exported(const Layer& layer)
 {
     return DXF_AllLayers || layer.Fl_Visible;

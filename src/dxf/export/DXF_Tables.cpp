@@ -63,7 +63,8 @@ void layerRecord(DXF_OutStream& stream, WDessin& window, int64_t k, const Layer&
     stream.Group(2, Layer_Name_Text(window, k));
     stream.Group(70, "0");
     // A negative colour number marks the layer as off.
-    DXF_Write_Colour(stream, DXF_Colour_Of(layer.Couleur, layer.hexCouleur), !layer.Fl_Visible);
+    const int64_t colour = Color_To_DXF(layer.Couleur, layer.hexCouleur);
+    stream.GroupInt(62, layer.Fl_Visible ? colour : -colour);
     stream.Group(6, "CONTINUOUS");
     // A layer that is not printed is not plotted; a printed one takes the default.
     if (!layer.Fl_AImprimer)

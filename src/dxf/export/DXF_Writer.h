@@ -72,22 +72,9 @@ void DXF_Write_Objects(DXF_OutStream& stream);
 // An object that fails is reported to the error logger and leaves nothing in the stream.
 void DXF_Write_Object(DXF_OutStream& stream, WDessin& window, const vk::Ref<Objet_Dessin>& object);
 
-// A colour as an entity's groups give it: the number of group 62 ("256" by layer) and, for a
-// colour that no number gives back as it is (a custom colour, a palette colour the import reads
-// as another), its red, green and blue as group 420, which readers that know it take instead.
-struct DXF_Colour {
-    QByteArray number;
-    int64_t rgb = -1; // none
-    bool byLayer() const { return number == "256"; }
-};
-// The colour of a palette index or custom colour, never "by layer".
-DXF_Colour DXF_Colour_Of(int64_t index, const QString& hexColour = {});
-// Group 62 with the number given (negated for a layer that is off), then 420 when the colour has one.
-void DXF_Write_Colour(DXF_OutStream& stream, const DXF_Colour& colour, bool negated = false);
-
-// The emitters: values already as text. A colour "by layer" leaves group 62 out.
+// The emitters: values already as text. A colour of "256" (by layer) leaves group 62 out.
 void DXF_Write_Line(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
-    QByteArrayView lineweight, QByteArrayView linetype, const DXF_Colour& colour, double x1, double y1,
+    QByteArrayView lineweight, QByteArrayView linetype, QByteArrayView colour, double x1, double y1,
     double x2, double y2, QByteArrayView owner);
 
 // The handles of a filled shape's solid HATCH and of the outline entity written after it, given
@@ -105,14 +92,14 @@ void Write_Outline_Reactor(DXF_OutStream& stream, const Hatch_Link* link);
 
 // With a link, the polyline takes the link's outline handle and its reactor; else a new handle.
 void DXF_Write_LWPolyline(DXF_OutStream& stream, QByteArrayView layer, QByteArrayView linetype,
-    const DXF_Colour& colour, QByteArrayView lineweight, const Hatch_Link* link = nullptr);
+    QByteArrayView colour, QByteArrayView lineweight, const Hatch_Link* link = nullptr);
 void DXF_Write_Circle(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
-    QByteArrayView lineweight, QByteArrayView linetype, const DXF_Colour& colour, double cx, double cy,
+    QByteArrayView lineweight, QByteArrayView linetype, QByteArrayView colour, double cx, double cy,
     double radius, const Hatch_Link* link = nullptr);
 // A solid HATCH over DXF_Points, which it closes first when its last point is not its first. With
 // a link, it takes the link's hatch handle and is associative to the link's outline.
 void DXF_Write_Hatch(
-    DXF_OutStream& stream, QByteArrayView layer, const DXF_Colour& colour, const Hatch_Link* link = nullptr);
+    DXF_OutStream& stream, QByteArrayView layer, QByteArrayView colour, const Hatch_Link* link = nullptr);
 
 // ---- Names and values.
 
