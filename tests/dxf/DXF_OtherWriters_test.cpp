@@ -630,3 +630,39 @@ for version in ('R2000', 'R2018'):
         Module1::Dernier_Dessin = vk::Ref<WDessin>();
     }
 }
+
+// A polyline's width is a length of the drawing, as its points are: an insert that scales the
+// block scales it too (by the mean of two scales that differ), mirrored or nested. A lineweight is
+// not a length of the drawing, and stays as it is where it is the wider.
+TEST_F(DxfOtherWriters, AWidePolylineInAnInsertIsAsWideAsTheInsertScalesIt)
+{
+    read(made(QStringLiteral("widths.dxf"),
+        QStringLiteral(
+            "doc = ezdxf.new('R2010')\n"
+            "points = [(0, 0), (10, 0), (10, 10)]\n"
+            "doc.blocks.new('W').add_lwpolyline(points, dxfattribs={'const_width': 2})\n"
+            "doc.blocks.new('P').add_polyline2d(points,"
+            " dxfattribs={'default_start_width': 2, 'default_end_width': 2})\n"
+            "doc.blocks.new('T').add_lwpolyline(points,"
+            " dxfattribs={'const_width': 0.01, 'lineweight': 100})\n"
+            "doc.blocks.new('N').add_blockref('W', (0, 0), dxfattribs={'xscale': 2, 'yscale': 2})\n"
+            "msp = doc.modelspace()\n"
+            "for name, sx, sy in [('W', 1, 1), ('W', 3, 3), ('W', -3, 3), ('W', 0.5, 0.5),"
+            " ('W', 2, 8), ('P', 3, 3), ('N', 3, 3), ('T', 3, 3)]:\n"
+            "    msp.add_blockref(name, (0, 0), dxfattribs={'xscale': sx, 'yscale': sy})\n"
+            "doc.saveas(sys.argv[1])\n")));
+    const auto all = objects();
+    struct Row {
+        const char* what;
+        double times; // the unscaled polyline's width
+    };
+    const Row rows[] = { { "unscaled", 1 }, { "scaled", 3 }, { "mirrored", 3 }, { "made smaller", 0.5 },
+        { "scales that differ", 4 }, { "a POLYLINE's default widths", 3 }, { "nested", 6 } };
+    ASSERT_EQ(all.size(), std::size(rows) + 1);
+    const double unscaled = all[0]->Ep_Trait;
+    EXPECT_GT(unscaled, DXF_LineWeight_Width(25));
+    for (size_t i = 0; i < std::size(rows); ++i)
+        EXPECT_DOUBLE_EQ(all[i]->Ep_Trait, rows[i].times * unscaled) << rows[i].what;
+    EXPECT_DOUBLE_EQ(all.back()->Ep_Trait, DXF_LineWeight_Width(100))
+        << "a lineweight wider than the polyline";
+}

@@ -74,6 +74,10 @@ inline QString Placed_Hex_Colour(int64_t placedColour, const Objet_Dessin& b, co
 // The block object's width, but for the lineweight codes it keeps: by block takes the call's
 // width (0.01 for none), by layer the width of the call's layer.
 double Placed_Width(double blockWidth, const Call& call);
+// The width of a placed line, oval, arc or polygon: as above, but a polyline's one width all along
+// is scaled as the points are (by the mean of the two scales where they differ) and drawn where it
+// is wider than the lineweight's.
+double Placed_Width(const Objet_Dessin& b, const Call& call);
 // The layer of a placed object: the block object's own layer of the drawing unless the call
 // forces its layer on every object, the call's layer otherwise.
 int64_t Placed_Layer(const Objet_Dessin& b, const Call& call);

@@ -30,8 +30,11 @@ void DXF_Polyline_Widths::apply(DXF_Entity& entity, size_t vertices) const
         take(mPolyline.least <= mPolyline.greatest ? mPolyline.least : 0.0, all);
         take(mPolyline.least <= mPolyline.greatest ? mPolyline.greatest : 0.0, all);
     }
-    if (all.least == all.greatest && all.least > 0)
-        entity.width = std::max(entity.width, all.least / DXF_Scale);
+    if (all.least == all.greatest && all.least > 0) {
+        entity.polylineWidth = all.least / DXF_Scale;
+        entity.lineweightWidth = entity.width;
+        entity.width = std::max(entity.width, entity.polylineWidth);
+    }
 }
 
 namespace {

@@ -36,7 +36,8 @@ public:
     }
     // A polyline of one width all along is drawn that wide where the lineweight is thinner: the
     // width is in the file's units, as its points are. A tapered polyline, whose width changes
-    // along it, keeps the lineweight's.
+    // along it, keeps the lineweight's. The entity keeps the two apart as well, for an insert of
+    // the block that holds the polyline to scale the one and not the other.
     void apply(DXF_Entity& entity, size_t vertices) const;
 
 private:
