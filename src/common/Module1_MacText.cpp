@@ -85,6 +85,7 @@ CodeDXF Lit_Code_DXF(const QString& text, qsizetype at)
         return { QStringLiteral("%"), 1 };
     case u'u':
     case u'o':
+    case u'k':
         return { QString(), 1 };
     default:
         return {};

@@ -25,7 +25,7 @@ QString AsciiMacToPC(QByteArrayView bytes);
 //   %%nnn  one to three decimal digits: the character of that code ("%%176" gives °);
 //          %%000 is kept as it stands, never a NUL character
 //   %%d  °    %%p  ±    %%c  ⌀ (U+2300, the diameter sign)    %%%  %    (letters in either case)
-//   %%u  %%o  the underline and overline toggles: dropped
+//   %%u  %%o  %%k  the underline, overline and strike-through toggles: dropped
 // Any other "%%" is kept as it stands, with what follows it. An error is logged with
 // "Module1:AsciiPCToMac" and gives "".
 QString AsciiPCToMac(const QString& text);

@@ -74,6 +74,7 @@ TEST(MacText, AsciiPCToMacDecodesTheDxfCodes)
         { "100%%%", "100%" },
         { "%%%%d", "%%d" }, // a literal "%", then plain text
         { "%%uUnder%%u and %%Oover%%o", "Under and over" },
+        { "%%kstruck%%K out", "struck out" },
         { "%%037%176", "%%176" }, // what a code produces is not decoded again
         { "%%x1", "%%x1" },
         { "50%%", "50%%" },

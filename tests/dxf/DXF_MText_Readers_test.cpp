@@ -18,6 +18,7 @@ TEST(DxfMTextFormat, CodesGiveOneTextWithTheAttributesOfTheWhole)
         bool bold, italic;
         int64_t colour; // 0: no colour code
         const char* hex = ""; // the free colour of a true colour code
+        bool underline = false;
     };
     const Case cases[] = {
         { u"{\\fArial|b1|i0|c0|p34;Bold} text", u"Bold text", "Arial", true, false, 0 },
@@ -26,8 +27,7 @@ TEST(DxfMTextFormat, CodesGiveOneTextWithTheAttributesOfTheWhole)
         { u"\\fArial|b1;x\\fTimes|b0;y", u"xy", "Times", true, false, 0 },
         { u"\\Ftxt.shx;x", u"x", "txt.shx", false, false, 0 },
         { u"\\C1;Red", u"Red", nullptr, false, false, 1 }, { u"\\C256;x", u"x", nullptr, false, false, 7 },
-        { u"\\C1e30;x", u"x", nullptr, false, false, 7 },
-        { u"\\C;x", u"x", nullptr, false, false, 7 },
+        { u"\\C1e30;x", u"x", nullptr, false, false, 7 }, { u"\\C;x", u"x", nullptr, false, false, 7 },
         // A lower-case colour code is a true colour: blue in the high byte, red in the low one.
         { u"\\c255;x", u"x", nullptr, false, false, -1, "&h00FF0000" },
         { u"\\c16711680;x\\C3;", u"x", nullptr, false, false, 3 },
@@ -35,6 +35,11 @@ TEST(DxfMTextFormat, CodesGiveOneTextWithTheAttributesOfTheWhole)
         { u"\\{x\\}", u"{x}", nullptr, false, false, 0 }, { u"{x}", u"x", nullptr, false, false, 0 },
         { u"a\\~b", u"a\u00A0b", nullptr, false, false, 0 },
         { u"\\Oover\\o \\Lunder\\l \\Kstruck\\k", u"over under struck", nullptr, false, false, 0 },
+        // An underline under every character shown underlines the text; one under a part, none.
+        { u"{\\fArial|b1;\\C3;\\Lx y}", u"x y", "Arial", true, false, 3, "", true },
+        { u"\\Lx\\P y\\l ", u"x\r\n y ", nullptr, false, false, 0, "", true },
+        { u"{\\Lx} y", u"x y", nullptr, false, false, 0 }, { u"x \\Ly", u"x y", nullptr, false, false, 0 },
+        { u"\\Lx\\l y", u"x y", nullptr, false, false, 0 }, { u"\\\\Lx", u"\\Lx", nullptr, false, false, 0 },
         { u"Line1\\PLine2", u"Line1\r\nLine2", nullptr, false, false, 0 },
         { u"above\\Xbelow", u"above\r\nbelow", nullptr, false, false, 0 },
         { u"one\\Ntwo", u"one\ftwo", nullptr, false, false, 0 }, // a column break
@@ -68,6 +73,7 @@ TEST(DxfMTextFormat, CodesGiveOneTextWithTheAttributesOfTheWhole)
         }
         EXPECT_EQ(format.bold, c.bold) << text.toStdString();
         EXPECT_EQ(format.italic, c.italic) << text.toStdString();
+        EXPECT_EQ(format.underline, c.underline) << text.toStdString();
         EXPECT_EQ(format.colourGiven ? format.colour : 0, c.colour) << text.toStdString();
         EXPECT_EQ(format.hexColour, QString::fromLatin1(c.hex)) << text.toStdString();
     }
@@ -104,6 +110,7 @@ TEST_F(DxfMTextReaders, ABlockMTextKeepsTheFileValuesAndItsAttachmentPoint)
         { "1\nx\n7\nStandard\n62\n3\n71\n5\n40\n200\n8\n0\n50\n30\n0\nNEXT\n", u"x", "Standard", 0, -5, 3, 0,
             127, -30 },
         { "1\n\\C1;Red\n62\n3\n11\n1\n21\n1\n0\nNEXT\n", u"Red", "", 0, 0, 1, -1, 0, 315 },
+        { "1\n{\\fArial|b0|i1;\\LUnder}\n0\nNEXT\n", u"Under", "Arial", 7, 0, DXF_Colour_ByLayer, -1, 0, 0 },
         { "1\n\\U+005CPx\n0\nNEXT\n", u"\r\nx", "", 0, 0, DXF_Colour_ByLayer, -1, 0, 0 },
     };
     for (const Case& c : cases) {

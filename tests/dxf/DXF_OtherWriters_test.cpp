@@ -462,8 +462,9 @@ TEST_F(DxfOtherWriters, TrueColoursComeInAsTheCustomColoursTheyName)
                          "h = msp.add_hatch(dxfattribs=tc)\n"
                          "h.paths.add_polyline_path([(0, 0), (5, 0), (5, 5)], is_closed=True)\n"
                          "msp.add_blockref('B', (9, 9))\n"
-                         // On a layer of a true colour: a block's object by layer takes it, one by block, a
-                         // nested insert's and a dimension's the palette colour nearest to it.
+                         // On a layer of a true colour: a block's object by layer takes it, and so do
+                         // one by block and a nested insert's; a dimension takes the palette colour
+                         // nearest to it.
                          "l = doc.blocks.new('L')\n"
                          "l.add_line((0, 0), (1, 0))\n"
                          "l.add_line((50, 0), (51, 0), dxfattribs={'color': 0})\n"
@@ -473,6 +474,12 @@ TEST_F(DxfOtherWriters, TrueColoursComeInAsTheCustomColoursTheyName)
                          "msp.add_linear_dim(base=(0, 60), p1=(70, 70), p2=(80, 70), dxfattribs={'layer': "
                          "'Orange'}).render()\n"
                          "msp.add_line((0, 0), (1, 0), dxfattribs={'color': 5})\n"
+                         // An insert of a true colour of its own, in the drawing or in a block, hands
+                         // it to its line by block.
+                         "doc.blocks.new('Y').add_line((70, 0), (71, 0), dxfattribs={'color': 0})\n"
+                         "msp.add_blockref('Y', (0, 0), dxfattribs=tc)\n"
+                         "doc.blocks.new('Z').add_blockref('Y', (0, 5), dxfattribs=tc)\n"
+                         "msp.add_blockref('Z', (0, 0))\n"
                          "doc.saveas(sys.argv[1], fmt=sys.argv[2] if len(sys.argv) > 2 else 'asc')\n");
     // The colour an object draws with, by the name of its red, green and blue.
     const auto shown = [](int64_t index, const QString& hex) {
@@ -501,8 +508,9 @@ TEST_F(DxfOtherWriters, TrueColoursComeInAsTheCustomColoursTheyName)
             }
         }
         EXPECT_EQ(palette, 1) << "a palette colour alone stays one";
-        EXPECT_EQ(orange, 13);
-        // The two lines by block and the dimension's lines, arrows and text.
+        // Thirteen entities, the four lines by block of the orange inserts and layer.
+        EXPECT_EQ(orange, 17);
+        // The dimension's lines, arrows and text.
         EXPECT_GE(nearOrange, 5);
         const auto layer = std::find_if(drawing->Tab_Layers.begin(), drawing->Tab_Layers.end(),
             [](const auto& l) { return l->NameLayer == QStringLiteral("Orange"); });
@@ -621,4 +629,40 @@ for version in ('R2000', 'R2018'):
         EXPECT_EQ(drawing->Liste_Objet(2)->Min_x, 20);
         Module1::Dernier_Dessin = vk::Ref<WDessin>();
     }
+}
+
+// A polyline's width is a length of the drawing, as its points are: an insert that scales the
+// block scales it too (by the mean of two scales that differ), mirrored or nested. A lineweight is
+// not a length of the drawing, and stays as it is where it is the wider.
+TEST_F(DxfOtherWriters, AWidePolylineInAnInsertIsAsWideAsTheInsertScalesIt)
+{
+    read(made(QStringLiteral("widths.dxf"),
+        QStringLiteral(
+            "doc = ezdxf.new('R2010')\n"
+            "points = [(0, 0), (10, 0), (10, 10)]\n"
+            "doc.blocks.new('W').add_lwpolyline(points, dxfattribs={'const_width': 2})\n"
+            "doc.blocks.new('P').add_polyline2d(points,"
+            " dxfattribs={'default_start_width': 2, 'default_end_width': 2})\n"
+            "doc.blocks.new('T').add_lwpolyline(points,"
+            " dxfattribs={'const_width': 0.01, 'lineweight': 100})\n"
+            "doc.blocks.new('N').add_blockref('W', (0, 0), dxfattribs={'xscale': 2, 'yscale': 2})\n"
+            "msp = doc.modelspace()\n"
+            "for name, sx, sy in [('W', 1, 1), ('W', 3, 3), ('W', -3, 3), ('W', 0.5, 0.5),"
+            " ('W', 2, 8), ('P', 3, 3), ('N', 3, 3), ('T', 3, 3)]:\n"
+            "    msp.add_blockref(name, (0, 0), dxfattribs={'xscale': sx, 'yscale': sy})\n"
+            "doc.saveas(sys.argv[1])\n")));
+    const auto all = objects();
+    struct Row {
+        const char* what;
+        double times; // the unscaled polyline's width
+    };
+    const Row rows[] = { { "unscaled", 1 }, { "scaled", 3 }, { "mirrored", 3 }, { "made smaller", 0.5 },
+        { "scales that differ", 4 }, { "a POLYLINE's default widths", 3 }, { "nested", 6 } };
+    ASSERT_EQ(all.size(), std::size(rows) + 1);
+    const double unscaled = all[0]->Ep_Trait;
+    EXPECT_GT(unscaled, DXF_LineWeight_Width(25));
+    for (size_t i = 0; i < std::size(rows); ++i)
+        EXPECT_DOUBLE_EQ(all[i]->Ep_Trait, rows[i].times * unscaled) << rows[i].what;
+    EXPECT_DOUBLE_EQ(all.back()->Ep_Trait, DXF_LineWeight_Width(100))
+        << "a lineweight wider than the polyline";
 }

@@ -70,6 +70,14 @@ TEST_F(DxfPolyline, PlainPolylinesAreCutAtTheirBulgedSegments)
             { { Kind::Polygon, { 4, 4, 6 }, { 0, 5, 5 } } } },
         { "colour, weight and scale", "62/254 370/25 0/VERTEX 10/0 20/0 0/VERTEX 10/1 20/0",
             { { Kind::Line, {}, {}, 252, 0.71 } }, { { Kind::Line, {}, {}, 252, 0.71 } } },
+        // One width all along, the header's default or every vertex's own, is drawn; a tapered
+        // one is not.
+        { "the header's widths", "40/3 41/3 370/25 0/VERTEX 10/0 20/0 0/VERTEX 10/1 20/0",
+            { { Kind::Line, {}, {}, -1, 3 } }, { { Kind::Line, {}, {}, -1, 3 } } },
+        { "the vertices' widths", "0/VERTEX 10/0 20/0 40/2 41/2 0/VERTEX 10/1 20/0 40/2 41/2",
+            { { Kind::Line, {}, {}, -1, 2 } }, { { Kind::Line, {}, {}, -1, 2 } } },
+        { "tapered", "40/3 41/3 0/VERTEX 10/0 20/0 40/3 41/0 0/VERTEX 10/1 20/0",
+            { { Kind::Line, {}, {}, -1, 0.01 } }, { { Kind::Line } } },
         // By layer: the layer's colour (3) in the drawing, the placement's in a block.
         { "by layer", "62/256 0/VERTEX 10/0 20/0 0/VERTEX 10/1 20/0", { { Kind::Line, {}, {}, 3 } },
             { { Kind::Line, {}, {}, 7 } } },
@@ -110,6 +118,8 @@ TEST_F(DxfPolyline, TheScaleDividesOnlyTheDrawingsValues)
     std::vector<TwinCase> cases = {
         { "scaled", "0/VERTEX 10/100 20/50 0/VERTEX 10/0 20/0", { { Kind::Line, { 200, 0 }, { -100, 0 } } },
             { { Kind::Line, { 100, 0 }, { 50, 0 } } } },
+        { "a width scaled as the points", "40/3 41/3 0/VERTEX 10/100 20/50 0/VERTEX 10/0 20/0",
+            { { Kind::Line, {}, {}, -1, 6 } }, { { Kind::Line, {}, {}, -1, 6 } } },
     };
     cases[0].end = "0/SEQEND";
     expectTwins(cases, polylineInDrawing, Read_DXF_Block_Polyline, "POLYLINE");

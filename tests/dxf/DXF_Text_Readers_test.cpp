@@ -19,6 +19,7 @@ struct Made {
     double x = NAN, y = NAN, size = NAN, angle = NAN;
     int64_t colour = -99, layer = -99;
     const char* font = nullptr;
+    int64_t style = 0; // Option1: 4 underlined
 };
 
 struct TextCase {
@@ -79,6 +80,17 @@ TEST_F(DxfTextReaders, TextsOfTheDrawingAndOfBlocks)
             { .text = u"é°\u00A0" } },
         { "drawing: escapes that give a %% code", Place::Drawing, "1\n\\U+0025\\U+0025d\n0\nNEXT\n",
             { .text = u"°" } },
+        // An underline under the whole text underlines it; one under a part does not.
+        { "drawing: underlined", Place::Drawing, "1\n%%uUnder %%U \n0\nNEXT\n",
+            { .text = u"Under  ", .style = 4 } },
+        { "drawing: underlined, centred", Place::Drawing, "1\n%%uMid\n72\n1\n11\n5\n21\n5\n0\nNEXT\n",
+            { .text = u"Mid", .style = 4 } },
+        { "drawing: underlined along its line", Place::Drawing,
+            "1\n%%uSpan\n72\n3\n10\n0\n20\n0\n11\n50\n21\n0\n0\nNEXT\n", { .text = u"Span", .style = 4 } },
+        { "drawing: a word underlined", Place::Drawing, "1\n%%uOne%%u two\n0\nNEXT\n",
+            { .text = u"One two" } },
+        { "drawing: a percent sign", Place::Drawing, "1\n%%u100%%%\n0\nNEXT\n", { .text = u"100%" } },
+        { "block: underlined", Place::Block, "1\n%%uUnder\n0\nNEXT\n", { .text = u"Under", .style = 4 } },
         { "drawing: a code that is the whole text", Place::Drawing, "1\n\\A1;\n0\nNEXT\n",
             { .made = false } },
         { "drawing: attribute flags 3", Place::Drawing, "1\nHello\n70\n3\n0\nNEXT\n", { .made = false } },
@@ -123,6 +135,7 @@ TEST_F(DxfTextReaders, TextsOfTheDrawingAndOfBlocks)
         if (c.made.font) {
             EXPECT_EQ(text->mFont, QString::fromLatin1(c.made.font)) << c.what;
         }
+        EXPECT_EQ(text->Option1, c.made.style) << c.what;
         if (c.place == Place::Block) {
             EXPECT_EQ(text->CFond, 0) << c.what;
             EXPECT_EQ(text->Option2, 0) << c.what;

@@ -159,10 +159,12 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
         o->angle = angle;
         return o;
     };
-    const auto text = [&](const char* content, int64_t alignment, double angle) {
+    const auto text = [&](const char* content, int64_t alignment, double angle, bool bold = false,
+                          bool italic = false, bool underline = false) {
         const int64_t before = w.Dim_Liste;
-        w.Add_String(QString::fromUtf8(content), 300, 100 + 40 * alignment, 12, alignment, false, false,
-            false, 7, QString(), 0, QString(), QStringLiteral("DejaVu Sans"), false, false, angle, 100, 100);
+        w.Add_String(QString::fromUtf8(content), 300, 100 + 40 * alignment, 12, alignment, bold, italic,
+            underline, 7, QString(), 0, QString(), QStringLiteral("DejaVu Sans"), false, false, angle, 100,
+            100);
         EXPECT_EQ(w.Dim_Liste, before + 1);
         Shape made = w.Liste_Objet(w.Dim_Liste);
         w.Liste_Objet.ResizeTo(before);
@@ -324,6 +326,11 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
         { "turned centred text", [&] { return styled(text("Up", 1, -45), 0, 7, 12, false); },
             Code_Objet::String },
         { "turned right text", [&] { return styled(text("Down", 2, 90), 0, 7, 12, false); },
+            Code_Objet::String },
+        { "bold underlined text",
+            [&] { return styled(text("Hall", 0, 0, true, false, true), walls, 1, 12, false); },
+            Code_Objet::String },
+        { "italic text", [&] { return styled(text("North", 1, 0, false, true), plan, 7, 12, false); },
             Code_Objet::String },
         { "rectangle holding a hatch",
             [&] {
@@ -601,6 +608,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
         if (was.kind == Code_Objet::String) {
             EXPECT_EQ(static_cast<Objet_String&>(now).Texte, static_cast<Objet_String&>(*was.sent).Texte);
             EXPECT_EQ(static_cast<Objet_String&>(now).Option2, static_cast<Objet_String&>(*was.sent).Option2);
+            EXPECT_EQ(static_cast<Objet_String&>(now).Option1, static_cast<Objet_String&>(*was.sent).Option1);
             EXPECT_NEAR(
                 static_cast<Objet_String&>(now).angle, static_cast<Objet_String&>(*was.sent).angle, 1e-9);
             EXPECT_NEAR(now.Ep_Trait, was.sent->Ep_Trait, 1e-9);

@@ -5,6 +5,7 @@
 
 #include "dxf/export/DXF_Entities.h"
 
+#include "common/Module1_Colors.h"
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "model/arcs/Objet_Arc.h"
@@ -33,9 +34,14 @@ Outline_Texts Outline_Of(WDessin& window, const Objet_Dessin& object)
 
 QByteArray Line_Colour(const Layer& layer, const Objet_Dessin& object)
 {
-    return object.CLine == layer.Couleur
-        ? QByteArrayLiteral("256")
-        : QByteArray::number(Color_To_DXF(object.CLine, object.Rares().hexColorLine));
+    // Two custom colours share the index -1: the object has its layer's colour only when they
+    // are the same colour, else it goes out as its own nearest number.
+    const bool layers = object.CLine == layer.Couleur
+        && (object.CLine >= 0
+            || Module1::Couleur_Enregistree(object.CLine, object.Rares().hexColorLine, 100)
+                == Module1::Couleur_Enregistree(layer.Couleur, layer.hexCouleur, 100));
+    return layers ? QByteArrayLiteral("256")
+                  : QByteArray::number(Color_To_DXF(object.CLine, object.Rares().hexColorLine));
 }
 
 QByteArray Fill_Colour(const Objet_Dessin& object)

@@ -151,9 +151,8 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     if (style.underline)
         content += QLatin1String("\\L");
     const Layer& layer = *window.Tab_Layers(text->Num_Layer);
-    if (text->CLine != layer.Couleur)
-        content += QLatin1String("\\C")
-            + QString::number(Color_To_DXF(text->CLine, text->Rares().hexColorLine)) + QLatin1Char(';');
+    if (const QByteArray colour = Line_Colour(layer, *text); colour != "256")
+        content += QLatin1String("\\C") + QString::fromLatin1(colour) + QLatin1Char(';');
     content += t + QLatin1Char('}');
 
     stream.Group(0, "MTEXT");

@@ -67,10 +67,11 @@ void Read_DXF_Block_Hatch(DXF_Stream& stream, int64_t blockIndex);
 
 // Places one use of the block named `name` (an INSERT, a DIMENSION's block, an insert nested in a
 // block) as new objects of the target drawing: insertion point and spacings in file units, the
-// rotation in the drawing's sense, `forceLayer` giving every placed object `layer`.
+// rotation in the drawing's sense, `forceLayer` giving every placed object `layer`, `hexColour`
+// the insert's true colour for its objects by block (`colour` the palette colour nearest to it).
 void Read_DXF_Block2(const QString& name, double x, double y, double xScale, double yScale, int64_t columns,
     double columnSpacing, int64_t rows, double rowSpacing, double angle, int64_t layer, int64_t colour,
-    double width, bool forceLayer);
+    double width, bool forceLayer, const QString& hexColour = QString());
 
 // The text with each "\U+XXXX" escape turned into its character and each "\M+XXXXX" into "?".
 QString Convert_DXF_Unicode(const QString& text);

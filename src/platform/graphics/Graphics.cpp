@@ -5,7 +5,9 @@
 #include "platform/graphics/Picture.h"
 #include "platform/graphics/StrokeTrim.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -15,10 +17,34 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <unordered_map>
 
 namespace vk {
 
 namespace {
+
+// Whether a picture goes into a PDF as its own pixels rather than as the JPEG the PDF writer
+// makes by default: where the pixels pack into no more room than that JPEG. A flat picture (a
+// plan, a logo, a chart), whose edges a JPEG runs into each other, packs small; a photograph,
+// which a JPEG serves well, would take several times the room. Worked out once a picture.
+bool keepsPixelsInPdf(const QImage& image)
+{
+    static std::unordered_map<qint64, bool> known;
+    if (const auto it = known.find(image.cacheKey()); it != known.end())
+        return it->second;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(94); // the PDF writer's own
+    const bool lossless = !writer.write(rgb)
+        || qCompress(rgb.constBits(), static_cast<qsizetype>(rgb.sizeInBytes()), 1).size() <= jpeg.size();
+    if (known.size() >= 256)
+        known.clear();
+    known.emplace(image.cacheKey(), lossless);
+    return lossless;
+}
 
 // What ClearRectangle paints on a device: nothing (transparent) where the device keeps an
 // alpha channel, the widget's own background on a widget, white on paper and PDF.
@@ -674,6 +700,8 @@ void Graphics::DrawPicture(const Picture& picture, double x, double y, double wi
     prepareCommon();
     const QRectF target(x, y, width, height);
     const QRectF source(sourceX, sourceY, sourceWidth, sourceHeight);
+    if (mPainter->paintEngine() && mPainter->paintEngine()->type() == QPaintEngine::Pdf)
+        mPainter->setRenderHint(QPainter::LosslessImageRendering, keepsPixelsInPdf(image));
     if (static_cast<const QPaintDevice*>(&image) == mDevice) // a picture drawn into itself
         mPainter->drawImage(target, image.copy(), source);
     else

@@ -232,6 +232,39 @@ TEST_F(PictureObject, PageDrawsThePictureAtItsOpacityWithoutHandles)
     EXPECT_TRUE(tags.isEmpty());
 }
 
+// A page holds a flat picture's own pixels, never a JPEG of them, whose blocks would run the red
+// into the blue at their border; a photograph, which its pixels would make several times
+// larger, goes as a JPEG.
+TEST_F(PictureObject, APageHoldsAFlatPicturesPixelsAsTheyAre)
+{
+    QImage photo(400, 300, QImage::Format_RGB32);
+    uint32_t noise = 1;
+    for (int y = 0; y < photo.height(); ++y) {
+        for (int x = 0; x < photo.width(); ++x) {
+            noise = noise * 1664525u + 1013904223u;
+            const int n = static_cast<int>(noise >> 27);
+            photo.setPixel(x, y, qRgb(100 + x / 4 + n, 80 + y / 3 + n, 120 + n));
+        }
+    }
+    for (const bool flat : { true, false }) {
+        SCOPED_TRACE(flat ? "flat" : "photograph");
+        auto p = image(20, 30, 220, 130, 0.0, flat ? rougeBleu() : std::make_shared<vk::Picture>(photo));
+        vk::PdfKit kit;
+        ASSERT_TRUE(kit.CreateNewPDF());
+        kit.SetPageWidth(300);
+        kit.SetPageHeight(300);
+        ASSERT_TRUE(kit.Append());
+        p->Dessine_inPDF(kit.PageGraphics(), kit, 0, 0, 1.0, true);
+        kit.CloseFile();
+        const QByteArray bytes = kit.GetBuffer();
+        EXPECT_EQ(bytes.contains("/DCTDecode"), !flat);
+        const vktest::PdfPageReading r = vktest::PdfReadBack(bytes).read(0);
+        ASSERT_EQ(r.images.size(), 1u);
+        EXPECT_EQ(r.images[0].pixelWidth, flat ? 100 : 400);
+        EXPECT_EQ(r.images[0].pixelHeight, flat ? 50 : 300);
+    }
+}
+
 TEST_F(PictureObject, TheScreenShowsThePictureAtItsOpacityToo)
 {
     auto p = image(20, 20, 220, 220);

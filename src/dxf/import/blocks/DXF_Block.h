@@ -37,6 +37,15 @@ public:
     // Each is kept with its address, so that an object taken out of the block cannot leave its
     // address to a new one of another line type.
     std::unordered_map<const Objet_Dessin*, std::shared_ptr<const Objet_Dessin>> lineTypeByBlock;
+    // The pieces of a polyline of one width all along, kept as lineTypeByBlock keeps its objects:
+    // that width (drawing units), which an insert scales as it scales the points, and the width of
+    // the lineweight, which it does not. The piece's own width is the greater of the two.
+    struct Polyline_Width {
+        std::shared_ptr<const Objet_Dessin> object;
+        double width;
+        double lineweight;
+    };
+    std::unordered_map<const Objet_Dessin*, Polyline_Width> polylineWidths;
 };
 
 } // namespace DXF_Module

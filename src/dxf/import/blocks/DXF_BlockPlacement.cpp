@@ -317,7 +317,7 @@ bool Placement::Is_Being_Placed(int64_t blockIndex)
 
 void Placement::Place_Block(int64_t blockIndex, double x, double y, double xScale, double yScale,
     int64_t columns, double columnSpacing, int64_t rows, double rowSpacing, double angle, int64_t layer,
-    int64_t colour, double width, bool forceLayer)
+    int64_t colour, double width, bool forceLayer, const QString& hexColour)
 {
     const OutermostPlacement entity(Fl_DXF_InDimension);
     try {
@@ -340,7 +340,7 @@ void Placement::Place_Block(int64_t blockIndex, double x, double y, double xScal
             const bool dimension = Fl_DXF_InDimension;
             const Call call { w, blockIndex, block, x, y, xScale, yScale, dimension ? 0.0 : block.xo,
                 dimension ? 0.0 : block.yo, columns, columnSpacing, rows, rowSpacing, angle, layer, colour,
-                width, forceLayer };
+                width, forceLayer, colour < 0 ? QString() : hexColour };
             Budget& used = budget(w);
             // Counted in doubles: the counts of a hostile file overflow any integer product.
             const double planned = rows < 1 || columns < 1 || nObj < 0
@@ -385,7 +385,7 @@ void Placement::Place_Block(int64_t blockIndex, double x, double y, double xScal
 
 void Read_DXF_Block2(const QString& name, double x, double y, double xScale, double yScale, int64_t columns,
     double columnSpacing, int64_t rows, double rowSpacing, double angle, int64_t layer, int64_t colour,
-    double width, bool forceLayer)
+    double width, bool forceLayer, const QString& hexColour)
 {
     int64_t index = -1;
     try {
@@ -393,7 +393,7 @@ void Read_DXF_Block2(const QString& name, double x, double y, double xScale, dou
     }
     VK_CATCH("DXF_Module:Read_DXF_Block2")
     Placement::Place_Block(index, x, y, xScale, yScale, columns, columnSpacing, rows, rowSpacing, angle,
-        layer, colour, width, forceLayer);
+        layer, colour, width, forceLayer, hexColour);
 }
 
 } // namespace DXF_Module

@@ -51,17 +51,21 @@ struct Call {
     int64_t colour; // negative: its absolute value for every placed object
     double width; // above 0: the width of every placed object
     bool forceLayer;
+    // The insert's true colour, which its objects by block take (colour is then the palette
+    // colour nearest to it); empty for none.
+    QString hexColour = QString();
 
     QPointF place(double x, double y) const;
 };
 
 // The colour of a placed object from its block object's colour: a negative colour argument
 // forces its absolute value (a dimension's own colour); otherwise DXF_Colour_ByBlock takes the
-// argument's, DXF_Colour_ByLayer the colour of the call's layer, any other keeps its own.
+// argument's (-1, the custom colour, for an insert of a true colour), DXF_Colour_ByLayer the
+// colour of the call's layer, any other keeps its own.
 int64_t Placed_Colour(int64_t blockColour, const Call& call);
 // The custom colour text that goes with a placed colour: for a custom one (negative), the call's
-// layer's for an object by layer, else the block object's own (its true colour); none for a
-// palette colour.
+// layer's for an object by layer, the insert's for one by block, else the block object's own (its
+// true colour); none for a palette colour.
 QString Placed_Custom_Colour(const Objet_Dessin& b, const Call& call);
 inline QString Placed_Hex_Colour(int64_t placedColour, const Objet_Dessin& b, const Call& call)
 {
@@ -70,6 +74,10 @@ inline QString Placed_Hex_Colour(int64_t placedColour, const Objet_Dessin& b, co
 // The block object's width, but for the lineweight codes it keeps: by block takes the call's
 // width (0.01 for none), by layer the width of the call's layer.
 double Placed_Width(double blockWidth, const Call& call);
+// The width of a placed line, oval, arc or polygon: as above, but a polyline's one width all along
+// is scaled as the points are (by the mean of the two scales where they differ) and drawn where it
+// is wider than the lineweight's.
+double Placed_Width(const Objet_Dessin& b, const Call& call);
 // The layer of a placed object: the block object's own layer of the drawing unless the call
 // forces its layer on every object, the call's layer otherwise.
 int64_t Placed_Layer(const Objet_Dessin& b, const Call& call);
@@ -133,7 +141,7 @@ void Complete(const Call& call, const Objet_Dessin& b, int64_t r, int64_t c, boo
 // The nested call, within the limits of the placement that holds it.
 void Place_Block(int64_t blockIndex, double x, double y, double xScale, double yScale, int64_t columns,
     double columnSpacing, int64_t rows, double rowSpacing, double angle, int64_t layer, int64_t colour,
-    double width, bool forceLayer);
+    double width, bool forceLayer, const QString& hexColour = QString());
 
 // Whether one more hatch definition of about `lines` lines may be hatched in the drawing: a file
 // could ask for one in every cell of a huge grid. False (and told) once the file's hatches have

@@ -9,11 +9,13 @@
 #include "drawing/WDessin.h"
 #include "drawing/creation/WDessin_Creation.h"
 #include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/blocks/DXF_Block.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "geometry/core/Geometrie_Reconnaissance.h"
 #include "model/layers/Layer.h"
 #include "model/textures/Objet_Texture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -37,7 +39,7 @@ int64_t Placement::Placed_Colour(int64_t blockColour, const Call& call)
         return -call.colour;
     int64_t c = blockColour;
     if (c == DXF_Colour_ByBlock)
-        c = call.colour;
+        c = call.hexColour.isEmpty() ? call.colour : -1;
     else if (c == DXF_Colour_ByLayer)
         c = Call_Layer(call) ? Call_Layer(call)->Couleur : 7;
     // 0 is no colour; below 0 the object keeps a colour of its own outside the palette.
@@ -48,6 +50,8 @@ QString Placement::Placed_Custom_Colour(const Objet_Dessin& b, const Call& call)
 {
     if (b.CLine == DXF_Colour_ByLayer && Call_Layer(call))
         return Call_Layer(call)->hexCouleur;
+    if (b.CLine == DXF_Colour_ByBlock)
+        return call.hexColour;
     return b.Rares().hexColorLine;
 }
 
@@ -58,6 +62,16 @@ double Placement::Placed_Width(double blockWidth, const Call& call)
     if (blockWidth == DXF_LineWeight_ByLayer)
         return DXF_Layer_Width(call.layer);
     return blockWidth;
+}
+
+double Placement::Placed_Width(const Objet_Dessin& b, const Call& call)
+{
+    const auto found = call.block.polylineWidths.find(&b);
+    if (found == call.block.polylineWidths.end())
+        return Placed_Width(b.Ep_Trait, call);
+    const DXF_Block::Polyline_Width& polyline = found->second;
+    return std::max(
+        Placed_Width(polyline.lineweight, call), polyline.width * std::sqrt(std::abs(call.sx * call.sy)));
 }
 
 namespace {
@@ -95,7 +109,7 @@ bool Placement::Place_Line(const Call& call, const Objet_Dessin& b, QPointF firs
 {
     const QPointF second = call.place(b.LPointsX(1), b.LPointsY(1));
     const int64_t c = Placed_Colour(b.CLine, call);
-    call.w.Add_Line(first.x(), first.y(), second.x(), second.y(), Placed_Width(b.Ep_Trait, call), c,
+    call.w.Add_Line(first.x(), first.y(), second.x(), second.y(), Placed_Width(b, call), c,
         Placed_Hex_Colour(c, b, call), false, false, false, 100);
     return true;
 }
@@ -107,8 +121,8 @@ bool Placement::Place_Oval(const Call& call, const Objet_Dessin& b, QPointF firs
     const double rx = b.LPointsX(1) * call.sx / DXF_Scale;
     const double ry = b.LPointsY(1) * call.sy / DXF_Scale;
     const int64_t c = Placed_Colour(b.CLine, call);
-    call.w.Add_Oval(first.x() - rx, first.y() - ry, first.x() + rx, first.y() + ry,
-        Placed_Width(b.Ep_Trait, call), c, Placed_Hex_Colour(c, b, call), 0, QString(), false, 100, 100);
+    call.w.Add_Oval(first.x() - rx, first.y() - ry, first.x() + rx, first.y() + ry, Placed_Width(b, call), c,
+        Placed_Hex_Colour(c, b, call), 0, QString(), false, 100, 100);
     return true;
 }
 
@@ -136,7 +150,7 @@ bool Placement::Place_Arc(const Call& call, const Objet_Dessin& b, QPointF first
     const double start = 360 - S;
     const double sweep = (360 - E) - (360 - S);
     const int64_t c = Placed_Colour(b.CLine, call);
-    call.w.Add_Arc(first.x(), first.y(), r, r, start, sweep, Placed_Width(b.Ep_Trait, call), c,
+    call.w.Add_Arc(first.x(), first.y(), r, r, start, sweep, Placed_Width(b, call), c,
         Placed_Hex_Colour(c, b, call), 0, QString(), false, false, false, false, 100, 100);
     return true;
 }
@@ -148,7 +162,7 @@ bool Placement::Place_Polygon(const Call& call, const Objet_Dessin& b, QPointF f
     WDessin& w = call.w;
     const int64_t c = Placed_Colour(b.CLine, call);
     const QString hex = Placed_Hex_Colour(c, b, call);
-    w.Add_Polygon(first.x(), first.y(), Placed_Width(b.Ep_Trait, call), c, hex, b.isRempli ? c : 0,
+    w.Add_Polygon(first.x(), first.y(), Placed_Width(b, call), c, hex, b.isRempli ? c : 0,
         b.isRempli ? hex : QString(), b.isRempli, false, false, false, 100, 100);
     const std::shared_ptr<Objet_Dessin> q = w.Liste_Objet(w.Dim_Liste);
     const int64_t n = b.LPointsX.LastIndex();

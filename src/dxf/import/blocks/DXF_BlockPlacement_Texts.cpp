@@ -63,7 +63,7 @@ bool Placement::Place_Text(const Call& call, const Objet_String& b, QPointF firs
     const auto* layout = dynamic_cast<const DXF_Block_Text*>(&b);
     if (layout && layout->spans)
         return DXF_Add_Spanning_Text(call.w, b.Texte, first, call.place(layout->spanX, layout->spanY), size,
-            colour, hexColour, b.mFont);
+            colour, hexColour, b.mFont, Code_Style::Souligne(b.Option1));
     DXF_Attached_Text t;
     t.text = b.Texte;
     t.at = first;
@@ -74,6 +74,7 @@ bool Placement::Place_Text(const Call& call, const Objet_String& b, QPointF firs
     t.wrapWidth = layout ? layout->wrapWidth * std::abs(call.sy) / DXF_Scale : 0;
     t.bold = Code_Style::Gras(b.Option1);
     t.italic = Code_Style::Italique(b.Option1);
+    t.underline = Code_Style::Souligne(b.Option1);
     t.colour = colour;
     t.hexColour = hexColour;
     t.font = b.mFont;
@@ -158,14 +159,15 @@ void Placement::Place_Nested_Insert(const Call& call, const Objet_String& placeh
     // An insert's colour is a palette one: a negative one would force itself.
     const int64_t e = call.colour;
     const int64_t own = Placed_Colour(placeholder.CLine, call);
-    const int64_t colour = e < 0 ? e : DXF_Palette_Colour(own, Placed_Hex_Colour(own, placeholder, call));
+    const QString hex = Placed_Hex_Colour(own, placeholder, call);
+    const int64_t colour = e < 0 ? e : DXF_Palette_Colour(own, hex);
     // The nested insert's turn is made in the enclosing block, before that block's scales: scales
     // of opposite signs mirror it, which turns it the other way.
     const double angle = (call.sx < 0) != (call.sy < 0) ? -placeholder.angle : placeholder.angle;
     Place_Block(index, (placeholder.LPointsX(0) - call.xo) * call.sx + call.X,
         (placeholder.LPointsY(0) - call.yo) * call.sy + call.Y, placeholder.LPointsX(1) * call.sx,
         placeholder.LPointsY(1) * call.sy, call.columns, call.columnSpacing, call.rows, call.rowSpacing,
-        angle, call.layer, colour, call.width, call.forceLayer);
+        angle, call.layer, colour, call.width, call.forceLayer, hex);
 }
 
 void Placement::Place_Dimension(const Call& call, const DXF_Block_Dimension& dimension, int64_t r, int64_t c)

@@ -45,8 +45,8 @@ struct InsertGroups {
     double x = 0, y = 0;
     double sx = 1, sy = 1;
     double angle = 0; // negated: the drawing's sense
-    bool colourGiven = false; // group 62 other than 256 (by layer)
-    int64_t colour = -1; // DXF_Read_Colour of group 62
+    bool colourGiven = false; // group 62 other than 256 (by layer), or 420
+    int64_t colour = -1; // DXF_Read_Colour of group 62, or the palette colour nearest to 420
     // The ENTITIES reader only.
     int64_t layer = 0;
     bool paperSpace = false;
@@ -92,13 +92,23 @@ struct InsertGroups {
             case 62:
                 colourGiven = DXF_Read_Colour(colour, !entity);
                 break;
+            case 420:
+                trueColour = DXF_True_Colour_Text(DXF_Value.toInt());
+                break;
             default:
                 if (entity)
                     readEntityGroup();
                 break;
             }
         } while (DXF_Code.toInt() != 0 && !stream.EndOfFile());
+        // A true colour outweighs the number beside it; the palette colour nearest to it goes
+        // where only a palette colour can (a dimension, a texture of the program's).
+        if (!trueColour.isEmpty()) {
+            colour = DXF_Palette_Colour(-1, trueColour);
+            colourGiven = true;
+        }
     }
+    QString trueColour;
 
     void readEntityGroup()
     {
@@ -198,7 +208,8 @@ QString Read_DXF_Insert(DXF_Stream& stream)
             // reversed.
             const double s = g.extrusion;
             Read_DXF_Block2(insert.name, s * g.x, g.y, s * g.sx, g.sy, g.columns, s * g.columnSpacing, g.rows,
-                g.rowSpacing, s * g.angle, g.layer, colour, width, true);
+                g.rowSpacing, s * g.angle, g.layer, colour, width, true,
+                g.colourGiven ? g.trueColour : DXF_Layer_Hex_Colour(g.layer));
         }
         return DXF_Value.entityName();
     }
@@ -217,6 +228,10 @@ void Read_DXF_Block_Insert(DXF_Stream& stream, int64_t blockIndex)
         placeholder->Texte = g.name;
         placeholder->mFont = QStringLiteral("Insert_DXFBlock");
         placeholder->CLine = g.colourGiven ? g.colour : DXF_Colour_ByLayer;
+        if (!g.trueColour.isEmpty()) {
+            placeholder->CLine = -1;
+            placeholder->Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorLine, g.trueColour);
+        }
         placeholder->CFond = 0;
         placeholder->LPointsX(0) = g.x;
         placeholder->LPointsY(0) = g.y;

@@ -215,6 +215,9 @@ void DXF_Store(const DXF_Entity& entity, const std::shared_ptr<Objet_Dessin>& ob
         block.LObjet.Append(object);
         if (DXF_LType_ByBlock(entity.lineType))
             block.lineTypeByBlock.emplace(object.get(), object);
+        if (entity.polylineWidth > 0)
+            block.polylineWidths.emplace(object.get(),
+                DXF_Block::Polyline_Width { object, entity.polylineWidth, entity.lineweightWidth });
         return;
     }
     const int64_t layer = object->Num_Layer;

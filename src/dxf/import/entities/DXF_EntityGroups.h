@@ -85,6 +85,10 @@ public:
     bool colourGiven = false;
     QString hexColour; // a true colour (group 420, which outweighs group 62), or the layer's
     double width = 0.01;
+    // A polyline's one width all along, drawing units (0: none), and the width its lineweight gave
+    // before the polyline's widened it: an insert scales the one and not the other.
+    double polylineWidth = 0;
+    double lineweightWidth = 0;
     // Group 370 as read: no group is by layer, as -1 is.
     double lineweightCode = DXF_LineWeight_ByLayer;
     bool layerZero = false; // group 8 names layer "0"

@@ -2,7 +2,8 @@
 // (group 10 then 20 each; a group 42 after them gives the bulge of the segment that starts
 // there) and a closed flag (group 70, odd). A closed polyline gets a copy of its first vertex at
 // the end, so that its closing segment, with the bulge of the last vertex, is cut like the
-// others. The polyline's own widths (40, 41, 43) are not read: the lineweight gives the width.
+// others. A polyline of one width all along (group 43, or 40 and 41 the same at every vertex) is
+// drawn that wide where its lineweight is thinner (DXF_Polyline_Widths).
 //
 // A bulge before the first vertex has no vertex to belong to and is passed over; a closed
 // polyline without vertices makes nothing; a vertex whose coordinates are not numbers is left
@@ -30,8 +31,18 @@ void readLWPolyline(DXF_Stream& stream, const DXF_Target& target)
     bool closed = false;
     bool lastLeftOut = false; // the last vertex read was left out: its bulge goes with it
     bool tooMany = false;
+    DXF_Polyline_Widths widths;
     DXF_Read_Groups(stream, e, [&](int64_t code) {
         switch (code) {
+        case 40:
+        case 41:
+            widths.vertex(DXF_Value.toDouble());
+            return true;
+        case 43:
+            // No width, as most writers give it, adds nothing to the polyline's: none is 0.
+            if (!DXF_Value.is(QLatin1StringView("0")) && !DXF_Value.is(QLatin1StringView("0.0")))
+                widths.polyline(DXF_Value.toDouble());
+            return true;
         case 10:
             currentX = e.xOf(DXF_Value.toDouble());
             return true;
@@ -63,10 +74,12 @@ void readLWPolyline(DXF_Stream& stream, const DXF_Target& target)
         DXF_Note_Too_Large(QStringLiteral("LWPOLYLINE"));
         return;
     }
+    const size_t read = vertices.size();
     if (closed && !vertices.empty())
         vertices.push_back({ vertices.front().x, vertices.front().y, 0 });
     if (!e.accept())
         return;
+    widths.apply(e, read);
     if (const std::shared_ptr<Objet_Dessin> object = DXF_Own_Object(e, e.own, vertices)) {
         DXF_Finish_Object(*object, e.layer, e.lineType, false);
         DXF_Store(e, object);

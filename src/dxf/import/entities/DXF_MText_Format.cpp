@@ -276,11 +276,44 @@ QString withStacksWritten(const QString& text, const std::vector<Stack>& stacks)
     return out;
 }
 
+// Whether the part of a text (its "\\" stand-ins in place) shows no character.
+bool showsNothing(QString part)
+{
+    part.replace(Literal_Backslash, QLatin1StringView("\\\\"));
+    DXF_MText_Format ignored;
+    return DXF_MText_Plain(part, ignored).trimmed().isEmpty();
+}
+
+// Whether an underline runs under every character the text shows: its "\L" comes before the
+// first of them, and what ends it ("\l", the end of the group it is in) after the last.
+bool underlinedThroughout(const QString& t)
+{
+    const qsizetype on = t.indexOf(QLatin1StringView("\\L"));
+    if (on < 0)
+        return false;
+    qsizetype off = t.size();
+    int64_t depth = 0;
+    for (qsizetype i = on + 2; i < t.size() && off == t.size(); ++i) {
+        const QChar c = t.at(i);
+        if (c == u'\\' && i + 1 < t.size()) {
+            if (t.at(i + 1) == u'l' && depth == 0)
+                off = i;
+            ++i; // an escaped brace, or the letter of a code
+        } else if (c == u'{') {
+            ++depth;
+        } else if (c == u'}' && depth-- == 0) {
+            off = i;
+        }
+    }
+    return showsNothing(t.left(on)) && showsNothing(t.mid(off));
+}
+
 } // namespace
 
 QString DXF_MText_Plain(const QString& text, DXF_MText_Format& format)
 {
     QString t = withEscapedBackslashes(text);
+    format.underline = format.underline || underlinedThroughout(t);
     for (const char* code : { "\\O", "\\L", "\\K" })
         t.remove(QLatin1StringView(code), Qt::CaseInsensitive);
     t.replace(QLatin1StringView("\\~"), QString(QChar(0x00A0)));

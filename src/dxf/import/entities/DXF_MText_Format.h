@@ -2,8 +2,9 @@
 
 // The formatting codes of MTEXT texts, reduced to one plain text and one set of attributes for
 // the whole text: the last font and colour named win, bold and italic once switched on stay on,
-// paragraph ends ("\P") become line ends, and the codes of alignment, height, tracking,
-// obliquing, width, paragraph layout ("\p...;"), underline, overline and strike-through go.
+// an underline ("\L") that runs under every character shown underlines the text, paragraph ends
+// ("\P") become line ends, and the codes of alignment, height, tracking, obliquing, width,
+// paragraph layout ("\p...;"), underline, overline and strike-through go.
 // Letter case does not matter in a code, except where it tells two codes apart: "\P" ends a
 // paragraph and "\p" lays one out, "\C" names a palette colour and "\c" a true colour. "\\" is a
 // backslash and never starts a code. A code whose ";" is missing takes the rest of the text with
@@ -30,6 +31,7 @@ struct DXF_MText_Format {
     bool colourGiven = false;
     bool bold = false;
     bool italic = false;
+    bool underline = false;
 };
 
 // Where the plain text breaks to the next column ("\N"): the columns are cut there, and a text

@@ -221,7 +221,7 @@ void storeBlockColumn(const DXF_Entity& e, const MTextGroups& g, const DXF_Attac
     object->CFond = 0;
     object->Ep_Trait = std::min(g.height, 127.0);
     object->isRempli = false;
-    object->Option1 = Code_Style::Code(t.bold, t.italic, false);
+    object->Option1 = Code_Style::Code(t.bold, t.italic, t.underline);
     object->Option2 = g.attachmentGiven ? -g.attachment : 0;
     object->LPointsX(0) = t.at.x();
     object->LPointsY(0) = t.at.y();
@@ -256,6 +256,7 @@ void readMText(DXF_Stream& stream, const DXF_Target& target)
     t.wrapWidth = wrapWidth / DXF_Scale;
     t.bold = format.bold;
     t.italic = format.italic;
+    t.underline = format.underline;
     t.colour = format.colour;
     t.hexColour = format.hexColour;
     t.font = format.font;

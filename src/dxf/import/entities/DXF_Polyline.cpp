@@ -1,7 +1,8 @@
 // POLYLINE entities, in the ENTITIES section and in block definitions: a header record, one
 // VERTEX record per vertex and a closing SEQEND. The header gives the layer, line type, colour,
 // lineweight, closed flag (70, odd) and extrusion; each VERTEX its point (10, 20), the bulge of
-// the segment that starts there (42) and, for the face records of a polyface mesh (70 exactly
+// the segment that starts there (42), its start and end widths (40, 41: the header's are the
+// defaults; DXF_Polyline_Widths) and, for the face records of a polyface mesh (70 exactly
 // 128), the numbers of the face's corners (71 to 74). A polyline fitted to a spline holds the
 // spline's frame as control points (vertex flag 16) beside the vertices of the curve: the curve is
 // drawn, not its frame, which only a polyline of nothing else shows.
@@ -61,6 +62,10 @@ struct VertexReading {
             case 42:
                 bulge = DXF_Value.toDouble();
                 break;
+            case 40:
+            case 41:
+                records.widths.vertex(DXF_Value.toDouble());
+                break;
             case 70:
                 frame = (DXF_Value.toInt() & 16) != 0;
                 if (DXF_Value.toInt() == 128) {
@@ -88,6 +93,7 @@ struct VertexReading {
                 break;
             }
         } while (DXF_Code.toInt() != 0 && !stream.EndOfFile());
+        records.vertexRecords += 1;
         finite = std::isfinite(x) && std::isfinite(y);
         if (!finite) {
             DXF_Note_Not_Finite();
@@ -138,6 +144,10 @@ bool DXF_Read_Polyline_Records(
         case 70:
             records.closed = DXF_Value.toInt() % 2 != 0;
             break;
+        case 40: // the default start and end widths of the vertices
+        case 41:
+            records.widths.polyline(DXF_Value.toDouble());
+            break;
         case 71: // a mesh's counts of vertices (and faces, or M by N)
         case 72:
             tooLarge = tooLarge || DXF_Count_Too_Large(DXF_Value.toInt());
@@ -174,6 +184,7 @@ void DXF_Make_Polyline(DXF_Entity& e, DXF_PolylineRecords& records)
             && !Geometrie::Points_egal(firstPoint.x, firstPoint.y, lastPoint.x, lastPoint.y))
             points.push_back({ firstPoint.x, firstPoint.y, 0 });
     }
+    records.widths.apply(e, records.vertexRecords);
     DXF_PieceStyle style;
     style.polylineRecords = true;
     style.dashedArcsInDrawing = false;

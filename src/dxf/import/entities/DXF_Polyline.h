@@ -17,6 +17,8 @@ struct DXF_PolylineRecords {
     std::vector<DXF_Vertex> frame;
     std::vector<std::array<int64_t, 4>> faces; // groups 71 to 74 of each face record
     bool closed = false;
+    DXF_Polyline_Widths widths;
+    size_t vertexRecords = 0; // the VERTEX records read
 };
 
 // Reads the header and vertex records of a POLYLINE up to the code-0 pair that ends them, which

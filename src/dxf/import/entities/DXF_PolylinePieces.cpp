@@ -9,9 +9,33 @@
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/segments/Objet_Line.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace DXF_Module {
+
+void DXF_Polyline_Widths::take(double width, Range& range)
+{
+    if (!std::isfinite(width))
+        return;
+    range.least = std::min(range.least, width);
+    range.greatest = std::max(range.greatest, width);
+}
+
+void DXF_Polyline_Widths::apply(DXF_Entity& entity, size_t vertices) const
+{
+    Range all = mVertices;
+    if (mGiven < 2 * vertices) {
+        // The polyline's width, 0 when it gives none.
+        take(mPolyline.least <= mPolyline.greatest ? mPolyline.least : 0.0, all);
+        take(mPolyline.least <= mPolyline.greatest ? mPolyline.greatest : 0.0, all);
+    }
+    if (all.least == all.greatest && all.least > 0) {
+        entity.polylineWidth = all.least / DXF_Scale;
+        entity.lineweightWidth = entity.width;
+        entity.width = std::max(entity.width, entity.polylineWidth);
+    }
+}
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include "dxf/import/entities/DXF_EntityGroups.h"
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,32 @@ struct DXF_Vertex {
     double x = 0;
     double y = 0;
     double bulge = 0; // of the segment from this vertex to the next
+};
+
+// The widths a polyline gives its segments, as its groups are read: the polyline's own (an
+// LWPOLYLINE's 43; a POLYLINE's default start and end widths, 40 and 41 of its header) and each
+// vertex's start and end width (40 and 41), a vertex that gives none taking the polyline's.
+class DXF_Polyline_Widths {
+public:
+    void polyline(double width) { take(width, mPolyline); }
+    void vertex(double width)
+    {
+        mGiven += 1;
+        take(width, mVertices);
+    }
+    // A polyline of one width all along is drawn that wide where the lineweight is thinner: the
+    // width is in the file's units, as its points are. A tapered polyline, whose width changes
+    // along it, keeps the lineweight's. The entity keeps the two apart as well, for an insert of
+    // the block that holds the polyline to scale the one and not the other.
+    void apply(DXF_Entity& entity, size_t vertices) const;
+
+private:
+    struct Range {
+        double least = INFINITY, greatest = -INFINITY;
+    };
+    static void take(double width, Range& range);
+    Range mPolyline, mVertices;
+    size_t mGiven = 0;
 };
 
 // How a polyline's pieces are made.

@@ -171,7 +171,7 @@ double DXF_Placed_Text_Size(double height, double yScale)
 bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
 {
     const int64_t before = w.Dim_Liste;
-    w.Add_String(t.text, t.at.x(), t.at.y(), t.size, t.alignment, t.bold, t.italic, false, t.colour,
+    w.Add_String(t.text, t.at.x(), t.at.y(), t.size, t.alignment, t.bold, t.italic, t.underline, t.colour,
         t.hexColour, 0, QString(), t.font, false, false, t.angle, 100, 100);
     if (w.Dim_Liste == before)
         return false;
@@ -216,12 +216,12 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
 }
 
 bool DXF_Add_Spanning_Text(WDessin& w, const QString& text, QPointF from, QPointF to, double size,
-    int64_t colour, const QString& hexColour, const QString& font)
+    int64_t colour, const QString& hexColour, const QString& font, bool underline)
 {
     const double span = Geometrie::Distance(from, to);
     const double angle = Geometrie::Angle2Pt(from, to) * Geometrie::Degres_Par_Radian;
     const int64_t before = w.Dim_Liste;
-    w.Add_String(text, from.x(), from.y(), size, 0, false, false, false, colour, hexColour, 0, QString(),
+    w.Add_String(text, from.x(), from.y(), size, 0, false, false, underline, colour, hexColour, 0, QString(),
         font, false, false, angle, 100, 100);
     if (w.Dim_Liste == before)
         return false;

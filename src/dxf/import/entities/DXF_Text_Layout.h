@@ -45,6 +45,7 @@ struct DXF_Attached_Text {
     double wrapWidth = 0; // the width the lines break at; 0: only at line ends
     bool bold = false;
     bool italic = false;
+    bool underline = false;
     int64_t colour = 7; // -1: the custom colour hexColour
     QString hexColour;
     QString font;
@@ -68,7 +69,7 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& text);
 // Appends the text turned along the line from `from` to `to` and sized so that its base line
 // runs from the one to the other, as the drawing shows it. False when no text was made.
 bool DXF_Add_Spanning_Text(WDessin& w, const QString& text, QPointF from, QPointF to, double size,
-    int64_t colour, const QString& hexColour, const QString& font);
+    int64_t colour, const QString& hexColour, const QString& font, bool underline = false);
 
 // The columns of an MTEXT, as the file gives them (lengths in its units).
 struct DXF_MText_Columns {

@@ -29,6 +29,7 @@
 #include "drawing/WDessin.h"
 #include "drawing/creation/WDessin_Creation.h"
 #include "model/texts/Objet_String.h"
+#include "model/texts/Objet_String_StyleCode.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <cmath>
@@ -191,6 +192,19 @@ void dropLeadingCode(QString& text)
         text = text.mid(semicolon + 1);
 }
 
+// Whether the text's underline runs under all of it: it starts with the toggle "%%u", which
+// turns it on, and the next toggle, if any, ends the text.
+bool underlinedThroughout(const QString& text)
+{
+    static const QLatin1StringView toggle("%%u");
+    // Told by its first character first: most texts start with no "%".
+    if (text.isEmpty() || text.front() != u'%' || !text.startsWith(toggle, Qt::CaseInsensitive)
+        || text.contains(QLatin1StringView("%%%")))
+        return false;
+    const qsizetype next = text.indexOf(toggle, toggle.size(), Qt::CaseInsensitive);
+    return next < 0 || QStringView(text).mid(next + toggle.size()).trimmed().isEmpty();
+}
+
 // The text as shown: "\~" a no-break space, the "%%" codes their characters. A text with
 // neither, the usual one, is handed on as it is; `g` tells what the text read may hold.
 QString shownText(QString text, const TextGroups& g)
@@ -207,6 +221,7 @@ void storeBlockText(const DXF_Entity& e, const TextGroups& g)
 {
     auto text = DXF_New_Object<DXF_Block_Text>(e);
     text->Texte = shownText(g.text, g);
+    text->Option1 = Code_Style::Code(false, false, underlinedThroughout(g.text));
     text->mFont = g.style ? *g.style : QString();
     text->CFond = 0;
     text->Ep_Trait = g.height;
@@ -236,10 +251,10 @@ void storeBlockText(const DXF_Entity& e, const TextGroups& g)
 // Add_String makes it (a failure reported under its name). The text is measured once, for its
 // move and for its box.
 void addText(WDessin& drawing, const QString& shown, double x, double y, double size, const QString& font,
-    int64_t colour, const QString& hexColour, double angle)
+    int64_t colour, const QString& hexColour, double angle, bool underline)
 {
     try {
-        const Creation::MesureTexte m = Creation::Mesure_Texte(shown, size, font, false, false, false);
+        const Creation::MesureTexte m = Creation::Mesure_Texte(shown, size, font, false, false, underline);
         if (angle != 0) {
             const double w = m.largeur;
             const double a = angle * std::numbers::pi / 180;
@@ -250,7 +265,7 @@ void addText(WDessin& drawing, const QString& shown, double x, double y, double 
         }
         const Creation::BoiteTexte box = Creation::Boite_Du_Texte(m, x, y, 0);
         Creation::Texte_Dans_Boite(drawing, shown, box.x0, box.y0, box.x1, box.y1, size, 0, false, false,
-            false, colour, hexColour, 0, QString(), font, false, false, angle, 100, 100);
+            underline, colour, hexColour, 0, QString(), font, false, false, angle, 100, 100);
     }
     VK_CATCH("WDessin:Add_String")
 }
@@ -276,6 +291,7 @@ void readText(DXF_Stream& stream, const DXF_Target& target, bool attribute)
     const double size = height >= 1 ? height : 1.0;
     static const QString helvetica = QStringLiteral("Helvetica");
     const QString& font = g.style ? *g.style : helvetica;
+    const bool underline = underlinedThroughout(g.text);
     const QString shown = shownText(std::move(g.text), g);
     const int64_t before = drawing.Dim_Liste;
     QPointF end;
@@ -284,7 +300,7 @@ void readText(DXF_Stream& stream, const DXF_Target& target, bool attribute)
         QPointF from(g.x, g.y);
         if (g.mirrored)
             std::swap(from, end);
-        DXF_Add_Spanning_Text(drawing, shown, from, end, size, e.colour, e.hexColour, font);
+        DXF_Add_Spanning_Text(drawing, shown, from, end, size, e.colour, e.hexColour, font, underline);
     } else if (j.attachment) {
         DXF_Attached_Text t;
         t.text = shown;
@@ -296,9 +312,10 @@ void readText(DXF_Stream& stream, const DXF_Target& target, bool attribute)
         t.hexColour = e.hexColour;
         t.font = font;
         t.angle = -g.rotation;
+        t.underline = underline;
         DXF_Add_Attached_Text(drawing, t);
     } else {
-        addText(drawing, shown, g.x, g.y, size, font, e.colour, e.hexColour, -g.rotation);
+        addText(drawing, shown, g.x, g.y, size, font, e.colour, e.hexColour, -g.rotation, underline);
     }
     if (drawing.Dim_Liste > before)
         DXF_Last_Object()->Num_Layer = e.layer;

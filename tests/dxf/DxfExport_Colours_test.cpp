@@ -1,0 +1,132 @@
+// Colours sent out: the R2000 file carries every colour as its palette number alone (true
+// colour is a later version's group), and an object is "by layer" only where it has its layer's
+// very colour: two custom colours share one index, and an object of the one on a layer of the
+// other keeps its own nearest number, in every kind of entity.
+
+#include "DxfExportFixture.h"
+
+#include <algorithm>
+#include <tuple>
+
+using namespace dxftest;
+
+namespace {
+
+// The colour an object or layer shows, by the name of its red, green and blue.
+std::string shown(int64_t index, const QString& hex)
+{
+    return Module1::Couleur_Enregistree(index, hex, 100).toQColor().name().toStdString();
+}
+
+} // namespace
+
+TEST_F(DxfExport, ColoursGoOutAsNumbersAloneAndByLayerOnlyWhereTheyAreTheLayersOwn)
+{
+    const QString orange = QStringLiteral("&h00FF8000");
+    const QString teal = QStringLiteral("&h00208080");
+    const int64_t tealLayer = addLayer(QStringLiteral("Teal"), -1, true);
+    w().Tab_Layers(tealLayer)->hexCouleur = teal;
+    // A layer switched off keeps its colour: the number negated.
+    const int64_t offLayer = addLayer(QStringLiteral("Off"), -1, false);
+    w().Tab_Layers(offLayer)->hexCouleur = orange;
+
+    struct Case {
+        const char* name;
+        int64_t index;
+        QString hex;
+        int64_t layer;
+        const char* number; // group 62 as an outside reader sees it; 256 by layer
+    };
+    const Case cases[] = {
+        { "palette colour", 5, {}, 0, "5" },
+        { "its layer's colour", 7, {}, 0, "256" },
+        { "custom colour", -1, orange, 0, "30" },
+        { "white", 0, {}, 0, "255" },
+        { "grey beyond 252", 253, {}, 0, "253" },
+        { "grey of the palette's end", 258, {}, 0, "253" },
+        { "custom colour on a layer of another", -1, orange, tealLayer, "30" },
+        { "its custom layer's colour", -1, teal, tealLayer, "256" },
+    };
+    for (const Case& c : cases) {
+        const auto l = line(0, 0, 10, 0, c.layer);
+        l->CLine = c.index;
+        l->Rares_Ecrits().hexColorLine = c.hex;
+    }
+    // The other entity kinds, each of the custom colour on the layer of the other; the polygon
+    // filled in the layer's colour.
+    const auto polygon = add(withPoints<Objet_Polygon>({ { 0, 0 }, { 50, 0 }, { 50, 50 }, { 0, 0 } }));
+    polygon->isRempli = true;
+    polygon->CFond = -1;
+    polygon->Rares_Ecrits().hexColorBack = teal;
+    const auto oval = add(withPoints<Objet_Oval>({ { 100, 100 }, { 160, 130 } }));
+    const auto rect = add(withPoints<Objet_Rect>({ { 10, 10 }, { 60, 40 } }));
+    const auto arc1 = arc(50, 50, 20, 20, 10, 120);
+    const auto text = add(withPoints<Objet_String>({ { 10, 10 }, { 90, 40 } }));
+    text->Texte = QStringLiteral("Hall");
+    text->mFont = QStringLiteral("DejaVu Sans");
+    for (const std::shared_ptr<Objet_Dessin>& o :
+        std::initializer_list<std::shared_ptr<Objet_Dessin>> { polygon, oval, rect, arc1, text }) {
+        o->Num_Layer = tealLayer;
+        o->CLine = -1;
+        o->Rares_Ecrits().hexColorLine = orange;
+    }
+    const auto hidden = line(0, 0, 10, 0, offLayer);
+    hidden->CLine = -1;
+    hidden->Rares_Ecrits().hexColorLine = orange;
+
+    const QByteArray bytes = exportBytes();
+    const QStringList trueColours = valuesOf(groupsOf(bytes), 420);
+    EXPECT_TRUE(trueColours.isEmpty())
+        << "group 420 in an R2000 file: " << trueColours.join(QLatin1Char(' ')).toStdString();
+    const QString report = ezdxfReport(outPath(),
+        QStringLiteral("from ezdxf.tools.text import MTextParser\n"
+                       "print('version', doc.dxfversion)\n"
+                       "for e in doc.modelspace():\n"
+                       "    if e.dxftype() == 'MTEXT':\n"
+                       "        for t in MTextParser(e.text):\n"
+                       "            print('colour MTEXT', t.ctx.aci, t.ctx.rgb)\n"
+                       "    else:\n"
+                       "        print('colour', e.dxftype(), e.dxf.color, e.rgb)\n"
+                       "print('layer', doc.layers.get('Teal').color, doc.layers.get('Teal').rgb)\n"
+                       "off = doc.layers.get('Off')\n"
+                       "print('layer off', off.is_off(), off.color, off.rgb)\n"));
+    EXPECT_TRUE(report.startsWith(QStringLiteral("audit 0 0\n"))) << report.toStdString();
+    QStringList lines { QStringLiteral("version AC1015") };
+    for (const Case& c : cases)
+        lines << QStringLiteral("colour LINE %1 None").arg(QLatin1StringView(c.number));
+    lines << QStringLiteral("colour HATCH 134 None") << QStringLiteral("colour LWPOLYLINE 30 None")
+          << QStringLiteral("colour ELLIPSE 30 None") << QStringLiteral("colour LWPOLYLINE 30 None")
+          << QStringLiteral("colour ARC 30 None") << QStringLiteral("colour MTEXT 30 None")
+          << QStringLiteral("layer 134 None") << QStringLiteral("layer off True 30 None");
+    for (const QString& expected : lines)
+        EXPECT_TRUE(report.contains(expected + QLatin1Char('\n'))) << expected.toStdString() << "\n"
+                                                                   << report.toStdString();
+
+    // Read back, an object of its own colour on a layer of another shows its own colour's nearest
+    // number, never the layer's colour; an object of its layer's colour shows the layer's.
+    const vk::Ref<WDessin> back = importBack(outPath(), true);
+    ASSERT_EQ(back->Dim_Liste, w().Dim_Liste);
+    const std::string tealShown = shown(134, {});
+    const std::string orangeShown = shown(30, {});
+    for (int64_t i = 1; i <= w().Dim_Liste; ++i) {
+        Objet_Dessin& sent = *w().Liste_Objet(i);
+        const Objet_Dessin& now = *back->Liste_Objet(i);
+        if (sent.Num_Layer != tealLayer)
+            continue;
+        SCOPED_TRACE(i <= int64_t(std::size(cases)) ? cases[i - 1].name : sent.Return_Name().toStdString());
+        EXPECT_EQ(shown(now.CLine, now.Rares().hexColorLine),
+            sent.Rares().hexColorLine == teal ? tealShown : orangeShown);
+        if (sent.isRempli) {
+            EXPECT_EQ(shown(now.CFond, now.Rares().hexColorBack), tealShown);
+        }
+    }
+    for (const auto& [name, colour, visible] :
+        { std::tuple { "Teal", tealShown, true }, std::tuple { "Off", orangeShown, false } }) {
+        const auto layer = std::find_if(back->Tab_Layers.begin(), back->Tab_Layers.end(),
+            [&](const auto& l) { return l->NameLayer == QLatin1StringView(name); });
+        ASSERT_NE(layer, back->Tab_Layers.end()) << name;
+        EXPECT_EQ(shown((*layer)->Couleur, (*layer)->hexCouleur), colour) << name;
+        EXPECT_EQ((*layer)->Fl_Visible, visible) << name;
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
+}
