@@ -23,18 +23,20 @@ inline bool ezdxfAvailable()
 {
     QProcess process;
     process.start(ezdxfPython(), { QStringLiteral("-c"), QStringLiteral("import ezdxf") });
-    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit
         && process.exitCode() == 0;
 }
 
 // Runs a Python script with ezdxf at hand, its arguments after it; what it printed, its errors
-// after. The tests make their DXF fixtures this way, with a real producer of the files.
+// after. The tests make their DXF fixtures this way, with a real producer of the files. It waits
+// as long as the script runs: on a busy machine ezdxf's exact boxes of a few files take minutes,
+// and the test's own time limit is what stops a script that never ends.
 inline QString ezdxfRun(const QString& script, const QStringList& arguments = {})
 {
     QProcess process;
     process.start(ezdxfPython(), QStringList { QStringLiteral("-c"), script } + arguments);
-    if (!process.waitForFinished(60000))
-        return QStringLiteral("ezdxf did not finish");
+    if (!process.waitForFinished(-1))
+        return QStringLiteral("ezdxf did not run");
     return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
 }
 

@@ -63,13 +63,14 @@ inline QByteArray handMadePdf(const std::vector<HandPage>& pages)
     return file;
 }
 
-// What qpdf --check says of the file; empty when it finds nothing wrong.
+// What qpdf --check says of the file; empty when it finds nothing wrong. It waits as long as qpdf
+// runs, however busy the machine: the test's own time limit stops one that never ends.
 inline QString qpdfCheckFault(const QString& path)
 {
     QProcess qpdf;
     qpdf.start(QStringLiteral("qpdf"), { QStringLiteral("--check"), path });
-    if (!qpdf.waitForFinished(30000))
-        return QStringLiteral("qpdf did not finish");
+    if (!qpdf.waitForFinished(-1))
+        return QStringLiteral("qpdf did not run");
     if (qpdf.exitStatus() == QProcess::NormalExit && qpdf.exitCode() == 0)
         return QString();
     return QString::fromUtf8(qpdf.readAllStandardOutput() + qpdf.readAllStandardError());
