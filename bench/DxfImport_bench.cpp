@@ -13,6 +13,12 @@
 // which the processor-time counters (cpu_ms) count; the readings in turn give their page faults
 // and system time too (minor_faults, system_ms, per reading), part of cpu_ms.
 //
+// BM_PreScanAndReadDxfFile/entities/page: the user's road up to the last object made, the
+// pre-scan behind the options window and the reading, for the generated file (whose header's
+// extents span no page, so that the pre-scan walks its entities, as for a file that leaves them
+// unset) and with page 1 for a copy whose header gives a page (the pre-scan reads the header
+// alone); with the page faults and system time of each road.
+//
 // BM_ImportFinishToFirstPicture/entities: what the user waits for after the reading of the
 // generated file of that many entities: the import's finish and the first paint of the shown
 // window, whose surface measures 1600 x 1000 points (see finishToFirstPicture).
@@ -23,7 +29,8 @@
 // after its first paint and once the idle slices have painted the picture's reserve around the
 // view: rss_MB, and opened_MB, what the opening added to the program before it. peer_MB is
 // LibreCAD 2.2's figure for the same file (measured beside the program, not here) and
-// over_peer the ratio; heap_MB, pool_MB, mapped_MB and free_MB tell where the memory lies, and undo_MB what
+// over_peer the ratio; heap_MB, pool_MB (slab_MB, the pool's slabs with its free blocks), mapped_MB and
+// free_MB tell where the memory lies, and undo_MB what
 // the undo states hold (Undo_Data::Octets, the characters of the texts they share with the
 // objects counted too). The pools of the program keep their memory: run each size in a process
 // of its own (--benchmark_filter=BM_OpenDxfFileMemory/120000) for the figure. BM_EmptyDrawingMemory:
@@ -61,6 +68,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <optional>
 
 #include <benchmark/benchmark.h>
 
@@ -245,16 +253,20 @@ void entity(QByteArray& text, int i, int layers)
     }
 }
 
-QByteArray generatedFile(int entities, int layers)
+// The header's extents are one point, which spans no page, so that the pre-scan walks the
+// entities for their span as it does for a file whose extents are unset; with `page`, they are
+// the page of the drawing, and the pre-scan reads the header alone.
+QByteArray generatedFile(int entities, int layers, bool page = false)
 {
     QByteArray text;
     text.reserve(qsizetype(entities) * 200 + 200000);
     pair(text, 0, "SECTION");
     pair(text, 2, "HEADER");
-    for (const char* variable : { "$EXTMIN", "$EXTMAX", "$LIMMAX" }) {
+    for (const QByteArray variable : { "$EXTMIN", "$EXTMAX", "$LIMMAX" }) {
+        const bool least = page && variable == "$EXTMIN";
         pair(text, 9, variable);
-        pair(text, 10, 42000.0);
-        pair(text, 20, 29700.0);
+        pair(text, 10, least ? 0.0 : 42000.0);
+        pair(text, 20, least ? 0.0 : 29700.0);
     }
     pair(text, 9, "$LTSCALE");
     pair(text, 40, 1.0);
@@ -315,28 +327,28 @@ struct GeneratedFile {
     qsizetype size = 0;
 };
 
-const GeneratedFile& generated(int entities)
+const GeneratedFile& generated(int entities, bool page = false)
 {
     static QTemporaryDir folder;
-    static std::map<int, GeneratedFile> files;
-    auto found = files.find(entities);
+    static std::map<std::pair<int, bool>, GeneratedFile> files;
+    auto found = files.find({ entities, page });
     if (found != files.end())
         return found->second;
     GeneratedFile made;
-    made.path = folder.filePath(QStringLiteral("generated-%1.dxf").arg(entities));
-    const QByteArray text = generatedFile(entities, Layers);
+    made.path = folder.filePath(QStringLiteral("generated-%1%2.dxf").arg(entities).arg(page ? "-page" : ""));
+    const QByteArray text = generatedFile(entities, Layers, page);
     QFile file(made.path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
         made.path.clear();
     made.size = text.size();
-    return files.emplace(entities, made).first->second;
+    return files.emplace(std::make_pair(entities, page), made).first->second;
 }
 
 // The generated file of that many entities (fewer when the quick check asks), or none when it
 // could not be written, the benchmark then skipped.
-const GeneratedFile* fileFor(benchmark::State& state, int entities)
+const GeneratedFile* fileFor(benchmark::State& state, int entities, bool page = false)
 {
-    const GeneratedFile& file = generated(vkbench::generatedCount(entities));
+    const GeneratedFile& file = generated(vkbench::generatedCount(entities), page);
     if (file.path.isEmpty()) {
         state.SkipWithError("cannot write the generated file");
         return nullptr;
@@ -386,25 +398,51 @@ struct SystemUse {
     }
 };
 
-void readFile(benchmark::State& state, int entities)
+// The options window's scale (1 : 100,000, a unit a metre) that brings the generated file's 42 x
+// 29.7 km onto the first view, as a user chooses it to see the drawing whole.
+const QString fittingScale = QStringLiteral("100000");
+
+// What a reading times: the reading alone, or the user's road up to the last object made, the
+// pre-scan behind the options window (answered with the fitting scale) and the reading.
+enum class Road { Read, PreScanAndRead };
+
+// With `page`, the file's header gives a page, and the pre-scan reads the header alone; without,
+// it walks the entities for the span the options window shows.
+void readFile(benchmark::State& state, int entities, Road road = Road::Read, bool page = false)
 {
-    const GeneratedFile* found = fileFor(state, entities);
+    const GeneratedFile* found = fileFor(state, entities, page);
     if (found == nullptr)
         return;
     const GeneratedFile& file = *found;
     const int count = vkbench::generatedCount(entities);
     int64_t objects = 0;
     SystemUse system;
+    std::optional<vk::ScopedUi> ui;
+    if (road == Road::PreScanAndRead)
+        ui.emplace();
     for (auto _ : state) {
         state.PauseTiming();
         freshTarget();
         DXF_File = vk::FileRef(file.path);
+        if (ui) {
+            (*ui)
+                ->answerWindow(QStringLiteral("DialogDXF"))
+                .fill(QStringLiteral("EditField1"), fittingScale)
+                .press(QStringLiteral("PushButton1"));
+        }
         const SystemUse before = SystemUse::now();
         state.ResumeTiming();
+        const bool scanned = !ui || Pre_Read_DXF_File();
+        // The extents of the page the header gives; none without one.
+        const bool paged = DXF_ExtMaxX != 0;
         Read_DXF_File();
         state.PauseTiming();
         system.add(before, SystemUse::now());
-        if (Module1::Dernier_Dessin->Tab_Layers.Count() != Layers)
+        if (!scanned)
+            state.SkipWithError("the file's extents could not be read");
+        else if (ui && paged != page)
+            state.SkipWithError("the pre-scan took the header's extents wrongly");
+        else if (Module1::Dernier_Dessin->Tab_Layers.Count() != Layers)
             state.SkipWithError("the layers were not read");
         objects = Module1::Dernier_Dessin->Dim_Liste;
         // Every entity of the file makes one object at least; an insert makes those of its block.
@@ -435,6 +473,17 @@ void BM_ReadDxfFile600k(benchmark::State& state)
     readFile(state, 600000);
 }
 BENCHMARK(BM_ReadDxfFile600k)->Unit(benchmark::kMillisecond);
+
+void BM_PreScanAndReadDxfFile(benchmark::State& state)
+{
+    readFile(state, static_cast<int>(state.range(0)), Road::PreScanAndRead, state.range(1) != 0);
+}
+BENCHMARK(BM_PreScanAndReadDxfFile)
+    ->ArgNames({ "entities", "page" })
+    ->Args({ 120000, 0 })
+    ->Args({ 120000, 1 })
+    ->Args({ 600000, 0 })
+    ->Unit(benchmark::kMillisecond);
 
 // The floor under the reading of the 120,000-entity file: the file opened and split into its
 // group pairs (each code converted to its number), with nothing made of them.
@@ -628,10 +677,6 @@ void BM_LayerTableOf10000(benchmark::State& state)
 }
 BENCHMARK(BM_LayerTableOf10000)->Unit(benchmark::kMillisecond);
 
-// The options window's scale (1 : 100,000, a unit a metre) that brings the generated file's 42 x
-// 29.7 km onto the first view, as a user chooses it to see the drawing whole.
-const QString fittingScale = QStringLiteral("100000");
-
 // Whether the first points of the objects span the generated file's area (x to 40,000, y to
 // 29,000 file units) at that scale: a file read at a divisor that is not a number of drawing
 // units puts every object within a few units of one point.
@@ -820,6 +865,8 @@ void openedMemory(benchmark::State& state, int entities, double peerMegabytes)
     constexpr double megabyte = 1024.0 * 1024.0;
     state.counters["heap_MB"] = static_cast<double>(heap.uordblks) / megabyte;
     state.counters["pool_MB"] = static_cast<double>(pool.bytes) / megabyte;
+    // The pool's slabs, the blocks in its free lists among them.
+    state.counters["slab_MB"] = static_cast<double>(pool.slabBytes) / megabyte;
     state.counters["mapped_MB"] = static_cast<double>(heap.hblkhd) / megabyte;
     // The free blocks the general heap keeps (resident where they were written once).
     state.counters["free_MB"] = static_cast<double>(heap.fordblks) / megabyte;
