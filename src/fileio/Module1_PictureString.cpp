@@ -1,11 +1,12 @@
 #include "fileio/Module1_PictureString.h"
 
-#include "platform/graphics/Color.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/ui/KeyboardState.h"
+#include "platform/graphics/Color.h"
 #include "platform/graphics/Picture.h"
+#include "platform/ui/KeyboardState.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QtEndian>
 
 #include <algorithm>
@@ -32,6 +33,13 @@ std::shared_ptr<vk::Picture> PictureToString(const QByteArray& bytes)
         const int64_t W = little ? wLittle : wBig;
         const int64_t H = little ? hLittle : hBig;
         if (W <= 0 || H <= 0)
+            return nullptr;
+        // The size comes first and the pixels are made before a row is read: a size beyond what
+        // the picture readers take of any picture file is no picture (eight bytes asking for
+        // 65535 x 65535 would take 17 GB).
+        const int megabytes = QImageReader::allocationLimit();
+        if (static_cast<double>(W) * static_cast<double>(H) * 4.0
+            > static_cast<double>(megabytes > 0 ? megabytes : 256) * 1024.0 * 1024.0)
             return nullptr;
         auto picture = vk::Picture::Create(W, H, 32);
         if (!picture)

@@ -64,6 +64,10 @@ void TScript::ExecuteScript()
     WDessin& D = *Module1::Dessin_Courant;
     if (!D.RbScript1)
         return;
+    if (vk::ScriptEngine::Running()) {
+        vk::ui().beep();
+        return;
+    }
     if (NumberUserInput > 0 && !D.DoInputScript(*this)) {
         if (Module1::Palette_Outils)
             Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
@@ -115,6 +119,12 @@ bool WDessin::Call_RBScript()
 {
     if (!RbScript1)
         return false;
+    // A script that releases the mouse in a script's tool (DoMouseUp) would run itself inside
+    // its own run: it is refused, and the run under way goes on as it was.
+    if (vk::ScriptEngine::Running()) {
+        vk::ui().beep();
+        return false;
+    }
     Deselect_All(true);
     if (!Contexte_Script)
         Contexte_Script = std::make_shared<::Contexte_Script>(*this);

@@ -115,6 +115,36 @@ TEST_F(DxfHeaderAndTables, LineTypesWithTheirScaledLengths)
     EXPECT_TRUE(DXF_Value.is(QLatin1StringView("ENDTAB")));
 }
 
+// A line type holds at most twelve lengths: one of a million (every stroke in it handed them
+// all to the painter, seconds a repaint) keeps its first twelve and is named in the closing
+// message; the entry after it reads as always. Twelve lengths exactly are read whole, unnamed.
+TEST_F(DxfHeaderAndTables, ALineTypeOfMoreLengthsThanAnyProgramWritesKeepsTheFirstTwelve)
+{
+    const auto table = [](int lengths) -> QByteArray {
+        QByteArray text = dxf({ "2", "LTYPE", "70", "2", "0", "LTYPE", "2", "LONG", "73" })
+            + QByteArray::number(lengths) + "\r\n";
+        for (int i = 0; i < lengths; ++i)
+            text += i % 2 ? "49\r\n-0.25\r\n" : "49\r\n0.5\r\n";
+        return text + dxf({ "0", "LTYPE", "2", "AFTER", "73", "2", "49", "1", "49", "-1", "0", "ENDTAB" });
+    };
+    DXF_LTScale = 0.05;
+    for (const int lengths : { 12, 1'000'000 }) {
+        SCOPED_TRACE(lengths);
+        DXF_Take_Problems();
+        DXF_LTypes.RemoveAll();
+        DXF_LTypeNames.RemoveAll();
+        read(Read_DXF_LType, table(lengths));
+        ASSERT_EQ(DXF_LTypeNames.Count(), 2);
+        EXPECT_EQ(values(*DXF_LTypes(0)), (QList<double> { 10, 5, 10, 5, 10, 5, 10, 5, 10, 5, 10, 5 }));
+        EXPECT_EQ(DXF_LTypeNames(1), QStringLiteral("AFTER"));
+        EXPECT_EQ(values(*DXF_LTypes(1)), (QList<double> { 20, 20 }));
+        const QStringList problems = DXF_Take_Problems();
+        EXPECT_EQ(
+            problems.join(u'\n').contains(QStringLiteral("Too large to be read: 1 LTYPE")), lengths > 12)
+            << problems.join(u'\n').toStdString();
+    }
+}
+
 TEST_F(DxfHeaderAndTables, LayersInTheOrderOfTheFileTheFirstOnTheDrawingsFirstLayer)
 {
     read(Read_DXF_Layer,

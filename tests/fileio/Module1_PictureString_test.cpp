@@ -1,4 +1,5 @@
-// Raw picture strings of embedded pictures: the header's byte order, the rows the string holds.
+// Raw picture strings of embedded pictures: the header's byte order and size, the rows the
+// string holds.
 
 #include "fileio/Module1_PictureString.h"
 
@@ -31,6 +32,8 @@ TEST(PictureString, HeaderByteOrderAndSize)
         { entete({ 1, 0, 0, 0, 2, 0, 0, 0 }, 16), 1, 2 }, // products 2 < 16777216 x 33554432
         { entete({ 2, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF }, 16), 0, 0 }, // negative: big-endian, no size
         { entete({ 1, 0, 0, 0, 1, 0, 0, 0 }, 15), 0, 0 }, // 23 bytes
+        // 20000 x 10000 from 24 bytes: past the pixels any picture file may ask for
+        { entete({ 0x20, 0x4E, 0, 0, 0x10, 0x27, 0, 0 }, 16), 0, 0 },
     };
     for (const auto& c : cases) {
         const auto picture = Module1::PictureToString(c.data);

@@ -178,6 +178,36 @@ TEST_F(UserScripts, ARunawayScriptIsStoppedAndTheDrawingStaysAsItWas)
     EXPECT_TRUE(w->Array_RedoData.empty()) << "nothing to redo into the half-done run";
 }
 
+// A script that releases the mouse in a script's tool (DoMouseUp) would start a run of the
+// script inside its own: that run is refused with a beep, and the run under way keeps its
+// watchdog, which stops it at its limit. Before, the inner run took the watchdog with it when it
+// ended, and the outer run's loop went on for ever, deaf to Escape.
+TEST_F(UserScripts, AScriptCannotStartARunInsideItsOwn)
+{
+    layers({ 2 }, 0);
+    const int64_t undo = undoCount();
+    const int64_t beeps = ui->beepCount();
+    w->GblScriptString1.clear();
+    w->GblScriptString2.clear();
+    const int64_t limit = vk::ScriptEngine::TimeLimitMs;
+    vk::ScriptEngine::TimeLimitMs = 300;
+    runNow(QStringLiteral("var inner = GblScriptString2 == 'started';\n"
+                          "GblScriptString2 = 'started';\n"
+                          "if (!inner) { MMouseDown = 1; DoMouseUp(10, 10); }\n"
+                          "GblScriptString1 = GblScriptString1 + (inner ? 'inner;' : 'outer;');\n"
+                          "Add_Line(0, 0, 10, 0, 1, 0, false, false, false, 100);\n"
+                          "while (true) {}\n"));
+    vk::ScriptEngine::TimeLimitMs = limit;
+    EXPECT_EQ(w->GblScriptString1, QStringLiteral("outer;"));
+    EXPECT_EQ(ui->beepCount(), beeps + 1);
+    ASSERT_EQ(messages().size(), 1) << messages().join(" | ").toStdString();
+    EXPECT_TRUE(messages()[0].contains(QStringLiteral("stopped"))) << messages()[0].toStdString();
+    EXPECT_EQ(w->Dim_Liste, 2);
+    EXPECT_EQ(layerSum(), 2);
+    EXPECT_EQ(undoCount(), undo);
+    EXPECT_FALSE(vk::ScriptEngine::Running());
+}
+
 TEST_F(UserScripts, EachDragInTheArmedStateRunsTheScriptWithTheDraggedPoints)
 {
     TScript s;

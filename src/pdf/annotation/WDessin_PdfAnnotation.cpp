@@ -26,6 +26,30 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// The sides of a page's box in units, turned as the PDF shows it.
+QSizeF Cotes_Page(const MyDynaPDFMBS& document, int64_t page)
+{
+    const int index = static_cast<int>(page - 1);
+    const QRectF box = document.MediaBox(index);
+    const int r = std::abs(document.Rotation(index));
+    const bool onItsSide = r == 90 || r == 270;
+    return onItsSide ? QSizeF(box.height(), box.width()) : box.size();
+}
+
+// Those sides in whole pixels at `zoom` pixels a unit; a side beyond any picture's size is cut
+// to the largest.
+QSize En_Pixels(const QSizeF& sides, double zoom)
+{
+    const auto side = [zoom](double units) {
+        return static_cast<int>(std::clamp<int64_t>(vk::ToInteger(zoom * units), 1, 1 << 20));
+    };
+    return { side(sides.width()), side(sides.height()) };
+}
+
+} // namespace
+
 void WDessin::ImportPDFtoAnnotate(const vk::FileRef& file)
 {
     fl_AnnotatePDF = true;
@@ -53,11 +77,12 @@ void WDessin::ImportPDFtoAnnotate(const vk::FileRef& file)
     for (int64_t i = 1; i <= n; ++i) {
         const std::shared_ptr<vk::Picture> picture = renderPDFPage(i);
         y += 10;
-        const auto w = static_cast<double>(picture->Width());
-        const auto h = static_cast<double>(picture->Height());
+        const QSize page = En_Pixels(Cotes_Page(*document, i), Coef_Zoom);
+        const auto w = static_cast<double>(page.width());
+        const auto h = static_cast<double>(page.height());
         Add_PDFPage(picture, 10, y, w + 10, h + y, QString());
         y += h;
-        Largeur_Dessin_initiale = std::max(Largeur_Dessin_initiale, picture->Width());
+        Largeur_Dessin_initiale = std::max<int64_t>(Largeur_Dessin_initiale, page.width());
         if (i == 1 && !data.isEmpty())
             Liste_PDFPages(0)->pdf_data = vk::EncodeBase64(data, 76);
         Liste_PDFPages(i - 1)->Texte = Marque_Page_PDF;
@@ -75,19 +100,12 @@ std::shared_ptr<vk::Picture> WDessin::renderPDFPage(int64_t page)
     MyDynaPDFMBS& document = *pdfGbl;
     if (page < 1 || page > document.PageCount())
         throw vk::OutOfBoundsException(QStringLiteral("The PDF has no page %1").arg(page));
-    const int index = static_cast<int>(page - 1);
-    const QRectF box = document.MediaBox(index);
-    const int r = std::abs(document.Rotation(index));
-    const bool onItsSide = r == 90 || r == 270;
-    const double w = onItsSide ? box.height() : box.width();
-    const double h = onItsSide ? box.width() : box.height();
-    // A page box beyond any picture's size gives a picture of one pixel, which draws nothing.
-    const auto side = [this](double units) {
-        return static_cast<int>(std::clamp<int64_t>(vk::ToInteger(Coef_Zoom * units), 1, 1 << 20));
-    };
-    const QSize pixels(side(w), side(h));
+    // A page box far beyond a sheet (a file may give any) is drawn at the largest zoom that keeps
+    // its picture within the pixels a page picture may take; the page keeps its box all the same.
+    const QSizeF sides = Cotes_Page(document, page);
+    const QSize pixels = En_Pixels(sides, Zoom_Rendu_Page(sides.width(), sides.height(), Coef_Zoom));
 
-    QImage rendered = document.Render(index, pixels);
+    QImage rendered = document.Render(static_cast<int>(page - 1), pixels);
     if (rendered.isNull()) {
         rendered = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         rendered.fill(Qt::white);

@@ -62,6 +62,13 @@ public:
         mFired = true;
     }
 
+    // Whether a script is being compiled or run.
+    bool watching()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mEngine != nullptr;
+    }
+
     // True when the watchdog stopped the run.
     bool stop()
     {
@@ -430,8 +437,23 @@ QString ScriptEngine::stoppedMessage()
     return QStringLiteral("The script was stopped (Escape, or more than %1 s)").arg(TimeLimitMs / 1000.0);
 }
 
+bool ScriptEngine::Running()
+{
+    return Watchdog::instance().watching();
+}
+
+// One script at a time: a second one started from inside a run (by a method of the context)
+// would take the watchdog from the first, which then ran on unwatched and could no longer be
+// stopped, even with Escape.
+void ScriptEngine::refuseInsideARun()
+{
+    if (Running())
+        throw RuntimeException(QStringLiteral("A script cannot start a script while it runs"));
+}
+
 bool ScriptEngine::Precompile(int64_t)
 {
+    refuseInsideARun();
     mInterrupted = false;
     bool compiled = false;
     OnScriptStack([&] { compiled = compileHere(); });
@@ -440,6 +462,7 @@ bool ScriptEngine::Precompile(int64_t)
 
 void ScriptEngine::Run()
 {
+    refuseInsideARun();
     mInterrupted = false;
     OnScriptStack([&] { runHere(); });
 }

@@ -64,6 +64,9 @@ public:
     void Run();
     // Forgets the compiled script and every variable that scripts left in the engine.
     void Reset();
+    // Whether a script of any engine is being compiled or run; Precompile and Run then raise
+    // RuntimeException, as one script runs at a time.
+    static bool Running();
 
     // 0 idle, 1 running, 2 compiled and waiting for a run, 3 stopped by an error.
     int64_t State() const { return mState; }
@@ -92,6 +95,7 @@ public:
     };
 
 private:
+    static void refuseInsideARun();
     bool compileHere();
     void runHere();
     static QString stoppedMessage();

@@ -193,6 +193,43 @@ TEST_F(PdfAnnotation, APageTooLargeToDrawIsShownBlankWithOneMessage)
     w->close();
 }
 
+// A page box far larger than any sheet (a file's MediaBox may say anything) keeps its place and
+// size in the drawing, but its picture is made within the pixels a page picture may take, here
+// and at any zoom; its square still shows where the page puts it. Before, the picture took one
+// pixel a unit: 12,000 units square was 576 MB a copy, and a box past the largest picture came in
+// as a page of no size.
+TEST_F(PdfAnnotation, AHugePageBoxIsDrawnWithinThePixelsAPageMayTake)
+{
+    vktest::HandPage huge;
+    huge.width = 12000;
+    huge.height = 12000;
+    huge.squareX = 0;
+    huge.squareY = 0;
+    huge.squareSide = 6000;
+    vktest::HandPage beyond;
+    beyond.width = 900'000;
+    beyond.height = 600'000;
+    auto w = annote({ huge, beyond });
+    ASSERT_EQ(w->Liste_PDFPages.Count(), 2);
+    EXPECT_EQ(box(*w->Liste_PDFPages(0)), QRectF(10, 10, 12000, 12000));
+    EXPECT_EQ(box(*w->Liste_PDFPages(1)), QRectF(10, 12020, 900'000, 600'000));
+    EXPECT_EQ(w->Hauteur_Dessin_initiale, 12020 + 600'000 + 10);
+    for (const double zoom : { 1.0, 0.5, 40.0 }) {
+        SCOPED_TRACE(zoom);
+        w->Coef_Zoom = zoom;
+        for (int page = 1; page <= 2; ++page) {
+            const QImage picture = w->renderPDFPage(page)->image();
+            EXPECT_LE(double(picture.width()) * picture.height(), Pixels_Max_Page) << page;
+            EXPECT_GT(picture.width(), 1) << page;
+        }
+        // The square fills the page's lower-left quarter: dark there, white in the upper right.
+        const QImage first = w->renderPDFPage(1)->image();
+        EXPECT_LT(qGray(first.pixel(first.width() / 4, first.height() * 3 / 4)), 60);
+        EXPECT_EQ(qGray(first.pixel(first.width() * 3 / 4, first.height() / 4)), 255);
+    }
+    EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+}
+
 // Saved, the drawing names itself an annotated PDF and holds the file; reopened after the PDF
 // itself is gone, it shows the same pages from the copy it carries.
 TEST_F(PdfAnnotation, TheSavedDrawingBringsItsPdfAlong)

@@ -9,6 +9,8 @@
 
 #include <QMap>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,6 +40,8 @@ public:
         if (name == u"Fail")
             throw vk::OutOfBoundsException(QStringLiteral("no such object"));
         calls += 1;
+        if (during)
+            during();
         // The user presses Escape during the call numbered stopAt.
         if (calls == stopAt)
             vk::ScriptEngine::StopRunning();
@@ -47,6 +51,7 @@ public:
     QString label;
     int calls = 0;
     int stopAt = -1;
+    std::function<void()> during; // what a call does besides adding
 };
 
 class Engine : public ::testing::Test {
@@ -242,6 +247,41 @@ TEST_F(Engine, NothingOfTheProgramIsReachableButTheContext)
         run(QByteArray(QByteArray("name = typeof ") + probe + ";").constData());
         EXPECT_EQ(context.label, QStringLiteral("undefined")) << probe;
     }
+}
+
+} // namespace
+
+namespace {
+
+// One script at a time: a run or a compile started from inside a run (by a method of the
+// context) is refused, and the script that called that method stops at its line with the
+// reason, its watchdog still watching; the next run runs as always.
+TEST_F(Engine, AScriptStartedInsideARunIsRefused)
+{
+    vk::ScriptEngine other;
+    other.Context = &context;
+    other.Source = QStringLiteral("Total = 5;");
+    for (const bool compile : { false, true }) {
+        SCOPED_TRACE(compile ? "compile" : "run");
+        context.during = [&other, compile] {
+            EXPECT_TRUE(vk::ScriptEngine::Running());
+            if (compile)
+                other.Precompile();
+            else
+                other.Run();
+        };
+        runMessage.clear();
+        run("Total = 1;\nAdd(1, 2);\nTotal = 2;");
+        EXPECT_EQ(runLine, 2);
+        EXPECT_TRUE(runMessage.contains(QStringLiteral("cannot start a script while it runs")))
+            << runMessage.toStdString();
+        EXPECT_EQ(context.total, 1);
+        EXPECT_EQ(other.State(), 0);
+    }
+    context.during = nullptr;
+    EXPECT_FALSE(vk::ScriptEngine::Running());
+    run("Total = 3;");
+    EXPECT_EQ(context.total, 3);
 }
 
 } // namespace

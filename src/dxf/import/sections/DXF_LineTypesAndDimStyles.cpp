@@ -14,6 +14,16 @@
 
 namespace DXF_Module {
 
+namespace {
+
+// A line type of other programs holds at most twelve dash, gap and dot lengths. Each object
+// drawn in it hands the whole pattern to the painter for every stroke: the lengths a damaged or
+// hostile table adds beyond these (a million of them) would make every repaint of its lines take
+// seconds.
+constexpr int64_t Longueurs_Max_LType = 12;
+
+} // namespace
+
 void Read_DXF_LType(DXF_Stream& stream)
 {
     const QLatin1StringView kind("LTYPE");
@@ -28,11 +38,15 @@ void Read_DXF_LType(DXF_Stream& stream)
                 if (DXF_Code.toInt() == 73 && DXF_Value.toInt() >= 2) {
                     elements.ResizeTo(-1);
                     double sum = 0;
+                    int64_t lengths = 0;
                     Read_DXF_Pair(stream);
                     while (DXF_Code.toInt() != 0) {
                         // Only the lengths count, not their signs (dash, gap, dot).
                         const double length = std::fabs(DXF_Value.toDouble()) / DXF_LTScale;
-                        if (DXF_Code.toInt() == 49 && std::isfinite(length)) {
+                        if (DXF_Code.toInt() == 49 && ++lengths == Longueurs_Max_LType + 1)
+                            DXF_Note_Too_Large(kind);
+                        if (DXF_Code.toInt() == 49 && std::isfinite(length)
+                            && lengths <= Longueurs_Max_LType) {
                             elements.Append(length);
                             sum += length;
                         }
