@@ -669,8 +669,9 @@ TEST_F(DxfOtherWriters, AWidePolylineInAnInsertIsAsWideAsTheInsertScalesIt)
 }
 
 // The header's line type scale lengthens every dash it scales ($LTSCALE 4: four times as long),
-// and an insert nested in a block that names a line type of its own gives it to the nested
-// block's objects drawn by block; one by block passes on the line type of the insert above it.
+// and an entity's own (group 48) its dashes on top of it. An insert nested in a block that names
+// a line type of its own gives it to the nested block's objects drawn by block; one by block
+// passes on the line type of the insert above it.
 TEST_F(DxfOtherWriters, DashesAreAsLongAsTheFileScalesThemAndNestedInsertsGiveTheirOwn)
 {
     read(made(QStringLiteral("line-types.dxf"),
@@ -687,6 +688,11 @@ TEST_F(DxfOtherWriters, DashesAreAsLongAsTheFileScalesThemAndNestedInsertsGiveTh
                        "msp = doc.modelspace()\n"
                        "msp.add_line((0, 0), (100, 0), dxfattribs={'linetype': 'SHORT'})\n"
                        "msp.add_blockref('N', (0, 0), dxfattribs={'linetype': 'SHORT'})\n"
+                       "half = {'linetype': 'LONG', 'ltscale': 0.5}\n"
+                       "msp.add_circle((0, 0), 50, dxfattribs=half)\n"
+                       "msp.add_lwpolyline([(0, 0), (50, 0), (50, 50)], dxfattribs=half)\n"
+                       "doc.blocks.new('H').add_line((0, 0), (100, 0), dxfattribs=half)\n"
+                       "msp.add_blockref('H', (0, 0))\n"
                        "doc.saveas(sys.argv[1])\n")));
     const auto dashes = [](const Objet_Dessin& o) {
         QList<double> v;
@@ -696,8 +702,11 @@ TEST_F(DxfOtherWriters, DashesAreAsLongAsTheFileScalesThemAndNestedInsertsGiveTh
         return v;
     };
     const auto all = objects();
-    ASSERT_EQ(all.size(), 4u);
+    ASSERT_EQ(all.size(), 7u);
     const QList<double> shortDashes { 8, 4 }, longDashes { 16, 8 };
+    for (size_t i = 4; i < 7; ++i)
+        EXPECT_EQ(dashes(*all[i]), shortDashes)
+            << "at an own scale of one half: " << all[i]->Return_Name().toStdString();
     EXPECT_EQ(dashes(*all[0]), shortDashes) << "a line of the drawing";
     EXPECT_EQ(dashes(*all[1]), longDashes) << "the nested insert's own line type";
     EXPECT_EQ(dashes(*all[2]), shortDashes) << "by block twice: the outer insert's";
