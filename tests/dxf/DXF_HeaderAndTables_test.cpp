@@ -53,7 +53,7 @@ TEST_F(DxfHeaderAndTables, HeaderLimitsLineTypeScaleAndTheHeldBackPair)
     EXPECT_EQ(DXF_LimMaxY, 297.2);
     EXPECT_EQ(target().Largeur_Dessin, 420);
     EXPECT_EQ(target().Hauteur_Dessin, 297);
-    EXPECT_EQ(DXF_LTScale, 3.0);
+    EXPECT_EQ(DXF_LTScale, 0.75) << "dashes twice as long: the divisor halved";
     EXPECT_TRUE(DXF_Value.is(QLatin1StringView("ENDSEC"))) << "the pair that ended the section stays current";
 
     // $LIMMAX without its 20: the size stays, and the $LTSCALE in its place is still taken. A
@@ -66,7 +66,7 @@ TEST_F(DxfHeaderAndTables, HeaderLimitsLineTypeScaleAndTheHeldBackPair)
             "$UCSXDIR", "10", "0", "20", "1", "9", "$LTSCALE", "40", "0", "9", "$LTSCALE", "40", "1e999" }));
     EXPECT_EQ(DXF_LimMaxX, -12.9);
     EXPECT_EQ(target().Largeur_Dessin, 7);
-    EXPECT_EQ(DXF_LTScale, 4.0);
+    EXPECT_EQ(DXF_LTScale, 0.25);
     EXPECT_EQ(DXF_UCSAngle, 0.0);
 }
 

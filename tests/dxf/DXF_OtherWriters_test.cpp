@@ -7,6 +7,7 @@
 
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/styles/TPointille.h"
 #include "model/texts/Objet_String.h"
 
 #include <gtest/gtest.h>
@@ -665,4 +666,76 @@ TEST_F(DxfOtherWriters, AWidePolylineInAnInsertIsAsWideAsTheInsertScalesIt)
         EXPECT_DOUBLE_EQ(all[i]->Ep_Trait, rows[i].times * unscaled) << rows[i].what;
     EXPECT_DOUBLE_EQ(all.back()->Ep_Trait, DXF_LineWeight_Width(100))
         << "a lineweight wider than the polyline";
+}
+
+// The header's line type scale lengthens every dash it scales ($LTSCALE 4: four times as long),
+// and an entity's own (group 48) its dashes on top of it. An insert nested in a block that names
+// a line type of its own gives it to the nested block's objects drawn by block; one by block
+// passes on the line type of the insert above it.
+TEST_F(DxfOtherWriters, DashesAreAsLongAsTheFileScalesThemAndNestedInsertsGiveTheirOwn)
+{
+    read(made(QStringLiteral("line-types.dxf"),
+        QStringLiteral("doc = ezdxf.new('R2010')\n"
+                       "doc.header['$LTSCALE'] = 4\n"
+                       "doc.linetypes.add('SHORT', pattern=[3, 2, -1])\n"
+                       "doc.linetypes.add('LONG', pattern=[6, 4, -2])\n"
+                       "doc.blocks.new('B').add_line((0, 0), (100, 0),"
+                       " dxfattribs={'linetype': 'BYBLOCK'})\n"
+                       "n = doc.blocks.new('N')\n"
+                       "n.add_blockref('B', (0, 10), dxfattribs={'linetype': 'LONG'})\n"
+                       "n.add_blockref('B', (0, 20), dxfattribs={'linetype': 'BYBLOCK'})\n"
+                       "n.add_blockref('B', (0, 30), dxfattribs={'linetype': 'CONTINUOUS'})\n"
+                       "msp = doc.modelspace()\n"
+                       "msp.add_line((0, 0), (100, 0), dxfattribs={'linetype': 'SHORT'})\n"
+                       "msp.add_blockref('N', (0, 0), dxfattribs={'linetype': 'SHORT'})\n"
+                       "half = {'linetype': 'LONG', 'ltscale': 0.5}\n"
+                       "msp.add_circle((0, 0), 50, dxfattribs=half)\n"
+                       "msp.add_lwpolyline([(0, 0), (50, 0), (50, 50)], dxfattribs=half)\n"
+                       "doc.blocks.new('H').add_line((0, 0), (100, 0), dxfattribs=half)\n"
+                       "msp.add_blockref('H', (0, 0))\n"
+                       "doc.saveas(sys.argv[1])\n")));
+    const auto dashes = [](const Objet_Dessin& o) {
+        QList<double> v;
+        if (o.isPointille && o.SPointille)
+            for (int64_t i = 0; i <= o.SPointille->valeurs.LastIndex(); ++i)
+                v.append(o.SPointille->valeurs(i));
+        return v;
+    };
+    const auto all = objects();
+    ASSERT_EQ(all.size(), 7u);
+    const QList<double> shortDashes { 8, 4 }, longDashes { 16, 8 };
+    for (size_t i = 4; i < 7; ++i)
+        EXPECT_EQ(dashes(*all[i]), shortDashes)
+            << "at an own scale of one half: " << all[i]->Return_Name().toStdString();
+    EXPECT_EQ(dashes(*all[0]), shortDashes) << "a line of the drawing";
+    EXPECT_EQ(dashes(*all[1]), longDashes) << "the nested insert's own line type";
+    EXPECT_EQ(dashes(*all[2]), shortDashes) << "by block twice: the outer insert's";
+    EXPECT_EQ(dashes(*all[3]), QList<double>()) << "a nested insert of a continuous line type";
+}
+
+// A text that names no style comes in in the same font in a block as in the drawing: TEXT,
+// ATTRIB and MTEXT.
+TEST_F(DxfOtherWriters, ATextOfABlockWithoutAStyleHasTheFontOfOneInTheDrawing)
+{
+    read(made(QStringLiteral("block-fonts.dxf"),
+        QStringLiteral("doc = ezdxf.new('R2010')\n"
+                       "b = doc.blocks.new('B')\n"
+                       "b.add_text('in a block', dxfattribs={'height': 5})\n"
+                       "b.add_mtext('mtext in a block', dxfattribs={'char_height': 5})\n"
+                       "b.add_line((0, 0), (1, 0))\n"
+                       "msp = doc.modelspace()\n"
+                       "msp.add_text('in the drawing', dxfattribs={'height': 5})\n"
+                       "msp.add_blockref('B', (50, 50)).add_attrib('TAG', 'attribute', (50, 40))\n"
+                       "doc.saveas(sys.argv[1])\n"
+                       // ezdxf names the standard style; other writers leave group 7 out
+                       "data = open(sys.argv[1]).read().replace('\\n  7\\nStandard\\n', '\\n')\n"
+                       "open(sys.argv[1], 'w').write(data)\n")));
+    QStringList fonts;
+    for (const auto& o : objects()) {
+        if (const auto text = std::dynamic_pointer_cast<Objet_String>(o))
+            fonts.append(text->Texte + u'=' + text->mFont);
+    }
+    fonts.sort();
+    EXPECT_EQ(fonts.join(u',').toStdString(),
+        "attribute=Helvetica,in a block=Helvetica,in the drawing=Helvetica,mtext in a block=Helvetica");
 }

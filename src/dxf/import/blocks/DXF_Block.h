@@ -46,6 +46,14 @@ public:
         double lineweight;
     };
     std::unordered_map<const Objet_Dessin*, Polyline_Width> polylineWidths;
+    // The inserts of other blocks in this one that name a line type of their own (neither by
+    // layer nor by block), kept as lineTypeByBlock keeps its objects: the objects of the nested
+    // block drawn by block take that line type, not the one of the insert that places this block.
+    struct Nested_Line_Type {
+        std::shared_ptr<const Objet_Dessin> placeholder;
+        QString name;
+    };
+    std::unordered_map<const Objet_Dessin*, Nested_Line_Type> nestedLineTypes;
 };
 
 } // namespace DXF_Module

@@ -26,6 +26,7 @@
 #include <QScopeGuard>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace DXF_Module {
 
@@ -37,6 +38,14 @@ const QString Nested_Font = QStringLiteral("Insert_DXFBlock");
 bool sameName(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// A block's text that names no style keeps no font, as read; placed, it takes the font the same
+// text takes in the drawing, not the machine's default family.
+const QString& placedFont(const Objet_String& text)
+{
+    static const QString helvetica = QStringLiteral("Helvetica");
+    return text.mFont.isEmpty() ? helvetica : text.mFont;
 }
 
 } // namespace
@@ -63,7 +72,7 @@ bool Placement::Place_Text(const Call& call, const Objet_String& b, QPointF firs
     const auto* layout = dynamic_cast<const DXF_Block_Text*>(&b);
     if (layout && layout->spans)
         return DXF_Add_Spanning_Text(call.w, b.Texte, first, call.place(layout->spanX, layout->spanY), size,
-            colour, hexColour, b.mFont, Code_Style::Souligne(b.Option1));
+            colour, hexColour, placedFont(b), Code_Style::Souligne(b.Option1));
     DXF_Attached_Text t;
     t.text = b.Texte;
     t.at = first;
@@ -77,7 +86,7 @@ bool Placement::Place_Text(const Call& call, const Objet_String& b, QPointF firs
     t.underline = Code_Style::Souligne(b.Option1);
     t.colour = colour;
     t.hexColour = hexColour;
-    t.font = b.mFont;
+    t.font = placedFont(b);
     t.angle = b.angle;
     return DXF_Add_Attached_Text(call.w, t);
 }
@@ -164,6 +173,12 @@ void Placement::Place_Nested_Insert(const Call& call, const Objet_String& placeh
     // The nested insert's turn is made in the enclosing block, before that block's scales: scales
     // of opposite signs mirror it, which turns it the other way.
     const double angle = (call.sx < 0) != (call.sy < 0) ? -placeholder.angle : placeholder.angle;
+    // A line type of the nested insert's own is its objects' by block; else they keep the one of
+    // the insert that places this block.
+    const auto own_type = call.block.nestedLineTypes.find(&placeholder);
+    std::optional<Insert_Line_Type> byBlock;
+    if (own_type != call.block.nestedLineTypes.end())
+        byBlock.emplace(own_type->second.name);
     Place_Block(index, (placeholder.LPointsX(0) - call.xo) * call.sx + call.X,
         (placeholder.LPointsY(0) - call.yo) * call.sy + call.Y, placeholder.LPointsX(1) * call.sx,
         placeholder.LPointsY(1) * call.sy, call.columns, call.columnSpacing, call.rows, call.rowSpacing,

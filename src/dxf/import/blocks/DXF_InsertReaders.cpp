@@ -95,6 +95,9 @@ struct InsertGroups {
             case 420:
                 trueColour = DXF_True_Colour_Text(DXF_Value.toInt());
                 break;
+            case 6:
+                lineType = DXF_Name(DXF_Value);
+                break;
             default:
                 if (entity)
                     readEntityGroup();
@@ -138,9 +141,6 @@ struct InsertGroups {
             break;
         case 370:
             lineweight = DXF_Value.toDouble();
-            break;
-        case 6:
-            lineType = DXF_Name(DXF_Value);
             break;
         default:
             break;
@@ -238,7 +238,10 @@ void Read_DXF_Block_Insert(DXF_Stream& stream, int64_t blockIndex)
         placeholder->LPointsX(1) = g.sx;
         placeholder->LPointsY(1) = g.sy;
         placeholder->angle = g.angle;
-        DXF_Blocks(blockIndex)->LObjet.Append(placeholder);
+        DXF_Block& block = *DXF_Blocks(blockIndex);
+        block.LObjet.Append(placeholder);
+        if (!DXF_LType_ByLayer(g.lineType) && !DXF_LType_ByBlock(g.lineType))
+            block.nestedLineTypes[placeholder.get()] = { placeholder, std::move(g.lineType) };
     }
     VK_CATCH("DXF_Module:Read_DXF_Block_Insert")
 }

@@ -43,11 +43,11 @@ void readArc(DXF_Stream& stream, const DXF_Target& target)
         const double sweep = start <= end ? end - start : end + 360.0 - start;
         DXF_Target_Drawing().Add_Arc(cx, cy, r, r, 360.0 - end, sweep, e.width, e.colour, e.hexColour, 0,
             QString(), false, false, false, false, 100, 100);
-        DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, false);
+        DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, false, e.lineTypeScale);
         return;
     }
     const auto arc = DXF_New_Block_Arc(e, cx, cy, r, start, end);
-    DXF_Finish_Object(*arc, e.layer, e.lineType, false);
+    DXF_Finish_Object(*arc, e.layer, e.lineType, false, e.lineTypeScale);
     DXF_Store(e, arc);
 }
 
@@ -64,7 +64,7 @@ void readCircle(DXF_Stream& stream, const DXF_Target& target)
     if (!e.target.block) {
         DXF_Target_Drawing().Add_Oval(
             cx - r, cy - r, cx + r, cy + r, e.width, e.colour, e.hexColour, 0, QString(), false, 100, 100);
-        DXF_Finish_Only_Object(*DXF_Last_Object(), e.layer, e.lineType);
+        DXF_Finish_Only_Object(*DXF_Last_Object(), e.layer, e.lineType, e.lineTypeScale);
         DXF_Own_Oval(e, DXF_Last_Object());
         return;
     }
@@ -75,7 +75,7 @@ void readCircle(DXF_Stream& stream, const DXF_Target& target)
     oval->LPointsY(0) = cy;
     oval->LPointsX(1) = r;
     oval->LPointsY(1) = r;
-    DXF_Finish_Object(*oval, e.layer, e.lineType, false);
+    DXF_Finish_Object(*oval, e.layer, e.lineType, false, e.lineTypeScale);
     DXF_Store(e, oval);
 }
 

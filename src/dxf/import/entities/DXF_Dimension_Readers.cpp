@@ -155,7 +155,7 @@ void Read_DXF_Block_Dimension(DXF_Stream& stream, int64_t blockIndex)
         // The dash the entity's line type gives a line of the block; a text refuses a dash of its
         // own, so the marker is given the line's.
         auto dashed = DXF_New_Object<Objet_Line>(e);
-        DXF_Finish_Object(*dashed, e.layer, e.lineType, false);
+        DXF_Finish_Object(*dashed, e.layer, e.lineType, false, e.lineTypeScale);
         marker->Num_Layer = dashed->Num_Layer;
         marker->isPointille = dashed->isPointille;
         marker->SPointille = dashed->SPointille;

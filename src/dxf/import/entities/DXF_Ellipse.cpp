@@ -180,13 +180,13 @@ void readEllipse(DXF_Stream& stream, const DXF_Target& target)
     const double end = el.end < el.start ? el.end + T : el.end;
     if (!e.target.block) {
         if (makeInDrawing(e, el, rot, a, b, near, whole, end)) {
-            DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, true);
+            DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, true, e.lineTypeScale);
             DXF_Own_Oval(e, DXF_Last_Object());
         }
         return;
     }
     if (auto object = makeInBlock(e, el, rot, a, b, near, whole, end)) {
-        DXF_Finish_Object(*object, e.layer, e.lineType, false);
+        DXF_Finish_Object(*object, e.layer, e.lineType, false, e.lineTypeScale);
         DXF_Store(e, object);
     }
 }

@@ -52,6 +52,14 @@ bool DXF_Entity::readCommon(int64_t code)
         lineType = lineTypes.of(DXF_Value);
         return true;
     }
+    case 48: {
+        if (!(mGroups & Group_LineType))
+            return false;
+        // A scale of 0 or below, or no number, would make every dash nothing or infinite.
+        const double scale = DXF_Value.toDouble();
+        lineTypeScale = std::isfinite(scale) && scale > 0 ? scale : 1;
+        return true;
+    }
     case 8:
         layer = Find_DXF_Layer(DXF_Value);
         layerZero = DXF_Value.bytes().size() == 1 && DXF_Value.bytes()[0] == '0';
@@ -305,8 +313,9 @@ const QString& layerLineType(int64_t layer)
     return layer >= 0 && layer <= DXF_LayerLTypeNames.LastIndex() ? DXF_LayerLTypeNames(layer) : continuous;
 }
 
-// Gives the object the dash pattern of the line type `name`, when it has one.
-void giveDash(Objet_Dessin& object, const QString& name)
+// Gives the object the dash pattern of the line type `name`, when it has one, its lengths times
+// the entity's own scale.
+void giveDash(Objet_Dessin& object, const QString& name, double scale)
 {
     if (DXF_LType_Undashed(name))
         return;
@@ -314,23 +323,32 @@ void giveDash(Objet_Dessin& object, const QString& name)
     if (k < 0 || k > DXF_LTypes.LastIndex() || !DXF_LTypes(k))
         return;
     // The object gets a pattern of the dash and gap lengths, not the table's pattern.
-    Pose_Motif(object, k, DXF_LTypes(k)->valeurs);
+    const vk::Array<double>& lengths = DXF_LTypes(k)->valeurs;
+    if (scale == 1) {
+        Pose_Motif(object, k, lengths);
+        return;
+    }
+    vk::Array<double> scaled = lengths.Clone();
+    for (int64_t i = 0; i <= scaled.LastIndex(); ++i)
+        scaled(i) *= scale;
+    Pose_Motif(object, k, scaled);
 }
 
 } // namespace
 
-void DXF_Finish_Object(Objet_Dessin& object, int64_t layer, QString& name, bool fromLayer)
+void DXF_Finish_Object(
+    Objet_Dessin& object, int64_t layer, QString& name, bool fromLayer, double lineTypeScale)
 {
     object.Num_Layer = layer;
     if (fromLayer && DXF_LType_ByLayer(name))
         name = layerLineType(layer);
-    giveDash(object, name);
+    giveDash(object, name, lineTypeScale);
 }
 
-void DXF_Finish_Only_Object(Objet_Dessin& object, int64_t layer, const QString& name)
+void DXF_Finish_Only_Object(Objet_Dessin& object, int64_t layer, const QString& name, double lineTypeScale)
 {
     object.Num_Layer = layer;
-    giveDash(object, DXF_LType_ByLayer(name) ? layerLineType(layer) : name);
+    giveDash(object, DXF_LType_ByLayer(name) ? layerLineType(layer) : name, lineTypeScale);
 }
 
 void DXF_Skip_To_Next_Entity(DXF_Stream& stream)

@@ -91,6 +91,8 @@ public:
     double lineweightWidth = 0;
     // Group 370 as read: no group is by layer, as -1 is.
     double lineweightCode = DXF_LineWeight_ByLayer;
+    // Group 48, read with the line type: the entity's dashes are its line type's times this.
+    double lineTypeScale = 1;
     bool layerZero = false; // group 8 names layer "0"
     bool paper = false;
     int extrusion = 1; // the sign of the extrusion direction's z: 1 or -1
@@ -104,8 +106,8 @@ public:
     // subclass markers, its z coordinates).
     static constexpr bool commonCode(int64_t code)
     {
-        constexpr uint64_t small
-            = uint64_t(1) << 5 | uint64_t(1) << 6 | uint64_t(1) << 8 | uint64_t(1) << 60 | uint64_t(1) << 62;
+        constexpr uint64_t small = uint64_t(1) << 5 | uint64_t(1) << 6 | uint64_t(1) << 8 | uint64_t(1) << 48
+            | uint64_t(1) << 60 | uint64_t(1) << 62;
         return code >= 0 && code < 64
             ? (small >> code & 1) != 0
             : code == 67 || code == 230 || code == 370 || code == 420 || code >= 1000;
@@ -163,9 +165,11 @@ void DXF_Style_New_Object(const DXF_Entity& entity, Objet_Dessin& object);
 // empty name first becomes the layer's own line type ("CONTINUOUS" past the layers read), and
 // the name is kept so that later objects of the same entity find it. "CONTINUOUS" (any letter
 // case), an empty name and a name the LTYPE table did not define leave the object solid.
-void DXF_Finish_Object(Objet_Dessin& object, int64_t layer, QString& name, bool fromLayer);
+// The entity's own line type scale (group 48) lengthens its dashes as the header's does.
+void DXF_Finish_Object(
+    Objet_Dessin& object, int64_t layer, QString& name, bool fromLayer, double lineTypeScale);
 // The same with `fromLayer`, for the one object of an entity: the name is left as it is.
-void DXF_Finish_Only_Object(Objet_Dessin& object, int64_t layer, const QString& name);
+void DXF_Finish_Only_Object(Objet_Dessin& object, int64_t layer, const QString& name, double lineTypeScale);
 
 // Reads pairs up to the next pair with code 0 (or the end of the stream), leaving it current.
 void DXF_Skip_To_Next_Entity(DXF_Stream& stream);

@@ -81,7 +81,7 @@ void readLWPolyline(DXF_Stream& stream, const DXF_Target& target)
         return;
     widths.apply(e, read);
     if (const std::shared_ptr<Objet_Dessin> object = DXF_Own_Object(e, e.own, vertices)) {
-        DXF_Finish_Object(*object, e.layer, e.lineType, false);
+        DXF_Finish_Object(*object, e.layer, e.lineType, false, e.lineTypeScale);
         DXF_Store(e, object);
         return;
     }

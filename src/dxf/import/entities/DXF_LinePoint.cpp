@@ -25,7 +25,7 @@ void makeLine(DXF_Entity& e, const Segment& s, bool dashable)
         DXF_Target_Drawing().Add_Line(
             s.x1, s.y1, s.x2, s.y2, e.width, e.colour, e.hexColour, false, false, false, 100);
         if (dashable)
-            DXF_Finish_Only_Object(*DXF_Last_Object(), e.layer, e.lineType);
+            DXF_Finish_Only_Object(*DXF_Last_Object(), e.layer, e.lineType, e.lineTypeScale);
         else
             DXF_Last_Object()->Num_Layer = e.layer;
         return;
@@ -36,7 +36,7 @@ void makeLine(DXF_Entity& e, const Segment& s, bool dashable)
     line->LPointsX(1) = s.x2;
     line->LPointsY(1) = s.y2;
     QString lineType = dashable ? e.lineType : QString();
-    DXF_Finish_Object(*line, e.layer, lineType, false);
+    DXF_Finish_Object(*line, e.layer, lineType, false, e.lineTypeScale);
     DXF_Store(e, line);
 }
 

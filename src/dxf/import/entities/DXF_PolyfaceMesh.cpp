@@ -50,7 +50,7 @@ void makePolygon(DXF_Entity& e, const std::vector<Point>& points)
         X[i] = points[i].x * e.extrusion;
         Y[i] = points[i].y;
     }
-    DXF_Finish_Object(*polygon, e.layer, e.lineType, !e.target.block);
+    DXF_Finish_Object(*polygon, e.layer, e.lineType, !e.target.block, e.lineTypeScale);
     if (e.target.block)
         DXF_Store(e, polygon);
     else

@@ -129,7 +129,7 @@ void DXF_Make_Run(DXF_Entity& e, const std::vector<DXF_Vertex>& v, size_t first,
         if (inDrawing) {
             DXF_Target_Drawing().Add_Line(v[first].x * s, v[first].y, v[last].x * s, v[last].y, e.width,
                 e.colour, e.hexColour, false, false, false, 100);
-            DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, layerLineType);
+            DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, layerLineType, e.lineTypeScale);
             return;
         }
         auto line = DXF_New_Object<Objet_Line>(e);
@@ -137,7 +137,7 @@ void DXF_Make_Run(DXF_Entity& e, const std::vector<DXF_Vertex>& v, size_t first,
         line->LPointsY(0) = v[first].y;
         line->LPointsX(1) = v[last].x * s;
         line->LPointsY(1) = v[last].y;
-        DXF_Finish_Object(*line, e.layer, e.lineType, false);
+        DXF_Finish_Object(*line, e.layer, e.lineType, false, e.lineTypeScale);
         DXF_Store(e, line);
         return;
     }
@@ -159,7 +159,7 @@ void DXF_Make_Run(DXF_Entity& e, const std::vector<DXF_Vertex>& v, size_t first,
         X[i] = v[first + i].x * s;
         Y[i] = v[first + i].y;
     }
-    DXF_Finish_Object(*polygon, e.layer, e.lineType, inDrawing && layerLineType);
+    DXF_Finish_Object(*polygon, e.layer, e.lineType, inDrawing && layerLineType, e.lineTypeScale);
     if (inDrawing && lineForTwo)
         polygon->Min_Max();
     else
@@ -184,7 +184,8 @@ void DXF_Make_Bulge_Arc(DXF_Entity& e, const DXF_Vertex& p0, const DXF_Vertex& p
             mirrored ? 180.0 - start : start, mirrored ? -sweep : sweep, e.width, e.colour, e.hexColour, 0,
             QString(), false, false, false, false, 100, 100);
         QString solid;
-        DXF_Finish_Object(*DXF_Last_Object(), e.layer, dashedInDrawing ? e.lineType : solid, false);
+        DXF_Finish_Object(
+            *DXF_Last_Object(), e.layer, dashedInDrawing ? e.lineType : solid, false, e.lineTypeScale);
         return;
     }
     // In the file's frame the arc runs counter-clockwise from LPointsY(1) to LPointsX(2).
@@ -198,7 +199,7 @@ void DXF_Make_Bulge_Arc(DXF_Entity& e, const DXF_Vertex& p0, const DXF_Vertex& p
         start = mirroredStart;
     }
     const auto object = DXF_New_Block_Arc(e, mirrored ? -arc.cx : arc.cx, -arc.cy, arc.r, start, end);
-    DXF_Finish_Object(*object, e.layer, e.lineType, false);
+    DXF_Finish_Object(*object, e.layer, e.lineType, false, e.lineTypeScale);
     DXF_Store(e, object);
 }
 

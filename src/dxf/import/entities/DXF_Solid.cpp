@@ -72,12 +72,12 @@ void readSolid(DXF_Stream& stream, const DXF_Target& target)
     }
     if (!e.target.block) {
         polygon->Min_Max();
-        DXF_Finish_Object(*polygon, e.layer, e.lineType, false);
+        DXF_Finish_Object(*polygon, e.layer, e.lineType, false, e.lineTypeScale);
         return;
     }
     std::static_pointer_cast<Objet_Polygon>(polygon)->Test_Points();
     QString solid;
-    DXF_Finish_Object(*polygon, e.layer, solid, false);
+    DXF_Finish_Object(*polygon, e.layer, solid, false, e.lineTypeScale);
     DXF_Store(e, polygon);
 }
 

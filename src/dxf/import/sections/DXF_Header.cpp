@@ -77,12 +77,14 @@ void Read_DXF_Header(DXF_Stream& stream)
                 if (expect(10))
                     expect(20);
             } else if (variable(QLatin1StringView("$LTSCALE"))) {
-                // Consumed whatever its code. A scale of 0 or below, or no number, would make
-                // every dash infinite: it is left out.
+                // Consumed whatever its code. The file's dashes are its line types' lengths
+                // times this scale, and DXF_LTScale divides them: a scale of 2 halves the
+                // divisor. A scale of 0 or below, or no number, would make every dash nothing
+                // or infinite: it is left out.
                 Read_DXF_Pair(stream);
                 const double scale = DXF_Value.toDouble();
                 if (DXF_Code.toInt() == 40 && std::isfinite(scale) && scale > 0)
-                    DXF_LTScale *= scale;
+                    DXF_LTScale /= scale;
             } else if (variable(QLatin1StringView("$DWGCODEPAGE"))) {
                 if (expect(3))
                     DXF_Set_Code_Page(DXF_Value.text());
