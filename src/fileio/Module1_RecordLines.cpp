@@ -252,6 +252,16 @@ Bloc_Lignes& Lignes_Fleches(
         .Lignes({ d.present ? "1" : "0", f.present ? "1" : "0" });
 }
 
+bool Fleche_Ecrite_Absente(const TArrow& head, int64_t code, const TArrow& other, bool oneLine)
+{
+    if (head.Type != 0 || other.Type == 0)
+        return false;
+    const Valeurs_Fleche written = Valeurs_Absente(other);
+    return code == (oneLine ? 0 : written.code) && head.Angle == written.angle
+        && head.Longueur1 == written.longueur1 && head.Longueur2 == written.longueur2
+        && head.Nombre == written.nombre && head.Delta == written.delta;
+}
+
 Bloc_Lignes Lignes_Couleur(int64_t index, int64_t opacity, const QString& hexColour)
 {
     Bloc_Lignes lines;

@@ -293,6 +293,9 @@ QString Str_Points(const vk::Array<double>& X, const vk::Array<double>& Y);
 Bloc_Lignes& Lignes_Fleches(
     Bloc_Lignes& lines, const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, bool oneLine);
 Bloc_Lignes Lignes_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, bool oneLine);
+// Whether a head read as absent (type 0, read from the type code `code`) holds what the arrow
+// lines write for a head the object does not have beside `other`: the object had none there.
+bool Fleche_Ecrite_Absente(const TArrow& head, int64_t code, const TArrow& other, bool oneLine);
 void Ecrit_Fleches(
     vk::LineWriter& stream, const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, bool oneLine);
 QString Str_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, bool oneLine);

@@ -6,6 +6,7 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "fileio/Module1_RecordFill.h"
+#include "fileio/Module1_RecordLines.h"
 #include "fileio/RecordReader_Kinds.h"
 #include "fileio/WDessin_FileSupport.h"
 #include "model/arcs/Objet_Arc.h"
@@ -420,6 +421,18 @@ void litTailles(const Champs& line, int64_t first, TArrow& start, TArrow& end)
     end.Delta = Nombre(line(first + 7));
 }
 
+// A head the file gives as absent with what the writer writes for a missing head beside the
+// other one is none: the object comes back as it was saved (its undo states keep a head of type 0
+// that it holds).
+void sansTetesEcritesAbsentes(
+    vk::Ref<TArrow>& start, vk::Ref<TArrow>& end, int64_t startCode, int64_t endCode, bool oneLine)
+{
+    if (Module1::Fleche_Ecrite_Absente(*start, startCode, *end, oneLine))
+        start = nullptr;
+    else if (Module1::Fleche_Ecrite_Absente(*end, endCode, *start, oneLine))
+        end = nullptr;
+}
+
 // The arrow heads after a "1" flag line; nil when the flag is not 1.
 void litFleches(vk::LineReader& stream, const Champs& flagLine, int64_t type, vk::Ref<TArrow>& start,
     vk::Ref<TArrow>& end)
@@ -448,6 +461,7 @@ void litFleches(vk::LineReader& stream, const Champs& flagLine, int64_t type, vk
             start->Type = 0;
         if (Nombre(Vue(stream)) == 0)
             end->Type = 0;
+        sansTetesEcritesAbsentes(start, end, Entier(types(1)), Entier(types(2)), false);
         return;
     }
     typeFleche(*start, flagLine(2));
@@ -455,6 +469,7 @@ void litFleches(vk::LineReader& stream, const Champs& flagLine, int64_t type, vk
     start->Angle = Nombre(flagLine(4));
     end->Angle = Nombre(flagLine(5));
     litTailles(flagLine, 6, *start, *end);
+    sansTetesEcritesAbsentes(start, end, Entier(flagLine(2)), Entier(flagLine(3)), true);
 }
 
 void donneFleches(Objet_Dessin* object, const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end)

@@ -182,6 +182,9 @@ void WDessin::Do_Command_Line(const QString& line)
     } else if (Est_Un_Des(word, { "Oval", "Oval_by_center", "Circle_by_diameter", "Circle_by_center" })) {
         Add_Oval(x1, y1, x2, y2, thickness, lineColour, hexLine, fillColour, hexBack, filled, 100, 100);
     } else if (Meme_Nom(word, QStringLiteral("Text"))) {
+        // A text without a character is no object of a drawing.
+        if (field(2).isEmpty())
+            return;
         x2 = x;
         y2 = y;
         Add_String(field(2), x, y, thickness, 0, false, false, false, lineColour, hexLine, fillColour,

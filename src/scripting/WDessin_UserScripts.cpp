@@ -13,6 +13,7 @@
 #include "drawing/layers/Runs_Coherents.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/texts/Objet_String.h"
 #include "model/undo/Undo_Data.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/scripts/ScriptTools.h"
@@ -162,6 +163,15 @@ bool WDessin::Call_RBScript()
             undoRun();
         changed = false;
     } else if (Dim_Liste == Liste_Objet.LastIndex()) {
+        // A text without a character is no object of a drawing (a file drops it, the text editor
+        // deletes it): one that the run made (Add_String with an empty text) goes, as the editor
+        // closed on it would take it.
+        const int64_t filed = ObjetsHierarchises();
+        for (int64_t i = Dim_Liste; i > filed; --i) {
+            const auto* text = dynamic_cast<const Objet_String*>(Liste_Objet(i).get());
+            if (text != nullptr && text->Texte.isEmpty())
+                Delete_Objet(i, false);
+        }
         // What the run appended: the objects past every layer's run (a run that removed
         // objects leaves none of its own to take).
         const int64_t count = std::max<int64_t>(0, Dim_Liste - ObjetsHierarchises());

@@ -42,10 +42,15 @@ Texte_Cote Lit_Texte(const PCNode* record)
     return t;
 }
 
-void Ajoute_Texte(WDessin& w, const Texte_Cote& t)
+// A dimension without a text is its lines alone: a text without a character is no object of a
+// drawing.
+bool Ajoute_Texte(WDessin& w, const Texte_Cote& t)
 {
+    if (t.text.isEmpty())
+        return false;
     w.Add_String(t.text, (t.box.left + t.box.right()) / 2, t.box.bottom(), t.size, 1, false, false, false,
         PC_PenColor, QString(), PC_FillColor, QString(), t.font, false, false, 0, PC_PenAlpha, PC_FillAlpha);
+    return true;
 }
 
 } // namespace
@@ -60,8 +65,7 @@ void LoadPCLineDimension(WDessin& w, const PCNode* variant)
     w.Add_Line(line.left, line.top, line.right(), line.bottom(), PC_PenSize, PC_PenColor, QString(), false,
         false, false, PC_PenAlpha);
     const double angle = Geometrie::Angle2Pt(line.left, line.top, line.right(), line.bottom());
-    Ajoute_Texte(w, text);
-    if (turned && angle != 0) {
+    if (Ajoute_Texte(w, text) && turned && angle != 0) {
         auto* string = dynamic_cast<Objet_String*>(w.Liste_Objet(w.Dim_Liste).get());
         if (string == nullptr)
             throw vk::IllegalCastException(QStringLiteral("The dimension's text was not made."));

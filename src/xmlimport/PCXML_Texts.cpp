@@ -34,6 +34,9 @@ void LoadPCText(WDessin& w, const PCNode* advancedText)
     styled.SetRTFData(rtf);
     const double degrees
         = PCValueForKey(advancedText, QStringLiteral("rotation"), 1).Nombre() * Degres_Par_Radian;
+    // A text without a character is no object of a drawing.
+    if (styled.Text().isEmpty())
+        return;
     const vk::StyleRun style = styled.StyleAt(0);
     const int64_t before = w.Liste_Objet.LastIndex();
     w.Add_String(styled.Text(), (bounds.left + bounds.right()) / 2, bounds.bottom(), style.Size, 1,

@@ -5,8 +5,10 @@
 #include "fileio/ClipboardFixture.h"
 #include "fileio/EditSession.h"
 
+#include "model/arcs/Objet_Arc.h"
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
+#include "model/pointlists/Objet_Polygon.h"
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 #include "model/texts/Objet_String.h"
@@ -203,6 +205,47 @@ TEST_F(Undo, ADamagedArrowHeadInAStateIsReportedOnceAndChangesNothing)
     EXPECT_EQ(w->Liste_Objet(2)->LPointsX(0), 2);
     EXPECT_EQ(w->Array_UndoData.Count(), 4);
     EXPECT_TRUE(w->Array_RedoData.empty());
+}
+
+// A head that draws nothing still has the values the object's record writes (a file gives one
+// to the end without an arrow, beside a filled head at the start): an undo gives it back as it
+// was, so that the drawing saves the same file after the change is undone as before it.
+TEST_F(UndoSession, AnUndoneChangeKeepsTheValuesOfAHeadThatDrawsNothing)
+{
+    // A filled head at the start, and at the end one of type 0 with values of its own.
+    const auto start = [] {
+        auto head = vk::Ref<TArrow>::make();
+        head->Affecte(2, 8, 6, 33.25, true, 1, 0);
+        return head;
+    };
+    const auto end = [] {
+        auto head = vk::Ref<TArrow>::make();
+        head->Affecte(3, 5, 4, 12.5, false, 2, 3);
+        head->Type = 0;
+        return head;
+    };
+    w->Add_Line(0, 0, 40, 10, 1, 0, QString(), false, false, false, 100);
+    objet<Objet_Line>(1).FlecheD = start();
+    objet<Objet_Line>(1).FlecheF = end();
+    w->Add_Arc(100, 100, 30, 20, 10, 200, 1, 0, 3, false, false, false, false, 100, 100);
+    objet<Objet_Arc>(2).Pose_Fleches(start(), end());
+    w->Add_Polygon(0, 50, 1, 0, 3, false, false, 100, 100);
+    w->Add_PointToPolygon(30, 60);
+    w->Add_PointToPolygon(50, 40);
+    objet<Objet_Polygon>(3).FlecheD = start();
+    objet<Objet_Polygon>(3).FlecheF = end();
+    for (int64_t i = 1; i <= w->Dim_Liste; ++i)
+        w->Liste_Objet(i)->Marque_Change();
+    w->Empile_Undo();
+
+    const QByteArray before = fichierDessin();
+    for (int64_t i = 1; i <= w->Dim_Liste; ++i)
+        w->Liste_Objet(i)->Deplace(7, 0);
+    w->Empile_Undo();
+    w->_EditUndo_Action();
+    ASSERT_EQ(w->Liste_Objet(1)->LPointsX(0), 0);
+    EXPECT_EQ(fichierDessin(), before);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
 }
 
 // A redo brings back the state as it was recorded, also over a change made since without a

@@ -4,6 +4,7 @@
 
 #include "drawing/ToolsFixture.h"
 
+#include "model/texts/Objet_String.h"
 #include "palettes/scripts/ScriptTools.h"
 #include "platform/script/ScriptEngine.h"
 #include "scripting/ScriptBinding.h"
@@ -124,6 +125,31 @@ TEST_F(UserScripts, OneObjectIsSelectedUngroupedAndNoneLeavesTheSelectionEmpty)
     EXPECT_EQ(w->NbSelected, 0);
     EXPECT_EQ(w->GlobalScript2, 3);
     EXPECT_EQ(undoCount(), undo) << "nothing changed, no undo step";
+}
+
+// A text without a character is no object of a drawing (a file drops it, the text editor
+// deletes it): a run's Add_String with an empty text, or a typed Text command without a text,
+// leaves none, and the run's other objects save and open again as they are.
+TEST_F(UserScripts, ARunLeavesNoTextWithoutACharacter)
+{
+    const QString text = QStringLiteral("Add_String('%1', 10, 10, 12, 0, false, false, false, 0, 7, 'DejaVu "
+                                        "Sans', false, false, 0, 100, 100);\n");
+    runNow(text.arg(QString()) + QStringLiteral("Do_Command_Line('Text');\n") + text.arg(QStringLiteral("a"))
+        + text.arg(QString()));
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    ASSERT_EQ(w->Dim_Liste, 1);
+    const auto* kept = dynamic_cast<const Objet_String*>(w->Liste_Objet(1).get());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Texte, QStringLiteral("a"));
+    EXPECT_EQ(layerSum(), 1);
+    ASSERT_EQ(w->NbSelected, 1);
+    EXPECT_EQ(w->Liste_Selected(1), 1);
+
+    const vk::Ref<WDessin> reopened = saveAndReopen(QStringLiteral("texts.vrkd"));
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->Dim_Liste, w->Dim_Liste);
+    reopened->Fl_Fichiermodifie = false;
+    reopened->close();
 }
 
 TEST_F(UserScripts, TypedCommandLinesOfAScriptKeepTheScriptsOtherObjects)

@@ -41,7 +41,11 @@ TEST_F(PropertyListTest, ATextTakesItsFirstCharactersStyleTheBoundsAndTheWholeRt
         = Dict({ { "penColorID", Str("1") }, { "fillColorID", Str("1") }, { "fillPatternID", Str("2") } });
     doc.object("none", 43,
         Dict({ { "advancedText", Dict({ { "bounds", Rect(0, 0, 1, 1) }, { "RTFData", Data("plain") } }) } }));
-    const vk::Ref<WDessin> w = open(layerOf(doc, { "t", "none" }));
+    // A text without a character is no object of a drawing.
+    doc.object("empty", 43,
+        Dict({ { "advancedText",
+            Dict({ { "bounds", Rect(0, 0, 10, 10) }, { "RTFData", Data("{\\rtf1\\ansi\\f0\\fs24 }") } }) } }));
+    const vk::Ref<WDessin> w = open(layerOf(doc, { "t", "none", "empty" }));
     ASSERT_TRUE(w);
     ASSERT_EQ(w->Dim_Liste, 1);
     const auto* text = dynamic_cast<const Objet_String*>(w->Liste_Objet(1).get());
@@ -67,8 +71,8 @@ TEST_F(PropertyListTest, ADimensionIsItsLineAndItsTextWithTheHeadsOnTheLine)
     doc.ends["e"] = Dict({ { "endType", Int(1) }, { "location", Pt(4, 4) } });
     doc.attributes["arrows"] = Dict({ { "penColorID", Str("1") }, { "fillColorID", Str("1") },
         { "arrow1ID", Str("e") }, { "arrow2ID", Str("e") }, { "flags", Int(3) } });
-    const auto dimension = [](double x1, double x2, int64_t flags) {
-        return Dict({ { "line", Segment(x1, 10, x2, 10) }, { "dimText", Str("^12.5^") },
+    const auto dimension = [](double x1, double x2, int64_t flags, const char* told = "^12.5^") {
+        return Dict({ { "line", Segment(x1, 10, x2, 10) }, { "dimText", Str(told) },
             { "textRect", Rect(10, 0, 30, 50) }, { "textFontName", Str("DejaVu Sans") },
             { "textSize", Num(9) }, { "textJust", Int(2) }, { "dimFlags", Int(flags) } });
     };
@@ -76,10 +80,13 @@ TEST_F(PropertyListTest, ADimensionIsItsLineAndItsTextWithTheHeadsOnTheLine)
     doc.object("kept", 3, dimension(60, 10, 512));
     doc.object("arc", 21,
         Dict({ { "arcAngle", Num(1) }, { "startAngle", Num(Pi / 2) }, { "unRtRect", Rect(0, 0, 40, 40) } }));
-    const vk::Ref<WDessin> w = open(layerOf(doc, { "back", "kept", "arc" }));
+    doc.object("untold", 3, dimension(60, 10, 256, "^^"));
+    const vk::Ref<WDessin> w = open(layerOf(doc, { "back", "kept", "arc", "untold" }));
     ASSERT_TRUE(w);
-    // Line and text, line and text, and the arc alone: its text has no data.
-    ASSERT_EQ(w->Dim_Liste, 5);
+    // Line and text, line and text, the arc alone (its text has no data), and a line whose text
+    // has no character.
+    ASSERT_EQ(w->Dim_Liste, 6);
+    EXPECT_NE(dynamic_cast<const Objet_Line*>(w->Liste_Objet(6).get()), nullptr);
     const auto* line = dynamic_cast<const Objet_Line*>(w->Liste_Objet(1).get());
     ASSERT_NE(line, nullptr);
     ASSERT_TRUE(line->FlecheD && line->FlecheF);

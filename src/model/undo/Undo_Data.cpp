@@ -67,10 +67,15 @@ void Undo_Data::Ajoute_Pointille(bool isPointille, const vk::Ref<TPointille>& pa
 
 void Undo_Data::Ajoute_Fleche(const vk::Ref<TArrow>& arrow)
 {
-    if (arrow && arrow->Type > 0)
-        arrow->Enregistre_Undo(Soi());
-    else
+    if (!arrow) {
         Ajoute_Integer(0);
+        return;
+    }
+    // A head that draws nothing keeps its values all the same: a file gives one to the end
+    // without an arrow, and its record writes them.
+    if (arrow->Type <= 0)
+        Ajoute_Integer(Marque_Fleche_Sans_Trait);
+    arrow->Enregistre_Undo(Soi());
 }
 
 void Undo_Data::Ajoute_Partie_Commune(const Objet_Dessin& object, bool withFill)

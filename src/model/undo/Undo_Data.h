@@ -118,10 +118,11 @@ public:
     // Dash entry: B false; or B true and S the pattern's one-line text. A dashed object must
     // hold a pattern (nil raises vk::NilObjectException).
     void Ajoute_Pointille(bool isPointille, const vk::Ref<TPointille>& pattern);
-    // Arrow entry: I 0 for no head or a head of type 0 or below (which draws nothing), otherwise
-    // the head's own values. The reader takes only a positive code as a head: a head written
-    // with another code would put its values out of step with every later record.
+    // Arrow entry: I 0 for no head; the head's own values for a head of a positive type; for a
+    // head of type 0 or below (which draws nothing but whose values the object's record
+    // writes), I Marque_Fleche_Sans_Trait and then the head's own values, its type first.
     void Ajoute_Fleche(const vk::Ref<TArrow>& arrow);
+    static constexpr int64_t Marque_Fleche_Sans_Trait = -1;
     // Common part of every object: B isGrouped (and when grouped I the last index of
     // Num_Group, then its numbers), I Num_Layer, B isLocked, S hexColorBack, S hexColorLine,
     // then the fill entry: I 0 none; I 1, D ep_Hatch, textureScale and the hatch's Angle1,
@@ -133,7 +134,7 @@ public:
 
     // Reads a dash entry into the object: a new pattern of its own when dashed.
     void Lit_Pointille(Objet_Dessin& object);
-    // Reads an arrow entry: a new head, or nil for no head.
+    // Reads an arrow entry: a new head (also one that draws nothing), or nil for no head.
     vk::Ref<TArrow> Lit_Fleche();
     // Reads the common part into the object, computing its bounds (Min_Max) once the layer and
     // the lock are read. A hatch or texture comes back as new objects of the object's own.

@@ -229,8 +229,10 @@ void Undo_Data::Lit_Pointille(Objet_Dessin& object)
 // the state, as any other.
 vk::Ref<TArrow> Undo_Data::Lit_Fleche()
 {
-    const int64_t type = Lit_Integer();
-    if (type <= 0)
+    int64_t type = Lit_Integer();
+    if (type == Marque_Fleche_Sans_Trait)
+        type = Lit_Integer();
+    else if (type <= 0)
         return nullptr;
     const vk::Ref<TArrow> arrow = vk::Ref<TArrow>::make();
     arrow->Lit_Undo(Soi(), type, i_doub, i_int, i_bool);

@@ -68,6 +68,8 @@ void WDessin::ImportPicture(const std::shared_ptr<vk::Picture>& picture)
                     false, 100);
                 selectNew(before);
             } else if (const auto* text = dynamic_cast<const vk::TextShape*>(&item)) {
+                if (text->Text.isEmpty())
+                    continue;
                 Add_String(text->Text, text->X, text->Y, text->FontSize, 1, text->Bold, text->Italic,
                     text->Underline, L, none, F, none, text->FontName, false, false, 0, 100, 100);
                 selectNew(before);

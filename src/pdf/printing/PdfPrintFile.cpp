@@ -80,6 +80,14 @@ void PdfPrintFile::Place(bool finished)
             .arg(mTarget));
 }
 
+void PdfPrintFile::Drop()
+{
+    if (!mTemporary)
+        return;
+    mPrinter.setOutputFileName(mTarget);
+    mTemporary.reset();
+}
+
 bool PdfPrintFile::IsWhole(const QString& path)
 {
     QFile file(path);

@@ -6,8 +6,8 @@
 // the file is whole: it ends with PDF's end-of-file mark, and its cross-reference table stands
 // where the file's last lines say, inside the file. Otherwise the temporary file goes, whatever
 // stood at the chosen name stays as it was, and Place raises IOException naming the file (a full
-// disk cuts the file short without the printer knowing). A job dropped before Place, or one that
-// printed no page, leaves nothing behind.
+// disk cuts the file short without the printer knowing). A job dropped before Place (Drop, when the
+// user stops it), or one that printed no page, leaves nothing behind.
 //
 // A job for a printer leaves the printer as it is; Place then only tells whether it finished.
 
@@ -29,6 +29,10 @@ public:
 
     // `finished` tells whether the printer ended the job without an error.
     void Place(bool finished);
+    // Forgets the job the user stopped: nothing is written at the chosen name.
+    void Drop();
+    // Whether the job prints into a file.
+    bool IntoFile() const { return !mTarget.isEmpty(); }
 
     // Whether the file at the path is a PDF file as a writer finishes it (see above).
     static bool IsWhole(const QString& path);

@@ -95,12 +95,25 @@ struct Travail_Impression {
         graphics = std::make_unique<vk::Graphics>(&painter);
     }
 
-    // Ends the job; one that printed no page leaves nothing behind.
-    void Fin()
+    // Ends the job; one that printed no page leaves nothing behind. A job the user stopped is
+    // dropped: no PDF file is written (what stood at its name stays as it was), and a printer
+    // that cannot take back the pages it was sent prints them, which the user is told.
+    void Fin(bool stopped)
     {
         graphics.reset();
-        if (painter.isActive())
+        if (!painter.isActive())
+            return;
+        if (!stopped) {
             fichier.Place(painter.end());
+            return;
+        }
+        const bool takenBack = printer.abort();
+        painter.end();
+        fichier.Drop();
+        if (!takenBack && !fichier.IntoFile())
+            vk::ui().msgBox(
+                QStringLiteral("Printing was stopped. The pages begun before it stopped have gone "
+                               "to the printer; the last of them may be incomplete."));
     }
 
     bool Dans_Le_Choix(int64_t page) const
@@ -340,7 +353,7 @@ void WDessin::Imprime_Dessin()
         }
         else
             Imprime_Cahier(*this, job, pw, ph);
-        job.Fin();
+        job.Fin(vk::UserCancelled());
     }
     VK_CATCH("WDessin:Imprime_Dessin")
 }

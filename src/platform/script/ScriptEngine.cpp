@@ -22,13 +22,22 @@
 namespace vk {
 
 int64_t ScriptEngine::TimeLimitMs = 10000;
+std::function<int64_t()> ScriptEngine::ClockMs;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
+int64_t steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+}
+
 // The one watchdog: it watches the engine that runs a script (one at a time, on the GUI thread)
-// and interrupts it when its script time passes the limit. QJSEngine::setInterrupted may be
+// and interrupts it when the run's time passes the limit. The run's time is all of it, the time
+// in the context's methods included, but for the time a dialog waits for the user. A run is never
+// interrupted inside a method of the context (the method may itself need the engine): one that
+// passes the limit there is stopped as it returns to the script. QJSEngine::setInterrupted may be
 // called from any thread.
 class Watchdog {
 public:
@@ -38,16 +47,18 @@ public:
         return dog;
     }
 
-    void start(QJSEngine* engine, int64_t limitMs)
+    void start(QJSEngine* engine, int64_t limitMs, const std::function<int64_t()>& clock)
     {
         std::lock_guard<std::mutex> lock(mMutex);
         if (!mThread.joinable())
             mThread = std::thread([this] { loop(); });
         mEngine = engine;
-        mLimit = std::chrono::milliseconds(std::max<int64_t>(limitMs, 1));
-        mSpent = Clock::duration::zero();
-        mStart = Clock::now();
-        mPaused = 0;
+        mClock = clock ? clock : std::function<int64_t()>(steadyMs);
+        mLimitMs = std::max<int64_t>(limitMs, 1);
+        mSpentMs = 0;
+        mStartMs = mClock();
+        mWaiting = 0;
+        mInContext = 0;
         mFired = false;
         mWake.notify_all();
     }
@@ -77,18 +88,34 @@ public:
         return mFired;
     }
 
-    void pause()
+    void enterContext()
     {
         std::lock_guard<std::mutex> lock(mMutex);
-        if (mEngine != nullptr && mPaused++ == 0)
-            mSpent += Clock::now() - mStart;
+        if (mEngine != nullptr)
+            ++mInContext;
     }
 
-    void resume()
+    // Back in the script: a run past its limit stops here.
+    void leaveContext()
     {
         std::lock_guard<std::mutex> lock(mMutex);
-        if (mEngine != nullptr && mPaused > 0 && --mPaused == 0)
-            mStart = Clock::now();
+        if (mEngine == nullptr || mInContext == 0 || --mInContext > 0)
+            return;
+        fireWhenOverLocked();
+    }
+
+    void waitForUser()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        if (mEngine != nullptr && mWaiting++ == 0)
+            mSpentMs += mClock() - mStartMs;
+    }
+
+    void userAnswered()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        if (mEngine != nullptr && mWaiting > 0 && --mWaiting == 0)
+            mStartMs = mClock();
     }
 
     ~Watchdog()
@@ -105,6 +132,16 @@ public:
 private:
     Watchdog() = default;
 
+    void fireWhenOverLocked()
+    {
+        if (mFired || mWaiting > 0)
+            return;
+        if (mSpentMs + (mClock() - mStartMs) > mLimitMs) {
+            mEngine->setInterrupted(true);
+            mFired = true;
+        }
+    }
+
     void loop()
     {
         std::unique_lock<std::mutex> lock(mMutex);
@@ -114,13 +151,10 @@ private:
                 continue;
             }
             // A short limit is looked at as often as it asks.
-            mWake.wait_for(lock, std::min<Clock::duration>(mLimit, std::chrono::milliseconds(20)));
-            if (mEngine == nullptr || mPaused > 0 || mFired)
+            mWake.wait_for(lock, std::chrono::milliseconds(std::min<int64_t>(mLimitMs, 20)));
+            if (mEngine == nullptr || mInContext > 0)
                 continue;
-            if (mSpent + (Clock::now() - mStart) > mLimit) {
-                mEngine->setInterrupted(true);
-                mFired = true;
-            }
+            fireWhenOverLocked();
         }
     }
 
@@ -128,10 +162,12 @@ private:
     std::condition_variable mWake;
     std::thread mThread;
     QJSEngine* mEngine = nullptr;
-    Clock::duration mLimit {};
-    Clock::duration mSpent {};
-    Clock::time_point mStart {};
-    int mPaused = 0;
+    std::function<int64_t()> mClock;
+    int64_t mLimitMs = 1;
+    int64_t mSpentMs = 0;
+    int64_t mStartMs = 0;
+    int mWaiting = 0;
+    int mInContext = 0;
     bool mFired = false;
     bool mQuit = false;
 };
@@ -391,7 +427,7 @@ bool ScriptEngine::compileHere()
     d->compiled = QJSValue();
     QJSEngine& js = d->engine();
     js.setInterrupted(false);
-    Watchdog::instance().start(&js, TimeLimitMs);
+    Watchdog::instance().start(&js, TimeLimitMs, ClockMs);
     QJSValue error;
     bool escapes = false;
     const QJSValue alone = d->bodyCheck.callAsConstructor({ QJSValue(Source) });
@@ -483,7 +519,7 @@ void ScriptEngine::runHere()
         methods.setProperty(static_cast<quint32>(i), names.method[i]);
     js.setInterrupted(false);
     mState = 1;
-    Watchdog::instance().start(&js, TimeLimitMs);
+    Watchdog::instance().start(&js, TimeLimitMs, ClockMs);
     // The scope is made under the watchdog too: it runs the language's code, which an earlier
     // script may have changed.
     const QJSValue scope = d->maker.call({ js.newQObject(d->bridge.get()), js.toScriptValue(names.spelling),
@@ -510,17 +546,27 @@ void ScriptEngine::Reset()
 
 ScriptEngine::NativeCall::NativeCall()
 {
-    Watchdog::instance().pause();
+    Watchdog::instance().enterContext();
+}
+
+ScriptEngine::NativeCall::~NativeCall()
+{
+    Watchdog::instance().leaveContext();
+}
+
+ScriptEngine::UserWait::UserWait()
+{
+    Watchdog::instance().waitForUser();
+}
+
+ScriptEngine::UserWait::~UserWait()
+{
+    Watchdog::instance().userAnswered();
 }
 
 void ScriptEngine::StopRunning()
 {
     Watchdog::instance().fire();
-}
-
-ScriptEngine::NativeCall::~NativeCall()
-{
-    Watchdog::instance().resume();
 }
 
 } // namespace vk

@@ -12,10 +12,12 @@
 // Errors come out as two events, each with the line of the script it happened on, counted from 1
 // as the user wrote it: a compile error (a syntax error; the script does not run at all) and a
 // run-time error (the script ran up to that line; what it did before stays done). A run that
-// goes on longer than TimeLimitMs of script time (the time spent in the context's own methods,
-// such as a dialog a method shows, does not count) is stopped by a watchdog thread, and one in
-// which the user presses Escape is stopped at its next call of a context method; either is
-// reported as a run-time error, and Interrupted() then tells the caller.
+// goes on longer than TimeLimitMs is stopped by a watchdog thread: the whole run counts, the time
+// spent in the context's own methods included, but not the time a dialog waits for the user. A
+// run is not stopped inside a method of the context: one that passes the limit there stops as it
+// returns to the script. One in which the user presses Escape is stopped at its next call of a
+// context method. Either is reported as a run-time error, and Interrupted() then tells the
+// caller.
 
 #include "platform/base/Exceptions.h"
 
@@ -81,17 +83,30 @@ public:
     // the user presses Escape).
     static void StopRunning();
 
-    // The script time a run may take before the watchdog stops it, in milliseconds.
+    // The time a run may take before the watchdog stops it, in milliseconds.
     static int64_t TimeLimitMs;
+    // The clock a run's time is read on, in milliseconds (called from the watchdog's thread
+    // too); the steady clock when empty.
+    static std::function<int64_t()> ClockMs;
 
-    // While one of these lives, the running script's clock stands still: the context's methods
-    // hold one while they run (a dialog waiting for the user is no runaway script).
+    // Held by the context's methods while they run: the watchdog leaves the run alone until the
+    // method returns to the script, and stops it there when it has passed its limit.
     class NativeCall {
     public:
         NativeCall();
         ~NativeCall();
         NativeCall(const NativeCall&) = delete;
         NativeCall& operator=(const NativeCall&) = delete;
+    };
+
+    // While one of these lives, the running script's clock stands still: a dialog waiting for
+    // the user holds one (a user reading a question is no runaway script).
+    class UserWait {
+    public:
+        UserWait();
+        ~UserWait();
+        UserWait(const UserWait&) = delete;
+        UserWait& operator=(const UserWait&) = delete;
     };
 
 private:

@@ -4,6 +4,7 @@
 
 #include "platform/ui/Ui.h"
 
+#include "platform/script/ScriptEngine.h"
 #include "platform/text/Text.h"
 #include "platform/ui/MenuPictures.h"
 
@@ -97,6 +98,7 @@ void addRows(QMenu& menu, const QList<MenuRow>& rows, std::map<const QAction*, i
 // while it is up (and its children with it), which then counts as not accepted.
 bool acceptedWatched(QDialog* made)
 {
+    const ScriptEngine::UserWait waiting;
     const QPointer<QDialog> dialog = made;
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (!dialog)
@@ -131,7 +133,10 @@ public:
             box.setEscapeButton(cancel);
         else if (!alternate)
             box.setEscapeButton(action);
-        box.exec();
+        {
+            const ScriptEngine::UserWait waiting;
+            box.exec();
+        }
         // A box gone with its window was not answered: it cancels where it can, and never gives
         // the alternate answer ("Don't save").
         if (!watched)
@@ -149,12 +154,14 @@ public:
     QString openFile(
         const QString& title, const QString& startFolder, const QList<FileFilter>& filters) override
     {
+        const ScriptEngine::UserWait waiting;
         return QFileDialog::getOpenFileName(dialogParent(), title, startFolder, nameFilters(filters));
     }
 
     QStringList openFiles(
         const QString& title, const QString& startFolder, const QList<FileFilter>& filters) override
     {
+        const ScriptEngine::UserWait waiting;
         return QFileDialog::getOpenFileNames(dialogParent(), title, startFolder, nameFilters(filters));
     }
 
@@ -162,11 +169,13 @@ public:
     QString saveFile(
         const QString& title, const QString& suggestedPath, const QList<FileFilter>& filters) override
     {
+        const ScriptEngine::UserWait waiting;
         return QFileDialog::getSaveFileName(dialogParent(), title, suggestedPath, nameFilters(filters));
     }
 
     QString selectFolder(const QString& title, const QString& startFolder) override
     {
+        const ScriptEngine::UserWait waiting;
         return QFileDialog::getExistingDirectory(dialogParent(), title, startFolder);
     }
 
@@ -175,6 +184,7 @@ public:
     {
         QColor start = colour.toQColor();
         start.setAlpha(255);
+        const ScriptEngine::UserWait waiting;
         const QColor chosen = QColorDialog::getColor(start, dialogParent(), prompt);
         if (!chosen.isValid())
             return false;
@@ -187,6 +197,7 @@ public:
         QMenu menu;
         std::map<const QAction*, int64_t> tags;
         addRows(menu, rows, tags);
+        const ScriptEngine::UserWait waiting;
         const QAction* chosen = menu.exec(where.value_or(QCursor::pos()));
         const auto found = tags.find(chosen);
         if (found == tags.end())
@@ -194,7 +205,11 @@ public:
         return found->second;
     }
 
-    int runModal(QDialog& window) override { return window.exec(); }
+    int runModal(QDialog& window) override
+    {
+        const ScriptEngine::UserWait waiting;
+        return window.exec();
+    }
 
     bool pageSetup(QPrinter& printer) override
     {

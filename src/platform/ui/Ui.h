@@ -5,7 +5,8 @@
 // own windows, the page-setup and print dialogs, the links handed to the system and the system
 // beep. The program uses the
 // Qt implementation; tests install a ScriptedUi (platform/ui/ScriptedUi.h) that answers from a
-// script and records what was asked.
+// script and records what was asked. While a dialog of the Qt implementation waits for the user,
+// the clock of a running user script stands still.
 
 #include "platform/graphics/Color.h"
 

@@ -158,7 +158,7 @@ TEST_F(PolygonRecord, PolygonsComeBackFromTheUndoStateOneAfterTheOther)
     first->isRempli = true;
     first->APointille(true, vk::Array<double> { 6, 2, 1, 2 });
     first->AArrow(tete(2, 12.7, 4.25, 22.5, true, 3, 2.6), true, false);
-    first->FlecheF = tete(0, 8, 8, 30, true, 1, 0); // a head of type 0 is no head
+    first->FlecheF = tete(0, 8, 8, 30, true, 1, 0); // draws nothing, but its record writes its values
     first->isGrouped = true;
     first->Num_Group = vk::Array<int64_t> { 4, 9 };
     first->Affecte_Hatch(30.5, 4.25, 1.5, 120, 6, 0.75, 0.35);
@@ -177,13 +177,14 @@ TEST_F(PolygonRecord, PolygonsComeBackFromTheUndoStateOneAfterTheOther)
     ASSERT_TRUE(back->FlecheD);
     EXPECT_EQ(back->FlecheD->Longueur1, 12.7);
     EXPECT_EQ(back->FlecheD->Angle, 22.5);
-    EXPECT_FALSE(back->FlecheF);
+    ASSERT_TRUE(back->FlecheF);
+    EXPECT_EQ(back->FlecheF->Type, 0);
+    EXPECT_EQ(back->FlecheF->Angle, 30);
     EXPECT_EQ(back->LPointsX.Count(), 4);
     EXPECT_EQ(back->LPointsX(3), 0.125);
     EXPECT_EQ(back->LPointsY(1), 1e-7);
     EXPECT_EQ(back->Max_x, 10);
     EXPECT_FALSE(back->fl_isRegular);
-    first->FlecheF = nullptr;
     EXPECT_EQ(back->Return_As_String(), first->Return_As_String());
 
     auto next = vk::cast<Objet_Polygon>(state->Extract_Object());

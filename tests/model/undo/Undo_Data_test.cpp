@@ -265,13 +265,10 @@ TEST_F(UndoData, DashAndArrowEntries)
 {
     state->Ajoute_Pointille(false, pointille({ 4.0, 4.0 })); // not dashed: the pattern is not written
     state->Ajoute_Fleche(nullptr);
-    state->Ajoute_Fleche(vk::Ref<TArrow>::make()); // type 0: no head
-    // A negative type draws nothing and would not be read back as a head: its values must not
-    // enter the columns, or every later record would be read out of step.
+    // Heads of type 0 or below draw nothing, but the object's record writes their values: they
+    // come back as they were, behind a mark that keeps every later record in step.
+    state->Ajoute_Fleche(vk::Ref<TArrow>::make());
     state->Ajoute_Fleche(fleche(-3, 4.0, 4.0, 1.0));
-    EXPECT_EQ(valeurs(state->UD_TabBoolean), std::vector<bool> { false });
-    EXPECT_EQ(valeurs(state->UD_TabInteger), (std::vector<int64_t> { 0, 0, 0 }));
-    EXPECT_TRUE(state->UD_TabDouble.empty());
     EXPECT_TRUE(state->UD_TabString.empty());
 
     auto object = objetEssai();
@@ -280,8 +277,15 @@ TEST_F(UndoData, DashAndArrowEntries)
     state->Lit_Pointille(*object);
     EXPECT_FALSE(object->isPointille);
     EXPECT_FALSE(object->SPointille);
-    for (int head = 0; head < 3; ++head)
-        EXPECT_FALSE(state->Lit_Fleche());
+    EXPECT_FALSE(state->Lit_Fleche());
+    const vk::Ref<TArrow> none = state->Lit_Fleche();
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->Type, 0);
+    const vk::Ref<TArrow> negative = state->Lit_Fleche();
+    ASSERT_TRUE(negative);
+    EXPECT_EQ(negative->Type, -3);
+    EXPECT_EQ(negative->Longueur1, 4.0);
+    EXPECT_EQ(negative->Delta, 1.0);
     expectCurseursAuBout(*state);
 }
 
@@ -364,8 +368,8 @@ TEST_F(UndoData, AnArcWithAHeadOfNegativeTypeKeepsTheNextRecordInStep)
     expectCurseursAuBout(*state);
     ASSERT_TRUE(vk::isa<Objet_Arc>(first));
     ASSERT_TRUE(vk::isa<Objet_Arc>(second));
-    EXPECT_FALSE(vk::cast<Objet_Arc>(first)->FlecheD());
-    arc->Pose_Fleches(nullptr, arc->FlecheF()); // what the rebuilt arc holds in its place
+    ASSERT_TRUE(vk::cast<Objet_Arc>(first)->FlecheD());
+    EXPECT_EQ(vk::cast<Objet_Arc>(first)->FlecheD()->Type, -3);
     expectMemeArc(*vk::cast<Objet_Arc>(first), *arc);
     expectMemeArc(*vk::cast<Objet_Arc>(second), *next);
     EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();

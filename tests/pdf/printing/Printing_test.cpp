@@ -18,15 +18,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
 #include <optional>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 namespace {
@@ -508,6 +511,60 @@ TEST_F(Printing, APrintIntoAFileOnAFullDiskKeepsTheEarlierFile)
         EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList { "filler", "plan.pdf" }));
         EXPECT_EQ(ui->unansweredCount(), 0);
     }
+}
+
+// Escape during a print into a PDF file stops it with nothing written: no file stands at the
+// chosen name, one printed there before stays as it was, and no temporary file is left beside it.
+// A folder that takes no file says so, naming the file, and changes nothing.
+TEST_F(Printing, AStoppedPrintLeavesNoFileAndAFolderThatTakesNoneSaysSo)
+{
+    QString disk;
+    vktest::onSmallDisk(8192, disk);
+    if (disk.isEmpty())
+        return;
+    const QString target = disk + QStringLiteral("/plan.pdf");
+    auto w = plan();
+    for (int i = 0; i < 2000; ++i)
+        segment(*w, (i * 37) % 600, (i * 53) % 780, (i * 71) % 600, (i * 29) % 780);
+    const auto print = [&](bool escape) {
+        tags.clear();
+        messages.clear();
+        ui->answerPrint(target);
+        if (escape)
+            QCoreApplication::postEvent(w.operator->(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
+        Module1::Dessin_Courant = w;
+        app.Menus->Bar->Refresh();
+        app.Menus->Bar->Item(QStringLiteral("FileImp"))->trigger();
+        EXPECT_EQ(ui->unansweredCount(), 0);
+        // The operation ends when the event loop waits again, and its Escape with it.
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
+    const auto files = [&disk] { return QDir(disk).entryList(QDir::Files | QDir::Hidden); };
+
+    print(true);
+    EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(files(), QStringList());
+
+    print(false);
+    ASSERT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(vktest::qpdfCheckFault(target), QString());
+    const QByteArray earlier = vktest::fileBytes(target);
+    print(true);
+    EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(vktest::fileBytes(target), earlier);
+    EXPECT_EQ(files(), QStringList { "plan.pdf" });
+
+    ASSERT_EQ(
+        ::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    print(false);
+    EXPECT_EQ(tags, QStringList { "WDessin:Imprime_Dessin" });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(target)) << messages[0].toStdString();
+    EXPECT_EQ(vktest::fileBytes(target), earlier);
+    EXPECT_EQ(files(), QStringList { "plan.pdf" });
 }
 
 // What counts as a whole print: the file the printer finished, and none of its cuts, even one

@@ -8,6 +8,10 @@
 #include "TestInChild.h"
 
 #include <QMap>
+#include <QScopeGuard>
+
+#include <atomic>
+#include <functional>
 
 #include <functional>
 
@@ -45,14 +49,20 @@ public:
         // The user presses Escape during the call numbered stopAt.
         if (calls == stopAt)
             vk::ScriptEngine::StopRunning();
+        if (during)
+            during();
         return arguments.value(0).toDouble() + arguments.value(1).toDouble();
     }
     double total = 0;
     QString label;
     int calls = 0;
     int stopAt = -1;
-    std::function<void()> during; // what a call does besides adding
+    // What a call does besides adding (the time it takes, on the test's clock).
+    std::function<void()> during;
 };
+
+// A clock that stands still but when the test moves it, read by the watchdog's thread as well.
+std::atomic<int64_t> clockMs { 0 };
 
 class Engine : public ::testing::Test {
 protected:
@@ -151,6 +161,48 @@ TEST_F(Engine, ARunawayScriptIsStoppedByTheWatchdog)
 // Each stop is at a moment of its own, in the script's arithmetic, in a name's lookup, inside a
 // method of the context or on the way back from one. In a child process, so that a crash is a
 // failure of this test alone.
+// The whole run counts, the time in the context's methods too: a script that loops over a slow
+// method stops as the call that passes the limit returns to it. Only a dialog waiting for the
+// user does not count.
+TEST_F(Engine, TheTimeInTheContextsMethodsCountsButNotTheUsersAnswers)
+{
+    const int64_t limit = vk::ScriptEngine::TimeLimitMs;
+    vk::ScriptEngine::TimeLimitMs = 2000;
+    vk::ScriptEngine::ClockMs = [] { return clockMs.load(); };
+    const auto restore = qScopeGuard([limit] {
+        vk::ScriptEngine::TimeLimitMs = limit;
+        vk::ScriptEngine::ClockMs = nullptr;
+    });
+
+    context.during = [] { clockMs += 1000; };
+    run("for (var i = 0; i < 10; i++) add(0, 0);");
+    EXPECT_TRUE(engine.Interrupted());
+    EXPECT_TRUE(runMessage.contains(QStringLiteral("stopped"))) << runMessage.toStdString();
+    EXPECT_EQ(context.calls, 3) << "2 s of calls are within the limit, the third passes it";
+
+    // An answer the user takes long over is no runaway script; the calls around it still count.
+    context.calls = 0;
+    runMessage.clear();
+    context.during = [] {
+        const vk::ScriptEngine::UserWait answering;
+        clockMs += 60000;
+    };
+    run("for (var i = 0; i < 5; i++) add(0, 0);\ntotal = 7;");
+    EXPECT_FALSE(engine.Interrupted()) << runMessage.toStdString();
+    EXPECT_EQ(context.total, 7);
+    context.during = [] {
+        {
+            const vk::ScriptEngine::UserWait answering;
+            clockMs += 60000;
+        }
+        clockMs += 700;
+    };
+    run("for (var i = 0; i < 5; i++) add(0, 0);\ntotal = 8;");
+    EXPECT_TRUE(engine.Interrupted());
+    EXPECT_EQ(context.total, 7);
+    EXPECT_EQ(context.calls, 5 + 3);
+}
+
 TEST_F(Engine, StopsLandingAnywhereLeaveTheEngineWorking)
 {
     if (!vktest::inOwnProcess())
