@@ -44,8 +44,6 @@ public:
         if (name == u"Fail")
             throw vk::OutOfBoundsException(QStringLiteral("no such object"));
         calls += 1;
-        if (during)
-            during();
         // The user presses Escape during the call numbered stopAt.
         if (calls == stopAt)
             vk::ScriptEngine::StopRunning();
