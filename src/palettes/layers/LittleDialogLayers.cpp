@@ -86,7 +86,13 @@ void LittleDialogLayers::UpdateData()
         return;
     }
     const Layer& layer = *w.Tab_Layers(w.Actif_Layer);
-    Label(1)->setText(layer.NameLayer);
+    // A long name (an external reference's layers carry its name before theirs) is shortened in
+    // its middle and given whole in the tooltip: at its full length the window grew across the
+    // screen, over the drawing's title bar and the menu bar.
+    QLabel& name = *Label(1);
+    const QString shown = name.fontMetrics().elidedText(layer.NameLayer, Qt::ElideMiddle, Largeur_Nom_Maxi);
+    name.setText(shown);
+    name.setToolTip(shown == layer.NameLayer ? QString() : layer.NameLayer);
     Label(3)->setText(Calques::Texte_Echelle(layer.Scale));
     if (w.Fl_Plan) {
         CColor = layer.Couleur;
@@ -110,6 +116,7 @@ void LittleDialogLayers::EffaceData()
         return;
     for (int l : { 1, 3, 4 })
         Label(l)->clear();
+    Label(1)->setToolTip(QString());
     mSwatch->hide();
     CheckBox(2)->setChecked(false);
     CheckBox(3)->setChecked(false);
