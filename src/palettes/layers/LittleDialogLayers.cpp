@@ -48,7 +48,7 @@ LittleDialogLayers::LittleDialogLayers()
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         return l;
     };
-    mLabels[0] = label("Label1", 8, 105, QStringLiteral("Layer0"));
+    mLabels[0] = label("Label1", 8, Largeur_Nom_Maxi, QStringLiteral("Layer0"));
     mLabels[1] = label("Label2", 115, 15, QStringLiteral("1/"));
     mLabels[2] = label("Label3", 130, 30, QStringLiteral("100"));
     const int lefts[] = { 160, 180, 200 };
@@ -87,8 +87,8 @@ void LittleDialogLayers::UpdateData()
     }
     const Layer& layer = *w.Tab_Layers(w.Actif_Layer);
     // A long name (an external reference's layers carry its name before theirs) is shortened in
-    // its middle and given whole in the tooltip: at its full length the window grew across the
-    // screen, over the drawing's title bar and the menu bar.
+    // its middle to the label's room and given whole in the tooltip: at its full length the
+    // window grew across the screen, over the drawing's title bar and the menu bar.
     QLabel& name = *Label(1);
     const QString shown = name.fontMetrics().elidedText(layer.NameLayer, Qt::ElideMiddle, Largeur_Nom_Maxi);
     name.setText(shown);

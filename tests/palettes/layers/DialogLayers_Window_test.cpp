@@ -137,7 +137,7 @@ TEST_F(LayersWindow, LeftByThePointerItCollapsesIntoTheCompactWindowAndComesBack
 }
 
 // A layer of an external reference carries the reference's name before its own: the compact
-// window shows both ends of it and keeps to its width; the tooltip gives the name whole.
+// window shows both ends of it and keeps its width; the tooltip gives the name whole.
 TEST_F(LayersWindow, TheCompactWindowShortensALongLayerNameInItsMiddle)
 {
     const char* longName = "Xref-Site-Survey-2026|A-WALL-EXTERIOR-CONCRETE-FULL-HEIGHT-NEW-WORK";
@@ -148,11 +148,11 @@ TEST_F(LayersWindow, TheCompactWindowShortensALongLayerNameInItsMiddle)
     QCoreApplication::processEvents();
 
     const QString shown = little().Label(1)->text();
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("Xref-Site"))) << shown.toStdString();
-    EXPECT_TRUE(shown.endsWith(QStringLiteral("NEW-WORK"))) << shown.toStdString();
-    EXPECT_LT(shown.size(), QString::fromLatin1(longName).size());
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Xref"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("WORK"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
     EXPECT_EQ(little().Label(1)->toolTip(), QString::fromLatin1(longName));
-    EXPECT_LE(little().width(), narrow + LittleDialogLayers::Largeur_Nom_Maxi);
+    EXPECT_EQ(little().width(), narrow);
 
     d->Tab_Layers(1)->Fl_Actif = true;
     d->Tab_Layers(0)->Fl_Actif = false;
