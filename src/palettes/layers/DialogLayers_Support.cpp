@@ -72,6 +72,13 @@ QString Calques::Texte_Echelle(double scale)
     return plain.size() <= Chiffres_Lisibles ? plain : vk::Str(scale);
 }
 
+void Calques::Montre_Nom(QWidget& control, const QString& name, int width)
+{
+    const QString shown = control.fontMetrics().elidedText(name, Qt::ElideMiddle, width);
+    control.setProperty("text", shown);
+    control.setToolTip(shown == name ? QString() : name);
+}
+
 double Calques::Lit_Echelle(const QString& text, double current)
 {
     if (!Commence_Par_Un_Nombre(text))

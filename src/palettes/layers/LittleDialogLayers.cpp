@@ -86,13 +86,8 @@ void LittleDialogLayers::UpdateData()
         return;
     }
     const Layer& layer = *w.Tab_Layers(w.Actif_Layer);
-    // A long name (an external reference's layers carry its name before theirs) is shortened in
-    // its middle to the label's room and given whole in the tooltip: at its full length the
-    // window grew across the screen, over the drawing's title bar and the menu bar.
-    QLabel& name = *Label(1);
-    const QString shown = name.fontMetrics().elidedText(layer.NameLayer, Qt::ElideMiddle, Largeur_Nom_Maxi);
-    name.setText(shown);
-    name.setToolTip(shown == layer.NameLayer ? QString() : layer.NameLayer);
+    // Within the label's room: a long name grew the window over the drawing's title bar.
+    Calques::Montre_Nom(*Label(1), layer.NameLayer, Largeur_Nom_Maxi);
     Label(3)->setText(Calques::Texte_Echelle(layer.Scale));
     if (w.Fl_Plan) {
         CColor = layer.Couleur;
