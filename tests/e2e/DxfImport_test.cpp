@@ -6,15 +6,18 @@
 #include "e2e/ShownWindows.h"
 
 #include "app/settings/Data_Prefs.h"
+#include "common/Module1_Globals.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "dxf/import/DXFReading.h"
 #include "dxf/import/DialogDXF.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/texts/Objet_String.h"
+#include "platform/text/Numbers.h"
 
 #include <algorithm>
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -113,6 +116,34 @@ TEST_F(DxfImportRoad, FileOpenOfADxfFileMakesADrawingOfItsLayers)
     EXPECT_EQ(shown.names.mid(shown.names.indexOf(QStringLiteral("DialogDXF"))).first(2),
         (QStringList { "DialogDXF", "DXFReading" }));
     EXPECT_FALSE(DXFReading::Existe());
+}
+
+// The window was made at the default scale; the arrow-key step field then shows the step at the
+// scale typed in the options window, the length the arrow keys move by.
+TEST_F(DxfImportRoad, TheArrowKeyStepShowsTheGridStepAtTheScaleTyped)
+{
+    const QString plan = write(QStringLiteral("step.dxf"),
+        lines({ "0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", "WALLS", "10", "0", "20", "0", "11", "20",
+            "21", "10", "0", "ENDSEC", "0", "EOF" }));
+    for (const char* scale : { "1", "20" }) {
+        SCOPED_TRACE(scale);
+        ASSERT_NE(Module1::Gbl_Data_Prefs->echelle, vk::Val(QString::fromLatin1(scale)));
+        ui->answerFile(plan);
+        ui->answerWindow(QStringLiteral("DialogDXF"))
+            .fill(QStringLiteral("EditField1"), QString::fromLatin1(scale))
+            .press(QStringLiteral("PushButton1"));
+        ui->answerMessage(vk::MessageButton::Action); // layer 0 was empty
+        ASSERT_TRUE(choose("FileOpen"));
+        EXPECT_EQ(ui->unansweredCount(), 0);
+
+        WDessin& drawing = *Module1::Dernier_Dessin;
+        ASSERT_EQ(drawing.w_Data_Prefs->echelle, vk::Val(QString::fromLatin1(scale)));
+        // The 2 mm grid in metres, on paper at 1 : 1 and twenty times as long at 1 : 20.
+        const double metres = 0.002 * drawing.w_Data_Prefs->echelle;
+        ASSERT_NE(drawing.TextField1, nullptr);
+        EXPECT_EQ(drawing.TextField1->text(), vk::DisplayStr(metres));
+        EXPECT_NEAR(drawing.dMoveArrow, drawing.w_Data_Prefs->pas_Grille, 1e-9);
+    }
 }
 
 namespace {

@@ -215,4 +215,34 @@ TEST_F(EditPaletteValues, RotationAndResizeShowTheNewValues)
     }
 }
 
+// An object on a layer of an external reference, whose name carries the reference's before its
+// own: the palette shows both ends of the name on its layer button and keeps its width, and the
+// drawing window beside it keeps its place; the tooltip gives the name whole.
+TEST_F(EditPaletteValues, ALongLayerNameKeepsThePaletteItsWidth)
+{
+    const QString name
+        = QStringLiteral("Xref-Site-Survey-2026|A-WALL-EXTERIOR-CONCRETE-FULL-HEIGHT-NEW-WORK");
+    const Edit_Palette& e = *Module1::Palette_Edit;
+    user.chooseTool(Tools_Palette::Outil_Ligne);
+    user.drag(QPoint(60, 60), QPoint(160, 60));
+    ASSERT_EQ(w().NbSelected, 1);
+    const int width = e.width();
+    const QRect drawingWindow = w().parentWidget()->geometry();
+    EXPECT_EQ(e.LayerButton.toolTip(), QString());
+
+    user.chooseTool(Tools_Palette::Outil_Fleche);
+    user.click(QPoint(40, 420));
+    w().Tab_Layers(w().Actif_Layer)->NameLayer = name;
+    user.menu("EditSelectAll");
+    ASSERT_EQ(w().NbSelected, 1);
+    settle();
+    const QString shown = e.LayerButton.Caption;
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Xref"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("WORK"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_EQ(e.LayerButton.toolTip(), name);
+    EXPECT_EQ(e.width(), width);
+    EXPECT_EQ(w().parentWidget()->geometry(), drawingWindow);
+}
+
 } // namespace

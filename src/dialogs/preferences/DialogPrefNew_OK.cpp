@@ -164,8 +164,16 @@ void DialogPrefNew::Lit_Longueurs()
         = { { &EditField1, &p.pas_Grille }, { &Edit_Grid_X, &p.grid_X }, { &Edit_Grid_Y, &p.grid_Y } };
     for (size_t i = 0; i < std::size(fields); ++i) {
         const auto& [field, length] = fields[i];
-        if (field->text() != mTextesLongueurs.at(i))
-            *length = Evalue_Str(0, field->text(), s, u, 0, unit);
+        const QString text = field->text();
+        if (text == mTextesLongueurs.at(i))
+            continue;
+        // The calculator passes over letters, so that a word alone would read as a length of 0:
+        // a text without a digit gives no length, and the length stays as it was.
+        if (!text.isEmpty() && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) {
+            vk::ui().beep();
+            continue;
+        }
+        *length = Evalue_Str(0, text, s, u, 0, unit);
     }
 }
 

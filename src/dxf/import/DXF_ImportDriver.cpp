@@ -158,6 +158,8 @@ void Montre(WDessin& drawing)
     // The rulers were drawn when the window was made, before the file gave its unit and scale
     // (with the rulers off, this keeps them off).
     drawing.UpDate_Ruler();
+    // So was the arrow keys' step field: it shows the same step at the scale typed.
+    drawing.Affiche_Pas_Fleches();
     // The layers window was last filled before the import chose the active layer.
     WDessin::Met_A_Jour_Fenetre_Calques();
     drawing.setFocus();

@@ -53,6 +53,8 @@ public:
     static constexpr int64_t Largeur_Avec_Fleches = 172;
     static constexpr int64_t Largeur_Sans_Fleches = 152;
     static constexpr int64_t Hauteur_Pleine = 290;
+    // The widest a layer's name shows on the layer button, in pixels: the room the button has.
+    static constexpr int Largeur_Nom_Calque = 85;
 
     Edit_Palette();
     ~Edit_Palette() override;

@@ -9,6 +9,7 @@
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
+#include "palettes/layers/DialogLayers_Support.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/text/Numbers.h"
@@ -62,6 +63,7 @@ void Edit_Palette::Efface_Donnees(bool collapse)
                  &Label15, &Label16, &Label17, &Label18, &Label21, &Label24, &Label25, &Label26, &Label27 })
             l->Text.clear();
         LayerButton.Caption.clear();
+        LayerButton.setToolTip(QString());
         LayerButton.Enabled = false;
         BevelButton3.Visible = false;
         BevelButton4.Visible = false;
@@ -102,7 +104,8 @@ void Edit_Palette::Update_Date_Layer(int64_t layer)
     WDessin& dessin = *Module1::Dessin_Courant;
     if (layer > dessin.Tab_Layers.LastIndex())
         return;
-    LayerButton.Caption = dessin.Tab_Layers(layer)->NameLayer;
+    // Within the button's room: a long name widened the palette and narrowed the drawing window.
+    Calques::Montre_Nom(LayerButton, dessin.Tab_Layers(layer)->NameLayer, Largeur_Nom_Calque);
     LayerButton.Enabled = layer != dessin.Actif_Layer;
     Label23.Text = vk::Str(layer);
 }

@@ -61,11 +61,22 @@ void Calques::Retient_Place_Si_Demarre(const QWidget& window)
 
 QString Calques::Texte_Echelle(double scale)
 {
-    // The shortest digits, as the file writes them, but never with an exponent: a scale of
-    // 1/100000 reads "100000", not "1e+05".
+    // The shortest digits, as the file writes them, but without an exponent: a scale of
+    // 1/100000 reads "100000", not "1e+05". A scale no plan has (1e-300 typed for 1/300) keeps
+    // its exponent: its hundreds of plain digits widened the compact layers window over the
+    // menu bar.
     if (!std::isfinite(scale))
         return vk::Str(scale);
-    return QString::number(scale, 'f', QLocale::FloatingPointShortest);
+    const QString plain = QString::number(scale, 'f', QLocale::FloatingPointShortest);
+    constexpr qsizetype Chiffres_Lisibles = 24;
+    return plain.size() <= Chiffres_Lisibles ? plain : vk::Str(scale);
+}
+
+void Calques::Montre_Nom(QWidget& control, const QString& name, int width)
+{
+    const QString shown = control.fontMetrics().elidedText(name, Qt::ElideMiddle, width);
+    control.setProperty("text", shown);
+    control.setToolTip(shown == name ? QString() : name);
 }
 
 double Calques::Lit_Echelle(const QString& text, double current)

@@ -37,6 +37,10 @@ double Lit_Echelle(const QString& text, double current);
 // The opacity cell: a whole number from 0 to 100; a text that holds no number gives `current`,
 // one out of range the nearest end.
 int64_t Lit_Opacite(const QString& text, int64_t current);
+// A layer's name written on `control` within `width` pixels: a long one (an external
+// reference's layers carry its name before theirs) shortened in its middle, and then given whole
+// in the control's tooltip. At its full length it widened the palette that shows it.
+void Montre_Nom(QWidget& control, const QString& name, int width);
 // The first number of the page numbering: the number at the start of the text, truncated toward
 // zero ("12.7" 12, "-3" -3, "3 pages" 3, "abc" or "" 0).
 int64_t Lit_Numero(const QString& text);

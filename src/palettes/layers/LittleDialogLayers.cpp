@@ -48,7 +48,7 @@ LittleDialogLayers::LittleDialogLayers()
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         return l;
     };
-    mLabels[0] = label("Label1", 8, 105, QStringLiteral("Layer0"));
+    mLabels[0] = label("Label1", 8, Largeur_Nom_Maxi, QStringLiteral("Layer0"));
     mLabels[1] = label("Label2", 115, 15, QStringLiteral("1/"));
     mLabels[2] = label("Label3", 130, 30, QStringLiteral("100"));
     const int lefts[] = { 160, 180, 200 };
@@ -86,7 +86,8 @@ void LittleDialogLayers::UpdateData()
         return;
     }
     const Layer& layer = *w.Tab_Layers(w.Actif_Layer);
-    Label(1)->setText(layer.NameLayer);
+    // Within the label's room: a long name grew the window over the drawing's title bar.
+    Calques::Montre_Nom(*Label(1), layer.NameLayer, Largeur_Nom_Maxi);
     Label(3)->setText(Calques::Texte_Echelle(layer.Scale));
     if (w.Fl_Plan) {
         CColor = layer.Couleur;
@@ -110,6 +111,7 @@ void LittleDialogLayers::EffaceData()
         return;
     for (int l : { 1, 3, 4 })
         Label(l)->clear();
+    Label(1)->setToolTip(QString());
     mSwatch->hide();
     CheckBox(2)->setChecked(false);
     CheckBox(3)->setChecked(false);

@@ -29,6 +29,8 @@ class LittleDialogLayers : public Palette_Window {
 public:
     static constexpr int Largeur = 270;
     static constexpr int Hauteur = 20;
+    // The widest the active layer's name shows, in pixels: the room its label has.
+    static constexpr int Largeur_Nom_Maxi = 105;
 
     LittleDialogLayers();
     ~LittleDialogLayers() override;

@@ -327,30 +327,37 @@ void WDessin::Imprime_Dessin()
             return;
         }
 
+        double zoomImpression = static_cast<double>(printer.resolution()) / 72.0;
+        const auto pw = static_cast<int64_t>(std::trunc(job.largeur));
+        const auto ph = static_cast<int64_t>(std::trunc(job.hauteur));
+        if (fl_onePage && Largeur_Dessin_initiale > 0 && Hauteur_Dessin_initiale > 0)
+            zoomImpression = std::min(static_cast<double>(pw) / static_cast<double>(Largeur_Dessin_initiale),
+                static_cast<double>(ph) / static_cast<double>(Hauteur_Dessin_initiale));
+        const auto largeurImprimee
+            = static_cast<int64_t>(std::round(static_cast<double>(Largeur_Dessin_initiale) * zoomImpression));
+        const auto hauteurImprimee
+            = static_cast<int64_t>(std::round(static_cast<double>(Hauteur_Dessin_initiale) * zoomImpression));
+
+        // The question of a long job comes while the drawing is still as the user left it: the
+        // window behind it shows the drawing, and a print not made keeps the selection.
+        const int64_t across = Pages_Pour(largeurImprimee, pw);
+        const int64_t down = Pages_Pour(hauteurImprimee, ph);
+        if (Fl_Plan) {
+            const double pages = Pages_Du_Travail(job, across, down);
+            if (pages > Pages_Sans_Question && !Confirme_Pages(pages, across, down))
+                return;
+        }
+
         prepare = true;
         Module1::Fl_Printing = true;
         w_Data_Prefs->fl_zoom_lineWidth = true;
         Deselect_All(true);
+        Coef_Zoom = zoomImpression;
+        Largeur_Dessin = largeurImprimee;
+        Hauteur_Dessin = hauteurImprimee;
 
-        Coef_Zoom = static_cast<double>(printer.resolution()) / 72.0;
-        const auto pw = static_cast<int64_t>(std::trunc(job.largeur));
-        const auto ph = static_cast<int64_t>(std::trunc(job.hauteur));
-        if (fl_onePage && Largeur_Dessin_initiale > 0 && Hauteur_Dessin_initiale > 0)
-            Coef_Zoom = std::min(static_cast<double>(pw) / static_cast<double>(Largeur_Dessin_initiale),
-                static_cast<double>(ph) / static_cast<double>(Hauteur_Dessin_initiale));
-        Largeur_Dessin
-            = static_cast<int64_t>(std::round(static_cast<double>(Largeur_Dessin_initiale) * Coef_Zoom));
-        Hauteur_Dessin
-            = static_cast<int64_t>(std::round(static_cast<double>(Hauteur_Dessin_initiale) * Coef_Zoom));
-
-        if (Fl_Plan) {
-            const int64_t across = Pages_Pour(Largeur_Dessin, pw);
-            const int64_t down = Pages_Pour(Hauteur_Dessin, ph);
-            const double pages = Pages_Du_Travail(job, across, down);
-            if (pages > Pages_Sans_Question && !Confirme_Pages(pages, across, down))
-                return;
+        if (Fl_Plan)
             Imprime_Plan(*this, job, pw, ph, across, down);
-        }
         else
             Imprime_Cahier(*this, job, pw, ph);
         job.Fin(vk::UserCancelled());

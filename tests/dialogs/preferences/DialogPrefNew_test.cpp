@@ -367,6 +367,41 @@ TEST_F(DialogPrefNewTest, PeriodicSaveIntervalIsChecked)
     }
 }
 
+// The snap step takes what the calculator makes of the text typed (the grid spacings are read
+// alike); a text without a digit, which it would read as 0, beeps and leaves the step as it was.
+TEST_F(DialogPrefNewTest, ALengthTypedWithoutADigitLeavesTheLengthAsItWas)
+{
+    const double mm = Points_Par_Metre / 1000;
+    const struct {
+        const char* text;
+        double step; // mm
+        int64_t beeps;
+    } cases[] = {
+        { "abc", 2, 1 },
+        { "mm", 2, 1 },
+        { "-", 2, 1 },
+        { "5", 5, 0 },
+        { "3+4", 7, 0 },
+        { "12mm", 12, 0 },
+        { "0", 0, 0 },
+        { "", 0, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        Data_Prefs& p = *Gbl_Data_Prefs;
+        p.unite = 1000;
+        p.echelle = 1;
+        p.pas_Grille = 2 * mm;
+        const int64_t before = scripted->beepCount();
+        script()
+            .fill(QStringLiteral("EditField1"), QString::fromUtf8(c.text))
+            .press(QStringLiteral("PushButton1"));
+        ask();
+        EXPECT_NEAR(p.pas_Grille, c.step * mm, 1e-9);
+        EXPECT_EQ(scripted->beepCount() - before, c.beeps);
+    }
+}
+
 TEST_F(DialogPrefNewTest, ConstraintAnglesAreFoldedSortedAndMerged)
 {
     const struct {

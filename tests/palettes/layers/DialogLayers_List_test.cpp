@@ -108,9 +108,9 @@ TEST_F(LayerList, TickingTheActiveColumnActivatesTheRowsLayer)
     EXPECT_TRUE(d->Tab_Layers(1)->Fl_Visible);
 }
 
-// Scales show in plain digits in both layers windows, never with an exponent (1:100000 is no
-// "1e+05"), and the activation of a row, which reads its scale back from the cell, keeps the
-// scale to the last bit.
+// Scales show in plain digits in both layers windows, not with an exponent (1:100000 is no
+// "1e+05") unless the digits would run across the screen, and the activation of a row, which
+// reads its scale back from the cell, keeps the scale to the last bit.
 TEST_F(LayerList, ScalesShowInPlainDigitsAndReadBackWhole)
 {
     const struct {
@@ -122,6 +122,9 @@ TEST_F(LayerList, ScalesShowInPlainDigitsAndReadBackWhole)
         { 0.5, "0.5" },
         { 1.0 / 3, "0.3333333333333333" },
         { 1e-7, "0.0000001" },
+        // Scales no plan has: the plain digits would run across the screen.
+        { 1e-300, "1e-300" },
+        { 3e300, "3e+300" },
     };
     named({ "A", "B" });
     show();

@@ -10,6 +10,8 @@
 #include "platform/graphics/Graphics.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QToolButton>
 
 using vktest::LayersWindowTest;
@@ -132,6 +134,31 @@ TEST_F(LayersWindow, LeftByThePointerItCollapsesIntoTheCompactWindowAndComesBack
     Module1::Gbl_Data_Prefs->fl_auto_retractable = false;
     w().TimerMinimize_Action();
     EXPECT_TRUE(w().isVisible()) << "palettes that do not retract stay";
+}
+
+// A layer of an external reference carries the reference's name before its own: the compact
+// window shows both ends of it and keeps its width; the tooltip gives the name whole.
+TEST_F(LayersWindow, TheCompactWindowShortensALongLayerNameInItsMiddle)
+{
+    const char* longName = "Xref-Site-Survey-2026|A-WALL-EXTERIOR-CONCRETE-FULL-HEIGHT-NEW-WORK";
+    named({ longName, "B" });
+    little().show();
+    const int narrow = little().width();
+    w().Affiche_Layers();
+    QCoreApplication::processEvents();
+
+    const QString shown = little().Label(1)->text();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Xref"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("WORK"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_EQ(little().Label(1)->toolTip(), QString::fromLatin1(longName));
+    EXPECT_EQ(little().width(), narrow);
+
+    d->Tab_Layers(1)->Fl_Actif = true;
+    d->Tab_Layers(0)->Fl_Actif = false;
+    w().Affiche_Layers();
+    EXPECT_EQ(little().Label(1)->text(), "B");
+    EXPECT_EQ(little().Label(1)->toolTip(), QString());
 }
 
 TEST_F(LayersWindow, TheCompactWindowShowsTheActiveLayer)

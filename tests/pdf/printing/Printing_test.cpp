@@ -307,7 +307,8 @@ TEST_F(Printing, APageWithNoPrintableAreaPrintsNothingAndSaysWhy)
 }
 
 // A plan whose tiles run to more than a hundred pages asks before printing them; the default
-// button prints nothing and gives the window its zoom back at once, even for millions of pages.
+// button prints nothing and leaves the window as it was, its zoom and its selection, even for
+// millions of pages.
 // "Print All" prints every tile, and a page range that keeps the job small asks nothing.
 TEST_F(Printing, AJobOfManyPagesAsksFirst)
 {
@@ -330,6 +331,7 @@ TEST_F(Printing, AJobOfManyPagesAsksFirst)
         SCOPED_TRACE(c.what);
         auto w = plan(612 * c.across, 792 * c.down);
         segment(*w, 100, 100, 200, 100);
+        w->Selectionne_Objet(w->Dim_Liste, false);
         w->Coef_Zoom = 2;
         const qsizetype asked = ui->requests().size();
         QFile::remove(path(QStringLiteral("out.pdf")));
@@ -354,6 +356,8 @@ TEST_F(Printing, AJobOfManyPagesAsksFirst)
         }
         if (c.pages < 0) {
             EXPECT_FALSE(QFile::exists(path(QStringLiteral("out.pdf"))));
+            // A print not made leaves the drawing as it was, its selection too.
+            EXPECT_EQ(w->NbSelected, 1);
         } else {
             EXPECT_EQ(vktest::qpdfCheckFault(path(QStringLiteral("out.pdf"))), QString());
             EXPECT_EQ(vktest::PdfReadBack(octets(QStringLiteral("out.pdf"))).pageCount(), c.pages);
