@@ -739,3 +739,135 @@ TEST_F(DxfOtherWriters, ATextOfABlockWithoutAStyleHasTheFontOfOneInTheDrawing)
     EXPECT_EQ(fonts.join(u',').toStdString(),
         "attribute=Helvetica,in a block=Helvetica,in the drawing=Helvetica,mtext in a block=Helvetica");
 }
+
+// A text's style (group 7) names the font file it is drawn in, in the STYLE table: the text comes
+// in in the family of that file, in the drawing and in blocks. A style named after a family
+// installed here keeps its name; one the table does not list is taken as the font's name.
+TEST_F(DxfOtherWriters, TextsComeInInTheFamilyOfTheirStylesFontFile)
+{
+    for (const char* version : { "R12", "R2010" }) {
+        SCOPED_TRACE(version);
+        const QString script = QStringLiteral(
+            "doc = ezdxf.new('%1')\n"
+            "doc.styles.new('WIDE', dxfattribs={'font': 'arial.ttf', 'width': 2})\n"
+            "doc.styles.new('PLAIN', dxfattribs={'font': 'C:\\\\Windows\\\\Fonts\\\\DejaVuSans.ttf'})\n"
+            "doc.styles.new('LIGHT', dxfattribs={'font': 'OpenSans-Light.ttf'})\n"
+            "doc.styles.new('SHAPE', dxfattribs={'font': 'romans.shx'})\n"
+            "doc.styles.new('DejaVu Serif', dxfattribs={'font': 'arial.ttf'})\n"
+            "if doc.dxfversion > 'AC1009':\n"
+            "    doc.styles.new('NAMED', dxfattribs={'font': 'lsans.ttf'})"
+            ".set_extended_font_data('Liberation Sans')\n"
+            "b = doc.blocks.new('B')\n"
+            "b.add_text('block wide', dxfattribs={'style': 'WIDE'})\n"
+            "b.add_text('block shape', dxfattribs={'style': 'SHAPE'})\n"
+            "if doc.dxfversion > 'AC1009':\n"
+            "    b.add_mtext('block mtext', dxfattribs={'style': 'PLAIN'})\n"
+            "msp = doc.modelspace()\n"
+            "msp.add_blockref('B', (50, 50))\n"
+            "for style in ('WIDE', 'PLAIN', 'LIGHT', 'SHAPE', 'Standard', 'DejaVu Serif', 'Missing'):\n"
+            "    msp.add_text(style, dxfattribs={'style': style, 'height': 5})\n"
+            "if doc.dxfversion > 'AC1009':\n"
+            "    msp.add_text('NAMED', dxfattribs={'style': 'NAMED'})\n"
+            "    msp.add_mtext('mtext', dxfattribs={'style': 'WIDE'})\n"
+            "doc.saveas(sys.argv[1])\n")
+                                   .arg(QLatin1String(version));
+        const vk::Ref<WDessin> drawing = readIntoNewDrawing(made(QStringLiteral("styles.dxf"), script));
+        QStringList fonts;
+        for (int64_t i = 1; i <= drawing->Dim_Liste; ++i) {
+            if (const auto text = std::dynamic_pointer_cast<Objet_String>(drawing->Liste_Objet(i)))
+                fonts.append(text->Texte + u'=' + text->mFont);
+        }
+        Module1::Dernier_Dessin = vk::Ref<WDessin>();
+        fonts.sort();
+        QStringList expected { "block shape=Helvetica", "block wide=Arial", "DejaVu Serif=DejaVu Serif",
+            "LIGHT=OpenSans", "Missing=Missing", "PLAIN=DejaVu Sans", "SHAPE=Helvetica", "Standard=Helvetica",
+            "WIDE=Arial" };
+        if (QLatin1String(version) != QLatin1String("R12"))
+            expected << "block mtext=DejaVu Sans"
+                     << "mtext=Arial"
+                     << "NAMED=Liberation Sans";
+        expected.sort();
+        EXPECT_EQ(fonts.join(u',').toStdString(), expected.join(u',').toStdString());
+    }
+}
+
+// A TRACE is written as a SOLID is, and comes in as the same filled quadrilateral, in the drawing
+// and in a block.
+TEST_F(DxfOtherWriters, TracesComeInAsTheSolidsTheyAreWrittenAs)
+{
+    const QString path = made(QStringLiteral("trace.dxf"),
+        QStringLiteral("doc = ezdxf.new('R12')\n"
+                       "b = doc.blocks.new('B')\n"
+                       "msp = doc.modelspace()\n"
+                       "for m in (b, msp):\n"
+                       "    m.add_solid([(0, 0), (10, 0), (0, 2), (10, 2)], dxfattribs={'color': 3})\n"
+                       "    m.add_trace([(0, 0), (10, 0), (0, 2), (10, 2)], dxfattribs={'color': 3})\n"
+                       "msp.add_blockref('B', (20, 0))\n"
+                       "doc.saveas(sys.argv[1])\n"));
+    read(path);
+    const auto all = objects();
+    ASSERT_EQ(all.size(), 4u) << "two in the drawing, two placed by the insert";
+    const auto outline = [](Objet_Dessin& o) {
+        QStringList points;
+        for (int64_t k = 0; k <= o.LPointsX.LastIndex(); ++k)
+            points.append(QStringLiteral("%1 %2").arg(o.LPointsX(k)).arg(o.LPointsY(k)));
+        return QStringLiteral("%1 %2 %3 [%4]")
+            .arg(o.Return_Name())
+            .arg(o.CLine)
+            .arg(o.isRempli)
+            .arg(points.join(u','));
+    };
+    std::vector<QString> seen;
+    for (const auto& o : all)
+        seen.push_back(outline(*o));
+    // The solid and the trace beside it, each pair read by the same reader.
+    EXPECT_EQ(seen[0].toStdString(), seen[1].toStdString());
+    EXPECT_EQ(seen[2].toStdString(), seen[3].toStdString());
+    EXPECT_TRUE(all[1]->isRempli);
+    EXPECT_EQ(all[1]->CLine, 3);
+}
+
+// A block inserted in another block on a layer of its own puts its objects of layer 0 on that
+// layer, in its colour, lineweight and line type; its own lineweight is the one of its objects
+// drawn by block. On layer 0 it takes the layer of the insert that places the enclosing block.
+TEST_F(DxfOtherWriters, ANestedInsertGivesItsObjectsItsOwnLayerAndLineweight)
+{
+    read(made(QStringLiteral("nested-layers.dxf"),
+        QStringLiteral("doc = ezdxf.new('R2010', setup=True)\n"
+                       "doc.layers.add('Outer', color=1, lineweight=50)\n"
+                       "doc.layers.add('Inner', color=3, lineweight=35, linetype='DASHED')\n"
+                       "c = doc.blocks.new('C')\n"
+                       "c.add_line((0, 0), (1, 0), dxfattribs={'layer': '0'})\n"
+                       "c.add_line((0, 0), (2, 0), dxfattribs={'layer': '0', 'lineweight': -2,"
+                       " 'linetype': 'BYBLOCK'})\n"
+                       "b = doc.blocks.new('B')\n"
+                       "b.add_blockref('C', (0, 0), dxfattribs={'layer': 'Inner'})\n"
+                       "b.add_blockref('C', (0, 5), dxfattribs={'layer': '0', 'lineweight': 100})\n"
+                       "msp = doc.modelspace()\n"
+                       "msp.add_blockref('B', (0, 0), dxfattribs={'layer': 'Outer', 'lineweight': 25})\n"
+                       "doc.saveas(sys.argv[1])\n")));
+    const auto all = objects();
+    ASSERT_EQ(all.size(), 4u);
+    struct Expected {
+        const char* what;
+        const char* layer;
+        int64_t colour;
+        double width;
+        bool dashed;
+    };
+    const Expected expected[] = {
+        { "by layer, the nested insert on a layer of its own", "Inner", 3, DXF_LineWeight_Width(35), false },
+        { "by block: the nested insert's, by its layer", "Inner", 3, DXF_LineWeight_Width(35), true },
+        { "by layer, the nested insert on layer 0", "Outer", 1, DXF_LineWeight_Width(50), false },
+        { "by block: the nested insert's own lineweight", "Outer", 1, DXF_LineWeight_Width(100), false },
+    };
+    for (size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(expected[i].what);
+        EXPECT_EQ(layerOf(*all[i]).toStdString(), expected[i].layer);
+        EXPECT_EQ(all[i]->CLine, expected[i].colour);
+        EXPECT_DOUBLE_EQ(all[i]->Ep_Trait, expected[i].width);
+        if (i != 0 && i != 2) {
+            EXPECT_EQ(all[i]->isPointille, expected[i].dashed);
+        }
+    }
+}

@@ -209,10 +209,10 @@ TEST_F(DxfSections, EntitiesOfKindsNoReaderTakesAreCountedWhereTheyAreImported)
         int64_t objects; // of the spaces read
     } cases[] = {
         { true, false,
-            "Not read: 4 3DFACE, 1 MESH, 2 MULTILEADER, 1 TRACE, 1 RAY, 1 XLINE, 1 MLINE, 1 WIPEOUT, 1 IMAGE",
+            "Not read: 4 3DFACE, 1 MESH, 2 MULTILEADER, 1 RAY, 1 XLINE, 1 MLINE, 1 WIPEOUT, 1 IMAGE",
             -1 },
         { true, true,
-            "Not read: 4 3DFACE, 1 MESH, 2 MULTILEADER, 1 TRACE, 3 RAY, 1 XLINE, 1 MLINE, 1 WIPEOUT, 1 IMAGE",
+            "Not read: 4 3DFACE, 1 MESH, 2 MULTILEADER, 3 RAY, 1 XLINE, 1 MLINE, 1 WIPEOUT, 1 IMAGE",
             -1 },
         { false, true, "Not read: 1 3DFACE, 1 MESH, 2 RAY", 1 },
     };

@@ -19,6 +19,7 @@
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/DialogDXF.h"
 #include "dxf/import/sections/DXF_Lookups.h"
+#include "dxf/import/sections/DXF_TextStyles.h"
 #include "model/layers/Layer.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/ScriptedUi.h"
@@ -89,6 +90,7 @@ protected:
         DXF_NbLayers = 0;
         DXF_LayerLTypeNames.ResizeTo(-1);
         DXF_XRefs.ResizeTo(-1);
+        DXF_Forget_Text_Styles();
         Fl_DXF_InXRef = false;
         DXF_XRefName.clear();
         DXF_LimMaxX = DXF_LimMaxY = DXF_MinX = DXF_MinY = DXF_UCSAngle = 0;

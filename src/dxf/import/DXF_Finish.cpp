@@ -19,6 +19,7 @@
 #include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/sections/DXF_Lookups.h"
+#include "dxf/import/sections/DXF_TextStyles.h"
 
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
@@ -145,6 +146,7 @@ void Empty_DXF_Lists()
     DXF_XRefs.ResizeTo(-1);
     DXF_NbLayers = 0;
     Forget_DXF_Indexes();
+    DXF_Forget_Text_Styles();
 }
 
 void End_Read_DXF_File()

@@ -46,14 +46,18 @@ public:
         double lineweight;
     };
     std::unordered_map<const Objet_Dessin*, Polyline_Width> polylineWidths;
-    // The inserts of other blocks in this one that name a line type of their own (neither by
-    // layer nor by block), kept as lineTypeByBlock keeps its objects: the objects of the nested
-    // block drawn by block take that line type, not the one of the insert that places this block.
-    struct Nested_Line_Type {
+    // The inserts of other blocks in this one that give their objects something of their own, kept
+    // as lineTypeByBlock keeps its objects: a line type named (neither by layer nor by block), a
+    // layer other than 0, a lineweight of a width. The nested block's objects drawn by block take
+    // those, and its objects take the insert's layer, not those of the insert that places this
+    // block.
+    struct Nested_Insert {
         std::shared_ptr<const Objet_Dessin> placeholder;
-        QString name;
+        QString lineType; // empty: by block, or by layer on layer 0
+        int64_t layer = -1; // -1: layer 0 or none
+        double lineweight = -1; // DXF_LineWeight_ByLayer, the other codes or hundredths of a millimetre
     };
-    std::unordered_map<const Objet_Dessin*, Nested_Line_Type> nestedLineTypes;
+    std::unordered_map<const Objet_Dessin*, Nested_Insert> nestedInserts;
 };
 
 } // namespace DXF_Module

@@ -17,6 +17,7 @@
 #include "dxf/import/blocks/DXF_Block.h"
 #include "dxf/import/blocks/DXF_BlockIndex.h"
 #include "dxf/import/entities/DXF_Dimension_Make.h"
+#include "dxf/import/entities/DXF_EntityGroups.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/entities/DXF_Text_Layout.h"
 #include "geometry/patterns/Module1_Motifs.h"
@@ -163,26 +164,38 @@ void Placement::Place_Nested_Insert(const Call& call, const Objet_String& placeh
                                         "the circle was left out."));
         return;
     }
+    // What the nested insert gives its objects of its own: its layer, on which they lie and whose
+    // colour, lineweight and line type they take by layer; its lineweight and line type, which
+    // they take by block. What it does not give, they take from the insert that places this block.
+    const auto found = call.block.nestedInserts.find(&placeholder);
+    const DXF_Block::Nested_Insert* own = found == call.block.nestedInserts.end() ? nullptr : &found->second;
+    Call at = call;
+    if (own && own->layer >= 0)
+        at.layer = own->layer;
     // A negative colour forces itself on every level below; otherwise the nested insert's own
     // colour, by block and by layer as any object of this block.
     // An insert's colour is a palette one: a negative one would force itself.
     const int64_t e = call.colour;
-    const int64_t own = Placed_Colour(placeholder.CLine, call);
-    const QString hex = Placed_Hex_Colour(own, placeholder, call);
-    const int64_t colour = e < 0 ? e : DXF_Palette_Colour(own, hex);
+    const int64_t ownColour = Placed_Colour(placeholder.CLine, at);
+    const QString hex = Placed_Hex_Colour(ownColour, placeholder, at);
+    const int64_t colour = e < 0 ? e : DXF_Palette_Colour(ownColour, hex);
+    double width = call.width;
+    std::optional<Insert_Line_Type> byBlock;
+    if (own) {
+        if (own->lineweight >= 0)
+            width = DXF_Entity::lineweight(own->lineweight);
+        else if (own->lineweight == DXF_LineWeight_ByLayer && own->layer >= 0)
+            width = DXF_Layer_Width(own->layer);
+        if (!own->lineType.isEmpty())
+            byBlock.emplace(own->lineType);
+    }
     // The nested insert's turn is made in the enclosing block, before that block's scales: scales
     // of opposite signs mirror it, which turns it the other way.
     const double angle = (call.sx < 0) != (call.sy < 0) ? -placeholder.angle : placeholder.angle;
-    // A line type of the nested insert's own is its objects' by block; else they keep the one of
-    // the insert that places this block.
-    const auto own_type = call.block.nestedLineTypes.find(&placeholder);
-    std::optional<Insert_Line_Type> byBlock;
-    if (own_type != call.block.nestedLineTypes.end())
-        byBlock.emplace(own_type->second.name);
     Place_Block(index, (placeholder.LPointsX(0) - call.xo) * call.sx + call.X,
         (placeholder.LPointsY(0) - call.yo) * call.sy + call.Y, placeholder.LPointsX(1) * call.sx,
         placeholder.LPointsY(1) * call.sy, call.columns, call.columnSpacing, call.rows, call.rowSpacing,
-        angle, call.layer, colour, call.width, call.forceLayer, hex);
+        angle, at.layer, colour, width, call.forceLayer, hex);
 }
 
 void Placement::Place_Dimension(const Call& call, const DXF_Block_Dimension& dimension, int64_t r, int64_t c)

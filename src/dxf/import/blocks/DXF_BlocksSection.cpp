@@ -44,6 +44,7 @@ BlockReader readerOf(const DXF_Line& name)
         { "POINT", Read_DXF_Block_Point },
         { "LINE", Read_DXF_Block_Line },
         { "SOLID", Read_DXF_Block_Solide },
+        { "TRACE", Read_DXF_Block_Solide },
         { "DIMENSION", Read_DXF_Block_Dimension },
         { "POLYLINE", Read_DXF_Block_Polyline },
         { "LWPOLYLINE", Read_DXF_Block_LWPolyline },

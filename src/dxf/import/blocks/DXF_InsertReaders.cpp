@@ -47,13 +47,14 @@ struct InsertGroups {
     double angle = 0; // negated: the drawing's sense
     bool colourGiven = false; // group 62 other than 256 (by layer), or 420
     int64_t colour = -1; // DXF_Read_Colour of group 62, or the palette colour nearest to 420
-    // The ENTITIES reader only.
     int64_t layer = 0;
+    bool layerZero = true; // no group 8, or layer "0"
+    double lineweight = DXF_LineWeight_ByLayer;
+    // The ENTITIES reader only.
     bool paperSpace = false;
     double columnSpacing = 0, rowSpacing = 0;
     int64_t columns = 1, rows = 1;
     double extrusion = 1;
-    double lineweight = DXF_LineWeight_ByLayer;
     QString lineType;
 
     // Reads the pairs up to the next code 0 or the end of the file.
@@ -98,6 +99,13 @@ struct InsertGroups {
             case 6:
                 lineType = DXF_Name(DXF_Value);
                 break;
+            case 8:
+                layer = Find_DXF_Layer(DXF_Value);
+                layerZero = DXF_Value.bytes().size() == 1 && DXF_Value.bytes()[0] == '0';
+                break;
+            case 370:
+                lineweight = DXF_Value.toDouble();
+                break;
             default:
                 if (entity)
                     readEntityGroup();
@@ -116,9 +124,6 @@ struct InsertGroups {
     void readEntityGroup()
     {
         switch (DXF_Code.toInt()) {
-        case 8:
-            layer = Find_DXF_Layer(DXF_Value);
-            break;
         case 44:
             readNumber(columnSpacing);
             break;
@@ -138,9 +143,6 @@ struct InsertGroups {
         // Only the sign of the extrusion's z counts: -1 mirrors the whole insert (placed).
         case 230:
             extrusion = DXF_Value.toDouble() < 0 ? -1 : 1;
-            break;
-        case 370:
-            lineweight = DXF_Value.toDouble();
             break;
         default:
             break;
@@ -240,8 +242,17 @@ void Read_DXF_Block_Insert(DXF_Stream& stream, int64_t blockIndex)
         placeholder->angle = g.angle;
         DXF_Block& block = *DXF_Blocks(blockIndex);
         block.LObjet.Append(placeholder);
+        DXF_Block::Nested_Insert own { placeholder, QString(), -1, g.lineweight };
+        if (!g.layerZero && g.layer >= 0)
+            own.layer = g.layer;
+        // By layer, a nested insert on a layer of its own gives that layer's line type; on layer
+        // 0 its objects keep the one the enclosing insert gives them.
         if (!DXF_LType_ByLayer(g.lineType) && !DXF_LType_ByBlock(g.lineType))
-            block.nestedLineTypes[placeholder.get()] = { placeholder, std::move(g.lineType) };
+            own.lineType = std::move(g.lineType);
+        else if (DXF_LType_ByLayer(g.lineType) && own.layer >= 0)
+            own.lineType = DXF_Layer_LType(own.layer);
+        if (!own.lineType.isEmpty() || own.layer >= 0 || own.lineweight >= 0)
+            block.nestedInserts.emplace(placeholder.get(), std::move(own));
     }
     VK_CATCH("DXF_Module:Read_DXF_Block_Insert")
 }

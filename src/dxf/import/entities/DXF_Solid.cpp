@@ -1,5 +1,6 @@
 // SOLID entities, in the ENTITIES section and in block definitions: a filled triangle or
-// quadrilateral, line and fill in the entity's colour. The file lists a quadrilateral's corners
+// quadrilateral, line and fill in the entity's colour. A TRACE (a wide line segment of older
+// files) holds the same groups in the same order and is read as a SOLID. The file lists a quadrilateral's corners
 // in the order 1, 2, 4, 3 around it (the zigzag of its two triangles), so the outline is corners
 // 1, 2, 4, 3. A SOLID that gives no fourth corner (neither group 13 nor 23) is the triangle of
 // its first three, closed on corner 1; a fourth corner that lies at the origin is a corner like

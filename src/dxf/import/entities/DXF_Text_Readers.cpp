@@ -1,5 +1,5 @@
 // TEXT and ATTRIB entities: one line of text at an insertion point, with a height, a rotation, a
-// style (taken as the font's name), a layer and a colour. One reader serves both places; they
+// style (the font of its file, DXF_TextStyles.h), a layer and a colour. One reader serves both places; they
 // differ in what they make of the groups:
 // - in the ENTITIES section the text becomes a text object of the drawing through Add_String, in
 //   drawing units (y down), its size the DXF height scaled by 1.39 and rounded (a DXF height is
@@ -24,6 +24,7 @@
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_EntityGroups.h"
 #include "dxf/import/entities/DXF_Text_Layout.h"
+#include "dxf/import/sections/DXF_TextStyles.h"
 
 #include "common/Module1_MacText.h"
 #include "drawing/WDessin.h"
@@ -222,7 +223,7 @@ void storeBlockText(const DXF_Entity& e, const TextGroups& g)
     auto text = DXF_New_Object<DXF_Block_Text>(e);
     text->Texte = shownText(g.text, g);
     text->Option1 = Code_Style::Code(false, false, underlinedThroughout(g.text));
-    text->mFont = g.style ? *g.style : QString();
+    text->mFont = g.style ? DXF_Style_Font(*g.style) : QString();
     text->CFond = 0;
     text->Ep_Trait = g.height;
     text->isRempli = false;
@@ -290,7 +291,7 @@ void readText(DXF_Stream& stream, const DXF_Target& target, bool attribute)
     // Compared as a number, not turned into a count: a height can pass every whole number.
     const double size = height >= 1 ? height : 1.0;
     static const QString helvetica = QStringLiteral("Helvetica");
-    const QString& font = g.style ? *g.style : helvetica;
+    const QString& font = g.style ? DXF_Style_Font(*g.style) : helvetica;
     const bool underline = underlinedThroughout(g.text);
     const QString shown = shownText(std::move(g.text), g);
     const int64_t before = drawing.Dim_Liste;

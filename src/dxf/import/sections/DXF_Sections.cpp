@@ -1,13 +1,13 @@
 // The walk over the sections of a DXF file and the dispatch of its ENTITIES section.
 //
-// The walk reacts to six names only, each where the file structure puts it: a section's name
-// (HEADER, BLOCKS, ENTITIES) in the group 2 right after (0, SECTION), a table's (LTYPE, DIMSTYLE,
-// LAYER) right after (0, TABLE); it hands the stream to their readers. Everything else, CLASSES
-// and OBJECTS included, is passed over pair by pair, so a text or an object's data that holds
-// such a word is only data, and the walk ends at (0, EOF). The dispatch looks
-// at the name of each entity (a pair with code 0) and hands the stream to that kind's reader,
-// which reads the entity and leaves the next entity's name current, so a run of known entities
-// is read without the dispatch reading a pair itself.
+// The walk reacts to a few names only, each where the file structure puts it: a section's name
+// (HEADER, BLOCKS, ENTITIES) in the group 2 right after (0, SECTION), a table's (LTYPE, STYLE,
+// DIMSTYLE, BLOCK_RECORD, LAYER) right after (0, TABLE); it hands the stream to their readers.
+// Everything else, CLASSES and OBJECTS included, is passed over pair by pair, so a text or an object's data
+// that holds such a word is only data, and the walk ends at (0, EOF). The dispatch looks at the name of each
+// entity (a pair with code 0) and hands the stream to that kind's reader, which reads the entity and leaves
+// the next entity's name current, so a run of known entities is read without the dispatch reading a pair
+// itself.
 //
 // Both stop at Escape: the import then leaves no drawing (Fl_DXF_Cancelled). A file that ends
 // before its end marker (0 EOF) is read as far as it goes, and the import's closing message says
@@ -24,6 +24,7 @@
 #include "dxf/import/entities/DXF_HatchAssociation.h"
 #include "dxf/import/entities/DXF_OwnKinds.h"
 #include "dxf/import/sections/DXF_Lookups.h"
+#include "dxf/import/sections/DXF_TextStyles.h"
 
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
@@ -99,6 +100,8 @@ constexpr EntityKind Entites[] = {
     { QLatin1StringView("POINT"), &Read_DXF_Point },
     { QLatin1StringView("LINE"), &Read_DXF_Line },
     { QLatin1StringView("SOLID"), &Read_DXF_Solide },
+    // A TRACE is written as a SOLID is: four corners in the same order, a filled quadrilateral.
+    { QLatin1StringView("TRACE"), &Read_DXF_Solide },
     { QLatin1StringView("DIMENSION"), &Read_DXF_Dimension },
     { QLatin1StringView("POLYLINE"), &Lit_Polyligne, true },
     { QLatin1StringView("LWPOLYLINE"), &Read_DXF_LWPolyline, true },
@@ -228,6 +231,7 @@ void Read_DXF_Stream(DXF_Stream& stream)
         DXF_Forget_Gathered();
         DXF_Forget_Hatch_Links();
         DXF_Forget_Held_Patterns();
+        DXF_Forget_Text_Styles();
         if (!Fl_DXF_InXRef)
             DXF_Forget_Layer_Widths();
 
@@ -262,6 +266,8 @@ void Read_DXF_Stream(DXF_Stream& stream)
                 Annonce(QStringLiteral("LTYPE"));
                 Read_DXF_LType(stream);
                 DXF_NbLTypes = DXF_LTypeNames.LastIndex();
+            } else if (table && DXF_Value.is(QLatin1StringView("STYLE"))) {
+                Read_DXF_Style(stream);
             } else if (table && DXF_Value.is(QLatin1StringView("DIMSTYLE"))) {
                 Annonce(QStringLiteral("DIMSTYLE"));
                 Read_DXF_DimStyle(stream);
