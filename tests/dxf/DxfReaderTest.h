@@ -15,6 +15,7 @@
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/entities/DXF_Conversion.h"
 #include "dxf/import/sections/DXF_Lookups.h"
+#include "dxf/import/sections/DXF_TextStyles.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 
@@ -47,6 +48,7 @@ protected:
         DXF_NbLTypes = -1;
         DXF_LayerLTypeNames.RemoveAll();
         DXF_Forget_Gathered();
+        DXF_Forget_Text_Styles();
         // The lookups' indexes follow the tables; tables refilled by another test are new to them.
         Forget_DXF_Indexes();
         DXF_Take_Problems();
@@ -62,6 +64,7 @@ protected:
         DXF_LTypeNames.RemoveAll();
         DXF_NbLTypes = -1;
         DXF_Forget_Gathered();
+        DXF_Forget_Text_Styles();
         // The lookups' indexes follow the tables; tables refilled by another test are new to them.
         Forget_DXF_Indexes();
         DXF_Take_Problems();
