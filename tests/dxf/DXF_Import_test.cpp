@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -513,6 +515,39 @@ TEST_F(DxfImport, ExternalReferencesOfADwgAreReadIntoTheSameDrawing)
     EXPECT_EQ(asked.kind, vk::ScriptedUi::Kind::OpenFile);
     EXPECT_EQ(asked.title, QStringLiteral("Open... C:\\old\\gone.dwg"));
     EXPECT_EQ(asked.path, QFileInfo(main).absolutePath());
+}
+
+// A reference whose name leads to a pipe beside the drawing, or out of its folder to a device,
+// is no drawing: the user is asked for it as for one that is not there, and the converter never
+// reads it (a pipe without a writer, or /dev/zero, would be read for ever).
+TEST_F(DxfImport, AnExternalReferenceToAPipeOrADeviceIsAskedForAndNotRead)
+{
+    App().Chemin_Convertisseur = QStringLiteral(VK_FAKE_CONVERTER);
+    const QString main = write(QStringLiteral("plan.dwg"), plan());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(mFolder.filePath(QStringLiteral("pipe.dwg"))).constData(), 0600), 0);
+    const QString up = QStringLiteral("..\\").repeated(QDir::cleanPath(mFolder.path()).count(u'/'));
+    ASSERT_TRUE(QFileInfo::exists(QDir(mFolder.path()).filePath(QString(up + "dev\\zero").replace(u'\\', u'/'))));
+    for (const QString& path : QStringList { QStringLiteral("pipe.dwg"), up + QStringLiteral("dev\\zero") }) {
+        auto reference = std::make_shared<X_Ref>();
+        reference->Name = QStringLiteral("XR");
+        reference->PathName = path;
+        DXF_XRefs.Append(reference);
+    }
+    ui->answerWindow(QStringLiteral("DialogDXF"))
+        .check(QStringLiteral("CheckBox4"), false)
+        .press(QStringLiteral("PushButton1"));
+    ui->answerFile(QString());
+    ui->answerFile(QString());
+    const auto started = std::chrono::steady_clock::now();
+    WDessin* drawing = open(main);
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
+    EXPECT_EQ(layersOf(*drawing), (QStringList { "0", "WALLS", "DOORS" }));
+    QStringList asked;
+    for (const auto& request : ui->requests())
+        if (request.kind == vk::ScriptedUi::Kind::OpenFile)
+            asked << request.title;
+    EXPECT_EQ(asked, (QStringList { "Open... pipe.dwg", "Open... " + up + "dev\\zero" }));
 }
 
 // The pre-scan under the program's own modal loop (Qt's, not the script's): it waits while the

@@ -22,6 +22,7 @@
 #include "DxfToR12.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -65,6 +66,10 @@ int main(int argc, char** argv)
     if (kind != "DXF")
         return fail("\"" + std::string(argv[4]) + "\" is not a drawing format it writes (DXF).");
 
+    // A device or a pipe would be read for ever.
+    std::error_code status;
+    if (!std::filesystem::is_regular_file(inputPath, status))
+        return fail("the drawing " + inputPath + " is no file that can be read.");
     std::ifstream input(inputPath, std::ios::binary);
     if (!input)
         return fail("the drawing " + inputPath + " cannot be read.");

@@ -31,6 +31,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QCursor>
+#include <QFileInfo>
 
 #include <cmath>
 #include <utility>
@@ -59,7 +60,8 @@ QString Nom_Dessin(const vk::FileRef& file)
 }
 
 // The file of an external reference stored as `path` (parts separated by "\"), looked for from
-// the folder of the opened drawing; asked for when it is not there. Nil when the user gives none.
+// the folder of the opened drawing; asked for when it is not there or is no regular file. Nil when
+// the user gives none.
 vk::FileRef Fichier_Reference(const QString& path, const vk::FileRef& opened)
 {
     const vk::FileRef folder = opened.Parent();
@@ -80,7 +82,9 @@ vk::FileRef Fichier_Reference(const QString& path, const vk::FileRef& opened)
     } else {
         found = folder.Child(path);
     }
-    if (found.Exists() && !found.IsFolder())
+    // Only a regular file: a name that leads to a device or a pipe (..\..\dev\zero) would have
+    // the converter read for ever.
+    if (found.isValid() && QFileInfo(found.NativePath()).isFile())
         return found;
     Module1::Fl_PaletteFocus = false;
     const QString chosen = Module1::Choisit_Fichier(Translation::dc_Open() + QLatin1Char(' ') + path,
