@@ -120,3 +120,30 @@ TEST_F(DxfEllipse, AHugeRangeIsFlattenedOverOneTurn)
     ASSERT_TRUE(isKind(*drawn()[0], Kind::Polygon));
     EXPECT_LT(drawn()[0]->LPointsX.Count(), 200);
 }
+
+// An ellipse whose outline lies beyond the range of numbers, though each of its numbers is
+// finite, makes no object and is told in the closing message; one as large that stays within it
+// comes in.
+TEST_F(DxfEllipse, AnOutlineBeyondTheRangeOfNumbersMakesNoObject)
+{
+    const struct {
+        const char* what;
+        const char* groups;
+        size_t made;
+    } cases[] = {
+        { "a turned axis of 1e300", "10/0 20/0 11/1e300 21/1e300 40/0.5 0/ENDSEC", 0 },
+        { "a ratio of 1e300", "10/0 20/0 11/1e300 21/1e300 40/1e300 41/-1e300 42/1e300 0/ENDSEC", 0 },
+        { "an axis of 1e300 along x", "10/0 20/0 11/1e300 21/0 40/0.5 0/ENDSEC", 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t before = drawn().size();
+        DXF_Take_Problems();
+        DXF_Stream stream { pairs(c.groups) };
+        Read_DXF_Ellipse(stream);
+        ASSERT_EQ(drawn().size() - before, c.made);
+        for (size_t i = before; i < drawn().size(); ++i)
+            EXPECT_TRUE(std::isfinite(drawn()[i]->Max_x) && std::isfinite(drawn()[i]->Max_y));
+        EXPECT_EQ(DXF_Take_Problems().join(u'|').contains(QStringLiteral("not a number")), c.made == 0);
+    }
+}

@@ -20,6 +20,7 @@
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_EntityGroups.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/entities/DXF_OwnKinds.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -168,8 +169,10 @@ void readEllipse(DXF_Stream& stream, const DXF_Target& target)
     if (!e.accept())
         return;
     const double rot = Geometrie::Angle2Pt(0, 0, el.ax, el.ay);
-    const double a = std::sqrt(el.ax * el.ax + el.ay * el.ay);
+    const double a = std::hypot(el.ax, el.ay);
     const double b = a * el.ratio;
+    if (!DXF_All_Finite({ a, b }))
+        return;
     const bool near = el.ratio > 0.999;
     const bool whole = foldBeyondTurn(el) || (el.start == 0 && el.end == T);
     if (e.extrusion != 1 && !whole) {
@@ -180,6 +183,14 @@ void readEllipse(DXF_Stream& stream, const DXF_Target& target)
     const double end = el.end < el.start ? el.end + T : el.end;
     if (!e.target.block) {
         if (makeInDrawing(e, el, rot, a, b, near, whole, end)) {
+            // Axes of finite length can still turn an outline beyond the range of numbers.
+            const Objet_Dessin& made = *DXF_Last_Object();
+            if (!DXF_All_Finite({ made.Min_x, made.Min_y, made.Max_x, made.Max_y })) {
+                WDessin& w = DXF_Target_Drawing();
+                w.Liste_Objet.Remove(w.Dim_Liste);
+                w.Dim_Liste -= 1;
+                return;
+            }
             DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, true, e.lineTypeScale);
             DXF_Own_Oval(e, DXF_Last_Object());
         }
