@@ -23,6 +23,7 @@
 #include "fileio/Carte_Groupes.h"
 #include "fileio/WDessin_FileSupport.h"
 #include "model/layers/Layer.h"
+#include "model/pictures/Objet_Picture.h"
 #include "model/object/Objet_Dessin.h"
 #include "pdf/printing/PrinterSetup.h"
 #include "platform/base/ErrorGuard.h"
@@ -30,6 +31,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/VectorState.h"
 #include "platform/files/LineStreams.h"
+#include "platform/graphics/PictureBudget.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
@@ -136,6 +138,10 @@ bool WDessin::Lit_Fichier(const vk::FileRef& file, bool visible, const std::func
     // Noted before the first line is read: a change made while reading counts as made after.
     Empreinte_MyFile = Empreinte_Fichier::De(file);
     bool cutShort = false;
+    // The pictures of the file share one budget of memory; those past it come in as missing
+    // pictures that keep their bytes, and the user is told once.
+    const vk::PictureBudget pictures;
+    const int64_t heldBefore = vk::PictureBudget::HeldBack();
     const bool complete = [&]() -> bool {
         try {
             vk::LineReader stream = open();
@@ -176,6 +182,8 @@ bool WDessin::Lit_Fichier(const vk::FileRef& file, bool visible, const std::func
     // the part that was read.
     if (!complete || cutShort)
         MyFile = vk::FileRef();
+    if (complete && visible)
+        Signale_Images_Retenues(vk::PictureBudget::HeldBack() - heldBefore);
     // A file cut inside its objects opens with what was read; the user is told, and a save asks
     // for a new name.
     if (complete && cutShort && visible) {

@@ -5,6 +5,7 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_MacText.h"
+#include "common/ProjectPictures.h"
 #include "fileio/RecordReader_Kinds.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/segments/Objet_Line.h"
@@ -12,6 +13,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Picture.h"
+#include "platform/graphics/PictureBudget.h"
 #include "platform/text/Text.h"
 
 #include <algorithm>
@@ -108,10 +110,16 @@ void WDessin::Text_To_Object(const QString& line, int64_t version, double angleF
             if (auto builtIn = Lecture_Objet::Image_Integree(name)) {
                 Add_Pict(builtIn, x1, y1, Nombre(f(B)), Nombre(f(B + 1)), name);
             } else {
+                const int64_t heldBack = vk::PictureBudget::HeldBack();
                 auto picture = vk::Picture::Open(name);
-                if (!picture)
+                // A picture past the memory the file's pictures may take is the missing picture
+                // that keeps its name.
+                if (!picture && vk::PictureBudget::HeldBack() > heldBack)
+                    Add_Pict(MwRbHzSm(), x1, y1, Nombre(f(B)), Nombre(f(B + 1)), name);
+                else if (!picture)
                     throw vk::IOException(QStringLiteral("The picture %1 cannot be read").arg(name));
-                Add_Pict(picture, x1, y1, Nombre(f(B)), Nombre(f(B + 1)), QString());
+                else
+                    Add_Pict(picture, x1, y1, Nombre(f(B)), Nombre(f(B + 1)), QString());
             }
             K = B + 3;
             break;

@@ -14,6 +14,7 @@
 #include "platform/files/LineStreams.h"
 #include "platform/files/UserFolders.h"
 #include "platform/graphics/Picture.h"
+#include "platform/graphics/PictureBudget.h"
 #include "platform/text/Base64.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
@@ -34,6 +35,20 @@ void placeholder(
 {
     vk::ui().beep();
     w.Add_Pict(MwRbHzSm(), r.x1, r.y1, x2, y2, name);
+}
+
+// The missing picture in the place of a picture that was not read: held back by the budget of
+// the file's pictures (told once when the file is read), or unreadable (a beep). An embedded
+// picture keeps its bytes, which the next save writes back as they came.
+void nonLue(WDessin& w, const Enregistrement_Objet& r, double x2, double y2, bool heldBack,
+    const QString& name, const QByteArray& bytes = QByteArray())
+{
+    if (!heldBack)
+        vk::ui().beep();
+    std::shared_ptr<vk::Picture> shown = MwRbHzSm();
+    if (shown && !bytes.isEmpty())
+        shown = vk::Picture::Unread(*shown, bytes);
+    w.Add_Pict(shown, r.x1, r.y1, x2, y2, name);
 }
 
 // The lines of a block up to its "The_End" line, which is consumed; a block the stream ends in
@@ -97,9 +112,10 @@ void imageNommee(WDessin& w, const Enregistrement_Objet& r, double x2, double y2
     }
     if (asked)
         w.Note_Image_Manquante(key, file.NativePath());
+    const int64_t heldBack = vk::PictureBudget::HeldBack();
     auto picture = vk::Picture::Open(file.NativePath());
     if (!picture) {
-        placeholder(w, r, x2, y2, recorded);
+        nonLue(w, r, x2, y2, vk::PictureBudget::HeldBack() > heldBack, recorded);
         return;
     }
     w.Add_Pict(picture, r.x1, r.y1, x2, y2, later ? name : recorded);
@@ -108,19 +124,22 @@ void imageNommee(WDessin& w, const Enregistrement_Objet& r, double x2, double y2
 void imageIncluse(WDessin& w, const Enregistrement_Objet& r, double x2, double y2, const QStringList& lines)
 {
     QString text = lines.join(u' ');
-    std::shared_ptr<vk::Picture> picture;
     if (r.version <= 4.05) {
         text.replace(QStringLiteral("Chr(13)"), vk::EndOfLine)
             .replace(QStringLiteral("ChrB(13)"), QStringLiteral("\r"));
         const QByteArray bytes = r.version <= 4.0 ? text.toLatin1() : vk::DecodeBase64(text);
-        picture = Module1::PictureToString(bytes);
-    } else {
-        picture = vk::Picture::FromData(vk::DecodeBase64(text));
+        if (auto picture = Module1::PictureToString(bytes))
+            w.Add_Pict(picture, r.x1, r.y1, x2, y2, QString());
+        else
+            placeholder(w, r, x2, y2);
+        return;
     }
-    if (picture)
+    const QByteArray bytes = vk::DecodeBase64(text);
+    const int64_t heldBack = vk::PictureBudget::HeldBack();
+    if (auto picture = vk::Picture::FromData(bytes))
         w.Add_Pict(picture, r.x1, r.y1, x2, y2, QString());
     else
-        placeholder(w, r, x2, y2);
+        nonLue(w, r, x2, y2, vk::PictureBudget::HeldBack() > heldBack, QString(), bytes);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "xmlimport/PCXML_Import.h"
 
 #include "common/Module1_Colors.h"
+#include "model/pictures/Objet_Picture.h"
 #include "platform/base/Exceptions.h"
+#include "platform/graphics/PictureBudget.h"
 #include "platform/ui/Ui.h"
 #include "xmlimport/PCXML_Values.h"
 
@@ -46,8 +48,11 @@ void LoadPCFile(const vk::FileRef& file)
         throw vk::IOException(QStringLiteral("The file \"%1\" cannot be read.").arg(file.Name()));
     const QByteArray bytes = source.readAll();
     source.close();
+    const vk::PictureBudget pictures;
+    const int64_t heldBefore = vk::PictureBudget::HeldBack();
     if (ReadPCDocument(bytes, file.DisplayName()))
         BuildPCDrawing();
+    Signale_Images_Retenues(vk::PictureBudget::HeldBack() - heldBefore);
 }
 
 bool ReadPCDocument(const QByteArray& bytes, const QString& name)

@@ -1,14 +1,17 @@
 // Picture records of the property-list import: the whole picture file packed in Base64 fills the
 // destination box, turned by the record's angle. The record's crop and source boxes are not
 // applied, and the picture takes none of the record's pen or fill values. A record without a
-// picture, or whose bytes are no picture, makes nothing and says nothing.
+// picture, or whose bytes are no picture, makes nothing and says nothing; one past the memory the
+// file's pictures may take together is the missing picture (PictureBudget.h).
 
 #include "xmlimport/PCXML_Import.h"
 
+#include "common/ProjectPictures.h"
 #include "drawing/WDessin.h"
 #include "model/pictures/Objet_Picture.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Picture.h"
+#include "platform/graphics/PictureBudget.h"
 #include "platform/text/Base64.h"
 #include "xmlimport/PCXML_Values.h"
 
@@ -42,7 +45,12 @@ void LoadPCImage(WDessin& w, const PCNode* variant)
     const QByteArray bytes = vk::DecodeBase64(base64, &decoded);
     if (!decoded || bytes.isEmpty())
         return;
-    const std::shared_ptr<vk::Picture> picture = vk::Picture::FromData(bytes);
+    const int64_t heldBack = vk::PictureBudget::HeldBack();
+    std::shared_ptr<vk::Picture> picture = vk::Picture::FromData(bytes);
+    // A picture past the memory the file's pictures may take comes in as the missing picture
+    // that keeps its bytes.
+    if (!picture && vk::PictureBudget::HeldBack() > heldBack && MwRbHzSm())
+        picture = vk::Picture::Unread(*MwRbHzSm(), bytes);
     if (!picture)
         return;
     if (!destination)

@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 
+#include "common/ProjectPictures.h"
 #include "common/translation/Translation.h"
 #include "drawing/render/View_stored.h"
 #include "fileio/Module1_FileOpen.h"
@@ -16,6 +17,9 @@
 #include "model/styles/TPointille.h"
 #include "model/texts/Objet_String.h"
 #include "platform/files/UserFolders.h"
+#include "platform/graphics/Picture.h"
+#include "platform/graphics/PictureBudget.h"
+#include "platform/text/Base64.h"
 #include "platform/text/Text.h"
 
 #include <QCoreApplication>
@@ -786,4 +790,70 @@ TEST_F(ReaderTest, AnAnnotatedPdfTravelsInTheFirstRecord)
     EXPECT_TRUE(messages.last().contains(QStringLiteral("cannot be read as a PDF")))
         << messages.last().toStdString();
     EXPECT_EQ(temporaries.entryList(pattern, QDir::Files), before);
+}
+
+// The pictures of one file share one budget of memory. Those past it come in as the missing
+// picture, told once and without a beep; an embedded one keeps its bytes and a linked one its
+// name, so the next save writes them back as they came, and a later open with room reads them.
+// An embedded picture that no reader can read keeps its bytes as well.
+TEST_F(ReaderTest, PicturesPastTheMemoryOfTheFilesPicturesComeInMissingAndAreSavedAsTheyCame)
+{
+    const auto png = [](QRgb colour) {
+        QImage image(64, 64, QImage::Format_RGB32); // 16 KB of pixels
+        image.fill(colour);
+        return vk::Picture(image).ToData();
+    };
+    const auto record = [](const QStringList& block) {
+        return QStringList { "6", "0", "1", "1 100", "0", "0", "40", "30" } + block
+            + QStringList { "0", "0 0", "0", "0" };
+    };
+    const auto embedded = [&](const QByteArray& bytes) {
+        return record({ "String_Picture", vk::EncodeBase64(bytes, 0), "The_End" });
+    };
+    const QByteArray red = png(qRgb(255, 0, 0)), green = png(qRgb(0, 255, 0)), blue = png(qRgb(0, 0, 255));
+    const QByteArray junk = "these bytes are no picture";
+    ASSERT_TRUE(QImage::fromData(blue).save(path("linked.png")));
+    ecrit("pictures.vrkd",
+        (QStringList { "VRKD", "5.40", "5" } + embedded(red) + embedded(green)
+            + record({ "String_Pathname", path("linked.png") }) + embedded(blue) + embedded(junk))
+                .join("\r\n")
+                .toUtf8()
+            + "\r\n");
+
+    vk::Ref<WDessin> w;
+    {
+        const vk::PictureBudget twoPictures(2 * 64 * 64 * 4 + 1000);
+        w = ouvre("pictures.vrkd");
+    }
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->Dim_Liste, 5);
+    const auto picture = [&](int64_t i) { return static_cast<Objet_Picture&>(*w->Liste_Objet(i)).MPict; };
+    EXPECT_EQ(picture(1)->image().pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(picture(2)->image().pixel(5, 5), qRgb(0, 255, 0));
+    const QImage missing = MwRbHzSm()->image();
+    for (int64_t i : { 3, 4, 5 }) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(picture(i)->image(), missing);
+    }
+    EXPECT_EQ(static_cast<Objet_Picture&>(*w->Liste_Objet(3)).Texte, path("linked.png"));
+    EXPECT_EQ(picture(4)->UnreadBytes(), blue);
+    EXPECT_EQ(picture(5)->UnreadBytes(), junk);
+    EXPECT_EQ(ui->beepCount(), 1) << "the picture that cannot be read";
+    QStringList told;
+    for (const auto& request : ui->requests())
+        if (request.kind == vk::ScriptedUi::Kind::Message)
+            told << request.message.Message;
+    EXPECT_EQ(told, QStringList { "2 pictures of this drawing were not read." });
+
+    w->Enregistre_Fichier(false, false, false);
+    const QString saved = lignes("pictures.vrkd").join(QString());
+    EXPECT_TRUE(saved.contains(vk::EncodeBase64(blue, 0)));
+    EXPECT_TRUE(saved.contains(vk::EncodeBase64(junk, 0)));
+    EXPECT_TRUE(saved.contains(path("linked.png")));
+    const vk::Ref<WDessin> again = ouvre("pictures.vrkd");
+    ASSERT_TRUE(again);
+    ASSERT_EQ(again->Dim_Liste, 5);
+    EXPECT_EQ(static_cast<Objet_Picture&>(*again->Liste_Objet(3)).MPict->image().pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(static_cast<Objet_Picture&>(*again->Liste_Objet(4)).MPict->image().pixel(5, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(static_cast<Objet_Picture&>(*again->Liste_Objet(5)).MPict->UnreadBytes(), junk);
 }

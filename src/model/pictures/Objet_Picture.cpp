@@ -9,6 +9,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/FileRef.h"
 #include "platform/graphics/Picture.h"
+#include "platform/graphics/PictureBudget.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -118,4 +119,22 @@ int64_t Signale_Images_Manquantes(const vk::Array<std::shared_ptr<Objet_Dessin>>
         + missing.join(u'\n');
     vk::ui().showMessage(dialog);
     return missing.size();
+}
+
+void Signale_Images_Retenues(int64_t count)
+{
+    if (count <= 0)
+        return;
+    const vk::PictureBudget* budget = vk::PictureBudget::Current();
+    const double gigabytes = budget ? static_cast<double>(budget->Bytes()) / double(int64_t(1) << 30) : 0;
+    vk::MessageDialog dialog;
+    dialog.Icon = vk::MessageIcon::Caution;
+    dialog.Message = count == 1 ? QStringLiteral("1 picture of this drawing was not read.")
+                                : QStringLiteral("%1 pictures of this drawing were not read.").arg(count);
+    dialog.Explanation
+        = QStringLiteral("Together with the drawing's other pictures they would take more than %1 GB of memory. "
+                         "They are shown as missing pictures; the drawing keeps them as they came, and saving it "
+                         "writes them back unchanged.")
+              .arg(QString::number(gigabytes, 'f', 1));
+    vk::ui().showMessage(dialog);
 }

@@ -159,3 +159,8 @@ vk::FileRef Fichier_Image_Liee(const vk::FileRef& dossierDessin, const QString& 
 // pictures without a picture, one message names their paths (an embedded picture without pixels
 // is named by its kind). Returns how many pictures lack one.
 int64_t Signale_Images_Manquantes(const vk::Array<std::shared_ptr<Objet_Dessin>>& objets);
+
+// The report a reader gives once after reading a file whose pictures passed the memory they may
+// take together (PictureBudget.h): `count` pictures came in as missing pictures. Nothing when
+// `count` is 0.
+void Signale_Images_Retenues(int64_t count);

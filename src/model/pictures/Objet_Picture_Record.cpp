@@ -7,7 +7,8 @@
 // The picture block is the first that applies of:
 //   linked     "String_Pathname" and the path (no closing line);
 //   PDF file   "String_Pdf", the Base64 lines of pdf_data, "The_End";
-//   pixels     "String_Picture", MPict as PNG in Base64 lines of 76 characters, "The_End".
+//   pixels     "String_Picture", MPict as PNG in Base64 lines of 76 characters, "The_End"; a
+//              picture that was not read (Picture::Unread) writes the bytes it came with.
 // A page of an annotated PDF document without the document writes nothing: only the first page,
 // which holds the document, has a record.
 //
@@ -59,11 +60,13 @@ QStringList Bloc_Lien(Objet_Picture& picture)
 }
 
 // A picture object without pixels writes an empty block, which reads back as a picture object
-// without pixels.
+// without pixels. A picture that was not read writes the bytes it came with.
 QStringList Bloc_Pixels(const Objet_Picture& picture)
 {
     QStringList lines { QStringLiteral("String_Picture") };
-    if (picture.MPict)
+    if (picture.MPict && !picture.MPict->UnreadBytes().isEmpty())
+        lines << Lignes_Base64(vk::EncodeBase64(picture.MPict->UnreadBytes()));
+    else if (picture.MPict)
         lines << Lignes_Base64(vk::EncodeBase64(picture.MPict->ToData(QStringLiteral("PNG"))));
     lines << Fin_Bloc;
     return lines;

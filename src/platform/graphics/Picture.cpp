@@ -2,6 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/files/WholeFiles.h"
+#include "platform/graphics/PictureBudget.h"
 #include "platform/graphics/SvgOutsideImages.h"
 
 #include <QBuffer>
@@ -88,6 +89,34 @@ QImage readPicture(QImageReader& reader)
     return own.read();
 }
 
+// The pixels of a picture of that size, as a picture holds them.
+int64_t octetsPixels(const QSize& size)
+{
+    return int64_t(size.width()) * int64_t(size.height()) * 4;
+}
+
+// The picture the reader gives, within the budget of the file being read (PictureBudget.h): a
+// picture whose file gives its size is refused before its pixels are made.
+std::shared_ptr<Picture> pictureDansBudget(QImageReader& reader)
+{
+    const QByteArray format = reader.format();
+    // An SVG's size is read from its whole text, which readPicture reads once more.
+    if (format != "svg" && format != "svgz") {
+        const QSize size = reader.size();
+        if (size.isValid() && !PictureBudget::Admits(octetsPixels(size))) {
+            PictureBudget::Take(octetsPixels(size)); // counted as held back
+            return nullptr;
+        }
+    }
+    const QImage image = readPicture(reader);
+    if (image.isNull())
+        return nullptr;
+    auto picture = std::make_shared<Picture>(image);
+    if (!PictureBudget::Take(picture->image().sizeInBytes()))
+        return nullptr;
+    return picture;
+}
+
 } // namespace
 
 Picture::Picture(int64_t width, int64_t height, int depth)
@@ -137,10 +166,7 @@ std::shared_ptr<Picture> Picture::Open(const QString& path)
     if (!QFileInfo(path).isFile())
         return nullptr;
     QImageReader reader(path);
-    const QImage image = readPicture(reader);
-    if (image.isNull())
-        return nullptr;
-    return std::make_shared<Picture>(image);
+    return pictureDansBudget(reader);
 }
 
 std::shared_ptr<Picture> Picture::FromData(const QByteArray& data)
@@ -148,10 +174,18 @@ std::shared_ptr<Picture> Picture::FromData(const QByteArray& data)
     QBuffer buffer;
     buffer.setData(data);
     QImageReader reader(&buffer);
-    const QImage image = readPicture(reader);
-    if (image.isNull())
-        return nullptr;
-    return std::make_shared<Picture>(image);
+    return pictureDansBudget(reader);
+}
+
+std::shared_ptr<Picture> Picture::Unread(const Picture& shown, const QByteArray& bytes)
+{
+    auto picture = std::make_shared<Picture>(shown.image());
+    picture->mDepth = shown.mDepth;
+    picture->mHorizontalResolution = shown.mHorizontalResolution;
+    picture->mVerticalResolution = shown.mVerticalResolution;
+    picture->mTransparent = shown.mTransparent;
+    picture->mUnreadBytes = bytes;
+    return picture;
 }
 
 void Picture::SetHorizontalResolution(double dotsPerInch)

@@ -69,6 +69,14 @@ public:
     // (SvgOutsideImages.h).
     static std::shared_ptr<Picture> Open(const QString& path);
     static std::shared_ptr<Picture> FromData(const QByteArray& data);
+    // Both count the pixels they make against the budget of the file being read, and give nil
+    // for a picture that would pass it (PictureBudget.h).
+
+    // A picture that shows `shown` in the place of a picture file that was not read, and keeps
+    // that file's bytes, so that whoever writes the picture can write them back as they came.
+    static std::shared_ptr<Picture> Unread(const Picture& shown, const QByteArray& bytes);
+    // The bytes of the picture file this picture stands for; empty for a picture of its own.
+    const QByteArray& UnreadBytes() const { return mUnreadBytes; }
 
     int64_t Width() const { return mImage.width(); }
     int64_t Height() const { return mImage.height(); }
@@ -120,6 +128,7 @@ private:
     bool mMadeBlank = false;
     bool mPixelsSet = false;
     std::unique_ptr<vk::Graphics> mGraphics; // declared after mImage: ends before the pixels go
+    QByteArray mUnreadBytes;
     mutable QImage mWhiteTransparent;
     mutable bool mWhiteTransparentStale = true;
 };

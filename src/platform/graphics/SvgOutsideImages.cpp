@@ -1,5 +1,7 @@
 #include "platform/graphics/SvgOutsideImages.h"
 
+#include "platform/graphics/PictureBudget.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QXmlStreamReader>
@@ -16,12 +18,20 @@ namespace {
 // An SVG inside an SVG inside … is followed this deep; deeper ones count as outside.
 constexpr int Profondeur_Max = 16;
 
-int imagesExterieures(const QByteArray& svg, int depth, QXmlStreamWriter* copy);
+// The pixels of the pictures inside the SVG (and the SVGs inside it) met so far: the renderer
+// makes them all before it draws, so together they stay within the budget of one file's pictures.
+struct Pixels_Internes {
+    int64_t octets = 0;
+    int64_t borne = PictureBudget::DefaultBytes();
+};
+
+int imagesExterieures(const QByteArray& svg, int depth, QXmlStreamWriter* copy, Pixels_Internes& pixels);
 
 // The renderer draws an image from data: only when the address starts so exactly (it takes the
 // rest, once trimmed, for a file name), and then reads the bytes after its last "base64,"
-// whatever stands before.
-bool imageInterne(const QStringView href, int depth)
+// whatever stands before. A picture that would take the pixels beyond the budget counts as
+// outside.
+bool imageInterne(const QStringView href, int depth, Pixels_Internes& pixels)
 {
     if (!href.startsWith(QLatin1String("data:")))
         return false;
@@ -33,16 +43,23 @@ bool imageInterne(const QStringView href, int depth)
     buffer.open(QIODevice::ReadOnly);
     const QByteArray format = QImageReader::imageFormat(&buffer);
     buffer.close();
-    if (format != "svg" && format != "svgz")
+    if (format != "svg" && format != "svgz") {
+        QImageReader reader(&buffer, format);
+        const QSize size = reader.size();
+        const int64_t bytes = size.isValid() ? int64_t(size.width()) * int64_t(size.height()) * 4 : 0;
+        if (bytes > pixels.borne - pixels.octets)
+            return false;
+        pixels.octets += bytes;
         return true;
+    }
     if (depth >= Profondeur_Max)
         return false;
     if (format == "svgz")
         bytes = UncompressedSvg(bytes);
-    return !bytes.isEmpty() && imagesExterieures(bytes, depth + 1, nullptr) == 0;
+    return !bytes.isEmpty() && imagesExterieures(bytes, depth + 1, nullptr, pixels) == 0;
 }
 
-bool imageExterieure(const QXmlStreamReader& xml, int depth)
+bool imageExterieure(const QXmlStreamReader& xml, int depth, Pixels_Internes& pixels)
 {
     if (xml.name() != QLatin1String("image"))
         return false;
@@ -51,7 +68,7 @@ bool imageExterieure(const QXmlStreamReader& xml, int depth)
     for (const QXmlStreamAttribute& attribute : xml.attributes()) {
         if ((attribute.name() == QLatin1String("href")
                 || attribute.qualifiedName() == QLatin1String("xlink:href"))
-            && !imageInterne(attribute.value(), depth))
+            && !imageInterne(attribute.value(), depth, pixels))
             return true;
     }
     return false;
@@ -59,13 +76,13 @@ bool imageExterieure(const QXmlStreamReader& xml, int depth)
 
 // The number of images that name something outside the SVG, copied without them to `copy`
 // when given; -1 when the SVG cannot be read to its end.
-int imagesExterieures(const QByteArray& svg, int depth, QXmlStreamWriter* copy)
+int imagesExterieures(const QByteArray& svg, int depth, QXmlStreamWriter* copy, Pixels_Internes& pixels)
 {
     QXmlStreamReader xml(svg);
     int outside = 0;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && imageExterieure(xml, depth)) {
+        if (xml.isStartElement() && imageExterieure(xml, depth, pixels)) {
             ++outside;
             xml.skipCurrentElement();
             continue;
@@ -80,14 +97,16 @@ int imagesExterieures(const QByteArray& svg, int depth, QXmlStreamWriter* copy)
 
 QByteArray SvgWithoutOutsideImages(const QByteArray& svg)
 {
-    const int outside = imagesExterieures(svg, 0, nullptr);
+    Pixels_Internes counted;
+    const int outside = imagesExterieures(svg, 0, nullptr, counted);
     if (outside == 0)
         return svg;
     if (outside < 0)
         return QByteArray();
     QByteArray kept;
     QXmlStreamWriter copy(&kept);
-    if (imagesExterieures(svg, 0, &copy) < 0)
+    Pixels_Internes copied;
+    if (imagesExterieures(svg, 0, &copy, copied) < 0)
         return QByteArray();
     return kept;
 }

@@ -10,6 +10,8 @@
 // it (a data: address of a picture that is no SVG, or of an SVG that itself keeps to itself);
 // otherwise a copy without the <image> elements that name anything else, and an empty text when
 // the SVG cannot be read to its end (the renderer then draws nothing either).
+// The pictures inside an SVG count as outside too once their pixels together would pass the
+// budget of one file's pictures (PictureBudget.h): the renderer makes every one before it draws.
 // UncompressedSvg gives the text of a compressed SVG (gzip), empty when it is damaged or would be
 // larger than the pictures' allocation bound.
 

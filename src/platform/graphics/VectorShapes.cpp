@@ -4,6 +4,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Picture.h"
+#include "platform/graphics/PictureBudget.h"
 #include "platform/graphics/SvgOutsideImages.h"
 
 #include <QColor>
@@ -359,7 +360,12 @@ std::shared_ptr<Picture> ReadSvgPicture(const QByteArray& svg)
     if (xml.atEnd() || xml.name() != QLatin1String("svg"))
         return nullptr;
     auto objects = std::make_shared<Group2D>();
-    Read_Items(xml, *objects, Style_Of(xml.attributes(), Style()), 0);
+    {
+        // The pictures one SVG holds share one budget of memory; those past it are left out as
+        // pictures that cannot be read are.
+        const PictureBudget pictures;
+        Read_Items(xml, *objects, Style_Of(xml.attributes(), Style()), 0);
+    }
     if (xml.hasError())
         return nullptr;
 

@@ -1,5 +1,8 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
+#include "platform/graphics/PictureBudget.h"
+
+#include "PngHeader.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +17,7 @@
 
 using vk::Color;
 using vk::Picture;
+using vk::PictureBudget;
 
 namespace {
 
@@ -242,6 +246,53 @@ TEST(PictureTest, PixmapShowsAtTheSizeOfItsResolution)
     const QPixmap pixmap = icon.toPixmap();
     EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(60, 20));
     EXPECT_THROW(icon.SetHorizontalResolution(0), vk::InvalidArgumentException);
+}
+
+// The pictures made while a budget is alive share it: those that would pass it are refused and
+// counted, from the size their file gives before any pixel is made; a budget made inside
+// another leaves the first in charge; without one, pictures are held only to their own size.
+TEST(PictureBudgetTest, PicturesOfOneFileShareOneBudget)
+{
+    QImage tile(10, 10, QImage::Format_RGB32); // 400 bytes of pixels
+    tile.fill(Qt::red);
+    const QByteArray png = Picture(tile).ToData();
+    const QByteArray announced = pngWithoutPixels(3000, 3000);
+    ASSERT_TRUE(QImage::fromData(announced).isNull());
+
+    EXPECT_TRUE(Picture::FromData(png));
+    EXPECT_FALSE(Picture::FromData(announced));
+    EXPECT_EQ(PictureBudget::HeldBack(), 0) << "nothing counts without a budget";
+    {
+        const PictureBudget budget(1000);
+        {
+            const PictureBudget inner(1'000'000);
+            EXPECT_EQ(PictureBudget::Current(), &budget);
+            EXPECT_TRUE(Picture::FromData(png));
+            EXPECT_TRUE(Picture::FromData(png));
+        }
+        EXPECT_EQ(budget.Used(), 800);
+        EXPECT_FALSE(Picture::FromData(png));
+        EXPECT_FALSE(Picture::FromData(announced));
+        EXPECT_FALSE(Picture::FromData("no picture"));
+        EXPECT_EQ(PictureBudget::HeldBack(), 2) << "an unreadable picture is not held back";
+        EXPECT_EQ(budget.Used(), 800);
+    }
+    EXPECT_EQ(PictureBudget::Current(), nullptr);
+    EXPECT_TRUE(Picture::FromData(png));
+}
+
+// A picture standing for one that was not read shows the picture it is given and keeps the
+// bytes it stands for; a picture of its own keeps none.
+TEST(PictureBudgetTest, AnUnreadPictureKeepsItsBytes)
+{
+    QImage shown(4, 3, QImage::Format_RGB32);
+    shown.fill(Qt::green);
+    const Picture missing(shown);
+    const auto unread = Picture::Unread(missing, "bytes of a picture");
+    EXPECT_EQ(unread->UnreadBytes(), QByteArray("bytes of a picture"));
+    EXPECT_EQ(unread->image().pixel(1, 1), shown.pixel(1, 1));
+    EXPECT_EQ(unread->Width(), 4);
+    EXPECT_TRUE(missing.UnreadBytes().isEmpty());
 }
 
 } // namespace

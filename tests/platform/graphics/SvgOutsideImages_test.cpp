@@ -3,8 +3,11 @@
 // or through an SVG held inside.
 
 #include "platform/graphics/Picture.h"
+#include "platform/graphics/PictureBudget.h"
 #include "platform/graphics/SvgOutsideImages.h"
 #include "platform/graphics/VectorShapes.h"
+
+#include "PngHeader.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -166,6 +169,20 @@ TEST_F(SvgPictures, AnSvgThatKeepsToItselfIsLeftAsItIs)
     EXPECT_EQ(vk::UncompressedSvg(gzip(plain)), plain);
     EXPECT_TRUE(vk::UncompressedSvg(gzip(plain).left(40)).isEmpty());
     EXPECT_TRUE(vk::UncompressedSvg(plain).isEmpty());
+}
+
+// The renderer makes every picture an SVG holds before it draws: those that would take the
+// pixels of all of them past the budget of one file's pictures are left out, the others kept.
+TEST_F(SvgPictures, ThePicturesInsideTakeNoMoreThanTheBudgetOfAFilesPictures)
+{
+    const QByteArray small = dataAddress("image/png", png(qRgb(255, 0, 0)));
+    const QByteArray huge = dataAddress("image/png", pngWithoutPixels(20000, 20000)); // 1.6 GB of pixels
+    ASSERT_GT(2 * 20000LL * 20000 * 4, vk::PictureBudget::DefaultBytes());
+    const QByteArray svg = svgWith(imageNaming(huge) + imageNaming(huge) + imageNaming(small));
+    const QByteArray kept = vk::SvgWithoutOutsideImages(svg);
+    EXPECT_EQ(kept.count(huge), 1);
+    EXPECT_EQ(kept.count(small), 1);
+    EXPECT_TRUE(kept.contains(dataAddress("image/png", png(qRgb(0, 0, 255)))));
 }
 
 } // namespace
