@@ -68,8 +68,8 @@ int main(int argc, char** argv)
 
     // A device or a pipe would be read for ever.
     std::error_code status;
-    if (!std::filesystem::is_regular_file(inputPath, status))
-        return fail("the drawing " + inputPath + " is no file that can be read.");
+    if (std::filesystem::exists(inputPath, status) && !std::filesystem::is_regular_file(inputPath, status))
+        return fail("the drawing " + inputPath + " cannot be read: it is no regular file.");
     std::ifstream input(inputPath, std::ios::binary);
     if (!input)
         return fail("the drawing " + inputPath + " cannot be read.");

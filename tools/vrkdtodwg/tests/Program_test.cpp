@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,6 +76,7 @@ TEST_F(ProgramTest, WhatItCannotDoEndsWithAStatusAndASentence)
     write("drawing.dwg", std::string("AC1015") + std::string(100, '\0'));
     write("in.dxf", "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n");
     write("garbage.dxf", "not\na\ndrawing\n");
+    ASSERT_EQ(::mkfifo((folder / "pipe.dxf").c_str(), 0600), 0);
     struct Case {
         std::string arguments;
         int status;
@@ -86,6 +88,9 @@ TEST_F(ProgramTest, WhatItCannotDoEndsWithAStatusAndASentence)
         { path("in.dxf") + " " + path("out.dxf") + " ACAD2000 DXF", 3, "version ACAD12 only" },
         { path("missing.dxf") + " " + path("out.dxf") + " ACAD12 DXF", 3, "cannot be read" },
         { path("garbage.dxf") + " " + path("out.dxf") + " ACAD12 DXF", 3, "cannot be converted" },
+        // A pipe without a writer, which would be read for ever.
+        { path("pipe.dxf") + " " + path("out.dxf") + " ACAD12 DXF", 3, "no regular file" },
+        { "/dev/zero " + path("out.dxf") + " ACAD12 DXF", 3, "no regular file" },
         { path("in.dxf") + " ACAD12 DXF", 2, "usage" },
     };
     for (const Case& c : cases) {
