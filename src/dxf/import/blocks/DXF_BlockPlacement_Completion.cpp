@@ -7,6 +7,8 @@
 
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/blocks/DXF_Block.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TPointille.h"
 
@@ -21,8 +23,19 @@ int64_t Placement::Placed_Layer(const Objet_Dessin& b, const Call& call)
 
 vk::Array<double> Placement::Placed_Dash(const Objet_Dessin& b, const Call& call)
 {
-    if (!call.block.lineTypeByBlock.empty() && call.block.lineTypeByBlock.count(&b) != 0)
-        return Insert_Line_Type::Current();
+    if (!call.block.lineTypeByBlock.empty()) {
+        const auto found = call.block.lineTypeByBlock.find(&b);
+        if (found != call.block.lineTypeByBlock.end())
+            return Insert_Line_Type::Current(found->second.scale);
+    }
+    if (!call.block.lineTypeByLayer.empty()) {
+        const auto found = call.block.lineTypeByLayer.find(&b);
+        if (found != call.block.lineTypeByLayer.end()) {
+            const DXF_Block::Placed_Line_Type& byLayer = found->second;
+            return DXF_LType_Dash(
+                DXF_Layer_LType(byLayer.layer >= 0 ? byLayer.layer : call.layer), byLayer.scale);
+        }
+    }
     if (b.isPointille && b.SPointille)
         return b.SPointille->valeurs;
     return {};
