@@ -735,6 +735,9 @@ TEST_F(DxfOtherWriters, ABlocksObjectsTakeTheLineTypeOfTheirLayerOrInsertAtTheir
                        "msp = doc.modelspace()\n"
                        "msp.add_blockref('B', (0, 0), dxfattribs={'layer': 'Short', 'linetype': 'LONG'})\n"
                        "msp.add_blockref('B', (0, 0), dxfattribs={'layer': 'Plain'})\n"
+                       "doc.blocks.new('C').add_line((0, 0), (100, 0), dxfattribs={'linetype': 'BYBLOCK'})\n"
+                       "doc.blocks.new('N').add_blockref('C', (0, 0))\n"
+                       "msp.add_blockref('N', (0, 0), dxfattribs={'layer': 'Plain', 'linetype': 'LONG'})\n"
                        "doc.saveas(sys.argv[1])\n")));
     const auto dashes = [](const Objet_Dessin& o) {
         QList<double> v;
@@ -744,7 +747,7 @@ TEST_F(DxfOtherWriters, ABlocksObjectsTakeTheLineTypeOfTheirLayerOrInsertAtTheir
         return v;
     };
     const auto all = objects();
-    ASSERT_EQ(all.size(), 10u);
+    ASSERT_EQ(all.size(), 11u);
     struct Expected {
         const char* what;
         QList<double> dashes;
@@ -761,6 +764,8 @@ TEST_F(DxfOtherWriters, ABlocksObjectsTakeTheLineTypeOfTheirLayerOrInsertAtTheir
         { "by block of an insert by layer", {} },
         { "by layer on a layer of its own", { 3, 1 } },
         { "a polyline on layer 0", {} },
+        // A nested insert by layer on layer 0 gives the line type of the layer it lands on.
+        { "by block in a nested insert by layer: its layer's, not the outer insert's", {} },
     };
     for (size_t i = 0; i < all.size(); ++i)
         EXPECT_EQ(dashes(*all[i]), expected[i].dashes) << expected[i].what;

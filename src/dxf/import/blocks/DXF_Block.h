@@ -59,8 +59,8 @@ public:
     };
     std::unordered_map<const Objet_Dessin*, Polyline_Width> polylineWidths;
     // The inserts of other blocks in this one that give their objects something of their own, kept
-    // as lineTypeByBlock keeps its objects: a line type named (neither by layer nor by block), a
-    // layer other than 0, a lineweight of a width. The nested block's objects drawn by block take
+    // as lineTypeByBlock keeps its objects: a line type named (neither by layer nor by block) or by
+    // layer, a layer other than 0, a lineweight of a width. The nested block's objects drawn by block take
     // those, and its objects take the insert's layer, not those of the insert that places this
     // block.
     struct Nested_Insert {
@@ -68,6 +68,8 @@ public:
         QString lineType; // empty: by block, or by layer on layer 0
         int64_t layer = -1; // -1: layer 0 or none
         double lineweight = -1; // DXF_LineWeight_ByLayer, the other codes or hundredths of a millimetre
+        // By layer on layer 0: the line type of the layer the nested block's objects land on.
+        bool lineTypeByLayer = false;
     };
     std::unordered_map<const Objet_Dessin*, Nested_Insert> nestedInserts;
 };
