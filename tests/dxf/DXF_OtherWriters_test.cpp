@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 using namespace DXF_Module;
 
@@ -63,6 +64,16 @@ protected:
         for (int64_t i = 1; i <= target().Dim_Liste; ++i)
             all.push_back(target().Liste_Objet(i));
         return all;
+    }
+
+    // The lengths of the object's dash, none for a solid line.
+    static QList<double> dashes(const Objet_Dessin& o)
+    {
+        QList<double> v;
+        if (o.isPointille && o.SPointille)
+            for (int64_t i = 0; i <= o.SPointille->valeurs.LastIndex(); ++i)
+                v.append(o.SPointille->valeurs(i));
+        return v;
     }
 
     QString layerOf(const Objet_Dessin& object)
@@ -694,13 +705,6 @@ TEST_F(DxfOtherWriters, DashesAreAsLongAsTheFileScalesThemAndNestedInsertsGiveTh
                        "doc.blocks.new('H').add_line((0, 0), (100, 0), dxfattribs=half)\n"
                        "msp.add_blockref('H', (0, 0))\n"
                        "doc.saveas(sys.argv[1])\n")));
-    const auto dashes = [](const Objet_Dessin& o) {
-        QList<double> v;
-        if (o.isPointille && o.SPointille)
-            for (int64_t i = 0; i <= o.SPointille->valeurs.LastIndex(); ++i)
-                v.append(o.SPointille->valeurs(i));
-        return v;
-    };
     const auto all = objects();
     ASSERT_EQ(all.size(), 7u);
     const QList<double> shortDashes { 8, 4 }, longDashes { 16, 8 };
@@ -739,18 +743,11 @@ TEST_F(DxfOtherWriters, ABlocksObjectsTakeTheLineTypeOfTheirLayerOrInsertAtTheir
                        "doc.blocks.new('N').add_blockref('C', (0, 0))\n"
                        "msp.add_blockref('N', (0, 0), dxfattribs={'layer': 'Plain', 'linetype': 'LONG'})\n"
                        "doc.saveas(sys.argv[1])\n")));
-    const auto dashes = [](const Objet_Dessin& o) {
-        QList<double> v;
-        if (o.isPointille && o.SPointille)
-            for (int64_t i = 0; i <= o.SPointille->valeurs.LastIndex(); ++i)
-                v.append(o.SPointille->valeurs(i));
-        return v;
-    };
     const auto all = objects();
     ASSERT_EQ(all.size(), 11u);
     struct Expected {
         const char* what;
-        QList<double> dashes;
+        QList<double> lengths;
     };
     const Expected expected[] = {
         { "by layer on layer 0: the insert's layer", { 2, 1 } },
@@ -768,7 +765,7 @@ TEST_F(DxfOtherWriters, ABlocksObjectsTakeTheLineTypeOfTheirLayerOrInsertAtTheir
         { "by block in a nested insert by layer: its layer's, not the outer insert's", {} },
     };
     for (size_t i = 0; i < all.size(); ++i)
-        EXPECT_EQ(dashes(*all[i]), expected[i].dashes) << expected[i].what;
+        EXPECT_EQ(dashes(*all[i]), expected[i].lengths) << expected[i].what;
 
     // In the drawing, every kind by layer takes its layer's line type: arcs and polylines too,
     // their bulged segments with their straight ones.
@@ -791,6 +788,31 @@ TEST_F(DxfOtherWriters, ABlocksObjectsTakeTheLineTypeOfTheirLayerOrInsertAtTheir
         EXPECT_EQ(dashes(*drawing->Liste_Objet(i)), (QList<double> { 2, 1 }))
             << drawing->Liste_Objet(i)->Return_Name().toStdString();
     Module1::Dernier_Dessin = vk::Ref<WDessin>();
+}
+
+// A block's objects go on the insert's layer, but those of a layer of their own that is off,
+// frozen or not printed: they stay on it, hidden or left out of print as the file has them (a
+// dimension's definition points on Defpoints among them), and the user can show them again.
+TEST_F(DxfOtherWriters, ABlocksObjectsOfAHiddenLayerStayOnIt)
+{
+    read(made(QStringLiteral("hidden-in-block.dxf"),
+        QStringLiteral("doc = ezdxf.new('R2010')\n"
+                       "doc.layers.add('Off').off()\n"
+                       "doc.layers.add('Frozen').freeze()\n"
+                       "doc.layers.add('NoPlot').dxf.plot = 0\n"
+                       "doc.layers.add('Shown')\n"
+                       "doc.layers.add('Walls')\n"
+                       "b = doc.blocks.new('B')\n"
+                       "for i, name in enumerate(['0', 'Off', 'Frozen', 'NoPlot', 'Shown']):\n"
+                       "    b.add_line((0, i), (10, i), dxfattribs={'layer': name})\n"
+                       "doc.modelspace().add_blockref('B', (0, 0), dxfattribs={'layer': 'Walls'})\n"
+                       "doc.saveas(sys.argv[1])\n")));
+    std::map<double, QString> layerByLine;
+    for (const auto& o : objects())
+        layerByLine[-o->LPointsY(0)] = layerOf(*o);
+    const std::map<double, QString> expected { { 0, "Walls" }, { 1, "Off" }, { 2, "Frozen" }, { 3, "NoPlot" },
+        { 4, "Walls" } };
+    EXPECT_EQ(layerByLine, expected);
 }
 
 // A text that names no style comes in in the same font in a block as in the drawing: TEXT,

@@ -79,7 +79,8 @@ double Placed_Width(double blockWidth, const Call& call);
 // is wider than the lineweight's.
 double Placed_Width(const Objet_Dessin& b, const Call& call);
 // The layer of a placed object: the block object's own layer of the drawing unless the call
-// forces its layer on every object, the call's layer otherwise.
+// forces its layer on every object, the call's layer otherwise; an object of a layer of its own
+// that is off, frozen or not printed keeps it all the same.
 int64_t Placed_Layer(const Objet_Dessin& b, const Call& call);
 // The dash of a placed object: the insert's for an object whose line type is by block, the line
 // type of its own layer or of the layer it lands on for one by layer, each times the object's

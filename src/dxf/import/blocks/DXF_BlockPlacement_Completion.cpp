@@ -9,6 +9,7 @@
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/blocks/DXF_Block.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
+#include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TPointille.h"
 
@@ -16,9 +17,27 @@
 
 namespace DXF_Module {
 
+namespace {
+
+// Whether the block object lies on a layer of its own (not layer 0) that is off, frozen or not
+// printed: the file shows or prints none of its objects, wherever an insert places them.
+bool On_Hidden_Own_Layer(const Objet_Dessin& b, const WDessin& w)
+{
+    if (b.Num_Layer < 0 || b.Num_Layer > w.Tab_Layers.LastIndex())
+        return false;
+    const Layer& layer = *w.Tab_Layers(b.Num_Layer);
+    return (!layer.Fl_Visible || !layer.Fl_AImprimer) && layer.NameLayer != QLatin1String("0");
+}
+
+} // namespace
+
 int64_t Placement::Placed_Layer(const Objet_Dessin& b, const Call& call)
 {
-    return b.Num_Layer > 0 && !call.forceLayer ? b.Num_Layer : call.layer;
+    // An object of a hidden layer stays on it, hidden or left out of print as the file has it,
+    // where the user can show it again; the others go on the insert's layer.
+    if (!call.forceLayer)
+        return b.Num_Layer > 0 ? b.Num_Layer : call.layer;
+    return On_Hidden_Own_Layer(b, call.w) ? b.Num_Layer : call.layer;
 }
 
 vk::Array<double> Placement::Placed_Dash(const Objet_Dessin& b, const Call& call)
