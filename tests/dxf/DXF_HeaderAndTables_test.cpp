@@ -175,7 +175,8 @@ TEST_F(DxfHeaderAndTables, LayerFlagsThatHide)
         bool visible;
     };
     const Case cases[] = { { "-7", "0", false }, { "7", "1", false }, { "7", "5", false },
-        { "7", "65", false }, { "7", "3", true }, { "7", "4", true }, { "7", "0", true } };
+        { "7", "65", false }, { "7", "3", false }, { "7", "2", true }, { "7", "4", true },
+        { "7", "48", true }, { "7", "0", true } };
     QByteArray table = dxf({ "2", "LAYER" });
     for (size_t i = 0; i < std::size(cases); ++i)
         table += dxf({ "0", "LAYER", "2", qPrintable(QStringLiteral("L%1").arg(i)), "62", cases[i].colour,

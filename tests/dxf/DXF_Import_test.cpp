@@ -197,6 +197,42 @@ TEST_F(DxfImport, PreScanTakesTheExtentsAndTheAnswers)
     EXPECT_EQ(ui->requests().size(), 2);
 }
 
+// The unit the header names ($INSUNITS, after the extents as writers place it) is the window's
+// first choice: a plan in millimetres comes in at its size with the scale alone typed. A unit the
+// menu does not offer, or none, leaves metres; the user may still choose another.
+TEST_F(DxfImport, TheHeadersUnitIsTheOptionsWindowsFirstChoice)
+{
+    struct Case {
+        const char* code;
+        int row; // of the menu: metres, centimetres, millimetres, feet, inches
+        const char* chosen = nullptr;
+    };
+    const Case cases[] = {
+        { "1", 4 },
+        { "2", 3 },
+        { "4", 2 },
+        { "5", 1 },
+        { "6", 0 },
+        { "0", 0 },
+        { "10", 0 }, // yards
+        { "4", 0, "meters" },
+    };
+    target();
+    for (const Case& c : cases) {
+        DXF_File = vk::FileRef(write(QStringLiteral("units.dxf"),
+            dxf({ "0", "SECTION", "2", "HEADER", "9", "$EXTMIN", "10", "0", "20", "0", "9", "$EXTMAX", "10",
+                "1000", "20", "500", "9", "$INSUNITS", "70", c.code, "0", "ENDSEC", "0", "EOF" })));
+        vk::WindowScript& answer = ui->answerWindow(QStringLiteral("DialogDXF"));
+        if (c.chosen)
+            answer.fill(QStringLiteral("PopupMenu1"), QString::fromLatin1(c.chosen));
+        answer.press(QStringLiteral("PushButton1"));
+        ASSERT_TRUE(Pre_Read_DXF_File());
+        EXPECT_EQ(DXF_Scale, DialogDXF::En_Unites(1 / Module1::Points_Par_Metre, c.row)) << c.code;
+        EXPECT_EQ(DXF_ExtMaxX, 1000 / DXF_Scale) << c.code;
+    }
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
 TEST_F(DxfImport, FinishingShiftsSizesAndLeavesTheProblemsToTheClosingMessage)
 {
     WDessin& drawing = target();

@@ -117,8 +117,9 @@ TEST_F(DxfLWPolyline, EveryPieceHasTheEntitysStyleAndTheDrawingsScale)
         { { "dashed", text,
               { { Kind::Polygon, {}, {}, 2, 0.01, 0, true }, { Kind::Arc, {}, {}, 2, 0.01, 0, true } },
               { { Kind::Polygon, {}, {}, 2, 0.01, -1, true }, { Kind::Arc, {}, {}, 2, 0.01, -1, true } } },
-            // No line type of its own: the layer's is not taken.
-            { "by the layer", "10/0 20/0 10/10 20/0", { { Kind::Polygon } }, { { Kind::Polygon } } } },
+            // No line type of its own: the layer's, in a block where the block is placed.
+            { "by the layer", "10/0 20/0 10/10 20/0", { { Kind::Polygon, {}, {}, -1, -1, -2, true } },
+                { { Kind::Polygon } } } },
         Read_DXF_LWPolyline, Read_DXF_Block_LWPolyline);
     clearObjects();
     DXF_Stream stream { pairs((std::string(text) + " 0/ENDSEC").c_str()) };

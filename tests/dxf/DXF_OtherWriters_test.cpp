@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 using namespace DXF_Module;
 
@@ -63,6 +64,16 @@ protected:
         for (int64_t i = 1; i <= target().Dim_Liste; ++i)
             all.push_back(target().Liste_Objet(i));
         return all;
+    }
+
+    // The lengths of the object's dash, none for a solid line.
+    static QList<double> dashes(const Objet_Dessin& o)
+    {
+        QList<double> v;
+        if (o.isPointille && o.SPointille)
+            for (int64_t i = 0; i <= o.SPointille->valeurs.LastIndex(); ++i)
+                v.append(o.SPointille->valeurs(i));
+        return v;
     }
 
     QString layerOf(const Objet_Dessin& object)
@@ -176,14 +187,14 @@ TEST_F(DxfOtherWriters, ByLayerAndByBlockTakeTheLayersAndTheInsertsValues)
         { "its own", 4, DXF_LineWeight_Width(13), false },
         // The first insert has a colour, lineweight and line type of its own.
         { "by block", 6, DXF_LineWeight_Width(100), true },
-        { "layer 0 by layer: the insert's layer", 1, redWidth, false },
+        { "layer 0 by layer: the insert's layer", 1, redWidth, true },
         { "a layer of its own", 3, 0.01, false },
-        { "a colour of its own", 5, redWidth, false },
+        { "a colour of its own", 5, redWidth, true },
         // The second one takes them all from its layer.
         { "by block, the insert by layer", 1, redWidth, true },
-        { "layer 0 by layer", 1, redWidth, false },
+        { "layer 0 by layer", 1, redWidth, true },
         { "a layer of its own", 3, 0.01, false },
-        { "a colour of its own", 5, redWidth, false },
+        { "a colour of its own", 5, redWidth, true },
         // A leader reads its groups as hatches and dimensions do.
         { "a leader by layer", 1, redWidth, false },
     };
@@ -694,13 +705,6 @@ TEST_F(DxfOtherWriters, DashesAreAsLongAsTheFileScalesThemAndNestedInsertsGiveTh
                        "doc.blocks.new('H').add_line((0, 0), (100, 0), dxfattribs=half)\n"
                        "msp.add_blockref('H', (0, 0))\n"
                        "doc.saveas(sys.argv[1])\n")));
-    const auto dashes = [](const Objet_Dessin& o) {
-        QList<double> v;
-        if (o.isPointille && o.SPointille)
-            for (int64_t i = 0; i <= o.SPointille->valeurs.LastIndex(); ++i)
-                v.append(o.SPointille->valeurs(i));
-        return v;
-    };
     const auto all = objects();
     ASSERT_EQ(all.size(), 7u);
     const QList<double> shortDashes { 8, 4 }, longDashes { 16, 8 };
@@ -711,6 +715,104 @@ TEST_F(DxfOtherWriters, DashesAreAsLongAsTheFileScalesThemAndNestedInsertsGiveTh
     EXPECT_EQ(dashes(*all[1]), longDashes) << "the nested insert's own line type";
     EXPECT_EQ(dashes(*all[2]), shortDashes) << "by block twice: the outer insert's";
     EXPECT_EQ(dashes(*all[3]), QList<double>()) << "a nested insert of a continuous line type";
+}
+
+// A block's object of line type by layer takes the line type of its own layer, or on layer 0 that
+// of the layer it lands on (the insert's); one by block takes the insert's. Each keeps its own
+// line type scale (group 48).
+TEST_F(DxfOtherWriters, ABlocksObjectsTakeTheLineTypeOfTheirLayerOrInsertAtTheirOwnScale)
+{
+    read(made(QStringLiteral("block-line-types.dxf"),
+        QStringLiteral("doc = ezdxf.new('R2010')\n"
+                       "doc.linetypes.add('SHORT', pattern=[3, 2, -1])\n"
+                       "doc.linetypes.add('LONG', pattern=[6, 4, -2])\n"
+                       "doc.linetypes.add('DOTS', pattern=[4, 3, -1])\n"
+                       "doc.layers.add('Short', linetype='SHORT')\n"
+                       "doc.layers.add('Dots', linetype='DOTS')\n"
+                       "doc.layers.add('Plain')\n"
+                       "b = doc.blocks.new('B')\n"
+                       "b.add_line((0, 0), (100, 0))\n"
+                       "b.add_arc((0, 0), 10, 0, 90, dxfattribs={'ltscale': 2})\n"
+                       "b.add_line((0, 0), (100, 0), dxfattribs={'linetype': 'BYBLOCK', 'ltscale': 3})\n"
+                       "b.add_circle((0, 0), 10, dxfattribs={'layer': 'Dots'})\n"
+                       "b.add_lwpolyline([(0, 0), (5, 5), (10, 0)], dxfattribs={'linetype': 'BYLAYER'})\n"
+                       "msp = doc.modelspace()\n"
+                       "msp.add_blockref('B', (0, 0), dxfattribs={'layer': 'Short', 'linetype': 'LONG'})\n"
+                       "msp.add_blockref('B', (0, 0), dxfattribs={'layer': 'Plain'})\n"
+                       "doc.blocks.new('C').add_line((0, 0), (100, 0), dxfattribs={'linetype': 'BYBLOCK'})\n"
+                       "doc.blocks.new('N').add_blockref('C', (0, 0))\n"
+                       "msp.add_blockref('N', (0, 0), dxfattribs={'layer': 'Plain', 'linetype': 'LONG'})\n"
+                       "doc.saveas(sys.argv[1])\n")));
+    const auto all = objects();
+    ASSERT_EQ(all.size(), 11u);
+    struct Expected {
+        const char* what;
+        QList<double> lengths;
+    };
+    const Expected expected[] = {
+        { "by layer on layer 0: the insert's layer", { 2, 1 } },
+        { "the same at its own scale", { 4, 2 } },
+        { "by block at its own scale: the insert's", { 12, 6 } },
+        { "by layer on a layer of its own: that layer's", { 3, 1 } },
+        { "a polyline by layer", { 2, 1 } },
+        // The second insert lies on a layer of the solid line, and is by layer itself.
+        { "by layer on layer 0: a solid line", {} },
+        { "the same at its own scale", {} },
+        { "by block of an insert by layer", {} },
+        { "by layer on a layer of its own", { 3, 1 } },
+        { "a polyline on layer 0", {} },
+        // A nested insert by layer on layer 0 gives the line type of the layer it lands on.
+        { "by block in a nested insert by layer: its layer's, not the outer insert's", {} },
+    };
+    for (size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(dashes(*all[i]), expected[i].lengths) << expected[i].what;
+
+    // In the drawing, every kind by layer takes its layer's line type: arcs and polylines too,
+    // their bulged segments with their straight ones.
+    const vk::Ref<WDessin> drawing = readIntoNewDrawing(made(QStringLiteral("drawing-line-types.dxf"),
+        QStringLiteral(
+            "doc = ezdxf.new('R2010')\n"
+            "doc.linetypes.add('SHORT', pattern=[3, 2, -1])\n"
+            "doc.layers.add('Short', linetype='SHORT')\n"
+            "msp = doc.modelspace()\n"
+            "a = {'layer': 'Short'}\n"
+            "msp.add_line((0, 0), (100, 0), dxfattribs=a)\n"
+            "msp.add_arc((0, 0), 10, 0, 90, dxfattribs=a)\n"
+            "msp.add_circle((0, 0), 10, dxfattribs=a)\n"
+            "msp.add_ellipse((0, 0), (10, 0), 0.5, dxfattribs=a)\n"
+            "msp.add_lwpolyline([(0, 0, 0, 0, 0.5), (10, 0), (20, 5)], format='xyseb', dxfattribs=a)\n"
+            "msp.add_polyline2d([(0, 0, 0, 0, 0.5), (10, 0), (20, 5)], format='xyseb', dxfattribs=a)\n"
+            "doc.saveas(sys.argv[1])\n")));
+    ASSERT_EQ(drawing->Dim_Liste, 8);
+    for (int64_t i = 1; i <= drawing->Dim_Liste; ++i)
+        EXPECT_EQ(dashes(*drawing->Liste_Objet(i)), (QList<double> { 2, 1 }))
+            << drawing->Liste_Objet(i)->Return_Name().toStdString();
+    Module1::Dernier_Dessin = vk::Ref<WDessin>();
+}
+
+// A block's objects go on the insert's layer, but those of a layer of their own that is off,
+// frozen or not printed: they stay on it, hidden or left out of print as the file has them (a
+// dimension's definition points on Defpoints among them), and the user can show them again.
+TEST_F(DxfOtherWriters, ABlocksObjectsOfAHiddenLayerStayOnIt)
+{
+    read(made(QStringLiteral("hidden-in-block.dxf"),
+        QStringLiteral("doc = ezdxf.new('R2010')\n"
+                       "doc.layers.add('Off').off()\n"
+                       "doc.layers.add('Frozen').freeze()\n"
+                       "doc.layers.add('NoPlot').dxf.plot = 0\n"
+                       "doc.layers.add('Shown')\n"
+                       "doc.layers.add('Walls')\n"
+                       "b = doc.blocks.new('B')\n"
+                       "for i, name in enumerate(['0', 'Off', 'Frozen', 'NoPlot', 'Shown']):\n"
+                       "    b.add_line((0, i), (10, i), dxfattribs={'layer': name})\n"
+                       "doc.modelspace().add_blockref('B', (0, 0), dxfattribs={'layer': 'Walls'})\n"
+                       "doc.saveas(sys.argv[1])\n")));
+    std::map<double, QString> layerByLine;
+    for (const auto& o : objects())
+        layerByLine[-o->LPointsY(0)] = layerOf(*o);
+    const std::map<double, QString> expected { { 0, "Walls" }, { 1, "Off" }, { 2, "Frozen" }, { 3, "NoPlot" },
+        { 4, "Walls" } };
+    EXPECT_EQ(layerByLine, expected);
 }
 
 // A text that names no style comes in in the same font in a block as in the drawing: TEXT,

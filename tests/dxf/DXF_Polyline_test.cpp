@@ -194,7 +194,7 @@ TEST_F(DxfPolyline, PolyfaceMeshesMakeTheirQuadrilateralsAndJoinTheEdgesOfTheOth
     expectTwins(cases, polylineInDrawing, Read_DXF_Block_Polyline, "POLYLINE");
 }
 
-TEST_F(DxfPolyline, StraightPiecesTakeTheLineTypeAndInTheDrawingArcsStaySolid)
+TEST_F(DxfPolyline, EveryPieceTakesTheLineTypeAndInTheDrawingTheLayers)
 {
     addLineType(QStringLiteral("DASHED"), { 4, 2 });
     DXF_LayerLTypeNames.Append(QStringLiteral("DASHED"));
@@ -203,9 +203,12 @@ TEST_F(DxfPolyline, StraightPiecesTakeTheLineTypeAndInTheDrawingArcsStaySolid)
     const std::string face = "0/VERTEX 10/0 20/0 0/VERTEX 10/1 20/0 0/VERTEX 10/1 20/1 0/VERTEX 10/0 20/1 "
                              "0/VERTEX 70/128 71/1 72/2 73/3 74/4";
     std::vector<TwinCase> cases = {
-        { "named", named.c_str(), { { Kind::Arc }, { Kind::Line, {}, {}, -1, -1, -2, true } },
+        { "named", named.c_str(),
+            { { Kind::Arc, {}, {}, -1, -1, -2, true }, { Kind::Line, {}, {}, -1, -1, -2, true } },
             { { Kind::Arc, {}, {}, -1, -1, -2, true }, { Kind::Line, {}, {}, -1, -1, -2, true } } },
-        { "by the layer", shape, { { Kind::Arc }, { Kind::Line, {}, {}, -1, -1, -2, true } },
+        // In a block the layer's line type is left to the placement.
+        { "by the layer", shape,
+            { { Kind::Arc, {}, {}, -1, -1, -2, true }, { Kind::Line, {}, {}, -1, -1, -2, true } },
             { { Kind::Arc }, { Kind::Line } } },
         { "mesh by the layer", face.c_str(), { { Kind::Polygon, {}, {}, -1, -1, -2, true } },
             { { Kind::Polygon } } },

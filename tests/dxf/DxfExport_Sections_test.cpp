@@ -285,7 +285,8 @@ TEST_F(DxfExport, TexturesBecomeBlocksPlacedByInserts)
 }
 
 // The drawing is flipped about 1.05 times its greatest y plus its least one, and scaled by the
-// scale per metre, times 1000 at the scale 1 exactly.
+// scale per metre, times 1000 at the scale 1 exactly; the header names the unit so written
+// ($INSUNITS: 4 millimetres, 6 metres), which other programs and the import take.
 TEST_F(DxfExport, ScaleAndFlip)
 {
     const auto l = line(0, 0, 2834.6456692913384, 0);
@@ -303,6 +304,10 @@ TEST_F(DxfExport, ScaleAndFlip)
         EXPECT_NEAR(vk::Val(valueOf(entities[1], 20)), (1.05 * 200 + 0) * s - 100 * s, 1e-12 * 200 * s)
             << c.echelle;
         EXPECT_EQ(DXF_Module::DXF_Scale, c.echelle / 2834.6456692913384);
+        const std::vector<Group> groups = groupsOf(exportBytes());
+        EXPECT_EQ(groups[find(groups, "9", "$INSUNITS") + 1].value,
+            c.echelle == 1.0 ? QStringLiteral("4") : QStringLiteral("6"))
+            << c.echelle;
     }
     (void)l;
 }

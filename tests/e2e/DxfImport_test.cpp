@@ -187,20 +187,20 @@ TEST_F(DxfImportRoad, TheOptionsWindowSizesAPlanWhoseHeaderGivesNoExtents)
     struct Case {
         const char* name;
         QByteArray file;
-        const char* size; // at the window's first scale and unit, 1 : 1 in metres
+        const char* size; // at the window's first scale and unit, 1 : 1 in the header's millimetres
     };
     const Case cases[] = {
         // As ezdxf writes extents it was never given.
         { "unset.dxf",
             plan({ "9", "$EXTMIN", "10", "1e+20", "20", "1e+20", "30", "1e+20", "9", "$EXTMAX", "10",
                 "-1e+20", "20", "-1e+20", "30", "-1e+20" }),
-            "12000x8000" },
-        { "none.dxf", plan({}), "12000x8000" },
+            "12x8" },
+        { "none.dxf", plan({}), "12x8" },
         // Extents of the file's own are what it says, wider than what it holds.
         { "own.dxf",
             plan({ "9", "$EXTMIN", "10", "0", "20", "0", "30", "0", "9", "$EXTMAX", "10", "42000", "20",
                 "29700", "30", "0" }),
-            "42000x29700" },
+            "42x29.7" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,7 +5,8 @@
 // keystroke and unit change) and six options. It has one button, OK, and no way out but a valid
 // scale: OK hides the window only for a scale above 0, and its opener (the pre-scan) always goes
 // on with the import, reading the controls and closing the window, so that each import starts
-// from a fresh one (scale 1, metres, the first three options ticked).
+// from a fresh one (scale 1, metres, the first three options ticked); the pre-scan then selects
+// the unit the file's header names, where it names one of the menu's.
 //
 // The size line reads the extents globals in file units, not yet scaled, which the pre-scan sets
 // before it makes the window: the header's extents, or the span of the file's entities when the

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -33,10 +35,20 @@ public:
         unsigned char weighed = 0;
     };
     std::vector<Kind> kinds;
-    // The objects whose line type is by block: they take the dash of the insert that places them.
-    // Each is kept with its address, so that an object taken out of the block cannot leave its
-    // address to a new one of another line type.
-    std::unordered_map<const Objet_Dessin*, std::shared_ptr<const Objet_Dessin>> lineTypeByBlock;
+    // The objects whose line type the placement decides: by block, they take the line type of the
+    // insert that places them; by layer, that of their own layer, or on layer 0 (or on none) that
+    // of the layer they land on, the insert's. Each is kept with its address, so that an object
+    // taken out of the block cannot leave its address to a new one of another line type, and with
+    // its own line type scale (group 48), which lengthens the dashes it takes.
+    struct Placed_Line_Type {
+        std::shared_ptr<const Objet_Dessin> object;
+        double scale;
+        // By layer: the object's own layer, whose line type it keeps wherever it is placed; -1
+        // for layer 0 or none, which takes the line type of the layer it lands on.
+        int64_t layer = -1;
+    };
+    std::unordered_map<const Objet_Dessin*, Placed_Line_Type> lineTypeByBlock;
+    std::unordered_map<const Objet_Dessin*, Placed_Line_Type> lineTypeByLayer;
     // The pieces of a polyline of one width all along, kept as lineTypeByBlock keeps its objects:
     // that width (drawing units), which an insert scales as it scales the points, and the width of
     // the lineweight, which it does not. The piece's own width is the greater of the two.
@@ -47,8 +59,8 @@ public:
     };
     std::unordered_map<const Objet_Dessin*, Polyline_Width> polylineWidths;
     // The inserts of other blocks in this one that give their objects something of their own, kept
-    // as lineTypeByBlock keeps its objects: a line type named (neither by layer nor by block), a
-    // layer other than 0, a lineweight of a width. The nested block's objects drawn by block take
+    // as lineTypeByBlock keeps its objects: a line type named (neither by layer nor by block) or by
+    // layer, a layer other than 0, a lineweight of a width. The nested block's objects drawn by block take
     // those, and its objects take the insert's layer, not those of the insert that places this
     // block.
     struct Nested_Insert {
@@ -56,6 +68,8 @@ public:
         QString lineType; // empty: by block, or by layer on layer 0
         int64_t layer = -1; // -1: layer 0 or none
         double lineweight = -1; // DXF_LineWeight_ByLayer, the other codes or hundredths of a millimetre
+        // By layer on layer 0: the line type of the layer the nested block's objects land on.
+        bool lineTypeByLayer = false;
     };
     std::unordered_map<const Objet_Dessin*, Nested_Insert> nestedInserts;
 };

@@ -79,10 +79,12 @@ double Placed_Width(double blockWidth, const Call& call);
 // is wider than the lineweight's.
 double Placed_Width(const Objet_Dessin& b, const Call& call);
 // The layer of a placed object: the block object's own layer of the drawing unless the call
-// forces its layer on every object, the call's layer otherwise.
+// forces its layer on every object, the call's layer otherwise; an object of a layer of its own
+// that is off, frozen or not printed keeps it all the same.
 int64_t Placed_Layer(const Objet_Dessin& b, const Call& call);
-// The dash of a placed object: the insert's for an object whose line type is by block, else the
-// block object's own; empty for a solid one.
+// The dash of a placed object: the insert's for an object whose line type is by block, the line
+// type of its own layer or of the layer it lands on for one by layer, each times the object's
+// own line type scale; else the block object's own; empty for a solid one.
 vk::Array<double> Placed_Dash(const Objet_Dessin& b, const Call& call);
 
 // The line type of the insert being placed, for the block objects whose line type is by block:
@@ -97,8 +99,9 @@ public:
     ~Insert_Line_Type();
     Insert_Line_Type(const Insert_Line_Type&) = delete;
     Insert_Line_Type& operator=(const Insert_Line_Type&) = delete;
-    // The dash of the line type; empty for a solid one.
-    static vk::Array<double> Current();
+    // The dash of the line type, its lengths times `scale` (the object's own line type scale);
+    // empty for a solid one.
+    static vk::Array<double> Current(double scale);
 
 private:
     const QString* mBefore;

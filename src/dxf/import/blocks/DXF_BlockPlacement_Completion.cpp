@@ -7,6 +7,9 @@
 
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/blocks/DXF_Block.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
+#include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TPointille.h"
 
@@ -14,15 +17,44 @@
 
 namespace DXF_Module {
 
+namespace {
+
+// Whether the block object lies on a layer of its own (not layer 0) that is off, frozen or not
+// printed: the file shows or prints none of its objects, wherever an insert places them.
+bool On_Hidden_Own_Layer(const Objet_Dessin& b, const WDessin& w)
+{
+    if (b.Num_Layer < 0 || b.Num_Layer > w.Tab_Layers.LastIndex())
+        return false;
+    const Layer& layer = *w.Tab_Layers(b.Num_Layer);
+    return (!layer.Fl_Visible || !layer.Fl_AImprimer) && layer.NameLayer != QLatin1String("0");
+}
+
+} // namespace
+
 int64_t Placement::Placed_Layer(const Objet_Dessin& b, const Call& call)
 {
-    return b.Num_Layer > 0 && !call.forceLayer ? b.Num_Layer : call.layer;
+    // An object of a hidden layer stays on it, hidden or left out of print as the file has it,
+    // where the user can show it again; the others go on the insert's layer.
+    if (!call.forceLayer)
+        return b.Num_Layer > 0 ? b.Num_Layer : call.layer;
+    return On_Hidden_Own_Layer(b, call.w) ? b.Num_Layer : call.layer;
 }
 
 vk::Array<double> Placement::Placed_Dash(const Objet_Dessin& b, const Call& call)
 {
-    if (!call.block.lineTypeByBlock.empty() && call.block.lineTypeByBlock.count(&b) != 0)
-        return Insert_Line_Type::Current();
+    if (!call.block.lineTypeByBlock.empty()) {
+        const auto found = call.block.lineTypeByBlock.find(&b);
+        if (found != call.block.lineTypeByBlock.end())
+            return Insert_Line_Type::Current(found->second.scale);
+    }
+    if (!call.block.lineTypeByLayer.empty()) {
+        const auto found = call.block.lineTypeByLayer.find(&b);
+        if (found != call.block.lineTypeByLayer.end()) {
+            const DXF_Block::Placed_Line_Type& byLayer = found->second;
+            return DXF_LType_Dash(
+                DXF_Layer_LType(byLayer.layer >= 0 ? byLayer.layer : call.layer), byLayer.scale);
+        }
+    }
     if (b.isPointille && b.SPointille)
         return b.SPointille->valeurs;
     return {};

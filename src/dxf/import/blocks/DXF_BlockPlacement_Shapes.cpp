@@ -96,13 +96,10 @@ Placement::Insert_Line_Type::~Insert_Line_Type()
     Type_Insert() = mBefore;
 }
 
-vk::Array<double> Placement::Insert_Line_Type::Current()
+vk::Array<double> Placement::Insert_Line_Type::Current(double scale)
 {
     static const QString none;
-    const QString& name = Type_Insert() ? *Type_Insert() : none;
-    if (DXF_LType_Undashed(name))
-        return vk::Array<double>();
-    return DXF_LType_Values(Find_DXF_LType(name));
+    return DXF_LType_Dash(Type_Insert() ? *Type_Insert() : none, scale);
 }
 
 bool Placement::Place_Line(const Call& call, const Objet_Dessin& b, QPointF first)

@@ -180,14 +180,19 @@ void Placement::Place_Nested_Insert(const Call& call, const Objet_String& placeh
     const QString hex = Placed_Hex_Colour(ownColour, placeholder, at);
     const int64_t colour = e < 0 ? e : DXF_Palette_Colour(ownColour, hex);
     double width = call.width;
+    QString layerLineType; // outlives the guard that refers to it
     std::optional<Insert_Line_Type> byBlock;
     if (own) {
         if (own->lineweight >= 0)
             width = DXF_Entity::lineweight(own->lineweight);
         else if (own->lineweight == DXF_LineWeight_ByLayer && own->layer >= 0)
             width = DXF_Layer_Width(own->layer);
-        if (!own->lineType.isEmpty())
+        if (!own->lineType.isEmpty()) {
             byBlock.emplace(own->lineType);
+        } else if (own->lineTypeByLayer) {
+            layerLineType = DXF_Layer_LType(at.layer);
+            byBlock.emplace(layerLineType);
+        }
     }
     // The nested insert's turn is made in the enclosing block, before that block's scales: scales
     // of opposite signs mirror it, which turns it the other way.

@@ -246,12 +246,15 @@ void Read_DXF_Block_Insert(DXF_Stream& stream, int64_t blockIndex)
         if (!g.layerZero && g.layer >= 0)
             own.layer = g.layer;
         // By layer, a nested insert on a layer of its own gives that layer's line type; on layer
-        // 0 its objects keep the one the enclosing insert gives them.
+        // 0 that of the layer it lands on. By block, its objects keep the one the enclosing insert
+        // gives them.
         if (!DXF_LType_ByLayer(g.lineType) && !DXF_LType_ByBlock(g.lineType))
             own.lineType = std::move(g.lineType);
         else if (DXF_LType_ByLayer(g.lineType) && own.layer >= 0)
             own.lineType = DXF_Layer_LType(own.layer);
-        if (!own.lineType.isEmpty() || own.layer >= 0 || own.lineweight >= 0)
+        else if (DXF_LType_ByLayer(g.lineType))
+            own.lineTypeByLayer = true;
+        if (!own.lineType.isEmpty() || own.lineTypeByLayer || own.layer >= 0 || own.lineweight >= 0)
             block.nestedInserts.emplace(placeholder.get(), std::move(own));
     }
     VK_CATCH("DXF_Module:Read_DXF_Block_Insert")

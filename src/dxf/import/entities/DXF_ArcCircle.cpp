@@ -43,7 +43,7 @@ void readArc(DXF_Stream& stream, const DXF_Target& target)
         const double sweep = start <= end ? end - start : end + 360.0 - start;
         DXF_Target_Drawing().Add_Arc(cx, cy, r, r, 360.0 - end, sweep, e.width, e.colour, e.hexColour, 0,
             QString(), false, false, false, false, 100, 100);
-        DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, false, e.lineTypeScale);
+        DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, true, e.lineTypeScale);
         return;
     }
     const auto arc = DXF_New_Block_Arc(e, cx, cy, r, start, end);

@@ -119,7 +119,8 @@ QString Read_DXF_Dimension(DXF_Stream& stream)
             : DXF_Palette_Colour(DXF_Layer_Colour(e.layer), DXF_Layer_Hex_Colour(e.layer));
         look.layer = e.layer;
         look.width = e.width;
-        const int64_t lineType = Find_DXF_LType(e.lineType.isEmpty() ? DXF_Layer_LType(e.layer) : e.lineType);
+        const int64_t lineType
+            = Find_DXF_LType(DXF_LType_ByLayer(e.lineType) ? DXF_Layer_LType(e.layer) : e.lineType);
         if (lineType >= 0)
             look.dashes = DXF_LType_Values(lineType);
         WDessin& drawing = *Module1::Dernier_Dessin;

@@ -221,8 +221,15 @@ void DXF_Store(const DXF_Entity& entity, const std::shared_ptr<Objet_Dessin>& ob
     if (entity.target.block) {
         DXF_Block& block = *DXF_Blocks(entity.target.blockIndex);
         block.LObjet.Append(object);
+        // An object of a line type by block or by layer has no dash of its own in the block: its
+        // placement gives it the dash of the insert or of the layer.
         if (DXF_LType_ByBlock(entity.lineType))
-            block.lineTypeByBlock.emplace(object.get(), object);
+            block.lineTypeByBlock.emplace(
+                object.get(), DXF_Block::Placed_Line_Type { object, entity.lineTypeScale });
+        else if (entity.readsLineType() && DXF_LType_ByLayer(entity.lineType) && !object->isPointille)
+            block.lineTypeByLayer.emplace(object.get(),
+                DXF_Block::Placed_Line_Type { object, entity.lineTypeScale,
+                    entity.layer >= 0 && !entity.layerZero ? entity.layer : -1 });
         if (entity.polylineWidth > 0)
             block.polylineWidths.emplace(object.get(),
                 DXF_Block::Polyline_Width { object, entity.polylineWidth, entity.lineweightWidth });

@@ -139,6 +139,9 @@ public:
     // lineweight codes as widths) unless the entity is on a layer of its own.
     bool accept();
 
+    // Whether the reader takes the entity's line type (group 6 and 48).
+    bool readsLineType() const { return (mGroups & Group_LineType) != 0; }
+
 private:
     unsigned mGroups;
 };

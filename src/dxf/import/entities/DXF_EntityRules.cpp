@@ -99,6 +99,19 @@ vk::Array<double> DXF_LType_Values(int64_t index)
     return DXF_LTypes(index)->valeurs;
 }
 
+vk::Array<double> DXF_LType_Dash(const QString& name, double scale)
+{
+    if (DXF_LType_Undashed(name))
+        return vk::Array<double>();
+    const vk::Array<double> values = DXF_LType_Values(Find_DXF_LType(name));
+    if (scale == 1 || values.Count() == 0)
+        return values;
+    vk::Array<double> scaled = values.Clone();
+    for (int64_t i = 0; i <= scaled.LastIndex(); ++i)
+        scaled(i) *= scale;
+    return scaled;
+}
+
 QString DXF_Layer_LType(int64_t layer)
 {
     if (layer < 0 || layer > DXF_LayerLTypeNames.LastIndex())

@@ -55,6 +55,9 @@ bool DXF_Space_Is_Read(bool paperSpace);
 // Find_DXF_LType (DXF_Lookups.h) gives the index in DXF_LTypeNames of a line-type name.
 // Its dash values (the lengths of DXF_LTypes(index)).
 vk::Array<double> DXF_LType_Values(int64_t index);
+// The dash values of the line type of that name, each times `scale` (an entity's own line type
+// scale, group 48); empty for a solid line and for a name the LTYPE table did not define.
+vk::Array<double> DXF_LType_Dash(const QString& name, double scale);
 // The line type of a layer read from the LAYER table: "CONTINUOUS" past the end of
 // DXF_LayerLTypeNames.
 QString DXF_Layer_LType(int64_t layer);

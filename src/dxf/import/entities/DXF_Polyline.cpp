@@ -187,8 +187,6 @@ void DXF_Make_Polyline(DXF_Entity& e, DXF_PolylineRecords& records)
     records.widths.apply(e, records.vertexRecords);
     DXF_PieceStyle style;
     style.polylineRecords = true;
-    style.dashedArcsInDrawing = false;
-    style.layerLineTypeInDrawing = true;
     DXF_Make_Pieces(e, points, style);
 }
 

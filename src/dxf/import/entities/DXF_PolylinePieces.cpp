@@ -120,8 +120,7 @@ std::shared_ptr<Objet_Dessin> DXF_New_Polygon(DXF_Entity& e, size_t count, doubl
     return polygon;
 }
 
-void DXF_Make_Run(DXF_Entity& e, const std::vector<DXF_Vertex>& v, size_t first, size_t last, bool lineForTwo,
-    bool layerLineType)
+void DXF_Make_Run(DXF_Entity& e, const std::vector<DXF_Vertex>& v, size_t first, size_t last, bool lineForTwo)
 {
     const bool inDrawing = !e.target.block;
     const double s = e.extrusion;
@@ -129,7 +128,7 @@ void DXF_Make_Run(DXF_Entity& e, const std::vector<DXF_Vertex>& v, size_t first,
         if (inDrawing) {
             DXF_Target_Drawing().Add_Line(v[first].x * s, v[first].y, v[last].x * s, v[last].y, e.width,
                 e.colour, e.hexColour, false, false, false, 100);
-            DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, layerLineType, e.lineTypeScale);
+            DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, true, e.lineTypeScale);
             return;
         }
         auto line = DXF_New_Object<Objet_Line>(e);
@@ -159,14 +158,14 @@ void DXF_Make_Run(DXF_Entity& e, const std::vector<DXF_Vertex>& v, size_t first,
         X[i] = v[first + i].x * s;
         Y[i] = v[first + i].y;
     }
-    DXF_Finish_Object(*polygon, e.layer, e.lineType, inDrawing && layerLineType, e.lineTypeScale);
+    DXF_Finish_Object(*polygon, e.layer, e.lineType, inDrawing, e.lineTypeScale);
     if (inDrawing && lineForTwo)
         polygon->Min_Max();
     else
         DXF_Store(e, polygon);
 }
 
-void DXF_Make_Bulge_Arc(DXF_Entity& e, const DXF_Vertex& p0, const DXF_Vertex& p1, bool dashedInDrawing)
+void DXF_Make_Bulge_Arc(DXF_Entity& e, const DXF_Vertex& p0, const DXF_Vertex& p1)
 {
     // A block computes in the drawing's orientation too, then turns the result back.
     const double flip = e.target.block ? -1.0 : 1.0;
@@ -183,9 +182,7 @@ void DXF_Make_Bulge_Arc(DXF_Entity& e, const DXF_Vertex& p0, const DXF_Vertex& p
         DXF_Target_Drawing().Add_Arc(mirrored ? -arc.cx : arc.cx, arc.cy, arc.r, arc.r,
             mirrored ? 180.0 - start : start, mirrored ? -sweep : sweep, e.width, e.colour, e.hexColour, 0,
             QString(), false, false, false, false, 100, 100);
-        QString solid;
-        DXF_Finish_Object(
-            *DXF_Last_Object(), e.layer, dashedInDrawing ? e.lineType : solid, false, e.lineTypeScale);
+        DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, true, e.lineTypeScale);
         return;
     }
     // In the file's frame the arc runs counter-clockwise from LPointsY(1) to LPointsX(2).
@@ -217,14 +214,14 @@ void DXF_Make_Pieces(DXF_Entity& e, const std::vector<DXF_Vertex>& v, const DXF_
             continue;
         }
         if (!style.polylineRecords && runStart != none)
-            DXF_Make_Run(e, v, runStart, m, lineForTwo, style.layerLineTypeInDrawing);
-        DXF_Make_Bulge_Arc(e, v[m], v[m + 1], style.dashedArcsInDrawing);
+            DXF_Make_Run(e, v, runStart, m, lineForTwo);
+        DXF_Make_Bulge_Arc(e, v[m], v[m + 1]);
         if (style.polylineRecords && runStart != none)
-            DXF_Make_Run(e, v, runStart, m, lineForTwo, style.layerLineTypeInDrawing);
+            DXF_Make_Run(e, v, runStart, m, lineForTwo);
         runStart = none;
     }
     if (runStart != none)
-        DXF_Make_Run(e, v, runStart, v.size() - 1, lineForTwo, style.layerLineTypeInDrawing);
+        DXF_Make_Run(e, v, runStart, v.size() - 1, lineForTwo);
 }
 
 } // namespace DXF_Module

@@ -54,24 +54,21 @@ struct DXF_PieceStyle {
     // LWPOLYLINE: a run of two points is a polygon too, and the run's object comes before the
     // arc that follows it. POLYLINE: a run of two points is a line, and the arc comes first.
     bool polylineRecords = false;
-    // The drawing's arcs take the entity's dash pattern (LWPOLYLINE) or stay solid (POLYLINE).
-    bool dashedArcsInDrawing = true;
-    // The drawing's runs take their layer's line type when the entity names none (POLYLINE).
-    bool layerLineTypeInDrawing = false;
 };
 
 // Makes the pieces of the vertex list, in order, for the entity (its width, colour, layer, line
-// type, extrusion and target).
+// type, extrusion and target). In the drawing, an entity that names no line type (or by layer)
+// gives every piece its layer's.
 void DXF_Make_Pieces(
     DXF_Entity& entity, const std::vector<DXF_Vertex>& vertices, const DXF_PieceStyle& style);
 
 // Makes one run of straight segments, vertices first to last, as a line (two points, when
 // `lineForTwo`) or a polygon.
-void DXF_Make_Run(DXF_Entity& entity, const std::vector<DXF_Vertex>& vertices, size_t first, size_t last,
-    bool lineForTwo, bool layerLineType);
+void DXF_Make_Run(
+    DXF_Entity& entity, const std::vector<DXF_Vertex>& vertices, size_t first, size_t last, bool lineForTwo);
 
 // The arc of the bulged segment from p0 to p1.
-void DXF_Make_Bulge_Arc(DXF_Entity& entity, const DXF_Vertex& p0, const DXF_Vertex& p1, bool dashedInDrawing);
+void DXF_Make_Bulge_Arc(DXF_Entity& entity, const DXF_Vertex& p0, const DXF_Vertex& p1);
 
 // A polygon through the given points, x multiplied by the extrusion: through the drawing's
 // creation call (then given its other points) or built for the block.

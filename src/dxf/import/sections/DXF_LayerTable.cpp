@@ -61,16 +61,6 @@ QHash<const Layer*, double>& Largeurs()
     return widths;
 }
 
-// Keeps of the flags 1 (frozen) and 2 (frozen in new viewports): drops 64 (referenced), 32 and
-// 16 (external reference) and 4 (locked).
-int64_t Reduit_Drapeaux(int64_t flags)
-{
-    for (const int64_t bit : { 64, 32, 16, 4 })
-        if (flags > bit - 1)
-            flags -= bit;
-    return flags;
-}
-
 // Gives every layer index that the import holds (objects, block objects, external references,
 // the active layer) the new place of its layer: place[i] for the layer that was at i.
 void Renumber_Layers(WDessin& drawing, const std::vector<int64_t>& place)
@@ -138,7 +128,9 @@ void Cree_Calques(const std::vector<Entree_Calque>& entries)
         }
         layer->NameLayer = name;
         layer->Scale = DXF_LayerScale;
-        if (entry.colour < 0 || Reduit_Drapeaux(entry.flags) == 1)
+        // A frozen layer (flag 1) is hidden whatever the other flags say: frozen in new viewports
+        // (2), locked (4), of an external reference (16, 32), referenced (64).
+        if (entry.colour < 0 || (entry.flags & 1) != 0)
             layer->Fl_Visible = false;
         if (!entry.plotted)
             layer->Fl_AImprimer = false;

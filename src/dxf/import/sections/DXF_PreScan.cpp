@@ -1,7 +1,8 @@
 // Before a DXF file is read: its extents from the header, then the options window, whose answers
 // become the scales and the options of every reader.
 //
-// Only the head of the file is read while the header gives its extents. Many writers leave them
+// Only the header is read while it gives the extents; its $INSUNITS, the unit of the file's
+// coordinates, preselects the window's unit. Many writers leave them
 // unset (ezdxf writes 1e20 for the least and -1e20 for the greatest corner) or write none; the
 // size line would then tell the user nothing, and a plan in millimetres taken as metres comes in
 // a thousand times too large, its window showing an empty corner of it. For such a file the scan
@@ -44,6 +45,25 @@ bool Lit_Point(DXF_Stream& stream, double& x, double& y)
         return false;
     y = DXF_Value.toDouble();
     return true;
+}
+
+// The row of the options window's unit menu for a unit code of $INSUNITS: inches, feet,
+// millimetres, centimetres, metres; 0 (metres, the window's own choice) for none and for the
+// units the menu does not offer.
+int Ligne_Unite(int64_t code)
+{
+    switch (code) {
+    case 1:
+        return 4;
+    case 2:
+        return 3;
+    case 4:
+        return 2;
+    case 5:
+        return 1;
+    default:
+        return 0;
+    }
 }
 
 // Extents that span something: finite, the least corner not beyond the greatest, wide or high.
@@ -181,17 +201,23 @@ bool Pre_Read_DXF_File()
     // extents of an earlier import.
     DXF_ExtMinX = DXF_ExtMinY = DXF_ExtMaxX = DXF_ExtMaxY = 0;
     int points = 0;
+    int unitRow = -1;
     do {
         Read_DXF_Pair(stream);
-        if (DXF_Code.toInt() == 9 && DXF_Value.is(QLatin1StringView("$EXTMIN"))) {
+        if (DXF_Code.toInt() != 9)
+            continue;
+        if (points < 2 && DXF_Value.is(QLatin1StringView("$EXTMIN"))) {
             if (Lit_Point(stream, DXF_ExtMinX, DXF_ExtMinY))
                 ++points;
-        } else if (DXF_Code.toInt() == 9 && DXF_Value.is(QLatin1StringView("$EXTMAX"))) {
+        } else if (points < 2 && DXF_Value.is(QLatin1StringView("$EXTMAX"))) {
             if (Lit_Point(stream, DXF_ExtMaxX, DXF_ExtMaxY))
                 ++points;
+        } else if (unitRow < 0 && DXF_Value.is(QLatin1StringView("$INSUNITS"))) {
+            Read_DXF_Pair(stream);
+            unitRow = DXF_Code.toInt() == 70 ? Ligne_Unite(DXF_Value.toInt()) : 0;
         }
     } while (!(DXF_Code.toInt() == 0 && DXF_Value.is(QLatin1StringView("ENDSEC"))) && !stream.EndOfFile()
-        && points < 2);
+        && (points < 2 || unitRow < 0));
     const bool page = points == 2 && Etendue_Utile(DXF_ExtMinX, DXF_ExtMinY, DXF_ExtMaxX, DXF_ExtMaxY);
     if (!page) {
         // The size line shows the entities' span; the extents go back to 0 once it is closed.
@@ -205,6 +231,10 @@ bool Pre_Read_DXF_File()
     opened.reset();
 
     DialogDXF& window = DialogDXF::Instance();
+    // The unit the header names is the one the file's coordinates are in: the user need not know
+    // it to have a plan of the right size, and may still choose another.
+    if (unitRow > 0)
+        window.PopupMenu1.setCurrentIndex(unitRow);
     window.CheckBox3.setChecked(Fl_DXF_FromDWG);
     window.CheckBox3.setEnabled(Fl_DXF_FromDWG);
     window.CheckBox5.setChecked(Fl_DXF_ModelSpace);
