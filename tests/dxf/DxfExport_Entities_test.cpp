@@ -77,6 +77,35 @@ TEST_F(DxfExport, ArrowHeadsAreWrittenEachCopy)
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
 }
 
+// A head goes out in its object's colour, outline and fill, a custom colour as the nearest
+// number the object's own outline takes, as the screen draws it.
+TEST_F(DxfExport, ArrowHeadsTakeTheColourOfTheirObject)
+{
+    const struct {
+        int64_t index;
+        const char* hex;
+    } cases[] = { { 5, "" }, { -1, "&h00FF8000" }, { -1, "&h00208080" } };
+    for (const auto& c : cases) {
+        const auto l = line(0, 0, 10, 0);
+        l->CLine = c.index;
+        l->Rares_Ecrits().hexColorLine = QString::fromLatin1(c.hex);
+        l->FlecheF = vk::Ref<TArrow>::make();
+        l->FlecheF->Affecte(2, 3, 3, 20, true, 1, 0);
+    }
+    const auto entities = exportEntities();
+    ASSERT_EQ(types(entities),
+        QStringList(
+            { "LINE", "HATCH", "LWPOLYLINE", "LINE", "HATCH", "LWPOLYLINE", "LINE", "HATCH", "LWPOLYLINE" }));
+    for (size_t i = 0; i < entities.size(); i += 3) {
+        const QString colour = valueOf(entities[i], 62);
+        EXPECT_NE(colour, QString()) << i;
+        EXPECT_EQ(valueOf(entities[i + 1], 62), colour) << i;
+        EXPECT_EQ(valueOf(entities[i + 2], 62), colour) << i;
+    }
+    EXPECT_NE(valueOf(entities[3], 62), valueOf(entities[6], 62));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
+}
+
 // Arcs: ARC angles for both senses, ELLIPSE axes and parameters, the choice between them.
 TEST_F(DxfExport, ArcsAndEllipticArcs)
 {
