@@ -1,14 +1,14 @@
 // The sections of an exported DXF file that are fixed but for a few values: the HEADER (the
-// extents and the handle seed), the CLASSES section with the VPORT table (the handle of its one
-// entry) and the OBJECTS section with the end of the file. Their groups are the templates of
-// DXF_Templates.cpp; nothing here changes the writer state.
+// extents, the unit of its lengths and the handle seed), the CLASSES section with the VPORT
+// table (the handle of its one entry) and the OBJECTS section with the end of the file. Their
+// groups are the templates of DXF_Templates.cpp; nothing here changes the writer state.
 
 #include "dxf/export/DXF_Templates.h"
 #include "dxf/export/DXF_Writer.h"
 
 namespace DXF_Module {
 
-void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX)
+void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, Units units)
 {
     Write_Template(stream, Templates::Header, [&](QByteArrayView name) {
         stream.Group(9, name);
@@ -23,6 +23,8 @@ void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX)
         } else if (name == "$LIMMAX") {
             stream.GroupNumber(10, DXF_MaxX);
             stream.GroupNumber(20, DXF_MaxY);
+        } else if (name == "$INSUNITS") {
+            stream.Group(70, units == Units::Metres ? "6" : "4");
         } else { // $HANDSEED: after the VPORT entry's handle
             stream.GroupHandle(5, DXF_Handle + 2);
         }
