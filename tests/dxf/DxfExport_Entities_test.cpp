@@ -3,6 +3,7 @@
 
 #include "DxfExportFixture.h"
 
+#include "platform/graphics/Picture.h"
 #include "platform/text/Numbers.h"
 
 #include <cmath>
@@ -74,6 +75,53 @@ TEST_F(DxfExport, ArrowHeadsAreWrittenEachCopy)
     single->FlecheD = l->FlecheD;
     add(single);
     EXPECT_EQ(types(exportEntities()).last(), QStringLiteral("LWPOLYLINE"));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
+}
+
+// A text of several lines keeps its line pitch in a reader's layout of the MTEXT (ezdxf's
+// explosion into a TEXT a line): its lines stand where the program draws them, the pitch the
+// program's own layout gives (the laid-out box of three lines less that of one, halved).
+TEST_F(DxfExport, TheLinesOfATextStandThePitchApartThatTheProgramDrawsThem)
+{
+    const struct {
+        const char* font;
+        double size;
+    } cases[] = { { "DejaVu Sans", 12 }, { "DejaVu Sans Mono", 24 }, { "Liberation Serif", 9 } };
+    vk::Picture surface(200, 200);
+    std::vector<double> pitches;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        double heights[2] = {};
+        for (int lines = 0; lines < 2; ++lines) {
+            w().Add_String(lines == 0 ? QStringLiteral("One") : QStringLiteral("One\nTwo\nThree"), 10,
+                100 + 100.0 * double(i), cases[i].size, 0, false, false, false, 7, 0,
+                QLatin1String(cases[i].font), false, false, 0, 100, 100);
+            Objet_Dessin& t = *w().Liste_Objet(w().Dim_Liste);
+            t.Dessine(surface.Graphics(), 0, 0, 1.0, true);
+            heights[lines] = t.LPointsY(1) - t.LPointsY(0);
+        }
+        pitches.push_back((heights[1] - heights[0]) / 2);
+    }
+    exportBytes();
+    const QString report = vktest::ezdxfRun(
+        QStringLiteral("import sys, ezdxf\n"
+                       "from ezdxf.addons import MTextExplode\n"
+                       "doc = ezdxf.readfile(sys.argv[1])\n"
+                       "msp = doc.modelspace()\n"
+                       "with MTextExplode(msp) as explode:\n"
+                       "    for m in msp.query('MTEXT'):\n"
+                       "        if '\\\\P' in m.text: explode.explode(m)\n"
+                       "print(' '.join(repr(t.dxf.insert.y) for t in msp.query('TEXT')))\n"),
+        { outPath() });
+    const QStringList ys = report.trimmed().split(QLatin1Char(' '));
+    ASSERT_EQ(ys.size(), 3 * qsizetype(std::size(cases))) << report.toStdString();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].font);
+        for (int k = 0; k < 2; ++k) {
+            const double pitch
+                = ys[qsizetype(3 * i + k)].toDouble() - ys[qsizetype(3 * i + k + 1)].toDouble();
+            EXPECT_NEAR(pitch, pitches[i], pitches[i] * 0.002) << k;
+        }
+    }
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -264,7 +312,10 @@ TEST_F(DxfExport, TextsAsMText)
     EXPECT_EQ(valueOf(entities[0], 10), QStringLiteral("10"));
     EXPECT_DOUBLE_EQ(number(entities[0], 40), 10.0);
     EXPECT_GT(number(entities[0], 41), 0.0);
-    EXPECT_EQ(valueOf(entities[0], 44), QStringLiteral("1.0"));
+    // Two lines: the spacing factor of the program's line pitch (see the test of the pitch
+    // above); a text of one line keeps the plain factor.
+    EXPECT_NE(valueOf(entities[0], 44), QStringLiteral("1.0"));
+    EXPECT_EQ(valueOf(entities[3], 44), QStringLiteral("1.0"));
     EXPECT_EQ(valueOf(entities[1], 1),
         QStringLiteral("{\\fBadFont|b1|i1|c0|p18;\\L\\C5;a\\{b\\}c \\\\Path\\Px\\Py}"));
     EXPECT_EQ(valueOf(entities[1], 71), QStringLiteral("8"));

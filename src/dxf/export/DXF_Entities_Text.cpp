@@ -173,7 +173,13 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
         stream.GroupNumber(50, -text->angle);
     stream.GroupText(1, content);
     stream.Group(73, "1");
-    stream.Group(44, "1.0");
+    // A reader sets the lines of an MTEXT 5/3 of its height apart, times the spacing factor: a
+    // text of several lines takes the factor that sets them the program's line pitch apart
+    // (within the 0.25 to 4 the format allows), or its upper lines stand higher than drawn.
+    if (measure.lignes > 1 && text->Ep_Trait > 0)
+        stream.GroupNumber(44, std::clamp(measure.hauteur * 1.39 * 3 / (5 * text->Ep_Trait), 0.25, 4.0));
+    else
+        stream.Group(44, "1.0");
 }
 
 } // namespace DXF_Module
