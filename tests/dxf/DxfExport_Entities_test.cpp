@@ -3,8 +3,10 @@
 
 #include "DxfExportFixture.h"
 
+#include "platform/graphics/PdfKit.h"
 #include "platform/graphics/Picture.h"
 #include "platform/text/Numbers.h"
+#include "support/PdfReadBack.h"
 
 #include <cmath>
 
@@ -121,6 +123,77 @@ TEST_F(DxfExport, TheLinesOfATextStandThePitchApartThatTheProgramDrawsThem)
                 = ys[qsizetype(3 * i + k)].toDouble() - ys[qsizetype(3 * i + k + 1)].toDouble();
             EXPECT_NEAR(pitch, pitches[i], pitches[i] * 0.002) << k;
         }
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
+}
+
+// A turned text goes out with its lines where the program draws them: each line's start, as a
+// reader lays the MTEXT out (ezdxf's explosion into a TEXT a line), is the start of that line's
+// base line on the program's own PDF page of the text. A reference line at y = 0 gives the
+// file's flip.
+TEST_F(DxfExport, TheLinesOfATurnedTextStartWhereTheProgramDrawsThem)
+{
+    const struct {
+        const char* text;
+        double angle;
+    } cases[] = { { "Stairs", 30 }, { "North\nwing\nhall", -45 }, { "Up\nDown", 90 }, { "Lift", 150 } };
+    line(0, 0, 10, 0);
+    struct Start {
+        QString line;
+        QPointF at;
+    };
+    std::vector<Start> drawn;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        w().Add_String(QString::fromUtf8(cases[i].text), 100, 100 + 80.0 * double(i), 12, 0, false, false,
+            false, 7, 0, QStringLiteral("DejaVu Sans"), false, false, cases[i].angle, 100, 100);
+        auto& t = static_cast<Objet_String&>(*w().Liste_Objet(w().Dim_Liste));
+        vk::PdfKit kit;
+        ASSERT_TRUE(kit.CreateNewPDF());
+        kit.SetPageWidth(600);
+        kit.SetPageHeight(600);
+        kit.SetPageCoords(vk::PdfKit::PageCoords::TopDown);
+        ASSERT_TRUE(kit.Append());
+        t.Dessine_inPDF(kit.PageGraphics(), kit, 0, 0, 1.0, true);
+        kit.CloseFile();
+        // The page shows a line in runs of glyphs, from its start on: the first run's origin.
+        const QStringList shownLines = QString::fromUtf8(cases[i].text).split(QLatin1Char('\n'));
+        qsizetype next = 0;
+        QString sofar;
+        for (const vktest::PdfText& shown : vktest::PdfReadBack(kit.GetBuffer()).read(0).texts) {
+            if (sofar.isEmpty())
+                drawn.push_back(
+                    { shownLines.value(next), QPointF(shown.origin.x(), 600 - shown.origin.y()) });
+            sofar += shown.text;
+            if (sofar.trimmed() == shownLines.value(next)) {
+                sofar.clear();
+                ++next;
+            }
+        }
+        EXPECT_EQ(next, shownLines.size()) << cases[i].text;
+    }
+    exportBytes();
+    const QString report = vktest::ezdxfRun(
+        QStringLiteral("import sys, ezdxf\n"
+                       "from ezdxf.addons import MTextExplode\n"
+                       "doc = ezdxf.readfile(sys.argv[1])\n"
+                       "msp = doc.modelspace()\n"
+                       "print('flip', repr(msp.query('LINE')[0].dxf.start.y))\n"
+                       "with MTextExplode(msp) as explode:\n"
+                       "    for m in msp.query('MTEXT'): explode.explode(m)\n"
+                       "for t in msp.query('TEXT'):\n"
+                       "    print(t.dxf.text, repr(t.dxf.insert.x), repr(t.dxf.insert.y))\n"),
+        { outPath() });
+    QStringList lines = report.trimmed().split(QLatin1Char('\n'));
+    ASSERT_FALSE(lines.isEmpty());
+    const double flip = lines.takeFirst().section(QLatin1Char(' '), 1).toDouble();
+    ASSERT_EQ(lines.size(), qsizetype(drawn.size())) << report.toStdString();
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const QStringList fields = lines[k].split(QLatin1Char(' '));
+        ASSERT_EQ(fields.size(), 3) << lines[k].toStdString();
+        SCOPED_TRACE(fields[0].toStdString());
+        EXPECT_EQ(fields[0], drawn[size_t(k)].line);
+        EXPECT_NEAR(fields[1].toDouble(), drawn[size_t(k)].at.x(), 0.05);
+        EXPECT_NEAR(flip - fields[2].toDouble(), drawn[size_t(k)].at.y(), 0.05);
     }
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
 }
