@@ -27,6 +27,36 @@ QStringList types(const std::vector<std::vector<Group>>& entities)
     return names;
 }
 
+// The lines of the file's MTEXT entities as a reader lays them out, ezdxf's explosion into a
+// TEXT a line, in order: each line's characters and the start of its base line, in the file's
+// own values (y up).
+struct Exploded_Line {
+    QString text;
+    QPointF start;
+};
+std::vector<Exploded_Line> explodedLines(const QString& path)
+{
+    const QString report = vktest::ezdxfRun(
+        QStringLiteral("import sys, ezdxf\n"
+                       "from ezdxf.addons import MTextExplode\n"
+                       "doc = ezdxf.readfile(sys.argv[1])\n"
+                       "msp = doc.modelspace()\n"
+                       "with MTextExplode(msp) as explode:\n"
+                       "    for m in msp.query('MTEXT'): explode.explode(m)\n"
+                       "for t in msp.query('TEXT'):\n"
+                       "    print(repr(t.dxf.insert.x), repr(t.dxf.insert.y), t.dxf.text)\n"),
+        { path });
+    std::vector<Exploded_Line> lines;
+    for (const QString& line : report.trimmed().split(QLatin1Char('\n'))) {
+        const QStringList fields = line.split(QLatin1Char(' '));
+        EXPECT_GE(fields.size(), 3) << report.toStdString();
+        if (fields.size() >= 3)
+            lines.push_back({ fields.mid(2).join(QLatin1Char(' ')),
+                QPointF(fields[0].toDouble(), fields[1].toDouble()) });
+    }
+    return lines;
+}
+
 } // namespace
 
 // A LINE in its layer's colour has no group 62; in another colour it has that colour, and a
@@ -104,23 +134,14 @@ TEST_F(DxfExport, TheLinesOfATextStandThePitchApartThatTheProgramDrawsThem)
         pitches.push_back((heights[1] - heights[0]) / 2);
     }
     exportBytes();
-    const QString report = vktest::ezdxfRun(
-        QStringLiteral("import sys, ezdxf\n"
-                       "from ezdxf.addons import MTextExplode\n"
-                       "doc = ezdxf.readfile(sys.argv[1])\n"
-                       "msp = doc.modelspace()\n"
-                       "with MTextExplode(msp) as explode:\n"
-                       "    for m in msp.query('MTEXT'):\n"
-                       "        if '\\\\P' in m.text: explode.explode(m)\n"
-                       "print(' '.join(repr(t.dxf.insert.y) for t in msp.query('TEXT')))\n"),
-        { outPath() });
-    const QStringList ys = report.trimmed().split(QLatin1Char(' '));
-    ASSERT_EQ(ys.size(), 3 * qsizetype(std::size(cases))) << report.toStdString();
+    // Each text of three lines follows its text of one.
+    const std::vector<Exploded_Line> lines = explodedLines(outPath());
+    ASSERT_EQ(lines.size(), 4 * std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].font);
-        for (int k = 0; k < 2; ++k) {
-            const double pitch
-                = ys[qsizetype(3 * i + k)].toDouble() - ys[qsizetype(3 * i + k + 1)].toDouble();
+        for (size_t k = 1; k < 3; ++k) {
+            EXPECT_EQ(lines[4 * i + k + 1].text, k == 1 ? QStringLiteral("Two") : QStringLiteral("Three"));
+            const double pitch = lines[4 * i + k].start.y() - lines[4 * i + k + 1].start.y();
             EXPECT_NEAR(pitch, pitches[i], pitches[i] * 0.002) << k;
         }
     }
@@ -172,28 +193,15 @@ TEST_F(DxfExport, TheLinesOfATurnedTextStartWhereTheProgramDrawsThem)
         EXPECT_EQ(next, shownLines.size()) << cases[i].text;
     }
     exportBytes();
-    const QString report = vktest::ezdxfRun(
-        QStringLiteral("import sys, ezdxf\n"
-                       "from ezdxf.addons import MTextExplode\n"
-                       "doc = ezdxf.readfile(sys.argv[1])\n"
-                       "msp = doc.modelspace()\n"
-                       "print('flip', repr(msp.query('LINE')[0].dxf.start.y))\n"
-                       "with MTextExplode(msp) as explode:\n"
-                       "    for m in msp.query('MTEXT'): explode.explode(m)\n"
-                       "for t in msp.query('TEXT'):\n"
-                       "    print(t.dxf.text, repr(t.dxf.insert.x), repr(t.dxf.insert.y))\n"),
-        { outPath() });
-    QStringList lines = report.trimmed().split(QLatin1Char('\n'));
-    ASSERT_FALSE(lines.isEmpty());
-    const double flip = lines.takeFirst().section(QLatin1Char(' '), 1).toDouble();
-    ASSERT_EQ(lines.size(), qsizetype(drawn.size())) << report.toStdString();
-    for (qsizetype k = 0; k < lines.size(); ++k) {
-        const QStringList fields = lines[k].split(QLatin1Char(' '));
-        ASSERT_EQ(fields.size(), 3) << lines[k].toStdString();
-        SCOPED_TRACE(fields[0].toStdString());
-        EXPECT_EQ(fields[0], drawn[size_t(k)].line);
-        EXPECT_NEAR(fields[1].toDouble(), drawn[size_t(k)].at.x(), 0.05);
-        EXPECT_NEAR(flip - fields[2].toDouble(), drawn[size_t(k)].at.y(), 0.05);
+    // The reference line comes first: its y is the file's flip.
+    const double flip = vk::Val(valueOf(exportEntities().front(), 20));
+    const std::vector<Exploded_Line> lines = explodedLines(outPath());
+    ASSERT_EQ(lines.size(), drawn.size());
+    for (size_t k = 0; k < lines.size(); ++k) {
+        SCOPED_TRACE(lines[k].text.toStdString());
+        EXPECT_EQ(lines[k].text, drawn[k].line);
+        EXPECT_NEAR(lines[k].start.x(), drawn[k].at.x(), 0.05);
+        EXPECT_NEAR(flip - lines[k].start.y(), drawn[k].at.y(), 0.05);
     }
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
 }
