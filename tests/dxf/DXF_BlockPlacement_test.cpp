@@ -5,6 +5,7 @@
 #include "DXF_BlockFixture.h"
 #include "DxfDimensionPalette.h"
 
+#include "drawing/creation/WDessin_Creation.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_Dimension_Make.h"
 #include "model/styles/TArrow.h"
@@ -281,7 +282,8 @@ TEST_F(DxfBlockPlacement, TextsAreSizedFromTheirHeightAndTheYScale)
 
 TEST_F(DxfBlockPlacement, TextsKeepTheirJustificationPoint)
 {
-    // A TEXT: left aligned, its last baseline at the placed point, whatever its angle.
+    // A TEXT: left aligned, the start of its base line at the placed point, whatever its angle:
+    // turned as the text is drawn, about the middle of its box.
     addBlock("T", { text("Label", "DejaVu Sans", 10, 20, 10, -30, 0, 5) });
     // MTEXTs of attachment 5 (two lines) and 1 (three lines).
     addBlock("M5", { text("one\ntwo", "DejaVu Sans", 10, 20, 10 / 1.39, 0, -5) });
@@ -295,8 +297,13 @@ TEST_F(DxfBlockPlacement, TextsKeepTheirJustificationPoint)
     EXPECT_EQ(t->Texte, QStringLiteral("Label"));
     EXPECT_EQ(t->mFont, QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(t->CLine, 5);
-    EXPECT_EQ(t->LPointsX(0), 10);
-    EXPECT_EQ(t->LPointsY(1), -20);
+    const double baseline = t->LPointsY(0)
+        + Creation::Mesure_Texte(t->Texte, t->Ep_Trait, t->mFont, false, false, false).ascendante;
+    const QPointF centre((t->LPointsX(0) + t->LPointsX(1)) / 2, (t->LPointsY(0) + t->LPointsY(1)) / 2);
+    const double a = t->angle / 180.0 * std::numbers::pi;
+    const QPointF d = QPointF(t->LPointsX(0), baseline) - centre;
+    EXPECT_NEAR(centre.x() + d.x() * std::cos(a) - d.y() * std::sin(a), 10, 1e-9);
+    EXPECT_NEAR(centre.y() + d.x() * std::sin(a) + d.y() * std::cos(a), -20, 1e-9);
     const auto m5 = object<Objet_String>(2);
     EXPECT_EQ(m5->Option2, 1);
     EXPECT_EQ(m5->Ep_Trait, 10);

@@ -186,13 +186,13 @@ TEST_F(DxfMTextReaders, ATurnedMTextKeepsItsAttachmentPointInPlace)
     ASSERT_EQ(made(), 2);
     const auto t = object<Objet_String>(0), u = object<Objet_String>(1);
     EXPECT_EQ(t->angle, 90);
-    // The turned box's top left corner, turned about the middle of its lower edge, lies where the
-    // upright box's top left corner lies.
-    const double cx = (t->LPointsX(0) + t->LPointsX(1)) / 2, by = t->LPointsY(1);
-    const double dx = t->LPointsX(0) - cx, dy = t->LPointsY(0) - by;
+    // The turned box's top left corner, turned as the text is drawn (about the middle of its
+    // box), lies where the upright box's top left corner lies.
+    const double cx = (t->LPointsX(0) + t->LPointsX(1)) / 2, cy = (t->LPointsY(0) + t->LPointsY(1)) / 2;
+    const double dx = t->LPointsX(0) - cx, dy = t->LPointsY(0) - cy;
     // A turn by +90 degrees in the drawing's y-down frame: (dx, dy) -> (-dy, dx).
     EXPECT_NEAR(cx - dy, u->LPointsX(0), 1e-9);
-    EXPECT_NEAR(by + dx, u->LPointsY(0), 1e-9);
+    EXPECT_NEAR(cy + dx, u->LPointsY(0), 1e-9);
     EXPECT_EQ(drawing().NbSelected, 0);
 }
 
@@ -219,11 +219,11 @@ TEST_F(DxfMTextReaders, ColumnsGivenInTheEntityItself)
         EXPECT_EQ(second->Texte, QStringLiteral("right"));
         EXPECT_EQ(first->angle, -90);
         // Turned by -90 degrees, the text runs up the page: the next column's top left corner,
-        // turned with it about the middle of its box's lower edge, lies above.
+        // turned with it about the middle of its box, lies above.
         const auto corner = [](const Objet_String& t) {
-            const double cx = (t.LPointsX(0) + t.LPointsX(1)) / 2, by = t.LPointsY(1);
-            const double dx = t.LPointsX(0) - cx, dy = t.LPointsY(0) - by;
-            return QPointF(cx + dy, by - dx); // (dx, dy) turned by -90 degrees, y down
+            const double cx = (t.LPointsX(0) + t.LPointsX(1)) / 2, cy = (t.LPointsY(0) + t.LPointsY(1)) / 2;
+            const double dx = t.LPointsX(0) - cx, dy = t.LPointsY(0) - cy;
+            return QPointF(cx + dy, cy - dx); // (dx, dy) turned by -90 degrees, y down
         };
         EXPECT_NEAR(corner(*second).x() - corner(*first).x(), 0, 1e-9) << c.step;
         EXPECT_NEAR(corner(*second).y() - corner(*first).y(), -c.step, 1e-9) << c.step;

@@ -82,12 +82,11 @@ QPointF turned(const Objet_String& t, QPointF p, QPointF pivot)
         + QPointF(d.x() * std::cos(a) - d.y() * std::sin(a), d.x() * std::sin(a) + d.y() * std::cos(a));
 }
 
-// The top left corner of the box, turned as the reader turns it: about the middle of the box's
-// lower edge.
+// The top left corner of the box, turned as the text is drawn: about the middle of its box.
 QPointF turnedTopLeft(const Objet_String& t)
 {
     return turned(t, QPointF(t.LPointsX(0), t.LPointsY(0)),
-        QPointF((t.LPointsX(0) + t.LPointsX(1)) / 2, t.LPointsY(1)));
+        QPointF((t.LPointsX(0) + t.LPointsX(1)) / 2, (t.LPointsY(0) + t.LPointsY(1)) / 2));
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 
 #include "DxfExportFixture.h"
 
+#include "platform/graphics/PdfKit.h"
+#include "platform/graphics/Picture.h"
 #include "platform/text/Numbers.h"
+#include "support/PdfReadBack.h"
 
 #include <cmath>
 
@@ -22,6 +25,36 @@ QStringList types(const std::vector<std::vector<Group>>& entities)
     for (const auto& entity : entities)
         names.append(entity[0].value);
     return names;
+}
+
+// The lines of the file's MTEXT entities as a reader lays them out, ezdxf's explosion into a
+// TEXT a line, in order: each line's characters and the start of its base line, in the file's
+// own values (y up).
+struct Exploded_Line {
+    QString text;
+    QPointF start;
+};
+std::vector<Exploded_Line> explodedLines(const QString& path)
+{
+    const QString report = vktest::ezdxfRun(
+        QStringLiteral("import sys, ezdxf\n"
+                       "from ezdxf.addons import MTextExplode\n"
+                       "doc = ezdxf.readfile(sys.argv[1])\n"
+                       "msp = doc.modelspace()\n"
+                       "with MTextExplode(msp) as explode:\n"
+                       "    for m in msp.query('MTEXT'): explode.explode(m)\n"
+                       "for t in msp.query('TEXT'):\n"
+                       "    print(repr(t.dxf.insert.x), repr(t.dxf.insert.y), t.dxf.text)\n"),
+        { path });
+    std::vector<Exploded_Line> lines;
+    for (const QString& line : report.trimmed().split(QLatin1Char('\n'))) {
+        const QStringList fields = line.split(QLatin1Char(' '));
+        EXPECT_GE(fields.size(), 3) << report.toStdString();
+        if (fields.size() >= 3)
+            lines.push_back({ fields.mid(2).join(QLatin1Char(' ')),
+                QPointF(fields[0].toDouble(), fields[1].toDouble()) });
+    }
+    return lines;
 }
 
 } // namespace
@@ -74,6 +107,131 @@ TEST_F(DxfExport, ArrowHeadsAreWrittenEachCopy)
     single->FlecheD = l->FlecheD;
     add(single);
     EXPECT_EQ(types(exportEntities()).last(), QStringLiteral("LWPOLYLINE"));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
+}
+
+// A text of several lines keeps its line pitch in a reader's layout of the MTEXT (ezdxf's
+// explosion into a TEXT a line): its lines stand where the program draws them, the pitch the
+// program's own layout gives (the laid-out box of three lines less that of one, halved).
+TEST_F(DxfExport, TheLinesOfATextStandThePitchApartThatTheProgramDrawsThem)
+{
+    const struct {
+        const char* font;
+        double size;
+    } cases[] = { { "DejaVu Sans", 12 }, { "DejaVu Sans Mono", 24 }, { "Liberation Serif", 9 } };
+    vk::Picture surface(200, 200);
+    std::vector<double> pitches;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        double heights[2] = {};
+        for (int lines = 0; lines < 2; ++lines) {
+            w().Add_String(lines == 0 ? QStringLiteral("One") : QStringLiteral("One\nTwo\nThree"), 10,
+                100 + 100.0 * double(i), cases[i].size, 0, false, false, false, 7, 0,
+                QLatin1String(cases[i].font), false, false, 0, 100, 100);
+            Objet_Dessin& t = *w().Liste_Objet(w().Dim_Liste);
+            t.Dessine(surface.Graphics(), 0, 0, 1.0, true);
+            heights[lines] = t.LPointsY(1) - t.LPointsY(0);
+        }
+        pitches.push_back((heights[1] - heights[0]) / 2);
+    }
+    exportBytes();
+    // Each text of three lines follows its text of one.
+    const std::vector<Exploded_Line> lines = explodedLines(outPath());
+    ASSERT_EQ(lines.size(), 4 * std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].font);
+        for (size_t k = 1; k < 3; ++k) {
+            EXPECT_EQ(lines[4 * i + k + 1].text, k == 1 ? QStringLiteral("Two") : QStringLiteral("Three"));
+            const double pitch = lines[4 * i + k].start.y() - lines[4 * i + k + 1].start.y();
+            EXPECT_NEAR(pitch, pitches[i], pitches[i] * 0.002) << k;
+        }
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
+}
+
+// A turned text goes out with its lines where the program draws them: each line's start, as a
+// reader lays the MTEXT out (ezdxf's explosion into a TEXT a line), is the start of that line's
+// base line on the program's own PDF page of the text. A reference line at y = 0 gives the
+// file's flip.
+TEST_F(DxfExport, TheLinesOfATurnedTextStartWhereTheProgramDrawsThem)
+{
+    const struct {
+        const char* text;
+        double angle;
+    } cases[] = { { "Stairs", 30 }, { "North\nwing\nhall", -45 }, { "Up\nDown", 90 }, { "Lift", 150 } };
+    line(0, 0, 10, 0);
+    struct Start {
+        QString line;
+        QPointF at;
+    };
+    std::vector<Start> drawn;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        w().Add_String(QString::fromUtf8(cases[i].text), 100, 100 + 80.0 * double(i), 12, 0, false, false,
+            false, 7, 0, QStringLiteral("DejaVu Sans"), false, false, cases[i].angle, 100, 100);
+        auto& t = static_cast<Objet_String&>(*w().Liste_Objet(w().Dim_Liste));
+        vk::PdfKit kit;
+        ASSERT_TRUE(kit.CreateNewPDF());
+        kit.SetPageWidth(600);
+        kit.SetPageHeight(600);
+        kit.SetPageCoords(vk::PdfKit::PageCoords::TopDown);
+        ASSERT_TRUE(kit.Append());
+        t.Dessine_inPDF(kit.PageGraphics(), kit, 0, 0, 1.0, true);
+        kit.CloseFile();
+        // The page shows a line in runs of glyphs, from its start on: the first run's origin.
+        const QStringList shownLines = QString::fromUtf8(cases[i].text).split(QLatin1Char('\n'));
+        qsizetype next = 0;
+        QString sofar;
+        for (const vktest::PdfText& shown : vktest::PdfReadBack(kit.GetBuffer()).read(0).texts) {
+            if (sofar.isEmpty())
+                drawn.push_back(
+                    { shownLines.value(next), QPointF(shown.origin.x(), 600 - shown.origin.y()) });
+            sofar += shown.text;
+            if (sofar.trimmed() == shownLines.value(next)) {
+                sofar.clear();
+                ++next;
+            }
+        }
+        EXPECT_EQ(next, shownLines.size()) << cases[i].text;
+    }
+    exportBytes();
+    // The reference line comes first: its y is the file's flip.
+    const double flip = vk::Val(valueOf(exportEntities().front(), 20));
+    const std::vector<Exploded_Line> lines = explodedLines(outPath());
+    ASSERT_EQ(lines.size(), drawn.size());
+    for (size_t k = 0; k < lines.size(); ++k) {
+        SCOPED_TRACE(lines[k].text.toStdString());
+        EXPECT_EQ(lines[k].text, drawn[k].line);
+        EXPECT_NEAR(lines[k].start.x(), drawn[k].at.x(), 0.05);
+        EXPECT_NEAR(flip - lines[k].start.y(), drawn[k].at.y(), 0.05);
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
+}
+
+// A head goes out in its object's colour, outline and fill, a custom colour as the nearest
+// number the object's own outline takes, as the screen draws it.
+TEST_F(DxfExport, ArrowHeadsTakeTheColourOfTheirObject)
+{
+    const struct {
+        int64_t index;
+        const char* hex;
+    } cases[] = { { 5, "" }, { -1, "&h00FF8000" }, { -1, "&h00208080" } };
+    for (const auto& c : cases) {
+        const auto l = line(0, 0, 10, 0);
+        l->CLine = c.index;
+        l->Rares_Ecrits().hexColorLine = QString::fromLatin1(c.hex);
+        l->FlecheF = vk::Ref<TArrow>::make();
+        l->FlecheF->Affecte(2, 3, 3, 20, true, 1, 0);
+    }
+    const auto entities = exportEntities();
+    ASSERT_EQ(types(entities),
+        QStringList(
+            { "LINE", "HATCH", "LWPOLYLINE", "LINE", "HATCH", "LWPOLYLINE", "LINE", "HATCH", "LWPOLYLINE" }));
+    for (size_t i = 0; i < entities.size(); i += 3) {
+        const QString colour = valueOf(entities[i], 62);
+        EXPECT_NE(colour, QString()) << i;
+        EXPECT_EQ(valueOf(entities[i + 1], 62), colour) << i;
+        EXPECT_EQ(valueOf(entities[i + 2], 62), colour) << i;
+    }
+    EXPECT_NE(valueOf(entities[3], 62), valueOf(entities[6], 62));
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -235,7 +393,10 @@ TEST_F(DxfExport, TextsAsMText)
     EXPECT_EQ(valueOf(entities[0], 10), QStringLiteral("10"));
     EXPECT_DOUBLE_EQ(number(entities[0], 40), 10.0);
     EXPECT_GT(number(entities[0], 41), 0.0);
-    EXPECT_EQ(valueOf(entities[0], 44), QStringLiteral("1.0"));
+    // Two lines: the spacing factor of the program's line pitch (see the test of the pitch
+    // above); a text of one line keeps the plain factor.
+    EXPECT_NE(valueOf(entities[0], 44), QStringLiteral("1.0"));
+    EXPECT_EQ(valueOf(entities[3], 44), QStringLiteral("1.0"));
     EXPECT_EQ(valueOf(entities[1], 1),
         QStringLiteral("{\\fBadFont|b1|i1|c0|p18;\\L\\C5;a\\{b\\}c \\\\Path\\Px\\Py}"));
     EXPECT_EQ(valueOf(entities[1], 71), QStringLiteral("8"));

@@ -285,8 +285,8 @@ TEST_F(DxfExport, TexturesBecomeBlocksPlacedByInserts)
 }
 
 // The drawing is flipped about 1.05 times its greatest y plus its least one, and scaled by the
-// scale per metre, times 1000 at the scale 1 exactly; the header names the unit so written
-// ($INSUNITS: 4 millimetres, 6 metres), which other programs and the import take.
+// scale per metre, times 1000 at the scale 1 exactly: the header names the unit that gives, so a
+// reader that goes by it (an insert into a plan of other units) takes the plan at its size.
 TEST_F(DxfExport, ScaleAndFlip)
 {
     const auto l = line(0, 0, 2834.6456692913384, 0);
@@ -294,20 +294,23 @@ TEST_F(DxfExport, ScaleAndFlip)
     const struct {
         double echelle;
         double expectedX2;
-    } cases[] = { { 1.0, 1000.0 }, { 1.0000001, 1.0000001 }, { 2.0, 2.0 } };
+        const char* units; // $INSUNITS: 4 millimetres, 6 metres
+    } cases[] = { { 1.0, 1000.0, "4" }, { 1.0000001, 1.0000001, "6" }, { 2.0, 2.0, "6" } };
     for (const auto& c : cases) {
         w().w_Data_Prefs->echelle = c.echelle;
-        const auto entities = exportEntities();
+        const std::vector<Group> groups = exportGroups();
+        const auto entities = entitiesOf(groups);
         ASSERT_EQ(entities.size(), 2u);
+        for (size_t i = 0; i + 1 < groups.size(); ++i)
+            if (groups[i].code == QLatin1String("9") && groups[i].value == QLatin1String("$INSUNITS"))
+                EXPECT_EQ(groups[i + 1].value, QLatin1String(c.units)) << c.echelle;
         const double s = (c.echelle == 1.0 ? 1000.0 : 1.0) * c.echelle / 2834.6456692913384;
         EXPECT_NEAR(vk::Val(valueOf(entities[0], 11)), c.expectedX2, 1e-12) << c.echelle;
         EXPECT_NEAR(vk::Val(valueOf(entities[1], 20)), (1.05 * 200 + 0) * s - 100 * s, 1e-12 * 200 * s)
             << c.echelle;
         EXPECT_EQ(DXF_Module::DXF_Scale, c.echelle / 2834.6456692913384);
-        const std::vector<Group> groups = groupsOf(exportBytes());
-        EXPECT_EQ(groups[find(groups, "9", "$INSUNITS") + 1].value,
-            c.echelle == 1.0 ? QStringLiteral("4") : QStringLiteral("6"))
-            << c.echelle;
+        const QString units = ezdxfReport(outPath(), QStringLiteral("print('units', doc.units)\n"));
+        EXPECT_TRUE(units.contains(QStringLiteral("units ") + QLatin1String(c.units))) << units.toStdString();
     }
     (void)l;
 }

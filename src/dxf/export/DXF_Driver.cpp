@@ -161,7 +161,7 @@ bool writeFile(WDessin& window, const vk::FileRef& destination)
         return false;
     }
     DXF_OutStream stream(file);
-    DXF_Write_Header(stream, leastY, leastX, window.w_Data_Prefs->echelle != 1.0);
+    DXF_Write_Header(stream, leastY, leastX, echelle == 1.0 ? Units::Millimetres : Units::Metres);
     DXF_Write_Classes(stream);
     stream.Flush();
     for (QByteArray chunk = body.read(1 << 20); !chunk.isEmpty(); chunk = body.read(1 << 20))

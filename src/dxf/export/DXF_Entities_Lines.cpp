@@ -19,8 +19,9 @@ void Write_Arrow_Heads(DXF_OutStream& stream, WDessin& window, const Objet_Dessi
 {
     if (!arrow)
         return;
-    vk::Ref<Objet_Dessin> head
-        = arrow->create_oArrow(tipX, tipY, object.Ep_Trait, direction, 1.0, object.CLine, QString(), 0);
+    // The head in the object's colour, its own custom colour too, as the screen draws it.
+    vk::Ref<Objet_Dessin> head = arrow->create_oArrow(
+        tipX, tipY, object.Ep_Trait, direction, 1.0, object.CLine, object.Rares().hexColorLine, 0);
     if (!head)
         return;
     head->Num_Layer = object.Num_Layer;

@@ -108,6 +108,9 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     const QString t = contentText(text->Texte);
     const double width = g.TextWidth(t);
 
+    // A turned text turns about the middle of the box it is laid out in.
+    if (!link && text->angle != 0.0)
+        text->Dessine(g, 0, 0, 1.0, true);
     const double s = DXF_Scale;
     const double X0 = text->LPointsX(0);
     const double X1 = text->LPointsX(1);
@@ -127,20 +130,15 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
         x = alignment == 1 ? (X0 + X1) * 0.5 * s : alignment == 2 ? X1 * s : X0 * s;
         y = DXF_MaxY - Y1 * s;
     } else {
-        const double cx = (X0 + X1) * s * 0.5;
-        const double yb = Y1 * s;
-        const double h = cx - X0 * s;
-        const double theta = Geometrie::Pi + Geometrie::Pi * text->angle / 180.0;
-        double yTurned = yb;
-        x = cx;
-        if (alignment == 2) {
-            x = cx - h * std::cos(theta);
-            yTurned = yb - h * std::sin(theta);
-        } else if (alignment != 1) {
-            x = cx + h * std::cos(theta);
-            yTurned = yb + h * std::sin(theta);
-        }
-        y = DXF_MaxY - yTurned;
+        // The attachment point on the last base line, turned as the text is drawn: about the
+        // middle of its box.
+        const double cx = (X0 + X1) * 0.5;
+        const double cy = (text->LPointsY(0) + text->LPointsY(1)) * 0.5;
+        const double ux = (alignment == 1 ? cx : alignment == 2 ? X1 : X0) - cx;
+        const double uy = Y1 - cy;
+        const double a = text->angle / Geometrie::Degres_Par_Radian;
+        x = (cx + ux * std::cos(a) - uy * std::sin(a)) * s;
+        y = DXF_MaxY - (cy + ux * std::sin(a) + uy * std::cos(a)) * s;
     }
 
     QString font = text->mFont;
@@ -173,7 +171,13 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
         stream.GroupNumber(50, -text->angle);
     stream.GroupText(1, content);
     stream.Group(73, "1");
-    stream.Group(44, "1.0");
+    // A reader sets the lines of an MTEXT 5/3 of its height apart, times the spacing factor: a
+    // text of several lines takes the factor that sets them the program's line pitch apart
+    // (within the 0.25 to 4 the format allows), or its upper lines stand higher than drawn.
+    if (measure.lignes > 1 && text->Ep_Trait > 0)
+        stream.GroupNumber(44, std::clamp(measure.hauteur * 1.39 * 3 / (5 * text->Ep_Trait), 0.25, 4.0));
+    else
+        stream.Group(44, "1.0");
 }
 
 } // namespace DXF_Module

@@ -1,14 +1,14 @@
 // The sections of an exported DXF file that are fixed but for a few values: the HEADER (the
-// extents, the unit and the handle seed), the CLASSES section with the VPORT table (the handle of
-// its one entry) and the OBJECTS section with the end of the file. Their groups are the templates of
-// DXF_Templates.cpp; nothing here changes the writer state.
+// extents, the unit of its lengths and the handle seed), the CLASSES section with the VPORT
+// table (the handle of its one entry) and the OBJECTS section with the end of the file. Their
+// groups are the templates of DXF_Templates.cpp; nothing here changes the writer state.
 
 #include "dxf/export/DXF_Templates.h"
 #include "dxf/export/DXF_Writer.h"
 
 namespace DXF_Module {
 
-void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, bool metres)
+void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, Units units)
 {
     Write_Template(stream, Templates::Header, [&](QByteArrayView name) {
         stream.Group(9, name);
@@ -20,12 +20,11 @@ void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, bool metr
             stream.GroupNumber(10, DXF_MaxX);
             stream.GroupNumber(20, DXF_MaxY);
             stream.Group(30, "0.00000001");
-        } else if (name == "$INSUNITS") {
-            // The unit of the coordinates written: millimetres, or metres.
-            stream.Group(70, metres ? "6" : "4");
         } else if (name == "$LIMMAX") {
             stream.GroupNumber(10, DXF_MaxX);
             stream.GroupNumber(20, DXF_MaxY);
+        } else if (name == "$INSUNITS") {
+            stream.Group(70, units == Units::Metres ? "6" : "4");
         } else { // $HANDSEED: after the VPORT entry's handle
             stream.GroupHandle(5, DXF_Handle + 2);
         }

@@ -49,10 +49,12 @@ bool DXF_Write_File(WDessin& window, const vk::FileRef& destination);
 
 // ---- The sections, in the order of the file.
 
+// The unit the file's lengths are in, which $INSUNITS names: millimetres for a plan at full size,
+// metres at every other scale (see Geometry above).
+enum class Units { Millimetres, Metres };
 // HEADER: 197 fixed variables but the extents (minY and minX given, the upper corner from
-// DXF_MaxX and DXF_MaxY) and the handle seed DXF_Handle + 2. Changes no state.
-// `metres`: the coordinates are in metres ($INSUNITS 6), else in millimetres (4).
-void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, bool metres = false);
+// DXF_MaxX and DXF_MaxY), the unit and the handle seed DXF_Handle + 2. Changes no state.
+void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, Units units = Units::Millimetres);
 // CLASSES, then the start of TABLES and the VPORT table, whose "*Active" entry takes the handle
 // DXF_Handle + 1 without raising the counter. The window plays no part; it is there so that the
 // import's converter steps call both table writers the same way.

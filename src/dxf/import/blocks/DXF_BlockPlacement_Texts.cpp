@@ -25,6 +25,7 @@
 #include "model/texts/Objet_String_StyleCode.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -78,7 +79,8 @@ bool Placement::Place_Text(const Call& call, const Objet_String& b, QPointF firs
     t.text = b.Texte;
     t.at = first;
     t.size = size;
-    t.attachment = b.Option2 < 0 ? -b.Option2 : 8;
+    // A TEXT stands on its base line at the point, by its alignment: the bottom attachments.
+    t.attachment = b.Option2 < 0 ? -b.Option2 : 7 + std::clamp<int64_t>(b.Option2, 0, 2);
     t.alignment = b.Option2 < 0 ? DXF_Attachment_Alignment(t.attachment) : b.Option2;
     // The lines break where they break in the block: the width is scaled as the size is.
     t.wrapWidth = layout ? layout->wrapWidth * std::abs(call.sy) / DXF_Scale : 0;

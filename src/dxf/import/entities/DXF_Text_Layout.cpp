@@ -202,13 +202,14 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
     s.LPointsY(1) = y;
     s.Min_Max();
 
-    // The attachment point, turned with the text about the middle of its box's lower edge, is
+    // The attachment point, turned with the text about the middle of the box it is drawn in, is
     // brought back to where it lay.
     if (t.angle == 0)
         return true;
     const double x0 = s.LPointsX(0), y0 = s.LPointsY(0), x1 = s.LPointsX(1), y1 = s.LPointsY(1);
     const QPointF a = attachmentPoint(t.attachment, x0, y0, x1, y1, QPointF(t.at.x(), y));
-    const QPointF pivot((x0 + x1) * 0.5, y1);
+    layOut(w, s);
+    const QPointF pivot((s.LPointsX(0) + s.LPointsX(1)) * 0.5, (s.LPointsY(0) + s.LPointsY(1)) * 0.5);
     const double d = Geometrie::Distance(pivot, a);
     const double psi = Geometrie::Angle2Pt(pivot, a) + t.angle / Geometrie::Degres_Par_Radian;
     s.Deplace(a.x() - (pivot.x() + d * std::cos(psi)), a.y() - (pivot.y() + d * std::sin(psi)));
