@@ -122,10 +122,15 @@ QString offscreenWithScreen(const QString& folder, QSize size, int dpi)
 
 bool inOwnProcessOnScreen(QSize screen)
 {
+    return inOwnProcessOnScreen(screen, QProcessEnvironment());
+}
+
+bool inOwnProcessOnScreen(QSize screen, const QProcessEnvironment& more)
+{
     if (!qEnvironmentVariableIsEmpty(kOwnProcessVariable))
         return true;
     QTemporaryDir folder;
-    QProcessEnvironment added;
+    QProcessEnvironment added = more;
     added.insert(QString::fromLatin1(kOwnProcessVariable), QStringLiteral("1"));
     added.insert(QStringLiteral("QT_QPA_PLATFORM"), offscreenWithScreen(folder.path(), screen));
     expectPassed(runThisTest(QCoreApplication::applicationFilePath(), {}, added));

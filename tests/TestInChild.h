@@ -18,6 +18,7 @@
 //         return; // the child has run the body, or the test is skipped
 //     ... the body, writing into disk ...
 
+#include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
 #include <QtGlobal>
@@ -34,6 +35,9 @@ QString offscreenWithScreen(const QString& folder, QSize size, int dpi = 96);
 // The same as inOwnProcess for a test that needs the screen to have a given size: the child's offscreen
 // platform has one screen of that size (96 dpi, scale 1) and frames its windows.
 bool inOwnProcessOnScreen(QSize screen);
+// The same with more variables in the child's environment (QT_SCALE_FACTOR, a folder for the
+// child to leave its results in).
+bool inOwnProcessOnScreen(QSize screen, const QProcessEnvironment& added);
 
 // Leaves `folder` empty in the test program's own process; in the child, the folder where the
 // file system of `kilobytes` is mounted.

@@ -368,6 +368,8 @@ public:
     // object of another layer's scale): every scale change goes through Change_Echelle, which
     // calls this, and so do the preferences and the opening of a file after a unit change.
     void Affiche_Pas_Fleches();
+    // Makes `step` the arrow-key step and writes it into the step field.
+    void Change_Pas_Fleches(double step);
     int64_t NumStringEdit; // text object edited in place; 0 none, -1 the last editor's text was dropped
 
     // Parameters the tools keep between uses.

@@ -120,26 +120,38 @@ TEST_F(DxfImport, OptionsWindowShowsTheSizeOnPaper)
     }
 }
 
-TEST_F(DxfImport, OptionsWindowTakesOnlyAScaleAboveZero)
+// A scale of 1 : 1e300 would bring every coordinate in as 0, one of 1e300 : 1 beyond any
+// drawing's reach.
+TEST_F(DxfImport, OptionsWindowTakesOnlyAScaleAboveZeroThatKeepsTheDrawing)
 {
-    DialogDXF& window = DialogDXF::Instance();
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
+    const QString range = QStringLiteral("Enter a value from 0.000001 to 1000000000 !");
+    struct Case {
+        const char* typed;
+        QString message; // empty: taken
+    };
+    const Case cases[]
+        = { { "0", QStringLiteral("Enter a value > 0 !") }, { "-5", QStringLiteral("Enter a value > 0 !") },
+              { "", QStringLiteral("Enter a value > 0 !") }, { "abc", QStringLiteral("Enter a value > 0 !") },
+              { "1e300", range }, { "1000000001", range }, { "0.0000009", range },
+              { "1000000000", QString() }, { "0.000001", QString() }, { "0.5", QString() } };
     int64_t beeps = 0;
-    for (const char* refused : { "0", "-5", "", "abc" }) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        DialogDXF& window = DialogDXF::Instance();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
         window.EditField1.selectAll();
         QTest::keyClick(&window.EditField1, Qt::Key_Backspace);
-        QTest::keyClicks(&window.EditField1, QString::fromLatin1(refused));
-        QTest::mouseClick(&window.PushButton1, Qt::LeftButton);
-        EXPECT_TRUE(window.isVisible()) << refused;
-        EXPECT_EQ(ui->beepCount(), ++beeps) << refused;
-        EXPECT_EQ(messages().last(), QStringLiteral("Enter a value > 0 !"));
+        QTest::keyClicks(&window.EditField1, QString::fromLatin1(c.typed));
+        QTest::keyClick(&window.EditField1, Qt::Key_Return);
+        EXPECT_EQ(window.isVisible(), !c.message.isEmpty());
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(ui->beepCount(), ++beeps);
+            EXPECT_EQ(messages().last(), c.message);
+        }
+        EXPECT_EQ(ui->beepCount(), beeps);
+        window.Close();
     }
-    window.EditField1.selectAll();
-    QTest::keyClicks(&window.EditField1, QStringLiteral("0.5"));
-    QTest::keyClick(&window.EditField1, Qt::Key_Return);
-    EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(ui->beepCount(), beeps);
 }
 
 TEST_F(DxfImport, PreScanTakesTheExtentsAndTheAnswers)

@@ -245,4 +245,39 @@ TEST_F(EditPaletteValues, ALongLayerNameKeepsThePaletteItsWidth)
     EXPECT_EQ(w().parentWidget()->geometry(), drawingWindow);
 }
 
+// Stepping through a selection of a short line and one of long values: the palette widens to
+// show the long values whole, and gives the room back with the short line shown again.
+TEST_F(EditPaletteValues, TheRoomOfLongValuesGoesBackWithThem)
+{
+    Edit_Palette& e = *Module1::Palette_Edit;
+    user.chooseTool(Tools_Palette::Outil_Ligne);
+    user.drag(QPoint(60, 60), QPoint(160, 60));
+    ASSERT_EQ(w().NbSelected, 1);
+    settle();
+    const int width = e.width();
+    w().Add_Line(-123456789.125, 60.25, 987654321.5, -987.125, 1, 0, false, false, false, 0);
+    w().Ordonne_Liste();
+    w().Empile_Undo();
+    user.menu("EditSelectAll");
+    ASSERT_EQ(w().NbSelected, 2);
+    for (int shown = 0; shown < 4; ++shown) {
+        QTest::mouseClick(&e.BevelButton4, Qt::LeftButton);
+        settle();
+        settle();
+        const bool longValues = e.Label8.text().size() > 12;
+        SCOPED_TRACE(e.Label8.text().toStdString());
+        for (const QLabel* value : { &e.Label8, &e.Label9, &e.Label10, &e.Label11 }) {
+            EXPECT_LE(
+                QFontMetrics(value->font()).horizontalAdvance(value->text()), value->contentsRect().width())
+                << value->objectName().toStdString();
+            EXPECT_LT(value->geometry().right(), e.width());
+        }
+        if (longValues) {
+            EXPECT_GT(e.width(), width);
+        } else {
+            EXPECT_EQ(e.width(), width);
+        }
+    }
+}
+
 } // namespace

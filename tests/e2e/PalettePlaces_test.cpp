@@ -9,17 +9,23 @@
 #include "TestInChild.h"
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "app/module1/Module1_Windows.h"
+#include "app/preferences/Vorkanda_Preferences.h"
 #include "palettes/Palettes_Toutes.h"
 #include "palettes/attributes/Pallet_Hatch_Texture.h"
+#include "platform/files/UserFolders.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QEnterEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include <map>
 
@@ -283,6 +289,68 @@ TEST_P(PalettePlaces, APaletteItsTextsGrowStaysOnScreenOffTheOthersAndTheDrawing
     const QLabel& angle = position.value_A;
     EXPECT_TRUE(screen.contains(QRect(angle.mapToGlobal(QPoint(0, 0)), angle.size())));
     program.reset();
+}
+
+// Palettes placed at a first start with the desktop at twice the scale (QT_SCALE_FACTOR=2, as
+// on a hiDPI screen) come back at the next start at scale 1 where they stood on the screen, in
+// its own pixels, rather than crowded into its upper left quarter. Each start runs in a process
+// of its own; the first leaves its preferences file and the places it saw in a shared folder.
+TEST(PalettePlacesAtTwoScales, KeptAtOneScaleTheyStandWhereTheyStoodOnTheScreenAtAnother)
+{
+    const QString shared = qEnvironmentVariable("VK_SCALES_FOLDER");
+    if (shared.isEmpty()) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        for (const char* scale : { "2", "1" }) {
+            SCOPED_TRACE(scale);
+            QProcessEnvironment added;
+            added.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+            added.insert(QStringLiteral("VK_SCALES_FOLDER"), folder.path());
+            vktest::inOwnProcessOnScreen(QSize(1600, 1000), added);
+            ASSERT_FALSE(HasFailure());
+        }
+        return;
+    }
+    const double scale = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const QString keptPrefs = shared + QStringLiteral("/prefs");
+    QFile seen(shared + QStringLiteral("/places"));
+    // (The program's per-user folder is its own, for as long as it runs.)
+    auto program = std::make_unique<Program>();
+    const QString prefs = vk::userDataFolder().Child(Preferences::Nom_Fichier).NativePath();
+    if (scale == 2) {
+        // Where each shown palette stands, in the screen's pixels.
+        ASSERT_TRUE(seen.open(QIODevice::WriteOnly));
+        for (const Shown& s : palettes()) {
+            if (s.palette->isVisible())
+                seen.write(QByteArray(s.name) + ' ' + QByteArray::number(s.palette->x() * 2) + ' '
+                    + QByteArray::number(s.palette->y() * 2) + '\n');
+        }
+        seen.close();
+        program->stop();
+        ASSERT_TRUE(QFile::copy(prefs, keptPrefs)) << prefs.toStdString();
+        program->start();
+        return;
+    }
+    program->stop();
+    QFile::remove(prefs);
+    ASSERT_TRUE(QFile::copy(keptPrefs, prefs));
+    program->start();
+    ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
+    int palettesSeen = 0;
+    for (const QByteArray& line : seen.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() != 3)
+            continue;
+        ++palettesSeen;
+        for (const Shown& s : palettes()) {
+            if (fields[0] != s.name)
+                continue;
+            SCOPED_TRACE(s.name);
+            EXPECT_TRUE(s.palette->isVisible());
+            EXPECT_EQ(s.palette->pos(), QPoint(fields[1].toInt(), fields[2].toInt()));
+        }
+    }
+    EXPECT_GE(palettesSeen, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PalettePlaces,

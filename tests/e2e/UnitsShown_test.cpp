@@ -334,6 +334,40 @@ TEST_F(UnitsShown, TheArrowStepFieldShowsTheMoveOfOnePress)
     EXPECT_NEAR(pressMoves(), vk::Val(step.text()), 1e-12);
 }
 
+// The arrow keys move by one snap step until the user types a step of their own: a new snap
+// step from the preferences, the unit unchanged, is the new step; a typed step stays through
+// the next one.
+TEST_F(UnitsShown, TheArrowStepFollowsTheSnapStepUntilAStepIsTyped)
+{
+    WDessin& w = user.drawing();
+    QLineEdit& step = *w.TextField1;
+    ASSERT_EQ(step.text().toStdString(), "0.1");
+    user.chooseTool(Tools_Palette::Outil_Ligne);
+    user.drag(QPoint(200, 200), QPoint(260, 200));
+    ASSERT_EQ(w.NbSelected, 1);
+    const auto pressMoves = [&] {
+        const double before = w.Liste_Objet(1)->Min_x;
+        user.key(Qt::Key_Right);
+        return (w.Liste_Objet(1)->Min_x - before) / metres(1);
+    };
+
+    chooseUnit(QStringLiteral("meters"), QStringLiteral("0.25"));
+    EXPECT_EQ(step.text().toStdString(), "0.25");
+    user.chooseTool(Tools_Palette::Outil_Fleche);
+    user.click(QPoint(230, 200));
+    ASSERT_EQ(w.NbSelected, 1);
+    EXPECT_NEAR(pressMoves(), 0.25, 1e-12);
+
+    QTest::mouseClick(&step, Qt::LeftButton);
+    QTest::keyClick(&step, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(&step, QStringLiteral("0.3"));
+    chooseUnit(QStringLiteral("meters"), QStringLiteral("0.5"));
+    EXPECT_EQ(step.text().toStdString(), "0.3");
+    user.click(QPoint(230, 200));
+    ASSERT_EQ(w.NbSelected, 1);
+    EXPECT_NEAR(pressMoves(), 0.3, 1e-12);
+}
+
 // A click that selects an object of another layer's scale gives the drawing that scale, and the
 // top ruler reads the drawing at it, as the mouse-position window does.
 TEST_F(UnitsShown, TheRulersFollowTheScaleOfTheObjectClicked)

@@ -22,6 +22,20 @@ constexpr int64_t Marge_Visible = 10;
 // How far the top of a window (its title bar) may lie above a screen's area.
 constexpr int64_t Marge_Titre = 15;
 
+// A place within the reach of the screens' coordinates: a damaged file's 2,000,000,000 stays a
+// place far off screen, never an overflow.
+int Borne(double v)
+{
+    constexpr double limite = 1e8;
+    return std::isfinite(v) ? static_cast<int>(std::clamp(std::round(v), -limite, limite)) : 0;
+}
+
+double Rapport_Principal()
+{
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran != nullptr && ecran->devicePixelRatio() > 0 ? ecran->devicePixelRatio() : 1.0;
+}
+
 // The outer frame of the tools palette.
 QRect Cadre_Palette_Outils()
 {
@@ -44,6 +58,48 @@ QList<QRect> Zones_Ecrans()
     for (const QScreen* ecran : QGuiApplication::screens())
         zones.append(ecran->availableGeometry());
     return zones;
+}
+
+QPoint Pixels_Ecran(int64_t left, int64_t top)
+{
+    const QPoint place(Borne(static_cast<double>(left)), Borne(static_cast<double>(top)));
+    const QScreen* ecran = QGuiApplication::screenAt(place);
+    if (ecran == nullptr)
+        ecran = QGuiApplication::primaryScreen();
+    if (ecran == nullptr)
+        return place;
+    // Each screen's top-left corner is the same place in both kinds of pixels.
+    const QPoint origine = ecran->geometry().topLeft();
+    const double d = ecran->devicePixelRatio();
+    return origine + QPoint(Borne((place.x() - origine.x()) * d), Borne((place.y() - origine.y()) * d));
+}
+
+QPoint Depuis_Pixels_Ecran(int64_t left, int64_t top)
+{
+    const QPoint pixels(Borne(static_cast<double>(left)), Borne(static_cast<double>(top)));
+    const QScreen* tenant = QGuiApplication::primaryScreen();
+    for (const QScreen* ecran : QGuiApplication::screens()) {
+        const QRect g = ecran->geometry();
+        if (QRect(g.topLeft(), g.size() * ecran->devicePixelRatio()).contains(pixels)) {
+            tenant = ecran;
+            break;
+        }
+    }
+    if (tenant == nullptr)
+        return pixels;
+    const QPoint origine = tenant->geometry().topLeft();
+    const double d = tenant->devicePixelRatio() > 0 ? tenant->devicePixelRatio() : 1.0;
+    return origine + QPoint(Borne((pixels.x() - origine.x()) / d), Borne((pixels.y() - origine.y()) / d));
+}
+
+int64_t Longueur_Pixels(int64_t length)
+{
+    return Borne(static_cast<double>(length) * Rapport_Principal());
+}
+
+int64_t Longueur_Depuis_Pixels(int64_t pixels)
+{
+    return Borne(static_cast<double>(pixels) / Rapport_Principal());
 }
 
 void Move_Dialog_OnScreen(QWidget& w)

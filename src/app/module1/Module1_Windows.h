@@ -28,6 +28,20 @@ QSize Taille_Ecran_Principal();
 // Available area of every screen (less task bars and docks), the main screen first.
 QList<QRect> Zones_Ecrans();
 
+// ---- Places kept from one start to the next
+
+// Places the preferences keep are in the screens' own pixels: a palette comes back where it stood
+// on the screen whatever scale the desktop gives the program the next time (a scale factor, a
+// screen of another resolution), where the program's places, in device-independent pixels, would
+// crowd into one corner of the screen or run off it. A screen pixel of a place of the program's:
+QPoint Pixels_Ecran(int64_t left, int64_t top);
+// and back, on the screen whose pixels hold it (the main screen where none does).
+QPoint Depuis_Pixels_Ecran(int64_t left, int64_t top);
+// A size or a place inside the frame (a drawing window's bounds), in the main screen's pixels,
+// and back.
+int64_t Longueur_Pixels(int64_t length);
+int64_t Longueur_Depuis_Pixels(int64_t pixels);
+
 // ---- Placement
 
 // Opens the dialog `w` beside the tools palette: 8 pixels to the palette's right when the

@@ -7,11 +7,12 @@
 // aside and a warning is logged; the steps after the file run in every case, so the palettes and
 // menus always exist.
 
+#include "app/module1/Module1_Windows.h"
 #include "app/preferences/Vorkanda_Preferences.h"
 
+#include "app/Vorkanda.h"
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
-#include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "model/styles/TArrow.h"
@@ -21,8 +22,8 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/LineStreams.h"
-#include "platform/text/Numbers.h"
 #include "platform/files/UserFolders.h"
+#include "platform/text/Numbers.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -31,6 +32,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace Preferences {
 
@@ -135,9 +137,21 @@ int64_t Limite_Haute()
     return screen ? screen->availableGeometry().top() : 0;
 }
 
-void Haut(int64_t& top, const QString& line, int64_t limit)
+// A place kept in screen pixels (Module1::Pixels_Ecran) read into the program's own, its top no
+// higher than `limit` when one is given.
+void Place_Lue(int64_t& left, int64_t& top, const QString& leftLine, const QString& topLine,
+    std::optional<int64_t> limit)
 {
-    top = std::max(IntOf(line), limit);
+    const QPoint place = Module1::Depuis_Pixels_Ecran(IntOf(leftLine), IntOf(topLine));
+    left = place.x();
+    top = limit ? std::max<int64_t>(place.y(), *limit) : place.y();
+}
+
+void Place_Lue(Lecteur& in, int64_t& left, int64_t& top, std::optional<int64_t> limit)
+{
+    const QString leftLine = in.Lit();
+    const QString topLine = in.Lit();
+    Place_Lue(left, top, leftLine, topLine, limit);
 }
 
 void Coche_Si(QAction* item, const QString& line)
@@ -167,38 +181,30 @@ void Lit_Premieres_Sections(Lecteur& in, Vorkanda_MenuBar& menus, int64_t limit)
 {
     using namespace Module1;
     for (int64_t* bound : { &Dessin_Left, &Dessin_Top, &Dessin_Width, &Dessin_Height })
-        *bound = IntOf(in.Lit());
-    Left_Edit_Palette = IntOf(in.Lit());
-    Haut(Top_Edit_Palette, in.Lit(), limit);
+        *bound = Longueur_Depuis_Pixels(IntOf(in.Lit()));
+    Place_Lue(in, Left_Edit_Palette, Top_Edit_Palette, limit);
     Coche_Si(menus.WindowsEdit, in.Lit());
-    Left_Tools_Palette = IntOf(in.Lit());
-    Haut(Top_Tools_Palette, in.Lit(), limit);
+    Place_Lue(in, Left_Tools_Palette, Top_Tools_Palette, limit);
     Coche_Si(menus.WindowsTools, in.Lit());
-    Left_DialogLayers = IntOf(in.Lit());
     {
+        const QString leftLine = in.Lit();
         const QString line = in.Lit();
-        Haut(Top_DialogLayers, Champ(line, 1), limit);
+        Place_Lue(Left_DialogLayers, Top_DialogLayers, leftLine, Champ(line, 1), limit);
         if (!Champ(line, 2).isEmpty())
             DialogLayers_Height = IntOf(Champ(line, 2));
     }
     Coche_Si(menus.WindowsLayers, in.Lit());
-    Left_Attir_Palette = IntOf(in.Lit());
-    Haut(Top_Attir_Palette, in.Lit(), limit);
+    Place_Lue(in, Left_Attir_Palette, Top_Attir_Palette, limit);
     Coche_Si(menus.WindowsAttirances, in.Lit());
-    Left_WMousePosition = IntOf(in.Lit());
-    Haut(Top_WMousePosition, in.Lit(), limit);
+    Place_Lue(in, Left_WMousePosition, Top_WMousePosition, limit);
     Coche_Si(menus.WindowsMouseposition, in.Lit());
-    Left_Attribut_Palette = IntOf(in.Lit());
-    Haut(Top_Attribut_Palette, in.Lit(), limit);
+    Place_Lue(in, Left_Attribut_Palette, Top_Attribut_Palette, limit);
     Coche_Si(menus.WindowAttribut, in.Lit());
-    Left_Text_Palette = IntOf(in.Lit());
-    Haut(Top_Text_Palette, in.Lit(), limit);
+    Place_Lue(in, Left_Text_Palette, Top_Text_Palette, limit);
     Coche_Si(menus.WindowsText, in.Lit());
-    Command_Line_Left = IntOf(in.Lit());
-    Haut(Command_Line_Top, in.Lit(), limit);
+    Place_Lue(in, Command_Line_Left, Command_Line_Top, limit);
     Coche_Si(menus.WindowsCommandLine, in.Lit());
-    Left_Pallet_Library = IntOf(in.Lit());
-    Haut(Top_Pallet_Library, in.Lit(), limit);
+    Place_Lue(in, Left_Pallet_Library, Top_Pallet_Library, limit);
     Pallet_Library_Width = IntOf(in.Lit());
     Pallet_Library_Height = IntOf(in.Lit());
     Coche_Si(menus.WindowsLibrary, in.Lit());
@@ -361,11 +367,9 @@ void Lit_Dernieres_Sections(Lecteur& in, Vorkanda& app, double version, int64_t 
     for (int64_t i = 1; i <= 9; ++i)
         Tab_LinesThickness(i) = NumOf(in.Lit());
     Fl_ClicClic = Flag(in.Lit());
-    Left_ScriptTools = IntOf(in.Lit());
-    Top_ScriptTools = IntOf(in.Lit());
+    Place_Lue(in, Left_ScriptTools, Top_ScriptTools, std::nullopt);
     Coche_Si(menus.WindowScript, in.Lit());
-    ScriptEdit_Left = IntOf(in.Lit());
-    ScriptEdit_Top = IntOf(in.Lit());
+    Place_Lue(in, ScriptEdit_Left, ScriptEdit_Top, std::nullopt);
     p.s_DFName = in.Lit();
     if (p.s_DFName.isEmpty())
         p.s_DFName = QStringLiteral("Helvetica");
@@ -474,8 +478,7 @@ void Lit_Dernieres_Sections(Lecteur& in, Vorkanda& app, double version, int64_t 
                 Liste_Fonts_Menu.Append(name);
     }
     if (!in.Fin()) {
-        Left_Composed_Lines = IntOf(in.Lit());
-        Haut(Top_Composed_Lines, in.Lit(), limit);
+        Place_Lue(in, Left_Composed_Lines, Top_Composed_Lines, limit);
         Coche_Si(menus.WindowsComposedLines, in.Lit());
     } else if (menus.WindowsComposedLines) {
         menus.WindowsComposedLines->setChecked(true);

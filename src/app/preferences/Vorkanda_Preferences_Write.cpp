@@ -1,6 +1,7 @@
 // Writing the preferences file at closing. The file is written aside and takes the place of the
 // old one only once complete, so a failure keeps the previous preferences.
 
+#include "app/module1/Module1_Windows.h"
 #include "app/preferences/Vorkanda_Preferences.h"
 
 #include "app/Vorkanda.h"
@@ -46,6 +47,15 @@ QString Paire_Couleur(int64_t index, const QString& hex)
     return Str(nearest) + QStringLiteral(" ") + hex;
 }
 
+// A place of the program's, in screen pixels (Module1::Pixels_Ecran), on two lines; the second
+// followed by `after`.
+void Ecrit_Place(vk::LineWriter& out, int64_t left, int64_t top, const QString& after = QString())
+{
+    const QPoint pixels = Module1::Pixels_Ecran(left, top);
+    out.WriteLine(Str(static_cast<int64_t>(pixels.x())));
+    out.WriteLine(Str(static_cast<int64_t>(pixels.y())) + after);
+}
+
 void Ecrit_Premieres_Sections(vk::LineWriter& out, const Vorkanda_MenuBar& menus)
 {
     using namespace Module1;
@@ -55,38 +65,29 @@ void Ecrit_Premieres_Sections(vk::LineWriter& out, const Vorkanda_MenuBar& menus
             = Dessin_Courant->parentWidget() ? Dessin_Courant->parentWidget() : Dessin_Courant.get();
         const QRect r = frame->geometry();
         for (int v : { r.left(), r.top(), r.width(), r.height() })
-            out.WriteLine(Str(static_cast<int64_t>(v)));
+            out.WriteLine(Str(Longueur_Pixels(v)));
     } else {
         for (int i = 0; i < 4; ++i)
             out.WriteLine(QStringLiteral("0"));
     }
     auto check = [&](QAction* item) { out.WriteLine(Flag(item && item->isChecked())); };
-    out.WriteLine(Str(Left_Edit_Palette));
-    out.WriteLine(Str(Top_Edit_Palette));
+    Ecrit_Place(out, Left_Edit_Palette, Top_Edit_Palette);
     check(menus.WindowsEdit);
-    out.WriteLine(Str(Left_Tools_Palette));
-    out.WriteLine(Str(Top_Tools_Palette));
+    Ecrit_Place(out, Left_Tools_Palette, Top_Tools_Palette);
     check(menus.WindowsTools);
-    out.WriteLine(Str(Left_DialogLayers));
-    out.WriteLine(Str(Top_DialogLayers) + QStringLiteral(" ") + Str(DialogLayers_Height));
+    Ecrit_Place(out, Left_DialogLayers, Top_DialogLayers, QStringLiteral(" ") + Str(DialogLayers_Height));
     check(menus.WindowsLayers);
-    out.WriteLine(Str(Left_Attir_Palette));
-    out.WriteLine(Str(Top_Attir_Palette));
+    Ecrit_Place(out, Left_Attir_Palette, Top_Attir_Palette);
     check(menus.WindowsAttirances);
-    out.WriteLine(Str(Left_WMousePosition));
-    out.WriteLine(Str(Top_WMousePosition));
+    Ecrit_Place(out, Left_WMousePosition, Top_WMousePosition);
     check(menus.WindowsMouseposition);
-    out.WriteLine(Str(Left_Attribut_Palette));
-    out.WriteLine(Str(Top_Attribut_Palette));
+    Ecrit_Place(out, Left_Attribut_Palette, Top_Attribut_Palette);
     check(menus.WindowAttribut);
-    out.WriteLine(Str(Left_Text_Palette));
-    out.WriteLine(Str(Top_Text_Palette));
+    Ecrit_Place(out, Left_Text_Palette, Top_Text_Palette);
     check(menus.WindowsText);
-    out.WriteLine(Str(Command_Line_Left));
-    out.WriteLine(Str(Command_Line_Top));
+    Ecrit_Place(out, Command_Line_Left, Command_Line_Top);
     check(menus.WindowsCommandLine);
-    out.WriteLine(Str(Left_Pallet_Library));
-    out.WriteLine(Str(Top_Pallet_Library));
+    Ecrit_Place(out, Left_Pallet_Library, Top_Pallet_Library);
     out.WriteLine(Str(Pallet_Library_Width));
     out.WriteLine(Str(Pallet_Library_Height));
     check(menus.WindowsLibrary);
@@ -165,13 +166,12 @@ void Ecrit_Dernieres_Sections(vk::LineWriter& out, const Vorkanda_MenuBar& menus
     for (int64_t i = 1; i <= 9; ++i)
         out.WriteLine(Str(Tab_LinesThickness(i)));
     out.WriteLine(Flag(Fl_ClicClic));
-    out.WriteLine(Str(Left_ScriptTools));
-    out.WriteLine(Str(Top_ScriptTools));
+    Ecrit_Place(out, Left_ScriptTools, Top_ScriptTools);
     out.WriteLine(Flag(menus.WindowScript && menus.WindowScript->isChecked()));
     // The editor in use gives its own place; otherwise the place it had when it last closed.
     const bool editing = Palette_ScriptTools && Palette_ScriptTools->FlEditScrip && ::ScriptEdit::Existe();
-    out.WriteLine(Str(editing ? static_cast<int64_t>(Module1::ScriptEdit().x()) : ScriptEdit_Left));
-    out.WriteLine(Str(editing ? static_cast<int64_t>(Module1::ScriptEdit().y()) : ScriptEdit_Top));
+    Ecrit_Place(out, editing ? static_cast<int64_t>(Module1::ScriptEdit().x()) : ScriptEdit_Left,
+        editing ? static_cast<int64_t>(Module1::ScriptEdit().y()) : ScriptEdit_Top);
     out.WriteLine(p.s_DFName);
     out.WriteLine(Str(p.s_DFSize) + SFlag(p.fl_DFBold) + SFlag(p.fl_DFItalic) + SFlag(p.fl_DFUnderline)
         + QStringLiteral(" ") + Str(p.s_DFOption2));
@@ -222,8 +222,7 @@ void Ecrit_Dernieres_Sections(vk::LineWriter& out, const Vorkanda_MenuBar& menus
     out.WriteLine(Liste_Fonts_Menu.empty()
             ? QString()
             : QStringList(Liste_Fonts_Menu.begin(), Liste_Fonts_Menu.end()).join(QStringLiteral("><")));
-    out.WriteLine(Str(Left_Composed_Lines));
-    out.WriteLine(Str(Top_Composed_Lines));
+    Ecrit_Place(out, Left_Composed_Lines, Top_Composed_Lines);
     out.WriteLine(Flag(menus.WindowsComposedLines && menus.WindowsComposedLines->isChecked()));
 }
 

@@ -142,8 +142,15 @@ void DialogPrefNew::PushButton1_Pressed()
     }
     if (Dessin_Courant) {
         WDessin& w = *Dessin_Courant;
+        const double oldGrid = w.w_Data_Prefs->pas_Grille;
         w.w_Data_Cote->Affecte(m_Data_Cote);
         w.w_Data_Prefs->Affecte(m_Data_Prefs);
+        // The arrow keys move by one grid step until the user types a step of their own: a step
+        // still on the old grid step follows the grid to its new one.
+        // (The step was read back from the grid step's text, to 15 digits.)
+        const bool onGrid = std::abs(w.dMoveArrow - oldGrid) <= 1e-12 * std::abs(oldGrid);
+        if (onGrid && w.w_Data_Prefs->pas_Grille != oldGrid)
+            w.Change_Pas_Fleches(w.w_Data_Prefs->pas_Grille);
         // The arrow-key step, as the new unit shows it.
         w.Affiche_Pas_Fleches();
         w.w_mode_display = mode;

@@ -309,6 +309,13 @@ void WDessin::Affiche_Pas_Fleches()
     VK_CATCH("WDessin:Affiche_Pas_Fleches")
 }
 
+void WDessin::Change_Pas_Fleches(double step)
+{
+    dMoveArrow = step;
+    mPas_Ecrit_Pour.reset();
+    Affiche_Pas_Fleches();
+}
+
 void WDessin::TextField1_TextChanged(QLineEdit* control)
 {
     if (control == nullptr)

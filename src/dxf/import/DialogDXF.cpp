@@ -103,12 +103,17 @@ void DialogDXF::Affiche_Dim()
 
 void DialogDXF::PushButton1_Pressed()
 {
-    if (Echelle() > 0) {
+    const double scale = Echelle();
+    if (scale >= Echelle_Min && scale <= Echelle_Max) {
         hide();
         return;
     }
     vk::ui().beep();
     vk::MessageDialog message;
-    message.Message = QStringLiteral("Enter a value > 0 !");
+    // Beyond these the file's coordinates would all come in as 0, or beyond any drawing's reach.
+    message.Message = scale > 0
+        ? QStringLiteral("Enter a value from %1 to %2 !")
+              .arg(vk::DisplayStr(Echelle_Min, QLocale()), vk::DisplayStr(Echelle_Max, QLocale()))
+        : QStringLiteral("Enter a value > 0 !");
     vk::ui().showMessage(message);
 }

@@ -3,10 +3,10 @@
 // The options window of a DXF or DWG import, "Options DWG-DXF": the drawing scale 1 / N, the unit
 // of the file's coordinates, the size the drawing will have on paper (in metres, refreshed at each
 // keystroke and unit change) and six options. It has one button, OK, and no way out but a valid
-// scale: OK hides the window only for a scale above 0, and its opener (the pre-scan) always goes
-// on with the import, reading the controls and closing the window, so that each import starts
-// from a fresh one (scale 1, metres, the first three options ticked); the pre-scan then selects
-// the unit the file's header names, where it names one of the menu's.
+// scale: OK hides the window only for an N from Echelle_Min to Echelle_Max, and its opener (the
+// pre-scan) always goes on with the import, reading the controls and closing the window, so that
+// each import starts from a fresh one (scale 1, metres, the first three options ticked); the
+// pre-scan then selects the unit the file's header names, where it names one of the menu's.
 //
 // The size line reads the extents globals in file units, not yet scaled, which the pre-scan sets
 // before it makes the window: the header's extents, or the span of the file's entities when the
@@ -47,6 +47,9 @@ public:
     static double En_Unites(double value, int row);
     // The scale N as typed, read in the user's notation; 0 when the text holds no number.
     double Echelle() const;
+    // The scales OK takes: a chip's 1000000 : 1 to a map of the world's 1 : 1000000000.
+    static constexpr double Echelle_Min = 1e-6;
+    static constexpr double Echelle_Max = 1e9;
 
     // Writes the size on paper into Label5: the extents divided by N times the unit, in metres,
     // with at most two decimals; empty while N reads as 0 or less.

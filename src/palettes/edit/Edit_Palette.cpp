@@ -123,7 +123,7 @@ Edit_Palette::Edit_Palette()
     // Fitted once its opening has widened its captions, so that those keep apart from the
     // controls beside them.
     Event_Opening();
-    vk::FitToText(*this);
+    vk::FitToTextAnew(*this);
 }
 
 Edit_Palette::~Edit_Palette()

@@ -89,7 +89,7 @@ Text_Palette::Text_Palette()
     setFont(f);
     hide();
     _CreateControls0();
-    vk::FitToText(*this);
+    vk::FitToTextAnew(*this);
     Event_Opening();
 }
 
@@ -180,8 +180,10 @@ void Text_Palette::Affiche_Donnees(
                 break;
             }
         }
+        // Shown as it is told from the sizes of the menu: to two decimals (a 5 m text of a plan
+        // read at 1:1 is 19701.57 points, not 15 digits of them).
         if (!found && PopupMenu2.count() > 9) {
-            PopupMenu2.setItemText(9, vk::DisplayStr(size) + QStringLiteral("..."));
+            PopupMenu2.setItemText(9, vk::DisplayStr(rounded) + QStringLiteral("..."));
             PopupMenu2.setCurrentIndex(9);
         }
         BevelButtonStyle[0]->setValue(bold);
@@ -213,7 +215,8 @@ void Text_Palette::ChangeTaille(bool expand)
 {
     try {
         if (expand) {
-            setFixedWidth(Largeur);
+            // As built; its controls may have grown to their texts, and the palette with them.
+            setFixedWidth(Largeur + vk::FittedGrowth(*this).width());
             vk::SetWindowHeight(*this, Hauteur);
         } else {
             TimerMinimize.setRunMode(vk::Timer::Single);

@@ -563,6 +563,46 @@ QSize FitHolder(QWidget& holder, int minimumLeft, QSize size)
     return FitControls(Controls(holder), holder.screen(), minimumLeft, QRect(QPoint(0, 0), size));
 }
 
+// Where a control of a window fitted anew (FitToTextAnew) was built, and where the last fitting
+// put it.
+constexpr const char* BuiltProperty = "vk_fit_built";
+constexpr const char* PlacedProperty = "vk_fit_placed";
+
+// Every control that fitting `holder` places (FitHolder): its controls, and those of the holders
+// and tab pages among them.
+void ForEachFitted(QWidget& holder, const std::function<void(QWidget&)>& each)
+{
+    if (holder.layout() != nullptr)
+        return;
+    for (QWidget* control : Controls(holder)) {
+        each(*control);
+        if (auto* panel = qobject_cast<QTabWidget*>(control)) {
+            for (int page = 0; page < panel->count(); ++page) {
+                if (QWidget* contents = panel->widget(page))
+                    ForEachFitted(*contents, each);
+            }
+        } else if (IsHolder(*control)) {
+            ForEachFitted(*control, each);
+        }
+    }
+}
+
+// A control where the last fitting put it goes back to where it was built; one the window's own
+// code has placed since (or never fitted) is built where it is now.
+void BackToBuilt(QWidget& control)
+{
+    const QVariant placed = control.property(PlacedProperty);
+    if (placed.isValid() && placed.toRect() == control.geometry())
+        control.setGeometry(control.property(BuiltProperty).toRect());
+    else
+        control.setProperty(BuiltProperty, control.geometry());
+}
+
+void MarkPlaced(QWidget& control)
+{
+    control.setProperty(PlacedProperty, control.geometry());
+}
+
 // The columns of a strip above its lowest row: its controls that share a left edge (a value's
 // label over its field).
 struct Column {
@@ -657,8 +697,15 @@ constexpr const char* WrappedProperty = "vk_fit_wrapped";
 // (Wrapped), as long as the strip keeps to the window's lower half (`highest` its top), the
 // drawing or whatever the window shows above the strip keeping the rest. What still reaches past
 // `right` (a scroll bar pushed right, a row's first field) gives up what it was pushed by from
-// its width. Says whether any control moved or grew.
-bool FitStrip(const std::vector<QWidget*>& controls, const QScreen* screen, int right, int highest)
+// its width. Says whether any control moved or grew, and the last column the lowest row needs:
+// that of its last shown control but a scroll bar (which gives up its width); -1 when it has
+// none.
+struct StripFit {
+    bool changed = false;
+    int lowestRowEnd = -1;
+};
+
+StripFit FitStrip(const std::vector<QWidget*>& controls, const QScreen* screen, int right, int highest)
 {
     std::vector<QRect> was;
     for (QWidget* control : controls) {
@@ -675,7 +722,7 @@ bool FitStrip(const std::vector<QWidget*>& controls, const QScreen* screen, int 
         area |= control->geometry();
     }
     if (area.isEmpty())
-        return false;
+        return {};
     area.setLeft(0);
     const int rise = FitControls(controls, screen, 0, area).height();
     std::vector<QRect> places;
@@ -687,18 +734,21 @@ bool FitStrip(const std::vector<QWidget*>& controls, const QScreen* screen, int 
         places.push_back(now);
     }
     const std::vector<QPoint> wrapped = Wrapped(places, right - RowGap, highest);
-    bool changed = false;
+    StripFit fit;
     for (size_t i = 0; i < controls.size(); ++i) {
         QWidget& control = *controls[i];
         QRect now = places[i].translated(wrapped[i]);
+        if (built[i].bottom() == area.bottom() && qobject_cast<QAbstractSlider*>(&control) == nullptr
+            && !control.isHidden())
+            fit.lowestRowEnd = std::max(fit.lowestRowEnd, now.right());
         if (now.right() > right)
             now.setRight(std::max(now.left(), right));
         if (now != control.geometry())
             control.setGeometry(now);
         control.setProperty(WrappedProperty, wrapped[i].isNull() ? QVariant() : QVariant(wrapped[i]));
-        changed = changed || now != was[i];
+        fit.changed = fit.changed || now != was[i];
     }
-    return changed;
+    return fit;
 }
 
 // Keeps a fitted window fitted: its showing or resizing (a palette opened out), a posted layout
@@ -748,6 +798,7 @@ public:
     void fitNow();
 
     void setPlacer(std::function<void(const QRect&)> place) { mPlace = std::move(place); }
+    void fitAnew() { mAnew = true; }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -802,6 +853,21 @@ private:
 
     void fitWindow();
 
+    // The strip's lowest row never wraps: the window is never made narrower than it needs, with
+    // the bar beside it, nor than the smallest width it was built with. A window narrower than
+    // that widens to it.
+    void keepLowestRow(int lowestRowEnd, int right)
+    {
+        if (lowestRowEnd < 0)
+            return;
+        if (!mBuiltMinimumWidth)
+            mBuiltMinimumWidth = mWindow->minimumWidth();
+        const int needed = lowestRowEnd + 1 + (mWindow->width() - 1 - right);
+        const int smallest = std::max(*mBuiltMinimumWidth, needed);
+        if (mWindow->minimumWidth() != smallest)
+            mWindow->setMinimumWidth(smallest);
+    }
+
     // The strip's last column: left of the bar beside it, shown or hidden, else the window's edge.
     int stripRight() const
     {
@@ -815,6 +881,9 @@ private:
     std::function<void()> mMoved;
     std::function<void(const QRect&)> mPlace;
     QSet<QWidget*> mHolders;
+    std::optional<int> mBuiltMinimumWidth;
+    // Each fitting starts from the places the controls were built at (FitToTextAnew).
+    bool mAnew = false;
     bool mPending = false;
     bool mFitting = false;
     // The window has just come on screen, where its own code placed it: only kept inside.
@@ -828,10 +897,15 @@ void Keeper::fitNow()
     mFitting = true;
     vk::guardEvent(mWindow->objectName() + QStringLiteral(":FitToText"), [this] {
         watch(*mWindow);
-        if (!ofStrip())
+        if (!ofStrip()) {
             fitWindow();
-        else if (FitStrip(strip(), mWindow->screen(), stripRight(), mWindow->height() / 2) && mMoved)
-            mMoved();
+        } else {
+            const int right = stripRight();
+            const StripFit fit = FitStrip(strip(), mWindow->screen(), right, mWindow->height() / 2);
+            keepLowestRow(fit.lowestRowEnd, right);
+            if (fit.changed && mMoved)
+                mMoved();
+        }
     });
     mFitting = false;
     mShowing = false;
@@ -843,20 +917,28 @@ void Keeper::fitWindow()
     // A window folded to its title bar shows nothing to fit; it is fitted when it opens out.
     if (window.property("vk_folded").toBool())
         return;
-    const QSize growth = FitHolder(window, 0, window.size());
-    if (growth.width() <= 0 && growth.height() <= 0)
+    // Fitted anew, the window starts from its size as its own code sets it, without the growth.
+    const QSize base = mAnew ? (window.size() - FittedGrowth(window)).expandedTo(NoGrowth) : window.size();
+    if (mAnew)
+        ForEachFitted(window, BackToBuilt);
+    const QSize growth = FitHolder(window, 0, base);
+    if (mAnew)
+        ForEachFitted(window, MarkPlaced);
+    else if (growth.width() <= 0 && growth.height() <= 0)
         return;
     const QRect before = window.frameGeometry();
     const QSize was = window.size();
-    QSize size = window.size() + growth;
+    QSize size = base + growth;
     // Never past the screen: a text too long for any window (a file's path) stays cut rather than
     // push the window's buttons out of reach.
     if (const QScreen* screen = window.screen()) {
         const QSize room = screen->availableGeometry().size() - QSize(ScreenMargin, ScreenMargin);
-        size = size.boundedTo(room.expandedTo(window.size()));
+        size = size.boundedTo(room.expandedTo(base));
     }
-    window.setProperty(
-        GrownProperty, FittedGrowth(window) + QSize(size.width() - window.width(), growth.height()));
+    if (mAnew && size == was)
+        return;
+    window.setProperty(GrownProperty,
+        (mAnew ? NoGrowth : FittedGrowth(window)) + QSize(size.width() - base.width(), growth.height()));
     if (window.minimumSize() == window.maximumSize()) {
         window.setFixedSize(size);
     } else {
@@ -882,6 +964,15 @@ void FitToText(QWidget& window)
     auto* keeper = window.findChild<Keeper*>(QStringLiteral("FitToText"), Qt::FindDirectChildrenOnly);
     if (keeper == nullptr)
         keeper = new Keeper(window);
+    keeper->fitNow();
+}
+
+void FitToTextAnew(QWidget& window)
+{
+    auto* keeper = window.findChild<Keeper*>(QStringLiteral("FitToText"), Qt::FindDirectChildrenOnly);
+    if (keeper == nullptr)
+        keeper = new Keeper(window);
+    keeper->fitAnew();
     keeper->fitNow();
 }
 

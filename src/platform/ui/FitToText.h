@@ -41,6 +41,13 @@ namespace vk {
 
 void FitToText(QWidget& window);
 
+// The same for a palette of fixed size whose texts follow what it shows (the values of the
+// selection), whose own code never moves its controls once built: each fitting lays them out
+// again from the places they were built at, so that the room a long value took is given back
+// once the palette shows shorter ones. The palette's own code sets its size as built, adding
+// FittedGrowth, as for any fitted window.
+void FitToTextAnew(QWidget& window);
+
 // Fits only `controls`, a strip of bars along the window's bottom edge that the window's own
 // code keeps at their distances to that edge (the drawing window's command bar and bottom row):
 // they are laid out as a window's controls are, then raised together by what they grew in
@@ -52,6 +59,8 @@ void FitToText(QWidget& window);
 //   column of the same height, and the rows above rise by its height (again for that row, if it
 //   does not fit either); the strip's lowest row, on the bottom edge, never wraps, and the strip
 //   keeps to the window's lower half (what does not fit then reaches past the end, as built);
+//   the window is never made narrower than its lowest row needs, with the bar beside it (its
+//   smallest width grows to that, from the one it was built with);
 // - what still reaches past the end (a scroll bar reaching to the window's other bar, pushed
 //   right) gives up what it was pushed by from its width.
 // The rows wrap anew at each width the window takes: widened, the strip takes back the rows it

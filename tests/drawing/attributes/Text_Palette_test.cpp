@@ -4,13 +4,17 @@
 #include "drawing/SelectionTestSupport.h"
 
 #include "palettes/text/Text_Palette.h"
-#include "platform/ui/WindowHeight.h"
 #include "platform/base/Ticks.h"
+#include "platform/ui/WindowHeight.h"
 #include "support/ManualClock.h"
 
 #include "dialogs/styles/DialogFontSize.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QImage>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 namespace {
@@ -210,6 +214,42 @@ TEST_F(TextPaletteTest, ASelectedTextShowsItsAttributes)
     EXPECT_EQ(pal().PopupMenu2.currentText(), QStringLiteral("18"));
     EXPECT_EQ(pressed(pal().BevelButtonStyle), (std::vector<bool> { true, true, false }));
     EXPECT_EQ(pressed(pal().BevelButtonPos), (std::vector<bool> { false, false, true }));
+}
+
+// The size of a 5 m text of a plan read at 1 : 1 shows whole, to the two decimals the menu tells
+// sizes by, in a palette as wide as it takes; the next text of a listed size gives the room back.
+TEST_F(TextPaletteTest, ASizeOfManyDigitsShowsWholeAndGivesItsRoomBack)
+{
+    pal().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&pal(), 30000));
+    app.Menus->WindowsText->setChecked(true);
+    const QSize built = pal().size();
+    const auto showsWhole = [](const QComboBox& popup) {
+        QStyleOptionComboBox option;
+        option.initFrom(&popup);
+        option.currentText = popup.currentText();
+        const QRect field = popup.style()->subControlRect(
+            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &popup);
+        return QFontMetrics(popup.font()).horizontalAdvance(popup.currentText()) <= field.width()
+            && popup.geometry().right() < popup.parentWidget()->width();
+    };
+    for (const double size : { 19701.574803149606, 19701.574803149606, 12.0 }) {
+        SCOPED_TRACE(size);
+        auto t = text(0, 0, 50, 10, size);
+        add(t);
+        // Folded meanwhile, as a tool chosen between two selections folds it: it opens out again.
+        pal().Expanded = false;
+        w->Affiche_Attributs_String(w->Liste_Objet.LastIndex());
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pal().PopupMenu2.currentText(),
+            size == 12.0 ? QStringLiteral("12") : QStringLiteral("19701.57..."));
+        EXPECT_TRUE(showsWhole(pal().PopupMenu2)) << pal().PopupMenu2.currentText().toStdString() << " in "
+                                                  << pal().PopupMenu2.width() << " of " << pal().width();
+        if (size == 12.0) {
+            EXPECT_EQ(pal().size(), built);
+        }
+    }
 }
 
 TEST_F(TextPaletteTest, SizeMenuRebuildShowsTheDefaultSizeAndAppliesNothing)

@@ -10,6 +10,7 @@
 #include "support/TestDrawing.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -169,7 +171,9 @@ TEST_F(WDessinControls, ResizeKeepsEachControlAtItsLockedEdges)
         QSize asked;
         QSize got;
     };
-    for (const Case& c : { Case { { 1000, 700 }, { 1000, 700 } }, Case { { 100, 50 }, { 320, 150 } } }) {
+    // The smallest width is 320, or what the bottom row needs with the vertical scroll bar.
+    const int smallest = std::max(320, grown["TextField1"].right() + 1 + at("ScrollBar2").width());
+    for (const Case& c : { Case { { 1000, 700 }, { 1000, 700 } }, Case { { 100, 50 }, { smallest, 150 } } }) {
         w->resize(c.asked);
         ASSERT_EQ(w->size(), c.got);
         const int W = c.got.width();
@@ -217,6 +221,25 @@ TEST(WDessinControlsFrame, SubWindowInTheFrameCannotShrinkTheDrawingBelowItsMini
     EXPECT_EQ(w->ScrollBar1->geometry().bottom(), w->height() - 1);
     area.removeSubWindow(&*w);
     w->setParent(nullptr);
+}
+
+// The bottom row never wraps: a step field grown to a step of many digits shows it whole however
+// narrow the window is made, which then stays as wide as its bottom row.
+TEST_F(WDessinControls, AtItsSmallestTheWindowKeepsItsBottomRowWhole)
+{
+    w->TextField1->setText(QStringLiteral("0.352777777777778"));
+    QCoreApplication::processEvents();
+    const QRect field = at("TextField1");
+    for (const int width : { 50, 330, 1000 }) {
+        w->resize(width, 300);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(width);
+        EXPECT_EQ(at("TextField1").size(), field.size());
+        EXPECT_LT(at("TextField1").right(), at("ScrollBar2").x());
+        EXPECT_EQ(at("ScrollBar2").right(), w->width() - 1);
+        EXPECT_EQ(w->width(), std::max(width, field.right() + 1 + at("ScrollBar2").width()));
+    }
 }
 
 // What the constructor itself sets, before any opening sets the window up for its drawing.

@@ -21,6 +21,7 @@
 #include "ApplicationAsFound.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -29,6 +30,8 @@
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -264,8 +267,11 @@ TEST_F(WindowLifecycle, TheFrameKeepsItsSizeLimits)
     EXPECT_FALSE(w.testAttribute(Qt::WA_DeleteOnClose));
     EXPECT_EQ(w.palette().color(QPalette::Window), QColor(Qt::white));
 
+    // At least 320 wide, and as wide as the bottom row with the vertical scroll bar beside it.
     w.resize(100, 40);
-    EXPECT_EQ(w.size(), QSize(320, 150));
+    EXPECT_EQ(
+        w.size(), QSize(std::max(320, w.TextField1->geometry().right() + 1 + w.ScrollBar2->width()), 150));
+    EXPECT_LT(w.TextField1->geometry().right(), w.ScrollBar2->x());
     w.resize(40000, 40000);
     EXPECT_EQ(w.size(), QSize(32000, 32000));
 
