@@ -1849,6 +1849,10 @@ public:
     void EditString_NoStyled(double x);
     // Closes the plain text editor, handing its text to the text object.
     void Ferme_EditField_NoStyled();
+    // Ends the typing of a text in place, in whichever editor is open, as a click beside it
+    // does: what was typed goes into the drawing (and into its undo history and modified mark)
+    // before the drawing is saved or its window asked to close.
+    void Termine_Edition_Texte();
     // Selects the first text object from start on that contains the text; returns its index.
     int64_t FindText(const QString& text, int64_t start, int64_t scope);
     // Takes the styled editor text into text index; false when the text was empty and removed.

@@ -14,6 +14,7 @@
 #include "xmlimport/PCXML_Import.h"
 
 #include <QCursor>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 
@@ -53,6 +54,20 @@ bool Nom_Hors_Texte(const vk::FileRef& file)
     vk::ui().beep();
     vk::ui().msgBox(QStringLiteral("The name of the file \"%1\" is not valid text (UTF-8), so the file "
                                    "cannot be opened.\rRename it, then open it again.")
+                        .arg(file.Name()));
+    return true;
+}
+
+// An item that is there but is no file (a folder, a named pipe, a device: reading a pipe would
+// wait for a writer without end) is refused with a word.
+bool Pas_Un_Fichier(const vk::FileRef& file)
+{
+    const QFileInfo info(file.NativePath());
+    if (!info.exists() || info.isFile())
+        return false;
+    vk::ui().beep();
+    vk::ui().beep();
+    vk::ui().msgBox(QStringLiteral("\"%1\" is not a file but a folder, a pipe or a device: it cannot be opened.")
                         .arg(file.Name()));
     return true;
 }
@@ -121,7 +136,7 @@ void Test_and_Open(const vk::FileRef& file)
 void Do_OpenFile(const vk::FileRef& file)
 {
     try {
-        if (Nom_Hors_Texte(file))
+        if (Nom_Hors_Texte(file) || Pas_Un_Fichier(file))
             return;
         const QString name = file.Name();
         if (Finit_Par(name, QStringLiteral(".plist"))) {

@@ -31,9 +31,13 @@
 #include "platform/text/Text.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
+
+#include <unistd.h>
 
 namespace {
 
@@ -175,22 +179,55 @@ QString Flag(bool value)
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-void Remplace_Fichier(
-    const vk::FileRef& target, const QString& backupName, const std::function<void()>& commit)
+namespace {
+
+// The file that a save through `target` replaces: where the name is a link, the file it leads to
+// (the new file goes there, and the link stays a link).
+vk::FileRef Fichier_Derriere_Lien(const vk::FileRef& target)
 {
+    const QFileInfo info(target.NativePath());
+    if (!info.isSymLink())
+        return target;
+    const QString real = info.canonicalFilePath();
+    return vk::FileRef(real.isEmpty() ? info.symLinkTarget() : real);
+}
+
+// `name` followed by `suffix`, the end of `name` cut off where the pair would be longer than the
+// folder's file system takes a name to be or the trash takes one, so that a file of a long name
+// still gets its backup, and the backup goes to the trash.
+QString Nom_A_La_Mesure(const vk::FileRef& folder, QString name, const QString& suffix)
+{
+    const long limit = ::pathconf(QFile::encodeName(folder.NativePath()).constData(), _PC_NAME_MAX);
+    // The trash adds a counter and ".trashinfo" to the name and takes none it cannot lengthen so.
+    const qsizetype most = std::min<qsizetype>(limit > 0 ? static_cast<qsizetype>(limit) : 255, 255) - 15;
+    while (!name.isEmpty() && QFile::encodeName(name + suffix).size() > most) {
+        name.chop(1);
+        if (!name.isEmpty() && name.back().isHighSurrogate())
+            name.chop(1);
+    }
+    return name + suffix;
+}
+
+} // namespace
+
+void Remplace_Fichier(
+    const vk::FileRef& target, const QString& backupSuffix, const std::function<void()>& commit)
+{
+    const vk::FileRef file = Fichier_Derriere_Lien(target);
     vk::FileRef backup;
-    if (target.Exists()) {
-        QString name = backupName;
-        for (int n = 2; target.Parent().Child(name).Exists(); ++n)
-            name = backupName + u'_' + QString::number(n);
-        backup = target;
+    if (file.Exists()) {
+        const vk::FileRef folder = file.Parent();
+        QString name = Nom_A_La_Mesure(folder, file.Name(), backupSuffix);
+        for (int n = 2; folder.Child(name).Exists(); ++n)
+            name = Nom_A_La_Mesure(folder, file.Name(), backupSuffix + u'_' + QString::number(n));
+        backup = file;
         backup.setName(name);
     }
     try {
         commit();
     } catch (...) {
         if (backup.isValid())
-            backup.setName(target.Name());
+            backup.setName(file.Name());
         throw;
     }
     if (backup.isValid()) {

@@ -48,12 +48,13 @@ QString Lit_Ligne(vk::LineReader& stream);
 // The same line undecoded, for the records whose text encoding depends on the file's version.
 QByteArray Lit_Ligne_Octets(vk::LineReader& stream);
 
-// Puts a complete new file in place of `target`: an earlier file there first takes the name
-// backupName beside it (a number follows when that name is taken), then `commit` puts the new
-// file in place, then the earlier one goes to the trash (where there is none, it stays beside
-// the new file). When `commit` fails the earlier file gets its name back and the failure goes
-// on to the caller: a failed save never loses the file it was to replace.
+// Puts a complete new file in place of `target` (of the file it leads to, when it is a link): an
+// earlier file there first takes its name followed by backupSuffix beside it (then a number when
+// that name is taken; the end of its name gives way where the whole would be too long a name),
+// then `commit` puts the new file in place, then the earlier one goes to the trash (where there
+// is none, it stays beside the new file). When `commit` fails the earlier file gets its name back
+// and the failure goes on to the caller: a failed save never loses the file it was to replace.
 void Remplace_Fichier(
-    const vk::FileRef& target, const QString& backupName, const std::function<void()>& commit);
+    const vk::FileRef& target, const QString& backupSuffix, const std::function<void()>& commit);
 
 } // namespace FichierDessin

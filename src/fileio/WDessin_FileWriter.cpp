@@ -48,14 +48,14 @@ namespace {
 const QString Extension_Dessin = QStringLiteral(".vrkd");
 const QString Extension_Modele = QStringLiteral(".mvrkd");
 
-// The name under which an earlier file goes to the trash: its name, "_" and its modification
-// time as year-month-day-hour-minute-second without leading zeros.
-QString Nom_Sauvegarde(const vk::FileRef& file)
+// What follows an earlier file's name in the name under which it goes to the trash: "_" and its
+// modification time as year-month-day-hour-minute-second without leading zeros.
+QString Suffixe_Sauvegarde(const vk::FileRef& file)
 {
     const QDateTime when = file.ModificationDate();
     const QDate d = when.date();
     const QTime t = when.time();
-    return file.Name() + u'_'
+    return u'_'
         + QStringList { QString::number(d.year()), QString::number(d.month()), QString::number(d.day()),
               QString::number(t.hour()), QString::number(t.minute()), QString::number(t.second()) }
               .join(u'-');
@@ -162,6 +162,8 @@ void WDessin::Ecrit_Fichier_Dessin(
 void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
 {
     try {
+        // What is being typed in place is saved with the rest.
+        Termine_Edition_Texte();
         vk::FileRef target = MyFile;
         if (!MyFile.isValid() || saveAs || !MyFile.IsWriteable() || asModel) {
             const QString defaultName
@@ -243,6 +245,7 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         }
 
         const QString previousName = WName;
+        const QString previousTitle = windowTitle();
         if (!keepWindowName) {
             WName = chosenName;
             setWindowTitle(WName);
@@ -252,7 +255,7 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         auto failed = qScopeGuard([&] {
             if (!keepWindowName) {
                 WName = previousName;
-                setWindowTitle(WName);
+                setWindowTitle(previousTitle);
                 if (MWindows* entry = MWindows::Entree(*this))
                     entry->setText(WName);
             }
@@ -261,7 +264,7 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         auto forget = qScopeGuard([this] { Records_Derniere_Sauvegarde = nullptr; });
         std::shared_ptr<const Records_Sauves> records;
         Ecrit_Fichier_Dessin(*stream, asModel, &records);
-        FichierDessin::Remplace_Fichier(target, Nom_Sauvegarde(target), [&stream] { stream->Commit(); });
+        FichierDessin::Remplace_Fichier(target, Suffixe_Sauvegarde(target), [&stream] { stream->Commit(); });
         failed.dismiss();
         forget.dismiss();
         Records_Derniere_Sauvegarde = std::move(records);

@@ -79,9 +79,9 @@ void WDessin::WriteTextFile(bool askFile, const QString& text)
                                       .arg(GlobalPathFile.NativePath(), out.errorString()));
         vk::WriteAll(out, text.toUtf8());
         const QTime when = GlobalPathFile.ModificationDate().time();
-        const QString backupName = GlobalPathFile.Name() + u'_' + QString::number(when.hour()) + u'-'
-            + QString::number(when.minute()) + u'-' + QString::number(when.second());
-        FichierDessin::Remplace_Fichier(GlobalPathFile, backupName, [&out] { vk::CommitWhole(out); });
+        const QString backupSuffix = u'_' + QString::number(when.hour()) + u'-' + QString::number(when.minute())
+            + u'-' + QString::number(when.second());
+        FichierDessin::Remplace_Fichier(GlobalPathFile, backupSuffix, [&out] { vk::CommitWhole(out); });
     }
     VK_CATCH("WDessin:WriteTextFile")
 }

@@ -53,10 +53,7 @@ void WDessin::Touche_Escape(int64_t& code)
             Abandonne_Objets_En_Construction();
         } else if (tool == Module1::Outil_Texte || tool == Module1::Outil_Texte_Ligne
             || tool == Module1::Outil_Texte_Ligne_Centre) {
-            if (EditField1 != nullptr && EditField1->isVisible())
-                Ferme_EditField1();
-            if (EditField_NoStyled != nullptr && EditField_NoStyled->isVisible())
-                Ferme_EditField_NoStyled();
+            Termine_Edition_Texte();
             Efface_Etat_Clic();
         } else if (Fl_CoteM) {
             // The chain of dimensions becomes one group and the tool stays.

@@ -11,6 +11,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/text/StyledText.h"
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -96,6 +97,33 @@ TEST_F(TextsOnScreen, AFirstStartsTextIsTypedInTheDefaultFontThatTheFileKeeps)
     EXPECT_EQ(lastText().mFont, font);
     styled.SetRTFData(lastText().mRTFData);
     EXPECT_EQ(styled.StyleAt(0).Font, font);
+}
+
+// A text still being typed in a drawing with nothing else unsaved is part of the drawing: File >
+// Save writes it, and File > Close asks before it goes (Cancel keeps it and the window).
+TEST_F(TextsOnScreen, ATextStillBeingTypedIsSavedAndAskedForOnClosing)
+{
+    const QTemporaryDir files;
+    const QString plan = files.filePath(QStringLiteral("plan.vrkd"));
+    ui->answerFile(plan);
+    user.menu("SaveasVorkandafile");
+    ASSERT_FALSE(w().Fl_Fichiermodifie);
+
+    typeNewText(QPoint(100, 100), QStringLiteral("Hall"));
+    ui->answerMessage(vk::MessageButton::Cancel);
+    user.menu("FileClose");
+    ASSERT_EQ(ui->requests().size(), 2) << "no question on closing";
+    EXPECT_EQ(ui->requests().last().message.Message, w().WName);
+    EXPECT_EQ(lastText().Texte, QStringLiteral("Hall"));
+    EXPECT_TRUE(w().Fl_Fichiermodifie && w().isWindowModified());
+
+    typeNewText(QPoint(100, 200), QStringLiteral("Kitchen"));
+    user.menu("FileSave");
+    QFile saved(plan);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_TRUE(bytes.contains("Hall") && bytes.contains("Kitchen"));
+    EXPECT_FALSE(w().Fl_Fichiermodifie);
 }
 
 // "world" made 24 points in the editor, then "drafter" replaced by a longer and by a shorter word

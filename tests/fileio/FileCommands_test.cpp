@@ -16,11 +16,15 @@
 #include "TestSupport.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -112,6 +116,41 @@ TEST_F(FileCommands, AFileThatCannotBeReadIsRefused)
     ASSERT_EQ(ui->requests().size(), 1);
     EXPECT_EQ(ui->requests().first().message.Message, Translation::dc_FileAuthorisationRead());
     EXPECT_FALSE(Module1::Dernier_Dessin);
+}
+
+// A named pipe or a folder given as a drawing is refused at once with a word, never waited on
+// (nothing ever writes into that pipe; should the open wait after all, a writer comes after a
+// while and ends the wait, so that the test fails rather than hangs).
+TEST_F(FileCommands, AnItemThatIsNoFileIsRefusedWithoutWaiting)
+{
+    const QString pipe = path("pipe.vrkd");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(folder.path()).mkdir("plans.vrkd"));
+    std::atomic<bool> done { false };
+    std::thread writer([&] {
+        for (int i = 0; i < 200 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!done) {
+            const int descriptor = ::open(QFile::encodeName(pipe).constData(), O_WRONLY);
+            if (descriptor >= 0)
+                ::close(descriptor);
+        }
+    });
+    for (const char* name : { "pipe.vrkd", "plans.vrkd" }) {
+        SCOPED_TRACE(name);
+        const qsizetype asked = ui->requests().size();
+        const int64_t beeps = ui->beepCount();
+        Module1::Test_and_Open(vk::FileRef(path(name)));
+        EXPECT_EQ(ui->beepCount(), beeps + 2);
+        ASSERT_EQ(ui->requests().size(), asked + 1);
+        EXPECT_EQ(ui->requests().last().message.Message,
+            QStringLiteral("\"%1\" is not a file but a folder, a pipe or a device: it cannot be opened.")
+                .arg(QString::fromLatin1(name)));
+    }
+    done = true;
+    writer.join();
+    EXPECT_FALSE(Module1::Dernier_Dessin);
+    EXPECT_TRUE(tags.isEmpty()) << messages.join(u' ').toStdString();
 }
 
 // A name that is not UTF-8 reaches the program with U+FFFD in place of its bytes, as the command

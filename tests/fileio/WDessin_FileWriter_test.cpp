@@ -190,6 +190,46 @@ TEST_F(WriterTest, SavingAgainPutsTheEarlierFileAside)
     EXPECT_TRUE(tags.isEmpty());
 }
 
+// Saving again, time after time, works for a drawing named by a link (the link stays a link, the
+// file it leads to takes the drawing and its earlier versions go to the trash) and for a drawing
+// whose name leaves no room for the time stamp of its backup (the backup's name gives way).
+TEST_F(WriterTest, ADrawingNamedByALinkOrByALongNameIsSavedAgainAndAgain)
+{
+    const QDir trash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files");
+    const QString longName = QString(240, u'a') + QStringLiteral(".vrkd");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("real")));
+    const struct {
+        const char* what;
+        QString saved; // the name the drawing is saved under
+        QString written; // the file that then holds it
+    } cases[] = {
+        { "link", QStringLiteral("link.vrkd"), QStringLiteral("real/plan.vrkd") },
+        { "long name", longName, longName },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ecrit(c.written, "VRKD\r\n5.40\r\n0\r\n");
+        if (c.saved != c.written)
+            ASSERT_TRUE(QFile::link(path(c.written), path(c.saved)));
+        const QString stem = QFileInfo(c.written).fileName().left(20);
+        const qsizetype earlier = trash.entryList({ stem + u'*' }, QDir::Files).size();
+        auto w = nouveau(true);
+        sauveSous(*w, c.saved);
+        for (int round = 1; round <= 2; ++round) {
+            segment(*w, 0, 0, 10, round);
+            w->Set_Fichiermodifie(true);
+            w->Enregistre_Fichier(false, false, false);
+            EXPECT_TRUE(tags.isEmpty()) << messages.join(u' ').toStdString();
+            EXPECT_FALSE(w->Fl_Fichiermodifie);
+            EXPECT_EQ(lignes(c.written).value(2), QString::number(round));
+        }
+        EXPECT_EQ(QFileInfo(path(c.saved)).isSymLink(), c.saved != c.written);
+        EXPECT_EQ(w->MyFile.NativePath(), path(c.saved));
+        EXPECT_EQ(trash.entryList({ stem + u'*' }, QDir::Files).size(), earlier + 3);
+        w->close();
+    }
+}
+
 // A file that another program wrote after the drawing read or saved it is not replaced unseen:
 // the save asks; Cancel keeps that program's file, Replace writes over it, Save As writes the
 // drawing under the name then chosen. Once saved, the next save asks nothing.

@@ -151,10 +151,7 @@ bool WDessin::Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y)
             return true;
 
         // A press anywhere on the surface ends text editing first.
-        if (EditField1 != nullptr && EditField1->isVisible())
-            Ferme_EditField1();
-        if (EditField_NoStyled != nullptr && EditField_NoStyled->isVisible())
-            Ferme_EditField_NoStyled();
+        Termine_Edition_Texte();
 
         // Later presses of a click-and-click sequence reach the tool through the release.
         if (MMouseDown != 1)

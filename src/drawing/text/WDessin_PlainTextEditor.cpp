@@ -208,6 +208,14 @@ bool WDessin::Fin_EditString_NoStyled(int64_t index, const QString& typed, bool 
     VK_CATCH("WDessin:Fin_EditString_NoStyled", false)
 }
 
+void WDessin::Termine_Edition_Texte()
+{
+    if (EditField1 != nullptr && EditField1->isVisible())
+        Ferme_EditField1();
+    if (EditField_NoStyled != nullptr && EditField_NoStyled->isVisible())
+        Ferme_EditField_NoStyled();
+}
+
 void WDessin::Ferme_EditField_NoStyled()
 {
     try {

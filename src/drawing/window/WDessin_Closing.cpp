@@ -122,6 +122,8 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
         }
         return true;
     }
+    // A text still being typed belongs to the drawing that is asked about.
+    Termine_Edition_Texte();
     // A notebook takes the page numbering from the layers window while that window is open.
     if (!Fl_Plan && WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsLayers) && Module1::Palette_Layers
         && Module1::Palette_Layers->HasControls()) {

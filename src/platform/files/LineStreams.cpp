@@ -4,6 +4,7 @@
 #include "platform/files/WholeFiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -34,6 +35,10 @@ LineReader::LineReader(const QByteArray& bytes, QByteArrayView encoding)
 
 LineReader LineReader::openFile(const QString& path, QByteArrayView encoding)
 {
+    // A pipe would keep the reading waiting for a writer, a device give bytes without end: only
+    // a file is read.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        throw IOException(QStringLiteral("Cannot open %1 for reading: it is no file").arg(path));
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
         throw IOException(QStringLiteral("Cannot open %1 for reading: %2").arg(path, file->errorString()));
