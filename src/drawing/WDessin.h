@@ -579,6 +579,9 @@ public:
     // without a snapshot): marks the drawing modified. The first change over the base snapshot
     // first keeps the state the drawing had there. Undo and redo do not call it.
     void Marque_Modification(bool undoable = true);
+    // The sections of the drawing file after the layers: settings, layer layouts, stored views,
+    // printer setup. The preferences window compares them to tell whether OK changed the drawing.
+    QStringList Lignes_Reglages() const;
     // After an undo: back at the base snapshot the drawing takes the modified state it had
     // there, otherwise it is modified.
     void Fichiermodifie_Apres_Undo();
@@ -1970,9 +1973,7 @@ private:
     // The object records of the last save, while the drawing holds them; none after a failed
     // save and before the first.
     std::shared_ptr<const Records_Sauves> Records_Derniere_Sauvegarde;
-    // The sections after the layers: settings, layer layouts, stored views, printer setup.
-    QStringList Lignes_Reglages() const;
-    // Reads those sections; the scroll position of the file comes back in scrollX and scrollY.
+    // Reads the sections after the layers (Lignes_Reglages); the scroll position of the file comes back in scrollX and scrollY.
     void Lit_Reglages(vk::LineReader& stream, double version, bool interactive, int64_t& scrollX,
         int64_t& scrollY, PrinterSetup& setup);
     // The dimension-style line of the settings.

@@ -189,4 +189,30 @@ TEST_F(PreferencesInTheProgram, LengthsShowAtTheDisplayAccuracyAndTheStyleFontIs
     EXPECT_EQ(p.grid_Y, gridY);
 }
 
+// The settings a drawing file keeps are part of the drawing: OK that changes them marks the
+// drawing modified, so that closing asks; OK that changes nothing, and Cancel, leave it saved.
+TEST_F(PreferencesInTheProgram, NewSettingsOfTheDrawingMarkItModified)
+{
+    WDessin& w = user.drawing();
+    ASSERT_FALSE(w.Fl_Fichiermodifie);
+    ui->answerWindow(QStringLiteral("DialogPrefNew")).press(QStringLiteral("PushButton1"));
+    user.menu("EditPref");
+    ASSERT_EQ(ui->unansweredCount(), 0);
+    EXPECT_FALSE(w.Fl_Fichiermodifie);
+    ui->answerWindow(QStringLiteral("DialogPrefNew"))
+        .fill(QStringLiteral("PopupMenu1"), QStringLiteral("millimeters"))
+        .key(Qt::Key_Escape);
+    user.menu("EditPref");
+    EXPECT_FALSE(w.Fl_Fichiermodifie);
+
+    ui->answerWindow(QStringLiteral("DialogPrefNew"))
+        .fill(QStringLiteral("PopupMenu1"), QStringLiteral("millimeters"))
+        .press(QStringLiteral("PushButton1"));
+    user.menu("EditPref");
+    ASSERT_EQ(ui->unansweredCount(), 0);
+    EXPECT_EQ(w.w_Data_Prefs->unite, 1000.0);
+    EXPECT_TRUE(w.Fl_Fichiermodifie);
+    EXPECT_TRUE(w.isWindowModified());
+}
+
 } // namespace

@@ -3,7 +3,8 @@
 // style, the other pages into the working settings record and the program-wide settings. Then
 // it copies the records into the defaults when "Save as default preferences" is ticked (always
 // so with no drawing open), and into the front drawing with its display mode, line cap and join
-// and its arrow-key step shown in the new unit. Cancel writes nothing. Both only hide the window:
+// and its arrow-key step shown in the new unit; settings of the drawing's file that OK changed
+// mark the drawing modified. Cancel writes nothing. Both only hide the window:
 // the Preferences command reads IsOK and closes it.
 //
 // What OK checks: a periodic-save interval that is not a whole number of minutes from 1 up is
@@ -142,6 +143,8 @@ void DialogPrefNew::PushButton1_Pressed()
     }
     if (Dessin_Courant) {
         WDessin& w = *Dessin_Courant;
+        // The settings the drawing file keeps, to tell whether OK changed the drawing.
+        const QStringList kept = w.Lignes_Reglages();
         const double oldGrid = w.w_Data_Prefs->pas_Grille;
         w.w_Data_Cote->Affecte(m_Data_Cote);
         w.w_Data_Prefs->Affecte(m_Data_Prefs);
@@ -156,6 +159,9 @@ void DialogPrefNew::PushButton1_Pressed()
         w.w_mode_display = mode;
         w.w_LineCap = lLineCap;
         w.w_LineJoin = lLineJoin;
+        // New settings are a change of the drawing that a save keeps: closing asks first.
+        if (w.Lignes_Reglages() != kept)
+            w.Marque_Modification(false);
     }
     hide();
 }

@@ -82,8 +82,11 @@ void WDessin::MenuViewDisplay(const QString& name)
 void WDessin::MenuViewDelete(const QString& name)
 {
     const int64_t i = findView(*this, name);
-    if (i >= 0)
-        Views_stored.Remove(i);
+    if (i < 0)
+        return;
+    // The drawing file carries its views: a deletion is a change a save keeps, as storing one is.
+    Views_stored.Remove(i);
+    Marque_Modification(false);
     Update_Menu_Views();
 }
 

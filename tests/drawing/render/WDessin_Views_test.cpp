@@ -89,8 +89,11 @@ TEST_F(Views, ChoosingAnItemActsOnTheFrontDrawing)
     remove->MenuItemSelected();
     ASSERT_EQ(w->Views_stored.Count(), 1);
     EXPECT_EQ(w->Views_stored(0)->name_view, QStringLiteral("A"));
-    EXPECT_FALSE(w->Fl_Fichiermodifie); // deleting leaves the mark
+    EXPECT_TRUE(w->Fl_Fichiermodifie); // the file carries its views: a save must keep the deletion
     EXPECT_EQ(viewsMenu().mid(3), QStringList { "A" });
+    w->Set_Fichiermodifie(false);
+    w->MenuViewDelete(QStringLiteral("nothing of that name"));
+    EXPECT_FALSE(w->Fl_Fichiermodifie);
 
     Module1::Dessin_Courant = nullptr;
     static_cast<Menu_View_Stored*>(app.Menus->MenuViews->actions()[3])->MenuItemSelected();
