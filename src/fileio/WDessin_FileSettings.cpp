@@ -198,8 +198,8 @@ vk::FileRef Fichier_Derriere_Lien(const vk::FileRef& target)
 QString Nom_A_La_Mesure(const vk::FileRef& folder, QString name, const QString& suffix)
 {
     const long limit = ::pathconf(QFile::encodeName(folder.NativePath()).constData(), _PC_NAME_MAX);
-    // The trash adds a counter and ".trashinfo" to the name and takes none it cannot lengthen so.
-    const qsizetype most = std::min<qsizetype>(limit > 0 ? static_cast<qsizetype>(limit) : 255, 255) - 15;
+    const qsizetype most = std::min<qsizetype>(
+        limit > 0 ? static_cast<qsizetype>(limit) - 15 : vk::FileRef::LongestTrashName(), vk::FileRef::LongestTrashName());
     while (!name.isEmpty() && QFile::encodeName(name + suffix).size() > most) {
         name.chop(1);
         if (!name.isEmpty() && name.back().isHighSurrogate())

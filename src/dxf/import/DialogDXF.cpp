@@ -62,6 +62,22 @@ void DialogDXF::Event_Opening()
     Affiche_Dim();
 }
 
+int DialogDXF::Ligne_Unite(int64_t code)
+{
+    switch (code) {
+    case 1:
+        return 4;
+    case 2:
+        return 3;
+    case 4:
+        return 2;
+    case 5:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
 double DialogDXF::En_Unites(double value, int row)
 {
     switch (row) {

@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cstdint>
+
 class DialogDXF : public Dialog_Single<DialogDXF> {
 public:
     DialogDXF();
@@ -45,6 +47,9 @@ public:
     // millimetres, decimal feet, decimal inches): times 100 or 1000, or divided by 0.3048 or
     // 0.0254; unchanged for any other row.
     static double En_Unites(double value, int row);
+    // The row of PopupMenu1 for a unit code of a DXF header's $INSUNITS (1 inches, 2 feet,
+    // 4 millimetres, 5 centimetres, 6 metres); 0, metres, for the units the menu does not offer.
+    static int Ligne_Unite(int64_t code);
     // The scale N as typed, read in the user's notation; 0 when the text holds no number.
     double Echelle() const;
     // The scales OK takes: a chip's 1000000 : 1 to a map of the world's 1 : 1000000000.

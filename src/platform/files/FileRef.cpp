@@ -285,7 +285,7 @@ void FileRef::MoveToTrash() const
         failOn(QStringLiteral("Could not move to the trash"), mPath, QStringLiteral("it does not exist"));
     // The trash keeps the item's name with a counter and ".trashinfo" after it: where that
     // would be too long a name, Qt's trash would keep trying for ever.
-    if (QFile::encodeName(Name()).size() > 255 - 15)
+    if (QFile::encodeName(Name()).size() > LongestTrashName())
         failOn(QStringLiteral("Could not move to the trash"), mPath, QStringLiteral("its name is too long"));
     // The user's trash lives in the data folder; where that folder does not exist yet, Qt would
     // put the trash's folders into the current folder instead.

@@ -78,7 +78,11 @@ public:
 
     // Deletes a file, a link (not what it points to) or an empty folder.
     void Delete() const;
+    // Refuses an item whose name is longer than LongestTrashName().
     void MoveToTrash() const;
+    // The longest name, in bytes of the file system's encoding, that MoveToTrash takes: the trash
+    // keeps the name with a counter and ".trashinfo" after it, in a file system of 255-byte names.
+    static constexpr qsizetype LongestTrashName() { return 255 - 15; }
     // Creates this folder (its parent must exist); an existing folder is left as it is.
     void CreateFolder() const;
     // Copies or moves the item to `destination`: into it when it is an existing folder,

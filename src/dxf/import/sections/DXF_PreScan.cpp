@@ -47,25 +47,6 @@ bool Lit_Point(DXF_Stream& stream, double& x, double& y)
     return true;
 }
 
-// The row of the options window's unit menu for a unit code of $INSUNITS: inches, feet,
-// millimetres, centimetres, metres; 0 (metres, the window's own choice) for none and for the
-// units the menu does not offer.
-int Ligne_Unite(int64_t code)
-{
-    switch (code) {
-    case 1:
-        return 4;
-    case 2:
-        return 3;
-    case 4:
-        return 2;
-    case 5:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
 // Extents that span something: finite, the least corner not beyond the greatest, wide or high.
 bool Etendue_Utile(double minX, double minY, double maxX, double maxY)
 {
@@ -214,7 +195,7 @@ bool Pre_Read_DXF_File()
                 ++points;
         } else if (unitRow < 0 && DXF_Value.is(QLatin1StringView("$INSUNITS"))) {
             Read_DXF_Pair(stream);
-            unitRow = DXF_Code.toInt() == 70 ? Ligne_Unite(DXF_Value.toInt()) : 0;
+            unitRow = DXF_Code.toInt() == 70 ? DialogDXF::Ligne_Unite(DXF_Value.toInt()) : 0;
         }
     } while (!(DXF_Code.toInt() == 0 && DXF_Value.is(QLatin1StringView("ENDSEC"))) && !stream.EndOfFile()
         && (points < 2 || unitRow < 0));
