@@ -174,6 +174,22 @@ TEST_F(DxfLookups, LineTypesWithinTheTableReadAndStylesFirstOfTheirName)
     for (int again = 0; again < 2; ++again)
         EXPECT_EQ(Find_DXF_LType(turns[2].first), 3);
 
+    // The dashed lookup: a solid name answers none even where the table holds it, and a dashed
+    // text asked before follows the table read since.
+    DXF_LTypeNames.Append(QStringLiteral("Continuous"));
+    DXF_LTypes.Append(vk::Ref<TPointille>::make());
+    DXF_NbLTypes = 4;
+    const QString hidden = QStringLiteral("hidden");
+    for (int again = 0; again < 2; ++again) {
+        for (const char* solid : { "", "BYLAYER", "ByBlock", "CONTINUOUS", "continuous" })
+            EXPECT_EQ(Find_DXF_Dashed_LType(QString::fromLatin1(solid)), -1) << solid;
+        EXPECT_EQ(Find_DXF_Dashed_LType(turns[1].first), 1);
+        EXPECT_EQ(Find_DXF_Dashed_LType(hidden), again == 0 ? -1 : 5);
+        DXF_LTypeNames.Append(QStringLiteral("HIDDEN"));
+        DXF_LTypes.Append(vk::Ref<TPointille>::make());
+        DXF_NbLTypes = 5;
+    }
+
     for (const char* name : { "Standard", "ISO", "STANDARD" }) {
         auto style = std::make_shared<DIMSTYLE>();
         style->Name = QString::fromLatin1(name);

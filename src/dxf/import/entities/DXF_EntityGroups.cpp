@@ -313,20 +313,11 @@ void Pose_Motif(Objet_Dessin& object, int64_t k, const vk::Array<double>& longue
         place = { object.SPointille.shared(), longueurs.Clone(), object.SPointille->valeurs.Clone() };
 }
 
-// The line type of the layer read from the LAYER table, "CONTINUOUS" past the layers read.
-const QString& layerLineType(int64_t layer)
-{
-    static const QString continuous = QStringLiteral("CONTINUOUS");
-    return layer >= 0 && layer <= DXF_LayerLTypeNames.LastIndex() ? DXF_LayerLTypeNames(layer) : continuous;
-}
-
 // Gives the object the dash pattern of the line type `name`, when it has one, its lengths times
 // the entity's own scale.
 void giveDash(Objet_Dessin& object, const QString& name, double scale)
 {
-    if (DXF_LType_Undashed(name))
-        return;
-    const int64_t k = Find_DXF_LType(name);
+    const int64_t k = Find_DXF_Dashed_LType(name);
     if (k < 0 || k > DXF_LTypes.LastIndex() || !DXF_LTypes(k))
         return;
     // The object gets a pattern of the dash and gap lengths, not the table's pattern.
@@ -348,14 +339,14 @@ void DXF_Finish_Object(
 {
     object.Num_Layer = layer;
     if (fromLayer && DXF_LType_ByLayer(name))
-        name = layerLineType(layer);
+        name = DXF_Layer_LType(layer);
     giveDash(object, name, lineTypeScale);
 }
 
 void DXF_Finish_Only_Object(Objet_Dessin& object, int64_t layer, const QString& name, double lineTypeScale)
 {
     object.Num_Layer = layer;
-    giveDash(object, DXF_LType_ByLayer(name) ? layerLineType(layer) : name, lineTypeScale);
+    giveDash(object, DXF_LType_ByLayer(name) ? DXF_Layer_LType(layer) : name, lineTypeScale);
 }
 
 void DXF_Skip_To_Next_Entity(DXF_Stream& stream)

@@ -101,9 +101,7 @@ vk::Array<double> DXF_LType_Values(int64_t index)
 
 vk::Array<double> DXF_LType_Dash(const QString& name, double scale)
 {
-    if (DXF_LType_Undashed(name))
-        return vk::Array<double>();
-    const vk::Array<double> values = DXF_LType_Values(Find_DXF_LType(name));
+    const vk::Array<double> values = DXF_LType_Values(Find_DXF_Dashed_LType(name));
     if (scale == 1 || values.Count() == 0)
         return values;
     vk::Array<double> scaled = values.Clone();
@@ -112,11 +110,10 @@ vk::Array<double> DXF_LType_Dash(const QString& name, double scale)
     return scaled;
 }
 
-QString DXF_Layer_LType(int64_t layer)
+const QString& DXF_Layer_LType(int64_t layer)
 {
-    if (layer < 0 || layer > DXF_LayerLTypeNames.LastIndex())
-        return QStringLiteral("CONTINUOUS");
-    return DXF_LayerLTypeNames(layer);
+    static const QString continuous = QStringLiteral("CONTINUOUS");
+    return layer >= 0 && layer <= DXF_LayerLTypeNames.LastIndex() ? DXF_LayerLTypeNames(layer) : continuous;
 }
 
 int64_t DXF_Layer_Colour(int64_t layer)

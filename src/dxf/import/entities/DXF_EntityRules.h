@@ -60,7 +60,7 @@ vk::Array<double> DXF_LType_Values(int64_t index);
 vk::Array<double> DXF_LType_Dash(const QString& name, double scale);
 // The line type of a layer read from the LAYER table: "CONTINUOUS" past the end of
 // DXF_LayerLTypeNames.
-QString DXF_Layer_LType(int64_t layer);
+const QString& DXF_Layer_LType(int64_t layer);
 
 // The palette colour of the target drawing's layer at that index.
 int64_t DXF_Layer_Colour(int64_t layer);

@@ -9,6 +9,7 @@
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/sections/DXF_RecentAnswers.h"
 #include "model/layers/Layer.h"
 #include "platform/base/ByteHash.h"
@@ -45,6 +46,8 @@ struct NameIndex {
     bool hasLast = false;
     // The last few names looked up by their very texts, and their answers.
     DXF_Recent_Answers<int64_t> recent;
+    // The same, for Find_DXF_Dashed_LType.
+    DXF_Recent_Answers<int64_t> dashed;
     // The answers by the names as asked, for lists that a few names are asked of again and again
     // (the line types of the entities): a name asked before is not folded again.
     vk::TextMap<int64_t> asked;
@@ -63,6 +66,7 @@ struct NameIndex {
         asked.clear();
         hasLast = false;
         recent.clear();
+        dashed.clear();
     }
     void add(const QString& name, int64_t index) { first.try_emplace(name.toCaseFolded(), index); }
     int64_t find(const QString& key) const
@@ -358,13 +362,27 @@ int64_t Find_DXF_Layer(const DXF_Line& name)
     return layer;
 }
 
+namespace {
+
+int64_t lineTypeBound()
+{
+    return std::min(DXF_NbLTypes, DXF_LTypeNames.LastIndex());
+}
+
+bool lineTypeIndexStands(int64_t bound)
+{
+    return lineTypeIndex().builtFor(&DXF_LTypeNames, bound, DXF_LTypeNames.Count());
+}
+
+} // namespace
+
 int64_t Find_DXF_LType(const QString& name)
 {
-    const int64_t bound = std::min(DXF_NbLTypes, DXF_LTypeNames.LastIndex());
+    const int64_t bound = lineTypeBound();
     if (bound < 0)
         return -1;
     NameIndex& index = lineTypeIndex();
-    if (!index.builtFor(&DXF_LTypeNames, bound, DXF_LTypeNames.Count())) {
+    if (!lineTypeIndexStands(bound)) {
         index.reset(&DXF_LTypeNames, bound, DXF_LTypeNames.Count());
         for (int64_t i = 0; i <= bound; ++i)
             index.add(DXF_LTypeNames(i), i);
@@ -376,6 +394,21 @@ int64_t Find_DXF_LType(const QString& name)
         ? known->second
         : index.asked.emplace(name, index.find(name)).first->second;
     index.recent.keep(name, found);
+    return found;
+}
+
+int64_t Find_DXF_Dashed_LType(const QString& name)
+{
+    const int64_t bound = lineTypeBound();
+    if (bound < 0)
+        return -1;
+    NameIndex& index = lineTypeIndex();
+    if (lineTypeIndexStands(bound))
+        if (const int64_t* kept = index.dashed.find(name))
+            return *kept;
+    // The lookup may build the index again, which forgets the answers kept before it.
+    const int64_t found = DXF_LType_Undashed(name) ? -1 : Find_DXF_LType(name);
+    index.dashed.keep(name, found);
     return found;
 }
 

@@ -24,6 +24,11 @@ int64_t Find_DXF_Layer(const DXF_Line& name);
 // The index of the target drawing's line-type pattern named `name` among DXF_LTypeNames 0 to
 // DXF_NbLTypes; -1 when there is none.
 int64_t Find_DXF_LType(const QString& name);
+// Find_DXF_LType of a name that gives a dash of its own; -1 for a name that draws solid (by
+// layer, by block or continuous, see DXF_LType_Undashed). The answers are kept by the very text
+// of the name, which the layers and entities of one line type share, so that an entity costs
+// neither a comparison of letters nor a lookup.
+int64_t Find_DXF_Dashed_LType(const QString& name);
 
 // The first dimension style of DXF_DimStyles named `name`; null when there is none.
 std::shared_ptr<DIMSTYLE> Find_DXF_DimStyle(const QString& name);
