@@ -54,6 +54,7 @@ struct Enregistrement_Objet {
     double textureScale = 0;
     double x1 = 0, y1 = 0;
     bool discard = false;
+    bool texteBlanc = false; // a text whose text line is blank
     // Composed lines: the values of lines 2 and 3 that follow the width and the scale.
     double baseLength = 0;
     double drawnWidth = 0;

@@ -396,10 +396,6 @@ TEST_F(RoundTrip, EveryKindAndStyleReopensToTheSameFileAndObjects)
     EXPECT_EQ(octets("again.vrkd"), first);
 }
 
-// A text with nothing to show (no characters, only blanks, only line breaks) is dropped when a
-// file is read, so the writer leaves it out: the file announces the records it holds and the
-// layers' runs count them, everything else reads back whole, and the drawing itself keeps the
-// blank texts. A text with a letter among its blanks and breaks is kept.
 // Objects below the origin move onto the sheet when the file is opened, once: a bound a rounding
 // below it (as that move leaves a turned shape) moves nothing, so that a drawing opened and
 // saved again and again keeps its figures.
@@ -454,7 +450,11 @@ TEST_F(RoundTrip, ADrawingWhoseScaleIsNoNumberSavesWhatOpensAgainWhole)
     }
 }
 
-TEST_F(RoundTrip, BlankTextsAreLeftOutOfTheFileAndTheRestReadsBackWhole)
+// A text of blanks or line breaks only (a filled one shows its box) comes back from the file as
+// it was; a text of no character, which no reader keeps, is left out: the file announces the
+// records it holds and the layers' runs count them, everything else reads back whole, and the
+// drawing itself keeps the empty text.
+TEST_F(RoundTrip, BlankTextsComeBackAndAnEmptyOneIsLeftOutOfTheFile)
 {
     auto w = nouveau(false);
     auto second = std::make_shared<Layer>();
@@ -478,31 +478,36 @@ TEST_F(RoundTrip, BlankTextsAreLeftOutOfTheFileAndTheRestReadsBackWhole)
     };
     segment(*w, 0, 0, 10, 0, 0);
     text(QString(), 0);
-    text(QStringLiteral("   "), 0);
+    const auto blanks = text(QStringLiteral("   "), 0);
+    blanks->isRempli = true;
+    blanks->CFond = 5;
     const auto kept = text(QStringLiteral("a \r\n"), 0);
     segment(*w, 0, 5, 10, 5, 1);
-    text(QStringLiteral("\n\r\n"), 1);
+    const auto breaks = text(QStringLiteral("\n\r\n"), 1);
     segment(*w, 0, 9, 10, 9, 1);
     ASSERT_EQ(w->Dim_Liste, 7);
-    const QString keptRecord = kept->Return_As_String();
+    const QStringList records { blanks->Return_As_String(), kept->Return_As_String(),
+        breaks->Return_As_String() };
 
     sauveSous(*w, "blank");
     EXPECT_EQ(w->Dim_Liste, 7) << "the drawing keeps its texts";
     const QStringList lines = lignes("blank.vrkd");
     ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines[2], QStringLiteral("4"));
+    EXPECT_EQ(lines[2], QStringLiteral("6"));
 
     auto back = ouvre("blank.vrkd");
     ASSERT_TRUE(back);
     EXPECT_TRUE(tags.isEmpty()) << tags.join(", ").toStdString();
-    ASSERT_EQ(back->Dim_Liste, 4);
-    EXPECT_EQ(back->Liste_Objet(2)->Return_As_String(), keptRecord);
-    EXPECT_EQ(back->Liste_Objet(3)->LPointsY(0), 5);
-    EXPECT_EQ(back->Liste_Objet(4)->LPointsY(0), 9);
+    ASSERT_EQ(back->Dim_Liste, 6);
+    EXPECT_EQ(back->Liste_Objet(2)->Return_As_String(), records[0]);
+    EXPECT_EQ(back->Liste_Objet(3)->Return_As_String(), records[1]);
+    EXPECT_EQ(back->Liste_Objet(5)->Return_As_String(), records[2]);
+    EXPECT_EQ(back->Liste_Objet(4)->LPointsY(0), 5);
+    EXPECT_EQ(back->Liste_Objet(6)->LPointsY(0), 9);
     EXPECT_EQ(back->Tab_Layers(0)->first_object, 1);
-    EXPECT_EQ(back->Tab_Layers(0)->nombre_object, 2);
-    EXPECT_EQ(back->Tab_Layers(1)->first_object, 3);
-    EXPECT_EQ(back->Tab_Layers(1)->nombre_object, 2);
+    EXPECT_EQ(back->Tab_Layers(0)->nombre_object, 3);
+    EXPECT_EQ(back->Tab_Layers(1)->first_object, 4);
+    EXPECT_EQ(back->Tab_Layers(1)->nombre_object, 3);
 
     // Written as read: nothing more is left out the next time.
     const QByteArray first = octets("blank.vrkd");
