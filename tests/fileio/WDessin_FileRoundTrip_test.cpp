@@ -515,3 +515,45 @@ TEST_F(RoundTrip, BlankTextsComeBackAndAnEmptyOneIsLeftOutOfTheFile)
     back->Enregistre_Fichier(true, false, false);
     EXPECT_EQ(octets("again.vrkd"), first);
 }
+
+// Odd values come back as they were saved: layers without a name or named by blanks alone, names
+// and texts beyond ASCII (a character outside the basic plane among them), a text of 20,000
+// words on 200 lines, a tab inside a text, coordinates from the smallest double to 1e300.
+TEST_F(RoundTrip, OddValuesComeBackWhole)
+{
+    auto w = nouveau(false);
+    w->Tab_Layers(0)->NameLayer = QString();
+    for (const QString& name : { QStringLiteral("Étage – 日本語 🙂"), QStringLiteral("   "), QString() }) {
+        auto layer = std::make_shared<Layer>();
+        layer->Init(1, name);
+        w->Tab_Layers.Append(layer);
+    }
+    segment(*w, 0, 1e15, 1e-300, 123456789.123456789, 0);
+    segment(*w, 5e-324, 3, 1e300, 4, 1);
+    segment(*w, 1, 2, 3, 4, 2);
+    segment(*w, 1, 2, 3, 4, 3);
+    w->Actif_Layer = 3;
+    QString longText;
+    for (int i = 0; i < 20000; ++i)
+        longText += QStringLiteral("Ω long text ") + QString::number(i) + (i % 100 == 0 ? QStringLiteral("\n") : QString());
+    for (const auto& [text, y] : { std::pair { longText, 5000 }, { QStringLiteral("Zürich – 東京 – 🙂\ttab"), 5040 } })
+        w->Add_String(text, 10, y, 12, 0, false, false, false, 0, 0, QStringLiteral("DejaVu Sans"), false, false,
+            0, 100, 100);
+    w->Ordonne_Liste();
+    std::vector<QString> records;
+    for (int64_t i = 1; i <= w->Dim_Liste; ++i)
+        records.push_back(w->Liste_Objet(i)->Return_As_String());
+
+    sauveSous(*w, "odd");
+    auto back = ouvre("odd.vrkd");
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(tags.isEmpty()) << tags.join(", ").toStdString();
+    ASSERT_EQ(back->Dim_Liste, w->Dim_Liste);
+    for (int64_t i = 1; i <= w->Dim_Liste; ++i)
+        EXPECT_TRUE(back->Liste_Objet(i)->Return_As_String() == records[i - 1]) << i;
+    ASSERT_EQ(back->Tab_Layers.Count(), w->Tab_Layers.Count());
+    for (int64_t i = 0; i < w->Tab_Layers.Count(); ++i)
+        EXPECT_EQ(back->Tab_Layers(i)->NameLayer, w->Tab_Layers(i)->NameLayer) << i;
+    sauveSous(*back, "again");
+    EXPECT_TRUE(octets("again.vrkd") == octets("odd.vrkd"));
+}
