@@ -31,6 +31,7 @@
 #include "app/menus/MenuItemRef.h"
 #include "drawing/canvas/DragPicture.h"
 #include "fileio/Empreinte_Fichier.h"
+#include "model/undo/Feuille_Dessin.h"
 #include "platform/base/Array.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Timer.h"
@@ -597,6 +598,14 @@ public:
     bool Set_Print_Area(double x1, double y1, double x2, double y2);
     // The unzoomed drawing size; false (with a beep, nothing changed) unless both are positive.
     bool Set_Drawing_Size(int64_t width, int64_t height);
+    // The sheet as the undo states keep it, and the sheet of a state put back (the scroll bars
+    // and the cached picture follow when it differs).
+    Feuille_Dessin Feuille() const;
+    void Remet_Feuille(const Feuille_Dessin& sheet);
+    // A command that changed the sheet without recording an undo state (a page setup whose
+    // size window was cancelled, a print area drawn or moved) records one now, which marks the
+    // drawing modified; nothing when the top state already holds the sheet.
+    void Enregistre_Si_Feuille_Changee();
 
     // Alignment reference slots.
     void Vide_Attir_Points();

@@ -24,6 +24,7 @@ class TTexture;
 class WDessin;
 
 namespace vk {
+class FileRef;
 class Picture;
 } // namespace vk
 
@@ -54,6 +55,7 @@ struct Enregistrement_Objet {
     double textureScale = 0;
     double x1 = 0, y1 = 0;
     bool discard = false;
+    bool texteBlanc = false; // a text whose text line is blank
     // Composed lines: the values of lines 2 and 3 that follow the width and the scale.
     double baseLength = 0;
     double drawnWidth = 0;
@@ -135,6 +137,13 @@ void Styles_Texte(int64_t code, bool& bold, bool& italic, bool& underline);
 // The built-in picture of old drawings that a name selects, letter case ignored; nil for any
 // other name.
 std::shared_ptr<vk::Picture> Image_Integree(const QString& name);
+
+// The file a picture record names by its path: an absolute path that leads to a regular file as
+// it stands; otherwise the file Fichier_Image_Liee finds in the folder of the drawing being read
+// (MyFile): a relative name inside it, or a file of the same name beside the drawing, so that a
+// folder moved with its pictures still shows them. Never from the program's working folder,
+// which is wherever the program was started. Nil when there is no such file.
+vk::FileRef Fichier_Image_Nommee(const WDessin& w, const QString& name);
 
 // The kind readers; each appends at most one object at Dim_Liste.
 void Lit_Ligne(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r);

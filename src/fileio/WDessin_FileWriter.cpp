@@ -28,6 +28,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Timer.h"
+#include "platform/files/FileRef.h"
 #include "platform/files/LineStreams.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
@@ -41,6 +42,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,6 +108,36 @@ vk::MessageButton Question_Fichier_Change(const vk::FileRef& file)
     question.AlternateCaption = QStringLiteral("Replace");
     question.CancelCaption = QStringLiteral("Cancel");
     return vk::ui().showMessage(question);
+}
+
+// A linked picture whose file lies in the folder the drawing is saved into, or below it, is
+// written by its path from that folder, so that the folder moved or sent with its pictures
+// still opens with them; any other by the whole path the object holds. Gives the pictures
+// renamed with the whole paths, which go back once the records are written: the objects hold
+// whole paths, which copies into other drawings and saves elsewhere rely on. A renamed picture
+// is marked changed when it gets its name back, so that the next save, perhaps into another
+// folder, writes its record again instead of the one kept from this one.
+std::vector<std::pair<Objet_Picture*, QString>> Noms_Relatifs_Images(WDessin& w, const vk::FileRef& target)
+{
+    std::vector<std::pair<Objet_Picture*, QString>> renamed;
+    const QString folder = QFileInfo(target.Parent().NativePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        return renamed;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        auto* picture = dynamic_cast<Objet_Picture*>(w.Liste_Objet(i).get());
+        if (picture == nullptr || picture->Est_Page_PDF() || !QDir::isAbsolutePath(picture->Texte))
+            continue;
+        const QString file = QFileInfo(picture->Texte).canonicalFilePath();
+        if (file.isEmpty())
+            continue;
+        const QString relative = QDir(folder).relativeFilePath(file);
+        if (relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative))
+            continue;
+        renamed.emplace_back(picture, picture->Texte);
+        picture->Texte = relative;
+        picture->Marque_Change();
+    }
+    return renamed;
 }
 
 // The header: the format's name, the version line and the count of records (the objects
@@ -260,6 +292,14 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
                     entry->setText(WName);
             }
         });
+        const auto renamed = Noms_Relatifs_Images(*this, target);
+        const auto wholePaths = [&renamed] {
+            for (const auto& [picture, path] : renamed) {
+                picture->Texte = path;
+                picture->Marque_Change();
+            }
+        };
+        auto putBack = qScopeGuard(wholePaths);
         // A save that fails keeps no records, and the next one writes every object again.
         auto forget = qScopeGuard([this] { Records_Derniere_Sauvegarde = nullptr; });
         std::shared_ptr<const Records_Sauves> records;
@@ -267,6 +307,8 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         FichierDessin::Remplace_Fichier(target, Suffixe_Sauvegarde(target), [&stream] { stream->Commit(); });
         failed.dismiss();
         forget.dismiss();
+        putBack.dismiss();
+        wholePaths();
         Records_Derniere_Sauvegarde = std::move(records);
 
         MyFile = target;

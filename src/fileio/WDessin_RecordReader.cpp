@@ -17,6 +17,7 @@
 #include "model/pointlists/Objet_BasePolygon.h"
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
+#include "model/texts/Objet_String.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/LineStreams.h"
@@ -568,6 +569,8 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
     // Only a composed line keeps options after its layer.
     if (r.type == Code_Objet::ComposedLine)
         r.layerLine = QString::fromUtf8(layerLine);
+    if (r.texteBlanc && Champ(layerLine, 2) != QByteArrayView(Objet_String::Mot_Texte_Blanc))
+        r.discard = true;
     if (w.Last_Time < layer)
         w.Last_Time = layer;
     if (object != nullptr)

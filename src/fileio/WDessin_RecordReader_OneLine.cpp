@@ -12,6 +12,7 @@
 #include "model/styles/TArrow.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
+#include "platform/files/FileRef.h"
 #include "platform/graphics/Picture.h"
 #include "platform/graphics/PictureBudget.h"
 #include "platform/text/Text.h"
@@ -111,7 +112,8 @@ void WDessin::Text_To_Object(const QString& line, int64_t version, double angleF
                 Add_Pict(builtIn, x1, y1, Nombre(f(B)), Nombre(f(B + 1)), name);
             } else {
                 const int64_t heldBack = vk::PictureBudget::HeldBack();
-                auto picture = vk::Picture::Open(name);
+                const vk::FileRef file = Lecture_Objet::Fichier_Image_Nommee(*this, name);
+                auto picture = file.isValid() ? vk::Picture::Open(file.NativePath()) : nullptr;
                 // A picture past the memory the file's pictures may take is the missing picture
                 // that keeps its name.
                 if (!picture && vk::PictureBudget::HeldBack() > heldBack)

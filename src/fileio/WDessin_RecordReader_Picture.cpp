@@ -1,6 +1,7 @@
 // The kind reader of picture records: built-in pictures of old drawings, picture files named by
-// path or relative to the program's picture folder (with one question per missing name and
-// file load), embedded pictures and embedded PDF documents.
+// path (a relative one from the drawing's folder) or relative to the program's picture folder
+// (with one question per missing name and file load), embedded pictures and embedded PDF
+// documents.
 
 #include "fileio/RecordReader_Kinds.h"
 
@@ -19,6 +20,8 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace Lecture_Objet {
@@ -89,7 +92,7 @@ void imageNommee(WDessin& w, const Enregistrement_Objet& r, double x2, double y2
         if (folder.Exists() && folder.IsFolder())
             file = vk::resolveInside(folder, relative);
     } else if (!name.isEmpty()) {
-        file = vk::FileRef(name);
+        file = Fichier_Image_Nommee(w, name);
     }
     if (later && manque(file) && !name.isEmpty()) {
         // Beside the program, never outside its folder.
@@ -118,7 +121,12 @@ void imageNommee(WDessin& w, const Enregistrement_Objet& r, double x2, double y2
         nonLue(w, r, x2, y2, vk::PictureBudget::HeldBack() > heldBack, recorded);
         return;
     }
-    w.Add_Pict(picture, r.x1, r.y1, x2, y2, later ? name : recorded);
+    // The object holds the whole path of the file it shows, found from whichever folder, so that a
+    // copy pasted into another drawing, or a save into another folder, still names that file;
+    // the writer gives the path from the drawing's folder again where the file lies inside it.
+    // A name within the program's picture folder stays such a name.
+    const bool pictureFolder = later && !relative.isEmpty() && name == recorded;
+    w.Add_Pict(picture, r.x1, r.y1, x2, y2, !later ? recorded : pictureFolder ? name : file.NativePath());
 }
 
 void imageIncluse(WDessin& w, const Enregistrement_Objet& r, double x2, double y2, const QStringList& lines)
@@ -176,6 +184,13 @@ void Lit_Image(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 std::shared_ptr<vk::Picture> Image_Integree(const QString& name)
 {
     return ProjectPictures::Built_In_Symbol(name);
+}
+
+vk::FileRef Fichier_Image_Nommee(const WDessin& w, const QString& name)
+{
+    if (QDir::isAbsolutePath(name) && QFileInfo(name).isFile())
+        return vk::FileRef(name);
+    return Fichier_Image_Liee(w.MyFile.isValid() ? w.MyFile.Parent() : vk::FileRef(), name);
 }
 
 } // namespace Lecture_Objet

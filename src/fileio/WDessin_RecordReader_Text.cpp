@@ -168,8 +168,8 @@ void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
     // Files up to 3.5 hold their texts in the old Mac character set.
     const QByteArrayView bytes = Vue(stream);
     const QString raw = r.version > 3.5 ? QString::fromUtf8(bytes) : Module1::AsciiMacToPC(bytes);
-    if (Objet_String::Ligne_Texte_Vide(raw))
-        r.discard = true;
+    // Dropped unless its layer line says it was saved as a text of blanks (read at the end).
+    r.texteBlanc = Objet_String::Ligne_Texte_Vide(raw);
     // UTF-8 keeps the mark's bytes as they are: a text without them holds no mark.
     const bool marque = r.version > 3.5 ? tientMarqueur(bytes) : raw.contains(kMarqueur);
     const QString text = marque ? raw.split(kMarqueur).join(vk::EndOfLine) : raw;

@@ -236,6 +236,7 @@ std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(
         state->UD_Activ_Layout = Activ_Layout;
         state->UD_Firstx = Firstx;
         state->UD_Firsty = Firsty;
+        state->UD_Feuille = Feuille();
         state->UD_Objets = objets();
         // The layers keep their custom colour and opacity too: an undo must not lose them.
         state->Ecrit_Layers(Tab_Layers);
@@ -342,6 +343,7 @@ void WDessin::Lit_Undo()
         Nb_groupe = B->UD_Nb_Groupe;
         Firstx = B->UD_Firstx;
         Firsty = B->UD_Firsty;
+        Remet_Feuille(B->UD_Feuille);
         Installe_Dessin_Restaure(objetsRestaures(d, Liste_Objet), d.layers, d.layouts);
         notePlaces(Liste_Objet);
         Montre_Calques_Restaures(*this);
@@ -378,6 +380,7 @@ void WDessin::Lit_Redo()
         Activ_Layout = R->UD_Activ_Layout;
         Firstx = R->UD_Firstx;
         Firsty = R->UD_Firsty;
+        Remet_Feuille(R->UD_Feuille);
         Installe_Dessin_Restaure(objetsRestaures(d, Liste_Objet), d.layers, d.layouts);
         notePlaces(Liste_Objet);
         Montre_Calques_Restaures(*this);

@@ -152,6 +152,15 @@ void FillPCDrawing(WDessin& w)
     Module1::Ajuste_Au_Dessin(w, 50);
     w.Update_Menu_Views();
     w.Update_Menu_LayersLayout();
+    // The import is one step: the groups and the removed layer took states while the drawing was
+    // built, which an undo would go back through; one state of the whole drawing replaces them,
+    // so that Undo gives back the empty drawing the window was made with and Redo the import.
+    // The base is the new window's empty drawing, which has nothing to save.
+    if (w.Array_UndoData.Count() > 1)
+        w.Array_UndoData.ResizeTo(0);
+    w.Array_RedoData.RemoveAll();
+    w.Set_Fichiermodifie(false);
+    w.Empile_Undo();
 }
 
 void LoadPCLayers(WDessin& w)

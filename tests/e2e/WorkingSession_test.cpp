@@ -852,9 +852,14 @@ void WorkingSession::exportAndPrintPdf()
     ASSERT_NE(&annotated, &session);
     ASSERT_TRUE(annotated.fl_AnnotatePDF);
     // The sheet is drawn at 1:50: the copy keeps its size on paper.
+    const Feuille_Dessin pages = annotated.Feuille();
     ui->answerMessage(vk::MessageButton::Alternate);
     user.menu("EditPaste");
     EXPECT_EQ(ui->requests().last().message.Message.toStdString(), "Scale the objects from 1/1 to 1/50");
+    // Undoing the paste takes back the paste alone: the sheet stays the pages'.
+    user.menu("EditUndo");
+    EXPECT_TRUE(annotated.Feuille() == pages);
+    user.menu("EditRedo");
     const QString exported = exports.filePath(QStringLiteral("day-exported.pdf"));
     ui->answerFile(exported);
     user.menu("FileExportPDF");

@@ -16,6 +16,8 @@
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
 #include "model/texts/Objet_String.h"
+#include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "platform/files/UserFolders.h"
 #include "platform/graphics/Picture.h"
 #include "platform/graphics/PictureBudget.h"
@@ -23,9 +25,11 @@
 #include "platform/text/Text.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -849,11 +853,198 @@ TEST_F(ReaderTest, PicturesPastTheMemoryOfTheFilesPicturesComeInMissingAndAreSav
     const QString saved = lignes("pictures.vrkd").join(QString());
     EXPECT_TRUE(saved.contains(vk::EncodeBase64(blue, 0)));
     EXPECT_TRUE(saved.contains(vk::EncodeBase64(junk, 0)));
-    EXPECT_TRUE(saved.contains(path("linked.png")));
+    // The linked picture lies beside the drawing: it is named from there.
+    EXPECT_TRUE(lignes("pictures.vrkd").contains(QStringLiteral("linked.png")));
     const vk::Ref<WDessin> again = ouvre("pictures.vrkd");
     ASSERT_TRUE(again);
     ASSERT_EQ(again->Dim_Liste, 5);
     EXPECT_EQ(static_cast<Objet_Picture&>(*again->Liste_Objet(3)).MPict->image().pixel(5, 5), qRgb(0, 0, 255));
     EXPECT_EQ(static_cast<Objet_Picture&>(*again->Liste_Objet(4)).MPict->image().pixel(5, 5), qRgb(0, 0, 255));
     EXPECT_EQ(static_cast<Objet_Picture&>(*again->Liste_Objet(5)).MPict->UnreadBytes(), junk);
+}
+
+namespace {
+
+// A picture file of one colour, its folder made.
+void ecritPng(QRgb colour, const QString& file)
+{
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).path()));
+    ASSERT_TRUE(image.save(file));
+}
+
+// The record of a picture linked by its name.
+QStringList lienImage(const QString& name)
+{
+    return { "6", "0", "1", "1 100", "0", "0", "40", "30", "String_Pathname", name, "0", "0 0", "0", "0" };
+}
+
+} // namespace
+
+// A picture linked by a relative name is looked for from the drawing's folder, not from the
+// folder the program was started in, and keeps that name in the next save; a name leading out
+// of the drawing's folder is asked for. Pictures of the same names in the working folder, of
+// another colour, are not taken. A picture named by its whole path outside the drawing's folder
+// is read from there.
+TEST_F(ReaderTest, APictureLinkedByARelativeNameIsFoundBesideTheDrawingFromAnyWorkingFolder)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    for (const QString& name : { QStringLiteral("beside.png"), QStringLiteral("pictures/under.png") }) {
+        ecritPng(qRgb(0, 0, 255), path(name));
+        ecritPng(qRgb(255, 0, 0), elsewhere.filePath(name));
+    }
+    const QString outside = elsewhere.filePath(QStringLiteral("outside.png"));
+    ecritPng(qRgb(255, 0, 0), outside);
+    const QString out
+        = QStringLiteral("../") + QDir(elsewhere.path()).dirName() + QStringLiteral("/outside.png");
+    ecrit("linked.vrkd",
+        (QStringList { "VRKD", "5.40", "4" } + lienImage("beside.png") + lienImage("pictures\\under.png")
+            + lienImage(out) + lienImage(outside))
+                .join("\r\n")
+                .toUtf8()
+            + "\r\n");
+
+    const QString workingFolder = QDir::currentPath();
+    const auto back = qScopeGuard([&] { QDir::setCurrent(workingFolder); });
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    ui->answerFile(QString()); // the name that leads out of the folder: cancelled
+    const vk::Ref<WDessin> w = ouvre("linked.vrkd");
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->Dim_Liste, 4);
+    const auto picture
+        = [&w](int64_t i) -> Objet_Picture& { return static_cast<Objet_Picture&>(*w->Liste_Objet(i)); };
+    EXPECT_EQ(picture(1).MPict->image().pixel(1, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(picture(2).MPict->image().pixel(1, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(picture(3).MPict->image(), MwRbHzSm()->image());
+    EXPECT_EQ(picture(4).MPict->image().pixel(1, 1), qRgb(255, 0, 0));
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    // The objects hold the files' whole paths; a name not found stays as it was.
+    EXPECT_EQ(picture(1).Texte, QFileInfo(path(QStringLiteral("beside.png"))).canonicalFilePath());
+    EXPECT_EQ(picture(2).Texte, QFileInfo(path(QStringLiteral("pictures/under.png"))).canonicalFilePath());
+    EXPECT_EQ(picture(3).Texte, out);
+    EXPECT_EQ(picture(4).Texte, outside);
+
+    w->Enregistre_Fichier(false, false, false);
+    const QStringList saved = lignes("linked.vrkd");
+    for (const QString& name : { QStringLiteral("beside.png"), QStringLiteral("pictures/under.png"), out, outside })
+        EXPECT_TRUE(saved.contains(name)) << name.toStdString();
+    EXPECT_EQ(picture(1).Texte, QFileInfo(path(QStringLiteral("beside.png"))).canonicalFilePath());
+}
+
+// Saved into another folder, a drawing whose pictures are linked by names relative to its own
+// folder still names their files: a file inside the new folder by its path from there, one
+// outside by its whole path. The copy opens with its pictures.
+TEST_F(ReaderTest, PicturesLinkedByRelativeNamesKeepTheirFilesWhenTheDrawingIsSavedElsewhere)
+{
+    for (const QString& name : { QStringLiteral("beside.png"), QStringLiteral("pictures/under.png") })
+        ecritPng(qRgb(0, 0, 255), path(name));
+    ecrit("linked.vrkd",
+        (QStringList { "VRKD", "5.40", "2" } + lienImage("beside.png") + lienImage("pictures\\under.png"))
+                .join("\r\n")
+                .toUtf8()
+            + "\r\n");
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const QString beside = QFileInfo(path(QStringLiteral("beside.png"))).canonicalFilePath();
+    const QString under = QFileInfo(path(QStringLiteral("pictures/under.png"))).canonicalFilePath();
+    const struct {
+        QString target;
+        QStringList names;
+    } cases[] = {
+        { path(QStringLiteral("pictures/copy.vrkd")), { beside, QStringLiteral("under.png") } },
+        { elsewhere.filePath(QStringLiteral("copy.vrkd")), { beside, under } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        const vk::Ref<WDessin> w = ouvre("linked.vrkd");
+        ASSERT_TRUE(w);
+        ASSERT_EQ(w->Dim_Liste, 2);
+        ui->answerFile(c.target);
+        w->Enregistre_Fichier(true, false, false);
+        QFile saved(c.target);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(saved.readAll()).split(QStringLiteral("\r\n"));
+        for (const QString& name : c.names)
+            EXPECT_TRUE(lines.contains(name)) << name.toStdString();
+        w->close();
+
+        Module1::Dernier_Dessin = nullptr;
+        Module1::Do_OpenVRKDFile(vk::FileRef(c.target));
+        const vk::Ref<WDessin> copy = Module1::Dernier_Dessin;
+        ASSERT_TRUE(copy);
+        ASSERT_NE(copy.get(), w.get());
+        ASSERT_EQ(copy->Dim_Liste, 2);
+        for (int64_t i = 1; i <= 2; ++i)
+            EXPECT_EQ(static_cast<Objet_Picture&>(*copy->Liste_Objet(i)).MPict->image().pixel(1, 1),
+                qRgb(0, 0, 255));
+        copy->close();
+    }
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+// Pictures imported by reference (File > Import picture, "by reference") from the drawing's own
+// folder and below it are saved by their paths from that folder, one from elsewhere by its
+// whole path: the folder moved or sent with its pictures opens with all of them, where the
+// drawing held the old whole paths and every picture in the folder came back missing.
+TEST_F(ReaderTest, PicturesLinkedFromTheDrawingsFolderTravelWithTheFolder)
+{
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    const struct {
+        QString file;
+        QRgb colour;
+        QString written; // the name the drawing file gives it; empty: its whole path
+    } pictures[] = {
+        { path(QStringLiteral("project/beside.png")), qRgb(0, 0, 255), QStringLiteral("beside.png") },
+        { path(QStringLiteral("project/photos/Ærø plan.png")), qRgb(0, 255, 0),
+            QStringLiteral("photos/Ærø plan.png") },
+        { elsewhere.filePath(QStringLiteral("logo.png")), qRgb(255, 0, 0), QString() },
+    };
+    // The import selects the picture, which the palettes show.
+    Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
+    Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
+    const auto palettes = qScopeGuard([] {
+        Module1::Palette_Edit = nullptr;
+        Module1::Palette_Attributs = nullptr;
+    });
+    const vk::Ref<WDessin> w = nouveau(false);
+    for (const auto& p : pictures) {
+        ecritPng(p.colour, p.file);
+        ui->answerFile(p.file);
+        ui->answerWindow(QStringLiteral("DialImportPicture")).key(Qt::Key_Return);
+        ASSERT_TRUE(w->_FileImportPicture_Action());
+    }
+    ASSERT_EQ(w->Dim_Liste, 3);
+    sauveSous(*w, QStringLiteral("project/plan.vrkd"));
+    const QStringList lines = lignes(QStringLiteral("project/plan.vrkd"));
+    for (const auto& p : pictures) {
+        const QString name = p.written.isEmpty() ? p.file : p.written;
+        EXPECT_TRUE(lines.contains(name)) << name.toStdString();
+    }
+    // The drawing goes on naming the files by their whole paths.
+    EXPECT_EQ(static_cast<Objet_Picture&>(*w->Liste_Objet(1)).Texte, pictures[0].file);
+    w->close();
+
+    ASSERT_TRUE(QDir().rename(path(QStringLiteral("project")), path(QStringLiteral("sent"))));
+    QFile::remove(path(QStringLiteral("sent/plan.vrkd.bak")));
+    const vk::Ref<WDessin> moved = ouvre(QStringLiteral("sent/plan.vrkd"));
+    ASSERT_TRUE(moved);
+    ASSERT_EQ(moved->Dim_Liste, 3);
+    for (int64_t i = 1; i <= 3; ++i) {
+        const auto& picture = static_cast<Objet_Picture&>(*moved->Liste_Objet(i));
+        ASSERT_TRUE(picture.MPict) << i;
+        EXPECT_EQ(picture.MPict->image().pixel(1, 1), pictures[i - 1].colour) << i;
+    }
+    EXPECT_EQ(static_cast<Objet_Picture&>(*moved->Liste_Objet(2)).Texte,
+        QFileInfo(path(QStringLiteral("sent/photos/Ærø plan.png"))).canonicalFilePath());
+    // Saved again where it now lies, it names them as before.
+    moved->Enregistre_Fichier(false, false, false);
+    const QStringList again = lignes(QStringLiteral("sent/plan.vrkd"));
+    for (const auto& p : pictures) {
+        const QString name = p.written.isEmpty() ? p.file : p.written;
+        EXPECT_TRUE(again.contains(name)) << name.toStdString();
+    }
+    EXPECT_EQ(ui->unansweredCount(), 0);
 }

@@ -396,10 +396,6 @@ TEST_F(RoundTrip, EveryKindAndStyleReopensToTheSameFileAndObjects)
     EXPECT_EQ(octets("again.vrkd"), first);
 }
 
-// A text with nothing to show (no characters, only blanks, only line breaks) is dropped when a
-// file is read, so the writer leaves it out: the file announces the records it holds and the
-// layers' runs count them, everything else reads back whole, and the drawing itself keeps the
-// blank texts. A text with a letter among its blanks and breaks is kept.
 // Objects below the origin move onto the sheet when the file is opened, once: a bound a rounding
 // below it (as that move leaves a turned shape) moves nothing, so that a drawing opened and
 // saved again and again keeps its figures.
@@ -454,7 +450,11 @@ TEST_F(RoundTrip, ADrawingWhoseScaleIsNoNumberSavesWhatOpensAgainWhole)
     }
 }
 
-TEST_F(RoundTrip, BlankTextsAreLeftOutOfTheFileAndTheRestReadsBackWhole)
+// A text of blanks or line breaks only (a filled one shows its box) comes back from the file as
+// it was; a text of no character, which no reader keeps, is left out: the file announces the
+// records it holds and the layers' runs count them, everything else reads back whole, and the
+// drawing itself keeps the empty text.
+TEST_F(RoundTrip, BlankTextsComeBackAndAnEmptyOneIsLeftOutOfTheFile)
 {
     auto w = nouveau(false);
     auto second = std::make_shared<Layer>();
@@ -478,35 +478,82 @@ TEST_F(RoundTrip, BlankTextsAreLeftOutOfTheFileAndTheRestReadsBackWhole)
     };
     segment(*w, 0, 0, 10, 0, 0);
     text(QString(), 0);
-    text(QStringLiteral("   "), 0);
+    const auto blanks = text(QStringLiteral("   "), 0);
+    blanks->isRempli = true;
+    blanks->CFond = 5;
     const auto kept = text(QStringLiteral("a \r\n"), 0);
     segment(*w, 0, 5, 10, 5, 1);
-    text(QStringLiteral("\n\r\n"), 1);
+    const auto breaks = text(QStringLiteral("\n\r\n"), 1);
     segment(*w, 0, 9, 10, 9, 1);
     ASSERT_EQ(w->Dim_Liste, 7);
-    const QString keptRecord = kept->Return_As_String();
+    const QStringList records { blanks->Return_As_String(), kept->Return_As_String(),
+        breaks->Return_As_String() };
 
     sauveSous(*w, "blank");
     EXPECT_EQ(w->Dim_Liste, 7) << "the drawing keeps its texts";
     const QStringList lines = lignes("blank.vrkd");
     ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines[2], QStringLiteral("4"));
+    EXPECT_EQ(lines[2], QStringLiteral("6"));
 
     auto back = ouvre("blank.vrkd");
     ASSERT_TRUE(back);
     EXPECT_TRUE(tags.isEmpty()) << tags.join(", ").toStdString();
-    ASSERT_EQ(back->Dim_Liste, 4);
-    EXPECT_EQ(back->Liste_Objet(2)->Return_As_String(), keptRecord);
-    EXPECT_EQ(back->Liste_Objet(3)->LPointsY(0), 5);
-    EXPECT_EQ(back->Liste_Objet(4)->LPointsY(0), 9);
+    ASSERT_EQ(back->Dim_Liste, 6);
+    EXPECT_EQ(back->Liste_Objet(2)->Return_As_String(), records[0]);
+    EXPECT_EQ(back->Liste_Objet(3)->Return_As_String(), records[1]);
+    EXPECT_EQ(back->Liste_Objet(5)->Return_As_String(), records[2]);
+    EXPECT_EQ(back->Liste_Objet(4)->LPointsY(0), 5);
+    EXPECT_EQ(back->Liste_Objet(6)->LPointsY(0), 9);
     EXPECT_EQ(back->Tab_Layers(0)->first_object, 1);
-    EXPECT_EQ(back->Tab_Layers(0)->nombre_object, 2);
-    EXPECT_EQ(back->Tab_Layers(1)->first_object, 3);
-    EXPECT_EQ(back->Tab_Layers(1)->nombre_object, 2);
+    EXPECT_EQ(back->Tab_Layers(0)->nombre_object, 3);
+    EXPECT_EQ(back->Tab_Layers(1)->first_object, 4);
+    EXPECT_EQ(back->Tab_Layers(1)->nombre_object, 3);
 
     // Written as read: nothing more is left out the next time.
     const QByteArray first = octets("blank.vrkd");
     ui->answerFile(path("again.vrkd"));
     back->Enregistre_Fichier(true, false, false);
     EXPECT_EQ(octets("again.vrkd"), first);
+}
+
+// Odd values come back as they were saved: layers without a name or named by blanks alone, names
+// and texts beyond ASCII (a character outside the basic plane among them), a text of 20,000
+// words on 200 lines, a tab inside a text, coordinates from the smallest double to 1e300.
+TEST_F(RoundTrip, OddValuesComeBackWhole)
+{
+    auto w = nouveau(false);
+    w->Tab_Layers(0)->NameLayer = QString();
+    for (const QString& name : { QStringLiteral("Étage – 日本語 🙂"), QStringLiteral("   "), QString() }) {
+        auto layer = std::make_shared<Layer>();
+        layer->Init(1, name);
+        w->Tab_Layers.Append(layer);
+    }
+    segment(*w, 0, 1e15, 1e-300, 123456789.123456789, 0);
+    segment(*w, 5e-324, 3, 1e300, 4, 1);
+    segment(*w, 1, 2, 3, 4, 2);
+    segment(*w, 1, 2, 3, 4, 3);
+    w->Actif_Layer = 3;
+    QString longText;
+    for (int i = 0; i < 20000; ++i)
+        longText += QStringLiteral("Ω long text ") + QString::number(i) + (i % 100 == 0 ? QStringLiteral("\n") : QString());
+    for (const auto& [text, y] : { std::pair { longText, 5000 }, { QStringLiteral("Zürich – 東京 – 🙂\ttab"), 5040 } })
+        w->Add_String(text, 10, y, 12, 0, false, false, false, 0, 0, QStringLiteral("DejaVu Sans"), false, false,
+            0, 100, 100);
+    w->Ordonne_Liste();
+    std::vector<QString> records;
+    for (int64_t i = 1; i <= w->Dim_Liste; ++i)
+        records.push_back(w->Liste_Objet(i)->Return_As_String());
+
+    sauveSous(*w, "odd");
+    auto back = ouvre("odd.vrkd");
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(tags.isEmpty()) << tags.join(", ").toStdString();
+    ASSERT_EQ(back->Dim_Liste, w->Dim_Liste);
+    for (int64_t i = 1; i <= w->Dim_Liste; ++i)
+        EXPECT_TRUE(back->Liste_Objet(i)->Return_As_String() == records[i - 1]) << i;
+    ASSERT_EQ(back->Tab_Layers.Count(), w->Tab_Layers.Count());
+    for (int64_t i = 0; i < w->Tab_Layers.Count(); ++i)
+        EXPECT_EQ(back->Tab_Layers(i)->NameLayer, w->Tab_Layers(i)->NameLayer) << i;
+    sauveSous(*back, "again");
+    EXPECT_TRUE(octets("again.vrkd") == octets("odd.vrkd"));
 }

@@ -6,6 +6,7 @@
 
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/undo/Undo_Data.h"
 #include "xmlimport/PCXML_Import.h"
 #include "xmlimport/PCXML_Values.h"
 
@@ -242,6 +243,45 @@ TEST_F(PropertyListTest, ObjectsMovedUpByALayerInFrontAreKeptByTheNextUndoState)
         EXPECT_EQ(w->Tab_Layers(object.Num_Layer)->NameLayer, object.Min_x == 0 ? "L1" : "L2") << i;
         EXPECT_TRUE(object.isGrouped) << i;
     }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
+}
+
+// The import is one undo step: Edit > Undo gives back the empty drawing the window was made
+// with, unmodified, and Redo the whole import, where Undo went back through the half-built
+// drawings that its groups and the removed layer recorded.
+TEST_F(PropertyListTest, TheImportIsOneUndoStep)
+{
+    Document doc;
+    doc.object("a", 4, Dict({}), Rect(0, 0, 10, 10));
+    doc.object("b", 4, Dict({}), Rect(0, 20, 10, 30));
+    doc.object("c", 4, Dict({}), Rect(20, 0, 30, 10));
+    doc.list("ab", { "a", "b" });
+    doc.object("g1", 16, Dict({ { "whatever", Str("ab") } }));
+    doc.list("1", { "g1", "c" });
+    doc.layer("1", { { "layerIndex", Int(0) }, { "name", Str("L1") }, { "listID", Str("1") } });
+    const vk::Ref<WDessin> w = open(doc);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->Dim_Liste, 3);
+    const Feuille_Dessin imported = w->Feuille();
+    EXPECT_TRUE(w->Fl_Fichiermodifie);
+    EXPECT_EQ(w->Array_UndoData.Count(), 2);
+
+    w->_EditUndo_Action();
+    EXPECT_EQ(w->Dim_Liste, 0);
+    EXPECT_FALSE(w->Fl_Fichiermodifie);
+    EXPECT_EQ(ui->beepCount(), 0);
+    w->_EditUndo_Action();
+    EXPECT_EQ(ui->beepCount(), 1) << "nothing before the empty drawing";
+
+    w->_EditRedo_Action();
+    ASSERT_EQ(w->Dim_Liste, 3);
+    EXPECT_TRUE(w->Fl_Fichiermodifie);
+    EXPECT_TRUE(w->Feuille() == imported);
+    EXPECT_EQ(w->Tab_Layers(w->Liste_Objet(1)->Num_Layer)->NameLayer, QStringLiteral("L1"));
+    int64_t grouped = 0;
+    for (int64_t i = 1; i <= w->Dim_Liste; ++i)
+        grouped += w->Liste_Objet(i)->isGrouped ? 1 : 0;
+    EXPECT_EQ(grouped, 2);
     EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
 }
 

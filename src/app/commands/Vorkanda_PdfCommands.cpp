@@ -93,6 +93,12 @@ bool Vorkanda::_FileAnnotadePDF_Action()
         }
         Dernier_Dessin->Ordonne_Liste();
         Dernier_Dessin->UpDate_Dim_Dessin();
+        // The pages' sheet is the base of the undo history: no undo gives back the empty page the
+        // window was made with.
+        WDessin& annotated = *Dernier_Dessin;
+        const bool modified = annotated.Fl_Fichiermodifie;
+        annotated.Reset_UndoData();
+        annotated.Set_Fichiermodifie(modified);
     }
     VK_CATCH("App1:FileAnnotatePDF", true)
     return true;

@@ -62,9 +62,12 @@ void WDessin::DoEditDrawingSize()
             window.Close();
             return;
         }
+        const bool onePage = fl_onePage;
         fl_onePage = window.CB_inOnePage.isChecked();
         if (window.RadioButton2.isChecked()) {
             window.Close();
+            // The one-page choice holds whether or not an area is drawn: it is a step of its own.
+            Enregistre_Si_Feuille_Changee();
             vk::ui().msgBox(Translation::dc_drawRectanglePrintArea());
             if (Module1::Palette_Outils)
                 Module1::Palette_Outils->DoSelectTools(Module1::Outil_Rect);
@@ -82,7 +85,8 @@ void WDessin::DoEditDrawingSize()
             const AxisSize w = readAxis(window.EditField1.text(), PageW, coef, unit, nb_pages_H, fl_onePage);
             const AxisSize h = readAxis(window.EditField2.text(), PageH, coef, unit, nb_pages_V, fl_onePage);
             if (!usable(w.size) || !usable(h.size)) {
-                // Nothing to apply: the drawing keeps its area.
+                // Nothing to apply: the drawing keeps its area and its one-page choice.
+                fl_onePage = onePage;
                 window.Close();
                 vk::ui().beep();
                 return;

@@ -123,6 +123,9 @@ void WDessin::DoMouseUp(int64_t x, int64_t y)
             Liste_Objet(Liste_Selected(i))->isModif = false;
 
         Relache_Outil(t, x, y);
+        // The hand with the option key moves the page grid: the print offset the file keeps.
+        if (t == Module1::Outil_Main)
+            Enregistre_Si_Feuille_Changee();
 
         Relache_Polygone_Edite();
         if (t == Module1::Outil_Fleche)
@@ -168,6 +171,7 @@ void WDessin::Relache_Zone_Impression()
     Fl_ObjetModif = false;
     Objet_Drag = 0;
     Fl_KeyOptionDown = false;
+    Enregistre_Si_Feuille_Changee();
     WP_Coef_Zoom = -1;
     WP_NbSelected = 1;
     UpDate_Dim_Dessin();

@@ -23,7 +23,6 @@
 #include "model/styles/TTexture.h"
 #include "palettes/Palettes_Toutes.h"
 #include "palettes/composed/Composed_Lines_Model.h"
-#include "palettes/layers/DialogLayers_Support.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Ticks.h"
 #include "platform/graphics/Canvas.h"
@@ -124,19 +123,11 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
     }
     // A text still being typed belongs to the drawing that is asked about.
     Termine_Edition_Texte();
-    // A notebook takes the page numbering from the layers window while that window is open.
+    // A notebook takes the page numbering from the layers window while that window is open; a
+    // numbering typed there and not yet confirmed makes the drawing one to save.
     if (!Fl_Plan && WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsLayers) && Module1::Palette_Layers
-        && Module1::Palette_Layers->HasControls()) {
-        const DialogLayers& layers = *Module1::Palette_Layers;
-        Cahier_Fl_NPage = layers.CheckBox(3)->isChecked();
-        Cahier_Fl_Sauf1 = layers.CheckBox(4)->isChecked();
-        Cahier_Intitule = layers.EditField(2)->text();
-        Cahier_Number = Calques::Lit_Numero(layers.EditField(3)->text());
-        for (int j = 0; j <= 5; ++j) {
-            if (layers.RadioButtonPosition(j)->isChecked())
-                Cahier_Position = j;
-        }
-    }
+        && Module1::Palette_Layers->Lit_Numerotation(*this))
+        Marque_Modification(false);
     Module1::Fl_PaletteFocus = false;
     if (WName.startsWith(prefixeTexture())) {
         if (demande(vk::MessageIcon::Caution, QStringLiteral("This drawing is a texture."),
@@ -162,7 +153,9 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
         if (Module1::Palette_ComposedLines)
             Module1::Palette_ComposedLines->Retour_Modele(style);
     } else {
-        if (Dim_Liste > 0 && Fl_Fichiermodifie) {
+        // An untitled drawing without objects has nothing to keep; one with a file of its own
+        // does: its objects deleted and its settings changed are changes to that file.
+        if ((Dim_Liste > 0 || MyFile.isValid()) && Fl_Fichiermodifie) {
             const vk::MessageButton answer
                 = demande(vk::MessageIcon::Note, WName, Translation::dc_Beforequitting(),
                     Translation::dc_Save(), Translation::dc_Dontsave(), Translation::dc_CancelButton());

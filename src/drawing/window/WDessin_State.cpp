@@ -3,6 +3,7 @@
 
 #include "drawing/WDessin.h"
 
+#include "model/undo/Undo_Data.h"
 #include "platform/ui/Ui.h"
 
 #include <algorithm>
@@ -116,6 +117,39 @@ bool WDessin::Set_Drawing_Size(int64_t width, int64_t height)
     Largeur_Dessin_initiale = width;
     Hauteur_Dessin_initiale = height;
     return true;
+}
+
+Feuille_Dessin WDessin::Feuille() const
+{
+    return { Largeur_Dessin_initiale, Hauteur_Dessin_initiale, nb_pages_H, nb_pages_V, fl_onePage, Print_dx,
+        Print_dy, PageW, PageH, PageW_m, PageH_m, MySetupString };
+}
+
+void WDessin::Remet_Feuille(const Feuille_Dessin& sheet)
+{
+    if (sheet == Feuille())
+        return;
+    Largeur_Dessin_initiale = sheet.largeur;
+    Hauteur_Dessin_initiale = sheet.hauteur;
+    nb_pages_H = sheet.pagesH;
+    nb_pages_V = sheet.pagesV;
+    fl_onePage = sheet.unePage;
+    Print_dx = sheet.printDx;
+    Print_dy = sheet.printDy;
+    PageW = sheet.pageW;
+    PageH = sheet.pageH;
+    PageW_m = sheet.pageWm;
+    PageH_m = sheet.pageHm;
+    MySetupString = sheet.setup;
+    WP_Coef_Zoom = -1;
+    UpDate_Dim_Dessin();
+}
+
+void WDessin::Enregistre_Si_Feuille_Changee()
+{
+    if (Array_UndoData.empty() || Array_UndoData(Array_UndoData.LastIndex())->UD_Feuille == Feuille())
+        return;
+    Empile_Undo();
 }
 
 // ---- Alignment reference slots

@@ -125,9 +125,15 @@ public:
     void Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth) override;
     void Fichier_Texte2(vk::LineWriter& stream) override;
     // Whether the text line of a record (its line breaks written as the marker) is blank, so
-    // that the reader drops the record: nothing, only blanks, or only line breaks.
+    // that the reader drops the record unless its layer line ends with Mot_Texte_Blanc: nothing,
+    // only blanks, or only line breaks.
     static bool Ligne_Texte_Vide(const QString& line);
-    // Whether this text's record would be such a record: the drawing file leaves it out.
+    static constexpr const char* Mot_Texte_Blanc = "blank";
+    // Whether the text holds nothing but blanks and line breaks, or nothing at all: its record's
+    // text line is blank.
+    bool Texte_Blanc() const;
+    // Whether the text has no character at all, which no reader keeps: the drawing file leaves
+    // it out.
     bool Texte_Vide_En_Fichier() const;
     void Lit_Data_EditPalet(double lengthFactor, double unitFactor, double originX, double originY,
         bool invertedY, double unit) override;

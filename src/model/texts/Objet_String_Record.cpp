@@ -4,7 +4,11 @@
 // Drawing-file record, one value per line:
 //   5; Ep_Trait; Ech_Obj; line colour; "X0 Y0 X1"; "Y1 " and the styled text (RTF); the plain
 //   text; mFont; Option1; Option2; fill colour; "1" or "0" for filled; angle; group and lock
-//   (1 or 2 lines); "0" (reserved); Num_Layer.
+//   (1 or 2 lines); "0" (reserved); Num_Layer, followed by " blank" for a text of blanks only.
+// The reader drops a record whose text line is blank unless that word follows the layer: a text
+// of blanks or line breaks only (a filled one shows its box) comes back, and the files written
+// before the word, whose blank texts were dropped, open as they did. A reader that does not know
+// the word takes the layer from the line's first field.
 // A value that holds line breaks is kept on its line by writing each break as the marker
 // "\&13\", which the reader turns back into a line feed. The plain text's breaks (CR LF, CR or
 // LF) become line feeds in the object itself first. The styled text's breaks are written the
@@ -80,7 +84,11 @@ Module1::Bloc_Lignes Enregistrement(Objet_String& text)
     Module1::Lignes_Couleur(lines, text.CFond, text.TrFond, text.Rares().hexColorBack);
     lines.Lignes({ text.isRempli ? "1" : "0", text.angle });
     Module1::Lignes_Groupe(lines, text.isGrouped, text.Num_Group, text.isLocked);
-    lines.Lignes({ "0", text.Num_Layer });
+    lines.Lignes({ "0" });
+    if (text.Texte_Blanc())
+        lines.Champs({ text.Num_Layer, Objet_String::Mot_Texte_Blanc });
+    else
+        lines.Lignes({ text.Num_Layer });
     return lines;
 }
 
@@ -104,15 +112,20 @@ bool Objet_String::Ligne_Texte_Vide(const QString& line)
         || QString(line).remove(u' ').isEmpty();
 }
 
-bool Objet_String::Texte_Vide_En_Fichier() const
+bool Objet_String::Texte_Blanc() const
 {
     // A character that is neither a blank, a line break nor one of the marker's stays in the
-    // record's line: the text has something to show, and no line need be made to tell.
+    // record's line: the text has something to show (as most have, from their first character).
     const auto inBlankLine
         = [](QChar c) { return c == u' ' || c == u'\r' || c == u'\n' || Marque_Saut.contains(c); };
     if (!std::all_of(Texte.cbegin(), Texte.cend(), inBlankLine))
         return false;
     return Ligne_Texte_Vide(Marque_Sauts(Texte));
+}
+
+bool Objet_String::Texte_Vide_En_Fichier() const
+{
+    return Texte.isEmpty();
 }
 
 // The whole record, or nothing: a failure reaches the handler before any text is returned.

@@ -34,6 +34,7 @@
 // Make a state with std::make_shared: Extract_Object hands the state itself to the readers of
 // arrow heads.
 
+#include "model/undo/Feuille_Dessin.h"
 #include "model/undo/Undo_Objets.h"
 #include "platform/base/Array.h"
 #include "platform/base/Ref.h"
@@ -71,6 +72,7 @@ public:
     double UD_Firsty = 0.0;
     int64_t UD_Nb_Groupe = 0; // the last group number given out
     double UD_ScaleFactor = 0.0; // the zoom (Coef_Zoom)
+    Feuille_Dessin UD_Feuille; // the drawing's size, pages and printer setup
 
     // ---- The object records (UD_Dim_Liste + 1 of them).
 

@@ -120,6 +120,10 @@ public:
     void Update_Menu_Layout(const QString& layoutName);
     // ---- Reading the window back into the drawing.
     void Lit_Donnees();
+    // The page numbering the window shows, into the notebook `w`, its first number read by
+    // `numero` (Calques::Lit_Numero by default); true when that changed it, which the caller
+    // marks (the numbering is kept in the drawing file). Nothing without the window's controls.
+    bool Lit_Numerotation(WDessin& w, int64_t (*numero)(const QString&) = nullptr) const;
     // ---- Collapse into the compact window.
     void MinimizeDLayers();
 

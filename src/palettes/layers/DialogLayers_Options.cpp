@@ -92,17 +92,8 @@ void DialogLayers::Lit_Donnees()
         const int64_t n = mList->RowCount();
         const double echelle = w.w_Data_Prefs->echelle;
         bool changed = false;
-        if (!w.Fl_Plan && n > 0) {
-            changed |= Change(w.Cahier_Fl_NPage, CheckBox(3)->isChecked());
-            changed |= Change(w.Cahier_Fl_Sauf1, CheckBox(4)->isChecked());
-            changed |= Change(w.Cahier_Intitule, EditField(2)->text());
-            changed |= Change(w.Cahier_Number, Calques::Lit_Numero(EditField(3)->text()));
-            changed |= Change(w.Cahier_Intitule2, EditField(4)->text());
-            for (int j = 0; j <= 5; ++j) {
-                if (RadioButtonPosition(j)->isChecked())
-                    changed |= Change(w.Cahier_Position, static_cast<int64_t>(j));
-            }
-        }
+        if (!w.Fl_Plan && n > 0)
+            changed |= Lit_Numerotation(w);
         for (int i = 0; i < n; ++i) {
             const int64_t k = Calque_De_Ligne(w, i);
             Layer& layer = *w.Tab_Layers(k);
@@ -133,6 +124,24 @@ void DialogLayers::Lit_Donnees()
     }
     if (Module1::Palette_LittleLayers && Module1::Palette_LittleLayers->HasControls())
         Module1::Palette_LittleLayers->UpdateData();
+}
+
+bool DialogLayers::Lit_Numerotation(WDessin& w, int64_t (*numero)(const QString&)) const
+{
+    if (!HasControls())
+        return false;
+    if (numero == nullptr)
+        numero = Calques::Lit_Numero;
+    bool changed = Change(w.Cahier_Fl_NPage, CheckBox(3)->isChecked());
+    changed |= Change(w.Cahier_Fl_Sauf1, CheckBox(4)->isChecked());
+    changed |= Change(w.Cahier_Intitule, EditField(2)->text());
+    changed |= Change(w.Cahier_Number, numero(EditField(3)->text()));
+    changed |= Change(w.Cahier_Intitule2, EditField(4)->text());
+    for (int j = 0; j <= 5; ++j) {
+        if (RadioButtonPosition(j)->isChecked())
+            changed |= Change(w.Cahier_Position, static_cast<int64_t>(j));
+    }
+    return changed;
 }
 
 void DialogLayers::LayerColorPicker_ColorSelected(const QColor& colour)

@@ -28,4 +28,6 @@ void WDessin::Do_FImp()
         PageH = static_cast<double>(setup.Height());
     }
     DoEditDrawingSize();
+    // The setup is the drawing's even when the size window was cancelled.
+    Enregistre_Si_Feuille_Changee();
 }

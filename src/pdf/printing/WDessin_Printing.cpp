@@ -171,16 +171,11 @@ void Options_Numerotation(WDessin& w)
     if (!WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsLayers) || !Module1::Palette_Layers
         || !Module1::Palette_Layers->HasControls())
         return;
-    DialogLayers& d = *Module1::Palette_Layers;
-    w.Cahier_Fl_NPage = d.CheckBox(3)->isChecked();
-    w.Cahier_Fl_Sauf1 = d.CheckBox(4)->isChecked();
-    w.Cahier_Intitule = d.EditField(2)->text();
-    w.Cahier_Number = vk::ValInteger(d.EditField(3)->text());
-    w.Cahier_Intitule2 = d.EditField(4)->text();
-    for (int j = 0; j <= 5; ++j) {
-        if (d.RadioButtonPosition(j)->isChecked())
-            w.Cahier_Position = j;
-    }
+    // The numbering printed is the drawing's: a change is kept in its file. The first number is
+    // read as a whole number, one past every whole number as none.
+    if (Module1::Palette_Layers->Lit_Numerotation(
+            w, [](const QString& text) { return vk::ValInteger(text); }))
+        w.Marque_Modification(false);
 }
 
 // The tiles of a plan, nx across and ny down, row by row from the top, each from the left.

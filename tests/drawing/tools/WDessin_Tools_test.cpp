@@ -400,7 +400,8 @@ TEST_F(ToolRelease, ClickAndClickFinishesOnTheSecondClick)
     EXPECT_EQ(undoCount(), undo + 1);
 }
 
-// The print area: the rectangle drawn sets the page layout and goes; a click keeps the layout.
+// The print area: the rectangle drawn sets the page layout, one undo step, and goes; a click
+// keeps the layout and records nothing.
 TEST_F(ToolRelease, ThePrintAreaSetsThePageLayout)
 {
     w->Coef_Zoom = 2.0;
@@ -416,7 +417,8 @@ TEST_F(ToolRelease, ThePrintAreaSetsThePageLayout)
     EXPECT_EQ(w->PageH, 50);
     EXPECT_EQ(w->nb_pages_H, 1);
     EXPECT_EQ(w->Dim_Liste, 0);
-    EXPECT_EQ(undoCount(), undo);
+    EXPECT_EQ(undoCount(), undo + 1);
+    EXPECT_TRUE(w->Fl_Fichiermodifie);
     EXPECT_EQ(currentTool(), 0);
     EXPECT_FALSE(w->fl_drawingPrintArea);
 
@@ -426,6 +428,7 @@ TEST_F(ToolRelease, ThePrintAreaSetsThePageLayout)
     EXPECT_EQ(w->PageW, 100);
     EXPECT_EQ(w->PageH, 50);
     EXPECT_EQ(w->Dim_Liste, 0);
+    EXPECT_EQ(undoCount(), undo + 1);
     EXPECT_EQ(currentTool(), 0);
 }
 

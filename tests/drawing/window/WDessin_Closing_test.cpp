@@ -139,7 +139,9 @@ TEST_F(WindowClosing, CancelKeepsTheWindowAndShowsThePalettesAgainDuringAQuit)
     app.Menus->WindowsCommandLine->setChecked(false);
 }
 
-// Without changes, or without objects, a drawing closes without a word.
+// Without changes, or untitled without objects, a drawing closes without a word. A drawing
+// with a file whose every object was deleted asks: its file still holds them, where it closed
+// without a question and the deletion and any other change were lost.
 TEST_F(WindowClosing, UnchangedOrEmptyDrawingsCloseWithoutAQuestion)
 {
     w().Set_Fichiermodifie(false);
@@ -148,6 +150,14 @@ TEST_F(WindowClosing, UnchangedOrEmptyDrawingsCloseWithoutAQuestion)
     w().Dim_Liste = 0;
     EXPECT_FALSE(w().Event_CancelClosing(false));
     EXPECT_TRUE(ui->requests().isEmpty());
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    w().MyFile = vk::FileRef(folder.filePath(QStringLiteral("emptied.vrkd")));
+    ui->answerMessage(vk::MessageButton::Cancel);
+    EXPECT_TRUE(w().Event_CancelClosing(false));
+    ASSERT_EQ(ui->requests().size(), 1);
+    EXPECT_EQ(lastMessage().message.Message, w().WName);
 }
 
 // The last listed drawing window quits the program instead, which asks it again.

@@ -4,11 +4,13 @@
 #include "drawing/SceneTestSupport.h"
 
 #include "app/Vorkanda.h"
+#include "app/menus/Menu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "model/texts/Objet_String.h"
 
 #include <QApplication>
 #include <QMenu>
+#include <QPageLayout>
 
 using scenetest::SceneTest;
 
@@ -244,6 +246,79 @@ TEST_F(WindowState, TheMouseChoiceArmsTheRectangleTool)
     EXPECT_EQ(
         ui->requests()[1].message.Message, QStringLiteral("Draw a rectangle to set the printable area."));
     EXPECT_EQ(w->Array_UndoData.Count(), undo);
+}
+
+// The sheet goes with the undo states. A size set by Edit > Drawing size goes with its Undo and
+// comes back with its Redo; a line drawn after it is undone without taking the size back; back
+// at the base the drawing is unmodified, its sheet the base's again. A fit of the area to the
+// objects gives back both the objects' places and the size. A page setup whose size window is
+// cancelled is a step of its own, which Undo takes back.
+TEST_F(WindowState, TheSheetComesBackWithTheUndoStatesItWasChangedIn)
+{
+    Menu& bar = *app.Menus->Bar;
+    // The window was made before the program's menu bar: from now on it answers the bar's items.
+    w->AddMenuHandlers(&bar);
+    const auto choose = [&bar](const char* item) {
+        bar.Refresh();
+        bar.Item(QString::fromLatin1(item))->trigger();
+    };
+    const auto drawingSize = [this, &choose](const char* width) {
+        ui->answerWindow(QStringLiteral("DDrawingSize"))
+            .fill(QStringLiteral("EditField1"), QString::fromLatin1(width))
+            .fill(QStringLiteral("EditField2"), QStringLiteral("*1"))
+            .press(QStringLiteral("PushButton1"));
+        choose("EditDrawingsize");
+    };
+    w->Reset_UndoData(); // as a save leaves it
+    const Feuille_Dessin base = w->Feuille();
+    drawingSize("*3");
+    const Feuille_Dessin large = w->Feuille();
+    ASSERT_NE(large, base);
+    addLine(10, 10, 50, 50);
+    w->Empile_Undo();
+
+    const struct {
+        const char* item;
+        int64_t objects;
+        const Feuille_Dessin& sheet;
+        bool modified;
+    } steps[] = {
+        { "EditUndo", 0, large, true },
+        { "EditUndo", 0, base, false },
+        { "EditRedo", 0, large, true },
+        { "EditRedo", 1, large, true },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.item << " to " << step.objects << " objects");
+        choose(step.item);
+        EXPECT_EQ(w->Dim_Liste, step.objects);
+        EXPECT_TRUE(w->Feuille() == step.sheet);
+        EXPECT_EQ(w->Fl_Fichiermodifie, step.modified);
+        EXPECT_EQ(w->Largeur_Dessin, static_cast<int64_t>(std::round(step.sheet.largeur * w->Coef_Zoom)));
+    }
+
+    // The fit to the objects moves them into its margin; Undo puts both back.
+    ui->answerWindow(QStringLiteral("DDrawingSize"))
+        .check(QStringLiteral("RadioButton1"))
+        .press(QStringLiteral("PushButton1"));
+    choose("EditDrawingsize");
+    ASSERT_NE(w->Liste_Objet(1)->LPointsX(0), 10);
+    choose("EditUndo");
+    EXPECT_EQ(w->Liste_Objet(1)->LPointsX(0), 10);
+    EXPECT_TRUE(w->Feuille() == large);
+
+    // A page setup confirmed, its size window cancelled.
+    const int64_t states = w->Array_UndoData.Count();
+    ui->answerPageSetup(
+        true, QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0)));
+    ui->answerWindow(QStringLiteral("DDrawingSize")).press(QStringLiteral("PushButton2"));
+    choose("FileFimp");
+    EXPECT_NE(w->MySetupString, large.setup);
+    EXPECT_EQ(w->Array_UndoData.Count(), states + 1);
+    choose("EditUndo");
+    EXPECT_TRUE(w->Feuille() == large);
+    EXPECT_EQ(w->Dim_Liste, 1);
+    EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
 // ---- Text menu

@@ -38,31 +38,37 @@ class TexteTest : public modeltest::DessinTest { };
 
 // ---- The text in the drawing file
 
-// The file leaves out the texts whose line the reader drops: nothing, blanks alone, line breaks
-// alone, the break marker typed as it is. The marker's characters among others, and blanks with
-// breaks, are kept.
-TEST_F(TexteTest, TheFileLeavesOutTheTextsWhoseLineTheReaderDrops)
+// A text whose record's text line is blank (blanks alone, line breaks alone, the break marker
+// typed as it is) is written with the word that the reader keeps it by; only a text of no
+// character is left out. The marker's characters among others, and blanks with breaks, make a
+// line that is not blank.
+TEST_F(TexteTest, TheFileMarksTheTextsWhoseLineIsBlankAndLeavesOutTheEmptyOnes)
 {
     const struct {
         const char* text;
+        bool blank;
         bool leftOut;
     } cases[] = {
-        { "", true },
-        { "   ", true },
-        { "\r\n\n\r", true },
-        { "\\&13\\", true },
-        { "\\&13\\\n\\&13\\", true },
-        { "13", false },
-        { "\\&", false },
-        { " \n", false },
-        { "&13 ", false },
-        { "a", false },
-        { "  x\r\n", false },
+        { "", true, true },
+        { "   ", true, false },
+        { "\r\n\n\r", true, false },
+        { "\\&13\\", true, false },
+        { "\\&13\\\n\\&13\\", true, false },
+        { "13", false, false },
+        { "\\&", false, false },
+        { " \n", false, false },
+        { "&13 ", false, false },
+        { "a", false, false },
+        { "  x\r\n", false, false },
     };
     for (const auto& c : cases) {
         auto t = nouveauTexte(QStringLiteral("x"), Boite, 12, QStringLiteral("DejaVu Sans"));
         t->Texte = QString::fromUtf8(c.text);
+        EXPECT_EQ(t->Texte_Blanc(), c.blank) << c.text;
         EXPECT_EQ(t->Texte_Vide_En_Fichier(), c.leftOut) << c.text;
+        const QStringList record = t->Return_As_String().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_FALSE(record.isEmpty());
+        EXPECT_EQ(record.last().endsWith(QStringLiteral(" blank")), c.blank) << c.text;
     }
 }
 

@@ -208,7 +208,9 @@ TEST_F(LayerCommands, TheFirstPageNumberIsTheNumberTheFieldStartsWith)
 }
 
 // Printing while the window shows takes its page numbering first, the first number read as a
-// whole number: one past every whole number reads as none.
+// whole number: one past every whole number reads as none. A numbering typed there and not
+// confirmed with Return is then the drawing's, one to save, where a saved drawing closed without
+// a question and the numbering was lost.
 TEST_F(LayerCommands, PrintingTakesTheFirstPageNumberTheFieldShows)
 {
     d->Fl_Plan = false;
@@ -218,12 +220,14 @@ TEST_F(LayerCommands, PrintingTakesTheFirstPageNumberTheFieldShows)
     show();
     QTemporaryDir folder;
     for (const auto& [text, number] : { std::pair<const char*, int64_t> { "12.7", 12 }, { "1e30", 0 } }) {
+        d->Set_Fichiermodifie(false);
         w().EditField(3)->setText(QString::fromUtf8(text));
         ui->answerPrint(folder.filePath(QStringLiteral("out.pdf")));
         app.Menus->Bar->Refresh();
         app.Menus->Bar->Item(QStringLiteral("FileImp"))->trigger();
         EXPECT_EQ(ui->unansweredCount(), 0) << text;
         EXPECT_EQ(d->Cahier_Number, number) << text;
+        EXPECT_TRUE(d->Fl_Fichiermodifie) << text;
     }
 }
 
@@ -251,6 +255,28 @@ TEST_F(LayerCommands, ReturnInAPageFieldStoresThePageNumberingThatTheFileKeeps)
     EXPECT_TRUE(QString::fromUtf8(file.readAll()).split("\r\n").contains("5.40cVFPage //1//4//"));
     EXPECT_TRUE(reopened->Cahier_Fl_NPage);
     EXPECT_EQ(reopened->Cahier_Intitule, "Page ");
+}
+
+// A numbering typed in the window and not confirmed with Return is the drawing's once it is
+// closed: closing a saved drawing then asks, where it closed without a question and the
+// numbering was lost.
+TEST_F(LayerCommands, ClosingWithANumberingTypedButNotConfirmedAsksToSaveIt)
+{
+    d->Fl_Plan = false;
+    named({ "P0", "P1" });
+    show();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    d->MyFile = vk::FileRef(folder.filePath(QStringLiteral("book.vrkd")));
+    d->Set_Fichiermodifie(false);
+    w().EditField(2)->setText("Sheet ");
+    w().EditField(4)->setText("of 9");
+    ui->answerMessage(vk::MessageButton::Cancel);
+    EXPECT_TRUE(d->Event_CancelClosing(true));
+    EXPECT_EQ(d->Cahier_Intitule, "Sheet ");
+    EXPECT_EQ(d->Cahier_Intitule2, "of 9");
+    EXPECT_TRUE(d->Fl_Fichiermodifie);
+    EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
 TEST_F(LayerCommands, SelectionOnAllLayersOffKeepsOnlyTheActiveLayersSelection)
