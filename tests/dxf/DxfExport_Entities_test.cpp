@@ -28,8 +28,9 @@ QStringList types(const std::vector<std::vector<Group>>& entities)
 }
 
 // The lines of the file's MTEXT entities as a reader lays them out, ezdxf's explosion into a
-// TEXT a line, in order: each line's characters and the start of its base line, in the file's
-// own values (y up).
+// TEXT a word, in order: each line's words (the TEXTs that follow each other on one base line,
+// across the text's direction at one offset) joined by a space, and the start of its base line,
+// in the file's own values (y up).
 struct Exploded_Line {
     QString text;
     QPointF start;
@@ -43,8 +44,16 @@ std::vector<Exploded_Line> explodedLines(const QString& path)
                        "msp = doc.modelspace()\n"
                        "with MTextExplode(msp) as explode:\n"
                        "    for m in msp.query('MTEXT'): explode.explode(m)\n"
+                       "import math\n"
+                       "lines = []\n"
                        "for t in msp.query('TEXT'):\n"
-                       "    print(repr(t.dxf.insert.x), repr(t.dxf.insert.y), t.dxf.text)\n"),
+                       "    a = math.radians(t.dxf.rotation)\n"
+                       "    across = (round(t.dxf.rotation, 9), round(-t.dxf.insert.x * math.sin(a)"
+                       " + t.dxf.insert.y * math.cos(a), 6))\n"
+                       "    if lines and lines[-1][0] == across: lines[-1][2].append(t.dxf.text)\n"
+                       "    else: lines.append((across, t.dxf.insert, [t.dxf.text]))\n"
+                       "for _, at, words in lines:\n"
+                       "    print(repr(at.x), repr(at.y), ' '.join(words))\n"),
         { path });
     std::vector<Exploded_Line> lines;
     for (const QString& line : report.trimmed().split(QLatin1Char('\n'))) {
@@ -199,6 +208,63 @@ TEST_F(DxfExport, TheLinesOfATurnedTextStartWhereTheProgramDrawsThem)
     ASSERT_EQ(lines.size(), drawn.size());
     for (size_t k = 0; k < lines.size(); ++k) {
         SCOPED_TRACE(lines[k].text.toStdString());
+        EXPECT_EQ(lines[k].text, drawn[k].line);
+        EXPECT_NEAR(lines[k].start.x(), drawn[k].at.x(), 0.05);
+        EXPECT_NEAR(flip - lines[k].start.y(), drawn[k].at.y(), 0.05);
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
+}
+
+// A text wrapped in a box narrower than its lines goes out in the lines the program draws: a
+// reader lays the MTEXT out (ezdxf's explosion into a TEXT a line) with each line's characters
+// and start where the program's PDF page of the text has them, a line break of the text and the
+// breaks of the box alike. A reference line at y = 0 gives the file's flip.
+TEST_F(DxfExport, AWrappedTextGoesOutInTheLinesTheProgramDraws)
+{
+    const struct {
+        const char* text;
+        double width;
+    } cases[] = { { "The quick brown fox jumps over the lazy dog", 90 },
+        { "North wing\nStairs up to the roof and the plant room", 110 } };
+    line(0, 0, 10, 0);
+    struct Start {
+        QString line;
+        QPointF at;
+    };
+    std::vector<Start> drawn;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        w().Add_String(QString::fromUtf8(cases[i].text), 100, 100 + 120.0 * double(i), 12, 0, false, false,
+            false, 7, 0, QStringLiteral("DejaVu Sans"), false, false, 0, 100, 100);
+        auto& t = static_cast<Objet_String&>(*w().Liste_Objet(w().Dim_Liste));
+        // The box narrowed as its handle is dragged: the lines break at its width.
+        t.LPointsX(1) = t.LPointsX(0) + cases[i].width;
+        t.Min_Max();
+        vk::PdfKit kit;
+        ASSERT_TRUE(kit.CreateNewPDF());
+        kit.SetPageWidth(600);
+        kit.SetPageHeight(600);
+        kit.SetPageCoords(vk::PdfKit::PageCoords::TopDown);
+        ASSERT_TRUE(kit.Append());
+        t.Dessine_inPDF(kit.PageGraphics(), kit, 0, 0, 1.0, true);
+        kit.CloseFile();
+        // The page's runs of glyphs, a line for each base line, from its first run's origin on.
+        const size_t first = drawn.size();
+        for (const vktest::PdfText& shown : vktest::PdfReadBack(kit.GetBuffer()).read(0).texts) {
+            const QPointF at(shown.origin.x(), 600 - shown.origin.y());
+            if (drawn.size() == first || std::abs(drawn.back().at.y() - at.y()) > 0.01)
+                drawn.push_back({ QString(), at });
+            drawn.back().line += shown.text;
+        }
+        EXPECT_GE(drawn.size() - first, 3u) << cases[i].text << ": the box breaks its lines";
+        for (size_t k = first; k < drawn.size(); ++k)
+            drawn[k].line = drawn[k].line.trimmed().replace(QLatin1Char(9), QLatin1Char(32));
+    }
+    exportBytes();
+    const double flip = vk::Val(valueOf(exportEntities().front(), 20));
+    const std::vector<Exploded_Line> lines = explodedLines(outPath());
+    ASSERT_EQ(lines.size(), drawn.size());
+    for (size_t k = 0; k < lines.size(); ++k) {
+        SCOPED_TRACE(drawn[k].line.toStdString());
         EXPECT_EQ(lines[k].text, drawn[k].line);
         EXPECT_NEAR(lines[k].start.x(), drawn[k].at.x(), 0.05);
         EXPECT_NEAR(flip - lines[k].start.y(), drawn[k].at.y(), 0.05);
