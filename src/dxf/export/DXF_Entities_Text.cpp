@@ -4,7 +4,8 @@
 // MTEXT: a reader folds the pair into one filled text.
 //
 // The content is escaped so that every reader gets the characters back: "\" "{" "}" in the text
-// are written "\\" "\{" "\}", and the font name loses the "|" and ";" that would end its code.
+// are written "\\" "\{" "\}", a caret "^ " and a tab "^I" (a caret before another character
+// names a control character), and the font name loses the "|" and ";" that would end its code.
 
 #include "dxf/export/DXF_Entities.h"
 
@@ -59,7 +60,7 @@ Text_Style styleOf(int64_t option)
     return { Code_Style::Gras(option), Code_Style::Italique(option), Code_Style::Souligne(option) };
 }
 
-// The text's lines joined by "\P", its own backslashes and braces escaped.
+// The text's lines joined by "\P", its own backslashes, braces, carets and tabs escaped.
 QString contentText(const QString& text)
 {
     QString t;
@@ -73,6 +74,14 @@ QString contentText(const QString& text)
             if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
                 ++i;
             t += QLatin1String("\\P");
+            continue;
+        }
+        if (c == QLatin1Char('^')) {
+            t += QLatin1String("^ ");
+            continue;
+        }
+        if (c == QLatin1Char('\t')) {
+            t += QLatin1String("^I");
             continue;
         }
         if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}'))
