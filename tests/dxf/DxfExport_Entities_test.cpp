@@ -77,16 +77,10 @@ struct Drawn_Line {
 // origin on the page.
 std::vector<Drawn_Line> pageRuns(Objet_String& text)
 {
-    vk::PdfKit kit;
-    EXPECT_TRUE(kit.CreateNewPDF());
-    kit.SetPageWidth(600);
-    kit.SetPageHeight(600);
-    kit.SetPageCoords(vk::PdfKit::PageCoords::TopDown);
-    EXPECT_TRUE(kit.Append());
-    text.Dessine_inPDF(kit.PageGraphics(), kit, 0, 0, 1.0, true);
-    kit.CloseFile();
+    const QByteArray page = vktest::PdfOfOnePage(
+        600, 600, [&](vk::PdfKit& kit) { text.Dessine_inPDF(kit.PageGraphics(), kit, 0, 0, 1.0, true); });
     std::vector<Drawn_Line> runs;
-    for (const vktest::PdfText& shown : vktest::PdfReadBack(kit.GetBuffer()).read(0).texts)
+    for (const vktest::PdfText& shown : vktest::PdfReadBack(page).read(0).texts)
         runs.push_back({ shown.text, QPointF(shown.origin.x(), 600 - shown.origin.y()) });
     return runs;
 }

@@ -54,21 +54,16 @@ TEST(PdfTextMaps, TheDestinationsThatNameATabBecomeSpaces)
 // that the kit writes, and the file stays sound.
 TEST(PdfTextMaps, TheTextsOfAPdfOfTheProgramReadBackWithTheirSpaces)
 {
-    vk::PdfKit kit;
-    ASSERT_TRUE(kit.CreateNewPDF());
-    kit.SetPageWidth(300);
-    kit.SetPageHeight(200);
-    kit.SetPageCoords(vk::PdfKit::PageCoords::TopDown);
-    ASSERT_TRUE(kit.Append());
-    vk::Graphics& g = kit.PageGraphics();
-    const char* fonts[] = { "DejaVu Sans", "Liberation Serif", "DejaVu Sans Mono" };
-    for (int i = 0; i < 3; ++i) {
-        g.SetFontName(QString::fromUtf8(fonts[i]));
-        g.SetFontSize(12);
-        g.DrawText(QStringLiteral("the lazy dog"), 20, 40 + 40 * i);
-    }
-    kit.CloseFile();
-    const vktest::PdfReadBack pdf(kit.GetBuffer());
+    const QByteArray bytes = vktest::PdfOfOnePage(300, 200, [](vk::PdfKit& kit) {
+        vk::Graphics& g = kit.PageGraphics();
+        const char* fonts[] = { "DejaVu Sans", "Liberation Serif", "DejaVu Sans Mono" };
+        for (int i = 0; i < 3; ++i) {
+            g.SetFontName(QString::fromUtf8(fonts[i]));
+            g.SetFontSize(12);
+            g.DrawText(QStringLiteral("the lazy dog"), 20, 40 + 40 * i);
+        }
+    });
+    const vktest::PdfReadBack pdf(bytes);
     ASSERT_EQ(pdf.pageCount(), 1);
     QString read;
     for (const vktest::PdfText& text : pdf.read(0).texts)
@@ -77,7 +72,7 @@ TEST(PdfTextMaps, TheTextsOfAPdfOfTheProgramReadBackWithTheirSpaces)
     QTemporaryDir folder;
     QFile file(folder.filePath(QStringLiteral("texts.pdf")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(kit.GetBuffer());
+    file.write(bytes);
     file.close();
     EXPECT_EQ(vktest::qpdfCheckFault(file.fileName()), QString());
 }
