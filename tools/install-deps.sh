@@ -26,7 +26,7 @@ if [ "${1:-build}" = test ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb xauth desktop-file-utils shared-mime-info
     clang libclang-rt-14-dev
     # The tests check the PDF and DXF files the program writes with other programs' readers.
-    qpdf python3-ezdxf)
+    qpdf poppler-utils python3-ezdxf)
 else
   packages+=(libbenchmark-dev)
 fi

@@ -112,6 +112,12 @@ TEST_F(DxfMTextReaders, ABlockMTextKeepsTheFileValuesAndItsAttachmentPoint)
         { "1\n\\C1;Red\n62\n3\n11\n1\n21\n1\n0\nNEXT\n", u"Red", "", 0, 0, 1, -1, 0, 315 },
         { "1\n{\\fArial|b0|i1;\\LUnder}\n0\nNEXT\n", u"Under", "Arial", 7, 0, DXF_Colour_ByLayer, -1, 0, 0 },
         { "1\n\\U+005CPx\n0\nNEXT\n", u"\r\nx", "", 0, 0, DXF_Colour_ByLayer, -1, 0, 0 },
+        // The control characters spelt with a caret, and the caret itself; a caret before another
+        // character, or one that "\U+" escapes, is a caret.
+        { "3\n12 m^ 2 a^Ib\n1\n^ Up^M^JDown\n0\nNEXT\n", u"12 m^2 a\tb^Up\r\nDown", "", 0, 0,
+            DXF_Colour_ByLayer, -1, 0, 0 },
+        { "1\nx^2 \\U+005E \\S+0.1^ -0.2;\n0\nNEXT\n", u"x^2 ^ +0.1/-0.2", "", 0, 0, DXF_Colour_ByLayer, -1,
+            0, 0 },
     };
     for (const Case& c : cases) {
         auto stream = vktest::dxf(c.pairs);

@@ -80,6 +80,8 @@ TEST_F(DxfTextReaders, TextsOfTheDrawingAndOfBlocks)
             { .text = u"é°\u00A0" } },
         { "drawing: escapes that give a %% code", Place::Drawing, "1\n\\U+0025\\U+0025d\n0\nNEXT\n",
             { .text = u"°" } },
+        { "drawing: a caret and a tab spelt with carets", Place::Drawing, "1\n12 m^ 2^Ix^2\n0\nNEXT\n",
+            { .text = u"12 m^2\tx^2" } },
         // An underline under the whole text underlines it; one under a part does not.
         { "drawing: underlined", Place::Drawing, "1\n%%uUnder %%U \n0\nNEXT\n",
             { .text = u"Under  ", .style = 4 } },

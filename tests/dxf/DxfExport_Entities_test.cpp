@@ -28,8 +28,9 @@ QStringList types(const std::vector<std::vector<Group>>& entities)
 }
 
 // The lines of the file's MTEXT entities as a reader lays them out, ezdxf's explosion into a
-// TEXT a line, in order: each line's characters and the start of its base line, in the file's
-// own values (y up).
+// TEXT a word, in order: each line's words (the TEXTs that follow each other on one base line,
+// across the text's direction at one offset) joined by a space, and the start of its base line,
+// in the file's own values (y up).
 struct Exploded_Line {
     QString text;
     QPointF start;
@@ -43,8 +44,16 @@ std::vector<Exploded_Line> explodedLines(const QString& path)
                        "msp = doc.modelspace()\n"
                        "with MTextExplode(msp) as explode:\n"
                        "    for m in msp.query('MTEXT'): explode.explode(m)\n"
+                       "import math\n"
+                       "lines = []\n"
                        "for t in msp.query('TEXT'):\n"
-                       "    print(repr(t.dxf.insert.x), repr(t.dxf.insert.y), t.dxf.text)\n"),
+                       "    a = math.radians(t.dxf.rotation)\n"
+                       "    across = (round(t.dxf.rotation, 9), round(-t.dxf.insert.x * math.sin(a)"
+                       " + t.dxf.insert.y * math.cos(a), 6))\n"
+                       "    if lines and lines[-1][0] == across: lines[-1][2].append(t.dxf.text)\n"
+                       "    else: lines.append((across, t.dxf.insert, [t.dxf.text]))\n"
+                       "for _, at, words in lines:\n"
+                       "    print(repr(at.x), repr(at.y), ' '.join(words))\n"),
         { path });
     std::vector<Exploded_Line> lines;
     for (const QString& line : report.trimmed().split(QLatin1Char('\n'))) {
@@ -55,6 +64,39 @@ std::vector<Exploded_Line> explodedLines(const QString& path)
                 QPointF(fields[0].toDouble(), fields[1].toDouble()) });
     }
     return lines;
+}
+
+// A line of a text as the program draws it: its characters and the start of its base line on
+// the page (y down).
+struct Drawn_Line {
+    QString line;
+    QPointF at;
+};
+
+// The runs of glyphs of the program's own PDF page of the text, in their order, each with its
+// origin on the page.
+std::vector<Drawn_Line> pageRuns(Objet_String& text)
+{
+    const QByteArray page = vktest::PdfOfOnePage(
+        600, 600, [&](vk::PdfKit& kit) { text.Dessine_inPDF(kit.PageGraphics(), kit, 0, 0, 1.0, true); });
+    std::vector<Drawn_Line> runs;
+    for (const vktest::PdfText& shown : vktest::PdfReadBack(page).read(0).texts)
+        runs.push_back({ shown.text, QPointF(shown.origin.x(), 600 - shown.origin.y()) });
+    return runs;
+}
+
+// The file's MTEXT lines as a reader lays them out are the lines drawn, in their order: their
+// characters, and their starts where the page has them once the file's flip is taken off.
+void expectLinesAsDrawn(const QString& path, double flip, const std::vector<Drawn_Line>& drawn)
+{
+    const std::vector<Exploded_Line> lines = explodedLines(path);
+    ASSERT_EQ(lines.size(), drawn.size());
+    for (size_t k = 0; k < lines.size(); ++k) {
+        SCOPED_TRACE(drawn[k].line.toStdString());
+        EXPECT_EQ(lines[k].text, drawn[k].line);
+        EXPECT_NEAR(lines[k].start.x(), drawn[k].at.x(), 0.05);
+        EXPECT_NEAR(flip - lines[k].start.y(), drawn[k].at.y(), 0.05);
+    }
 }
 
 } // namespace
@@ -159,32 +201,18 @@ TEST_F(DxfExport, TheLinesOfATurnedTextStartWhereTheProgramDrawsThem)
         double angle;
     } cases[] = { { "Stairs", 30 }, { "North\nwing\nhall", -45 }, { "Up\nDown", 90 }, { "Lift", 150 } };
     line(0, 0, 10, 0);
-    struct Start {
-        QString line;
-        QPointF at;
-    };
-    std::vector<Start> drawn;
+    std::vector<Drawn_Line> drawn;
     for (size_t i = 0; i < std::size(cases); ++i) {
         w().Add_String(QString::fromUtf8(cases[i].text), 100, 100 + 80.0 * double(i), 12, 0, false, false,
             false, 7, 0, QStringLiteral("DejaVu Sans"), false, false, cases[i].angle, 100, 100);
-        auto& t = static_cast<Objet_String&>(*w().Liste_Objet(w().Dim_Liste));
-        vk::PdfKit kit;
-        ASSERT_TRUE(kit.CreateNewPDF());
-        kit.SetPageWidth(600);
-        kit.SetPageHeight(600);
-        kit.SetPageCoords(vk::PdfKit::PageCoords::TopDown);
-        ASSERT_TRUE(kit.Append());
-        t.Dessine_inPDF(kit.PageGraphics(), kit, 0, 0, 1.0, true);
-        kit.CloseFile();
         // The page shows a line in runs of glyphs, from its start on: the first run's origin.
         const QStringList shownLines = QString::fromUtf8(cases[i].text).split(QLatin1Char('\n'));
         qsizetype next = 0;
         QString sofar;
-        for (const vktest::PdfText& shown : vktest::PdfReadBack(kit.GetBuffer()).read(0).texts) {
+        for (const Drawn_Line& run : pageRuns(static_cast<Objet_String&>(*w().Liste_Objet(w().Dim_Liste)))) {
             if (sofar.isEmpty())
-                drawn.push_back(
-                    { shownLines.value(next), QPointF(shown.origin.x(), 600 - shown.origin.y()) });
-            sofar += shown.text;
+                drawn.push_back({ shownLines.value(next), run.at });
+            sofar += run.line;
             if (sofar.trimmed() == shownLines.value(next)) {
                 sofar.clear();
                 ++next;
@@ -194,15 +222,43 @@ TEST_F(DxfExport, TheLinesOfATurnedTextStartWhereTheProgramDrawsThem)
     }
     exportBytes();
     // The reference line comes first: its y is the file's flip.
-    const double flip = vk::Val(valueOf(exportEntities().front(), 20));
-    const std::vector<Exploded_Line> lines = explodedLines(outPath());
-    ASSERT_EQ(lines.size(), drawn.size());
-    for (size_t k = 0; k < lines.size(); ++k) {
-        SCOPED_TRACE(lines[k].text.toStdString());
-        EXPECT_EQ(lines[k].text, drawn[k].line);
-        EXPECT_NEAR(lines[k].start.x(), drawn[k].at.x(), 0.05);
-        EXPECT_NEAR(flip - lines[k].start.y(), drawn[k].at.y(), 0.05);
+    expectLinesAsDrawn(outPath(), vk::Val(valueOf(exportEntities().front(), 20)), drawn);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
+}
+
+// A text wrapped in a box narrower than its lines goes out in the lines the program draws: a
+// reader lays the MTEXT out (ezdxf's explosion into a TEXT a line) with each line's characters
+// and start where the program's PDF page of the text has them, a line break of the text and the
+// breaks of the box alike. A reference line at y = 0 gives the file's flip.
+TEST_F(DxfExport, AWrappedTextGoesOutInTheLinesTheProgramDraws)
+{
+    const struct {
+        const char* text;
+        double width;
+    } cases[] = { { "The quick brown fox jumps over the lazy dog", 90 },
+        { "North wing\nStairs up to the roof and the plant room", 110 } };
+    line(0, 0, 10, 0);
+    std::vector<Drawn_Line> drawn;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        w().Add_String(QString::fromUtf8(cases[i].text), 100, 100 + 120.0 * double(i), 12, 0, false, false,
+            false, 7, 0, QStringLiteral("DejaVu Sans"), false, false, 0, 100, 100);
+        auto& t = static_cast<Objet_String&>(*w().Liste_Objet(w().Dim_Liste));
+        // The box narrowed as its handle is dragged: the lines break at its width.
+        t.LPointsX(1) = t.LPointsX(0) + cases[i].width;
+        t.Min_Max();
+        // The page's runs of glyphs, a line for each base line, from its first run's origin on.
+        const size_t first = drawn.size();
+        for (const Drawn_Line& run : pageRuns(t)) {
+            if (drawn.size() == first || std::abs(drawn.back().at.y() - run.at.y()) > 0.01)
+                drawn.push_back({ QString(), run.at });
+            drawn.back().line += run.line;
+        }
+        EXPECT_GE(drawn.size() - first, 3u) << cases[i].text << ": the box breaks its lines";
+        for (size_t k = first; k < drawn.size(); ++k)
+            drawn[k].line = drawn[k].line.trimmed();
     }
+    exportBytes();
+    expectLinesAsDrawn(outPath(), vk::Val(valueOf(exportEntities().front(), 20)), drawn);
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -403,6 +459,40 @@ TEST_F(DxfExport, TextsAsMText)
     EXPECT_EQ(valueOf(entities[1], 50), QStringLiteral("-90"));
     EXPECT_EQ(valueOf(entities[2], 62), QStringLiteral("254"));
     EXPECT_EQ(valueOf(entities[2], 93), QStringLiteral("4"));
+}
+
+// A caret and a tab of a text come back as the drawing holds them, to the outside reader's plain
+// text and to the program's own import: a caret before a letter or a space would otherwise name a
+// control character ("^J" a line end), and one before a digit a box no reader shows as "^".
+TEST_F(DxfExport, ACaretOrATabOfATextReadsBackAsItWas)
+{
+    const char* texts[] = { "12 m^2", "a\tb", "^ and ^J", "x^" };
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        const auto text
+            = add(withPoints<Objet_String>({ { 10, 10 + 40.0 * double(i) }, { 60, 30 + 40.0 * double(i) } }));
+        text->Texte = QString::fromLatin1(texts[i]);
+        text->mFont = QStringLiteral("DejaVu Sans");
+    }
+    exportBytes();
+    const QString read
+        = vktest::ezdxfRun(QStringLiteral("import sys, ezdxf\n"
+                                          "for m in ezdxf.readfile(sys.argv[1]).modelspace():\n"
+                                          "    print(m.plain_text().replace('\\t', '<tab>'))\n"),
+            { outPath() });
+    QStringList expected;
+    for (const char* text : texts)
+        expected.append(QString::fromLatin1(text).replace(QLatin1Char('\t'), QStringLiteral("<tab>")));
+    EXPECT_EQ(read.trimmed().split(QLatin1Char('\n')), expected) << read.toStdString();
+
+    const vk::Ref<WDessin> back = importBack(outPath(), false);
+    ASSERT_EQ(back->Dim_Liste, static_cast<int64_t>(std::size(texts)));
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        const auto text
+            = std::dynamic_pointer_cast<Objet_String>(back->Liste_Objet(static_cast<int64_t>(i) + 1));
+        ASSERT_TRUE(text) << i;
+        EXPECT_EQ(text->Texte, QString::fromLatin1(texts[i]));
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
 }
 
 // An object whose entities cannot all be written is reported and leaves nothing in the file;

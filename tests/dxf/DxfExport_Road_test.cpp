@@ -5,6 +5,8 @@
 
 #include "e2e/RunningProgram.h"
 
+#include "model/pictures/Objet_Picture.h"
+
 #include "platform/text/Numbers.h"
 
 namespace {
@@ -107,4 +109,55 @@ TEST_F(DxfExportRoad, NoScopeWindowWhenAllLayersShowOrTheDialogIsCancelled)
     const QString read = report(path);
     EXPECT_TRUE(read.contains(QStringLiteral("LINE Hidden\n"))) << read.toStdString();
     EXPECT_TRUE(Module1::Fl_PaletteFocus);
+}
+
+// A DXF file holds no pictures: the export writes every other object and then says how many
+// pictures of the layers it wrote were left out; an export without a picture says nothing.
+TEST_F(DxfExportRoad, ThePicturesLeftOutAreTold)
+{
+    WDessin& w = *Module1::Dessin_Courant;
+    const auto addPicture = [&](int64_t layer) {
+        auto picture = std::make_shared<Objet_Picture>();
+        picture->LPointsX = vk::Array<double> { 10, 60 };
+        picture->LPointsY = vk::Array<double> { 10, 40 };
+        picture->Num_Layer = layer;
+        picture->Min_Max();
+        w.Liste_Objet.Append(picture);
+        w.Dim_Liste = w.Liste_Objet.LastIndex();
+    };
+    // The messages shown since the requests numbered `from`.
+    const auto messages = [&](qsizetype from) {
+        QStringList shown;
+        for (qsizetype k = from; k < ui->requests().size(); ++k)
+            if (ui->requests()[k].kind == vk::ScriptedUi::Kind::Message)
+                shown.append(ui->requests()[k].message.Message);
+        return shown;
+    };
+    const QString path = documents.filePath(QStringLiteral("plan.dxf"));
+    ui->answerFile(path);
+    ASSERT_TRUE(choose("SaveasDXFfile"));
+    EXPECT_EQ(messages(0), QStringList()) << "nothing left out, nothing said";
+
+    addPicture(0);
+    addPicture(1); // on the hidden layer
+    const struct {
+        bool visibleOnly;
+        const char* told;
+    } cases[] = {
+        { true, "Not written: 1 picture. The DXF export leaves pictures out; they stay in the drawing." },
+        { false, "Not written: 2 pictures. The DXF export leaves pictures out; they stay in the drawing." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        const qsizetype from = ui->requests().size();
+        ui->answerFile(path);
+        ui->answerWindow(QStringLiteral("OptionsDXF_Write"))
+            .check(c.visibleOnly ? QStringLiteral("Visible_Layers") : QStringLiteral("All_Layers"))
+            .press(QStringLiteral("PushButton1"));
+        ASSERT_TRUE(choose("SaveasDXFfile"));
+        EXPECT_EQ(messages(from), QStringList { QString::fromUtf8(c.told) });
+        const QString read = report(path);
+        EXPECT_TRUE(read.startsWith(QStringLiteral("audit 0 0\n"))) << read.toStdString();
+        EXPECT_EQ(read.count(QStringLiteral("LINE ")), c.visibleOnly ? 1 : 2) << read.toStdString();
+    }
 }

@@ -321,6 +321,15 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
             Code_Objet::String },
         { "text aligned right", [&] { return styled(text("\u03c3 = 2", 2, 0), walls, 2, 12, false); },
             Code_Objet::String },
+        { "text of accented, Greek and Cyrillic letters and signs",
+            [&] {
+                return styled(text("Ma\u00dfe: \u00e4 \u00e9 \u00df "
+                                   "\u03b1\u03b2\r\n\u0427\u0435\u0440\u0442\u0451\u0436 "
+                                   "\u230020 \u00b1 0,1 45\u00b0",
+                                  0, 0),
+                    walls, 5, 12, false);
+            },
+            Code_Objet::String },
         { "turned text", [&] { return styled(text("Stairs", 0, 30), walls, 3, 12, false); },
             Code_Objet::String },
         { "turned centred text", [&] { return styled(text("Up", 1, -45), 0, 7, 12, false); },

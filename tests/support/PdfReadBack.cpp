@@ -1,5 +1,7 @@
 #include "support/PdfReadBack.h"
 
+#include "platform/graphics/PdfKit.h"
+
 #include <QRegularExpression>
 #include <QTransform>
 
@@ -589,6 +591,19 @@ void PdfReadBack::run(const QByteArray& content, const Tokens& resources, State&
         }
         operands.clear();
     }
+}
+
+QByteArray PdfOfOnePage(double width, double height, const std::function<void(vk::PdfKit&)>& draw)
+{
+    vk::PdfKit kit;
+    EXPECT_TRUE(kit.CreateNewPDF());
+    kit.SetPageWidth(width);
+    kit.SetPageHeight(height);
+    kit.SetPageCoords(vk::PdfKit::PageCoords::TopDown);
+    EXPECT_TRUE(kit.Append());
+    draw(kit);
+    kit.CloseFile();
+    return kit.GetBuffer();
 }
 
 } // namespace vktest

@@ -18,7 +18,12 @@
 #include <QSizeF>
 #include <QString>
 
+#include <functional>
 #include <vector>
+
+namespace vk {
+class PdfKit;
+}
 
 namespace vktest {
 
@@ -121,5 +126,9 @@ private:
     QMap<int, QByteArray> mObjects; // the body of each object, between "obj" and "endobj"
     QList<int> mPages;
 };
+
+// The file the program's PDF kit writes of one page of that size (PDF units) in top-down
+// coordinates, on which `draw` draws.
+QByteArray PdfOfOnePage(double width, double height, const std::function<void(vk::PdfKit&)>& draw);
 
 } // namespace vktest

@@ -116,7 +116,8 @@ bool WDessin::_SaveasDXFfile_Action()
         if (chosen.isEmpty())
             return true;
         DXF_Module::Ask_Export_Scope(*this, true);
-        DXF_Module::DXF_Write_File(*this, vk::FileRef(chosen));
+        if (DXF_Module::DXF_Write_File(*this, vk::FileRef(chosen)))
+            DXF_Module::Tell_What_Was_Left_Out();
         return true;
     }
     VK_CATCH("WDessin:SaveasDXFFile", false)

@@ -8,6 +8,7 @@
 // temporary file is gone on every road.
 
 #include "dxf/export/DXF_Entities.h"
+#include "dxf/export/DXF_ExportCommands.h"
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
@@ -53,6 +54,9 @@ void writeEntities(DXF_OutStream& stream, WDessin& window)
         const bool layerKnown = object->Num_Layer >= 0 && object->Num_Layer <= window.Tab_Layers.LastIndex();
         if (layerKnown && !Layer_Exported(*window.Tab_Layers(object->Num_Layer)))
             continue;
+        // A picture has no entity (the texture it holds has one): the user learns it is missing.
+        if (object->Return_type() == Code_Objet::Picture)
+            ++DXF_PicturesLeftOut;
         const int64_t texture = DXF_NumTexture;
         const auto textures = static_cast<int64_t>(Exported_Textures(window, object).size());
         if (object->Return_type() == Code_Objet::ComposedLine) {
@@ -104,6 +108,7 @@ bool writeFile(WDessin& window, const vk::FileRef& destination)
     DXF_LTScale = 1.0 / Module1::Points_Par_Metre;
     DXF_MaxX = 0.0;
     DXF_MaxY = 0.0;
+    DXF_PicturesLeftOut = 0;
     Reset_Line_Types();
     double leastX = 10000000.0;
     double leastY = 10000000.0;
@@ -175,6 +180,17 @@ bool writeFile(WDessin& window, const vk::FileRef& destination)
 }
 
 } // namespace
+
+void Tell_What_Was_Left_Out()
+{
+    if (DXF_PicturesLeftOut <= 0)
+        return;
+    vk::ui().msgBox(
+        QStringLiteral("Not written: %1 %2. The DXF export leaves pictures out; they stay in the "
+                       "drawing.")
+            .arg(DXF_PicturesLeftOut)
+            .arg(DXF_PicturesLeftOut == 1 ? QStringLiteral("picture") : QStringLiteral("pictures")));
+}
 
 bool DXF_Write_File(WDessin& window, const vk::FileRef& destination)
 {

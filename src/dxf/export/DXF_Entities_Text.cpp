@@ -1,10 +1,11 @@
 // Texts as MTEXT entities: the object's font, bold, italic, underline and a colour other than its
-// layer's travel as codes at the head of the content; line breaks become "\P". A filled text
-// writes the solid HATCH of its box first, associated with the MTEXT: a reader folds the pair
-// into one filled text.
+// layer's travel as codes at the head of the content; line breaks, and the breaks the text's box
+// makes, become "\P". A filled text writes the solid HATCH of its box first, associated with the
+// MTEXT: a reader folds the pair into one filled text.
 //
 // The content is escaped so that every reader gets the characters back: "\" "{" "}" in the text
-// are written "\\" "\{" "\}", and the font name loses the "|" and ";" that would end its code.
+// are written "\\" "\{" "\}", a caret "^ " and a tab "^I" (a caret before another character
+// names a control character), and the font name loses the "|" and ";" that would end its code.
 
 #include "dxf/export/DXF_Entities.h"
 
@@ -13,6 +14,7 @@
 #include "geometry/core/Geometrie_Core.h"
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
+#include "model/texts/Objet_String_Lines.h"
 #include "model/texts/Objet_String_StyleCode.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
@@ -58,7 +60,7 @@ Text_Style styleOf(int64_t option)
     return { Code_Style::Gras(option), Code_Style::Italique(option), Code_Style::Souligne(option) };
 }
 
-// The text's lines joined by "\P", its own backslashes and braces escaped.
+// The text's lines joined by "\P", its own backslashes, braces, carets and tabs escaped.
 QString contentText(const QString& text)
 {
     QString t;
@@ -72,6 +74,14 @@ QString contentText(const QString& text)
             if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
                 ++i;
             t += QLatin1String("\\P");
+            continue;
+        }
+        if (c == QLatin1Char('^')) {
+            t += QLatin1String("^ ");
+            continue;
+        }
+        if (c == QLatin1Char('\t')) {
+            t += QLatin1String("^I");
             continue;
         }
         if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}'))
@@ -105,7 +115,11 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     g.SetBold(style.bold);
     g.SetItalic(style.italic);
     g.SetUnderline(style.underline);
-    const QString t = contentText(text->Texte);
+    // The lines as the program lays them out in the box: a reader breaks no line of the MTEXT
+    // (its width holds the whole text), so the spaces where the box breaks lines become line
+    // breaks, and a paragraph wrapped in a narrow box keeps its lines.
+    const QString lines = TexteLignes::Texte_En_Lignes(*text);
+    const QString t = contentText(lines);
     const double width = g.TextWidth(t);
 
     // A turned text turns about the middle of the box it is laid out in.
@@ -119,7 +133,7 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     // the last one's ascent, as the text is measured in its own font. The box's lower edge lies a
     // descent lower once the text is laid out, and not before: it would move the text.
     const Creation::MesureTexte measure
-        = Creation::Mesure_Texte(text->Texte, text->Ep_Trait, text->mFont, style.bold, style.italic, false);
+        = Creation::Mesure_Texte(lines, text->Ep_Trait, text->mFont, style.bold, style.italic, false);
     const double Y1 = text->LPointsY(0)
         + measure.hauteur * static_cast<double>(std::max<int64_t>(measure.lignes, 1) - 1)
         + measure.ascendante;

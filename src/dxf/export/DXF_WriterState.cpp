@@ -11,6 +11,7 @@ vk::Array<vk::Ref<TPointille>> DXF_LineTypes;
 int64_t DXF_NbLineTypes = 0;
 int64_t DXF_NumTexture = 0;
 int64_t DXF_TextureRecordBase = 0;
+int64_t DXF_PicturesLeftOut = 0;
 vk::Array<QPointF> DXF_Points;
 
 } // namespace DXF_Module

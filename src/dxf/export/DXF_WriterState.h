@@ -37,6 +37,10 @@ extern int64_t DXF_NumTexture;
 // handle DXF_TextureRecordBase + n.
 extern int64_t DXF_TextureRecordBase;
 
+// The pictures of the exported layers, which the file cannot hold: counted by the entity pass of
+// the last export, for the message that tells the user they were left out.
+extern int64_t DXF_PicturesLeftOut;
+
 // The point work list of the LWPOLYLINE and HATCH emitters, in file units. Every writer that
 // uses it empties and refills it first.
 extern vk::Array<QPointF> DXF_Points;

@@ -100,6 +100,9 @@ bool WDessin::DoSaveasDWGfile(bool askUser)
         }
         replaceWith(runner.WorkFile(QStringLiteral("TempDWG.dwg")), destination);
         Update_Mouse_Cursor();
+        // A folder conversion asks nothing and tells nothing.
+        if (askUser)
+            DXF_Module::Tell_What_Was_Left_Out();
         return true;
     }
     VK_CATCH("WDessin:DoSaveasDWGFile", false)

@@ -75,6 +75,11 @@ void Read_DXF_Block2(const QString& name, double x, double y, double xScale, dou
 
 // The text with each "\U+XXXX" escape turned into its character and each "\M+XXXXX" into "?".
 QString Convert_DXF_Unicode(const QString& text);
+// The text with the control characters that writers spell with a caret turned back into what
+// they stand for: "^ " a caret, "^I" a tab, "^J" a line end (CR LF, as the program's texts end
+// their lines), "^M" nothing (a line feed follows it). Any other caret is a caret: older writers
+// put one in stacked text ("\S+0.1^-0.2;").
+QString DXF_Decode_Carets(const QString& text);
 // A name of the file (layer, block, line type, text style) as the line gives it, its escapes
 // turned into characters as a text's are: an R12 file writes a Greek layer name "\U+039B...".
 QString DXF_Name(const DXF_Line& line);

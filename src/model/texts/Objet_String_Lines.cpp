@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace TexteLignes {
 
@@ -59,6 +60,9 @@ struct Placement {
     double y0;
     double largeur;
     vk::TextShapes* shapes;
+    // Where a placement that only answers notes the place of each space at which the box breaks
+    // a line (in the laid-out characters); none for the others.
+    std::vector<int64_t>* coupures = nullptr;
 
     double Ecran_X(double x) const { return (x + dx) * zoom; }
     double Ecran_Y(double y) const { return (y + dy) * zoom; }
@@ -197,6 +201,8 @@ double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Plac
             ++spaces;
             if (spaces == wordsThatFit) {
                 tracePiece();
+                if (p.coupures)
+                    p.coupures->push_back(e);
                 firstWord += spaces;
                 newLine = true;
             } else {
@@ -428,6 +434,25 @@ bool Ajustee_A_La_Mise_En_Page(const Objet_String& text)
 bool Boite_Deja_Ajustee(const Objet_String& text)
 {
     return !A_Dessiner(text) || (Ajustee_A_La_Mise_En_Page(text) && !A_Mettre_En_Page(text));
+}
+
+QString Texte_En_Lignes(Objet_String& text)
+{
+    Ajuste_Boite(text);
+    if (!A_Dessiner(text) || !text.mStyledCache || text.mStyledCache->runs.StyleRunCount() == 0)
+        return text.Texte;
+    const vk::StyledText& styled = text.mStyledCache->runs;
+    std::vector<int64_t> coupures;
+    const Placement suivi { nullptr, 0.0, 0.0, 1.0, 0.0, text.LPointsX(0), text.LPointsY(0),
+        text.LPointsX(1) - text.LPointsX(0), nullptr, &coupures };
+    Place_Lignes(text, styled, suivi, false);
+    if (coupures.empty())
+        return text.Texte;
+    const vk::Array<QChar>& characters = text.Caracteres();
+    QString lines(characters.data(), static_cast<qsizetype>(characters.Count()));
+    for (const int64_t at : coupures)
+        lines[static_cast<qsizetype>(at)] = QLatin1Char('\n');
+    return lines;
 }
 
 void Ajuste_Boite(Objet_String& text)

@@ -12,6 +12,8 @@
 // takes both before anything is drawn, so that the background filled and the centre the lines
 // turn about are those of the box as it ends.
 
+#include <QString>
+
 #include <cstdint>
 
 class Objet_String;
@@ -39,6 +41,10 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
 // end of the last line), without drawing when the text's layout is up to date; a text that has
 // to be laid out first draws itself once into a scratch picture.
 void Ajuste_Boite(Objet_String& text);
+// The characters of the text as its lines are laid out in its box: each space at which the box
+// breaks a line is a line feed. The text's own characters when no line breaks that way, or when
+// it cannot be laid out (no front window).
+QString Texte_En_Lignes(Objet_String& text);
 // Whether Ajuste_Boite would leave the text as it is: its box is fitted to its layout already, or
 // there is nothing to fit it to.
 bool Boite_Deja_Ajustee(const Objet_String& text);

@@ -1,6 +1,7 @@
 #include "pdf/printing/PdfPrintFile.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/pdf/PdfTextMaps.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,22 @@ void Donne_Droits(const QString& temporary, const QString& target)
     ::chmod(QFile::encodeName(temporary).constData(), mode);
 }
 
+// The finished file with its texts mapped to the spaces they show (see vk::MapTabsOfTextsAsSpaces);
+// false when it could not be written back whole, which leaves it unfinished.
+bool Espaces_Lisibles(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    file.close();
+    if (!vk::MapTabsOfTextsAsSpaces(bytes))
+        return true;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
+}
+
 } // namespace
 
 PdfPrintFile::PdfPrintFile(QPrinter& printer)
@@ -63,7 +80,8 @@ void PdfPrintFile::Place(bool finished)
     }
     const QString printed = mTemporary->fileName();
     mPrinter.setOutputFileName(mTarget);
-    if (finished && mPrinter.printerState() != QPrinter::Error && IsWhole(printed)) {
+    if (finished && mPrinter.printerState() != QPrinter::Error && IsWhole(printed)
+        && Espaces_Lisibles(printed) && IsWhole(printed)) {
         Donne_Droits(printed, mTarget);
         // rename() replaces the file at the target in one step, which QFile::rename does not.
         if (std::rename(QFile::encodeName(printed).constData(), QFile::encodeName(mTarget).constData())

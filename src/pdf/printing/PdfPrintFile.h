@@ -6,7 +6,9 @@
 // the file is whole: it ends with PDF's end-of-file mark, and its cross-reference table stands
 // where the file's last lines say, inside the file. Otherwise the temporary file goes, whatever
 // stood at the chosen name stays as it was, and Place raises IOException naming the file (a full
-// disk cuts the file short without the printer knowing). A job dropped before Place (Drop, when the
+// disk cuts the file short without the printer knowing). Before it goes there its texts are
+// mapped to read back with the spaces they show (vk::MapTabsOfTextsAsSpaces), so that a text
+// copied or searched in a PDF reader is the drawing's. A job dropped before Place (Drop, when the
 // user stops it), or one that printed no page, leaves nothing behind.
 //
 // A job for a printer leaves the printer as it is; Place then only tells whether it finished.

@@ -3,6 +3,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/files/WholeFiles.h"
 #include "platform/graphics/PdfCompression.h"
+#include "platform/pdf/PdfTextMaps.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -87,17 +88,21 @@ void PdfKit::CloseFile()
         mPainter->end(); // writes the rest of the document
 
     QString failure;
+    QByteArray document = mBuffer->data();
+    // Its texts read back with the spaces they show.
+    if (mPageCount > 0)
+        MapTabsOfTextsAsSpaces(document);
     if (mPageCount == 0) {
         failure = QStringLiteral("The PDF document has no page");
     } else if (mFile) {
         try {
-            WriteAll(*mFile, mBuffer->data());
+            WriteAll(*mFile, document);
             CommitWhole(*mFile);
         } catch (const IOException& e) {
             failure = e.Message();
         }
     } else {
-        mClosedBuffer = mBuffer->data();
+        mClosedBuffer = document;
     }
     discardDocument();
     if (!failure.isEmpty()) {

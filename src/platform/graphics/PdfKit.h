@@ -11,7 +11,8 @@
 //   writes it. The document grows in memory; CloseFile writes it to a temporary file beside
 //   its destination, which replaces the destination only once every byte is in it: a failed
 //   write raises IOException and leaves whatever stood at the destination untouched, and so
-//   does a document dropped without CloseFile.
+//   does a document dropped without CloseFile. The texts of the finished document read back
+//   with the spaces they show (MapTabsOfTextsAsSpaces).
 // - Page sizes are in PDF units (points, 72 per inch), from 3 to 14,400 units as PDF readers
 //   require, rounded to whole units. A size changed while a page is open applies to the next.
 //

@@ -1,12 +1,12 @@
 #include "platform/pdf/PdfOverlay.h"
 
+#include "platform/pdf/PdfMemoryWriter.h"
+
 // Declares that this code uses std::shared_ptr and never libqpdf's older PointerHolder.
 #define POINTERHOLDER_TRANSITION 4
-#include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
 #include <exception>
@@ -145,15 +145,8 @@ bool LayDrawingOverPages(const QByteArray& original, const QByteArray& drawing, 
         }
         setInfo(pdf, info);
 
-        QPDFWriter writer(pdf);
-        writer.setOutputMemory();
-        // Streams go out as they came in, compressed or not: the pages of both files are
-        // copied, not decoded and compressed again.
-        writer.setDecodeLevel(qpdf_dl_none);
-        writer.write();
-        const std::shared_ptr<Buffer> buffer = writer.getBufferSharedPointer();
-        result = QByteArray(
-            reinterpret_cast<const char*>(buffer->getBuffer()), static_cast<qsizetype>(buffer->getSize()));
+        // The pages of both files are copied, not decoded and compressed again.
+        result = WritePdfToMemory(pdf);
         return true;
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());

@@ -396,9 +396,9 @@ TEST_F(Printing, ANotebookPrintsItsSheetsWithTheirNumbers)
     EXPECT_TRUE(trace(pdf, 0, { 100, 692 }, { 200, 692 }));
     EXPECT_TRUE(trace(pdf, 1, { 100, 672 }, { 200, 672 }));
     EXPECT_EQ(pdf.read(0).text(), QString());
-    // The number comes as one piece of text a glyph, the blanks as gaps between them.
+    // The number comes as one piece of text a glyph, its blanks read back as spaces.
     const vktest::PdfPageReading numbered = pdf.read(1);
-    EXPECT_EQ(numbered.text(), QStringLiteral("Page\t2\t"));
+    EXPECT_EQ(numbered.text(), QStringLiteral("Page 2 "));
     ASSERT_FALSE(numbered.texts.empty());
     const vktest::PdfText& number = numbered.texts.front();
     EXPECT_GT(number.origin.x(), 250);
@@ -597,6 +597,66 @@ TEST_F(Printing, OnlyAFinishedPdfFileCountsAsWhole)
         SCOPED_TRACE(c.what);
         ecrit(QStringLiteral("test.pdf"), c.bytes);
         EXPECT_EQ(PdfPrintFile::IsWhole(path(QStringLiteral("test.pdf"))), c.whole);
+    }
+}
+
+// What another program reads of a printed drawing's texts: the words as drawn, in Greek,
+// Cyrillic and accented Latin, spaces and signs included, in each font the set-up installs, bold
+// and italic too; each font embedded with its map to the characters, and the file sound.
+TEST_F(Printing, ThePrintedTextsReadBackInOtherProgramsAsDrawn)
+{
+    auto w = plan();
+    const struct {
+        const char* text;
+        const char* font;
+        bool bold;
+        bool italic;
+    } texts[] = {
+        { "\xe2\x8c\x80 20 mm \xc2\xb1 0,1 \xe2\x80\x94 \xc3\x89t\xc3\xa9 45\xc2\xb0 \xc3\xa4 \xc3\x98",
+            "DejaVu Sans", false, false },
+        { "\xce\xb1\xce\xb2\xce\xb3 \xce\x94 \xcf\x83\xcf\x87\xce\xad\xce\xb4\xce\xb9\xce\xbf",
+            "Liberation Serif", false, false },
+        { "\xd0\xa7\xd0\xb5\xd1\x80\xd1\x82\xd1\x91\xd0\xb6 \xe2\x84\x96 7", "DejaVu Sans Mono", false,
+            false },
+        { "office fine \xc5\x92uvre \xc3\x9f \xe2\x82\xac 1/2", "Liberation Sans", true, false },
+        { "x^2 {a} \\P 5 % & 3", "DejaVu Serif", false, true },
+    };
+    for (size_t i = 0; i < std::size(texts); ++i)
+        w->Add_String(QString::fromUtf8(texts[i].text), 100, 100 + 40 * double(i), 12, 0, texts[i].bold,
+            texts[i].italic, false, 7, QString(), 0, QString(), QString::fromUtf8(texts[i].font), false,
+            false, 0, 100, 100);
+    w->Tab_Layers(0)->nombre_object = w->Dim_Liste;
+    imprime(w);
+
+    const auto run = [&](const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(-1)) << program.toStdString();
+        EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    };
+    const QString read
+        = run(QStringLiteral("pdftotext"), { path(QStringLiteral("out.pdf")), QStringLiteral("-") });
+    QStringList lines;
+    for (const QString& line : read.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            lines.append(line.trimmed());
+    QStringList drawn;
+    for (const auto& t : texts)
+        drawn.append(QString::fromUtf8(t.text));
+    EXPECT_EQ(lines, drawn) << read.toStdString();
+
+    // pdffonts: a header of two lines, then a font a line, "emb" and "uni" its 5th and 4th
+    // columns from the end.
+    const QStringList fonts = run(QStringLiteral("pdffonts"), { path(QStringLiteral("out.pdf")) })
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                  .mid(2);
+    EXPECT_EQ(fonts.size(), qsizetype(std::size(texts)));
+    for (const QString& font : fonts) {
+        const QStringList columns = font.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_GE(columns.size(), 7) << font.toStdString();
+        EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes")) << "embedded: " << font.toStdString();
+        EXPECT_EQ(columns[columns.size() - 3], QStringLiteral("yes")) << "mapped: " << font.toStdString();
     }
 }
 

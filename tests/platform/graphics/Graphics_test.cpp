@@ -199,15 +199,9 @@ TEST(GraphicsGridTest, OddWidthStrokesPaintWholePixelRows)
 // What a 100 x 100 page, drawn top-down, paints.
 vktest::PdfPageReading pageOf(const std::function<void(Graphics&)>& draw)
 {
-    vk::PdfKit kit;
-    EXPECT_TRUE(kit.CreateNewPDF());
-    kit.SetPageWidth(100);
-    kit.SetPageHeight(100);
-    kit.SetPageCoords(vk::PdfKit::PageCoords::TopDown);
-    EXPECT_TRUE(kit.Append());
-    draw(kit.PageGraphics());
-    kit.CloseFile();
-    return vktest::PdfReadBack(kit.GetBuffer()).read(0);
+    return vktest::PdfReadBack(vktest::PdfOfOnePage(100, 100, [&](vk::PdfKit& kit) {
+        draw(kit.PageGraphics());
+    })).read(0);
 }
 
 // A page has no pixels: its lines stay exactly on their coordinates (50 from the top, 50 from

@@ -10,6 +10,7 @@
 #include "drawing/WDessin.h"
 #include "drawing/dimensions/Dimension_Style.h"
 #include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/DXF_Readers.h"
 #include "dxf/import/blocks/DXF_Block.h"
 #include "dxf/import/blocks/DXF_BlockIndex.h"
 #include "dxf/import/entities/DXF_Dimension_Style.h"
@@ -186,7 +187,7 @@ bool hasArrows(const DXF_Block& picture)
 QString DXF_Dimension_Text(const QString& group1, DXF_Dimension_Kind kind, const QString& value)
 {
     DXF_MText_Format format;
-    QString text = DXF_MText_Plain(group1, format);
+    QString text = DXF_MText_Plain(DXF_Decode_Carets(group1), format);
     // The measure alone is shown as the tools show it, a radius's or a diameter's with its sign;
     // a text of one's own gives what stands around "<>" itself ("R<>": R and the radius).
     if (text.isEmpty() || text == Placeholder) {

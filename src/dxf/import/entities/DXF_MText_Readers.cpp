@@ -243,7 +243,7 @@ void readMText(DXF_Stream& stream, const DXF_Target& target)
     format.colour = e.colour;
     format.hexColour = e.hexColour;
     // An escape cut by the end of a piece is whole in the joined text.
-    const QString plain = DXF_MText_Plain(Convert_DXF_Unicode(g.text), format);
+    const QString plain = DXF_MText_Plain(Convert_DXF_Unicode(DXF_Decode_Carets(g.text)), format);
 
     WDessin& drawing = DXF_Target_Drawing();
     const bool columns = g.columns.type == 1 || g.columns.type == 2;

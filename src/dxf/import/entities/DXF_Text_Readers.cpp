@@ -44,9 +44,9 @@ namespace {
 // The groups of one TEXT or ATTRIB; positions and the height converted for the target.
 struct TextGroups {
     QString text; // the last group 1, escapes converted
-    // Whether the text may hold a backslash and a "%": when not, the text as shown is the text
-    // read, told without a search.
-    bool backslash = true, percent = true;
+    // Whether the text may hold a backslash, a "%" and a caret: when not, the text as shown is the
+    // text read, told without a search.
+    bool backslash = true, percent = true, caret = true;
     // Group 7: the name kept by the reader's table of repeated names, which holds it until the
     // next text names another style.
     const QString* style = nullptr;
@@ -71,14 +71,15 @@ void mirror(TextGroups& g)
     g.mirrored = true;
 }
 
-// Tells in one pass over the text whether it holds a backslash and a "%" (most texts hold
-// neither).
+// Tells in one pass over the text whether it holds a backslash, a "%" and a caret (most texts
+// hold none).
 void markCodes(TextGroups& g)
 {
-    g.backslash = g.percent = false;
+    g.backslash = g.percent = g.caret = false;
     for (const QChar c : std::as_const(g.text)) {
         g.backslash |= c == u'\\';
         g.percent |= c == u'%';
+        g.caret |= c == u'^';
     }
 }
 
@@ -93,6 +94,10 @@ TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e, bool attribute)
         case 1:
             g.text = DXF_Value.text();
             markCodes(g);
+            if (g.caret) {
+                g.text = DXF_Decode_Carets(g.text);
+                markCodes(g);
+            }
             if (g.backslash) {
                 // The escapes converted may give either character.
                 g.text = Convert_DXF_Unicode(g.text);

@@ -1,6 +1,7 @@
 // The character escapes of DXF texts: "\U+XXXX" (four hexadecimal digits) is the character of
 // that code point, "\M+XXXXX" a double-byte character of a code page, which the program cannot
-// map and shows as "?". Every text reader applies this to each text piece it reads.
+// map and shows as "?". Every text reader applies this to each text piece it reads, after the
+// carets that spell control characters ("^J") and the caret itself ("^ ") are read back.
 //
 // The escapes are taken from the left, every "\U+" before any "\M+", and what a replacement
 // produces can start or complete an escape with what follows or precedes it ("\U+005CU+0041" is
@@ -63,6 +64,30 @@ QString Convert_DXF_Unicode(const QString& text)
         return text;
     const QString unicode = convertEscapes(text, u'U', 4, codePointChar);
     return convertEscapes(unicode, u'M', 5, [](const QString&) { return QChar(u'?'); });
+}
+
+QString DXF_Decode_Carets(const QString& text)
+{
+    if (!text.contains(u'^'))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
+        if (c != u'^' || (next != u' ' && next != u'I' && next != u'J' && next != u'M')) {
+            out.append(c);
+            continue;
+        }
+        ++i;
+        if (next == u' ')
+            out.append(u'^');
+        else if (next == u'I')
+            out.append(u'\t');
+        else if (next == u'J')
+            out.append(QLatin1StringView("\r\n"));
+    }
+    return out;
 }
 
 QString DXF_Name(const DXF_Line& line)
