@@ -11,8 +11,11 @@
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/blocks/DXF_Block.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
+#include "geometry/core/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_Reconnaissance.h"
 #include "model/layers/Layer.h"
+#include "model/pointlists/Objet_Polygon.h"
 #include "model/textures/Objet_Texture.h"
 
 #include <algorithm>
@@ -123,12 +126,69 @@ bool Placement::Place_Oval(const Call& call, const Objet_Dessin& b, QPointF firs
     return true;
 }
 
+namespace {
+
+// Scales that differ by more than this part of the larger one make a block's circle an ellipse.
+constexpr double Ecart_Echelles = 1e-9;
+// The flattening step of a placed elliptic arc, radians of the ellipse's parameter: the step of
+// the file's own elliptic arcs.
+constexpr double Pas_Ellipse = 0.06;
+
+// The polygon through the block points (X, Y), placed, in the colour, fill and width of block
+// object b. One of 17 vertices or more that is round is replaced by its circle when `recognise`
+// asks for it.
+bool placePoints(const Placement::Call& call, const Objet_Dessin& b, const vk::Array<double>& X,
+    const vk::Array<double>& Y, bool filled, bool recognise)
+{
+    using namespace Placement;
+    WDessin& w = call.w;
+    const QPointF first = X.Count() > 0 && Y.Count() > 0 ? call.place(X(0), Y(0)) : call.place(0, 0);
+    const int64_t c = Placed_Colour(b.CLine, call);
+    const QString hex = Placed_Hex_Colour(c, b, call);
+    w.Add_Polygon(first.x(), first.y(), Placed_Width(b, call), c, hex, filled ? c : 0, filled ? hex : QString(),
+        filled, false, false, false, 100, 100);
+    const std::shared_ptr<Objet_Dessin> q = w.Liste_Objet(w.Dim_Liste);
+    const int64_t n = std::min(X.LastIndex(), Y.LastIndex());
+    q->LPointsX.ResizeTo(n);
+    q->LPointsY.ResizeTo(n);
+    for (int64_t i = 1; i <= n; ++i) {
+        const QPointF p = call.place(X(i), Y(i));
+        q->LPointsX(i) = p.x();
+        q->LPointsY(i) = p.y();
+    }
+    q->Min_Max();
+    if (recognise)
+        w.Liste_Objet(w.Dim_Liste) = Geometrie::Reconnaissance_Forme(q, true);
+    return true;
+}
+
+} // namespace
+
 // A block arc keeps its centre, its radius and its start and end angles as the file gives them,
 // counter-clockwise in degrees. A negative scale mirrors the angles about its axis; the drawing's
 // own angles run the other way, 360 - a, with the sweep negative from start to end.
+// Scales of different sizes make it a part of an ellipse whose axes turn with the insert, where
+// the drawing's arc keeps its ellipse upright: it is placed as the polygon along that curve, as
+// the file's own elliptic arcs come in.
 bool Placement::Place_Arc(const Call& call, const Objet_Dessin& b, QPointF first)
 {
-    const double r = b.LPointsX(1) * std::abs(call.sx) / DXF_Scale;
+    const double ax = std::abs(call.sx);
+    const double ay = std::abs(call.sy);
+    if (std::abs(ax - ay) > Ecart_Echelles * std::max(ax, ay)) {
+        const double cx = b.LPointsX(0);
+        const double cy = b.LPointsY(0);
+        const double radius = b.LPointsX(1);
+        const double S = b.LPointsY(1);
+        double E = b.LPointsX(2);
+        if (E < S)
+            E += 360;
+        const vk::Ref<Objet_Polygon> curve = Geometrie::DoConvertOvalToPolygon(cx - radius, cy - radius,
+            cx + radius, cy + radius, S / Geometrie::Degres_Par_Radian, (E - S) / Geometrie::Degres_Par_Radian,
+            Pas_Ellipse);
+        return curve && curve->LPointsX.Count() > 0
+            && placePoints(call, b, curve->LPointsX, curve->LPointsY, false, false);
+    }
+    const double r = b.LPointsX(1) * ax / DXF_Scale;
     double S = b.LPointsY(1);
     double E = b.LPointsX(2);
     if (call.sx < 0) {
@@ -154,25 +214,9 @@ bool Placement::Place_Arc(const Call& call, const Objet_Dessin& b, QPointF first
 
 // The polygon is made from its first vertex and then given the others; a round one of 17
 // vertices or more is replaced by its circle.
-bool Placement::Place_Polygon(const Call& call, const Objet_Dessin& b, QPointF first)
+bool Placement::Place_Polygon(const Call& call, const Objet_Dessin& b, QPointF)
 {
-    WDessin& w = call.w;
-    const int64_t c = Placed_Colour(b.CLine, call);
-    const QString hex = Placed_Hex_Colour(c, b, call);
-    w.Add_Polygon(first.x(), first.y(), Placed_Width(b, call), c, hex, b.isRempli ? c : 0,
-        b.isRempli ? hex : QString(), b.isRempli, false, false, false, 100, 100);
-    const std::shared_ptr<Objet_Dessin> q = w.Liste_Objet(w.Dim_Liste);
-    const int64_t n = b.LPointsX.LastIndex();
-    q->LPointsX.ResizeTo(n);
-    q->LPointsY.ResizeTo(n);
-    for (int64_t i = 1; i <= n; ++i) {
-        const QPointF p = call.place(b.LPointsX(i), b.LPointsY(i));
-        q->LPointsX(i) = p.x();
-        q->LPointsY(i) = p.y();
-    }
-    q->Min_Max();
-    w.Liste_Objet(w.Dim_Liste) = Geometrie::Reconnaissance_Forme(q, true);
-    return true;
+    return placePoints(call, b, b.LPointsX, b.LPointsY, b.isRempli, true);
 }
 
 // The segment ends of a hatch or texture, each placed; the copy stands alone, without colour.
