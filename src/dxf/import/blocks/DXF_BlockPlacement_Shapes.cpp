@@ -14,6 +14,7 @@
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_Reconnaissance.h"
+#include "model/boxes/Objet_Oval.h"
 #include "model/layers/Layer.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/textures/Objet_Texture.h"
@@ -105,6 +106,35 @@ vk::Array<double> Placement::Insert_Line_Type::Current(double scale)
     return DXF_LType_Dash(Type_Insert() ? *Type_Insert() : none, scale);
 }
 
+namespace {
+
+// The ellipse that the oval's two radii span under the call's scales and shear: the placed ends of
+// its axes, as drawing vectors (a, c) and (b, d), make a map whose singular values are the new
+// radii, the first along the angle it turns the first one to.
+bool placeShearedOval(const Placement::Call& call, const Objet_Dessin& b, QPointF first)
+{
+    using namespace Placement;
+    const QPointF centre = call.place(0, 0);
+    const QPointF u = call.place(b.LPointsX(1), 0) - centre;
+    const QPointF v = call.place(0, b.LPointsY(1)) - centre;
+    const double a = u.x(), c = u.y(), bb = v.x(), d = v.y();
+    const double e = (a + d) / 2, f = (a - d) / 2, g = (c + bb) / 2, h = (c - bb) / 2;
+    const double q = std::hypot(e, h);
+    const double r = std::hypot(f, g);
+    const double major = q + r;
+    const double minor = std::abs(q - r);
+    const double turn = (std::atan2(g, f) + std::atan2(h, e)) / 2;
+    const int64_t colour = Placed_Colour(b.CLine, call);
+    call.w.Add_Oval(first.x() - major, first.y() - minor, first.x() + major, first.y() + minor,
+        Placed_Width(b, call), colour, Placed_Hex_Colour(colour, b, call), 0, QString(), false, 100, 100);
+    Objet_Dessin& oval = *call.w.Liste_Objet(call.w.Dim_Liste);
+    static_cast<Objet_Oval&>(oval).angle = turn * Geometrie::Degres_Par_Radian;
+    oval.Min_Max();
+    return true;
+}
+
+} // namespace
+
 bool Placement::Place_Line(const Call& call, const Objet_Dessin& b, QPointF first)
 {
     const QPointF second = call.place(b.LPointsX(1), b.LPointsY(1));
@@ -115,9 +145,12 @@ bool Placement::Place_Line(const Call& call, const Objet_Dessin& b, QPointF firs
 }
 
 // A block oval keeps its centre and its two radii. Each radius keeps the sign of its scale, so a
-// mirrored oval is made from its corners in the other order.
+// mirrored oval is made from its corners in the other order. Under a shear the oval is the
+// ellipse its axes span once placed, turned to its longer axis.
 bool Placement::Place_Oval(const Call& call, const Objet_Dessin& b, QPointF first)
 {
+    if (call.shear != 0)
+        return placeShearedOval(call, b, first);
     const double rx = b.LPointsX(1) * call.sx / DXF_Scale;
     const double ry = b.LPointsY(1) * call.sy / DXF_Scale;
     const int64_t c = Placed_Colour(b.CLine, call);
@@ -145,8 +178,8 @@ bool placePoints(const Placement::Call& call, const Objet_Dessin& b, const vk::A
     const QPointF first = X.Count() > 0 && Y.Count() > 0 ? call.place(X(0), Y(0)) : call.place(0, 0);
     const int64_t c = Placed_Colour(b.CLine, call);
     const QString hex = Placed_Hex_Colour(c, b, call);
-    w.Add_Polygon(first.x(), first.y(), Placed_Width(b, call), c, hex, filled ? c : 0, filled ? hex : QString(),
-        filled, false, false, false, 100, 100);
+    w.Add_Polygon(first.x(), first.y(), Placed_Width(b, call), c, hex, filled ? c : 0,
+        filled ? hex : QString(), filled, false, false, false, 100, 100);
     const std::shared_ptr<Objet_Dessin> q = w.Liste_Objet(w.Dim_Liste);
     const int64_t n = std::min(X.LastIndex(), Y.LastIndex());
     q->LPointsX.ResizeTo(n);
@@ -167,14 +200,14 @@ bool placePoints(const Placement::Call& call, const Objet_Dessin& b, const vk::A
 // A block arc keeps its centre, its radius and its start and end angles as the file gives them,
 // counter-clockwise in degrees. A negative scale mirrors the angles about its axis; the drawing's
 // own angles run the other way, 360 - a, with the sweep negative from start to end.
-// Scales of different sizes make it a part of an ellipse whose axes turn with the insert, where
+// Scales of different sizes, or a shear, make it a part of an ellipse whose axes turn with the insert, where
 // the drawing's arc keeps its ellipse upright: it is placed as the polygon along that curve, as
 // the file's own elliptic arcs come in.
 bool Placement::Place_Arc(const Call& call, const Objet_Dessin& b, QPointF first)
 {
     const double ax = std::abs(call.sx);
     const double ay = std::abs(call.sy);
-    if (std::abs(ax - ay) > Ecart_Echelles * std::max(ax, ay)) {
+    if (call.shear != 0 || std::abs(ax - ay) > Ecart_Echelles * std::max(ax, ay)) {
         const double cx = b.LPointsX(0);
         const double cy = b.LPointsY(0);
         const double radius = b.LPointsX(1);
@@ -182,9 +215,9 @@ bool Placement::Place_Arc(const Call& call, const Objet_Dessin& b, QPointF first
         double E = b.LPointsX(2);
         if (E < S)
             E += 360;
-        const vk::Ref<Objet_Polygon> curve = Geometrie::DoConvertOvalToPolygon(cx - radius, cy - radius,
-            cx + radius, cy + radius, S / Geometrie::Degres_Par_Radian, (E - S) / Geometrie::Degres_Par_Radian,
-            Pas_Ellipse);
+        const vk::Ref<Objet_Polygon> curve
+            = Geometrie::DoConvertOvalToPolygon(cx - radius, cy - radius, cx + radius, cy + radius,
+                S / Geometrie::Degres_Par_Radian, (E - S) / Geometrie::Degres_Par_Radian, Pas_Ellipse);
         return curve && curve->LPointsX.Count() > 0
             && placePoints(call, b, curve->LPointsX, curve->LPointsY, false, false);
     }

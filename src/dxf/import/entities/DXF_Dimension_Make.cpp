@@ -63,9 +63,9 @@ DXF_Dimension_Groups DXF_Dimension_Placing::place(const DXF_Dimension_Groups& g)
     placed.pictureAt = place(g.pictureAt);
     // The direction of a linear dimension goes as the points do: scaled unevenly or mirrored,
     // it turns.
-    if (sx != 1 || sy != 1) {
+    if (sx != 1 || sy != 1 || shear != 0) {
         const double a = p.rotation * std::numbers::pi / 180;
-        const double turned = std::atan2(std::sin(a) * sy, std::cos(a) * sx);
+        const double turned = std::atan2(std::sin(a) * sy, std::cos(a) * sx + std::sin(a) * shear);
         if (std::isfinite(turned))
             p.rotation = turned * 180 / std::numbers::pi;
     }
@@ -94,7 +94,7 @@ void DXF_Make_Dimension(WDessin& w, const DXF_Dimension_Groups& given, const DXF
                 measured.emplace(w, picture, *shape, style.get(), look.width);
             const In_Dimension inDimension;
             Placement::Place_Block(block, g.pictureAt.x(), g.pictureAt.y(), placing.sx, placing.sy, 1, 0.0, 1,
-                0.0, 0.0, look.layer, -look.colour, 0.0, true);
+                0.0, 0.0, look.layer, -look.colour, 0.0, true, QString(), placing.shear);
         }
         if (shape)
             DXF_Complete_Dimension_Picture(w, picture, *shape, style.get(), look);
