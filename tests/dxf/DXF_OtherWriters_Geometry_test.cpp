@@ -8,6 +8,7 @@
 #include "model/boxes/Objet_Oval.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_Polygon.h"
+#include "model/texts/Objet_String.h"
 
 #include <gtest/gtest.h>
 
@@ -151,5 +152,85 @@ TEST_F(DxfOtherWritersGeometry, ANestedTurnedInsertUnderUnevenScalesLiesWhereThe
             }
         }
         Module1::Dernier_Dessin = vk::Ref<WDessin>();
+    }
+}
+
+// A TEXT's vertical justification names a line of its glyphs: the tops of its capitals (top), their
+// middle (middle), the ends of its descenders (bottom); "middle" (72 = 4) centres capitals and
+// descenders together. That line passes through the text's point, its left end, middle or right
+// end by the horizontal justification, turned with the text, in the drawing and in a block. An
+// unturned text's box lies on its base line, which is where the measure starts from; a turned one
+// holds the point where the same text unturned holds it.
+TEST_F(DxfOtherWritersGeometry, AJustifiedTextsNamedLineRunsThroughItsPoint)
+{
+    struct Case {
+        const char* align; // ezdxf's name of the justification
+        int column; // 0 left, 1 middle, 2 right
+        double lowest, highest; // how far above the base line the point lies, in capital heights
+    };
+    const Case cases[] = {
+        { "TOP_LEFT", 0, 1, 1 },
+        { "TOP_CENTER", 1, 1, 1 },
+        { "MIDDLE_RIGHT", 2, 0.5, 0.5 },
+        // The descenders' depth is the font's own.
+        { "BOTTOM_LEFT", 0, -0.4, -0.2 },
+        { "BOTTOM_RIGHT", 2, -0.4, -0.2 },
+        { "MIDDLE", 1, 0.3, 0.4 },
+        { "RIGHT", 2, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        for (const bool inBlock : { false, true }) {
+            QPointF unturned; // the point from the box's upper left corner, the text unturned
+            for (const double rotation : { 0.0, 30.0 }) {
+                SCOPED_TRACE(QStringLiteral("%1 turned %2%3")
+                                 .arg(QLatin1StringView(c.align))
+                                 .arg(rotation)
+                                 .arg(inBlock ? QStringLiteral(" in a block") : QString())
+                                 .toStdString());
+                const QString path = mFolder.filePath(QStringLiteral("justified.dxf"));
+                vktest::ezdxfRun(QStringLiteral("import sys, ezdxf\n"
+                                                "from ezdxf.enums import TextEntityAlignment as A\n"
+                                                "doc = ezdxf.new('R2010')\n"
+                                                "m = doc.blocks.new('T') if %3 else doc.modelspace()\n"
+                                                "t = m.add_text('Hello', dxfattribs={'height': 10, "
+                                                "'rotation': %2})\n"
+                                                "t.set_placement((100, 50), align=A.%1)\n"
+                                                "if %3: doc.modelspace().add_blockref('T', (0, 0))\n"
+                                                "doc.saveas(sys.argv[1])\n")
+                                     .arg(QLatin1StringView(c.align))
+                                     .arg(rotation)
+                                     .arg(inBlock ? QStringLiteral("True") : QStringLiteral("False")),
+                    { path });
+                const vk::Ref<WDessin> drawing = readIntoNewDrawing(path);
+                ASSERT_EQ(drawing->Dim_Liste, 1);
+                const auto* found = dynamic_cast<const Objet_String*>(drawing->Liste_Objet(1).get());
+                ASSERT_TRUE(found);
+                const Objet_String& text = *found;
+                // The point, in the drawing (y down), turned back with the text about the middle of
+                // its box.
+                const double x0 = text.LPointsX(0), x1 = text.LPointsX(1);
+                const double top = std::min(text.LPointsY(0), text.LPointsY(1));
+                const double bottom = std::max(text.LPointsY(0), text.LPointsY(1));
+                const QPointF centre((x0 + x1) / 2, (top + bottom) / 2);
+                const QPointF p = QTransform()
+                                      .translate(centre.x(), centre.y())
+                                      .rotate(-text.angle)
+                                      .translate(-centre.x(), -centre.y())
+                                      .map(QPointF(100, -50));
+                const double expectedX = c.column == 0 ? x0 : c.column == 1 ? (x0 + x1) / 2 : x1;
+                EXPECT_NEAR(p.x(), expectedX, 1e-6);
+                if (rotation == 0) {
+                    const double above = (bottom - p.y()) / 10;
+                    EXPECT_GE(above, c.lowest - 1e-6);
+                    EXPECT_LE(above, c.highest + 1e-6);
+                    unturned = p - QPointF(x0, top);
+                } else {
+                    const QPointF held = p - QPointF(x0, top);
+                    EXPECT_NEAR(held.x(), unturned.x(), 1e-6);
+                    EXPECT_NEAR(held.y(), unturned.y(), 1e-6);
+                }
+                Module1::Dernier_Dessin = vk::Ref<WDessin>();
+            }
+        }
     }
 }
