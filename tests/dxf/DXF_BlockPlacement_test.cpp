@@ -4,6 +4,7 @@
 
 #include "DXF_BlockFixture.h"
 #include "DxfDimensionPalette.h"
+#include "DxfTextInk.h"
 
 #include "drawing/creation/WDessin_Creation.h"
 #include "dxf/import/DXF_Readers.h"
@@ -205,7 +206,8 @@ TEST_F(DxfBlockPlacement, ArcsUnderScalesOfDifferentSizesFollowTheirEllipse)
             const double y = -c.sy * (3 + std::sin(t));
             return QPointF(x * std::cos(turn) - y * std::sin(turn), x * std::sin(turn) + y * std::cos(turn));
         };
-        const auto near = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1e-9; };
+        const auto near
+            = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1e-9; };
         EXPECT_TRUE(near(QPointF(p->LPointsX(0), p->LPointsY(0)), expected(0))) << c.sx << ", " << c.sy;
         EXPECT_TRUE(near(QPointF(p->LPointsX(p->LPointsX.LastIndex()), p->LPointsY(p->LPointsY.LastIndex())),
             expected(std::numbers::pi / 2)))
@@ -326,8 +328,8 @@ TEST_F(DxfBlockPlacement, TextsKeepTheirJustificationPoint)
     // turned as the text is drawn, about the middle of its box.
     addBlock("T", { text("Label", "DejaVu Sans", 10, 20, 10, -30, 0, 5) });
     // MTEXTs of attachment 5 (two lines) and 1 (three lines).
-    addBlock("M5", { text("one\ntwo", "DejaVu Sans", 10, 20, 10 / 1.39, 0, -5) });
-    addBlock("M1", { text("a\nb\nc", "DejaVu Sans", 10, 20, 12 / 1.39, 0, -1) });
+    addBlock("M5", { text("ONE\nTWO", "DejaVu Sans", 10, 20, 10 / 1.39, 0, -5) });
+    addBlock("M1", { text("A\nB\nC", "DejaVu Sans", 10, 20, 12 / 1.39, 0, -1) });
     place("T", 0, 0, 1, 1, 0, 3);
     place("M5");
     place("M1");
@@ -348,13 +350,14 @@ TEST_F(DxfBlockPlacement, TextsKeepTheirJustificationPoint)
     EXPECT_EQ(m5->Option2, 1);
     EXPECT_EQ(m5->Ep_Trait, 10);
     EXPECT_NEAR((m5->LPointsX(0) + m5->LPointsX(1)) / 2, 10, 1e-9);
-    // Its box's middle on the placed point.
-    EXPECT_NEAR((m5->LPointsY(0) + m5->LPointsY(1)) / 2, -20, 1e-9);
+    // The middle between its capitals' tops and its last base line on the placed point.
+    const QRectF ink5 = vktest::inkBox(*Module1::Dernier_Dessin, *m5);
+    EXPECT_NEAR(ink5.center().y(), -20, 0.2);
     const auto m1 = object<Objet_String>(3);
     EXPECT_EQ(m1->Option2, 0);
     EXPECT_NEAR(m1->LPointsX(0), 10, 1e-9);
-    // Its box's top on the placed point, however many lines it has.
-    EXPECT_NEAR(m1->LPointsY(0), -20, 1e-9);
+    // The tops of its first capitals on the placed point, however many lines it has.
+    EXPECT_NEAR(vktest::inkBox(*Module1::Dernier_Dessin, *m1).top(), -20, 0.2);
 }
 
 TEST_F(DxfBlockPlacement, AHatchDefinitionHatchesTheOutlineBeforeItInItsPlace)

@@ -86,26 +86,27 @@ TEST_F(DxfOtherWritersGeometry, ANestedTurnedInsertUnderUnevenScalesLiesWhereThe
         const QString path = mFolder.filePath(QStringLiteral("nested.dxf"));
         // The map from the inner block's points to the drawing's, as the file means it: a, b, c, d,
         // e, f of x' = a x + c y + e, y' = b x + d y + f.
-        const QString said = vktest::ezdxfRun(QStringLiteral("import sys, ezdxf\n"
-                                                             "doc = ezdxf.new('R2010')\n"
-                                                             "a = doc.blocks.new('A', base_point=(1, 0.5))\n"
-                                                             "a.add_circle((5, 0), 2)\n"
-                                                             "a.add_arc((0, 0), 4, 0, 90)\n"
-                                                             "a.add_line((0, 0), (6, 0))\n"
-                                                             "n = doc.blocks.new('N', base_point=(2, -1))\n"
-                                                             "i = n.add_blockref('A', (10, 0), dxfattribs={%1})\n"
-                                                             "o = doc.modelspace().add_blockref('N', (30, 5), "
-                                                             "dxfattribs={%2})\n"
-                                                             "doc.saveas(sys.argv[1])\n"
-                                                             "m = i.matrix44() @ o.matrix44()\n"
-                                                             "print(' '.join(repr(v) for v in (m[0, 0], m[0, 1], "
-                                                             "m[1, 0], m[1, 1], m[3, 0], m[3, 1])))\n")
-                                                  .arg(QLatin1StringView(c.inner), QLatin1StringView(c.outer)),
-            { path });
+        const QString said
+            = vktest::ezdxfRun(QStringLiteral("import sys, ezdxf\n"
+                                              "doc = ezdxf.new('R2010')\n"
+                                              "a = doc.blocks.new('A', base_point=(1, 0.5))\n"
+                                              "a.add_circle((5, 0), 2)\n"
+                                              "a.add_arc((0, 0), 4, 0, 90)\n"
+                                              "a.add_line((0, 0), (6, 0))\n"
+                                              "n = doc.blocks.new('N', base_point=(2, -1))\n"
+                                              "i = n.add_blockref('A', (10, 0), dxfattribs={%1})\n"
+                                              "o = doc.modelspace().add_blockref('N', (30, 5), "
+                                              "dxfattribs={%2})\n"
+                                              "doc.saveas(sys.argv[1])\n"
+                                              "m = i.matrix44() @ o.matrix44()\n"
+                                              "print(' '.join(repr(v) for v in (m[0, 0], m[0, 1], "
+                                              "m[1, 0], m[1, 1], m[3, 0], m[3, 1])))\n")
+                                   .arg(QLatin1StringView(c.inner), QLatin1StringView(c.outer)),
+                { path });
         const QStringList v = said.trimmed().split(u' ');
         ASSERT_EQ(v.size(), 6) << said.toStdString();
-        const QTransform map(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble(), v[4].toDouble(),
-            v[5].toDouble());
+        const QTransform map(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble(),
+            v[4].toDouble(), v[5].toDouble());
         bool invertible = false;
         const QTransform back = map.inverted(&invertible);
         ASSERT_TRUE(invertible);

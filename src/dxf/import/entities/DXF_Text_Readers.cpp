@@ -32,10 +32,6 @@
 #include "model/texts/Objet_String.h"
 #include "model/texts/Objet_String_StyleCode.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/graphics/FontNames.h"
-
-#include <QFont>
-#include <QFontMetricsF>
 
 #include <cmath>
 #include <numbers>
@@ -172,25 +168,6 @@ struct Justification {
     QPointF at;
 };
 
-// How deep a font's descenders reach below its base line, per unit of its capital height, as its
-// glyphs draw them (a third for a font that draws no capital). The texts of a file come in a few
-// fonts: the last one asked is kept.
-double descentPerCapital(const QString& font)
-{
-    static QString last;
-    static double ratio = 0;
-    if (ratio == 0 || font != last) {
-        QFont f(vk::FontFamilyOf(font));
-        f.setPointSizeF(100);
-        const QFontMetricsF metrics(f);
-        const double capital = -metrics.tightBoundingRect(QStringLiteral("H")).top();
-        const double descent = metrics.tightBoundingRect(QStringLiteral("gjpqy")).bottom();
-        ratio = capital > 0 && descent >= 0 ? descent / capital : 1.0 / 3;
-        last = font;
-    }
-    return ratio;
-}
-
 // A TEXT's vertical justification names a line of its glyphs, where the drawing lays a text down
 // by its base line: the capitals' tops for a top one (group 73 = 3), their middle for a middle one
 // (2), the descenders' ends for a bottom one (1); "middle" (group 72 = 4) centres the capitals and
@@ -219,13 +196,13 @@ Justification justification(const TextGroups& g, const DXF_Entity& e, const QStr
     const double capital = g.height;
     double above = 0; // the line named, above the base line
     if (g.justification == 4)
-        above = 0.5 * capital * (1 - descentPerCapital(font));
+        above = 0.5 * capital * (1 - DXF_Glyph_Proportions_Of(font).descent);
     else if (g.vertical == 3)
         above = capital;
     else if (g.vertical == 2)
         above = 0.5 * capital;
     else if (g.vertical == 1)
-        above = -capital * descentPerCapital(font);
+        above = -capital * DXF_Glyph_Proportions_Of(font).descent;
     const double a = g.rotation * std::numbers::pi / 180;
     // Up, turned with the text, in the target's coordinates (the drawing's y points down).
     const QPointF up(e.xOf(-std::sin(a)) - e.xOf(0), e.yOf(std::cos(a)) - e.yOf(0));
