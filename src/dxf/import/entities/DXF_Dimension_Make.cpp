@@ -79,7 +79,8 @@ void DXF_Make_Dimension(WDessin& w, const DXF_Dimension_Groups& given, const DXF
     // A dimension without a style has the file's standard one.
     const std::shared_ptr<DIMSTYLE> style
         = Find_DXF_DimStyle(g.styleName.isEmpty() ? QStringLiteral("STANDARD") : g.styleName);
-    const std::optional<DXF_Dimension_Shape> shape = DXF_Dimension_Shape_Of(g.points);
+    const std::optional<DXF_Dimension_Shape> shape
+        = g.pictureOnly ? std::nullopt : DXF_Dimension_Shape_Of(g.points);
     const int64_t block = g.pictureName.isEmpty() ? -1 : DXF_Find_Block(g.pictureName);
     if (block >= 0 && !DXF_Blocks(block)->LObjet.empty()) {
         if (Placement::Is_Being_Placed(block)) {
@@ -98,6 +99,10 @@ void DXF_Make_Dimension(WDessin& w, const DXF_Dimension_Groups& given, const DXF
         }
         if (shape)
             DXF_Complete_Dimension_Picture(w, picture, *shape, style.get(), look);
+        return;
+    }
+    if (given.pictureOnly) {
+        DXF_Note_Not_Read(QStringLiteral("ARC_DIMENSION"));
         return;
     }
     if (!given.finite())

@@ -28,6 +28,9 @@ struct DXF_Dimension_Groups {
     QString pictureName; // group 2
     QString styleName; // group 3
     QPointF pictureAt; // group 12: where its picture goes
+    // An ARC_DIMENSION (the length of an arc): made of its picture alone, which the dimension
+    // tools cannot build nor measure.
+    bool pictureOnly = false;
 
     // Whether every value is a finite number; told among the import's problems when not.
     bool finite() const;
