@@ -4,6 +4,7 @@
 
 #include "DXF_BlockFixture.h"
 #include "DxfDimensionPalette.h"
+#include "DxfTextInk.h"
 
 #include "drawing/creation/WDessin_Creation.h"
 #include "dxf/import/DXF_Readers.h"
@@ -175,11 +176,52 @@ TEST_F(DxfBlockPlacement, ArcsTurnTheirAnglesAndMirrorWithNegativeScales)
         EXPECT_EQ(a->LPointsX(0), 2 * c.sx);
         EXPECT_EQ(a->LPointsY(0), -3 * c.sy);
     }
-    // The radius follows the x scale alone, as both radii.
-    place("A", 0, 0, -2, 3);
+    // Scales of one size, whatever their signs, keep it an arc of that radius.
+    place("A", 0, 0, -2, 2);
     const auto a = object<Objet_Arc>(placed());
+    ASSERT_TRUE(a);
     EXPECT_EQ(a->LPointsX(1), 2);
     EXPECT_EQ(a->LPointsY(2), 2);
+}
+
+TEST_F(DxfBlockPlacement, ArcsUnderScalesOfDifferentSizesFollowTheirEllipse)
+{
+    // A quarter from 0 to 90 degrees about (2, 3), radius 1: under scales (sx, sy) and a turn, the
+    // file draws the curve (2 sx + sx cos t, -(3 sy + sy sin t)) turned about the insertion point (the
+    // drawing's angle turns x towards y).
+    struct Case {
+        double sx, sy, angle;
+    };
+    const Case cases[] = { { 2, 1, 0 }, { -2, 0.5, 0 }, { 3, 1, 30 } };
+    for (const Case& c : cases) {
+        DXF_Blocks.RemoveAll();
+        addBlock("A", { arc(2, 3, 1, 0, 90) });
+        place("A", 0, 0, c.sx, c.sy, c.angle);
+        const auto p = object<Objet_Polygon>(placed());
+        ASSERT_TRUE(p) << c.sx << ", " << c.sy;
+        ASSERT_GT(p->LPointsX.Count(), 10);
+        const double turn = c.angle / 180.0 * std::numbers::pi;
+        const auto expected = [&](double t) {
+            const double x = c.sx * (2 + std::cos(t));
+            const double y = -c.sy * (3 + std::sin(t));
+            return QPointF(x * std::cos(turn) - y * std::sin(turn), x * std::sin(turn) + y * std::cos(turn));
+        };
+        const auto near
+            = [](QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()) < 1e-9; };
+        EXPECT_TRUE(near(QPointF(p->LPointsX(0), p->LPointsY(0)), expected(0))) << c.sx << ", " << c.sy;
+        EXPECT_TRUE(near(QPointF(p->LPointsX(p->LPointsX.LastIndex()), p->LPointsY(p->LPointsY.LastIndex())),
+            expected(std::numbers::pi / 2)))
+            << c.sx << ", " << c.sy;
+        // Every vertex lies on the ellipse of radii |sx| and |sy| about the placed centre.
+        for (int64_t i = 0; i <= p->LPointsX.LastIndex(); ++i) {
+            const double x = p->LPointsX(i) * std::cos(turn) + p->LPointsY(i) * std::sin(turn);
+            const double y = -p->LPointsX(i) * std::sin(turn) + p->LPointsY(i) * std::cos(turn);
+            const double u = (x - 2 * c.sx) / c.sx;
+            const double v = (y + 3 * c.sy) / c.sy;
+            EXPECT_NEAR(u * u + v * v, 1, 1e-9) << "vertex " << i;
+        }
+        EXPECT_FALSE(p->isRempli);
+    }
 }
 
 TEST_F(DxfBlockPlacement, OvalsAreMadeFromTheirCentreAndSignedRadii)
@@ -286,8 +328,8 @@ TEST_F(DxfBlockPlacement, TextsKeepTheirJustificationPoint)
     // turned as the text is drawn, about the middle of its box.
     addBlock("T", { text("Label", "DejaVu Sans", 10, 20, 10, -30, 0, 5) });
     // MTEXTs of attachment 5 (two lines) and 1 (three lines).
-    addBlock("M5", { text("one\ntwo", "DejaVu Sans", 10, 20, 10 / 1.39, 0, -5) });
-    addBlock("M1", { text("a\nb\nc", "DejaVu Sans", 10, 20, 12 / 1.39, 0, -1) });
+    addBlock("M5", { text("ONE\nTWO", "DejaVu Sans", 10, 20, 10 / 1.39, 0, -5) });
+    addBlock("M1", { text("A\nB\nC", "DejaVu Sans", 10, 20, 12 / 1.39, 0, -1) });
     place("T", 0, 0, 1, 1, 0, 3);
     place("M5");
     place("M1");
@@ -308,13 +350,14 @@ TEST_F(DxfBlockPlacement, TextsKeepTheirJustificationPoint)
     EXPECT_EQ(m5->Option2, 1);
     EXPECT_EQ(m5->Ep_Trait, 10);
     EXPECT_NEAR((m5->LPointsX(0) + m5->LPointsX(1)) / 2, 10, 1e-9);
-    // Its box's middle on the placed point.
-    EXPECT_NEAR((m5->LPointsY(0) + m5->LPointsY(1)) / 2, -20, 1e-9);
+    // The middle between its capitals' tops and its last base line on the placed point.
+    const QRectF ink5 = vktest::inkBox(*Module1::Dernier_Dessin, *m5);
+    EXPECT_NEAR(ink5.center().y(), -20, 0.2);
     const auto m1 = object<Objet_String>(3);
     EXPECT_EQ(m1->Option2, 0);
     EXPECT_NEAR(m1->LPointsX(0), 10, 1e-9);
-    // Its box's top on the placed point, however many lines it has.
-    EXPECT_NEAR(m1->LPointsY(0), -20, 1e-9);
+    // The tops of its first capitals on the placed point, however many lines it has.
+    EXPECT_NEAR(vktest::inkBox(*Module1::Dernier_Dessin, *m1).top(), -20, 0.2);
 }
 
 TEST_F(DxfBlockPlacement, AHatchDefinitionHatchesTheOutlineBeforeItInItsPlace)

@@ -279,3 +279,42 @@ msp.add_blockref('DETAIL', (0, 300), dxfattribs={**on('TURNED'), 'xscale': 0.5, 
     }
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
 }
+
+// An arc length's dimension (ARC_DIMENSION) comes in as its picture, where the file draws it, in
+// the drawing and where an insert puts one of a block, in one group each; one without a picture is
+// counted among the kinds not read.
+TEST_F(DxfDimensionImport, AnArcLengthDimensionComesInAsItsPicture)
+{
+    importWritten(QStringLiteral(R"(
+msp.add_arc_dim_cra(center=(0, 0), radius=20, start_angle=0, end_angle=60, distance=5, dimstyle=s,
+    dxfattribs=on('ARC')).render()
+b = doc.blocks.new('HOLDER')
+b.add_arc_dim_cra(center=(0, 0), radius=20, start_angle=0, end_angle=60, distance=5, dimstyle=s).render()
+msp.add_blockref('HOLDER', (100, 50), dxfattribs=on('HELD'))
+msp.add_arc_dim_cra(center=(0, 0), radius=20, start_angle=0, end_angle=60, distance=5, dimstyle=s,
+    dxfattribs=on('BARE'))
+)"));
+    // The measure, 20 pi / 3, at one decimal, as the picture writes it.
+    for (const char* layer : { "ARC", "HELD" }) {
+        const Shown shown = onLayer(QString::fromLatin1(layer));
+        EXPECT_EQ(shown.texts.join(QLatin1Char('|')).toStdString(), "20,9") << layer;
+        EXPECT_EQ(shown.groups.size(), 1u) << layer;
+        EXPECT_FALSE(shown.groups.count(0)) << layer;
+    }
+    // The first extension line's outer end, about the arc's centre: past the dimension arc's
+    // radius of 25 by the style's extension of 2, at 0 degrees.
+    const auto farthest = [&](const QString& layer) {
+        double x = -INFINITY;
+        WDessin& w = target();
+        for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+            const auto& o = w.Liste_Objet(i);
+            if (w.Tab_Layers(o->Num_Layer)->NameLayer == layer && !std::dynamic_pointer_cast<Objet_String>(o))
+                x = std::max(x, o->Max_x);
+        }
+        return x;
+    };
+    EXPECT_NEAR(farthest(QStringLiteral("ARC")), 27, 1e-6);
+    EXPECT_NEAR(farthest(QStringLiteral("HELD")), 127, 1e-6);
+    EXPECT_EQ(onLayer(QStringLiteral("BARE")).objects, 0);
+    EXPECT_EQ(DXF_Module::DXF_Take_Problems(), QStringList { QStringLiteral("Not read: 1 ARC_DIMENSION") });
+}

@@ -1,4 +1,5 @@
 #include "DxfReaderTest.h"
+#include "DxfTextInk.h"
 
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
@@ -154,26 +155,26 @@ TEST_F(DxfMTextReaders, AnMTextOfTheDrawingIsPlacedByItsAttachmentPoint)
     EXPECT_EQ(t->Texte, QStringLiteral("ABC"));
     EXPECT_EQ(t->Ep_Trait, 3); // 2.5 * 1.39 rounded
     EXPECT_EQ(t->Option2, 0);
-    // Top left: the box's top left corner at the insertion point.
+    // Top left: the box's left edge and its capitals' tops at the insertion point.
     EXPECT_DOUBLE_EQ(t->LPointsX(0), 5);
-    EXPECT_DOUBLE_EQ(t->LPointsY(0), -5);
+    EXPECT_NEAR(vktest::inkBox(drawing(), *t).top(), -5, 0.2);
     EXPECT_EQ(t->mFont, QStringLiteral("Helvetica"));
     EXPECT_EQ(t->CLine, drawing().Tab_Layers(0)->Couleur);
 
-    // Two lines, middle left, size 10: the box's middle at the insertion point; bold from the
-    // codes, colour 5.
+    // Two lines, middle left, size 10: the middle between the first capitals' tops and the last
+    // base line at the insertion point; bold from the codes, colour 5.
     auto middle = vktest::dxf(
-        "10\n0\n20\n0\n40\n7.2\n62\n256\n1\n{\\fArial|b1;\\C5;Line 1\\PLine 2}\n71\n4\n0\nNEXT\n");
+        "10\n0\n20\n0\n40\n7.2\n62\n256\n1\n{\\fArial|b1;\\C5;LINE 1\\PLINE 2}\n71\n4\n0\nNEXT\n");
     Read_DXF_MText(middle);
     ASSERT_EQ(made(), 2);
     const auto m = object<Objet_String>(1);
     EXPECT_EQ(m->Ep_Trait, 10);
-    EXPECT_NEAR((m->LPointsY(0) + m->LPointsY(1)) / 2, 0, 1e-9);
+    EXPECT_NEAR(vktest::inkBox(drawing(), *m).center().y(), 0, 0.2);
     EXPECT_DOUBLE_EQ(m->LPointsX(0), 0);
     EXPECT_EQ(m->Option1, 2);
     EXPECT_EQ(m->CLine, 5);
     EXPECT_EQ(m->mFont, QStringLiteral("Arial"));
-    EXPECT_EQ(m->Texte, QStringLiteral("Line 1\r\nLine 2"));
+    EXPECT_EQ(m->Texte, QStringLiteral("LINE 1\r\nLINE 2"));
 
     // Paper space and hidden texts are not read with the default options.
     auto paper = vktest::dxf("1\nx\n67\n1\n67\n0\n0\nNEXT\n");
@@ -193,12 +194,14 @@ TEST_F(DxfMTextReaders, ATurnedMTextKeepsItsAttachmentPointInPlace)
     const auto t = object<Objet_String>(0), u = object<Objet_String>(1);
     EXPECT_EQ(t->angle, 90);
     // The turned box's top left corner, turned as the text is drawn (about the middle of its
-    // box), lies where the upright box's top left corner lies.
+    // box), lies where the upright box's top left corner lies turned with the text about the
+    // insertion point (the capitals' tops, not the box's, lie on that point).
     const double cx = (t->LPointsX(0) + t->LPointsX(1)) / 2, cy = (t->LPointsY(0) + t->LPointsY(1)) / 2;
     const double dx = t->LPointsX(0) - cx, dy = t->LPointsY(0) - cy;
     // A turn by +90 degrees in the drawing's y-down frame: (dx, dy) -> (-dy, dx).
-    EXPECT_NEAR(cx - dy, u->LPointsX(0), 1e-9);
-    EXPECT_NEAR(cy + dx, u->LPointsY(0), 1e-9);
+    EXPECT_NEAR(cx - dy, -u->LPointsY(0), 1e-9);
+    EXPECT_NEAR(cy + dx, u->LPointsX(0), 1e-9);
+    EXPECT_LT(u->LPointsY(0), 0);
     EXPECT_EQ(drawing().NbSelected, 0);
 }
 
@@ -209,7 +212,7 @@ TEST_F(DxfMTextReaders, ATurnedMTextKeepsItsAttachmentPointInPlace)
 TEST_F(DxfMTextReaders, ColumnsGivenInTheEntityItself)
 {
     const char* columns
-        = "10\n10\n20\n0\n40\n2\n50\n90\n1\nleft\\Nright\n71\n1\n75\n1\n76\n2\n48\n20\n49\n5\n";
+        = "10\n10\n20\n0\n40\n2\n50\n90\n1\nLEFT\\NRIGHT\n71\n1\n75\n1\n76\n2\n48\n20\n49\n5\n";
     struct Case {
         const char* reversed;
         double step;
@@ -221,8 +224,8 @@ TEST_F(DxfMTextReaders, ColumnsGivenInTheEntityItself)
         EXPECT_EQ(Read_DXF_MText(stream), QStringLiteral("NEXT"));
         ASSERT_EQ(made() - before, 2) << c.step;
         const auto first = object<Objet_String>(before), second = object<Objet_String>(before + 1);
-        EXPECT_EQ(first->Texte, QStringLiteral("left"));
-        EXPECT_EQ(second->Texte, QStringLiteral("right"));
+        EXPECT_EQ(first->Texte, QStringLiteral("LEFT"));
+        EXPECT_EQ(second->Texte, QStringLiteral("RIGHT"));
         EXPECT_EQ(first->angle, -90);
         // Turned by -90 degrees, the text runs up the page: the next column's top left corner,
         // turned with it about the middle of its box, lies above.
@@ -233,8 +236,11 @@ TEST_F(DxfMTextReaders, ColumnsGivenInTheEntityItself)
         };
         EXPECT_NEAR(corner(*second).x() - corner(*first).x(), 0, 1e-9) << c.step;
         EXPECT_NEAR(corner(*second).y() - corner(*first).y(), -c.step, 1e-9) << c.step;
-        EXPECT_NEAR(corner(*first).x(), 10, 1e-9);
-        EXPECT_NEAR(corner(*first).y(), 0, 1e-9);
+        // The first column's capitals, turned to run up the page, have their tops at the
+        // insertion point's x, and start at its y.
+        const QRectF ink = vktest::inkBox(drawing(), *first);
+        EXPECT_NEAR(ink.left(), 10, 0.2);
+        EXPECT_NEAR(ink.bottom(), 0, 0.3);
 
         block().RemoveAll();
         auto twin = vktest::dxf(pairs.constData());

@@ -3,6 +3,7 @@
 // Unicode escapes, code pages, mirrored and justified entities.
 
 #include "DxfImportFixture.h"
+#include "DxfTextInk.h"
 #include "support/EzdxfReport.h"
 
 #include "dxf/import/entities/DXF_EntityRules.h"
@@ -552,8 +553,9 @@ TEST_F(DxfOtherWriters, MirroredMTextCoversTheMirrorOfTheTextNotMirrored)
         { "right attached", "'rotation': 30, 'attachment_point': 3", "'rotation': 30, 'attachment_point': 3",
             true },
     };
-    // The box of the objects read, y up as in the file.
-    const auto boxOf = [&](const QString& name, const char* groups, bool mirrored) {
+    // The box of the objects read, y up as in the file; that of the glyphs' tops and feet for
+    // `glyphs`.
+    const auto boxOf = [&](const QString& name, const char* groups, bool mirrored, bool glyphs) {
         const QString path = made(name,
             QStringLiteral("doc = ezdxf.new('R2010')\n"
                            "attribs = dict(char_height=10, insert=(100, 50), attachment_point=1)\n"
@@ -564,22 +566,31 @@ TEST_F(DxfOtherWriters, MirroredMTextCoversTheMirrorOfTheTextNotMirrored)
                 .arg(QLatin1StringView(groups), QLatin1StringView(mirrored ? "True" : "False")));
         const vk::Ref<WDessin> drawing = readIntoNewDrawing(path);
         EXPECT_EQ(drawing->Dim_Liste, 1);
-        const Objet_Dessin& o = *drawing->Liste_Objet(1);
-        const QRectF box(QPointF(o.Min_x, -o.Max_y), QPointF(o.Max_x, -o.Min_y));
+        Objet_Dessin& o = *drawing->Liste_Objet(1);
+        QRectF box(QPointF(o.Min_x, -o.Max_y), QPointF(o.Max_x, -o.Min_y));
+        if (glyphs) {
+            // Up and down, its glyphs: a box holds more above its capitals than below them.
+            const QRectF ink = vktest::inkBox(*drawing, o);
+            box = QRectF(QPointF(o.Min_x, -ink.bottom()), QPointF(o.Max_x, -ink.top()));
+        }
         Module1::Dernier_Dessin = vk::Ref<WDessin>();
         return box;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QRectF plain = boxOf(QStringLiteral("plain.dxf"), c.plain, false);
-        const QRectF mirrored = boxOf(QStringLiteral("mirrored.dxf"), c.mirrored, true);
+        // Mirrored about the horizontal, the text comes in readable with its top and bottom
+        // traded: its glyphs are the mirror of the plain ones, up and down.
+        const bool glyphs = !c.aboutVertical;
+        const QRectF plain = boxOf(QStringLiteral("plain.dxf"), c.plain, false, glyphs);
+        const QRectF mirrored = boxOf(QStringLiteral("mirrored.dxf"), c.mirrored, true, glyphs);
+        const double across = glyphs ? 0.3 : 1e-6;
         const QRectF expected = c.aboutVertical
             ? QRectF(QPointF(200 - plain.right(), plain.top()), QPointF(200 - plain.left(), plain.bottom()))
             : QRectF(QPointF(plain.left(), 100 - plain.bottom()), QPointF(plain.right(), 100 - plain.top()));
         EXPECT_NEAR(mirrored.left(), expected.left(), 1e-6);
         EXPECT_NEAR(mirrored.right(), expected.right(), 1e-6);
-        EXPECT_NEAR(mirrored.top(), expected.top(), 1e-6);
-        EXPECT_NEAR(mirrored.bottom(), expected.bottom(), 1e-6);
+        EXPECT_NEAR(mirrored.top(), expected.top(), across);
+        EXPECT_NEAR(mirrored.bottom(), expected.bottom(), across);
     }
 }
 

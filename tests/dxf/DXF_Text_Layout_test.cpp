@@ -3,11 +3,13 @@
 // origin, and looks at the texts as the drawing shows them.
 
 #include "DxfImportFixture.h"
+#include "DxfTextInk.h"
 
 #include "support/EzdxfReport.h"
 
 #include "app/module1/Module1_DessinAffiche.h"
 #include "common/Module1_Colors.h"
+#include "drawing/creation/WDessin_Creation.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/texts/Objet_String.h"
 #include "model/texts/Objet_String_Lines.h"
@@ -105,9 +107,12 @@ TEST_P(DxfTextLayout, AnMTextOf2018KeepsItsHeightPlaceAndDirectionOverItsColumns
         EXPECT_NEAR(std::fmod(t->angle + 720, 360), 330, 1e-6);
     }
     // The first column's top left corner lies at the insertion point, within a line's ascent.
-    const QPointF corner = turnedTopLeft(*texts.front());
-    EXPECT_NEAR(corner.x(), 100, 1);
-    EXPECT_NEAR(corner.y(), -50, 1);
+    const Objet_String& first = *texts.front();
+    const QPointF corner = turnedTopLeft(first);
+    const double ascent
+        = Creation::Mesure_Texte(QStringLiteral("C"), first.Ep_Trait, first.mFont, false, false, false)
+              .ascendante;
+    EXPECT_LT(std::hypot(corner.x() - 100, corner.y() + 50), ascent);
 }
 
 // An MTEXT breaks its lines at its width, as the text object measures its words: the text shows
@@ -127,7 +132,8 @@ TEST_P(DxfTextLayout, AnMTextBreaksItsLinesAtItsWidth)
         QStringLiteral("A paragraph that is much wider than its reference width of twenty units"));
     EXPECT_DOUBLE_EQ(width(paragraph), 20);
     EXPECT_NEAR(paragraph.LPointsX(0), 0, 1e-9);
-    EXPECT_NEAR(paragraph.LPointsY(0), 0, 1e-9); // its top at the insertion point
+    // The tops of its first line's capitals at the insertion point.
+    EXPECT_NEAR(vktest::inkBox(target(), *texts[0]).top(), 0, 0.2);
     const double line = height(*texts[1]);
     ASSERT_GT(line, 0);
     EXPECT_NEAR(height(paragraph) / line, 6, 2.5); // about six lines, as the producer's font has

@@ -290,7 +290,7 @@ void placeObject(
 
 QPointF Placement::Call::place(double x, double y) const
 {
-    return { ((x - xo) * sx + X) / DXF_Scale, -((y - yo) * sy + Y) / DXF_Scale };
+    return { ((x - xo) * sx + (y - yo) * shear + X) / DXF_Scale, -((y - yo) * sy + Y) / DXF_Scale };
 }
 
 bool Placement::Allow_Hatch(WDessin& w, double lines)
@@ -317,13 +317,13 @@ bool Placement::Is_Being_Placed(int64_t blockIndex)
 
 void Placement::Place_Block(int64_t blockIndex, double x, double y, double xScale, double yScale,
     int64_t columns, double columnSpacing, int64_t rows, double rowSpacing, double angle, int64_t layer,
-    int64_t colour, double width, bool forceLayer, const QString& hexColour)
+    int64_t colour, double width, bool forceLayer, const QString& hexColour, double shear)
 {
     const OutermostPlacement entity(Fl_DXF_InDimension);
     try {
         WDessin& w = *Module1::Dernier_Dessin;
         const int64_t N0 = w.Dim_Liste;
-        if (!finite({ x, y, xScale, yScale, columnSpacing, rowSpacing, angle })) {
+        if (!finite({ x, y, xScale, yScale, columnSpacing, rowSpacing, angle, shear })) {
             DXF_Note_Problem(QStringLiteral("A block placed with a coordinate, scale or angle that is not a "
                                             "finite number was left out."));
             return;
@@ -340,7 +340,7 @@ void Placement::Place_Block(int64_t blockIndex, double x, double y, double xScal
             const bool dimension = Fl_DXF_InDimension;
             const Call call { w, blockIndex, block, x, y, xScale, yScale, dimension ? 0.0 : block.xo,
                 dimension ? 0.0 : block.yo, columns, columnSpacing, rows, rowSpacing, angle, layer, colour,
-                width, forceLayer, colour < 0 ? QString() : hexColour };
+                width, forceLayer, colour < 0 ? QString() : hexColour, shear };
             Budget& used = budget(w);
             // Counted in doubles: the counts of a hostile file overflow any integer product.
             const double planned = rows < 1 || columns < 1 || nObj < 0

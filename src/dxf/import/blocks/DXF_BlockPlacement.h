@@ -12,8 +12,10 @@
 //   layer, dash pattern and group.
 //
 // Block points, the base point, the insertion point and the spacings are in file units; placed
-// points are in drawing units, y pointing the other way: P(x, y) = (((x - xo) * sx + X) / s,
-// -((y - yo) * sy + Y) / s) with s = DXF_Scale.
+// points are in drawing units, y pointing the other way: P(x, y) = (((x - xo) * sx + (y - yo) * k
+// + X) / s, -((y - yo) * sy + Y) / s) with s = DXF_Scale. The shear k is 0 but where an insert
+// turned inside a block is placed under scales of different sizes: x and y then no longer stay
+// square to one another, which scales and a turn alone cannot say.
 
 #include "platform/base/Array.h"
 
@@ -54,6 +56,7 @@ struct Call {
     // The insert's true colour, which its objects by block take (colour is then the palette
     // colour nearest to it); empty for none.
     QString hexColour = QString();
+    double shear = 0; // k above, file units of x per file unit of y
 
     QPointF place(double x, double y) const;
 };
@@ -144,7 +147,7 @@ void Complete(const Call& call, const Objet_Dessin& b, int64_t r, int64_t c, boo
 // The nested call, within the limits of the placement that holds it.
 void Place_Block(int64_t blockIndex, double x, double y, double xScale, double yScale, int64_t columns,
     double columnSpacing, int64_t rows, double rowSpacing, double angle, int64_t layer, int64_t colour,
-    double width, bool forceLayer, const QString& hexColour = QString());
+    double width, bool forceLayer, const QString& hexColour = QString(), double shear = 0);
 
 // Whether one more hatch definition of about `lines` lines may be hatched in the drawing: a file
 // could ask for one in every cell of a huge grid. False (and told) once the file's hatches have

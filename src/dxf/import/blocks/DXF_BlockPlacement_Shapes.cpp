@@ -11,8 +11,12 @@
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/blocks/DXF_Block.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
+#include "geometry/core/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_Reconnaissance.h"
+#include "model/boxes/Objet_Oval.h"
 #include "model/layers/Layer.h"
+#include "model/pointlists/Objet_Polygon.h"
 #include "model/textures/Objet_Texture.h"
 
 #include <algorithm>
@@ -102,6 +106,35 @@ vk::Array<double> Placement::Insert_Line_Type::Current(double scale)
     return DXF_LType_Dash(Type_Insert() ? *Type_Insert() : none, scale);
 }
 
+namespace {
+
+// The ellipse that the oval's two radii span under the call's scales and shear: the placed ends of
+// its axes, as drawing vectors (a, c) and (b, d), make a map whose singular values are the new
+// radii, the first along the angle it turns the first one to.
+bool placeShearedOval(const Placement::Call& call, const Objet_Dessin& b, QPointF first)
+{
+    using namespace Placement;
+    const QPointF centre = call.place(0, 0);
+    const QPointF u = call.place(b.LPointsX(1), 0) - centre;
+    const QPointF v = call.place(0, b.LPointsY(1)) - centre;
+    const double a = u.x(), c = u.y(), bb = v.x(), d = v.y();
+    const double e = (a + d) / 2, f = (a - d) / 2, g = (c + bb) / 2, h = (c - bb) / 2;
+    const double q = std::hypot(e, h);
+    const double r = std::hypot(f, g);
+    const double major = q + r;
+    const double minor = std::abs(q - r);
+    const double turn = (std::atan2(g, f) + std::atan2(h, e)) / 2;
+    const int64_t colour = Placed_Colour(b.CLine, call);
+    call.w.Add_Oval(first.x() - major, first.y() - minor, first.x() + major, first.y() + minor,
+        Placed_Width(b, call), colour, Placed_Hex_Colour(colour, b, call), 0, QString(), false, 100, 100);
+    Objet_Dessin& oval = *call.w.Liste_Objet(call.w.Dim_Liste);
+    static_cast<Objet_Oval&>(oval).angle = turn * Geometrie::Degres_Par_Radian;
+    oval.Min_Max();
+    return true;
+}
+
+} // namespace
+
 bool Placement::Place_Line(const Call& call, const Objet_Dessin& b, QPointF first)
 {
     const QPointF second = call.place(b.LPointsX(1), b.LPointsY(1));
@@ -112,9 +145,12 @@ bool Placement::Place_Line(const Call& call, const Objet_Dessin& b, QPointF firs
 }
 
 // A block oval keeps its centre and its two radii. Each radius keeps the sign of its scale, so a
-// mirrored oval is made from its corners in the other order.
+// mirrored oval is made from its corners in the other order. Under a shear the oval is the
+// ellipse its axes span once placed, turned to its longer axis.
 bool Placement::Place_Oval(const Call& call, const Objet_Dessin& b, QPointF first)
 {
+    if (call.shear != 0)
+        return placeShearedOval(call, b, first);
     const double rx = b.LPointsX(1) * call.sx / DXF_Scale;
     const double ry = b.LPointsY(1) * call.sy / DXF_Scale;
     const int64_t c = Placed_Colour(b.CLine, call);
@@ -123,12 +159,69 @@ bool Placement::Place_Oval(const Call& call, const Objet_Dessin& b, QPointF firs
     return true;
 }
 
+namespace {
+
+// Scales that differ by more than this part of the larger one make a block's circle an ellipse.
+constexpr double Ecart_Echelles = 1e-9;
+// The flattening step of a placed elliptic arc, radians of the ellipse's parameter: the step of
+// the file's own elliptic arcs.
+constexpr double Pas_Ellipse = 0.06;
+
+// The polygon through the block points (X, Y), placed, in the colour, fill and width of block
+// object b. One of 17 vertices or more that is round is replaced by its circle when `recognise`
+// asks for it.
+bool placePoints(const Placement::Call& call, const Objet_Dessin& b, const vk::Array<double>& X,
+    const vk::Array<double>& Y, bool filled, bool recognise)
+{
+    using namespace Placement;
+    WDessin& w = call.w;
+    const QPointF first = X.Count() > 0 && Y.Count() > 0 ? call.place(X(0), Y(0)) : call.place(0, 0);
+    const int64_t c = Placed_Colour(b.CLine, call);
+    const QString hex = Placed_Hex_Colour(c, b, call);
+    w.Add_Polygon(first.x(), first.y(), Placed_Width(b, call), c, hex, filled ? c : 0,
+        filled ? hex : QString(), filled, false, false, false, 100, 100);
+    const std::shared_ptr<Objet_Dessin> q = w.Liste_Objet(w.Dim_Liste);
+    const int64_t n = std::min(X.LastIndex(), Y.LastIndex());
+    q->LPointsX.ResizeTo(n);
+    q->LPointsY.ResizeTo(n);
+    for (int64_t i = 1; i <= n; ++i) {
+        const QPointF p = call.place(X(i), Y(i));
+        q->LPointsX(i) = p.x();
+        q->LPointsY(i) = p.y();
+    }
+    q->Min_Max();
+    if (recognise)
+        w.Liste_Objet(w.Dim_Liste) = Geometrie::Reconnaissance_Forme(q, true);
+    return true;
+}
+
+} // namespace
+
 // A block arc keeps its centre, its radius and its start and end angles as the file gives them,
 // counter-clockwise in degrees. A negative scale mirrors the angles about its axis; the drawing's
 // own angles run the other way, 360 - a, with the sweep negative from start to end.
+// Scales of different sizes, or a shear, make it a part of an ellipse whose axes turn with the insert, where
+// the drawing's arc keeps its ellipse upright: it is placed as the polygon along that curve, as
+// the file's own elliptic arcs come in.
 bool Placement::Place_Arc(const Call& call, const Objet_Dessin& b, QPointF first)
 {
-    const double r = b.LPointsX(1) * std::abs(call.sx) / DXF_Scale;
+    const double ax = std::abs(call.sx);
+    const double ay = std::abs(call.sy);
+    if (call.shear != 0 || std::abs(ax - ay) > Ecart_Echelles * std::max(ax, ay)) {
+        const double cx = b.LPointsX(0);
+        const double cy = b.LPointsY(0);
+        const double radius = b.LPointsX(1);
+        const double S = b.LPointsY(1);
+        double E = b.LPointsX(2);
+        if (E < S)
+            E += 360;
+        const vk::Ref<Objet_Polygon> curve
+            = Geometrie::DoConvertOvalToPolygon(cx - radius, cy - radius, cx + radius, cy + radius,
+                S / Geometrie::Degres_Par_Radian, (E - S) / Geometrie::Degres_Par_Radian, Pas_Ellipse);
+        return curve && curve->LPointsX.Count() > 0
+            && placePoints(call, b, curve->LPointsX, curve->LPointsY, false, false);
+    }
+    const double r = b.LPointsX(1) * ax / DXF_Scale;
     double S = b.LPointsY(1);
     double E = b.LPointsX(2);
     if (call.sx < 0) {
@@ -154,25 +247,9 @@ bool Placement::Place_Arc(const Call& call, const Objet_Dessin& b, QPointF first
 
 // The polygon is made from its first vertex and then given the others; a round one of 17
 // vertices or more is replaced by its circle.
-bool Placement::Place_Polygon(const Call& call, const Objet_Dessin& b, QPointF first)
+bool Placement::Place_Polygon(const Call& call, const Objet_Dessin& b, QPointF)
 {
-    WDessin& w = call.w;
-    const int64_t c = Placed_Colour(b.CLine, call);
-    const QString hex = Placed_Hex_Colour(c, b, call);
-    w.Add_Polygon(first.x(), first.y(), Placed_Width(b, call), c, hex, b.isRempli ? c : 0,
-        b.isRempli ? hex : QString(), b.isRempli, false, false, false, 100, 100);
-    const std::shared_ptr<Objet_Dessin> q = w.Liste_Objet(w.Dim_Liste);
-    const int64_t n = b.LPointsX.LastIndex();
-    q->LPointsX.ResizeTo(n);
-    q->LPointsY.ResizeTo(n);
-    for (int64_t i = 1; i <= n; ++i) {
-        const QPointF p = call.place(b.LPointsX(i), b.LPointsY(i));
-        q->LPointsX(i) = p.x();
-        q->LPointsY(i) = p.y();
-    }
-    q->Min_Max();
-    w.Liste_Objet(w.Dim_Liste) = Geometrie::Reconnaissance_Forme(q, true);
-    return true;
+    return placePoints(call, b, b.LPointsX, b.LPointsY, b.isRempli, true);
 }
 
 // The segment ends of a hatch or texture, each placed; the copy stands alone, without colour.

@@ -50,6 +50,42 @@ const QString& placedFont(const Objet_String& text)
     return text.mFont.isEmpty() ? helvetica : text.mFont;
 }
 
+// The scales, turn (degrees, the drawing's sense) and shear of an insert nested in the block,
+// within the call that places the block.
+struct Nested_Form {
+    double sx, sy, angle, shear;
+};
+
+// The nested insert's turn is made in the enclosing block, before that block's scales. Under
+// scales of one size it keeps its form: its scales times the call's, and scales of opposite signs
+// mirror its turn, which turns it the other way. A turn (but a half turn) under scales of
+// different sizes, or under a shear, leaves its axes no longer square to one another: its form is
+// then that of the whole map, its turn the direction its x axis takes, its x scale the length
+// that axis takes, and its y scale and shear the rest.
+Nested_Form nestedForm(const Placement::Call& call, double angle, double sx, double sy)
+{
+    const double turn = -angle / 180.0 * std::numbers::pi; // the file's sense, y up
+    const double c = std::cos(turn);
+    const double s = std::sin(turn);
+    const double ax = std::abs(call.sx);
+    const double ay = std::abs(call.sy);
+    const bool square
+        = call.shear == 0 && (std::abs(ax - ay) <= 1e-9 * std::max(ax, ay) || std::abs(s) < 1e-12);
+    // The map of the nested block's points, the call's scales and shear after the insert's turn
+    // and scales: column one (l11, l21), column two (l12, l22).
+    const double l11 = (call.sx * c + call.shear * s) * sx;
+    const double l21 = call.sy * s * sx;
+    const double l12 = (call.shear * c - call.sx * s) * sy;
+    const double l22 = call.sy * c * sy;
+    const double length = std::hypot(l11, l21);
+    if (square || !(length > 0) || !std::isfinite(length))
+        return { sx * call.sx, sy * call.sy, (call.sx < 0) != (call.sy < 0) ? -angle : angle, call.shear };
+    const double cb = l11 / length;
+    const double sb = l21 / length;
+    return { length, cb * l22 - sb * l12, -std::atan2(l21, l11) / std::numbers::pi * 180.0,
+        cb * l12 + sb * l22 };
+}
+
 } // namespace
 
 Placement::TextKind Placement::Kind_Of(const Objet_String& text)
@@ -196,13 +232,13 @@ void Placement::Place_Nested_Insert(const Call& call, const Objet_String& placeh
             byBlock.emplace(layerLineType);
         }
     }
-    // The nested insert's turn is made in the enclosing block, before that block's scales: scales
-    // of opposite signs mirror it, which turns it the other way.
-    const double angle = (call.sx < 0) != (call.sy < 0) ? -placeholder.angle : placeholder.angle;
-    Place_Block(index, (placeholder.LPointsX(0) - call.xo) * call.sx + call.X,
-        (placeholder.LPointsY(0) - call.yo) * call.sy + call.Y, placeholder.LPointsX(1) * call.sx,
-        placeholder.LPointsY(1) * call.sy, call.columns, call.columnSpacing, call.rows, call.rowSpacing,
-        angle, at.layer, colour, width, call.forceLayer, hex);
+    const double x = placeholder.LPointsX(0) - call.xo;
+    const double y = placeholder.LPointsY(0) - call.yo;
+    const Nested_Form form
+        = nestedForm(call, placeholder.angle, placeholder.LPointsX(1), placeholder.LPointsY(1));
+    Place_Block(index, x * call.sx + y * call.shear + call.X, y * call.sy + call.Y, form.sx, form.sy,
+        call.columns, call.columnSpacing, call.rows, call.rowSpacing, form.angle, at.layer, colour, width,
+        call.forceLayer, hex, form.shear);
 }
 
 void Placement::Place_Dimension(const Call& call, const DXF_Block_Dimension& dimension, int64_t r, int64_t c)
@@ -219,6 +255,7 @@ void Placement::Place_Dimension(const Call& call, const DXF_Block_Dimension& dim
     placing.Y = call.Y + static_cast<double>(r) * call.rowSpacing;
     placing.sx = call.sx;
     placing.sy = call.sy;
+    placing.shear = call.shear;
     placing.xo = call.xo;
     placing.yo = call.yo;
     DXF_Make_Dimension(call.w, dimension.groups, look, placing);

@@ -46,6 +46,7 @@ BlockReader readerOf(const DXF_Line& name)
         { "SOLID", Read_DXF_Block_Solide },
         { "TRACE", Read_DXF_Block_Solide },
         { "DIMENSION", Read_DXF_Block_Dimension },
+        { "ARC_DIMENSION", Read_DXF_Block_Arc_Dimension },
         { "POLYLINE", Read_DXF_Block_Polyline },
         { "LWPOLYLINE", Read_DXF_Block_LWPolyline },
         { "CIRCLE", Read_DXF_Block_Circle },

@@ -63,9 +63,9 @@ DXF_Dimension_Groups DXF_Dimension_Placing::place(const DXF_Dimension_Groups& g)
     placed.pictureAt = place(g.pictureAt);
     // The direction of a linear dimension goes as the points do: scaled unevenly or mirrored,
     // it turns.
-    if (sx != 1 || sy != 1) {
+    if (sx != 1 || sy != 1 || shear != 0) {
         const double a = p.rotation * std::numbers::pi / 180;
-        const double turned = std::atan2(std::sin(a) * sy, std::cos(a) * sx);
+        const double turned = std::atan2(std::sin(a) * sy, std::cos(a) * sx + std::sin(a) * shear);
         if (std::isfinite(turned))
             p.rotation = turned * 180 / std::numbers::pi;
     }
@@ -79,7 +79,8 @@ void DXF_Make_Dimension(WDessin& w, const DXF_Dimension_Groups& given, const DXF
     // A dimension without a style has the file's standard one.
     const std::shared_ptr<DIMSTYLE> style
         = Find_DXF_DimStyle(g.styleName.isEmpty() ? QStringLiteral("STANDARD") : g.styleName);
-    const std::optional<DXF_Dimension_Shape> shape = DXF_Dimension_Shape_Of(g.points);
+    const std::optional<DXF_Dimension_Shape> shape
+        = g.pictureOnly ? std::nullopt : DXF_Dimension_Shape_Of(g.points);
     const int64_t block = g.pictureName.isEmpty() ? -1 : DXF_Find_Block(g.pictureName);
     if (block >= 0 && !DXF_Blocks(block)->LObjet.empty()) {
         if (Placement::Is_Being_Placed(block)) {
@@ -94,10 +95,14 @@ void DXF_Make_Dimension(WDessin& w, const DXF_Dimension_Groups& given, const DXF
                 measured.emplace(w, picture, *shape, style.get(), look.width);
             const In_Dimension inDimension;
             Placement::Place_Block(block, g.pictureAt.x(), g.pictureAt.y(), placing.sx, placing.sy, 1, 0.0, 1,
-                0.0, 0.0, look.layer, -look.colour, 0.0, true);
+                0.0, 0.0, look.layer, -look.colour, 0.0, true, QString(), placing.shear);
         }
         if (shape)
             DXF_Complete_Dimension_Picture(w, picture, *shape, style.get(), look);
+        return;
+    }
+    if (given.pictureOnly) {
+        DXF_Note_Not_Read(QStringLiteral("ARC_DIMENSION"));
         return;
     }
     if (!given.finite())

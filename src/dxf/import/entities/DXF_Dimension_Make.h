@@ -28,19 +28,26 @@ struct DXF_Dimension_Groups {
     QString pictureName; // group 2
     QString styleName; // group 3
     QPointF pictureAt; // group 12: where its picture goes
+    // An ARC_DIMENSION (the length of an arc): made of its picture alone, which the dimension
+    // tools cannot build nor measure.
+    bool pictureOnly = false;
 
     // Whether every value is a finite number; told among the import's problems when not.
     bool finite() const;
 };
 
 // Where a block placement puts a point of the file, still in file units and y up: ((x - xo) * sx
-// + X, (y - yo) * sy + Y). The default leaves every point where it is.
+// + (y - yo) * shear + X, (y - yo) * sy + Y). The default leaves every point where it is.
 struct DXF_Dimension_Placing {
     double X = 0, Y = 0;
     double sx = 1, sy = 1;
     double xo = 0, yo = 0;
+    double shear = 0;
 
-    QPointF place(const QPointF& p) const { return { (p.x() - xo) * sx + X, (p.y() - yo) * sy + Y }; }
+    QPointF place(const QPointF& p) const
+    {
+        return { (p.x() - xo) * sx + (p.y() - yo) * shear + X, (p.y() - yo) * sy + Y };
+    }
     // The groups as placed: every point, and the direction of a linear dimension.
     DXF_Dimension_Groups place(const DXF_Dimension_Groups& g) const;
 };

@@ -10,6 +10,9 @@
 //
 // The picture of a dimension of the drawing goes where the file's coordinates are, its base point
 // taken as the origin; one of a block goes to the insertion point of group 12.
+//
+// An ARC_DIMENSION, the length of an arc, has the groups of a DIMENSION and more: it comes in as
+// its picture alone, as written, and is counted as not read when it has none.
 
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
@@ -102,14 +105,13 @@ DXF_Dimension_Groups readDimensionGroups(DXF_Stream& stream, DXF_Entity& entity)
     return g;
 }
 
-} // namespace
-
-QString Read_DXF_Dimension(DXF_Stream& stream)
+QString readDimension(DXF_Stream& stream, bool arc)
 {
     try {
         const DXF_Target target = DXF_Target::drawing();
         DXF_Entity e(target, DXF_Groups(target, Group_LineType));
         DXF_Dimension_Groups g = readDimensionGroups(stream, e);
+        g.pictureOnly = arc;
         if (!DXF_Space_Is_Read(e.paper) || !Fl_DXF_Visible || e.layer < 0)
             return DXF_Value.entityName();
         g.pictureAt = QPointF();
@@ -131,12 +133,13 @@ QString Read_DXF_Dimension(DXF_Stream& stream)
     VK_CATCH("DXF_Module:Read_DXF_Dimension", QString())
 }
 
-void Read_DXF_Block_Dimension(DXF_Stream& stream, int64_t blockIndex)
+void readBlockDimension(DXF_Stream& stream, int64_t blockIndex, bool arc)
 {
     try {
         const DXF_Target target = DXF_Target::inBlock(blockIndex);
         DXF_Entity e(target, DXF_Groups(target, Group_LineType));
-        const DXF_Dimension_Groups g = readDimensionGroups(stream, e);
+        DXF_Dimension_Groups g = readDimensionGroups(stream, e);
+        g.pictureOnly = arc;
         if (!g.finite() || !e.accept())
             return;
         // A dimension's look has a palette colour only: its placement forces it as a negative
@@ -163,6 +166,28 @@ void Read_DXF_Block_Dimension(DXF_Stream& stream, int64_t blockIndex)
         DXF_Store(e, marker);
     }
     VK_CATCH("DXF_Module:Read_DXF_Block_Dimension")
+}
+
+} // namespace
+
+QString Read_DXF_Dimension(DXF_Stream& stream)
+{
+    return readDimension(stream, false);
+}
+
+QString Read_DXF_Arc_Dimension(DXF_Stream& stream)
+{
+    return readDimension(stream, true);
+}
+
+void Read_DXF_Block_Dimension(DXF_Stream& stream, int64_t blockIndex)
+{
+    readBlockDimension(stream, blockIndex, false);
+}
+
+void Read_DXF_Block_Arc_Dimension(DXF_Stream& stream, int64_t blockIndex)
+{
+    readBlockDimension(stream, blockIndex, true);
 }
 
 } // namespace DXF_Module

@@ -14,14 +14,19 @@
 #include "model/texts/Objet_String_Lines.h"
 #include "model/texts/Objet_String_StyleCode.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/graphics/FontNames.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
 #include "platform/text/StyledText.h"
+
+#include <QFont>
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace DXF_Module {
 
@@ -161,6 +166,25 @@ int64_t DXF_Attachment_Alignment(int64_t attachment)
     return 0;
 }
 
+DXF_Glyph_Proportions DXF_Glyph_Proportions_Of(const QString& font)
+{
+    // The texts of a file come in a few fonts: the last one asked is kept.
+    static QString last;
+    static std::optional<DXF_Glyph_Proportions> kept;
+    if (!kept || font != last) {
+        constexpr int em = 1000;
+        QFont f(vk::FontFamilyOf(font));
+        f.setPixelSize(em);
+        const QFontMetricsF metrics(f);
+        const double capital = -metrics.tightBoundingRect(QStringLiteral("H")).top();
+        const double descent = metrics.tightBoundingRect(QStringLiteral("gjpqy")).bottom();
+        kept = capital > 0 && descent >= 0 ? DXF_Glyph_Proportions { capital / em, descent / capital }
+                                           : DXF_Glyph_Proportions { 1 / 1.39, 1.0 / 3 };
+        last = font;
+    }
+    return *kept;
+}
+
 double DXF_Placed_Text_Size(double height, double yScale)
 {
     // A mirrored insert keeps the text's size: mirroring moves only where the text lands.
@@ -190,14 +214,24 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
         s.LPointsX(0) = boxStart(t.at.x(), width, t.alignment);
         s.LPointsX(1) = s.LPointsX(0) + width;
     }
-    // The lower edge of the box: the box's top on the point for a top attachment, its middle for
-    // a middle one, its lower edge (the last line's base line) for a bottom one.
+    // The lower edge of the box (the last line's base line): the first line's capitals start
+    // `gap` below the box's top, as the text object draws its lines; their tops lie on the point
+    // for a top attachment, the middle between them and the lower edge for a middle one, the
+    // lower edge itself for a bottom one.
     const double tall = m.hauteur * static_cast<double>(lines - 1) + m.ascendante;
+    double gap = 0;
+    if (t.attachment >= 1 && t.attachment <= 6) {
+        layOut(w, s);
+        const std::vector<Line> laid = linesOf(s);
+        if (!laid.empty())
+            gap = std::clamp(
+                laid.front().ascent - DXF_Glyph_Proportions_Of(t.font).capital * s.Ep_Trait, 0.0, tall);
+    }
     double y = t.at.y();
     if (t.attachment >= 1 && t.attachment <= 3)
-        y += tall;
+        y += tall - gap;
     else if (t.attachment >= 4 && t.attachment <= 6)
-        y += 0.5 * tall;
+        y += 0.5 * (tall - gap);
     s.LPointsY(0) = y - tall;
     s.LPointsY(1) = y;
     s.Min_Max();
@@ -207,7 +241,11 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
     if (t.angle == 0)
         return true;
     const double x0 = s.LPointsX(0), y0 = s.LPointsY(0), x1 = s.LPointsX(1), y1 = s.LPointsY(1);
-    const QPointF a = attachmentPoint(t.attachment, x0, y0, x1, y1, QPointF(t.at.x(), y));
+    // The point named lies `gap` (a middle one half of it) below the box's edge.
+    const double below = t.attachment >= 1 && t.attachment <= 3 ? gap
+        : t.attachment >= 4 && t.attachment <= 6                ? 0.5 * gap
+                                                                : 0;
+    const QPointF a = attachmentPoint(t.attachment, x0, y0, x1, y1, QPointF(t.at.x(), y)) + QPointF(0, below);
     layOut(w, s);
     const QPointF pivot((s.LPointsX(0) + s.LPointsX(1)) * 0.5, (s.LPointsY(0) + s.LPointsY(1)) * 0.5);
     const double d = Geometrie::Distance(pivot, a);

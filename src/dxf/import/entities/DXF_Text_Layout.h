@@ -56,14 +56,25 @@ struct DXF_Attached_Text {
 // the right one, left otherwise.
 int64_t DXF_Attachment_Alignment(int64_t attachment);
 
+// The proportions of a font's glyphs as the drawing draws them: the height of its capitals per unit
+// of its size (the em), and the depth of its descenders below the base line per unit of that
+// height. A font that draws no capital is taken as the file's own measure has it: capitals of the
+// size over 1.39, descenders a third of them.
+struct DXF_Glyph_Proportions {
+    double capital;
+    double descent;
+};
+DXF_Glyph_Proportions DXF_Glyph_Proportions_Of(const QString& font);
+
 // The size of a block's text of that height placed with that y scale: whole, at least 1.
 double DXF_Placed_Text_Size(double height, double yScale);
 
 // Appends the text to the drawing: its box starts at, is centred on or ends at the point by its
-// alignment (as wide as the wrap width when a line is wider), its top, middle or lower edge (the
-// base line of its last line) lies on the point by the attachment's row, the box as high as the
-// lines it shows, and it is then moved so that its attachment point, turned with the text about
-// the middle of the box's lower edge, stays where it was. False when no text was made.
+// alignment (as wide as the wrap width when a line is wider); by the attachment's row, the tops of
+// its first line's capitals lie on the point, or the middle between them and the base line of its
+// last line, or that base line (the box's lower edge), as other programs lay the text down; the
+// box is as high as the lines it shows, and it is then moved so that its attachment point, turned with the
+// text about the middle of the box's lower edge, stays where it was. False when no text was made.
 bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& text);
 
 // Appends the text turned along the line from `from` to `to` and sized so that its base line

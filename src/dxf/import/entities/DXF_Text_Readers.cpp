@@ -158,6 +158,13 @@ bool spanEnd(const TextGroups& g, const DXF_Entity& e, QPointF& end)
     return std::isfinite(end.x()) && std::isfinite(end.y()) && end != QPointF(g.x, g.y);
 }
 
+// The font of a text whose style names none.
+const QString& helvetica()
+{
+    static const QString name = QStringLiteral("Helvetica");
+    return name;
+}
+
 // The text's justification point and, numbered as an MTEXT's attachment point (1 top left ... 9
 // bottom right), how the text lies about it; 0 for a text whose first point is the left end of its
 // base line, and for one that spans its two points.
@@ -166,7 +173,12 @@ struct Justification {
     QPointF at;
 };
 
-Justification justification(const TextGroups& g, const DXF_Entity& e)
+// A TEXT's vertical justification names a line of its glyphs, where the drawing lays a text down
+// by its base line: the capitals' tops for a top one (group 73 = 3), their middle for a middle one
+// (2), the descenders' ends for a bottom one (1); "middle" (group 72 = 4) centres the capitals and
+// the descenders together. The point is moved onto the base line, along the text's turned up
+// direction, and the text laid down by it; its height is that of its capitals.
+Justification justification(const TextGroups& g, const DXF_Entity& e, const QString& font)
 {
     Justification j;
     const bool spans = g.justification == 3 || g.justification == 5;
@@ -175,16 +187,33 @@ Justification justification(const TextGroups& g, const DXF_Entity& e)
         return j;
     // Left, centre, right; "middle" (4) is centred both ways.
     int64_t column = g.justification == 1 || g.justification == 4 ? 2 : g.justification == 2 ? 3 : 1;
-    const int64_t row = g.justification == 4 || g.vertical == 2 ? 4 : g.vertical == 3 ? 1 : 7;
     if (g.mirrored)
         column = 4 - column;
-    j.attachment = row + column - 1;
+    j.attachment = 6 + column;
     j.at = QPointF(g.x, g.y);
-    if (!plain && g.spanGiven) {
+    if (plain)
+        return j;
+    if (g.spanGiven) {
         const QPointF second(e.xOf(g.spanX), e.yOf(g.spanY));
         if (std::isfinite(second.x()) && std::isfinite(second.y()))
             j.at = second;
     }
+    const double capital = g.height;
+    double above = 0; // the line named, above the base line
+    if (g.justification == 4)
+        above = 0.5 * capital * (1 - DXF_Glyph_Proportions_Of(font).descent);
+    else if (g.vertical == 3)
+        above = capital;
+    else if (g.vertical == 2)
+        above = 0.5 * capital;
+    else if (g.vertical == 1)
+        above = -capital * DXF_Glyph_Proportions_Of(font).descent;
+    const double a = g.rotation * std::numbers::pi / 180;
+    // Up, turned with the text, in the target's coordinates (the drawing's y points down).
+    const QPointF up(e.xOf(-std::sin(a)) - e.xOf(0), e.yOf(std::cos(a)) - e.yOf(0));
+    const QPointF base = j.at - above * up / std::hypot(up.x(), up.y());
+    if (std::isfinite(base.x()) && std::isfinite(base.y()))
+        j.at = base;
     return j;
 }
 
@@ -232,7 +261,7 @@ void storeBlockText(const DXF_Entity& e, const TextGroups& g)
     text->CFond = 0;
     text->Ep_Trait = g.height;
     text->isRempli = false;
-    const Justification j = justification(g, e);
+    const Justification j = justification(g, e, text->mFont.isEmpty() ? helvetica() : text->mFont);
     const QPointF at = j.attachment ? j.at : QPointF(g.x, g.y);
     text->Option2 = -j.attachment;
     text->LPointsX(0) = at.x();
@@ -295,13 +324,12 @@ void readText(DXF_Stream& stream, const DXF_Target& target, bool attribute)
     const double height = g.heightGiven ? std::round(g.height * 1.39) : 9.0;
     // Compared as a number, not turned into a count: a height can pass every whole number.
     const double size = height >= 1 ? height : 1.0;
-    static const QString helvetica = QStringLiteral("Helvetica");
-    const QString& font = g.style ? DXF_Style_Font(*g.style) : helvetica;
+    const QString& font = g.style ? DXF_Style_Font(*g.style) : helvetica();
     const bool underline = underlinedThroughout(g.text);
     const QString shown = shownText(std::move(g.text), g);
     const int64_t before = drawing.Dim_Liste;
     QPointF end;
-    const Justification j = justification(g, e);
+    const Justification j = justification(g, e, font);
     if (spanEnd(g, e, end)) {
         QPointF from(g.x, g.y);
         if (g.mirrored)

@@ -103,6 +103,7 @@ constexpr EntityKind Entites[] = {
     // A TRACE is written as a SOLID is: four corners in the same order, a filled quadrilateral.
     { QLatin1StringView("TRACE"), &Read_DXF_Solide },
     { QLatin1StringView("DIMENSION"), &Read_DXF_Dimension },
+    { QLatin1StringView("ARC_DIMENSION"), &Read_DXF_Arc_Dimension },
     { QLatin1StringView("POLYLINE"), &Lit_Polyligne, true },
     { QLatin1StringView("LWPOLYLINE"), &Read_DXF_LWPolyline, true },
     { QLatin1StringView("CIRCLE"), &Read_DXF_Circle, true },
