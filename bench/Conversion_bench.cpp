@@ -1,6 +1,7 @@
 // Convert to lines and Convert to polygon: the rectangles of a 100,000-object drawing (every other
 // one selected) turned into segments; and the joining of selected segments into one polygon, for
-// a chain listed from its far end, so that each step searches the whole remaining selection.
+// a chain listed from its far end, where each step of the join once searched the whole remaining
+// selection.
 // Each runs at several sizes, so that the reported complexity shows how it grows.
 // BM_JoinSegmentsOverFloor/segments: Convert to polygon of a drawing of zigzag chains of ten
 // segments each, every segment selected in a shuffled order, against its floor in turn: a pass
@@ -78,7 +79,7 @@ BENCHMARK(BM_JoinChain)
     ->RangeMultiplier(2)
     ->Range(chainLength / 8, chainLength)
     ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oNSquared);
+    ->Complexity(benchmark::oAuto);
 
 // A drawing window holding `n` segments on its first layer, chains of ten zigzag segments 100
 // units apart, all of them selected in a shuffled order.
