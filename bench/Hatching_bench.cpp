@@ -178,11 +178,9 @@ void BM_HatchOutlineOfSegmentsOverFloor(benchmark::State& state)
         });
     state.counters["edges"] = static_cast<double>(edges);
 }
-// The hatch's cut walks every edge for each hatch line: a ring of a million edges takes half a
-// minute either way, so the sizes stop at 100,000.
 BENCHMARK(BM_HatchOutlineOfSegmentsOverFloor)
-    ->Arg(vkbench::generatedCount(10000))
     ->Arg(vkbench::generatedCount(100000))
+    ->Arg(vkbench::generatedCount(1000000))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
