@@ -2,6 +2,10 @@
 // 10,000-vertex polygon at 1 mm spacing, and 1,000 hatched rectangles. Then the repaint of a
 // drawing of 1,000 hatched rectangles, whose lines are kept with each rectangle, beside the same
 // rectangles and the same lines drawn as plain segments.
+// BM_HatchOutlineOfSegmentsOverFloor/edges: the Hatches command's fill of a wavy ring drawn as
+// that many separate segments (enlarged with their count, and hatched about 200 times),
+// selected in a shuffled order, which the fill joins into one outline; in turn with its floor,
+// the same command on the same ring drawn as one polygon.
 
 #include "geometry/patterns/Module1_Motifs.h"
 #include "model/boxes/Objet_Rect.h"
@@ -9,8 +13,12 @@
 #include "model/styles/THachure.h"
 #include "model/textures/Objet_Texture.h"
 
+#include "BenchInTurn.h"
 #include "BenchSupport.h"
 #include "BenchWindow.h"
+
+#include "model/layers/Layer.h"
+#include "model/pointlists/Objet_Polygon.h"
 
 #include "platform/graphics/Picture.h"
 
@@ -18,8 +26,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
 
 namespace {
 
@@ -92,6 +102,87 @@ void BM_HatchRectangles(benchmark::State& state)
         state.SkipWithError("a rectangle was left without hatch lines");
 }
 BENCHMARK(BM_HatchRectangles)->Unit(benchmark::kMillisecond);
+
+// How much the ring of that many edges is enlarged, so that its edges stay about 0.6 units long,
+// far above the distance at which two ends meet.
+double ringScale(int64_t edges)
+{
+    return std::max(1.0, static_cast<double>(edges) / 1000.0);
+}
+
+// A window holding the ring of `edges` edges, as that many segments or as one polygon, every
+// object selected (the segments in a shuffled order).
+vk::Ref<WDessin> ringWindow(int64_t edges, bool segments)
+{
+    const vk::Ref<WDessin> w = vkbench::twoLayerWindow(0, vkbench::TwoLayerKinds::RectanglesAndLines);
+    vk::Array<QPointF> points = ring(edges);
+    for (int64_t i = 0; i <= points.LastIndex(); ++i)
+        points(i) *= ringScale(edges);
+    if (segments) {
+        for (int64_t i = 0; i < edges; ++i) {
+            const QPointF a = points(i);
+            const QPointF b = points((i + 1) % edges);
+            w->Liste_Objet.Append(vkbench::made<Objet_Line>({ a.x(), b.x() }, { a.y(), b.y() }));
+        }
+    } else {
+        vk::Array<double> xs, ys;
+        for (int64_t i = 0; i <= edges; ++i) {
+            xs.Append(points(i % edges).x());
+            ys.Append(points(i % edges).y());
+        }
+        w->Liste_Objet.Append(vkbench::made<Objet_Polygon>(xs, ys));
+    }
+    vkbench::countOnFirstLayer(*w);
+    w->Tab_Layers(1)->first_object = w->Dim_Liste + 1;
+    std::vector<int64_t> order;
+    for (int64_t i = 1; i <= w->Dim_Liste; ++i)
+        order.push_back(i);
+    std::shuffle(order.begin(), order.end(), std::mt19937(11));
+    w->Liste_Selected.ResizeTo(0);
+    for (int64_t i : order) {
+        w->Liste_Objet(i)->isSelected = true;
+        w->Liste_Selected.Append(i);
+    }
+    w->NbSelected = w->Dim_Liste;
+    return w;
+}
+
+// Whether the fill added one texture object with strokes after the `before` objects.
+bool hatched(const WDessin& w, int64_t before)
+{
+    const auto* texture = w.Dim_Liste == before + 1
+        ? dynamic_cast<const Objet_Texture*>(w.Liste_Objet(before + 1).get())
+        : nullptr;
+    return texture != nullptr && texture->Tabx.Count() > 0;
+}
+
+void BM_HatchOutlineOfSegmentsOverFloor(benchmark::State& state)
+{
+    vkbench::ensureProgram();
+    const int64_t edges = state.range(0);
+    vk::Ref<WDessin> segments = ringWindow(edges, true);
+    vk::Ref<WDessin> polygon = ringWindow(edges, false);
+    auto fill = [&](WDessin& w, int64_t before) {
+        // Hatch lines as far apart as the ring is enlarged: about 200 of them at every size.
+        w.Hachure_Objets(0.5, ringScale(edges), 0, 0, 0, 0, 0, 0);
+        if (!hatched(w, before))
+            state.SkipWithError("the outline got no hatch");
+    };
+    vkbench::inTurn(
+        state, [&] { fill(*segments, edges); }, [&] { fill(*polygon, 1); },
+        [&] {
+            if (segments->Dim_Liste != edges)
+                segments = ringWindow(edges, true);
+            if (polygon->Dim_Liste != 1)
+                polygon = ringWindow(edges, false);
+        });
+    state.counters["edges"] = static_cast<double>(edges);
+}
+BENCHMARK(BM_HatchOutlineOfSegmentsOverFloor)
+    ->Arg(vkbench::generatedCount(100000))
+    ->Arg(vkbench::generatedCount(1000000))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -9,11 +9,15 @@
 // selected segment that touches its last point, until the segment just added meets no other.
 // The joined segments leave the drawing, each chain's polygon taking its first segment's place
 // and layer; or, for the fill commands, stay deselected beside polygons on the active layer.
+// The ends are found by their place (Segment_Ends), so that joining the segments of a large
+// drawing takes about as long as reading them, where each step once walked the whole selection.
 
 #include "drawing/WDessin.h"
 
+#include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "drawing/conversion/Conversion.h"
+#include "drawing/conversion/Segment_Ends.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_Points.h"
@@ -21,15 +25,22 @@
 #include "model/boxes/Objet_Oval.h"
 #include "model/boxes/Objet_RRect.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_Bezier.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
 #include "model/segments/Objet_Line.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 
 #include <QPointF>
+
+#include <typeinfo>
+
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -46,87 +57,173 @@ QPointF point(const Objet_Dessin& o, int64_t k)
     return { o.LPointsX(k), o.LPointsY(k) };
 }
 
-bool memePoint(const QPointF& a, const QPointF& b)
-{
-    return Geometrie::Points_egal(a.x(), a.y(), b.x(), b.y());
-}
+// The joining of the selected segments, its steps as the rule above gives them, with the ends
+// found through Segment_Ends. The segments are known by their rank in the selection; the
+// selection list itself is left alone until the end, when every segment has left it, and the
+// joined segments leave the drawing together.
+class Joining {
+public:
+    Joining(WDessin& w, bool replaceLines, bool finish)
+        : w_(w)
+        , replace_(replaceLines)
+        , finish_(finish)
+        , lines_(w.NbSelected)
+        , ends_(prepare())
+    {
+    }
 
-// The chains of the selected segments, each made one polygon, until no segment is left in the
-// selection.
-void joinLines(WDessin& w, bool replaceLines, bool finish)
-{
-    std::shared_ptr<Objet_Dessin> polygon;
-    while (w.NbSelected > 0) {
-        int64_t start = 0;
-        int64_t code = 0;
-        for (int64_t p = 1; p <= w.NbSelected; ++p) {
-            if (!estLigne(w.Liste_Objet(w.Liste_Selected(p)))) {
-                w.Deselectionne_Objet(p);
+    // Gives the selection's count the palette shows at the end when a segment left the
+    // selection on the way, -1 when none did.
+    int64_t run()
+    {
+        // A segment that meets no other leaves the selection before the first chain.
+        for (int64_t r = 0; r < ends_.Count(); ++r)
+            if (ends_.Code(r) == 0) {
+                segment(r).isSelected = false;
+                ends_.Remove(r);
+            }
+        std::shared_ptr<Objet_Dessin> polygon;
+        while (ends_.Remaining() > 0) {
+            int64_t start = ends_.FirstLoose();
+            if (start < 0)
+                start = ends_.LastRemaining();
+            int64_t code = ends_.Code(start);
+            if (code == 0) {
+                deselect(start);
                 continue;
             }
-            code = w.NbSommetsCommuns(p);
-            if (code == 0) {
-                w.Deselectionne_Objet(p);
-                break;
-            }
-            if (code == 10 || code == 11 || p == w.NbSelected) {
-                start = p;
-                break;
-            }
-        }
-        if (start == 0)
-            continue;
 
-        // The chain's first segment: from its free end (P0 of a segment in a loop or a knot).
-        const std::shared_ptr<Objet_Dessin> first = w.Liste_Objet(w.Liste_Selected(start));
-        const QPointF from = point(*first, code == 10 ? 1 : 0);
-        QPointF last = point(*first, code == 10 ? 0 : 1);
-        if (polygon)
-            polygon->Min_Max();
-        const int64_t before = w.Dim_Liste;
-        w.Add_Polygon(from.x(), from.y(), first->Ep_Trait, first->CLine, first->Rares().hexColorLine, 0,
-            QString(), false, false, false, false, 100, 100);
-        polygon = Conversion::Objet_Ajoute(w, before);
-        polygon->isSelected = true;
-        Conversion::Copie_Tirets(*polygon, *first);
-        polygon->LPointsX.Append(last.x());
-        polygon->LPointsY.Append(last.y());
-        if (!replaceLines) {
-            w.Deselectionne_Objet(start);
-        } else {
-            polygon->Num_Layer = first->Num_Layer;
-            w.Liste_Objet(w.Liste_Selected(start)) = polygon;
-            w.Liste_Objet.Remove(w.Dim_Liste);
-            w.Dim_Liste -= 1;
-            w.Liste_Selected.Remove(start);
-            w.NbSelected -= 1;
-        }
+            // The chain's first segment: from its free end (P0 of a segment in a loop or a knot).
+            const std::shared_ptr<Objet_Dessin> first = w_.Liste_Objet(index_[static_cast<size_t>(start)]);
+            const QPointF from = point(*first, code == 10 ? 1 : 0);
+            QPointF last = point(*first, code == 10 ? 0 : 1);
+            if (polygon)
+                polygon->Min_Max();
+            const int64_t before = w_.Dim_Liste;
+            w_.Add_Polygon(from.x(), from.y(), first->Ep_Trait, first->CLine, first->Rares().hexColorLine, 0,
+                QString(), false, false, false, false, 100, 100);
+            polygon = Conversion::Objet_Ajoute(w_, before);
+            polygon->isSelected = true;
+            Conversion::Copie_Tirets(*polygon, *first);
+            polygon->LPointsX.Append(last.x());
+            polygon->LPointsY.Append(last.y());
+            if (!replace_) {
+                deselect(start);
+            } else {
+                polygon->Num_Layer = first->Num_Layer;
+                w_.Liste_Objet(index_[static_cast<size_t>(start)]) = polygon;
+                w_.Liste_Objet.Remove(w_.Dim_Liste);
+                w_.Dim_Liste -= 1;
+                ends_.Remove(start);
+            }
 
-        // Growth: the first selected segment that touches the last point, each time.
-        do {
-            code = 0;
-            for (int64_t j = 1; j <= w.NbSelected; ++j) {
-                const std::shared_ptr<Objet_Dessin> next = w.Liste_Objet(w.Liste_Selected(j));
-                if (!estLigne(next))
-                    continue;
-                const bool atStart = memePoint(point(*next, 0), last);
-                if (!atStart && !memePoint(point(*next, 1), last))
-                    continue;
-                last = point(*next, atStart ? 1 : 0);
+            // Growth: the first selected segment that touches the last point, each time.
+            for (int64_t next = ends_.FirstTouching(last.x(), last.y()); next >= 0;
+                 next = ends_.FirstTouching(last.x(), last.y())) {
+                const Conversion::Segment_Ends::Segment& s = ends_.At(next);
+                const bool atStart = ends_.Meet(s.x[0], s.y[0], last.x(), last.y());
+                last = atStart ? QPointF(s.x[1], s.y[1]) : QPointF(s.x[0], s.y[0]);
                 polygon->LPointsX.Append(last.x());
                 polygon->LPointsY.Append(last.y());
-                code = w.NbSommetsCommuns(j);
-                if (replaceLines)
-                    w.Delete_Objet(w.Liste_Selected(j), finish);
+                if (replace_)
+                    remove(next);
                 else
-                    w.Deselectionne_Objet(j);
-                break;
+                    deselect(next);
             }
-        } while (code != 0);
+        }
+        if (polygon)
+            polygon->Min_Max();
+        finishLists();
+        return shown_;
     }
-    if (polygon)
-        polygon->Min_Max();
-}
+
+private:
+    Objet_Dessin& segment(int64_t rank) { return *w_.Liste_Objet(index_[static_cast<size_t>(rank)]); }
+
+    // The segments of the selection in its order; the rest leaves it, keeping its flag.
+    Conversion::Segment_Ends prepare()
+    {
+        std::vector<Conversion::Segment_Ends::Segment> segments;
+        for (int64_t p = 1; p <= lines_; ++p) {
+            const int64_t index = w_.Liste_Selected(p);
+            const Objet_Dessin& object = *w_.Liste_Objet(index);
+            if (!estLigne(w_.Liste_Objet(index)))
+                continue;
+            index_.push_back(index);
+            segments.push_back(
+                { { object.LPointsX(0), object.LPointsX(1) }, { object.LPointsY(0), object.LPointsY(1) } });
+        }
+        return Conversion::Segment_Ends(
+            std::move(segments), Geometrie::Tolerance_Points_egal(Contexte_Dessin_Courant()));
+    }
+
+    // The segment leaves the selection, and so does every segment of its outermost group.
+    void deselect(int64_t rank)
+    {
+        Objet_Dessin& object = segment(rank);
+        if (!object.isGrouped) {
+            object.isSelected = false;
+            ends_.Remove(rank);
+        } else {
+            if (groups_.empty())
+                for (int64_t r = 0; r < ends_.Count(); ++r)
+                    groups_[segment(r).LastGroupNumber()].push_back(r);
+            for (int64_t r : groups_[object.LastGroupNumber()])
+                if (ends_.Stays(r)) {
+                    segment(r).isSelected = false;
+                    ends_.Remove(r);
+                }
+        }
+        shown_ = ends_.Remaining();
+    }
+
+    // The joined segment leaves the drawing (together with the others, at the end).
+    void remove(int64_t rank)
+    {
+        const int64_t index = index_[static_cast<size_t>(rank)];
+        ends_.Remove(rank);
+        if (gone_.empty())
+            gone_.assign(static_cast<size_t>(w_.Dim_Liste) + 1, 0);
+        gone_[static_cast<size_t>(index)] = 1;
+        const int64_t layer = w_.Liste_Objet(index)->Num_Layer;
+        if (finish_ && layer >= 0 && layer <= w_.Tab_Layers.LastIndex()) {
+            goneByLayer_.resize(static_cast<size_t>(w_.Tab_Layers.Count()), 0);
+            goneByLayer_[static_cast<size_t>(layer)] += 1;
+        }
+    }
+
+    // The selection ends empty, the joined segments leave the list and the layers' ranges
+    // follow.
+    void finishLists()
+    {
+        vk::Array<int64_t> rest;
+        rest.Append(w_.Liste_Selected(0));
+        for (int64_t p = lines_ + 1; p <= w_.Liste_Selected.LastIndex(); ++p)
+            rest.Append(w_.Liste_Selected(p));
+        w_.Liste_Selected = rest;
+        w_.NbSelected = 0;
+        if (!gone_.empty())
+            Conversion::Retire_Objets(w_, gone_);
+        int64_t before = 0;
+        for (size_t l = 0; l < goneByLayer_.size(); ++l) {
+            Layer& layer = *w_.Tab_Layers(static_cast<int64_t>(l));
+            layer.first_object -= before;
+            layer.nombre_object -= goneByLayer_[l];
+            before += goneByLayer_[l];
+        }
+    }
+
+    WDessin& w_;
+    bool replace_;
+    bool finish_;
+    int64_t lines_; // the selection's length when the joining starts
+    std::vector<int64_t> index_; // the object of each rank
+    Conversion::Segment_Ends ends_;
+    std::unordered_map<int64_t, std::vector<int64_t>> groups_;
+    std::vector<char> gone_;
+    std::vector<int64_t> goneByLayer_;
+    int64_t shown_ = -1; // the selection's count when a segment last left it
+};
 
 } // namespace
 
@@ -136,6 +233,9 @@ void WDessin::DoConvertObjectToPolygon(int64_t index)
         if (index < 1 || index > Dim_Liste)
             return;
         const std::shared_ptr<Objet_Dessin> object = Liste_Objet(index);
+        // A segment, the kind a join is made of, has no polygon form of its own.
+        if (typeid(*object) == typeid(Objet_Line))
+            return;
         vk::Ref<Objet_Polygon> polygon;
         if (std::dynamic_pointer_cast<Objet_Rect>(object))
             polygon = Geometrie::DoConvertRectToPolygon(object);
@@ -177,17 +277,13 @@ void WDessin::DoConverttoPolygon(bool replaceLines, bool finish)
             // segments to join, and so do the segments that meet no other.
             for (int64_t p = NbSelected; p >= 1; --p)
                 DoConvertObjectToPolygon(Liste_Selected(p));
-            for (int64_t p = NbSelected; p >= 1; --p) {
-                Objet_Dessin& object = *Liste_Objet(Liste_Selected(p));
-                const bool line = dynamic_cast<Objet_Line*>(&object) != nullptr;
-                if (line && NbSommetsCommuns(p) != 0)
-                    continue;
-                if (line)
-                    object.isSelected = false;
-                Liste_Selected.Remove(p);
-                NbSelected -= 1;
+            // The palette counts the selection as the last segment to leave it left it.
+            const int64_t shown = Joining(*this, replaceLines, finish).run();
+            if (shown >= 0) {
+                Num_Displayed = shown;
+                if (Module1::Palette_Edit)
+                    Module1::Palette_Edit->Update_NbSelected(shown, shown);
             }
-            joinLines(*this, replaceLines, finish);
         }
         if (!finish)
             return;

@@ -133,14 +133,16 @@ void decoupeContour(const Contour& c, bool dropInside, bool dropOutside)
             Geometrie::X_Inter1 = s.x();
             Geometrie::Y_Inter1 = s.y();
             const EquationDroite& edge = *Geometrie::TabEquaDroite(l);
-            if (Geometrie::IntersectionDroites(p.x(), pente, origine, incline, s.x(), edge.ad, edge.bd, edge.dd))
+            if (Geometrie::IntersectionDroites(
+                    p.x(), pente, origine, incline, s.x(), edge.ad, edge.bd, edge.dd))
                 retient(s, e);
             s = e;
         }
         if (!ferme) {
             const QPointF a(c.X(m), c.Y(m));
             const QPointF b(c.X(0), c.Y(0));
-            if (Geometrie::Intersection2_Ligne_Ligne(p.x(), pente, origine, incline, a.x(), a.y(), b.x(), b.y()))
+            if (Geometrie::Intersection2_Ligne_Ligne(
+                    p.x(), pente, origine, incline, a.x(), a.y(), b.x(), b.y()))
                 retient(a, b);
         }
 
@@ -257,8 +259,10 @@ void WDessin::CutTextureWithPolygon(
         const vk::Ref<Objet_Dessin> outline = polygon;
         const vk::Array<double>& X = outline->LPointsX;
         const vk::Array<double>& Y = outline->LPointsY;
-        decoupeContour({ X, Y, [&](const QPointF& t) { return Geometrie::Point_In_Polygon(t.x(), t.y(), X, Y); },
-                           true },
+        // The inside test of every piece through the edges sorted once: each answer is the plain
+        // test's, which walked every edge four times for each piece of each hatch line.
+        const Geometrie::Contour_Indexe contour(X, Y);
+        decoupeContour({ X, Y, [&](const QPointF& t) { return contour.Contient(t.x(), t.y()); }, true },
             removeInside, removeOutside);
     }
     VK_CATCH("WDessin:CutTextureWithPolygon")
@@ -269,9 +273,9 @@ void WDessin::CutTextureWithSpline(
 {
     try {
         const vk::Ref<Objet_Spline> courbe = spline;
-        decoupeContour({ courbe->LocalPointsX, courbe->LocalPointsY,
-                           [&](const QPointF& t) { return Geometrie::Point_In_Polygon(t.x(), t.y(), courbe); },
-                           false },
+        decoupeContour(
+            { courbe->LocalPointsX, courbe->LocalPointsY,
+                [&](const QPointF& t) { return Geometrie::Point_In_Polygon(t.x(), t.y(), courbe); }, false },
             removeInside, removeOutside);
     }
     VK_CATCH("WDessin:CutTextureWithSpline")

@@ -4,11 +4,18 @@
 
 #include "drawing/conversion/ConversionFixture.h"
 
+#include "geometry/core/Geometrie_Points.h"
+
 #include "model/boxes/Objet_Rect.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <random>
 
 namespace {
 
@@ -214,6 +221,204 @@ TEST_F(ConvertToPolygon, CancelAtTheSegmentsCountConvertsNothingToSplines)
     EXPECT_EQ(kinds(), (std::vector<int64_t> { 1, 7 }));
     EXPECT_EQ(WDessinConversionProbe::nbSeg(*d), countBefore);
     EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+// The joining as a plain model: the selection's segments in their order, a chain started at the
+// first with one meeting end (or the last when every one meets two), grown by the first segment
+// that touches its last point; a segment that meets nothing, and in the fill commands' form each
+// segment joined, leaves the selection with every segment of its group.
+struct JoinModel {
+    struct Segment {
+        QPointF a, b;
+        int64_t group;
+        bool grouped;
+        int64_t index;
+    };
+    std::vector<Segment> segments;
+    std::vector<size_t> selected; // positions in `segments`
+    double tolerance;
+    bool keepSegments;
+    std::vector<Points> polygons;
+    std::vector<int64_t> polygonAt; // replacing: the index of each chain's first segment
+    std::vector<int64_t> joined; // replacing: the indices of the segments that left the drawing
+
+    bool meet(QPointF p, QPointF q) const
+    {
+        return Geometrie::Points_egal_A(p.x(), p.y(), q.x(), q.y(), tolerance);
+    }
+    // 0 no end shared, 10 only the first end, 11 only the second, 2 more than one meeting.
+    int code(size_t position) const
+    {
+        const Segment& s = segments[selected[position]];
+        int meetings = 0;
+        int found = 0;
+        for (size_t i = 0; i < selected.size(); ++i) {
+            if (i == position)
+                continue;
+            const Segment& o = segments[selected[i]];
+            if (meet(s.a, o.a) || meet(s.a, o.b))
+                ++meetings, found = 10;
+            if (meet(s.b, o.a) || meet(s.b, o.b))
+                ++meetings, found = 11;
+        }
+        return meetings >= 2 ? 2 : meetings == 0 ? 0 : found;
+    }
+    void deselect(size_t position)
+    {
+        const Segment& s = segments[selected[position]];
+        if (!s.grouped) {
+            selected.erase(selected.begin() + static_cast<std::ptrdiff_t>(position));
+            return;
+        }
+        const int64_t group = s.group;
+        std::erase_if(selected, [&](size_t k) { return segments[k].group == group; });
+    }
+    void run()
+    {
+        for (size_t p = selected.size(); p-- > 0;)
+            if (code(p) == 0)
+                selected.erase(selected.begin() + static_cast<std::ptrdiff_t>(p));
+        while (!selected.empty()) {
+            size_t start = selected.size() - 1;
+            int c = 0;
+            bool restart = false;
+            for (size_t p = 0; p < selected.size(); ++p) {
+                c = code(p);
+                if (c == 0) {
+                    deselect(p);
+                    restart = true;
+                    break;
+                }
+                if (c != 2 || p + 1 == selected.size()) {
+                    start = p;
+                    break;
+                }
+            }
+            if (restart)
+                continue;
+            const Segment& first = segments[selected[start]];
+            QPointF last = c == 10 ? first.a : first.b;
+            polygons.push_back({ c == 10 ? first.b : first.a, last });
+            polygonAt.push_back(first.index);
+            if (keepSegments)
+                deselect(start);
+            else
+                selected.erase(selected.begin() + static_cast<std::ptrdiff_t>(start));
+            for (bool grown = true; grown;) {
+                grown = false;
+                for (size_t j = 0; j < selected.size() && !grown; ++j) {
+                    const Segment& next = segments[selected[j]];
+                    const bool atStart = meet(next.a, last);
+                    if (!atStart && !meet(next.b, last))
+                        continue;
+                    last = atStart ? next.b : next.a;
+                    polygons.back().push_back(last);
+                    grown = true;
+                    if (keepSegments) {
+                        deselect(j);
+                    } else {
+                        joined.push_back(next.index);
+                        selected.erase(selected.begin() + static_cast<std::ptrdiff_t>(j));
+                    }
+                }
+            }
+        }
+    }
+};
+
+// Drawings of segments on a small grid, so that ends meet by twos, threes and more, in loops and
+// knots, some a little off within the tolerance or beyond it (about the width of the squares the
+// ends are found by), some grouped, a few points apart and some segments left unselected; the
+// selection in a shuffled order. Both forms of the command give what the model gives.
+TEST_F(ConvertToPolygon, JoiningFollowsTheSelectionsOrderAsThePlainModelDoes)
+{
+    std::mt19937 random(20261231);
+    for (int round = 0; round < 120; ++round) {
+        SCOPED_TRACE(round);
+        const bool keep = round % 2 == 1;
+        d = vktest::newDrawing();
+        const int count = 3 + static_cast<int>(random() % 40);
+        const double offsets[] = { 0, 0, 0, 0.004, -0.0099, 0.0101, 0.02, 1e-9 };
+        // Every fifth drawing lies very far out, where some ends are too far for a square, and
+        // has an end here and there that is no number.
+        const double far = round % 5 == 4 ? 2.2e10 : 0;
+        auto end = [&] {
+            if (far > 0 && random() % 16 == 0)
+                return QPointF(std::nan(""), 0);
+            const double x = static_cast<double>(random() % 4) * 0.02 * (round % 3 == 0 ? 1 : 250);
+            const double y = static_cast<double>(random() % 4) * 0.02 * (round % 3 == 0 ? 1 : 250);
+            return QPointF(far + x + offsets[random() % 8], y + offsets[random() % 8]);
+        };
+        for (int i = 0; i < count; ++i) {
+            const QPointF a = end();
+            const QPointF b = random() % 10 == 0 ? a : end();
+            line(a.x(), a.y(), b.x(), b.y());
+            if (random() % 4 == 0) {
+                at(d->Dim_Liste).isGrouped = true;
+                at(d->Dim_Liste).Num_Group = { static_cast<int64_t>(1 + random() % 3) };
+            }
+        }
+        std::vector<int64_t> order;
+        for (int64_t i = 1; i <= d->Dim_Liste; ++i)
+            if (random() % 8 != 0)
+                order.push_back(i);
+        std::shuffle(order.begin(), order.end(), random);
+        d->Deselect_All(true);
+        JoinModel model { {}, {}, Geometrie::Tolerance_Points_egal(Contexte_Dessin_Courant()), keep, {}, {},
+            {} };
+        for (int64_t i : order) {
+            select({ i });
+            const Objet_Dessin& o = at(i);
+            model.selected.push_back(model.segments.size());
+            model.segments.push_back({ { o.LPointsX(0), o.LPointsY(0) }, { o.LPointsX(1), o.LPointsY(1) },
+                d->Liste_Objet(i)->LastGroupNumber(), o.isGrouped, i });
+        }
+        model.run();
+
+        std::vector<Points> expected;
+        if (keep) {
+            for (int64_t i = 1; i <= count; ++i)
+                expected.push_back(points(i));
+            expected.insert(expected.end(), model.polygons.begin(), model.polygons.end());
+            d->DoConverttoPolygon(false, true);
+        } else {
+            for (int64_t i = 1; i <= count; ++i) {
+                const auto chain = std::find(model.polygonAt.begin(), model.polygonAt.end(), i);
+                if (chain != model.polygonAt.end())
+                    expected.push_back(model.polygons[static_cast<size_t>(chain - model.polygonAt.begin())]);
+                else if (std::find(model.joined.begin(), model.joined.end(), i) == model.joined.end())
+                    expected.push_back(points(i));
+            }
+            choose("ActionConverttopolygon");
+        }
+        std::vector<Points> found;
+        std::vector<int64_t> selection;
+        for (int64_t i = 1; i <= d->Dim_Liste; ++i) {
+            found.push_back(points(i));
+            if (at(i).isSelected)
+                selection.push_back(i);
+            EXPECT_EQ(at(i).isSelected, at(i).Return_type() == 7) << i;
+        }
+        // Compared by their bits: an end that is no number equals itself.
+        auto bits = [](const std::vector<Points>& lists) {
+            std::vector<std::vector<std::pair<uint64_t, uint64_t>>> result;
+            for (const Points& list : lists) {
+                result.emplace_back();
+                for (const QPointF& p : list)
+                    result.back().emplace_back(
+                        std::bit_cast<uint64_t>(p.x()), std::bit_cast<uint64_t>(p.y()));
+            }
+            return result;
+        };
+        EXPECT_EQ(bits(found), bits(expected));
+        EXPECT_EQ(vec(d->Liste_Selected), [&] {
+            std::vector<int64_t> listed { d->Liste_Selected(0) };
+            listed.insert(listed.end(), selection.begin(), selection.end());
+            return listed;
+        }());
+        EXPECT_EQ(d->Tab_Layers(0)->nombre_object, d->Dim_Liste);
+    }
+    EXPECT_TRUE(reported.isEmpty()) << messages.join(", ").toStdString();
 }
 
 } // namespace
