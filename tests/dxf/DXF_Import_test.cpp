@@ -352,8 +352,8 @@ TEST_F(DxfImport, TheImportEndsWithOneMessageOfAllItLeftOut)
     WDessin* drawing = open(path);
     ASSERT_NE(drawing, nullptr);
     EXPECT_EQ(messages(),
-        QStringList { "Delete objects out of page: 1 (Edit > Undo brings them back)\n"
-                      "Delete the layers without object: 2\n"
+        QStringList { "1 object outside the page was removed (Edit > Undo brings it back).\n"
+                      "2 empty layers were deleted.\n"
                       "Not read: 2 3DFACE" });
     EXPECT_EQ(layersOf(*drawing), QStringList { "WALLS" });
     EXPECT_EQ(drawing->Dim_Liste, 1);

@@ -82,8 +82,8 @@ TEST_F(DxfImportOutsidePage, OneUndoBringsBackWhatLayOutsideTheStaleExtents)
     // One message, the empty layers of the file (0 and Defpoints) on its second line.
     ASSERT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::Message);
     EXPECT_EQ(ui->requests().last().message.Message.toStdString(),
-        std::string("Delete objects out of page: 3 (Edit > Undo brings them back)\n"
-                    "Delete the layers without object: 2"));
+        std::string("3 objects outside the page were removed (Edit > Undo brings them back).\n"
+                    "2 empty layers were deleted."));
     // The page's objects, 5 from the origin: the outline's top and the hole's left edge.
     const std::string kept = "HOLES 3 50 5 60 15\n"
                              "WALLS 1 5 30 105 30";

@@ -13,10 +13,12 @@
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/texts/Objet_String.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
 
 #include <algorithm>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -143,6 +145,59 @@ TEST_F(DxfImportRoad, TheArrowKeyStepShowsTheGridStepAtTheScaleTyped)
         ASSERT_NE(drawing.TextField1, nullptr);
         EXPECT_EQ(drawing.TextField1->text(), vk::DisplayStr(metres));
         EXPECT_NEAR(drawing.dMoveArrow, drawing.w_Data_Prefs->pas_Grille, 1e-9);
+    }
+}
+
+// A plan larger than its window, as a building read at 1 : 1 is, opens zoomed out so that the
+// user sees the whole of it, not an empty corner at 100 %; one that fits its window stays at
+// 100 %. The object that lay outside the header's extents goes as the first undoable change:
+// undoing it keeps the view.
+TEST_F(DxfImportRoad, APlanLargerThanItsWindowOpensShownWhole)
+{
+    // A hall 20 m by 12 m in metres, and a stray line far outside its extents.
+    const QString plan = write(QStringLiteral("hall.dxf"),
+        lines({ "0", "SECTION", "2", "HEADER", "9", "$EXTMIN", "10", "0", "20", "0", "30", "0", "9",
+            "$EXTMAX", "10", "20", "20", "12", "30", "0", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0",
+            "LINE", "8", "WALLS", "10", "0", "20", "0", "11", "20", "21", "0", "0", "LINE", "8", "WALLS", "10",
+            "0", "20", "12", "11", "20", "21", "12", "0", "LINE", "8", "WALLS", "10", "500", "20", "500", "11",
+            "501", "21", "500", "0", "ENDSEC", "0", "EOF" }));
+    struct Case {
+        const char* scale;
+        bool fitted;
+    };
+    for (const Case& c : { Case { "1", true }, Case { "1000", false } }) {
+        SCOPED_TRACE(c.scale);
+        ui->answerFile(plan);
+        ui->answerWindow(QStringLiteral("DialogDXF"))
+            .fill(QStringLiteral("EditField1"), QString::fromLatin1(c.scale))
+            .press(QStringLiteral("PushButton1"));
+        ui->answerMessage(vk::MessageButton::Action);
+        ASSERT_TRUE(choose("FileOpen"));
+        EXPECT_EQ(ui->unansweredCount(), 0);
+        WDessin& drawing = *Module1::Dernier_Dessin;
+        ASSERT_EQ(drawing.Dim_Liste, 2);
+
+        // Where the drawing's page lies on the canvas.
+        const auto page = [&drawing] {
+            const double z = drawing.Coef_Zoom;
+            return QRectF(drawing.deltax * z, drawing.deltay * z,
+                static_cast<double>(drawing.Largeur_Dessin_initiale) * z,
+                static_cast<double>(drawing.Hauteur_Dessin_initiale) * z);
+        };
+        const QRectF canvas(drawing.Canvas1->rect());
+        EXPECT_TRUE(canvas.contains(page())) << page().width() << "x" << page().height();
+        if (c.fitted) {
+            EXPECT_LT(drawing.Coef_Zoom, 1);
+            // Fitted as View > Zoom drawing fits it (to a whole percent), not shrunk to a dot.
+            EXPECT_GT(std::max(page().width() / canvas.width(), page().height() / canvas.height()), 0.5);
+            EXPECT_NE(drawing.PopupMenuZoom->currentText(), QStringLiteral("100"));
+        } else {
+            EXPECT_EQ(drawing.Coef_Zoom, 1);
+        }
+        const double zoom = drawing.Coef_Zoom;
+        ASSERT_TRUE(choose("EditUndo"));
+        EXPECT_EQ(drawing.Dim_Liste, 3) << "the stray line is back";
+        EXPECT_EQ(drawing.Coef_Zoom, zoom);
     }
 }
 

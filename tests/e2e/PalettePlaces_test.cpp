@@ -27,7 +27,9 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -291,66 +293,144 @@ TEST_P(PalettePlaces, APaletteItsTextsGrowStaysOnScreenOffTheOthersAndTheDrawing
     program.reset();
 }
 
-// Palettes placed at a first start with the desktop at twice the scale (QT_SCALE_FACTOR=2, as
-// on a hiDPI screen) come back at the next start at scale 1 where they stood on the screen, in
-// its own pixels, rather than crowded into its upper left quarter. Each start runs in a process
-// of its own; the first leaves its preferences file and the places it saw in a shared folder.
-TEST(PalettePlacesAtTwoScales, KeptAtOneScaleTheyStandWhereTheyStoodOnTheScreenAtAnother)
+// In the test program's own process: runs the test once at each desktop scale, in turn, each in a
+// process of its own on a screen of 1600 x 1000, with a folder they share. In such a child, the
+// shared folder.
+QString atScales(std::initializer_list<const char*> scales)
 {
     const QString shared = qEnvironmentVariable("VK_SCALES_FOLDER");
-    if (shared.isEmpty()) {
-        QTemporaryDir folder;
-        ASSERT_TRUE(folder.isValid());
-        for (const char* scale : { "2", "1" }) {
-            SCOPED_TRACE(scale);
-            QProcessEnvironment added;
-            added.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
-            added.insert(QStringLiteral("VK_SCALES_FOLDER"), folder.path());
-            vktest::inOwnProcessOnScreen(QSize(1600, 1000), added);
-            ASSERT_FALSE(HasFailure());
-        }
-        return;
+    if (!shared.isEmpty())
+        return shared;
+    QTemporaryDir folder;
+    EXPECT_TRUE(folder.isValid());
+    for (const char* scale : scales) {
+        SCOPED_TRACE(scale);
+        QProcessEnvironment added;
+        added.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+        added.insert(QStringLiteral("VK_SCALES_FOLDER"), folder.path());
+        vktest::inOwnProcessOnScreen(QSize(1600, 1000), added);
+        if (::testing::Test::HasFailure())
+            break;
     }
-    const double scale = QGuiApplication::primaryScreen()->devicePixelRatio();
-    const QString keptPrefs = shared + QStringLiteral("/prefs");
-    QFile seen(shared + QStringLiteral("/places"));
-    // (The program's per-user folder is its own, for as long as it runs.)
-    auto program = std::make_unique<Program>();
-    const QString prefs = vk::userDataFolder().Child(Preferences::Nom_Fichier).NativePath();
-    if (scale == 2) {
-        // Where each shown palette stands, in the screen's pixels.
+    return QString();
+}
+
+// Two starts at two scales, each in its own process, sharing a folder: the first leaves there
+// its preferences file and where each shown palette stood, in the screen's pixels; the second
+// starts from that file.
+class StartsAtTwoScales {
+public:
+    explicit StartsAtTwoScales(const QString& shared)
+        : mPrefs(shared + QStringLiteral("/prefs"))
+        , mPlaces(shared + QStringLiteral("/places"))
+    {
+    }
+    // At the first start (at `firstScale`) keeps the places and the preferences and gives
+    // nothing; at the second, the places the first saw (restart).
+    std::optional<std::map<QByteArray, QPoint>> placesKept(Program& program, double firstScale)
+    {
+        if (QGuiApplication::primaryScreen()->devicePixelRatio() == firstScale) {
+            keep(program);
+            return std::nullopt;
+        }
+        return restart(program);
+    }
+
+private:
+    // The first start: keeps the places and the preferences.
+    void keep(Program& program)
+    {
+        const double scale = QGuiApplication::primaryScreen()->devicePixelRatio();
+        QFile seen(mPlaces);
         ASSERT_TRUE(seen.open(QIODevice::WriteOnly));
         for (const Shown& s : palettes()) {
             if (s.palette->isVisible())
-                seen.write(QByteArray(s.name) + ' ' + QByteArray::number(s.palette->x() * 2) + ' '
-                    + QByteArray::number(s.palette->y() * 2) + '\n');
+                seen.write(QByteArray(s.name) + ' ' + QByteArray::number(std::lround(s.palette->x() * scale))
+                    + ' ' + QByteArray::number(std::lround(s.palette->y() * scale)) + '\n');
         }
         seen.close();
-        program->stop();
-        ASSERT_TRUE(QFile::copy(prefs, keptPrefs)) << prefs.toStdString();
-        program->start();
-        return;
+        program.stop();
+        ASSERT_TRUE(QFile::copy(prefsFile(), mPrefs)) << prefsFile().toStdString();
+        program.start();
     }
-    program->stop();
-    QFile::remove(prefs);
-    ASSERT_TRUE(QFile::copy(keptPrefs, prefs));
-    program->start();
-    ASSERT_TRUE(seen.open(QIODevice::ReadOnly));
-    int palettesSeen = 0;
-    for (const QByteArray& line : seen.readAll().split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() != 3)
-            continue;
-        ++palettesSeen;
-        for (const Shown& s : palettes()) {
-            if (fields[0] != s.name)
-                continue;
-            SCOPED_TRACE(s.name);
-            EXPECT_TRUE(s.palette->isVisible());
-            EXPECT_EQ(s.palette->pos(), QPoint(fields[1].toInt(), fields[2].toInt()));
+    // The second start, from the kept preferences: the places the first saw, by palette, in the
+    // program's pixels at this start's scale.
+    std::map<QByteArray, QPoint> restart(Program& program)
+    {
+        const double scale = QGuiApplication::primaryScreen()->devicePixelRatio();
+        program.stop();
+        QFile::remove(prefsFile());
+        EXPECT_TRUE(QFile::copy(mPrefs, prefsFile()));
+        program.start();
+        std::map<QByteArray, QPoint> places;
+        QFile seen(mPlaces);
+        EXPECT_TRUE(seen.open(QIODevice::ReadOnly));
+        for (const QByteArray& line : seen.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.split(' ');
+            if (fields.size() == 3)
+                places[fields[0]] = QPoint(static_cast<int>(std::lround(fields[1].toInt() / scale)),
+                    static_cast<int>(std::lround(fields[2].toInt() / scale)));
         }
+        return places;
     }
-    EXPECT_GE(palettesSeen, 3);
+
+    // (The program's per-user folder is its own, for as long as it runs.)
+    static QString prefsFile() { return vk::userDataFolder().Child(Preferences::Nom_Fichier).NativePath(); }
+    QString mPrefs;
+    QString mPlaces;
+};
+
+// Palettes placed at a first start with the desktop at twice the scale (QT_SCALE_FACTOR=2, as
+// on a hiDPI screen) come back at the next start at scale 1 where they stood on the screen, in
+// its own pixels, rather than crowded into its upper left quarter.
+TEST(PalettePlacesAtTwoScales, KeptAtOneScaleTheyStandWhereTheyStoodOnTheScreenAtAnother)
+{
+    const QString shared = atScales({ "2", "1" });
+    if (shared.isEmpty())
+        return;
+    auto program = std::make_unique<Program>();
+    const auto kept = StartsAtTwoScales(shared).placesKept(*program, 2);
+    if (!kept)
+        return;
+    EXPECT_GE(kept->size(), 3u);
+    for (const Shown& s : palettes()) {
+        if (!kept->count(s.name))
+            continue;
+        SCOPED_TRACE(s.name);
+        EXPECT_TRUE(s.palette->isVisible());
+        EXPECT_EQ(s.palette->pos(), kept->at(s.name));
+    }
+}
+
+// Palettes that a first start at scale 1 put right below the frame's menus would lie over them at
+// the next start at scale 2, whose menu bar is twice as tall on the screen: they come down below
+// the menus, each in its own column.
+TEST(PalettePlacesAtTwoScales, KeptBelowTheMenusAtOneScaleTheyStayBelowThemAtTwice)
+{
+    const QString shared = atScales({ "1", "2" });
+    if (shared.isEmpty())
+        return;
+    auto program = std::make_unique<Program>();
+    const auto kept = StartsAtTwoScales(shared).placesKept(*program, 1);
+    if (!kept)
+        return;
+    EXPECT_GE(kept->size(), 3u);
+    const QWidget& bar = *App().MDI_Frame->menuWidget();
+    const QRect menus(bar.mapToGlobal(QPoint(0, 0)), bar.size());
+    int underTheMenus = 0;
+    for (const Shown& s : palettes()) {
+        if (!kept->count(s.name))
+            continue;
+        SCOPED_TRACE(s.name);
+        const QRect frame = Module1::Cadre_Fenetre(*s.palette);
+        if (QRect(kept->at(s.name), frame.size()).intersects(menus))
+            ++underTheMenus;
+        EXPECT_TRUE(s.palette->isVisible());
+        EXPECT_FALSE(frame.intersects(menus))
+            << frame.x() << "," << frame.y() << " over the menus, " << menus.y() << " to " << menus.bottom();
+        EXPECT_EQ(s.palette->x(), kept->at(s.name).x());
+    }
+    EXPECT_GE(underTheMenus, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PalettePlaces,

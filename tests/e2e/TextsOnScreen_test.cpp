@@ -225,4 +225,26 @@ TEST_F(TextsOnScreen, ATextEditedInPlaceIsDrawnAsItWasTyped)
     }
 }
 
+// A text with line given nothing but spaces and line breaks is no text: closing its editor
+// leaves the leader alone, with no empty box where the text would be (and that the drawing file
+// would leave out).
+TEST_F(TextsOnScreen, ATextWithLineTypedBlankLeavesNoEmptyBox)
+{
+    Module1::Fl_ClicClic = false;
+    user.chooseTool(Tools_Palette::Outil_Texte_Ligne);
+    const int64_t before = w().Dim_Liste;
+    user.drag(QPoint(300, 300), QPoint(340, 260));
+    user.click(QPoint(400, 260));
+    ASSERT_EQ(w().Dim_Liste, before + 2);
+    QTextEdit& plain = *w().EditField_NoStyled;
+    ASSERT_TRUE(plain.isVisible());
+    QTest::keyClicks(&plain, QStringLiteral("  "));
+    QTest::keyClick(&plain, Qt::Key_Return);
+    QTest::keyClicks(&plain, QStringLiteral(" "));
+    closeEditor();
+    EXPECT_FALSE(plain.isVisible());
+    ASSERT_EQ(w().Dim_Liste, before + 1);
+    EXPECT_FALSE(vk::isa<Objet_String>(w().Liste_Objet(w().Dim_Liste))) << "only the leader stays";
+}
+
 } // namespace

@@ -720,7 +720,7 @@ void WorkingSession::exportAndReopenDxf()
     openDxf(dxf, 1);
     EXPECT_EQ(ui->unansweredCount(), 0);
     ASSERT_EQ(ui->requests().size(), asked + 3) << "the file, the options, the message";
-    EXPECT_EQ(ui->requests().last().message.Message.toStdString(), "Delete the layers without object: 1");
+    EXPECT_EQ(ui->requests().last().message.Message.toStdString(), "1 empty layer was deleted.");
     WDessin& read = user.drawing();
     ASSERT_NE(&read, &session);
     // The same layers, in their colours, the file's layer "0" left out as it holds nothing.
@@ -950,7 +950,8 @@ void WorkingSession::openDamagedAndLargeDxf()
     ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
     const QStringList lines = messages[0].split(u'\n');
     ASSERT_EQ(lines.size(), 2) << messages[0].toStdString();
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Delete the layers without object: ")))
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" empty layers were deleted."))
+        || lines[0] == QStringLiteral("1 empty layer was deleted."))
         << messages[0].toStdString();
     EXPECT_EQ(lines[1].toStdString(), "The file ends early: some objects are missing.");
     WDessin& partial = user.drawing();

@@ -57,6 +57,17 @@ QRect Sous_Barre_Menus(Vorkanda& app)
     return QRect(QPoint(-1000000, top), QPoint(1000000, 1000000));
 }
 
+// The frame's menu bar on screen; empty without a frame or menus.
+QRect Barre_Menus(Vorkanda& app)
+{
+    QMainWindow* frame = app.MDI_Frame;
+    if (frame == nullptr || frame->menuWidget() == nullptr)
+        return QRect();
+    const QRect below = Sous_Barre_Menus(app);
+    const int height = frame->menuWidget()->sizeHint().height();
+    return QRect(frame->geometry().left(), below.top() - height, frame->geometry().width(), height);
+}
+
 // The free area of the frame's screen below its menus, where the palettes of a first start stand
 // beside the drawings.
 QRect Zone_Libre(Vorkanda& app)
@@ -212,6 +223,7 @@ void Module1::Range_Palettes(Vorkanda& app)
 {
     const bool kept = Preferences::Fichier_A_Lire().isValid() && !Is_Option_Key();
     const QRect libre = Zone_Libre(app);
+    const QRect menus = Barre_Menus(app);
     const std::vector<Groupe> groupes = Groupes(app);
     // The columns are laid out for every palette that shows; a palette whose kept place is still
     // on a screen keeps it.
@@ -232,7 +244,13 @@ void Module1::Range_Palettes(Vorkanda& app)
         const std::optional<QPoint> place
             = found == shown.end() ? std::nullopt : columns.places[static_cast<int>(found - shown.begin())];
         if (kept && Is_On_Screen(*g.left, *g.top, frame.width(), frame.height()))
-            Dans_Ecran(g, QRect());
+            // A place kept below the menus lies over them when the desktop's scale has grown
+            // since (the places are kept in the screen's pixels, the menu bar is taller): the
+            // palette then comes down below them, where it stood.
+            Dans_Ecran(g,
+                QRect(QPoint(static_cast<int>(*g.left), static_cast<int>(*g.top)), frame).intersects(menus)
+                    ? Sous_Barre_Menus(app)
+                    : QRect());
         else if (place)
             Met_A(g, *place);
         else if (!kept && found != shown.end()) {

@@ -2,7 +2,8 @@
 // object's one font, size, colour, style and alignment, and only its characters are edited.
 // Closing it writes the characters back (each line break one CR), fits the box's width to the
 // widest line, keeping the left edge, the centre or the right edge by the text's alignment, and
-// rebuilds the styled form from the object's attributes.
+// rebuilds the styled form from the object's attributes. A text left with nothing but spaces and
+// line breaks is deleted.
 
 #include "drawing/WDessin.h"
 
@@ -168,7 +169,9 @@ bool WDessin::Fin_EditString_NoStyled(int64_t index, const QString& typed, bool 
             EditField_NoStyled->setVisible(false);
             setFocus(Qt::OtherFocusReason);
         }
-        if (text->Texte.isEmpty()) {
+        // Spaces and line breaks alone are no text, as in the styled editor: the object goes,
+        // rather than stay an empty box.
+        if (Objet_String::Blancs_Seuls(text->Texte)) {
             Delete_Objet(index, true);
             if (close && EditField_NoStyled != nullptr)
                 Sans_Style(*EditField_NoStyled);

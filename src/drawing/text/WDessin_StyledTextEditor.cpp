@@ -126,9 +126,7 @@ bool WDessin::Fin_EditString(int64_t index, const QString&, bool close, bool sna
         QString plain = styled.Text();
         plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         plain.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        QString visible = plain;
-        visible.remove(QLatin1Char('\n')).remove(QLatin1Char(' '));
-        if (visible.isEmpty()) {
+        if (Objet_String::Blancs_Seuls(plain)) {
             if (created)
                 Marque_Modification(false);
             return drop();

@@ -209,13 +209,17 @@ void End_Read_DXF_File()
 
 void DXF_Closing_Message(int64_t removed)
 {
+    // A count in a sentence of its own: the text for one, or the one for several with the number.
+    const auto counted = [](int64_t count, const QString& one, const QString& several) {
+        return count == 1 ? one : several.arg(count);
+    };
     QStringList lines;
     if (removed > 0)
-        lines.append(Translation::dc_DelObjectOut() + QStringLiteral(": ") + QString::number(removed)
-            + QLatin1Char(' ') + Translation::dc_UndoBringsBack());
-    if (DXF_LayersDeleted > 0)
         lines.append(
-            Translation::dc_Del_Layer_WObject() + QStringLiteral(": ") + QString::number(DXF_LayersDeleted));
+            counted(removed, Translation::dc_Object_Out_Removed(), Translation::dc_Objects_Out_Removed()));
+    if (DXF_LayersDeleted > 0)
+        lines.append(counted(DXF_LayersDeleted, Translation::dc_Empty_Layer_Deleted(),
+            Translation::dc_Empty_Layers_Deleted()));
     DXF_LayersDeleted = 0;
     lines.append(DXF_Take_Problems());
     if (!lines.isEmpty())

@@ -1,9 +1,10 @@
 // The order of a whole DXF import: a hidden drawing window, the extents and the options, the
 // reading of the file, its external references read into the same drawing, the finishing step,
 // the polygons rid of repeated points, the active layer, and the drawing shown with empty undo
-// stacks, marked as changed. Once shown, the drawing loses the objects that the finishing step
-// found outside the page, as its first undoable change: Edit > Undo brings them all back, on their
-// layers and where they lay, and Redo takes them out again. The import ends with one message.
+// stacks, marked as changed, zoomed out to show it whole when it is larger than its window. Once
+// shown, the drawing loses the objects that the finishing step found outside the page, as its
+// first undoable change: Edit > Undo brings them all back, on their layers and where they lay,
+// and Redo takes them out again. The import ends with one message.
 //
 // What the user does not get is a drawing that is not what the file holds: a file that cannot be
 // read is reported and its window goes; a reading stopped with Escape leaves no window and
@@ -28,6 +29,7 @@
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_BasePolygon.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/ui/Ui.h"
 
 #include <QCursor>
@@ -140,6 +142,17 @@ void Choisit_Calque_Actif(WDessin& drawing)
     drawing.Actif_Layer = chosen;
 }
 
+// Whether the whole drawing shows in the window's canvas at its zoom, as View > Zoom drawing
+// frames it (a point of margin each side).
+bool Tient_Dans_La_Vue(const WDessin& drawing)
+{
+    if (drawing.Canvas1 == nullptr)
+        return true;
+    const double zoom = drawing.Coef_Zoom;
+    return (static_cast<double>(drawing.Largeur_Dessin_initiale) + 2) * zoom <= drawing.Canvas1->width()
+        && (static_cast<double>(drawing.Hauteur_Dessin_initiale) + 2) * zoom <= drawing.Canvas1->height();
+}
+
 // What the readers kept of a file that the import gives up.
 void Oublie_Lecture()
 {
@@ -162,6 +175,11 @@ void Montre(WDessin& drawing)
     // The rulers were drawn when the window was made, before the file gave its unit and scale
     // (with the rulers off, this keeps them off).
     drawing.UpDate_Ruler();
+    // A drawing larger than its window (a plan read at 1:1 is metres of paper) opens zoomed out
+    // to show it whole, rather than at 100 % on an empty corner of it. This comes before the
+    // first undoable change, so that undoing that change keeps the view.
+    if (!Tient_Dans_La_Vue(drawing))
+        drawing.DoZoomDrawing();
     // So was the arrow keys' step field: it shows the same step at the scale typed.
     drawing.Affiche_Pas_Fleches();
     // The layers window was last filled before the import chose the active layer.

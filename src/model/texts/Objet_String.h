@@ -135,6 +135,9 @@ public:
     // Whether the text has no character at all, which no reader keeps: the drawing file leaves
     // it out.
     bool Texte_Vide_En_Fichier() const;
+    // Whether the characters show nothing: spaces and line breaks (CR or LF) alone, or none.
+    // The in-place editors delete a text left so.
+    static bool Blancs_Seuls(const QString& characters);
     void Lit_Data_EditPalet(double lengthFactor, double unitFactor, double originX, double originY,
         bool invertedY, double unit) override;
     // Every text, of whatever kind made from it, is a text to the callers that ask the code

@@ -112,6 +112,12 @@ bool Objet_String::Ligne_Texte_Vide(const QString& line)
         || QString(line).remove(u' ').isEmpty();
 }
 
+bool Objet_String::Blancs_Seuls(const QString& characters)
+{
+    return std::all_of(characters.cbegin(), characters.cend(),
+        [](QChar c) { return c == u' ' || c == u'\r' || c == u'\n'; });
+}
+
 bool Objet_String::Texte_Blanc() const
 {
     // A character that is neither a blank, a line break nor one of the marker's stays in the

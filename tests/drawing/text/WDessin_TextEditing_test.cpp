@@ -242,7 +242,7 @@ TEST_F(TextEditing, AnEmptyEditorTakesItsFontSize)
 }
 
 // The plain editor keeps every line break as one CR and fits the box to the widest line by the
-// text's alignment; an empty text goes.
+// text's alignment; an empty text goes, and so does one of spaces and line breaks alone.
 TEST_F(TextEditing, ThePlainEditorStoresCrAndFitsTheBox)
 {
     const auto t = addText(QStringLiteral("ab"), 100, 30);
@@ -264,12 +264,17 @@ TEST_F(TextEditing, ThePlainEditorStoresCrAndFitsTheBox)
     EXPECT_EQ(undoStates(), states + 1);
     EXPECT_EQ(w().NumStringEdit, 0);
 
-    w().NumStringEdit = 1;
-    w().EditString_NoStyled(0);
-    w().EditField_NoStyled->clear();
-    w().Ferme_EditField_NoStyled();
-    EXPECT_EQ(w().Dim_Liste, 0);
-    EXPECT_EQ(w().NumStringEdit, -1);
+    for (const QString& typed : { QString(), QStringLiteral(" \n  ") }) {
+        SCOPED_TRACE(typed.toStdString());
+        if (w().Dim_Liste == 0)
+            addText(QStringLiteral("ab"), 100, 30);
+        w().NumStringEdit = 1;
+        w().EditString_NoStyled(0);
+        w().EditField_NoStyled->setPlainText(typed);
+        w().Ferme_EditField_NoStyled();
+        EXPECT_EQ(w().Dim_Liste, 0);
+        EXPECT_EQ(w().NumStringEdit, -1);
+    }
 }
 
 TEST_F(TextEditing, StringSelectedIsTheLastSelectedText)
