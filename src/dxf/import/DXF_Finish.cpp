@@ -119,10 +119,6 @@ std::vector<bool> Hors_Page(WDessin& drawing)
     return outside;
 }
 
-// The largest coordinate a turn of the drawing keeps within the range of numbers: the turn takes
-// each point's distance from the drawing's middle, whose square would pass it.
-constexpr double Plus_Grande_Coordonnee_Tournee = 1e150;
-
 // Takes out, in their order, the objects whose bounds reach past `limit` either way or lie beyond
 // the range of numbers, each told in the closing message: such an object could be neither drawn
 // nor saved, and one far out would take every other object past the range with it in a turn.
@@ -182,7 +178,7 @@ void End_Read_DXF_File()
         // A direction (0, 0) gives no angle at all: nothing turns then.
         if (std::isfinite(DXF_UCSAngle) && DXF_UCSAngle != 0) {
             Etiquette1(QStringLiteral("UCS"));
-            Retire_Hors_Limites(drawing, Plus_Grande_Coordonnee_Tournee);
+            Retire_Hors_Limites(drawing, DXF_Farthest_Coordinate);
             drawing.DoRotateAll(DXF_UCSAngle);
             Retire_Hors_Limites(drawing, std::numeric_limits<double>::max());
         }
