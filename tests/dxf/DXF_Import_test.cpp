@@ -283,6 +283,28 @@ TEST_F(DxfImport, FinishingShiftsSizesAndLeavesTheProblemsToTheClosingMessage)
     EXPECT_EQ(messages().size(), 1) << "nothing more to tell";
 }
 
+// The file's UCS turns the drawing about its middle: an object too far out to be turned within
+// the range of numbers is left out and told, and the others turn as they would alone. Before, a
+// text aligned on a point far out took every object past the range with it, and the drawing lay
+// nowhere.
+TEST_F(DxfImport, ObjectsTooFarOutToTurnAreLeftOutAndTheOthersTurn)
+{
+    readFile(dxf(
+        { "0", "SECTION", "2", "HEADER", "9", "$UCSXDIR", "10", "1", "20", "1", "0", "ENDSEC", "0", "SECTION",
+            "2", "ENTITIES", "0", "TEXT", "8", "0", "10", "5", "20", "5", "40", "3", "1", "Hello", "72", "1",
+            "11", "5", "21", "1.7e214", "0", "LINE", "8", "0", "10", "0", "20", "0", "11", "1e200", "21", "0",
+            "0", "LINE", "8", "0", "10", "0", "20", "0", "11", "10", "21", "0", "0", "ENDSEC", "0", "EOF" }));
+    End_Read_DXF_File();
+    const WDessin& drawing = target();
+    ASSERT_EQ(drawing.Dim_Liste, 1);
+    Objet_Dessin& line = *drawing.Liste_Objet(1);
+    EXPECT_EQ(line.Return_type(), Code_Objet::Line);
+    EXPECT_NEAR(line.Max_x - line.Min_x, 10 / std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(line.Max_y - line.Min_y, 10 / std::sqrt(2.0), 1e-9);
+    EXPECT_EQ(
+        DXF_Take_Problems(), QStringList { "An object beyond the range of numbers was left out. (2 times)" });
+}
+
 // The layer table keeps the file's order of its layers: what lies on "0" stays on it.
 TEST_F(DxfImport, WhatLiesOnLayerZeroStaysOnIt)
 {

@@ -161,6 +161,25 @@ TEST_F(DxfTextReaders, ATurnedTextHasItsMiddleOnTheMiddleOfItsTurnedBaseLine)
     EXPECT_NEAR(b->LPointsY(1), -50 - w / 2, 1e-9);
 }
 
+// A text fitted or aligned between two points of which one lies too far out to measure the span
+// stands at its first point, in the range of numbers; before, its box lay beyond it.
+TEST_F(DxfTextReaders, ATextSpanningTooFarStandsAtItsFirstPoint)
+{
+    for (const char* justification : { "3", "5" }) {
+        const QByteArray pairs = QByteArray("1\nHello\n10\n5\n20\n5\n40\n3\n72\n") + justification
+            + "\n11\n5\n21\n1.7e214\n0\nNEXT\n";
+        auto stream = vktest::dxf(pairs.constData());
+        Read_DXF_Text(stream);
+        const auto text = object<Objet_String>(made() - 1);
+        text->Min_Max();
+        EXPECT_EQ(text->angle, 0) << justification;
+        EXPECT_TRUE(std::abs(text->Min_x - 5) < 100 && std::abs(text->Max_x - 5) < 100
+            && std::abs(text->Min_y + 5) < 100 && std::abs(text->Max_y + 5) < 100)
+            << justification << ": " << text->Min_x << " " << text->Min_y << " " << text->Max_x << " "
+            << text->Max_y;
+    }
+}
+
 TEST_F(DxfTextReaders, AFileThatEndsInsideATextStillGivesIt)
 {
     auto stream = vktest::dxf("1\nHello\n10\n3");

@@ -193,6 +193,11 @@ QByteArray Sauve(WDessin& window, const QString& name)
     return octets(path);
 }
 
+Vorkanda& Programme()
+{
+    return *session().app;
+}
+
 void Libere(Lecture& lecture)
 {
     lecture.fenetre = nullptr;

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QString>
 
+class Vorkanda;
 class WDessin;
 
 namespace vkfuzz {
@@ -40,6 +41,9 @@ Lecture Importe(const QByteArray& bytes, const QString& name);
 // Saves the window's drawing under that name in the run's folder as File > Save as does, and
 // gives the file's bytes; empty when the save reported a failure.
 QByteArray Sauve(WDessin& window, const QString& name);
+
+// The run's application object, made once with its menus.
+Vorkanda& Programme();
 
 // Ends a reading: what it made goes, the hidden drawing stays.
 void Libere(Lecture& lecture);

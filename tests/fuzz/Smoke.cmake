@@ -1,7 +1,8 @@
 # Runs one fuzzing harness for a few seconds as a smoke test: from the seeds of tests/fuzz/seeds
 # and the fixtures of tests/data (or the dictionary and seed folders given), in a corpus folder
 # emptied first (so that runs do not pile inputs up), keeping what it finds in the artifacts
-# folder.
+# folder. The inputs of earlier findings (tests/fuzz/found/<name of the run's folder>) are seeds
+# too, so that each smoke test runs them again.
 #   cmake -DFUZZER=<harness> -DTESTS=<tests folder> -DWORK=<folder of the run>
 #     [-DDICT=<dictionary>] [-DSEEDS=<seed folders, ;-separated>]
 #     [-DPYTHON=<python3> -DMAKE_SEEDS=<kind of make_seeds.py>] -P Smoke.cmake
@@ -21,6 +22,11 @@ if(MAKE_SEEDS)
 endif()
 if(NOT SEEDS)
   set(SEEDS "${TESTS}/fuzz/seeds" "${TESTS}/data/drawings" "${TESTS}/data/records")
+endif()
+# The inputs of earlier findings, in tests/fuzz/found under the run's name, run first each time.
+get_filename_component(run_name "${WORK}" NAME)
+if(IS_DIRECTORY "${TESTS}/fuzz/found/${run_name}")
+  list(APPEND SEEDS "${TESTS}/fuzz/found/${run_name}")
 endif()
 file(MAKE_DIRECTORY "${WORK}/corpus" "${WORK}/artifacts")
 execute_process(

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the starting inputs of the fuzzing harnesses of the DXF import, the PDF page reader,
-the PDF content reader, the SVG picture reader, the RTF reader and user scripts, each small, one
-folder per harness under the folder given:
+"""Writes the starting inputs of the fuzzing harnesses of the DXF import (text and binary files),
+the converter, the PDF page reader, the PDF content reader, the SVG picture reader, the RTF reader
+and user scripts, each small, one folder per harness under the folder given:
 
-    make_seeds.py <folder> [dxf_import|pdf|pdf_content|svg|rtf|script ...]
+    make_seeds.py <folder> [dxf_import|converter|pdf|pdf_content|svg|rtf|script ...]
 
 Each input reaches one part of its reader (a table, a kind of entity, an operator family, a
 shape, a destination; for scripts, one member of the drawing window given values past every
@@ -11,6 +11,7 @@ range), so that the fuzzer starts from every part rather than finding each."""
 
 import os
 import re
+import struct
 import sys
 import zlib
 
@@ -24,6 +25,32 @@ def dxf(*pairs):
         lines.append(str(code))
         lines.append(str(value))
     return ("\n".join(lines) + "\n").encode("ascii")
+
+
+def binary_dxf(*pairs):
+    """The same pairs as a binary DXF file: two-byte codes, each value in the form of its code's
+    range (the one-byte codes of older writers are the reader's other path)."""
+    def ranges(code, *spans):
+        return any(first <= code <= last for first, last in spans)
+    out = [b"AutoCAD Binary DXF\r\n\x1a\x00"]
+    for code, value in pairs:
+        out.append(struct.pack("<H", code))
+        if ranges(code, (10, 59), (110, 149), (210, 239), (460, 469), (1010, 1059)):
+            out.append(struct.pack("<d", float(value)))
+        elif ranges(code, (60, 79), (170, 179), (270, 289), (370, 389), (400, 409), (1060, 1070)):
+            out.append(struct.pack("<h", int(value)))
+        elif ranges(code, (90, 99), (420, 429), (440, 459), (1071, 1071)):
+            out.append(struct.pack("<i", int(value)))
+        elif ranges(code, (160, 169)):
+            out.append(struct.pack("<q", int(value)))
+        elif ranges(code, (290, 299)):
+            out.append(struct.pack("<b", int(value)))
+        elif ranges(code, (310, 319), (1004, 1004)):
+            data = bytes.fromhex(str(value))
+            out.append(bytes([len(data)]) + data)
+        else:
+            out.append(str(value).encode("ascii") + b"\x00")
+    return b"".join(out)
 
 
 def section(name, *pairs):
@@ -94,6 +121,21 @@ def dxf_seeds():
         seeds[name + ".dxf"] = dxf(*pairs)
     # A file of entities only, as the oldest writers and the clipboard give.
     seeds["entities_only.dxf"] = dxf(*section("ENTITIES", *ENTITIES["line"]), (0, "EOF"))
+    # The binary form of every kind, and one of every kind at once.
+    for name, entities in ENTITIES.items():
+        pairs = HEADER + TABLES + BLOCKS + section("ENTITIES", *entities) + ((0, "EOF"),)
+        seeds[name + ".binary.dxf"] = binary_dxf(*pairs)
+    return seeds
+
+
+def converter_seeds():
+    """The converter reads the ENTITIES section of a text DXF file of any version: each kind it
+    rewrites alone (splines, pattern hatches, light polylines) and with the others."""
+    seeds = {}
+    for name in ("spline", "hatch_pattern", "hatch", "lwpolyline", "line", "circle_arc", "texts"):
+        seeds[name + ".dxf"] = dxf(*HEADER, *section("ENTITIES", *ENTITIES[name]), (0, "EOF"))
+    every = tuple(pair for entities in ENTITIES.values() for pair in entities)
+    seeds["every_kind.dxf"] = dxf(*HEADER, *TABLES, *BLOCKS, *section("ENTITIES", *every), (0, "EOF"))
     return seeds
 
 
@@ -293,6 +335,7 @@ def main():
     kinds = sys.argv[2:] or ["dxf_import", "pdf", "pdf_content", "svg", "rtf"]
     makers = {
         "dxf_import": dxf_seeds,
+        "converter": converter_seeds,
         "pdf": pdf_seeds,
         "pdf_content": lambda: dict(CONTENTS),
         "svg": lambda: dict(SVG),

@@ -18,6 +18,10 @@ namespace {
 constexpr double DegToRad = std::numbers::pi / 180;
 // What one pattern hatch may become at most: past this the pattern is too dense to be lines.
 constexpr size_t MaxPatternLines = 2000000;
+// What the pattern hatches of one file may cost together, in pattern rows looked at and lines
+// written: a small file of many dense hatches would otherwise fill the memory and the disc (three
+// hatches of 5 KB each made 350 MB).
+constexpr size_t MaxFilePatternWork = 4000000;
 
 using Pairs = std::vector<Pair>;
 
@@ -395,7 +399,9 @@ std::vector<std::pair<double, double>> insideStretches(const std::vector<Loop>& 
     return stretches;
 }
 
-bool hatchLines(const Pairs& e, const Common& common, Writer& w, std::string& why)
+// fileWork: what the file's hatches before this one cost (rows looked at and lines written), to
+// which this one's cost is added.
+bool hatchLines(const Pairs& e, const Common& common, Writer& w, std::string& why, size_t& fileWork)
 {
     size_t after = 0;
     const auto loops = hatchLoops(e, after, why);
@@ -421,6 +427,13 @@ bool hatchLines(const Pairs& e, const Common& common, Writer& w, std::string& wh
         w.point(10, a);
         w.point(11, b);
         ++written;
+        ++fileWork;
+    };
+    const auto overFile = [&] {
+        if (fileWork <= MaxFilePatternWork)
+            return false;
+        why = "the drawing's patterns make too many lines";
+        return true;
     };
     for (const PatternLine& line : *lines) {
         const Point u { std::cos(line.angle), std::sin(line.angle) };
@@ -446,6 +459,9 @@ bool hatchLines(const Pairs& e, const Common& common, Writer& w, std::string& wh
         for (const double d : line.dashes)
             period += std::abs(d);
         for (double k = std::floor(lo); k <= std::ceil(hi); ++k) {
+            ++fileWork;
+            if (overFile())
+                return false;
             const Point o { line.base.x + k * line.offset.x, line.base.y + k * line.offset.y };
             for (const auto& [s0, s1] : insideStretches(*loops, o, u)) {
                 const auto at = [&](double s) { return Point { o.x + s * u.x, o.y + s * u.y }; };
@@ -467,12 +483,16 @@ bool hatchLines(const Pairs& e, const Common& common, Writer& w, std::string& wh
                             why = "its pattern makes too many lines";
                             return false;
                         }
+                        if (overFile())
+                            return false;
                     }
                 }
                 if (written > MaxPatternLines) {
                     why = "its pattern makes too many lines";
                     return false;
                 }
+                if (overFile())
+                    return false;
             }
         }
     }
@@ -537,8 +557,9 @@ bool lwPolyline(const Pairs& e, const Common& common, Writer& w, std::string& wh
     return true;
 }
 
-// Converts one entity; false with `why` when it cannot.
-bool convertEntity(const std::string& name, const Pairs& e, Writer& w, std::string& why)
+// Converts one entity; false with `why` when it cannot. fileWork: the file's pattern hatches'
+// cost so far (see hatchLines).
+bool convertEntity(const std::string& name, const Pairs& e, Writer& w, std::string& why, size_t& fileWork)
 {
     const Common common = commonOf(e);
     if (name == "SPLINE") {
@@ -553,7 +574,7 @@ bool convertEntity(const std::string& name, const Pairs& e, Writer& w, std::stri
             why = "a solid fill has no pattern lines";
             return false;
         }
-        return hatchLines(e, common, w, why);
+        return hatchLines(e, common, w, why, fileWork);
     }
     if (name == "LWPOLYLINE")
         return lwPolyline(e, common, w, why);
@@ -595,6 +616,7 @@ Conversion DxfToR12(const std::string& input)
     w.pair(0, "SECTION");
     w.pair(2, "ENTITIES");
     std::ostringstream warnings;
+    size_t patternWork = 0;
     while (i < pairs.size() && !(pairs[i].code == 0 && Upper(pairs[i].value) == "ENDSEC")) {
         if (pairs[i].code != 0) {
             ++i;
@@ -612,7 +634,7 @@ Conversion DxfToR12(const std::string& input)
             }
         Writer part;
         std::string why;
-        const bool done = convertEntity(name, entity, part, why);
+        const bool done = convertEntity(name, entity, part, why, patternWork);
         if (done) {
             if (!handle.empty())
                 w.pair(999, "VRKD " + handle);

@@ -1,11 +1,11 @@
 // The last step of a DXF import, once the main file and its external references are read: the
 // drawing holds the objects in reading order at the file's coordinates (divided by the import
 // scale, y negated) and the layers of the LAYER tables. In this order the step turns the drawing
-// by the file's UCS angle, finds the objects that lie wholly outside the header's extents when
-// asked, moves everything so that the top-left edge of the other objects lies 5 units from the
-// origin, sizes the drawing on those others with a margin of 5, lets the block definitions and the
-// import's lists go, puts the object list in layer order, deletes the empty layers when asked,
-// renumbers the groups layer by layer, refreshes the layers window and closes the progress window.
+// by the file's UCS angle (the objects too far out to turn left out and told), finds the objects that lie
+// wholly outside the header's extents when asked, moves everything so that the top-left edge of the other
+// objects lies 5 units from the origin, sizes the drawing on those others with a margin of 5, lets the block
+// definitions and the import's lists go, puts the object list in layer order, deletes the empty layers when
+// asked, renumbers the groups layer by layer, refreshes the layers window and closes the progress window.
 //
 // The objects outside the page are not dropped here: many files keep extents that no longer
 // cover what they hold, and nothing the option removes may be lost. They stay in the drawing,
@@ -119,6 +119,26 @@ std::vector<bool> Hors_Page(WDessin& drawing)
     return outside;
 }
 
+// Takes out, in their order, the objects whose bounds reach past `limit` either way or lie beyond
+// the range of numbers, each told in the closing message: such an object could be neither drawn
+// nor saved, and one far out would take every other object past the range with it in a turn.
+void Retire_Hors_Limites(WDessin& drawing, double limit)
+{
+    const auto within = [limit](double v) { return std::abs(v) <= limit; };
+    int64_t kept = 0;
+    for (int64_t i = 1; i <= drawing.Dim_Liste; ++i) {
+        Objet_Dessin& object = *drawing.Liste_Objet(i);
+        object.Min_Max();
+        if (within(object.Min_x) && within(object.Min_y) && within(object.Max_x) && within(object.Max_y)) {
+            drawing.Liste_Objet(++kept) = drawing.Liste_Objet(i);
+            continue;
+        }
+        DXF_Note_Problem(QStringLiteral("An object beyond the range of numbers was left out."));
+    }
+    drawing.Liste_Objet.ResizeTo(kept);
+    drawing.Dim_Liste = kept;
+}
+
 } // namespace
 
 void DXF_Message(const QString& text)
@@ -158,7 +178,9 @@ void End_Read_DXF_File()
         // A direction (0, 0) gives no angle at all: nothing turns then.
         if (std::isfinite(DXF_UCSAngle) && DXF_UCSAngle != 0) {
             Etiquette1(QStringLiteral("UCS"));
+            Retire_Hors_Limites(drawing, DXF_Farthest_Coordinate);
             drawing.DoRotateAll(DXF_UCSAngle);
+            Retire_Hors_Limites(drawing, std::numeric_limits<double>::max());
         }
         Etiquette1(QString());
         Etiquette2(Translation::dc_MDrawingSize());

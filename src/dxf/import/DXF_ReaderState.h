@@ -87,6 +87,11 @@ extern double DXF_UCSAngle; // rotation of the file's user coordinate system, fr
 extern std::vector<std::shared_ptr<Objet_Dessin>> DXF_OutsidePage;
 extern int64_t DXF_LayersDeleted;
 
+// The farthest from the origin, either way, that a coordinate may lie for the drawing to measure
+// and turn what it places: a distance squares its coordinates, and past this the square passes
+// the range of numbers.
+inline constexpr double DXF_Farthest_Coordinate = 1e150;
+
 // Problems met while reading that do not stop the import (an entity with a coordinate that is
 // not finite, a block that refers to itself ...). Each kind of problem is kept once with the
 // number of times it was met, so that the user reads one message at the end of the import.

@@ -16,12 +16,14 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 
 namespace vk {
 
 int64_t ScriptEngine::TimeLimitMs = 10000;
+int64_t ScriptEngine::MemoryLimitMB = 2048;
 std::function<int64_t()> ScriptEngine::ClockMs;
 
 namespace {
@@ -33,12 +35,43 @@ int64_t steadyMs()
     return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
 }
 
+// The program's resident memory in bytes (0 where the system does not tell).
+int64_t residentBytes()
+{
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (f == nullptr)
+        return 0;
+    long long pages = 0, resident = 0;
+    const bool read = std::fscanf(f, "%lld %lld", &pages, &resident) == 2;
+    std::fclose(f);
+    return read ? resident * 4096 : 0;
+}
+
+// The memory the system could still give, in bytes (-1 where it does not tell).
+int64_t availableBytes()
+{
+    std::FILE* f = std::fopen("/proc/meminfo", "r");
+    if (f == nullptr)
+        return -1;
+    char line[256];
+    long long kb = -1;
+    while (std::fgets(line, sizeof line, f) != nullptr)
+        if (std::sscanf(line, "MemAvailable: %lld kB", &kb) == 1)
+            break;
+    std::fclose(f);
+    return kb < 0 ? -1 : kb * 1024;
+}
+
 // The one watchdog: it watches the engine that runs a script (one at a time, on the GUI thread)
-// and interrupts it when the run's time passes the limit. The run's time is all of it, the time
-// in the context's methods included, but for the time a dialog waits for the user. A run is never
-// interrupted inside a method of the context (the method may itself need the engine): one that
-// passes the limit there is stopped as it returns to the script. QJSEngine::setInterrupted may be
-// called from any thread.
+// and interrupts it when the run's time passes the limit, or when the program has grown by more
+// memory than a run may take (MemoryLimitMB, and never more than half of what the system had
+// free as the run began): the engine itself bounds neither, and a script that fills its
+// variables would otherwise take the machine's memory until the system ended the program, with
+// every unsaved drawing. The run's time is all of it, the time in the context's methods
+// included, but for the time a dialog waits for the user. A run is never interrupted inside a
+// method of the context (the method may itself need the engine): one that passes a limit there
+// is stopped as it returns to the script. QJSEngine::setInterrupted may be called from any
+// thread.
 class Watchdog {
 public:
     static Watchdog& instance()
@@ -47,7 +80,7 @@ public:
         return dog;
     }
 
-    void start(QJSEngine* engine, int64_t limitMs, const std::function<int64_t()>& clock)
+    void start(QJSEngine* engine, int64_t limitMs, int64_t limitMB, const std::function<int64_t()>& clock)
     {
         std::lock_guard<std::mutex> lock(mMutex);
         if (!mThread.joinable())
@@ -60,6 +93,12 @@ public:
         mWaiting = 0;
         mInContext = 0;
         mFired = false;
+        mOverMemory = false;
+        mStartBytes = residentBytes();
+        mMemoryLimit = std::max<int64_t>(limitMB, 1) * 1024 * 1024;
+        const int64_t free = availableBytes();
+        if (free >= 0)
+            mMemoryLimit = std::min(mMemoryLimit, std::max<int64_t>(free / 2, 64 * 1024 * 1024));
         mWake.notify_all();
     }
 
@@ -80,11 +119,12 @@ public:
         return mEngine != nullptr;
     }
 
-    // True when the watchdog stopped the run.
-    bool stop()
+    // True when the watchdog stopped the run; overMemory tells whether for its memory.
+    bool stop(bool& overMemory)
     {
         std::lock_guard<std::mutex> lock(mMutex);
         mEngine = nullptr;
+        overMemory = mOverMemory;
         return mFired;
     }
 
@@ -134,9 +174,9 @@ private:
 
     void fireWhenOverLocked()
     {
-        if (mFired || mWaiting > 0)
+        if (mFired)
             return;
-        if (mSpentMs + (mClock() - mStartMs) > mLimitMs) {
+        if (mOverMemory || (mWaiting == 0 && mSpentMs + (mClock() - mStartMs) > mLimitMs)) {
             mEngine->setInterrupted(true);
             mFired = true;
         }
@@ -152,7 +192,16 @@ private:
             }
             // A short limit is looked at as often as it asks.
             mWake.wait_for(lock, std::chrono::milliseconds(std::min<int64_t>(mLimitMs, 20)));
-            if (mEngine == nullptr || mInContext > 0)
+            // The memory is read here only, never on the script's own thread; a run inside a
+            // method of the context is stopped as it returns to the script.
+            lock.unlock();
+            const int64_t resident = residentBytes();
+            lock.lock();
+            if (mEngine == nullptr)
+                continue;
+            if (mStartBytes > 0 && resident - mStartBytes > mMemoryLimit)
+                mOverMemory = true;
+            if (mInContext > 0)
                 continue;
             fireWhenOverLocked();
         }
@@ -166,9 +215,12 @@ private:
     int64_t mLimitMs = 1;
     int64_t mSpentMs = 0;
     int64_t mStartMs = 0;
+    int64_t mStartBytes = 0;
+    int64_t mMemoryLimit = 0;
     int mWaiting = 0;
     int mInContext = 0;
     bool mFired = false;
+    bool mOverMemory = false;
     bool mQuit = false;
 };
 
@@ -210,6 +262,320 @@ const char* const engineSetUp = R"JS((function (global) {
         var depth = arguments.length > 0 && arguments[0] !== undefined ? Number(arguments[0]) : 1;
         return spread([], Object(this), depth !== depth ? 0 : depth);
     });
+
+    // The engine runs these methods over every index below the length without ever looking at a
+    // stop, holes included: over an array of a huge length (a.length = 4294967295, or
+    // {length: 1e15}) they went on for hours past Escape and the time limit, fill took memory
+    // without end, and copyWithin crashed the program. Here they are the language's own loops,
+    // as the language defines them, so a stop lands between two indices.
+    (function () {
+        "use strict";
+        var trunc = Math.trunc, min = Math.min;
+        var object = function (value, name) {
+            if (value === undefined || value === null)
+                throw new TypeError("Array.prototype." + name + " called on null or undefined");
+            return Object(value);
+        };
+        var lengthOf = function (o) {
+            var n = +o.length;
+            return n > 0 ? min(trunc(n), 9007199254740991) : 0;
+        };
+        // An index counted from the start, or from the end when negative, within 0 and len.
+        var at = function (value, len, absent) {
+            if (value === undefined)
+                return absent;
+            var n = +value;
+            n = n !== n ? 0 : trunc(n);
+            return n < 0 ? (len + n > 0 ? len + n : 0) : min(n, len);
+        };
+        var callable = function (f, name) {
+            if (typeof f !== "function")
+                throw new TypeError("Array.prototype." + name + ": the callback is not a function");
+        };
+        var put = function (o, key, value) {
+            defineProperty(o, key, { value: value, writable: true, enumerable: true, configurable: true });
+        };
+        // Each element present, in order, to test(value, index); stops at the first true answer
+        // and gives its index, else -1.
+        var find = function (self, name, callback, thisArg, test) {
+            var o = object(self, name), len = lengthOf(o);
+            callable(callback, name);
+            for (var k = 0; k < len; k++) {
+                if (k in o) {
+                    var v = o[k];
+                    if (test(apply(callback, thisArg, [v, k, o]), v))
+                        return k;
+                }
+            }
+            return -1;
+        };
+        hidden(ap, "forEach", function forEach(callback) {
+            find(this, "forEach", callback, arguments[1], function () { return false; });
+        });
+        hidden(ap, "some", function some(callback) {
+            return find(this, "some", callback, arguments[1], function (answer) { return !!answer; }) >= 0;
+        });
+        hidden(ap, "every", function every(callback) {
+            return find(this, "every", callback, arguments[1], function (answer) { return !answer; }) < 0;
+        });
+        hidden(ap, "filter", function filter(callback) {
+            var kept = [], n = 0;
+            find(this, "filter", callback, arguments[1], function (answer, v) {
+                if (answer)
+                    put(kept, n++, v);
+                return false;
+            });
+            return kept;
+        });
+        var fold = function (self, name, callback, args, step) {
+            var o = object(self, name), len = lengthOf(o);
+            callable(callback, name);
+            var k = step > 0 ? 0 : len - 1, acc;
+            if (args.length > 1)
+                acc = args[1];
+            else {
+                while (k >= 0 && k < len && !(k in o))
+                    k += step;
+                if (k < 0 || k >= len)
+                    throw new TypeError("Reduce of empty array with no initial value");
+                acc = o[k];
+                k += step;
+            }
+            for (; k >= 0 && k < len; k += step)
+                if (k in o)
+                    acc = apply(callback, undefined, [acc, o[k], k, o]);
+            return acc;
+        };
+        hidden(ap, "reduce", function reduce(callback) { return fold(this, "reduce", callback, arguments, 1); });
+        hidden(ap, "reduceRight", function reduceRight(callback) {
+            return fold(this, "reduceRight", callback, arguments, -1);
+        });
+        hidden(ap, "includes", function includes(searched) {
+            var o = object(this, "includes"), len = lengthOf(o);
+            if (len === 0)
+                return false;
+            for (var k = at(arguments[1], len, 0); k < len; k++) {
+                var v = o[k];
+                if (v === searched || (v !== v && searched !== searched))
+                    return true;
+            }
+            return false;
+        });
+        hidden(ap, "fill", function fill(value) {
+            var o = object(this, "fill"), len = lengthOf(o);
+            for (var k = at(arguments[1], len, 0), end = at(arguments[2], len, len); k < end; k++)
+                o[k] = value;
+            return o;
+        });
+        hidden(ap, "copyWithin", function copyWithin(target, start) {
+            var o = object(this, "copyWithin"), len = lengthOf(o);
+            var to = at(target, len, 0), from = at(start, len, 0), end = at(arguments[2], len, len);
+            var count = min(end - from, len - to), step = 1;
+            if (from < to && to < from + count) {
+                step = -1;
+                from += count - 1;
+                to += count - 1;
+            }
+            for (; count > 0; count--, from += step, to += step) {
+                if (from in o)
+                    o[to] = o[from];
+                else
+                    delete o[to];
+            }
+            return o;
+        });
+
+        // JSON.stringify writes each element of an array, holes too, into one text without a
+        // stop: the same walk in the language, with the engine's own texts of strings and numbers.
+        var nativeStringify = JSON.stringify, isArray = Array.isArray, keys = Object.keys;
+        var classOf = Object.prototype.toString, booleanOf = Boolean.prototype.valueOf, repeat = String.prototype.repeat;
+        var kind = function (v) { return typeof v === "object" && v !== null ? apply(classOf, v, []) : ""; };
+        var namesOf = function (replacer) {
+            var list = [], seen = new Set();
+            for (var i = 0, len = lengthOf(replacer); i < len; i++) {
+                var v = replacer[i], k = kind(v);
+                if (typeof v === "string" || typeof v === "number" || k === "[object String]" || k === "[object Number]") {
+                    var name = String(v);
+                    if (!seen.has(name)) {
+                        seen.add(name);
+                        put(list, list.length, name);
+                    }
+                }
+            }
+            return list;
+        };
+        hidden(JSON, "stringify", function stringify(value, replacer, space) {
+            var change = typeof replacer === "function" ? replacer : undefined;
+            var names = change === undefined && isArray(replacer) ? namesOf(replacer) : undefined;
+            var k = kind(space);
+            space = k === "[object Number]" ? +space : k === "[object String]" ? String(space) : space;
+            var gap = typeof space === "number" ? apply(repeat, " ", [min(10, space >= 1 ? trunc(space) : 0)])
+                : typeof space === "string" ? space.slice(0, 10) : "";
+            var open = [];
+            var list = function (parts, indent, outer, first, last) {
+                if (parts.length === 0)
+                    return first + last;
+                if (gap === "")
+                    return first + parts.join(",") + last;
+                return first + "\n" + indent + parts.join(",\n" + indent) + "\n" + outer + last;
+            };
+            var property = function (holder, key, outer) {
+                var v = holder[key];
+                if (typeof v === "object" && v !== null && typeof v.toJSON === "function")
+                    v = apply(v.toJSON, v, [key]);
+                if (change !== undefined)
+                    v = apply(change, holder, [key, v]);
+                var c = kind(v);
+                v = c === "[object Number]" ? +v : c === "[object String]" ? String(v)
+                    : c === "[object Boolean]" ? apply(booleanOf, v, []) : v;
+                if (v === null || typeof v === "boolean" || typeof v === "string" || typeof v === "number")
+                    return nativeStringify(v);
+                if (typeof v !== "object")
+                    return undefined;
+                if (open.indexOf(v) >= 0)
+                    throw new TypeError("JSON.stringify cannot write a structure that contains itself");
+                open.push(v);
+                var indent = outer + gap, parts = [], i, s;
+                if (isArray(v)) {
+                    for (i = 0, k = lengthOf(v); i < k; i++) {
+                        s = property(v, String(i), indent);
+                        parts.push(s === undefined ? "null" : s);
+                    }
+                } else {
+                    var own = names !== undefined ? names : keys(v);
+                    for (i = 0; i < own.length; i++) {
+                        s = property(v, own[i], indent);
+                        if (s !== undefined)
+                            parts.push(nativeStringify(own[i]) + (gap === "" ? ":" : ": ") + s);
+                    }
+                }
+                open.pop();
+                return isArray(v) ? list(parts, indent, outer, "[", "]") : list(parts, indent, outer, "{", "}");
+            };
+            var wrapper = {};
+            put(wrapper, "", value);
+            return property(wrapper, "", "");
+        });
+
+        // A long text cut into pieces (split, a global match) and a JSON array of many elements
+        // are made by the engine in one step, without a stop, their elements on its own stack:
+        // split(/(?:)/) of a text of millions of characters or JSON.parse of an array of a
+        // million numbers overran it and crashed the program, and split('') or match(/x/g) of a
+        // long text took memory past any limit before a stop could land. Short texts, which cannot
+        // make many pieces, keep the engine's own methods; a long one is cut here, a piece at a
+        // time, as the language defines it.
+        var nativeSplit = String.prototype.split, nativeMatch = String.prototype.match;
+        var nativeParse = JSON.parse, indexOf = String.prototype.indexOf, slice = String.prototype.slice;
+        var exec = RegExp.prototype.exec, isRegExp = function (v) { return kind(v) === "[object RegExp]"; };
+        var Short = 100000;
+        // A copy of the expression that finds every match from lastIndex on.
+        var everyMatch = function (re) {
+            return new RegExp(re.source, apply(nativeSplit, re.flags, [""]).filter(function (f) {
+                return f !== "g" && f !== "y";
+            }).join("") + "g");
+        };
+        hidden(String.prototype, "split", function split(separator, limit) {
+            var s = String(object(this, "split"));
+            if (s.length <= Short || separator === undefined || separator === null
+                || (typeof separator === "object" && !isRegExp(separator) && separator[Symbol.split] !== undefined))
+                return apply(nativeSplit, s, arguments);
+            var most = limit === undefined ? 4294967295 : limit >>> 0, pieces = [];
+            var add = function (piece) {
+                put(pieces, pieces.length, piece);
+                return pieces.length >= most;
+            };
+            if (most === 0)
+                return pieces;
+            var p = 0, q, m, i;
+            if (!isRegExp(separator)) {
+                var sep = String(separator);
+                if (sep === "") {
+                    for (q = 0; q < s.length; q++)
+                        if (add(s[q]))
+                            break;
+                    return pieces;
+                }
+                while ((q = apply(indexOf, s, [sep, p])) >= 0) {
+                    if (add(apply(slice, s, [p, q])))
+                        return pieces;
+                    p = q + sep.length;
+                }
+                add(apply(slice, s, [p]));
+                return pieces;
+            }
+            // A match that ends where the piece began cuts nothing: the search moves on by one.
+            var re = everyMatch(separator);
+            re.lastIndex = 0;
+            while ((m = apply(exec, re, [s])) !== null) {
+                q = m.index;
+                if (q >= s.length)
+                    break;
+                var e = re.lastIndex;
+                if (e === p || m[0] === "" && q === p) {
+                    re.lastIndex = q + 1;
+                    continue;
+                }
+                if (add(apply(slice, s, [p, q])))
+                    return pieces;
+                for (i = 1; i < m.length; i++)
+                    if (add(m[i]))
+                        return pieces;
+                p = e;
+                if (m[0] === "")
+                    re.lastIndex = e + 1;
+            }
+            add(apply(slice, s, [p]));
+            return pieces;
+        });
+        hidden(String.prototype, "match", function match(expression) {
+            var s = String(object(this, "match"));
+            if (s.length <= Short || !isRegExp(expression) || !expression.global)
+                return apply(nativeMatch, s, arguments);
+            var re = everyMatch(expression), found = [], m;
+            re.lastIndex = 0;
+            while ((m = apply(exec, re, [s])) !== null) {
+                put(found, found.length, m[0]);
+                if (m[0] === "")
+                    re.lastIndex++;
+            }
+            expression.lastIndex = 0;
+            return found.length === 0 ? null : found;
+        });
+        // JSON.parse holds the elements of every array still open on the engine's stack: a long
+        // text is looked at first, and one that would hold more than it can is refused.
+        var MostOpenElements = 200000;
+        hidden(JSON, "parse", function parse(text) {
+            var s = String(text);
+            if (s.length > Short) {
+                var counts = [], held = 0, inString = false;
+                for (var i = 0; i < s.length; i++) {
+                    var c = s.charCodeAt(i);
+                    if (inString) {
+                        if (c === 92)
+                            i++;
+                        else if (c === 34)
+                            inString = false;
+                    } else if (c === 34)
+                        inString = true;
+                    else if (c === 91)
+                        counts.push(1);
+                    else if (c === 93 && counts.length > 0)
+                        held -= counts.pop();
+                    else if (c === 123)
+                        counts.push(0);
+                    else if (c === 125 && counts.length > 0)
+                        held -= counts.pop();
+                    else if (c === 44 && counts.length > 0 && ++held >= 0) {
+                        counts[counts.length - 1]++;
+                        if (held > MostOpenElements)
+                            throw new RangeError("JSON.parse: the text holds more than " + MostOpenElements
+                                + " elements of arrays at once, more than a script may read");
+                    }
+                }
+            }
+            return apply(nativeParse, JSON, [s].concat(apply(ap.slice, arguments, [1])));
+        });
+    })();
 
     // The depth of each proxy made in this run (the engine's WeakMap is not safe when its keys
     // are collected, so a map of the run's own proxies, emptied when a run starts).
@@ -427,7 +793,7 @@ bool ScriptEngine::compileHere()
     d->compiled = QJSValue();
     QJSEngine& js = d->engine();
     js.setInterrupted(false);
-    Watchdog::instance().start(&js, TimeLimitMs, ClockMs);
+    Watchdog::instance().start(&js, TimeLimitMs, MemoryLimitMB, ClockMs);
     QJSValue error;
     bool escapes = false;
     const QJSValue alone = d->bodyCheck.callAsConstructor({ QJSValue(Source) });
@@ -448,8 +814,7 @@ bool ScriptEngine::compileHere()
         else
             d->compiled = f;
     }
-    mInterrupted = Watchdog::instance().stop();
-    js.setInterrupted(false);
+    stopWatching(js);
     if (mInterrupted || !error.isUndefined()) {
         d->compiled = QJSValue();
         mState = 3;
@@ -468,9 +833,21 @@ bool ScriptEngine::compileHere()
     return true;
 }
 
-QString ScriptEngine::stoppedMessage()
+QString ScriptEngine::stoppedMessage() const
 {
+    if (mOverMemory)
+        return QStringLiteral("The script was stopped: it took more memory than a script may take");
     return QStringLiteral("The script was stopped (Escape, or more than %1 s)").arg(TimeLimitMs / 1000.0);
+}
+
+// Ends the watch of a compile or a run. What a script stopped for its memory left behind is
+// given back before the user goes on.
+void ScriptEngine::stopWatching(QJSEngine& js)
+{
+    mInterrupted = Watchdog::instance().stop(mOverMemory);
+    js.setInterrupted(false);
+    if (mOverMemory)
+        js.collectGarbage();
 }
 
 bool ScriptEngine::Running()
@@ -519,14 +896,13 @@ void ScriptEngine::runHere()
         methods.setProperty(static_cast<quint32>(i), names.method[i]);
     js.setInterrupted(false);
     mState = 1;
-    Watchdog::instance().start(&js, TimeLimitMs, ClockMs);
+    Watchdog::instance().start(&js, TimeLimitMs, MemoryLimitMB, ClockMs);
     // The scope is made under the watchdog too: it runs the language's code, which an earlier
     // script may have changed.
     const QJSValue scope = d->maker.call({ js.newQObject(d->bridge.get()), js.toScriptValue(names.spelling),
         js.toScriptValue(names.name), methods });
     const QJSValue result = scope.isError() ? scope : d->compiled.call({ scope });
-    mInterrupted = Watchdog::instance().stop();
-    js.setInterrupted(false);
+    stopWatching(js);
     if (result.isError() || mInterrupted) {
         mState = 3;
         if (RuntimeError)
@@ -542,6 +918,7 @@ void ScriptEngine::Reset()
     d->make();
     mState = 0;
     mInterrupted = false;
+    mOverMemory = false;
 }
 
 ScriptEngine::NativeCall::NativeCall()

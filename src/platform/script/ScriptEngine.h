@@ -16,8 +16,9 @@
 // spent in the context's own methods included, but not the time a dialog waits for the user. A
 // run is not stopped inside a method of the context: one that passes the limit there stops as it
 // returns to the script. One in which the user presses Escape is stopped at its next call of a
-// context method. Either is reported as a run-time error, and Interrupted() then tells the
-// caller.
+// context method. A run in which the program grows by more memory than MemoryLimitMB (or half of
+// what the system had free as it began) is stopped as well. Each is reported as a run-time error,
+// and Interrupted() then tells the caller.
 
 #include "platform/base/Exceptions.h"
 
@@ -29,6 +30,8 @@
 
 #include <QStringList>
 #include <QVariant>
+
+class QJSEngine;
 
 namespace vk {
 
@@ -85,6 +88,8 @@ public:
 
     // The time a run may take before the watchdog stops it, in milliseconds.
     static int64_t TimeLimitMs;
+    // The memory a run may add to the program's before the watchdog stops it, in megabytes.
+    static int64_t MemoryLimitMB;
     // The clock a run's time is read on, in milliseconds (called from the watchdog's thread
     // too); the steady clock when empty.
     static std::function<int64_t()> ClockMs;
@@ -113,11 +118,13 @@ private:
     static void refuseInsideARun();
     bool compileHere();
     void runHere();
-    static QString stoppedMessage();
+    QString stoppedMessage() const;
+    void stopWatching(QJSEngine& js);
     struct Impl;
     std::unique_ptr<Impl> d;
     int64_t mState = 0;
     bool mInterrupted = false;
+    bool mOverMemory = false;
 };
 
 } // namespace vk

@@ -6,6 +6,7 @@
 
 #include "dialogs/scripts/ScriptEdit.h"
 #include "palettes/scripts/ScriptTools.h"
+#include "platform/script/ScriptEngine.h"
 
 #include <QFile>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -44,6 +46,16 @@ protected:
                 return r->message.Message;
         }
         return QString();
+    }
+    // Types the script into the editor and tries it at once on the front drawing with "Run...".
+    void tryScript(const QString& source)
+    {
+        ::ScriptEdit& e = editor();
+        Module1::Palette_ScriptTools->FlEditScrip = true;
+        Module1::Palette_ScriptTools->LFlRunImmediatly = true;
+        e.Immediatly().setChecked(true);
+        e.EditField1().setPlainText(source);
+        e.PushButton1().click();
     }
     QByteArray saved(const QString& name)
     {
@@ -155,11 +167,7 @@ TEST_F(ScriptEditor, AnIconMustBeAPictureOf28By24Pixels)
 TEST_F(ScriptEditor, RunTriesTheScriptOnTheFrontDrawingAndTheEditorComesBack)
 {
     ::ScriptEdit& e = editor();
-    Module1::Palette_ScriptTools->FlEditScrip = true;
-    Module1::Palette_ScriptTools->LFlRunImmediatly = true;
-    e.Immediatly().setChecked(true);
-    e.EditField1().setPlainText(QStringLiteral("Add_Oval(0, 0, 20, 10, 1, 0, 0, false, 100, 100);"));
-    e.PushButton1().click();
+    tryScript(QStringLiteral("Add_Oval(0, 0, 20, 10, 1, 0, 0, false, 100, 100);"));
     ASSERT_EQ(w->Dim_Liste, 1);
     EXPECT_EQ(w->ObjetsHierarchises(), 1);
     EXPECT_TRUE(e.isVisible()) << "shown again after the run";
@@ -178,6 +186,54 @@ TEST_F(ScriptEditor, RunTriesTheScriptOnTheFrontDrawingAndTheEditorComesBack)
     EXPECT_EQ(Module1::ScriptEdit_Left, left);
     EXPECT_FALSE(Module1::Palette_ScriptTools->FlEditScrip);
     EXPECT_EQ(currentTool(), 0);
+}
+
+// A script tried from the editor that loops for ever or takes memory without end is stopped
+// with a message that says so; the drawing keeps what it held, with no undo step, and the editor
+// comes back and runs the next script. The clock of the memory case never moves, so that only
+// its memory can stop it.
+TEST_F(ScriptEditor, ARunawayScriptTriedFromTheEditorIsStoppedAndTheEditorGoesOn)
+{
+    struct Case {
+        const char* what;
+        const char* loop;
+        bool clockStands;
+        const char* said;
+    };
+    const Case cases[] = {
+        { "a loop", "while (true) {}", false, "stopped (Escape" },
+        { "memory", "var kept = [];\nwhile (true) kept.push('x'.repeat(1000000) + kept.length);", true,
+            "memory" },
+    };
+    const int64_t limit = vk::ScriptEngine::TimeLimitMs;
+    const int64_t memory = vk::ScriptEngine::MemoryLimitMB;
+    const auto restore = qScopeGuard([=] {
+        vk::ScriptEngine::TimeLimitMs = limit;
+        vk::ScriptEngine::MemoryLimitMB = memory;
+        vk::ScriptEngine::ClockMs = nullptr;
+    });
+    vk::ScriptEngine::TimeLimitMs = 300;
+    vk::ScriptEngine::MemoryLimitMB = 64;
+    tryScript(QStringLiteral("Add_Oval(0, 0, 20, 10, 1, 0, 0, false, 100, 100);"));
+    ASSERT_EQ(w->Dim_Liste, 1);
+    for (const Case& c : cases) {
+        vk::ScriptEngine::ClockMs
+            = c.clockStands ? std::function<int64_t()>([] { return int64_t(0); }) : nullptr;
+        const int64_t undo = undoCount();
+        const qsizetype shown = ui->requests().size();
+        tryScript(QStringLiteral("Add_Line(0, 0, 10, 0, 1, 0, false, false, false, 100);\n")
+            + QString::fromUtf8(c.loop));
+        EXPECT_GT(ui->requests().size(), shown) << c.what;
+        EXPECT_TRUE(lastMessage().contains(QString::fromUtf8(c.said)))
+            << c.what << ": " << lastMessage().toStdString();
+        EXPECT_EQ(w->Dim_Liste, 1) << c.what;
+        EXPECT_EQ(undoCount(), undo) << c.what;
+        EXPECT_FALSE(vk::ScriptEngine::Running()) << c.what;
+        EXPECT_TRUE(editor().isVisible()) << c.what;
+    }
+    vk::ScriptEngine::ClockMs = nullptr;
+    tryScript(QStringLiteral("Add_Line(0, 0, 10, 0, 1, 0, false, false, false, 100);"));
+    EXPECT_EQ(w->Dim_Liste, 2) << "the next script runs";
 }
 
 } // namespace

@@ -335,3 +335,98 @@ TEST_F(Engine, AScriptStartedInsideARunIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+// The array methods and JSON.stringify that run as the language's own loops: over a length of
+// billions each is stopped by the watchdog (they ran on past Escape for hours, fill took memory
+// without end, copyWithin crashed), and on ordinary values each gives what the language says.
+TEST_F(Engine, TheLanguagesLoopsOverHugeLengthsStopAndGiveWhatTheLanguageSays)
+{
+    const char* const huge = "var a = []; a.length = 4294967295; var g = { length: 1e15 };\n";
+    for (const char* call :
+        { "a.fill(0);", "a.includes(1);", "a.copyWithin(1, 0);", "a.forEach(function () {});",
+            "a.filter(function () {});", "a.some(function () {});", "a.every(function () { return true; });",
+            "a.reduce(function (x) { return x; }, 0);", "a.reduceRight(function (x) { return x; }, 0);",
+            "JSON.stringify(a);", "JSON.stringify(a, ['x']);", "[].includes.call(g, 1);",
+            "[].copyWithin.call(g, 1, 0);", "[].forEach.call(g, function () {});" }) {
+        runStopped(QString::fromUtf8(huge) + QString::fromUtf8(call));
+        EXPECT_TRUE(engine.Interrupted()) << call;
+    }
+
+    struct Case {
+        const char* expression;
+        const char* value;
+    };
+    const Case cases[] = {
+        { "[1, 2, 3].filter(function (x, i, o) { return x > 1 && o[i] === x; }).join()", "2,3" },
+        { "(function () { var n = 0; [1, , 3].forEach(function () { n++; }); return n; })()", "2" },
+        { "[[1, 5].some(function (x) { return x > 4; }), [1, 5].every(function (x) { return x > 4; }), "
+          "[].every(Number)]",
+            "true,false,true" },
+        { "[[1, 2, 3].reduce(function (s, x) { return s + x; }), [1, 2].reduce(function (s, x) { return s + "
+          "x; }, 10),"
+          " ['a', , 'b', 'c'].reduceRight(function (s, x) { return s + x; })]",
+            "6,13,cba" },
+        { "(function () { try { [, ,].reduce(Number); } catch (e) { return e.name; } })()", "TypeError" },
+        { "(function () { try { [].forEach.call(null, Number); } catch (e) { return e.name; } })()",
+            "TypeError" },
+        { "(function () { try { [1].some(5); } catch (e) { return e.name; } })()", "TypeError" },
+        { "[[1, NaN].includes(NaN), [1, 2, 3].includes(1, 1), [1, 2, 3].includes(3, -1), [, "
+          "1].includes(undefined)]",
+            "true,false,true,true" },
+        { "[[1, 2, 3, 4].fill(0, 1, -1).join(), Array(3).fill(7).join(), [].fill.call({ length: 2 }, 1)[1]]",
+            "1,0,0,4,7,7,7,1" },
+        { "[[1, 2, 3, 4, 5].copyWithin(0, 3).join(''), [1, 2, 3, 4, 5].copyWithin(1, 0, 3).join(''),"
+          " [1, 2, 3, 4, 5].copyWithin(-2, -3, -1).join(''), [1, , 3].copyWithin(2, 1).length]",
+            "45345,11235,12334,3" },
+        { "JSON.stringify({ a: [1, { b: 'x\"' }], c: undefined, d: function () {}, e: [undefined, NaN, -0] "
+          "})",
+            "{\"a\":[1,{\"b\":\"x\\\"\"}],\"e\":[null,null,0]}" },
+        { "JSON.stringify({ a: [1, {}], b: [] }, null, 2)",
+            "{\n  \"a\": [\n    1,\n    {}\n  ],\n  \"b\": []\n}" },
+        { "JSON.stringify({ a: 1, b: 2, c: { a: 5, z: 6 } }, ['a', 'c'], '-')",
+            "{\n-\"a\": 1,\n-\"c\": {\n--\"a\": 5\n-}\n}" },
+        { "JSON.stringify([new Number(3), new String('s'), new Boolean(false), { toJSON: function (k) { "
+          "return 'k' + k; } }])",
+            "[3,\"s\",false,\"k3\"]" },
+        { "JSON.stringify({ a: 1, b: [2] }, function (k, v) { return typeof v === 'number' ? v * 2 : v; })",
+            "{\"a\":2,\"b\":[4]}" },
+        { "(function () { var o = {}; o.o = o; try { JSON.stringify(o); } catch (e) { return e.name; } })()",
+            "TypeError" },
+        { "[JSON.stringify(undefined), JSON.stringify('\\u2028')].join()", ",\"\u2028\"" },
+    };
+    for (const Case& c : cases) {
+        runMessage.clear();
+        run(QByteArray(QByteArray("name = String(") + c.expression + ");").constData());
+        EXPECT_TRUE(runMessage.isEmpty()) << c.expression << ": " << runMessage.toStdString();
+        EXPECT_EQ(context.label, QString::fromUtf8(c.value)) << c.expression;
+    }
+}
+
+// A run that fills its memory is stopped there, on a clock that never moves, with a message that
+// says why, and gives the memory back; a run that takes a little keeps going.
+TEST_F(Engine, ARunThatTakesMoreMemoryThanItMayIsStopped)
+{
+    const int64_t limit = vk::ScriptEngine::MemoryLimitMB;
+    vk::ScriptEngine::MemoryLimitMB = 64;
+    vk::ScriptEngine::ClockMs = [] { return int64_t(0); };
+    const auto restore = qScopeGuard([limit] {
+        vk::ScriptEngine::MemoryLimitMB = limit;
+        vk::ScriptEngine::ClockMs = nullptr;
+    });
+    run("var kept = [];\nfor (var i = 0; i < 100; i++) kept.push('x'.repeat(1000) + i);\ntotal = "
+        "kept.length;");
+    EXPECT_FALSE(engine.Interrupted());
+    EXPECT_EQ(context.total, 100);
+
+    run("total = 1;\nvar kept = [];\nwhile (true) kept.push('x'.repeat(1000000) + kept.length);\n");
+    EXPECT_TRUE(engine.Interrupted());
+    EXPECT_TRUE(runMessage.contains(QStringLiteral("memory"))) << runMessage.toStdString();
+    EXPECT_EQ(context.total, 1);
+    run("total = 5;");
+    EXPECT_FALSE(engine.Interrupted());
+    EXPECT_EQ(context.total, 5);
+}
+
+} // namespace

@@ -247,3 +247,25 @@ TEST(DxfToR12, ACountOrFlagOutOfRangeIsNotConverted)
         EXPECT_NE(out[0].name.find("no whole number within range"), std::string::npos) << out[0].name;
     }
 }
+
+// The hatches of one file share what they may cost: a few small hatches of dense patterns once
+// made hundreds of megabytes. Past the file's share the later hatches are refused and named, the
+// other entities still converted. The boundaries here have no area, so that the rows are looked
+// at and no line is written.
+TEST(DxfToR12, TheHatchesOfAFileShareOneBudget)
+{
+    const std::string upright = "91\n1\n" + square(0, 0, 0, 1.5e6);
+    std::string entities;
+    for (const char* handle : { "A1", "A2", "A3" })
+        entities += patternHatch(handle, upright, horizontalEveryUnit);
+    entities += "0\nLINE\n5\nB1\n8\n0\n10\n0\n20\n0\n11\n1\n21\n1\n";
+    const Conversion c = DxfToR12(fileWith(entities));
+    ASSERT_TRUE(c.ok) << c.error;
+    EXPECT_EQ(c.output.find("VRKD A1 not converted"), std::string::npos);
+    EXPECT_EQ(c.output.find("VRKD A2 not converted"), std::string::npos);
+    EXPECT_NE(
+        c.output.find("VRKD A3 not converted: the drawing's patterns make too many lines"), std::string::npos)
+        << c.warnings;
+    EXPECT_NE(c.warnings.find("HATCH A3 not converted"), std::string::npos);
+    EXPECT_EQ(linesOf(entitiesOf(c.output)).size(), 1u);
+}

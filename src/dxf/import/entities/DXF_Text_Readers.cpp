@@ -149,13 +149,15 @@ TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e, bool attribute)
 }
 
 // A text aligned (3) or fitted (5) between its two points, when it has a second point apart from
-// the first: that point converted for the target.
+// the first: that point converted for the target. A span that reaches past
+// DXF_Farthest_Coordinate could not be measured: the text stands at its first point then.
 bool spanEnd(const TextGroups& g, const DXF_Entity& e, QPointF& end)
 {
     if ((g.justification != 3 && g.justification != 5) || !g.spanGiven)
         return false;
     end = QPointF(e.xOf(g.spanX), e.yOf(g.spanY));
-    return std::isfinite(end.x()) && std::isfinite(end.y()) && end != QPointF(g.x, g.y);
+    const auto near = [](double v) { return std::abs(v) <= DXF_Farthest_Coordinate; };
+    return near(end.x()) && near(end.y()) && near(g.x) && near(g.y) && end != QPointF(g.x, g.y);
 }
 
 // The font of a text whose style names none.
