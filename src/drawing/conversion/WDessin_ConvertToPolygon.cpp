@@ -14,10 +14,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "drawing/conversion/Conversion.h"
 #include "drawing/conversion/Segment_Ends.h"
+#include "drawing/selection/WDessin_SelectionSupport.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_Points.h"
@@ -31,7 +31,6 @@
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
 #include "model/segments/Objet_Line.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 
@@ -281,8 +280,7 @@ void WDessin::DoConverttoPolygon(bool replaceLines, bool finish)
             const int64_t shown = Joining(*this, replaceLines, finish).run();
             if (shown >= 0) {
                 Num_Displayed = shown;
-                if (Module1::Palette_Edit)
-                    Module1::Palette_Edit->Update_NbSelected(shown, shown);
+                Selection::Compteur_Edition(shown, shown);
             }
         }
         if (!finish)
