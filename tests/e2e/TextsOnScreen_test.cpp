@@ -17,6 +17,9 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 class TextsOnScreen : public vktest::RunningProgram {
@@ -245,6 +248,38 @@ TEST_F(TextsOnScreen, ATextWithLineTypedBlankLeavesNoEmptyBox)
     EXPECT_FALSE(plain.isVisible());
     ASSERT_EQ(w().Dim_Liste, before + 1);
     EXPECT_FALSE(vk::isa<Objet_String>(w().Liste_Objet(w().Dim_Liste))) << "only the leader stays";
+}
+
+// A new text given up empty, by Escape or by the arrow tool and a click, leaves the text tool
+// whole: chosen again, its first click places a new text, where it ended the tool.
+TEST_F(TextsOnScreen, TheTextToolChosenAgainAfterAnEmptyTextPlacesOne)
+{
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        { "Escape", [this] { QTest::keyClick(&editor(), Qt::Key_Escape); settle(); } },
+        { "arrow tool and a click", [this] { closeEditor(); } },
+    };
+    int row = 100;
+    for (const auto& [way, giveUp] : ways) {
+        SCOPED_TRACE(way);
+        row += 100;
+        const int64_t before = w().Dim_Liste;
+        user.chooseTool(Tools_Palette::Outil_Texte);
+        user.click(QPoint(100, row));
+        ASSERT_TRUE(editor().isVisible());
+        giveUp();
+        ASSERT_FALSE(editor().isVisible());
+        ASSERT_EQ(w().Dim_Liste, before) << "the empty text goes";
+        ASSERT_EQ(Module1::Outil_Courant(), Tools_Palette::Outil_Fleche);
+
+        user.chooseTool(Tools_Palette::Outil_Texte);
+        user.click(QPoint(200, row + 50));
+        EXPECT_EQ(Module1::Outil_Courant(), Tools_Palette::Outil_Texte);
+        EXPECT_TRUE(editor().isVisible());
+        QTest::keyClicks(&editor(), QStringLiteral("Door"));
+        closeEditor();
+        ASSERT_EQ(w().Dim_Liste, before + 1);
+        EXPECT_EQ(lastText().Texte, QStringLiteral("Door"));
+    }
 }
 
 } // namespace
