@@ -8,8 +8,10 @@
 #include "app/settings/Data_Prefs.h"
 #include "dialogs/selectfindpaste/DialogFindReplace.h"
 #include "model/texts/Objet_String.h"
+#include "palettes/text/Text_Palette.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/text/StyledText.h"
+#include "platform/ui/WindowHeight.h"
 
 #include <QFile>
 #include <QImage>
@@ -280,6 +282,32 @@ TEST_F(TextsOnScreen, TheTextToolChosenAgainAfterAnEmptyTextPlacesOne)
         ASSERT_EQ(w().Dim_Liste, before + 1);
         EXPECT_EQ(lastText().Texte, QStringLiteral("Door"));
     }
+}
+
+// A text selected keeps the text palette open, after Edit > Select All as after a click on it
+// with the arrow tool, past the palettes' own folding.
+TEST_F(TextsOnScreen, SelectAllWithATextKeepsTheTextPaletteOpen)
+{
+    ASSERT_TRUE(w().w_Data_Prefs->fl_auto_retractable);
+    Text_Palette& palette = *Module1::Palette_Text;
+    const auto foldingDone = [&palette] {
+        EXPECT_TRUE(QTest::qWaitFor([&palette] { return !palette.TimerMinimize.isActive(); }, 10000));
+        settle();
+    };
+    typeNewText(QPoint(100, 100), QStringLiteral("Hall"));
+    closeEditor();
+    foldingDone();
+
+    user.click(QPoint(105, 105));
+    ASSERT_EQ(w().NbSelected, 1);
+    foldingDone();
+    ASSERT_GT(vk::WindowHeight(palette), 0) << "a click on the text opens the palette";
+
+    user.menu("EditSelectAll");
+    ASSERT_EQ(w().NbSelected, 1);
+    EXPECT_EQ(Module1::Outil_Courant(), Tools_Palette::Outil_Fleche);
+    foldingDone();
+    EXPECT_GT(vk::WindowHeight(palette), 0);
 }
 
 } // namespace
