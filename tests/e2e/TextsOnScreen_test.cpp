@@ -8,14 +8,19 @@
 #include "app/settings/Data_Prefs.h"
 #include "dialogs/selectfindpaste/DialogFindReplace.h"
 #include "model/texts/Objet_String.h"
+#include "palettes/text/Text_Palette.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/text/StyledText.h"
+#include "platform/ui/WindowHeight.h"
 
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -245,6 +250,64 @@ TEST_F(TextsOnScreen, ATextWithLineTypedBlankLeavesNoEmptyBox)
     EXPECT_FALSE(plain.isVisible());
     ASSERT_EQ(w().Dim_Liste, before + 1);
     EXPECT_FALSE(vk::isa<Objet_String>(w().Liste_Objet(w().Dim_Liste))) << "only the leader stays";
+}
+
+// A new text given up empty, by Escape or by the arrow tool and a click, leaves the text tool
+// whole: chosen again, its first click places a new text, where it ended the tool.
+TEST_F(TextsOnScreen, TheTextToolChosenAgainAfterAnEmptyTextPlacesOne)
+{
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        { "Escape", [this] { QTest::keyClick(&editor(), Qt::Key_Escape); settle(); } },
+        { "arrow tool and a click", [this] { closeEditor(); } },
+    };
+    int row = 100;
+    for (const auto& [way, giveUp] : ways) {
+        SCOPED_TRACE(way);
+        row += 100;
+        const int64_t before = w().Dim_Liste;
+        user.chooseTool(Tools_Palette::Outil_Texte);
+        user.click(QPoint(100, row));
+        ASSERT_TRUE(editor().isVisible());
+        giveUp();
+        ASSERT_FALSE(editor().isVisible());
+        ASSERT_EQ(w().Dim_Liste, before) << "the empty text goes";
+        ASSERT_EQ(Module1::Outil_Courant(), Tools_Palette::Outil_Fleche);
+
+        user.chooseTool(Tools_Palette::Outil_Texte);
+        user.click(QPoint(200, row + 50));
+        EXPECT_EQ(Module1::Outil_Courant(), Tools_Palette::Outil_Texte);
+        EXPECT_TRUE(editor().isVisible());
+        QTest::keyClicks(&editor(), QStringLiteral("Door"));
+        closeEditor();
+        ASSERT_EQ(w().Dim_Liste, before + 1);
+        EXPECT_EQ(lastText().Texte, QStringLiteral("Door"));
+    }
+}
+
+// A text selected keeps the text palette open, after Edit > Select All as after a click on it
+// with the arrow tool, past the palettes' own folding.
+TEST_F(TextsOnScreen, SelectAllWithATextKeepsTheTextPaletteOpen)
+{
+    ASSERT_TRUE(w().w_Data_Prefs->fl_auto_retractable);
+    Text_Palette& palette = *Module1::Palette_Text;
+    const auto foldingDone = [&palette] {
+        EXPECT_TRUE(QTest::qWaitFor([&palette] { return !palette.TimerMinimize.isActive(); }, 10000));
+        settle();
+    };
+    typeNewText(QPoint(100, 100), QStringLiteral("Hall"));
+    closeEditor();
+    foldingDone();
+
+    user.click(QPoint(105, 105));
+    ASSERT_EQ(w().NbSelected, 1);
+    foldingDone();
+    ASSERT_GT(vk::WindowHeight(palette), 0) << "a click on the text opens the palette";
+
+    user.menu("EditSelectAll");
+    ASSERT_EQ(w().NbSelected, 1);
+    EXPECT_EQ(Module1::Outil_Courant(), Tools_Palette::Outil_Fleche);
+    foldingDone();
+    EXPECT_GT(vk::WindowHeight(palette), 0);
 }
 
 } // namespace

@@ -61,12 +61,14 @@ bool WDessin::_EditCut_Action()
     VK_CATCH("WDessin:EditCut", false)
 }
 
-// Selects every object and makes the arrow tool current.
+// Selects every object and makes the arrow tool current. Choosing the tool lets the text
+// palette fold; a text among the selection opens it again, as a click on the text does.
 bool WDessin::_EditSelectAll_Action()
 {
     try {
         Select_All();
         Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
+        String_Selected();
         Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
         return true;
     }
