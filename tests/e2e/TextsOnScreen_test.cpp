@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -298,16 +299,29 @@ TEST_F(TextsOnScreen, SelectAllWithATextKeepsTheTextPaletteOpen)
     closeEditor();
     foldingDone();
 
-    user.click(QPoint(105, 105));
-    ASSERT_EQ(w().NbSelected, 1);
-    foldingDone();
-    ASSERT_GT(vk::WindowHeight(palette), 0) << "a click on the text opens the palette";
+    // Edit > Select All, and Ctrl+A typed into the command bar's empty first field.
+    const std::pair<const char*, std::function<void()>> roads[] = {
+        { "Edit > Select All", [&] { user.menu("EditSelectAll"); } },
+        { "Ctrl+A in the command bar",
+            [&] {
+                QLineEdit& field = *w().Command_Input(0);
+                field.clear();
+                QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+            } },
+    };
+    for (const auto& [what, road] : roads) {
+        SCOPED_TRACE(what);
+        user.click(QPoint(105, 105));
+        ASSERT_EQ(w().NbSelected, 1);
+        foldingDone();
+        ASSERT_GT(vk::WindowHeight(palette), 0) << "a click on the text opens the palette";
 
-    user.menu("EditSelectAll");
-    ASSERT_EQ(w().NbSelected, 1);
-    EXPECT_EQ(Module1::Outil_Courant(), Tools_Palette::Outil_Fleche);
-    foldingDone();
-    EXPECT_GT(vk::WindowHeight(palette), 0);
+        road();
+        ASSERT_EQ(w().NbSelected, 1);
+        EXPECT_EQ(Module1::Outil_Courant(), Tools_Palette::Outil_Fleche);
+        foldingDone();
+        EXPECT_GT(vk::WindowHeight(palette), 0);
+    }
 }
 
 } // namespace

@@ -207,11 +207,8 @@ bool WDessin::Command_Input_KeyDown(QLineEdit* control, const QString& key)
             j = i;
     }
     if ((vk::Keyboard::AsyncControlKey() || vk::Keyboard::AsyncCommandKey())
-        && key.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0 && control->text().isEmpty()) {
-        Select_All();
-        Module1::Selectionne_Outil(Module1::Outil_Fleche);
-        Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
-    }
+        && key.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0 && control->text().isEmpty())
+        _EditSelectAll_Action();
     const int64_t c = key.at(0).unicode();
     const QString shape = Command_Label != nullptr ? Command_Label->text() : QString();
     if (j == 2 && CommandForm::Touche_De_Mode(shape, key, [&] { update_Labels_for_command(shape); }))
