@@ -103,6 +103,8 @@ public:
     // Event_CancelClosing, then asks every drawing window; when one refuses, the quit is
     // cancelled and Fl_Quitting cleared, so that the windows' own events work again. Returns
     // whether the run ends (the drawing windows are then closed and the event loop quits).
+    // Asked again while the quit it agreed to is closing the windows (the frame's close, when the
+    // quit came from closing the last drawing), it ends the run without asking anew.
     bool Demande_Quitter();
 
     // ---- Start-up ---------------------------------------------------------------------------
@@ -294,6 +296,8 @@ private:
     QHash<QString, std::function<bool()>> mMenuHandlers;
     static inline uint64_t sMenuHandlersStamps = 0;
     uint64_t mMenuHandlersStamp = ++sMenuHandlersStamps;
+    // Every drawing window agreed to the quit now under way.
+    bool mQuitAgreed = false;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void Services_Par_Defaut();
 };

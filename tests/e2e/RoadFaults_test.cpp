@@ -1,11 +1,13 @@
 // The real program under faults: a drawing that cannot be read, given at start or chosen in
-// File > Open, and a disk that fills up while the user saves and quits. Each test runs the
+// File > Open, a disk that fills up while the user saves and quits, and the last drawing closed
+// from the File menu. Each test runs the
 // program in a child process of its own (the start-up runs once a process), the full disk on a
 // small real file system.
 
 #include "app/preferences/Vorkanda_Preferences.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/undo/Undo_Data.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "palettes/library/Pallet_Library.h"
 #include "platform/files/UserFolders.h"
 #include "platform/ui/ScriptedUi.h"
@@ -146,6 +148,44 @@ TEST_F(RoadFaults, ADamagedDrawingNeverEndsTheProgram)
         { damaged });
     EXPECT_TRUE(ended);
     EXPECT_TRUE(wentOn) << "the program ended after the damaged drawing";
+}
+
+// File > Close of the last drawing, a line drawn in it, quits the program, which asks once whether
+// to save the drawing: "Don't save" ends the run. The question came back a second time, as the
+// quit, so that the run ended only at the second answer, and Cancel there kept the drawing the
+// user had just given up.
+TEST_F(RoadFaults, ClosingTheLastDrawingAsksOnceAndQuits)
+{
+    if (!vktest::inOwnProcess())
+        return;
+    vk::ScopedUi ui;
+    const bool ended = road::runSession([&] {
+        try {
+            if (!Module1::Dessin_Courant)
+                user.menu("CNewPlan");
+            ASSERT_EQ(Module1::Nb_Fenetres_Dessin, 1);
+            user.chooseTool(Tools_Palette::Outil_Ligne);
+            user.drag(QPoint(200, 200), QPoint(320, 260));
+            ASSERT_EQ(user.drawing().Dim_Liste, 1);
+            ASSERT_TRUE(user.drawing().Fl_Fichiermodifie);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        ui->answerMessage(vk::MessageButton::Alternate);
+        user.menu("FileClose");
+        // Still running: the quit did not end the run. It ends here, so that the count below tells.
+        QTimer::singleShot(0, qApp, [&] {
+            ADD_FAILURE() << "the program went on after the last drawing was closed";
+            ui->answerMessage(vk::MessageButton::Alternate);
+            user.menu("FileQuit");
+        });
+    });
+    EXPECT_TRUE(ended);
+    int64_t questions = 0;
+    for (const auto& request : ui->requests())
+        questions += request.kind == vk::ScriptedUi::Kind::Message ? 1 : 0;
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(ui->pendingAnswerCount(), 0);
 }
 
 // Saving onto a full disk says so once and changes nothing: the earlier file stays where it was,

@@ -42,6 +42,8 @@ bool Vorkanda::Event_CancelClosing()
 
 bool Vorkanda::Demande_Quitter()
 {
+    if (mQuitAgreed)
+        return true;
     if (Event_CancelClosing())
         return false;
     for (WDessin* window : Service.Fenetres_Dessin()) {
@@ -52,7 +54,12 @@ bool Vorkanda::Demande_Quitter()
             return false;
         }
     }
+    // The quit closes every window first, the frame among them, whose close asks for the quit
+    // again when this one did not start from it (File > Close of the last drawing): the windows
+    // have answered already. A quit that Qt gives up (a window that stays) ends the agreement.
+    mQuitAgreed = true;
     QCoreApplication::quit();
+    mQuitAgreed = false;
     return true;
 }
 
