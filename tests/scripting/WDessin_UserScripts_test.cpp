@@ -301,6 +301,46 @@ TEST_F(UserScripts, EscapeInADialogThatAScriptOpensInALoopStopsTheRun)
     vk::setUi(std::move(fixtureUi));
 }
 
+// Edit > Undo called by a script takes back the run's own steps, and beeps past them: the user's
+// steps before the run stay. Before, the script's Undo took them back too, and after the run
+// neither Undo nor Redo could bring back the line the user had drawn.
+TEST_F(UserScripts, AScriptsUndoTakesBackItsOwnStepsNeverTheUsers)
+{
+    const struct {
+        const char* script;
+        int64_t beeps;
+    } cases[] = {
+        { "_EditUndo_Action(); _EditUndo_Action();", 2 },
+        { "Select_All(); _EditClear_Action(); _EditUndo_Action(); _EditUndo_Action();", 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        layers({ 2 }, 0);
+        w->Add_Line(0, 0, 10, 0, 1, 0, false, false, false, 100);
+        w->Ordonne_Liste();
+        w->Empile_Undo();
+        const auto drawing = [this] {
+            QString text;
+            for (int64_t i = 1; i <= w->Dim_Liste; ++i)
+                text += w->Liste_Objet(i)->Return_As_String();
+            return text.toStdString();
+        };
+        const std::string before = drawing();
+        const int64_t undo = undoCount();
+        const int64_t beeps = ui->beepCount();
+        runNow(QLatin1String(c.script));
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_EQ(ui->beepCount(), beeps + c.beeps);
+        EXPECT_EQ(drawing(), before);
+        ASSERT_LE(undoCount(), undo + 1) << "the run is one step at most";
+        if (undoCount() == undo + 1)
+            w->_EditUndo_Action();
+        EXPECT_EQ(drawing(), before);
+        w->_EditUndo_Action();
+        EXPECT_EQ(w->Dim_Liste, 2) << "the user's own Undo takes the line back";
+    }
+}
+
 TEST_F(UserScripts, EachDragInTheArmedStateRunsTheScriptWithTheDraggedPoints)
 {
     TScript s;
