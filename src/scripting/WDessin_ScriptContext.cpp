@@ -8,6 +8,7 @@
 
 #include "drawing/WDessin.h"
 #include "platform/base/Exceptions.h"
+#include "platform/ui/Ui.h"
 
 #include <cmath>
 
@@ -94,6 +95,18 @@ const Table& TableComplete()
                     QStringLiteral("Tab_Layers takes the number of a layer, from 0 to %1")
                         .arg(w.Tab_Layers.LastIndex()));
             return QVariant::fromValue<QObject*>(new LayerScript(w.Tab_Layers(i)));
+        });
+        // Edit > Undo takes back the steps of the run only. Below them lie the user's: taken back
+        // from inside the run, they were lost, as the run's one step gives back the drawing as
+        // the run found it, not the steps before it.
+        methode("_EditUndo_Action", 0, [](WDessin& w, const Args&) {
+            if (Courant != nullptr && w.Array_UndoData.Count() <= Courant->UndoAtStart) {
+                vk::ui().beep();
+                return Valeur(true);
+            }
+            const bool done = w._EditUndo_Action();
+            Note_Changement();
+            return Valeur(done);
         });
         // The text file is always one the user picks in the file dialog.
         methode("ReadTextFile", 1, [](WDessin& w, const Args&) { return QVariant(w.ReadTextFile(true)); });

@@ -27,6 +27,9 @@ public:
     // Set when the run changed the drawing through a handle or a command that takes no undo
     // step of its own; the caller makes the run one step.
     bool Changed = false;
+    // The drawing's undo steps as the run began: the script's Edit > Undo takes back the run's
+    // own steps, never the user's below them.
+    int64_t UndoAtStart = 0;
 
 private:
     WDessin& W;

@@ -133,6 +133,7 @@ bool WDessin::Call_RBScript()
     ::Contexte_Script& context = static_cast<::Contexte_Script&>(*Contexte_Script);
     context.Changed = false;
     const int64_t undoBefore = Array_UndoData.Count();
+    context.UndoAtStart = undoBefore;
 
     {
         Fl_Script_En_Cours = true;

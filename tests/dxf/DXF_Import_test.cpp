@@ -721,6 +721,42 @@ TEST_F(DxfImport, WhatIsLeftOutForItsSizeIsNamedInTheClosingMessage)
     }
 }
 
+// One INSERT of a few bytes may ask for a grid of up to 32767 by 32767 copies. A small file may
+// make at most a million points of copies, and 200 for each of its bytes: 11,000 copies of a
+// polyline of 100 points are too many for a file of 2 KB, and are left out and named in the
+// closing message; the same file grown to 9 KB reads them all. Before, a file of 188 bytes made
+// 4.9 million lines.
+TEST_F(DxfImport, AnInsertOfASmallFileMakesNoMoreCopiesThanSuchAFileCanHold)
+{
+    QByteArray vertices;
+    for (int i = 0; i < 100; ++i)
+        vertices += "10\n" + QByteArray::number(i % 10) + "\n20\n" + QByteArray::number(i / 10) + "\n";
+    const QByteArray file = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n0\nLWPOLYLINE\n8\n0\n90\n"
+                            "100\n70\n0\n"
+        + vertices
+        + "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n70\n110\n71\n"
+          "100\n44\n20\n45\n20\n0\nLINE\n8\n0\n10\n0\n20\n0\n11\n50\n21\n50\n0\nENDSEC\n0\nEOF\n";
+    ASSERT_LT(file.size(), 2500);
+    const QByteArray grown = "999\n" + QByteArray(7000, 'x') + "\n" + file;
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int64_t objects;
+    } cases[] = { { "a file of 2 KB", file, 1 }, { "the same file grown to 9 KB", grown, 11'001 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype shown = messages().size();
+        answerOptions();
+        WDessin* drawing = open(write(QStringLiteral("grid.dxf"), c.bytes));
+        ASSERT_NE(drawing, nullptr);
+        ASSERT_EQ(drawing->Dim_Liste, c.objects);
+        EXPECT_TRUE(std::dynamic_pointer_cast<Objet_Line>(drawing->Liste_Objet(c.objects))) << "the line after it";
+        const bool told = messages().size() > shown
+            && messages().last().contains(QStringLiteral("Too large to be read: 1 INSERT"));
+        EXPECT_EQ(told, c.objects == 1) << messages().join(" | ").toStdString();
+    }
+}
+
 // A block whose objects lie near the end of the range of numbers, placed turned: the turn takes
 // them past it. Those are left out and told, as the ones a scale takes there; the others stay, in
 // their order.

@@ -11,11 +11,16 @@
 #include "scripting/TScript.h"
 #include "scripting/WDessin_ScriptContext.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTest>
+#include <QTimer>
 
 #include "TestInChild.h"
 #include "TestSupport.h"
@@ -232,6 +237,108 @@ TEST_F(UserScripts, AScriptCannotStartARunInsideItsOwn)
     EXPECT_EQ(layerSum(), 2);
     EXPECT_EQ(undoCount(), undo);
     EXPECT_FALSE(vk::ScriptEngine::Running());
+}
+
+// Closes every dialog with Escape as soon as it is shown, on the program's own windows and
+// message boxes, noting each one's text; past a few it stops the run itself, so that a script
+// that Escape does not stop cannot hold the test.
+class EscapeEveryDialog : public QObject {
+public:
+    EscapeEveryDialog() { qApp->installEventFilter(this); }
+    ~EscapeEveryDialog() override { qApp->removeEventFilter(this); }
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() != QEvent::Show || dialog == nullptr)
+            return false;
+        const auto* box = qobject_cast<QMessageBox*>(dialog);
+        shown << (box ? box->text() : dialog->objectName());
+        if (shown.size() > 4)
+            vk::ScriptEngine::StopRunning();
+        const QPointer<QDialog> open(dialog);
+        QTimer::singleShot(0, dialog, [open] {
+            if (open)
+                QTest::keyClick(open->focusWidget() ? open->focusWidget() : open.data(), Qt::Key_Escape);
+        });
+        return false;
+    }
+};
+
+// A script that opens a message box or one of the program's windows in a loop ends at the first
+// Escape, which closes the dialog as always: the run is stopped and taken back, and said so.
+// Before, the time a dialog waits was not counted and Escape only closed it: the next one came
+// up at once, for ever.
+TEST_F(UserScripts, EscapeInADialogThatAScriptOpensInALoopStopsTheRun)
+{
+    const struct {
+        const char* what;
+        const char* call;
+        const char* window;
+    } cases[] = {
+        { "a message box", "_WindowsInfo_Action()", "Elapsed Time" },
+        { "a window of the program", "_ActionDivise_Action()", "DialogEnterNumber" },
+    };
+    std::unique_ptr<vk::Ui> fixtureUi = vk::setUi(nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        layers({ 2 }, 0);
+        const int64_t undo = undoCount();
+        EscapeEveryDialog user;
+        runNow(QStringLiteral("Add_Line(0, 0, 10, 0, 1, 0, false, false, false, 100);\n"
+                              "while (true) { %1; }\n")
+                   .arg(QLatin1String(c.call)));
+        ASSERT_EQ(user.shown.size(), 2) << user.shown.join(" | ").toStdString();
+        EXPECT_TRUE(user.shown[0].startsWith(QLatin1String(c.window))) << user.shown[0].toStdString();
+        EXPECT_TRUE(user.shown[1].contains(QStringLiteral("stopped"))) << user.shown[1].toStdString();
+        EXPECT_EQ(w->Dim_Liste, 2);
+        EXPECT_EQ(layerSum(), 2);
+        EXPECT_EQ(undoCount(), undo);
+        EXPECT_FALSE(vk::ScriptEngine::Running());
+    }
+    vk::setUi(std::move(fixtureUi));
+}
+
+// Edit > Undo called by a script takes back the run's own steps, and beeps past them: the user's
+// steps before the run stay. Before, the script's Undo took them back too, and after the run
+// neither Undo nor Redo could bring back the line the user had drawn.
+TEST_F(UserScripts, AScriptsUndoTakesBackItsOwnStepsNeverTheUsers)
+{
+    const struct {
+        const char* script;
+        int64_t beeps;
+    } cases[] = {
+        { "_EditUndo_Action(); _EditUndo_Action();", 2 },
+        { "Select_All(); _EditClear_Action(); _EditUndo_Action(); _EditUndo_Action();", 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        layers({ 2 }, 0);
+        w->Add_Line(0, 0, 10, 0, 1, 0, false, false, false, 100);
+        w->Ordonne_Liste();
+        w->Empile_Undo();
+        const auto drawing = [this] {
+            QString text;
+            for (int64_t i = 1; i <= w->Dim_Liste; ++i)
+                text += w->Liste_Objet(i)->Return_As_String();
+            return text.toStdString();
+        };
+        const std::string before = drawing();
+        const int64_t undo = undoCount();
+        const int64_t beeps = ui->beepCount();
+        runNow(QLatin1String(c.script));
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+        EXPECT_EQ(ui->beepCount(), beeps + c.beeps);
+        EXPECT_EQ(drawing(), before);
+        ASSERT_LE(undoCount(), undo + 1) << "the run is one step at most";
+        if (undoCount() == undo + 1)
+            w->_EditUndo_Action();
+        EXPECT_EQ(drawing(), before);
+        w->_EditUndo_Action();
+        EXPECT_EQ(w->Dim_Liste, 2) << "the user's own Undo takes the line back";
+    }
 }
 
 TEST_F(UserScripts, EachDragInTheArmedStateRunsTheScriptWithTheDraggedPoints)

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <vector>
@@ -40,6 +41,26 @@ std::optional<fs::path> findNode()
             return candidate;
     }
     return std::nullopt;
+}
+
+// The resident memory of a process in bytes; 0 when it cannot be read.
+long long residentBytes(pid_t process)
+{
+    std::ifstream statm("/proc/" + std::to_string(process) + "/statm");
+    long long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident))
+        return 0;
+    return resident * ::sysconf(_SC_PAGESIZE);
+}
+
+// The memory the reading of a DWG file of that size may take: a gigabyte, and a hundred times the
+// file. A damaged file can make the reading loop on, taking 40 MB more every second, up to the
+// 4 GB its WebAssembly memory can hold.
+long long memoryLimit(const std::string& input)
+{
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(input, ec);
+    return (1LL << 30) + (ec ? 0 : 100 * static_cast<long long>(size));
 }
 
 std::optional<fs::path> findScript()
@@ -88,10 +109,24 @@ DwgRead DwgToDxf(const std::string& input, const std::string& output)
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
+    // Node is watched while it reads: a reading past its memory is ended.
+    const long long limit = memoryLimit(input);
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0)
-        if (errno != EINTR)
+    for (;;) {
+        const pid_t ended = ::waitpid(child, &status, WNOHANG);
+        if (ended == child)
+            break;
+        if (ended < 0 && errno != EINTR)
             return { false, true, "node could not be waited for." };
+        if (residentBytes(child) > limit) {
+            ::kill(child, SIGKILL);
+            while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+            return { false, true,
+                "the drawing is damaged: its reading took more than " + std::to_string(limit >> 20)
+                    + " MB of memory." };
+        }
+        ::usleep(20'000);
+    }
     if (WIFSIGNALED(status))
         return { false, true, "node ended by signal " + std::to_string(WTERMSIG(status)) + "." };
     if (WEXITSTATUS(status) == 127)

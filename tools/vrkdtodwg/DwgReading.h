@@ -8,7 +8,8 @@
 // there), else in ../share/vorkanda/vrkdtodwg-dwg (an installed program); node is looked for in
 // the absolute folders of PATH. Node runs directly with its argument list, never through a
 // shell, reads nothing (its input is the null device) and ends when this program ends; its error
-// output is this program's.
+// output is this program's. A reading that takes more memory than a gigabyte and a hundred times
+// the file is ended, and the drawing told damaged.
 
 #include <string>
 

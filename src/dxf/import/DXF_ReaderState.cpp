@@ -33,6 +33,7 @@ vk::Array<std::shared_ptr<X_Ref>> DXF_XRefs;
 bool Fl_DXF_Visible = false;
 bool Fl_DXF_InDimension = false;
 bool Fl_DXF_InXRef = false;
+int64_t DXF_File_Bytes = 0;
 QString DXF_XRefName;
 QString DXF_ConvLayer;
 

@@ -73,6 +73,9 @@ extern vk::Array<std::shared_ptr<X_Ref>> DXF_XRefs; // external references met i
 extern bool Fl_DXF_Visible; // the entity is visible (cleared by group 60 = 1)
 extern bool Fl_DXF_InDimension; // the DIMENSION reader has its block being placed
 extern bool Fl_DXF_InXRef; // an external reference's file is being read
+// The size in bytes of the file being read, set while Read_DXF_Stream reads it; 0 outside a
+// reading. The work its inserts may do is weighed against it.
+extern int64_t DXF_File_Bytes;
 extern QString DXF_XRefName; // its name, the prefix of its layer names
 extern QString DXF_ConvLayer; // layer (group 8) of the entity sent through the converter
 

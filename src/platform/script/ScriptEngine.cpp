@@ -9,7 +9,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <QCoreApplication>
 #include <QJSEngine>
+#include <QKeyEvent>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -94,6 +96,7 @@ public:
         mInContext = 0;
         mFired = false;
         mOverMemory = false;
+        mStopAsked = false;
         mStartBytes = residentBytes();
         mMemoryLimit = std::max<int64_t>(limitMB, 1) * 1024 * 1024;
         const int64_t free = availableBytes();
@@ -110,6 +113,18 @@ public:
             return;
         mEngine->setInterrupted(true);
         mFired = true;
+    }
+
+    // Stops the run as soon as it is back in the script (the user pressed Escape in a dialog
+    // that a method of the context opened).
+    void askStop()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        if (mEngine == nullptr)
+            return;
+        mStopAsked = true;
+        if (mInContext == 0)
+            fireWhenOverLocked();
     }
 
     // Whether a script is being compiled or run.
@@ -176,7 +191,7 @@ private:
     {
         if (mFired)
             return;
-        if (mOverMemory || (mWaiting == 0 && mSpentMs + (mClock() - mStartMs) > mLimitMs)) {
+        if (mOverMemory || mStopAsked || (mWaiting == 0 && mSpentMs + (mClock() - mStartMs) > mLimitMs)) {
             mEngine->setInterrupted(true);
             mFired = true;
         }
@@ -221,6 +236,7 @@ private:
     int mInContext = 0;
     bool mFired = false;
     bool mOverMemory = false;
+    bool mStopAsked = false;
     bool mQuit = false;
 };
 
@@ -931,9 +947,36 @@ ScriptEngine::NativeCall::~NativeCall()
     Watchdog::instance().leaveContext();
 }
 
+namespace {
+
+// Watches the keys typed while a dialog waits for the user during a run: Escape (or Ctrl+.)
+// closes the dialog as it always does, and stops the run as well. Without it a script that
+// opened message boxes or dialogs in a loop could not be stopped: the time a dialog waits is not
+// counted, and each Escape only brought up the next one.
+class EscapeDuringWait final : public QObject {
+public:
+    EscapeDuringWait() { QCoreApplication::instance()->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (key.key() == Qt::Key_Escape
+                || (key.key() == Qt::Key_Period && key.modifiers().testFlag(Qt::ControlModifier)))
+                Watchdog::instance().askStop();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 ScriptEngine::UserWait::UserWait()
 {
     Watchdog::instance().waitForUser();
+    if (QCoreApplication::instance() != nullptr && Watchdog::instance().watching())
+        mEscape = std::make_unique<EscapeDuringWait>();
 }
 
 ScriptEngine::UserWait::~UserWait()

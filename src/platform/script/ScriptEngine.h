@@ -16,7 +16,9 @@
 // spent in the context's own methods included, but not the time a dialog waits for the user. A
 // run is not stopped inside a method of the context: one that passes the limit there stops as it
 // returns to the script. One in which the user presses Escape is stopped at its next call of a
-// context method. A run in which the program grows by more memory than MemoryLimitMB (or half of
+// context method; Escape in a dialog that a method opened (a message, a question, a file
+// dialog) closes the dialog and stops the run as the method returns, so that a script that opens
+// dialogs in a loop ends at the first Escape. A run in which the program grows by more memory than MemoryLimitMB (or half of
 // what the system had free as it began) is stopped as well. Each is reported as a run-time error,
 // and Interrupted() then tells the caller.
 
@@ -32,6 +34,7 @@
 #include <QVariant>
 
 class QJSEngine;
+class QObject;
 
 namespace vk {
 
@@ -105,13 +108,17 @@ public:
     };
 
     // While one of these lives, the running script's clock stands still: a dialog waiting for
-    // the user holds one (a user reading a question is no runaway script).
+    // the user holds one (a user reading a question is no runaway script). Escape typed
+    // meanwhile stops the run as the dialog's method returns.
     class UserWait {
     public:
         UserWait();
         ~UserWait();
         UserWait(const UserWait&) = delete;
         UserWait& operator=(const UserWait&) = delete;
+
+    private:
+        std::unique_ptr<QObject> mEscape;
     };
 
 private:

@@ -367,4 +367,66 @@ TEST_F(ImportPicture, CancelAndUnreadableFilesChangeNothing)
         EXPECT_NE(request.kind, vk::ScriptedUi::Kind::Window);
 }
 
+// The bytes of a literal, the zeros inside it included.
+template <size_t N> QByteArray raw(const char (&bytes)[N])
+{
+    return QByteArray(bytes, N - 1);
+}
+
+// Files of a few bytes whose headers claim pictures of gigabytes (100,000 pixels square, or the
+// largest a GIF or a JPEG can say) are refused from their size, with the message of a file that is
+// no picture, before any pixel is made; the drawing stays as it was.
+TEST_F(ImportPicture, APictureHeaderClaimingGigabytesIsRefusedWithAMessage)
+{
+    const auto be32 = [](quint32 v) -> QByteArray {
+        const char bytes[] = { char(v >> 24), char(v >> 16), char(v >> 8), char(v) };
+        return QByteArray(bytes, 4);
+    };
+    const auto le16 = [](quint16 v) -> QByteArray {
+        const char bytes[] = { char(v), char(v >> 8) };
+        return QByteArray(bytes, 2);
+    };
+    const auto le32 = [&](quint32 v) -> QByteArray { return le16(quint16(v)) + le16(quint16(v >> 16)); };
+    const auto crc = [](const QByteArray& bytes) {
+        quint32 c = 0xffffffffu;
+        for (const char b : bytes) {
+            c ^= quint8(b);
+            for (int k = 0; k < 8; ++k)
+                c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+        }
+        return ~c;
+    };
+    const QByteArray ihdr = QByteArray("IHDR") + be32(100000) + be32(100000) + raw("\x08\x02\0\0\0");
+    const QByteArray png = raw("\x89PNG\r\n\x1a\n") + be32(13) + ihdr
+        + be32(crc(ihdr))
+        + be32(2) + raw("IDAT\x78\x9c") + be32(0);
+    const QByteArray bmp = QByteArray("BM") + le32(54) + le32(0) + le32(54) + le32(40) + le32(100000)
+        + le32(100000) + le16(1) + le16(24) + le32(0) + le32(0) + le32(2835) + le32(2835) + le32(0) + le32(0);
+    const QByteArray gif = QByteArray("GIF89a") + le16(65535) + le16(65535) + raw("\0\0\0,\0\0\0\0")
+        + le16(65535) + le16(65535) + raw("\0\x02\x02\x44\x01\0;");
+    const QByteArray jpeg = raw("\xff\xd8\xff\xc0\0\x11\x08\xff\xff\xff\xff\x03"
+                                "\x01\x11\0\x02\x11\0\x03\x11\0\xff\xd9");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = { { "huge.png", png }, { "huge.bmp", bmp }, { "huge.gif", gif }, { "huge.jpg", jpeg } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QLatin1String(c.name));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        const qsizetype asked = scripted().requests().size();
+        scripted().answerFile(path);
+        scripted().answerMessage(vk::MessageButton::Action);
+        EXPECT_TRUE(w()._FileImportPicture_Action());
+        ASSERT_EQ(scripted().requests().size(), asked + 2) << "the file, then the message";
+        EXPECT_EQ(scripted().requests().last().kind, vk::ScriptedUi::Kind::Message);
+        EXPECT_TRUE(scripted().requests().last().message.Message.contains(QLatin1String(c.name)));
+        EXPECT_EQ(w().Dim_Liste, 3);
+        EXPECT_EQ(w().Array_UndoData.Count(), 1);
+    }
+}
+
 } // namespace

@@ -176,6 +176,9 @@ TEST_F(ProgramTest, ADwgDrawingsKindsLeftOutAreListedOnTheErrorOutput)
 TEST_F(ProgramTest, ADwgDrawingThatCannotBeReadLeavesNoFileAndSaysWhy)
 {
     const std::string damaged = std::string("\"") + VRKD_DWG_FIXTURES + "/damaged.dwg\"";
+    // plan.dwg with a few bytes changed, on which the reading loops on, taking 40 MB more every
+    // second: it is ended at its memory limit, after some 25 s, where it went on to 4 GB.
+    const std::string runaway = std::string("\"") + VRKD_DWG_FIXTURES + "/runaway.dwg\"";
     const std::string plan = std::string("\"") + VRKD_DWG_FIXTURES + "/plan.dwg\"";
     // Copies of the program where nothing of its DWG reading lies beside it, and where its
     // script lies beside it without the package.
@@ -195,6 +198,7 @@ TEST_F(ProgramTest, ADwgDrawingThatCannotBeReadLeavesNoFileAndSaysWhy)
     };
     const Case cases[] = {
         { "\"" VRKD_PROGRAM "\" " + damaged, 3, "is damaged" },
+        { "\"" VRKD_PROGRAM "\" " + runaway, 3, "its reading took more than 1024 MB of memory" },
         { "PATH=" + folder.string() + " \"" VRKD_PROGRAM "\" " + plan, 4,
             "DWG files cannot be read here: Node.js (the program node) is not installed." },
         { alone + " " + plan, 4, "its DWG reading (vrkdtodwg-dwg/dwg2dxf.mjs) is not installed" },

@@ -7,7 +7,7 @@
 // no file makes it run without end or fill the memory: a block already being placed is not
 // placed again inside itself, nesting stops at a fixed depth, and the points placed, the block
 // objects visited while one file's blocks are placed into a drawing are
-// counted against fixed budgets. What
+// counted against fixed budgets, the points against a smaller one for a small file. What
 // these limits leave out is told once, among the import's problems.
 
 #include "dxf/import/blocks/DXF_BlockPlacement.h"
@@ -41,6 +41,12 @@ constexpr size_t Profondeur_Max = 64;
 // The work that block placements may do for one file, counted in points (see weight), and the
 // block objects they may visit (a nested insert that places nothing costs a visit too).
 constexpr double Points_Max = 10'000'000;
+// Of that work, what a small file may ask: a million points, and 200 for each byte of the file
+// (the whole budget from 50 KB on). One INSERT of a few bytes asks for a grid of up to 32767 by
+// 32767 copies: within the budget alone, a file of 188 bytes made 4.9 million lines, 1.3 GB and
+// seconds of work, where no drawing that small holds a tenth of that.
+constexpr double Points_Petit_Fichier = 1'000'000;
+constexpr double Points_Par_Octet = 200;
 constexpr int64_t Visites_Max = 10'000'000;
 // Hatch lines that the hatch definitions of one file may lay: each is cut against its outline.
 constexpr double Lignes_Hachure_Max = 500'000;
@@ -71,6 +77,15 @@ Budget& budget(WDessin& w)
         b.blocksAt = first.get();
     }
     return b;
+}
+
+// The work the placements of the file being read may do: the whole budget outside a reading.
+double pointsAllowed()
+{
+    if (DXF_File_Bytes <= 0)
+        return Points_Max;
+    return std::min(
+        Points_Max, std::max(Points_Petit_Fichier, Points_Par_Octet * static_cast<double>(DXF_File_Bytes)));
 }
 
 // The blocks being placed by the calls in progress, outermost first.
@@ -296,7 +311,7 @@ QPointF Placement::Call::place(double x, double y) const
 bool Placement::Allow_Hatch(WDessin& w, double lines)
 {
     Budget& used = budget(w);
-    if (used.points + 2 * lines > Points_Max || used.hatchLines + lines > Lignes_Hachure_Max) {
+    if (used.points + 2 * lines > pointsAllowed() || used.hatchLines + lines > Lignes_Hachure_Max) {
         DXF_Note_Problem(QStringLiteral("The file holds more hatches than can be made: the rest were left as "
                                         "their outlines."));
         return false;
@@ -346,7 +361,7 @@ void Placement::Place_Block(int64_t blockIndex, double x, double y, double xScal
             const double planned = rows < 1 || columns < 1 || nObj < 0
                 ? 0.0
                 : static_cast<double>(rows) * static_cast<double>(columns) * weight(block);
-            if (used.points + planned > Points_Max) {
+            if (used.points + planned > pointsAllowed()) {
                 copiesLeftOut() = true;
                 return;
             }

@@ -379,6 +379,11 @@ void DXF_Stream::takeBackLent()
             line->own();
 }
 
+qint64 DXF_Stream::Size() const
+{
+    return mFile ? mFile->size() : mBuffer.size();
+}
+
 DXF_Stream DXF_Stream::openFile(const QString& path)
 {
     auto file = std::make_unique<QFile>(path);

@@ -208,6 +208,8 @@ public:
             examineStart();
         return mPos >= mBuffer.size() && !refill();
     }
+    // The size of the whole file in bytes (or of the bytes given).
+    qint64 Size() const;
     // Whether the file is a binary DXF file.
     bool Binary()
     {

@@ -208,6 +208,16 @@ void Read_DXF_Stream(DXF_Stream& stream)
             }
         }
     } namedLayers;
+    // The file's size, while it is read (an external reference's file inside it has its own).
+    struct File_Bytes {
+        explicit File_Bytes(int64_t bytes)
+            : outer(DXF_File_Bytes)
+        {
+            DXF_File_Bytes = bytes;
+        }
+        ~File_Bytes() { DXF_File_Bytes = outer; }
+        const int64_t outer;
+    } fileBytes(stream.Size());
     // The handles of the entities that might bound a hatch serve only while the file is read;
     // held on, they would keep the memory of every such object after it is deleted.
     struct Hatch_Links {
