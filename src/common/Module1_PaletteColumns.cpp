@@ -1,6 +1,7 @@
 #include "common/Module1_PaletteColumns.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -116,6 +117,42 @@ Disposition_Palettes Colonnes_Palettes(const QRect& libre, const QList<QSize>& c
     }
     result.dessin = QRect(QPoint(gauche, libre.top()), QPoint(droite - 1, libre.bottom()));
     return result;
+}
+
+std::optional<QPoint> Place_Libre(
+    const QRect& libre, const QSize& cadre, const QList<QRect>& prises, const QPoint& voulue)
+{
+    if (cadre.width() > libre.width() || cadre.height() > libre.height())
+        return std::nullopt;
+    // A nearest free place touches an edge of the free area or of a frame taken, or keeps the
+    // wanted place's coordinate on one axis: those edges are the only candidates to try.
+    const int xMax = libre.right() + 1 - cadre.width();
+    const int yMax = libre.bottom() + 1 - cadre.height();
+    std::vector<int> xs { std::clamp(voulue.x(), libre.left(), xMax), libre.left(), xMax };
+    std::vector<int> ys { std::clamp(voulue.y(), libre.top(), yMax), libre.top(), yMax };
+    for (const QRect& r : prises) {
+        xs.insert(xs.end(), { r.right() + 1, r.left() - cadre.width() });
+        ys.insert(ys.end(), { r.bottom() + 1, r.top() - cadre.height() });
+    }
+    const auto covers = [&prises](const QRect& place) {
+        return std::any_of(prises.begin(), prises.end(), [&](const QRect& r) { return r.intersects(place); });
+    };
+    std::optional<QPoint> best;
+    int64_t bestDistance = std::numeric_limits<int64_t>::max();
+    for (const int y : ys) {
+        for (const int x : xs) {
+            const QRect place(QPoint(x, y), cadre);
+            if (!libre.contains(place) || covers(place))
+                continue;
+            const int64_t dx = x - voulue.x();
+            const int64_t dy = y - voulue.y();
+            if (dx * dx + dy * dy < bestDistance) {
+                bestDistance = dx * dx + dy * dy;
+                best = QPoint(x, y);
+            }
+        }
+    }
+    return best;
 }
 
 } // namespace Module1

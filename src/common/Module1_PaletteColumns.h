@@ -31,4 +31,10 @@ struct Disposition_Palettes {
 // Lays out palettes whose outer frames, opened out, have the sizes `cadres` inside `libre`.
 Disposition_Palettes Colonnes_Palettes(const QRect& libre, const QList<QSize>& cadres);
 
+// The top-left corner nearest to `voulue` of a frame of size `cadre` that lies inside `libre`
+// and covers none of `prises`; none when there is no such place. A palette left to the Window
+// menu takes it, so that it opens beside the others, over the drawing if need be.
+std::optional<QPoint> Place_Libre(
+    const QRect& libre, const QSize& cadre, const QList<QRect>& prises, const QPoint& voulue);
+
 } // namespace Module1

@@ -89,4 +89,41 @@ TEST(PaletteColumns, APaletteWithNoRoomBesideHalfTheWidthGetsNoPlace)
     EXPECT_EQ(*n.places[2], QPoint(90, 145));
 }
 
+// A palette left to the Window menu takes the free place nearest to its own: where it is when that
+// covers nothing, else just beside what it would cover, and none when every place is taken.
+TEST(PaletteColumns, APaletteLeftToTheWindowMenuTakesTheNearestPlaceThatCoversNoOther)
+{
+    const QRect libre(0, 45, 1024, 723);
+    const QSize palette(230, 300);
+    const QList<QRect> columns { QRect(0, 45, 180, 600), QRect(844, 45, 180, 723) };
+    const struct {
+        const char* what;
+        QSize size;
+        QList<QRect> prises;
+        QPoint voulue;
+        std::optional<QPoint> expected;
+    } cases[] = {
+        { "free where it is", palette, columns, QPoint(400, 200), QPoint(400, 200) },
+        { "over the left column: beside it", palette, columns, QPoint(60, 385), QPoint(180, 385) },
+        { "over both rows of a column: beside them", palette,
+            { QRect(0, 45, 300, 300), QRect(0, 345, 300, 300) }, QPoint(60, 385), QPoint(300, 385) },
+        { "off the free area: moved in", palette, columns, QPoint(500, 700), QPoint(500, 468) },
+        { "every place taken", palette, { QRect(0, 45, 500, 723), QRect(524, 45, 500, 723) }, QPoint(60, 385),
+            std::nullopt },
+        { "taller than the free area", QSize(100, 800), {}, QPoint(0, 45), std::nullopt },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<QPoint> place = Module1::Place_Libre(libre, c.size, c.prises, c.voulue);
+        ASSERT_EQ(place.has_value(), c.expected.has_value());
+        if (!place)
+            continue;
+        EXPECT_EQ(*place, *c.expected);
+        const QRect r(*place, c.size);
+        EXPECT_TRUE(libre.contains(r));
+        for (const QRect& taken : c.prises)
+            EXPECT_FALSE(r.intersects(taken)) << text(taken).toStdString();
+    }
+}
+
 } // namespace

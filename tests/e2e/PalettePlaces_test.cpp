@@ -161,20 +161,30 @@ TEST_P(PalettePlaces, BesideTheDrawingAtAFirstStartInsideTheScreenAndBackWhereLe
     }
     // On the larger screens every palette finds a place. On the smallest, the palettes come in
     // the order of what a drafter needs first, and those that find no room beside the drawing are
-    // left to the Window menu, which shows them inside the screen.
+    // left to the Window menu, which shows them inside the screen, opened out over none of the
+    // palettes shown, when the screen has room for it.
     if (GetParam().width() >= 1600) {
         EXPECT_TRUE(hidden.isEmpty()) << hidden.join(", ").toStdString();
     }
     for (const char* needed : { "tools", "edit", "attributes", "layers" })
         EXPECT_FALSE(hidden.contains(QString::fromLatin1(needed))) << needed;
     for (const Shown& s : palettes()) {
-        if (!hidden.contains(QString::fromLatin1(s.name)))
+        const QString name = QString::fromLatin1(s.name);
+        if (!hidden.contains(name))
             continue;
         SCOPED_TRACE(s.name);
         user.menu((App().Menus.get()->*s.item)->objectName().toLatin1().constData());
         EXPECT_TRUE(ticked(s));
         EXPECT_TRUE(s.palette->isVisible());
-        EXPECT_TRUE(screen.contains(Module1::Cadre_Fenetre(*s.palette)));
+        enter(*s.palette);
+        const QRect r = Module1::Cadre_Fenetre(*s.palette);
+        EXPECT_TRUE(screen.contains(r));
+        for (const auto& [other, place] : opened) {
+            if (other != name) {
+                EXPECT_FALSE(r.intersects(place)) << "over the " << other.toStdString();
+            }
+        }
+        opened[name] = r;
     }
 
     // The hatch and texture chooser opens below the attributes palette's swatch: wholly inside

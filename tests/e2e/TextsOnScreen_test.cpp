@@ -6,6 +6,7 @@
 #include "e2e/RunningProgram.h"
 
 #include "app/settings/Data_Prefs.h"
+#include "dialogs/options/Dialog_Name_View.h"
 #include "dialogs/selectfindpaste/DialogFindReplace.h"
 #include "model/texts/Objet_String.h"
 #include "palettes/text/Text_Palette.h"
@@ -21,6 +22,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -45,6 +47,18 @@ protected:
         user.chooseTool(Tools_Palette::Outil_Fleche);
         user.click(QPoint(20, w().Canvas1->height() - 20));
         ASSERT_FALSE(editor().isVisible());
+    }
+    // A click of the text tool at `at` places a text that keeps what is typed into it.
+    void expectAClickPlacesAText(QPoint at)
+    {
+        const int64_t before = w().Dim_Liste;
+        user.click(at);
+        EXPECT_EQ(Module1::Outil_Courant(), Tools_Palette::Outil_Texte);
+        ASSERT_TRUE(editor().isVisible());
+        QTest::keyClicks(&editor(), QStringLiteral("Door"));
+        closeEditor();
+        ASSERT_EQ(w().Dim_Liste, before + 1);
+        EXPECT_EQ(lastText().Texte, QStringLiteral("Door"));
     }
     Objet_String& lastText() const
     {
@@ -258,7 +272,11 @@ TEST_F(TextsOnScreen, ATextWithLineTypedBlankLeavesNoEmptyBox)
 TEST_F(TextsOnScreen, TheTextToolChosenAgainAfterAnEmptyTextPlacesOne)
 {
     const std::pair<const char*, std::function<void()>> ways[] = {
-        { "Escape", [this] { QTest::keyClick(&editor(), Qt::Key_Escape); settle(); } },
+        { "Escape",
+            [this] {
+                QTest::keyClick(&editor(), Qt::Key_Escape);
+                settle();
+            } },
         { "arrow tool and a click", [this] { closeEditor(); } },
     };
     int row = 100;
@@ -275,13 +293,7 @@ TEST_F(TextsOnScreen, TheTextToolChosenAgainAfterAnEmptyTextPlacesOne)
         ASSERT_EQ(Module1::Outil_Courant(), Tools_Palette::Outil_Fleche);
 
         user.chooseTool(Tools_Palette::Outil_Texte);
-        user.click(QPoint(200, row + 50));
-        EXPECT_EQ(Module1::Outil_Courant(), Tools_Palette::Outil_Texte);
-        EXPECT_TRUE(editor().isVisible());
-        QTest::keyClicks(&editor(), QStringLiteral("Door"));
-        closeEditor();
-        ASSERT_EQ(w().Dim_Liste, before + 1);
-        EXPECT_EQ(lastText().Texte, QStringLiteral("Door"));
+        expectAClickPlacesAText(QPoint(200, row + 50));
     }
 }
 
@@ -321,6 +333,57 @@ TEST_F(TextsOnScreen, SelectAllWithATextKeepsTheTextPaletteOpen)
         EXPECT_EQ(Module1::Outil_Courant(), Tools_Palette::Outil_Fleche);
         foldingDone();
         EXPECT_GT(vk::WindowHeight(palette), 0);
+    }
+}
+
+// A new text given up empty because a menu command closed its editor (a zoom, a stored view, a
+// save) leaves the text tool current and whole: its hover shows the text under the pointer, and
+// its next click places a text, where it ended the tool.
+TEST_F(TextsOnScreen, AnEmptyTextClosedByAMenuCommandLeavesTheTextToolPlacingTexts)
+{
+    const QTemporaryDir files;
+    typeNewText(QPoint(30, 40), QStringLiteral("Hall"));
+    closeEditor();
+    const std::shared_ptr<Objet_Dessin> hall = w().Liste_Objet(w().Dim_Liste);
+    ASSERT_TRUE(choose("MViews_Add"));
+    QTest::mouseClick(&Dialog_Name_View::Instance().PushButton1, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(w().Views_stored.Count(), 1);
+    QAction& storedView = *w().MenuViews()->menu()->actions().constLast();
+
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        { "View > Zoom in", [this] { user.menu("MZoomIn"); } },
+        { "View > Zoom out", [this] { user.menu("MZoomOut"); } },
+        { "a stored view", [this, &storedView] { ASSERT_TRUE(choose(storedView)); } },
+        { "File > Save As",
+            [this, &files] {
+                ui->answerFile(files.filePath(QStringLiteral("plan.vrkd")));
+                ASSERT_TRUE(choose("SaveasVorkandafile"));
+            } },
+    };
+    int row = 60;
+    for (const auto& [command, closeByMenu] : commands) {
+        SCOPED_TRACE(command);
+        row += 60;
+        user.chooseTool(Tools_Palette::Outil_Texte);
+        user.pause();
+        user.click(QPoint(100, row));
+        ASSERT_TRUE(editor().isVisible());
+        closeByMenu();
+        ASSERT_FALSE(editor().isVisible());
+        ASSERT_EQ(Module1::Outil_Courant(), Tools_Palette::Outil_Texte);
+
+        const double z = w().Coef_Zoom;
+        const QPoint over(static_cast<int>((hall->LPointsX(0) + 3 + w().deltax) * z),
+            static_cast<int>(((hall->LPointsY(0) + hall->LPointsY(1)) / 2 + w().deltay) * z));
+        ASSERT_TRUE(w().Canvas1->rect().contains(over));
+        user.hover(over);
+        EXPECT_TRUE(editor().isVisible() && editor().isReadOnly()) << "the hover shows the text";
+        user.hover(QPoint(20, w().Canvas1->height() - 20));
+        ASSERT_FALSE(editor().isVisible());
+
+        user.pause();
+        expectAClickPlacesAText(QPoint(200, row + 20));
     }
 }
 

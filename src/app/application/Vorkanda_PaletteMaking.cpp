@@ -238,6 +238,13 @@ void Module1::Range_Palettes(Vorkanda& app)
     const Disposition_Palettes columns = Colonnes_Palettes(libre, cadres);
     if (!kept)
         Place_Dessins = columns.dessin;
+    // The palettes opened out where the columns put them, and those left to the Window menu
+    // where they will open.
+    QList<QRect> prises;
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (const std::optional<QPoint>& place = columns.places[static_cast<int>(i)])
+            prises.append(QRect(*place, cadres[static_cast<int>(i)]));
+    }
     for (const Groupe& g : groupes) {
         const QSize frame = Cadre_Ouvert(app, g);
         const auto found = std::find(shown.begin(), shown.end(), &g);
@@ -254,12 +261,17 @@ void Module1::Range_Palettes(Vorkanda& app)
         else if (place)
             Met_A(g, *place);
         else if (!kept && found != shown.end()) {
-            // No room beside the drawing at a first start: hidden, for the Window menu to show.
+            // No room beside the drawing at a first start: hidden, for the Window menu to show
+            // where it covers no other palette, over the drawing, when the screen has such a place.
             g.item->setChecked(false);
             Montre_Palette(*g.palette, false);
             if (g.jumelle != nullptr)
                 Montre_Palette(*g.jumelle, false);
             Dans_Ecran(g, libre);
+            if (const std::optional<QPoint> free = Place_Libre(libre, frame, prises, g.palette->pos())) {
+                Met_A(g, *free);
+                prises.append(QRect(*free, frame));
+            }
         } else {
             Dans_Ecran(g, libre);
         }

@@ -84,6 +84,16 @@ bool offsetsDynamically(const std::shared_ptr<Objet_Dessin>& object)
         || vk::isa<Objet_Spline>(object);
 }
 
+// A text given up empty ends the text tool at the press that closes its editor, and only there:
+// the mark that an editor closed by anything else (a menu command, a scroll, a save, Escape)
+// leaves is forgotten at the next press or move, so that the text tool's press places a text and
+// its hover shows the text under the pointer.
+void forgetTextGivenUpBefore(WDessin& w)
+{
+    if (w.NumStringEdit == -1)
+        w.NumStringEdit = 0;
+}
+
 } // namespace
 
 namespace WDessin_Clics {
@@ -99,6 +109,7 @@ bool Est_Double_Clic(int64_t previousTicks, int64_t ticks)
 bool WDessin::Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y)
 {
     try {
+        forgetTextGivenUpBefore(*this);
         // A context-menu press: the framework shows the surface's menu. Inside an open
         // sequence the same press is an ordinary one. A chain of dimensions leaves no press
         // open between its links, and a press with Control is the one that ends it, so there
@@ -378,6 +389,7 @@ bool WDessin::Clic_Autres_Outils(int64_t tool)
 void WDessin::Canvas1_MouseMove(vk::Canvas* control, int64_t x, int64_t y)
 {
     try {
+        forgetTextGivenUpBefore(*this);
         if (x == XPre && y == YPre)
             return;
         if (control != nullptr && (control->width() - x < 18 || control->height() - y < 18)) {

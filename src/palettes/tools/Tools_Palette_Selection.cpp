@@ -96,10 +96,6 @@ void Tools_Palette::DoSelectTools(int64_t n)
         } else {
             drawing->Ref_Perp_Abs = 0;
             drawing->fl_drawingPrintArea = false;
-            // A text given up empty ends the text tool at the click that closed its editor, not
-            // at the first click of a tool chosen afterwards.
-            if (drawing->NumStringEdit == -1)
-                drawing->NumStringEdit = 0;
             const int64_t previous = Tool_Selected;
             Before = previous;
             Tool_Selected = n;

@@ -17,6 +17,8 @@
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
 
+#include <QTextEdit>
+
 #include <cmath>
 
 // Makes the first object a 60 by 40 rectangle from (500, 500): wide enough that a press on a side
@@ -1001,8 +1003,8 @@ TEST_F(TextTool, ANewTextGoesToTheFrontOfTheActiveLayer)
     EXPECT_EQ(w->Dim_Liste, 10); // a text is kept at zero size
 }
 
-// After an empty edit was given up, a click elsewhere creates nothing and ends the text tool; a
-// click on a text opens it, locked or not.
+// The click that closes the editor of a new text left empty creates nothing and ends the text
+// tool; where it lands on a text, it opens that text, locked or not.
 TEST_F(TextTool, AClickAfterAnEmptyEditEndsTheTool)
 {
     layers({ 0 }, 0);
@@ -1017,15 +1019,21 @@ TEST_F(TextTool, AClickAfterAnEmptyEditEndsTheTool)
     w->Dim_Liste = 1;
     w->Tab_Layers(0)->nombre_object = 1;
 
-    tool(1);
-    w->NumStringEdit = -1;
-    press(QPoint(10, 10));
+    // A new text, left empty in its editor.
+    const auto startEmptyText = [this] {
+        tool(1);
+        press(QPoint(10, 10));
+        release(QPoint(10, 10));
+        ASSERT_EQ(w->Dim_Liste, 2);
+        ASSERT_TRUE(w->EditField1->isVisible());
+    };
+    startEmptyText();
+    press(QPoint(300, 300));
     EXPECT_EQ(w->Dim_Liste, 1);
     EXPECT_EQ(currentTool(), 0);
     EXPECT_FALSE(Module1::Fl_Action_En_Cours);
 
-    tool(1);
-    w->NumStringEdit = -1;
+    startEmptyText();
     press(QPoint(150, 110));
     release(QPoint(150, 110));
     EXPECT_EQ(w->NumStringEdit, 1);
