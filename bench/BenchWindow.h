@@ -53,6 +53,18 @@ inline void readyDrawingSettings()
     (void)ready;
 }
 
+// The program with its settings ready and fresh attributes and edit palettes, the windows of
+// earlier benchmarks gone: what a benchmark makes its own drawing window after.
+inline void readyForANewWindow()
+{
+    ensureProgram();
+    readyDrawingSettings();
+    Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
+    Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
+    // Nothing else runs their deferred deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 inline vk::Ref<WDessin> twoLayerWindow(int64_t count, TwoLayerKinds kinds)
 {
     ensureProgram();

@@ -800,11 +800,7 @@ void openedMemory(benchmark::State& state, int entities, double peerMegabytes)
     const GeneratedFile* found = entities > 0 ? fileFor(state, entities) : nullptr;
     if (entities > 0 && found == nullptr)
         return;
-    vkbench::ensureProgram();
-    vkbench::readyDrawingSettings();
-    Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
-    Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    vkbench::readyForANewWindow();
     vk::ScopedUi ui;
     const double before = residentMegabytes();
     double after = 0;

@@ -1087,6 +1087,11 @@ public:
     // --- Selecting and deselecting ---
     // Takes the object at that position of the selection, with its group, out of the selection.
     void Deselectionne_Objet(int64_t position);
+    // Takes out of the selection list, in one pass from its first entry, the entries for which
+    // `leaves` answers true (it may renumber the entry it is given); the others keep their order,
+    // and so do the entries past NbSelected. Answers how many left; the objects' flags are the
+    // caller's.
+    int64_t Retire_De_Selection(const std::function<bool(int64_t& entry)>& leaves);
     // Empties the selection.
     void Deselect_All(bool);
     // Adds object index, with its group, to the selection.

@@ -12,6 +12,8 @@
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
+#include "drawing/selection/WDessin_SelectionSupport.h"
+#include "drawing/selection/WDessin_SelectionWalk.h"
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
 #include "model/object/Objet_Dessin.h"
@@ -158,14 +160,12 @@ void WDessin::DoPutOnLayer(int64_t layer)
         (void)Tab_Layers(layer);
         const Etat_Deplacement avant(*this);
         try {
-            for (int64_t j = NbSelected; j >= 1; --j) {
-                Objet_Dessin& object = *Liste_Objet(Liste_Selected(j));
-                if (object.isLocked) {
+            Retire_De_Selection([&](int64_t& entry) {
+                Objet_Dessin& object = *Liste_Objet(entry);
+                if (object.isLocked)
                     object.isSelected = false;
-                    Liste_Selected.Remove(j);
-                    NbSelected -= 1;
-                }
-            }
+                return object.isLocked;
+            });
             if (NbSelected < 1) {
                 avant.restaure(*this);
                 vk::ui().beep();
@@ -253,15 +253,13 @@ bool WDessin::Delete_Layer(int64_t index, bool interactive)
             Liste_Objet(i)->Marque_Change();
         }
 
-        for (int64_t j = NbSelected; j >= 1; --j) {
-            const int64_t s = Liste_Selected(j);
-            if (s >= first && s <= first + count - 1) {
-                Liste_Selected.Remove(j);
-                NbSelected -= 1;
-            } else if (s > first + count - 1) {
-                Liste_Selected(j) = s - count;
-            }
-        }
+        Retire_De_Selection([&](int64_t& entry) {
+            if (entry >= first && entry <= first + count - 1)
+                return true;
+            if (entry > first + count - 1)
+                entry -= count;
+            return false;
+        });
 
         for (int64_t k = index + 1; k <= Tab_Layers.LastIndex(); ++k)
             Tab_Layers(k)->first_object -= count;
@@ -386,14 +384,13 @@ int64_t WDessin::Object_ColorLine(int64_t index)
 void WDessin::DeselectionneOnLayerInvisible()
 {
     try {
-        for (int64_t j = NbSelected; j >= 1; --j) {
-            Objet_Dessin& object = *Liste_Objet(Liste_Selected(j));
-            if (!Tab_Layers(object.Num_Layer)->Fl_Visible) {
-                object.isSelected = false;
-                Liste_Selected.Remove(j);
-                NbSelected -= 1;
-            }
-        }
+        Retire_De_Selection([&](int64_t& entry) {
+            Objet_Dessin& object = *Liste_Objet(entry);
+            if (Tab_Layers(object.Num_Layer)->Fl_Visible)
+                return false;
+            object.isSelected = false;
+            return true;
+        });
         Liste_Selected.ResizeTo(NbSelected);
 
         if (NbSelected > 0) {
@@ -414,22 +411,45 @@ void WDessin::DeselectionneOnLayerInvisible()
     VK_CATCH("WDessin:DeselectionneOnLayerInvisible")
 }
 
-// Deselecting at one position may take a whole group out, so every pass starts again from the
-// front of the shortened list; each pass takes out at least one entry.
+// Each selected object of another layer is deselected as Deselectionne_Objet deselects it: alone,
+// or with every entry of its group wherever the entry stands in the list. The first walk
+// deselects the lone objects and notes their groups of the others, the second takes out the
+// entries whose group was noted; the list closes up once.
 void WDessin::Deselect_Object_OnLayer(int64_t layer)
 {
     try {
-        bool again = true;
-        while (again) {
-            again = false;
-            for (int64_t j = 1; j <= NbSelected; ++j) {
-                const Objet_Dessin& object = *Liste_Objet(Liste_Selected(j));
-                if (object.Num_Layer != layer && object.isSelected) {
-                    Deselectionne_Objet(j);
-                    again = true;
-                    break;
+        Selection::Groupes groups;
+        std::vector<char> alone(static_cast<size_t>(std::max<int64_t>(NbSelected, 0)) + 1, 0);
+        bool deselected = false;
+        for (int64_t j = 1; j <= NbSelected; ++j) {
+            Objet_Dessin& object = *Liste_Objet(Liste_Selected(j));
+            const int64_t group = object.LastGroupNumber();
+            if (!groups.Vide() && groups.Contient(group)) {
+                object.isSelected = false;
+            } else if (object.Num_Layer != layer && object.isSelected) {
+                deselected = true;
+                if (object.isGrouped) {
+                    groups.Ajoute(group);
+                } else {
+                    object.isSelected = false;
+                    alone[static_cast<size_t>(j)] = 1;
                 }
             }
+        }
+        if (deselected) {
+            int64_t j = 0;
+            Retire_De_Selection([&](int64_t& entry) {
+                ++j;
+                if (alone[static_cast<size_t>(j)] != 0)
+                    return true;
+                Objet_Dessin& object = *Liste_Objet(entry);
+                if (groups.Vide() || !groups.Contient(object.LastGroupNumber()))
+                    return false;
+                object.isSelected = false;
+                return true;
+            });
+            Num_Displayed = NbSelected;
+            Selection::Compteur_Edition(NbSelected, NbSelected);
         }
         UpdateWPictAndRedraw();
     }

@@ -114,14 +114,13 @@ void WDessin::DoSelectSpecial()
             if (o.isGrouped && !o.isSelected)
                 incomplete.Ajoute(o.LastGroupNumber());
         }
-        for (int64_t n = NbSelected; n >= 1; --n) {
-            Objet_Dessin& o = *Liste_Objet(Liste_Selected(n));
-            if (o.isGrouped && incomplete.Contient(o.LastGroupNumber())) {
-                o.isSelected = false;
-                Liste_Selected.Remove(n);
-                NbSelected -= 1;
-            }
-        }
+        Retire_De_Selection([&](int64_t& entry) {
+            Objet_Dessin& o = *Liste_Objet(entry);
+            if (!o.isGrouped || !incomplete.Contient(o.LastGroupNumber()))
+                return false;
+            o.isSelected = false;
+            return true;
+        });
         Update_Menus_Font();
         UpdateWPictAndRedraw();
         DialogSelectSpecial::Instance().Close();

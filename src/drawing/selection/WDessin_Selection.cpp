@@ -143,6 +143,34 @@ void WDessin::Selectionne_Objet_From(int64_t first, int64_t group)
     VK_CATCH("WDessin:Selectionne_Objet_From")
 }
 
+int64_t WDessin::Retire_De_Selection(const std::function<bool(int64_t& entry)>& leaves)
+{
+    const int64_t last = Liste_Selected.LastIndex();
+    int64_t written = 1; // where the next kept entry goes
+    int64_t read = 1;
+    // The entries from `read` on stay as they are, after those kept.
+    const auto closeUp = [&] {
+        for (int64_t k = read; k <= last; ++k)
+            Liste_Selected(written++) = Liste_Selected(k);
+        const int64_t removed = last + 1 - written;
+        Liste_Selected.ResizeTo(written - 1);
+        NbSelected -= removed;
+        return removed;
+    };
+    try {
+        for (; read <= NbSelected; ++read) {
+            int64_t entry = Liste_Selected(read);
+            if (!leaves(entry))
+                Liste_Selected(written++) = entry;
+        }
+    } catch (...) {
+        // What was decided before the fault stands, and the list stays whole.
+        closeUp();
+        throw;
+    }
+    return closeUp();
+}
+
 void WDessin::Deselectionne_Objet(int64_t position)
 {
     try {
@@ -153,15 +181,13 @@ void WDessin::Deselectionne_Objet(int64_t position)
             NbSelected -= 1;
         } else {
             const int64_t group = object.LastGroupNumber();
-            // Downwards, so that no entry is skipped when the later ones move down.
-            for (int64_t n = NbSelected; n >= 1; --n) {
-                Objet_Dessin& o = *Liste_Objet(Liste_Selected(n));
+            Retire_De_Selection([&](int64_t& entry) {
+                Objet_Dessin& o = *Liste_Objet(entry);
                 if (o.LastGroupNumber() != group)
-                    continue;
+                    return false;
                 o.isSelected = false;
-                Liste_Selected.Remove(n);
-                NbSelected -= 1;
-            }
+                return true;
+            });
         }
         Num_Displayed = NbSelected;
         Compteur_Edition(NbSelected, NbSelected);

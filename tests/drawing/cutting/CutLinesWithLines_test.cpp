@@ -4,7 +4,13 @@
 
 #include "drawing/cutting/CuttingFixture.h"
 
+#include "geometry/containment/Geometrie_PointTests.h"
+#include "geometry/core/Geometrie_State.h"
+#include "geometry/intersections/Geometrie_LineCrossings.h"
 #include "model/composed/Objet_ComposedLine.h"
+
+#include <algorithm>
+#include <random>
 
 namespace {
 
@@ -157,3 +163,112 @@ TEST_F(CutLinesWithLines, AComposedLineGivesComposedPieces)
 }
 
 } // namespace
+
+// "Cut" with "All with all" and with "All with last selected" on a heap of lines gives the
+// pieces that trying every pair gives, written here plainly: every pair in the command's order,
+// each line then split from its end 0 at its nearest cut point first. The heap holds crossing
+// lines, a line listed twice, lines meeting at their ends, vertical and horizontal lines, lines
+// far apart, a comb of lines and, selected last, a long line across all of them.
+TEST_F(CutLinesWithLines, AHeapOfLinesIsCutAsTryingEveryPairCutsIt)
+{
+    constexpr double tolerance = 0.0001;
+    std::mt19937 random(20261231);
+    std::uniform_real_distribution<double> at(0, 200);
+    std::vector<QLineF> heap;
+    for (int i = 0; i < 120; ++i) {
+        const double x = at(random), y = at(random);
+        heap.emplace_back(x, y, x + at(random) / 8 - 12, y + at(random) / 8 - 12);
+    }
+    heap.push_back(heap[7]);
+    heap.emplace_back(heap[9].p2(), QPointF(300, 300));
+    heap.emplace_back(50, 0, 50, 200);
+    heap.emplace_back(0, 100, 200, 100);
+    heap.emplace_back(280, 0, 290, 5);
+    // A comb across the long line, one tooth twice: many cut points on one line, two of them alike.
+    for (int j = 0; j < 40; ++j)
+        heap.emplace_back(3.0 + 4.7 * j, 4.7 * j - 6, 3.0 + 4.7 * j + 0.3, 4.7 * j + 9);
+    heap.push_back(heap.back());
+    std::shuffle(heap.begin(), heap.end(), random);
+    heap.emplace_back(-10, -5, 210, 205); // selected last
+
+    for (const bool withLast : { false, true }) {
+        SCOPED_TRACE(withLast ? "with the last selected" : "all with all");
+        clear();
+        std::vector<std::shared_ptr<Objet_Line>> plain;
+        for (const QLineF& l : heap) {
+            select({ line(l) });
+            auto copy = std::make_shared<Objet_Line>();
+            copy->Constructor(nullptr);
+            copy->LPointsX = { l.x1(), l.x2() };
+            copy->LPointsY = { l.y1(), l.y2() };
+            copy->Min_Max();
+            plain.push_back(copy);
+        }
+        // The plain rule.
+        struct Cut {
+            size_t line;
+            QPointF at;
+            bool done = false;
+        };
+        std::vector<Cut> cuts;
+        const auto isOn = [&](QPointF p, size_t k) {
+            return Geometrie::Point_In_Line(p.x(), p.y(), vk::Ref<Objet_Line>(plain[k]), tolerance);
+        };
+        const auto isEnd = [&](QPointF p, size_t k) {
+            return Geometrie::Point_Extremite_Ligne(p.x(), p.y(), vk::Ref<Objet_Line>(plain[k]));
+        };
+        const size_t count = plain.size();
+        for (size_t i = count; i >= (withLast ? count : 1); --i) {
+            for (size_t n = i - 1; n >= 1; --n) {
+                if (!Geometrie::Intersection_Ligne_Ligne(
+                        vk::Ref<Objet_Dessin>(plain[i - 1]), vk::Ref<Objet_Dessin>(plain[n - 1])))
+                    continue;
+                const QPointF p(Geometrie::X_Inter1, Geometrie::Y_Inter1);
+                if (isOn(p, i - 1) && isOn(p, n - 1)) {
+                    if (!withLast && !isEnd(p, i - 1))
+                        cuts.push_back({ i - 1, p });
+                    if (!isEnd(p, n - 1))
+                        cuts.push_back({ n - 1, p });
+                }
+            }
+        }
+        std::vector<QLineF> pieces;
+        for (size_t first = 0; first < cuts.size(); ++first) {
+            if (cuts[first].done)
+                continue;
+            Objet_Line& l = *plain[cuts[first].line];
+            for (;;) {
+                const QPointF end0(l.LPointsX(0), l.LPointsY(0));
+                Cut* nearest = nullptr;
+                double best = 0;
+                for (size_t r = first; r < cuts.size(); ++r) {
+                    if (cuts[r].done || cuts[r].line != cuts[first].line)
+                        continue;
+                    const QPointF d = cuts[r].at - end0;
+                    const double squared = d.x() * d.x() + d.y() * d.y();
+                    if (!nearest || squared < best) {
+                        best = squared;
+                        nearest = &cuts[r];
+                    }
+                }
+                if (!nearest)
+                    break;
+                pieces.emplace_back(end0, nearest->at);
+                l.LPointsX(0) = nearest->at.x();
+                l.LPointsY(0) = nearest->at.y();
+                nearest->done = true;
+            }
+        }
+        std::vector<QLineF> expected;
+        for (const auto& l : plain)
+            expected.emplace_back(l->LPointsX(0), l->LPointsY(0), l->LPointsX(1), l->LPointsY(1));
+        expected.insert(expected.end(), pieces.begin(), pieces.end());
+        ASSERT_GT(pieces.size(), withLast ? 2u : 40u);
+
+        cut(nullptr, withLast);
+        const std::vector<QLineF> made = lines();
+        ASSERT_EQ(made.size(), expected.size());
+        for (size_t k = 0; k < made.size(); ++k)
+            EXPECT_EQ(made[k], expected[k]) << k;
+    }
+}

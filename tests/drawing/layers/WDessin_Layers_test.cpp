@@ -9,6 +9,9 @@
 #include "model/layers/Layout.h"
 #include "model/segments/Objet_Line.h"
 
+#include <random>
+#include <vector>
+
 namespace {
 
 class Calques : public vktest::DrawingFixture {
@@ -241,6 +244,21 @@ TEST_F(Calques, DeletingALayerRenumbersEverythingAboveIt)
     EXPECT_TRUE(vktest::ListeEnOrdre(*d));
 }
 
+TEST_F(Calques, TheSelectedObjectsOfADeletedLayerLeaveWhereverTheyStandInTheSelection)
+{
+    layers(2);
+    placed({ 0, 1, 1, 2, 0, 2 });
+    d->Set_Activ_Layer(2);
+    select({ 2, 5, 3, 1, 6, 4 });
+    EXPECT_TRUE(d->Delete_Layer(1, true));
+    // In layer order the lines stand 1 5 | 2 3 | 4 6: layer 0's stay at 1 and 2, layer 2's come
+    // down from 5 and 6 to 3 and 4, and the entries 3 and 4 of the deleted layer leave.
+    EXPECT_EQ(ids(), (std::vector<double> { 1, 5, 4, 6 }));
+    EXPECT_EQ(selection(), (std::vector<int64_t> { 2, 3, 1, 4 }));
+    EXPECT_EQ(d->Liste_Selected.LastIndex(), 4);
+    EXPECT_TRUE(vktest::ListeEnOrdre(*d));
+}
+
 TEST_F(Calques, DeletingAnEmptyLayerMovesNoObject)
 {
     layers(2);
@@ -366,6 +384,91 @@ TEST_F(Calques, ObjectsOnHiddenLayersLeaveTheSelection)
     d->DeselectionneOnLayerInvisible();
     EXPECT_EQ(d->NbSelected, 0);
     EXPECT_TRUE(Module1::Palette_Edit->Label16.Text.isEmpty());
+    EXPECT_TRUE(reported.isEmpty()) << messages.join(", ").toStdString();
+}
+
+// The selection keeping one layer's objects as the deselection of one object at a time gives it:
+// the first selected object of another layer leaves, with every entry of its group when it is
+// grouped (a group number left on an ungrouped object counts), and the walk starts again from the
+// front. Entries twice in the list and entries of objects no longer flagged selected are among
+// the cases.
+TEST_F(Calques, OnlyTheLayersObjectsStaySelectedAsTheOneAtATimeRuleLeavesThem)
+{
+    struct Plain {
+        std::vector<int64_t> entries;
+        std::vector<char> flags;
+    };
+    layers(2);
+    constexpr int count = 60;
+    std::mt19937 random(20261231);
+    std::vector<int64_t> layerOf;
+    for (int i = 0; i < count; ++i)
+        layerOf.push_back(static_cast<int64_t>(random() % 3));
+    for (int64_t layer : layerOf)
+        line(layer, 1);
+    d->Ordonne_Liste();
+    for (int round = 0; round < 8; ++round) {
+        d->Deselect_All(true);
+        for (int64_t i = 1; i <= d->Dim_Liste; ++i) {
+            Objet_Dessin& o = *d->Liste_Objet(i);
+            const unsigned pick = random() % 6;
+            o.isGrouped = pick < 3;
+            o.Num_Group.RemoveAll();
+            if (pick < 4)
+                o.Num_Group.Append(static_cast<int64_t>(random() % 7));
+        }
+        std::vector<int64_t> order;
+        for (int64_t i = 1; i <= d->Dim_Liste; ++i) {
+            if (random() % 4 != 0)
+                order.push_back(i);
+        }
+        std::shuffle(order.begin(), order.end(), random);
+        order.push_back(order.front()); // one object listed twice
+        for (int64_t i : order) {
+            d->Liste_Objet(i)->isSelected = true;
+            d->Liste_Selected.Append(i);
+        }
+        d->NbSelected = static_cast<int64_t>(order.size());
+        d->Liste_Objet(order[1])->isSelected = false; // one entry of an unflagged object
+
+        Plain plain { order, {} };
+        for (int64_t i = 0; i <= d->Dim_Liste; ++i)
+            plain.flags.push_back(d->Liste_Objet(i)->isSelected ? 1 : 0);
+        const int64_t kept = round % 3;
+        for (bool again = true; again;) {
+            again = false;
+            for (size_t j = 0; j < plain.entries.size(); ++j) {
+                Objet_Dessin& o = *d->Liste_Objet(plain.entries[j]);
+                if (o.Num_Layer == kept || !plain.flags[static_cast<size_t>(plain.entries[j])])
+                    continue;
+                if (!o.isGrouped) {
+                    plain.flags[static_cast<size_t>(plain.entries[j])] = 0;
+                    plain.entries.erase(plain.entries.begin() + static_cast<std::ptrdiff_t>(j));
+                } else {
+                    const int64_t group = o.LastGroupNumber();
+                    for (size_t n = plain.entries.size(); n-- > 0;) {
+                        const int64_t e = plain.entries[n];
+                        if (d->Liste_Objet(e)->LastGroupNumber() != group)
+                            continue;
+                        plain.flags[static_cast<size_t>(e)] = 0;
+                        plain.entries.erase(plain.entries.begin() + static_cast<std::ptrdiff_t>(n));
+                    }
+                }
+                again = true;
+                break;
+            }
+        }
+
+        d->Deselect_Object_OnLayer(kept);
+        EXPECT_EQ(selection(), plain.entries) << round;
+        EXPECT_EQ(d->Liste_Selected.LastIndex(), d->NbSelected) << round;
+        for (int64_t i = 1; i <= d->Dim_Liste; ++i)
+            EXPECT_EQ(d->Liste_Objet(i)->isSelected, plain.flags[static_cast<size_t>(i)] != 0) << round << " " << i;
+        if (plain.entries.size() < order.size()) {
+            EXPECT_EQ(Module1::Palette_Edit->Label16.Text,
+                QString::number(d->NbSelected) + "/" + QString::number(d->NbSelected));
+        }
+    }
     EXPECT_TRUE(reported.isEmpty()) << messages.join(", ").toStdString();
 }
 
