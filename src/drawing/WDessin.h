@@ -172,6 +172,9 @@ private:
     // The modified state the drawing had at its base snapshot: an undo back there restores it.
     // True for a drawing born unsaved (from the clipboard, an import without a file of its own).
     bool Fl_ModifieBase;
+    // A change made at the base snapshot has taken that state's mark and not yet its own
+    // snapshot: the mark it set is not the base's.
+    bool Fl_Base_Relevee;
 
 public:
     // Editing time, in whole seconds of the tick count.
@@ -1800,6 +1803,13 @@ public:
     void DoFontSize(int64_t size);
     // Sets or clears underline on the selected texts.
     void DoFontUnderline(bool on);
+
+private:
+    // Text > Style > Plain: bold, italic and underline off on the selected texts, one undo step.
+    friend class FontStyle;
+    void DoFontPlain();
+
+public:
     // Fits the styled text editor to its text.
     void DoRedimEditField1();
     // Empties the Edit palette and closes the styled text editor.

@@ -76,11 +76,23 @@ public:
     Curseur_Attente& operator=(const Curseur_Attente&) = delete;
 };
 
-void Echec_Ecriture()
+// The save could not write the file: two beeps and the message, with what the system answered
+// when it is known (a full disk, a name the file system refuses), and what became of the work.
+void Echec_Ecriture(const QString& reason = QString())
 {
     vk::ui().beep();
     vk::ui().beep();
-    vk::ui().msgBox(Translation::dc_ErrorWritingFile());
+    if (reason.isEmpty()) {
+        vk::ui().msgBox(Translation::dc_ErrorWritingFile());
+        return;
+    }
+    vk::MessageDialog message;
+    message.Icon = vk::MessageIcon::Caution;
+    message.Message = Translation::dc_ErrorWritingFile();
+    message.Explanation = reason
+        + QStringLiteral("\n\nThe file on disk is as it was before this save, and the drawing stays open "
+                         "with its changes: save it elsewhere or make room, then save again.");
+    vk::ui().showMessage(message);
 }
 
 // The name offered for the first save of a drawing imported from another program's file: that
@@ -228,8 +240,10 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         const QString extension = asModel ? Extension_Modele : Extension_Dessin;
         if (!target.Name().toLower().endsWith(extension))
             target = target.Parent().Child(target.Name() + extension);
-        if (!target.isValid())
-            throw vk::IOException(QStringLiteral("No file can be made of that name"));
+        if (!target.isValid()) {
+            Echec_Ecriture(QStringLiteral("No file can be made of the name \u201C%1\u201D.").arg(chosenName));
+            return;
+        }
         Module1::Dernier_Dossier = target.Parent();
 
         // The file was written by someone else since this drawing read or wrote it: their work
@@ -258,8 +272,8 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         std::optional<vk::LineWriter> stream;
         try {
             stream.emplace(vk::LineWriter::createFile(target.NativePath()));
-        } catch (const vk::IOException&) {
-            Echec_Ecriture();
+        } catch (const vk::IOException& e) {
+            Echec_Ecriture(e.Message());
             return;
         }
         Curseur_Attente waiting;
@@ -303,8 +317,16 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         // A save that fails keeps no records, and the next one writes every object again.
         auto forget = qScopeGuard([this] { Records_Derniere_Sauvegarde = nullptr; });
         std::shared_ptr<const Records_Sauves> records;
-        Ecrit_Fichier_Dessin(*stream, asModel, &records);
-        FichierDessin::Remplace_Fichier(target, Suffixe_Sauvegarde(target), [&stream] { stream->Commit(); });
+        try {
+            // The disk may refuse the bytes (full, gone) or the new file its place: the earlier
+            // file stays under its name, and the user is told in words, not as a fault.
+            Ecrit_Fichier_Dessin(*stream, asModel, &records);
+            FichierDessin::Remplace_Fichier(
+                target, Suffixe_Sauvegarde(target), [&stream] { stream->Commit(); });
+        } catch (const vk::IOException& e) {
+            Echec_Ecriture(e.Message());
+            return;
+        }
         failed.dismiss();
         forget.dismiss();
         putBack.dismiss();

@@ -222,10 +222,13 @@ std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(
             Arrete_Outil_Rotation();
         // A recorded change marks the drawing modified, keeping the mark the base had; the
         // snapshots of undo and redo leave the mark to those commands.
-        if (clearRedo)
+        if (clearRedo) {
             Marque_Modification();
-        else if (!Fl_Fichiermodifie)
+            // The change has its snapshot: the next one takes the base's mark anew.
+            Fl_Base_Relevee = false;
+        } else if (!Fl_Fichiermodifie) {
             Set_Fichiermodifie(true);
+        }
         auto state = std::make_shared<Undo_Data>();
         state->UD_Nb_Groupe = Nb_groupe;
         state->UD_deltax = static_cast<int64_t>(deltax);

@@ -188,7 +188,7 @@ TEST_F(RoadFaults, ClosingTheLastDrawingAsksOnceAndQuits)
     EXPECT_EQ(ui->pendingAnswerCount(), 0);
 }
 
-// Saving onto a full disk says so once and changes nothing: the earlier file stays where it was,
+// Saving onto a full disk says so once, in words, and changes nothing: the earlier file stays where it was,
 // no part of the new one is left, and the drawing stays modified, bound to its file, with its
 // undo history. Quitting then cannot write the preferences, the recent-files list or the
 // composed-line styles: each says so once and keeps its earlier file.
@@ -237,11 +237,21 @@ TEST_F(RoadFaults, AFullDiskLosesNothing)
             ASSERT_TRUE(reported.isEmpty()) << messages.join(u'\n').toStdString();
 
             vktest::fillDisk(disk, 8192);
+            const qsizetype asked = ui->requests().size();
             user.menu("FileSave");
             ui->answerFile(disk + QStringLiteral("/other.vrkd"));
             user.menu("SaveasVorkandafile");
-            EXPECT_EQ(reported, QStringList(2, QStringLiteral("WDessin:Enregistre_Fichier")))
-                << messages.join(u'\n').toStdString();
+            // Each save says in words that the disk is full, as no fault of the program.
+            EXPECT_TRUE(reported.isEmpty()) << messages.join(u'\n').toStdString();
+            QStringList told;
+            for (qsizetype i = asked; i < ui->requests().size(); ++i) {
+                const auto& request = ui->requests()[i];
+                if (request.kind == vk::ScriptedUi::Kind::Message)
+                    told << request.message.Message + u' ' + request.message.Explanation;
+            }
+            ASSERT_EQ(told.size(), 2) << told.join(u'\n').toStdString();
+            for (const QString& message : told)
+                EXPECT_TRUE(message.contains(QStringLiteral("No space left on device"))) << message.toStdString();
             EXPECT_EQ(readAll(plan), earlier);
             EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                 (QStringList { "filler", "home", "plan.vrkd" }));

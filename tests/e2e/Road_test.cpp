@@ -41,11 +41,11 @@
 
 #include "TestInChild.h"
 #include "TestSupport.h"
+#include "e2e/DrawingBytes.h"
 #include "e2e/RoadUser.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -71,11 +71,6 @@
 #include <functional>
 #include <iostream>
 
-// The window's file writer, for comparing what it keeps (a friend of WDessin).
-struct WDessinProbe {
-    static void write(WDessin& w, vk::LineWriter& stream) { w.Ecrit_Fichier_Dessin(stream, false); }
-    static QStringList settings(const WDessin& w) { return w.Lignes_Reglages(); }
-};
 
 namespace {
 
@@ -104,13 +99,7 @@ QString roadFile()
 // its settings (view included), as the writer puts them.
 QByteArray records(WDessin& w)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        vk::LineWriter stream(&buffer);
-        WDessinProbe::write(w, stream);
-    }
-    return buffer.data();
+    return vktest::drawingBytes(w);
 }
 
 QByteArray fileBytes(const QString& path)

@@ -4,6 +4,7 @@
 #include "fileio/FileTestSupport.h"
 
 #include "TestInChild.h"
+#include "TestSupport.h"
 
 #include "app/menus/Menu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
@@ -24,9 +25,40 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sys/mount.h>
+
 namespace {
 
-using WriterTest = FileTest;
+class WriterTest : public FileTest {
+protected:
+    // A plan of one segment saved from File > Save as as "plan.vrkd" on a small disk of its own
+    // (the test then runs in a child process); empty where no such disk can be made.
+    QString planOnSmallDisk(int kilobytes, vk::Ref<WDessin>& w)
+    {
+        QString disk;
+        vktest::onSmallDisk(kilobytes, disk);
+        if (disk.isEmpty())
+            return QString();
+        const QString plan = disk + QStringLiteral("/plan.vrkd");
+        w = nouveau(true);
+        segment(*w, 0, 0, 10, 10);
+        ui->answerFile(plan);
+        w->Enregistre_Fichier(true, false, false);
+        EXPECT_TRUE(vktest::fileBytes(plan).startsWith("VRKD"));
+        return plan;
+    }
+    // The last message told the user that the save failed, with the system's reason, and no
+    // failure went to the error log.
+    void expectToldInWords(const char* reason)
+    {
+        ASSERT_FALSE(ui->requests().isEmpty());
+        const vk::MessageDialog& told = ui->requests().last().message;
+        EXPECT_EQ(told.Message, Translation::dc_ErrorWritingFile());
+        EXPECT_TRUE(told.Explanation.contains(QString::fromLatin1(reason), Qt::CaseInsensitive))
+            << told.Explanation.toStdString();
+        EXPECT_TRUE(tags.isEmpty()) << messages.join(u' ').toStdString();
+    }
+};
 
 // File > Save as > Vorkanda file, named "t1".
 TEST_F(WriterTest, ANewPlanSavedUnderANameWithoutExtension)
@@ -140,21 +172,13 @@ TEST_F(WriterTest, AFailingRecordKeepsTheEarlierFileAndTheModifiedState)
 // under its own name with its own bytes, and the failure is reported.
 TEST_F(WriterTest, AFailedCommitKeepsTheEarlierFileUnderItsName)
 {
-    QString disk;
-    vktest::onSmallDisk(64, disk);
-    if (disk.isEmpty())
+    vk::Ref<WDessin> w;
+    const QString plan = planOnSmallDisk(64, w);
+    if (plan.isEmpty())
         return;
-    const QString plan = disk + QStringLiteral("/plan.vrkd");
-    const auto bytesOf = [&plan] {
-        QFile file(plan);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    auto w = nouveau(true);
-    segment(*w, 0, 0, 10, 10);
-    ui->answerFile(plan);
-    w->Enregistre_Fichier(true, false, false);
+    const QString disk = QFileInfo(plan).path();
+    const auto bytesOf = [&plan] { return vktest::fileBytes(plan); };
     const QByteArray before = bytesOf();
-    ASSERT_TRUE(before.startsWith("VRKD"));
 
     // Some 20 KB: more than the disk has left, less than the writer holds back until the commit.
     for (int i = 1; i <= 200; ++i)
@@ -166,9 +190,42 @@ TEST_F(WriterTest, AFailedCommitKeepsTheEarlierFileUnderItsName)
     EXPECT_EQ(bytesOf(), before);
     EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         (QStringList { "filler", "plan.vrkd" }));
-    EXPECT_EQ(tags, QStringList { "WDessin:Enregistre_Fichier" }) << messages.join(u' ').toStdString();
+    expectToldInWords("No space left on device");
     EXPECT_TRUE(w->Fl_Fichiermodifie);
     EXPECT_EQ(w->MyFile.NativePath(), plan);
+}
+
+// A name longer than the file system takes, and a folder that has become read-only since the
+// drawing was saved there: the save says so in words, the earlier file and the folder stay as they
+// were, and the drawing stays modified, bound to its file.
+TEST_F(WriterTest, ASaveTheFileSystemRefusesIsToldAndKeepsTheEarlierFile)
+{
+    vk::Ref<WDessin> w;
+    const QString plan = planOnSmallDisk(256, w);
+    if (plan.isEmpty())
+        return;
+    const QString disk = QFileInfo(plan).path();
+    const QByteArray before = vktest::fileBytes(plan);
+    const QStringList entries = QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    segment(*w, 5, 5, 20, 0);
+    w->Set_Fichiermodifie(true);
+    ui->answerFile(disk + u'/' + QString(300, u'n'));
+    w->Enregistre_Fichier(true, false, false);
+    expectToldInWords("File name too long");
+    EXPECT_EQ(w->MyFile.NativePath(), plan);
+
+    // File > Save of a file that cannot be written offers another name; the user keeps it.
+    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    ui->answerFile(plan);
+    w->Enregistre_Fichier(false, false, false);
+    EXPECT_EQ(ui->pendingAnswerCount(), 0);
+    EXPECT_EQ(ui->requests().last().message.Message, Translation::dc_ErrorWritingFile());
+    EXPECT_EQ(vktest::fileBytes(plan), before);
+    EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+    EXPECT_TRUE(w->Fl_Fichiermodifie);
+    EXPECT_EQ(w->MyFile.NativePath(), plan);
+    EXPECT_TRUE(tags.isEmpty()) << messages.join(u' ').toStdString();
 }
 
 // Saving over a file moves the earlier one aside under its time-stamped name only once the new
@@ -295,6 +352,24 @@ TEST_F(WriterTest, ASaveOverAFileChangedByAnotherProgramAsksFirst)
             EXPECT_EQ(lignes(w->MyFile.Name()).at(2), QStringLiteral("2"));
         }
     }
+    EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+}
+
+// The drawing's file deleted by another program while the drawing is open: File > Save writes it
+// again whole, asking nothing, and the drawing is saved.
+TEST_F(WriterTest, AFileDeletedByAnotherProgramIsWrittenAgain)
+{
+    auto w = nouveau(true);
+    segment(*w, 0, 0, 10, 10);
+    sauveSous(*w, "plan");
+    ASSERT_TRUE(QFile::remove(path("plan.vrkd")));
+    segment(*w, 5, 5, 20, 0);
+    w->Set_Fichiermodifie(true);
+    const qsizetype asked = ui->requests().size();
+    w->Enregistre_Fichier(false, false, false);
+    EXPECT_EQ(ui->requests().size(), asked);
+    EXPECT_EQ(lignes("plan.vrkd").at(2), QStringLiteral("2"));
+    EXPECT_FALSE(w->Fl_Fichiermodifie);
     EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
 }
 

@@ -6,6 +6,7 @@
 // controls; the scripted user interface answers the colour menu and the message boxes.
 
 #include "drawing/DrawingFixture.h"
+#include "palettes/LayersListHands.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "fileio/Module1_FileOpen.h"
@@ -124,19 +125,13 @@ protected:
         w().show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w(), 30000));
     }
-    QPoint cellCentre(int row, int column) const
-    {
-        return list().visualItemRect(list().item(row, column)).center();
-    }
+    QPoint cellCentre(int row, int column) const { return vktest::cellCentre(list(), row, column); }
     // With Alt held (holdAlt) the clicks carry it, as the window system's events do.
     Qt::KeyboardModifiers held() const
     {
         return vk::KeyboardState::AsyncAltKey() ? Qt::AltModifier : Qt::NoModifier;
     }
-    void clickCell(int row, int column)
-    {
-        QTest::mouseClick(list().viewport(), Qt::LeftButton, held(), cellCentre(row, column));
-    }
+    void clickCell(int row, int column) { vktest::clickCell(list(), row, column, held()); }
     void press(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton, held()); }
     // Presses a row, drags it over another and lets it go there.
     void dragRow(int from, QPoint to)
@@ -154,23 +149,7 @@ protected:
     // Types `text` into the cell in place of its text and leaves it with `key`.
     void typeInCell(int row, int column, const QString& text, Qt::Key key = Qt::Key_Return)
     {
-        // The user selects the row (a second click on a selected row would also start the edit,
-        // after the double-click delay) and asks for the editor with F2.
-        if (!list().RowSelectedAt(row))
-            clickCell(row, column);
-        else
-            list().setCurrentCell(row, column, QItemSelectionModel::NoUpdate);
-        // The editor of an earlier edit goes first; the one open is the visible one.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTest::keyClick(&list(), Qt::Key_F2);
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : list().viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                editor = e;
-        ASSERT_NE(editor, nullptr) << "no editor on cell " << row << ", " << column;
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, key);
+        vktest::typeInCell(list(), row, column, text, key, held());
     }
     // Alt as the keyboard state reads it.
     void holdAlt(bool down)

@@ -89,9 +89,13 @@ bool FontStyle::Event_MenuItemSelected()
     };
     switch (mIndex) {
     case 0:
-        set(1, false);
-        set(2, false);
-        set(3, false);
+        if (editorOpen) {
+            set(1, false);
+            set(2, false);
+            set(3, false);
+        } else {
+            w->DoFontPlain();
+        }
         break;
     case 1:
     case 2:

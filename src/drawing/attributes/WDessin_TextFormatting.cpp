@@ -23,7 +23,9 @@
 #include <QCursor>
 #include <QMenu>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 using Texte_Restyle::Editeur_Ouvert;
 using Texte_Restyle::Restyle;
@@ -34,26 +36,29 @@ namespace {
 
 enum class Style { Gras, Italique, Souligne };
 
-// One style on or off on every selected text; the two other styles of its code stay as the code
-// had them.
-void Bascule_Style(WDessin& w, Style style, bool on)
+// Styles on or off on every selected text, one undo step; the other styles of its code stay as
+// the code had them.
+void Bascule_Styles(WDessin& w, std::initializer_list<Style> styles, bool on)
 {
+    const auto touched = [&styles](Style style) {
+        return std::find(styles.begin(), styles.end(), style) != styles.end();
+    };
     for (int64_t i = 1; i <= w.NbSelected; ++i) {
         Objet_String* text = Texte_Selectionne(w, i);
         if (text == nullptr)
             continue;
         Restyle_Lignes(w, *text, [&](vk::StyledText& st, int64_t n) {
-            if (style == Style::Gras)
+            if (touched(Style::Gras))
                 st.SetBold(0, n, on);
-            else if (style == Style::Italique)
+            if (touched(Style::Italique))
                 st.SetItalic(0, n, on);
-            else
+            if (touched(Style::Souligne))
                 st.SetUnderline(0, n, on);
         });
         const int64_t old = text->Option1;
-        text->Option1 = Code_Style::Code(style == Style::Gras ? on : Code_Style::Gras(old),
-            style == Style::Italique ? on : Code_Style::Italique(old),
-            style == Style::Souligne ? on : Code_Style::Souligne(old));
+        text->Option1 = Code_Style::Code(touched(Style::Gras) ? on : Code_Style::Gras(old),
+            touched(Style::Italique) ? on : Code_Style::Italique(old),
+            touched(Style::Souligne) ? on : Code_Style::Souligne(old));
     }
     w.Redraw_Selected();
     w.Empile_Undo();
@@ -83,17 +88,22 @@ std::optional<int64_t> Taille_Demandee(WDessin& w)
 
 void WDessin::DoFontBold(bool on)
 {
-    Bascule_Style(*this, Style::Gras, on);
+    Bascule_Styles(*this, { Style::Gras }, on);
 }
 
 void WDessin::DoFontItalic(bool on)
 {
-    Bascule_Style(*this, Style::Italique, on);
+    Bascule_Styles(*this, { Style::Italique }, on);
 }
 
 void WDessin::DoFontUnderline(bool on)
 {
-    Bascule_Style(*this, Style::Souligne, on);
+    Bascule_Styles(*this, { Style::Souligne }, on);
+}
+
+void WDessin::DoFontPlain()
+{
+    Bascule_Styles(*this, { Style::Gras, Style::Italique, Style::Souligne }, false);
 }
 
 void WDessin::DoFontFontName(int64_t index)

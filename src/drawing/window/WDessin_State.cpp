@@ -29,9 +29,13 @@ void WDessin::Set_Fichiermodifie(bool modified)
 void WDessin::Marque_Modification(bool undoable)
 {
     // Only the base snapshot on the stack: the state now is the state at the base, which an
-    // undo back there must give back. A drawing born unsaved keeps its mark that way.
-    if (Array_UndoData.LastIndex() == 0)
+    // undo back there must give back. A drawing born unsaved keeps its mark that way. The mark is
+    // taken once for a change: a command that marks the drawing before it takes its snapshot
+    // (which marks it again) must not give the base the mark it set itself.
+    if (Array_UndoData.LastIndex() == 0 && !Fl_Base_Relevee) {
         Fl_ModifieBase = Fl_Fichiermodifie;
+        Fl_Base_Relevee = true;
+    }
     // No undo takes back a change without a snapshot: back at the base it is still unsaved.
     if (!undoable)
         Fl_ModifieBase = true;

@@ -11,6 +11,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QPainter>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -85,10 +86,18 @@ void Attribut_Palette::FondColor_MouseDown()
     int64_t index = FColor;
     if (Module1::Menu_Couleur(index, hexColorBack)) {
         FColor = index;
-        // A fill colour chosen from the menu switches fill on.
-        CheckBox1.SetValue(true);
-        if (Module1::Dessin_Courant)
+        // A fill colour chosen from the menu switches fill on. The fill and its colour are one
+        // change of the selection, taken back by one undo.
+        const bool switchesFillOn = !CheckBox1.Value();
+        {
+            const QSignalBlocker quiet(CheckBox1);
+            CheckBox1.SetValue(true);
+        }
+        if (Module1::Dessin_Courant) {
+            if (switchesFillOn && !Module1::Fl_Affiche_Attributs)
+                Module1::Dessin_Courant->Rempli_Change(true, false);
             Module1::Dessin_Courant->ColorFond_Change(FColor, hexColorBack, true);
+        }
         FondColor.Invalidate();
     } else if (index == Module1::Index_Autre_Couleur) {
         Ouvre_Selecteur(FColor, hexColorBack, 2);

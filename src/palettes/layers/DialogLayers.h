@@ -118,7 +118,8 @@ public:
     void Affiche_Layout();
     void Affiche_Layers_Layout(int64_t layoutIndex);
     void Update_Menu_Layout(const QString& layoutName);
-    // ---- Reading the window back into the drawing.
+    // ---- Reading the window back into the drawing: a name, scale or opacity typed into a row
+    // is one undo step.
     void Lit_Donnees();
     // The page numbering the window shows, into the notebook `w`, its first number read by
     // `numero` (Calques::Lit_Numero by default); true when that changed it, which the caller

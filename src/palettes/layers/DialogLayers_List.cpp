@@ -59,7 +59,11 @@ void DialogLayers::ListBox1_CellAction(int64_t row, int64_t column)
     WDessin& w = *Module1::Dessin_Courant;
     Layers_List& list = *mList;
     const int r = static_cast<int>(row);
-    Calques::Marque_Modifie(w);
+    // A tick is a change that takes no undo step; a text typed into a name, scale or opacity
+    // cell is read into its layer as one (Lit_Donnees).
+    const bool typed = column == Nom || column == Echelle || (w.Fl_Plan && column == Opacite);
+    if (!typed)
+        Calques::Marque_Modifie(w);
     const int64_t n = w.Tab_Layers.LastIndex();
 
     // The row's layer becomes the active one: the drawing's scale, title and selection follow.
@@ -194,16 +198,21 @@ void DialogLayers::Deplace_Calque(WDessin& w, int64_t from, int64_t to)
 void DialogLayers::Apres_Deplacement(WDessin& w, bool moved)
 {
     Affiche_Layers();
-    // The objects are sorted into their layers once, after every step.
+    // The objects are sorted into their layers once, after every step. Listing the selection
+    // again marks the drawing modified; a move leaves that to its undo step, which keeps the mark
+    // the drawing had before it, so that an undo back to a saved drawing shows it saved.
+    const bool marked = w.Fl_Fichiermodifie;
     w.Ordonne_Liste();
     w.Update_SelectedListe();
     Redessin_Force(w);
     // A move is one undo step: without it an undo would take back the change before it as well,
     // and an undo of a later change the move with it.
-    if (moved)
+    if (moved) {
+        w.Set_Fichiermodifie(marked);
         w.Empile_Undo();
-    else
+    } else {
         Calques::Marque_Modifie(w);
+    }
 }
 
 bool DialogLayers::ListBox1_DragReorderRows(int64_t newPosition)
@@ -289,14 +298,13 @@ bool DialogLayers::ListBox1_CellKeyDown(int64_t row, int64_t, const QString& key
     if (code != 3 && code != 9 && code != 13)
         return false;
     mList->SetRowSelectedAt(static_cast<int>(row), false);
-    // The focus leaves the list: the edit ends and the typed text stays in the cell.
+    // The focus leaves the list: the edit ends and the typed text stays in the cell. What it
+    // changed in the layer is read as one undo step, which marks the drawing modified.
     QLineEdit& away = *EditField(5);
     away.show();
     away.setFocus();
     away.hide();
     Lit_Donnees();
-    if (Module1::Dessin_Courant)
-        Calques::Marque_Modifie(*Module1::Dessin_Courant);
     return true;
 }
 
@@ -307,9 +315,9 @@ void DialogLayers::ListBox1_FocusChanged()
 
 void DialogLayers::Couleur_Changee(WDessin& w, const Layer& layer, bool changed)
 {
-    // The colour is kept in the drawing file: a change must be saved.
+    // The colour is kept in the drawing file: a change is one undo step, and must be saved.
     if (changed)
-        Calques::Marque_Modifie(w);
+        w.Empile_Undo();
     Affiche_Layers();
     // Objects drawn in their layer's colour change with it.
     if (layer.Fl_Color)

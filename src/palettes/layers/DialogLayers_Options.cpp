@@ -92,16 +92,19 @@ void DialogLayers::Lit_Donnees()
         const int64_t n = mList->RowCount();
         const double echelle = w.w_Data_Prefs->echelle;
         bool changed = false;
+        // What the user typed into the rows: one undo step, so that an undo of an earlier change
+        // does not take it back unseen, nor a redo lose it.
+        bool typed = false;
         if (!w.Fl_Plan && n > 0)
             changed |= Lit_Numerotation(w);
         for (int i = 0; i < n; ++i) {
             const int64_t k = Calque_De_Ligne(w, i);
             Layer& layer = *w.Tab_Layers(k);
-            changed |= Change(layer.NameLayer, Layer::Nettoie_Nom(mList->CellTextAt(i, 0)));
+            typed |= Change(layer.NameLayer, Layer::Nettoie_Nom(mList->CellTextAt(i, 0)));
             const QString scaleText = mList->CellTextAt(i, 2);
-            changed |= Change(layer.Scale, Calques::Lit_Echelle(scaleText, layer.Scale));
+            typed |= Change(layer.Scale, Calques::Lit_Echelle(scaleText, layer.Scale));
             if (w.Fl_Plan)
-                changed |= Change(layer.Trans, Calques::Lit_Opacite(mList->CellTextAt(i, 7), layer.Trans));
+                typed |= Change(layer.Trans, Calques::Lit_Opacite(mList->CellTextAt(i, 7), layer.Trans));
             if (mList->CellCheckBoxValueAt(i, 3)) {
                 changed |= Change(layer.Fl_Actif, true);
                 changed |= Change(layer.Fl_Visible, true);
@@ -112,7 +115,9 @@ void DialogLayers::Lit_Donnees()
                 w.setWindowTitle(w.WName + QLatin1Char('-') + mList->CellTextAt(i, 0));
             }
         }
-        if (changed)
+        if (typed)
+            w.Empile_Undo();
+        else if (changed)
             Calques::Marque_Modifie(w);
         // The rulers and the grid follow the drawing's scale: redone only when it changed.
         if (w.w_Data_Prefs->echelle != echelle && Module1::Gbl_Data_Prefs) {

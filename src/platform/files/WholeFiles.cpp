@@ -4,9 +4,22 @@
 
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
 namespace vk {
 
 namespace {
+
+// Why the system refused the bytes, errno cleared before the call that failed: a buffered
+// device's failed flush leaves Qt's text at "Unknown error", while errno still names the cause
+// (a full disk, a file system gone read-only).
+QString Raison(const QFileDevice& file)
+{
+    if (errno != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return file.errorString();
+}
 
 // Throws the new file away (what commit() does once writing is cancelled) and reports why.
 [[noreturn]] void giveUp(QSaveFile& file, const QString& what, const QString& reason)
@@ -22,9 +35,10 @@ void WriteAll(QSaveFile& file, QByteArrayView bytes)
 {
     qint64 done = 0;
     while (done < bytes.size()) {
+        errno = 0;
         const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
         if (written <= 0)
-            giveUp(file, QStringLiteral("Cannot write"), file.errorString());
+            giveUp(file, QStringLiteral("Cannot write"), Raison(file));
         done += written;
     }
 }
@@ -34,8 +48,9 @@ void CommitWhole(QSaveFile& file)
     // A file device holds written bytes back, and a full disk refuses them only when they go
     // out. QSaveFile::commit() (Qt 6.4) reports success after such a refusal and puts the cut
     // file in place, so the bytes are sent out and checked here first.
+    errno = 0;
     if (!file.flush() || file.error() != QFileDevice::NoError)
-        giveUp(file, QStringLiteral("Cannot write"), file.errorString());
+        giveUp(file, QStringLiteral("Cannot write"), Raison(file));
     const QString name = file.fileName();
     if (!file.commit() || file.error() != QFileDevice::NoError)
         throw IOException(QStringLiteral("Cannot save \"%1\": %2").arg(name, file.errorString()));

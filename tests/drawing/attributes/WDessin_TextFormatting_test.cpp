@@ -171,7 +171,7 @@ TEST_F(TextFormatting, BoldAndPlainFromTheMenuRestyleEveryRunAndAreSaved)
     const int64_t states = undo();
     sub("TextStyle", 0)->trigger(); // Plain
     EXPECT_EQ(t->Option1, 0);
-    EXPECT_EQ(undo(), states + 3);
+    EXPECT_EQ(undo(), states + 1) << "one undo step takes the three styles back";
     const vk::StyledText after = runs(*t);
     for (int64_t r = 0; r < after.StyleRunCount(); ++r)
         EXPECT_FALSE(after.StyleRunAt(r).Bold || after.StyleRunAt(r).Italic || after.StyleRunAt(r).Underline);

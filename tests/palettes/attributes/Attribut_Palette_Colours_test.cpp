@@ -103,7 +103,7 @@ TEST_F(ColourSwatches, AFillColourFromTheMenuSwitchesFillOn)
     EXPECT_TRUE(p().CheckBox1.Value());
     EXPECT_TRUE(object(1).isRempli);
     EXPECT_EQ(object(1).CFond, 4);
-    EXPECT_EQ(undoSteps(), 2) << "one step for the fill, one for the colour";
+    EXPECT_EQ(undoSteps(), 1) << "the fill and its colour are one change";
 }
 
 TEST_F(ColourSwatches, OtherOpensTheChooserAtTheCurrentColour)

@@ -1,0 +1,448 @@
+// Every command of the Edit, Action and Text menus, of the layers window, of the attributes
+// palette and of the find and replace window, chosen once in the running program on a saved
+// drawing that holds every kind of object (texts, a picture, hatches, textures, a dimension,
+// groups, arrow heads, dashes, three layers), with everything selected and with a few objects
+// selected; then Edit > Undo and Edit > Redo. The drawing's file after the undo is, byte for byte,
+// the file before the command, after the redo the file after it, and the modified mark follows:
+// off again at the saved state, on after the redo. A command that changes the drawing leaves one
+// undo step. The windows that commands open are answered with values of the user's own.
+
+#include "e2e/DrawingBytes.h"
+#include "e2e/RunningProgram.h"
+
+#include "dialogs/selectfindpaste/DialogFindReplace.h"
+#include "fileio/EveryKind.h"
+#include "model/layers/Layer.h"
+#include "palettes/LayersListHands.h"
+#include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/layers/DialogLayers.h"
+#include "palettes/layers/Layers_List.h"
+#include "platform/ui/ScriptedUi.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+using namespace everykind;
+
+// The first lines of two files that differ, enough to tell what changed.
+std::string lines(const QByteArray& before, const QByteArray& after)
+{
+    const QList<QByteArray> a = before.split('\n');
+    const QList<QByteArray> b = after.split('\n');
+    std::string text;
+    int shown = 0;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()) && shown < 4; ++i) {
+        const QByteArray x = a.value(i);
+        const QByteArray y = b.value(i);
+        if (x != y) {
+            text += "line " + std::to_string(i + 1) + ": " + x.left(120).toStdString() + " <> "
+                + y.left(120).toStdString() + "\n";
+            ++shown;
+        }
+    }
+    return text;
+}
+
+enum class Selection { All, AFew };
+
+struct MenuCase {
+    const char* menu;
+    Selection selection;
+    // Items that must change the drawing, by their texts.
+    std::vector<const char*> changes;
+};
+
+void PrintTo(const MenuCase& c, std::ostream* out)
+{
+    *out << c.menu << (c.selection == Selection::All ? " all" : " a few");
+}
+
+class UndoEveryCommand : public vktest::RunningProgram, public ::testing::WithParamInterface<MenuCase> {
+protected:
+    // A new drawing in front (a plan, or with CNewCahier a notebook of sheets), saved, holding
+    // every kind of object on three layers and a dimension; the one before it closed.
+    WDessin& freshDrawing(const char* kind = "CNewPlan")
+    {
+        QList<QPointer<WDessin>> old;
+        for (WDessin* window : drawings())
+            old << window;
+        EXPECT_TRUE(choose(kind));
+        for (const QPointer<WDessin>& window : old) {
+            if (window) {
+                window->Fl_Fichiermodifie = false;
+                window->close();
+            }
+        }
+        settle();
+        WDessin& w = *Module1::Dessin_Courant;
+        for (int64_t n = 1; n <= 2; ++n) {
+            auto layer = std::make_shared<Layer>();
+            layer->Init(n * 10, QStringLiteral("Layer %1").arg(n));
+            if (n == 2) {
+                layer->Fl_Color = true;
+                layer->Couleur = -1;
+                layer->hexCouleur = QStringLiteral("&h00A03050");
+                layer->Trans = 60;
+            }
+            w.Tab_Layers.Append(layer);
+        }
+        int64_t k = 0;
+        few.clear();
+        for (const Sorte& s : sortes) {
+            vk::Ref<Objet_Dessin> o = s.fait(w);
+            // The rounded rectangle, the spline and the text (in groups of its own).
+            if (k == 3 || k == 7 || k == 9)
+                few.push_back(o.get());
+            o->Num_Layer = k++ % 3;
+            o->Min_Max();
+            w.Liste_Objet.Append(o);
+            w.Dim_Liste += 1;
+        }
+        w.Nb_groupe = 7;
+        w.DoLigneCote(200, 330, 40, 300, 160, 300, true, true, QString());
+        w.Deselect_All(true);
+        w.Ordonne_Liste();
+        w.Empile_Undo();
+        w.grab();
+        ui->answerFile(file);
+        EXPECT_TRUE(choose("SaveasVorkandafile"));
+        EXPECT_FALSE(w.Fl_Fichiermodifie);
+        // What a paste brings: copies of those few.
+        select(w, Selection::AFew);
+        EXPECT_TRUE(choose("EditCopy"));
+        w.Deselect_All(true);
+        return w;
+    }
+
+    void select(WDessin& w, Selection selection)
+    {
+        if (selection == Selection::All) {
+            EXPECT_TRUE(choose("EditSelectAll"));
+            return;
+        }
+        w.Deselect_All(true);
+        for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+            if (std::find(few.begin(), few.end(), w.Liste_Objet(i).get()) != few.end())
+                w.Selectionne_Objet(i, true);
+        }
+        settle();
+    }
+
+    // The leaves of the bar's menu `top`, by their names in the order the menu shows them; of
+    // the fonts' entries, the first two.
+    static QStringList leaves(const QString& top)
+    {
+        QStringList names;
+        std::function<void(QMenu*)> visit = [&](QMenu* menu) {
+            Q_EMIT menu->aboutToShow();
+            int fonts = 0;
+            for (QAction* action : menu->actions()) {
+                if (action->menu() != nullptr)
+                    visit(action->menu());
+                else if (!action->isSeparator() && (menu->objectName() != QLatin1String("TextFont") || fonts++ < 2))
+                    names << action->objectName() + u'\t' + action->text() + u'\t' + menu->objectName();
+            }
+        };
+        visit(App().Menus->Bar->Submenu(top));
+        return names;
+    }
+
+    QAction* find(const QString& leaf)
+    {
+        const QStringList parts = leaf.split(u'\t');
+        const QMenu* menu = App().Menus->Bar->Submenu(parts[2]);
+        if (menu == nullptr)
+            return nullptr;
+        Q_EMIT const_cast<QMenu*>(menu)->aboutToShow();
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() == parts[0] && action->text() == parts[1])
+                return action;
+        }
+        return nullptr;
+    }
+
+    // Runs the command on the front drawing `w`; when it changed the drawing's file, checks that
+    // one Edit > Undo gives back the file before it and the mark of the saved drawing, and one
+    // Edit > Redo the file after it, marked modified. Whether the command changed the file.
+    bool undoesExactly(WDessin& w, const std::function<bool()>& command)
+    {
+        const QByteArray before = vktest::drawingBytes(w);
+        const int64_t steps = w.Array_UndoData.Count();
+        if (!command() || Module1::Dessin_Courant.get() != &w)
+            return false;
+        const QByteArray after = vktest::drawingBytes(w);
+        if (after == before)
+            return false;
+        EXPECT_EQ(w.Array_UndoData.Count(), steps + 1) << "undo steps\n" << lines(before, after);
+        if (w.Array_UndoData.Count() <= steps)
+            return true;
+        EXPECT_TRUE(w.Fl_Fichiermodifie);
+        EXPECT_TRUE(choose("EditUndo"));
+        const QByteArray undone = vktest::drawingBytes(w);
+        EXPECT_TRUE(undone == before) << "undo\n" << lines(before, undone);
+        EXPECT_FALSE(w.Fl_Fichiermodifie) << "undo";
+        EXPECT_TRUE(choose("EditRedo"));
+        const QByteArray redone = vktest::drawingBytes(w);
+        EXPECT_TRUE(redone == after) << "redo\n" << lines(after, redone);
+        EXPECT_TRUE(w.Fl_Fichiermodifie) << "redo";
+        return true;
+    }
+
+    std::vector<const Objet_Dessin*> few;
+    QTemporaryDir documents;
+    const QString file = documents.filePath(QStringLiteral("every.vrkd"));
+};
+
+TEST_P(UndoEveryCommand, UndoAndRedoGiveTheFilesBeforeAndAfter)
+{
+    const MenuCase& c = GetParam();
+    // Each command's window, answered as a user who gives it values of their own.
+    const std::map<QString, std::function<void(vk::ScriptedUi&)>> windows {
+        { QStringLiteral("ActionRotate"),
+            [](vk::ScriptedUi& ui) {
+                ui.answerWindow(QStringLiteral("DialogRotate"))
+                    .fill(QStringLiteral("EditField1"), QStringLiteral("30"))
+                    .press(QStringLiteral("PushButton1"));
+            } },
+        { QStringLiteral("ActionScale"),
+            [](vk::ScriptedUi& ui) {
+                ui.answerWindow(QStringLiteral("DialogScale"))
+                    .check(QStringLiteral("CheckBox1"), false)
+                    .fill(QStringLiteral("EditField1"), QStringLiteral("150"))
+                    .fill(QStringLiteral("EditField2"), QStringLiteral("80"))
+                    .press(QStringLiteral("PushButton1"));
+            } },
+        { QStringLiteral("ActionMoveandDuplicate"),
+            [](vk::ScriptedUi& ui) {
+                ui.answerWindow(QStringLiteral("DialogMove"))
+                    .check(QStringLiteral("RadioButton2"))
+                    .fill(QStringLiteral("EditField4"), QStringLiteral("2"))
+                    .fill(QStringLiteral("EditField5"), QStringLiteral("10"))
+                    .fill(QStringLiteral("EditField22"), QStringLiteral("5"))
+                    .press(QStringLiteral("PushButton1"));
+            } },
+        { QStringLiteral("ActionParallels"),
+            [](vk::ScriptedUi& ui) {
+                ui.answerWindow(QStringLiteral("DialogParallel"))
+                    .fill(QStringLiteral("EditField1"), QStringLiteral("2"))
+                    .fill(QStringLiteral("EditField2"), QStringLiteral("5"))
+                    .press(QStringLiteral("PushButton1"));
+            } },
+        { QStringLiteral("ActionTextures"),
+            [](vk::ScriptedUi& ui) {
+                ui.answerWindow(QStringLiteral("DialogTexture")).doubleClick(QStringLiteral("CTab_T(3)"));
+            } },
+        { QStringLiteral("ActionCutlinesWRO"),
+            [](vk::ScriptedUi& ui) {
+                ui.answerWindow(QStringLiteral("DialogCutLinesWRO")).press(QStringLiteral("PushButton1"));
+            } },
+        { QStringLiteral("ActionCutlineswithlines"),
+            [](vk::ScriptedUi& ui) {
+                ui.answerWindow(QStringLiteral("DialogCutLineswithLines")).press(QStringLiteral("PushButton1"));
+            } },
+        { QStringLiteral("EditPasteSpecial"),
+            [](vk::ScriptedUi& ui) {
+                ui.answerWindow(QStringLiteral("DialOptionPasteSpecial")).press(QStringLiteral("PushButton1"));
+            } },
+        { QStringLiteral("Other..."),
+            [](vk::ScriptedUi& ui) {
+                ui.answerWindow(QStringLiteral("DialogFontSize"))
+                    .fill(QStringLiteral("EditField1"), QStringLiteral("17"))
+                    .press(QStringLiteral("PushButton1"));
+            } },
+    };
+    QStringList changing;
+    freshDrawing();
+    for (const QString& leaf : leaves(QString::fromLatin1(c.menu))) {
+        const QString name = leaf.section(u'\t', 0, 0);
+        const QString text = leaf.section(u'\t', 1, 1);
+        if (name == QLatin1String("EditUndo") || name == QLatin1String("EditRedo"))
+            continue;
+        SCOPED_TRACE(leaf.toStdString());
+        WDessin& w = freshDrawing();
+        select(w, c.selection);
+        QAction* item = find(leaf);
+        ASSERT_NE(item, nullptr);
+        const auto answer = windows.find(name.isEmpty() ? text : name);
+        if (answer != windows.end())
+            answer->second(*ui.operator->());
+        if (undoesExactly(w, [&] { return choose(*item); }))
+            changing << text;
+    }
+    for (const char* text : c.changes)
+        EXPECT_TRUE(changing.contains(QString::fromUtf8(text))) << text << " changed nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, UndoEveryCommand,
+    ::testing::Values(MenuCase { "MenuEdit", Selection::All, { "Cut", "Paste", "Clear" } },
+        MenuCase { "MenuEdit", Selection::AFew, { "Cut", "Paste", "Clear" } },
+        MenuCase { "MenuAction", Selection::All,
+            { "Duplicate", "Duplicate and Move...", "Horizontal mirror", "Rotation...", "Resize...",
+                "H + V centered", "Apply attributes", "Ungroup", "Lock", "Parallels...", "Hatches...",
+                "Textures...", "Divide...", "Convert to lines", "Convert to polygon", "Layer 1" } },
+        MenuCase { "MenuAction", Selection::AFew,
+            { "Vertical mirror", "Rotation...", "Resize...", "Left", "Length, area and center", "Lock",
+                "Hatches...", "Convert to polygon", "Send to Back", "Send to Front", "Layer 2" } },
+        MenuCase { "MenuText", Selection::All,
+            { "10", "Other...", "Plain", "Bold", "Italic", "Underlined", "Right", "UPPERCASE", "Title" } },
+        MenuCase { "MenuText", Selection::AFew, { "9", "Other...", "Plain", "Italic", "Left", "lowercase" } }),
+    [](const ::testing::TestParamInfo<MenuCase>& info) {
+        return std::string(info.param.menu) + (info.param.selection == Selection::All ? "All" : "AFew");
+    });
+
+
+// The commands of the layers window, of the attributes palette and of the find and replace window,
+// each on the real window as a user gives it, with everything selected and with a few objects
+// selected, on a plan and on a notebook of sheets.
+class UndoWindowCommand : public UndoEveryCommand {
+public:
+    DialogLayers& layers() { return *Module1::Palette_Layers; }
+    Layers_List& list() { return *layers().ListBox1(); }
+    void showLayers()
+    {
+        layers().show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&layers(), 30000));
+        layers().Update();
+    }
+    void clickCell(int row, int column)
+    {
+        vktest::clickCell(list(), row, column);
+        settle();
+    }
+    void press(int button)
+    {
+        QTest::mouseClick(layers().PushButton(button), Qt::LeftButton);
+        settle();
+    }
+    void typeInCell(int row, int column, const QString& text)
+    {
+        vktest::typeInCell(list(), row, column, text, Qt::Key_Return);
+        settle();
+    }
+
+    Attribut_Palette& attributes() { return *Module1::Palette_Attributs; }
+    // Replaces the field's text as a user does (all selected, typed over) and validates it.
+    void retype(QLineEdit& field, const QString& text)
+    {
+        field.setFocus();
+        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(&field, text);
+        QTest::keyClick(&field, Qt::Key_Return);
+        settle();
+    }
+    bool chooseItem(const char* name) { return choose(name); }
+    // The colour menu's row chosen next.
+    void inColourMenu(int64_t row) { ui->answerMenu(row); }
+    // A click on a swatch of the palette, the pop-up menu it opens answered with the row `tag`.
+    void pressSwatch(QWidget& swatch, QPoint at, int64_t tag)
+    {
+        ui->answerMenu(tag);
+        QTest::mouseClick(&swatch, Qt::LeftButton, {}, at);
+        settle();
+    }
+};
+
+TEST_F(UndoWindowCommand, UndoAndRedoGiveTheFilesBeforeAndAfter)
+{
+    // The layers window's rows, top first: "Layer 2", "Layer 1", "Layer0" (the active one).
+    struct Command {
+        const char* name;
+        std::function<void(UndoWindowCommand&)> run;
+    };
+    const Command commands[] = {
+        { "new layer", [](UndoWindowCommand& t) { t.press(1); } },
+        { "delete a layer",
+            [](UndoWindowCommand& t) {
+                t.clickCell(0, 0);
+                t.press(2);
+            } },
+        { "layer up",
+            [](UndoWindowCommand& t) {
+                t.clickCell(1, 0);
+                t.press(3);
+            } },
+        { "layer down",
+            [](UndoWindowCommand& t) {
+                t.clickCell(1, 0);
+                t.press(4);
+            } },
+        { "layer colour",
+            [](UndoWindowCommand& t) {
+                t.inColourMenu(3);
+                t.clickCell(1, 6);
+            } },
+        { "layer renamed", [](UndoWindowCommand& t) { t.typeInCell(0, 0, QStringLiteral("Facade")); } },
+        { "layer scale", [](UndoWindowCommand& t) { t.typeInCell(1, 2, QStringLiteral("25")); } },
+        { "fill", [](UndoWindowCommand& t) { QTest::mouseClick(&t.attributes().CheckBox1, Qt::LeftButton); } },
+        { "fill opacity", [](UndoWindowCommand& t) { t.retype(t.attributes().Tr_F_TextField, QStringLiteral("40")); } },
+        { "line opacity", [](UndoWindowCommand& t) { t.retype(t.attributes().Tr_L_TextField, QStringLiteral("65")); } },
+        { "line colour", [](UndoWindowCommand& t) { t.pressSwatch(t.attributes().LineColor, QPoint(8, 8), 3); } },
+        { "fill colour", [](UndoWindowCommand& t) { t.pressSwatch(t.attributes().FondColor, QPoint(8, 8), 4); } },
+        { "line width",
+            [](UndoWindowCommand& t) {
+                Attribut_Palette_PopupMenu& widths = t.attributes().PopupMenu1;
+                widths.setCurrentIndex((widths.currentIndex() + 3) % widths.count());
+                t.settle();
+            } },
+        { "dash",
+            [](UndoWindowCommand& t) {
+                QWidget& swatch = t.attributes().CDottedLine;
+                t.pressSwatch(swatch, QPoint(swatch.width() / 2, swatch.height() / 2), 1);
+            } },
+        { "arrow head at the start", [](UndoWindowCommand& t) { t.pressSwatch(t.attributes().CDottedLine, QPoint(5, 8), 3); } },
+        { "words replaced in the texts",
+            [](UndoWindowCommand& t) {
+                ASSERT_TRUE(t.chooseItem("MTextFind"));
+                DialogFindReplace& find = DialogFindReplace::Instance();
+                find.EditField1.setPlainText(QStringLiteral("nord"));
+                find.EditField2.setPlainText(QStringLiteral("Süd"));
+                QTest::mouseClick(&find.PushButton2, Qt::LeftButton);
+                t.settle();
+                if (DialogFindReplace::Existe())
+                    DialogFindReplace::Instance().Close();
+                t.settle();
+            } },
+    };
+    // A plan, then a notebook, whose sheets the rows are, first sheet on top.
+    for (const char* kind : { "CNewPlan", "CNewCahier" }) {
+        QStringList changing;
+        for (const Selection selection : { Selection::All, Selection::AFew }) {
+            for (const Command& command : commands) {
+                SCOPED_TRACE(std::string(kind) + ": " + command.name
+                    + (selection == Selection::All ? " (all)" : " (a few)"));
+                WDessin& w = freshDrawing(kind);
+                showLayers();
+                select(w, selection);
+                if (undoesExactly(w, [&] {
+                        command.run(*this);
+                        return true;
+                    }))
+                    changing << QString::fromLatin1(command.name);
+            }
+        }
+        // On a plan each one changes the drawing with everything selected (with a few selected,
+        // the fill was on already); on a notebook, its own sheets' commands do.
+        const std::vector<const char*> notebook { "new layer", "layer down", "layer renamed", "line colour" };
+        for (const Command& command : commands) {
+            if (kind == std::string("CNewPlan"))
+                EXPECT_GE(changing.count(QString::fromLatin1(command.name)), command.name == std::string("fill") ? 1 : 2)
+                    << command.name << " changed nothing";
+            else if (std::find_if(notebook.begin(), notebook.end(),
+                         [&](const char* name) { return name == std::string(command.name); })
+                != notebook.end())
+                EXPECT_GE(changing.count(QString::fromLatin1(command.name)), 1) << command.name << " changed nothing";
+        }
+    }
+}
+
+} // namespace
