@@ -210,6 +210,36 @@ TEST_F(DxfOtherWriters, ByLayerAndByBlockTakeTheLayersAndTheInsertsValues)
     }
 }
 
+// An insert shows its block's constant attribute definitions, which have no ATTRIB of their own,
+// and the values of its visible attributes; the invisible ones, constant or not, and the defaults
+// of the definitions that its ATTRIBs fill show nothing. Each insert shows them where it places
+// its block.
+TEST_F(DxfOtherWriters, AnInsertShowsItsBlocksConstantAttributesAndItsVisibleOnes)
+{
+    read(made(QStringLiteral("attributes.dxf"),
+        QStringLiteral(
+            "doc = ezdxf.new('R2010')\n"
+            "b = doc.blocks.new('TAG')\n"
+            "b.add_line((0, 0), (10, 0))\n"
+            "b.add_attdef('VIS', (0, 2), text='visible default', dxfattribs={'height': 2})\n"
+            "b.add_attdef('INV', (0, 5), text='invisible default', dxfattribs={'height': 2, 'flags': 1})\n"
+            "b.add_attdef('CONST', (0, 8), text='constant', dxfattribs={'height': 2, 'flags': 2})\n"
+            "b.add_attdef('HIDDEN', (0, 11), text='hidden constant', dxfattribs={'height': 2,"
+            " 'flags': 3})\n"
+            "msp = doc.modelspace()\n"
+            "for x in (100, 200):\n"
+            "    msp.add_blockref('TAG', (x, 100)).add_auto_attribs({'VIS': 'visible %d' % x,"
+            " 'INV': 'invisible'})\n"
+            "doc.saveas(sys.argv[1])\n")));
+    QStringList texts;
+    for (const auto& o : objects())
+        if (const auto text = std::dynamic_pointer_cast<Objet_String>(o))
+            texts.append(QStringLiteral("%1 at %2").arg(text->Texte).arg(std::round(text->Min_x)));
+    texts.sort();
+    EXPECT_EQ(texts.join(u',').toStdString(),
+        "constant at 100,constant at 200,visible 100 at 100,visible 200 at 200");
+}
+
 // A binary DXF file holds the same pairs as a text one: both read into the same objects. A
 // damaged binary file gets the text file's messages.
 TEST_F(DxfOtherWriters, BinaryFilesReadAsTheirTextForm)

@@ -63,6 +63,8 @@ void Read_DXF_Block_Dimension(DXF_Stream& stream, int64_t blockIndex);
 void Read_DXF_Block_Arc_Dimension(DXF_Stream& stream, int64_t blockIndex);
 void Read_DXF_Block_Text(DXF_Stream& stream, int64_t blockIndex);
 void Read_DXF_Block_Attrib(DXF_Stream& stream, int64_t blockIndex);
+// A block's attribute definition: a text of the block when it is constant, else nothing.
+void Read_DXF_Block_AttDef(DXF_Stream& stream, int64_t blockIndex);
 void Read_DXF_Block_MText(DXF_Stream& stream, int64_t blockIndex);
 // The whole HATCH: its header up to the pattern name, then its solid fill or its pattern.
 void Read_DXF_Block_Hatch(DXF_Stream& stream, int64_t blockIndex);

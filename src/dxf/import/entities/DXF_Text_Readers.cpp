@@ -18,7 +18,10 @@
 // reads backwards there. It comes in readable in the same place, as drawings mirrored with their
 // texts kept readable show it: its points mirrored, its turn reversed, its left and right ends
 // traded.
-// An ATTRIB whose flags (group 70) mark it invisible makes nothing in either place.
+// An ATTRIB whose flags (group 70) mark it invisible makes nothing in either place. A block's
+// attribute definition (ATTDEF) that is constant (flag 2) has no ATTRIB in its inserts: its
+// default value (group 1) is drawn in each of them, as a text of the block; the other definitions
+// make nothing, their inserts' ATTRIBs holding their values.
 
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
@@ -58,6 +61,7 @@ struct TextGroups {
     int64_t vertical = 0; // group 73
     bool mirrored = false; // given in the mirrored frame (extrusion towards -z)
     int64_t flagsParity = 0; // group 70 modulo 2, with its sign: -1 stays -1
+    bool constant = false; // group 70 holds flag 2
 };
 
 // A text given in the mirrored frame, as the same text readable in the drawing's: both points
@@ -130,6 +134,7 @@ TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e, bool attribute)
             return true;
         case 70:
             g.flagsParity = DXF_Value.toInt() % 2;
+            g.constant = DXF_Value.toInt() >= 0 && (DXF_Value.toInt() & 2) != 0;
             return true;
         case 72:
             g.justification = DXF_Value.toInt();
@@ -307,11 +312,14 @@ void addText(WDessin& drawing, const QString& shown, double x, double y, double 
     VK_CATCH("WDessin:Add_String")
 }
 
-void readText(DXF_Stream& stream, const DXF_Target& target, bool attribute)
+// What a text entity is: its attributes read their vertical justification in group 74.
+enum class TextKind { Text, Attribute, Definition };
+
+void readText(DXF_Stream& stream, const DXF_Target& target, TextKind kind)
 {
     DXF_Entity e(target, DXF_Groups(target, Group_Visibility | Group_Extrusion));
-    TextGroups g = readTextGroups(stream, e, attribute);
-    if (!e.accept() || g.flagsParity == 1)
+    TextGroups g = readTextGroups(stream, e, kind != TextKind::Text);
+    if (!e.accept() || g.flagsParity == 1 || (kind == TextKind::Definition && !g.constant))
         return;
     if (target.block) {
         // A block's text is left out when hidden, which a block's other entities cannot be.
@@ -361,26 +369,32 @@ void readText(DXF_Stream& stream, const DXF_Target& target, bool attribute)
 
 QString Read_DXF_Text(DXF_Stream& stream)
 {
-    readText(stream, DXF_Target::drawing(), false);
+    readText(stream, DXF_Target::drawing(), TextKind::Text);
     return DXF_Value.entityName();
 }
 
 QString Read_DXF_Attrib(DXF_Stream& stream)
 {
-    readText(stream, DXF_Target::drawing(), true);
+    readText(stream, DXF_Target::drawing(), TextKind::Attribute);
     return DXF_Value.entityName();
 }
 
 void Read_DXF_Block_Text(DXF_Stream& stream, int64_t blockIndex)
 {
-    DXF_Guard_Block_Twin(
-        "DXF_Module:Read_DXF_Block_Text", [&] { readText(stream, DXF_Target::inBlock(blockIndex), false); });
+    DXF_Guard_Block_Twin("DXF_Module:Read_DXF_Block_Text",
+        [&] { readText(stream, DXF_Target::inBlock(blockIndex), TextKind::Text); });
 }
 
 void Read_DXF_Block_Attrib(DXF_Stream& stream, int64_t blockIndex)
 {
-    DXF_Guard_Block_Twin(
-        "DXF_Module:Read_DXF_Block_Text", [&] { readText(stream, DXF_Target::inBlock(blockIndex), true); });
+    DXF_Guard_Block_Twin("DXF_Module:Read_DXF_Block_Text",
+        [&] { readText(stream, DXF_Target::inBlock(blockIndex), TextKind::Attribute); });
+}
+
+void Read_DXF_Block_AttDef(DXF_Stream& stream, int64_t blockIndex)
+{
+    DXF_Guard_Block_Twin("DXF_Module:Read_DXF_Block_Text",
+        [&] { readText(stream, DXF_Target::inBlock(blockIndex), TextKind::Definition); });
 }
 
 } // namespace DXF_Module
