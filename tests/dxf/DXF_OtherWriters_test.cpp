@@ -240,6 +240,40 @@ TEST_F(DxfOtherWriters, AnInsertShowsItsBlocksConstantAttributesAndItsVisibleOne
         "constant at 100,constant at 200,visible 100 at 100,visible 200 at 200");
 }
 
+// A solid hatch of a block is filled in its own colour, true colours too; one by block takes the
+// insert's, one by layer on layer 0 the insert's layer's, as the block's lines do.
+TEST_F(DxfOtherWriters, ABlocksSolidHatchesAreFilledInTheirOwnColours)
+{
+    const vk::Ref<WDessin> drawing
+        = readIntoNewDrawing(made(QStringLiteral("block-hatches.dxf"),
+                                 QStringLiteral("doc = ezdxf.new('R2010')\n"
+                                                "doc.layers.add('Green', color=3)\n"
+                                                "b = doc.blocks.new('H')\n"
+                                                "for i, a in enumerate([{'color': 1}, {'color': 0}, {},"
+                                                " {'true_color': 0xFF8000}]):\n"
+                                                "    h = b.add_hatch(color=a.get('color', 256))\n"
+                                                "    if 'true_color' in a:\n"
+                                                "        h.dxf.true_color = a['true_color']\n"
+                                                "    h.paths.add_polyline_path([(i * 10, 0), (i * 10 + 5, 0),"
+                                                " (i * 10 + 5, 5)], is_closed=True)\n"
+                                                "    b.add_line((i * 10, 0), (i * 10, 5), dxfattribs=a)\n"
+                                                "doc.modelspace().add_blockref('H', (0, 0),"
+                                                " dxfattribs={'layer': 'Green', 'color': 5})\n"
+                                                "doc.saveas(sys.argv[1])\n")),
+            true);
+    QStringList hatches, lines;
+    for (int64_t i = 1; i <= drawing->Dim_Liste; ++i) {
+        const Objet_Dessin& o = *drawing->Liste_Objet(i);
+        const QString colour = QStringLiteral("%1%2").arg(o.CLine).arg(o.Rares().hexColorLine);
+        (o.isRempli ? hatches : lines)
+            .append(colour + (o.isRempli ? QStringLiteral("/%1").arg(o.CFond) : QString()));
+    }
+    Module1::Dernier_Dessin = vk::Ref<WDessin>();
+    const QString orange = DXF_True_Colour_Text(0xFF8000);
+    EXPECT_EQ(lines, (QStringList { "1", "5", "3", "-1" + orange }));
+    EXPECT_EQ(hatches, (QStringList { "1/1", "5/5", "3/3", "-1" + orange + "/-1" }));
+}
+
 // A binary DXF file holds the same pairs as a text one: both read into the same objects. A
 // damaged binary file gets the text file's messages.
 TEST_F(DxfOtherWriters, BinaryFilesReadAsTheirTextForm)
