@@ -240,6 +240,42 @@ TEST_F(DxfOtherWriters, AnInsertShowsItsBlocksConstantAttributesAndItsVisibleOne
         "constant at 100,constant at 200,visible 100 at 100,visible 200 at 200");
 }
 
+// An insert's attributes are drawn as its block's objects are: one of layer 0 lies on the
+// insert's layer, in that layer's colour when by layer and in the insert's when by block, and
+// they join the insert's group. A text after the insert is the drawing's own.
+TEST_F(DxfOtherWriters, AnInsertsAttributesTakeItsLayerAndColourAsItsBlocksObjectsDo)
+{
+    read(made(QStringLiteral("attribute-owner.dxf"),
+        QStringLiteral(
+            "doc = ezdxf.new('R2010')\n"
+            "doc.layers.add('Walls', color=5)\n"
+            "doc.layers.add('Frozen', color=2).freeze()\n"
+            "b = doc.blocks.new('B')\n"
+            "b.add_line((0, 0), (10, 0), dxfattribs={'color': 0})\n"
+            "for i, (tag, a) in enumerate([('BB', {'color': 0}), ('BL', {}), ('OWN', {'color': 3}),"
+            " ('FZ', {'layer': 'Frozen'})]):\n"
+            "    b.add_attdef(tag, (0, 3 * i + 2), dxfattribs=dict({'height': 2, 'layer': '0'}, **a))\n"
+            "msp = doc.modelspace()\n"
+            "msp.add_blockref('B', (0, 0), dxfattribs={'color': 1, 'layer': 'Walls'})"
+            ".add_auto_attribs({'BB': 'by block', 'BL': 'by layer', 'OWN': 'own', 'FZ': 'frozen'})\n"
+            "msp.add_text('after', dxfattribs={'color': 0, 'insert': (0, 20)})\n"
+            "doc.saveas(sys.argv[1])\n")));
+    const auto all = objects();
+    ASSERT_EQ(all.size(), 6u);
+    ASSERT_TRUE(all[0]->isGrouped);
+    const int64_t group = all[0]->LastGroupNumber();
+    std::map<QString, QString> seen;
+    for (const auto& o : all)
+        if (const auto text = std::dynamic_pointer_cast<Objet_String>(o))
+            seen[text->Texte] = QStringLiteral("%1 %2 %3")
+                                    .arg(layerOf(*text))
+                                    .arg(text->CLine)
+                                    .arg(text->isGrouped && text->LastGroupNumber() == group);
+    const std::map<QString, QString> expected { { "by block", "Walls 1 1" }, { "by layer", "Walls 5 1" },
+        { "own", "Walls 3 1" }, { "frozen", "Frozen 2 1" }, { "after", "0 7 0" } };
+    EXPECT_EQ(seen, expected);
+}
+
 // A solid hatch of a block is filled in its own colour, true colours too; one by block takes the
 // insert's, one by layer on layer 0 the insert's layer's, as the block's lines do.
 TEST_F(DxfOtherWriters, ABlocksSolidHatchesAreFilledInTheirOwnColours)

@@ -44,6 +44,16 @@ QString Read_DXF_Dimension(DXF_Stream& stream);
 QString Read_DXF_Arc_Dimension(DXF_Stream& stream);
 QString Read_DXF_Text(DXF_Stream& stream);
 QString Read_DXF_Attrib(DXF_Stream& stream);
+// The insert of the drawing whose attributes (ATTRIB) follow it, up to the next entity of another
+// kind: its attributes of layer 0 lie on its layer and those by block take its colour, as the
+// objects of its block do, and they join its group. A layer of -1: no insert.
+struct DXF_Attribute_Owner {
+    int64_t layer = -1;
+    int64_t colour = 7;
+    QString hexColour;
+    int64_t group = 0;
+};
+DXF_Attribute_Owner& DXF_Attributes_Owner();
 QString Read_DXF_MText(DXF_Stream& stream);
 QString Read_DXF_Leader(DXF_Stream& stream);
 QString Read_DXF_Hatch(DXF_Stream& stream);

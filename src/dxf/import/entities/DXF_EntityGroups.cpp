@@ -71,6 +71,7 @@ bool DXF_Entity::readCommon(int64_t code)
             Fl_DXF_Visible = false;
         return true;
     case 62:
+        colourByBlock = DXF_Value.toInt() == 0;
         colourGiven = DXF_Read_Colour(colour, target.block);
         if (!colourGiven)
             colour = 7;

@@ -319,6 +319,14 @@ void readText(DXF_Stream& stream, const DXF_Target& target, TextKind kind)
 {
     DXF_Entity e(target, DXF_Groups(target, Group_Visibility | Group_Extrusion));
     TextGroups g = readTextGroups(stream, e, kind != TextKind::Text);
+    const DXF_Attribute_Owner& owner = DXF_Attributes_Owner();
+    const bool owned = kind == TextKind::Attribute && !target.block && owner.layer >= 0;
+    if (owned && e.layerZero)
+        e.layer = owner.layer;
+    if (owned && e.colourByBlock) {
+        e.colour = owner.colour;
+        e.hexColour = owner.hexColour;
+    }
     if (!e.accept() || g.flagsParity == 1 || (kind == TextKind::Definition && !g.constant))
         return;
     if (target.block) {
@@ -361,8 +369,14 @@ void readText(DXF_Stream& stream, const DXF_Target& target, TextKind kind)
     } else {
         addText(drawing, shown, g.x, g.y, size, font, e.colour, e.hexColour, -g.rotation, underline);
     }
-    if (drawing.Dim_Liste > before)
-        DXF_Last_Object()->Num_Layer = e.layer;
+    if (drawing.Dim_Liste > before) {
+        Objet_Dessin& made = *DXF_Last_Object();
+        made.Num_Layer = e.layer;
+        if (owned) {
+            made.isGrouped = true;
+            made.Num_Group.Append(owner.group);
+        }
+    }
 }
 
 } // namespace
