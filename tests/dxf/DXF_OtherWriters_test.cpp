@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 using namespace DXF_Module;
 
@@ -611,6 +612,9 @@ TEST_F(DxfOtherWriters, TrueColoursComeInAsTheCustomColoursTheyName)
         for (int64_t i = 1; i <= drawing->Dim_Liste; ++i) {
             Objet_Dessin& o = *drawing->Liste_Objet(i);
             SCOPED_TRACE(o.Return_Name().toStdString());
+            // The dimension's definition points keep the colour of their layer.
+            if (drawing->Tab_Layers(o.Num_Layer)->NameLayer == QStringLiteral("Defpoints"))
+                continue;
             if (o.CLine == 5) {
                 ++palette;
             } else if (o.CLine == nearest) {
@@ -634,6 +638,32 @@ TEST_F(DxfOtherWriters, TrueColoursComeInAsTheCustomColoursTheyName)
         EXPECT_EQ((*layer)->Couleur, -1);
         Module1::Dernier_Dessin = vk::Ref<WDessin>();
     }
+}
+
+// A dimension's picture is drawn in the dimension's colour, but for the parts its style colours:
+// its dimension line and its text as the style override of the entity gives them.
+TEST_F(DxfOtherWriters, ADimensionsLineAndTextKeepTheColoursOfItsStyle)
+{
+    read(made(QStringLiteral("dimension-colours.dxf"),
+        QStringLiteral("doc = ezdxf.new('R2010', setup=True)\n"
+                       "doc.layers.add('Dims', color=4)\n"
+                       "msp = doc.modelspace()\n"
+                       "msp.add_linear_dim(base=(0, 20), p1=(0, 0), p2=(100, 0), dimstyle='EZDXF',"
+                       " override={'dimclrd': 1, 'dimclrt': 3}, dxfattribs={'layer': 'Dims'}).render()\n"
+                       "doc.saveas(sys.argv[1])\n")));
+    std::map<QString, std::set<int64_t>> colours;
+    for (const auto& o : objects()) {
+        if (layerOf(*o) == QStringLiteral("Defpoints"))
+            continue;
+        const bool text = std::dynamic_pointer_cast<Objet_String>(o) != nullptr;
+        const bool across = o->Return_type() == Code_Objet::Line
+            && std::abs(o->LPointsY(0) - o->LPointsY(1)) < 1e-9
+            && std::abs(o->LPointsX(0) - o->LPointsX(1)) > 50;
+        colours[text ? "text" : across ? "dimension line" : "other"].insert(o->CLine);
+    }
+    const std::map<QString, std::set<int64_t>> expected { { "text", { 3 } }, { "dimension line", { 1 } },
+        { "other", { 4 } } };
+    EXPECT_EQ(colours, expected);
 }
 
 // An MTEXT of the mirrored frame (extrusion towards -z) covers the mirror of the same text in the
