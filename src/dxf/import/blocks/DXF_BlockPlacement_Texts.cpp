@@ -118,6 +118,14 @@ bool Placement::Place_Text(const Call& call, const Objet_String& b, QPointF firs
     // A TEXT stands on its base line at the point, by its alignment: the bottom attachments.
     t.attachment = b.Option2 < 0 ? -b.Option2 : 7 + std::clamp<int64_t>(b.Option2, 0, 2);
     t.alignment = b.Option2 < 0 ? DXF_Attachment_Alignment(t.attachment) : b.Option2;
+    // Under an insert mirrored one way the text stays readable where the file draws its mirror:
+    // laid out at its turn reversed, then moved to the other side of the line it is mirrored
+    // across (its base line's direction for a mirror up and down, square to it for one across).
+    // Mirrored both ways it is turned half round, as the file draws it.
+    const bool acrossMirrored = call.sx < 0, upMirrored = call.sy < 0;
+    t.angle = acrossMirrored == upMirrored ? b.angle : -b.angle;
+    if (acrossMirrored && upMirrored)
+        t.angle += 180;
     // The lines break where they break in the block: the width is scaled as the size is.
     t.wrapWidth = layout ? layout->wrapWidth * std::abs(call.sy) / DXF_Scale : 0;
     t.bold = Code_Style::Gras(b.Option1);
@@ -126,8 +134,21 @@ bool Placement::Place_Text(const Call& call, const Objet_String& b, QPointF firs
     t.colour = colour;
     t.hexColour = hexColour;
     t.font = placedFont(b);
-    t.angle = b.angle;
-    return DXF_Add_Attached_Text(call.w, t);
+    const int64_t before = call.w.Dim_Liste;
+    const bool made = DXF_Add_Attached_Text(call.w, t);
+    if (made && acrossMirrored != upMirrored && call.w.Dim_Liste > before) {
+        Objet_Dessin& text = *call.w.Liste_Objet(call.w.Dim_Liste);
+        const double a = t.angle * std::numbers::pi / 180;
+        const QPointF along
+            = upMirrored ? QPointF(std::cos(a), std::sin(a)) : QPointF(-std::sin(a), std::cos(a));
+        const QPointF fromPoint
+            = QPointF((text.Min_x + text.Max_x) / 2, (text.Min_y + text.Max_y) / 2) - first;
+        const double on = QPointF::dotProduct(fromPoint, along);
+        const QPointF move = (along * on - fromPoint) * 2;
+        text.Deplace(move.x(), move.y());
+        text.Min_Max();
+    }
+    return made;
 }
 
 bool Placement::Place_Hatch_Definition(const Call& call, const Objet_String& marker, int64_t cellStart)
