@@ -314,6 +314,40 @@ TEST_F(DxfOtherWriters, TextsOfAMirroredInsertCoverTheMirrorOfTheirBox)
     }
 }
 
+// A text that runs backwards from its point, as a mirror that mirrors texts leaves it, comes in
+// readable over the place the file draws it: its left and right ends traded, in the drawing and
+// in a block; one that is backwards and given in the mirrored frame reads as a plain one.
+TEST_F(DxfOtherWriters, ABackwardTextCoversThePlaceTheFileDrawsIt)
+{
+    read(made(QStringLiteral("backward-texts.dxf"),
+        QStringLiteral(
+            "doc = ezdxf.new('R2010')\n"
+            "msp = doc.modelspace()\n"
+            "b = doc.blocks.new('B')\n"
+            "for space, y in ((msp, 0), (b, 50)):\n"
+            "    for x, a in [(0, {}), (100, {'text_generation_flag': 2}),"
+            " (200, {'text_generation_flag': 2, 'halign': 2, 'align_point': (200, y)}),"
+            " (300, {'text_generation_flag': 2, 'extrusion': (0, 0, -1), 'insert': (-300, y)})]:\n"
+            "        space.add_text('backward', dxfattribs=dict({'height': 2, 'insert': (x, y)}, **a))\n"
+            "msp.add_blockref('B', (0, 0))\n"
+            "doc.saveas(sys.argv[1])\n")));
+    const auto all = objects();
+    ASSERT_EQ(all.size(), 8u);
+    for (size_t block = 0; block < 2; ++block) {
+        SCOPED_TRACE(block ? "in a block" : "in the drawing");
+        const Objet_Dessin& plain = *all[block * 4];
+        const double width = plain.Max_x - plain.Min_x;
+        ASSERT_GT(width, 5);
+        const double left[] = { 0, 100 - width, 200, 300 };
+        for (size_t k = 1; k < 4; ++k) {
+            const Objet_Dessin& text = *all[block * 4 + k];
+            EXPECT_NEAR(text.Min_x, left[k], 0.01) << k;
+            EXPECT_NEAR(text.Max_x - text.Min_x, width, 0.01) << k;
+            EXPECT_NEAR(text.Min_y, plain.Min_y, 0.01) << k;
+        }
+    }
+}
+
 // A solid hatch of a block is filled in its own colour, true colours too; one by block takes the
 // insert's, one by layer on layer 0 the insert's layer's, as the block's lines do.
 TEST_F(DxfOtherWriters, ABlocksSolidHatchesAreFilledInTheirOwnColours)

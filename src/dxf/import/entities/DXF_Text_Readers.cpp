@@ -17,7 +17,8 @@
 // An extrusion towards -z gives the text in a frame whose x axis points the other way: the text
 // reads backwards there. It comes in readable in the same place, as drawings mirrored with their
 // texts kept readable show it: its points mirrored, its turn reversed, its left and right ends
-// traded.
+// traded. A text that runs backwards from its point (group 71, flag 2), as a mirror that mirrors
+// texts leaves it, comes in readable over the same place too: its left and right ends traded.
 // An ATTRIB whose flags (group 70) mark it invisible makes nothing in either place. A block's
 // attribute definition (ATTDEF) that is constant (flag 2) has no ATTRIB in its inserts: its
 // default value (group 1) is drawn in each of them, as a text of the block; the other definitions
@@ -60,6 +61,7 @@ struct TextGroups {
     int64_t justification = 0; // group 72
     int64_t vertical = 0; // group 73
     bool mirrored = false; // given in the mirrored frame (extrusion towards -z)
+    bool backward = false; // group 71 holds 2: the text runs backwards from its point
     int64_t flagsParity = 0; // group 70 modulo 2, with its sign: -1 stays -1
     bool constant = false; // group 70 holds flag 2
 };
@@ -136,6 +138,9 @@ TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e, bool attribute)
             g.flagsParity = DXF_Value.toInt() % 2;
             g.constant = DXF_Value.toInt() >= 0 && (DXF_Value.toInt() & 2) != 0;
             return true;
+        case 71:
+            g.backward = (DXF_Value.toInt() & 2) != 0;
+            return true;
         case 72:
             g.justification = DXF_Value.toInt();
             return true;
@@ -151,6 +156,13 @@ TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e, bool attribute)
     if (e.extrusion == -1)
         mirror(g);
     return g;
+}
+
+// Whether the text comes in with its left and right ends traded, readable: given in the mirrored
+// frame, or running backwards from its point (both: neither).
+bool endsTraded(const TextGroups& g)
+{
+    return g.mirrored != g.backward;
 }
 
 // A text aligned (3) or fitted (5) between its two points, when it has a second point apart from
@@ -190,11 +202,11 @@ Justification justification(const TextGroups& g, const DXF_Entity& e, const QStr
     Justification j;
     const bool spans = g.justification == 3 || g.justification == 5;
     const bool plain = g.justification == 0 && (g.vertical < 1 || g.vertical > 3);
-    if (spans || (plain && !g.mirrored))
+    if (spans || (plain && !endsTraded(g)))
         return j;
     // Left, centre, right; "middle" (4) is centred both ways.
     int64_t column = g.justification == 1 || g.justification == 4 ? 2 : g.justification == 2 ? 3 : 1;
-    if (g.mirrored)
+    if (endsTraded(g))
         column = 4 - column;
     j.attachment = 6 + column;
     j.at = QPointF(g.x, g.y);
@@ -277,7 +289,7 @@ void storeBlockText(const DXF_Entity& e, const TextGroups& g)
     QPointF end;
     if (spanEnd(g, e, end)) {
         QPointF from = at;
-        if (g.mirrored)
+        if (endsTraded(g))
             std::swap(from, end);
         text->LPointsX(0) = from.x();
         text->LPointsY(0) = from.y();
@@ -350,7 +362,7 @@ void readText(DXF_Stream& stream, const DXF_Target& target, TextKind kind)
     const Justification j = justification(g, e, font);
     if (spanEnd(g, e, end)) {
         QPointF from(g.x, g.y);
-        if (g.mirrored)
+        if (endsTraded(g))
             std::swap(from, end);
         DXF_Add_Spanning_Text(drawing, shown, from, end, size, e.colour, e.hexColour, font, underline);
     } else if (j.attachment) {
