@@ -349,19 +349,23 @@ TEST_F(DxfOtherWriters, ABackwardTextCoversThePlaceTheFileDrawsIt)
 }
 
 // A solid hatch of a block is filled in its own colour, true colours too; one by block takes the
-// insert's, one by layer on layer 0 the insert's layer's, as the block's lines do.
+// insert's, one by layer on layer 0 the insert's layer's, as the block's lines do. One of a hidden
+// layer of its own stays on it, in its colour.
 TEST_F(DxfOtherWriters, ABlocksSolidHatchesAreFilledInTheirOwnColours)
 {
     const vk::Ref<WDessin> drawing
         = readIntoNewDrawing(made(QStringLiteral("block-hatches.dxf"),
                                  QStringLiteral("doc = ezdxf.new('R2010')\n"
                                                 "doc.layers.add('Green', color=3)\n"
+                                                "doc.layers.add('Hidden', color=2).freeze()\n"
                                                 "b = doc.blocks.new('H')\n"
                                                 "for i, a in enumerate([{'color': 1}, {'color': 0}, {},"
-                                                " {'true_color': 0xFF8000}]):\n"
+                                                " {'true_color': 0xFF8000}, {'layer': 'Hidden'}]):\n"
                                                 "    h = b.add_hatch(color=a.get('color', 256))\n"
                                                 "    if 'true_color' in a:\n"
                                                 "        h.dxf.true_color = a['true_color']\n"
+                                                "    if 'layer' in a:\n"
+                                                "        h.dxf.layer = a['layer']\n"
                                                 "    h.paths.add_polyline_path([(i * 10, 0), (i * 10 + 5, 0),"
                                                 " (i * 10 + 5, 5)], is_closed=True)\n"
                                                 "    b.add_line((i * 10, 0), (i * 10, 5), dxfattribs=a)\n"
@@ -372,14 +376,16 @@ TEST_F(DxfOtherWriters, ABlocksSolidHatchesAreFilledInTheirOwnColours)
     QStringList hatches, lines;
     for (int64_t i = 1; i <= drawing->Dim_Liste; ++i) {
         const Objet_Dessin& o = *drawing->Liste_Objet(i);
-        const QString colour = QStringLiteral("%1%2").arg(o.CLine).arg(o.Rares().hexColorLine);
+        const QString colour = QStringLiteral("%1%2@%3").arg(o.CLine).arg(
+            o.Rares().hexColorLine, drawing->Tab_Layers(o.Num_Layer)->NameLayer);
         (o.isRempli ? hatches : lines)
             .append(colour + (o.isRempli ? QStringLiteral("/%1").arg(o.CFond) : QString()));
     }
     Module1::Dernier_Dessin = vk::Ref<WDessin>();
     const QString orange = DXF_True_Colour_Text(0xFF8000);
-    EXPECT_EQ(lines, (QStringList { "1", "5", "3", "-1" + orange }));
-    EXPECT_EQ(hatches, (QStringList { "1/1", "5/5", "3/3", "-1" + orange + "/-1" }));
+    EXPECT_EQ(lines, (QStringList { "1@Green", "5@Green", "3@Green", "-1" + orange + "@Green", "2@Hidden" }));
+    EXPECT_EQ(hatches,
+        (QStringList { "1@Green/1", "5@Green/5", "3@Green/3", "-1" + orange + "@Green/-1", "2@Hidden/2" }));
 }
 
 // A binary DXF file holds the same pairs as a text one: both read into the same objects. A

@@ -24,7 +24,8 @@
 // colour        group 62, else the layer's                group 62, by block and by layer left to
 //                                                         the placement
 // width         group 370                                 0
-// layer         group 8 of the header                     a group 8 met after the pattern name
+// layer         group 8 of the header                     group 8 of the header, or one met after
+//                                                         the pattern name
 // object        Add_Polygon, then the shape recognition   a polygon of the block, kept as read
 //               of a polygon without holes
 // after an unsupported edge the rest of the path is read pair by pair (drawing) or passed over
@@ -623,10 +624,10 @@ void Read_DXF_Block_Hatch(DXF_Stream& stream, int64_t blockIndex)
             SolidHatch hatch;
             hatch.inBlock = true;
             hatch.blockIndex = blockIndex;
-            hatch.layer = -1;
-            // Its colour as the block's other objects keep theirs: by block and by layer left to
-            // the placement.
+            // Its layer and colour as the block's other objects keep theirs: by block and by layer
+            // left to the placement.
             e.accept();
+            hatch.layer = e.layer;
             hatch.colour = e.colour;
             hatch.hexColour = e.hexColour;
             hatch.s = static_cast<double>(h.extrusion);
