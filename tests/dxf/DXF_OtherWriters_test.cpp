@@ -278,7 +278,8 @@ TEST_F(DxfOtherWriters, AnInsertsAttributesTakeItsLayerAndColourAsItsBlocksObjec
 }
 
 // A block's texts under a mirroring insert come in readable, covering the mirror of the box the
-// plain insert gives them: across, up and down, and both ways (a half turn), turned ones too.
+// plain insert gives them: across, up and down, and both ways (a half turn), turned ones and
+// those fitted between two points too.
 TEST_F(DxfOtherWriters, TextsOfAMirroredInsertCoverTheMirrorOfTheirBox)
 {
     read(made(QStringLiteral("mirrored-texts.dxf"),
@@ -289,13 +290,15 @@ TEST_F(DxfOtherWriters, TextsOfAMirroredInsertCoverTheMirrorOfTheirBox)
             " 'attachment_point': 7})\n"
             "b.add_text('text line', dxfattribs={'height': 2, 'insert': (0, 10)})\n"
             "b.add_text('turned text', dxfattribs={'height': 2, 'insert': (0, 20), 'rotation': 30})\n"
+            "b.add_text('fitted', dxfattribs={'height': 2, 'insert': (0, 30), 'halign': 5,"
+            " 'align_point': (20, 30)})\n"
             "msp = doc.modelspace()\n"
             "for x, sx, sy in [(0, 1, 1), (100, -1, 1), (200, 1, -1), (300, -1, -1)]:\n"
             "    msp.add_blockref('M', (x, 0), dxfattribs={'xscale': sx, 'yscale': sy})\n"
             "doc.saveas(sys.argv[1])\n")));
     const auto all = objects();
-    ASSERT_EQ(all.size(), 12u);
-    for (size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(all.size(), 16u);
+    for (size_t i = 0; i < 4; ++i) {
         const Objet_Dessin& plain = *all[i];
         SCOPED_TRACE(std::dynamic_pointer_cast<Objet_String>(all[i])->Texte.toStdString());
         struct Mirror {
@@ -305,9 +308,13 @@ TEST_F(DxfOtherWriters, TextsOfAMirroredInsertCoverTheMirrorOfTheirBox)
         for (const Mirror m :
             { Mirror { 100, true, false }, Mirror { 200, false, true }, Mirror { 300, true, true } }) {
             SCOPED_TRACE(m.x);
-            const Objet_Dessin& mirrored = *all[i + size_t(m.x / 100) * 3];
-            EXPECT_NEAR(mirrored.Min_x, m.x + (m.across ? -plain.Max_x : plain.Min_x), 0.01);
-            EXPECT_NEAR(mirrored.Max_x, m.x + (m.across ? -plain.Min_x : plain.Max_x), 0.01);
+            const Objet_Dessin& mirrored = *all[i + size_t(m.x / 100) * 4];
+            // The fitted text runs readable from its left point, which mirrored across is the
+            // mirror of its second one (20 from the insert's).
+            const double left
+                = i == 3 && m.across && !m.up ? m.x - 20 : m.x + (m.across ? -plain.Max_x : plain.Min_x);
+            EXPECT_NEAR(mirrored.Min_x, left, 0.01);
+            EXPECT_NEAR(mirrored.Max_x - mirrored.Min_x, plain.Max_x - plain.Min_x, 0.01);
             EXPECT_NEAR(mirrored.Min_y, m.up ? -plain.Max_y : plain.Min_y, 0.01);
             EXPECT_NEAR(mirrored.Max_y, m.up ? -plain.Min_y : plain.Max_y, 0.01);
         }
