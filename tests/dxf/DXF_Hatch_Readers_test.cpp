@@ -226,8 +226,9 @@ TEST_F(DxfHatchReaders, ThePolygonsTakeTheHatchsColourWidthAndLayer)
     auto inBlock = vktest::dxf(hatch("62\n1\n370\n25\n", "91\n1\n" + polylinePath(rectangle)).c_str());
     Read_DXF_Block_Hatch(inBlock, 0);
     ASSERT_EQ(block().Count(), 1);
-    EXPECT_EQ(blockObject()->CLine, 256);
-    EXPECT_EQ(blockObject()->CFond, 256);
+    // Its own colour in a block too; its width and layer are the placement's.
+    EXPECT_EQ(blockObject()->CLine, 1);
+    EXPECT_EQ(blockObject()->CFond, 1);
     EXPECT_EQ(blockObject()->Ep_Trait, 0);
     EXPECT_EQ(blockObject()->Num_Layer, -1);
     EXPECT_EQ(DXF_Code.toInt(), 0);

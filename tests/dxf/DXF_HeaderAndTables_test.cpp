@@ -1,6 +1,7 @@
 #include "DxfImportFixture.h"
 
 #include "common/translation/Translation.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/styles/TPointille.h"
 
 #include <gtest/gtest.h>
@@ -33,12 +34,17 @@ protected:
     Layer& layer(int64_t i) { return *target().Tab_Layers(i); }
 };
 
-QList<double> values(const TPointille& pattern)
+QList<double> values(const vk::Array<double>& lengths)
 {
     QList<double> v;
-    for (int64_t i = 0; i <= pattern.valeurs.LastIndex(); ++i)
-        v.append(pattern.valeurs(i));
+    for (int64_t i = 0; i <= lengths.LastIndex(); ++i)
+        v.append(lengths(i));
     return v;
+}
+
+QList<double> values(const TPointille& pattern)
+{
+    return values(pattern.valeurs);
 }
 
 } // namespace
@@ -100,19 +106,65 @@ TEST_F(DxfHeaderAndTables, LineTypesWithTheirScaledLengths)
             "-0.25",
             // lengths all 0: nothing listed
             "0", "LTYPE", "2", "ZERO", "73", "2", "49", "0", "49", "0",
-            // a dot first: listed, with an empty pattern
-            "0", "ltype", "2", "DOTFIRST", "73", "2", "49", "0", "49", "-0.2",
-            // dash and dot: the dot's pair drops out
-            "0", "LTYPE", "2", "DASHDOT", "73", "4", "49", "0.5", "49", "-0.25", "49", "0", "49", "-0.25",
-            "0", "ENDTAB" }));
-    ASSERT_EQ(DXF_LTypeNames.Count(), 3);
-    EXPECT_EQ(DXF_LTypeNames(0), QStringLiteral("DASHED"));
-    EXPECT_EQ(values(*DXF_LTypes(0)), (QList<double> { 10, 5 }));
-    EXPECT_EQ(DXF_LTypeNames(1), QStringLiteral("DOTFIRST"));
-    EXPECT_EQ(values(*DXF_LTypes(1)), QList<double>());
-    EXPECT_EQ(DXF_LTypeNames(2), QStringLiteral("DASHDOT"));
-    EXPECT_EQ(values(*DXF_LTypes(2)), (QList<double> { 10, 5 }));
+            // a dot first, then dash and dot
+            "0", "ltype", "2", "DOTFIRST", "73", "2", "49", "0", "49", "-0.2", "0", "LTYPE", "2", "DASHDOT",
+            "73", "4", "49", "0.5", "49", "-0.25", "49", "0", "49", "-0.25",
+            // lengths that would round to nothing
+            "0", "LTYPE", "2", "FINE", "73", "2", "49", "0.001", "49", "-0.01", "0", "ENDTAB" }));
+    ASSERT_EQ(DXF_LTypeNames.Count(), 4);
+    // The table keeps the lengths in points, dots as 0; a line drawn in the line type gets them
+    // whole, a dot as a dash of one point.
+    struct Expected {
+        const char* name;
+        QList<double> lengths, dash;
+    };
+    const Expected expected[] = {
+        { "DASHED", { 10, 5 }, { 10, 5 } },
+        { "DOTFIRST", { 0, 4 }, { 1, 4 } },
+        { "DASHDOT", { 10, 5, 0, 5 }, { 10, 5, 1, 5 } },
+        { "FINE", { 0.02, 0.2 }, { 1, 10 } },
+    };
+    for (int64_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(DXF_LTypeNames(i), QString::fromLatin1(expected[i].name));
+        const QList<double> lengths = values(*DXF_LTypes(i));
+        ASSERT_EQ(lengths.size(), expected[i].lengths.size());
+        for (qsizetype k = 0; k < lengths.size(); ++k)
+            EXPECT_NEAR(lengths[k], expected[i].lengths[k], 1e-12);
+        EXPECT_EQ(values(DXF_LType_Values(i)), expected[i].dash);
+    }
     EXPECT_TRUE(DXF_Value.is(QLatin1StringView("ENDTAB")));
+}
+
+// A line of another program's line type stays dashed however short its lengths come at the
+// import's scale: lengths that would round to nothing are all lengthened alike until the shortest
+// is one point, so the dash keeps the proportions of the file's; the entity's own scale is taken
+// before the lengths are made whole.
+TEST(DxfDashInPoints, ShortLengthsKeepTheirProportionsInWholePoints)
+{
+    struct Case {
+        const char* what;
+        vk::Array<double> lengths;
+        double scale;
+        QList<double> dash;
+    };
+    const Case cases[] = {
+        { "a gap below half a point", { 1.27, 0.254 }, 1, { 5, 1 } },
+        { "both far below a point", { 0.036, 0.0072 }, 1, { 5, 1 } },
+        { "a gap below one point, above half", { 3.6, 0.72 }, 1, { 5, 1 } },
+        { "every length a point or more: made whole only", { 12.7, 2.54 }, 1, { 13, 3 } },
+        { "the entity's scale lengthens it first", { 1.27, 0.254 }, 10, { 13, 3 } },
+        { "the entity's scale shortens it below a point", { 12.7, 2.54 }, 0.01, { 5, 1 } },
+        { "a dot and its gap", { 0, 0.508 }, 1, { 1, 1 } },
+        { "a dash and a dot", { 2.54, 0.508, 0, 0.508 }, 1, { 5, 1, 1, 1 } },
+        { "dots only", { 0, 0 }, 1, {} },
+        { "no lengths", {}, 1, {} },
+        { "so unlike that the long dash would pass any page", { 1000, 0.001 }, 1, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(values(DXF_Dash_In_Points(c.lengths, c.scale)), c.dash);
+    }
 }
 
 // A line type holds at most twelve lengths: one of a million (every stroke in it handed them

@@ -77,6 +77,12 @@ TEST_F(DxfLWPolyline, StraightRunsBecomePolygonsAndBulgedSegmentsArcs)
             { { Kind::Polygon, {}, {}, -1, 2 } }, { { Kind::Polygon, {}, {}, -1, 2 } } },
         { "tapered", "10/0 20/0 40/2 41/0 10/1 20/0", { { Kind::Polygon, {}, {}, -1, 0.01 } },
             { { Kind::Polygon } } },
+        // The last vertex of an open polyline starts no segment: its widths draw nothing.
+        { "the last vertex's widths", "10/0 20/0 40/2 41/2 10/1 20/0 40/2 41/2 10/1 20/1 40/0 41/0",
+            { { Kind::Polygon, {}, {}, -1, 2 } }, { { Kind::Polygon, {}, {}, -1, 2 } } },
+        { "closed, the last vertex starts the closing segment",
+            "70/1 10/0 20/0 40/2 41/2 10/1 20/0 40/2 41/2 10/1 20/1 40/0 41/0",
+            { { Kind::Polygon, {}, {}, -1, 0.01 } }, { { Kind::Polygon } } },
         { "thinner than its lineweight", "43/0.5 370/25 10/0 20/0 10/1 20/0",
             { { Kind::Polygon, {}, {}, -1, 0.71 } }, { { Kind::Polygon, {}, {}, -1, 0.71 } } },
         // Damaged polylines make what they can and leave the section going.

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 using namespace DXF_Module;
 
@@ -204,7 +205,194 @@ TEST_F(DxfOtherWriters, ByLayerAndByBlockTakeTheLayersAndTheInsertsValues)
         EXPECT_EQ(all[i]->CLine, expected[i].colour);
         EXPECT_DOUBLE_EQ(all[i]->Ep_Trait, expected[i].width);
         EXPECT_EQ(all[i]->isPointille, expected[i].dashed);
+        // The metric DASHED of 1.27 and 0.254 units read at 1 : 1, its gap below half a point.
+        if (expected[i].dashed)
+            EXPECT_EQ(dashes(*all[i]), (QList<double> { 5, 1 }));
     }
+}
+
+// An insert shows its block's constant attribute definitions, which have no ATTRIB of their own,
+// and the values of its visible attributes; the invisible ones, constant or not, and the defaults
+// of the definitions that its ATTRIBs fill show nothing. Each insert shows them where it places
+// its block.
+TEST_F(DxfOtherWriters, AnInsertShowsItsBlocksConstantAttributesAndItsVisibleOnes)
+{
+    read(made(QStringLiteral("attributes.dxf"),
+        QStringLiteral(
+            "doc = ezdxf.new('R2010')\n"
+            "b = doc.blocks.new('TAG')\n"
+            "b.add_line((0, 0), (10, 0))\n"
+            "b.add_attdef('VIS', (0, 2), text='visible default', dxfattribs={'height': 2})\n"
+            "b.add_attdef('INV', (0, 5), text='invisible default', dxfattribs={'height': 2, 'flags': 1})\n"
+            "b.add_attdef('CONST', (0, 8), text='constant', dxfattribs={'height': 2, 'flags': 2})\n"
+            "b.add_attdef('HIDDEN', (0, 11), text='hidden constant', dxfattribs={'height': 2,"
+            " 'flags': 3})\n"
+            "msp = doc.modelspace()\n"
+            "for x in (100, 200):\n"
+            "    msp.add_blockref('TAG', (x, 100)).add_auto_attribs({'VIS': 'visible %d' % x,"
+            " 'INV': 'invisible'})\n"
+            "doc.saveas(sys.argv[1])\n")));
+    QStringList texts;
+    for (const auto& o : objects())
+        if (const auto text = std::dynamic_pointer_cast<Objet_String>(o))
+            texts.append(QStringLiteral("%1 at %2").arg(text->Texte).arg(std::round(text->Min_x)));
+    texts.sort();
+    EXPECT_EQ(texts.join(u',').toStdString(),
+        "constant at 100,constant at 200,visible 100 at 100,visible 200 at 200");
+}
+
+// An insert's attributes are drawn as its block's objects are: one of layer 0 lies on the
+// insert's layer, in that layer's colour when by layer and in the insert's when by block, and
+// they join the insert's group. A text after the insert is the drawing's own.
+TEST_F(DxfOtherWriters, AnInsertsAttributesTakeItsLayerAndColourAsItsBlocksObjectsDo)
+{
+    read(made(QStringLiteral("attribute-owner.dxf"),
+        QStringLiteral(
+            "doc = ezdxf.new('R2010')\n"
+            "doc.layers.add('Walls', color=5)\n"
+            "doc.layers.add('Frozen', color=2).freeze()\n"
+            "b = doc.blocks.new('B')\n"
+            "b.add_line((0, 0), (10, 0), dxfattribs={'color': 0})\n"
+            "for i, (tag, a) in enumerate([('BB', {'color': 0}), ('BL', {}), ('OWN', {'color': 3}),"
+            " ('FZ', {'layer': 'Frozen'})]):\n"
+            "    b.add_attdef(tag, (0, 3 * i + 2), dxfattribs=dict({'height': 2, 'layer': '0'}, **a))\n"
+            "msp = doc.modelspace()\n"
+            "msp.add_blockref('B', (0, 0), dxfattribs={'color': 1, 'layer': 'Walls'})"
+            ".add_auto_attribs({'BB': 'by block', 'BL': 'by layer', 'OWN': 'own', 'FZ': 'frozen'})\n"
+            "msp.add_text('after', dxfattribs={'color': 0, 'insert': (0, 20)})\n"
+            "doc.saveas(sys.argv[1])\n")));
+    const auto all = objects();
+    ASSERT_EQ(all.size(), 6u);
+    ASSERT_TRUE(all[0]->isGrouped);
+    const int64_t group = all[0]->LastGroupNumber();
+    std::map<QString, QString> seen;
+    for (const auto& o : all)
+        if (const auto text = std::dynamic_pointer_cast<Objet_String>(o))
+            seen[text->Texte] = QStringLiteral("%1 %2 %3")
+                                    .arg(layerOf(*text))
+                                    .arg(text->CLine)
+                                    .arg(text->isGrouped && text->LastGroupNumber() == group);
+    const std::map<QString, QString> expected { { "by block", "Walls 1 1" }, { "by layer", "Walls 5 1" },
+        { "own", "Walls 3 1" }, { "frozen", "Frozen 2 1" }, { "after", "0 7 0" } };
+    EXPECT_EQ(seen, expected);
+}
+
+// A block's texts under a mirroring insert come in readable, covering the mirror of the box the
+// plain insert gives them: across, up and down, and both ways (a half turn), turned ones and
+// those fitted between two points too.
+TEST_F(DxfOtherWriters, TextsOfAMirroredInsertCoverTheMirrorOfTheirBox)
+{
+    read(made(QStringLiteral("mirrored-texts.dxf"),
+        QStringLiteral(
+            "doc = ezdxf.new('R2010')\n"
+            "b = doc.blocks.new('M')\n"
+            "b.add_mtext('mtext line', dxfattribs={'char_height': 2, 'insert': (0, 0),"
+            " 'attachment_point': 7})\n"
+            "b.add_text('text line', dxfattribs={'height': 2, 'insert': (0, 10)})\n"
+            "b.add_text('turned text', dxfattribs={'height': 2, 'insert': (0, 20), 'rotation': 30})\n"
+            "b.add_text('fitted', dxfattribs={'height': 2, 'insert': (0, 30), 'halign': 5,"
+            " 'align_point': (20, 30)})\n"
+            "msp = doc.modelspace()\n"
+            "for x, sx, sy in [(0, 1, 1), (100, -1, 1), (200, 1, -1), (300, -1, -1)]:\n"
+            "    msp.add_blockref('M', (x, 0), dxfattribs={'xscale': sx, 'yscale': sy})\n"
+            "doc.saveas(sys.argv[1])\n")));
+    const auto all = objects();
+    ASSERT_EQ(all.size(), 16u);
+    for (size_t i = 0; i < 4; ++i) {
+        const Objet_Dessin& plain = *all[i];
+        SCOPED_TRACE(std::dynamic_pointer_cast<Objet_String>(all[i])->Texte.toStdString());
+        struct Mirror {
+            double x; // the insert's point
+            bool across, up;
+        };
+        for (const Mirror m :
+            { Mirror { 100, true, false }, Mirror { 200, false, true }, Mirror { 300, true, true } }) {
+            SCOPED_TRACE(m.x);
+            const Objet_Dessin& mirrored = *all[i + size_t(m.x / 100) * 4];
+            // The fitted text runs readable from its left point, which mirrored across is the
+            // mirror of its second one (20 from the insert's).
+            const double left
+                = i == 3 && m.across && !m.up ? m.x - 20 : m.x + (m.across ? -plain.Max_x : plain.Min_x);
+            EXPECT_NEAR(mirrored.Min_x, left, 0.01);
+            EXPECT_NEAR(mirrored.Max_x - mirrored.Min_x, plain.Max_x - plain.Min_x, 0.01);
+            EXPECT_NEAR(mirrored.Min_y, m.up ? -plain.Max_y : plain.Min_y, 0.01);
+            EXPECT_NEAR(mirrored.Max_y, m.up ? -plain.Min_y : plain.Max_y, 0.01);
+        }
+    }
+}
+
+// A text that runs backwards from its point, as a mirror that mirrors texts leaves it, comes in
+// readable over the place the file draws it: its left and right ends traded, in the drawing and
+// in a block; one that is backwards and given in the mirrored frame reads as a plain one.
+TEST_F(DxfOtherWriters, ABackwardTextCoversThePlaceTheFileDrawsIt)
+{
+    read(made(QStringLiteral("backward-texts.dxf"),
+        QStringLiteral(
+            "doc = ezdxf.new('R2010')\n"
+            "msp = doc.modelspace()\n"
+            "b = doc.blocks.new('B')\n"
+            "for space, y in ((msp, 0), (b, 50)):\n"
+            "    for x, a in [(0, {}), (100, {'text_generation_flag': 2}),"
+            " (200, {'text_generation_flag': 2, 'halign': 2, 'align_point': (200, y)}),"
+            " (300, {'text_generation_flag': 2, 'extrusion': (0, 0, -1), 'insert': (-300, y)})]:\n"
+            "        space.add_text('backward', dxfattribs=dict({'height': 2, 'insert': (x, y)}, **a))\n"
+            "msp.add_blockref('B', (0, 0))\n"
+            "doc.saveas(sys.argv[1])\n")));
+    const auto all = objects();
+    ASSERT_EQ(all.size(), 8u);
+    for (size_t block = 0; block < 2; ++block) {
+        SCOPED_TRACE(block ? "in a block" : "in the drawing");
+        const Objet_Dessin& plain = *all[block * 4];
+        const double width = plain.Max_x - plain.Min_x;
+        ASSERT_GT(width, 5);
+        const double left[] = { 0, 100 - width, 200, 300 };
+        for (size_t k = 1; k < 4; ++k) {
+            const Objet_Dessin& text = *all[block * 4 + k];
+            EXPECT_NEAR(text.Min_x, left[k], 0.01) << k;
+            EXPECT_NEAR(text.Max_x - text.Min_x, width, 0.01) << k;
+            EXPECT_NEAR(text.Min_y, plain.Min_y, 0.01) << k;
+        }
+    }
+}
+
+// A solid hatch of a block is filled in its own colour, true colours too; one by block takes the
+// insert's, one by layer on layer 0 the insert's layer's, as the block's lines do. One of a hidden
+// layer of its own stays on it, in its colour.
+TEST_F(DxfOtherWriters, ABlocksSolidHatchesAreFilledInTheirOwnColours)
+{
+    const vk::Ref<WDessin> drawing
+        = readIntoNewDrawing(made(QStringLiteral("block-hatches.dxf"),
+                                 QStringLiteral("doc = ezdxf.new('R2010')\n"
+                                                "doc.layers.add('Green', color=3)\n"
+                                                "doc.layers.add('Hidden', color=2).freeze()\n"
+                                                "b = doc.blocks.new('H')\n"
+                                                "for i, a in enumerate([{'color': 1}, {'color': 0}, {},"
+                                                " {'true_color': 0xFF8000}, {'layer': 'Hidden'}]):\n"
+                                                "    h = b.add_hatch(color=a.get('color', 256))\n"
+                                                "    if 'true_color' in a:\n"
+                                                "        h.dxf.true_color = a['true_color']\n"
+                                                "    if 'layer' in a:\n"
+                                                "        h.dxf.layer = a['layer']\n"
+                                                "    h.paths.add_polyline_path([(i * 10, 0), (i * 10 + 5, 0),"
+                                                " (i * 10 + 5, 5)], is_closed=True)\n"
+                                                "    b.add_line((i * 10, 0), (i * 10, 5), dxfattribs=a)\n"
+                                                "doc.modelspace().add_blockref('H', (0, 0),"
+                                                " dxfattribs={'layer': 'Green', 'color': 5})\n"
+                                                "doc.saveas(sys.argv[1])\n")),
+            true);
+    QStringList hatches, lines;
+    for (int64_t i = 1; i <= drawing->Dim_Liste; ++i) {
+        const Objet_Dessin& o = *drawing->Liste_Objet(i);
+        const QString colour = QStringLiteral("%1%2@%3").arg(o.CLine).arg(
+            o.Rares().hexColorLine, drawing->Tab_Layers(o.Num_Layer)->NameLayer);
+        (o.isRempli ? hatches : lines)
+            .append(colour + (o.isRempli ? QStringLiteral("/%1").arg(o.CFond) : QString()));
+    }
+    Module1::Dernier_Dessin = vk::Ref<WDessin>();
+    const QString orange = DXF_True_Colour_Text(0xFF8000);
+    EXPECT_EQ(lines, (QStringList { "1@Green", "5@Green", "3@Green", "-1" + orange + "@Green", "2@Hidden" }));
+    EXPECT_EQ(hatches,
+        (QStringList { "1@Green/1", "5@Green/5", "3@Green/3", "-1" + orange + "@Green/-1", "2@Hidden/2" }));
 }
 
 // A binary DXF file holds the same pairs as a text one: both read into the same objects. A
@@ -508,6 +696,9 @@ TEST_F(DxfOtherWriters, TrueColoursComeInAsTheCustomColoursTheyName)
         for (int64_t i = 1; i <= drawing->Dim_Liste; ++i) {
             Objet_Dessin& o = *drawing->Liste_Objet(i);
             SCOPED_TRACE(o.Return_Name().toStdString());
+            // The dimension's definition points keep the colour of their layer.
+            if (drawing->Tab_Layers(o.Num_Layer)->NameLayer == QStringLiteral("Defpoints"))
+                continue;
             if (o.CLine == 5) {
                 ++palette;
             } else if (o.CLine == nearest) {
@@ -531,6 +722,32 @@ TEST_F(DxfOtherWriters, TrueColoursComeInAsTheCustomColoursTheyName)
         EXPECT_EQ((*layer)->Couleur, -1);
         Module1::Dernier_Dessin = vk::Ref<WDessin>();
     }
+}
+
+// A dimension's picture is drawn in the dimension's colour, but for the parts its style colours:
+// its dimension line and its text as the style override of the entity gives them.
+TEST_F(DxfOtherWriters, ADimensionsLineAndTextKeepTheColoursOfItsStyle)
+{
+    read(made(QStringLiteral("dimension-colours.dxf"),
+        QStringLiteral("doc = ezdxf.new('R2010', setup=True)\n"
+                       "doc.layers.add('Dims', color=4)\n"
+                       "msp = doc.modelspace()\n"
+                       "msp.add_linear_dim(base=(0, 20), p1=(0, 0), p2=(100, 0), dimstyle='EZDXF',"
+                       " override={'dimclrd': 1, 'dimclrt': 3}, dxfattribs={'layer': 'Dims'}).render()\n"
+                       "doc.saveas(sys.argv[1])\n")));
+    std::map<QString, std::set<int64_t>> colours;
+    for (const auto& o : objects()) {
+        if (layerOf(*o) == QStringLiteral("Defpoints"))
+            continue;
+        const bool text = std::dynamic_pointer_cast<Objet_String>(o) != nullptr;
+        const bool across = o->Return_type() == Code_Objet::Line
+            && std::abs(o->LPointsY(0) - o->LPointsY(1)) < 1e-9
+            && std::abs(o->LPointsX(0) - o->LPointsX(1)) > 50;
+        colours[text ? "text" : across ? "dimension line" : "other"].insert(o->CLine);
+    }
+    const std::map<QString, std::set<int64_t>> expected { { "text", { 3 } }, { "dimension line", { 1 } },
+        { "other", { 4 } } };
+    EXPECT_EQ(colours, expected);
 }
 
 // An MTEXT of the mirrored frame (extrusion towards -z) covers the mirror of the same text in the

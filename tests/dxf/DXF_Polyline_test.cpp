@@ -78,6 +78,12 @@ TEST_F(DxfPolyline, PlainPolylinesAreCutAtTheirBulgedSegments)
             { { Kind::Line, {}, {}, -1, 2 } }, { { Kind::Line, {}, {}, -1, 2 } } },
         { "tapered", "40/3 41/3 0/VERTEX 10/0 20/0 40/3 41/0 0/VERTEX 10/1 20/0",
             { { Kind::Line, {}, {}, -1, 0.01 } }, { { Kind::Line } } },
+        // The last vertex of an open polyline starts no segment: its widths draw nothing.
+        { "the last vertex's widths", "0/VERTEX 10/0 20/0 40/2 41/2 0/VERTEX 10/1 20/0 40/0 41/0",
+            { { Kind::Line, {}, {}, -1, 2 } }, { { Kind::Line, {}, {}, -1, 2 } } },
+        { "closed, the last vertex starts the closing segment",
+            "70/1 0/VERTEX 10/0 20/0 40/2 41/2 0/VERTEX 10/1 20/0 40/2 41/2 0/VERTEX 10/1 20/1 40/0 41/0",
+            { { Kind::Polygon, {}, {}, -1, 0.01 } }, { { Kind::Polygon } } },
         // By layer: the layer's colour (3) in the drawing, the placement's in a block.
         { "by layer", "62/256 0/VERTEX 10/0 20/0 0/VERTEX 10/1 20/0", { { Kind::Line, {}, {}, 3 } },
             { { Kind::Line, {}, {}, 7 } } },

@@ -12,6 +12,7 @@
 #include "dxf/import/DialogDXF.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/styles/TPointille.h"
 #include "model/texts/Objet_String.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
@@ -35,11 +36,11 @@ protected:
         return path;
     }
 
-    // A drawing of tests/data/dwg, copied into the documents under the name `as`.
-    QString dwgFixture(const char* fixture, const QString& as)
+    // A file of tests/data, copied into the documents under the name `as`.
+    QString dataFixture(const char* fixture, const QString& as)
     {
         const QString file = documents.filePath(as);
-        EXPECT_TRUE(QFile::copy(QStringLiteral(VK_TEST_DATA_DIR "/dwg/") + QLatin1String(fixture), file));
+        EXPECT_TRUE(QFile::copy(QStringLiteral(VK_TEST_DATA_DIR "/") + QLatin1String(fixture), file));
         return file;
     }
     // File > Open with the build's converter program as the converter setting names it; whether
@@ -120,6 +121,42 @@ TEST_F(DxfImportRoad, FileOpenOfADxfFileMakesADrawingOfItsLayers)
     EXPECT_FALSE(DXFReading::Existe());
 }
 
+// A plan in millimetres read at 1 : 100 (tests/data/dxf/short-line-types.dxf), whose line types
+// are as short as a metric drawing's (a dash of 1.27 mm, gaps of 0.254 mm: hundredths of a point
+// on paper), opens with its lines dashed and dotted as the file draws them, in whole points: the
+// shortest length one point, the others in their proportions, a dot a dash of one point. They
+// print dashed too.
+TEST_F(DxfImportRoad, FileOpenOfAPlanOfShortLineTypesKeepsItsLinesDashed)
+{
+    const QString plan = dataFixture("dxf/short-line-types.dxf", QStringLiteral("short-dashes.dxf"));
+    ui->answerFile(plan);
+    ui->answerWindow(QStringLiteral("DialogDXF"))
+        .fill(QStringLiteral("EditField1"), QStringLiteral("100"))
+        .press(QStringLiteral("PushButton1"));
+    ASSERT_TRUE(choose("FileOpen"));
+    EXPECT_EQ(ui->unansweredCount(), 0);
+
+    WDessin& drawing = *Module1::Dernier_Dessin;
+    EXPECT_EQ(drawing.WName, QStringLiteral("short-dashes"));
+    ASSERT_EQ(drawing.Dim_Liste, 3);
+    struct Expected {
+        const char* what;
+        const char* printed; // the dash of the printed line
+    };
+    const Expected expected[] = {
+        { "dashed", "5 1" },
+        { "dotted", "1 1" },
+        { "dash and dot", "5 1 1 1" },
+    };
+    for (int64_t i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(expected[i - 1].what);
+        Objet_Dessin& line = *drawing.Liste_Objet(i);
+        ASSERT_TRUE(line.isPointille);
+        ASSERT_TRUE(line.SPointille);
+        EXPECT_EQ(line.SPointille->Do_PDF_String().toStdString(), expected[i - 1].printed);
+    }
+}
+
 // The window was made at the default scale; the arrow-key step field then shows the step at the
 // scale typed in the options window, the length the arrow keys move by.
 TEST_F(DxfImportRoad, TheArrowKeyStepShowsTheGridStepAtTheScaleTyped)
@@ -158,9 +195,9 @@ TEST_F(DxfImportRoad, APlanLargerThanItsWindowOpensShownWhole)
     const QString plan = write(QStringLiteral("hall.dxf"),
         lines({ "0", "SECTION", "2", "HEADER", "9", "$EXTMIN", "10", "0", "20", "0", "30", "0", "9",
             "$EXTMAX", "10", "20", "20", "12", "30", "0", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0",
-            "LINE", "8", "WALLS", "10", "0", "20", "0", "11", "20", "21", "0", "0", "LINE", "8", "WALLS", "10",
-            "0", "20", "12", "11", "20", "21", "12", "0", "LINE", "8", "WALLS", "10", "500", "20", "500", "11",
-            "501", "21", "500", "0", "ENDSEC", "0", "EOF" }));
+            "LINE", "8", "WALLS", "10", "0", "20", "0", "11", "20", "21", "0", "0", "LINE", "8", "WALLS",
+            "10", "0", "20", "12", "11", "20", "21", "12", "0", "LINE", "8", "WALLS", "10", "500", "20",
+            "500", "11", "501", "21", "500", "0", "ENDSEC", "0", "EOF" }));
     struct Case {
         const char* scale;
         bool fitted;
@@ -290,7 +327,7 @@ TEST_F(DxfImportRoad, FileOpenOfADwgFileWithoutAConverterSaysSo)
 // tests/data/dwg/plan.dwg, written by make_dwg_fixtures.py beside it, read by the converter.
 TEST_F(DxfImportRoad, FileOpenOfADwgFileGivesTheDrawingsObjects)
 {
-    ui->answerFile(dwgFixture("plan.dwg", QStringLiteral("plan.dwg")));
+    ui->answerFile(dataFixture("dwg/plan.dwg", QStringLiteral("plan.dwg")));
     ui->answerWindow(QStringLiteral("DialogDXF"))
         .fill(QStringLiteral("EditField1"), QStringLiteral("72"))
         .fill(QStringLiteral("PopupMenu1"), QStringLiteral("decimal inches"))
@@ -348,7 +385,7 @@ TEST_F(DxfImportRoad, FileOpenOfADwgFileGivesTheDrawingsObjects)
 
 TEST_F(DxfImportRoad, FileOpenOfADamagedDwgFileSaysWhyAndMakesNoDrawing)
 {
-    ui->answerFile(dwgFixture("damaged.dwg", QStringLiteral("cut.dwg")));
+    ui->answerFile(dataFixture("dwg/damaged.dwg", QStringLiteral("cut.dwg")));
     ASSERT_TRUE(openWithTheConverter());
     EXPECT_EQ(drawings().size(), 1);
     ASSERT_EQ(ui->requests().size(), 2);
@@ -362,7 +399,7 @@ TEST_F(DxfImportRoad, FileOpenOfADamagedDwgFileSaysWhyAndMakesNoDrawing)
 // A converter whose DWG reading cannot run, here for want of Node.js, is told as no converter is.
 TEST_F(DxfImportRoad, FileOpenOfADwgFileWithoutNodeSaysTheModuleIsMissing)
 {
-    ui->answerFile(dwgFixture("plan.dwg", QStringLiteral("plan.dwg")));
+    ui->answerFile(dataFixture("dwg/plan.dwg", QStringLiteral("plan.dwg")));
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(documents.path()));
     const bool chosen = openWithTheConverter();

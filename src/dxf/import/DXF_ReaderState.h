@@ -57,7 +57,9 @@ extern bool Fl_DXF_DelEmptyLayers; // the finishing step deletes layers without 
 extern double DXF_ExtMinX, DXF_ExtMinY, DXF_ExtMaxX, DXF_ExtMaxY;
 
 // Tables read from the file.
-extern vk::Array<vk::Ref<TPointille>> DXF_LTypes; // dash pattern of each LTYPE entry
+// The lengths of each LTYPE entry in points, dots as 0, not made whole: the lengths that the
+// objects' dashes are made from (DXF_Dash_In_Points).
+extern vk::Array<vk::Ref<TPointille>> DXF_LTypes;
 extern vk::Array<QString> DXF_LTypeNames; // their names, same index
 // Last index of DXF_LTypeNames: -1 from the start of each file. A lookup by name runs over 0 to
 // DXF_NbLTypes and never beyond the array.

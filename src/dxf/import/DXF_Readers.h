@@ -44,6 +44,16 @@ QString Read_DXF_Dimension(DXF_Stream& stream);
 QString Read_DXF_Arc_Dimension(DXF_Stream& stream);
 QString Read_DXF_Text(DXF_Stream& stream);
 QString Read_DXF_Attrib(DXF_Stream& stream);
+// The insert of the drawing whose attributes (ATTRIB) follow it, up to the next entity of another
+// kind: its attributes of layer 0 lie on its layer and those by block take its colour, as the
+// objects of its block do, and they join its group. A layer of -1: no insert.
+struct DXF_Attribute_Owner {
+    int64_t layer = -1;
+    int64_t colour = 7;
+    QString hexColour;
+    int64_t group = 0;
+};
+DXF_Attribute_Owner& DXF_Attributes_Owner();
 QString Read_DXF_MText(DXF_Stream& stream);
 QString Read_DXF_Leader(DXF_Stream& stream);
 QString Read_DXF_Hatch(DXF_Stream& stream);
@@ -63,6 +73,8 @@ void Read_DXF_Block_Dimension(DXF_Stream& stream, int64_t blockIndex);
 void Read_DXF_Block_Arc_Dimension(DXF_Stream& stream, int64_t blockIndex);
 void Read_DXF_Block_Text(DXF_Stream& stream, int64_t blockIndex);
 void Read_DXF_Block_Attrib(DXF_Stream& stream, int64_t blockIndex);
+// A block's attribute definition: a text of the block when it is constant, else nothing.
+void Read_DXF_Block_AttDef(DXF_Stream& stream, int64_t blockIndex);
 void Read_DXF_Block_MText(DXF_Stream& stream, int64_t blockIndex);
 // The whole HATCH: its header up to the pattern name, then its solid fill or its pattern.
 void Read_DXF_Block_Hatch(DXF_Stream& stream, int64_t blockIndex);

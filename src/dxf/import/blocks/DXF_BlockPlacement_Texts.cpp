@@ -86,6 +86,21 @@ Nested_Form nestedForm(const Placement::Call& call, double angle, double sx, dou
         cb * l12 + sb * l22 };
 }
 
+// Moves the text last made to the other side of the line through `point` along `along`, the line
+// an insert mirrors it across, so that laid out readable it covers the mirror of its box.
+void reflectLastText(WDessin& w, int64_t before, QPointF point, QPointF along)
+{
+    const double length = std::hypot(along.x(), along.y());
+    if (w.Dim_Liste <= before || !(length > 0))
+        return;
+    along /= length;
+    Objet_Dessin& text = *w.Liste_Objet(w.Dim_Liste);
+    const QPointF fromPoint = QPointF((text.Min_x + text.Max_x) / 2, (text.Min_y + text.Max_y) / 2) - point;
+    const QPointF move = (along * QPointF::dotProduct(fromPoint, along) - fromPoint) * 2;
+    text.Deplace(move.x(), move.y());
+    text.Min_Max();
+}
+
 } // namespace
 
 Placement::TextKind Placement::Kind_Of(const Objet_String& text)
@@ -108,9 +123,24 @@ bool Placement::Place_Text(const Call& call, const Objet_String& b, QPointF firs
     const int64_t colour = Placed_Colour(b.CLine, call);
     const QString hexColour = Placed_Hex_Colour(colour, b, call);
     const auto* layout = dynamic_cast<const DXF_Block_Text*>(&b);
-    if (layout && layout->spans)
-        return DXF_Add_Spanning_Text(call.w, b.Texte, first, call.place(layout->spanX, layout->spanY), size,
-            colour, hexColour, placedFont(b), Code_Style::Souligne(b.Option1));
+    // Under an insert mirrored one way the text stays readable where the file draws its mirror:
+    // laid out at its turn reversed, then moved to the other side of the line it is mirrored
+    // across (its base line's direction for a mirror up and down, square to it for one across).
+    // Mirrored both ways it is turned half round, as the file draws it.
+    const bool acrossMirrored = call.sx < 0, upMirrored = call.sy < 0;
+    const int64_t before = call.w.Dim_Liste;
+    if (layout && layout->spans) {
+        // A text between two points runs between them readable: from the other one when
+        // mirrored across.
+        QPointF from = first, to = call.place(layout->spanX, layout->spanY);
+        if (acrossMirrored && !upMirrored)
+            std::swap(from, to);
+        const bool made = DXF_Add_Spanning_Text(call.w, b.Texte, from, to, size, colour, hexColour,
+            placedFont(b), Code_Style::Souligne(b.Option1));
+        if (made && upMirrored && !acrossMirrored)
+            reflectLastText(call.w, before, first, to - from);
+        return made;
+    }
     DXF_Attached_Text t;
     t.text = b.Texte;
     t.at = first;
@@ -118,6 +148,9 @@ bool Placement::Place_Text(const Call& call, const Objet_String& b, QPointF firs
     // A TEXT stands on its base line at the point, by its alignment: the bottom attachments.
     t.attachment = b.Option2 < 0 ? -b.Option2 : 7 + std::clamp<int64_t>(b.Option2, 0, 2);
     t.alignment = b.Option2 < 0 ? DXF_Attachment_Alignment(t.attachment) : b.Option2;
+    t.angle = acrossMirrored == upMirrored ? b.angle : -b.angle;
+    if (acrossMirrored && upMirrored)
+        t.angle += 180;
     // The lines break where they break in the block: the width is scaled as the size is.
     t.wrapWidth = layout ? layout->wrapWidth * std::abs(call.sy) / DXF_Scale : 0;
     t.bold = Code_Style::Gras(b.Option1);
@@ -126,8 +159,13 @@ bool Placement::Place_Text(const Call& call, const Objet_String& b, QPointF firs
     t.colour = colour;
     t.hexColour = hexColour;
     t.font = placedFont(b);
-    t.angle = b.angle;
-    return DXF_Add_Attached_Text(call.w, t);
+    const bool made = DXF_Add_Attached_Text(call.w, t);
+    if (made && acrossMirrored != upMirrored) {
+        const double a = t.angle * std::numbers::pi / 180;
+        reflectLastText(call.w, before, first,
+            upMirrored ? QPointF(std::cos(a), std::sin(a)) : QPointF(-std::sin(a), std::cos(a)));
+    }
+    return made;
 }
 
 bool Placement::Place_Hatch_Definition(const Call& call, const Objet_String& marker, int64_t cellStart)

@@ -9,7 +9,8 @@
 // does not swallow the entities after the section.
 //
 // An entity of a kind no block reader takes is passed over and counted as not read, once for the
-// definition; ATTDEF and the other entities without content of their own are passed over only.
+// definition; the entities without content of their own are passed over only. A constant
+// attribute definition (ATTDEF) is a text of the block; the others make nothing.
 // The blocks of the spaces (*Model_Space, *Paper_Space, *Paper_Space0 ...) are not counted: the
 // entities of the spaces read lie in the ENTITIES section, and those of the other layouts are not
 // read, whatever their kind.
@@ -32,7 +33,7 @@ bool marker(const char* name)
 using BlockReader = void (*)(DXF_Stream&, int64_t);
 
 // The reader of an entity inside a block, by the name of its code-0 pair; none for the entities
-// that have no block form (ATTDEF, VIEWPORT ...), which are passed over.
+// that have no block form (VIEWPORT ...), which are passed over.
 BlockReader readerOf(const DXF_Line& name)
 {
     struct Entry {
@@ -54,6 +55,7 @@ BlockReader readerOf(const DXF_Line& name)
         { "ELLIPSE", Read_DXF_Block_Ellipse },
         { "TEXT", Read_DXF_Block_Text },
         { "ATTRIB", Read_DXF_Block_Attrib },
+        { "ATTDEF", Read_DXF_Block_AttDef },
         { "MTEXT", Read_DXF_Block_MText },
         { "SPLINE", Read_DXF_Block_Spline },
     };

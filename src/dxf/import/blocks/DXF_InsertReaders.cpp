@@ -177,8 +177,15 @@ void recordXRef(const InsertGroups& g)
 
 } // namespace
 
+DXF_Attribute_Owner& DXF_Attributes_Owner()
+{
+    static DXF_Attribute_Owner owner;
+    return owner;
+}
+
 QString Read_DXF_Insert(DXF_Stream& stream)
 {
+    DXF_Attributes_Owner() = {};
     try {
         InsertGroups g;
         g.read(stream, true);
@@ -209,9 +216,10 @@ QString Read_DXF_Insert(DXF_Stream& stream)
             // is the insert at the mirrored point with its x scale, its columns and its turn
             // reversed.
             const double s = g.extrusion;
+            const QString hexColour = g.colourGiven ? g.trueColour : DXF_Layer_Hex_Colour(g.layer);
             Read_DXF_Block2(insert.name, s * g.x, g.y, s * g.sx, g.sy, g.columns, s * g.columnSpacing, g.rows,
-                g.rowSpacing, s * g.angle, g.layer, colour, width, true,
-                g.colourGiven ? g.trueColour : DXF_Layer_Hex_Colour(g.layer));
+                g.rowSpacing, s * g.angle, g.layer, colour, width, true, hexColour);
+            DXF_Attributes_Owner() = { g.layer, colour, hexColour, w.Nb_groupe };
         }
         return DXF_Value.entityName();
     }

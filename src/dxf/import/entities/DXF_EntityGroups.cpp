@@ -71,6 +71,7 @@ bool DXF_Entity::readCommon(int64_t code)
             Fl_DXF_Visible = false;
         return true;
     case 62:
+        colourByBlock = DXF_Value.toInt() == 0;
         colourGiven = DXF_Read_Colour(colour, target.block);
         if (!colourGiven)
             colour = 7;
@@ -267,16 +268,17 @@ std::shared_ptr<Objet_Dessin> DXF_New_Block_Arc(
 
 namespace {
 
-// The pattern that the last object given a line type got, and the lengths it was made from: the
-// objects of a file take their line types' patterns by the ten thousand, and the later objects of
-// a line type share the first one's pattern, as copies share their source's. A pattern holds
-// nothing but its name and lengths, and whoever changes the pattern of one of the objects that
-// share it gives that one a pattern of its own first (Objet_Dessin::APointille), so each object
-// reads exactly what a pattern of its own would give it. Only a pattern no object changed since
-// is shared: an unnamed one of those lengths. The places hold no pattern alive.
+// The pattern that the last object given a line type got, and the lengths and scale it was made
+// from: the objects of a file take their line types' patterns by the ten thousand, and the later
+// objects of a line type share the first one's pattern, as copies share their source's. A pattern
+// holds nothing but its name and lengths, and whoever changes the pattern of one of the objects
+// that share it gives that one a pattern of its own first (Objet_Dessin::APointille), so each
+// object reads exactly what a pattern of its own would give it. Only a pattern no object changed
+// since is shared: an unnamed one of those lengths. The places hold no pattern alive.
 struct Motif_Du_Type {
     std::weak_ptr<TPointille> motif;
     vk::Array<double> longueurs;
+    double echelle = 0;
     vk::Array<double> valeurs;
 };
 
@@ -292,14 +294,16 @@ Motif_Du_Type& Place_Motif(int64_t lineType)
     return places[static_cast<size_t>(lineType) % places.size()];
 }
 
-// Gives the object the dash of the lengths of line type k: the pattern the last object of those
-// lengths got, when it is still as it was made, else a pattern of its own.
-void Pose_Motif(Objet_Dessin& object, int64_t k, const vk::Array<double>& longueurs)
+// Gives the object the dash that line type k's lengths make at that scale: the pattern the last
+// object of those lengths and scale got, when it is still as it was made, else a pattern of its
+// own.
+void Pose_Motif(Objet_Dessin& object, int64_t k, const vk::Array<double>& longueurs, double scale)
 {
     const int64_t kind = object.Return_type();
     const bool dashable = kind != Code_Objet::String && kind != Code_Objet::Picture;
     Motif_Du_Type& place = Place_Motif(k);
-    if (dashable && !object.SPointille && Memes_Longueurs(place.longueurs, longueurs)) {
+    if (dashable && !object.SPointille && place.echelle == scale
+        && Memes_Longueurs(place.longueurs, longueurs)) {
         if (std::shared_ptr<TPointille> motif = place.motif.lock();
             motif && motif->Name.isEmpty() && Memes_Longueurs(motif->valeurs, place.valeurs)) {
             object.Marque_Change();
@@ -308,28 +312,20 @@ void Pose_Motif(Objet_Dessin& object, int64_t k, const vk::Array<double>& longue
             return;
         }
     }
-    object.APointille(true, longueurs);
+    object.APointille(true, DXF_Dash_In_Points(longueurs, scale));
     if (dashable && object.isPointille && object.SPointille && object.SPointille->Name.isEmpty())
-        place = { object.SPointille.shared(), longueurs.Clone(), object.SPointille->valeurs.Clone() };
+        place = { object.SPointille.shared(), longueurs.Clone(), scale, object.SPointille->valeurs.Clone() };
 }
 
-// Gives the object the dash pattern of the line type `name`, when it has one, its lengths times
-// the entity's own scale.
+// Gives the object the dash pattern of the line type `name`, when it has one, at the entity's own
+// line type scale.
 void giveDash(Objet_Dessin& object, const QString& name, double scale)
 {
     const int64_t k = Find_DXF_Dashed_LType(name);
     if (k < 0 || k > DXF_LTypes.LastIndex() || !DXF_LTypes(k))
         return;
-    // The object gets a pattern of the dash and gap lengths, not the table's pattern.
-    const vk::Array<double>& lengths = DXF_LTypes(k)->valeurs;
-    if (scale == 1) {
-        Pose_Motif(object, k, lengths);
-        return;
-    }
-    vk::Array<double> scaled = lengths.Clone();
-    for (int64_t i = 0; i <= scaled.LastIndex(); ++i)
-        scaled(i) *= scale;
-    Pose_Motif(object, k, scaled);
+    // The object gets a pattern of its own lengths, not the table's.
+    Pose_Motif(object, k, DXF_LTypes(k)->valeurs, scale);
 }
 
 } // namespace

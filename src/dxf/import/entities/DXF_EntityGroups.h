@@ -83,6 +83,7 @@ public:
     QString lineType;
     int64_t colour = 7; // -1 for the custom colour hexColour
     bool colourGiven = false;
+    bool colourByBlock = false; // group 62 is 0
     QString hexColour; // a true colour (group 420, which outweighs group 62), or the layer's
     double width = 0.01;
     // A polyline's one width all along, drawing units (0: none), and the width its lineweight gave

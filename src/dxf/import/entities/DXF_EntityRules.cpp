@@ -11,9 +11,24 @@
 #include "model/styles/TPointille.h"
 #include "platform/text/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace DXF_Module {
+
+namespace {
+
+// The longest length a dash lengthened to keep its proportions may reach: the largest page.
+constexpr double Longueur_Max_Allongee = 14400;
+
+vk::Array<double> DXF_LType_Dash_At(int64_t index, double scale)
+{
+    if (index < 0 || index > DXF_LTypes.LastIndex() || !DXF_LTypes(index))
+        return {};
+    return DXF_Dash_In_Points(DXF_LTypes(index)->valeurs, scale);
+}
+
+} // namespace
 
 double DXF_LineWeight_Width(double lineweight)
 {
@@ -92,22 +107,36 @@ bool DXF_Space_Is_Read(bool paperSpace)
     return paperSpace ? Fl_DXF_PaperSpace : Fl_DXF_ModelSpace;
 }
 
+vk::Array<double> DXF_Dash_In_Points(const vk::Array<double>& lengths, double scale)
+{
+    double shortest = 0;
+    for (int64_t i = 0; i <= lengths.LastIndex(); ++i) {
+        const double length = lengths(i) * scale;
+        if (length > 0 && (shortest == 0 || length < shortest))
+            shortest = length;
+    }
+    if (!(shortest > 0))
+        return {};
+    const bool lengthened = shortest < 1;
+    const double factor = lengthened ? scale / shortest : scale;
+    vk::Array<double> dash;
+    for (int64_t i = 0; i <= lengths.LastIndex(); ++i) {
+        const double length = std::round(lengths(i) * factor);
+        if (!std::isfinite(length) || (lengthened && length > Longueur_Max_Allongee))
+            return {};
+        dash.Append(std::max(length, 1.0));
+    }
+    return dash;
+}
+
 vk::Array<double> DXF_LType_Values(int64_t index)
 {
-    if (index < 0 || index > DXF_LTypes.LastIndex() || !DXF_LTypes(index))
-        return vk::Array<double>();
-    return DXF_LTypes(index)->valeurs;
+    return DXF_LType_Dash_At(index, 1);
 }
 
 vk::Array<double> DXF_LType_Dash(const QString& name, double scale)
 {
-    const vk::Array<double> values = DXF_LType_Values(Find_DXF_Dashed_LType(name));
-    if (scale == 1 || values.Count() == 0)
-        return values;
-    vk::Array<double> scaled = values.Clone();
-    for (int64_t i = 0; i <= scaled.LastIndex(); ++i)
-        scaled(i) *= scale;
-    return scaled;
+    return DXF_LType_Dash_At(Find_DXF_Dashed_LType(name), scale);
 }
 
 const QString& DXF_Layer_LType(int64_t layer)

@@ -52,11 +52,18 @@ bool DXF_LType_Undashed(const QString& name);
 // Whether an entity of paper space (group 67 = 1) or of model space is imported.
 bool DXF_Space_Is_Read(bool paperSpace);
 
+// The dash of a line in whole points made from a line type's lengths in points times `scale`
+// (an entity's own line type scale, group 48): when the shortest length comes below one point,
+// every length is lengthened alike until it is one, and a dot (0) is a dash of one point, so that
+// the line stays dashed in the proportions the file gives it. Empty for no lengths, or for
+// lengths so unlike that, the shortest lengthened to one point, the longest would pass the largest
+// page.
+vk::Array<double> DXF_Dash_In_Points(const vk::Array<double>& lengths, double scale);
 // Find_DXF_LType (DXF_Lookups.h) gives the index in DXF_LTypeNames of a line-type name.
-// Its dash values (the lengths of DXF_LTypes(index)).
+// The dash of that line type at the scale of 1.
 vk::Array<double> DXF_LType_Values(int64_t index);
-// The dash values of the line type of that name, each times `scale` (an entity's own line type
-// scale, group 48); empty for a solid line and for a name the LTYPE table did not define.
+// The dash of the line type of that name at `scale`; empty for a solid line and for a name the
+// LTYPE table did not define.
 vk::Array<double> DXF_LType_Dash(const QString& name, double scale);
 // The line type of a layer read from the LAYER table: "CONTINUOUS" past the end of
 // DXF_LayerLTypeNames.

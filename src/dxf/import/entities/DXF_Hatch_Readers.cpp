@@ -21,9 +21,11 @@
 // The twins differ where the table of the readers says:
 //               ENTITIES section                          block definition
 // coordinates   x / DXF_Scale * s, -y / DXF_Scale         x, -y (stored as x * s, y)
-// colour        group 62, else the layer's                256 (by block)
+// colour        group 62, else the layer's                group 62, by block and by layer left to
+//                                                         the placement
 // width         group 370                                 0
-// layer         group 8 of the header                     a group 8 met after the pattern name
+// layer         group 8 of the header                     group 8 of the header, or one met after
+//                                                         the pattern name
 // object        Add_Polygon, then the shape recognition   a polygon of the block, kept as read
 //               of a polygon without holes
 // after an unsupported edge the rest of the path is read pair by pair (drawing) or passed over
@@ -33,6 +35,7 @@
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_Conversion.h"
+#include "dxf/import/entities/DXF_EntityGroups.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/entities/DXF_HatchAssociation.h"
 #include "dxf/import/entities/DXF_HatchIslands.h"
@@ -72,8 +75,8 @@ void appendRaw(QString& raw)
 // Reads pairs up to one with code 0 or 2, that one included. The first is usually the handle,
 // but a file may leave the handle out: the layer or colour that then comes first counts as
 // well, and a pattern name met first ends the header at once. With `allGroups` false (in a
-// block) only the extrusion is taken.
-HatchHeader readHatchHeader(DXF_Stream& stream, bool allGroups)
+// block) the extrusion is taken, and the common groups go to the block's entity `inBlock`.
+HatchHeader readHatchHeader(DXF_Stream& stream, bool allGroups, DXF_Entity* inBlock = nullptr)
 {
     HatchHeader h;
     Read_DXF_Pair(stream);
@@ -84,6 +87,8 @@ HatchHeader readHatchHeader(DXF_Stream& stream, bool allGroups)
             h.extrusion = DXF_Value.toInt();
         else if (allGroups)
             DXF_Take_Common_Group(h.common);
+        else if (inBlock && DXF_Entity::commonCode(code))
+            inBlock->readCommon(code);
         if (code == 0 || code == 2 || stream.EndOfFile())
             break;
         Read_DXF_Pair(stream);
@@ -391,8 +396,10 @@ vk::Ref<Objet_Dessin> makeFillObject(const SolidHatch& hatch, const DXF_Hatch_Fi
     const auto last = static_cast<int64_t>(outline.size()) - 1;
     if (hatch.inBlock) {
         auto polygon = DXF_New_Object<Objet_Polygon>();
-        polygon->CLine = 256;
-        polygon->CFond = 256;
+        polygon->CLine = hatch.colour;
+        polygon->CFond = hatch.colour;
+        if (!hatch.hexColour.isEmpty())
+            polygon->Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorLine, hatch.hexColour);
         polygon->isRempli = true;
         polygon->Ep_Trait = 0;
         polygon->Ech_Obj = 1.0;
@@ -606,7 +613,8 @@ QString Read_DXF_Hatch(DXF_Stream& stream)
 
 void Read_DXF_Block_Hatch(DXF_Stream& stream, int64_t blockIndex)
 {
-    const HatchHeader h = readHatchHeader(stream, false);
+    DXF_Entity e(DXF_Target::inBlock(blockIndex), 0);
+    const HatchHeader h = readHatchHeader(stream, false, &e);
     if (Fl_DXF_Hatches && !DXF_Value.is(QLatin1StringView("SOLID"))) {
         Read_DXF_Block_HatchHatch(stream, blockIndex, h.raw);
         return;
@@ -616,7 +624,12 @@ void Read_DXF_Block_Hatch(DXF_Stream& stream, int64_t blockIndex)
             SolidHatch hatch;
             hatch.inBlock = true;
             hatch.blockIndex = blockIndex;
-            hatch.layer = -1;
+            // Its layer and colour as the block's other objects keep theirs: by block and by layer
+            // left to the placement.
+            e.accept();
+            hatch.layer = e.layer;
+            hatch.colour = e.colour;
+            hatch.hexColour = e.hexColour;
             hatch.s = static_cast<double>(h.extrusion);
             readSolidHatch(stream, hatch);
         }

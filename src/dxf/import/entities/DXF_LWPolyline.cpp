@@ -45,6 +45,7 @@ void readLWPolyline(DXF_Stream& stream, const DXF_Target& target)
             return true;
         case 10:
             currentX = e.xOf(DXF_Value.toDouble());
+            widths.nextVertex();
             return true;
         case 20: {
             const double y = e.yOf(DXF_Value.toDouble());
@@ -79,7 +80,7 @@ void readLWPolyline(DXF_Stream& stream, const DXF_Target& target)
         vertices.push_back({ vertices.front().x, vertices.front().y, 0 });
     if (!e.accept())
         return;
-    widths.apply(e, read);
+    widths.apply(e, read, closed);
     if (const std::shared_ptr<Objet_Dessin> object = DXF_Own_Object(e, e.own, vertices)) {
         DXF_Finish_Object(*object, e.layer, e.lineType, false, e.lineTypeScale);
         DXF_Store(e, object);

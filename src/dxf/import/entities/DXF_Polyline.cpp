@@ -47,6 +47,7 @@ struct VertexReading {
     // point keeps the coordinates of the vertex before it for a group it does not give.
     void read(DXF_Stream& stream, double& x, double& y)
     {
+        records.widths.nextVertex();
         double bulge = 0;
         bool finite = true;
         bool frame = false;
@@ -184,7 +185,7 @@ void DXF_Make_Polyline(DXF_Entity& e, DXF_PolylineRecords& records)
             && !Geometrie::Points_egal(firstPoint.x, firstPoint.y, lastPoint.x, lastPoint.y))
             points.push_back({ firstPoint.x, firstPoint.y, 0 });
     }
-    records.widths.apply(e, records.vertexRecords);
+    records.widths.apply(e, records.vertexRecords, records.closed);
     DXF_PieceStyle style;
     style.polylineRecords = true;
     DXF_Make_Pieces(e, points, style);

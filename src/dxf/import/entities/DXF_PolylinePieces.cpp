@@ -22,10 +22,18 @@ void DXF_Polyline_Widths::take(double width, Range& range)
     range.greatest = std::max(range.greatest, width);
 }
 
-void DXF_Polyline_Widths::apply(DXF_Entity& entity, size_t vertices) const
+void DXF_Polyline_Widths::apply(DXF_Entity& entity, size_t vertices, bool closed) const
 {
     Range all = mVertices;
-    if (mGiven < 2 * vertices) {
+    size_t given = mGiven;
+    if (closed || vertices < 2) {
+        take(mLast.least, all);
+        take(mLast.greatest, all);
+        given += mLastGiven;
+    } else {
+        vertices -= 1;
+    }
+    if (given < 2 * vertices) {
         // The polyline's width, 0 when it gives none.
         take(mPolyline.least <= mPolyline.greatest ? mPolyline.least : 0.0, all);
         take(mPolyline.least <= mPolyline.greatest ? mPolyline.greatest : 0.0, all);

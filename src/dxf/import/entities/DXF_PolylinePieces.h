@@ -31,22 +31,32 @@ public:
     void polyline(double width) { take(width, mPolyline); }
     void vertex(double width)
     {
-        mGiven += 1;
-        take(width, mVertices);
+        mLastGiven += 1;
+        take(width, mLast);
+    }
+    // The widths given next are those of the next vertex.
+    void nextVertex()
+    {
+        mGiven += mLastGiven;
+        take(mLast.least, mVertices);
+        take(mLast.greatest, mVertices);
+        mLastGiven = 0;
+        mLast = Range();
     }
     // A polyline of one width all along is drawn that wide where the lineweight is thinner: the
     // width is in the file's units, as its points are. A tapered polyline, whose width changes
     // along it, keeps the lineweight's. The entity keeps the two apart as well, for an insert of
-    // the block that holds the polyline to scale the one and not the other.
-    void apply(DXF_Entity& entity, size_t vertices) const;
+    // the block that holds the polyline to scale the one and not the other. The last vertex of
+    // an open polyline starts no segment: its widths draw nothing.
+    void apply(DXF_Entity& entity, size_t vertices, bool closed) const;
 
 private:
     struct Range {
         double least = INFINITY, greatest = -INFINITY;
     };
     static void take(double width, Range& range);
-    Range mPolyline, mVertices;
-    size_t mGiven = 0;
+    Range mPolyline, mVertices, mLast; // the vertices before the last one, and the last one
+    size_t mGiven = 0, mLastGiven = 0;
 };
 
 // How a polyline's pieces are made.

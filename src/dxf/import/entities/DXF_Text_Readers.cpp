@@ -17,8 +17,12 @@
 // An extrusion towards -z gives the text in a frame whose x axis points the other way: the text
 // reads backwards there. It comes in readable in the same place, as drawings mirrored with their
 // texts kept readable show it: its points mirrored, its turn reversed, its left and right ends
-// traded.
-// An ATTRIB whose flags (group 70) mark it invisible makes nothing in either place.
+// traded. A text that runs backwards from its point (group 71, flag 2), as a mirror that mirrors
+// texts leaves it, comes in readable over the same place too: its left and right ends traded.
+// An ATTRIB whose flags (group 70) mark it invisible makes nothing in either place. A block's
+// attribute definition (ATTDEF) that is constant (flag 2) has no ATTRIB in its inserts: its
+// default value (group 1) is drawn in each of them, as a text of the block; the other definitions
+// make nothing, their inserts' ATTRIBs holding their values.
 
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
@@ -57,7 +61,9 @@ struct TextGroups {
     int64_t justification = 0; // group 72
     int64_t vertical = 0; // group 73
     bool mirrored = false; // given in the mirrored frame (extrusion towards -z)
+    bool backward = false; // group 71 holds 2: the text runs backwards from its point
     int64_t flagsParity = 0; // group 70 modulo 2, with its sign: -1 stays -1
+    bool constant = false; // group 70 holds flag 2
 };
 
 // A text given in the mirrored frame, as the same text readable in the drawing's: both points
@@ -130,6 +136,10 @@ TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e, bool attribute)
             return true;
         case 70:
             g.flagsParity = DXF_Value.toInt() % 2;
+            g.constant = DXF_Value.toInt() >= 0 && (DXF_Value.toInt() & 2) != 0;
+            return true;
+        case 71:
+            g.backward = (DXF_Value.toInt() & 2) != 0;
             return true;
         case 72:
             g.justification = DXF_Value.toInt();
@@ -146,6 +156,13 @@ TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e, bool attribute)
     if (e.extrusion == -1)
         mirror(g);
     return g;
+}
+
+// Whether the text comes in with its left and right ends traded, readable: given in the mirrored
+// frame, or running backwards from its point (both: neither).
+bool endsTraded(const TextGroups& g)
+{
+    return g.mirrored != g.backward;
 }
 
 // A text aligned (3) or fitted (5) between its two points, when it has a second point apart from
@@ -185,11 +202,11 @@ Justification justification(const TextGroups& g, const DXF_Entity& e, const QStr
     Justification j;
     const bool spans = g.justification == 3 || g.justification == 5;
     const bool plain = g.justification == 0 && (g.vertical < 1 || g.vertical > 3);
-    if (spans || (plain && !g.mirrored))
+    if (spans || (plain && !endsTraded(g)))
         return j;
     // Left, centre, right; "middle" (4) is centred both ways.
     int64_t column = g.justification == 1 || g.justification == 4 ? 2 : g.justification == 2 ? 3 : 1;
-    if (g.mirrored)
+    if (endsTraded(g))
         column = 4 - column;
     j.attachment = 6 + column;
     j.at = QPointF(g.x, g.y);
@@ -272,7 +289,7 @@ void storeBlockText(const DXF_Entity& e, const TextGroups& g)
     QPointF end;
     if (spanEnd(g, e, end)) {
         QPointF from = at;
-        if (g.mirrored)
+        if (endsTraded(g))
             std::swap(from, end);
         text->LPointsX(0) = from.x();
         text->LPointsY(0) = from.y();
@@ -307,11 +324,22 @@ void addText(WDessin& drawing, const QString& shown, double x, double y, double 
     VK_CATCH("WDessin:Add_String")
 }
 
-void readText(DXF_Stream& stream, const DXF_Target& target, bool attribute)
+// What a text entity is: its attributes read their vertical justification in group 74.
+enum class TextKind { Text, Attribute, Definition };
+
+void readText(DXF_Stream& stream, const DXF_Target& target, TextKind kind)
 {
     DXF_Entity e(target, DXF_Groups(target, Group_Visibility | Group_Extrusion));
-    TextGroups g = readTextGroups(stream, e, attribute);
-    if (!e.accept() || g.flagsParity == 1)
+    TextGroups g = readTextGroups(stream, e, kind != TextKind::Text);
+    const DXF_Attribute_Owner& owner = DXF_Attributes_Owner();
+    const bool owned = kind == TextKind::Attribute && !target.block && owner.layer >= 0;
+    if (owned && e.layerZero)
+        e.layer = owner.layer;
+    if (owned && e.colourByBlock) {
+        e.colour = owner.colour;
+        e.hexColour = owner.hexColour;
+    }
+    if (!e.accept() || g.flagsParity == 1 || (kind == TextKind::Definition && !g.constant))
         return;
     if (target.block) {
         // A block's text is left out when hidden, which a block's other entities cannot be.
@@ -334,7 +362,7 @@ void readText(DXF_Stream& stream, const DXF_Target& target, bool attribute)
     const Justification j = justification(g, e, font);
     if (spanEnd(g, e, end)) {
         QPointF from(g.x, g.y);
-        if (g.mirrored)
+        if (endsTraded(g))
             std::swap(from, end);
         DXF_Add_Spanning_Text(drawing, shown, from, end, size, e.colour, e.hexColour, font, underline);
     } else if (j.attachment) {
@@ -353,34 +381,46 @@ void readText(DXF_Stream& stream, const DXF_Target& target, bool attribute)
     } else {
         addText(drawing, shown, g.x, g.y, size, font, e.colour, e.hexColour, -g.rotation, underline);
     }
-    if (drawing.Dim_Liste > before)
-        DXF_Last_Object()->Num_Layer = e.layer;
+    if (drawing.Dim_Liste > before) {
+        Objet_Dessin& made = *DXF_Last_Object();
+        made.Num_Layer = e.layer;
+        if (owned) {
+            made.isGrouped = true;
+            made.Num_Group.Append(owner.group);
+        }
+    }
 }
 
 } // namespace
 
 QString Read_DXF_Text(DXF_Stream& stream)
 {
-    readText(stream, DXF_Target::drawing(), false);
+    readText(stream, DXF_Target::drawing(), TextKind::Text);
     return DXF_Value.entityName();
 }
 
 QString Read_DXF_Attrib(DXF_Stream& stream)
 {
-    readText(stream, DXF_Target::drawing(), true);
+    readText(stream, DXF_Target::drawing(), TextKind::Attribute);
     return DXF_Value.entityName();
 }
 
 void Read_DXF_Block_Text(DXF_Stream& stream, int64_t blockIndex)
 {
-    DXF_Guard_Block_Twin(
-        "DXF_Module:Read_DXF_Block_Text", [&] { readText(stream, DXF_Target::inBlock(blockIndex), false); });
+    DXF_Guard_Block_Twin("DXF_Module:Read_DXF_Block_Text",
+        [&] { readText(stream, DXF_Target::inBlock(blockIndex), TextKind::Text); });
 }
 
 void Read_DXF_Block_Attrib(DXF_Stream& stream, int64_t blockIndex)
 {
-    DXF_Guard_Block_Twin(
-        "DXF_Module:Read_DXF_Block_Text", [&] { readText(stream, DXF_Target::inBlock(blockIndex), true); });
+    DXF_Guard_Block_Twin("DXF_Module:Read_DXF_Block_Text",
+        [&] { readText(stream, DXF_Target::inBlock(blockIndex), TextKind::Attribute); });
+}
+
+void Read_DXF_Block_AttDef(DXF_Stream& stream, int64_t blockIndex)
+{
+    DXF_Guard_Block_Twin("DXF_Module:Read_DXF_Block_Text",
+        [&] { readText(stream, DXF_Target::inBlock(blockIndex), TextKind::Definition); });
 }
 
 } // namespace DXF_Module

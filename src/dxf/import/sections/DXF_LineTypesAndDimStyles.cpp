@@ -53,8 +53,11 @@ void Read_DXF_LType(DXF_Stream& stream)
                         Read_DXF_Pair(stream);
                     }
                     if (sum > 0) {
+                        // The lengths as the file gives them, in points: each object makes its
+                        // whole-point dash from them at its own scale (DXF_Dash_In_Points), where
+                        // lengths made whole here could already have come to nothing.
                         auto pattern = vk::Ref<TPointille>(std::make_shared<TPointille>());
-                        pattern->Affecte(elements);
+                        pattern->valeurs = elements.Clone();
                         DXF_LTypes.Append(pattern);
                         DXF_LTypeNames.Append(name);
                     }

@@ -145,7 +145,10 @@ void Read_DXF_Entities(DXF_Stream& stream)
                 Read_DXF_Pair(stream);
             takeNewPair = true;
             if (DXF_Code.toInt() == 0) {
-                if (const EntityKind* kind = Genre_De_La_Table(DXF_Value)) {
+                const EntityKind* kind = Genre_De_La_Table(DXF_Value);
+                if (!kind || kind->reader != &Read_DXF_Attrib)
+                    DXF_Attributes_Owner().layer = -1;
+                if (kind) {
                     // The text measures of the entity before leave the wide registers in use,
                     // which slows every sine and square root of the next one.
                     vk::ReleaseWideVectorState();
