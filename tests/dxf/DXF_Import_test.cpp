@@ -383,6 +383,70 @@ TEST_F(DxfImport, TheImportEndsWithOneMessageOfAllItLeftOut)
     EXPECT_TRUE(DXF_OutsidePage.empty());
 }
 
+// A file may name thousands of kinds of its own, and any of them at any length: the closing
+// message names a few and counts the rest, so that it keeps to a few lines and its button to the
+// screen. One kind past the few is named, not counted.
+TEST_F(DxfImport, TheClosingMessageNamesAFewOfTheKindsLeftUnreadAndCountsTheRest)
+{
+    const auto fileOfKinds = [](const QStringList& kinds) -> QByteArray {
+        QByteArray text = dxf({ "0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", "0", "10", "0", "20", "0",
+            "11", "10", "21", "10" });
+        for (const QString& kind : kinds)
+            text += "0\r\n" + kind.toUtf8() + "\r\n8\r\n0\r\n10\r\n0\r\n20\r\n0\r\n";
+        return text + dxf({ "0", "ENDSEC", "0", "EOF" });
+    };
+    const QString longName = QString(5000, u'W');
+    QStringList many;
+    for (int i = 0; i < 3000; ++i)
+        many.append(QStringLiteral("KIND%1").arg(i));
+    many.insert(1, longName);
+    many.append(QStringLiteral("KIND7"));
+    QStringList named;
+    for (int i = 0; i < 13; ++i)
+        named.append(QStringLiteral("KIND%1").arg(i));
+    const QString cut = QString(39, u'W') + QChar(0x2026);
+    const struct {
+        const char* what;
+        QStringList kinds;
+        QString told;
+    } cases[] = {
+        { "thousands, one of them long and one met twice", many,
+            QStringLiteral("Not read: 1 KIND0, 1 ") + cut
+                + QStringLiteral(
+                    ", 1 KIND1, 1 KIND2, 1 KIND3, 1 KIND4, 1 KIND5, 1 KIND6, 2 KIND7, 1 KIND8, 1 KIND9, "
+                    "1 KIND10, and 2989 entities of 2989 other kinds") },
+        { "one past the few", named,
+            QStringLiteral("Not read: ") +
+                [&] {
+                    QStringList each;
+                    for (const QString& kind : named)
+                        each.append(QStringLiteral("1 ") + kind);
+                    return each.join(QStringLiteral(", "));
+                }() },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype shown = messages().size();
+        answerOptions();
+        WDessin* drawing = open(write(QStringLiteral("kinds.dxf"), fileOfKinds(c.kinds)));
+        ASSERT_NE(drawing, nullptr);
+        EXPECT_EQ(drawing->Dim_Liste, 1) << "the line is read";
+        ASSERT_EQ(messages().size(), shown + 1);
+        EXPECT_EQ(messages().last(), c.told);
+        Module1::Dernier_Dessin = nullptr;
+    }
+
+    // Reasons given from outside (a converter's) are kept to as many lines, each as it was said.
+    for (int i = 0; i < 20; ++i)
+        DXF_Note_Problem(QStringLiteral("Reason %1, 100 %2.").arg(i).arg(QStringLiteral("%2")));
+    DXF_Note_Problem(QStringLiteral("Reason 0, 100 %2."));
+    const QStringList told = DXF_Take_Problems();
+    ASSERT_EQ(told.size(), 13);
+    EXPECT_EQ(told.first(), QStringLiteral("Reason 0, 100 %2. (2 times)"));
+    EXPECT_EQ(told.at(11), QStringLiteral("Reason 11, 100 %2."));
+    EXPECT_EQ(told.last(), QStringLiteral("8 other problems."));
+}
+
 TEST_F(DxfImport, OpeningADxfFileGivesANamedDrawingWithItsLayersAndActiveLayer)
 {
     const QString path = write(QStringLiteral("plan.DXF"), plan());

@@ -61,13 +61,42 @@ struct KindCounts {
             it->second += count;
     }
 
+    // A file names its kinds itself, as many and as long as it likes: the line names the first
+    // few met, each cut to a name's usual length, and counts the others, so that the closing
+    // message stays a few lines high and its button on the screen.
+    static constexpr qsizetype KindsNamed = 12;
+    static constexpr qsizetype NameShown = 40;
+
+    static QString shown(const QString& kind)
+    {
+        if (kind.size() <= NameShown)
+            return kind;
+        qsizetype cut = NameShown - 1;
+        if (kind.at(cut - 1).isHighSurrogate())
+            --cut;
+        return kind.left(cut) + QChar(0x2026);
+    }
+
     void appendLine(QStringList& lines, const QString& caption) const
     {
         if (order.isEmpty())
             return;
+        // One kind more than the few is named rather than counted.
+        const qsizetype named = order.size() > KindsNamed + 1 ? KindsNamed : order.size();
         QStringList kinds;
-        for (const QString& kind : order)
-            kinds.append(QStringLiteral("%1 %2").arg(counts.at(kind)).arg(kind));
+        int64_t othersCount = 0;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            const int64_t count = counts.at(order.at(i));
+            if (i < named)
+                kinds.append(QStringLiteral("%1 %2").arg(count).arg(shown(order.at(i))));
+            else
+                othersCount += count;
+        }
+        if (named < order.size()) {
+            kinds.append(QStringLiteral("and %1 entities of %2 other kinds")
+                             .arg(othersCount)
+                             .arg(order.size() - named));
+        }
         lines.append(caption + kinds.join(QStringLiteral(", ")));
     }
 };
@@ -114,10 +143,17 @@ QStringList DXF_Take_Problems()
     QStringList lines;
     p.notRead.appendLine(lines, QStringLiteral("Not read: "));
     p.tooLarge.appendLine(lines, QStringLiteral("Too large to be read: "));
-    for (const QString& problem : std::as_const(p.order)) {
+    // The problems are the readers' own sentences, a few kinds of them; a converter's reasons come
+    // from outside and are kept to as many lines as the kinds of entity.
+    const qsizetype told
+        = p.order.size() > KindCounts::KindsNamed + 1 ? KindCounts::KindsNamed : p.order.size();
+    for (qsizetype i = 0; i < told; ++i) {
+        const QString& problem = p.order.at(i);
         const int64_t n = p.counts.at(problem);
-        lines.append(n > 1 ? QStringLiteral("%1 (%2 times)").arg(problem).arg(n) : problem);
+        lines.append(n > 1 ? QStringLiteral("%1 (%2 times)").arg(problem, QString::number(n)) : problem);
     }
+    if (told < p.order.size())
+        lines.append(QStringLiteral("%1 other problems.").arg(p.order.size() - told));
     p = Problems();
     return lines;
 }
