@@ -5,6 +5,9 @@
 #include "model/styles/TPointille.h"
 
 #include "platform/base/ByteHash.h"
+#include "platform/text/Text.h"
+
+#include <limits>
 
 namespace DXF_Module {
 
@@ -62,41 +65,25 @@ struct KindCounts {
     }
 
     // A file names its kinds itself, as many and as long as it likes: the line names the first
-    // few met, each cut to a name's usual length, and counts the others, so that the closing
-    // message stays a few lines high and its button on the screen.
-    static constexpr qsizetype KindsNamed = 12;
-    static constexpr qsizetype NameShown = 40;
-
-    static QString shown(const QString& kind)
-    {
-        if (kind.size() <= NameShown)
-            return kind;
-        qsizetype cut = NameShown - 1;
-        if (kind.at(cut - 1).isHighSurrogate())
-            --cut;
-        return kind.left(cut) + QChar(0x2026);
-    }
-
+    // few met and counts the others, so that the closing message stays a few lines high and its
+    // button on the screen.
     void appendLine(QStringList& lines, const QString& caption) const
     {
         if (order.isEmpty())
             return;
-        // One kind more than the few is named rather than counted.
-        const qsizetype named = order.size() > KindsNamed + 1 ? KindsNamed : order.size();
+        const vk::FewItems few = vk::FewOf(order);
         QStringList kinds;
         int64_t othersCount = 0;
         for (qsizetype i = 0; i < order.size(); ++i) {
             const int64_t count = counts.at(order.at(i));
-            if (i < named)
-                kinds.append(QStringLiteral("%1 %2").arg(count).arg(shown(order.at(i))));
+            if (i < few.items.size())
+                kinds.append(QStringLiteral("%1 %2").arg(count).arg(few.items.at(i)));
             else
                 othersCount += count;
         }
-        if (named < order.size()) {
-            kinds.append(QStringLiteral("and %1 entities of %2 other kinds")
-                             .arg(othersCount)
-                             .arg(order.size() - named));
-        }
+        if (few.leftOut > 0)
+            kinds.append(
+                QStringLiteral("and %1 entities of %2 other kinds").arg(othersCount).arg(few.leftOut));
         lines.append(caption + kinds.join(QStringLiteral(", ")));
     }
 };
@@ -144,16 +131,14 @@ QStringList DXF_Take_Problems()
     p.notRead.appendLine(lines, QStringLiteral("Not read: "));
     p.tooLarge.appendLine(lines, QStringLiteral("Too large to be read: "));
     // The problems are the readers' own sentences, a few kinds of them; a converter's reasons come
-    // from outside and are kept to as many lines as the kinds of entity.
-    const qsizetype told
-        = p.order.size() > KindCounts::KindsNamed + 1 ? KindCounts::KindsNamed : p.order.size();
-    for (qsizetype i = 0; i < told; ++i) {
-        const QString& problem = p.order.at(i);
+    // from outside and are kept to a few lines as the kinds are.
+    const vk::FewItems few = vk::FewOf(p.order, 12, std::numeric_limits<qsizetype>::max());
+    for (const QString& problem : few.items) {
         const int64_t n = p.counts.at(problem);
         lines.append(n > 1 ? QStringLiteral("%1 (%2 times)").arg(problem, QString::number(n)) : problem);
     }
-    if (told < p.order.size())
-        lines.append(QStringLiteral("%1 other problems.").arg(p.order.size() - told));
+    if (few.leftOut > 0)
+        lines.append(QStringLiteral("%1 other problems.").arg(few.leftOut));
     p = Problems();
     return lines;
 }

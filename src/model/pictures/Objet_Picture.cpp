@@ -10,6 +10,7 @@
 #include "platform/files/FileRef.h"
 #include "platform/graphics/Picture.h"
 #include "platform/graphics/PictureBudget.h"
+#include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -114,11 +115,18 @@ int64_t Signale_Images_Manquantes(const vk::Array<std::shared_ptr<Objet_Dessin>>
     vk::MessageDialog dialog;
     dialog.Icon = vk::MessageIcon::Caution;
     dialog.Message = QStringLiteral("Some pictures of this drawing could not be found.");
+    // A drawing may miss any number of pictures: the message names a few, so that it stays on the
+    // screen.
+    const int64_t count = missing.size();
+    missing.removeDuplicates();
+    const vk::FewItems few = vk::FewOf(missing, 12, 100);
     dialog.Explanation
         = QStringLiteral("They are shown as crossed boxes, and the drawing keeps their names:\n")
-        + missing.join(u'\n');
+        + few.items.join(u'\n');
+    if (few.leftOut > 0)
+        dialog.Explanation += QStringLiteral("\nand %1 more.").arg(few.leftOut);
     vk::ui().showMessage(dialog);
-    return missing.size();
+    return count;
 }
 
 void Signale_Images_Retenues(int64_t count)

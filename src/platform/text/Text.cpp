@@ -254,4 +254,24 @@ QString DisplayLines(const QString& text)
     return shown;
 }
 
+FewItems FewOf(const QStringList& items, qsizetype few, qsizetype length)
+{
+    FewItems taken;
+    const qsizetype count = items.size() > few + 1 ? few : items.size();
+    taken.leftOut = items.size() - count;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString& item = items.at(i);
+        if (item.size() <= length) {
+            taken.items.append(item);
+            continue;
+        }
+        qsizetype cut = std::max<qsizetype>(length - 1, 0);
+        // A character outside the basic plane is kept whole or left out whole.
+        if (cut > 0 && item.at(cut - 1).isHighSurrogate())
+            --cut;
+        taken.items.append(item.left(cut) + QChar(0x2026));
+    }
+    return taken;
+}
+
 } // namespace vk

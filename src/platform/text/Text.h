@@ -11,6 +11,7 @@
 #include "platform/base/Array.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -77,6 +78,15 @@ QString Titlecase(const QString& text);
 // A text as it is shown: named texts and files may break lines with CR LF or a lone CR, which Qt
 // would show as one run-on line; every break becomes a LF.
 QString DisplayLines(const QString& text);
+
+// The first few items of a list of any length, as a message names them so that it stays a few
+// lines high: at most `few` (all of them when only one more would be left out), each cut to
+// `length` characters with an ellipsis. `leftOut` is how many were not taken.
+struct FewItems {
+    QStringList items;
+    qsizetype leftOut = 0;
+};
+FewItems FewOf(const QStringList& items, qsizetype few = 12, qsizetype length = 40);
 
 // The text of one character given its Unicode code point (a supplementary code point gives a
 // surrogate pair); an invalid code point gives the empty text.

@@ -533,6 +533,22 @@ TEST_F(PictureLinkedFiles, MissingPicturesAreReportedOnceTogether)
     complete.Append(image(0, 0, 10, 10));
     EXPECT_EQ(Signale_Images_Manquantes(complete), 0);
     EXPECT_EQ(ui->requests().size(), 1);
+
+    // A drawing moved without its folder of pictures: each name once, and a few of them only, so
+    // that the message stays on the screen.
+    vk::Array<std::shared_ptr<Objet_Dessin>> moved;
+    for (int i = 0; i < 300; ++i) {
+        auto missing = image(0, 0, 10, 10, 0.0, nullptr);
+        missing->Texte = QStringLiteral("/gone/p%1.png").arg(i % 30);
+        moved.Append(missing);
+    }
+    EXPECT_EQ(Signale_Images_Manquantes(moved), 300);
+    ASSERT_EQ(ui->requests().size(), 2);
+    const QStringList lines = ui->requests()[1].message.Explanation.split(u'\n');
+    ASSERT_EQ(lines.size(), 14) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines.at(1), QStringLiteral("/gone/p0.png"));
+    EXPECT_EQ(lines.at(12), QStringLiteral("/gone/p11.png"));
+    EXPECT_EQ(lines.last(), QStringLiteral("and 18 more."));
 }
 
 } // namespace

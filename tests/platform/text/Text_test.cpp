@@ -160,3 +160,34 @@ TEST(Text, DisplayLinesTurnsEveryBreakIntoALineFeed)
     for (const auto& c : cases)
         EXPECT_EQ(vk::DisplayLines(QString::fromUtf8(c.raw)), QString::fromUtf8(c.shown)) << c.raw;
 }
+
+// A message names a few items of a list of any length, each cut short, and counts the rest; a
+// character outside the basic plane is never cut in half.
+TEST(Text, FewOfTakesTheFirstFewCutShort)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    const struct {
+        const char* what;
+        QStringList items;
+        qsizetype few, length;
+        QStringList taken;
+        qsizetype leftOut;
+    } cases[] = {
+        { "none", {}, 2, 5, {}, 0 },
+        { "as many as the few", { "a", "b" }, 2, 5, { "a", "b" }, 0 },
+        { "one more is taken too", { "a", "b", "c" }, 2, 5, { "a", "b", "c" }, 0 },
+        { "two more are counted", { "a", "b", "c", "d" }, 2, 5, { "a", "b" }, 2 },
+        { "a long one cut", { "abcdefgh" }, 2, 5, { QStringLiteral("abcd") + QChar(0x2026) }, 0 },
+        { "the length itself kept", { "abcde" }, 2, 5, { "abcde" }, 0 },
+        { "a pair at the cut left whole", { QStringLiteral("abc") + emoji + QStringLiteral("xyz") }, 2, 5,
+            { QStringLiteral("abc") + QChar(0x2026) }, 0 },
+        { "a pair before the cut kept", { QStringLiteral("ab") + emoji + QStringLiteral("xyz") }, 2, 5,
+            { QStringLiteral("ab") + emoji + QChar(0x2026) }, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const vk::FewItems few = vk::FewOf(c.items, c.few, c.length);
+        EXPECT_EQ(few.items, c.taken);
+        EXPECT_EQ(few.leftOut, c.leftOut);
+    }
+}
