@@ -32,6 +32,25 @@ namespace vk {
 
 namespace {
 
+// A message box lays its whole text out before it shows: a text of millions of characters (a
+// script's error, a name a file gives) held the program for minutes, and one of thousands of
+// lines stood beyond the screen, its buttons out of reach. A box shows at most 3,000 characters
+// in at most 40 lines, an ellipsis where the text is cut.
+QString shownInBox(const QString& text)
+{
+    constexpr qsizetype Characters = 3000;
+    constexpr qsizetype Lines = 40;
+    const QString broken = DisplayLines(text);
+    if (broken.size() <= Characters && broken.count(u'\n') < Lines)
+        return broken;
+    const QString cut = FewOf({ broken }, 1, Characters).items.constFirst();
+    const FewItems lines = FewOf(cut.split(u'\n'), Lines, Characters);
+    QString shown = lines.items.join(u'\n');
+    if (lines.leftOut > 0)
+        shown += QStringLiteral("\n") + QChar(0x2026);
+    return shown;
+}
+
 QWidget* dialogParent()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
@@ -114,10 +133,10 @@ public:
         // On the heap and watched: the window the box stands on may be deleted while the box is
         // up (a drawing let go during the question), and its children with it.
         const QPointer<QMessageBox> watched = new QMessageBox(messageBoxIcon(dialog.Icon), dialog.Title,
-            DisplayLines(dialog.Message), QMessageBox::NoButton, dialogParent());
+            shownInBox(dialog.Message), QMessageBox::NoButton, dialogParent());
         QMessageBox& box = *watched;
         box.setTextFormat(Qt::PlainText);
-        box.setInformativeText(DisplayLines(dialog.Explanation));
+        box.setInformativeText(shownInBox(dialog.Explanation));
         QPushButton* action = box.addButton(dialog.ActionCaption, QMessageBox::AcceptRole);
         // Not a reject role: Escape must never pick the alternate answer ("Don't save").
         QPushButton* alternate = dialog.AlternateCaption.isEmpty()

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -87,6 +88,22 @@ vk::MessageDialog saveQuestion()
     return question;
 }
 
+// The text and the explanation that a box of one button shows for these, closed with Return.
+std::pair<QString, QString> textsShown(const QString& message, const QString& explanation)
+{
+    std::pair<QString, QString> shown;
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+        shown = { box.text(), box.informativeText() };
+        pressKey(box, Qt::Key_Return);
+    });
+    vk::MessageDialog dialog;
+    dialog.Message = message;
+    dialog.Explanation = explanation;
+    dialog.ActionCaption = QStringLiteral("OK");
+    vk::ui().showMessage(dialog);
+    return shown;
+}
+
 } // namespace
 
 TEST(QtUi, MessageBoxShowsTheTextsAndTellsWhichButtonClosedIt)
@@ -131,19 +148,37 @@ TEST(QtUi, MessageBoxShowsTheTextsAndTellsWhichButtonClosedIt)
 // Texts that break their lines with a lone CR (as some named texts do) show them as breaks.
 TEST(QtUi, MessageBoxShowsEveryLineBreak)
 {
-    QString text, informative;
-    whenShown<QMessageBox>([&](QMessageBox& box) {
-        text = box.text();
-        informative = box.informativeText();
-        pressKey(box, Qt::Key_Return);
-    });
-    vk::MessageDialog message;
-    message.Message = QStringLiteral("You can not read this file.\rCheck the authorizations !");
-    message.Explanation = QStringLiteral("one\r\ntwo\nthree");
-    message.ActionCaption = QStringLiteral("OK");
-    vk::ui().showMessage(message);
+    const auto [text, informative]
+        = textsShown(QStringLiteral("You can not read this file.\rCheck the authorizations !"),
+            QStringLiteral("one\r\ntwo\nthree"));
     EXPECT_EQ(text, "You can not read this file.\nCheck the authorizations !");
     EXPECT_EQ(informative, "one\ntwo\nthree");
+}
+
+// A box lays out its whole text before it shows: a text of millions of characters or of thousands
+// of lines (a script's error, a name a file gives) is shown cut, so that the box comes at once and
+// its buttons stay on the screen. Short texts are shown whole.
+TEST(QtUi, AMessageBoxShowsTheBeginningOfAHugeText)
+{
+    QString lines;
+    for (int i = 0; i < 5000; ++i)
+        lines += QStringLiteral("line %1\n").arg(i);
+    const QString ellipsis = QString(QChar(0x2026));
+    const struct {
+        const char* what;
+        QString given, shown;
+    } cases[] = {
+        { "a short text", QStringLiteral("one\ntwo"), QStringLiteral("one\ntwo") },
+        { "a hundred thousand characters", QString(100000, u'x'), QString(2999, u'x') + ellipsis },
+        { "thousands of lines", lines,
+            QStringList(lines.split(u'\n').mid(0, 40)).join(u'\n') + QStringLiteral("\n") + ellipsis },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [text, informative] = textsShown(c.given, c.given);
+        EXPECT_EQ(text, c.shown);
+        EXPECT_EQ(informative, c.shown);
+    }
 }
 
 TEST(QtUi, EscapeNeverChoosesTheAlternateAnswer)
@@ -218,7 +253,9 @@ TEST(QtUi, PopUpMenuGivesTheTagOfTheRowChosenAndShowsPicturesAtTheirSize)
     whenShown<QMenu>([&](QMenu& menu) {
         QImage shown(menu.size(), QImage::Format_ARGB32);
         menu.render(&shown);
-        shownPicture = vktest::pixelExtent(shown, [](const QColor& pixel) { return pixel == QColor(Qt::blue); }).size();
+        shownPicture = vktest::pixelExtent(shown, [](const QColor& pixel) {
+            return pixel == QColor(Qt::blue);
+        }).size();
         pressKey(menu, Qt::Key_Down); // the first row
         pressKey(menu, Qt::Key_Down); // past the separator
         pressKey(menu, Qt::Key_Return);
