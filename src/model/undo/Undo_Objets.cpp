@@ -356,8 +356,9 @@ private:
 
 // The place of each address among many, in one block of memory: the searches below ask it for
 // every object far from its expected place (a list reordered, or one holding many new objects),
-// where a table of nodes took an allocation for each place and a walk of scattered memory for
-// each question. An address given at several places answers the lowest; 0 is never an answer.
+// and a step's patch for every object it moves, where a table of nodes took an allocation for
+// each and a walk of scattered memory for each question. An address given at several places
+// answers the lowest; 0 is never an answer.
 class Table_Places {
 public:
     // The addresses adresseA(0) .. adresseA(count - 1) at their places.
@@ -943,12 +944,11 @@ void Undo_Objets::Retouche::Applique(vk::Array<std::shared_ptr<Objet_Dessin>>& l
 {
     // An object leaving the list loses its mark without a note in the journal of changes: no
     // link names it any more, and a note would make the next pass look for it in every place.
-    std::unordered_set<const Objet_Dessin*> restent;
+    Table_Places restent;
     if (deplace)
-        for (const auto& placed : objets)
-            restent.insert(placed.second.get());
+        restent.remplit(objets.size(), [this](size_t k) { return adresse(objets[k].second.get()); });
     const auto part = [&](const std::shared_ptr<Objet_Dessin>& object) {
-        if (object && restent.count(object.get()) == 0)
+        if (object && (!restent.remplie() || restent.place(adresse(object.get())) < 0))
             object->Etat_Undo = Objet_Dessin::Change_Depuis_Releve;
     };
     for (int64_t j = count; j < live.Count(); ++j)

@@ -326,6 +326,36 @@ TEST_F(UndoObjetsEnPlace, AStepPatchesOnlyThePlacesThatDiffer)
     EXPECT_EQ(swapped.Count(), third.Count());
 }
 
+// A step back over a few objects deleted near the start of a long list (Edit > Clear, then Undo):
+// every object after them moves up to its old place as the same live object, keeping its mark,
+// the deleted ones are rebuilt, and an object made since that the step cuts loses its mark.
+TEST_F(UndoObjetsEnPlace, AStepBackOverAFewDeletedKeepsEveryObjectItMoves)
+{
+    Liste objects = lignes(3 * Undo_Objets::Taille_Bloc);
+    const Undo_Objets first = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
+    const Liste before = objects.Clone();
+    objects.Remove(Undo_Objets::Taille_Bloc + 1);
+    objects.Remove(2);
+    const std::shared_ptr<Objet_Dessin> made = ligne();
+    objects.Append(made);
+    const Undo_Objets second = Undo_Objets::Releve(objects, objects.LastIndex(), &first);
+
+    Undo_Objets::Retouche back = patche(first, objects, true);
+    EXPECT_TRUE(back.deplace);
+    ASSERT_EQ(objects.Count(), before.Count());
+    for (int64_t i = 1; i < objects.Count(); ++i) {
+        SCOPED_TRACE(i);
+        if (i == 2 || i == Undo_Objets::Taille_Bloc + 1) {
+            EXPECT_NE(objects(i), before(i));
+        } else {
+            EXPECT_EQ(objects(i), before(i));
+            EXPECT_EQ(objects(i)->Etat_Undo, Objet_Dessin::Tel_Que_Releve);
+        }
+    }
+    EXPECT_EQ(made->Etat_Undo, Objet_Dessin::Change_Depuis_Releve);
+    EXPECT_EQ(second.Count(), first.Count() - 1);
+}
+
 // A pass vouched for takes the blocks the journal names none of whole, writes the object changed
 // and the selected one, and gives the same records as a pass that reads every object.
 TEST_F(UndoObjetsEnPlace, APassVouchedForGivesTheRecordsOfAWholePass)
