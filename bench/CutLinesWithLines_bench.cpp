@@ -7,6 +7,11 @@
 // Each runs in turn with its floor: one pass over the selection reading each line's ends, and as
 // many copies of a line appended to the list as the command made pieces. Each side checks the
 // count of objects it leaves.
+// BM_ExtendMixOfLinesOverFloor: "Extend" and "All with all" on the full mix of 8,000 and 16,000
+// objects (2,000 and 4,000 segments), where every pair of lines that are not parallel crosses
+// somewhere and may lengthen both: the pairs are all tried, in turn with a floor that computes
+// the crossing of every pair of the selection's lines once. Each side checks that lines were
+// lengthened (the command) or crossings found (the floor).
 
 #include "BenchInTurn.h"
 #include "BenchWindow.h"
@@ -19,10 +24,24 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
 enum class Lines { Mix, Comb };
+
+// The ends of the drawing's segments, in list order (the selection's order as `lay` makes it).
+std::vector<double> ends(const WDessin& w)
+{
+    std::vector<double> result;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        const Objet_Dessin* o = w.Liste_Objet(i).get();
+        if (dynamic_cast<const Objet_Line*>(o) == nullptr)
+            continue;
+        result.insert(result.end(), { o->LPointsX(0), o->LPointsY(0), o->LPointsX(1), o->LPointsY(1) });
+    }
+    return result;
+}
 
 // The drawing, every object selected in list order.
 void lay(WDessin& w, int count, Lines lines)
@@ -30,8 +49,8 @@ void lay(WDessin& w, int count, Lines lines)
     w.Deselect_All(false);
     w.Liste_Objet.ResizeTo(0);
     if (lines == Lines::Mix) {
-        for (const auto& object :
-            vkbench::generatedObjects(count, 40 * std::sqrt(static_cast<double>(count)), 5, { true, false, true }))
+        for (const auto& object : vkbench::generatedObjects(
+                 count, 40 * std::sqrt(static_cast<double>(count)), 5, { true, false, true }))
             w.Liste_Objet.Append(object);
     } else {
         for (int i = 1; i < count; ++i)
@@ -96,7 +115,55 @@ void BM_CutCombOverFloor(benchmark::State& state)
 {
     measure(state, Lines::Comb);
 }
+void BM_ExtendMixOfLinesOverFloor(benchmark::State& state)
+{
+    vkbench::readyForANewWindow();
+    vk::ScopedUi ui;
+    const vk::Ref<WDessin> made = Module1::New_Dessin(false, true);
+    WDessin& w = *made;
+    const int count = static_cast<int>(state.range(0));
+    lay(w, count, Lines::Mix);
+    const std::vector<double> before = ends(w);
+    auto project = [&] {
+        ui->answerWindow(QStringLiteral("DialogCutLineswithLines"))
+            .check(QStringLiteral("RadioButton2"))
+            .check(QStringLiteral("RadioButton4"))
+            .press(QStringLiteral("PushButton1"));
+        const std::vector<double> selected = ends(w);
+        w.DoCutLineswithLines();
+        if (w.Dim_Liste != count || ends(w) == selected || !vkbench::tookUndoState(w))
+            state.SkipWithError("the lines were not lengthened");
+    };
+    auto floor = [&] {
+        const std::vector<double> e = ends(w);
+        const size_t lines = e.size() / 4;
+        int64_t crossings = 0;
+        double sum = 0;
+        for (size_t a = 0; a < lines; ++a) {
+            const double* p = &e[4 * a];
+            for (size_t b = 0; b < a; ++b) {
+                const double* q = &e[4 * b];
+                const double d = (p[2] - p[0]) * (q[3] - q[1]) - (p[3] - p[1]) * (q[2] - q[0]);
+                if (d == 0)
+                    continue;
+                const double t = ((q[0] - p[0]) * (q[3] - q[1]) - (q[1] - p[1]) * (q[2] - q[0])) / d;
+                sum += p[0] + t * (p[2] - p[0]);
+                ++crossings;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+        if (crossings == 0)
+            state.SkipWithError("the floor found no crossing");
+    };
+    vkbench::inTurn(state, project, floor, [&] { lay(w, count, Lines::Mix); });
+    state.counters["lines"] = static_cast<double>(before.size() / 4);
+}
+
 BENCHMARK(BM_CutMixOfLinesOverFloor)->Arg(vkbench::generatedCount(100000))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CutCombOverFloor)->Arg(vkbench::generatedCount(100000))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtendMixOfLinesOverFloor)
+    ->Arg(vkbench::generatedCount(8000))
+    ->Arg(vkbench::generatedCount(16000))
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

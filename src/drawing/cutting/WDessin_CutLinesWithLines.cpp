@@ -69,33 +69,39 @@ void WDessin::DoCutLineswithLines()
         const bool extendAndCut = window.RadioButton3.isChecked();
         const int64_t firstBound = allWithAll ? 1 : NbSelected;
 
-        const auto lineAt = [this](int64_t k) {
-            return std::dynamic_pointer_cast<Objet_Line>(Liste_Objet(Liste_Selected(k)));
+        // The selected lines by selection position from 1, nil for an object that is no line:
+        // read once, where each pair once asked the list and the kind of both its objects again.
+        const int64_t count = NbSelected;
+        std::vector<std::shared_ptr<Objet_Line>> lines(static_cast<size_t>(std::max<int64_t>(count, 0)) + 1);
+        for (int64_t k = 1; k <= count; ++k)
+            lines[static_cast<size_t>(k)]
+                = std::dynamic_pointer_cast<Objet_Line>(Liste_Objet(Liste_Selected(k)));
+        const auto lineAt = [&lines](int64_t k) -> const std::shared_ptr<Objet_Line>& {
+            return lines[static_cast<size_t>(k)];
         };
         // Runs `pair` on every pair of selected lines whose straight lines cross, with the
         // selection positions of both and their crossing.
         // With "Cut" only the pairs whose boxes meet are tried (see Voisines), in the same order.
-        const auto forEachPair = [&](const std::function<void(int64_t, int64_t, QPointF)>& pair) {
-            const int64_t count = NbSelected;
+        const auto forEachPair = [&](const auto& pair) {
             std::optional<Voisines> near;
             std::vector<int64_t> below;
             if (cutOnly) {
-                std::vector<const Objet_Line*> lines(static_cast<size_t>(std::max<int64_t>(count, 0)) + 1, nullptr);
-                for (int64_t k = 1; k <= count; ++k)
-                    lines[static_cast<size_t>(k)] = lineAt(k).get();
-                near.emplace(lines, Tolerance);
+                std::vector<const Objet_Line*> plain(lines.size(), nullptr);
+                for (size_t k = 1; k < lines.size(); ++k)
+                    plain[k] = lines[k].get();
+                near.emplace(plain, Tolerance);
             }
-            const auto tryPair = [&](int64_t i, const std::shared_ptr<Objet_Line>& A, int64_t n) {
-                const std::shared_ptr<Objet_Line> B = lineAt(n);
+            const auto tryPair = [&](int64_t i, const vk::Ref<Objet_Dessin>& A, int64_t n) {
+                const std::shared_ptr<Objet_Line>& B = lineAt(n);
                 if (!B)
                     return;
-                if (Geometrie::Intersection_Ligne_Ligne(vk::Ref<Objet_Dessin>(A), vk::Ref<Objet_Dessin>(B)))
+                if (Geometrie::Intersection_Ligne_Ligne(A, vk::Ref<Objet_Dessin>(B)))
                     pair(i, n, QPointF(Geometrie::X_Inter1, Geometrie::Y_Inter1));
             };
             for (int64_t i = count; i >= firstBound && i >= 1; --i) {
-                const std::shared_ptr<Objet_Line> A = lineAt(i);
-                if (!A)
+                if (!lineAt(i))
                     continue;
+                const vk::Ref<Objet_Dessin> A(lineAt(i));
                 if (near) {
                     near->Sous(i, below);
                     for (int64_t n : below)
@@ -130,22 +136,24 @@ void WDessin::DoCutLineswithLines()
             });
         }
 
-        // Cut-point pass.
-        forEachPair([&](int64_t i, int64_t n, QPointF p) {
-            const std::shared_ptr<Objet_Line> A = lineAt(i), B = lineAt(n);
-            if (cutOnly && isOn(p, A) && isOn(p, B)) {
-                if (allWithAll && !isEnd(p, A))
-                    cutPoints.push_back({ Liste_Selected(i), p });
-                if (!isEnd(p, B))
-                    cutPoints.push_back({ Liste_Selected(n), p });
-            }
-            if (extendAndCut) {
-                if (allWithAll && !isEnd(p, A) && isOn(p, A))
-                    cutPoints.push_back({ Liste_Selected(i), p });
-                if (!isEnd(p, B) && isOn(p, B))
-                    cutPoints.push_back({ Liste_Selected(n), p });
-            }
-        });
+        // Cut-point pass ("Extend" cuts nowhere).
+        if (!extendOnly)
+            forEachPair([&](int64_t i, int64_t n, QPointF p) {
+                const std::shared_ptr<Objet_Line>& A = lineAt(i);
+                const std::shared_ptr<Objet_Line>& B = lineAt(n);
+                if (cutOnly && isOn(p, A) && isOn(p, B)) {
+                    if (allWithAll && !isEnd(p, A))
+                        cutPoints.push_back({ Liste_Selected(i), p });
+                    if (!isEnd(p, B))
+                        cutPoints.push_back({ Liste_Selected(n), p });
+                }
+                if (extendAndCut) {
+                    if (allWithAll && !isEnd(p, A) && isOn(p, A))
+                        cutPoints.push_back({ Liste_Selected(i), p });
+                    if (!isEnd(p, B) && isOn(p, B))
+                        cutPoints.push_back({ Liste_Selected(n), p });
+                }
+            });
 
         // Pieces: the lines in the order of their first cut point, each cut nearest to the line's
         // current end 0 first (on a tie the one found first). Each line's cut points are listed

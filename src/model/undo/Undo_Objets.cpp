@@ -354,6 +354,52 @@ private:
     uint64_t mFiltre[(size_t(1) << Bits) / 64] = {};
 };
 
+// The place of each address among many, in one block of memory: the searches below ask it for
+// every object far from its expected place (a list reordered, or one holding many new objects),
+// and a step's patch for every object it moves, where a table of nodes took an allocation for
+// each and a walk of scattered memory for each question. An address given at several places
+// answers the lowest; 0 is never an answer.
+class Table_Places {
+public:
+    // The addresses adresseA(0) .. adresseA(count - 1) at their places.
+    template <class Adresse> void remplit(size_t count, Adresse adresseA)
+    {
+        int bits = 4;
+        while ((size_t(1) << bits) < 2 * count)
+            ++bits;
+        mDecale = 64 - bits;
+        mCases.assign(size_t(1) << bits, Case {});
+        for (size_t p = 0; p < count; ++p) {
+            const uintptr_t a = adresseA(p);
+            if (a == 0)
+                continue;
+            Case& c = mCases[caseDe(a)];
+            if (c.adresse == 0)
+                c = Case { a, static_cast<int64_t>(p) };
+        }
+    }
+    bool remplie() const { return !mCases.empty(); }
+    // The place, -1 for none.
+    int64_t place(uintptr_t a) const { return a != 0 ? mCases[caseDe(a)].place : -1; }
+
+private:
+    struct Case {
+        uintptr_t adresse = 0;
+        int64_t place = -1;
+    };
+    // The case of `a`, else the empty one where it would go: at most half the cases are filled.
+    size_t caseDe(uintptr_t a) const
+    {
+        const size_t masque = mCases.size() - 1;
+        size_t k = static_cast<size_t>((a * 0x9E3779B97F4A7C15ull) >> mDecale);
+        while (mCases[k].adresse != 0 && mCases[k].adresse != a)
+            k = (k + 1) & masque;
+        return k;
+    }
+    int mDecale = 60;
+    std::vector<Case> mCases;
+};
+
 // The objects not found near their expected place before a search asks a table of every place:
 // an object just made is found nowhere, and a table costs a look at every place.
 constexpr int manques = 16;
@@ -386,19 +432,15 @@ public:
             }
         }
         // An object past the end of the links is one added at the end of the list.
-        if (!mTable && (j >= static_cast<int64_t>(mVivants.size()) || ++mManques <= manques))
+        if (!mPlaces.remplie() && (j >= static_cast<int64_t>(mVivants.size()) || ++mManques <= manques))
             return -1;
-        if (!mTable) {
-            mTable = true;
-            mPlaces.reserve(mVivants.size());
-            for (size_t p = mVivants.size(); p-- > 0;)
-                mPlaces[mVivants[p] & ~uintptr_t(1)] = static_cast<int64_t>(p);
-        }
-        const auto found = mPlaces.find(a);
-        if (found == mPlaces.end())
+        if (!mPlaces.remplie())
+            mPlaces.remplit(mVivants.size(), [this](size_t p) { return mVivants[p] & ~uintptr_t(1); });
+        const int64_t found = mPlaces.place(a);
+        if (found < 0)
             return -1;
-        mDecalage = found->second - i;
-        return found->second;
+        mDecalage = found - i;
+        return found;
     }
 
 private:
@@ -411,8 +453,7 @@ private:
     const std::vector<uintptr_t>& mVivants;
     int64_t mDecalage = 0;
     int mManques = 0;
-    bool mTable = false;
-    std::unordered_map<uintptr_t, int64_t> mPlaces;
+    Table_Places mPlaces;
 };
 
 // Finds the record that the reference holds for a live object that is written, by the records'
@@ -447,19 +488,16 @@ public:
             }
         }
         // An object past the end of the reference is one added at the end of the list.
-        if (!mTable && (j >= mReference.Count() || ++mManques <= manques))
+        if (!mPlaces.remplie() && (j >= mReference.Count() || ++mManques <= manques))
             return nullptr;
-        if (!mTable) {
-            mTable = true;
-            mPlaces.reserve(static_cast<size_t>(mReference.Count()));
-            for (int64_t p = mReference.Count() - 1; p >= 0; --p)
-                mPlaces[mReference(p)->Vivant] = p;
-        }
-        const auto found = mPlaces.find(object);
-        if (found == mPlaces.end())
+        if (!mPlaces.remplie())
+            mPlaces.remplit(static_cast<size_t>(mReference.Count()),
+                [this](size_t p) { return adresse(mReference(static_cast<int64_t>(p))->Vivant); });
+        const int64_t found = mPlaces.place(adresse(object));
+        if (found < 0)
             return nullptr;
-        mDecalage = found->second - i;
-        return &mReference(found->second);
+        mDecalage = found - i;
+        return &mReference(found);
     }
 
 private:
@@ -473,8 +511,7 @@ private:
     const int64_t mLast;
     int64_t mDecalage = 0;
     int mManques = 0;
-    bool mTable = false;
-    std::unordered_map<const Objet_Dessin*, int64_t> mPlaces;
+    Table_Places mPlaces;
 };
 
 // The whole records that a pass makes the records of new objects like, one for each kind and
@@ -907,12 +944,11 @@ void Undo_Objets::Retouche::Applique(vk::Array<std::shared_ptr<Objet_Dessin>>& l
 {
     // An object leaving the list loses its mark without a note in the journal of changes: no
     // link names it any more, and a note would make the next pass look for it in every place.
-    std::unordered_set<const Objet_Dessin*> restent;
+    Table_Places restent;
     if (deplace)
-        for (const auto& placed : objets)
-            restent.insert(placed.second.get());
+        restent.remplit(objets.size(), [this](size_t k) { return adresse(objets[k].second.get()); });
     const auto part = [&](const std::shared_ptr<Objet_Dessin>& object) {
-        if (object && restent.count(object.get()) == 0)
+        if (object && (!restent.remplie() || restent.place(adresse(object.get())) < 0))
             object->Etat_Undo = Objet_Dessin::Change_Depuis_Releve;
     };
     for (int64_t j = count; j < live.Count(); ++j)

@@ -164,21 +164,137 @@ TEST_F(CutLinesWithLines, AComposedLineGivesComposedPieces)
 
 } // namespace
 
-// "Cut" with "All with all" and with "All with last selected" on a heap of lines gives the
-// pieces that trying every pair gives, written here plainly: every pair in the command's order,
-// each line then split from its end 0 at its nearest cut point first. The heap holds crossing
-// lines, a line listed twice, lines meeting at their ends, vertical and horizontal lines, lines
-// far apart, a comb of lines and, selected last, a long line across all of them.
-TEST_F(CutLinesWithLines, AHeapOfLinesIsCutAsTryingEveryPairCutsIt)
+namespace {
+
+enum class Mode { Cut, Extend, ExtendAndCut };
+
+// What the command gives, written here plainly: every pair in the command's order (the first line
+// down the selection from its last entry, to its first with "All with all", the second down from
+// the entry below it), the extension pass first where the mode has one, lengthening both lines of
+// a pair to their crossing by the nearer end, then the cut points, then each line split from its
+// end 0 at its nearest cut point first. `plain` holds the selection's lines, nil for an object
+// that is no line; the result is its lines as they end, then the pieces in the order made.
+std::vector<QLineF> byEveryPair(
+    const std::vector<std::shared_ptr<Objet_Line>>& plain, Mode mode, bool withLast)
 {
     constexpr double tolerance = 0.0001;
-    std::mt19937 random(20261231);
-    std::uniform_real_distribution<double> at(0, 200);
-    std::vector<QLineF> heap;
-    for (int i = 0; i < 120; ++i) {
-        const double x = at(random), y = at(random);
-        heap.emplace_back(x, y, x + at(random) / 8 - 12, y + at(random) / 8 - 12);
+    const auto isOn = [&](QPointF p, size_t k) {
+        return Geometrie::Point_In_Line(p.x(), p.y(), vk::Ref<Objet_Line>(plain[k]), tolerance);
+    };
+    const auto isEnd = [&](QPointF p, size_t k) {
+        return Geometrie::Point_Extremite_Ligne(p.x(), p.y(), vk::Ref<Objet_Line>(plain[k]));
+    };
+    const size_t count = plain.size();
+    const auto everyPair = [&](const std::function<void(size_t, size_t, QPointF)>& pair) {
+        for (size_t i = count; i >= (withLast ? count : 1); --i) {
+            if (!plain[i - 1])
+                continue;
+            for (size_t n = i - 1; n >= 1; --n) {
+                if (plain[n - 1]
+                    && Geometrie::Intersection_Ligne_Ligne(
+                        vk::Ref<Objet_Dessin>(plain[i - 1]), vk::Ref<Objet_Dessin>(plain[n - 1])))
+                    pair(i - 1, n - 1, QPointF(Geometrie::X_Inter1, Geometrie::Y_Inter1));
+            }
+        }
+    };
+    if (mode != Mode::Cut) {
+        const auto extendTo = [&](size_t k, QPointF p) {
+            if (isEnd(p, k) || isOn(p, k))
+                return;
+            Objet_Line& l = *plain[k];
+            const QPointF d0 = QPointF(l.LPointsX(0), l.LPointsY(0)) - p;
+            const QPointF d1 = QPointF(l.LPointsX(1), l.LPointsY(1)) - p;
+            const int end = d0.x() * d0.x() + d0.y() * d0.y() < d1.x() * d1.x() + d1.y() * d1.y() ? 0 : 1;
+            l.LPointsX(end) = p.x();
+            l.LPointsY(end) = p.y();
+            l.Min_Max();
+        };
+        everyPair([&](size_t a, size_t b, QPointF p) {
+            extendTo(a, p);
+            extendTo(b, p);
+        });
     }
+    struct Cut {
+        size_t line;
+        QPointF at;
+        bool done = false;
+    };
+    std::vector<Cut> cuts;
+    if (mode != Mode::Extend)
+        everyPair([&](size_t a, size_t b, QPointF p) {
+            const bool onBoth = mode == Mode::Cut ? isOn(p, a) && isOn(p, b) : true;
+            if (onBoth && !withLast && !isEnd(p, a) && isOn(p, a))
+                cuts.push_back({ a, p });
+            if (onBoth && !isEnd(p, b) && isOn(p, b))
+                cuts.push_back({ b, p });
+        });
+    std::vector<QLineF> pieces;
+    for (size_t first = 0; first < cuts.size(); ++first) {
+        if (cuts[first].done)
+            continue;
+        Objet_Line& l = *plain[cuts[first].line];
+        for (;;) {
+            const QPointF end0(l.LPointsX(0), l.LPointsY(0));
+            Cut* nearest = nullptr;
+            double best = 0;
+            for (size_t r = first; r < cuts.size(); ++r) {
+                if (cuts[r].done || cuts[r].line != cuts[first].line)
+                    continue;
+                const QPointF d = cuts[r].at - end0;
+                const double squared = d.x() * d.x() + d.y() * d.y();
+                if (!nearest || squared < best) {
+                    best = squared;
+                    nearest = &cuts[r];
+                }
+            }
+            if (!nearest)
+                break;
+            pieces.emplace_back(end0, nearest->at);
+            l.LPointsX(0) = nearest->at.x();
+            l.LPointsY(0) = nearest->at.y();
+            nearest->done = true;
+        }
+    }
+    std::vector<QLineF> result;
+    for (const auto& l : plain)
+        if (l)
+            result.emplace_back(l->LPointsX(0), l->LPointsY(0), l->LPointsX(1), l->LPointsY(1));
+    result.insert(result.end(), pieces.begin(), pieces.end());
+    return result;
+}
+
+// `count` short lines strewn over a square of 200 units.
+std::vector<QLineF> strewn(int count, std::mt19937& random)
+{
+    std::uniform_real_distribution<double> at(0, 200);
+    std::vector<QLineF> lines;
+    for (int i = 0; i < count; ++i) {
+        const double x = at(random), y = at(random);
+        lines.emplace_back(x, y, x + at(random) / 8 - 12, y + at(random) / 8 - 12);
+    }
+    return lines;
+}
+
+std::shared_ptr<Objet_Line> plainCopy(QLineF l)
+{
+    auto copy = std::make_shared<Objet_Line>();
+    copy->Constructor(nullptr);
+    copy->LPointsX = { l.x1(), l.x2() };
+    copy->LPointsY = { l.y1(), l.y2() };
+    copy->Min_Max();
+    return copy;
+}
+
+} // namespace
+
+// "Cut" with "All with all" and with "All with last selected" on a heap of lines gives the
+// pieces that trying every pair gives. The heap holds crossing lines, a line listed twice, lines
+// meeting at their ends, vertical and horizontal lines, lines far apart, a comb of lines and,
+// selected last, a long line across all of them.
+TEST_F(CutLinesWithLines, AHeapOfLinesIsCutAsTryingEveryPairCutsIt)
+{
+    std::mt19937 random(20261231);
+    std::vector<QLineF> heap = strewn(120, random);
     heap.push_back(heap[7]);
     heap.emplace_back(heap[9].p2(), QPointF(300, 300));
     heap.emplace_back(50, 0, 50, 200);
@@ -197,75 +313,71 @@ TEST_F(CutLinesWithLines, AHeapOfLinesIsCutAsTryingEveryPairCutsIt)
         std::vector<std::shared_ptr<Objet_Line>> plain;
         for (const QLineF& l : heap) {
             select({ line(l) });
-            auto copy = std::make_shared<Objet_Line>();
-            copy->Constructor(nullptr);
-            copy->LPointsX = { l.x1(), l.x2() };
-            copy->LPointsY = { l.y1(), l.y2() };
-            copy->Min_Max();
-            plain.push_back(copy);
+            plain.push_back(plainCopy(l));
         }
-        // The plain rule.
-        struct Cut {
-            size_t line;
-            QPointF at;
-            bool done = false;
-        };
-        std::vector<Cut> cuts;
-        const auto isOn = [&](QPointF p, size_t k) {
-            return Geometrie::Point_In_Line(p.x(), p.y(), vk::Ref<Objet_Line>(plain[k]), tolerance);
-        };
-        const auto isEnd = [&](QPointF p, size_t k) {
-            return Geometrie::Point_Extremite_Ligne(p.x(), p.y(), vk::Ref<Objet_Line>(plain[k]));
-        };
-        const size_t count = plain.size();
-        for (size_t i = count; i >= (withLast ? count : 1); --i) {
-            for (size_t n = i - 1; n >= 1; --n) {
-                if (!Geometrie::Intersection_Ligne_Ligne(
-                        vk::Ref<Objet_Dessin>(plain[i - 1]), vk::Ref<Objet_Dessin>(plain[n - 1])))
-                    continue;
-                const QPointF p(Geometrie::X_Inter1, Geometrie::Y_Inter1);
-                if (isOn(p, i - 1) && isOn(p, n - 1)) {
-                    if (!withLast && !isEnd(p, i - 1))
-                        cuts.push_back({ i - 1, p });
-                    if (!isEnd(p, n - 1))
-                        cuts.push_back({ n - 1, p });
-                }
-            }
-        }
-        std::vector<QLineF> pieces;
-        for (size_t first = 0; first < cuts.size(); ++first) {
-            if (cuts[first].done)
-                continue;
-            Objet_Line& l = *plain[cuts[first].line];
-            for (;;) {
-                const QPointF end0(l.LPointsX(0), l.LPointsY(0));
-                Cut* nearest = nullptr;
-                double best = 0;
-                for (size_t r = first; r < cuts.size(); ++r) {
-                    if (cuts[r].done || cuts[r].line != cuts[first].line)
-                        continue;
-                    const QPointF d = cuts[r].at - end0;
-                    const double squared = d.x() * d.x() + d.y() * d.y();
-                    if (!nearest || squared < best) {
-                        best = squared;
-                        nearest = &cuts[r];
-                    }
-                }
-                if (!nearest)
-                    break;
-                pieces.emplace_back(end0, nearest->at);
-                l.LPointsX(0) = nearest->at.x();
-                l.LPointsY(0) = nearest->at.y();
-                nearest->done = true;
-            }
-        }
-        std::vector<QLineF> expected;
-        for (const auto& l : plain)
-            expected.emplace_back(l->LPointsX(0), l->LPointsY(0), l->LPointsX(1), l->LPointsY(1));
-        expected.insert(expected.end(), pieces.begin(), pieces.end());
-        ASSERT_GT(pieces.size(), withLast ? 2u : 40u);
+        const std::vector<QLineF> expected = byEveryPair(plain, Mode::Cut, withLast);
+        ASSERT_GT(expected.size(), heap.size() + (withLast ? 2u : 40u));
 
         cut(nullptr, withLast);
+        const std::vector<QLineF> made = lines();
+        ASSERT_EQ(made.size(), expected.size());
+        for (size_t k = 0; k < made.size(); ++k)
+            EXPECT_EQ(made[k], expected[k]) << k;
+    }
+}
+
+// "Extend" and "Extend and Cut", each with both scopes, on a heap of lines with a rectangle and
+// an oval among them, which take no part, give what trying every pair gives, to the last bit:
+// each line lengthened to its farthest crossings, each crossing taken on the lines as the pairs
+// before left them. The heap holds a line listed twice, a pair of parallel lines, vertical and
+// horizontal lines and lines meeting at their ends.
+TEST_F(CutLinesWithLines, AHeapOfLinesIsExtendedAsTryingEveryPairExtendsIt)
+{
+    std::mt19937 random(20261231);
+    std::vector<QLineF> heap = strewn(24, random);
+    heap.push_back(heap[3]);
+    heap.emplace_back(heap[5].p2(), QPointF(300, 300));
+    heap.emplace_back(0, 10, 40, 30);
+    heap.emplace_back(0, 20, 40, 40);
+    heap.emplace_back(50, 0, 50, 20);
+    heap.emplace_back(0, 100, 20, 100);
+    std::shuffle(heap.begin(), heap.end(), random);
+    const size_t rectangleAt = 4;
+    const size_t ovalAt = 17;
+
+    const struct {
+        const char* name;
+        Mode mode;
+        bool withLast;
+    } cases[] = {
+        { "extend, all with all", Mode::Extend, false },
+        { "extend, with the last selected", Mode::Extend, true },
+        { "extend and cut, all with all", Mode::ExtendAndCut, false },
+        { "extend and cut, with the last selected", Mode::ExtendAndCut, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear();
+        std::vector<std::shared_ptr<Objet_Line>> plain;
+        for (size_t k = 0; k < heap.size(); ++k) {
+            if (k == rectangleAt || k == ovalAt) {
+                select({ k == ovalAt ? oval(10, 10, 60, 40) : rect(10, 10, 60, 40) });
+                plain.push_back(nullptr);
+            }
+            select({ line(heap[k]) });
+            plain.push_back(plainCopy(heap[k]));
+        }
+        const std::vector<QLineF> expected = byEveryPair(plain, c.mode, c.withLast);
+        std::vector<QLineF> before;
+        for (const QLineF& l : heap)
+            before.push_back(l);
+        ASSERT_NE(std::vector<QLineF>(expected.begin(), expected.begin() + heap.size()), before)
+            << "no line was lengthened";
+        if (c.mode == Mode::ExtendAndCut) {
+            ASSERT_GT(expected.size(), heap.size() + 20);
+        }
+
+        cut(c.mode == Mode::Extend ? Extend : ExtendAndCut, c.withLast);
         const std::vector<QLineF> made = lines();
         ASSERT_EQ(made.size(), expected.size());
         for (size_t k = 0; k < made.size(); ++k)

@@ -12,6 +12,7 @@
 #include <functional>
 #include <new>
 #include <optional>
+#include <unordered_map>
 
 namespace {
 
@@ -187,6 +188,52 @@ TEST_F(UndoObjets, MoreChangesThanTheJournalKeepsAllReachTheNextSnapshot)
     }
 }
 
+// A list turned round, with new objects among its own (what a command that divides or reorders
+// the whole drawing leaves): past the first few, which are written again before the search turns
+// from the expected places to its table of addresses, each object far from its old place is found
+// by its address, so an unchanged object keeps its record, a selected one written with the same
+// values keeps its record too, and only the new objects and the changed one get records of their
+// own.
+TEST_F(UndoObjets, AnObjectFarFromItsPlaceKeepsItsRecordAndANewOneGetsItsOwn)
+{
+    vk::Array<std::shared_ptr<Objet_Dessin>> objects = lignes(3 * Undo_Objets::Taille_Bloc);
+    const Undo_Objets first = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
+    std::unordered_map<const Objet_Dessin*, const Undo_Record*> before;
+    for (int64_t i = 1; i < first.Count(); ++i)
+        before[objects(i).get()] = first(i).get();
+
+    vk::Array<std::shared_ptr<Objet_Dessin>> turned { objects(0) };
+    std::vector<const Objet_Dessin*> made;
+    for (int64_t i = objects.LastIndex(); i >= 1; --i) {
+        turned.Append(objects(i));
+        if (i % 3 == 0) {
+            turned.Append(modeltest::listePoints<Objet_Line>({ { -double(i), 0 }, { 5, 5 } }).shared());
+            made.push_back(turned(turned.LastIndex()).get());
+        }
+    }
+    const Objet_Dessin* moved = objects(40).get();
+    objects(40)->Deplace(2, 0);
+    std::vector<int64_t> selection;
+    for (int64_t i = 1; i <= turned.LastIndex(); i += 7)
+        selection.push_back(i);
+    const Undo_Objets second = Undo_Objets::Releve(turned, turned.LastIndex(), &first, &selection);
+
+    ASSERT_EQ(second.Count(), turned.Count());
+    for (int64_t i = 1; i < second.Count(); ++i) {
+        SCOPED_TRACE(i);
+        const Objet_Dessin* o = turned(i).get();
+        ASSERT_TRUE(tient(second(i), *turned(i)));
+        const bool isNew = std::find(made.begin(), made.end(), o) != made.end();
+        if (isNew || o == moved) {
+            EXPECT_EQ(std::count_if(before.begin(), before.end(),
+                          [&](const auto& entry) { return entry.second == second(i).get(); }),
+                0);
+        } else if (i > Undo_Objets::Taille_Bloc) {
+            EXPECT_EQ(second(i).get(), before.at(o));
+        }
+    }
+}
+
 // An object the window names as selected is written whatever its marks, the commands writing the
 // fields of the selection; its neighbours keep their records.
 TEST_F(UndoObjets, TheSelectedPlacesAreWrittenWhateverTheirMarks)
@@ -277,6 +324,36 @@ TEST_F(UndoObjetsEnPlace, AStepPatchesOnlyThePlacesThatDiffer)
     EXPECT_EQ(places(unswap), (std::vector<int64_t> { 3, far }));
     EXPECT_EQ(objects(3).get(), atFar);
     EXPECT_EQ(swapped.Count(), third.Count());
+}
+
+// A step back over a few objects deleted near the start of a long list (Edit > Clear, then Undo):
+// every object after them moves up to its old place as the same live object, keeping its mark,
+// the deleted ones are rebuilt, and an object made since that the step cuts loses its mark.
+TEST_F(UndoObjetsEnPlace, AStepBackOverAFewDeletedKeepsEveryObjectItMoves)
+{
+    Liste objects = lignes(3 * Undo_Objets::Taille_Bloc);
+    const Undo_Objets first = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
+    const Liste before = objects.Clone();
+    objects.Remove(Undo_Objets::Taille_Bloc + 1);
+    objects.Remove(2);
+    const std::shared_ptr<Objet_Dessin> made = ligne();
+    objects.Append(made);
+    const Undo_Objets second = Undo_Objets::Releve(objects, objects.LastIndex(), &first);
+
+    Undo_Objets::Retouche back = patche(first, objects, true);
+    EXPECT_TRUE(back.deplace);
+    ASSERT_EQ(objects.Count(), before.Count());
+    for (int64_t i = 1; i < objects.Count(); ++i) {
+        SCOPED_TRACE(i);
+        if (i == 2 || i == Undo_Objets::Taille_Bloc + 1) {
+            EXPECT_NE(objects(i), before(i));
+        } else {
+            EXPECT_EQ(objects(i), before(i));
+            EXPECT_EQ(objects(i)->Etat_Undo, Objet_Dessin::Tel_Que_Releve);
+        }
+    }
+    EXPECT_EQ(made->Etat_Undo, Objet_Dessin::Change_Depuis_Releve);
+    EXPECT_EQ(second.Count(), first.Count() - 1);
 }
 
 // A pass vouched for takes the blocks the journal names none of whole, writes the object changed
