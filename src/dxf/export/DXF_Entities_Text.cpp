@@ -6,6 +6,11 @@
 // The content is escaped so that every reader gets the characters back: "\" "{" "}" in the text
 // are written "\\" "\{" "\}", a caret "^ " and a tab "^I" (a caret before another character
 // names a control character), and the font name loses the "|" and ";" that would end its code.
+// Two escapes of characters are read before the codes, in the file's text as it stands:
+// "\U+XXXX" (and "\M+" with five characters), which a backslash of the text followed by "U+"
+// would start even doubled, and the "%%" codes. Such a backslash is followed by an empty group
+// "{}", which keeps the "U+" from it and is no character; a "%" followed by another "%" is
+// written "%%%", the code of a percent sign (a text "%%c" goes out as "%%%%c").
 
 #include "dxf/export/DXF_Entities.h"
 
@@ -60,15 +65,24 @@ Text_Style styleOf(int64_t option)
     return { Code_Style::Gras(option), Code_Style::Italique(option), Code_Style::Souligne(option) };
 }
 
-// The text's lines joined by "\P", its own backslashes, braces, carets and tabs escaped.
-QString contentText(const QString& text)
+// Whether the text after a backslash would make it the start of a character escape.
+bool startsEscape(QStringView after)
 {
+    return after.size() >= 2
+        && (after[0].toUpper() == QLatin1Char('U') || after[0].toUpper() == QLatin1Char('M'))
+        && after[1] == QLatin1Char('+');
+}
+
+// The text's lines joined by "\P", its own backslashes, braces, carets, tabs and percent signs
+// escaped.
+QString contentText(QString text)
+{
+    // Gone first, so that what stands on either side of one is told as neighbours.
+    text.remove(QChar(0x2028));
     QString t;
     t.reserve(text.size() + 8);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == QChar(0x2028))
-            continue;
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
             // CR LF, a lone CR and a lone LF are each one line break.
             if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
@@ -84,7 +98,17 @@ QString contentText(const QString& text)
             t += QLatin1String("^I");
             continue;
         }
-        if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}'))
+        if (c == QLatin1Char('%') && i + 1 < text.size() && text[i + 1] == QLatin1Char('%')) {
+            t += QLatin1String("%%%");
+            continue;
+        }
+        if (c == QLatin1Char('\\')) {
+            t += QLatin1String("\\\\");
+            if (startsEscape(QStringView(text).mid(i + 1)))
+                t += QLatin1String("{}");
+            continue;
+        }
+        if (c == QLatin1Char('{') || c == QLatin1Char('}'))
             t += QLatin1Char('\\');
         t += c;
     }

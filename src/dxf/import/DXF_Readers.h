@@ -87,7 +87,9 @@ void Read_DXF_Block2(const QString& name, double x, double y, double xScale, dou
     double columnSpacing, int64_t rows, double rowSpacing, double angle, int64_t layer, int64_t colour,
     double width, bool forceLayer, const QString& hexColour = QString());
 
-// The text with each "\U+XXXX" escape turned into its character and each "\M+XXXXX" into "?".
+// The text with each "\U+XXXX" escape turned into its character and each "\M+XXXXX" into "?";
+// the escapes of the two halves of a surrogate pair make one character beyond sixteen bits, half
+// a pair alone the replacement character.
 QString Convert_DXF_Unicode(const QString& text);
 // The text with the control characters that writers spell with a caret turned back into what
 // they stand for: "^ " a caret, "^I" a tab, "^J" a line end (CR LF, as the program's texts end
