@@ -6,6 +6,8 @@
 
 #include "DxfRoundTripRoad.h"
 
+#include <cmath>
+
 namespace {
 
 struct Row {
@@ -14,6 +16,7 @@ struct Row {
     bool bold = false, italic = false, underline = false;
     int64_t alignment = 0;
     double angle = 0;
+    double size = 12;
 };
 
 class DxfRoundTripTexts : public dxftest::DxfRoundTripRoad { };
@@ -46,6 +49,19 @@ TEST_F(DxfRoundTripTexts, TextsComeBackAsTyped)
         // Styles.
         { u"Bold italic", "DejaVu Serif", true, true, false, 1, 30 },
         { u"Underlined %%", "DejaVu Sans Mono", false, false, true, 0, -45 },
+        // Sizes that a scaling leaves.
+        { u"Scaled down", "DejaVu Sans", false, false, false, 0, 0, 10.8 },
+        { u"Scaled up", "DejaVu Sans", false, false, false, 1, 0, 37.5 },
+        // Spaces and breaks at either end.
+        { u"  padded  " },
+        { u"ends with a break\r\n" },
+        { u"\r\nstarts with a break" },
+        // Longer than a group of the file holds.
+        { u"Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut "
+          u"labore et dolore magna aliqua. Ut enim ad minim veniam, quis nostrud exercitation ullamco "
+          u"laboris nisi ut aliquip ex ea commodo consequat. Duis aute irure dolor in reprehenderit in "
+          u"voluptate velit esse cillum dolore eu fugiat nulla pariatur. \u00e9\u03b1\u0416 end" },
+        { u"Mixed \u05e9\u05dc\u05d5\u05dd and 123 \u0627\u0644\u0639\u0631\u0628\u064a\u0629." },
     };
     WDessin& w = *Module1::Dessin_Courant;
     w.w_Data_Prefs->echelle = 1;
@@ -55,7 +71,7 @@ TEST_F(DxfRoundTripTexts, TextsComeBackAsTyped)
     w.Tab_Layers.Append(layer);
     for (size_t i = 0; i < std::size(rows); ++i) {
         const Row& r = rows[i];
-        w.Add_String(QString::fromUtf16(r.text), 100, 60 + 60 * static_cast<double>(i), 12, r.alignment,
+        w.Add_String(QString::fromUtf16(r.text), 100, 60 + 60 * static_cast<double>(i), r.size, r.alignment,
             r.bold, r.italic, r.underline, 7, QString(), 0, QString(), QString::fromUtf8(r.font), false,
             false, r.angle, 100, 100);
     }
@@ -69,6 +85,8 @@ TEST_F(DxfRoundTripTexts, TextsComeBackAsTyped)
     ASSERT_EQ(back.Tab_Layers.Count(), 2);
     EXPECT_EQ(back.Tab_Layers(1)->NameLayer.toStdString(), layer->NameLayer.toStdString());
     ASSERT_EQ(back.Dim_Liste, w.Dim_Liste);
+    const double dx = back.Liste_Objet(1)->LPointsX(0) - w.Liste_Objet(1)->LPointsX(0);
+    const double dy = back.Liste_Objet(1)->LPointsY(0) - w.Liste_Objet(1)->LPointsY(0);
     for (int64_t i = 1; i <= back.Dim_Liste; ++i) {
         const auto& sent = static_cast<const Objet_String&>(*w.Liste_Objet(i));
         SCOPED_TRACE(sent.Texte.toStdString());
@@ -80,5 +98,15 @@ TEST_F(DxfRoundTripTexts, TextsComeBackAsTyped)
         EXPECT_EQ(now.Option2, sent.Option2);
         EXPECT_EQ(now.Num_Layer, sent.Num_Layer);
         EXPECT_NEAR(now.angle, sent.angle, 1e-9);
+        // The import gives every text a whole size.
+        EXPECT_EQ(now.Ep_Trait, std::round(sent.Ep_Trait));
+        // In its place, the shift the import gives the whole drawing taken off. (The width of a
+        // box of tabs depends on where the tab stops fall, which the shift moves.)
+        for (int k = 0; k < 2; ++k) {
+            if (k == 0 || !sent.Texte.contains(u'\t')) {
+                EXPECT_NEAR(now.LPointsX(k) - dx, sent.LPointsX(k), 1e-6) << k;
+            }
+            EXPECT_NEAR(now.LPointsY(k) - dy, sent.LPointsY(k), 1e-6) << k;
+        }
     }
 }
