@@ -3,9 +3,11 @@
 // makes, become "\P". A filled text writes the solid HATCH of its box first, associated with the
 // MTEXT: a reader folds the pair into one filled text.
 //
-// The content is escaped so that every reader gets the characters back: "\" "{" "}" in the text
-// are written "\\" "\{" "\}", a caret "^ " and a tab "^I" (a caret before another character
-// names a control character), and the font name loses the "|" and ";" that would end its code.
+// The content goes out in pieces of at most 250 bytes, the last one in group 1 and those before
+// it in groups 3, none cutting an escape. It is escaped so that every reader gets the characters
+// back: "\" "{" "}" in the text are written "\\" "\{" "\}", a caret "^ " and a tab "^I" (a
+// caret before another character names a control character), and the font name loses the "|"
+// and ";" that would end its code.
 // Two escapes of characters are read before the codes, in the file's text as it stands:
 // "\U+XXXX" (and "\M+" with five characters), which a backslash of the text followed by "U+"
 // would start even doubled, and the "%%" codes. Such a backslash is followed by an empty group
@@ -115,6 +117,43 @@ QString contentText(QString text)
     return t;
 }
 
+// The length of the piece of encoded content at `at` that a chunk boundary must not cut: a
+// "\U+XXXX" escape (both halves of a pair together), a backslash or a caret with the character
+// it escapes, or one byte.
+qsizetype tokenAt(const QByteArray& bytes, qsizetype at)
+{
+    const auto escapeAt = [&](qsizetype i) {
+        return i + 7 <= bytes.size() && bytes[i] == '\\' && bytes[i + 1] == 'U' && bytes[i + 2] == '+';
+    };
+    if (escapeAt(at)) {
+        const auto half = [&](qsizetype i, char first, char last) {
+            const char c = static_cast<char>(bytes[i + 4] & ~0x20);
+            return escapeAt(i) && bytes[i + 3] == 'D' && c >= first && c <= last;
+        };
+        return half(at, '8', 'B') && half(at + 7, 'C', 'F') ? 14 : 7;
+    }
+    if ((bytes[at] == '\\' || bytes[at] == '^') && at + 1 < bytes.size())
+        return 2;
+    return 1;
+}
+
+// The content as the file holds it: pieces of at most 250 bytes in groups 3, the last one in
+// group 1, each piece ending where an escape ends.
+void writeContent(DXF_OutStream& stream, const QString& content)
+{
+    constexpr qsizetype Chunk = 250;
+    const QByteArray bytes = Encode_DXF_Text(content);
+    qsizetype from = 0;
+    while (bytes.size() - from > Chunk) {
+        qsizetype end = from;
+        for (qsizetype next = end; next - from <= Chunk; next += tokenAt(bytes, next))
+            end = next;
+        stream.Group(3, QByteArrayView(bytes).sliced(from, end - from));
+        from = end;
+    }
+    stream.Group(1, QByteArrayView(bytes).sliced(from));
+}
+
 } // namespace
 
 void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& object, WDessin& window)
@@ -207,7 +246,7 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     stream.Group(72, "5");
     if (text->angle != 0.0)
         stream.GroupNumber(50, -text->angle);
-    stream.GroupText(1, content);
+    writeContent(stream, content);
     stream.Group(73, "1");
     // A reader sets the lines of an MTEXT 5/3 of its height apart, times the spacing factor: a
     // text of several lines takes the factor that sets them the program's line pitch apart
