@@ -280,31 +280,36 @@ TEST_F(DxfOtherWriters, AnInsertsAttributesTakeItsLayerAndColourAsItsBlocksObjec
 // The attributes of an insert nested in a block are drawn as that insert's own objects are, not as
 // the outer block's: one of layer 0 lies on its layer, one by block takes its colour (the outer
 // insert's when it is by block itself), one by layer its layer's colour. An insert that is not
-// drawn shows none of its attributes; a text of the outer block is the outer insert's.
+// drawn shows none of its attributes, in a block or in the drawing; a text of the outer block is
+// the outer insert's.
 TEST_F(DxfOtherWriters, TheAttributesOfANestedInsertTakeThatInsertsLayerAndColour)
 {
     read(made(QStringLiteral("nested-attributes.dxf"),
-        QStringLiteral("doc = ezdxf.new('R2010')\n"
-                       "doc.layers.add('Walls', color=5)\n"
-                       "doc.layers.add('Doors', color=2)\n"
-                       "inner = doc.blocks.new('INNER')\n"
-                       "inner.add_line((0, 0), (10, 0), dxfattribs={'color': 0})\n"
-                       "inner.add_attdef('BB', (0, 2), dxfattribs={'height': 2, 'color': 0})\n"
-                       "inner.add_attdef('BL', (0, 5), dxfattribs={'height': 2})\n"
-                       "outer = doc.blocks.new('OUTER')\n"
-                       "outer.add_blockref('INNER', (0, 0), dxfattribs={'color': 1, 'layer': 'Doors'})"
-                       ".add_auto_attribs({'BB': 'its colour', 'BL': 'its layer'})\n"
-                       "outer.add_blockref('INNER', (0, 20), dxfattribs={'color': 0})"
-                       ".add_auto_attribs({'BB': 'outer colour', 'BL': 'outer layer'})\n"
-                       "outer.add_blockref('INNER', (0, 40)).add_auto_attribs({'BB': 'hidden'})\n"
-                       "outer.add_text('outer text', dxfattribs={'color': 0, 'height': 2, 'insert': (0, 60)})\n"
-                       "doc.modelspace().add_blockref('OUTER', (0, 0), dxfattribs={'color': 3, 'layer': "
-                       "'Walls'})\n"
-                       "doc.saveas(sys.argv[1])\n"
-                       // The third insert is not drawn (ezdxf leaves its group 60 out).
-                       "text = open(sys.argv[1]).read()\n"
-                       "assert text.count(' 20\\n40.0\\n') == 1\n"
-                       "open(sys.argv[1], 'w').write(text.replace(' 20\\n40.0\\n', ' 20\\n40.0\\n 60\\n1\\n'))\n")));
+        QStringLiteral(
+            "doc = ezdxf.new('R2010')\n"
+            "doc.layers.add('Walls', color=5)\n"
+            "doc.layers.add('Doors', color=2)\n"
+            "inner = doc.blocks.new('INNER')\n"
+            "inner.add_line((0, 0), (10, 0), dxfattribs={'color': 0})\n"
+            "inner.add_attdef('BB', (0, 2), dxfattribs={'height': 2, 'color': 0})\n"
+            "inner.add_attdef('BL', (0, 5), dxfattribs={'height': 2})\n"
+            "outer = doc.blocks.new('OUTER')\n"
+            "outer.add_blockref('INNER', (0, 0), dxfattribs={'color': 1, 'layer': 'Doors'})"
+            ".add_auto_attribs({'BB': 'its colour', 'BL': 'its layer'})\n"
+            "outer.add_blockref('INNER', (0, 20), dxfattribs={'color': 0})"
+            ".add_auto_attribs({'BB': 'outer colour', 'BL': 'outer layer'})\n"
+            "outer.add_blockref('INNER', (0, 40)).add_auto_attribs({'BB': 'hidden'})\n"
+            "outer.add_text('outer text', dxfattribs={'color': 0, 'height': 2, 'insert': (0, 60)})\n"
+            "doc.modelspace().add_blockref('OUTER', (0, 0), dxfattribs={'color': 3, 'layer': "
+            "'Walls'})\n"
+            "doc.modelspace().add_blockref('INNER', (0, 140)).add_auto_attribs({'BB': 'hidden too'})\n"
+            "doc.saveas(sys.argv[1])\n"
+            // The inserts at y 40 and 140 are not drawn (ezdxf leaves their group 60 out).
+            "text = open(sys.argv[1]).read()\n"
+            "for y in (' 20\\n40.0\\n', ' 20\\n140.0\\n'):\n"
+            "    assert text.count(y) == 1\n"
+            "    text = text.replace(y, y + ' 60\\n1\\n')\n"
+            "open(sys.argv[1], 'w').write(text)\n")));
     std::map<QString, QString> seen;
     QStringList lines;
     for (const auto& o : objects()) {
@@ -796,14 +801,18 @@ TEST_F(DxfOtherWriters, ADimensionsLineTextAndArrowHeadsKeepTheColoursOfItsStyle
             && std::abs(o->LPointsY(0) - o->LPointsY(1)) < 1e-9
             && std::abs(o->LPointsX(0) - o->LPointsX(1)) > 50;
         const bool arrow = !text && o->Max_x - o->Min_x < 5 && o->Max_y - o->Min_y < 5;
-        colours[layerOf(*o) + (text ? " text" : across ? " dimension line" : arrow ? " arrow" : " other")]
+        colours[layerOf(*o)
+            + (text          ? " text"
+                    : across ? " dimension line"
+                    : arrow  ? " arrow"
+                             : " other")]
             .insert(o->CLine);
     }
     const std::map<QString, std::set<int64_t>> expected { { "Dims text", { 3 } },
         { "Dims dimension line", { 1 } }, { "Dims arrow", { 4 } }, { "Dims other", { 4 } },
-        { "Own text", { 6 } }, { "Own dimension line", { 6 } }, { "Own arrow", { 1 } }, { "Own other", { 6 } },
-        { "ByBlock text", { 6 } }, { "ByBlock dimension line", { 6 } }, { "ByBlock arrow", { 6 } },
-        { "ByBlock other", { 6 } } };
+        { "Own text", { 6 } }, { "Own dimension line", { 6 } }, { "Own arrow", { 1 } },
+        { "Own other", { 6 } }, { "ByBlock text", { 6 } }, { "ByBlock dimension line", { 6 } },
+        { "ByBlock arrow", { 6 } }, { "ByBlock other", { 6 } } };
     EXPECT_EQ(colours, expected);
 }
 

@@ -49,6 +49,9 @@ TEST_F(DxfRoundTripTexts, TextsComeBackAsTyped)
         // Styles.
         { u"Bold italic", "DejaVu Serif", true, true, false, 1, 30 },
         { u"Underlined %%", "DejaVu Sans Mono", false, false, true, 0, -45 },
+        { u"Right\r\n\r\nturned \u00e9\U0001F600", "DejaVu Serif", false, true, false, 2, 60 },
+        { u"\u05e9\u05dc\u05d5\u05dd\r\n\u0645\u0631\u062d\u0628\u0627", "DejaVu Sans", true, false, false, 1,
+            -30 },
         // Sizes that a scaling leaves.
         { u"Scaled down", "DejaVu Sans", false, false, false, 0, 0, 10.8 },
         { u"Scaled up", "DejaVu Sans", false, false, false, 1, 0, 37.5 },

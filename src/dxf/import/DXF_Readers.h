@@ -46,12 +46,14 @@ QString Read_DXF_Text(DXF_Stream& stream);
 QString Read_DXF_Attrib(DXF_Stream& stream);
 // The insert of the drawing whose attributes (ATTRIB) follow it, up to the next entity of another
 // kind: its attributes of layer 0 lie on its layer and those by block take its colour, as the
-// objects of its block do, and they join its group. A layer of -1: no insert.
+// objects of its block do, and they join its group. A layer of -1: no insert. The attributes of
+// an insert that is not drawn (group 60) are not drawn either.
 struct DXF_Attribute_Owner {
     int64_t layer = -1;
     int64_t colour = 7;
     QString hexColour;
     int64_t group = 0;
+    bool hidden = false;
 };
 DXF_Attribute_Owner& DXF_Attributes_Owner();
 QString Read_DXF_MText(DXF_Stream& stream);

@@ -189,6 +189,7 @@ QString Read_DXF_Insert(DXF_Stream& stream)
     try {
         InsertGroups g;
         g.read(stream, true);
+        DXF_Attributes_Owner().hidden = !Fl_DXF_Visible;
         recordXRef(g);
         const bool space = g.paperSpace ? Fl_DXF_PaperSpace : Fl_DXF_ModelSpace;
         if (space && Fl_DXF_Visible && g.layer >= 0) {

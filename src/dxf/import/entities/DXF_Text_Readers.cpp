@@ -338,6 +338,8 @@ void readText(DXF_Stream& stream, const DXF_Target& target, TextKind kind)
     DXF_Entity e(target, DXF_Groups(target, Group_Visibility | Group_Extrusion));
     TextGroups g = readTextGroups(stream, e, kind != TextKind::Text);
     const DXF_Attribute_Owner& owner = DXF_Attributes_Owner();
+    if (kind == TextKind::Attribute && !target.block && owner.hidden)
+        return;
     const bool owned = kind == TextKind::Attribute && !target.block && owner.layer >= 0;
     if (owned && e.layerZero)
         e.layer = owner.layer;
