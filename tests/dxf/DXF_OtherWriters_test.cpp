@@ -38,6 +38,16 @@ protected:
         return path;
     }
 
+    // The file the ezdxf script wrote, which holds `written` as the producer writes it.
+    QString madeHolding(const QString& name, const QString& script, const QByteArray& written)
+    {
+        const QString path = made(name, script);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly) && file.readAll().contains(written))
+            << "the producer writes " << written.toStdString();
+        return path;
+    }
+
     // A drawing of its own that the file is read into, the import's state as a first import
     // finds it (hatches read when asked); it stays the import's target until the caller lets it go.
     vk::Ref<WDessin> readIntoNewDrawing(const QString& path, bool hatches = false)
@@ -512,7 +522,7 @@ TEST_F(DxfOtherWriters, BinaryFilesReadAsTheirTextForm)
 // code page cannot hold, read as the characters they stand for.
 TEST_F(DxfOtherWriters, NamesWithUnicodeEscapesReadAsTheirCharacters)
 {
-    const QString path = made(QStringLiteral("greek.dxf"),
+    read(madeHolding(QStringLiteral("greek.dxf"),
         QStringLiteral("doc = ezdxf.new('R12')\n"
                        "doc.layers.add('\u039b\u0391\u03a3', color=2)\n"
                        "b = doc.blocks.new('\u0392\u03bb\u03bf\u03ba')\n"
@@ -521,11 +531,8 @@ TEST_F(DxfOtherWriters, NamesWithUnicodeEscapesReadAsTheirCharacters)
                        "msp.add_line((0, 0), (1, 0), dxfattribs={'layer': '\u039b\u0391\u03a3'})\n"
                        "msp.add_blockref('\u0392\u03bb\u03bf\u03ba', (5, 5), dxfattribs={'layer': "
                        "'\u039b\u0391\u03a3'})\n"
-                       "doc.saveas(sys.argv[1])\n"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(file.readAll().contains("\\U+039")) << "the producer writes the escapes";
-    read(path);
+                       "doc.saveas(sys.argv[1])\n"),
+        "\\U+039"));
     EXPECT_TRUE(layerNames().contains(QString::fromUtf8("\u039b\u0391\u03a3")))
         << layerNames().join(u',').toStdString();
     const auto all = objects();
@@ -534,6 +541,28 @@ TEST_F(DxfOtherWriters, NamesWithUnicodeEscapesReadAsTheirCharacters)
         EXPECT_EQ(layerOf(*o), QString::fromUtf8("\u039b\u0391\u03a3"));
         EXPECT_EQ(o->CLine, 2);
     }
+}
+
+// A file before 2007 that a text of characters beyond sixteen bits went into as ezdxf writes them,
+// "\U+" and eight digits: the texts and the layer name read as they were written.
+TEST_F(DxfOtherWriters, CharactersBeyondSixteenBitsReadAsTheirProducerWroteThem)
+{
+    read(madeHolding(QStringLiteral("emoji.dxf"),
+        QStringLiteral("doc = ezdxf.new('R2000')\n"
+                       "doc.layers.add('Plan \U0001F3E0')\n"
+                       "msp = doc.modelspace()\n"
+                       "msp.add_text('Smile \U0001F600', dxfattribs={'layer': 'Plan \U0001F3E0'})\n"
+                       "msp.add_mtext('\U00020BB7 and \u03b1', dxfattribs={'layer': 'Plan \U0001F3E0'})\n"
+                       "doc.saveas(sys.argv[1])\n"),
+        "\\U+0001f600"));
+    QStringList texts;
+    for (const auto& o : objects()) {
+        EXPECT_EQ(layerOf(*o).toStdString(), "Plan \U0001F3E0");
+        if (const auto text = std::dynamic_pointer_cast<Objet_String>(o))
+            texts.append(text->Texte);
+    }
+    EXPECT_EQ(
+        texts, QStringList({ QStringLiteral("Smile \U0001F600"), QStringLiteral("\U00020BB7 and \u03b1") }));
 }
 
 // Each case is a file of its own, and ezdxf says where its entities stand (their bounding box in
