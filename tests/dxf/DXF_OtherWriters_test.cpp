@@ -38,6 +38,16 @@ protected:
         return path;
     }
 
+    // The file the ezdxf script wrote, which holds `written` as the producer writes it.
+    QString madeHolding(const QString& name, const QString& script, const QByteArray& written)
+    {
+        const QString path = made(name, script);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly) && file.readAll().contains(written))
+            << "the producer writes " << written.toStdString();
+        return path;
+    }
+
     // A drawing of its own that the file is read into, the import's state as a first import
     // finds it (hatches read when asked); it stays the import's target until the caller lets it go.
     vk::Ref<WDessin> readIntoNewDrawing(const QString& path, bool hatches = false)
@@ -277,6 +287,53 @@ TEST_F(DxfOtherWriters, AnInsertsAttributesTakeItsLayerAndColourAsItsBlocksObjec
     EXPECT_EQ(seen, expected);
 }
 
+// The attributes of an insert nested in a block are drawn as that insert's own objects are, not as
+// the outer block's: one of layer 0 lies on its layer, one by block takes its colour (the outer
+// insert's when it is by block itself), one by layer its layer's colour. An insert that is not
+// drawn shows none of its attributes, in a block or in the drawing; a text of the outer block is
+// the outer insert's.
+TEST_F(DxfOtherWriters, TheAttributesOfANestedInsertTakeThatInsertsLayerAndColour)
+{
+    read(made(QStringLiteral("nested-attributes.dxf"),
+        QStringLiteral(
+            "doc = ezdxf.new('R2010')\n"
+            "doc.layers.add('Walls', color=5)\n"
+            "doc.layers.add('Doors', color=2)\n"
+            "inner = doc.blocks.new('INNER')\n"
+            "inner.add_line((0, 0), (10, 0), dxfattribs={'color': 0})\n"
+            "inner.add_attdef('BB', (0, 2), dxfattribs={'height': 2, 'color': 0})\n"
+            "inner.add_attdef('BL', (0, 5), dxfattribs={'height': 2})\n"
+            "outer = doc.blocks.new('OUTER')\n"
+            "outer.add_blockref('INNER', (0, 0), dxfattribs={'color': 1, 'layer': 'Doors'})"
+            ".add_auto_attribs({'BB': 'its colour', 'BL': 'its layer'})\n"
+            "outer.add_blockref('INNER', (0, 20), dxfattribs={'color': 0})"
+            ".add_auto_attribs({'BB': 'outer colour', 'BL': 'outer layer'})\n"
+            "outer.add_blockref('INNER', (0, 40)).add_auto_attribs({'BB': 'hidden'})\n"
+            "outer.add_text('outer text', dxfattribs={'color': 0, 'height': 2, 'insert': (0, 60)})\n"
+            "doc.modelspace().add_blockref('OUTER', (0, 0), dxfattribs={'color': 3, 'layer': "
+            "'Walls'})\n"
+            "doc.modelspace().add_blockref('INNER', (0, 140)).add_auto_attribs({'BB': 'hidden too'})\n"
+            "doc.saveas(sys.argv[1])\n"
+            // The inserts at y 40 and 140 are not drawn (ezdxf leaves their group 60 out).
+            "text = open(sys.argv[1]).read()\n"
+            "for y in (' 20\\n40.0\\n', ' 20\\n140.0\\n'):\n"
+            "    assert text.count(y) == 1\n"
+            "    text = text.replace(y, y + ' 60\\n1\\n')\n"
+            "open(sys.argv[1], 'w').write(text)\n")));
+    std::map<QString, QString> seen;
+    QStringList lines;
+    for (const auto& o : objects()) {
+        if (const auto text = std::dynamic_pointer_cast<Objet_String>(o))
+            seen[text->Texte] = QStringLiteral("%1 %2").arg(layerOf(*text)).arg(text->CLine);
+        else
+            lines.append(QStringLiteral("%1 %2").arg(layerOf(*o)).arg(o->CLine));
+    }
+    const std::map<QString, QString> expected { { "its colour", "Doors 1" }, { "its layer", "Doors 2" },
+        { "outer colour", "Walls 3" }, { "outer layer", "Walls 5" }, { "outer text", "Walls 3" } };
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(lines, QStringList({ QStringLiteral("Doors 1"), QStringLiteral("Walls 3") }));
+}
+
 // A block's texts under a mirroring insert come in readable, covering the mirror of the box the
 // plain insert gives them: across, up and down, and both ways (a half turn), turned ones and
 // those fitted between two points too.
@@ -465,7 +522,7 @@ TEST_F(DxfOtherWriters, BinaryFilesReadAsTheirTextForm)
 // code page cannot hold, read as the characters they stand for.
 TEST_F(DxfOtherWriters, NamesWithUnicodeEscapesReadAsTheirCharacters)
 {
-    const QString path = made(QStringLiteral("greek.dxf"),
+    read(madeHolding(QStringLiteral("greek.dxf"),
         QStringLiteral("doc = ezdxf.new('R12')\n"
                        "doc.layers.add('\u039b\u0391\u03a3', color=2)\n"
                        "b = doc.blocks.new('\u0392\u03bb\u03bf\u03ba')\n"
@@ -474,11 +531,8 @@ TEST_F(DxfOtherWriters, NamesWithUnicodeEscapesReadAsTheirCharacters)
                        "msp.add_line((0, 0), (1, 0), dxfattribs={'layer': '\u039b\u0391\u03a3'})\n"
                        "msp.add_blockref('\u0392\u03bb\u03bf\u03ba', (5, 5), dxfattribs={'layer': "
                        "'\u039b\u0391\u03a3'})\n"
-                       "doc.saveas(sys.argv[1])\n"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(file.readAll().contains("\\U+039")) << "the producer writes the escapes";
-    read(path);
+                       "doc.saveas(sys.argv[1])\n"),
+        "\\U+039"));
     EXPECT_TRUE(layerNames().contains(QString::fromUtf8("\u039b\u0391\u03a3")))
         << layerNames().join(u',').toStdString();
     const auto all = objects();
@@ -487,6 +541,28 @@ TEST_F(DxfOtherWriters, NamesWithUnicodeEscapesReadAsTheirCharacters)
         EXPECT_EQ(layerOf(*o), QString::fromUtf8("\u039b\u0391\u03a3"));
         EXPECT_EQ(o->CLine, 2);
     }
+}
+
+// A file before 2007 that a text of characters beyond sixteen bits went into as ezdxf writes them,
+// "\U+" and eight digits: the texts and the layer name read as they were written.
+TEST_F(DxfOtherWriters, CharactersBeyondSixteenBitsReadAsTheirProducerWroteThem)
+{
+    read(madeHolding(QStringLiteral("emoji.dxf"),
+        QStringLiteral("doc = ezdxf.new('R2000')\n"
+                       "doc.layers.add('Plan \U0001F3E0')\n"
+                       "msp = doc.modelspace()\n"
+                       "msp.add_text('Smile \U0001F600', dxfattribs={'layer': 'Plan \U0001F3E0'})\n"
+                       "msp.add_mtext('\U00020BB7 and \u03b1', dxfattribs={'layer': 'Plan \U0001F3E0'})\n"
+                       "doc.saveas(sys.argv[1])\n"),
+        "\\U+0001f600"));
+    QStringList texts;
+    for (const auto& o : objects()) {
+        EXPECT_EQ(layerOf(*o).toStdString(), "Plan \U0001F3E0");
+        if (const auto text = std::dynamic_pointer_cast<Objet_String>(o))
+            texts.append(text->Texte);
+    }
+    EXPECT_EQ(
+        texts, QStringList({ QStringLiteral("Smile \U0001F600"), QStringLiteral("\U00020BB7 and \u03b1") }));
 }
 
 // Each case is a file of its own, and ezdxf says where its entities stand (their bounding box in
@@ -725,15 +801,25 @@ TEST_F(DxfOtherWriters, TrueColoursComeInAsTheCustomColoursTheyName)
 }
 
 // A dimension's picture is drawn in the dimension's colour, but for the parts its style colours:
-// its dimension line and its text as the style override of the entity gives them.
-TEST_F(DxfOtherWriters, ADimensionsLineAndTextKeepTheColoursOfItsStyle)
+// its dimension line and its text as the style override of the entity gives them. An arrow head
+// is an insert of the arrow's block, whose objects take its colour by block: in a colour of its
+// own (the style's colour of the dimension line) it keeps that colour, by block it takes the
+// dimension's.
+TEST_F(DxfOtherWriters, ADimensionsLineTextAndArrowHeadsKeepTheColoursOfItsStyle)
 {
     read(made(QStringLiteral("dimension-colours.dxf"),
         QStringLiteral("doc = ezdxf.new('R2010', setup=True)\n"
-                       "doc.layers.add('Dims', color=4)\n"
                        "msp = doc.modelspace()\n"
+                       "doc.layers.add('Dims', color=4)\n"
                        "msp.add_linear_dim(base=(0, 20), p1=(0, 0), p2=(100, 0), dimstyle='EZDXF',"
                        " override={'dimclrd': 1, 'dimclrt': 3}, dxfattribs={'layer': 'Dims'}).render()\n"
+                       "for layer, colour in (('Own', 1), ('ByBlock', 0)):\n"
+                       "    doc.layers.add(layer, color=4)\n"
+                       "    dim = msp.add_linear_dim(base=(0, 20), p1=(0, 0), p2=(100, 0), dimstyle='EZDXF',"
+                       " dxfattribs={'layer': layer, 'color': 6})\n"
+                       "    dim.render()\n"
+                       "    for arrow in doc.blocks.get(dim.dimension.dxf.geometry).query('INSERT'):\n"
+                       "        arrow.dxf.color = colour\n"
                        "doc.saveas(sys.argv[1])\n")));
     std::map<QString, std::set<int64_t>> colours;
     for (const auto& o : objects()) {
@@ -743,10 +829,19 @@ TEST_F(DxfOtherWriters, ADimensionsLineAndTextKeepTheColoursOfItsStyle)
         const bool across = o->Return_type() == Code_Objet::Line
             && std::abs(o->LPointsY(0) - o->LPointsY(1)) < 1e-9
             && std::abs(o->LPointsX(0) - o->LPointsX(1)) > 50;
-        colours[text ? "text" : across ? "dimension line" : "other"].insert(o->CLine);
+        const bool arrow = !text && o->Max_x - o->Min_x < 5 && o->Max_y - o->Min_y < 5;
+        colours[layerOf(*o)
+            + (text          ? " text"
+                    : across ? " dimension line"
+                    : arrow  ? " arrow"
+                             : " other")]
+            .insert(o->CLine);
     }
-    const std::map<QString, std::set<int64_t>> expected { { "text", { 3 } }, { "dimension line", { 1 } },
-        { "other", { 4 } } };
+    const std::map<QString, std::set<int64_t>> expected { { "Dims text", { 3 } },
+        { "Dims dimension line", { 1 } }, { "Dims arrow", { 4 } }, { "Dims other", { 4 } },
+        { "Own text", { 6 } }, { "Own dimension line", { 6 } }, { "Own arrow", { 1 } },
+        { "Own other", { 6 } }, { "ByBlock text", { 6 } }, { "ByBlock dimension line", { 6 } },
+        { "ByBlock arrow", { 6 } }, { "ByBlock other", { 6 } } };
     EXPECT_EQ(colours, expected);
 }
 

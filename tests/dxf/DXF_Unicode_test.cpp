@@ -17,6 +17,12 @@ TEST(DxfUnicode, EscapesBecomeTheirCharactersFromTheLeft)
         { u"x\\M+18140y", u"x?y" }, { u"\\M+18140\\U+0041", u"?A" }, { u"ends \\U+12", u"ends \\U+12" },
         { u"ends \\M+1234", u"ends \\M+1234" }, { u"no marker", u"no marker" },
         { u"\\U+0000 and \\U+D800", u"\uFFFD and \uFFFD" }, // never a NUL or half a pair
+        // The two halves of a pair, in their order, make one character.
+        { u"\\U+D83D\\u+de00 \\U+DE00\\U+D83D", u"\U0001F600 \uFFFD\uFFFD" },
+        { u"\\U+D83Dx\\U+DE00 \U0001F600", u"\uFFFDx\uFFFD \U0001F600" },
+        // Eight digits that the first four would make a control character: one code point.
+        { u"\\U+0001f600! \\U+00020BB7", u"\U0001F600! \U00020BB7" },
+        { u"\\U+00410042 \\U+00110000 \\U+0001F60", u"A0042 \u00110000 \u0001F60" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(Convert_DXF_Unicode(QString::fromUtf16(c.text)), QString::fromUtf16(c.converted))

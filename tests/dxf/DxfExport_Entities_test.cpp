@@ -461,6 +461,48 @@ TEST_F(DxfExport, TextsAsMText)
     EXPECT_EQ(valueOf(entities[2], 93), QStringLiteral("4"));
 }
 
+// A content longer than 250 bytes goes out as the format holds it: pieces of at most 250 bytes in
+// groups 3, the rest in group 1, no piece ending inside an escape (a Greek letter is seven bytes,
+// a character beyond sixteen bits fourteen); the outside reader and the import join the pieces
+// into the text.
+TEST_F(DxfExport, ALongTextGoesOutInPiecesThatCutNoEscape)
+{
+    QString long_;
+    for (int i = 0; i < 60; ++i)
+        long_ += QStringLiteral("\u03b1\\x^\U0001F600");
+    const auto text = add(withPoints<Objet_String>({ { 10, 10 }, { 6000, 30 } }));
+    text->Texte = long_;
+    text->mFont = QStringLiteral("DejaVu Sans");
+    const QByteArray bytes = exportBytes();
+    const auto entities = entitiesOf(groupsOf(bytes));
+    ASSERT_EQ(entities.size(), 1u);
+    const QStringList pieces = valuesOf(entities[0], 3);
+    ASSERT_GE(pieces.size(), 6);
+    for (const QString& piece : pieces + valuesOf(entities[0], 1)) {
+        EXPECT_LE(piece.size(), 250);
+        // Every escape whole: no half of a pair alone, no backslash or caret without what it escapes.
+        qsizetype backslashes = 0;
+        while (backslashes < piece.size() && piece[piece.size() - 1 - backslashes] == u'\\')
+            ++backslashes;
+        const QString converted = DXF_Module::Convert_DXF_Unicode(piece);
+        EXPECT_TRUE(!converted.contains(QChar(QChar::ReplacementCharacter)) && !converted.contains(u'+')
+            && backslashes % 2 == 0 && !piece.endsWith(u'^'))
+            << piece.toStdString();
+    }
+    const QString read
+        = vktest::ezdxfRun(QStringLiteral("import sys, ezdxf\n"
+                                          "m = ezdxf.readfile(sys.argv[1]).modelspace()[0]\n"
+                                          "print(ezdxf.decode_dxf_unicode(m.text)"
+                                          ".encode('utf-16', 'surrogatepass').decode('utf-16'))\n"),
+            { outPath() });
+    EXPECT_TRUE(read.contains(QStringLiteral("p18;")
+        + QString(long_).replace(u'\\', QStringLiteral("\\\\")).replace(u'^', QStringLiteral("^ ")) + u'}'))
+        << read.toStdString();
+    const vk::Ref<WDessin> back = importBack(outPath(), false);
+    ASSERT_EQ(back->Dim_Liste, 1);
+    EXPECT_EQ(std::dynamic_pointer_cast<Objet_String>(back->Liste_Objet(1))->Texte, long_);
+}
+
 // A caret and a tab of a text come back as the drawing holds them, to the outside reader's plain
 // text and to the program's own import: a caret before a letter or a space would otherwise name a
 // control character ("^J" a line end), and one before a digit a box no reader shows as "^".

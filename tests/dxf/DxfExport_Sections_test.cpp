@@ -330,11 +330,14 @@ TEST(DxfLineWeight, WidthsAreBroughtDownToTheStandardWeights)
     Module1::Points_Par_Metre = saved;
 }
 
-// Texts in code page 1252, with the characters it lacks as "\U+" and four hexadecimal digits.
+// Texts in code page 1252, with the characters it lacks as "\U+" and four hexadecimal digits, a
+// character beyond sixteen bits as the two halves of its pair.
 TEST(DxfText, CharactersOutsideTheCodePageAreEscaped)
 {
     EXPECT_EQ(DXF_Module::Encode_DXF_Text(u"Caf\u00e9 \u20ac \u03c3x"), QByteArray("Caf\xe9 \x80 \\U+03C3x"));
-    EXPECT_EQ(DXF_Module::Encode_DXF_Text(u"\U0001F600"), QByteArray("?"));
+    EXPECT_EQ(DXF_Module::Encode_DXF_Text(u"\U0001F600!"), QByteArray("\\U+D83D\\U+DE00!"));
+    const char16_t halves[] = { u'a', 0xD83D, u'b', 0xDE00 };
+    EXPECT_EQ(DXF_Module::Encode_DXF_Text(QStringView(halves, 4)), QByteArray("a?b?"));
     EXPECT_EQ(DXF_Module::Handle_Text(255), QByteArray("FF"));
     EXPECT_EQ(DXF_Module::Handle_Text(256), QByteArray("100"));
     EXPECT_EQ(DXF_Module::DXF_Layer_Name(QStringLiteral("Plan  ")), QStringLiteral("Plan -"));

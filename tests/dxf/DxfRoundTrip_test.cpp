@@ -11,11 +11,9 @@
 // pieces, comes back as those pieces; hatches and textures as the program makes them come back as
 // one texture area each.
 
-#include "DxfExportFixture.h"
+#include "DxfRoundTripRoad.h"
 
-#include "common/translation/Translation.h"
 #include "dxf/export/DXF_Writer.h"
-#include "e2e/RunningProgram.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "model/pointlists/Objet_Bezier.h"
@@ -78,7 +76,7 @@ std::vector<int64_t> headsOf(const Objet_Dessin& o)
     return kinds;
 }
 
-class DxfRoundTrip : public vktest::RunningProgram {
+class DxfRoundTrip : public dxftest::DxfRoundTripRoad {
 protected:
     WDessin& drawing() { return *Module1::Dessin_Courant; }
 
@@ -91,8 +89,6 @@ protected:
         drawing().Tab_Layers.Append(layer);
         return drawing().Tab_Layers.LastIndex();
     }
-
-    QTemporaryDir documents;
 };
 
 // The hatch or texture a shape holds, with its scale and line width; none held, none back.
@@ -557,24 +553,9 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
     }
     const QStringList layersSent = layerNames(w);
 
-    // File > Save as > DXF file, every layer.
-    const QString path = documents.filePath(QStringLiteral("round.dxf"));
-    ui->answerFile(path);
-    ui->answerWindow(QStringLiteral("OptionsDXF_Write")).press(QStringLiteral("PushButton1"));
-    ASSERT_TRUE(choose("SaveasDXFfile"));
-    const QString audit = dxftest::ezdxfReport(path);
-    EXPECT_TRUE(audit.startsWith(QStringLiteral("audit 0 0\n"))) << audit.toStdString();
-
-    // File > Open, a millimetre of the file a point of the drawing.
-    ui->answerFile(path);
-    ui->answerWindow(QStringLiteral("DialogDXF"))
-        .fill(QStringLiteral("EditField1"), QStringLiteral("1"))
-        .fill(QStringLiteral("PopupMenu1"), Translation::dc_mmeters())
-        .press(QStringLiteral("PushButton1"));
-    ASSERT_TRUE(choose("FileOpen"));
+    // File > Save as > DXF file, every layer, and File > Open of the file.
+    WDessin& back = sentAndOpened(documents.filePath(QStringLiteral("round.dxf")), true);
     ASSERT_EQ(drawings().size(), 2);
-    WDessin& back = *Module1::Dernier_Dessin;
-    back.grab();
 
     // The layers: the program's own first one, the two Greek ones and the hidden one, in their
     // order, with their colours; the file's layer "0", which held nothing, is gone.

@@ -3,9 +3,16 @@
 // makes, become "\P". A filled text writes the solid HATCH of its box first, associated with the
 // MTEXT: a reader folds the pair into one filled text.
 //
-// The content is escaped so that every reader gets the characters back: "\" "{" "}" in the text
-// are written "\\" "\{" "\}", a caret "^ " and a tab "^I" (a caret before another character
-// names a control character), and the font name loses the "|" and ";" that would end its code.
+// The content goes out in pieces of at most 250 bytes, the last one in group 1 and those before
+// it in groups 3, none cutting an escape. It is escaped so that every reader gets the characters
+// back: "\" "{" "}" in the text are written "\\" "\{" "\}", a caret "^ " and a tab "^I" (a
+// caret before another character names a control character), and the font name loses the "|"
+// and ";" that would end its code.
+// Two escapes of characters are read before the codes, in the file's text as it stands:
+// "\U+XXXX" (and "\M+" with five characters), which a backslash of the text followed by "U+"
+// would start even doubled, and the "%%" codes. Such a backslash is followed by an empty group
+// "{}", which keeps the "U+" from it and is no character; a "%" followed by another "%" is
+// written "%%%", the code of a percent sign (a text "%%c" goes out as "%%%%c").
 
 #include "dxf/export/DXF_Entities.h"
 
@@ -60,15 +67,24 @@ Text_Style styleOf(int64_t option)
     return { Code_Style::Gras(option), Code_Style::Italique(option), Code_Style::Souligne(option) };
 }
 
-// The text's lines joined by "\P", its own backslashes, braces, carets and tabs escaped.
-QString contentText(const QString& text)
+// Whether the text after a backslash would make it the start of a character escape.
+bool startsEscape(QStringView after)
 {
+    return after.size() >= 2
+        && (after[0].toUpper() == QLatin1Char('U') || after[0].toUpper() == QLatin1Char('M'))
+        && after[1] == QLatin1Char('+');
+}
+
+// The text's lines joined by "\P", its own backslashes, braces, carets, tabs and percent signs
+// escaped.
+QString contentText(QString text)
+{
+    // Gone first, so that what stands on either side of one is told as neighbours.
+    text.remove(QChar(0x2028));
     QString t;
     t.reserve(text.size() + 8);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (c == QChar(0x2028))
-            continue;
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
             // CR LF, a lone CR and a lone LF are each one line break.
             if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
@@ -84,11 +100,58 @@ QString contentText(const QString& text)
             t += QLatin1String("^I");
             continue;
         }
-        if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}'))
+        if (c == QLatin1Char('%') && i + 1 < text.size() && text[i + 1] == QLatin1Char('%')) {
+            t += QLatin1String("%%%");
+            continue;
+        }
+        if (c == QLatin1Char('\\')) {
+            t += QLatin1String("\\\\");
+            if (startsEscape(QStringView(text).mid(i + 1)))
+                t += QLatin1String("{}");
+            continue;
+        }
+        if (c == QLatin1Char('{') || c == QLatin1Char('}'))
             t += QLatin1Char('\\');
         t += c;
     }
     return t;
+}
+
+// The length of the piece of encoded content at `at` that a chunk boundary must not cut: a
+// "\U+XXXX" escape (both halves of a pair together), a backslash or a caret with the character
+// it escapes, or one byte.
+qsizetype tokenAt(const QByteArray& bytes, qsizetype at)
+{
+    const auto escapeAt = [&](qsizetype i) {
+        return i + 7 <= bytes.size() && bytes[i] == '\\' && bytes[i + 1] == 'U' && bytes[i + 2] == '+';
+    };
+    if (escapeAt(at)) {
+        const auto half = [&](qsizetype i, char first, char last) {
+            const char c = static_cast<char>(bytes[i + 4] & ~0x20);
+            return escapeAt(i) && bytes[i + 3] == 'D' && c >= first && c <= last;
+        };
+        return half(at, '8', 'B') && half(at + 7, 'C', 'F') ? 14 : 7;
+    }
+    if ((bytes[at] == '\\' || bytes[at] == '^') && at + 1 < bytes.size())
+        return 2;
+    return 1;
+}
+
+// The content as the file holds it: pieces of at most 250 bytes in groups 3, the last one in
+// group 1, each piece ending where an escape ends.
+void writeContent(DXF_OutStream& stream, const QString& content)
+{
+    constexpr qsizetype Chunk = 250;
+    const QByteArray bytes = Encode_DXF_Text(content);
+    qsizetype from = 0;
+    while (bytes.size() - from > Chunk) {
+        qsizetype end = from;
+        for (qsizetype next = end; next - from <= Chunk; next += tokenAt(bytes, next))
+            end = next;
+        stream.Group(3, QByteArrayView(bytes).sliced(from, end - from));
+        from = end;
+    }
+    stream.Group(1, QByteArrayView(bytes).sliced(from));
 }
 
 } // namespace
@@ -183,7 +246,7 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     stream.Group(72, "5");
     if (text->angle != 0.0)
         stream.GroupNumber(50, -text->angle);
-    stream.GroupText(1, content);
+    writeContent(stream, content);
     stream.Group(73, "1");
     // A reader sets the lines of an MTEXT 5/3 of its height apart, times the spacing factor: a
     // text of several lines takes the factor that sets them the program's line pitch apart

@@ -171,12 +171,16 @@ void Prepare_Layer_Names(WDessin& window)
                 continue;
             QString name = DXF_Layer_Name(layer ? layer->NameLayer : QString());
             // What a DXF name cannot hold: the characters the format forbids in names, like the
-            // "/" above, become "-"; a line break (it would split the value line) and a character
-            // beyond sixteen bits (no "\U+" form names it) become "_". A character the code page
-            // lacks is written in its "\U+XXXX" form, as in texts, which readers decode.
-            for (QChar& c : name) {
+            // "/" above, become "-"; a line break (it would split the value line) and half a
+            // surrogate pair alone become "_". A character the code page lacks is written in its
+            // "\U+XXXX" form, as in texts (a character beyond sixteen bits as the forms of the
+            // two halves of its pair), which readers decode.
+            for (qsizetype i = 0; i < name.size(); ++i) {
+                QChar& c = name[i];
                 if (QStringView(u"<>\\\":;?*|=`").contains(c))
                     c = QLatin1Char('-');
+                else if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate())
+                    ++i;
                 else if (c.unicode() < 0x20 || c.isSurrogate())
                     c = QLatin1Char('_');
             }

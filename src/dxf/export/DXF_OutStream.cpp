@@ -98,6 +98,19 @@ void DXF_OutStream::Flush()
     mUsed = 0;
 }
 
+namespace {
+
+void appendEscape(QByteArray& out, char16_t c)
+{
+    char escape[8] = { '\\', 'U', '+' };
+    static const char hex[] = "0123456789ABCDEF";
+    for (int k = 0; k < 4; ++k)
+        escape[3 + k] = hex[(c >> (12 - 4 * k)) & 0xF];
+    out.append(escape, 7);
+}
+
+} // namespace
+
 void Append_DXF_Text(QByteArray& out, QStringView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -107,11 +120,15 @@ void Append_DXF_Text(QByteArray& out, QStringView text)
             continue;
         }
         if (QChar::isSurrogate(c)) {
-            // A character beyond sixteen bits: "\U+" cannot name it.
+            // A character beyond sixteen bits: the escapes of its two halves, which a reader
+            // joins again as one character, as a text of sixteen-bit units holds it.
             if (QChar::isHighSurrogate(c) && i + 1 < text.size()
-                && QChar::isLowSurrogate(text[i + 1].unicode()))
-                ++i;
-            out.append('?');
+                && QChar::isLowSurrogate(text[i + 1].unicode())) {
+                appendEscape(out, c);
+                appendEscape(out, text[++i].unicode());
+            } else {
+                out.append('?');
+            }
             continue;
         }
         const QChar one(c);
@@ -120,11 +137,7 @@ void Append_DXF_Text(QByteArray& out, QStringView text)
             out.append(single);
             continue;
         }
-        char escape[8] = { '\\', 'U', '+' };
-        static const char hex[] = "0123456789ABCDEF";
-        for (int k = 0; k < 4; ++k)
-            escape[3 + k] = hex[(c >> (12 - 4 * k)) & 0xF];
-        out.append(escape, 7);
+        appendEscape(out, c);
     }
 }
 

@@ -5,8 +5,9 @@
 // blocks, so that writing a big drawing costs little more than formatting its numbers.
 //
 // Values reach the file as the header declares them: texts in code page 1252 ("ANSI_1252"), a
-// character that code page lacks written as "\U+" and its four hexadecimal digits, which DXF
-// readers turn back into the character; numbers in the shortest form that reads back to the same
+// character that code page lacks written as "\U+" and its four hexadecimal digits (two such
+// escapes for a character beyond sixteen bits, one for each half of its pair), which DXF readers
+// turn back into the character; numbers in the shortest form that reads back to the same
 // double ("NaN" for not-a-number); handles in upper-case hexadecimal without leading zeros.
 //
 // A device that refuses bytes raises vk::IOException at the flush that meets it; what the device
@@ -84,9 +85,11 @@ private:
     qsizetype mUsed = 0;
 };
 
-// A text in the file's code page, with "\U+XXXX" for the characters code page 1252 lacks (and
-// "?" for those beyond the sixteen bits that form can name). Line breaks and other control
-// characters are the caller's business.
+// A text in the file's code page, with "\U+XXXX" for the characters code page 1252 lacks; a
+// character beyond the sixteen bits that form can name is written as the escapes of the two
+// halves of its pair ("\U+D83D\U+DE00"), which readers that hold texts in sixteen-bit units join
+// again, and half a pair alone as "?". Line breaks and other control characters are the caller's
+// business.
 QByteArray Encode_DXF_Text(QStringView text);
 void Append_DXF_Text(QByteArray& out, QStringView text);
 

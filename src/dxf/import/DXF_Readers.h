@@ -46,12 +46,14 @@ QString Read_DXF_Text(DXF_Stream& stream);
 QString Read_DXF_Attrib(DXF_Stream& stream);
 // The insert of the drawing whose attributes (ATTRIB) follow it, up to the next entity of another
 // kind: its attributes of layer 0 lie on its layer and those by block take its colour, as the
-// objects of its block do, and they join its group. A layer of -1: no insert.
+// objects of its block do, and they join its group. A layer of -1: no insert. The attributes of
+// an insert that is not drawn (group 60) are not drawn either.
 struct DXF_Attribute_Owner {
     int64_t layer = -1;
     int64_t colour = 7;
     QString hexColour;
     int64_t group = 0;
+    bool hidden = false;
 };
 DXF_Attribute_Owner& DXF_Attributes_Owner();
 QString Read_DXF_MText(DXF_Stream& stream);
@@ -87,7 +89,9 @@ void Read_DXF_Block2(const QString& name, double x, double y, double xScale, dou
     double columnSpacing, int64_t rows, double rowSpacing, double angle, int64_t layer, int64_t colour,
     double width, bool forceLayer, const QString& hexColour = QString());
 
-// The text with each "\U+XXXX" escape turned into its character and each "\M+XXXXX" into "?".
+// The text with each "\U+XXXX" escape turned into its character and each "\M+XXXXX" into "?";
+// the escapes of the two halves of a surrogate pair make one character beyond sixteen bits, half
+// a pair alone the replacement character.
 QString Convert_DXF_Unicode(const QString& text);
 // The text with the control characters that writers spell with a caret turned back into what
 // they stand for: "^ " a caret, "^I" a tab, "^J" a line end (CR LF, as the program's texts end

@@ -450,8 +450,11 @@ QString Texte_En_Lignes(Objet_String& text)
         return text.Texte;
     const vk::Array<QChar>& characters = text.Caracteres();
     QString lines(characters.data(), static_cast<qsizetype>(characters.Count()));
+    // A break at the last character starts no line: the space that the box leaves over at the
+    // end stays a space.
     for (const int64_t at : coupures)
-        lines[static_cast<qsizetype>(at)] = QLatin1Char('\n');
+        if (at + 1 < characters.Count())
+            lines[static_cast<qsizetype>(at)] = QLatin1Char('\n');
     return lines;
 }
 

@@ -42,7 +42,7 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
 // to be laid out first draws itself once into a scratch picture.
 void Ajuste_Boite(Objet_String& text);
 // The characters of the text as its lines are laid out in its box: each space at which the box
-// breaks a line is a line feed. The text's own characters when no line breaks that way, or when
+// breaks a line is a line feed, but the last character, after which no line starts. The text's own characters when no line breaks that way, or when
 // it cannot be laid out (no front window).
 QString Texte_En_Lignes(Objet_String& text);
 // Whether Ajuste_Boite would leave the text as it is: its box is fitted to its layout already, or

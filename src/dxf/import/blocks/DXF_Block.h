@@ -72,6 +72,20 @@ public:
         bool lineTypeByLayer = false;
     };
     std::unordered_map<const Objet_Dessin*, Nested_Insert> nestedInserts;
+    // The attributes (ATTRIB) of the inserts nested in this block, each with the placeholder of
+    // its insert, kept as lineTypeByBlock keeps its objects: an attribute is drawn as the objects of
+    // its own insert are, on that insert's layer and in its colour where it takes them (layer 0,
+    // by layer, by block), not as the objects of this block.
+    struct Owned_Attribute {
+        std::shared_ptr<const Objet_Dessin> attribute;
+        std::shared_ptr<const Objet_Dessin> insert;
+    };
+    std::unordered_map<const Objet_Dessin*, Owned_Attribute> attributeOwners;
+    // While the block is read: the placeholder of the nested insert whose attributes follow it, up
+    // to the next entity of another kind; none after an insert that is not drawn, whose attributes
+    // are not drawn either (attributesHidden).
+    std::shared_ptr<const Objet_Dessin> attributesOf;
+    bool attributesHidden = false;
 };
 
 } // namespace DXF_Module

@@ -280,6 +280,13 @@ void placeObject(
             Place_Dimension(call, static_cast<const DXF_Block_Dimension&>(text), r, c);
             break;
         case TextKind::Ordinary:
+            // An attribute of a nested insert is drawn as that insert's own objects are.
+            if (const Objet_Dessin* insert = Attribute_Owner(call, text)) {
+                const Call at = Nested_Call(call, *insert);
+                if (Place_Text(at, text, first))
+                    Complete(at, b, r, c, true);
+                return;
+            }
             made = Place_Text(call, text, first);
             break;
         }

@@ -62,10 +62,14 @@ struct Call {
 };
 
 // The colour of a placed object from its block object's colour: a negative colour argument
-// forces its absolute value (a dimension's own colour); otherwise DXF_Colour_ByBlock takes the
+// forces its absolute value (a dimension's own colour), but on an object of a dimension's picture
+// that has a palette colour of its own (Keeps_Own_Colour); otherwise DXF_Colour_ByBlock takes the
 // argument's (-1, the custom colour, for an insert of a true colour), DXF_Colour_ByLayer the
 // colour of the call's layer, any other keeps its own.
 int64_t Placed_Colour(int64_t blockColour, const Call& call);
+// Whether a block object of this colour keeps it under a dimension's forced colour: in the
+// picture of a dimension, the palette colours its style gives its lines, text and arrow heads.
+bool Keeps_Own_Colour(int64_t blockColour);
 // The custom colour text that goes with a placed colour: for a custom one (negative), the call's
 // layer's for an object by layer, the insert's for one by block, else the block object's own (its
 // true colour); none for a palette colour.
@@ -130,6 +134,14 @@ bool Place_Hatch_Definition(const Call& call, const Objet_String& marker, int64_
 
 // An insert nested in the block: places the block it names through a nested call.
 void Place_Nested_Insert(const Call& call, const Objet_String& placeholder);
+// The call with the layer and colour that the nested insert of this placeholder gives its own
+// objects and its attributes: its layer unless it lies on layer 0, its colour by block and by
+// layer as any object of the block takes them; a forced colour stays forced, but where the
+// insert keeps its own (Keeps_Own_Colour).
+Call Nested_Call(const Call& call, const Objet_Dessin& placeholder);
+// The placeholder of the nested insert whose attribute the block text is; none for a text of the
+// block's own.
+const Objet_Dessin* Attribute_Owner(const Call& call, const Objet_Dessin& text);
 
 // A dimension of the block, made in cell (r, c) as a dimension of the drawing is made, from its
 // definition points placed as the block's points are, in the colour, layer, width and dash that

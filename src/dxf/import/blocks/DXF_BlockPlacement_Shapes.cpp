@@ -37,12 +37,16 @@ const Layer* Call_Layer(const Placement::Call& call)
 
 } // namespace
 
+bool Placement::Keeps_Own_Colour(int64_t blockColour)
+{
+    return Fl_DXF_InDimension && blockColour > 0 && blockColour < DXF_Colour_ByBlock;
+}
+
 int64_t Placement::Placed_Colour(int64_t blockColour, const Call& call)
 {
     // The picture of a dimension is drawn in the dimension's colour, but for its objects of a
     // palette colour of their own: the colours its style gives its lines and text.
-    const bool own = blockColour > 0 && blockColour < DXF_Colour_ByBlock;
-    if (call.colour < 0 && !(Fl_DXF_InDimension && own))
+    if (call.colour < 0 && !Keeps_Own_Colour(blockColour))
         return -call.colour;
     int64_t c = blockColour;
     if (c == DXF_Colour_ByBlock)

@@ -241,20 +241,12 @@ void Placement::Place_Nested_Insert(const Call& call, const Objet_String& placeh
         return;
     }
     // What the nested insert gives its objects of its own: its layer, on which they lie and whose
-    // colour, lineweight and line type they take by layer; its lineweight and line type, which
-    // they take by block. What it does not give, they take from the insert that places this block.
+    // colour, lineweight and line type they take by layer; its colour, lineweight and line type,
+    // which they take by block. What it does not give, they take from the insert that places this
+    // block.
     const auto found = call.block.nestedInserts.find(&placeholder);
     const DXF_Block::Nested_Insert* own = found == call.block.nestedInserts.end() ? nullptr : &found->second;
-    Call at = call;
-    if (own && own->layer >= 0)
-        at.layer = own->layer;
-    // A negative colour forces itself on every level below; otherwise the nested insert's own
-    // colour, by block and by layer as any object of this block.
-    // An insert's colour is a palette one: a negative one would force itself.
-    const int64_t e = call.colour;
-    const int64_t ownColour = Placed_Colour(placeholder.CLine, at);
-    const QString hex = Placed_Hex_Colour(ownColour, placeholder, at);
-    const int64_t colour = e < 0 ? e : DXF_Palette_Colour(ownColour, hex);
+    const Call at = Nested_Call(call, placeholder);
     double width = call.width;
     QString layerLineType; // outlives the guard that refers to it
     std::optional<Insert_Line_Type> byBlock;
@@ -275,8 +267,34 @@ void Placement::Place_Nested_Insert(const Call& call, const Objet_String& placeh
     const Nested_Form form
         = nestedForm(call, placeholder.angle, placeholder.LPointsX(1), placeholder.LPointsY(1));
     Place_Block(index, x * call.sx + y * call.shear + call.X, y * call.sy + call.Y, form.sx, form.sy,
-        call.columns, call.columnSpacing, call.rows, call.rowSpacing, form.angle, at.layer, colour, width,
-        call.forceLayer, hex, form.shear);
+        call.columns, call.columnSpacing, call.rows, call.rowSpacing, form.angle, at.layer, at.colour, width,
+        call.forceLayer, at.hexColour, form.shear);
+}
+
+Placement::Call Placement::Nested_Call(const Call& call, const Objet_Dessin& placeholder)
+{
+    Call at = call;
+    const auto found = call.block.nestedInserts.find(&placeholder);
+    if (found != call.block.nestedInserts.end() && found->second.layer >= 0)
+        at.layer = found->second.layer;
+    // A negative colour forces itself on every level below, but on an arrow head of a dimension
+    // in a colour of its own; otherwise the nested insert's own colour, by block and by layer as
+    // any object of this block. An insert's colour is a palette one: a negative one would force
+    // itself.
+    const int64_t ownColour = Placed_Colour(placeholder.CLine, at);
+    const QString hex = Placed_Hex_Colour(ownColour, placeholder, at);
+    const bool forced = call.colour < 0 && !Keeps_Own_Colour(placeholder.CLine);
+    at.colour = forced ? call.colour : DXF_Palette_Colour(ownColour, hex);
+    at.hexColour = forced ? QString() : hex;
+    return at;
+}
+
+const Objet_Dessin* Placement::Attribute_Owner(const Call& call, const Objet_Dessin& text)
+{
+    if (call.block.attributeOwners.empty())
+        return nullptr;
+    const auto found = call.block.attributeOwners.find(&text);
+    return found == call.block.attributeOwners.end() ? nullptr : found->second.insert.get();
 }
 
 void Placement::Place_Dimension(const Call& call, const DXF_Block_Dimension& dimension, int64_t r, int64_t c)

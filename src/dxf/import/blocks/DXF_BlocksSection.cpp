@@ -120,10 +120,16 @@ void readBlock(DXF_Stream& stream)
         else
             Read_DXF_Pair(stream);
         if (DXF_Code.toInt() == 0) {
+            const BlockReader reader = readerOf(DXF_Value);
+            // Attributes follow their insert; any other entity ends them.
+            if (reader != Read_DXF_Block_Attrib) {
+                block->attributesOf.reset();
+                block->attributesHidden = false;
+            }
             if (DXF_Value.is(QLatin1StringView("HATCH"))) {
                 Read_DXF_Block_Hatch(stream, index);
                 reuse = true;
-            } else if (const BlockReader reader = readerOf(DXF_Value)) {
+            } else if (reader) {
                 reader(stream, index);
                 reuse = true;
             } else if (counted && DXF_Pass_Unread_Entity(stream, true)) {

@@ -189,6 +189,7 @@ QString Read_DXF_Insert(DXF_Stream& stream)
     try {
         InsertGroups g;
         g.read(stream, true);
+        DXF_Attributes_Owner().hidden = !Fl_DXF_Visible;
         recordXRef(g);
         const bool space = g.paperSpace ? Fl_DXF_PaperSpace : Fl_DXF_ModelSpace;
         if (space && Fl_DXF_Visible && g.layer >= 0) {
@@ -231,8 +232,11 @@ void Read_DXF_Block_Insert(DXF_Stream& stream, int64_t blockIndex)
     try {
         InsertGroups g;
         g.read(stream, false);
-        if (!Fl_DXF_Visible)
+        DXF_Block& block = *DXF_Blocks(blockIndex);
+        if (!Fl_DXF_Visible) {
+            block.attributesHidden = true;
             return;
+        }
         auto placeholder = std::make_shared<Objet_String>();
         placeholder->Constructor(nullptr);
         placeholder->Texte = g.name;
@@ -248,8 +252,8 @@ void Read_DXF_Block_Insert(DXF_Stream& stream, int64_t blockIndex)
         placeholder->LPointsX(1) = g.sx;
         placeholder->LPointsY(1) = g.sy;
         placeholder->angle = g.angle;
-        DXF_Block& block = *DXF_Blocks(blockIndex);
         block.LObjet.Append(placeholder);
+        block.attributesOf = placeholder;
         DXF_Block::Nested_Insert own { placeholder, QString(), -1, g.lineweight };
         if (!g.layerZero && g.layer >= 0)
             own.layer = g.layer;

@@ -26,6 +26,7 @@
 
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/blocks/DXF_Block.h"
 #include "dxf/import/entities/DXF_EntityGroups.h"
 #include "dxf/import/entities/DXF_Text_Layout.h"
 #include "dxf/import/sections/DXF_TextStyles.h"
@@ -271,7 +272,9 @@ QString shownText(QString text, const TextGroups& g)
     return Module1::AsciiPCToMac(text);
 }
 
-void storeBlockText(const DXF_Entity& e, const TextGroups& g)
+// An attribute of a block is kept with the nested insert it follows, whose layer and colour it
+// takes where it is placed.
+void storeBlockText(const DXF_Entity& e, const TextGroups& g, bool attribute)
 {
     auto text = DXF_New_Object<DXF_Block_Text>(e);
     text->Texte = shownText(g.text, g);
@@ -299,6 +302,9 @@ void storeBlockText(const DXF_Entity& e, const TextGroups& g)
     }
     text->Num_Layer = e.layer;
     DXF_Store(e, text);
+    DXF_Block& block = *DXF_Blocks(e.target.blockIndex);
+    if (attribute && block.attributesOf)
+        block.attributeOwners.emplace(text.get(), DXF_Block::Owned_Attribute { text, block.attributesOf });
 }
 
 // The text object of a text at (x, y), turned by the angle about its insertion point, as
@@ -332,6 +338,8 @@ void readText(DXF_Stream& stream, const DXF_Target& target, TextKind kind)
     DXF_Entity e(target, DXF_Groups(target, Group_Visibility | Group_Extrusion));
     TextGroups g = readTextGroups(stream, e, kind != TextKind::Text);
     const DXF_Attribute_Owner& owner = DXF_Attributes_Owner();
+    if (kind == TextKind::Attribute && !target.block && owner.hidden)
+        return;
     const bool owned = kind == TextKind::Attribute && !target.block && owner.layer >= 0;
     if (owned && e.layerZero)
         e.layer = owner.layer;
@@ -342,9 +350,12 @@ void readText(DXF_Stream& stream, const DXF_Target& target, TextKind kind)
     if (!e.accept() || g.flagsParity == 1 || (kind == TextKind::Definition && !g.constant))
         return;
     if (target.block) {
-        // A block's text is left out when hidden, which a block's other entities cannot be.
-        if (!g.text.isEmpty() && Fl_DXF_Visible)
-            storeBlockText(e, g);
+        // A block's text is left out when hidden, which a block's other entities cannot be; so is
+        // an attribute of an insert that is not drawn.
+        const bool attribute = kind == TextKind::Attribute;
+        if (!g.text.isEmpty() && Fl_DXF_Visible
+            && !(attribute && DXF_Blocks(target.blockIndex)->attributesHidden))
+            storeBlockText(e, g, attribute);
         return;
     }
     dropLeadingCode(g.text);

@@ -1,7 +1,9 @@
 // The character escapes of DXF texts: "\U+XXXX" (four hexadecimal digits) is the character of
-// that code point, "\M+XXXXX" a double-byte character of a code page, which the program cannot
-// map and shows as "?". Every text reader applies this to each text piece it reads, after the
-// carets that spell control characters ("^J") and the caret itself ("^ ") are read back.
+// that code point (the escapes of the two halves of a surrogate pair, one after the other, the
+// character beyond sixteen bits that they make, which some writers give as eight digits),
+// "\M+XXXXX" a double-byte character of a code page, which the program cannot map and shows as
+// "?". Every text reader applies this to each text piece it reads, after the carets that spell
+// control characters ("^J") and the caret itself ("^ ") are read back.
 //
 // The escapes are taken from the left, every "\U+" before any "\M+", and what a replacement
 // produces can start or complete an escape with what follows or precedes it ("\U+005CU+0041" is
@@ -24,14 +26,61 @@ bool isMarker(const QString& out, qsizetype at, QChar letter)
     return out.at(at) == u'\\' && out.at(at + 1).toUpper() == letter && out.at(at + 2) == u'+';
 }
 
+// The unit an escape names; a NUL never goes into a text. Half a surrogate pair is kept for
+// the moment: the escapes of both halves make one character (pairHalves).
 QChar codePointChar(const QString& digits)
 {
     const double value = vk::Val(QStringLiteral("&h") + digits);
     const auto code = static_cast<char32_t>(value > 0 && value < 0x10000 ? value : 0);
-    // Neither a NUL nor half a surrogate pair goes into a text.
-    if (code == 0 || QChar::isSurrogate(code))
+    if (code == 0)
         return QChar(QChar::ReplacementCharacter);
     return QChar(static_cast<char16_t>(code));
+}
+
+// Joins each half of a surrogate pair that stands before the other half as one character; half
+// a pair alone becomes the replacement character.
+void pairHalves(QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!c.isSurrogate())
+            continue;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else
+            text[i] = QChar(QChar::ReplacementCharacter);
+    }
+}
+
+// Some writers give a character beyond sixteen bits as "\U+" and eight hexadecimal digits
+// ("\U+0001f600"), the first four of which would name a control character that no text holds:
+// each such escape becomes the escapes of the two halves of the character's pair.
+QString widenedEscapes(const QString& text)
+{
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i + 11 <= text.size(); ++i) {
+        if (!isMarker(text, i, u'U'))
+            continue;
+        char32_t value = 0;
+        bool hex = true;
+        for (const QChar c : QStringView(text).mid(i + 3, 8)) {
+            const char16_t d = c.toLower().unicode();
+            hex = hex && ((d >= u'0' && d <= u'9') || (d >= u'a' && d <= u'f'));
+            value = value * 16 + (d <= u'9' ? d - u'0' : d - u'a' + 10);
+        }
+        if (!hex || value < 0x10000 || value > 0x10FFFF)
+            continue;
+        out += QStringView(text).mid(from, i - from);
+        for (const char16_t half : { QChar::highSurrogate(value), QChar::lowSurrogate(value) })
+            out += QStringLiteral("\\U+%1").arg(static_cast<uint>(half), 4, 16, QLatin1Char('0'));
+        from = i + 11;
+        i += 10;
+    }
+    if (from == 0)
+        return text;
+    out += QStringView(text).mid(from);
+    return out;
 }
 
 // One kind of escape: the marker letter, the number of characters after "\X+".
@@ -62,7 +111,14 @@ QString Convert_DXF_Unicode(const QString& text)
     if (!text.contains(QLatin1StringView("\\U+"), Qt::CaseInsensitive)
         && !text.contains(QLatin1StringView("\\M+"), Qt::CaseInsensitive))
         return text;
-    const QString unicode = convertEscapes(text, u'U', 4, codePointChar);
+    bool halves = false;
+    QString unicode = convertEscapes(widenedEscapes(text), u'U', 4, [&halves](const QString& digits) {
+        const QChar c = codePointChar(digits);
+        halves |= c.isSurrogate();
+        return c;
+    });
+    if (halves)
+        pairHalves(unicode);
     return convertEscapes(unicode, u'M', 5, [](const QString&) { return QChar(u'?'); });
 }
 

@@ -146,8 +146,10 @@ void Read_DXF_Entities(DXF_Stream& stream)
             takeNewPair = true;
             if (DXF_Code.toInt() == 0) {
                 const EntityKind* kind = Genre_De_La_Table(DXF_Value);
-                if (!kind || kind->reader != &Read_DXF_Attrib)
+                if (!kind || kind->reader != &Read_DXF_Attrib) {
                     DXF_Attributes_Owner().layer = -1;
+                    DXF_Attributes_Owner().hidden = false;
+                }
                 if (kind) {
                     // The text measures of the entity before leave the wide registers in use,
                     // which slows every sine and square root of the next one.

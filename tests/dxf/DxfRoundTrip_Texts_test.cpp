@@ -1,0 +1,115 @@
+// Texts sent out through File > Save as > DXF file and read back through File > Open come back as
+// they were typed: every character (scripts written right to left, combining marks, characters
+// beyond sixteen bits, tabs, empty lines), and whatever a DXF reader would otherwise take for one
+// of its codes: a backslash before "U+" or "M+", the "%%" codes, braces and carets. Their font,
+// bold, italic and underline, alignment and turn come back too.
+
+#include "DxfRoundTripRoad.h"
+
+#include <cmath>
+
+namespace {
+
+struct Row {
+    const char16_t* text;
+    const char* font = "DejaVu Sans";
+    bool bold = false, italic = false, underline = false;
+    int64_t alignment = 0;
+    double angle = 0;
+    double size = 12;
+};
+
+class DxfRoundTripTexts : public dxftest::DxfRoundTripRoad { };
+
+} // namespace
+
+TEST_F(DxfRoundTripTexts, TextsComeBackAsTyped)
+{
+    const Row rows[] = {
+        // A user's backslash before what a reader takes for a character escape.
+        { u"C:\\U+0041 and \\u+00e9, then \\M+12345 end" },
+        { u"\\\\U+0041\\" },
+        // The "%%" codes, and percent signs that start none.
+        { u"%%c 20, 45%%d, %%p0.1, %%% and %%%%" },
+        { u"%%176 %%u under %%" },
+        { u"50% of 100%, 5%c" },
+        // Characters beyond sixteen bits, beside accented and Greek ones.
+        { u"\U0001F600 smile, \U00020BB7 and \U0001D11E; \u00e9\u03b1" },
+        // Right to left, combining marks, and scripts beyond the code page.
+        { u"\u05e9\u05dc\u05d5\u05dd \u05e2\u05d5\u05dc\u05dd", "DejaVu Sans", false, false, false, 2 },
+        { u"\u0645\u0631\u062d\u0628\u0627 123" },
+        { u"e\u0301 a\u0308 n\u0303" },
+        { u"\u0915\u094d\u0937\u093f" },
+        { u"\u6f22\u5b57\u304b\u306a \ud55c\uae00" },
+        // Tabs, line breaks and empty lines.
+        { u"a\tb\t\tc" },
+        { u"one\r\n\r\nthree\r\n\r\n\r\nsix" },
+        // What the text's codes are made of.
+        { u"{x} \\P \\~ ^J ^I ^ caret \\fArial;" },
+        // Styles.
+        { u"Bold italic", "DejaVu Serif", true, true, false, 1, 30 },
+        { u"Underlined %%", "DejaVu Sans Mono", false, false, true, 0, -45 },
+        { u"Right\r\n\r\nturned \u00e9\U0001F600", "DejaVu Serif", false, true, false, 2, 60 },
+        { u"\u05e9\u05dc\u05d5\u05dd\r\n\u0645\u0631\u062d\u0628\u0627", "DejaVu Sans", true, false, false, 1,
+            -30 },
+        // Sizes that a scaling leaves.
+        { u"Scaled down", "DejaVu Sans", false, false, false, 0, 0, 10.8 },
+        { u"Scaled up", "DejaVu Sans", false, false, false, 1, 0, 37.5 },
+        // Spaces and breaks at either end.
+        { u"  padded  " },
+        { u"ends with a break\r\n" },
+        { u"\r\nstarts with a break" },
+        // Longer than a group of the file holds.
+        { u"Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut "
+          u"labore et dolore magna aliqua. Ut enim ad minim veniam, quis nostrud exercitation ullamco "
+          u"laboris nisi ut aliquip ex ea commodo consequat. Duis aute irure dolor in reprehenderit in "
+          u"voluptate velit esse cillum dolore eu fugiat nulla pariatur. \u00e9\u03b1\u0416 end" },
+        { u"Mixed \u05e9\u05dc\u05d5\u05dd and 123 \u0627\u0644\u0639\u0631\u0628\u064a\u0629." },
+    };
+    WDessin& w = *Module1::Dessin_Courant;
+    w.w_Data_Prefs->echelle = 1;
+    // A layer named beyond sixteen bits holds the last text.
+    auto layer = vk::Ref<Layer>::make();
+    layer->Init(1, QStringLiteral("Plan \U0001F3E0"));
+    w.Tab_Layers.Append(layer);
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const Row& r = rows[i];
+        w.Add_String(QString::fromUtf16(r.text), 100, 60 + 60 * static_cast<double>(i), r.size, r.alignment,
+            r.bold, r.italic, r.underline, 7, QString(), 0, QString(), QString::fromUtf8(r.font), false,
+            false, r.angle, 100, 100);
+    }
+    w.Liste_Objet(w.Dim_Liste)->Num_Layer = 1;
+    ASSERT_EQ(w.Dim_Liste, static_cast<int64_t>(std::size(rows)));
+    w.show();
+    w.grab();
+
+    WDessin& back = sentAndOpened(documents.filePath(QStringLiteral("texts.dxf")), false);
+    ASSERT_EQ(drawings().size(), 2);
+    ASSERT_EQ(back.Tab_Layers.Count(), 2);
+    EXPECT_EQ(back.Tab_Layers(1)->NameLayer.toStdString(), layer->NameLayer.toStdString());
+    ASSERT_EQ(back.Dim_Liste, w.Dim_Liste);
+    const double dx = back.Liste_Objet(1)->LPointsX(0) - w.Liste_Objet(1)->LPointsX(0);
+    const double dy = back.Liste_Objet(1)->LPointsY(0) - w.Liste_Objet(1)->LPointsY(0);
+    for (int64_t i = 1; i <= back.Dim_Liste; ++i) {
+        const auto& sent = static_cast<const Objet_String&>(*w.Liste_Objet(i));
+        SCOPED_TRACE(sent.Texte.toStdString());
+        ASSERT_EQ(back.Liste_Objet(i)->Return_type(), Code_Objet::String);
+        const auto& now = static_cast<const Objet_String&>(*back.Liste_Objet(i));
+        EXPECT_EQ(now.Texte.toStdString(), sent.Texte.toStdString());
+        EXPECT_EQ(now.mFont.toStdString(), sent.mFont.toStdString());
+        EXPECT_EQ(now.Option1, sent.Option1);
+        EXPECT_EQ(now.Option2, sent.Option2);
+        EXPECT_EQ(now.Num_Layer, sent.Num_Layer);
+        EXPECT_NEAR(now.angle, sent.angle, 1e-9);
+        // The import gives every text a whole size.
+        EXPECT_EQ(now.Ep_Trait, std::round(sent.Ep_Trait));
+        // In its place, the shift the import gives the whole drawing taken off. (The width of a
+        // box of tabs depends on where the tab stops fall, which the shift moves.)
+        for (int k = 0; k < 2; ++k) {
+            if (k == 0 || !sent.Texte.contains(u'\t')) {
+                EXPECT_NEAR(now.LPointsX(k) - dx, sent.LPointsX(k), 1e-6) << k;
+            }
+            EXPECT_NEAR(now.LPointsY(k) - dy, sent.LPointsY(k), 1e-6) << k;
+        }
+    }
+}
