@@ -95,6 +95,31 @@ void Echec_Ecriture(const QString& reason = QString())
     vk::ui().showMessage(message);
 }
 
+// Why a save cannot write the file: the file itself is read-only, or its folder is gone or
+// cannot be written (its permissions, a disk mounted read-only).
+QString Raison_Non_Inscriptible(const vk::FileRef& file)
+{
+    const QFileInfo info(file.NativePath());
+    const QString folder = QDir::toNativeSeparators(info.path());
+    if (!QFileInfo(info.path()).isDir())
+        return QStringLiteral("The folder \u201C%1\u201D no longer exists.").arg(folder);
+    if (!QFileInfo(info.path()).isWritable())
+        return QStringLiteral("The folder \u201C%1\u201D cannot be written.").arg(folder);
+    return QStringLiteral("The file \u201C%1\u201D is read-only.").arg(info.fileName());
+}
+
+// A plain save of a drawing whose own file can no longer be written: the user is told why before
+// the save-file dialog asks for another place.
+void Dit_Fichier_Non_Inscriptible(const vk::FileRef& file)
+{
+    vk::MessageDialog message;
+    message.Icon = vk::MessageIcon::Caution;
+    message.Message = QStringLiteral("\u201C%1\u201D cannot be saved where it is.").arg(file.Name());
+    message.Explanation = Raison_Non_Inscriptible(file)
+        + QStringLiteral(" The file on disk stays as it was: choose another place to save the drawing.");
+    vk::ui().showMessage(message);
+}
+
 // The name offered for the first save of a drawing imported from another program's file: that
 // file's name with the drawing extension in place of its own, in its folder ("plan.dxf" gives
 // "plan.vrkd").
@@ -210,6 +235,8 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         Termine_Edition_Texte();
         vk::FileRef target = MyFile;
         if (!MyFile.isValid() || saveAs || !MyFile.IsWriteable() || asModel) {
+            if (MyFile.isValid() && !saveAs && !asModel)
+                Dit_Fichier_Non_Inscriptible(MyFile);
             const QString defaultName
                 = Translation::dc_defautfilename() + (asModel ? Extension_Modele : Extension_Dessin);
             // Save As of a drawing that has its file offers that file; a drawing imported from
@@ -265,7 +292,7 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         const QDateTime earlierCreation = earlierExists ? target.CreationDate() : QDateTime();
         if ((earlierExists && !QFileInfo(target.NativePath()).isWritable())
             || !target.Parent().IsWriteable()) {
-            Echec_Ecriture();
+            Echec_Ecriture(Raison_Non_Inscriptible(target));
             return;
         }
 
