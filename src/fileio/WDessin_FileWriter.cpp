@@ -259,11 +259,11 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
             target = vk::FileRef(path);
         }
 
-        // The drawing is named as the user named its file: the extension the program adds below
-        // goes on the file only, not on the window's title and Window-menu entry.
-        const QString chosenName = target.Name();
         // The extension is given before anything else, so that an earlier file under the
-        // extended name is the one kept as back-up, and never overwritten unseen.
+        // extended name is the one kept as back-up, and never overwritten unseen. The drawing
+        // takes the name of the file written, extension included, as it does when the file is
+        // opened again.
+        const QString chosenName = target.Name();
         const QString extension = asModel ? Extension_Modele : Extension_Dessin;
         if (!target.Name().toLower().endsWith(extension))
             target = target.Parent().Child(target.Name() + extension);
@@ -320,7 +320,7 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         const QString previousName = WName;
         const QString previousTitle = windowTitle();
         if (!keepWindowName) {
-            WName = chosenName;
+            WName = target.Name();
             setWindowTitle(WName);
             if (MWindows* entry = MWindows::Entree(*this))
                 entry->setText(WName);

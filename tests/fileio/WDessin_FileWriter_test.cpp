@@ -84,12 +84,13 @@ TEST_F(WriterTest, ANewPlanSavedUnderANameWithoutExtension)
     EXPECT_TRUE(l[4 + 17].startsWith(QStringLiteral("842 0 0 0 "))) << l[4 + 17].toStdString();
     EXPECT_EQ(l.mid(l.size() - 4), (QStringList { "-1", "-1", "-1", "" }));
 
-    // The drawing is bound to its real file and saved; it keeps the name the user gave it.
+    // The drawing is bound to its real file and saved; it takes the file's name, as it does when
+    // the file is opened again.
     EXPECT_EQ(w->MyFile.Name(), QStringLiteral("t1.vrkd"));
-    EXPECT_EQ(w->WName, QStringLiteral("t1"));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("t1-Layer0"));
+    EXPECT_EQ(w->WName, QStringLiteral("t1.vrkd"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("t1.vrkd-Layer0"));
     ASSERT_TRUE(MWindows::Entree(*w));
-    EXPECT_EQ(MWindows::Entree(*w)->text(), QStringLiteral("t1"));
+    EXPECT_EQ(MWindows::Entree(*w)->text(), QStringLiteral("t1.vrkd"));
     EXPECT_FALSE(w->Fl_Fichiermodifie);
     EXPECT_EQ(w->Array_UndoData.Count(), 1);
     EXPECT_EQ(w->TimerPeriodicSave->RunMode(), vk::Timer::Multiple);
