@@ -1601,7 +1601,7 @@ public:
 
     // Binds the menu commands below to their items, each under the item name between its
     // leading underscore and "_Action".
-    void AddMenuHandlers(QObject* target);
+    static void AddMenuHandlers(QObject* target);
     // A menu command of the window.
     using MenuHandler = bool (WDessin::*)();
     // The window's command for the menu item of this name, the case of the letters ignored;

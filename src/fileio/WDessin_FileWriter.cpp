@@ -95,6 +95,31 @@ void Echec_Ecriture(const QString& reason = QString())
     vk::ui().showMessage(message);
 }
 
+// Why a save cannot write the file: the file itself is read-only, or its folder is gone or
+// cannot be written (its permissions, a disk mounted read-only).
+QString Raison_Non_Inscriptible(const vk::FileRef& file)
+{
+    const QFileInfo info(file.NativePath());
+    const QString folder = QDir::toNativeSeparators(info.path());
+    if (!QFileInfo(info.path()).isDir())
+        return QStringLiteral("The folder \u201C%1\u201D no longer exists.").arg(folder);
+    if (!QFileInfo(info.path()).isWritable())
+        return QStringLiteral("The folder \u201C%1\u201D cannot be written.").arg(folder);
+    return QStringLiteral("The file \u201C%1\u201D is read-only.").arg(info.fileName());
+}
+
+// A plain save of a drawing whose own file can no longer be written: the user is told why before
+// the save-file dialog asks for another place.
+void Dit_Fichier_Non_Inscriptible(const vk::FileRef& file)
+{
+    vk::MessageDialog message;
+    message.Icon = vk::MessageIcon::Caution;
+    message.Message = QStringLiteral("\u201C%1\u201D cannot be saved where it is.").arg(file.Name());
+    message.Explanation = Raison_Non_Inscriptible(file)
+        + QStringLiteral(" The file on disk stays as it was: choose another place to save the drawing.");
+    vk::ui().showMessage(message);
+}
+
 // The name offered for the first save of a drawing imported from another program's file: that
 // file's name with the drawing extension in place of its own, in its folder ("plan.dxf" gives
 // "plan.vrkd").
@@ -210,6 +235,8 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         Termine_Edition_Texte();
         vk::FileRef target = MyFile;
         if (!MyFile.isValid() || saveAs || !MyFile.IsWriteable() || asModel) {
+            if (MyFile.isValid() && !saveAs && !asModel)
+                Dit_Fichier_Non_Inscriptible(MyFile);
             const QString defaultName
                 = Translation::dc_defautfilename() + (asModel ? Extension_Modele : Extension_Dessin);
             // Save As of a drawing that has its file offers that file; a drawing imported from
@@ -232,11 +259,11 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
             target = vk::FileRef(path);
         }
 
-        // The drawing is named as the user named its file: the extension the program adds below
-        // goes on the file only, not on the window's title and Window-menu entry.
-        const QString chosenName = target.Name();
         // The extension is given before anything else, so that an earlier file under the
-        // extended name is the one kept as back-up, and never overwritten unseen.
+        // extended name is the one kept as back-up, and never overwritten unseen. The drawing
+        // takes the name of the file written, extension included, as it does when the file is
+        // opened again.
+        const QString chosenName = target.Name();
         const QString extension = asModel ? Extension_Modele : Extension_Dessin;
         if (!target.Name().toLower().endsWith(extension))
             target = target.Parent().Child(target.Name() + extension);
@@ -265,7 +292,7 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         const QDateTime earlierCreation = earlierExists ? target.CreationDate() : QDateTime();
         if ((earlierExists && !QFileInfo(target.NativePath()).isWritable())
             || !target.Parent().IsWriteable()) {
-            Echec_Ecriture();
+            Echec_Ecriture(Raison_Non_Inscriptible(target));
             return;
         }
 
@@ -293,7 +320,7 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         const QString previousName = WName;
         const QString previousTitle = windowTitle();
         if (!keepWindowName) {
-            WName = chosenName;
+            WName = target.Name();
             setWindowTitle(WName);
             if (MWindows* entry = MWindows::Entree(*this))
                 entry->setText(WName);

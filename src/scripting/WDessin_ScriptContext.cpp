@@ -108,6 +108,15 @@ const Table& TableComplete()
             Note_Changement();
             return Valeur(done);
         });
+        // Edit > Redo with nothing to redo only beeps: it is no change of the drawing, and the
+        // run takes no step for it.
+        methode("_EditRedo_Action", 0, [](WDessin& w, const Args&) {
+            const bool redone = !w.Array_RedoData.empty() && !w.Fl_Create;
+            const bool done = w._EditRedo_Action();
+            if (redone)
+                Note_Changement();
+            return Valeur(done);
+        });
         // The text file is always one the user picks in the file dialog.
         methode("ReadTextFile", 1, [](WDessin& w, const Args&) { return QVariant(w.ReadTextFile(true)); });
         methode("WriteTextFile", 2, [](WDessin& w, const Args& a) {

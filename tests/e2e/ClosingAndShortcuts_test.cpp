@@ -22,7 +22,10 @@
 #include <QMdiSubWindow>
 #include <QShortcut>
 
+#include <QPointer>
+
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -97,6 +100,49 @@ TEST_F(ClosingAndShortcuts, ClosingTheFrontDrawingBringsTheOtherOneToTheFront)
         const Layers_List& layers = *Module1::Palette_Layers->ListBox1();
         ASSERT_EQ(layers.RowCount(), 1);
         EXPECT_EQ(layers.CellTextAt(0, 0), QStringLiteral("Walls"));
+    }
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+// A drawing brought to the front from the Window menu, behind which newer drawings were opened:
+// File > Close, and then Ctrl+W, each close that drawing alone. Each closed the drawing that came
+// to the front in its place too, and with two drawings open ended the program.
+TEST_F(ClosingAndShortcuts, ClosingADrawingChosenInTheWindowMenuClosesItAlone)
+{
+    const auto closeWith = [this](const char* how) {
+        if (std::string(how) == "File > Close") {
+            ASSERT_TRUE(choose("FileClose"));
+            return;
+        }
+        WDessin& front = *Module1::Dessin_Courant;
+        QApplication::setActiveWindow(App().MDI_Frame);
+        front.Canvas1->setFocus();
+        QTest::keyClick(front.Canvas1, Qt::Key_W, Qt::ControlModifier);
+        settle();
+    };
+    for (const char* how : { "File > Close", "Ctrl+W" }) {
+        SCOPED_TRACE(how);
+        ASSERT_TRUE(choose("CNewPlan"));
+        const QPointer<WDessin> chosen = Module1::Dessin_Courant.get();
+        ASSERT_TRUE(choose("CNewPlan"));
+        ASSERT_TRUE(choose("CNewPlan"));
+        MWindows* entry = MWindows::Entree(*chosen);
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(choose(*entry));
+        ASSERT_EQ(Module1::Dessin_Courant.get(), chosen.data());
+        QStringList left;
+        for (const QString& name : entries())
+            if (!name.endsWith(QStringLiteral(" *")))
+                left << name;
+
+        closeWith(how);
+        if (HasFatalFailure())
+            return;
+        EXPECT_FALSE(chosen);
+        QStringList open;
+        for (const QString& name : entries())
+            open << QString(name).remove(QStringLiteral(" *"));
+        EXPECT_EQ(open.join(u',').toStdString(), left.join(u',').toStdString());
     }
     EXPECT_EQ(ui->unansweredCount(), 0);
 }

@@ -1,6 +1,7 @@
 // The drawing-size, picture import, progress and about windows in the running program: the
 // splash at start-up, Edit > Drawing size, File > Import a picture, the progress window of a
-// file opened from the menu, and the About box.
+// file opened from the menu, and the About box; and the title a drawing window takes from its
+// file.
 
 #include "e2e/RunningProgram.h"
 
@@ -10,6 +11,7 @@
 #include "dialogs/document/DialImportPicture.h"
 #include "dialogs/document/DialogRead.h"
 #include "dialogs/document/WAbout.h"
+#include "drawing/window/WDessin_Lifecycle.h"
 #include "model/pictures/Objet_Picture.h"
 #include "platform/graphics/Picture.h"
 
@@ -89,6 +91,33 @@ TEST_F(DocumentWindows, TheDrawingSizeInPagesOutlivesASaveAndReopen)
     ASSERT_TRUE(choose("EditDrawingsize"));
     EXPECT_EQ(shown.sizeTexts.value(2), "*3");
     EXPECT_EQ(reopened.Largeur_Dessin_initiale, static_cast<int64_t>(3 * pageW - 1));
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+// Saved as "plan", the file becomes plan.vrkd, and the window and its Window-menu entry take that
+// name, as they do when the file is opened again: the title read "plan-Layer0" after the save and
+// "plan.vrkd-Layer0" after the reopen.
+TEST_F(DocumentWindows, ADrawingSavedWithoutExtensionIsNamedAsItOpens)
+{
+    ui->answerFile(documents.filePath(QStringLiteral("plan")));
+    ASSERT_TRUE(choose("SaveasVorkandafile"));
+    const QPointer<WDessin> saved = Module1::Dessin_Courant.get();
+    ASSERT_TRUE(saved && saved->MyFile.isValid());
+    EXPECT_EQ(saved->MyFile.Name(), QStringLiteral("plan.vrkd"));
+    const auto named = [](const WDessin& w) -> QString {
+        const MWindows* entry = MWindows::Entree(w);
+        return w.windowTitle() + QStringLiteral(" | ") + (entry ? entry->text() : QStringLiteral("no entry"));
+    };
+    EXPECT_EQ(named(*saved), QStringLiteral("plan.vrkd-Layer0 | plan.vrkd"));
+
+    ASSERT_TRUE(choose("CNewPlan"));
+    saved->close();
+    settle();
+    ASSERT_FALSE(saved);
+    ui->answerFile(documents.filePath(QStringLiteral("plan.vrkd")));
+    ASSERT_TRUE(choose("FileOpen"));
+    ASSERT_TRUE(Module1::Dessin_Courant && Module1::Dessin_Courant->MyFile.isValid());
+    EXPECT_EQ(named(*Module1::Dessin_Courant), QStringLiteral("plan.vrkd-Layer0 | plan.vrkd"));
     EXPECT_EQ(ui->unansweredCount(), 0);
 }
 

@@ -93,6 +93,14 @@ protected:
         return home;
     }
 
+    // File > Save as, into the file at that path: the bytes written.
+    QByteArray savedAs(vk::ScriptedUi& ui, const QString& path)
+    {
+        ui.answerFile(path);
+        user.menu("SaveasVorkandafile");
+        return readAll(path);
+    }
+
     QStringList reported;
     QStringList messages;
     User user;
@@ -214,9 +222,7 @@ TEST_F(RoadFaults, AFullDiskLosesNothing)
                 << QStringList(earlierFiles.keys()).join(u' ').toStdString();
 
             WDessin& w = user.drawing();
-            ui->answerFile(plan);
-            user.menu("SaveasVorkandafile");
-            const QByteArray earlier = readAll(plan);
+            const QByteArray earlier = savedAs(ui.ui(), plan);
             ASSERT_TRUE(earlier.startsWith("VRKD"));
 
             // A drawing of some 15 KB, more than the disk will have free and less than a file
@@ -276,6 +282,55 @@ TEST_F(RoadFaults, AFullDiskLosesNothing)
         (QStringList { "App1:Ecrit_Preferences", "App1:Save_CompositeLines", "App1:Save_OpenRecent" }))
         << messages.join(u'\n').toStdString();
     EXPECT_EQ(filesUnder(home), earlierFiles);
+}
+
+// File > Save of a drawing whose folder has become read-only says why, in words, before the
+// save-file dialog asks for another place; cancelling it keeps the drawing modified, bound to
+// its file, which stays as it was. The dialog came up without a word.
+TEST_F(RoadFaults, SavingIntoAFolderThatBecameReadOnlySaysWhy)
+{
+    QString disk;
+    if (homeOnSmallDisk(disk).isEmpty())
+        return;
+    const QString folder = disk + QStringLiteral("/site");
+    const QString plan = folder + QStringLiteral("/plan.vrkd");
+    QDir().mkpath(folder);
+    vk::ScopedUi ui;
+    const bool ended = road::runSession([&] {
+        try {
+            WDessin& w = user.drawing();
+            const QByteArray earlier = savedAs(ui.ui(), plan);
+            ASSERT_TRUE(earlier.startsWith("VRKD"));
+            user.chooseTool(Tools_Palette::Outil_Ligne);
+            user.drag(QPoint(100, 100), QPoint(300, 100));
+            ASSERT_TRUE(w.Fl_Fichiermodifie);
+
+            ASSERT_EQ(::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY,
+                          nullptr),
+                0);
+            const qsizetype asked = ui->requests().size();
+            user.menu("FileSave"); // the save-file dialog is cancelled
+            ASSERT_EQ(ui->requests().size(), asked + 2);
+            const auto& why = ui->requests()[asked];
+            EXPECT_EQ(why.kind, vk::ScriptedUi::Kind::Message);
+            EXPECT_EQ(
+                why.message.Message.toStdString(), "\u201Cplan.vrkd\u201D cannot be saved where it is.");
+            EXPECT_TRUE(why.message.Explanation.startsWith(
+                QStringLiteral("The folder \u201C%1\u201D cannot be written.").arg(folder)))
+                << why.message.Explanation.toStdString();
+            EXPECT_EQ(ui->requests()[asked + 1].kind, vk::ScriptedUi::Kind::SaveFile);
+            EXPECT_EQ(readAll(plan), earlier);
+            EXPECT_TRUE(w.Fl_Fichiermodifie);
+            EXPECT_EQ(w.MyFile.NativePath(), plan);
+            EXPECT_TRUE(reported.isEmpty()) << messages.join(u'\n').toStdString();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        ::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", MS_REMOUNT, nullptr);
+        ui->answerMessage(vk::MessageButton::Alternate);
+        user.menu("FileQuit");
+    });
+    EXPECT_TRUE(ended);
 }
 
 // Quitting with a home folder that cannot be written (mounted read-only): the preferences say so

@@ -4,6 +4,7 @@
 // from the Edit menu), a hostile script is refused and the program goes on, "+" opens the
 // editor; and the command-line form opens with its key.
 
+#include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 #include "scripting/ScriptsFolder.h"
 
@@ -40,7 +41,37 @@ protected:
             ::Command_Line::Instance().Close();
         settle();
     }
+    // The program started again with one more script in its folder: the script's button.
+    int64_t restartWith(const QString& name, const QString& source)
+    {
+        stop();
+        vktest::ScriptsFolder::Script s;
+        s.name = name;
+        s.source = source;
+        scripts.write(name + QStringLiteral(".txt"), vktest::ScriptsFolder::file(s));
+        start();
+        for (int64_t i = 0; i <= Module1::Tab_Scripts.LastIndex(); ++i) {
+            if (Module1::Tab_Scripts(i)->NameScript == name)
+                return i;
+        }
+        return -1;
+    }
+    // A click on the script's button: the messages the run showed.
+    QStringList run(int64_t button)
+    {
+        const qsizetype before = ui->requests().size();
+        QTest::mouseClick(
+            &Module1::Palette_ScriptTools->BScript(button), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        settle();
+        QStringList messages;
+        for (qsizetype i = before; i < ui->requests().size(); ++i) {
+            if (ui->requests()[i].kind == vk::ScriptedUi::Kind::Message)
+                messages << ui->requests()[i].message.Message;
+        }
+        return messages;
+    }
     vktest::ScriptsFolder scripts;
+    road::User user;
 };
 
 TEST_F(UserScriptsInTheProgram, TheScriptsPalettesButtonRunsTheScriptOnTheFrontDrawing)
@@ -88,33 +119,48 @@ TEST_F(UserScriptsInTheProgram, TheScriptsPalettesButtonRunsTheScriptOnTheFrontD
 // compiled: its button shows one message, and the program answers the user afterwards.
 TEST_F(UserScriptsInTheProgram, AScriptThatWouldRunWhileCompiledIsRefusedWithAMessage)
 {
-    stop();
-    vktest::ScriptsFolder::Script s;
-    s.name = QStringLiteral("escape");
-    s.source = QStringLiteral("} }); for (;;) {} ; (function () { {");
-    scripts.write(QStringLiteral("escape.txt"), vktest::ScriptsFolder::file(s));
-    start();
-    ScriptTools& palette = *Module1::Palette_ScriptTools;
-    int64_t button = -1;
-    for (int64_t i = 0; i <= Module1::Tab_Scripts.LastIndex(); ++i) {
-        if (Module1::Tab_Scripts(i)->NameScript == s.name)
-            button = i;
-    }
+    const int64_t button
+        = restartWith(QStringLiteral("escape"), QStringLiteral("} }); for (;;) {} ; (function () { {"));
     ASSERT_GE(button, 0);
-    const qsizetype before = ui->requests().size();
-    QTest::mouseClick(&palette.BScript(button), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-    settle();
-    QStringList messages;
-    for (qsizetype i = before; i < ui->requests().size(); ++i) {
-        if (ui->requests()[i].kind == vk::ScriptedUi::Kind::Message)
-            messages << ui->requests()[i].message.Message;
-    }
+    ScriptTools& palette = *Module1::Palette_ScriptTools;
+    const QStringList messages = run(button);
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("RBScript CompilerError ")))
         << messages[0].toStdString();
     EXPECT_EQ(Module1::Dessin_Courant->Dim_Liste, 0);
     ASSERT_TRUE(choose("WindowScript"));
     EXPECT_FALSE(palette.isVisible()) << "the program answers";
+}
+
+// A script's Edit > Redo with nothing to redo beeps and changes nothing: the run takes no undo
+// step and leaves the drawing unmodified. It took an empty step, which marked the drawing
+// modified and left Undo a step that did nothing.
+TEST_F(UserScriptsInTheProgram, AScriptsRedoWithNothingToRedoTakesNoStep)
+{
+    const int64_t button = restartWith(QStringLiteral("redo"), QStringLiteral("_EditRedo_Action();"));
+    ASSERT_GE(button, 0);
+    WDessin& front = *Module1::Dessin_Courant;
+    ASSERT_TRUE(front.Array_RedoData.empty());
+    const int64_t undo = front.Array_UndoData.Count();
+    const int64_t beeps = ui->beepCount();
+    EXPECT_TRUE(run(button).isEmpty());
+    EXPECT_EQ(ui->beepCount(), beeps + 1);
+    EXPECT_EQ(front.Array_UndoData.Count(), undo);
+    EXPECT_FALSE(front.Fl_Fichiermodifie);
+    EXPECT_FALSE(front.isWindowModified());
+
+    // With a step to redo, the script's Redo is the run's one step.
+    user.chooseTool(Tools_Palette::Outil_Ligne);
+    user.drag(QPoint(100, 100), QPoint(300, 200));
+    ASSERT_EQ(front.Dim_Liste, 1);
+    ASSERT_TRUE(choose("EditUndo"));
+    ASSERT_EQ(front.Dim_Liste, 0);
+    const int64_t undone = front.Array_UndoData.Count();
+    EXPECT_TRUE(run(button).isEmpty());
+    EXPECT_EQ(front.Dim_Liste, 1);
+    EXPECT_EQ(front.Array_UndoData.Count(), undone + 1);
+    ASSERT_TRUE(choose("EditUndo"));
+    EXPECT_EQ(front.Dim_Liste, 0);
 }
 
 TEST_F(UserScriptsInTheProgram, TheCommandLineFormOpensWithItsKey)

@@ -84,12 +84,13 @@ TEST_F(WriterTest, ANewPlanSavedUnderANameWithoutExtension)
     EXPECT_TRUE(l[4 + 17].startsWith(QStringLiteral("842 0 0 0 "))) << l[4 + 17].toStdString();
     EXPECT_EQ(l.mid(l.size() - 4), (QStringList { "-1", "-1", "-1", "" }));
 
-    // The drawing is bound to its real file and saved; it keeps the name the user gave it.
+    // The drawing is bound to its real file and saved; it takes the file's name, as it does when
+    // the file is opened again.
     EXPECT_EQ(w->MyFile.Name(), QStringLiteral("t1.vrkd"));
-    EXPECT_EQ(w->WName, QStringLiteral("t1"));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("t1-Layer0"));
+    EXPECT_EQ(w->WName, QStringLiteral("t1.vrkd"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("t1.vrkd-Layer0"));
     ASSERT_TRUE(MWindows::Entree(*w));
-    EXPECT_EQ(MWindows::Entree(*w)->text(), QStringLiteral("t1"));
+    EXPECT_EQ(MWindows::Entree(*w)->text(), QStringLiteral("t1.vrkd"));
     EXPECT_FALSE(w->Fl_Fichiermodifie);
     EXPECT_EQ(w->Array_UndoData.Count(), 1);
     EXPECT_EQ(w->TimerPeriodicSave->RunMode(), vk::Timer::Multiple);
@@ -215,12 +216,23 @@ TEST_F(WriterTest, ASaveTheFileSystemRefusesIsToldAndKeepsTheEarlierFile)
     expectToldInWords("File name too long");
     EXPECT_EQ(w->MyFile.NativePath(), plan);
 
-    // File > Save of a file that cannot be written offers another name; the user keeps it.
+    // File > Save of a file that cannot be written says why, then offers another name; the user
+    // keeps it, and is told again why it cannot be written.
     ASSERT_EQ(::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    const qsizetype asked = ui->requests().size();
     ui->answerFile(plan);
     w->Enregistre_Fichier(false, false, false);
     EXPECT_EQ(ui->pendingAnswerCount(), 0);
+    ASSERT_EQ(ui->requests().size(), asked + 3);
+    const auto& why = ui->requests()[asked];
+    EXPECT_EQ(why.kind, vk::ScriptedUi::Kind::Message);
+    EXPECT_EQ(why.message.Message, QStringLiteral("\u201Cplan.vrkd\u201D cannot be saved where it is."));
+    EXPECT_TRUE(why.message.Explanation.startsWith(
+        QStringLiteral("The folder \u201C%1\u201D cannot be written.").arg(disk)))
+        << why.message.Explanation.toStdString();
+    EXPECT_EQ(ui->requests()[asked + 1].kind, vk::ScriptedUi::Kind::SaveFile);
     EXPECT_EQ(ui->requests().last().message.Message, Translation::dc_ErrorWritingFile());
+    EXPECT_TRUE(ui->requests().last().message.Explanation.contains(QStringLiteral("cannot be written")));
     EXPECT_EQ(vktest::fileBytes(plan), before);
     EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
     EXPECT_TRUE(w->Fl_Fichiermodifie);

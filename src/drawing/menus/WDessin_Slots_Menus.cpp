@@ -156,9 +156,11 @@ WDessin::MenuHandler WDessin::Bind(const QString& itemName)
 }
 
 // Every item under target (target included) whose name names a command of the window runs that
-// command when chosen, while this window is the front drawing: every drawing window binds the
-// one shared bar, and only the front one answers its items. Errors are reported under the
-// command's own name.
+// command when chosen, on the front drawing, once: the item is bound once for all the drawing
+// windows, and the drawing in front as it is chosen answers it. A binding for each window, each
+// asking whether its window was in front, ran a command twice when it changed the front drawing:
+// File > Close of a drawing brought to the front from the Window menu closed it, then the
+// drawing that came to the front in its place. Errors are reported under the command's own name.
 void WDessin::AddMenuHandlers(QObject* target)
 {
     if (target == nullptr)
@@ -166,17 +168,18 @@ void WDessin::AddMenuHandlers(QObject* target)
     QList<QAction*> items = target->findChildren<QAction*>();
     if (auto* item = qobject_cast<QAction*>(target))
         items.prepend(item);
+    static const char* const bound = "vk_drawing_command";
     for (QAction* item : items) {
         const MenuBinding* binding = findBinding(item->objectName());
-        if (binding == nullptr)
+        if (binding == nullptr || item->property(bound).toBool())
             continue;
+        item->setProperty(bound, true);
         const QString tag = QStringLiteral("WDessin:_%1_Action").arg(QLatin1String(binding->item));
         const MenuHandler handler = binding->handler;
-        connect(item, &QAction::triggered, this, [this, handler, tag] {
-            vk::guardEvent(tag, [this, handler] {
-                if (Module1::Dessin_Courant.get() != this)
-                    return;
-                (this->*handler)();
+        connect(item, &QAction::triggered, item, [handler, tag] {
+            vk::guardEvent(tag, [handler] {
+                if (WDessin* front = Module1::Dessin_Courant.get())
+                    (front->*handler)();
             });
         });
     }
