@@ -161,7 +161,12 @@ std::vector<std::pair<Objet_Picture*, QString>> Noms_Relatifs_Images(WDessin& w,
     if (folder.isEmpty())
         return renamed;
     for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
-        auto* picture = dynamic_cast<Objet_Picture*>(w.Liste_Objet(i).get());
+        // Only a picture answers the picture's code: the other objects are not cast, which took
+        // a sixth of a repeat save of a large drawing.
+        Objet_Dessin* object = w.Liste_Objet(i).get();
+        if (object == nullptr || object->Return_type() != Code_Objet::Picture)
+            continue;
+        auto* picture = dynamic_cast<Objet_Picture*>(object);
         if (picture == nullptr || picture->Est_Page_PDF() || !QDir::isAbsolutePath(picture->Texte))
             continue;
         const QString file = QFileInfo(picture->Texte).canonicalFilePath();
