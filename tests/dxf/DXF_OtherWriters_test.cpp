@@ -7,6 +7,7 @@
 #include "support/EzdxfReport.h"
 
 #include "dxf/import/entities/DXF_EntityRules.h"
+#include "dxf/import/sections/DXF_GroupPair.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TPointille.h"
 #include "model/texts/Objet_String.h"
@@ -709,6 +710,10 @@ TEST_F(DxfOtherWriters, TextsAndNamesReadInTheCodePageTheHeaderNames)
         EXPECT_EQ(drawing->Tab_Layers(text->Num_Layer)->NameLayer, c.layer);
         Module1::Dernier_Dessin = vk::Ref<WDessin>();
     }
+    // Nor is the last file's code page left to lines read after the file.
+    DXF_Module::DXF_Line line;
+    line.setBytes("caf\xe9");
+    EXPECT_EQ(line.text(), QStringLiteral("caf\u00e9"));
 }
 
 // A true colour (group 420) comes in as the custom colour it names, for the line and, in a

@@ -198,8 +198,12 @@ void Read_DXF_File()
 
 void Read_DXF_Stream(DXF_Stream& stream)
 {
-    // Every file is read in Windows-1252 until its header names another code page.
+    // Every file is read in Windows-1252 until its header names another code page, and the
+    // code page of one file is not left to whatever reads lines after it.
     DXF_Set_Code_Page(QString());
+    struct Code_Page {
+        ~Code_Page() { DXF_Set_Code_Page(QString()); }
+    } codePage;
     // However the reading ends, no later lookup makes a layer, and the layers that entities
     // named are put in order.
     struct Named_Layers {
