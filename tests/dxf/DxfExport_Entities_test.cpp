@@ -463,44 +463,62 @@ TEST_F(DxfExport, TextsAsMText)
 
 // A content longer than 250 bytes goes out as the format holds it: pieces of at most 250 bytes in
 // groups 3, the rest in group 1, no piece ending inside an escape (a Greek letter is seven bytes,
-// a character beyond sixteen bits fourteen); the outside reader and the import join the pieces
-// into the text.
+// a character beyond sixteen bits fourteen, the escapes of the two halves of its pair, which no
+// piece parts: each piece decodes to whole characters); the outside reader and the import join
+// the pieces into the text. The texts of one character beyond sixteen bits after a run of n
+// letters put a piece's end at each byte of its escapes in turn.
 TEST_F(DxfExport, ALongTextGoesOutInPiecesThatCutNoEscape)
 {
-    QString long_;
+    QString units;
     for (int i = 0; i < 60; ++i)
-        long_ += QStringLiteral("\u03b1\\x^\U0001F600");
-    const auto text = add(withPoints<Objet_String>({ { 10, 10 }, { 6000, 30 } }));
-    text->Texte = long_;
-    text->mFont = QStringLiteral("DejaVu Sans");
+        units += QStringLiteral("\u03b1\\x^\U0001F600");
+    QStringList texts { units };
+    for (int n = 200; n <= 215; ++n)
+        texts.append(QString(n, u'a') + QStringLiteral("\U0001F600") + QString(20, u'b'));
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const auto text = add(
+            withPoints<Objet_String>({ { 10, 10 + 40.0 * double(i) }, { 6000, 30 + 40.0 * double(i) } }));
+        text->Texte = texts[i];
+        text->mFont = QStringLiteral("DejaVu Sans");
+    }
     const QByteArray bytes = exportBytes();
     const auto entities = entitiesOf(groupsOf(bytes));
-    ASSERT_EQ(entities.size(), 1u);
-    const QStringList pieces = valuesOf(entities[0], 3);
-    ASSERT_GE(pieces.size(), 6);
-    for (const QString& piece : pieces + valuesOf(entities[0], 1)) {
-        EXPECT_LE(piece.size(), 250);
-        // Every escape whole: no half of a pair alone, no backslash or caret without what it escapes.
-        qsizetype backslashes = 0;
-        while (backslashes < piece.size() && piece[piece.size() - 1 - backslashes] == u'\\')
-            ++backslashes;
-        const QString converted = DXF_Module::Convert_DXF_Unicode(piece);
-        EXPECT_TRUE(!converted.contains(QChar(QChar::ReplacementCharacter)) && !converted.contains(u'+')
-            && backslashes % 2 == 0 && !piece.endsWith(u'^'))
-            << piece.toStdString();
+    ASSERT_EQ(entities.size(), static_cast<size_t>(texts.size()));
+    EXPECT_GE(valuesOf(entities[0], 3).size(), 6);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? std::string("units") : "n = " + std::to_string(199 + i));
+        const QStringList pieces = valuesOf(entities[static_cast<size_t>(i)], 3);
+        ASSERT_GE(pieces.size(), 1);
+        for (const QString& piece : pieces + valuesOf(entities[static_cast<size_t>(i)], 1)) {
+            EXPECT_LE(piece.toUtf8().size(), 250);
+            // Every escape whole: no half of a pair alone, no backslash or caret without what it
+            // escapes.
+            qsizetype backslashes = 0;
+            while (backslashes < piece.size() && piece[piece.size() - 1 - backslashes] == u'\\')
+                ++backslashes;
+            const QString converted = DXF_Module::Convert_DXF_Unicode(piece);
+            EXPECT_TRUE(converted.isValidUtf16() && !converted.contains(QChar(QChar::ReplacementCharacter))
+                && !converted.contains(u'+') && backslashes % 2 == 0 && !piece.endsWith(u'^'))
+                << piece.toStdString();
+        }
     }
     const QString read
         = vktest::ezdxfRun(QStringLiteral("import sys, ezdxf\n"
-                                          "m = ezdxf.readfile(sys.argv[1]).modelspace()[0]\n"
-                                          "print(ezdxf.decode_dxf_unicode(m.text)"
+                                          "for m in ezdxf.readfile(sys.argv[1]).modelspace():\n"
+                                          "    print(ezdxf.decode_dxf_unicode(m.text)"
                                           ".encode('utf-16', 'surrogatepass').decode('utf-16'))\n"),
             { outPath() });
-    EXPECT_TRUE(read.contains(QStringLiteral("p18;")
-        + QString(long_).replace(u'\\', QStringLiteral("\\\\")).replace(u'^', QStringLiteral("^ ")) + u'}'))
-        << read.toStdString();
+    for (const QString& text : texts) {
+        EXPECT_TRUE(read.contains(QStringLiteral("p18;")
+            + QString(text).replace(u'\\', QStringLiteral("\\\\")).replace(u'^', QStringLiteral("^ "))
+            + u'}'))
+            << text.toStdString() << "\n"
+            << read.toStdString();
+    }
     const vk::Ref<WDessin> back = importBack(outPath(), false);
-    ASSERT_EQ(back->Dim_Liste, 1);
-    EXPECT_EQ(std::dynamic_pointer_cast<Objet_String>(back->Liste_Objet(1))->Texte, long_);
+    ASSERT_EQ(back->Dim_Liste, texts.size());
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(std::dynamic_pointer_cast<Objet_String>(back->Liste_Objet(i + 1))->Texte, texts[i]);
 }
 
 // A caret and a tab of a text come back as the drawing holds them, to the outside reader's plain

@@ -126,11 +126,12 @@ qsizetype tokenAt(const QByteArray& bytes, qsizetype at)
         return i + 7 <= bytes.size() && bytes[i] == '\\' && bytes[i + 1] == 'U' && bytes[i + 2] == '+';
     };
     if (escapeAt(at)) {
-        const auto half = [&](qsizetype i, char first, char last) {
-            const char c = static_cast<char>(bytes[i + 4] & ~0x20);
-            return escapeAt(i) && bytes[i + 3] == 'D' && c >= first && c <= last;
+        // The writer's escapes are in upper-case hexadecimal: D800 to DBFF opens a pair, DC00 to
+        // DFFF closes it.
+        const auto half = [&](qsizetype i, QByteArrayView fourth) {
+            return escapeAt(i) && bytes[i + 3] == 'D' && fourth.contains(bytes[i + 4]);
         };
-        return half(at, '8', 'B') && half(at + 7, 'C', 'F') ? 14 : 7;
+        return half(at, "89AB") && half(at + 7, "CDEF") ? 14 : 7;
     }
     if ((bytes[at] == '\\' || bytes[at] == '^') && at + 1 < bytes.size())
         return 2;
