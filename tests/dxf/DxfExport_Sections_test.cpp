@@ -197,6 +197,46 @@ TEST_F(DxfExport, LayerTableFollowsTheScopeAndKeepsNamesApart)
     EXPECT_EQ(valueOf(entities[0], 8), QStringLiteral("Walls-Floor 1"));
 }
 
+// A control character of a layer name (a line break of either kind, a tab, any other below the
+// space) would end or break the value's line in the file: it becomes "_", in the layer's record
+// and in its entities, and the outside reader finds the layers so named.
+TEST_F(DxfExport, ControlCharactersOfALayerNameBecomeUnderscores)
+{
+    const struct {
+        const char* name;
+        const char* written;
+    } cases[] = {
+        { "A\nB", "A_B" },
+        { "C\rD", "C_D" },
+        { "E\tF", "E_F" },
+        { "G\x01H", "G_H" },
+        { "I\x1fJ", "I_J" },
+    };
+    for (const auto& c : cases)
+        line(0, 0, 10, 0, addLayer(QString::fromLatin1(c.name), 3, true));
+
+    const std::vector<Group> groups = exportGroups();
+    const auto layers = recordsOf(groups, "LAYER");
+    const auto entities = entitiesOf(groups);
+    ASSERT_EQ(layers.size(), std::size(cases) + 2); // "0" and "Plan" first
+    ASSERT_EQ(entities.size(), std::size(cases));
+    QStringList written;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].written);
+        EXPECT_EQ(valueOf(layers[i + 2], 2).toStdString(), cases[i].written);
+        EXPECT_EQ(valueOf(entities[i], 8).toStdString(), cases[i].written);
+        written.append(QStringLiteral("'%1'").arg(QLatin1String(cases[i].written)));
+    }
+    const QString report
+        = ezdxfReport(outPath(), QStringLiteral("print('layers', [l.dxf.name for l in doc.layers])\n"));
+    EXPECT_TRUE(report.startsWith(QStringLiteral("audit 0 0\n"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("layers ['0', 'Plan', ") + written.join(QStringLiteral(", "))))
+        << report.toStdString();
+    for (const auto& c : cases)
+        EXPECT_TRUE(report.contains(QStringLiteral("\nLINE %1\n").arg(QLatin1String(c.written))))
+            << report.toStdString();
+}
+
 TEST_F(DxfExport, ALayerThatIsNotPrintedIsNotPlotted)
 {
     const int64_t draft = addLayer(QStringLiteral("Draft"), 3, true);
