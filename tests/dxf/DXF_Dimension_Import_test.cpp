@@ -215,9 +215,11 @@ whole.render()
 }
 
 // Files before R2000 name the arrow blocks of a style; later ones give the handles of their block
-// records. A style with separate heads has one at each end.
+// records. A style with separate heads has one at each end; a radius's one head, at the end of its
+// line on the arc, is the second's, whether the dimension is built or its picture lacks its heads.
 TEST_F(DxfDimensionImport, TheArrowHeadsAreThoseTheStyleNamesByNameOrByHandle)
 {
+    const QPointF onArc(15 * std::sqrt(2.0), -100 - 15 * std::sqrt(2.0));
     for (const char* version : { "R12", "R2000" }) {
         target().Liste_Objet.ResizeTo(0);
         target().Dim_Liste = 0;
@@ -227,10 +229,16 @@ doc.dimstyles.new('HEADS', dxfattribs={'dimasz': 3, 'dimblk': 'ARCHTICK', 'dimsa
     'dimblk2': 'OPEN30'})
 msp = doc.modelspace()
 msp.add_linear_dim(base=(50, 20), p1=(0, 0), p2=(100, 0), dimstyle='HEADS', dxfattribs=on('LINEAR'))
+msp.add_radius_dim(center=(0, 100), radius=30, angle=45, dimstyle='HEADS', dxfattribs=on('RADIUS'))
+bare = msp.add_radius_dim(center=(0, 100), radius=30, angle=45, dimstyle='HEADS', dxfattribs=on('BARE'))
+bare.render()
+without_arrows(bare)
 )")
                           .arg(QLatin1StringView(version)));
-        expectHeads(onLayer(QStringLiteral("LINEAR")), { { { 0, -20 }, 1 }, { { 100, -20 }, 2 } },
-            QString::fromLatin1(version));
+        const QString v = QString::fromLatin1(version);
+        expectHeads(onLayer(QStringLiteral("LINEAR")), { { { 0, -20 }, 1 }, { { 100, -20 }, 2 } }, v);
+        expectHeads(onLayer(QStringLiteral("RADIUS")), { { onArc, 2 } }, v + QStringLiteral(" RADIUS"));
+        expectHeads(onLayer(QStringLiteral("BARE")), { { onArc, 2 } }, v + QStringLiteral(" BARE"));
     }
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
 }
