@@ -25,10 +25,11 @@ using namespace DXF_Module;
 
 namespace {
 
-// Two solid hatches of the style given after the file name. A rectangle (0, 0)-(100, 60) with a
+// Three solid hatches of the style given after the file name. A rectangle (0, 0)-(100, 60) with a
 // square island (10, 10)-(30, 30) that holds a square (15, 15)-(25, 25) of its own, and a round
 // island of radius 10 about (60, 30) made of two bulged vertices: polyline paths. A circle of
 // radius 30 about (200, 30), one arc edge, with a square island (190, 20)-(210, 40) of line edges.
+// Four concentric squares, each an island of the one around it, from (250, 0)-(310, 60) in.
 const char* islandsScript = R"(
 import sys, ezdxf
 doc = ezdxf.new("R2000")
@@ -47,6 +48,12 @@ e.add_arc((200, 30), 30, 0, 360)
 e = h.paths.add_edge_path(flags=16)
 for a, b in [((190, 20), (210, 20)), ((210, 20), (210, 40)), ((210, 40), (190, 40)), ((190, 40), (190, 20))]:
     e.add_line(a, b)
+h = msp.add_hatch(color=5)
+h.dxf.hatch_style = style
+for k, side in enumerate([60, 40, 20, 10]):
+    x, y = 280 - side / 2, 30 - side / 2
+    h.paths.add_polyline_path([(x, y), (x + side, y), (x + side, y + side), (x, y + side)],
+        flags=1 if k == 0 else 16)
 doc.saveas(sys.argv[1])
 )";
 
@@ -63,15 +70,20 @@ const Place places[] = {
     { "the round island", 60, -33, false, false, true },
     { "the circle's fill", 200, -55, true, true, true },
     { "the circle's island", 195, -25, false, false, true },
+    { "the first square's ring", 255, -30, true, true, true },
+    { "the second square's ring", 265, -30, false, false, true },
+    { "the third square's ring", 272, -30, true, false, true },
+    { "the innermost square", 280, -30, false, false, true },
 };
 
 // Where the drawing lands on the picture and the page: (x + 5, y + 65), y down.
 constexpr int64_t Dx = 5, Dy = 65;
+constexpr int PageWidth = 320;
 constexpr double PageHeight = 80;
 
 class DxfHatchIslands : public vktest::DxfImportTest {
 protected:
-    // Reads the two hatches, made by ezdxf with that hatch style, into the target drawing.
+    // Reads the hatches, made by ezdxf with that hatch style, into the target drawing.
     void readIslands(int style)
     {
         const QString path = mFolder.filePath(QStringLiteral("islands%1.dxf").arg(style));
@@ -146,7 +158,7 @@ TEST_F(DxfHatchIslands, TheHolesStayEmptyOnScreenAndOnAPdfPage)
 {
     readIslands(0);
     WDessin& drawing = target();
-    QImage image(240, 70, QImage::Format_ARGB32);
+    QImage image(PageWidth, 70, QImage::Format_ARGB32);
     image.fill(Qt::white);
     vk::Graphics g(&image);
     for (int64_t i = 1; i <= drawing.Dim_Liste; ++i)
@@ -158,7 +170,7 @@ TEST_F(DxfHatchIslands, TheHolesStayEmptyOnScreenAndOnAPdfPage)
             for (int64_t i = 1; i <= drawing.Dim_Liste; ++i)
                 drawing.Liste_Objet(i)->Dessine_inPDF(kit.PageGraphics(), kit, Dx, Dy, 1.0, false);
         },
-        240, PageHeight);
+        PageWidth, PageHeight);
 
     for (const Place& p : places) {
         const QColor pixel = image.pixelColor(static_cast<int>(p.x + Dx), static_cast<int>(p.y + Dy));
