@@ -36,8 +36,15 @@ public:
         const QByteArray& contentDictionary = "<< >>")
     {
         const int contents = addStream(contentDictionary, content);
-        mPages << add("<< /Type /Page /Parent 2 0 R /MediaBox [" + mediaBox + "] /Resources << " + resources
-            + " >> /Contents " + QByteArray::number(contents) + " 0 R " + extra + " >>");
+        addPage(QByteArray::number(contents) + " 0 R", resources, mediaBox, extra);
+    }
+    // A page whose content is several streams, one after the other, each of that dictionary.
+    void pageOfStreams(const QList<QByteArray>& contents, const QByteArray& contentDictionary = "<< >>")
+    {
+        QByteArray streams;
+        for (const QByteArray& content : contents)
+            streams += QByteArray::number(addStream(contentDictionary, content)) + " 0 R ";
+        addPage("[" + streams + "]", QByteArray(), "0 0 595 842", QByteArray());
     }
     QByteArray bytes() const
     {
@@ -141,6 +148,13 @@ public:
     }
 
 private:
+    void addPage(const QByteArray& contents, const QByteArray& resources, const QByteArray& mediaBox,
+        const QByteArray& extra)
+    {
+        mPages << add("<< /Type /Page /Parent 2 0 R /MediaBox [" + mediaBox + "] /Resources << " + resources
+            + " >> /Contents " + contents + " " + extra + " >>");
+    }
+
     QList<QByteArray> mObjects;
     QList<int> mPages;
 };

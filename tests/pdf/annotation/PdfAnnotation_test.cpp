@@ -130,10 +130,12 @@ TEST_F(PdfAnnotation, EmptyDamagedAndMissingFiles)
 }
 
 // A page that would decode to more than the content reader's bound is never handed to the page
-// drawing: its content inflating past the bound, an image declaring more pixels than the bound
-// holds, a form inflating past it. Each such page is said once, by its number, and shown as white
-// paper of its size, at every zoom; the other pages are drawn. The check stops inflating at the
-// bound, so it costs the bound's worth of inflation and no more memory than a page.
+// drawing: its content inflating past the bound, in one stream or in several that pass it only
+// together; an image declaring more pixels than the bound holds at four bytes each (a few more
+// than it holds, or fewer pixels than the bound has bytes); a form inflating past it. Each such
+// page is said once, by its number, and shown as white paper of its size, at every zoom; the other
+// pages are drawn, an image that fills the bound exactly among them. The check stops inflating at
+// the bound, so it costs the bound's worth of inflation and no more memory than a page.
 TEST_F(PdfAnnotation, APageTooLargeToDrawIsShownBlankWithOneMessage)
 {
     Bind_App_MenuHandlers();
@@ -141,15 +143,28 @@ TEST_F(PdfAnnotation, APageTooLargeToDrawIsShownBlankWithOneMessage)
     vktest::PdfFile pdf;
     pdf.page(vktest::PdfFile::flateZeros(past), QByteArray(), "0 0 595 842", QByteArray(),
         "<< /Filter /FlateDecode >>");
-    const int image = pdf.addStream("<< /Type /XObject /Subtype /Image /Width 60000 /Height 60000"
-                                    " /ColorSpace /DeviceGray /BitsPerComponent 8 >>",
-        "x");
-    pdf.page("q 100 0 0 100 0 0 cm /I Do Q", "/XObject << /I " + QByteArray::number(image) + " 0 R >>");
+    const QByteArray half = vktest::PdfFile::flateZeros(vk::PdfPages::MaxContentBytes / 2 + 1);
+    pdf.pageOfStreams({ half, half }, "<< /Filter /FlateDecode >>");
+    // A grey image of one bit a pixel, black throughout, its data of a width's bytes a row.
+    const auto image = [&pdf](qint64 width, qint64 height, const QByteArray& data) {
+        const int number = pdf.addStream("<< /Type /XObject /Subtype /Image /Width "
+                + QByteArray::number(width) + " /Height " + QByteArray::number(height)
+                + " /ColorSpace /DeviceGray /BitsPerComponent 1 /Filter /FlateDecode >>",
+            data.isEmpty() ? vktest::PdfFile::flateZeros((width + 7) / 8 * height) : data);
+        pdf.page(
+            "q 100 0 0 100 100 100 cm /I Do Q", "/XObject << /I " + QByteArray::number(number) + " 0 R >>");
+    };
+    const QByteArray few = vktest::PdfFile::flateZeros(1);
+    image(60000, 60000, few);
+    image(10000, 10000, few);
+    image(8193, 8192, few);
     const int form
         = pdf.addStream("<< /Type /XObject /Subtype /Form /BBox [0 0 10 10] /Filter /FlateDecode >>",
             vktest::PdfFile::flateZeros(past));
     pdf.page("/X Do", "/XObject << /X " + QByteArray::number(form) + " 0 R >>");
+    const int tooLarge = 6;
     pdf.page("0 g 100 100 50 50 re f");
+    image(8192, 8192, QByteArray()); // 8192 x 8192 x 4 bytes: the bound itself
     ecrit("large.pdf", pdf.bytes());
 
     ui->answerFile(path(QStringLiteral("large.pdf")));
@@ -157,14 +172,14 @@ TEST_F(PdfAnnotation, APageTooLargeToDrawIsShownBlankWithOneMessage)
     app.Menus->Bar->Item(QStringLiteral("FileAnnotadePDF"))->trigger();
     vk::Ref<WDessin> w = Module1::Dernier_Dessin;
     ASSERT_TRUE(w);
-    ASSERT_EQ(w->Liste_PDFPages.Count(), 4);
+    ASSERT_EQ(w->Liste_PDFPages.Count(), tooLarge + 2);
     QStringList said;
     for (const auto& request : ui->requests()) {
         if (request.kind == vk::ScriptedUi::Kind::Message)
             said << request.message.Explanation;
     }
-    ASSERT_EQ(said.size(), 3) << said.join(u'\n').toStdString();
-    for (int page = 1; page <= 3; ++page) {
+    ASSERT_EQ(said.size(), tooLarge) << said.join(u'\n').toStdString();
+    for (int page = 1; page <= tooLarge; ++page) {
         EXPECT_TRUE(said[page - 1].contains(QStringLiteral("page %1 is too large to be drawn").arg(page)))
             << said[page - 1].toStdString();
     }
@@ -180,15 +195,19 @@ TEST_F(PdfAnnotation, APageTooLargeToDrawIsShownBlankWithOneMessage)
     for (const double zoom : { 1.0, 2.0 }) {
         SCOPED_TRACE(zoom);
         w->Coef_Zoom = zoom;
-        for (int page = 1; page <= 3; ++page) {
+        for (int page = 1; page <= tooLarge; ++page) {
             const QImage picture = w->renderPDFPage(page)->image();
             EXPECT_EQ(picture.size(), QSize(595, 842) * zoom);
             EXPECT_TRUE(blank(picture)) << page;
         }
-        const QImage drawn = w->renderPDFPage(4)->image();
-        EXPECT_LT(qGray(drawn.pixel(static_cast<int>(125 * zoom), static_cast<int>((842 - 125) * zoom))), 60);
+        for (int page = tooLarge + 1; page <= tooLarge + 2; ++page) {
+            const QImage drawn = w->renderPDFPage(page)->image();
+            EXPECT_LT(
+                qGray(drawn.pixel(static_cast<int>(125 * zoom), static_cast<int>((842 - 125) * zoom))), 60)
+                << page;
+        }
     }
-    EXPECT_EQ(ui->requests().size(), 4); // the file dialog and the three boxes
+    EXPECT_EQ(ui->requests().size(), 1 + tooLarge); // the file dialog and a box a page
     w->Fl_Fichiermodifie = false;
     w->close();
 }

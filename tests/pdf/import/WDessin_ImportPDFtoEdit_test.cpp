@@ -12,6 +12,7 @@
 #include "model/textures/Objet_Texture.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/FileRef.h"
+#include "platform/pdf/PdfPages.h"
 #include "platform/ui/KeyboardState.h"
 #include "platform/ui/ScriptedUi.h"
 #include "support/TestDrawing.h"
@@ -398,6 +399,30 @@ TEST_F(ImportPDFtoEdit, DamagedOrHostileContentKeepsWhatCanBeReadWithOneMessage)
         EXPECT_EQ(messages() - before, c.boxes);
         EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
     }
+}
+
+// A page's content streams are one content, read within the bound together: two streams that
+// each hold a little more than half the bound are too large to be read, with one message and
+// nothing imported, while the streams of a page within the bound are read as one.
+TEST_F(ImportPDFtoEdit, AContentOfSeveralStreamsPastTheBoundTogetherIsNotRead)
+{
+    vktest::PdfFile pdf;
+    const QByteArray half = vktest::PdfFile::flateZeros(vk::PdfPages::MaxContentBytes / 2 + 1);
+    pdf.pageOfStreams({ half, half }, "<< /Filter /FlateDecode >>");
+    import(pdf);
+    EXPECT_EQ(w->Dim_Liste, 0);
+    ASSERT_EQ(messages(), 1);
+    EXPECT_TRUE(ui->requests().last().message.Explanation.contains(
+        QStringLiteral("The content of page 1 is too large to be read.")))
+        << ui->requests().last().message.Explanation.toStdString();
+
+    vktest::PdfFile within;
+    within.pageOfStreams({ "0 0 m", "100 0 l", "S" });
+    import(within);
+    ASSERT_EQ(w->Dim_Liste, 1);
+    EXPECT_EQ(object(1).Return_type(), 1);
+    EXPECT_EQ(messages(), 1);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
 }
 
 // An operand that is no number of its operator's values makes the operator an error, which is
