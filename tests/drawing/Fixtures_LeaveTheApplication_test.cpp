@@ -1,13 +1,18 @@
 // The fixtures leave the application as they found it. Each case runs, in one test, a fixture
 // whose step leaks when nothing puts the application back, then a fixture whose step that leak
-// would break: the order holds whatever order the program's other tests run in.
+// would break, or looks at what the leak would leave to the next test: the order holds whatever
+// order the program's other tests run in.
 
 #include "drawing/SceneTestSupport.h"
 #include "drawing/ToolsFixture.h"
 #include "drawing/WindowEvents_TestSupport.h"
 
+#include "app/settings/Data_Cote.h"
+#include "app/settings/Data_Prefs.h"
 #include "platform/ui/KeyboardState.h"
+#include "support/TestDrawing.h"
 
+#include <QApplication>
 #include <QSizeF>
 
 #include <gtest/gtest-spi.h>
@@ -84,4 +89,70 @@ TEST(FixturesLeaveTheApplicationAsFound, ASettingLeftChangedFailsItsTestAndIsPut
         "Module1::Points_Par_Metre: ");
     EXPECT_EQ(Module1::Points_Par_Metre, units);
     EXPECT_EQ(Module1::Dessin_Courant, front);
+}
+
+// The default preferences and dimension style, which new drawings copy: what a test writes into
+// them, or a record it puts in their place, is gone for the next test, which finds the records it
+// found, holding what they held.
+TEST(FixturesLeaveTheApplicationAsFound, TheDefaultPreferencesAndDimensionStyleComeBackAsFound)
+{
+    vktest::Kept records { Module1::Gbl_Data_Prefs, Module1::Gbl_Data_Cote };
+    const auto prefs = vk::Ref<Data_Prefs>::make();
+    const auto style = vk::Ref<Data_Cote>::make();
+    Module1::Gbl_Data_Prefs = prefs;
+    Module1::Gbl_Data_Cote = style;
+    const double unit = prefs->unite;
+    const bool pageDrawn = prefs->fl_DessinePage;
+    const int64_t textSize = style->Cote_TextSize;
+    const QString font = style->Cote_TextFont;
+    const auto change = [](Data_Prefs& p, Data_Cote& c) {
+        p.unite = 1000;
+        p.fl_DessinePage = !p.fl_DessinePage;
+        c.Cote_TextSize = 24;
+        c.Cote_TextFont = QStringLiteral("Leaked Sans");
+    };
+    const struct {
+        const char* how;
+        std::function<void()> leak;
+    } cases[] = {
+        { "written into", [&] { change(*prefs, *style); } },
+        { "put in their place",
+            [&] {
+                Module1::Gbl_Data_Prefs = vk::Ref<Data_Prefs>::make();
+                Module1::Gbl_Data_Cote = vk::Ref<Data_Cote>::make();
+                change(*Module1::Gbl_Data_Prefs, *Module1::Gbl_Data_Cote);
+            } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        {
+            vktest::ApplicationAsFound test;
+            c.leak();
+        }
+        EXPECT_EQ(Module1::Gbl_Data_Prefs.get(), prefs.get());
+        EXPECT_EQ(Module1::Gbl_Data_Cote.get(), style.get());
+        EXPECT_EQ(Module1::Gbl_Data_Prefs->unite, unit);
+        EXPECT_EQ(Module1::Gbl_Data_Prefs->fl_DessinePage, pageDrawn);
+        EXPECT_EQ(Module1::Gbl_Data_Cote->Cote_TextSize, textSize);
+        EXPECT_EQ(Module1::Gbl_Data_Cote->Cote_TextFont.toStdString(), font.toStdString());
+    }
+}
+
+// A drawing window that a test leaves open, shown and in front, is hidden when the test ends:
+// the next test starts with it neither on the screen nor the active window.
+TEST(FixturesLeaveTheApplicationAsFound, AWindowATestLeftOpenIsHiddenFromTheNext)
+{
+    vktest::DrawingGlobals globals;
+    vk::Ref<WDessin> left;
+    {
+        vktest::ApplicationAsFound test;
+        left = vktest::newDrawing();
+        left->show();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), left->window());
+    }
+    EXPECT_FALSE(left->window()->isVisible());
+    EXPECT_NE(QApplication::activeWindow(), left->window());
+    left->Fl_Fichiermodifie = false;
+    left->close();
 }

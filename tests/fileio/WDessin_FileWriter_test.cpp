@@ -12,6 +12,7 @@
 #include "common/translation/Translation.h"
 #include "drawing/render/View_stored.h"
 #include "drawing/window/WDessin_Lifecycle.h"
+#include "fileio/Module1_SavedFilesLog.h"
 #include "model/layers/Layout.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
@@ -299,6 +300,57 @@ TEST_F(WriterTest, ADrawingNamedByALinkOrByALongNameIsSavedAgainAndAgain)
     }
 }
 
+// The name an earlier file takes before it goes to the trash may be taken already: by a back-up
+// left beside the drawing where its folder had no trash, or by that of a save in the same second.
+// The earlier file then takes the next number after that name, and the file under the taken name
+// keeps its bytes. The earlier file's time stamp, which the name is made of, is the test's own.
+TEST_F(WriterTest, AnEarlierFileWhoseBackUpNameIsTakenTakesTheNextNumber)
+{
+    const QDir trash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files");
+    const QByteArray earlier = "VRKD\r\n5.40\r\n0\r\n";
+    const QString backup = QStringLiteral("plan.vrkd_2021-3-4-5-6-7");
+    const struct {
+        QStringList taken; // after the back-up's name
+        QString takes;
+    } cases[] = {
+        { { "" }, "_2" },
+        { { "", "_2", "_3" }, "_4" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.takes.toStdString());
+        ecrit("plan.vrkd", earlier);
+        {
+            QFile file(path("plan.vrkd"));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(
+                QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7)), QFileDevice::FileModificationTime));
+        }
+        for (const QString& taken : c.taken)
+            ecrit(backup + taken, "left " + taken.toUtf8());
+        const QStringList trashed = trash.entryList(QDir::Files);
+        const qsizetype asked = ui->requests().size();
+
+        auto w = nouveau(true);
+        segment(*w, 0, 0, 10, 10);
+        sauveSous(*w, "plan.vrkd");
+        EXPECT_EQ(ui->requests().size(), asked + 1) << "the save-file dialog alone, no message";
+        EXPECT_TRUE(tags.isEmpty()) << messages.join(u' ').toStdString();
+        EXPECT_FALSE(w->Fl_Fichiermodifie);
+        EXPECT_EQ(lignes("plan.vrkd").value(2), QStringLiteral("1"));
+        for (const QString& taken : c.taken)
+            EXPECT_EQ(octets(backup + taken), "left " + taken.toUtf8());
+        QStringList added = trash.entryList(QDir::Files);
+        for (const QString& name : trashed)
+            added.removeOne(name);
+        ASSERT_EQ(added.size(), 1) << added.join(u' ').toStdString();
+        EXPECT_TRUE(added.first().startsWith(backup + c.takes)) << added.first().toStdString();
+        EXPECT_EQ(vktest::fileBytes(trash.filePath(added.first())), earlier);
+        w->close();
+        for (const QString& taken : c.taken)
+            QFile::remove(path(backup + taken));
+    }
+}
+
 // A file that another program wrote after the drawing read or saved it is not replaced unseen:
 // the save asks; Cancel keeps that program's file, Replace writes over it, Save As writes the
 // drawing under the name then chosen. Once saved, the next save asks nothing.
@@ -433,6 +485,58 @@ TEST_F(WriterTest, TheLogOfSavedFilesPutsTheLatestFirstOnce)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(log.readAll()), path("A.vrkd") + "\r\n" + path("b.vrkd") + "\r\n");
     log.remove();
+}
+
+// The log is written whole or not at all: on a disk too full for the new log, the drawing is
+// saved, the earlier log keeps every byte, the user is told, and nothing of the new log is left.
+TEST_F(WriterTest, ALogOfSavedFilesTheDiskCannotHoldKeepsTheEarlierLog)
+{
+    QString disk;
+    vktest::onSmallDisk(256, disk);
+    if (disk.isEmpty())
+        return;
+    // The per-user folder, where the log lives, on the small disk; the drawing is saved beside
+    // the test's other files.
+    const QString home = disk + QStringLiteral("/home");
+    ASSERT_TRUE(QDir().mkpath(home));
+    qputenv("HOME", QFile::encodeName(home));
+    const QDir logs(vk::userDataFolder().NativePath());
+    ASSERT_TRUE(logs.absolutePath().startsWith(home + u'/')) << logs.absolutePath().toStdString();
+    Module1::Fl_LogSavedFiles = true;
+
+    // Some 10 KB of paths saved earlier, which a file holds back until it is committed: the log of
+    // today and that of tomorrow, whichever day the save falls on.
+    QStringList saved;
+    for (int i = 0; i < 100; ++i)
+        saved << path(QStringLiteral("earlier drawing number %1 of a long day.vrkd").arg(i, 3, 10, u'0'));
+    const QByteArray earlier = saved.join(QStringLiteral("\r\n")).toUtf8();
+    ASSERT_GT(earlier.size(), 8000);
+    const QDate today = QDate::currentDate();
+    for (const QDate& day : { today, today.addDays(1) }) {
+        QFile log(logs.filePath(Module1::Nom_Log_Saved_Files(QLocale().toString(day, QLocale::ShortFormat))));
+        ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+        ASSERT_EQ(log.write(earlier), earlier.size());
+    }
+    const QStringList entries = logs.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    ASSERT_EQ(entries.size(), 2);
+
+    auto w = nouveau(true);
+    segment(*w, 0, 0, 10, 10);
+    vktest::fillDisk(disk, 0);
+    const qsizetype asked = ui->requests().size();
+    sauveSous(*w, "plan.vrkd");
+
+    EXPECT_FALSE(w->Fl_Fichiermodifie);
+    EXPECT_EQ(lignes("plan.vrkd").value(2), QStringLiteral("1"));
+    for (const QString& name : entries) {
+        const QByteArray now = vktest::fileBytes(logs.filePath(name));
+        EXPECT_TRUE(now == earlier) << name.toStdString() << ": " << now.size() << " bytes where "
+                                    << earlier.size() << " were";
+    }
+    EXPECT_EQ(logs.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+    ASSERT_EQ(ui->requests().size(), asked + 2);
+    EXPECT_EQ(ui->requests().last().message.Message, QStringLiteral("Error when writing log"));
+    EXPECT_TRUE(tags.isEmpty()) << messages.join(u' ').toStdString();
 }
 
 } // namespace

@@ -23,11 +23,11 @@ class CheckLayering(unittest.TestCase):
     def tearDown(self):
         self.folder.cleanup()
 
-    def file(self, path, *includes):
+    def file(self, path, *includes, spelled="#include {}"):
         full = os.path.join(self.src, path)
         os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, "w", encoding="utf-8") as out:
-            out.write("".join(f'#include {i}\n' for i in includes))
+            out.write("".join(spelled.format(i) + "\n" for i in includes))
 
     def listed(self, *lines):
         with open(self.exceptions, "w", encoding="utf-8") as out:
@@ -49,24 +49,33 @@ class CheckLayering(unittest.TestCase):
         self.file("main.cpp", '"app/App.h"')
         self.assertEqual(self.check(), (0, "every include keeps to its floor (0 listed exceptions)\n"))
 
-    def test_an_unlisted_up_reach_fails_and_a_listed_one_passes(self):
+    def test_an_unlisted_up_reach_fails_a_listed_one_passes_and_one_listed_twice_fails(self):
         cases = [
-            ("platform/base/Array.h", '"common/Module1.h"'),
-            ("model/Objet.cpp", '"drawing/WDessin.h"'),
-            ("drawing/WDessin.cpp", '"palettes/edit/Edit_Palette.h"'),
-            ("dxf/Import.cpp", '"pdf/Export.h"'),  # beside drawing, not beside each other
+            ("platform/base/Array.h", '"common/Module1.h"', "#include {}"),
+            ("model/Objet.cpp", '"drawing/WDessin.h"', "#include {}"),
+            ("drawing/WDessin.cpp", '"palettes/edit/Edit_Palette.h"', "#include {}"),
+            # Beside drawing, not beside each other.
+            ("dxf/Import.cpp", '"pdf/Export.h"', "#include {}"),
+            # The preprocessor takes blanks before and after the '#'.
+            ("geometry/Cut.cpp", '"fileio/File.h"', "  #  include {}"),
+            ("common/Tabs.cpp", '"app/App.h"', "\t#\tinclude\t{}"),
         ]
-        for path, include in cases:
-            with self.subTest(path=path, include=include):
-                self.file(path, include)
+        for path, include, spelled in cases:
+            with self.subTest(path=path, include=include, spelled=spelled):
+                self.file(path, include, spelled=spelled)
                 entry = f"{path}: {include.strip(chr(34))}"
-                code, out = self.check()
-                self.assertEqual(code, 1, out)
-                self.assertIn(f"  {entry}\n", out)
-                self.listed(entry)
-                self.assertEqual(self.check()[0], 0)
-                os.remove(os.path.join(self.src, path))
-                self.listed()
+                try:
+                    code, out = self.check()
+                    self.assertEqual(code, 1, out)
+                    self.assertIn(f"  {entry}\n", out)
+                    self.listed(entry)
+                    self.assertEqual(self.check(),
+                                     (0, "every include keeps to its floor (1 listed exceptions)\n"))
+                    self.listed(entry, entry)
+                    self.assertEqual(self.check(), (1, f"entries listed twice: {entry}\n"))
+                finally:
+                    os.remove(os.path.join(self.src, path))
+                    self.listed()
 
     def test_an_entry_that_no_longer_reaches_up_fails_until_shrink_removes_it(self):
         self.file("model/Objet.cpp", '"drawing/WDessin.h"')
