@@ -121,7 +121,13 @@ TEST_F(CommandLineAndKeys, TypedCommandsFollowOneAnotherAndAltCShowsTheWindowAtO
     front().w_Data_Prefs->echelle = 1;
     front().Tab_Layers(0)->Scale = 1;
     QApplication::setActiveWindow(App().MDI_Frame);
-    front().Canvas1->setFocus();
+    // The user's last click in the drawing's window was into the bottom bar's step field (its
+    // first click wakes the field, the next one puts the cursor in it).
+    QLineEdit& step = *front().TextField1;
+    for (int click = 0; click < 2; ++click)
+        QTest::mouseClick(&step, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5), 600 * click);
+    ASSERT_EQ(QApplication::focusWidget(), &step);
+    const QString stepShown = step.text();
     const auto press = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* target = QApplication::focusWidget();
         if (target == nullptr || !target->isVisible())
@@ -168,6 +174,10 @@ TEST_F(CommandLineAndKeys, TypedCommandsFollowOneAnotherAndAltCShowsTheWindowAtO
     press(Qt::Key_C, Qt::AltModifier);
     EXPECT_FALSE(shown());
     EXPECT_FALSE(App().Menus->WindowsCommandLine->isChecked());
+    // The drawing has the keys, not the step field it had before: a letter chooses its tool.
+    press(Qt::Key_Q);
+    EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, 10);
+    EXPECT_EQ(step.text().toStdString(), stepShown.toStdString());
     press(Qt::Key_C, Qt::AltModifier);
     EXPECT_TRUE(shown());
     Module1::Quit_Ticks = -1000;

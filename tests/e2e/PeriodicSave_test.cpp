@@ -1,6 +1,7 @@
 // The periodic save in the running program, on a clock the test moves on: the question comes
-// when the gesture under way ends, after its release, never in the middle of a press; and a
-// drawing with a file of its own is asked only while it has changes that are not saved.
+// when the gesture under way ends, after its release, never in the middle of a press, and once
+// however many periods end meanwhile or while it is open; and a drawing with a file of its own
+// is asked only while it has changes that are not saved.
 
 #include "e2e/RunningProgram.h"
 #include "support/ManualClock.h"
@@ -8,16 +9,63 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "palettes/tools/Tools_Palette.h"
+#include "platform/base/EventHold.h"
 #include "platform/base/Timer.h"
 #include "platform/graphics/Canvas.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
+
+#include <functional>
+#include <memory>
+#include <utility>
 
 namespace {
 
 constexpr int64_t period = 60000;
+
+// The scripted answers given as a message box gives them: from inside a modal loop, which handles
+// the program's events while the box is open. `meanwhile`, once, is what else happens before the
+// user answers (a period that passes, an operation of the program that ends); what it posted is
+// handled before the answer too.
+class AnswersInAModalLoop : public vk::ScriptedUi {
+public:
+    vk::MessageButton showMessage(const vk::MessageDialog& dialog) override
+    {
+        QEventLoop open;
+        QTimer::singleShot(0, &open, [this, &open] {
+            if (const std::function<void()> act = std::exchange(meanwhile, {}))
+                act();
+            QTimer::singleShot(0, &open, &QEventLoop::quit);
+        });
+        open.exec();
+        return ScriptedUi::showMessage(dialog);
+    }
+    std::function<void()> meanwhile;
+};
+
+// For its life, the message boxes are answered in a modal loop; the fixture's answers come back
+// afterwards.
+class ModalAnswers {
+public:
+    ModalAnswers()
+    {
+        auto answers = std::make_unique<AnswersInAModalLoop>();
+        mAnswers = answers.get();
+        mFixtures = vk::setUi(std::move(answers));
+    }
+    ~ModalAnswers() { vk::setUi(std::move(mFixtures)); }
+    ModalAnswers(const ModalAnswers&) = delete;
+    ModalAnswers& operator=(const ModalAnswers&) = delete;
+    AnswersInAModalLoop* operator->() const { return mAnswers; }
+
+private:
+    AnswersInAModalLoop* mAnswers = nullptr;
+    std::unique_ptr<vk::Ui> mFixtures;
+};
 
 class PeriodicSave : public vktest::RunningProgram {
 protected:
@@ -42,10 +90,11 @@ protected:
         front().Ordonne_Liste();
         front().Empile_Undo();
     }
-    int64_t questions() const
+    // The questions asked of the user interface in place now.
+    static int64_t questions()
     {
         int64_t n = 0;
-        for (const auto& r : ui->requests())
+        for (const auto& r : dynamic_cast<vk::ScriptedUi&>(vk::ui()).requests())
             n += r.kind == vk::ScriptedUi::Kind::Message
                 && r.message.Explanation == Translation::dc_PeriodicSave();
         return n;
@@ -88,11 +137,12 @@ protected:
 // was drawn waits for that press's release, and the dimension is placed where the user pressed.
 TEST_F(PeriodicSave, TheQuestionDueDuringADimensionComesAfterTheReleaseOfThePressThatEndsIt)
 {
+    ModalAnswers answers;
     lineDrawn();
     Module1::Palette_Outils->DoSelectTools(Tools_Palette::Outil_Cote);
     const int64_t before = front().Dim_Liste;
 
-    ui->answerMessage(vk::MessageButton::Alternate);
+    answers->answerMessage(vk::MessageButton::Alternate);
     drag(at(100, 100), at(300, 100));
     ASSERT_TRUE(front().Fl_CoteS) << "the dimension waits for its place";
     clock.advance(period);
@@ -103,9 +153,15 @@ TEST_F(PeriodicSave, TheQuestionDueDuringADimensionComesAfterTheReleaseOfThePres
     EXPECT_EQ(questions(), 0) << "no box under the pressed button";
     EXPECT_FALSE(front().Fl_CoteS);
     EXPECT_GT(front().Dim_Liste, before) << "the press placed the dimension";
+    // Another period ends under the same press: still one question, once, even when the
+    // program's deferred work runs while it is open (a long operation that checked for Escape,
+    // holding the program's events back, ends meanwhile).
+    clock.advance(period);
+    EXPECT_EQ(questions(), 0) << "no box under the pressed button";
+    answers->meanwhile = [] { const vk::EventHold operation; };
     release(at(200, 150));
     EXPECT_EQ(questions(), 1);
-    EXPECT_EQ(ui->unansweredCount(), 0);
+    EXPECT_EQ(answers->unansweredCount(), 0);
 }
 
 // A press held when the period ends, on a drawing with nothing under way: the question waits
@@ -126,6 +182,32 @@ TEST_F(PeriodicSave, AQuestionDueWhileAButtonIsHeldWaitsForItsRelease)
     EXPECT_EQ(front().Dim_Liste, before + 1) << "the rectangle is drawn";
     EXPECT_EQ(questions(), 1);
     EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+// The open question stops the periodic timer: a period that passes before the user answers
+// brings no second question over the first. The answer arms the timer again, and the next
+// period asks again.
+TEST_F(PeriodicSave, NoSecondQuestionComesWhileTheFirstIsOpen)
+{
+    ModalAnswers answers;
+    lineDrawn();
+    vk::Timer& timer = *front().TimerPeriodicSave;
+    int whileOpen = -1;
+    answers->answerMessage(vk::MessageButton::Alternate);
+    answers->meanwhile = [&] {
+        whileOpen = timer.RunMode();
+        clock.advance(2 * period);
+    };
+    clock.advance(period);
+    EXPECT_EQ(questions(), 1);
+    EXPECT_EQ(whileOpen, vk::Timer::Off);
+    EXPECT_EQ(timer.RunMode(), vk::Timer::Multiple);
+    EXPECT_TRUE(timer.isActive());
+
+    answers->answerMessage(vk::MessageButton::Alternate);
+    clock.advance(timer.Period());
+    EXPECT_EQ(questions(), 2);
+    EXPECT_EQ(answers->unansweredCount(), 0);
 }
 
 // Saved to its file, the drawing is asked nothing however many periods pass; changed, it is

@@ -26,6 +26,9 @@
 #include "TestSupport.h"
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -40,6 +43,19 @@ public:
     std::vector<int> heights;
 };
 
+// The scripted user interface, where the user does one thing more while the first message box
+// is open (which its modal loop lets them do), before answering it.
+class ActsWhileABoxIsOpen : public vk::ScriptedUi {
+public:
+    vk::MessageButton showMessage(const vk::MessageDialog& dialog) override
+    {
+        if (const std::function<void()> act = std::exchange(meanwhile, {}))
+            act();
+        return ScriptedUi::showMessage(dialog);
+    }
+    std::function<void()> meanwhile;
+};
+
 class UserScripts : public ToolsFixture {
 protected:
     UserScripts()
@@ -50,7 +66,21 @@ protected:
         Module1::Palette_ScriptTools = vk::Ref<ScriptTools>::make();
         w->Reset_UndoData();
     }
-    ~UserScripts() override { Module1::Palette_ScriptTools = nullptr; }
+    ~UserScripts() override
+    {
+        Module1::Palette_ScriptTools = nullptr;
+        if (keptUi)
+            vk::setUi(std::move(keptUi));
+    }
+
+    // A scripted user interface of the test's own in place of the fixture's, until the test ends.
+    template <class Own> Own& ownUi()
+    {
+        auto own = std::make_unique<Own>();
+        Own& installed = *own;
+        keptUi = vk::setUi(std::move(own));
+        return installed;
+    }
 
     // Layers holding these numbers of rectangles, layer `active` active; the undo stack starts
     // from them.
@@ -87,6 +117,7 @@ protected:
             n += w->Tab_Layers(i)->nombre_object;
         return n;
     }
+    std::unique_ptr<vk::Ui> keptUi; // the fixture's, while the test has a user interface of its own
     static constexpr const char* twoLines = "Add_Line(0, 0, 10, 0, 1, 0, false, false, false, 100);\n"
                                             "add_line(0, 5, 10, 5, 1, 0, false, false, false, 100);\n";
 };
@@ -239,6 +270,38 @@ TEST_F(UserScripts, AScriptCannotStartARunInsideItsOwn)
     EXPECT_FALSE(vk::ScriptEngine::Running());
 }
 
+// A script started (from the scripts palette) while a run waits in one of its message boxes is
+// refused with a beep before anything of it happens: its prompts are not asked, and the run
+// under way keeps its program and ends as it would have.
+TEST_F(UserScripts, AScriptStartedWhileARunWaitsAsksNothingAndLeavesTheRunAlone)
+{
+    ActsWhileABoxIsOpen& user = ownUi<ActsWhileABoxIsOpen>();
+    TScript other;
+    other.FlRunImmediatly = true;
+    other.NumberUserInput = 1;
+    other.DataInput(0) = QStringLiteral("Width");
+    other.Source = QStringLiteral("GblScriptString2 = 'other';");
+    user.answerWindow(QStringLiteral("InputScript")).key(Qt::Key_Return);
+    user.meanwhile = [&other] { other.ExecuteScript(); };
+    w->GblScriptString1.clear();
+    w->GblScriptString2.clear();
+
+    const QString outer = QStringLiteral("_WindowsInfo_Action();\n"
+                                         "GblScriptString1 = 'outer';\n"
+                                         "Add_Line(0, 0, 10, 0, 1, 0, false, false, false, 100);\n");
+    runNow(outer);
+    EXPECT_EQ(user.beepCount(), 1);
+    for (const auto& r : user.requests())
+        EXPECT_NE(r.kind, vk::ScriptedUi::Kind::Window) << "a prompt was asked: " << r.window.toStdString();
+    EXPECT_EQ(user.pendingAnswerCount(), 1);
+    ASSERT_TRUE(w->RbScript1);
+    EXPECT_EQ(w->RbScript1->Source.toStdString(), outer.toStdString());
+    EXPECT_EQ(w->GblScriptString1.toStdString(), "outer");
+    EXPECT_TRUE(w->GblScriptString2.isEmpty()) << w->GblScriptString2.toStdString();
+    EXPECT_EQ(w->Dim_Liste, 1);
+    EXPECT_EQ(w->NbSelected, 1);
+}
+
 // Closes every dialog with Escape as soon as it is shown, on the program's own windows and
 // message boxes, noting each one's text; past a few it stops the run itself, so that a script
 // that Escape does not stop cannot hold the test.
@@ -369,9 +432,7 @@ TEST_F(UserScripts, EachDragInTheArmedStateRunsTheScriptWithTheDraggedPoints)
 
 TEST_F(UserScripts, ThePromptsAnswersReachTheScriptAndCancelRunsNothing)
 {
-    auto measuring = std::make_unique<MeasuringUi>();
-    MeasuringUi& m = *measuring;
-    std::unique_ptr<vk::Ui> fixtureUi = vk::setUi(std::move(measuring));
+    MeasuringUi& m = ownUi<MeasuringUi>();
     TScript s;
     s.FlRunImmediatly = true;
     s.NumberUserInput = 3;
@@ -407,7 +468,6 @@ TEST_F(UserScripts, ThePromptsAnswersReachTheScriptAndCancelRunsNothing)
     ASSERT_EQ(m.heights.size(), 2u);
     EXPECT_EQ(m.heights[0], 325 - 26 * 7);
     EXPECT_EQ(m.heights[1], 91);
-    vk::setUi(std::move(fixtureUi));
 }
 
 TEST_F(UserScripts, AScriptEditsTheSelectionWithTheDrawingsCommands)
@@ -609,29 +669,37 @@ TEST_F(UserScripts, TheViewsOffsetsTakeOnlyPlacesTheScrollBarsReach)
     EXPECT_EQ(w->deltay, -2e9);
 }
 
-// A command given what no drawing holds - a number that is none or infinite, no object where it
-// works on one - stops the script with a message on its line, and creates or changes nothing;
-// a field takes no such number either. So do the steps a script does not reach: a gesture's
-// steps, which change the drawing outside the undo steps or keep Undo from working, and the
-// parallels of one kind, which have no bound on what they add.
+// A command given what no drawing holds - a number that is none or infinite, a whole number
+// beyond what a double holds exactly, no object where it works on one - stops the script with a
+// message on its line, and creates or changes nothing; a field takes no such number either. So
+// do the steps a script does not reach: a gesture's steps, which change the drawing outside the
+// undo steps or keep Undo from working, and the parallels of one kind, which have no bound on
+// what they add.
 TEST_F(UserScripts, ImpossibleArgumentsAndUnreachableStepsStopTheScriptAtTheirLine)
 {
     layers({ 2 }, 0);
     const int64_t undo = undoCount();
-    const char* const calls[] = {
-        "Add_Line(NaN, 0, 10, 0, 1, 0, false, false, false, 100);",
-        "Add_Rect(0, 0, 1 / 0, 10, 1, 0, 0, false, 100, 100);",
-        "Liste_Move(-Infinity, 0, false, false);",
-        "AddToTextureWithPolygon(null, 0, 0, 10, 10);",
-        "CutTextureWithPolygon(null, true, false);",
-        "CutLinesWithSpline(1, Liste_Objet(1), true, false, false);",
-        "sensitivity = 0 / 0;",
-        "Fl_Create = true;",
-        "ClicWithText();",
-        "DoMouseDrag_Lasso(0, 0);",
-        "DoParalleleLine(1, 3, 1, 0, 1);",
+    const struct {
+        const char* call;
+        const char* says; // what the message tells, where the row is about it
+    } rows[] = {
+        { "Add_Line(NaN, 0, 10, 0, 1, 0, false, false, false, 100);", nullptr },
+        { "Add_Rect(0, 0, 1 / 0, 10, 1, 0, 0, false, 100, 100);", nullptr },
+        { "Liste_Move(-Infinity, 0, false, false);", nullptr },
+        // An object's number past the whole numbers that a double counts exactly, on either
+        // side: 1e300 would reach a conversion whose result is undefined.
+        { "Liste_Objet(1e300).CLine = 9;", "argument 1 of Liste_Objet is not a whole number" },
+        { "Selectionne_Objet(-1e16, false);", "argument 1 of Selectionne_Objet is not a whole number" },
+        { "AddToTextureWithPolygon(null, 0, 0, 10, 10);", nullptr },
+        { "CutTextureWithPolygon(null, true, false);", nullptr },
+        { "CutLinesWithSpline(1, Liste_Objet(1), true, false, false);", nullptr },
+        { "sensitivity = 0 / 0;", nullptr },
+        { "Fl_Create = true;", nullptr },
+        { "ClicWithText();", nullptr },
+        { "DoMouseDrag_Lasso(0, 0);", nullptr },
+        { "DoParalleleLine(1, 3, 1, 0, 1);", nullptr },
     };
-    for (const char* call : calls) {
+    for (const auto& [call, says] : rows) {
         SCOPED_TRACE(call);
         const qsizetype shown = messages().size();
         const double sensitivity = w->sensitivity;
@@ -642,6 +710,9 @@ TEST_F(UserScripts, ImpossibleArgumentsAndUnreachableStepsStopTheScriptAtTheirLi
             << messages().last().toStdString();
         EXPECT_TRUE(messages().last().endsWith(QStringLiteral(" at line 2")))
             << messages().last().toStdString();
+        if (says != nullptr) {
+            EXPECT_TRUE(messages().last().contains(QLatin1String(says))) << messages().last().toStdString();
+        }
         EXPECT_EQ(w->GlobalScript1, 1);
         EXPECT_EQ(w->Dim_Liste, 2);
         EXPECT_EQ(w->Liste_Objet(1)->LPointsX(0), 500);

@@ -45,7 +45,8 @@ public:
             mCounts.erase(next);
             countEnded(timer);
         }
-        mNow = end;
+        // An action that waited for the user may have moved the time on past the end itself.
+        mNow = std::max(mNow, end);
         QCoreApplication::processEvents();
     }
 

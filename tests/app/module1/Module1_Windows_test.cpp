@@ -87,6 +87,33 @@ TEST(Is_On_Screen, AsksTheScreensOfTheSession)
     EXPECT_FALSE(Module1::Taille_Ecran_Principal().isEmpty());
 }
 
+// A frame moves as little as it takes to lie inside the zone; one wider or taller than the zone
+// keeps its left or top edge, where its title bar is, on the zone's edge, wherever it stood.
+TEST(Dans_Zone, MovesAFrameInAndKeepsTheTitleBarOfALargerOneOnTheZone)
+{
+    const QRect zone(0, 30, 1920, 1010); // a panel along the top
+    const struct {
+        QRect frame;
+        QPoint placed;
+    } cases[] = {
+        { QRect(100, 100, 400, 300), QPoint(100, 100) }, // inside: stays
+        { QRect(1800, 900, 400, 300), QPoint(1520, 740) }, // past the right and the bottom
+        { QRect(-50, 0, 400, 300), QPoint(0, 30) }, // past the left and the top
+        { QRect(500, 100, 2500, 300), QPoint(0, 100) }, // wider, from inside
+        { QRect(-900, 100, 2500, 300), QPoint(0, 100) }, // wider, from the left
+        { QRect(100, 200, 400, 1200), QPoint(100, 30) }, // taller, from inside
+        { QRect(100, -400, 400, 1200), QPoint(100, 30) }, // taller, from above
+        { QRect(800, 600, 2500, 1200), QPoint(0, 30) }, // larger both ways
+        { QRect(-3000, -2000, 2500, 1200), QPoint(0, 30) },
+    };
+    for (const auto& c : cases) {
+        const QRect placed = Module1::Dans_Zone(c.frame, zone);
+        EXPECT_EQ(placed, QRect(c.placed, c.frame.size()))
+            << c.frame.x() << "," << c.frame.y() << " " << c.frame.width() << " x " << c.frame.height();
+    }
+    EXPECT_EQ(Module1::Dans_Zone(QRect(-50, 0, 400, 300), QRect()), QRect(-50, 0, 400, 300)) << "no zone";
+}
+
 TEST(SetTransparency, OpacityIn256Steps)
 {
     QWidget w;
