@@ -26,10 +26,13 @@ inline QString ezdxfPython()
 // (and then warns of every font it lacks), with fixed monospace measures when it cannot; it has no
 // setting or variable for that, so Matplotlib is hidden from it: the measures are those of a
 // machine without python3-matplotlib. Nothing is taken from /usr/local (a pip-installed ezdxf),
-// and the interpreter runs isolated (-I): no PYTHONPATH, no user site packages.
+// and the interpreter runs isolated (-I): no PYTHONPATH, no user site packages. A name or text
+// that ezdxf decoded into lone surrogates (the halves of a character beyond sixteen bits, each
+// escaped on its own) prints as their escapes rather than ending the script.
 inline constexpr const char* EzdxfPrelude
     = "import sys; sys.modules['matplotlib'] = None; "
-      "sys.path = [p for p in sys.path if not p.startswith('/usr/local/')]\n";
+      "sys.path = [p for p in sys.path if not p.startswith('/usr/local/')]; "
+      "sys.stdout.reconfigure(errors='backslashreplace')\n";
 
 // Whether that Python runs and imports ezdxf.
 inline bool ezdxfAvailable()
