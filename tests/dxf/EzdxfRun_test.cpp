@@ -14,8 +14,9 @@ TEST(EzdxfRun, GivesWhatTheScriptPrintedMeasuringWithoutMatplotlib)
                                               "print('one')\n"
                                               "print('findfont: Font family not found.', file=sys.stderr)\n"
                                               "print(ezdxf.options.use_matplotlib, sys.argv[1])\n"),
-                  { QStringLiteral("two") }),
-        QStringLiteral("one\nFalse two\n"));
+                  { QStringLiteral("two") })
+                  .toStdString(),
+        "one\nFalse two\n");
     EXPECT_NONFATAL_FAILURE(vktest::ezdxfRun(QStringLiteral("import sys\n"
                                                             "print('no such entity', file=sys.stderr)\n"
                                                             "sys.exit(3)\n")),
