@@ -1,5 +1,6 @@
 // Shared main of the test programs: Qt's offscreen platform, a private home folder so that no
-// test reads or writes the user's real folders, one application object for the run (the
+// test reads or writes the user's real folders, the fonts, locale and time zone of the set-up
+// whatever else the machine holds, one application object for the run (the
 // program's own, with its last-resort guard and keyboard-state filter), and the program that
 // reads PDF pages before they are drawn, from this build (the test programs have no such
 // program beside them).
@@ -10,10 +11,16 @@
 
 #include "TestSupport.h"
 
+#include <QByteArrayList>
+#include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <ctime>
+
+extern char** environ;
 
 // The tests run with AddressSanitizer but without its leak check: Qt keeps caches (fonts,
 // plugins) alive until exit, and the leak checker's thread-stopping tracer crashes in processes
@@ -24,15 +31,56 @@ extern "C" const char* __asan_default_options()
     return "detect_leaks=0";
 }
 
+namespace {
+
+// Gives the run, and every program it starts (the program itself, the converter, the PDF pages'
+// reader, ezdxf), the surroundings of a Debian 12 machine that tools/install-deps.sh set up,
+// whatever else the user's machine holds or how the user set it: the fonts of the set-up alone
+// (tests/data/fontconfig/fonts.conf), the C locale in UTF-8, the time zone UTC, none of the user's
+// variables for Qt (scale, font DPI, style, platform theme, plugins), its script engine, ezdxf,
+// Python or fontconfig, no system-wide Qt settings, and the offscreen platform unless an offscreen
+// one was asked for. A test program that a test starts keeps what its parent gave it, with what
+// the test added (a screen, a scale factor).
+void useSetUpSurroundings(const QString& home)
+{
+    const char* const given = "VK_TEST_SURROUNDINGS";
+    if (qEnvironmentVariableIsSet(given))
+        return;
+    qputenv(given, "1");
+
+    static const char* const prefixes[] = { "QT_", "QML_", "QV4_", "EZDXF_", "PYTHON", "FONTCONFIG_", "LC_" };
+    QByteArrayList unset { "LANGUAGE" };
+    for (char** entry = environ; *entry; ++entry) {
+        const QByteArray entryText(*entry);
+        const QByteArray name = entryText.left(entryText.indexOf('='));
+        for (const char* prefix : prefixes)
+            if (name.startsWith(prefix) && name != "QT_QPA_PLATFORM")
+                unset.append(name);
+    }
+    for (const QByteArray& name : unset)
+        qunsetenv(name.constData());
+    if (!qgetenv("QT_QPA_PLATFORM").startsWith("offscreen"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No system-wide Qt settings (/etc/xdg/QtProject.conf, qtlogging.ini); the shared data (the
+    // MIME database) is the system's own, without the user's additions.
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(home) + "/.config");
+    qputenv("XDG_DATA_DIRS", "/usr/share");
+    qputenv("FONTCONFIG_FILE", VK_TEST_DATA_DIR "/fontconfig/fonts.conf");
+    qputenv("LANG", "C.UTF-8");
+    qputenv("LC_ALL", "C.UTF-8");
+    qputenv("TZ", "UTC");
+    tzset();
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-
     QTemporaryDir home;
     if (!home.isValid())
         return 2;
     vktest::usePrivateHome(home.path());
+    useSetUpSurroundings(home.path());
     QStandardPaths::setTestModeEnabled(true);
 
     vk::Application app(argc, argv);

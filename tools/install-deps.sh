@@ -14,7 +14,10 @@ packages=(
   qt6-pdf-dev libqpdf-dev
   # zlib: the compression level of the PDF files the program writes.
   zlib1g-dev
-  fonts-dejavu-core fonts-liberation
+  # The fonts that drawings and the tests name: DejaVu with its italic, oblique and condensed
+  # faces (fonts-dejavu-extra), which the tests' reference pictures show, and Liberation, which
+  # stands in for Helvetica, Arial and Times.
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation
 )
 # The converter reads DWG drawings with a Node.js script; a machine that has Node.js from
 # elsewhere keeps it.

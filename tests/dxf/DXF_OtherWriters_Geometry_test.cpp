@@ -5,6 +5,7 @@
 #include "DxfImportFixture.h"
 #include "support/EzdxfReport.h"
 
+#include "drawing/creation/WDessin_Creation.h"
 #include "model/boxes/Objet_Oval.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_Polygon.h"
@@ -160,8 +161,8 @@ TEST_F(DxfOtherWritersGeometry, ANestedTurnedInsertUnderUnevenScalesLiesWhereThe
 // middle (middle), the ends of its descenders (bottom); "middle" (72 = 4) centres capitals and
 // descenders together. That line passes through the text's point, its left end, middle or right
 // end by the horizontal justification, turned with the text, in the drawing and in a block. An
-// unturned text's box lies on its base line, which is where the measure starts from; a turned one
-// holds the point where the same text unturned holds it.
+// unturned text's base line lies one ascent below its box's top, which is where the measure starts
+// from; a turned one holds the point where the same text unturned holds it.
 TEST_F(DxfOtherWritersGeometry, AJustifiedTextsNamedLineRunsThroughItsPoint)
 {
     struct Case {
@@ -221,7 +222,10 @@ TEST_F(DxfOtherWritersGeometry, AJustifiedTextsNamedLineRunsThroughItsPoint)
                 const double expectedX = c.column == 0 ? x0 : c.column == 1 ? (x0 + x1) / 2 : x1;
                 EXPECT_NEAR(p.x(), expectedX, 1e-6);
                 if (rotation == 0) {
-                    const double above = (bottom - p.y()) / 10;
+                    const double baseLine = top
+                        + Creation::Mesure_Texte(text.Texte, text.Ep_Trait, text.mFont, false, false, false)
+                              .ascendante;
+                    const double above = (baseLine - p.y()) / 10;
                     EXPECT_GE(above, c.lowest - 1e-6);
                     EXPECT_LE(above, c.highest + 1e-6);
                     unturned = p - QPointF(x0, top);

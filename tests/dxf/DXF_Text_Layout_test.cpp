@@ -21,6 +21,7 @@
 
 #include <QFile>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -263,6 +264,36 @@ TEST_P(DxfTextLayout, AnMTextsCodesShowAsADrafterReadsThem)
     EXPECT_EQ(t.Option1, 2);
     EXPECT_EQ(t.CLine, -1); // the true colour named last
     EXPECT_EQ(t.Rares().hexColorLine, QStringLiteral("&h000080FF"));
+}
+
+// A text laid down by its justification or attachment has the box it is drawn in from the
+// start: drawing the drawing changes no such text's bounds, unturned, turned or upside down, so
+// the bounds of what was read do not depend on whether the drawing was drawn during the reading
+// or since.
+TEST_P(DxfTextLayout, ATextsBoxIsTheSameBeforeAndAfterTheDrawingIsDrawn)
+{
+    readMade("for k, r in enumerate((0, 30, 180)):\n"
+             "    t = space.add_text('centred', dxfattribs={'height': 2, 'rotation': r})\n"
+             "    t.set_placement((0, 10 * k), align=TextEntityAlignment.CENTER)\n"
+             "for k, a in enumerate((1, 5, 7)):\n"
+             "    space.add_mtext('attached %d' % a, dxfattribs={'char_height': 2, 'insert': (50, 10 * k),"
+             " 'attachment_point': a})\n");
+    std::vector<std::array<double, 4>> read;
+    for (int64_t i = 1; i <= target().Dim_Liste; ++i) {
+        const Objet_Dessin& o = *target().Liste_Objet(i);
+        read.push_back({ o.Min_x, o.Min_y, o.Max_x, o.Max_y });
+    }
+    const Texts texts = shownTexts();
+    ASSERT_EQ(texts.size(), 6u);
+    ASSERT_EQ(read.size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const Objet_String& t = *texts[i];
+        SCOPED_TRACE(t.Texte.toStdString());
+        EXPECT_NEAR(t.Min_x, read[i][0], 1e-9);
+        EXPECT_NEAR(t.Min_y, read[i][1], 1e-9);
+        EXPECT_NEAR(t.Max_x, read[i][2], 1e-9);
+        EXPECT_NEAR(t.Max_y, read[i][3], 1e-9);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, DxfTextLayout, ::testing::Values(false, true),

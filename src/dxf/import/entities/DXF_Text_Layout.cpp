@@ -235,18 +235,21 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
     s.LPointsY(0) = y - tall;
     s.LPointsY(1) = y;
     s.Min_Max();
+    const double x0 = s.LPointsX(0), y0 = s.LPointsY(0), x1 = s.LPointsX(1), y1 = s.LPointsY(1);
+    // The box is brought to the one the text is drawn in (down to one descent below its last
+    // line) now rather than at the drawing's first paint: its bounds are the same whether the
+    // drawing has been drawn since or not.
+    layOut(w, s);
 
     // The attachment point, turned with the text about the middle of the box it is drawn in, is
     // brought back to where it lay.
     if (t.angle == 0)
         return true;
-    const double x0 = s.LPointsX(0), y0 = s.LPointsY(0), x1 = s.LPointsX(1), y1 = s.LPointsY(1);
     // The point named lies `gap` (a middle one half of it) below the box's edge.
     const double below = t.attachment >= 1 && t.attachment <= 3 ? gap
         : t.attachment >= 4 && t.attachment <= 6                ? 0.5 * gap
                                                                 : 0;
     const QPointF a = attachmentPoint(t.attachment, x0, y0, x1, y1, QPointF(t.at.x(), y)) + QPointF(0, below);
-    layOut(w, s);
     const QPointF pivot((s.LPointsX(0) + s.LPointsX(1)) * 0.5, (s.LPointsY(0) + s.LPointsY(1)) * 0.5);
     const double d = Geometrie::Distance(pivot, a);
     const double psi = Geometrie::Angle2Pt(pivot, a) + t.angle / Geometrie::Degres_Par_Radian;

@@ -1,0 +1,24 @@
+#include "support/EzdxfReport.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+// The tests read what an ezdxf script printed line by line: a warning on its error output is not
+// one of those lines, and its text measures are the same on every machine, Matplotlib installed
+// or not (Matplotlib's measures depend on the fonts it finds, and it warns of each it lacks).
+TEST(EzdxfRun, GivesWhatTheScriptPrintedMeasuringWithoutMatplotlib)
+{
+    if (!vktest::ezdxfAvailable())
+        GTEST_SKIP() << "ezdxf (python3-ezdxf) is not installed";
+    EXPECT_EQ(vktest::ezdxfRun(QStringLiteral("import sys, ezdxf\n"
+                                              "print('one')\n"
+                                              "print('findfont: Font family not found.', file=sys.stderr)\n"
+                                              "print(ezdxf.options.use_matplotlib, sys.argv[1])\n"),
+                  { QStringLiteral("two") })
+                  .toStdString(),
+        "one\nFalse two\n");
+    EXPECT_NONFATAL_FAILURE(vktest::ezdxfRun(QStringLiteral("import sys\n"
+                                                            "print('no such entity', file=sys.stderr)\n"
+                                                            "sys.exit(3)\n")),
+        "no such entity");
+}
