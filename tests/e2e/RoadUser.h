@@ -12,6 +12,9 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Ticks.h"
 
+#include "TestInChild.h"
+#include "e2e/RunningProgram.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -24,6 +27,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -218,7 +222,7 @@ inline bool runSession(const std::function<void()>& session, const QStringList& 
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-    guard.start(60000);
+    guard.start(int(std::max<qint64>(1, vktest::timeLeftMs())));
     ended = QApplication::exec() == 0;
     Release_App();
     return ended;

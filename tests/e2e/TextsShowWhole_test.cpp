@@ -76,7 +76,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -682,19 +682,17 @@ TEST(TextsShowWhole, AtTheDesktopFontAndAt125Percent)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     for (const int dpi : { 96, 120 }) {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment;
         environment.insert(QString::fromLatin1(WalkVariable), QStringLiteral("1"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
             vktest::offscreenWithScreen(folder.path(), QSize(1600, 1000), dpi));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--gtest_filter=TextWalk.*") });
-        ASSERT_TRUE(child.waitForFinished(110000)) << "at " << dpi << " dpi the walk did not end";
-        const QString out = QString::fromLocal8Bit(child.readAll());
-        EXPECT_EQ(child.exitCode(), 0) << "at " << dpi << " dpi:\n" << out.toStdString();
-        EXPECT_TRUE(out.contains(QLatin1String("[  PASSED  ] 4 tests"))) << "at " << dpi << " dpi:\n"
-                                                                         << out.toStdString();
+        const vktest::ChildRun child = vktest::runChild(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--gtest_filter=TextWalk.*") }, environment);
+        const std::string out = child.output.toStdString();
+        ASSERT_TRUE(child.finished) << "at " << dpi << " dpi the walk " << child.verdict() << "\n" << out;
+        EXPECT_TRUE(child.passed()) << "at " << dpi << " dpi: " << child.verdict() << "\n" << out;
+        EXPECT_TRUE(child.output.contains(QLatin1String("[  PASSED  ] 4 tests"))) << "at " << dpi << " dpi:\n"
+                                                                                  << out;
     }
 }
 
