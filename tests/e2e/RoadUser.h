@@ -13,7 +13,6 @@
 #include "platform/base/Ticks.h"
 
 #include "TestInChild.h"
-#include "e2e/RunningProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -203,14 +202,21 @@ public:
         EXPECT_TRUE(asked) << "the tools palette never asked for the tool's options";
         settle();
     }
-    // Long enough that the next press is not taken for the second of a double click (half a
-    // second for the drawing window).
-    static void pause() { QTest::qWait(600); }
+    // The next press comes as after the user's pause, without waiting it out: the options that a
+    // tool just chosen asks for a tenth of a second later have been asked, and the press is not
+    // taken for the second of a double click (the last press on a drawing lies further back than
+    // the drawing window's half a second).
+    static void pause()
+    {
+        if (Module1::Palette_Outils && Module1::Palette_Outils->Timer1().isActive())
+            waitForToolOptions();
+        Module1::Time_Last_Clic = vk::Ticks() - 60;
+    }
 };
 
 // Starts the program as main() does, with the files given on its command line, and runs the
 // session inside its event loop; the session ends by choosing Quit in the File menu. Returns
-// whether the event loop ended within the time.
+// whether the event loop ended within what is left of the test's time.
 inline bool runSession(const std::function<void()>& session, const QStringList& files = {})
 {
     Run_StartUp();
