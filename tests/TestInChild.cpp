@@ -1,6 +1,7 @@
 #include "TestInChild.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -26,43 +27,45 @@ const char* const kOwnProcessVariable = "VK_TEST_IN_CHILD";
 const char* const kDiskVariable = "VK_SMALL_DISK";
 const char* const kNamespaceVariable = "VK_SMALL_DISK_PARENT_NS";
 const char* const kMounted = "VK_SMALL_DISK mounted";
+// The milliseconds a child's test may take, as its parent gave them.
+const char* const kTimeVariable = "VK_TEST_TIME_MS";
+// What a test keeps of its limit to report a child that did not end, and for its program to end.
+constexpr qint64 kReportMs = 5000;
 
-struct Child {
-    bool finished = false;
-    QProcess::ExitStatus status = QProcess::CrashExit;
-    int exitCode = -1;
-    QString output;
+QElapsedTimer& testClock()
+{
+    static QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock;
+}
+
+class TestTimes : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { testClock().restart(); }
 };
 
 // Runs the current test alone in a child: `program` is the test program itself, or a command
 // that runs the test program given after `prefix`.
-Child runThisTest(const QString& program, const QStringList& prefix, const QProcessEnvironment& added)
+ChildRun runThisTest(const QString& program, const QStringList& prefix, const QProcessEnvironment& added)
 {
     const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString filter
         = QStringLiteral("--gtest_filter=%1.%2")
               .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(added);
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
     QStringList arguments = prefix;
     if (!prefix.isEmpty())
         arguments << QCoreApplication::applicationFilePath();
-    process.start(program, arguments << filter);
-    Child child;
-    child.finished = process.waitForFinished(110000);
-    child.status = process.exitStatus();
-    child.exitCode = process.exitCode();
-    child.output = QString::fromLocal8Bit(process.readAll());
-    return child;
+    return runChild(program, arguments << filter, added);
 }
 
-void expectPassed(const Child& child)
+void expectPassed(const ChildRun& child)
 {
     const std::string output = child.output.toStdString();
-    ASSERT_TRUE(child.finished) << "the test did not end in its child process\n" << output;
+    ASSERT_TRUE(child.finished) << "the test did not end in its child process within "
+                                << child.allowedMs / 1000 << " s\n"
+                                << output;
     EXPECT_EQ(child.status, QProcess::NormalExit) << output;
     EXPECT_EQ(child.exitCode, 0) << output;
     EXPECT_TRUE(child.output.contains(QLatin1String("[  PASSED  ] 1 test"))) << output;
@@ -93,6 +96,62 @@ void mountSmallDisk(int kilobytes, QString& folder)
 }
 
 } // namespace
+
+void countTestTimes()
+{
+    testClock();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TestTimes);
+}
+
+qint64 timeLeftMs()
+{
+    bool given = false;
+    const qint64 fromParent = qEnvironmentVariableIntValue(kTimeVariable, &given);
+    const qint64 limit = given ? fromParent : qint64(VK_TEST_LIMIT_S) * 1000;
+    return std::max<qint64>(0, limit - kReportMs - testClock().elapsed());
+}
+
+std::string ChildRun::verdict() const
+{
+    if (!started)
+        return allowedMs > 0 ? "did not start" : "not started: the test's time was up";
+    if (!finished)
+        return "did not end within " + std::to_string(allowedMs / 1000) + " s";
+    if (status != QProcess::NormalExit)
+        return "crashed";
+    return exitCode == 0 ? std::string() : "exit code " + std::to_string(exitCode);
+}
+
+ChildRun runChild(const QString& program, const QStringList& arguments, const QProcessEnvironment& added)
+{
+    ChildRun child;
+    child.allowedMs = timeLeftMs();
+    if (child.allowedMs == 0) {
+        child.output = QStringLiteral("%1 was not started: the test's time was up").arg(program);
+        return child;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(added);
+    environment.insert(QString::fromLatin1(kTimeVariable), QString::number(child.allowedMs));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted(int(child.allowedMs))) {
+        child.output = QStringLiteral("%1 did not start: %2").arg(program, process.errorString());
+        return child;
+    }
+    child.started = true;
+    child.finished = process.waitForFinished(int(child.allowedMs));
+    if (!child.finished) {
+        process.kill();
+        process.waitForFinished(1000);
+    }
+    child.status = process.exitStatus();
+    child.exitCode = process.exitCode();
+    child.output = QString::fromLocal8Bit(process.readAll());
+    return child;
+}
 
 bool inOwnProcess()
 {
@@ -161,7 +220,7 @@ void onSmallDisk(int kilobytes, QString& folder)
         QStringLiteral("--mount") };
     QStringList failures;
     for (const QStringList& way : ways) {
-        const Child child = runThisTest(unshare, way + QStringList { QStringLiteral("--") }, added);
+        const ChildRun child = runThisTest(unshare, way + QStringList { QStringLiteral("--") }, added);
         if (child.output.contains(QLatin1String(kMounted))) {
             expectPassed(child);
             return;

@@ -17,13 +17,50 @@
 //     if (disk.isEmpty())
 //         return; // the child has run the body, or the test is skipped
 //     ... the body, writing into disk ...
+//
+// Every child runs within the time of the test that starts it: runChild waits for it no longer
+// than what is left of that test's time, and tells it that time, so that the waits of a test's
+// children (and of theirs) never add up to more than the test's own limit.
 
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
+#include <string>
+
 namespace vktest {
+
+// Starts counting each test's time as it starts; called once by the test programs' main.
+void countTestTimes();
+
+// The milliseconds the current test has left: its limit (the one CTest gives every test, or in a
+// child the time its parent gave it), counted from its start, less a few seconds for the test to
+// report and its program to end; 0 once it is up.
+qint64 timeLeftMs();
+
+// What a child program did within the time it was given.
+struct ChildRun {
+    bool started = false;
+    bool finished = false; // false: still running when its time was up, and stopped
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int exitCode = -1;
+    QString output; // its output and errors, as they came
+    qint64 allowedMs = 0;
+    // Whether it ended of itself with exit code 0.
+    bool passed() const { return finished && status == QProcess::NormalExit && exitCode == 0; }
+    // "did not end within N s", "exit code N" and the like (empty when it passed), for a test's
+    // messages.
+    std::string verdict() const;
+};
+
+// Runs the program with the arguments, in this process's environment with `added` on top, for
+// at most what is left of the current test's time (the child's own share, which it is told); it
+// is not started once that time is up.
+ChildRun runChild(
+    const QString& program, const QStringList& arguments, const QProcessEnvironment& added = {});
 
 // True in the child, where the body runs; false in the test program's own process.
 bool inOwnProcess();

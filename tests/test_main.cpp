@@ -9,6 +9,7 @@
 #include "platform/base/Application.h"
 #include "platform/pdf/PdfPages.h"
 
+#include "TestInChild.h"
 #include "TestSupport.h"
 
 #include <QByteArrayList>
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
     vk::Application app(argc, argv);
     vk::PdfPages::PicturesCheck.program = QStringLiteral(VK_PDF_PAGES_PROGRAM);
     ::testing::InitGoogleTest(&argc, argv);
+    vktest::countTestTimes();
     const int result = RUN_ALL_TESTS();
     // Palettes that a test made through the start-up go before the application object.
     Module1::Libere_Palettes();

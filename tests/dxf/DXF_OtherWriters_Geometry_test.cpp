@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QTransform>
 
 #include <cmath>
@@ -180,29 +181,37 @@ TEST_F(DxfOtherWritersGeometry, AJustifiedTextsNamedLineRunsThroughItsPoint)
         { "MIDDLE", 1, 0.3, 0.4 },
         { "RIGHT", 2, 0, 0 },
     };
+    // Every file at once, from one run of the producer: "<align>-<in a block>-<rotation>.dxf".
+    QStringList arguments { mFolder.path() };
+    for (const Case& c : cases)
+        arguments << QLatin1StringView(c.align);
+    const QString said = vktest::ezdxfRun(QStringLiteral(R"(import sys, ezdxf
+from ezdxf.enums import TextEntityAlignment as A
+for align in sys.argv[2:]:
+  for block in (0, 1):
+    for rotation in (0, 30):
+      doc = ezdxf.new('R2010')
+      m = doc.blocks.new('T') if block else doc.modelspace()
+      t = m.add_text('Hello', dxfattribs={'height': 10, 'rotation': rotation})
+      t.set_placement((100, 50), align=A[align])
+      if block: doc.modelspace().add_blockref('T', (0, 0))
+      doc.saveas('%s/%s-%d-%d.dxf' % (sys.argv[1], align, block, rotation))
+)"),
+        arguments);
     for (const Case& c : cases) {
         for (const bool inBlock : { false, true }) {
             QPointF unturned; // the point from the box's upper left corner, the text unturned
-            for (const double rotation : { 0.0, 30.0 }) {
+            for (const int rotation : { 0, 30 }) {
                 SCOPED_TRACE(QStringLiteral("%1 turned %2%3")
                                  .arg(QLatin1StringView(c.align))
                                  .arg(rotation)
                                  .arg(inBlock ? QStringLiteral(" in a block") : QString())
                                  .toStdString());
-                const QString path = mFolder.filePath(QStringLiteral("justified.dxf"));
-                vktest::ezdxfRun(QStringLiteral("import sys, ezdxf\n"
-                                                "from ezdxf.enums import TextEntityAlignment as A\n"
-                                                "doc = ezdxf.new('R2010')\n"
-                                                "m = doc.blocks.new('T') if %3 else doc.modelspace()\n"
-                                                "t = m.add_text('Hello', dxfattribs={'height': 10, "
-                                                "'rotation': %2})\n"
-                                                "t.set_placement((100, 50), align=A.%1)\n"
-                                                "if %3: doc.modelspace().add_blockref('T', (0, 0))\n"
-                                                "doc.saveas(sys.argv[1])\n")
-                                     .arg(QLatin1StringView(c.align))
-                                     .arg(rotation)
-                                     .arg(inBlock ? QStringLiteral("True") : QStringLiteral("False")),
-                    { path });
+                const QString path = mFolder.filePath(QStringLiteral("%1-%2-%3.dxf")
+                                                          .arg(QLatin1StringView(c.align))
+                                                          .arg(int(inBlock))
+                                                          .arg(rotation));
+                ASSERT_TRUE(QFileInfo::exists(path)) << said.toStdString();
                 const vk::Ref<WDessin> drawing = readIntoNewDrawing(path);
                 ASSERT_EQ(drawing->Dim_Liste, 1);
                 const auto* found = dynamic_cast<const Objet_String*>(drawing->Liste_Objet(1).get());

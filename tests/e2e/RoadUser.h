@@ -12,6 +12,8 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Ticks.h"
 
+#include "TestInChild.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -24,6 +26,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -199,14 +202,21 @@ public:
         EXPECT_TRUE(asked) << "the tools palette never asked for the tool's options";
         settle();
     }
-    // Long enough that the next press is not taken for the second of a double click (half a
-    // second for the drawing window).
-    static void pause() { QTest::qWait(600); }
+    // The next press comes as after the user's pause, without waiting it out: the options that a
+    // tool just chosen asks for a tenth of a second later have been asked, and the press is not
+    // taken for the second of a double click (the last press on a drawing lies further back than
+    // the drawing window's half a second).
+    static void pause()
+    {
+        if (Module1::Palette_Outils && Module1::Palette_Outils->Timer1().isActive())
+            waitForToolOptions();
+        Module1::Time_Last_Clic = vk::Ticks() - 60;
+    }
 };
 
 // Starts the program as main() does, with the files given on its command line, and runs the
 // session inside its event loop; the session ends by choosing Quit in the File menu. Returns
-// whether the event loop ended within the time.
+// whether the event loop ended within what is left of the test's time.
 inline bool runSession(const std::function<void()>& session, const QStringList& files = {})
 {
     Run_StartUp();
@@ -218,7 +228,7 @@ inline bool runSession(const std::function<void()>& session, const QStringList& 
     QTimer guard;
     guard.setSingleShot(true);
     QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-    guard.start(60000);
+    guard.start(int(std::max<qint64>(1, vktest::timeLeftMs())));
     ended = QApplication::exec() == 0;
     Release_App();
     return ended;

@@ -55,7 +55,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpontaneKeyEvent>
@@ -176,20 +176,6 @@ void shot(const char* name)
 // The parent: two sessions in the same per-user folder, one after the other.
 // ---------------------------------------------------------------------------------------
 
-QString runChild(const QString& home, const QString& test, QSize screen, int& exitCode)
-{
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VK_ROAD_HOME", home);
-    env.insert("QT_QPA_PLATFORM", vktest::offscreenWithScreen(home, screen));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), { "--gtest_filter=" + test });
-    child.waitForFinished(170000);
-    exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
-    return QString::fromLocal8Bit(child.readAll());
-}
-
 TEST(Road, DrawSaveQuitStartAgainAndReopen)
 {
     if (!sessionFolder().isEmpty())
@@ -200,11 +186,15 @@ TEST(Road, DrawSaveQuitStartAgainAndReopen)
         = { { "RoadSession.First", QSize(1024, 768) }, { "RoadSession.Second", QSize(2560, 1440) },
               { "RoadSession.ArrowKeysMoveThePastedCopy", QSize(1024, 768) } };
     for (const auto& [session, screen] : sessions) {
-        int code = 0;
-        const QString out = runChild(home.path(), QString::fromLatin1(session), screen, code);
-        EXPECT_EQ(code, 0) << session << "\n" << out.toStdString();
-        EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << session << "\n" << out.toStdString();
-        if (code != 0)
+        QProcessEnvironment env;
+        env.insert("VK_ROAD_HOME", home.path());
+        env.insert("QT_QPA_PLATFORM", vktest::offscreenWithScreen(home.path(), screen));
+        const vktest::ChildRun child = vktest::runChild(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--gtest_filter=") + QString::fromLatin1(session) }, env);
+        const std::string out = child.output.toStdString();
+        EXPECT_TRUE(child.passed()) << session << ": " << child.verdict() << "\n" << out;
+        EXPECT_TRUE(child.output.contains("[  PASSED  ] 1 test")) << session << "\n" << out;
+        if (!child.passed())
             return;
     }
 }

@@ -76,7 +76,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -402,7 +402,7 @@ template <class W> Dialog_Window& opened()
 TEST_F(TextWalk, EveryWindowAndPaletteShowsItsTextsWhole)
 {
     if (!inWalk())
-        GTEST_SKIP() << "run by TextsShowWhole.AtTheDesktopFontAndAt125Percent";
+        GTEST_SKIP() << "run by TextsShowWhole.AtTheDesktopFont and TextsShowWhole.At125Percent";
     const std::map<QString, std::function<Dialog_Window&()>> windows = {
         { "AskName", opened<AskName> },
         { "Command_Line", opened<Command_Line> },
@@ -524,7 +524,7 @@ TEST_F(TextWalk, EveryWindowAndPaletteShowsItsTextsWhole)
 TEST_F(TextWalk, TheDrawingWindowsBarsShowTheirTextsWhole)
 {
     if (!inWalk())
-        GTEST_SKIP() << "run by TextsShowWhole.AtTheDesktopFontAndAt125Percent";
+        GTEST_SKIP() << "run by TextsShowWhole.AtTheDesktopFont and TextsShowWhole.At125Percent";
     WDessin& drawing = *Module1::Dessin_Courant;
     check(drawing, QStringLiteral("WDessin"));
 
@@ -577,7 +577,7 @@ TEST_F(TextWalk, TheDrawingWindowsBarsShowTheirTextsWhole)
 TEST_F(TextWalk, TheCommandBarFitsANarrowDrawingWindow)
 {
     if (!inWalk())
-        GTEST_SKIP() << "run by TextsShowWhole.AtTheDesktopFontAndAt125Percent";
+        GTEST_SKIP() << "run by TextsShowWhole.AtTheDesktopFont and TextsShowWhole.At125Percent";
     // With the command line on, a drawing shows its command bar as it comes to the front.
     WDessin& drawing = *Module1::Dessin_Courant;
     ASSERT_TRUE(choose("CNewPlan"));
@@ -633,7 +633,7 @@ TEST_F(TextWalk, TheCommandBarFitsANarrowDrawingWindow)
 TEST_F(TextWalk, TheEditPaletteShowsTheRowsOfEachKindWhole)
 {
     if (!inWalk())
-        GTEST_SKIP() << "run by TextsShowWhole.AtTheDesktopFontAndAt125Percent";
+        GTEST_SKIP() << "run by TextsShowWhole.AtTheDesktopFont and TextsShowWhole.At125Percent";
     WDessin& w = *Module1::Dessin_Courant;
     road::User user;
     // Places of many digits, some below the origin, so that the values shown are long.
@@ -673,29 +673,35 @@ TEST_F(TextWalk, TheEditPaletteShowsTheRowsOfEachKindWhole)
                                  << QStringList(kinds.begin(), kinds.end()).join(", ").toStdString();
 }
 
-// The walk at both sizes of the desktop's font, each in a program of its own on a 1600 x 1000
-// screen.
-TEST(TextsShowWhole, AtTheDesktopFontAndAt125Percent)
+// The walk at a size of the desktop's font, `dpi` the screen's logical resolution, in a program of
+// its own on a 1600 x 1000 screen.
+void walkAt(int dpi)
 {
     if (inWalk())
         GTEST_SKIP() << "inside the walk";
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    for (const int dpi : { 96, 120 }) {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(WalkVariable), QStringLiteral("1"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-            vktest::offscreenWithScreen(folder.path(), QSize(1600, 1000), dpi));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--gtest_filter=TextWalk.*") });
-        ASSERT_TRUE(child.waitForFinished(110000)) << "at " << dpi << " dpi the walk did not end";
-        const QString out = QString::fromLocal8Bit(child.readAll());
-        EXPECT_EQ(child.exitCode(), 0) << "at " << dpi << " dpi:\n" << out.toStdString();
-        EXPECT_TRUE(out.contains(QLatin1String("[  PASSED  ] 4 tests"))) << "at " << dpi << " dpi:\n"
-                                                                         << out.toStdString();
-    }
+    QProcessEnvironment environment;
+    environment.insert(QString::fromLatin1(WalkVariable), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+        vktest::offscreenWithScreen(folder.path(), QSize(1600, 1000), dpi));
+    const vktest::ChildRun child = vktest::runChild(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--gtest_filter=TextWalk.*") }, environment);
+    const std::string out = child.output.toStdString();
+    ASSERT_TRUE(child.finished) << "at " << dpi << " dpi the walk " << child.verdict() << "\n" << out;
+    EXPECT_TRUE(child.passed()) << "at " << dpi << " dpi: " << child.verdict() << "\n" << out;
+    EXPECT_TRUE(child.output.contains(QLatin1String("[  PASSED  ] 4 tests"))) << "at " << dpi << " dpi:\n"
+                                                                              << out;
+}
+
+TEST(TextsShowWhole, AtTheDesktopFont)
+{
+    walkAt(96);
+}
+
+TEST(TextsShowWhole, At125Percent)
+{
+    walkAt(120);
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdio>
@@ -285,5 +286,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     *argc += 1;
     *argv = arguments.data();
     vkfuzz::Demarre(argc, argv);
+    // Qt shares the work on a large picture out to its global thread pool, one thread for each
+    // processor; the pages of each new picture, faulted in by all of them at once, cost more than
+    // the work itself (on 16 processors, two thirds of the script harness's processor time). One
+    // thread does it here: each input takes a third less time and a third of the processor time.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     return 0;
 }

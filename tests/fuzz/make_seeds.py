@@ -4,7 +4,10 @@ the converter, the PDF page reader, the PDF content reader, the SVG picture read
 user scripts and the bitmap picture readers, each small, one folder per harness under the folder
 given:
 
-    make_seeds.py <folder> [dxf_import|converter|pdf|pdf_content|svg|rtf|script|picture ...]
+    make_seeds.py [--part I/N] <folder> [dxf_import|converter|pdf|pdf_content|svg|rtf|script|picture ...]
+
+With --part, each folder gets the I-th of N parts of its inputs (every N-th by name, from the
+I-th), so that N runs share what one run would take.
 
 Each input reaches one part of its reader (a table, a kind of entity, an operator family, a
 shape, a destination; for scripts, one member of the drawing window given values past every
@@ -383,9 +386,22 @@ def write(folder, seeds):
             f.write(data)
 
 
+def part_of(seeds, part):
+    """The I-th of N parts of the seeds, `part` being "I/N"."""
+    index, count = (int(n) for n in part.split("/"))
+    if not 1 <= index <= count:
+        sys.exit("make_seeds.py: no part %s" % part)
+    return {name: seeds[name] for name in sorted(seeds)[index - 1::count]}
+
+
 def main():
-    root = sys.argv[1]
-    kinds = sys.argv[2:] or ["dxf_import", "pdf", "pdf_content", "svg", "rtf"]
+    arguments = sys.argv[1:]
+    part = "1/1"
+    if arguments[:1] == ["--part"]:
+        part = arguments[1]
+        arguments = arguments[2:]
+    root = arguments[0]
+    kinds = arguments[1:] or ["dxf_import", "pdf", "pdf_content", "svg", "rtf"]
     makers = {
         "dxf_import": dxf_seeds,
         "converter": converter_seeds,
@@ -397,7 +413,7 @@ def main():
         "picture": lambda: dict(PICTURES),
     }
     for kind in kinds:
-        write(os.path.join(root, kind), makers[kind]())
+        write(os.path.join(root, kind), part_of(makers[kind](), part))
 
 
 if __name__ == "__main__":

@@ -5,8 +5,9 @@
 // text in a written file and its square in a rendered picture. Also the check every PDF the
 // program writes must pass, qpdf's own.
 
+#include "TestInChild.h"
+
 #include <QByteArray>
-#include <QProcess>
 #include <QString>
 
 #include <vector>
@@ -64,16 +65,13 @@ inline QByteArray handMadePdf(const std::vector<HandPage>& pages)
 }
 
 // What qpdf --check says of the file; empty when it finds nothing wrong. It waits as long as qpdf
-// runs, however busy the machine: the test's own time limit stops one that never ends.
+// runs, however busy the machine, within what is left of the test's time.
 inline QString qpdfCheckFault(const QString& path)
 {
-    QProcess qpdf;
-    qpdf.start(QStringLiteral("qpdf"), { QStringLiteral("--check"), path });
-    if (!qpdf.waitForFinished(-1))
-        return QStringLiteral("qpdf did not run");
-    if (qpdf.exitStatus() == QProcess::NormalExit && qpdf.exitCode() == 0)
+    const ChildRun qpdf = runChild(QStringLiteral("qpdf"), { QStringLiteral("--check"), path });
+    if (qpdf.passed())
         return QString();
-    return QString::fromUtf8(qpdf.readAllStandardOutput() + qpdf.readAllStandardError());
+    return QStringLiteral("qpdf %1\n%2").arg(QString::fromStdString(qpdf.verdict()), qpdf.output);
 }
 
 } // namespace vktest
