@@ -8,6 +8,9 @@
 #     [-DPYTHON=<python3> -DMAKE_SEEDS=<kind of make_seeds.py>] -P Smoke.cmake
 # With MAKE_SEEDS, make_seeds.py writes the seeds of that kind into the run's folder first, and
 # they are the seed folder.
+if(NOT EXISTS "${FUZZER}")
+  message(FATAL_ERROR "${FUZZER} is not built: build the target vorkanda_fuzzers first")
+endif()
 if(NOT DICT)
   set(DICT "${TESTS}/fuzz/drawing.dict")
 endif()
