@@ -38,8 +38,11 @@ fuzzBuilt="$build/fuzz-build.status"
 rm -f "$fuzzBuilt"
 (
   status=0
-  CMAKE_BUILD_PARALLEL_LEVEL=$(((jobs + 1) / 2)) nice -n 10 \
-    cmake --build "$build" --target vorkanda_fuzzers >"$build/fuzz-build.log" 2>&1 || status=1
+  # (Without clang and its fuzzing runtime the configuration leaves the harnesses out.)
+  if grep -q '^build vorkanda_fuzzers: phony' "$build/build.ninja"; then
+    CMAKE_BUILD_PARALLEL_LEVEL=$(((jobs + 1) / 2)) nice -n 10 \
+      cmake --build "$build" --target vorkanda_fuzzers >"$build/fuzz-build.log" 2>&1 || status=1
+  fi
   echo "$status" >"$fuzzBuilt"
   nice -n 10 cmake --build "$bench" -j $(((jobs + 1) / 2)) >"$bench/build.log" 2>&1 || status=$((status + 2))
   exit "$status"
@@ -48,6 +51,8 @@ sideBuilds=$!
 
 export QT_QPA_PLATFORM=offscreen
 (cd "$build" && ctest -j "$runs" --output-on-failure --timeout 300 -LE fuzz) || failed=1
+# What each test took there shares the shuffled runs out (before the fuzzers' tests write their own).
+cp "$build/Testing/Temporary/LastTest.log" "$build/ctest-times.log" 2>/dev/null || true
 
 # The fuzzers' smoke tests run beside the shuffled runs, once the fuzzers are built.
 (
@@ -57,7 +62,7 @@ export QT_QPA_PLATFORM=offscreen
 ) &
 fuzzTests=$!
 
-"$root/tools/shuffled_runs.py" "$build" "$build/shuffled" "$runs" || failed=1
+"$root/tools/shuffled_runs.py" "$build" "$build/shuffled" "$runs" "$build/ctest-times.log" || failed=1
 
 sideStatus=0
 wait "$sideBuilds" || sideStatus=$?

@@ -4,19 +4,21 @@ what another one left behind fails.
 
 A program runs whole, its three passes in one process, unless that would hold one processor for
 longer than its share of the whole work: then its passes run in processes of their own, and a
-program whose one pass is longer than that share runs each pass in shards (GoogleTest's
-GTEST_TOTAL_SHARDS and GTEST_SHARD_INDEX), its three passes in N, N+1 and N+2 shards so that a test
-meets other neighbours in each. What a pass of a program costs comes from the times of CTest's run
-of its tests (Testing/Temporary/LastTest.log); without them, every program runs whole. Each process has a seed of its own, written at
+program whose one pass is longer than that share runs each pass in shards of about half a share
+(every N-th test of its list), its three passes in N, N+1 and N+2 shards so that a test meets
+other neighbours in each. What a pass of a program costs comes from the times of CTest's run
+of its tests (its Testing/Temporary/LastTest.log, or a copy of it); without them, every program
+runs whole. Each process has a seed of its own, written with the command that runs it again at
 the top of its log, and at most `jobs` run at once, the longest first.
 
-Usage: shuffled_runs.py BUILD_DIR LOG_DIR JOBS
+Usage: shuffled_runs.py BUILD_DIR LOG_DIR JOBS [CTEST_LOG]
 """
 
 import math
 import os
 import random
 import re
+import shlex
 import subprocess
 import sys
 import time
@@ -27,11 +29,10 @@ PASSES = 3
 TIMEOUT_S = 2400
 
 
-def pass_estimates(build):
+def pass_estimates(log):
     """Seconds of one whole pass of each program, by its file name: the sum of the times its tests
     took in CTest's last run, each as GoogleTest measured it in its own process (which leaves out
     the start of the process)."""
-    log = build / "Testing" / "Temporary" / "LastTest.log"
     estimates = {}
     if not log.exists():
         return estimates
@@ -44,8 +45,24 @@ def pass_estimates(build):
     return estimates
 
 
+def test_names(program):
+    """The full names of a program's tests, in the order it lists them."""
+    listing = subprocess.run([str(program), "--gtest_list_tests"], capture_output=True, text=True,
+                             env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), timeout=300)
+    names, suite = [], ""
+    for line in listing.stdout.splitlines():
+        if not line.strip():
+            continue
+        if not line.startswith(" "):
+            suite = line.split()[0]
+        else:
+            names.append(suite + line.split()[0])
+    return names
+
+
 def plan(programs, estimates, jobs):
-    """The runs, each (program, seconds expected, shards, shard index, repeats, label)."""
+    """The runs, each (program, seconds expected, the tests of its shard or None for all, the
+    shard's index, the number of shards or of repeats of the whole program, label)."""
     total = PASSES * sum(estimates.values())
     share = total / jobs if total > 0 else math.inf
     runs = []
@@ -53,37 +70,43 @@ def plan(programs, estimates, jobs):
         name = program.name
         one_pass = estimates.get(program.name, 0.0)
         if PASSES * one_pass <= share:
-            runs.append((program, PASSES * one_pass, 1, 0, PASSES, name))
+            runs.append((program, PASSES * one_pass, None, 0, PASSES, name))
         elif one_pass <= share:
             for p in range(1, PASSES + 1):
-                runs.append((program, one_pass, 1, 0, 1, f"{name}.pass{p}"))
+                runs.append((program, one_pass, None, 0, 1, f"{name}.pass{p}"))
         else:
-            shards = math.ceil(one_pass / share)
+            # Shards of half a share each leave the pool room to even out the end of the runs.
+            shards = math.ceil(2 * one_pass / share)
+            names = test_names(program)
             for p in range(PASSES):
                 count = shards + p
-                for index in range(count):
-                    runs.append((program, one_pass / count, count, index, 1,
+                for index in range(min(count, len(names))):
+                    runs.append((program, one_pass / count, names[index::count], index, count,
                                  f"{name}.pass{p + 1}.shard{index + 1}of{count}"))
     runs.sort(key=lambda r: -r[1])
     return runs
 
 
 def run(one, logs):
-    program, _, shards, index, repeats, label = one
+    program, _, tests, index, count, label = one
     seed = random.randint(1, 99999)
     log = logs / f"{label}.log"
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    command = [str(program), "--gtest_shuffle", f"--gtest_random_seed={seed}", "--gtest_brief=1"]
     what = f"--gtest_random_seed={seed}"
-    if repeats > 1:
-        what += " (and the next seeds for the repeats)"
-    if shards > 1:
-        env.update(GTEST_TOTAL_SHARDS=str(shards), GTEST_SHARD_INDEX=str(index))
-        what += f", shard {index + 1} of {shards} (GTEST_TOTAL_SHARDS={shards} GTEST_SHARD_INDEX={index})"
-    command = [str(program), "--gtest_shuffle", f"--gtest_random_seed={seed}",
-               f"--gtest_repeat={repeats}", "--gtest_brief=1"]
+    if tests is None:
+        command.append(f"--gtest_repeat={count}")
+        if count > 1:
+            what += " (and the next seeds for the repeats)"
+    else:
+        # A shard names its tests in a filter rather than through GoogleTest's sharding variables,
+        # which the tests that run a test of their own program in a child would pass on to it.
+        # A character the filter reads as a pattern or a separator matches any there.
+        command.append("--gtest_filter=" + ":".join(re.sub(r"[-:*?]", "?", t) for t in tests))
+        what += f", shard {index + 1} of {count}: the tests {index + 1}, {index + 1 + count}, … of the program's list"
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     start = time.monotonic()
     with open(log, "w") as out:
-        out.write(f"Shuffled with {what}\n")
+        out.write(f"Shuffled with {what}\nRun again: QT_QPA_PLATFORM=offscreen {shlex.join(command)}\n")
         out.flush()
         try:
             status = subprocess.run(command, stdout=out, stderr=subprocess.STDOUT, env=env,
@@ -96,9 +119,10 @@ def run(one, logs):
 
 def main():
     build, logs, jobs = Path(sys.argv[1]), Path(sys.argv[2]), max(1, int(sys.argv[3]))
+    ctest_log = Path(sys.argv[4]) if len(sys.argv) > 4 else build / "Testing" / "Temporary" / "LastTest.log"
     logs.mkdir(parents=True, exist_ok=True)
     programs = sorted(p for p in (build / "tests").glob("*_tests") if os.access(p, os.X_OK))
-    runs = plan(programs, pass_estimates(build), jobs)
+    runs = plan(programs, pass_estimates(ctest_log), jobs)
     with ThreadPoolExecutor(max_workers=jobs) as pool:
         results = list(pool.map(lambda one: run(one, logs), runs))
     failed = [r for r in results if r[2] != 0]
