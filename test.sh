@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer (installing what is
 # missing) and runs them all through CTest on Qt's offscreen platform; then runs each test
-# program whole, shuffled three times, all programs at once, so that a test that depends on what
-# another one left behind fails here. Meanwhile it builds the benchmarks, once, optimised and
-# without sanitizers, and then runs each briefly.
+# program shuffled, three times in all, so that a test that depends on what another one left
+# behind fails here (tools/shuffled_runs.py: the long programs in shards over the processors).
+# Meanwhile, at a lower priority, it builds the fuzzing harnesses, whose smoke tests run once
+# they are built, and the benchmarks, once, optimised and without sanitizers, which then run
+# briefly. Every part runs even when one before it failed; the exit status tells whether all
+# passed.
 #
 # The number of jobs is CMAKE_BUILD_PARALLEL_LEVEL for the builds and CTEST_PARALLEL_LEVEL for
 # the runs when they are set (for a shared machine), else the number of processors.
@@ -15,64 +18,69 @@ build="$root/build/test"
 bench="$root/build/bench"
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 runs="${CTEST_PARALLEL_LEVEL:-$jobs}"
+failed=0
 # The test and benchmark programs load one shared build of the core library. Its debugging
 # information is the line tables, compressed: enough for the file and line of each frame of a
-# failure's stack, in less than half the disk space of the full information.
+# failure's stack, in less than half the disk space of the full information. Both builds are
+# unity builds, a few sources to a compiler's run.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON \
-  -DVK_COMPACT_BUILD=ON -DVK_SHARED_CORE=ON -DVK_BUILD_TESTS=ON -DVK_BUILD_BENCH=OFF
+  -DVK_COMPACT_BUILD=ON -DVK_SHARED_CORE=ON -DVK_BUILD_TESTS=ON -DVK_BUILD_BENCH=OFF \
+  -DCMAKE_UNITY_BUILD=ON
 cmake --build "$build" -j "$jobs"
+cmake -S "$root" -B "$bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVK_SANITIZE=OFF \
+  -DVK_SHARED_CORE=ON -DVK_BUILD_TESTS=OFF -DVK_BUILD_BENCH=ON -DVK_BUILD_PROGRAM=OFF \
+  -DCMAKE_UNITY_BUILD=ON >/dev/null
+
+# The fuzzing harnesses (their own build of the core, with clang) and then the benchmarks build
+# at a lower priority while the tests run, on half the jobs, which bounds the memory they take
+# beside the tests.
+fuzzBuilt="$build/fuzz-build.status"
+rm -f "$fuzzBuilt"
+(
+  status=0
+  # (Without clang and its fuzzing runtime the configuration leaves the harnesses out.)
+  if grep -q '^build vorkanda_fuzzers: phony' "$build/build.ninja"; then
+    CMAKE_BUILD_PARALLEL_LEVEL=$(((jobs + 1) / 2)) nice -n 10 \
+      cmake --build "$build" --target vorkanda_fuzzers >"$build/fuzz-build.log" 2>&1 || status=1
+  fi
+  echo "$status" >"$fuzzBuilt"
+  nice -n 10 cmake --build "$bench" -j $(((jobs + 1) / 2)) >"$bench/build.log" 2>&1 || status=$((status + 2))
+  exit "$status"
+) &
+sideBuilds=$!
 
 export QT_QPA_PLATFORM=offscreen
-(cd "$build" && ctest -j "$runs" --output-on-failure --timeout 300)
+(cd "$build" && ctest -j "$runs" --output-on-failure --timeout 300 -LE fuzz) || failed=1
+# What each test took there shares the shuffled runs out (before the fuzzers' tests write their own).
+cp "$build/Testing/Temporary/LastTest.log" "$build/ctest-times.log" 2>/dev/null || true
 
-# The benchmarks build at a lower priority while the test programs run whole and shuffled, which
-# keeps only a few processors busy.
-cmake -S "$root" -B "$bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVK_SANITIZE=OFF \
-  -DVK_SHARED_CORE=ON -DVK_BUILD_TESTS=OFF -DVK_BUILD_BENCH=ON -DVK_BUILD_PROGRAM=OFF >/dev/null
-nice -n 10 cmake --build "$bench" -j "$jobs" >"$bench/build.log" 2>&1 &
-benchBuild=$!
+# The fuzzers' smoke tests run beside the shuffled runs, once the fuzzers are built.
+(
+  while [[ ! -e "$fuzzBuilt" ]] && kill -0 "$sideBuilds" 2>/dev/null; do sleep 2; done
+  [[ "$(cat "$fuzzBuilt" 2>/dev/null)" == 0 ]] || exit 0
+  cd "$build" && ctest -j 4 --output-on-failure --timeout 400 -L fuzz >"$build/fuzz-tests.log" 2>&1
+) &
+fuzzTests=$!
 
-logs="$build/shuffled"
-rm -rf "$logs" && mkdir -p "$logs"
-pids=()
-programs=()
-# The end-to-end program, by far the longest, makes its three shuffled passes in three processes
-# at once, each with its own order; every other program makes them one after the other.
-for program in "$build"/tests/*_tests; do
-  [[ -x "$program" ]] || continue
-  name="$(basename "$program")"
-  if [[ "$name" == e2e_tests ]]; then
-    for pass in 1 2 3; do
-      seed=$((RANDOM + 1))
-      echo "Shuffled with --gtest_random_seed=$seed" >"$logs/$name.$pass.log"
-      timeout 2400 "$program" --gtest_shuffle --gtest_random_seed=$seed --gtest_brief=1 \
-        >>"$logs/$name.$pass.log" 2>&1 &
-      pids+=("$!")
-      programs+=("$name.$pass")
-    done
-  else
-    seed=$((RANDOM + 1))
-    echo "Shuffled with --gtest_random_seed=$seed (and the next seeds for the repeats)" >"$logs/$name.log"
-    timeout 2400 "$program" --gtest_shuffle --gtest_random_seed=$seed --gtest_repeat=3 --gtest_brief=1 \
-      >>"$logs/$name.log" 2>&1 &
-    pids+=("$!")
-    programs+=("$name")
-  fi
-done
-failed=0
-for i in "${!pids[@]}"; do
-  if ! wait "${pids[$i]}"; then
-    echo "FAILED when run whole and shuffled: ${programs[$i]} (log: $logs/${programs[$i]}.log)"
-    grep -E -A3 '^\[  FAILED  \]|Failure|Shuffled with' "$logs/${programs[$i]}.log" | head -60 || true
-    failed=1
-  fi
-done
-if [[ $failed -eq 0 ]]; then
-  echo "Every test program passed run whole and shuffled three times."
+"$root/tools/shuffled_runs.py" "$build" "$build/shuffled" "$runs" "$build/ctest-times.log" || failed=1
+
+sideStatus=0
+wait "$sideBuilds" || sideStatus=$?
+if (((sideStatus & 1) != 0)); then
+  echo "FAILED: the fuzzing harnesses did not build (log: $build/fuzz-build.log)"
+  grep -E 'error|FAILED' "$build/fuzz-build.log" | head -40 || true
+  failed=1
+fi
+if wait "$fuzzTests"; then
+  grep -E "tests passed" "$build/fuzz-tests.log" 2>/dev/null || true
+elif (((sideStatus & 1) == 0)); then
+  echo "FAILED: the fuzzing harnesses' smoke tests (log: $build/fuzz-tests.log)"
+  grep -E -A3 'Failed|\*\*\*|Timeout' "$build/fuzz-tests.log" | head -60 || true
+  failed=1
 fi
 
 # Each benchmark runs briefly, as a check that it still works.
-if wait "$benchBuild"; then
+if (((sideStatus & 2) == 0)); then
   (cd "$bench" && ctest -j "$runs" --output-on-failure --timeout 300) || failed=1
 else
   echo "FAILED: the benchmarks did not build (log: $bench/build.log)"

@@ -57,6 +57,25 @@ function(vk_bind_own_functions target)
   endif()
 endfunction()
 
+# A unity build (CMAKE_UNITY_BUILD on the command line, as test.sh gives it) compiles the sources of
+# each target in batches, one translation unit a batch: the headers are read and their templates
+# made once a batch instead of once a source, which is most of what a sanitized build spends on a
+# test source. A batch of sixteen sources keeps the build of the core and of each test program in
+# a few dozen jobs, each under a gigabyte and a half of memory. A source whose file-local names
+# clash with those of another is kept apart.
+if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+endif()
+
+# Keeps the sources named, of the targets of the current folder, out of the batches of a unity
+# build: their file-local names clash with those of a source beside them.
+function(vk_keep_apart)
+  if(NOT ARGN)
+    return()
+  endif()
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # The Qt and standard headers that most sources include, compiled once per target instead of
 # once per source file.
 option(VK_PRECOMPILE_HEADERS "Precompile the common Qt and standard headers" ON)

@@ -9,6 +9,9 @@
 # With MAKE_SEEDS, make_seeds.py writes the seeds of that kind into the run's folder first, and
 # they are the seed folder. With PART, the run takes the i-th of n parts of them, in a folder of
 # its own under the run's folder; the inputs of earlier findings go with the first part.
+if(NOT EXISTS "${FUZZER}")
+  message(FATAL_ERROR "${FUZZER} is not built: build the target vorkanda_fuzzers first")
+endif()
 if(NOT DICT)
   set(DICT "${TESTS}/fuzz/drawing.dict")
 endif()
