@@ -79,6 +79,11 @@ void PrintTo(const MenuCase& c, std::ostream* out)
 // and undoing.
 class UndoCommand : public vktest::RunningProgram {
 protected:
+    UndoCommand()
+        : RunningProgram(0)
+    {
+    }
+
     // A new drawing in front (a plan, or with CNewCahier a notebook of sheets), saved, holding
     // every kind of object on three layers and a dimension; the one before it closed.
     WDessin& freshDrawing(const char* kind = "CNewPlan")
