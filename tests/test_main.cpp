@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,11 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
 
     vk::Application app(argc, argv);
+    // Qt's raster engine hands the spans of each large fill to threads of the global pool. Beside
+    // the other test programs of a run, waking them and the page faults of pictures written from
+    // many processors cost more processor time than the fills themselves, for the same pixels: one
+    // thread does them here.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     vk::PdfPages::PicturesCheck.program = QStringLiteral(VK_PDF_PAGES_PROGRAM);
     ::testing::InitGoogleTest(&argc, argv);
     vktest::countTestTimes();

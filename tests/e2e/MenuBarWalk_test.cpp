@@ -93,6 +93,11 @@ QString itemName(const QAction& item)
 
 class MenuBarWalk : public vktest::RunningProgram {
 protected:
+    MenuBarWalk()
+        : RunningProgram(0)
+    {
+    }
+
     void SetUp() override
     {
         // A drawing saved and closed: Open recent lists it.
@@ -177,7 +182,7 @@ protected:
         if (drawings().isEmpty())
             return;
         stop();
-        start({ saved + QStringLiteral(".missing") });
+        start({ saved + QStringLiteral(".missing") }, 0);
     }
 
     // Chooses every item that the menu `top` offers (every menu when none is named), each from

@@ -111,9 +111,15 @@ struct ProgramInProcess {
 class RunningProgram : public ::testing::Test, protected ProgramInProcess {
 protected:
     RunningProgram()
+        : RunningProgram(std::nullopt)
+    {
+    }
+    // With the splash shown for `splashMs`: a test that walks the program's commands, and has no
+    // use for the second and a half of the user's splash at each start, closes it at once.
+    explicit RunningProgram(std::optional<int> splashMs)
     {
         ErrorLog::Installe();
-        start();
+        start({}, splashMs);
     }
     ~RunningProgram() override
     {

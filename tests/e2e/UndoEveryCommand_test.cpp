@@ -5,7 +5,8 @@
 // selected; then Edit > Undo and Edit > Redo. The drawing's file after the undo is, byte for byte,
 // the file before the command, after the redo the file after it, and the modified mark follows:
 // off again at the saved state, on after the redo. A command that changes the drawing leaves one
-// undo step. The windows that commands open are answered with values of the user's own.
+// undo step. The windows that commands open are answered with values of the user's own. Each menu
+// and each window walks in parts of a few commands, every part in a test of its own.
 
 #include "e2e/DrawingBytes.h"
 #include "e2e/RunningProgram.h"
@@ -55,8 +56,15 @@ std::string lines(const QByteArray& before, const QByteArray& after)
 
 enum class Selection { All, AFew };
 
+// A part of a menu: its items from the one named `from` up to the one named `to`, not included;
+// an item named by its object name, or, for the entries that the menu makes as it opens (the
+// sizes of the Text menu, the layers of Action > Put on layer), by the name of their submenu.
+// With no `from` the part starts at the menu's first item, with no `to` it ends with its last.
 struct MenuCase {
     const char* menu;
+    const char* part;
+    const char* from;
+    const char* to;
     Selection selection;
     // Items that must change the drawing, by their texts.
     std::vector<const char*> changes;
@@ -64,11 +72,18 @@ struct MenuCase {
 
 void PrintTo(const MenuCase& c, std::ostream* out)
 {
-    *out << c.menu << (c.selection == Selection::All ? " all" : " a few");
+    *out << c.menu << ' ' << c.part << (c.selection == Selection::All ? " all" : " a few");
 }
 
-class UndoEveryCommand : public vktest::RunningProgram, public ::testing::WithParamInterface<MenuCase> {
+// A drawing of every kind, saved, in front of the program, with the commands' ways of choosing
+// and undoing.
+class UndoCommand : public vktest::RunningProgram {
 protected:
+    UndoCommand()
+        : RunningProgram(0)
+    {
+    }
+
     // A new drawing in front (a plan, or with CNewCahier a notebook of sheets), saved, holding
     // every kind of object on three layers and a dimension; the one before it closed.
     WDessin& freshDrawing(const char* kind = "CNewPlan")
@@ -203,6 +218,8 @@ protected:
     const QString file = documents.filePath(QStringLiteral("every.vrkd"));
 };
 
+class UndoEveryCommand : public UndoCommand, public ::testing::WithParamInterface<MenuCase> { };
+
 TEST_P(UndoEveryCommand, UndoAndRedoGiveTheFilesBeforeAndAfter)
 {
     const MenuCase& c = GetParam();
@@ -231,11 +248,14 @@ TEST_P(UndoEveryCommand, UndoAndRedoGiveTheFilesBeforeAndAfter)
                     .fill(QStringLiteral("EditField22"), QStringLiteral("5"))
                     .press(QStringLiteral("PushButton1"));
             } },
+        // Parallels a short distance apart: five units apart, those of the textured shapes reach
+        // far beyond the drawing, in boxes eight times its width, and each paint draws their
+        // textures' million segments.
         { QStringLiteral("ActionParallels"),
             [](vk::ScriptedUi& ui) {
                 ui.answerWindow(QStringLiteral("DialogParallel"))
                     .fill(QStringLiteral("EditField1"), QStringLiteral("2"))
-                    .fill(QStringLiteral("EditField2"), QStringLiteral("5"))
+                    .fill(QStringLiteral("EditField2"), QStringLiteral("0.5"))
                     .press(QStringLiteral("PushButton1"));
             } },
         { QStringLiteral("ActionTextures"),
@@ -263,7 +283,22 @@ TEST_P(UndoEveryCommand, UndoAndRedoGiveTheFilesBeforeAndAfter)
     };
     QStringList changing;
     freshDrawing();
-    for (const QString& leaf : leaves(QString::fromLatin1(c.menu))) {
+    const QStringList all = leaves(QString::fromLatin1(c.menu));
+    // The first leaf from `start` on that begins the part named so.
+    const auto begins = [&](const char* part, qsizetype start) {
+        const QString name = QString::fromLatin1(part);
+        for (qsizetype i = start; i < all.size(); ++i) {
+            const QStringList fields = all[i].split(u'\t');
+            if (fields[0] == name || (fields[0].isEmpty() && fields[2] == name))
+                return i;
+        }
+        return all.size();
+    };
+    const qsizetype first = c.from != nullptr ? begins(c.from, 0) : 0;
+    ASSERT_LT(first, all.size()) << "no item " << c.from << " in " << c.menu;
+    const qsizetype end = c.to != nullptr ? begins(c.to, first + 1) : all.size();
+    ASSERT_TRUE(c.to == nullptr || end < all.size()) << "no item " << c.to << " in " << c.menu << " after " << first;
+    for (const QString& leaf : all.mid(first, end - first)) {
         const QString name = leaf.section(u'\t', 0, 0);
         const QString text = leaf.section(u'\t', 1, 1);
         if (name == QLatin1String("EditUndo") || name == QLatin1String("EditRedo"))
@@ -283,29 +318,70 @@ TEST_P(UndoEveryCommand, UndoAndRedoGiveTheFilesBeforeAndAfter)
         EXPECT_TRUE(changing.contains(QString::fromUtf8(text))) << text << " changed nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, UndoEveryCommand,
-    ::testing::Values(MenuCase { "MenuEdit", Selection::All, { "Cut", "Paste", "Clear" } },
-        MenuCase { "MenuEdit", Selection::AFew, { "Cut", "Paste", "Clear" } },
-        MenuCase { "MenuAction", Selection::All,
-            { "Duplicate", "Duplicate and Move...", "Horizontal mirror", "Rotation...", "Resize...",
-                "H + V centered", "Apply attributes", "Ungroup", "Lock", "Parallels...", "Hatches...",
-                "Textures...", "Divide...", "Convert to lines", "Convert to polygon", "Layer 1" } },
-        MenuCase { "MenuAction", Selection::AFew,
-            { "Vertical mirror", "Rotation...", "Resize...", "Left", "Length, area and center", "Lock",
-                "Hatches...", "Convert to polygon", "Send to Back", "Send to Front", "Layer 2" } },
-        MenuCase { "MenuText", Selection::All,
-            { "10", "Other...", "Plain", "Bold", "Italic", "Underlined", "Right", "UPPERCASE", "Title" } },
-        MenuCase { "MenuText", Selection::AFew, { "9", "Other...", "Plain", "Italic", "Left", "lowercase" } }),
+// The menus, each in parts that follow one another, so that together they choose each item once:
+// a part's name, its first item, and the items that must change the drawing there with
+// everything selected and with a few.
+struct MenuPart {
+    const char* name;
+    const char* from;
+    std::vector<const char*> changeAll;
+    std::vector<const char*> changeAFew;
+};
+
+std::vector<MenuCase> menuCases()
+{
+    const std::pair<const char*, std::vector<MenuPart>> menus[] = {
+        { "MenuEdit",
+            { { "ClipboardAndSelection", nullptr, { "Cut", "Paste", "Clear" }, { "Cut", "Paste", "Clear" } },
+                { "StylesAndSettings", "EditLinesthickness", {}, {} } } },
+        { "MenuAction",
+            { { "DuplicateMirrorAndAlign", nullptr,
+                  { "Duplicate", "Duplicate and Move...", "Horizontal mirror", "Rotation...", "H + V centered" },
+                  { "Vertical mirror", "Rotation...", "Left" } },
+                { "DistributeResizeAndGroup", "DistributeLeft", { "Resize...", "Apply attributes", "Ungroup", "Lock" },
+                    { "Resize...", "Length, area and center", "Lock" } },
+                { "ParallelsPatternsAndConversions", "ActionParallels",
+                    { "Parallels...", "Hatches...", "Textures...", "Divide...", "Convert to lines", "Convert to polygon" },
+                    { "Hatches...", "Convert to polygon" } },
+                { "OrderAndLayers", "ActionSendToBack", { "Layer 1" }, { "Send to Back", "Send to Front", "Layer 2" } } } },
+        { "MenuText",
+            { { "FontsAndSizes", nullptr, { "10", "Other..." }, { "9", "Other..." } },
+                { "StylesAndCase", "TextStyle",
+                    { "Plain", "Bold", "Italic", "Underlined", "Right", "UPPERCASE", "Title" },
+                    { "Plain", "Italic", "Left", "lowercase" } } } },
+    };
+    std::vector<MenuCase> cases;
+    for (const auto& [menu, parts] : menus) {
+        for (const Selection selection : { Selection::All, Selection::AFew }) {
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                const MenuPart& part = parts[i];
+                cases.push_back({ menu, part.name, part.from, i + 1 < parts.size() ? parts[i + 1].from : nullptr,
+                    selection, selection == Selection::All ? part.changeAll : part.changeAFew });
+            }
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, UndoEveryCommand, ::testing::ValuesIn(menuCases()),
     [](const ::testing::TestParamInfo<MenuCase>& info) {
-        return std::string(info.param.menu) + (info.param.selection == Selection::All ? "All" : "AFew");
+        return std::string(info.param.menu) + (info.param.selection == Selection::All ? "All_" : "AFew_")
+            + info.param.part;
     });
 
 
 // The commands of the layers window, of the attributes palette and of the find and replace window,
 // each on the real window as a user gives it, with everything selected and with a few objects
-// selected, on a plan and on a notebook of sheets.
-class UndoWindowCommand : public UndoEveryCommand {
+// selected, on a plan and on a notebook of sheets: the commands of one window, or of one half of
+// the palette, on one kind of drawing in each test.
+struct WindowCase {
+    const char* kind; // the item of File > New
+    std::size_t commands; // the place of the commands in windowCommands()
+};
+
+class UndoWindowCommand : public UndoCommand, public ::testing::WithParamInterface<WindowCase> {
 public:
+    using UndoCommand::settle;
     DialogLayers& layers() { return *Module1::Palette_Layers; }
     Layers_List& list() { return *layers().ListBox1(); }
     void showLayers()
@@ -352,97 +428,142 @@ public:
     }
 };
 
-TEST_F(UndoWindowCommand, UndoAndRedoGiveTheFilesBeforeAndAfter)
+struct WindowCommand {
+    const char* name;
+    std::function<void(UndoWindowCommand&)> run;
+};
+
+struct WindowCommands {
+    const char* name;
+    std::vector<WindowCommand> commands;
+};
+
+// The layers window's rows, top first: "Layer 2", "Layer 1", "Layer0" (the active one).
+const std::vector<WindowCommands>& windowCommands()
 {
-    // The layers window's rows, top first: "Layer 2", "Layer 1", "Layer0" (the active one).
-    struct Command {
-        const char* name;
-        std::function<void(UndoWindowCommand&)> run;
+    static const std::vector<WindowCommands> groups {
+        { "LayersWindow",
+            {
+                { "new layer", [](UndoWindowCommand& t) { t.press(1); } },
+                { "delete a layer",
+                    [](UndoWindowCommand& t) {
+                        t.clickCell(0, 0);
+                        t.press(2);
+                    } },
+                { "layer up",
+                    [](UndoWindowCommand& t) {
+                        t.clickCell(1, 0);
+                        t.press(3);
+                    } },
+                { "layer down",
+                    [](UndoWindowCommand& t) {
+                        t.clickCell(1, 0);
+                        t.press(4);
+                    } },
+                { "layer colour",
+                    [](UndoWindowCommand& t) {
+                        t.inColourMenu(3);
+                        t.clickCell(1, 6);
+                    } },
+                { "layer renamed", [](UndoWindowCommand& t) { t.typeInCell(0, 0, QStringLiteral("Facade")); } },
+                { "layer scale", [](UndoWindowCommand& t) { t.typeInCell(1, 2, QStringLiteral("25")); } },
+            } },
+        { "FillsAndColours",
+            {
+                { "fill", [](UndoWindowCommand& t) { QTest::mouseClick(&t.attributes().CheckBox1, Qt::LeftButton); } },
+                { "fill opacity",
+                    [](UndoWindowCommand& t) { t.retype(t.attributes().Tr_F_TextField, QStringLiteral("40")); } },
+                { "line opacity",
+                    [](UndoWindowCommand& t) { t.retype(t.attributes().Tr_L_TextField, QStringLiteral("65")); } },
+                { "line colour", [](UndoWindowCommand& t) { t.pressSwatch(t.attributes().LineColor, QPoint(8, 8), 3); } },
+                { "fill colour", [](UndoWindowCommand& t) { t.pressSwatch(t.attributes().FondColor, QPoint(8, 8), 4); } },
+            } },
+        { "LinesAndFindReplace",
+            {
+                { "line width",
+                    [](UndoWindowCommand& t) {
+                        Attribut_Palette_PopupMenu& widths = t.attributes().PopupMenu1;
+                        widths.setCurrentIndex((widths.currentIndex() + 3) % widths.count());
+                        t.settle();
+                    } },
+                { "dash",
+                    [](UndoWindowCommand& t) {
+                        QWidget& swatch = t.attributes().CDottedLine;
+                        t.pressSwatch(swatch, QPoint(swatch.width() / 2, swatch.height() / 2), 1);
+                    } },
+                { "arrow head at the start",
+                    [](UndoWindowCommand& t) { t.pressSwatch(t.attributes().CDottedLine, QPoint(5, 8), 3); } },
+                { "words replaced in the texts",
+                    [](UndoWindowCommand& t) {
+                        ASSERT_TRUE(t.chooseItem("MTextFind"));
+                        DialogFindReplace& find = DialogFindReplace::Instance();
+                        find.EditField1.setPlainText(QStringLiteral("nord"));
+                        find.EditField2.setPlainText(QStringLiteral("Süd"));
+                        QTest::mouseClick(&find.PushButton2, Qt::LeftButton);
+                        t.settle();
+                        if (DialogFindReplace::Existe())
+                            DialogFindReplace::Instance().Close();
+                        t.settle();
+                    } },
+            } },
     };
-    const Command commands[] = {
-        { "new layer", [](UndoWindowCommand& t) { t.press(1); } },
-        { "delete a layer",
-            [](UndoWindowCommand& t) {
-                t.clickCell(0, 0);
-                t.press(2);
-            } },
-        { "layer up",
-            [](UndoWindowCommand& t) {
-                t.clickCell(1, 0);
-                t.press(3);
-            } },
-        { "layer down",
-            [](UndoWindowCommand& t) {
-                t.clickCell(1, 0);
-                t.press(4);
-            } },
-        { "layer colour",
-            [](UndoWindowCommand& t) {
-                t.inColourMenu(3);
-                t.clickCell(1, 6);
-            } },
-        { "layer renamed", [](UndoWindowCommand& t) { t.typeInCell(0, 0, QStringLiteral("Facade")); } },
-        { "layer scale", [](UndoWindowCommand& t) { t.typeInCell(1, 2, QStringLiteral("25")); } },
-        { "fill", [](UndoWindowCommand& t) { QTest::mouseClick(&t.attributes().CheckBox1, Qt::LeftButton); } },
-        { "fill opacity", [](UndoWindowCommand& t) { t.retype(t.attributes().Tr_F_TextField, QStringLiteral("40")); } },
-        { "line opacity", [](UndoWindowCommand& t) { t.retype(t.attributes().Tr_L_TextField, QStringLiteral("65")); } },
-        { "line colour", [](UndoWindowCommand& t) { t.pressSwatch(t.attributes().LineColor, QPoint(8, 8), 3); } },
-        { "fill colour", [](UndoWindowCommand& t) { t.pressSwatch(t.attributes().FondColor, QPoint(8, 8), 4); } },
-        { "line width",
-            [](UndoWindowCommand& t) {
-                Attribut_Palette_PopupMenu& widths = t.attributes().PopupMenu1;
-                widths.setCurrentIndex((widths.currentIndex() + 3) % widths.count());
-                t.settle();
-            } },
-        { "dash",
-            [](UndoWindowCommand& t) {
-                QWidget& swatch = t.attributes().CDottedLine;
-                t.pressSwatch(swatch, QPoint(swatch.width() / 2, swatch.height() / 2), 1);
-            } },
-        { "arrow head at the start", [](UndoWindowCommand& t) { t.pressSwatch(t.attributes().CDottedLine, QPoint(5, 8), 3); } },
-        { "words replaced in the texts",
-            [](UndoWindowCommand& t) {
-                ASSERT_TRUE(t.chooseItem("MTextFind"));
-                DialogFindReplace& find = DialogFindReplace::Instance();
-                find.EditField1.setPlainText(QStringLiteral("nord"));
-                find.EditField2.setPlainText(QStringLiteral("Süd"));
-                QTest::mouseClick(&find.PushButton2, Qt::LeftButton);
-                t.settle();
-                if (DialogFindReplace::Existe())
-                    DialogFindReplace::Instance().Close();
-                t.settle();
-            } },
-    };
-    // A plan, then a notebook, whose sheets the rows are, first sheet on top.
-    for (const char* kind : { "CNewPlan", "CNewCahier" }) {
-        QStringList changing;
-        for (const Selection selection : { Selection::All, Selection::AFew }) {
-            for (const Command& command : commands) {
-                SCOPED_TRACE(std::string(kind) + ": " + command.name
-                    + (selection == Selection::All ? " (all)" : " (a few)"));
-                WDessin& w = freshDrawing(kind);
-                showLayers();
-                select(w, selection);
-                if (undoesExactly(w, [&] {
-                        command.run(*this);
-                        return true;
-                    }))
-                    changing << QString::fromLatin1(command.name);
-            }
+    return groups;
+}
+
+void PrintTo(const WindowCase& c, std::ostream* out)
+{
+    *out << c.kind << ' ' << windowCommands()[c.commands].name;
+}
+
+TEST_P(UndoWindowCommand, UndoAndRedoGiveTheFilesBeforeAndAfter)
+{
+    const char* const kind = GetParam().kind;
+    const std::vector<WindowCommand>& commands = windowCommands()[GetParam().commands].commands;
+    QStringList changing;
+    for (const Selection selection : { Selection::All, Selection::AFew }) {
+        for (const WindowCommand& command : commands) {
+            SCOPED_TRACE(std::string(kind) + ": " + command.name + (selection == Selection::All ? " (all)" : " (a few)"));
+            WDessin& w = freshDrawing(kind);
+            showLayers();
+            select(w, selection);
+            if (undoesExactly(w, [&] {
+                    command.run(*this);
+                    return true;
+                }))
+                changing << QString::fromLatin1(command.name);
         }
-        // On a plan each one changes the drawing with everything selected (with a few selected,
-        // the fill was on already); on a notebook, its own sheets' commands do.
-        const std::vector<const char*> notebook { "new layer", "layer down", "layer renamed", "line colour" };
-        for (const Command& command : commands) {
-            if (kind == std::string("CNewPlan"))
-                EXPECT_GE(changing.count(QString::fromLatin1(command.name)), command.name == std::string("fill") ? 1 : 2)
-                    << command.name << " changed nothing";
-            else if (std::find_if(notebook.begin(), notebook.end(),
-                         [&](const char* name) { return name == std::string(command.name); })
-                != notebook.end())
-                EXPECT_GE(changing.count(QString::fromLatin1(command.name)), 1) << command.name << " changed nothing";
+    }
+    // On a plan each one changes the drawing with everything selected (with a few selected,
+    // the fill was on already); on a notebook, its own sheets' commands do.
+    const std::vector<const char*> notebook { "new layer", "layer down", "layer renamed", "line colour" };
+    for (const WindowCommand& command : commands) {
+        if (kind == std::string("CNewPlan")) {
+            EXPECT_GE(changing.count(QString::fromLatin1(command.name)), command.name == std::string("fill") ? 1 : 2)
+                << command.name << " changed nothing";
+        } else if (std::find_if(notebook.begin(), notebook.end(),
+                       [&](const char* name) { return name == std::string(command.name); })
+            != notebook.end()) {
+            EXPECT_GE(changing.count(QString::fromLatin1(command.name)), 1) << command.name << " changed nothing";
         }
     }
 }
+
+// A plan, and a notebook, whose sheets the rows are, first sheet on top; each with the commands of
+// each window.
+std::vector<WindowCase> windowCases()
+{
+    std::vector<WindowCase> cases;
+    for (const char* kind : { "CNewPlan", "CNewCahier" }) {
+        for (std::size_t i = 0; i < windowCommands().size(); ++i)
+            cases.push_back({ kind, i });
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, UndoWindowCommand, ::testing::ValuesIn(windowCases()),
+    [](const ::testing::TestParamInfo<WindowCase>& info) {
+        return std::string(info.param.kind == std::string("CNewPlan") ? "Plan_" : "Notebook_")
+            + windowCommands()[info.param.commands].name;
+    });
 
 } // namespace
