@@ -420,7 +420,9 @@ protected:
             return false;
         switch (event->type()) {
         case QEvent::WindowActivate:
-            if (mCadre == nullptr)
+            // The window system tells of an activation after the fact: a window hidden since
+            // (closed, or shown and hidden at once by a script) is not the one the user sees.
+            if (mCadre == nullptr && mWindow.isVisible())
                 guard(QStringLiteral("WDessin:Event_Activated"), [&] { mWindow.Event_Activated(); });
             return false;
         case QEvent::WindowDeactivate:

@@ -95,6 +95,20 @@ TEST_F(WindowActivation, QuittingAndLibraryWindowsAreLeftAlone)
     EXPECT_EQ(Module1::Dessin_Courant, second);
 }
 
+// A drawing window hidden before the window system's word of its activation comes stays behind
+// when the word comes: the front drawing, which takes the menu commands, stays the shown one.
+TEST_F(WindowActivation, AWindowHiddenBeforeItsActivationArrivesStaysBehind)
+{
+    const vk::Ref<WDessin> second = Module1::New_Dessin(false, true);
+    w().Event_Activated();
+    ASSERT_EQ(Module1::Dessin_Courant.get(), window.get());
+    second->show();
+    second->hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Module1::Dessin_Courant.get(), window.get());
+    EXPECT_FALSE(WDessinEventsProbe::IsActive(*second));
+}
+
 // An isometric drawing installs the isometric angles while the application's grid is not
 // isometric; the user's angles come back only when some were put aside.
 TEST_F(WindowActivation, IsometricDrawingsSwapTheConstraintAngles)
