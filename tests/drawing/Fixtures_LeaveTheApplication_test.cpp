@@ -20,14 +20,15 @@
 namespace {
 
 // A scene whose window, the only one listed, closes with the fixture: closing the last drawing
-// asks the application to quit. Brought to the front, the window becomes the active one unless
-// a quit is under way.
+// asks the application to quit. Shown and told of its activation, the window becomes the active
+// one unless a quit is under way.
 struct SceneDrawing : scenetest::SceneTest {
     void TestBody() override { }
     static bool onlyListed() { return Module1::Nb_Fenetres_Dessin == 1; }
     void bringToFront() { Module1::Dessin_Courant = w; }
     bool activates()
     {
+        w->show();
         QEvent activation(QEvent::WindowActivate);
         QCoreApplication::sendEvent(w.get(), &activation);
         return WDessinEventsProbe::IsActive(*w);
