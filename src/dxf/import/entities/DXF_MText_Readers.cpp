@@ -254,6 +254,7 @@ void readMText(DXF_Stream& stream, const DXF_Target& target)
                           : 9.0;
     t.attachment = g.attachmentGiven ? g.attachment : 8;
     t.alignment = DXF_Attachment_Alignment(t.attachment);
+    t.lineAlignment = format.alignment;
     t.wrapWidth = wrapWidth / DXF_Scale;
     t.bold = format.bold;
     t.italic = format.italic;

@@ -200,6 +200,11 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
     if (w.Dim_Liste == before)
         return false;
     Objet_String& s = lastText(w);
+    if (t.lineAlignment >= 0 && t.lineAlignment != t.alignment) {
+        // The box stands by the attachment point; its lines align in it as the paragraph says.
+        s.Option2 = t.lineAlignment;
+        s.mRTFData.clear();
+    }
     const Creation::MesureTexte m
         = Creation::Mesure_Texte(t.text, s.Ep_Trait, t.font, t.bold, t.italic, false);
     int64_t lines = m.lignes;
