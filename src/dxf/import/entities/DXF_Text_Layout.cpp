@@ -300,7 +300,9 @@ QStringList DXF_Column_Texts(
 {
     // Dynamic columns are as many as the text needs, within a bound a hostile file cannot pass.
     const int64_t most = columns.type == 1 && columns.count > 0 ? columns.count : 1000;
-    const bool ownHeights = columns.type == 2 && !columns.autoHeight && !columns.heights.empty();
+    // Columns of their own heights: dynamic ones whose height is not the one of them all, and
+    // static ones that give them.
+    const bool ownHeights = !columns.autoHeight && !columns.heights.empty();
     const auto limit = [&](int64_t c) {
         if (c + 1 >= most)
             return Unbounded;

@@ -92,7 +92,7 @@ struct DXF_MText_Columns {
     double height = 0; // of every column; 0: as high as the text
     bool autoHeight = false; // dynamic columns all of the height above
     bool reversed = false; // the columns follow one another leftwards
-    std::vector<double> heights; // of each dynamic column of its own height
+    std::vector<double> heights; // of each column of its own height (the last: what is left)
 };
 
 // The texts of the columns, in order: the text is cut at its column breaks, and a column that
