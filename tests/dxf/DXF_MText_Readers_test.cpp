@@ -4,7 +4,12 @@
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/entities/DXF_MText_Format.h"
+#include "dxf/import/entities/DXF_Text_Layout.h"
 #include "model/texts/Objet_String.h"
+#include "support/EzdxfReport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 using namespace DXF_Module;
 
@@ -20,6 +25,7 @@ TEST(DxfMTextFormat, CodesGiveOneTextWithTheAttributesOfTheWhole)
         int64_t colour; // 0: no colour code
         const char* hex = ""; // the free colour of a true colour code
         bool underline = false;
+        int64_t alignment = -1; // of the lines, that a paragraph code names
     };
     const Case cases[] = {
         { u"{\\fArial|b1|i0|c0|p34;Bold} text", u"Bold text", "Arial", true, false, 0 },
@@ -28,7 +34,21 @@ TEST(DxfMTextFormat, CodesGiveOneTextWithTheAttributesOfTheWhole)
         { u"\\fArial|b1;x\\fTimes|b0;y", u"xy", "Times", true, false, 0 },
         { u"\\Ftxt.shx;x", u"x", "txt.shx", false, false, 0 },
         { u"\\C1;Red", u"Red", nullptr, false, false, 1 }, { u"\\C256;x", u"x", nullptr, false, false, 7 },
-        { u"\\C1e30;x", u"x", nullptr, false, false, 7 }, { u"\\C;x", u"x", nullptr, false, false, 7 },
+        { u"\\C99999999999999999999;x", u"x", nullptr, false, false, 7 },
+        { u"\\C;x", u"x", nullptr, false, false, 7 },
+        // A number's code ends where its number does, its ";" missing; the end of a group ends
+        // any code.
+        // A colour named in a group colours the text when the group holds all the text shown.
+        { u"{\\C1invidunt ut labore} et\\Pdolore", u"invidunt ut labore et\r\ndolore", nullptr, false, false, 0 },
+        { u"a {\\C1x}", u"a x", nullptr, false, false, 0 }, { u"\\C2;{{\\C1x}} ", u"x ", nullptr, false, false, 1 },
+        { u"\\C1e30;x", u"e30;x", nullptr, false, false, 1 }, { u"\\C3 x", u" x", nullptr, false, false, 3 },
+        { u"\\c255red", u"red", nullptr, false, false, -1, "&h00FF0000" },
+        { u"\\H2.5xBig \\H.5small \\H3;three \\h-1.5e1xwide", u"Big small three wide", nullptr, false, false, 0 },
+        { u"\\W0.8narrow \\T1.1xspaced \\Q-15.5lean \\A1mid \\A2;top", u"narrow spaced lean mid top", nullptr,
+            false, false, 0 },
+        { u"\\H+x \\Q.x \\Ax", u"+x .x x", nullptr, false, false, 0 }, // no number: the rest stays
+        { u"{\\fArial|b1}bold", u"bold", "Arial", true, false, 0 },
+        { u"{\\S1/2}x", u"1/2x", nullptr, false, false, 0 }, { u"{\\pxqc}x", u"x", nullptr, false, false, 0, "", false, 1 },
         // A lower-case colour code is a true colour: blue in the high byte, red in the low one.
         { u"\\c255;x", u"x", nullptr, false, false, -1, "&h00FF0000" },
         { u"\\c16711680;x\\C3;", u"x", nullptr, false, false, 3 },
@@ -45,11 +65,17 @@ TEST(DxfMTextFormat, CodesGiveOneTextWithTheAttributesOfTheWhole)
         { u"above\\Xbelow", u"above\r\nbelow", nullptr, false, false, 0 },
         { u"one\\Ntwo", u"one\ftwo", nullptr, false, false, 0 }, // a column break
         // "\p" lays out a paragraph; only "\P" ends one.
-        { u"\\pxqc;x\\pi-3,l3,t3;y", u"xy", nullptr, false, false, 0 },
+        { u"\\pxqc;x\\pi-3,l3,t3;y", u"xy", nullptr, false, false, 0, "", false, 1 },
+        { u"\\pxqr;x", u"x", nullptr, false, false, 0, "", false, 2 },
+        { u"\\pi1,l2,qc;\\pxql;x", u"x", nullptr, false, false, 0, "", false, 0 },
+        { u"\\pqj;x", u"x", nullptr, false, false, 0, "", false, 0 },
+        { u"\\pxqc;x\\pxq*;", u"x", nullptr, false, false, 0 },
         { u"%%176 %%c%%d%%p%%%", u"° \u2300°±%", nullptr, false, false, 0 },
+        { u"a%%kstruck%%K %%uunder%%u %%Oover%%o %%D", u"astruck under over °", nullptr, false, false, 0 },
         // A doubled backslash is a backslash, and what follows it no code.
         { u"\\\\C2;x C:\\\\temp\\\\new \\\\P", u"\\C2;x C:\\temp\\new \\P", nullptr, false, false, 0 },
-        { u"keep \\H2 and the rest", u"keep ", nullptr, false, false, 0 }, // no ";": the rest goes
+        { u"keep \\H2 and the rest", u"keep  and the rest", nullptr, false, false, 0 },
+        { u"\\fArial|b1 and the rest", u"", nullptr, false, false, 0 }, // a font's ";" missing
         // Stacks: fractions and tolerances inline, parted from a number or a letter before them,
         // a tolerance alone on its line upper part above lower, a part alone raised or lowered.
         { u"1\\S1/2;", u"1 1/2", nullptr, false, false, 0 },
@@ -77,8 +103,59 @@ TEST(DxfMTextFormat, CodesGiveOneTextWithTheAttributesOfTheWhole)
         EXPECT_EQ(format.underline, c.underline) << text.toStdString();
         EXPECT_EQ(format.colourGiven ? format.colour : 0, c.colour) << text.toStdString();
         EXPECT_EQ(format.hexColour, QString::fromLatin1(c.hex)) << text.toStdString();
+        EXPECT_EQ(format.alignment, c.alignment) << text.toStdString();
     }
     EXPECT_EQ(DXF_Without_Column_Breaks(QStringLiteral("one\ftwo\f\f")), QStringLiteral("one\r\ntwo"));
+}
+
+// The plain text is the one ezdxf's own reader of the codes gives (its line ends LF), for codes
+// written with and without their ";".
+TEST(DxfMTextFormat, ThePlainTextIsTheOneEzdxfReads)
+{
+    if (!vktest::ezdxfAvailable())
+        GTEST_SKIP() << "python3-ezdxf is not installed";
+    const QStringList texts = {
+        QStringLiteral("{\\C1invidunt ut labore} et dolore\\Pmagna aliquyam\\P{\\H2.5x;sed} diam\\Pvoluptua"),
+        QStringLiteral("\\H2.5xBig \\W0.8narrow \\T1.1xspaced \\Q15lean \\A1mid \\A2;end"),
+        QStringLiteral("\\c255red {\\fArial|b1;bold} \\pxqc;centred \\pi-3,l3,qr;right"),
+        QStringLiteral("\\C3 x \\H-1.5e1x;y \\Lunder\\l \\Oover\\o \\Kstruck\\k"),
+        QStringLiteral("20 %%d %%p0.1 a^ b c^Zd \\{x\\} a\\\\b"),
+        QStringLiteral("{\\C1;\\H1.2;\\fSimplex|b0|i0;one}{\\C2two}\\Pthree"),
+    };
+    QJsonArray list;
+    for (const QString& t : texts)
+        list.append(t);
+    const QString said = vktest::ezdxfRun(QStringLiteral("import sys, json\n"
+                                                         "from ezdxf.tools.text import plain_mtext\n"
+                                                         "print(json.dumps([plain_mtext(t) for t in json.loads(sys.argv[1])]))\n"),
+        { QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)) });
+    const QJsonArray plain = QJsonDocument::fromJson(said.toUtf8()).array();
+    ASSERT_EQ(plain.size(), texts.size()) << said.toStdString();
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        DXF_MText_Format format;
+        QString ours = DXF_MText_Plain(DXF_Decode_Carets(texts.at(i)), format);
+        ours.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        EXPECT_EQ(ours.toStdString(), plain.at(i).toString().toStdString()) << texts.at(i).toStdString();
+    }
+}
+
+// The control characters that the file spells with a caret are the characters they stand for;
+// a caret that spells none, or that parts a stack, is a caret.
+TEST(DxfMTextFormat, CaretsSpellControlCharacters)
+{
+    struct Case {
+        const char16_t* text;
+        const char16_t* decoded;
+    };
+    const Case cases[] = {
+        { u"m^ 2", u"m^2" }, { u"a^Ib", u"a\tb" }, { u"a^Jb", u"a\r\nb" }, { u"a^M^Jb", u"a\r\nb" },
+        { u"a^Zb^@c^_d", u"a b c d" }, { u"x^2 ^a ^", u"x^2 ^a ^" },
+        { u"\\S1^A;^I", u"\\S1^A;\t" }, { u"\\SB^J", u"\\SB^J" }, { u"\\\\S^I", u"\\\\S\t" },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DXF_Decode_Carets(QString::fromUtf16(c.text)), QString::fromUtf16(c.decoded))
+            << QString::fromUtf16(c.text).toStdString();
+    }
 }
 
 TEST(DxfMTextFormat, ATextOfManyCodesIsScannedOnce)
@@ -182,6 +259,33 @@ TEST_F(DxfMTextReaders, AnMTextOfTheDrawingIsPlacedByItsAttachmentPoint)
     auto hidden = vktest::dxf("1\nx\n60\n1\n0\nNEXT\n");
     Read_DXF_MText(hidden);
     EXPECT_EQ(made(), 2);
+}
+
+// A paragraph code aligns the lines in their box; the box stands by the attachment point. A
+// colour code without its ";" leaves the paragraphs after it in place.
+TEST_F(DxfMTextReaders, AParagraphCodeAlignsTheLinesInTheirBox)
+{
+    struct Case {
+        const char* code;
+        int64_t attachment, alignment;
+    };
+    for (const Case& c : { Case { "\\pxqc;", 1, 1 }, Case { "\\pxqr;", 1, 2 }, Case { "\\pxql;", 3, 0 },
+             Case { "", 2, 1 }, Case { "{\\C1x} ", 7, 0 } }) {
+        const QByteArray pairs = QByteArray("10\n5\n20\n5\n40\n2.5\n62\n3\n1\n") + c.code
+            + "Long first line\\Pshort\\Plast\n71\n" + QByteArray::number(c.attachment) + "\n0\nNEXT\n";
+        const int64_t before = made();
+        auto stream = vktest::dxf(pairs.constData());
+        Read_DXF_MText(stream);
+        ASSERT_EQ(made(), before + 1) << pairs.constData();
+        const auto t = object<Objet_String>(before);
+        EXPECT_EQ(t->Option2, c.alignment) << pairs.constData();
+        EXPECT_TRUE(t->Texte.endsWith(QStringLiteral("Long first line\r\nshort\r\nlast"))) << pairs.constData();
+        EXPECT_EQ(t->CLine, 3) << pairs.constData();
+        const double x = DXF_Attachment_Alignment(c.attachment) == 0 ? t->LPointsX(0)
+            : DXF_Attachment_Alignment(c.attachment) == 1            ? (t->LPointsX(0) + t->LPointsX(1)) / 2
+                                                                     : t->LPointsX(1);
+        EXPECT_NEAR(x, 5, 1e-9) << pairs.constData();
+    }
 }
 
 TEST_F(DxfMTextReaders, ATurnedMTextKeepsItsAttachmentPointInPlace)

@@ -35,21 +35,21 @@ protected:
     // Reads the file that ezdxf writes with the entities that `body` adds to `space`: the
     // drawing's own space, or (the test's parameter) a block that the drawing then inserts at the
     // origin.
-    void readMade(const char* body)
+    void readMade(const char* body, const char* version = "R2018")
     {
         const bool inBlock = GetParam();
         const QString path = mFolder.filePath(QStringLiteral("made.dxf"));
         const QString script
             = QStringLiteral("import sys, ezdxf\n"
                              "from ezdxf.enums import TextEntityAlignment\n"
-                             "doc = ezdxf.new('R2018')\n"
+                             "doc = ezdxf.new(sys.argv[3])\n"
                              "msp = doc.modelspace()\n"
                              "space = doc.blocks.new('B') if sys.argv[2] == 'block' else msp\n")
             + QString::fromUtf8(body)
             + QStringLiteral("\nif space is not msp: msp.add_blockref('B', (0, 0))\n"
                              "doc.saveas(sys.argv[1])\n");
         const QString said = vktest::ezdxfRun(
-            script, { path, inBlock ? QStringLiteral("block") : QStringLiteral("drawing") });
+            script, { path, inBlock ? QStringLiteral("block") : QStringLiteral("drawing"), QString::fromLatin1(version) });
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly))
             << "ezdxf (python3-ezdxf) wrote no file: " << said.toStdString();
@@ -142,58 +142,67 @@ TEST_P(DxfTextLayout, AnMTextBreaksItsLinesAtItsWidth)
     EXPECT_DOUBLE_EQ(height(*texts[2]), line);
 }
 
-// The columns of an MTEXT are laid out side by side, each a text of its own: static columns cut
-// at their column breaks, dynamic ones each holding the lines its height holds and passing the
-// rest on, the last of their own heights taking what is left.
+// The columns of an MTEXT are laid out side by side, each a text of its own, as the file describes
+// them: in the entity's embedded object (2018 and later) or in its extended data, its columns
+// after the first then entities of their own (earlier versions). Static columns are cut at their
+// column breaks, dynamic ones flow, each holding the lines that its height holds (the one height
+// of them all, or its own) and passing the rest on, the last of their own heights taking what is
+// left.
 TEST_P(DxfTextLayout, AnMTextsColumnsStandSideBySide)
 {
-    readMade(
-        "space.add_mtext_static_columns(['Column one', 'Column two'], width=20, gutter_width=5,"
-        " height=30, dxfattribs={'char_height': 2, 'insert': (100, 50)})\n"
-        "words = ' '.join('word%d' % i for i in range(40))\n"
-        "space.add_mtext_dynamic_auto_height_columns(words, width=20, gutter_width=5, height=12, count=3,"
-        " dxfattribs={'char_height': 2, 'insert': (0, 0)})\n"
-        "space.add_mtext_dynamic_manual_height_columns(words, width=20, gutter_width=5,"
-        " heights=[10, 20, 0], dxfattribs={'char_height': 2, 'insert': (0, -100)})");
-    const Texts texts = shownTexts();
-    ASSERT_GE(texts.size(), 5u);
-    EXPECT_EQ(texts[0]->Texte, QStringLiteral("Column one"));
-    EXPECT_EQ(texts[1]->Texte, QStringLiteral("Column two"));
-    EXPECT_DOUBLE_EQ(texts[1]->LPointsX(0) - texts[0]->LPointsX(0), 25);
-    EXPECT_NEAR(texts[1]->LPointsY(0), texts[0]->LPointsY(0), 1e-9);
-
     QString words;
     for (int i = 0; i < 40; ++i)
         words += QStringLiteral("%1word%2").arg(i ? QStringLiteral(" ") : QString()).arg(i);
-    // Each flow of columns: its columns 25 apart, at one top, within their heights, holding the
-    // words in order.
-    const auto expectFlow = [&](size_t first, size_t count, const std::vector<double>& heights,
-                                const char* what) {
-        ASSERT_LE(first + count, texts.size()) << what;
-        QStringList held;
-        for (size_t c = 0; c < count; ++c) {
-            const Objet_String& column = *texts[first + c];
-            held.append(column.Texte);
-            EXPECT_LE(width(column), 20 + 1e-9) << what << c;
-            EXPECT_NEAR(column.LPointsX(0) - texts[first]->LPointsX(0), 25.0 * static_cast<double>(c), 1e-9)
-                << what << c;
-            EXPECT_NEAR(column.LPointsY(0), texts[first]->LPointsY(0), 1e-9) << what << c;
-            if (c < heights.size()) {
-                EXPECT_LE(height(column), heights[c]) << what << c;
+    for (const char* version : { "R2000", "R2018" }) {
+        SCOPED_TRACE(version);
+        const size_t before = shownTexts().size();
+        readMade("space.add_mtext_static_columns(['Column one', 'Column two', 'Column three'], width=20,"
+                 " gutter_width=5, height=30, dxfattribs={'char_height': 2, 'insert': (100, 50)})\n"
+                 "words = ' '.join('word%d' % i for i in range(40))\n"
+                 "space.add_mtext_dynamic_auto_height_columns(words, width=20, gutter_width=5, height=12,"
+                 " count=3, dxfattribs={'char_height': 2, 'insert': (0, 0)})\n"
+                 "space.add_mtext_dynamic_manual_height_columns(words, width=20, gutter_width=5,"
+                 " heights=[10, 20, 0], dxfattribs={'char_height': 2, 'insert': (0, -100)})",
+            version);
+        const Texts all = shownTexts();
+        // The flows by where they stand: the static columns' tops by y = -50, the others' by 0
+        // and 100, y down.
+        Texts flows[3];
+        for (size_t i = before; i < all.size(); ++i)
+            flows[all[i]->LPointsY(0) < -25 ? 0 : all[i]->LPointsY(0) < 50 ? 1 : 2].push_back(all[i]);
+        // Each flow: its columns 25 apart from its insertion point's x, at one top, within their
+        // heights, holding its words in order.
+        const auto expectFlow = [&](const Texts& flow, double x, const std::vector<double>& heights,
+                                    const QString& held, const char* what) {
+            ASSERT_FALSE(flow.empty()) << what;
+            QStringList texts;
+            for (size_t c = 0; c < flow.size(); ++c) {
+                const Objet_String& column = *flow[c];
+                texts.append(column.Texte);
+                EXPECT_LE(width(column), 20 + 1e-9) << what << c;
+                EXPECT_NEAR(column.LPointsX(0), x + 25.0 * static_cast<double>(c), 1e-9) << what << c;
+                EXPECT_NEAR(column.LPointsY(0), flow[0]->LPointsY(0), 1e-9) << what << c;
+                if (c < heights.size()) {
+                    EXPECT_LE(height(column), heights[c]) << what << c;
+                }
             }
+            EXPECT_EQ(texts.join(u' '), held) << what;
+        };
+        expectFlow(flows[0], 100, { 30, 30, 30 }, QStringLiteral("Column one Column two Column three"), "static ");
+        EXPECT_EQ(flows[0].size(), 3u);
+        expectFlow(flows[1], 0, std::vector<double>(20, 12), words, "auto height ");
+        // A column passes lines on only when full: one more line would not fit. (A block's
+        // placement lays its texts out again, in the font and size it gives them.)
+        ASSERT_GE(flows[1].size(), 2u);
+        const Objet_String& last = *flows[1].back();
+        const double line
+            = Creation::Mesure_Texte(QStringLiteral("word"), last.Ep_Trait, last.mFont, false, false, false).hauteur;
+        for (size_t c = 0; c + 1 < flows[1].size() && !GetParam(); ++c) {
+            EXPECT_GT(height(*flows[1][c]) + line, 12) << c;
         }
-        EXPECT_EQ(held.join(u' '), words) << what;
-    };
-    // The other texts: the columns of the two flows, from the first at x = 0 on.
-    size_t manual = 2;
-    while (
-        manual + 1 < texts.size() && std::abs(texts[manual + 1]->LPointsY(0) - texts[2]->LPointsY(0)) < 1e-9)
-        ++manual;
-    ++manual;
-    expectFlow(2, manual - 2, { 12, 12, 12, 12, 12, 12, 12, 12, 12, 12 }, "auto height ");
-    EXPECT_GE(manual - 2, 2u);
-    expectFlow(manual, texts.size() - manual, { 10, 20 }, "own heights ");
-    EXPECT_EQ(texts.size() - manual, 3u);
+        expectFlow(flows[2], 0, { 10, 20 }, words, "own heights ");
+        EXPECT_EQ(flows[2].size(), 3u);
+    }
 }
 
 // A TEXT fitted or aligned between two points spans them as the drawing shows it: its base line

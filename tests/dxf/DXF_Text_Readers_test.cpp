@@ -4,6 +4,13 @@
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/texts/Objet_String.h"
 
+#include "app/module1/Module1_DessinAffiche.h"
+#include "drawing/WDessin.h"
+#include "platform/graphics/Graphics.h"
+
+#include <QImage>
+#include <QPainter>
+
 #include <cmath>
 
 using namespace DXF_Module;
@@ -295,4 +302,58 @@ TEST_F(DxfTextReaders, TextsOfOneStyleShareTheirFontName)
     EXPECT_EQ(other, QStringLiteral("\u039Bambda"));
     EXPECT_EQ(drawingText("Romans"), QStringLiteral("Romans"));
     EXPECT_EQ(drawingText("romans"), QStringLiteral("romans"));
+}
+
+// A text's box follows its size at any size the drawing holds, and so does its ink: a text of a
+// drawing in metres is more than 65,536 units high.
+TEST_F(DxfTextReaders, ALargeTextsBoxAndInkFollowItsSize)
+{
+    struct Shape {
+        double width, height; // of the box, per unit of size
+        QRectF ink; // the ink's box in the box's, its corners at (0, 0) and (1, 1)
+    };
+    const auto shapeOf = [&](const char* kind, double size) -> Shape {
+        const QByteArray height = QByteArray::number(size / 1.39, 'g', 17);
+        const QByteArray pairs = QByteArray(kind[0] == 'T' ? "1\nLabel 12\n" : "1\nLabel 12\\PLine two\n")
+            + "10\n0\n20\n0\n40\n" + height + "\n0\nNEXT\n";
+        auto stream = vktest::dxf(pairs.constData());
+        if (kind[0] == 'T')
+            Read_DXF_Text(stream);
+        else
+            Read_DXF_MText(stream);
+        const auto t = object<Objet_String>(made() - 1);
+        // Drawn as the drawing draws it, scaled to a box of about 500 pixels wide.
+        const double w = t->LPointsX(1) - t->LPointsX(0), h = t->LPointsY(1) - t->LPointsY(0);
+        const double zoom = 500 / w;
+        QImage image(700, static_cast<int>(std::ceil(h * zoom)) + 200, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            const Module1::Dessin_En_Cours drawn(drawing());
+            QPainter painter(&image);
+            painter.translate(100, 100);
+            painter.scale(zoom, zoom);
+            painter.translate(-t->LPointsX(0), -t->LPointsY(0));
+            vk::Graphics g(&painter);
+            t->Dessine(g, 0, 0, 1.0, false);
+        }
+        QRectF ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    ink |= QRectF((x - 100) / 500.0, (y - 100) / (h * zoom), 1 / 500.0, 1 / (h * zoom));
+        return { w / t->Ep_Trait, h / t->Ep_Trait, ink };
+    };
+    for (const char* kind : { "TEXT", "MTEXT" }) {
+        const Shape base = shapeOf(kind, 100);
+        ASSERT_GT(base.ink.width(), 0.5) << kind;
+        for (const double size : { 1000.0, 65000.0, 66000.0, 137906.0, 1e6 }) {
+            const Shape s = shapeOf(kind, size);
+            EXPECT_NEAR(s.width, base.width, base.width * 0.01) << kind << " " << size;
+            EXPECT_NEAR(s.height, base.height, base.height * 0.01) << kind << " " << size;
+            EXPECT_NEAR(s.ink.left(), base.ink.left(), 0.01) << kind << " " << size;
+            EXPECT_NEAR(s.ink.right(), base.ink.right(), 0.01) << kind << " " << size;
+            EXPECT_NEAR(s.ink.top(), base.ink.top(), 0.02) << kind << " " << size;
+            EXPECT_NEAR(s.ink.bottom(), base.ink.bottom(), 0.02) << kind << " " << size;
+        }
+    }
 }

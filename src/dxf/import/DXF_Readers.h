@@ -95,8 +95,9 @@ void Read_DXF_Block2(const QString& name, double x, double y, double xScale, dou
 QString Convert_DXF_Unicode(const QString& text);
 // The text with the control characters that writers spell with a caret turned back into what
 // they stand for: "^ " a caret, "^I" a tab, "^J" a line end (CR LF, as the program's texts end
-// their lines), "^M" nothing (a line feed follows it). Any other caret is a caret: older writers
-// put one in stacked text ("\S+0.1^-0.2;").
+// their lines), "^M" nothing (a line feed follows it), any other control character ("^@" to
+// "^_": "^Z") a blank. Any other caret is a caret, and so is one in a stacking code's value:
+// older writers part stacked text with it ("\S+0.1^-0.2;", "\SB^A;").
 QString DXF_Decode_Carets(const QString& text);
 // A name of the file (layer, block, line type, text style) as the line gives it, its escapes
 // turned into characters as a text's are: an R12 file writes a Greek layer name "\U+039B...".

@@ -448,6 +448,10 @@ private:
     Color mBrushColor; // what mBrush was made of, once made
     bool mBrushMade = false;
     QFont mFont;
+    // How many times larger than mFont the text is: 1, or the power of two that brings a size
+    // beyond what the font engines measure to one they do (TextAdvances, mMetrics and the glyphs
+    // are mFont's, their measures scaled by it).
+    double mFontScale = 1;
     std::optional<QFontMetricsF> mMetrics;
     std::shared_ptr<TextAdvances> mAdvances; // of mFont, once asked for
     // mMetrics' line spacing and ascent, which each text measured asks for, while the installed

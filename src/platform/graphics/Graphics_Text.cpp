@@ -21,6 +21,10 @@ namespace vk {
 namespace {
 
 constexpr double DefaultFontSize = 12;
+// The largest font, in pixels, that is set as it is: the font engines hold sizes and measures in
+// 16 bits (an ascent beyond 16,384 pixels comes out negative, and a size from 65,536 pixels on
+// gets a stand-in font of a fixed size), so a larger text is set smaller and scaled.
+constexpr double Largest_Font_Pixels = 8192;
 
 const QRegularExpression& lineEnds()
 {
@@ -169,7 +173,11 @@ void Graphics::ensureFont()
     // Qt turns points into pixels at the device's resolution; undo that so that the size
     // counts in units of the surface.
     const int dpi = mDevice->logicalDpiY();
-    font.setPointSizeF(sizeInUnits(mState.fontSize, mState.fontUnit) * 72.0 / (dpi > 0 ? dpi : 72));
+    const double size = sizeInUnits(mState.fontSize, mState.fontUnit);
+    mFontScale = 1;
+    while (size / mFontScale > Largest_Font_Pixels)
+        mFontScale *= 2;
+    font.setPointSizeF(size / mFontScale * 72.0 / (dpi > 0 ? dpi : 72));
     mFont = sharedFont(font);
     mMetrics.emplace(mFont, mDevice);
     mAdvances.reset();
@@ -194,7 +202,7 @@ QStringList Graphics::textLines(const QString& text, double wrapWidth, bool cond
     if (condense && wrapWidth > 0) {
         QString oneLine = text;
         oneLine.replace(lineEnds(), QStringLiteral(" "));
-        return { mMetrics->elidedText(oneLine, Qt::ElideRight, wrapWidth) };
+        return { mMetrics->elidedText(oneLine, Qt::ElideRight, wrapWidth / mFontScale) };
     }
     const QStringList pieces = hasLineEnd(text) ? text.split(lineEnds()) : QStringList { text };
     if (!(wrapWidth > 0))
@@ -212,7 +220,7 @@ QStringList Graphics::textLines(const QString& text, double wrapWidth, bool cond
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(wrapWidth);
+            line.setLineWidth(wrapWidth / mFontScale);
             QString part = piece.mid(line.textStart(), line.textLength());
             chopTrailingSpaces(part);
             lines.append(part);
@@ -225,6 +233,20 @@ QStringList Graphics::textLines(const QString& text, double wrapWidth, bool cond
 void Graphics::DrawText(const QString& text, double x, double baselineY, double wrapWidth, bool condense)
 {
     prepareText();
+    if (mFontScale != 1) {
+        // The smaller font drawn larger, about the start of the first base line.
+        mPainter->save();
+        mPainter->translate(x, baselineY);
+        mPainter->scale(mFontScale, mFontScale);
+        const double lineHeight = mMetrics->lineSpacing();
+        double y = 0;
+        for (const QString& line : textLines(text, wrapWidth, condense)) {
+            mPainter->drawText(QPointF(0, y), line);
+            y += lineHeight;
+        }
+        mPainter->restore();
+        return;
+    }
     if (!(wrapWidth > 0) && !hasLineEnd(text)) {
         mPainter->drawText(QPointF(x, baselineY), text);
         return;
@@ -243,7 +265,8 @@ double Graphics::DrawText(TextShapes& shapes, const QString& text, double x, dou
     if (shapes.mNext >= shapes.mShapes.size())
         shapes.mShapes.resize(shapes.mNext + 1);
     TextShapes::Shape& shape = shapes.mShapes[shapes.mNext++];
-    if (!mRasterEngine || hasLineEnd(text)) {
+    ensureFont();
+    if (!mRasterEngine || hasLineEnd(text) || mFontScale != 1) {
         DrawText(text, x, baselineY);
         return TextWidthOfMany(text);
     }
@@ -338,11 +361,11 @@ double Graphics::TextWidth(const QString& text)
 {
     ensureFont();
     if (!hasLineEnd(text))
-        return mMetrics->horizontalAdvance(text);
+        return mMetrics->horizontalAdvance(text) * mFontScale;
     double widest = 0;
     for (const QString& line : text.split(lineEnds()))
         widest = std::max(widest, mMetrics->horizontalAdvance(line));
-    return widest;
+    return widest * mFontScale;
 }
 
 double Graphics::TextWidthOfMany(const QString& text)
@@ -362,7 +385,10 @@ std::optional<double> Graphics::KeptTextWidth(const QString& text)
         mAdvances = TextAdvances::Of(mFont, mDevice);
     }
     // A line end is no character the advances serve.
-    return mAdvances->Width(text, mDevice);
+    const std::optional<double> width = mAdvances->Width(text, mDevice);
+    if (width && mFontScale != 1)
+        return *width * mFontScale;
+    return width;
 }
 
 const Graphics::LineMetrics& Graphics::lineMetrics()
@@ -370,7 +396,8 @@ const Graphics::LineMetrics& Graphics::lineMetrics()
     ensureFont();
     const std::optional<uint64_t> fonts = TextAdvances::FontsGeneration();
     if (!mLineMetrics || !fonts || mLineMetrics->fontsGeneration != *fonts)
-        mLineMetrics = LineMetrics { fonts.value_or(0), mMetrics->lineSpacing(), mMetrics->ascent() };
+        mLineMetrics = LineMetrics { fonts.value_or(0), mMetrics->lineSpacing() * mFontScale,
+            mMetrics->ascent() * mFontScale };
     return *mLineMetrics;
 }
 

@@ -1,14 +1,14 @@
 // The code scan works through the text once. The text is held as what has been read (the
 // result, on the left) and what is still to read (a stack, its next character on top): a code is
 // a backslash at the end of the result followed by a code letter on top of the stack; its value
-// runs to the next ";" of what is still to read, and its replacement goes back on top of the
-// stack, so it is read again like text that stood there. That is the scan that restarts after
-// each code, without restarting: the characters before the code held no code and stay as they
-// are.
+// is taken from what is still to read (DXF_MText_Format.h tells where it ends), and its
+// replacement goes back on top of the stack, so it is read again like text that stood there.
+// That is the scan that restarts after each code, without restarting: the characters before the
+// code held no code and stay as they are.
 //
-// Two characters that no text holds stand in for what the scan must not take for code: an
-// escaped backslash, and a stack, which is written out once the lines of the text are known (a
-// tolerance stack alone on its line takes two lines).
+// Characters that no text holds stand in for what the scan must not take for code: an escaped
+// backslash, the braces that open and close a group, and a stack, which is written out once the
+// lines of the text are known (a tolerance stack alone on its line takes two lines).
 
 #include "dxf/import/entities/DXF_MText_Format.h"
 
@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,9 @@ namespace {
 
 constexpr char16_t Literal_Backslash = u'\uFDD1';
 constexpr char16_t Stack_Mark = u'\uFDD0';
+// Where a group that braces close ends: a code's value stops there.
+constexpr char16_t Group_End = u'\uFDD2';
+constexpr char16_t Group_Start = u'\uFDD3';
 
 // A stacked text: its upper and lower parts, and the character that parted them ('^' a tolerance,
 // '/' or '#' a fraction; none when the value had none).
@@ -104,19 +108,52 @@ Stack parseStack(const QString& value)
     return stack;
 }
 
+// The alignment a paragraph code ("\pxqc;", "\pi-3,l3,qr;") names: 0 left, 1 centred, 2 right
+// (justified lines are taken as left aligned), -1 none or the default ("q*").
+int64_t paragraphAlignment(const QString& value, int64_t before)
+{
+    int64_t alignment = before;
+    const QStringList fields = value.split(u',');
+    for (QString field : fields) {
+        if (field.startsWith(u'x'))
+            field.remove(0, 1);
+        if (field.size() < 2 || field.front() != u'q')
+            continue;
+        switch (field.at(1).toLower().unicode()) {
+        case u'l':
+        case u'j':
+        case u'd':
+            alignment = 0;
+            break;
+        case u'c':
+            alignment = 1;
+            break;
+        case u'r':
+            alignment = 2;
+            break;
+        default:
+            alignment = -1;
+            break;
+        }
+    }
+    return alignment;
+}
+
 // What replaces the code `letter` of that value, and its effect on the format.
 QString applyCode(
     QChar letter, const QString& value, bool terminated, DXF_MText_Format& format, std::vector<Stack>& stacks)
 {
     if (letter == u'c') {
-        if (terminated)
-            applyTrueColour(value, format);
+        applyTrueColour(value, format);
+        return QString();
+    }
+    if (letter == u'p') {
+        format.alignment = paragraphAlignment(value, format.alignment);
         return QString();
     }
     switch (letter.toUpper().unicode()) {
     case u'C':
-        if (terminated)
-            applyPaletteColour(value, format);
+        applyPaletteColour(value, format);
         return QString();
     case u'F':
         if (terminated)
@@ -129,29 +166,120 @@ QString applyCode(
         stacks.push_back(std::move(stack));
         return QString(QChar(Stack_Mark));
     }
-    default: // alignment, height, tracking, obliquing, width, paragraph layout
+    default: // alignment, height, tracking, obliquing, width
         return QString();
     }
 }
 
-bool isCodeLetter(QChar c)
+// What a code's value is made of, which tells where it ends.
+enum class ValueKind {
+    None, // not a code
+    Digit, // one digit: the vertical alignment ("\A1")
+    Whole, // a whole number: a colour ("\C1", "\c255")
+    Number, // a number ("\Q15")
+    Factor, // a number that an "x" may follow ("\H2.5x")
+    Text, // a text up to the ";" (a font, a paragraph's layout, a stack)
+};
+
+ValueKind valueKind(QChar c)
 {
     // "\P" ends a paragraph (a line end, later); "\p...;" lays one out.
     if (c == u'p')
-        return true;
+        return ValueKind::Text;
     switch (c.toUpper().unicode()) {
     case u'A':
+        return ValueKind::Digit;
+    case u'C':
+        return ValueKind::Whole;
+    case u'Q':
+        return ValueKind::Number;
     case u'H':
     case u'T':
-    case u'Q':
     case u'W':
-    case u'C':
+        return ValueKind::Factor;
     case u'F':
     case u'S':
-        return true;
+        return ValueKind::Text;
     default:
-        return false;
+        return ValueKind::None;
     }
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Takes the number at the top of the stack still to read, as the producers read it: a sign,
+// digits with a decimal point among or before them, an exponent, and for a factor an "x".
+QString takeNumber(std::vector<QChar>& toRead, ValueKind kind)
+{
+    QString value;
+    const auto next = [&](qsizetype ahead = 0) {
+        const auto at = static_cast<qsizetype>(toRead.size()) - 1 - ahead;
+        return at >= 0 ? toRead[static_cast<size_t>(at)] : QChar();
+    };
+    const auto take = [&] {
+        value.append(toRead.back());
+        toRead.pop_back();
+    };
+    const auto takeDigits = [&] {
+        bool any = false;
+        while (isDigit(next())) {
+            take();
+            any = true;
+        }
+        return any;
+    };
+    if (kind == ValueKind::Digit) {
+        if (isDigit(next()))
+            take();
+        return value;
+    }
+    if (kind == ValueKind::Whole) {
+        takeDigits();
+        return value;
+    }
+    if (next() == u'+' || next() == u'-') {
+        if (!isDigit(next(1)) && !(next(1) == u'.' && isDigit(next(2))))
+            return value;
+        take();
+    }
+    const bool whole = takeDigits();
+    if (next() == u'.' && (whole || isDigit(next(1)))) {
+        take();
+        takeDigits();
+    }
+    if (value.isEmpty() || value == u'+' || value == u'-')
+        return value;
+    if ((next() == u'e' || next() == u'E')
+        && (isDigit(next(1)) || ((next(1) == u'+' || next(1) == u'-') && isDigit(next(2))))) {
+        take();
+        take();
+        takeDigits();
+    }
+    if (kind == ValueKind::Factor && (next() == u'x' || next() == u'X'))
+        take();
+    return value;
+}
+
+// The colour of the text, as the codes leave it.
+struct Colour {
+    int64_t colour;
+    QString hexColour;
+    bool colourGiven;
+};
+
+Colour colourOf(const DXF_MText_Format& format)
+{
+    return { format.colour, format.hexColour, format.colourGiven };
+}
+
+void restore(const Colour& c, DXF_MText_Format& format)
+{
+    format.colour = c.colour;
+    format.hexColour = c.hexColour;
+    format.colourGiven = c.colourGiven;
 }
 
 QString scanCodes(const QString& text, DXF_MText_Format& format, std::vector<Stack>& stacks)
@@ -159,24 +287,73 @@ QString scanCodes(const QString& text, DXF_MText_Format& format, std::vector<Sta
     std::vector<QChar> toRead(text.rbegin(), text.rend());
     QString result;
     result.reserve(text.size());
+    // A colour named in a group colours the whole text only when the group holds every character
+    // shown: the colour before the group, and whether a character was shown before it, for each
+    // group open; and the colour that a group closed before the characters that follow it.
+    struct Group {
+        Colour before;
+        bool shownBefore;
+    };
+    std::vector<Group> groups;
+    std::optional<Colour> afterGroup;
+    bool shown = false;
     while (!toRead.empty()) {
         const QChar c = toRead.back();
         toRead.pop_back();
-        if (result.isEmpty() || result.back() != u'\\' || !isCodeLetter(c)) {
+        if (c == Group_Start) {
+            groups.push_back({ colourOf(format), shown });
+            continue;
+        }
+        if (c == Group_End) {
+            if (!groups.empty()) {
+                const Group group = groups.back();
+                groups.pop_back();
+                if (group.shownBefore)
+                    restore(group.before, format);
+                else if (!afterGroup)
+                    afterGroup = group.before;
+            }
+            continue;
+        }
+        const bool afterBackslash = !result.isEmpty() && result.back() == u'\\';
+        const ValueKind kind = afterBackslash ? valueKind(c) : ValueKind::None;
+        if (kind == ValueKind::None) {
             result.append(c);
+            // A backslash, the letter of a code after it, and a blank show nothing.
+            if (c != u'\\' && !c.isSpace() && !(afterBackslash && c.isLetter())) {
+                shown = true;
+                if (afterGroup && groups.empty()) {
+                    restore(*afterGroup, format);
+                    afterGroup.reset();
+                }
+            }
             continue;
         }
         result.chop(1);
         QString value;
         bool terminated = false;
-        while (!toRead.empty()) {
-            const QChar v = toRead.back();
-            toRead.pop_back();
-            if (v == u';') {
-                terminated = true;
-                break;
+        if (kind == ValueKind::Text) {
+            // A text value runs to its ";", and the end of its group ends it too.
+            while (!toRead.empty()) {
+                const QChar v = toRead.back();
+                if (v == Group_End) {
+                    terminated = true;
+                    break;
+                }
+                toRead.pop_back();
+                if (v == u';') {
+                    terminated = true;
+                    break;
+                }
+                value.append(v);
             }
-            value.append(v);
+        } else {
+            // A number ends at the first character that cannot belong to it; a ";" after it
+            // goes with it.
+            value = takeNumber(toRead, kind);
+            terminated = !toRead.empty() && toRead.back() == u';';
+            if (terminated)
+                toRead.pop_back();
         }
         const QString replacement = applyCode(c, value, terminated, format, stacks);
         toRead.insert(toRead.end(), replacement.rbegin(), replacement.rend());
@@ -192,7 +369,7 @@ QString withEscapedBackslashes(const QString& text)
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == Literal_Backslash || c == Stack_Mark)
+        if (c == Literal_Backslash || c == Stack_Mark || c == Group_End || c == Group_Start)
             continue;
         if (c == u'\\' && i + 1 < text.size() && text.at(i + 1) == u'\\') {
             out.append(Literal_Backslash);
@@ -319,10 +496,10 @@ QString DXF_MText_Plain(const QString& text, DXF_MText_Format& format)
     t.replace(QLatin1StringView("\\~"), QString(QChar(0x00A0)));
     // "\~" is free now: it stands for an escaped brace while the grouping braces go.
     t.replace(QLatin1StringView("\\{"), QLatin1StringView("\\~"));
-    t.remove(u'{');
+    t.replace(u'{', Group_Start);
     t.replace(QLatin1StringView("\\~"), QLatin1StringView("{"));
     t.replace(QLatin1StringView("\\}"), QLatin1StringView("\\~"));
-    t.remove(u'}');
+    t.replace(u'}', Group_End);
     t.replace(QLatin1StringView("\\~"), QLatin1StringView("}"));
     std::vector<Stack> stacks;
     t = scanCodes(t, format, stacks);

@@ -7,8 +7,12 @@
 // paragraph layout ("\p...;"), underline, overline and strike-through go.
 // Letter case does not matter in a code, except where it tells two codes apart: "\P" ends a
 // paragraph and "\p" lays one out, "\C" names a palette colour and "\c" a true colour. "\\" is a
-// backslash and never starts a code. A code whose ";" is missing takes the rest of the text with
-// it (a stacking code keeps the rest as its value).
+// backslash and never starts a code. A code's value ends where the producers end it: a number
+// (of "\A", "\C", "\c", "\H", "\Q", "\T", "\W") at the first character that cannot belong to
+// it, an "x" after the number of "\H", "\T" and "\W", and the ";" after it, if any, with it
+// ("\C1red" is "red" in colour 1); a font, a paragraph's layout or a stack at its ";" or at the
+// end of its group ("{\fArial|b1}bold"), whichever comes first. A paragraph layout names the
+// alignment of the lines ("\pxqc;" centred).
 //
 // Stacked text ("\S1/2;", "\S+0.1^-0.2;") is written as a drafter reads it on one line: "1/2",
 // "+0.1/-0.2", a space before it when it follows a letter or a digit ("70 +0.1/-0.2", "1 1/2"),
@@ -32,6 +36,9 @@ struct DXF_MText_Format {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    // The alignment of the lines that the last paragraph code named: 0 left, 1 centred, 2 right;
+    // -1 when none did (the attachment point's then).
+    int64_t alignment = -1;
 };
 
 // Where the plain text breaks to the next column ("\N"): the columns are cut there, and a text

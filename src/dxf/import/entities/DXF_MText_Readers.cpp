@@ -9,9 +9,10 @@
 //   width for the block placement to apply.
 //
 // Columns: the groups 75, 76, 78, 79, 48, 49 and, after 75, 50 describe them in the entity
-// itself; a file of 2018 and later repeats its place, direction and width and then describes its
-// columns in an embedded object that starts at group 101. The groups of that object describe the
-// columns only: they never change the entity's own values. Each column is placed as the text
+// itself, and group 46 their height; a file of 2018 and later repeats its place, direction and
+// width and then describes its columns in an embedded object that starts at group 101, and an
+// earlier one in the producer's extended data (ColumnData). The groups of that object describe
+// the columns only: they never change the entity's own values. Each column is placed as the text
 // itself at its insertion point moved along the text's direction by a column width and a gutter
 // per column before it.
 //
@@ -55,6 +56,95 @@ struct MTextGroups {
     DXF_MText_Columns columns;
     bool columnGroups = false; // a group 75 was read: a later group 50 is a column's height
     bool embedded = false; // the groups of the embedded object are being read
+    double definedHeight = 0; // group 46: the columns' height
+};
+
+// The columns that a file before 2018 describes in the extended data of the producer ("ACAD"):
+// between "ACAD_MTEXT_COLUMN_INFO_BEGIN" and its end, pairs of a group code (1070) and its value
+// (1070 or 1040), the code 50 followed by the count of the heights and the heights; between
+// "ACAD_MTEXT_DEFINED_HEIGHT_BEGIN" and its end, the code 46 and the columns' height. The
+// columns after the first are entities of their own, which the file places themselves.
+class ColumnData {
+public:
+    void take(int64_t code)
+    {
+        if (code == 1001) {
+            mAcad = DXF_Value.text().compare(QLatin1StringView("ACAD"), Qt::CaseInsensitive) == 0;
+            mPart = Part::None;
+            return;
+        }
+        if (!mAcad)
+            return;
+        if (code == 1000) {
+            const QString word = DXF_Value.text();
+            mPart = word == QLatin1StringView("ACAD_MTEXT_COLUMN_INFO_BEGIN") ? Part::Info
+                : word == QLatin1StringView("ACAD_MTEXT_DEFINED_HEIGHT_BEGIN") ? Part::Height
+                                                                                : Part::None;
+            mGiven |= mPart == Part::Info;
+            mCode = -1;
+            return;
+        }
+        if ((code != 1070 && code != 1040) || mPart == Part::None)
+            return;
+        const double value = DXF_Value.toDouble();
+        if (mHeightsLeft > 0 && code == 1040) {
+            columns.heights.push_back(value);
+            --mHeightsLeft;
+        } else if (mCode < 0) {
+            mCode = static_cast<int64_t>(value);
+            mHeightsLeft = 0;
+        } else {
+            apply(mCode, value);
+            mCode = -1;
+        }
+    }
+
+    // Whether the extended data described columns.
+    bool given() const { return mGiven; }
+
+    DXF_MText_Columns columns;
+    double definedHeight = 0;
+
+private:
+    void apply(int64_t code, double value)
+    {
+        switch (code) {
+        case 75:
+            columns.type = static_cast<int64_t>(value);
+            break;
+        case 76:
+            columns.count = static_cast<int64_t>(value);
+            break;
+        case 78:
+            columns.reversed = value != 0;
+            break;
+        case 79:
+            columns.autoHeight = value != 0;
+            break;
+        case 48:
+            columns.width = value;
+            break;
+        case 49:
+            columns.gutter = value;
+            break;
+        case 50:
+            // A count far beyond any file's is data that no longer reads.
+            mHeightsLeft = value > 0 && value < 10000 ? static_cast<int64_t>(value) : 0;
+            break;
+        case 46:
+            definedHeight = value;
+            break;
+        default:
+            break;
+        }
+    }
+
+    enum class Part { None, Info, Height };
+    bool mAcad = false;
+    bool mGiven = false;
+    Part mPart = Part::None;
+    int64_t mCode = -1; // the code whose value comes next; -1: a code comes next
+    int64_t mHeightsLeft = 0;
 };
 
 // A group of the embedded object: what it says of the columns.
@@ -123,7 +213,13 @@ MTextGroups readMTextGroups(DXF_Stream& stream, DXF_Entity& e)
     // The texts of a file name a few styles over and over.
     static DXF_Repeated_Name styles;
     MTextGroups g;
+    ColumnData extended;
     DXF_Read_Groups(stream, e, [&](int64_t code) {
+        if (code >= 1000) {
+            // Extended data: what it says of columns, and the program's own for the common groups.
+            extended.take(code);
+            return false;
+        }
         if (g.embedded) {
             if (code != 0)
                 readEmbeddedGroup(code, e, g.columns);
@@ -191,6 +287,9 @@ MTextGroups readMTextGroups(DXF_Stream& stream, DXF_Entity& e)
         case 49:
             g.columns.gutter = e.number();
             return true;
+        case 46:
+            g.definedHeight = e.number();
+            return true;
         case 101:
             g.embedded = true;
             return true;
@@ -198,6 +297,16 @@ MTextGroups readMTextGroups(DXF_Stream& stream, DXF_Entity& e)
             return false;
         }
     });
+    if (!g.columnGroups && !g.embedded && extended.given()) {
+        g.columns = extended.columns;
+        g.definedHeight = extended.definedHeight;
+    }
+    if (g.columns.height <= 0)
+        g.columns.height = g.definedHeight;
+    // The heights that the entity's groups 50 give may start with their count.
+    std::vector<double>& heights = g.columns.heights;
+    if (g.columnGroups && heights.size() >= 2 && heights.front() == static_cast<double>(heights.size() - 1))
+        heights.erase(heights.begin());
     if (e.extrusion == -1)
         mirror(g);
     return g;
@@ -254,6 +363,7 @@ void readMText(DXF_Stream& stream, const DXF_Target& target)
                           : 9.0;
     t.attachment = g.attachmentGiven ? g.attachment : 8;
     t.alignment = DXF_Attachment_Alignment(t.attachment);
+    t.lineAlignment = format.alignment;
     t.wrapWidth = wrapWidth / DXF_Scale;
     t.bold = format.bold;
     t.italic = format.italic;

@@ -200,6 +200,11 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
     if (w.Dim_Liste == before)
         return false;
     Objet_String& s = lastText(w);
+    if (t.lineAlignment >= 0 && t.lineAlignment != t.alignment) {
+        // The box stands by the attachment point; its lines align in it as the paragraph says.
+        s.Option2 = t.lineAlignment;
+        s.mRTFData.clear();
+    }
     const Creation::MesureTexte m
         = Creation::Mesure_Texte(t.text, s.Ep_Trait, t.font, t.bold, t.italic, false);
     int64_t lines = m.lignes;
@@ -295,7 +300,9 @@ QStringList DXF_Column_Texts(
 {
     // Dynamic columns are as many as the text needs, within a bound a hostile file cannot pass.
     const int64_t most = columns.type == 1 && columns.count > 0 ? columns.count : 1000;
-    const bool ownHeights = columns.type == 2 && !columns.autoHeight && !columns.heights.empty();
+    // Columns of their own heights: dynamic ones whose height is not the one of them all, and
+    // static ones that give them.
+    const bool ownHeights = !columns.autoHeight && !columns.heights.empty();
     const auto limit = [&](int64_t c) {
         if (c + 1 >= most)
             return Unbounded;

@@ -41,7 +41,8 @@ struct DXF_Attached_Text {
     // Numbered as an MTEXT's: 1 top left, 2 top centre ... 9 bottom right; any other value names
     // the lower left end of the last line.
     int64_t attachment = 8;
-    int64_t alignment = 1; // of the lines: 0 left, 1 centred, 2 right
+    int64_t alignment = 1; // of the box about the point: 0 left, 1 centred, 2 right
+    int64_t lineAlignment = -1; // of the lines in the box, the same values; -1: as the box's
     double wrapWidth = 0; // the width the lines break at; 0: only at line ends
     bool bold = false;
     bool italic = false;
@@ -91,7 +92,7 @@ struct DXF_MText_Columns {
     double height = 0; // of every column; 0: as high as the text
     bool autoHeight = false; // dynamic columns all of the height above
     bool reversed = false; // the columns follow one another leftwards
-    std::vector<double> heights; // of each dynamic column of its own height
+    std::vector<double> heights; // of each column of its own height (the last: what is left)
 };
 
 // The texts of the columns, in order: the text is cut at its column breaks, and a column that

@@ -131,7 +131,20 @@ QString DXF_Decode_Carets(const QString& text)
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
-        if (c != u'^' || (next != u' ' && next != u'I' && next != u'J' && next != u'M')) {
+        if (c == u'\\' && (next == u'S' || next == u's')) {
+            // A stack's value is kept as written: its caret parts it.
+            const qsizetype end = text.indexOf(u';', i);
+            const qsizetype last = end < 0 ? text.size() - 1 : end;
+            out += QStringView(text).mid(i, last - i + 1);
+            i = last;
+            continue;
+        }
+        if (c == u'\\' && next == u'\\') {
+            out += QLatin1StringView("\\\\");
+            ++i;
+            continue;
+        }
+        if (c != u'^' || (next != u' ' && (next.unicode() < u'@' || next.unicode() > u'_'))) {
             out.append(c);
             continue;
         }
@@ -142,6 +155,8 @@ QString DXF_Decode_Carets(const QString& text)
             out.append(u'\t');
         else if (next == u'J')
             out.append(QLatin1StringView("\r\n"));
+        else if (next != u'M') // a carriage return, which a line feed follows
+            out.append(u' '); // another control character shows as a blank
     }
     return out;
 }
