@@ -385,8 +385,20 @@ TEST_P(DxfBesideEzdxf, DrawsItsInkWhereEzdxfDoes)
     const std::string figures = "ink of ezdxf's covered by ours " + std::to_string(coverage.firstInSecond)
         + ", ours covered by ezdxf's " + std::to_string(coverage.secondInFirst);
     std::cout << "[ ink      ] " << fixture.name << ": " << figures << std::endl;
-    EXPECT_GE(coverage.firstInSecond, 0.9) << figures;
-    EXPECT_GE(coverage.secondInFirst, 0.9) << figures;
+    // The file and both pictures of a fixture that fails stay in the build's ink-failed folder.
+    const QDir failed(QStringLiteral(VK_INK_FAILED_DIR));
+    const QStringList kept { name + QStringLiteral(".dxf"), name + QStringLiteral(".ezdxf.png"),
+        name + QStringLiteral(".ours.png") };
+    for (const QString& file : kept)
+        QFile::remove(failed.filePath(file));
+    if (coverage.firstInSecond >= 0.9 && coverage.secondInFirst >= 0.9)
+        return;
+    QDir().mkpath(failed.path());
+    QFile::copy(QDir(drawings).filePath(name + QStringLiteral(".dxf")), failed.filePath(kept[0]));
+    theirs.save(failed.filePath(kept[1]), "PNG");
+    ours.save(failed.filePath(kept[2]), "PNG");
+    ADD_FAILURE() << figures << " (at least 0.9 each); the file and both pictures are in "
+                  << failed.path().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, DxfBesideEzdxf, ::testing::ValuesIn(Fixtures),
