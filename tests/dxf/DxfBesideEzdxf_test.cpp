@@ -162,19 +162,34 @@ msp.add_mtext('{\\C1invidunt ut labore} et dolore\\PSecond paragraph\\Pthird^Ifo
     dxfattribs={'char_height': 4, 'width': 100, 'insert': (0, 40)})
 msp.add_text('STRUCK %%kOUT%%k', dxfattribs={'height': 4}).set_placement((0, 0))
 )PY" },
-    // Entities whose extrusion is (0, 0, -1): their object coordinates mirror in x.
-    { "ExtrusionDown", R"PY(
+    // Entities whose extrusion is not (0, 0, 1): towards -z, where their object coordinates mirror
+    // in x, and tilted, where the arbitrary axis rule gives their plane and the drawing shows their
+    // projection. The texts read alike mirrored, as the program keeps texts readable: their places
+    // are what counts.
+    { "Extrusions", R"PY(
 down = {'extrusion': (0, 0, -1)}
 msp.add_circle((-20, 0), 10, dxfattribs=down)
 msp.add_arc((-50, 0), 10, 0, 90, dxfattribs=dict(down, color=1))
 msp.add_lwpolyline([(-60, 20), (-90, 20), (-90, 40)], dxfattribs=down)
 msp.add_solid([(-10, 50), (-30, 50), (-10, 70)], dxfattribs=dict(down, color=3))
-msp.add_text('FLAT 7', dxfattribs=dict(down, height=16)).set_placement((-10, -30))
+msp.add_text('HOTOH', dxfattribs=dict(down, height=16)).set_placement((-10, -30))
 flag = doc.blocks.new('FLAG')
 flag.add_lwpolyline([(0, 0), (0, 10), (6, 7), (0, 4)])
 msp.add_blockref('FLAG', (-70, -30), dxfattribs=down)
+msp.add_blockref('FLAG', (-100, 60), dxfattribs=dict(down, rotation=30, xscale=2, yscale=1.5))
 hatch = msp.add_hatch(color=5, dxfattribs=down)
 hatch.paths.add_polyline_path([(-100, -40), (-120, -40), (-120, -20)], is_closed=True)
+curved = msp.add_hatch(color=1, dxfattribs=down)
+edges = curved.paths.add_edge_path()
+edges.add_line((-130, 0), (-150, 0))
+edges.add_arc((-140, 0), 10, 0, 180, ccw=True)
+msp.add_lwpolyline([(-20, 70, 0, 0, 0.6), (-50, 70), (-50, 90)], format='xyseb', dxfattribs=down)
+msp.add_trace([(-60, -50), (-90, -50), (-60, -46), (-90, -46)], dxfattribs=down)
+msp.add_text('HOTOH', dxfattribs=dict(down, height=6, rotation=40)).set_placement((-110, 30))
+tilted = {'extrusion': (0.6, 0, 0.8)}
+msp.add_circle((100, 0), 15, dxfattribs=tilted)
+msp.add_arc((100, 60), 15, 0, 120, dxfattribs=dict(tilted, color=1))
+msp.add_lwpolyline([(60, -40), (90, -40), (90, -20)], dxfattribs=tilted)
 msp.add_line((0, -50), (0, 80))
 )PY" },
     // Polylines of a constant width, tapered ones and a donut.
@@ -184,11 +199,14 @@ msp.add_lwpolyline([(0, 50, 0, 8), (70, 50, 8, 0)], format='xyse')
 msp.add_lwpolyline([(100, 0, 3, 3, 1), (120, 0, 3, 3, 1)], format='xyseb', close=True)
 msp.add_polyline2d([(0, 80), (40, 80), (80, 90)], dxfattribs={'default_start_width': 3, 'default_end_width': 3})
 )PY" },
-    // A text in static columns of one height.
+    // Texts in columns, lines short enough for no font to wrap them: static columns of one height,
+    // and a text that flows into a row of four columns of one height, four lines to a column (the
+    // column data in the extended data, as files before R2018 hold it).
     { "MTextColumns", R"PY(
-msp.add_mtext_static_columns(['First column of text, short.',
-        'Second column, which is a little longer than the first one.', 'Third.'],
+msp.add_mtext_static_columns(['FIRST\\PCOLUMN', 'SECOND\\PCOLUMN\\PIS\\PLONGER', 'THIRD'],
     width=30, gutter_width=5, height=40, dxfattribs={'char_height': 3, 'insert': (0, 40)})
+msp.add_mtext_dynamic_auto_height_columns('\\P'.join(['LINE %d' % i for i in range(1, 16)]),
+    width=20, gutter_width=4, height=21, count=4, dxfattribs={'char_height': 3, 'insert': (0, -20)})
 )PY" },
     // Ellipses whose axis ratio is above 1, which ezdxf does not write.
     { "EllipseRatioAboveOne", nullptr, R"DXF(0
@@ -310,8 +328,8 @@ const QString& ezdxfDrawings()
             }
         }
         return vktest::ezdxfDrawingRun(folder.path(),
-            QStringLiteral("names = sys.argv[2::2]\n"
-                           "for name, code in zip(names, sys.argv[3::2]):\n"
+            QStringLiteral("fixtures = sys.argv[2:]\n"
+                           "for name, code in zip(fixtures[0::2], fixtures[1::2]):\n"
                            "    if code:\n"
                            "        doc = ezdxf.new('R2010', setup=True)\n"
                            "        for style in doc.styles:\n"
