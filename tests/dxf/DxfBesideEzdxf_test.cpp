@@ -155,10 +155,10 @@ msp.add_text('EAST', dxfattribs={'height': 35}).set_placement((250, -60))
 msp.add_line((0, -150), (350, -150))
 )PY",
         nullptr, true },
-    // Inline codes that end without their ";", caret notation, a paragraph's alignment, and the
-    // strike-through toggle of a text.
+    // Inline codes that end without their ";", caret notation (a line feed: a tab's stops are each
+    // renderer's own), a paragraph's alignment, and the strike-through toggle of a text.
     { "MTextInlineCodes", R"PY(
-msp.add_mtext('{\\C1invidunt ut labore} et dolore\\PSecond paragraph\\Pthird^Ifourth\\P\\pxqc;centred last',
+msp.add_mtext('{\\C1invidunt ut labore} et dolore\\PSecond paragraph\\Pthird^Jfourth\\P\\pxqc;centred last',
     dxfattribs={'char_height': 4, 'width': 100, 'insert': (0, 40)})
 msp.add_text('STRUCK %%kOUT%%k', dxfattribs={'height': 4}).set_placement((0, 0))
 )PY" },
