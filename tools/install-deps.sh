@@ -29,7 +29,10 @@ if [ "${1:-build}" = test ]; then
   packages+=(libgtest-dev libbenchmark-dev xvfb xauth desktop-file-utils shared-mime-info
     clang libclang-rt-14-dev
     # The tests check the PDF and DXF files the program writes with other programs' readers.
-    qpdf poppler-utils python3-ezdxf)
+    qpdf poppler-utils python3-ezdxf
+    # ezdxf's drawing add-on draws the DXF fixtures with Matplotlib, as an outside renderer that
+    # the program's pictures of the same files are compared with.
+    python3-matplotlib)
 else
   packages+=(libbenchmark-dev)
 fi

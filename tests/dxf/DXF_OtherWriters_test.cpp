@@ -63,6 +63,20 @@ protected:
         return drawing;
     }
 
+    // "text=font" for each text of the drawing, sorted; the drawing is no longer the import's
+    // target.
+    static QStringList textFonts(const vk::Ref<WDessin>& drawing)
+    {
+        QStringList fonts;
+        for (int64_t i = 1; i <= drawing->Dim_Liste; ++i) {
+            if (const auto text = std::dynamic_pointer_cast<Objet_String>(drawing->Liste_Objet(i)))
+                fonts.append(text->Texte + u'=' + text->mFont);
+        }
+        Module1::Dernier_Dessin = vk::Ref<WDessin>();
+        fonts.sort();
+        return fonts;
+    }
+
     void read(const QString& path)
     {
         target();
@@ -1143,31 +1157,46 @@ TEST_F(DxfOtherWriters, ABlocksObjectsOfAHiddenLayerStayOnIt)
     EXPECT_EQ(layerByLine, expected);
 }
 
-// A text that names no style comes in in the same font in a block as in the drawing: TEXT,
-// ATTRIB and MTEXT.
-TEST_F(DxfOtherWriters, ATextOfABlockWithoutAStyleHasTheFontOfOneInTheDrawing)
+// A text that names no style is of the style STANDARD: it comes in in that style's font, and in
+// the same font in a block as in the drawing: TEXT, ATTRIB and MTEXT. A STANDARD of a shape font,
+// or none at all, gives Helvetica.
+TEST_F(DxfOtherWriters, ATextWithoutAStyleHasTheFontOfTheStandardStyle)
 {
-    read(made(QStringLiteral("block-fonts.dxf"),
-        QStringLiteral("doc = ezdxf.new('R2010')\n"
-                       "b = doc.blocks.new('B')\n"
-                       "b.add_text('in a block', dxfattribs={'height': 5})\n"
-                       "b.add_mtext('mtext in a block', dxfattribs={'char_height': 5})\n"
-                       "b.add_line((0, 0), (1, 0))\n"
-                       "msp = doc.modelspace()\n"
-                       "msp.add_text('in the drawing', dxfattribs={'height': 5})\n"
-                       "msp.add_blockref('B', (50, 50)).add_attrib('TAG', 'attribute', (50, 40))\n"
-                       "doc.saveas(sys.argv[1])\n"
-                       // ezdxf names the standard style; other writers leave group 7 out
-                       "data = open(sys.argv[1]).read().replace('\\n  7\\nStandard\\n', '\\n')\n"
-                       "open(sys.argv[1], 'w').write(data)\n")));
-    QStringList fonts;
-    for (const auto& o : objects()) {
-        if (const auto text = std::dynamic_pointer_cast<Objet_String>(o))
-            fonts.append(text->Texte + u'=' + text->mFont);
+    const struct {
+        const char* standard; // the STANDARD style's font file
+        bool listed; // false: the style is renamed in the file, which then lists no STANDARD
+        const char* font;
+    } cases[] = { { "txt", true, "Helvetica" }, { "DejaVuSans.ttf", true, "DejaVu Sans" },
+        { "DejaVuSans.ttf", false, "Helvetica" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.standard);
+        SCOPED_TRACE(c.listed);
+        const vk::Ref<WDessin> drawing = readIntoNewDrawing(made(QStringLiteral("block-fonts.dxf"),
+            QStringLiteral("doc = ezdxf.new('R2010')\n"
+                           "doc.styles.get('Standard').dxf.font = '%1'\n"
+                           "b = doc.blocks.new('B')\n"
+                           "b.add_text('in a block', dxfattribs={'height': 5})\n"
+                           "b.add_mtext('mtext in a block', dxfattribs={'char_height': 5})\n"
+                           "b.add_line((0, 0), (1, 0))\n"
+                           "msp = doc.modelspace()\n"
+                           "msp.add_text('in the drawing', dxfattribs={'height': 5})\n"
+                           "msp.add_mtext('mtext in the drawing', dxfattribs={'char_height': 5})\n"
+                           "msp.add_blockref('B', (50, 50)).add_attrib('TAG', 'attribute', (50, 40))\n"
+                           "doc.saveas(sys.argv[1])\n"
+                           // ezdxf names the standard style; other writers leave group 7 out
+                           "data = open(sys.argv[1]).read().replace('\\n  7\\nStandard\\n', '\\n')\n"
+                           "if not %2:\n"
+                           "    data = data.replace('\\n  2\\nStandard\\n', '\\n  2\\nOther\\n')\n"
+                           "open(sys.argv[1], 'w').write(data)\n")
+                .arg(
+                    QLatin1String(c.standard), c.listed ? QStringLiteral("True") : QStringLiteral("False"))));
+        const QStringList fonts = textFonts(drawing);
+        EXPECT_EQ(fonts.join(u',').toStdString(),
+            QStringLiteral(
+                "attribute=%1,in a block=%1,in the drawing=%1,mtext in a block=%1,mtext in the drawing=%1")
+                .arg(QLatin1String(c.font))
+                .toStdString());
     }
-    fonts.sort();
-    EXPECT_EQ(fonts.join(u',').toStdString(),
-        "attribute=Helvetica,in a block=Helvetica,in the drawing=Helvetica,mtext in a block=Helvetica");
 }
 
 // A text's style (group 7) names the font file it is drawn in, in the STYLE table: the text comes
@@ -1202,13 +1231,7 @@ TEST_F(DxfOtherWriters, TextsComeInInTheFamilyOfTheirStylesFontFile)
             "doc.saveas(sys.argv[1])\n")
                                    .arg(QLatin1String(version));
         const vk::Ref<WDessin> drawing = readIntoNewDrawing(made(QStringLiteral("styles.dxf"), script));
-        QStringList fonts;
-        for (int64_t i = 1; i <= drawing->Dim_Liste; ++i) {
-            if (const auto text = std::dynamic_pointer_cast<Objet_String>(drawing->Liste_Objet(i)))
-                fonts.append(text->Texte + u'=' + text->mFont);
-        }
-        Module1::Dernier_Dessin = vk::Ref<WDessin>();
-        fonts.sort();
+        const QStringList fonts = textFonts(drawing);
         QStringList expected { "block shape=Helvetica", "block wide=Arial", "DejaVu Serif=DejaVu Serif",
             "LIGHT=OpenSans", "Missing=Missing", "PLAIN=DejaVu Sans", "SHAPE=Helvetica", "Standard=Helvetica",
             "WIDE=Arial" };

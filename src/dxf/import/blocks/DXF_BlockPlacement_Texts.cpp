@@ -20,6 +20,7 @@
 #include "dxf/import/entities/DXF_EntityGroups.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/entities/DXF_Text_Layout.h"
+#include "dxf/import/sections/DXF_TextStyles.h"
 #include "geometry/patterns/Module1_Motifs.h"
 #include "model/texts/Objet_String.h"
 #include "model/texts/Objet_String_StyleCode.h"
@@ -46,8 +47,7 @@ bool sameName(const QString& a, const QString& b)
 // text takes in the drawing, not the machine's default family.
 const QString& placedFont(const Objet_String& text)
 {
-    static const QString helvetica = QStringLiteral("Helvetica");
-    return text.mFont.isEmpty() ? helvetica : text.mFont;
+    return text.mFont.isEmpty() ? DXF_Unnamed_Style_Font() : text.mFont;
 }
 
 // The scales, turn (degrees, the drawing's sense) and shear of an insert nested in the block,

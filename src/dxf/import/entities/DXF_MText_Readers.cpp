@@ -348,7 +348,7 @@ void readMText(DXF_Stream& stream, const DXF_Target& target)
     if (!e.accept() || (target.block && !Fl_DXF_Visible) || g.text.isEmpty())
         return;
     DXF_MText_Format format;
-    format.font = target.block || g.styleGiven ? DXF_Style_Font(g.style) : QStringLiteral("Helvetica");
+    format.font = target.block || g.styleGiven ? DXF_Style_Font(g.style) : DXF_Unnamed_Style_Font();
     format.colour = e.colour;
     format.hexColour = e.hexColour;
     // An escape cut by the end of a piece is whole in the joined text.

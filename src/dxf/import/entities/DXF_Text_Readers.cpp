@@ -178,13 +178,6 @@ bool spanEnd(const TextGroups& g, const DXF_Entity& e, QPointF& end)
     return near(end.x()) && near(end.y()) && near(g.x) && near(g.y) && end != QPointF(g.x, g.y);
 }
 
-// The font of a text whose style names none.
-const QString& helvetica()
-{
-    static const QString name = QStringLiteral("Helvetica");
-    return name;
-}
-
 // The text's justification point and, numbered as an MTEXT's attachment point (1 top left ... 9
 // bottom right), how the text lies about it; 0 for a text whose first point is the left end of its
 // base line, and for one that spans its two points.
@@ -283,7 +276,8 @@ void storeBlockText(const DXF_Entity& e, const TextGroups& g, bool attribute)
     text->CFond = 0;
     text->Ep_Trait = g.height;
     text->isRempli = false;
-    const Justification j = justification(g, e, text->mFont.isEmpty() ? helvetica() : text->mFont);
+    const Justification j
+        = justification(g, e, text->mFont.isEmpty() ? DXF_Unnamed_Style_Font() : text->mFont);
     const QPointF at = j.attachment ? j.at : QPointF(g.x, g.y);
     text->Option2 = -j.attachment;
     text->LPointsX(0) = at.x();
@@ -365,7 +359,7 @@ void readText(DXF_Stream& stream, const DXF_Target& target, TextKind kind)
     const double height = g.heightGiven ? std::round(g.height * 1.39) : 9.0;
     // Compared as a number, not turned into a count: a height can pass every whole number.
     const double size = height >= 1 ? height : 1.0;
-    const QString& font = g.style ? DXF_Style_Font(*g.style) : helvetica();
+    const QString& font = g.style ? DXF_Style_Font(*g.style) : DXF_Unnamed_Style_Font();
     const bool underline = underlinedThroughout(g.text);
     const QString shown = shownText(std::move(g.text), g);
     const int64_t before = drawing.Dim_Liste;

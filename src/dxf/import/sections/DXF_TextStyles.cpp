@@ -206,6 +206,14 @@ const QString& DXF_Style_Font(const QString& style)
     return s.last->second;
 }
 
+const QString& DXF_Unnamed_Style_Font()
+{
+    static const QString helvetica = QStringLiteral("Helvetica");
+    const Styles& s = styles();
+    const auto found = s.fonts.constFind(QStringLiteral("standard"));
+    return found == s.fonts.constEnd() ? helvetica : *found;
+}
+
 void DXF_Forget_Text_Styles()
 {
     styles() = Styles();

@@ -10,8 +10,10 @@
 //   font file of other systems holds (arial.ttf is Arial), else the file's name up to its style
 //   suffix;
 // - a shape font (.shx, or a file named without an extension) has no outlines here: its texts
-//   come in in Helvetica, as texts that name no style do.
-// A style that the table does not list, or that names no file, keeps its name as the font.
+//   come in in Helvetica.
+// A style that the table does not list, or that names no file, keeps its name as the font. A text
+// that names no style is of the style STANDARD, as the format has it (writers leave group 7 out
+// for that style): it comes in in that style's font, or in Helvetica when the table gives none.
 //
 // The style's width factor (41) and oblique angle (50) are not taken: a text object has neither
 // a horizontal stretch nor a slant of its own.
@@ -30,6 +32,9 @@ void Read_DXF_Style(DXF_Stream& stream);
 // The font of the texts of that style (letter case ignored), as above: the name itself when the
 // table did not give it another.
 const QString& DXF_Style_Font(const QString& style);
+// The font of the texts that name no style: the STANDARD style's, Helvetica when the table has
+// none of that name.
+const QString& DXF_Unnamed_Style_Font();
 
 // The family a font file stands for, `families` being the families installed here; empty for a
 // shape font and for no file.
