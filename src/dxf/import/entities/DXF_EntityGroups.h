@@ -67,6 +67,8 @@ public:
         double x = 0, y = 0;
     };
     std::vector<Item> items;
+    // The width and colour ahead of the kind's items.
+    DXF_Own_Values values;
 
 private:
     bool mOurs = false;
