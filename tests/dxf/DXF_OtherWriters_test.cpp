@@ -1357,8 +1357,9 @@ void expectDrawnAsColourSeven(WDessin& w, const QString& other = QString())
         EXPECT_EQ(o.CLine, 7);
         EXPECT_EQ(drawnAs(o.CLine, o.Rares().hexColorLine), "#000000");
         EXPECT_EQ(Module1::Return_Color(o.CLine, o.Rares().hexColorLine, 100), Module1::Couleur_Noir);
-        if (o.isRempli)
+        if (o.isRempli) {
             EXPECT_EQ(drawnAs(o.CFond, o.Rares().hexColorBack), "#000000");
+        }
         const QByteArray page = vktest::PdfOfOnePage(
             600, 600, [&](vk::PdfKit& kit) { o.Dessine_inPDF(kit.PageGraphics(), kit, 0, 0, 1.0, true); });
         const vktest::PdfPageReading read = vktest::PdfReadBack(page).read(0);
@@ -1366,10 +1367,12 @@ void expectDrawnAsColourSeven(WDessin& w, const QString& other = QString())
         for (const vktest::PdfPaint& paint : read.paints) {
             const bool stroked = paint.op.contains('S') || paint.op.contains('s') || paint.op.contains('B');
             const bool filled = paint.op.contains('f') || paint.op.contains('F') || paint.op.contains('B');
-            if (stroked)
+            if (stroked) {
                 vktest::expectPdfColour(paint.stroke, 0, 0, 0);
-            if (filled)
+            }
+            if (filled) {
                 vktest::expectPdfColour(paint.fill, 0, 0, 0);
+            }
         }
         for (const vktest::PdfText& text : read.texts)
             vktest::expectPdfColour(text.fill, 0, 0, 0);

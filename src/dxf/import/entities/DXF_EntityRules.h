@@ -115,6 +115,8 @@ public:
     // that was read from a true colour white.
     void applyWidth(double lineweightCode, double& lineWidth) const;
     void applyColour(int64_t& colourIndex, QString& hexColour) const;
+    // Whether the extended data being read are the program's own.
+    bool ours() const { return mOurs; }
 
 private:
     bool mOurs = false;
