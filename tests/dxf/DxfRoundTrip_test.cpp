@@ -3,8 +3,8 @@
 // that comes back holds the same objects in the same order, on the same layers (names, order,
 // colour, shown or hidden), with their colours, widths and dashes, each in its place to 1e-6 once
 // the shift that the import gives the whole drawing is taken off. The widths and colours are the
-// program's own, of which no standard lineweight and no palette number holds most: they come back
-// as they went.
+// program's own, of which no standard lineweight and no palette number holds most (custom colours,
+// white and greys whose numbers read back as other greys): they come back as they went.
 //
 // One row per object. A kind that the file cannot carry as itself comes back as the kind the row
 // names, and its geometry is compared with the same conversion made in the drawing; an object
@@ -163,7 +163,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
     const int64_t plan = addLayer(QStringLiteral("\u03c3\u03c7\u03ad\u03b4\u03b9\u03bf"), 1, true);
     const int64_t walls = addLayer(QStringLiteral("\u03c4\u03bf\u03af\u03c7\u03bf\u03c2"), -1, true);
     w.Tab_Layers(walls)->hexCouleur = Slate;
-    const int64_t hidden = addLayer(QStringLiteral("hidden"), 5, false);
+    const int64_t hidden = addLayer(QStringLiteral("hidden"), 257, false);
 
     const auto styled = [](Shape o, int64_t layer, int64_t colour, double width, bool dashed) {
         o->Num_Layer = layer;
@@ -312,7 +312,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
             [&] {
                 return styled(
                     dxftest::shapeOf<Objet_Polygon>({ { 0, 0 }, { 50, 0 }, { 50, 50 }, { 10, 40 } }), hidden,
-                    7, Fine, false);
+                    0, Fine, false);
             },
             Code_Objet::Polygon },
         { "Bezier curve",
@@ -357,7 +357,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
             Code_Objet::String },
         { "turned centred text", [&] { return styled(text("Up", 1, -45), 0, 7, 12, false); },
             Code_Objet::String },
-        { "turned right text", [&] { return styled(text("Down", 2, 90), 0, 7, 12, false); },
+        { "turned right text", [&] { return styled(text("Down", 2, 90), 0, 254, 12, false); },
             Code_Objet::String },
         { "bold underlined text",
             [&] { return styled(text("Hall", 0, 0, true, false, true), walls, 1, 12, false); },

@@ -121,14 +121,18 @@ bool ownValues(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour
         stream.Group(1000, "COLOUR");
         stream.GroupInt(1071, colour.trueColour);
     }
-    return weight.exact > 0 || colour.trueColour >= 0;
+    if (colour.paletteIndex >= 0) {
+        stream.Group(1000, "PALETTE");
+        stream.GroupInt(1070, colour.paletteIndex);
+    }
+    return weight.exact > 0 || colour.trueColour >= 0 || colour.paletteIndex >= 0;
 }
 
 } // namespace
 
 void Write_Own_Values(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour)
 {
-    if (!(weight.exact > 0) && colour.trueColour < 0)
+    if (!(weight.exact > 0) && colour.trueColour < 0 && colour.paletteIndex < 0)
         return;
     stream.Group(1001, DXF_Own_Application);
     ownValues(stream, weight, colour);

@@ -6,6 +6,7 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
@@ -150,10 +151,15 @@ int64_t Color_To_DXF(int64_t index, const QString& hexColour)
 
 DXF_Colour DXF_Colour_Of(int64_t index, const QString& hexColour)
 {
-    const QByteArray number = QByteArray::number(Color_To_DXF(index, hexColour));
+    const int64_t n = Color_To_DXF(index, hexColour);
+    const QByteArray number = QByteArray::number(n);
     const bool readAsSeven = index == 7 && !hexColour.isEmpty();
-    if (index >= 0 && !readAsSeven)
-        return number;
+    if (index >= 0 && !readAsSeven) {
+        DXF_Colour colour(number);
+        if (index < Module1::Nb_Couleurs_Palette && Color_From_DXF(n) != index)
+            colour.paletteIndex = index;
+        return colour;
+    }
     const vk::Color c = Module1::Couleur_Enregistree(-1, hexColour, 100);
     // Colour 7 holds no other text but from a change that left it behind.
     if (readAsSeven && !(c.Red == 255 && c.Green == 255 && c.Blue == 255))

@@ -83,6 +83,9 @@ void DXF_Write_Object(DXF_OutStream& stream, WDessin& window, const vk::Ref<Obje
 struct DXF_Colour {
     QByteArray number;
     int64_t trueColour = -1;
+    // A palette colour whose number reads back as another one (white, the greys past 252), which
+    // the program's data carry too (-1: none).
+    int64_t paletteIndex = -1;
 
     DXF_Colour() = default;
     DXF_Colour(QByteArray paletteNumber, int64_t rgb = -1)
@@ -98,7 +101,8 @@ struct DXF_Colour {
 };
 // A colour of the program (a palette index, or -1 and its text): a custom colour goes out as the
 // nearest number and its exact value; so does colour 7 that an import read from a true colour
-// white (DXF_True_Colour_Index), which keeps the value it was read from.
+// white (DXF_True_Colour_Index), which keeps the value it was read from; a palette colour whose
+// number reads back as another, as the number and its index.
 DXF_Colour DXF_Colour_Of(int64_t index, const QString& hexColour);
 
 // An entity's lineweight: the standard weight of group 370, and the object's width in points when

@@ -186,11 +186,13 @@ bool DXF_Own_Values::take(int64_t code)
     }
     if (!mOurs || code < 1000)
         return false;
-    if (mNext != 0 && (code == 1040 || code == 1071)) {
+    if (mNext != 0 && (code == 1040 || code == 1070 || code == 1071)) {
         if (mNext == 1)
             width = DXF_Value.toDouble();
-        else
+        else if (mNext == 2)
             colour = DXF_Value.toInt() & 0xFFFFFF;
+        else
+            paletteIndex = DXF_Value.toInt();
         mNext = 0;
         return true;
     }
@@ -200,6 +202,8 @@ bool DXF_Own_Values::take(int64_t code)
             mNext = 1;
         else if (DXF_Value.bytes() == "COLOUR")
             mNext = 2;
+        else if (DXF_Value.bytes() == "PALETTE")
+            mNext = 3;
         if (mNext != 0)
             return true;
     }
@@ -215,6 +219,9 @@ void DXF_Own_Values::applyWidth(double lineweightCode, double& lineWidth) const
 
 void DXF_Own_Values::applyColour(int64_t& colourIndex, QString& hexColour) const
 {
+    if (paletteIndex >= 0 && paletteIndex < Module1::Nb_Couleurs_Palette
+        && Color_From_DXF(Color_To_DXF(paletteIndex)) == colourIndex)
+        colourIndex = paletteIndex;
     if (colour < 0)
         return;
     const QString text = DXF_True_Colour_Text(colour);

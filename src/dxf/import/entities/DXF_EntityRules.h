@@ -104,6 +104,7 @@ class DXF_Own_Values {
 public:
     double width = 0; // in points; 0: none
     int64_t colour = -1; // red, green and blue; -1: none
+    int64_t paletteIndex = -1; // a palette colour whose number reads as another; -1: none
 
     // Looks at the current pair of extended data (codes 1000 and above; 1001 names the
     // application): true when it was one of these values, or the name that announces one, which
@@ -112,7 +113,8 @@ public:
     // What they change of what the groups gave, once they are read: the width, while the
     // lineweight (group 370 as read) is the one it went out with; the colour, while the colour
     // (a palette index read from group 62) is its nearest number's, or 7 beside white: colour 7
-    // that was read from a true colour white.
+    // that was read from a true colour white; the palette index, while the colour is the one
+    // its number reads as.
     void applyWidth(double lineweightCode, double& lineWidth) const;
     void applyColour(int64_t& colourIndex, QString& hexColour) const;
     // Whether the extended data being read are the program's own.
@@ -121,7 +123,7 @@ public:
 private:
     bool mOurs = false;
     bool mFirst = false; // no item of the kind read yet
-    int mNext = 0; // the value the next number is: 1 the width, 2 the colour
+    int mNext = 0; // the value the next number is: 1 the width, 2 the colour, 3 the index
 };
 
 // The groups that entities share, as a reader gathers them: layer (8), line type (6), visibility
