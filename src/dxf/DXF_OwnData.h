@@ -2,10 +2,17 @@
 
 // What the program writes into its DXF files about its own objects beyond what the entities carry:
 // extended data of the application "VORKANDA" (registered in the APPID table), attached to the
-// outline entity written for the object (its LWPOLYLINE, CIRCLE or ELLIPSE). It names the
-// object's kind and holds the values the entity lacks, in the file's coordinates:
+// entity written for the object. First, on any entity, layer or fill hatch, what its lineweight
+// and colour number cannot give back:
 //
 //   1001 VORKANDA
+//   1000 WIDTH     1040 the line width in points
+//   1000 COLOUR    1071 the custom colour, red, green and blue
+//   1000 PALETTE   1070 the palette colour whose number reads back as another
+//
+// then, on the outline entity of a kind of the program's own (its LWPOLYLINE, CIRCLE or ELLIPSE),
+// the kind and the values the entity lacks, in the file's coordinates:
+//
 //   1000 RECT      1010 corner 0, 1010 corner 1, 1040 angle (degrees)
 //   1000 RRECT     1010 corner 0, 1010 corner 1, 1040 angle, 1040 diameter 1, 1040 diameter 2
 //   1000 BEZIER    1010 each control entry
@@ -21,7 +28,8 @@
 //
 // Every point is a 1010 group followed by its 1020 and 1030; the pattern's values are the
 // object's own, in drawing units. The import rebuilds the object
-// from these values only when the entity's geometry is still the one they give.
+// from these values only when the entity's geometry is still the one they give, and takes a
+// width or colour only while the lineweight or colour number is still the one written with it.
 
 #include <QByteArrayView>
 

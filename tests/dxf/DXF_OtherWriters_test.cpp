@@ -1,16 +1,19 @@
 // Files as other programs write them, made by a real producer (ezdxf): layers that only entities
 // name, colours, lineweights and line types by layer and by block, binary DXF, names with
-// Unicode escapes, code pages, mirrored and justified entities.
+// Unicode escapes, code pages, mirrored and justified entities, true colours (white among them).
 
 #include "DxfImportFixture.h"
 #include "DxfTextInk.h"
 #include "support/EzdxfReport.h"
+#include "support/PdfReadBack.h"
 
+#include "dxf/export/DXF_Writer.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/sections/DXF_GroupPair.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TPointille.h"
 #include "model/texts/Objet_String.h"
+#include "platform/graphics/PdfKit.h"
 
 #include <gtest/gtest.h>
 
@@ -174,10 +177,13 @@ TEST_F(DxfOtherWriters, EntitiesOnLayersTheTableDoesNotListCreateThem)
 }
 
 // 256 in group 62 is the layer's colour, exactly as no group 62; 0 inside a block is the colour
-// of the insert that places it. The same for line types and lineweights.
+// of the insert that places it. The same for line types and lineweights. The producer leaves
+// 62 = 256, 370 = -1 and 6 = BYLAYER out, as the defaults they are: they are written into its
+// file by hand, in the entity's common groups, for the explicit rows.
 TEST_F(DxfOtherWriters, ByLayerAndByBlockTakeTheLayersAndTheInsertsValues)
 {
-    read(made(QStringLiteral("by.dxf"),
+    const QByteArray byLayer = "  6\nBYLAYER\n 62\n256\n370\n-1\n100\nAcDbLine\n";
+    read(madeHolding(QStringLiteral("by.dxf"),
         QStringLiteral(
             "doc = ezdxf.new('R2010', setup=True)\n"
             "doc.layers.add('Red', color=1, lineweight=50, linetype='DASHED')\n"
@@ -198,7 +204,21 @@ TEST_F(DxfOtherWriters, ByLayerAndByBlockTakeTheLayersAndTheInsertsValues)
             " 'linetype': 'DASHED'})\n"
             "msp.add_blockref('B', (0, 0), dxfattribs={'layer': 'Red'})\n"
             "msp.add_leader([(0, 0), (10, 10)], dxfattribs={'layer': 'Red', 'linetype': 'CONTINUOUS'})\n"
-            "doc.saveas(sys.argv[1])\n")));
+            "doc.saveas(sys.argv[1])\n"
+            // The explicit groups go before the subclass of the first line of the drawing and of
+            // the second one of block B.
+            "data = open(sys.argv[1]).read()\n"
+            "groups = '  6\\nBYLAYER\\n 62\\n256\\n370\\n-1\\n'\n"
+            "marker = '100\\nAcDbLine\\n'\n"
+            "def explicit(data, start, nth):\n"
+            "    at = data.index(marker, start)\n"
+            "    for _ in range(nth - 1):\n"
+            "        at = data.index(marker, at + 1)\n"
+            "    return data[:at] + groups + data[at:]\n"
+            "data = explicit(data, data.index('ENTITIES'), 1)\n"
+            "data = explicit(data, data.index('  2\\nB\\n', data.index('BLOCKS')), 2)\n"
+            "open(sys.argv[1], 'w').write(data)\n"),
+        byLayer));
     const auto all = objects();
     ASSERT_EQ(all.size(), 12u);
     const double redWidth = DXF_LineWeight_Width(50);
@@ -1323,4 +1343,154 @@ TEST_F(DxfOtherWriters, ANestedInsertGivesItsObjectsItsOwnLayerAndLineweight)
             EXPECT_EQ(all[i]->isPointille, expected[i].dashed);
         }
     }
+}
+
+// White as a true colour is colour 7, the foreground colour: drawn black on the white page, on
+// screen, in PDF and in print, wherever a producer writes it (a layer's, an entity's own, beside
+// a palette number, an insert's, a fill's, a text's), and kept, so that the export sends it back
+// as it came. A colour next to white stays the colour it is.
+
+namespace {
+
+// The colour an object or layer draws with, by the name of its red, green and blue.
+std::string drawnAs(int64_t index, const QString& hex)
+{
+    return Module1::Couleur_Enregistree(index, hex, 100).toQColor().name().toStdString();
+}
+
+// The layer of that name.
+const Layer& layerNamed(const WDessin& w, const QString& name)
+{
+    const auto found = std::find_if(
+        w.Tab_Layers.begin(), w.Tab_Layers.end(), [&](const auto& l) { return l->NameLayer == name; });
+    EXPECT_NE(found, w.Tab_Layers.end()) << name.toStdString();
+    return **found;
+}
+
+// Every object of the drawing but those of `other`, which keep their own colour, draws black:
+// as the display shows it, as its PDF page paints it (what printing draws too).
+void expectDrawnAsColourSeven(WDessin& w, const QString& other = QString())
+{
+    const QString white = DXF_Page_Colour_Text();
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        Objet_Dessin& o = *w.Liste_Objet(i);
+        SCOPED_TRACE(o.Return_Name().toStdString() + " " + std::to_string(i));
+        if (!other.isEmpty() && o.Rares().hexColorLine == other)
+            continue;
+        EXPECT_EQ(o.CLine, 7);
+        EXPECT_EQ(drawnAs(o.CLine, o.Rares().hexColorLine), "#000000");
+        EXPECT_EQ(Module1::Return_Color(o.CLine, o.Rares().hexColorLine, 100), Module1::Couleur_Noir);
+        if (o.isRempli) {
+            EXPECT_EQ(drawnAs(o.CFond, o.Rares().hexColorBack), "#000000");
+        }
+        const QByteArray page = vktest::PdfOfOnePage(
+            600, 600, [&](vk::PdfKit& kit) { o.Dessine_inPDF(kit.PageGraphics(), kit, 0, 0, 1.0, true); });
+        const vktest::PdfPageReading read = vktest::PdfReadBack(page).read(0);
+        EXPECT_FALSE(read.paints.empty() && read.texts.empty());
+        for (const vktest::PdfPaint& paint : read.paints) {
+            const bool stroked = paint.op.contains('S') || paint.op.contains('s') || paint.op.contains('B');
+            const bool filled = paint.op.contains('f') || paint.op.contains('F') || paint.op.contains('B');
+            if (stroked) {
+                vktest::expectPdfColour(paint.stroke, 0, 0, 0);
+            }
+            if (filled) {
+                vktest::expectPdfColour(paint.fill, 0, 0, 0);
+            }
+        }
+        for (const vktest::PdfText& text : read.texts)
+            vktest::expectPdfColour(text.fill, 0, 0, 0);
+    }
+}
+
+} // namespace
+
+// As ezdxf writes them: a layer's true colour white, an entity's own (with no palette number, and
+// beside red), a circle's, a text's, a fill's, and an insert's that its block's line takes by
+// block. Near white stays the custom colour it is.
+TEST_F(DxfOtherWriters, TrueWhiteEveryTrueWhiteOfAProducerDrawsAsColourSeven)
+{
+    const QString path = mFolder.filePath(QStringLiteral("white.dxf"));
+    vktest::ezdxfRun(QStringLiteral("import sys, ezdxf\n"
+                                    "doc = ezdxf.new('R2018')\n"
+                                    "doc.layers.add('White').rgb = (255, 255, 255)\n"
+                                    "white = {'true_color': 0xFFFFFF}\n"
+                                    "msp = doc.modelspace()\n"
+                                    "msp.add_line((0, 0), (10, 0), dxfattribs={'layer': 'White'})\n"
+                                    "msp.add_line((0, 0), (20, 0)).rgb = (255, 255, 255)\n"
+                                    "msp.add_line((0, 0), (30, 0), dxfattribs={'color': 1, 'true_color': 0xFFFFFF})\n"
+                                    "msp.add_circle((0, 0), 5, dxfattribs=white)\n"
+                                    "msp.add_text('T', height=5, dxfattribs=white)\n"
+                                    "msp.add_mtext('M', dxfattribs={'char_height': 5, 'true_color': 0xFFFFFF})\n"
+                                    "h = msp.add_hatch(dxfattribs=white)\n"
+                                    "h.paths.add_polyline_path([(0, 0), (5, 0), (5, 5)], is_closed=True)\n"
+                                    "doc.blocks.new('B').add_line((0, 0), (40, 0), dxfattribs={'color': 0})\n"
+                                    "msp.add_blockref('B', (0, 0), dxfattribs=white)\n"
+                                    "msp.add_line((0, 0), (50, 0), dxfattribs={'true_color': 0xFEFEFE})\n"
+                                    "doc.saveas(sys.argv[1])\n"),
+        { path });
+    const vk::Ref<WDessin> drawing = readIntoNewDrawing(path, true);
+    ASSERT_EQ(drawing->Dim_Liste, 9);
+    const QString nearWhite = DXF_True_Colour_Text(0xFEFEFE);
+    expectDrawnAsColourSeven(*drawing, nearWhite);
+    const Objet_Dessin& last = *drawing->Liste_Objet(drawing->Dim_Liste);
+    EXPECT_EQ(last.CLine, -1);
+    EXPECT_EQ(drawnAs(last.CLine, last.Rares().hexColorLine), "#fefefe");
+    // The layer is colour 7 too, and keeps the value it was read from, as the lines do that gave
+    // their own.
+    const Layer& layer = layerNamed(*drawing, QStringLiteral("White"));
+    EXPECT_EQ(layer.Couleur, 7);
+    EXPECT_EQ(layer.hexCouleur, DXF_Page_Colour_Text());
+    EXPECT_EQ(drawing->Liste_Objet(2)->Rares().hexColorLine, DXF_Page_Colour_Text());
+}
+
+// As a writer that stores colour 7 as true colour white writes a drawing: layer "0" of 62 7 and
+// 420 16777215, its objects by layer or with the same two groups of their own. Sent out, the
+// file says colour 7 (the R2000 file has no true colour), the program's data keeps the white,
+// and the drawing read back is as it was.
+TEST_F(DxfOtherWriters, TrueWhiteColourSevenStoredAsTrueWhiteDrawsBlackAndGoesBackOut)
+{
+    const QString path = mFolder.filePath(QStringLiteral("seven.dxf"));
+    QFile fixture(path);
+    ASSERT_TRUE(fixture.open(QIODevice::WriteOnly));
+    fixture.write(
+        "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLAYER\n 70\n2\n"
+        "  0\nLAYER\n  2\n0\n 70\n0\n 62\n7\n420\n16777215\n  6\nCONTINUOUS\n"
+        "  0\nLAYER\n  2\nRed\n 70\n0\n 62\n1\n  6\nCONTINUOUS\n"
+        "  0\nENDTAB\n  0\nENDSEC\n"
+        "  0\nSECTION\n  2\nENTITIES\n"
+        "  0\nLINE\n  8\n0\n 10\n0\n 20\n0\n 11\n10\n 21\n0\n"
+        "  0\nLINE\n  8\n0\n 62\n7\n420\n16777215\n 10\n0\n 20\n5\n 11\n10\n 21\n5\n"
+        "  0\nLINE\n  8\nRed\n 62\n7\n420\n16777215\n 10\n0\n 20\n10\n 11\n10\n 21\n10\n"
+        "  0\nCIRCLE\n  8\nRed\n 62\n7\n420\n16777215\n 10\n5\n 20\n5\n 40\n2\n"
+        "  0\nENDSEC\n  0\nEOF\n");
+    fixture.close();
+    const vk::Ref<WDessin> drawing = readIntoNewDrawing(path, true);
+    ASSERT_EQ(drawing->Dim_Liste, 4);
+    expectDrawnAsColourSeven(*drawing);
+    const Layer& zero = layerNamed(*drawing, QStringLiteral("0"));
+    EXPECT_EQ(zero.Couleur, 7);
+    EXPECT_EQ(zero.hexCouleur, DXF_Page_Colour_Text());
+
+    const QString out = mFolder.filePath(QStringLiteral("seven-out.dxf"));
+    ASSERT_TRUE(DXF_Write_File(*drawing, vk::FileRef(out))) << reported.join(QLatin1Char('\n')).toStdString();
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    EXPECT_FALSE(written.contains("\r\n420\r\n"));
+    // Layer "0", and the two objects of colour 7 on the red layer, each with its white kept.
+    EXPECT_EQ(written.count("1000\r\nCOLOUR\r\n1071\r\n16777215\r\n"), 3) << "the layer and two lines";
+    const QString report = vktest::ezdxfRun(QStringLiteral("import sys, ezdxf\n"
+                                                           "doc = ezdxf.readfile(sys.argv[1])\n"
+                                                           "print('layer', doc.layers.get('0').color)\n"
+                                                           "for e in doc.modelspace():\n"
+                                                           "    print(e.dxftype(), e.dxf.color)\n"),
+        { out });
+    EXPECT_TRUE(report.contains(QStringLiteral("layer 7\n"))) << report.toStdString();
+    EXPECT_EQ(report.count(QStringLiteral(" 7\n")), 3) << report.toStdString();
+    const vk::Ref<WDessin> back = readIntoNewDrawing(out, true);
+    ASSERT_EQ(back->Dim_Liste, 4);
+    expectDrawnAsColourSeven(*back);
+    for (int64_t i = 3; i <= 4; ++i)
+        EXPECT_EQ(back->Liste_Objet(i)->Rares().hexColorLine, DXF_Page_Colour_Text()) << i;
+    EXPECT_EQ(layerNamed(*back, QStringLiteral("0")).hexCouleur, DXF_Page_Colour_Text());
 }

@@ -1,7 +1,8 @@
-// Colours sent out: the R2000 file carries every colour as its palette number alone (true
-// colour is a later version's group), and an object is "by layer" only where it has its layer's
-// very colour: two custom colours share one index, and an object of the one on a layer of the
-// other keeps its own nearest number, in every kind of entity.
+// Colours sent out: the R2000 file carries every colour as its palette number (true colour is a
+// later version's group), a custom one as its nearest number with the exact colour in the
+// program's own data, and an object is "by layer" only where it has its layer's very colour: two
+// custom colours share one index, and an object of the one on a layer of the other keeps its own
+// colour, in every kind of entity. Read back, every custom colour is the very colour sent.
 
 #include "DxfExportFixture.h"
 
@@ -102,12 +103,12 @@ TEST_F(DxfExport, ColoursGoOutAsNumbersAloneAndByLayerOnlyWhereTheyAreTheLayersO
         EXPECT_TRUE(report.contains(expected + QLatin1Char('\n'))) << expected.toStdString() << "\n"
                                                                    << report.toStdString();
 
-    // Read back, an object of its own colour on a layer of another shows its own colour's nearest
-    // number, never the layer's colour; an object of its layer's colour shows the layer's.
+    // Read back, an object of its own colour on a layer of another shows its own colour, never
+    // the layer's colour; an object of its layer's colour shows the layer's.
     const vk::Ref<WDessin> back = importBack(outPath(), true);
     ASSERT_EQ(back->Dim_Liste, w().Dim_Liste);
-    const std::string tealShown = shown(134, {});
-    const std::string orangeShown = shown(30, {});
+    const std::string tealShown = shown(-1, teal);
+    const std::string orangeShown = shown(-1, orange);
     for (int64_t i = 1; i <= w().Dim_Liste; ++i) {
         Objet_Dessin& sent = *w().Liste_Objet(i);
         const Objet_Dessin& now = *back->Liste_Objet(i);

@@ -102,7 +102,8 @@ void expectLinesAsDrawn(const QString& path, double flip, const std::vector<Draw
 } // namespace
 
 // A LINE in its layer's colour has no group 62; in another colour it has that colour, and a
-// palette colour that is no DXF colour gets the nearest one.
+// palette colour that is no DXF colour gets the nearest one. A width that the lineweight gives
+// back (3 points: 1.06 mm) has no more; any other goes beside it in the program's data.
 TEST_F(DxfExport, LineColoursAndWeights)
 {
     line(0, 0, 10, 0);
@@ -113,11 +114,14 @@ TEST_F(DxfExport, LineColoursAndWeights)
     beyond->CLine = 256;
     const auto entities = exportEntities();
     ASSERT_EQ(entities.size(), 3u);
-    EXPECT_EQ(entities[0].size(), 14u);
+    EXPECT_EQ(entities[0].size(), 17u);
     EXPECT_TRUE(valuesOf(entities[0], 62).isEmpty());
     EXPECT_EQ(valueOf(entities[0], 370), QStringLiteral("35"));
+    EXPECT_EQ(valuesOf(entities[0], 1000), QStringList { QStringLiteral("WIDTH") });
+    EXPECT_EQ(valueOf(entities[0], 1040), vk::Str(w().Liste_Objet(1)->Ep_Trait));
     EXPECT_EQ(valueOf(entities[1], 62), QStringLiteral("1"));
     EXPECT_EQ(valueOf(entities[1], 370), QStringLiteral("106"));
+    EXPECT_TRUE(valuesOf(entities[1], 1001).isEmpty());
     const int64_t nearest = vk::Val(valueOf(entities[2], 62));
     EXPECT_GE(nearest, 1);
     EXPECT_LE(nearest, 255);

@@ -49,7 +49,8 @@ TEST_F(DxfExport, TheProgramsOwnDataRebuildsAnObjectOnlyWhileTheFileStillShowsIt
     segments->Taby = { 25.0, 25.0 };
     rect->Rares_Ecrits().mObj_Texture = segments;
     const QByteArray written = exportBytes();
-    ASSERT_GE(written.indexOf("1001\r\nVORKANDA\r\n1000\r\nRECT\r\n"), 0);
+    ASSERT_GE(written.indexOf("1001\r\nVORKANDA\r\n"), 0);
+    ASSERT_GT(written.indexOf("\r\n1000\r\nRECT\r\n"), written.indexOf("1001\r\nVORKANDA\r\n"));
 
     const Edit edits[] = {
         { "as written", [](const QByteArray& b) { return b; }, { Code_Objet::Rect }, true },
@@ -128,8 +129,9 @@ TEST_F(DxfExport, ALongCurveGoesOutWithoutDataOverTheLimitReadersAllow)
         add(spline)->Min_Max();
         const QByteArray written = exportBytes();
         ASSERT_FALSE(written.isEmpty());
-        const qsizetype data = written.indexOf("1001\r\nVORKANDA\r\n");
-        EXPECT_EQ(data >= 0, points == 5);
+        // The width goes out either way; the curve's points only within the limit.
+        EXPECT_GE(written.indexOf("1001\r\nVORKANDA\r\n1000\r\nWIDTH\r\n"), 0);
+        EXPECT_EQ(written.indexOf("\r\n1000\r\nSPLINE\r\n") >= 0, points == 5);
         const vk::Ref<WDessin> back = importBack(outPath(), true);
         ASSERT_EQ(back->Dim_Liste, 1);
         EXPECT_EQ(

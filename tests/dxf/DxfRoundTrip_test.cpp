@@ -2,7 +2,9 @@
 // and read back through File > Open: the file passes the outside reader's audit, and the drawing
 // that comes back holds the same objects in the same order, on the same layers (names, order,
 // colour, shown or hidden), with their colours, widths and dashes, each in its place to 1e-6 once
-// the shift that the import gives the whole drawing is taken off.
+// the shift that the import gives the whole drawing is taken off. The widths and colours are the
+// program's own, of which no standard lineweight and no palette number holds most (custom colours,
+// white and greys whose numbers read back as other greys): they come back as they went.
 //
 // One row per object. A kind that the file cannot carry as itself comes back as the kind the row
 // names, and its geometry is compared with the same conversion made in the drawing; an object
@@ -40,9 +42,31 @@ struct Row {
     std::function<std::vector<Shape>(const Shape&)> backPieces = nullptr;
 };
 
-// Half a millimetre and a quarter, standard lineweights, in points.
+// Line widths in points that no standard lineweight holds (they lie between 0.35 and 0.4 mm,
+// 0.88 and 0.9 mm, 0.09 and 0.13 mm), and one that is one (half a millimetre).
+constexpr double Point = 1;
+constexpr double Wide = 2.5;
+constexpr double Fine = 0.3;
 constexpr double Half = 0.5 / 1000 * 2834.6456692913384;
-constexpr double Quarter = 0.25 / 1000 * 2834.6456692913384;
+
+// Custom colours, none of them a palette colour.
+const QString Leaf = QStringLiteral("&h003A7F12");
+const QString Rust = QStringLiteral("&h00B7410E");
+const QString Slate = QStringLiteral("&h00506A8C");
+
+// The object in a custom colour.
+std::shared_ptr<Objet_Dessin> tinted(std::shared_ptr<Objet_Dessin> o, const QString& colour)
+{
+    o->CLine = -1;
+    o->Rares_Ecrits().hexColorLine = colour;
+    return o;
+}
+
+// The colour an object or a layer shows, by the name of its red, green and blue.
+std::string shown(int64_t index, const QString& hex)
+{
+    return Module1::Couleur_Enregistree(index, hex, 100).toQColor().name().toStdString();
+}
 
 vk::Ref<TPointille> dashes(std::initializer_list<double> lengths)
 {
@@ -137,8 +161,9 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
     const QString firstLayer = w.Tab_Layers(0)->NameLayer;
     w.Tab_Layers(0)->Couleur = 7;
     const int64_t plan = addLayer(QStringLiteral("\u03c3\u03c7\u03ad\u03b4\u03b9\u03bf"), 1, true);
-    const int64_t walls = addLayer(QStringLiteral("\u03c4\u03bf\u03af\u03c7\u03bf\u03c2"), 3, true);
-    const int64_t hidden = addLayer(QStringLiteral("hidden"), 5, false);
+    const int64_t walls = addLayer(QStringLiteral("\u03c4\u03bf\u03af\u03c7\u03bf\u03c2"), -1, true);
+    w.Tab_Layers(walls)->hexCouleur = Slate;
+    const int64_t hidden = addLayer(QStringLiteral("hidden"), 257, false);
 
     const auto styled = [](Shape o, int64_t layer, int64_t colour, double width, bool dashed) {
         o->Num_Layer = layer;
@@ -175,9 +200,10 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
     arrowed->FlecheF->Angle = 20;
     arrowed->FlecheF->Nombre = 1;
 
-    const auto filled = [](Shape o, int64_t fill) {
+    const auto filled = [](Shape o, int64_t fill, const QString& custom = QString()) {
         o->isRempli = true;
-        o->CFond = fill;
+        o->CFond = custom.isEmpty() ? fill : -1;
+        o->Rares_Ecrits().hexColorBack = custom;
         return o;
     };
     // What a command of the program makes of a rectangle selected alone: the objects it adds.
@@ -237,7 +263,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
     const Row rows[] = {
         { "line",
             [&] {
-                return styled(dxftest::shapeOf<Objet_Line>({ { 0, 0 }, { 100, 0 } }), 0, 5, Half, false);
+                return tinted(styled(dxftest::shapeOf<Objet_Line>({ { 0, 0 }, { 100, 0 } }), 0, 5, Point, false), Leaf);
             },
             Code_Objet::Line },
         { "dashed line",
@@ -245,32 +271,33 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                 return styled(dxftest::shapeOf<Objet_Line>({ { 10, 20 }, { 90, 70 } }), walls, 1, Half, true);
             },
             Code_Objet::Line },
-        { "line with an arrow head", [&] { return styled(arrowed, plan, 2, Quarter, false); },
+        { "line with an arrow head", [&] { return styled(arrowed, plan, 2, Fine, false); },
             Code_Objet::Line, nullptr, 1 },
         { "rectangle",
             [&] {
-                return styled(dxftest::shapeOf<Objet_Rect>({ { 10, 10 }, { 60, 40 } }), plan, 1, Half, false);
+                return tinted(
+                    styled(dxftest::shapeOf<Objet_Rect>({ { 10, 10 }, { 60, 40 } }), plan, 1, Wide, false), Rust);
             },
             Code_Objet::Rect },
         { "turned rectangle",
             [&] {
                 auto r = dxftest::shapeOf<Objet_Rect>({ { 0, 0 }, { 20, 10 } });
                 r->angle = 15;
-                return styled(r, plan, 4, Half, true);
+                return styled(r, plan, 4, Point, true);
             },
             Code_Objet::Rect },
-        { "oval", [&] { return styled(oval(100, 100, 160, 130, 0), walls, 3, Half, false); },
+        { "oval", [&] { return tinted(styled(oval(100, 100, 160, 130, 0), walls, 3, Half, false), Leaf); },
             Code_Objet::Oval },
-        { "tall oval", [&] { return styled(oval(100, 100, 120, 160, 0), walls, 6, Half, false); },
+        { "tall oval", [&] { return styled(oval(100, 100, 120, 160, 0), walls, 6, Wide, false); },
             Code_Objet::Oval },
-        { "turned circle", [&] { return styled(oval(0, 0, 30, 30, 30), walls, 3, Half, false); },
+        { "turned circle", [&] { return styled(oval(0, 0, 30, 30, 30), walls, 3, Point, false); },
             Code_Objet::Oval,
             [&](const Shape& s) {
                 return Shape(oval(s->LPointsX(0), s->LPointsY(0), s->LPointsX(1), s->LPointsY(1), 0));
             } },
         { "turned oval", [&] { return styled(oval(0, 0, 30, 10, 30), hidden, 2, Half, true); },
             Code_Objet::Oval },
-        { "turned tall oval", [&] { return styled(oval(0, 0, 10, 30, -20), 0, 2, Half, false); },
+        { "turned tall oval", [&] { return styled(oval(0, 0, 10, 30, -20), 0, 2, Wide, false); },
             Code_Objet::Oval },
         { "rounded rectangle",
             [&] {
@@ -278,14 +305,14 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                 r->Diam1 = 10;
                 r->Diam2 = 6;
                 r->angle = -25;
-                return styled(r, 0, 7, Quarter, false);
+                return styled(r, 0, 7, Fine, false);
             },
             Code_Objet::RRect },
         { "polygon",
             [&] {
                 return styled(
                     dxftest::shapeOf<Objet_Polygon>({ { 0, 0 }, { 50, 0 }, { 50, 50 }, { 10, 40 } }), hidden,
-                    7, Quarter, false);
+                    0, Fine, false);
             },
             Code_Objet::Polygon },
         { "Bezier curve",
@@ -295,23 +322,23 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                 b->mPtsX = { -5.0, 0.0, 5.0, 5.0, 10.0, 15.0, 20.0, 20.0, 20.0 };
                 b->mPtsY = { 0.0, 0.0, 8.0, 12.0, 10.0, 8.0, 4.0, 0.0, 0.0 };
                 b->CalculCubicBezier();
-                return styled(b, plan, 1, Half, false);
+                return styled(b, plan, 1, Point, false);
             },
             Code_Objet::Bezier },
         { "spline",
             [&] {
                 auto s = dxftest::shapeOf<Objet_Spline>({ { 0, 0 }, { 50, 20 }, { 100, 0 } });
                 s->CalculSpline();
-                return styled(s, walls, 4, Half, false);
+                return tinted(styled(s, walls, 4, Half, false), Rust);
             },
             Code_Objet::Spline },
         { "arc",
             [&] {
                 auto a = dxftest::shapeOf<Objet_Arc>({ { 50, 50 }, { 20, 10 }, { 120, 20 } });
-                return styled(a, 0, 2, Half, false);
+                return tinted(styled(a, 0, 2, Wide, false), Slate);
             },
             Code_Objet::Arc },
-        { "text aligned left", [&] { return styled(text("Ground floor", 0, 0), plan, 1, 12, false); },
+        { "text aligned left", [&] { return tinted(styled(text("Ground floor", 0, 0), plan, 1, 12, false), Rust); },
             Code_Objet::String },
         { "text centred", [&] { return styled(text("Kitchen\r\nand hall", 1, 0), plan, 7, 12, false); },
             Code_Objet::String },
@@ -330,7 +357,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
             Code_Objet::String },
         { "turned centred text", [&] { return styled(text("Up", 1, -45), 0, 7, 12, false); },
             Code_Objet::String },
-        { "turned right text", [&] { return styled(text("Down", 2, 90), 0, 7, 12, false); },
+        { "turned right text", [&] { return styled(text("Down", 2, 90), 0, 254, 12, false); },
             Code_Objet::String },
         { "bold underlined text",
             [&] { return styled(text("Hall", 0, 0, true, false, true), walls, 1, 12, false); },
@@ -340,9 +367,9 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
         { "rectangle holding a hatch",
             [&] {
                 auto r = dxftest::shapeOf<Objet_Rect>({ { 200, 200 }, { 260, 240 } });
-                r->Affecte_Hatch(45, 6, 2, 135, 6, 0, Quarter);
+                r->Affecte_Hatch(45, 6, 2, 135, 6, 0, Fine);
                 r->Rares_Ecrits().textureScale = 1.5;
-                return styled(r, walls, 2, Half, false);
+                return styled(r, walls, 2, Point, false);
             },
             Code_Objet::Rect },
         { "polygon holding a texture",
@@ -354,37 +381,37 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                 tile->PasdeduplicationY = 10;
                 tile->New_Line(0, 0, 10, 10);
                 tile->New_Line(0, 5, 5, 0);
-                p->Affecte_Texture(tile, 1, Quarter);
+                p->Affecte_Texture(tile, 1, Fine);
                 return styled(p, plan, 3, Half, false);
             },
             Code_Objet::Polygon },
         { "turned oval holding a hatch",
             [&] {
                 auto o = oval(400, 200, 460, 230, 10);
-                o->Affecte_Hatch(30, 4, 0, 0, 0, 0, Quarter);
-                return styled(o, walls, 5, Half, false);
+                o->Affecte_Hatch(30, 4, 0, 0, 0, 0, Fine);
+                return tinted(styled(o, walls, 5, Wide, false), Leaf);
             },
             Code_Objet::Oval },
         { "filled rectangle",
             [&] {
                 return filled(
-                    styled(dxftest::shapeOf<Objet_Rect>({ { 200, 10 }, { 260, 40 } }), walls, 1, Half, true),
-                    4);
+                    styled(dxftest::shapeOf<Objet_Rect>({ { 200, 10 }, { 260, 40 } }), walls, 1, Point, true),
+                    4, Rust);
             },
             Code_Objet::Rect },
         { "filled circle", [&] { return filled(styled(oval(200, 100, 260, 160, 0), 0, 3, Half, false), 5); },
             Code_Objet::Oval },
         { "filled oval",
-            [&] { return filled(styled(oval(200, 200, 230, 260, 0), walls, 1, Half, false), 2); },
+            [&] { return filled(tinted(styled(oval(200, 200, 230, 260, 0), walls, 1, Wide, false), Slate), 2, Leaf); },
             Code_Objet::Oval },
         { "filled turned oval",
-            [&] { return filled(styled(oval(300, 200, 360, 220, 25), plan, 6, Quarter, true), 3); },
+            [&] { return filled(styled(oval(300, 200, 360, 220, 25), plan, 6, Fine, true), 3); },
             Code_Objet::Oval },
         { "filled polygon",
             [&] {
                 return filled(styled(dxftest::shapeOf<Objet_Polygon>(
                                          { { 0, 200 }, { 50, 200 }, { 50, 250 }, { 20, 260 }, { 0, 200 } }),
-                                  0, 6, Half, false),
+                                  0, 6, Point, false),
                     7);
             },
             Code_Objet::Polygon },
@@ -401,7 +428,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                 auto r = dxftest::shapeOf<Objet_RRect>({ { 0, 400 }, { 40, 420 } });
                 r->Diam1 = 10;
                 r->Diam2 = 6;
-                return filled(styled(r, walls, 7, Quarter, false), 3);
+                return filled(styled(r, walls, 7, Fine, false), 3);
             },
             Code_Objet::RRect },
         { "filled Bezier curve",
@@ -411,14 +438,14 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                 b->mPtsX = { 95.0, 100.0, 105.0, 110.0, 115.0, 120.0, 125.0, 120.0, 120.0 };
                 b->mPtsY = { 400.0, 400.0, 410.0, 412.0, 410.0, 404.0, 400.0, 400.0, 400.0 };
                 b->CalculCubicBezier();
-                return filled(styled(b, plan, 1, Half, false), 4);
+                return filled(styled(b, plan, 1, Wide, false), 4);
             },
             Code_Objet::Bezier },
         { "filled spline",
             [&] {
                 auto s = dxftest::shapeOf<Objet_Spline>({ { 200, 400 }, { 250, 420 }, { 300, 400 } });
                 s->CalculSpline();
-                return filled(styled(s, walls, 4, Half, false), 5);
+                return filled(styled(s, walls, 4, Point, false), 5);
             },
             Code_Objet::Spline },
         { "filled arc",
@@ -430,7 +457,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
         { "filled arc turning the other way",
             [&] {
                 auto a = dxftest::shapeOf<Objet_Arc>({ { 500, 400 }, { 20, 200 }, { -90, 20 } });
-                return filled(styled(a, walls, 3, Quarter, true), 1);
+                return filled(styled(a, walls, 3, Fine, true), 1);
             },
             Code_Objet::Arc,
             // The file's arcs all turn one way: the same curve, from its other end.
@@ -449,14 +476,14 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                 auto p = dxftest::shapeOf<Objet_Polygon>({ { 0, 500 }, { 40, 520 }, { 80, 500 } });
                 p->FlecheD = arrowed->FlecheF;
                 p->FlecheF = arrowed->FlecheF;
-                return styled(p, walls, 1, Half, true);
+                return tinted(styled(p, walls, 1, Wide, true), Rust);
             },
             Code_Objet::Polygon, nullptr, 2 },
         { "arc with an arrow head",
             [&] {
                 auto a = dxftest::shapeOf<Objet_Arc>({ { 400, 500 }, { 25, 0 }, { 90, 25 } });
                 a->Pose_Fleches(nullptr, arrowed->FlecheF);
-                return styled(a, 0, 5, Half, false);
+                return styled(a, 0, 5, Point, false);
             },
             Code_Objet::Arc, nullptr, 1 },
         { "texture area",
@@ -465,21 +492,21 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                 t->Constructor(nullptr);
                 t->Tabx = { 0.0, 10.0, 10.0, 0.0, 2.5, 2.5 };
                 t->Taby = { 600.0, 610.0, 600.0, 610.0, 600.0, 610.0 };
-                return styled(t, walls, 3, Quarter, true);
+                return tinted(styled(t, walls, 3, Fine, true), Leaf);
             },
             Code_Objet::Texture },
         { "hatch",
             [&] {
                 return styled(onlyOne(madeOnRectangle(
                                   100, 600, 160, 640, [&] { w.Hachure_Objets(0.5, 8, 0, 2, 12, 0, 0, 0); })),
-                    plan, 2, Quarter, false);
+                    plan, 2, Fine, false);
             },
             Code_Objet::Texture },
         { "texture",
             [&] {
                 return styled(onlyOne(madeOnRectangle(
                                   200, 600, 240, 630, [&] { w.DoTexture(Module1::Tab_Textures(1), 1); })),
-                    walls, 4, Quarter, false);
+                    walls, 4, Fine, false);
             },
             Code_Objet::Texture },
         { "composed line",
@@ -503,7 +530,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                 model->Tabx = { 0.0, 5.0, 0.0, 5.0 };
                 model->Taby = { -1.0, -1.0, 1.0, 1.0 };
                 model->CLine = 4;
-                model->Ep_Trait = Half;
+                model->Ep_Trait = Wide;
                 Shape made = composedOf(model, 10, 0, 800, 30, 800);
                 made->Num_Layer = walls;
                 return made;
@@ -564,6 +591,9 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
     ASSERT_EQ(back.Tab_Layers.Count(), w.Tab_Layers.Count());
     for (int64_t i = 0; i <= w.Tab_Layers.LastIndex(); ++i) {
         EXPECT_EQ(back.Tab_Layers(i)->Couleur, w.Tab_Layers(i)->Couleur) << i;
+        EXPECT_EQ(shown(back.Tab_Layers(i)->Couleur, back.Tab_Layers(i)->hexCouleur),
+            shown(w.Tab_Layers(i)->Couleur, w.Tab_Layers(i)->hexCouleur))
+            << i;
         EXPECT_EQ(back.Tab_Layers(i)->Fl_Visible, w.Tab_Layers(i)->Fl_Visible) << i;
     }
 
@@ -593,6 +623,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
         ASSERT_EQ(now.Return_type(), was.kind);
         EXPECT_EQ(now.Num_Layer, was.sent->Num_Layer);
         EXPECT_EQ(now.CLine, was.sent->CLine);
+        EXPECT_EQ(shown(now.CLine, now.Rares().hexColorLine), shown(was.sent->CLine, was.sent->Rares().hexColorLine));
         if (!was.shape)
             continue; // an arrow head: drawn from the line's end, in its colour and on its layer
         if (was.kind == Code_Objet::String) {
@@ -601,17 +632,14 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
             EXPECT_EQ(static_cast<Objet_String&>(now).Option1, static_cast<Objet_String&>(*was.sent).Option1);
             EXPECT_NEAR(
                 static_cast<Objet_String&>(now).angle, static_cast<Objet_String&>(*was.sent).angle, 1e-9);
-            EXPECT_NEAR(now.Ep_Trait, was.sent->Ep_Trait, 1e-9);
-        } else {
-            // Widths come back as the standard lineweight they went out as, the one at or below.
-            const double weight = DXF_Module::DXF_LineWeight(was.sent->Ep_Trait).toDouble() / 100;
-            EXPECT_NEAR(now.Ep_Trait, weight / 1000 * 2834.6456692913384, 0.005);
         }
+        EXPECT_EQ(now.Ep_Trait, was.sent->Ep_Trait);
         EXPECT_EQ(now.isPointille, was.sent->isPointille);
         // One object, filled as it was: the fill is not an object of its own.
         EXPECT_EQ(now.isRempli, was.sent->isRempli);
         if (was.sent->isRempli) {
             EXPECT_EQ(now.CFond, was.sent->CFond);
+            EXPECT_EQ(shown(now.CFond, now.Rares().hexColorBack), shown(was.sent->CFond, was.sent->Rares().hexColorBack));
         }
         if (was.sent->isPointille && now.SPointille) {
             ASSERT_EQ(now.SPointille->valeurs.Count(), was.sent->SPointille->valeurs.Count());

@@ -48,7 +48,7 @@ void writeTextureBlock(
         ? Line_Type_Name(*fill.holder)
         : QByteArrayLiteral("CONTINUOUS");
     const QByteArray weight = DXF_LineWeight(texture->Ep_Trait);
-    const QByteArray colour = Line_Colour(layer, *texture);
+    const DXF_Colour colour = Line_Colour(layer, *texture);
     // A last end without its pair (never made by the program) is left out.
     const int64_t last = std::min(texture->Tabx.LastIndex(), texture->Taby.LastIndex());
     for (int64_t i = 0; i + 1 <= last; i += 2)

@@ -11,14 +11,9 @@ namespace DXF_Module {
 
 namespace {
 
-bool byLayer(QByteArrayView colour)
-{
-    return colour == "256";
-}
-
 // The groups that open a LINE and a CIRCLE, up to their lineweight and colour.
 void outlineStart(DXF_OutStream& stream, const char* type, QByteArrayView handle, QByteArrayView owner,
-    QByteArrayView layer, QByteArrayView linetype, QByteArrayView lineweight, QByteArrayView colour,
+    QByteArrayView layer, QByteArrayView linetype, const DXF_Weight& lineweight, const DXF_Colour& colour,
     const Hatch_Link* link = nullptr)
 {
     stream.Group(0, type);
@@ -28,9 +23,9 @@ void outlineStart(DXF_OutStream& stream, const char* type, QByteArrayView handle
     stream.Group(100, "AcDbEntity");
     stream.Group(8, layer);
     stream.Group(6, linetype);
-    stream.Group(370, lineweight);
-    if (!byLayer(colour))
-        stream.Group(62, colour);
+    stream.Group(370, lineweight.code);
+    if (!colour.byLayer())
+        stream.Group(62, colour.number);
 }
 
 } // namespace
@@ -60,7 +55,7 @@ void Write_Outline_Reactor(DXF_OutStream& stream, const Hatch_Link* link)
 }
 
 void DXF_Write_Line(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
-    QByteArrayView lineweight, QByteArrayView linetype, QByteArrayView colour, double x1, double y1,
+    const DXF_Weight& lineweight, QByteArrayView linetype, const DXF_Colour& colour, double x1, double y1,
     double x2, double y2, QByteArrayView owner)
 {
     outlineStart(stream, "LINE", handle, owner, layer, linetype, lineweight, colour);
@@ -71,10 +66,11 @@ void DXF_Write_Line(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView
     stream.GroupNumber(11, x2);
     stream.GroupNumber(21, y2);
     stream.Group(31, "0.0");
+    Write_Own_Data(stream, lineweight, colour);
 }
 
 void DXF_Write_LWPolyline(DXF_OutStream& stream, QByteArrayView layer, QByteArrayView linetype,
-    QByteArrayView colour, QByteArrayView lineweight, const Hatch_Link* link)
+    const DXF_Colour& colour, const DXF_Weight& lineweight, const Hatch_Link* link)
 {
     stream.Group(0, "LWPOLYLINE");
     stream.GroupHandle(5, link ? link->outline : ++DXF_Handle);
@@ -83,9 +79,9 @@ void DXF_Write_LWPolyline(DXF_OutStream& stream, QByteArrayView layer, QByteArra
     stream.Group(100, "AcDbEntity");
     stream.Group(8, layer);
     stream.Group(6, linetype);
-    if (!byLayer(colour))
-        stream.Group(62, colour);
-    stream.Group(370, lineweight);
+    if (!colour.byLayer())
+        stream.Group(62, colour.number);
+    stream.Group(370, lineweight.code);
     stream.Group(100, "AcDbPolyline");
     stream.GroupInt(90, DXF_Points.Count());
     stream.Group(70, "0");
@@ -94,11 +90,11 @@ void DXF_Write_LWPolyline(DXF_OutStream& stream, QByteArrayView layer, QByteArra
         stream.GroupNumber(10, DXF_Points(i).x());
         stream.GroupNumber(20, DXF_Points(i).y());
     }
-    Write_Own_Data(stream);
+    Write_Own_Data(stream, lineweight, colour);
 }
 
 void DXF_Write_Circle(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
-    QByteArrayView lineweight, QByteArrayView linetype, QByteArrayView colour, double cx, double cy,
+    const DXF_Weight& lineweight, QByteArrayView linetype, const DXF_Colour& colour, double cx, double cy,
     double radius, const Hatch_Link* link)
 {
     outlineStart(stream, "CIRCLE", handle, "1F", layer, linetype, lineweight, colour, link);
@@ -107,11 +103,11 @@ void DXF_Write_Circle(DXF_OutStream& stream, QByteArrayView handle, QByteArrayVi
     stream.GroupNumber(20, cy);
     stream.Group(30, "0.0");
     stream.GroupNumber(40, radius);
-    Write_Own_Data(stream);
+    Write_Own_Data(stream, lineweight, colour);
 }
 
 void DXF_Write_Hatch(
-    DXF_OutStream& stream, QByteArrayView layer, QByteArrayView colour, const Hatch_Link* link)
+    DXF_OutStream& stream, QByteArrayView layer, const DXF_Colour& colour, const Hatch_Link* link)
 {
     // Raises for an empty list before anything is written. The path closes on the first point;
     // the list stays as it is, for an outline that follows and is left open.
@@ -125,7 +121,7 @@ void DXF_Write_Hatch(
     stream.Group(330, "1F");
     stream.Group(100, "AcDbEntity");
     stream.Group(8, layer);
-    stream.Group(62, colour);
+    stream.Group(62, colour.number);
     stream.Group(100, "AcDbHatch");
     stream.Group(10, "0.0");
     stream.Group(20, "0.0");
@@ -157,6 +153,7 @@ void DXF_Write_Hatch(
     stream.Group(98, "1");
     stream.Group(10, "0.0");
     stream.Group(20, "0.0");
+    Write_Own_Values(stream, {}, colour);
 }
 
 } // namespace DXF_Module

@@ -22,14 +22,14 @@ namespace DXF_Module {
 struct Outline_Texts {
     QByteArray layer;
     QByteArray lineType;
-    QByteArray weight;
-    QByteArray colour;
+    DXF_Weight weight;
+    DXF_Colour colour;
 };
 Outline_Texts Outline_Of(WDessin& window, const Objet_Dessin& object);
 // The fill colour: always a number, never "by layer".
-QByteArray Fill_Colour(const Objet_Dessin& object);
+DXF_Colour Fill_Colour(const Objet_Dessin& object);
 // The object's line colour as group 62 gives it: "256" (by layer) when it is the layer's colour.
-QByteArray Line_Colour(const Layer& layer, const Objet_Dessin& object);
+DXF_Colour Line_Colour(const Layer& layer, const Objet_Dessin& object);
 // The handles of a filled shape's hatch and outline (none for an unfilled one), given out before
 // either is written.
 std::optional<Hatch_Link> Fill_Link(const Objet_Dessin& object);
@@ -59,10 +59,12 @@ void DXF_Write_Objet_Arc(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& arc
 void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& text, WDessin& window);
 void DXF_Write_Objet_Texture(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& texture, WDessin& window);
 
-// The object whose outline the next LWPOLYLINE is (none: no object of the program's own kinds);
-// Write_Own_Data writes its extended data at the end of that entity and forgets it.
+// The object whose outline the next LWPOLYLINE, CIRCLE or ELLIPSE is (none: no object of the
+// program's own kinds). Write_Own_Data, at the end of every outline entity, writes its extended
+// data: the width and the colour that its lineweight and colour number do not give back, and the
+// kind values of DXF_Own_Source, which it then forgets.
 extern Objet_Dessin* DXF_Own_Source;
-void Write_Own_Data(DXF_OutStream& stream);
+void Write_Own_Data(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour);
 
 // The entities of one object without its held texture, straight into the stream; raises what
 // its writer raises.

@@ -48,8 +48,8 @@ void DXF_Write_Objet_Arc(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& obj
     stream.Group(100, circular ? "AcDbCircle" : "AcDbEllipse");
     stream.Group(8, texts.layer);
     stream.Group(6, texts.lineType);
-    stream.Group(62, texts.colour);
-    stream.Group(370, texts.weight);
+    stream.Group(62, texts.colour.number);
+    stream.Group(370, texts.weight.code);
     stream.GroupNumber(10, File_X(arc->LPointsX(0)));
     stream.GroupNumber(20, File_Y(arc->LPointsY(0)));
     if (circular) {
@@ -81,6 +81,7 @@ void DXF_Write_Objet_Arc(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& obj
             stream.GroupNumber(42, Geometrie::Angle_equi_ellipse((B - 90.0) / degrees, b, a));
         }
     }
+    Write_Own_Data(stream, texts.weight, texts.colour);
     if (!arc->FlecheD() && !arc->FlecheF())
         return;
     const vk::Ref<TLine> ends = arc->Extremite_Arc(0, 0, 1.0);

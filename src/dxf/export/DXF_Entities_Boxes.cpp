@@ -66,8 +66,8 @@ void DXF_Write_Objet_Oval(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& ov
     stream.Group(100, "AcDbEllipse");
     stream.Group(8, texts.layer);
     stream.Group(6, texts.lineType);
-    stream.Group(62, texts.colour);
-    stream.Group(370, texts.weight);
+    stream.Group(62, texts.colour.number);
+    stream.Group(370, texts.weight.code);
     stream.GroupNumber(10, File_X(cx));
     stream.GroupNumber(20, File_Y(cy));
     // The major axis along the box's longer side, turned by the oval's angle: the drawing's
@@ -92,7 +92,7 @@ void DXF_Write_Objet_Oval(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& ov
     // A full turn as readers take it for a whole ellipse: written to the last digit, it would
     // read as a range of one turn.
     stream.Group(42, "6.2831853071796");
-    Write_Own_Data(stream);
+    Write_Own_Data(stream, texts.weight, texts.colour);
 }
 
 } // namespace DXF_Module

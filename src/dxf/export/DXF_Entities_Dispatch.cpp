@@ -27,26 +27,25 @@ Outline_Texts Outline_Of(WDessin& window, const Objet_Dessin& object)
     Outline_Texts texts;
     texts.layer = Layer_Name_Text(window, object.Num_Layer);
     texts.lineType = Line_Type_Name(object);
-    texts.weight = DXF_LineWeight(object.Ep_Trait);
+    texts.weight = DXF_Weight_Of(object.Ep_Trait);
     texts.colour = Line_Colour(layer, object);
     return texts;
 }
 
-QByteArray Line_Colour(const Layer& layer, const Objet_Dessin& object)
+DXF_Colour Line_Colour(const Layer& layer, const Objet_Dessin& object)
 {
     // Two custom colours share the index -1: the object has its layer's colour only when they
-    // are the same colour, else it goes out as its own nearest number.
+    // are the same colour, else it goes out as its own.
     const bool layers = object.CLine == layer.Couleur
         && (object.CLine >= 0
             || Module1::Couleur_Enregistree(object.CLine, object.Rares().hexColorLine, 100)
                 == Module1::Couleur_Enregistree(layer.Couleur, layer.hexCouleur, 100));
-    return layers ? QByteArrayLiteral("256")
-                  : QByteArray::number(Color_To_DXF(object.CLine, object.Rares().hexColorLine));
+    return layers ? DXF_Colour("256") : DXF_Colour_Of(object.CLine, object.Rares().hexColorLine);
 }
 
-QByteArray Fill_Colour(const Objet_Dessin& object)
+DXF_Colour Fill_Colour(const Objet_Dessin& object)
 {
-    return QByteArray::number(Color_To_DXF(object.CFond, object.Rares().hexColorBack));
+    return DXF_Colour_Of(object.CFond, object.Rares().hexColorBack);
 }
 
 void Points_To_File(const vk::Array<double>& X, const vk::Array<double>& Y)
@@ -143,13 +142,16 @@ void DXF_Write_Objet_Texture(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>&
     stream.Group(100, "AcDbEntity");
     stream.Group(8, Layer_Name_Text(window, texture->Num_Layer));
     stream.Group(6, "CONTINUOUS");
-    stream.Group(62, Line_Colour(layer, *texture));
-    stream.Group(370, DXF_LineWeight(texture->Ep_Trait));
+    const DXF_Colour colour = Line_Colour(layer, *texture);
+    const DXF_Weight weight = DXF_Weight_Of(texture->Ep_Trait);
+    stream.Group(62, colour.number);
+    stream.Group(370, weight.code);
     stream.Group(100, "AcDbBlockReference");
     stream.Group(2, QByteArrayLiteral("Texture") + QByteArray::number(DXF_NumTexture));
     stream.Group(10, "0");
     stream.Group(20, "0");
     stream.Group(30, "0");
+    Write_Own_Values(stream, weight, colour);
     DXF_NumTexture += 1;
 }
 

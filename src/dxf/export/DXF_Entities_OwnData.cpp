@@ -110,32 +110,57 @@ void heldPattern(DXF_OutStream& stream, const Objet_Dessin& object)
     stream.Group(1000, QByteArrayLiteral("Texture") + QByteArray::number(DXF_NumTexture));
 }
 
+// The width and colour beyond the entity's groups, which come first in the data; false for none.
+bool ownValues(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour)
+{
+    if (weight.exact > 0) {
+        stream.Group(1000, "WIDTH");
+        stream.GroupNumber(1040, weight.exact);
+    }
+    if (colour.trueColour >= 0) {
+        stream.Group(1000, "COLOUR");
+        stream.GroupInt(1071, colour.trueColour);
+    }
+    if (colour.paletteIndex >= 0) {
+        stream.Group(1000, "PALETTE");
+        stream.GroupInt(1070, colour.paletteIndex);
+    }
+    return weight.exact > 0 || colour.trueColour >= 0 || colour.paletteIndex >= 0;
+}
+
 } // namespace
 
-void Write_Own_Data(DXF_OutStream& stream)
+void Write_Own_Values(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour)
+{
+    if (!(weight.exact > 0) && colour.trueColour < 0 && colour.paletteIndex < 0)
+        return;
+    stream.Group(1001, DXF_Own_Application);
+    ownValues(stream, weight, colour);
+}
+
+void Write_Own_Data(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour)
 {
     Objet_Dessin* object = DXF_Own_Source;
     DXF_Own_Source = nullptr; // the outline only, not the arrow heads after it
-    if (object == nullptr)
-        return;
-    const bool held = object->A_Des_Rares() && object->Rares().mObj_Texture;
     // A polygon and an oval are what their entities say, but for the pattern they hold.
-    const int64_t kind = object->Return_type();
+    const bool held = object != nullptr && object->A_Des_Rares() && object->Rares().mObj_Texture;
+    const int64_t kind = object != nullptr ? object->Return_type() : 0;
     if ((kind == Code_Objet::Polygon || kind == Code_Objet::Oval) && !held)
-        return;
-    const qsizetype mark = stream.Mark();
+        object = nullptr;
+    const qsizetype start = stream.Mark();
     stream.Group(1001, DXF_Own_Application);
-    if (!kindValues(stream, *object)) {
-        stream.Rollback(mark);
-        return;
-    }
-    if (held)
+    const bool values = ownValues(stream, weight, colour);
+    // The kind's values (none written for a kind whose entity gives it back), then the pattern.
+    const qsizetype kindStart = stream.Mark();
+    if (object != nullptr && kindValues(stream, *object) && held)
         heldPattern(stream, *object);
     // Readers refuse an entity whose extended data pass 16 KB as they store them; as text every
     // group takes more than twice its stored size, so 32,000 bytes of text stay within it. A
-    // longer curve goes without: it comes back as the polygon its entity draws.
-    if (stream.Mark() - mark > Own_Data_Text_Limit)
-        stream.Rollback(mark);
+    // longer curve goes without its values: it comes back as the polygon its entity draws.
+    if (stream.Mark() - start > Own_Data_Text_Limit)
+        stream.Rollback(kindStart);
+    if (stream.Mark() == kindStart && !values)
+        stream.Rollback(start);
 }
 
 } // namespace DXF_Module

@@ -170,7 +170,7 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
         DXF_Points.RemoveAll();
         for (int i = 1; i <= 4; ++i)
             DXF_Points.Append(QPointF(File_X(text->Lx(i)), File_Y(text->Ly(i))));
-        const QByteArray fill = text->CFond == 0 ? QByteArrayLiteral("254") : Fill_Colour(*text);
+        const DXF_Colour fill = text->CFond == 0 ? DXF_Colour("254") : Fill_Colour(*text);
         DXF_Write_Hatch(stream, layerName, fill, &*link);
     }
     const Text_Style style = styleOf(text->Option1);
@@ -227,8 +227,9 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     if (style.underline)
         content += QLatin1String("\\L");
     const Layer& layer = *window.Tab_Layers(text->Num_Layer);
-    if (const QByteArray colour = Line_Colour(layer, *text); colour != "256")
-        content += QLatin1String("\\C") + QString::fromLatin1(colour) + QLatin1Char(';');
+    const DXF_Colour colour = Line_Colour(layer, *text);
+    if (!colour.byLayer())
+        content += QLatin1String("\\C") + QString::fromLatin1(colour.number) + QLatin1Char(';');
     content += t + QLatin1Char('}');
 
     stream.Group(0, "MTEXT");
@@ -256,6 +257,7 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
         stream.GroupNumber(44, std::clamp(measure.hauteur * 1.39 * 3 / (5 * text->Ep_Trait), 0.25, 4.0));
     else
         stream.Group(44, "1.0");
+    Write_Own_Values(stream, {}, colour);
 }
 
 } // namespace DXF_Module

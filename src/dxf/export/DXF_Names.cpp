@@ -6,6 +6,8 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TPointille.h"
@@ -111,6 +113,14 @@ QByteArray DXF_LineWeight(double width)
     return QByteArrayLiteral("0");
 }
 
+DXF_Weight DXF_Weight_Of(double width)
+{
+    QByteArray code = DXF_LineWeight(width);
+    const bool givenBack = DXF_LineWeight_Width(code.toDouble()) == width;
+    return givenBack || !std::isfinite(width) || width <= 0 ? DXF_Weight(std::move(code))
+                                                           : DXF_Weight(std::move(code), width);
+}
+
 int64_t Color_To_DXF(int64_t index, const QString& hexColour)
 {
     if (index >= 1 && index <= 255)
@@ -137,6 +147,24 @@ int64_t Color_To_DXF(int64_t index, const QString& hexColour)
     if (palette)
         nearestOfPalette[index] = best;
     return best;
+}
+
+DXF_Colour DXF_Colour_Of(int64_t index, const QString& hexColour)
+{
+    const int64_t n = Color_To_DXF(index, hexColour);
+    const QByteArray number = QByteArray::number(n);
+    const bool readAsSeven = index == 7 && !hexColour.isEmpty();
+    if (index >= 0 && !readAsSeven) {
+        DXF_Colour colour(number);
+        if (index < Module1::Nb_Couleurs_Palette && Color_From_DXF(n) != index)
+            colour.paletteIndex = index;
+        return colour;
+    }
+    const vk::Color c = Module1::Couleur_Enregistree(-1, hexColour, 100);
+    // Colour 7 holds no other text but from a change that left it behind.
+    if (readAsSeven && !(c.Red == 255 && c.Green == 255 && c.Blue == 255))
+        return number;
+    return { number, int64_t(c.Red) << 16 | int64_t(c.Green) << 8 | int64_t(c.Blue) };
 }
 
 bool Layer_Exported(const Layer& layer)

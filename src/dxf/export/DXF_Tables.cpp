@@ -63,14 +63,15 @@ void layerRecord(DXF_OutStream& stream, WDessin& window, int64_t k, const Layer&
     stream.Group(2, Layer_Name_Text(window, k));
     stream.Group(70, "0");
     // A negative colour number marks the layer as off.
-    const int64_t colour = Color_To_DXF(layer.Couleur, layer.hexCouleur);
-    stream.GroupInt(62, layer.Fl_Visible ? colour : -colour);
+    const DXF_Colour colour = DXF_Colour_Of(layer.Couleur, layer.hexCouleur);
+    stream.Group(62, layer.Fl_Visible ? colour.number : "-" + colour.number);
     stream.Group(6, "CONTINUOUS");
     // A layer that is not printed is not plotted; a printed one takes the default.
     if (!layer.Fl_AImprimer)
         stream.Group(290, "0");
     stream.Group(370, "-3");
     stream.Group(390, "F");
+    Write_Own_Values(stream, {}, colour);
 }
 
 } // namespace

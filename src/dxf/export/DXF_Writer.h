@@ -26,6 +26,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class Layer;
@@ -75,9 +76,62 @@ void DXF_Write_Objects(DXF_OutStream& stream);
 // An object that fails is reported to the error logger and leaves nothing in the stream.
 void DXF_Write_Object(DXF_OutStream& stream, WDessin& window, const vk::Ref<Objet_Dessin>& object);
 
+// An entity's colour: the palette number of group 62 ("256": by layer), and for a colour that no
+// number gives back the colour itself as red, green and blue (-1: none), which the program's
+// extended data carries. It is not group 420: the true colour came with R2004, and a strict
+// reader of the R2000 file refuses a group of a later version.
+struct DXF_Colour {
+    QByteArray number;
+    int64_t trueColour = -1;
+    // A palette colour whose number reads back as another one (white, the greys past 252), which
+    // the program's data carry too (-1: none).
+    int64_t paletteIndex = -1;
+
+    DXF_Colour() = default;
+    DXF_Colour(QByteArray paletteNumber, int64_t rgb = -1)
+        : number(std::move(paletteNumber))
+        , trueColour(rgb)
+    {
+    }
+    DXF_Colour(const char* paletteNumber)
+        : number(paletteNumber)
+    {
+    }
+    bool byLayer() const { return number == "256"; }
+};
+// A colour of the program (a palette index, or -1 and its text): a custom colour goes out as the
+// nearest number and its exact value; so does colour 7 that an import read from a true colour
+// white (DXF_True_Colour_Index), which keeps the value it was read from; a palette colour whose
+// number reads back as another, as the number and its index.
+DXF_Colour DXF_Colour_Of(int64_t index, const QString& hexColour);
+
+// An entity's lineweight: the standard weight of group 370, and the object's width in points when
+// that weight does not give it back (0: it does), which the program's extended data carries.
+struct DXF_Weight {
+    QByteArray code;
+    double exact = 0;
+
+    DXF_Weight() = default;
+    DXF_Weight(QByteArray standardWeight, double width = 0)
+        : code(std::move(standardWeight))
+        , exact(width)
+    {
+    }
+    DXF_Weight(const char* standardWeight)
+        : code(standardWeight)
+    {
+    }
+};
+// The lineweight of a width in drawing units (DXF_LineWeight), with the width itself when the
+// import would read the weight back as another width.
+DXF_Weight DXF_Weight_Of(double width);
+// The program's extended data (dxf/DXF_OwnData.h) of the width and colour that a weight and a
+// colour hold beyond their numbers; nothing when they hold none. A hatch's and a layer's.
+void Write_Own_Values(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour);
+
 // The emitters: values already as text. A colour of "256" (by layer) leaves group 62 out.
 void DXF_Write_Line(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
-    QByteArrayView lineweight, QByteArrayView linetype, QByteArrayView colour, double x1, double y1,
+    const DXF_Weight& lineweight, QByteArrayView linetype, const DXF_Colour& colour, double x1, double y1,
     double x2, double y2, QByteArrayView owner);
 
 // The handles of a filled shape's solid HATCH and of the outline entity written after it, given
@@ -95,14 +149,14 @@ void Write_Outline_Reactor(DXF_OutStream& stream, const Hatch_Link* link);
 
 // With a link, the polyline takes the link's outline handle and its reactor; else a new handle.
 void DXF_Write_LWPolyline(DXF_OutStream& stream, QByteArrayView layer, QByteArrayView linetype,
-    QByteArrayView colour, QByteArrayView lineweight, const Hatch_Link* link = nullptr);
+    const DXF_Colour& colour, const DXF_Weight& lineweight, const Hatch_Link* link = nullptr);
 void DXF_Write_Circle(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
-    QByteArrayView lineweight, QByteArrayView linetype, QByteArrayView colour, double cx, double cy,
+    const DXF_Weight& lineweight, QByteArrayView linetype, const DXF_Colour& colour, double cx, double cy,
     double radius, const Hatch_Link* link = nullptr);
 // A solid HATCH over DXF_Points, which it closes first when its last point is not its first. With
 // a link, it takes the link's hatch handle and is associative to the link's outline.
 void DXF_Write_Hatch(
-    DXF_OutStream& stream, QByteArrayView layer, QByteArrayView colour, const Hatch_Link* link = nullptr);
+    DXF_OutStream& stream, QByteArrayView layer, const DXF_Colour& colour, const Hatch_Link* link = nullptr);
 
 // ---- Names and values.
 

@@ -50,7 +50,7 @@ int64_t Placement::Placed_Colour(int64_t blockColour, const Call& call)
         return -call.colour;
     int64_t c = blockColour;
     if (c == DXF_Colour_ByBlock)
-        c = call.hexColour.isEmpty() ? call.colour : -1;
+        c = call.hexColour.isEmpty() ? call.colour : DXF_True_Colour_Index(call.hexColour);
     else if (c == DXF_Colour_ByLayer)
         c = Call_Layer(call) ? Call_Layer(call)->Couleur : 7;
     // 0 is no colour; below 0 the object keeps a colour of its own outside the palette.

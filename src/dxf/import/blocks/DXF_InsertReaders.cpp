@@ -107,7 +107,9 @@ struct InsertGroups {
                 lineweight = DXF_Value.toDouble();
                 break;
             default:
-                if (entity)
+                if (entity && DXF_Code.toInt() >= 1000)
+                    own.take(DXF_Code.toInt());
+                else if (entity)
                     readEntityGroup();
                 break;
             }
@@ -115,11 +117,12 @@ struct InsertGroups {
         // A true colour outweighs the number beside it; the palette colour nearest to it goes
         // where only a palette colour can (a dimension, a texture of the program's).
         if (!trueColour.isEmpty()) {
-            colour = DXF_Palette_Colour(-1, trueColour);
+            colour = DXF_Palette_Colour(DXF_True_Colour_Index(trueColour), trueColour);
             colourGiven = true;
         }
     }
     QString trueColour;
+    DXF_Own_Values own; // the ENTITIES reader: the program's width and colour of a texture area
 
     void readEntityGroup()
     {
@@ -206,8 +209,11 @@ QString Read_DXF_Insert(DXF_Stream& stream)
                 = DXF_LType_ByLayer(g.lineType) ? DXF_Layer_LType(g.layer) : std::move(g.lineType);
             // The program's own texture blocks: a rebuilt shape's hatch or texture, else a
             // texture area of its own.
-            const DXF_Texture_Insert insert { std::move(g.name), g.x, g.y, g.sx, g.sy, g.angle, g.extrusion,
+            DXF_Texture_Insert insert { std::move(g.name), g.x, g.y, g.sx, g.sy, g.angle, g.extrusion,
                 g.columns, g.rows, g.layer, colour, width };
+            g.own.applyWidth(g.lineweight, insert.width);
+            if (g.colourGiven && g.trueColour.isEmpty())
+                g.own.applyColour(insert.colour, insert.hexColour);
             if (DXF_Place_Held_Pattern(insert) || DXF_Place_Texture_Block(insert))
                 return DXF_Value.entityName();
             const Placement::Insert_Line_Type byBlock(lineType);

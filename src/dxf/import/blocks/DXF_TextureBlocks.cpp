@@ -59,6 +59,8 @@ bool DXF_Place_Texture_Block(const DXF_Texture_Insert& insert)
         }
     }
     texture->CLine = static_cast<int32_t>(insert.colour);
+    if (!insert.hexColour.isEmpty())
+        texture->Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorLine, insert.hexColour);
     texture->Ep_Trait = insert.width;
     texture->Num_Layer = static_cast<int32_t>(insert.layer);
     texture->Ech_Obj = DXF_LayerScale;

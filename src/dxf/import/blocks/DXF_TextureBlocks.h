@@ -22,6 +22,7 @@ struct DXF_Texture_Insert {
     int64_t layer = 0;
     int64_t colour = 7;
     double width = 0.01;
+    QString hexColour = QString(); // the custom colour text of colour -1
 };
 
 // Appends the texture area when the insert places a texture block of the program; false, with

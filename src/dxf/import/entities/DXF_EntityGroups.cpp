@@ -145,7 +145,7 @@ bool DXF_Entity::accept()
     WDessin& w = DXF_Target_Drawing();
     const bool onLayer = layer >= 0 && layer <= w.Tab_Layers.LastIndex();
     if (!hexColour.isEmpty()) {
-        colour = -1;
+        colour = DXF_True_Colour_Index(hexColour);
         colourGiven = true;
     }
     // The colour of the entity's layer, with the layer's custom colour text.
@@ -176,6 +176,9 @@ bool DXF_Entity::accept()
         layerColour();
     if (lineweightCode == DXF_LineWeight_ByLayer && DXF_Layer_Widths_Given())
         width = DXF_Layer_Width(layer);
+    own.values.applyWidth(lineweightCode, width);
+    if (colourGiven && hexColour.isEmpty())
+        own.values.applyColour(colour, hexColour);
     return true;
 }
 

@@ -67,9 +67,8 @@ public:
         double x = 0, y = 0;
     };
     std::vector<Item> items;
-
-private:
-    bool mOurs = false;
+    // The width and colour ahead of the kind's items, and whether the data are the program's.
+    DXF_Own_Values values;
 };
 
 // The working values of one entity that the common groups set, and the conversions of the

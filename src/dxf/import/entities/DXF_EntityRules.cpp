@@ -5,6 +5,8 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "dxf/DXF_OwnData.h"
+#include "dxf/export/DXF_Writer.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
 #include "model/layers/Layer.h"
@@ -49,6 +51,17 @@ QString DXF_True_Colour_Text(int64_t rgb)
 {
     const auto bits = static_cast<qulonglong>(rgb) & 0xFFFFFF;
     return QStringLiteral("&h") + QStringLiteral("%1").arg(bits, 8, 16, QLatin1Char('0')).toUpper();
+}
+
+const QString& DXF_Page_Colour_Text()
+{
+    static const QString white = DXF_True_Colour_Text(0xFFFFFF);
+    return white;
+}
+
+int64_t DXF_True_Colour_Index(const QString& hexColour)
+{
+    return hexColour == DXF_Page_Colour_Text() ? 7 : -1;
 }
 
 namespace {
@@ -162,9 +175,70 @@ QString DXF_Layer_Hex_Colour(int64_t layer)
     return l.Couleur < 0 ? l.hexCouleur : QString();
 }
 
+bool DXF_Own_Values::take(int64_t code)
+{
+    if (code == 1001) {
+        // Application names are the same in any letter case.
+        mOurs = DXF_Value.text().compare(QLatin1StringView(DXF_Own_Application), Qt::CaseInsensitive) == 0;
+        mFirst = true;
+        mNext = 0;
+        return false;
+    }
+    if (!mOurs || code < 1000)
+        return false;
+    if (mNext != 0 && (code == 1040 || code == 1070 || code == 1071)) {
+        if (mNext == 1)
+            width = DXF_Value.toDouble();
+        else if (mNext == 2)
+            colour = DXF_Value.toInt() & 0xFFFFFF;
+        else
+            paletteIndex = DXF_Value.toInt();
+        mNext = 0;
+        return true;
+    }
+    mNext = 0;
+    if (mFirst && code == 1000) {
+        if (DXF_Value.bytes() == "WIDTH")
+            mNext = 1;
+        else if (DXF_Value.bytes() == "COLOUR")
+            mNext = 2;
+        else if (DXF_Value.bytes() == "PALETTE")
+            mNext = 3;
+        if (mNext != 0)
+            return true;
+    }
+    mFirst = false;
+    return false;
+}
+
+void DXF_Own_Values::applyWidth(double lineweightCode, double& lineWidth) const
+{
+    if (width > 0 && std::isfinite(width) && DXF_LineWeight(width).toDouble() == lineweightCode)
+        lineWidth = width;
+}
+
+void DXF_Own_Values::applyColour(int64_t& colourIndex, QString& hexColour) const
+{
+    if (paletteIndex >= 0 && paletteIndex < Module1::Nb_Couleurs_Palette
+        && Color_From_DXF(Color_To_DXF(paletteIndex)) == colourIndex)
+        colourIndex = paletteIndex;
+    if (colour < 0)
+        return;
+    const QString text = DXF_True_Colour_Text(colour);
+    if (colourIndex == 7 && text == DXF_Page_Colour_Text()) {
+        hexColour = text;
+    } else if (Color_From_DXF(Color_To_DXF(-1, text)) == colourIndex) {
+        colourIndex = -1;
+        hexColour = text;
+    }
+}
+
 bool DXF_Take_Common_Group(DXF_Common_Groups& groups)
 {
-    switch (DXF_Code.toInt()) {
+    const int64_t code = DXF_Code.toInt();
+    if (code >= 1000)
+        return groups.own.take(code);
+    switch (code) {
     case 8:
         groups.layer = Find_DXF_Layer(DXF_Value);
         groups.layerGiven = true;
@@ -203,9 +277,12 @@ void DXF_Finish_Common_Groups(DXF_Common_Groups& groups)
     if (groups.lineweightCode == DXF_LineWeight_ByLayer && DXF_Layer_Widths_Given() && groups.layer >= 0)
         groups.width = DXF_Layer_Width(groups.layer);
     if (!groups.hexColour.isEmpty()) {
-        groups.colour = -1;
+        groups.colour = DXF_True_Colour_Index(groups.hexColour);
         groups.colourGiven = true;
     }
+    groups.own.applyWidth(groups.lineweightCode, groups.width);
+    if (groups.colourGiven && groups.hexColour.isEmpty())
+        groups.own.applyColour(groups.colour, groups.hexColour);
 }
 
 int64_t DXF_Common_Colour(const DXF_Common_Groups& groups, QString& hexColour)

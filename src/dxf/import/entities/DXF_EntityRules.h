@@ -35,6 +35,13 @@ bool DXF_Read_Colour(int64_t& colour, bool inBlock);
 // A true colour (red, green and blue in the three low bytes of group 420's number) as the text
 // of a custom colour that goes with the colour index -1: "&h" and eight hexadecimal digits.
 QString DXF_True_Colour_Text(int64_t rgb);
+// The colour index that goes with such a text: -1, the custom colour it holds, but 7 for white,
+// the colour of the page. White is what colour 7 is in a DXF file, the foreground colour drawn
+// black on a light page (some writers store colour 7 so), and drawn as white it would not show:
+// it draws as colour 7, on screen, in PDF and in print, and keeps its text for the export.
+int64_t DXF_True_Colour_Index(const QString& hexColour);
+// The text of white, the page's colour, as DXF_True_Colour_Text gives it.
+const QString& DXF_Page_Colour_Text();
 
 // The lineweights of group 370 that name no width: by layer, by block, the default.
 constexpr double DXF_LineWeight_ByLayer = -1, DXF_LineWeight_ByBlock = -2, DXF_LineWeight_Default = -3;
@@ -91,6 +98,34 @@ bool DXF_All_Finite(std::initializer_list<double> values);
 
 namespace DXF_Module {
 
+// The width and the colour that the program's own extended data (dxf/DXF_OwnData.h) give an
+// entity or a layer beyond its lineweight and colour number; they come first in the data.
+class DXF_Own_Values {
+public:
+    double width = 0; // in points; 0: none
+    int64_t colour = -1; // red, green and blue; -1: none
+    int64_t paletteIndex = -1; // a palette colour whose number reads as another; -1: none
+
+    // Looks at the current pair of extended data (codes 1000 and above; 1001 names the
+    // application): true when it was one of these values, or the name that announces one, which
+    // no other reader then needs.
+    bool take(int64_t code);
+    // What they change of what the groups gave, once they are read: the width, while the
+    // lineweight (group 370 as read) is the one it went out with; the colour, while the colour
+    // (a palette index read from group 62) is its nearest number's, or 7 beside white: colour 7
+    // that was read from a true colour white; the palette index, while the colour is the one
+    // its number reads as.
+    void applyWidth(double lineweightCode, double& lineWidth) const;
+    void applyColour(int64_t& colourIndex, QString& hexColour) const;
+    // Whether the extended data being read are the program's own.
+    bool ours() const { return mOurs; }
+
+private:
+    bool mOurs = false;
+    bool mFirst = false; // no item of the kind read yet
+    int mNext = 0; // the value the next number is: 1 the width, 2 the colour, 3 the index
+};
+
 // The groups that entities share, as a reader gathers them: layer (8), line type (6), visibility
 // (60, into Fl_DXF_Visible), colour (62), space (67: once paper space, always) and lineweight
 // (370). The start values are those of an entity that gives none of them.
@@ -105,6 +140,7 @@ struct DXF_Common_Groups {
     double width = 0.01; // DXF_LineWeight_Width of group 370
     // Group 370 as read: no group is by layer, as -1 is.
     double lineweightCode = DXF_LineWeight_ByLayer;
+    DXF_Own_Values own; // the program's width and colour
 };
 
 // Takes the current pair into `groups` when it is one of theirs; false when it is not.

@@ -109,6 +109,7 @@ struct SolidHatch {
     QString hexColour; // the custom colour text of colour -1
     double width = 0.01;
     double s = 1; // extrusion sign
+    DXF_Own_Values own; // the program's exact colour
 
     // The path being read, in list coordinates (y negated; in the drawing scaled and mirrored).
     std::vector<QPointF> points;
@@ -559,6 +560,8 @@ void passOverRest(DXF_Stream& stream, SolidHatch* hatch = nullptr)
             hatch->style = DXF_Value.toInt();
         else if (hatch && DXF_Code.toInt() == 330)
             hatch->sources.push_back(DXF_Value.text());
+        else if (hatch && DXF_Code.toInt() >= 1000)
+            hatch->own.take(DXF_Code.toInt());
     }
 }
 
@@ -569,6 +572,10 @@ void readSolidHatch(DXF_Stream& stream, SolidHatch& hatch)
 {
     readSolidPaths(stream, hatch);
     passOverRest(stream, &hatch);
+    // The program's own exact colour, at the end of the entity, while the colour number is its
+    // nearest one.
+    if (hatch.hexColour.isEmpty() && hatch.colour >= 0 && hatch.colour < DXF_Colour_ByBlock)
+        hatch.own.applyColour(hatch.colour, hatch.hexColour);
     if (hatch.tooLarge) {
         DXF_Note_Too_Large(QStringLiteral("HATCH"));
         return;

@@ -74,8 +74,8 @@ void applyTrueColour(const QString& value, DXF_MText_Format& format)
     if (!number)
         return;
     const qulonglong rgb = ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
-    format.colour = -1;
     format.hexColour = DXF_True_Colour_Text(static_cast<int64_t>(rgb));
+    format.colour = DXF_True_Colour_Index(format.hexColour);
     format.colourGiven = true;
 }
 

@@ -370,6 +370,9 @@ void readMText(DXF_Stream& stream, const DXF_Target& target)
     t.underline = format.underline;
     t.colour = format.colour;
     t.hexColour = format.hexColour;
+    // The program's own exact colour, while the text's colour code is still its nearest number.
+    if (t.hexColour.isEmpty())
+        e.own.values.applyColour(t.colour, t.hexColour);
     t.font = format.font;
     t.angle = g.rotation;
     const QStringList texts = columns ? DXF_Column_Texts(drawing, plain, t, g.columns)

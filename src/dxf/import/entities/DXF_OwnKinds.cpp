@@ -28,12 +28,7 @@ bool DXF_Own_Data::take(int64_t code)
 {
     if (code < 1000)
         return false;
-    if (code == 1001) {
-        // Application names are the same in any letter case.
-        mOurs = DXF_Value.text().compare(QLatin1StringView(DXF_Own_Application), Qt::CaseInsensitive) == 0;
-        return true;
-    }
-    if (!mOurs)
+    if (values.take(code) || code == 1001 || !values.ours())
         return true;
     switch (code) {
     case 1000:

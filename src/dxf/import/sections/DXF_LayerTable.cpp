@@ -52,6 +52,7 @@ struct Entree_Calque {
     int64_t flags = 0;
     double lineweight = DXF_LineWeight_Default;
     bool plotted = true; // group 290: 0 for a layer that is not printed
+    DXF_Own_Values own; // the program's exact colour
 };
 
 // The lineweight of each layer that the LAYER tables of an import gave one, by layer.
@@ -123,8 +124,10 @@ void Cree_Calques(const std::vector<Entree_Calque>& entries)
         if (entry.colour != 0)
             layer->Couleur = Color_From_DXF(entry.colour < 0 ? -entry.colour : entry.colour);
         if (!entry.hexColour.isEmpty()) {
-            layer->Couleur = -1;
+            layer->Couleur = DXF_True_Colour_Index(entry.hexColour);
             layer->hexCouleur = entry.hexColour;
+        } else if (entry.colour != 0) {
+            entry.own.applyColour(layer->Couleur, layer->hexCouleur);
         }
         layer->NameLayer = name;
         layer->Scale = DXF_LayerScale;
@@ -326,6 +329,8 @@ void Read_DXF_Layer(DXF_Stream& stream)
                         entry.plotted = DXF_Value.toInt() != 0;
                         break;
                     default:
+                        if (DXF_Code.toInt() >= 1000)
+                            entry.own.take(DXF_Code.toInt());
                         break;
                     }
                 } while (DXF_Code.toInt() != 0 && !stream.EndOfFile());
