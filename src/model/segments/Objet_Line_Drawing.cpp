@@ -18,7 +18,10 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/PdfKit.h"
 
+#include <QLineF>
 #include <QPointF>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,11 +33,19 @@ QPointF Ecran(const Objet_Line& line, int64_t end, int64_t dx, int64_t dy, doubl
     return Point_Ecran(QPointF(line.LPointsX(end), line.LPointsY(end)), dx, dy, zoom);
 }
 
-// The stroke from end 0 to end 1 under the view.
+// The stroke from end 0 to end 1 under the view. A segment shorter than a pixel (a point of
+// another program's file, a line drawn without length) is a square dot of the pen's width around
+// its middle: butt ends would leave no ink of it, and a stroke without length draws nothing.
 void Trace_Ecran(const Objet_Line& line, vk::Graphics& g, int64_t dx, int64_t dy, double zoom)
 {
     const QPointF ends[] = { Ecran(line, 0, dx, dy, zoom), Ecran(line, 1, dx, dy, zoom) };
-    g.DrawPolyline(ends, 2);
+    if (QLineF(ends[0], ends[1]).length() >= 1.0) {
+        g.DrawPolyline(ends, 2);
+        return;
+    }
+    const double pen = std::max(g.PenSize(), 1.0);
+    const QPointF middle = (ends[0] + ends[1]) / 2;
+    g.FillRectangle(middle.x() - pen / 2, middle.y() - pen / 2, pen, pen);
 }
 
 // The segment's stroke on g with the pen width w already worked out (a screen holds it to one

@@ -82,6 +82,31 @@ TEST_F(LineDrawing, TheViewOffsetsAndZoomPlaceTheEndsAndTheCapsAddNothing)
     EXPECT_TRUE(blanc(80, 64));
 }
 
+// A segment shorter than a pixel (a point read from another program's file is one 0.001 long)
+// is a dot of the pen's width, where its butt ends would leave nothing of it.
+TEST_F(LineDrawing, ASegmentShorterThanAPixelIsADotOfItsPensWidth)
+{
+    const struct {
+        const char* name;
+        double length;
+        double width;
+    } cases[] = {
+        { "a point, the thinnest pen", 0.001, 0.01 },
+        { "a point, pen 6", 0.001, 6 },
+        { "no length, pen 4", 0, 4 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = segment(100.5, 60.5, 100.5 + c.length, 60.5 + c.length);
+        s->Ep_Trait = c.width;
+        dessine(s);
+        EXPECT_TRUE(sombre(100.5, 60.5));
+        const double half = std::max(c.width, 1.0) / 2;
+        EXPECT_TRUE(blanc(100.5 + half + 1.5, 60.5));
+        EXPECT_TRUE(blanc(100.5, 60.5 - half - 1.5));
+    }
+}
+
 TEST_F(LineDrawing, ColourAndOpacity)
 {
     auto s = segment(20, 60, 200, 60);
