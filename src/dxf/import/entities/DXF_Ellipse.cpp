@@ -1,6 +1,10 @@
 // ELLIPSE entities, in the ENTITIES section and in block definitions. An ELLIPSE gives its
 // centre, the end of its major axis relative to the centre, the ratio of the minor axis to the
-// major one and a range of the ellipse's parameter (radians). It becomes one object:
+// major one and a range of the ellipse's parameter (radians). A ratio above 1, which the format
+// does not allow but some writers give, names the other axis the major one, as the readers of
+// such files take it: the minor axis (the major one turned a quarter about the extrusion, ratio
+// times as long) becomes the major axis, the ratio its inverse, and a range shifts a quarter turn
+// back so that it names the same points. It becomes one object:
 // - whole: an oval turned to the major axis, its angle within 45 degrees either way, the box wide
 //   or tall as the axis lies nearer across or up;
 // - nearly a circle (ratio above 0.999): an oval when whole, an arc of the major radius when not;
@@ -43,6 +47,22 @@ constexpr double Step = 0.06; // flattening step, radians
 struct Ellipse {
     double cx = 0, cy = 0, ax = 0, ay = 0, ratio = 0, start = 0, end = T;
 };
+
+// The ellipse of a ratio above 1 named by its longer axis: the same curve, the same points.
+// `turn` is the sign of the extrusion's z, the sense in which the minor axis follows the major.
+void takeLongerAxis(Ellipse& el, double turn)
+{
+    if (!(el.ratio > 1) || !std::isfinite(el.ratio))
+        return;
+    const double ax = el.ax;
+    el.ax = -turn * el.ay * el.ratio;
+    el.ay = turn * ax * el.ratio;
+    el.ratio = 1 / el.ratio;
+    if (el.start == 0 && el.end == T)
+        return;
+    el.start -= T / 4;
+    el.end -= T / 4;
+}
 
 // A parameter within one turn from 0.
 double fold(double t)
@@ -168,6 +188,7 @@ void readEllipse(DXF_Stream& stream, const DXF_Target& target)
             { 40, &el.ratio, F::Number }, { 41, &el.start, F::Number }, { 42, &el.end, F::Number } });
     if (!e.accept())
         return;
+    takeLongerAxis(el, e.extrusion);
     const double rot = Geometrie::Angle2Pt(0, 0, el.ax, el.ay);
     const double a = std::hypot(el.ax, el.ay);
     const double b = a * el.ratio;
