@@ -66,6 +66,9 @@ void readLWPolyline(DXF_Stream& stream, const DXF_Target& target)
         case 70:
             closed = DXF_Value.toInt() % 2 != 0;
             return true;
+        case 38:
+            e.elevation = e.xOf(DXF_Value.toDouble());
+            return true;
         default:
             return false;
         }

@@ -145,6 +145,9 @@ bool DXF_Read_Polyline_Records(
         case 70:
             records.closed = DXF_Value.toInt() % 2 != 0;
             break;
+        case 30: // the elevation
+            e.elevation = e.xOf(DXF_Value.toDouble());
+            break;
         case 40: // the default start and end widths of the vertices
         case 41:
             records.widths.polyline(DXF_Value.toDouble());

@@ -7,7 +7,9 @@
 // file; a bulge of 1 or -1 is a half circle, like any other bulge of its size.
 //
 // The vertices are in the reader's own values: drawing units with y turned over for the drawing,
-// the file's values in a block. An extrusion of -1 mirrors every piece about the y axis.
+// the file's values in a block. An extrusion of -1 mirrors every piece about the y axis; in a
+// tilted plane (DXF_Plane.h) the runs go through the vertices seen from above and each arc is
+// the part of an ellipse it is seen as.
 
 #include "dxf/import/entities/DXF_EntityGroups.h"
 

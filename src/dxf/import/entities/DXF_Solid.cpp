@@ -7,6 +7,8 @@
 // any other.
 //
 // The drawing keeps the four points as they are; a block removes consecutive repeated points.
+// An extrusion of -1 mirrors the corners about the y axis; in a tilted plane they are the points
+// it shows from above (DXF_Plane.h).
 // A block's SOLID is left out when invisible (group 60), as in the drawing.
 
 #include "drawing/WDessin.h"
@@ -44,12 +46,23 @@ void readSolid(DXF_Stream& stream, const DXF_Target& target)
             y[code - 20] = e.y();
             fourthGiven |= code == 23;
             return true;
+        case 30:
+            e.elevation = e.x();
+            return true;
         default:
             return false;
         }
     });
     if (!e.accept() || (e.target.block && !Fl_DXF_Visible))
         return;
+    // In a tilted plane the corners are the points seen from above.
+    if (e.tilted) {
+        for (size_t i = 0; i < 4; ++i) {
+            const QPointF p = e.onPlane(x[i], y[i], e.elevation);
+            x[i] = p.x();
+            y[i] = p.y();
+        }
+    }
     // The outline's points, by corner number.
     const std::array<int, 4> order
         = fourthGiven ? std::array<int, 4> { 0, 1, 3, 2 } : std::array<int, 4> { 0, 1, 2, 0 };
