@@ -91,13 +91,7 @@ protected:
     // up (y up); empty when it made nothing.
     QRectF readBox(const QString& path, int64_t& made)
     {
-        Module1::Dernier_Dessin = vk::Ref<WDessin>();
-        resetDxfState();
-        Fl_DXF_Hatches = true;
-        const vk::Ref<WDessin> drawing = vktest::newDrawing();
-        Module1::Dernier_Dessin = drawing;
-        DXF_File = vk::FileRef(path);
-        Read_DXF_File();
+        const vk::Ref<WDessin> drawing = readIntoOwnDrawing(path, true);
         made = drawing->Dim_Liste;
         double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
         for (int64_t i = 1; i <= drawing->Dim_Liste; ++i) {
@@ -112,7 +106,6 @@ protected:
             y0 = std::min(y0, -measured.Max_y);
             y1 = std::max(y1, -measured.Min_y);
         }
-        Module1::Dernier_Dessin = vk::Ref<WDessin>();
         return made > 0 ? QRectF(QPointF(x0, y0), QPointF(x1, y1)) : QRectF();
     }
 };

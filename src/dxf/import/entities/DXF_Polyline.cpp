@@ -188,10 +188,13 @@ void DXF_Make_Polyline(DXF_Entity& e, DXF_PolylineRecords& records)
             && !Geometrie::Points_egal(firstPoint.x, firstPoint.y, lastPoint.x, lastPoint.y))
             points.push_back({ firstPoint.x, firstPoint.y, 0 });
     }
-    records.widths.apply(e, records.vertexRecords, records.closed);
+    const bool tapered = records.widths.apply(e, records.vertexRecords, records.closed);
     DXF_PieceStyle style;
     style.polylineRecords = true;
-    DXF_Make_Pieces(e, points, style);
+    if (tapered)
+        DXF_Make_Tapered(e, points, records.widths, style);
+    else
+        DXF_Make_Pieces(e, points, style);
 }
 
 namespace {

@@ -22,7 +22,7 @@ void DXF_Polyline_Widths::take(double width, Range& range)
     range.greatest = std::max(range.greatest, width);
 }
 
-void DXF_Polyline_Widths::apply(DXF_Entity& entity, size_t vertices, bool closed) const
+bool DXF_Polyline_Widths::apply(DXF_Entity& entity, size_t vertices, bool closed) const
 {
     Range all = mVertices;
     size_t given = mGiven;
@@ -43,6 +43,7 @@ void DXF_Polyline_Widths::apply(DXF_Entity& entity, size_t vertices, bool closed
         entity.lineweightWidth = entity.width;
         entity.width = std::max(entity.width, entity.polylineWidth);
     }
+    return all.least < all.greatest && all.greatest > 0;
 }
 
 namespace {

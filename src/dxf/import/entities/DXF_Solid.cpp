@@ -15,10 +15,12 @@
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_EntityGroups.h"
+#include "dxf/import/entities/DXF_PolylinePieces.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <array>
+#include <vector>
 
 namespace DXF_Module {
 
@@ -66,9 +68,21 @@ void readSolid(DXF_Stream& stream, const DXF_Target& target)
     // The outline's points, by corner number.
     const std::array<int, 4> order
         = fourthGiven ? std::array<int, 4> { 0, 1, 3, 2 } : std::array<int, 4> { 0, 1, 2, 0 };
+    std::vector<QPointF> outline(4);
+    for (size_t i = 0; i < 4; ++i)
+        outline[i] = QPointF(x[order[i]] * e.extrusion, y[order[i]]);
+    DXF_Make_Filled(e, outline);
+}
+
+} // namespace
+
+void DXF_Make_Filled(DXF_Entity& e, const std::vector<QPointF>& points)
+{
+    if (points.empty())
+        return;
     std::shared_ptr<Objet_Dessin> polygon;
     if (!e.target.block) {
-        DXF_Target_Drawing().Add_Polygon(x[0] * e.extrusion, y[0], e.width, e.colour, e.hexColour, e.colour,
+        DXF_Target_Drawing().Add_Polygon(points[0].x(), points[0].y(), e.width, e.colour, e.hexColour, e.colour,
             e.hexColour, true, false, false, false, 100, 100);
         polygon = DXF_Last_Object();
     } else {
@@ -78,11 +92,12 @@ void readSolid(DXF_Stream& stream, const DXF_Target& target)
             polygon->Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorBack, e.hexColour);
         polygon->isRempli = true;
     }
-    polygon->LPointsX.ResizeTo(3);
-    polygon->LPointsY.ResizeTo(3);
-    for (int i = 0; i < 4; ++i) {
-        polygon->LPointsX(i) = x[order[i]] * e.extrusion;
-        polygon->LPointsY(i) = y[order[i]];
+    const auto last = static_cast<int64_t>(points.size()) - 1;
+    polygon->LPointsX.ResizeTo(last);
+    polygon->LPointsY.ResizeTo(last);
+    for (int64_t i = 0; i <= last; ++i) {
+        polygon->LPointsX(i) = points[size_t(i)].x();
+        polygon->LPointsY(i) = points[size_t(i)].y();
     }
     if (!e.target.block) {
         polygon->Min_Max();
@@ -94,8 +109,6 @@ void readSolid(DXF_Stream& stream, const DXF_Target& target)
     DXF_Finish_Object(*polygon, e.layer, solid, false, e.lineTypeScale);
     DXF_Store(e, polygon);
 }
-
-} // namespace
 
 QString Read_DXF_Solide(DXF_Stream& stream)
 {
