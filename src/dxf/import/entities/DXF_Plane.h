@@ -11,6 +11,8 @@
 // alone. Any other direction tilts the plane: its projection turns, squeezes and moves what it
 // holds (a circle becomes an ellipse), and a plane seen edge-on shows only a line.
 
+#include "dxf/import/entities/DXF_ArbitraryAxis.h"
+
 #include <QPointF>
 
 #include <array>
@@ -20,11 +22,18 @@ namespace DXF_Module {
 
 class DXF_Plane {
 public:
-    using Vector = std::array<double, 3>;
+    using Vector = DXF_Axes::Vector;
 
-    // The plane of a direction, by the arbitrary-axis rule; no direction (or one that is not a
-    // number) is the world's own.
-    static DXF_Plane of(double nx, double ny, double nz);
+    // The plane of a direction, by the arbitrary-axis rule (DXF_ArbitraryAxis.h).
+    static DXF_Plane of(double nx, double ny, double nz)
+    {
+        DXF_Plane plane;
+        const DXF_Axes axes = DXF_Arbitrary_Axes(nx, ny, nz);
+        plane.mX = axes.x;
+        plane.mY = axes.y;
+        plane.mN = axes.n;
+        return plane;
+    }
 
     // A point of the plane (its own x, y and its height z above the plane) in the world's x, y.
     QPointF toWorld(double x, double y, double z = 0) const
