@@ -240,8 +240,11 @@ QString Read_DXF_Insert(DXF_Stream& stream)
             // texture area of its own.
             DXF_Plane::Form form {};
             const bool tilted = g.tilted();
-            if (tilted && !g.seeFromAbove(form))
+            if (tilted && !g.seeFromAbove(form)) {
+                // Its attributes, in its plane, are not drawn either.
+                DXF_Attributes_Owner().hidden = true;
                 return DXF_Value.entityName();
+            }
             if (!tilted)
                 g.extrusion = g.extrusion < 0 ? -1 : 1;
             // The program's own texture blocks are never tilted: 0 is neither of their two faces.
