@@ -147,3 +147,64 @@ TEST_F(DxfEllipse, AnOutlineBeyondTheRangeOfNumbersMakesNoObject)
         EXPECT_EQ(DXF_Take_Problems().join(u'|').contains(QStringLiteral("not a number")), c.made == 0);
     }
 }
+
+// A ratio above 1 names the minor axis the longer one: the ellipse is that axis's, the other way
+// round, through the same points (its quarter turn about the extrusion, 20 long, is the major
+// axis), where it came in as a circle of the written axis.
+TEST_F(DxfEllipse, ARatioAboveOneTakesTheOtherAxisAsTheMajorOne)
+{
+    // Whole: an upright oval 10 across and 20 up.
+    DXF_Stream whole { pairs("10/0 20/0 11/10 21/0 40/2 0/ENDSEC") };
+    Read_DXF_Ellipse(whole);
+    ASSERT_EQ(drawn().size(), 1u);
+    ASSERT_TRUE(isKind(*drawn()[0], Kind::Oval));
+    EXPECT_NEAR(drawn()[0]->LPointsX(0), -10, Eps);
+    EXPECT_NEAR(drawn()[0]->LPointsY(0), -20, Eps);
+    EXPECT_NEAR(drawn()[0]->LPointsX(1), 10, Eps);
+    EXPECT_NEAR(drawn()[0]->LPointsY(1), 20, Eps);
+    EXPECT_NEAR(static_cast<const Objet_Oval&>(*drawn()[0]).angle, 0, Eps);
+
+    // A quarter from the written axis's end (10, 0) counter-clockwise to the longer axis's end
+    // (0, 20), above the centre in the file, below it in the drawing; towards -z the quarter runs
+    // clockwise, to (0, -20). In a block the file's y is kept.
+    const struct {
+        const char* what;
+        const char* groups;
+        double yEnd; // in the file
+    } arcs[] = {
+        { "a quarter", "10/0 20/0 11/10 21/0 40/2 41/0 42/1.5707963267948966 0/ENDSEC", 20 },
+        { "a quarter, mirrored", "10/0 20/0 11/10 21/0 40/2 41/0 42/1.5707963267948966 230/-1 0/ENDSEC", -20 },
+    };
+    for (const auto& c : arcs) {
+        SCOPED_TRACE(c.what);
+        for (const bool block : { false, true }) {
+            clearObjects();
+            DXF_Stream stream { pairs(c.groups) };
+            if (block)
+                Read_DXF_Block_Ellipse(stream, 0);
+            else
+                Read_DXF_Ellipse(stream);
+            const auto made = block ? inBlock() : drawn();
+            ASSERT_EQ(made.size(), 1u);
+            ASSERT_TRUE(isKind(*made[0], Kind::Polygon));
+            const Objet_Dessin& arc = *made[0];
+            expectOnEllipse(arc, 10, 20, block ? "in a block" : "in the drawing");
+            const double y = block ? 1 : -1; // the file's y as the target holds it
+            const int64_t last = arc.LPointsX.LastIndex();
+            const auto endsAt = [&](int64_t i, double x0, double y0) {
+                EXPECT_NEAR(arc.LPointsX(i), x0, 1e-6) << i;
+                EXPECT_NEAR(arc.LPointsY(i), y * y0, 1e-6) << i;
+            };
+            // The ends in either order: the drawing flattens the range the other way round.
+            if (std::abs(arc.LPointsX(0) - 10) < 1e-6) {
+                endsAt(0, 10, 0);
+                endsAt(last, 0, c.yEnd);
+            } else {
+                endsAt(0, 0, c.yEnd);
+                endsAt(last, 10, 0);
+            }
+            for (int64_t i = 1; i < last; ++i)
+                EXPECT_GT(arc.LPointsY(i) * y * c.yEnd, 0) << i;
+        }
+    }
+}

@@ -67,7 +67,8 @@ TEST_F(DxfLWPolyline, StraightRunsBecomePolygonsAndBulgedSegmentsArcs)
             { { Kind::Polygon, { 5, 5 }, { 1, 2 } } } },
         { "widths of the polyline's own are not read", "40/3 41/4 43/5 370/25 10/0 20/0 10/1 20/0",
             { { Kind::Polygon, {}, {}, -1, 0.71 } }, { { Kind::Polygon, {}, {}, -1, 0.71 } } },
-        // One width all along is drawn, where the lineweight is thinner; a tapered one is not.
+        // One width all along is drawn, where the lineweight is thinner; a tapered one keeps the
+        // lineweight, its outline filled (DxfTaperedPolyline).
         { "one width all along", "43/5 370/25 10/0 20/0 10/1 20/0", { { Kind::Polygon, {}, {}, -1, 5 } },
             { { Kind::Polygon, {}, {}, -1, 5 } } },
         { "every vertex as wide", "70/1 10/0 20/0 40/2 41/2 10/1 20/0 40/2 41/2 10/1 20/1 40/2 41/2",
@@ -75,14 +76,17 @@ TEST_F(DxfLWPolyline, StraightRunsBecomePolygonsAndBulgedSegmentsArcs)
             { { Kind::Polygon, { 0, 1, 1, 0 }, {}, -1, 2 } } },
         { "the vertices as wide as the polyline", "43/2 10/0 20/0 10/1 20/0 40/2 41/2",
             { { Kind::Polygon, {}, {}, -1, 2 } }, { { Kind::Polygon, {}, {}, -1, 2 } } },
-        { "tapered", "10/0 20/0 40/2 41/0 10/1 20/0", { { Kind::Polygon, {}, {}, -1, 0.01 } },
-            { { Kind::Polygon } } },
+        // A tapered one is the outline its widths make, filled; the block keeps no repeated point.
+        { "tapered", "10/0 20/0 40/2 41/0 10/1 20/0",
+            { { Kind::Polygon, { 0, 1, 1, 0, 0 }, { -1, 0, 0, 1, -1 }, -1, 0.01 } },
+            { { Kind::Polygon, { 0, 1, 0, 0 }, { 1, 0, -1, 1 } } } },
         // The last vertex of an open polyline starts no segment: its widths draw nothing.
         { "the last vertex's widths", "10/0 20/0 40/2 41/2 10/1 20/0 40/2 41/2 10/1 20/1 40/0 41/0",
             { { Kind::Polygon, {}, {}, -1, 2 } }, { { Kind::Polygon, {}, {}, -1, 2 } } },
         { "closed, the last vertex starts the closing segment",
             "70/1 10/0 20/0 40/2 41/2 10/1 20/0 40/2 41/2 10/1 20/1 40/0 41/0",
-            { { Kind::Polygon, {}, {}, -1, 0.01 } }, { { Kind::Polygon } } },
+            { { Kind::Polygon, {}, {}, -1, 0.01 }, { Kind::Polygon }, { Kind::Polygon, { 1, 0 }, { -1, 0 }, -1, 0.01 } },
+            { { Kind::Polygon }, { Kind::Polygon }, { Kind::Polygon, { 1, 0 }, { 1, 0 } } } },
         { "thinner than its lineweight", "43/0.5 370/25 10/0 20/0 10/1 20/0",
             { { Kind::Polygon, {}, {}, -1, 0.71 } }, { { Kind::Polygon, {}, {}, -1, 0.71 } } },
         // Damaged polylines make what they can and leave the section going.

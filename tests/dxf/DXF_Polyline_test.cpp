@@ -71,19 +71,21 @@ TEST_F(DxfPolyline, PlainPolylinesAreCutAtTheirBulgedSegments)
         { "colour, weight and scale", "62/254 370/25 0/VERTEX 10/0 20/0 0/VERTEX 10/1 20/0",
             { { Kind::Line, {}, {}, 252, 0.71 } }, { { Kind::Line, {}, {}, 252, 0.71 } } },
         // One width all along, the header's default or every vertex's own, is drawn; a tapered
-        // one is not.
+        // one keeps the lineweight, its outline filled (DxfTaperedPolyline).
         { "the header's widths", "40/3 41/3 370/25 0/VERTEX 10/0 20/0 0/VERTEX 10/1 20/0",
             { { Kind::Line, {}, {}, -1, 3 } }, { { Kind::Line, {}, {}, -1, 3 } } },
         { "the vertices' widths", "0/VERTEX 10/0 20/0 40/2 41/2 0/VERTEX 10/1 20/0 40/2 41/2",
             { { Kind::Line, {}, {}, -1, 2 } }, { { Kind::Line, {}, {}, -1, 2 } } },
         { "tapered", "40/3 41/3 0/VERTEX 10/0 20/0 40/3 41/0 0/VERTEX 10/1 20/0",
-            { { Kind::Line, {}, {}, -1, 0.01 } }, { { Kind::Line } } },
+            { { Kind::Polygon, { 0, 1, 1, 0, 0 }, { -1.5, 0, 0, 1.5, -1.5 }, -1, 0.01 } },
+            { { Kind::Polygon, { 0, 1, 0, 0 }, { 1.5, 0, -1.5, 1.5 } } } },
         // The last vertex of an open polyline starts no segment: its widths draw nothing.
         { "the last vertex's widths", "0/VERTEX 10/0 20/0 40/2 41/2 0/VERTEX 10/1 20/0 40/0 41/0",
             { { Kind::Line, {}, {}, -1, 2 } }, { { Kind::Line, {}, {}, -1, 2 } } },
         { "closed, the last vertex starts the closing segment",
             "70/1 0/VERTEX 10/0 20/0 40/2 41/2 0/VERTEX 10/1 20/0 40/2 41/2 0/VERTEX 10/1 20/1 40/0 41/0",
-            { { Kind::Polygon, {}, {}, -1, 0.01 } }, { { Kind::Polygon } } },
+            { { Kind::Polygon, {}, {}, -1, 0.01 }, { Kind::Polygon }, { Kind::Line, { 1, 0 }, { -1, 0 }, -1, 0.01 } },
+            { { Kind::Polygon }, { Kind::Polygon }, { Kind::Line, { 1, 0 }, { 1, 0 } } } },
         // By layer: the layer's colour (3) in the drawing, the placement's in a block.
         { "by layer", "62/256 0/VERTEX 10/0 20/0 0/VERTEX 10/1 20/0", { { Kind::Line, {}, {}, 3 } },
             { { Kind::Line, {}, {}, 7 } } },

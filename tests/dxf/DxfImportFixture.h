@@ -111,6 +111,21 @@ protected:
         return *mTarget;
     }
 
+    // Reads the file into a drawing of its own, as a first import finds the state, with hatches
+    // read as `hatches` says; the drawing is not the target's.
+    vk::Ref<WDessin> readIntoOwnDrawing(const QString& path, bool hatches = false)
+    {
+        Module1::Dernier_Dessin = vk::Ref<WDessin>();
+        resetDxfState();
+        DXF_Module::Fl_DXF_Hatches = hatches;
+        const vk::Ref<WDessin> drawing = newDrawing();
+        Module1::Dernier_Dessin = drawing;
+        DXF_Module::DXF_File = vk::FileRef(path);
+        DXF_Module::Read_DXF_File();
+        Module1::Dernier_Dessin = vk::Ref<WDessin>();
+        return drawing;
+    }
+
     // The names of the target's layers, in their order.
     QStringList layerNames()
     {

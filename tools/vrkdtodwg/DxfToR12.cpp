@@ -2,6 +2,7 @@
 
 #include "Curves.h"
 #include "DxfPairs.h"
+#include "dxf/import/entities/DXF_ArbitraryAxis.h"
 
 #include <algorithm>
 #include <cmath>
@@ -399,6 +400,43 @@ std::vector<std::pair<double, double>> insideStretches(const std::vector<Loop>& 
     return stretches;
 }
 
+// The hatch's plane (its extrusion, groups 210, 220 and 230 of its header) and its height above it
+// (group 30): its boundary and pattern lie in that plane, and the lines are written as seen from
+// above, in the world's coordinates that a LINE holds.
+struct HatchPlane {
+    DXF_Module::DXF_Axes plane;
+    double elevation = 0;
+    bool world = true; // the world's own plane, facing up: no point changes
+    Point seen(Point p) const
+    {
+        if (world)
+            return p;
+        const DXF_Module::DXF_Axes::Vector q = plane.toWorld(p.x, p.y, elevation);
+        return { q[0], q[1] };
+    }
+};
+
+HatchPlane hatchPlane(const Pairs& e)
+{
+    double n[3] = { 0, 0, 1 };
+    HatchPlane h;
+    for (const Pair& p : e) {
+        if (p.code == 2)
+            break;
+        bool ok = false;
+        const double v = Number(p.value, ok);
+        if (!ok)
+            continue;
+        if (p.code == 30)
+            h.elevation = v;
+        else if (p.code == 210 || p.code == 220 || p.code == 230)
+            n[(p.code - 210) / 10] = v;
+    }
+    h.world = n[0] == 0 && n[1] == 0 && n[2] >= 0;
+    h.plane = DXF_Module::DXF_Arbitrary_Axes(n[0], n[1], n[2]);
+    return h;
+}
+
 // fileWork: what the file's hatches before this one cost (rows looked at and lines written), to
 // which this one's cost is added.
 bool hatchLines(const Pairs& e, const Common& common, Writer& w, std::string& why, size_t& fileWork)
@@ -421,11 +459,12 @@ bool hatchLines(const Pairs& e, const Common& common, Writer& w, std::string& wh
     if (loops->empty())
         return true;
     size_t written = 0;
+    const HatchPlane plane = hatchPlane(e);
     const auto segment = [&](Point a, Point b) {
         w.pair(0, "LINE");
         writeCommon(w, common);
-        w.point(10, a);
-        w.point(11, b);
+        w.point(10, plane.seen(a));
+        w.point(11, plane.seen(b));
         ++written;
         ++fileWork;
     };

@@ -84,10 +84,11 @@ void Read_DXF_Block_Hatch(DXF_Stream& stream, int64_t blockIndex);
 // Places one use of the block named `name` (an INSERT, a DIMENSION's block, an insert nested in a
 // block) as new objects of the target drawing: insertion point and spacings in file units, the
 // rotation in the drawing's sense, `forceLayer` giving every placed object `layer`, `hexColour`
-// the insert's true colour for its objects by block (`colour` the palette colour nearest to it).
+// the insert's true colour for its objects by block (`colour` the palette colour nearest to it),
+// `shear` the x the block's y adds before the turn (an insert in a tilted plane).
 void Read_DXF_Block2(const QString& name, double x, double y, double xScale, double yScale, int64_t columns,
     double columnSpacing, int64_t rows, double rowSpacing, double angle, int64_t layer, int64_t colour,
-    double width, bool forceLayer, const QString& hexColour = QString());
+    double width, bool forceLayer, const QString& hexColour = QString(), double shear = 0);
 
 // The text with each "\U+XXXX" escape turned into its character and each "\M+XXXXX" into "?";
 // the escapes of the two halves of a surrogate pair make one character beyond sixteen bits, half

@@ -75,10 +75,11 @@ std::vector<Entity> linesOf(const std::vector<Entity>& entities)
 }
 
 // A square boundary of polyline vertices, then one pattern line.
-std::string patternHatch(const std::string& handle, const std::string& boundary, const std::string& pattern)
+std::string patternHatch(const std::string& handle, const std::string& boundary, const std::string& pattern,
+    const std::string& plane = std::string())
 {
-    return "0\nHATCH\n5\n" + handle + "\n100\nAcDbHatch\n8\nWalls\n2\nANSI31\n70\n0\n71\n0\n" + boundary
-        + "75\n0\n76\n1\n" + pattern + "98\n0\n";
+    return "0\nHATCH\n5\n" + handle + "\n100\nAcDbHatch\n8\nWalls\n" + plane + "2\nANSI31\n70\n0\n71\n0\n"
+        + boundary + "75\n0\n76\n1\n" + pattern + "98\n0\n";
 }
 
 std::string square(double x0, double y0, double x1, double y1)
@@ -137,6 +138,7 @@ TEST(DxfToR12, APatternHatchBecomesItsPatternLinesClippedToItsBoundary)
         const char* what;
         std::string boundary, pattern;
         std::vector<std::vector<double>> lines; // x1, y1, x2, y2 of each, in output order
+        std::string plane = std::string(); // its elevation and extrusion
     };
     const std::string dashed = "78\n1\n53\n0\n43\n0\n44\n0\n45\n0\n46\n5\n79\n2\n49\n4\n49\n-2\n";
     const std::string diagonal
@@ -150,9 +152,16 @@ TEST(DxfToR12, APatternHatchBecomesItsPatternLinesClippedToItsBoundary)
             horizontalEveryUnit, { { 0, 0, 10, 0 }, { 0, 1, 4, 1 }, { 6, 1, 10, 1 } } },
         { "lines at 45 degrees", "91\n1\n" + square(0, 0, 10, 10), diagonal,
             { { 0, 0, 10, 10 } } }, // the next ones pass the corners
+        // A hatch in a plane of its own is drawn as that plane shows it from above: facing down,
+        // its x axis is the world's -x; tilted towards x, its x axis is the world's y and its y
+        // axis leans back (x = -0.8 y + 0.6 z, z its height of 2).
+        { "facing down", "91\n1\n" + square(0, 0, 10, 2), horizontalEveryUnit,
+            { { 0, 0, -10, 0 }, { 0, 1, -10, 1 } }, "10\n0\n20\n0\n30\n2\n210\n0\n220\n0\n230\n-1\n" },
+        { "tilted", "91\n1\n" + square(0, 0, 10, 2), horizontalEveryUnit,
+            { { 1.2, 0, 1.2, 10 }, { 0.4, 0, 0.4, 10 } }, "10\n0\n20\n0\n30\n2\n210\n0.6\n220\n0\n230\n0.8\n" },
     };
     for (const Case& c : cases) {
-        const auto out = converted(patternHatch("2A", c.boundary, c.pattern));
+        const auto out = converted(patternHatch("2A", c.boundary, c.pattern, c.plane));
         ASSERT_FALSE(out.empty()) << c.what;
         EXPECT_EQ(out[0].name, "999 VRKD 2A") << c.what;
         const auto lines = linesOf(out);

@@ -60,7 +60,7 @@ public:
     std::unordered_map<const Objet_Dessin*, Polyline_Width> polylineWidths;
     // The inserts of other blocks in this one that give their objects something of their own, kept
     // as lineTypeByBlock keeps its objects: a line type named (neither by layer nor by block) or by
-    // layer, a layer other than 0, a lineweight of a width. The nested block's objects drawn by block take
+    // layer, a layer other than 0, a lineweight of a width, a shear. The nested block's objects drawn by block take
     // those, and its objects take the insert's layer, not those of the insert that places this
     // block.
     struct Nested_Insert {
@@ -70,6 +70,8 @@ public:
         double lineweight = -1; // DXF_LineWeight_ByLayer, the other codes or hundredths of a millimetre
         // By layer on layer 0: the line type of the layer the nested block's objects land on.
         bool lineTypeByLayer = false;
+        // The x the nested block's y adds before its turn: an insert in a tilted plane.
+        double shear = 0;
     };
     std::unordered_map<const Objet_Dessin*, Nested_Insert> nestedInserts;
     // The attributes (ATTRIB) of the inserts nested in this block, each with the placeholder of

@@ -407,7 +407,7 @@ void Placement::Place_Block(int64_t blockIndex, double x, double y, double xScal
 
 void Read_DXF_Block2(const QString& name, double x, double y, double xScale, double yScale, int64_t columns,
     double columnSpacing, int64_t rows, double rowSpacing, double angle, int64_t layer, int64_t colour,
-    double width, bool forceLayer, const QString& hexColour)
+    double width, bool forceLayer, const QString& hexColour, double shear)
 {
     int64_t index = -1;
     try {
@@ -415,7 +415,7 @@ void Read_DXF_Block2(const QString& name, double x, double y, double xScale, dou
     }
     VK_CATCH("DXF_Module:Read_DXF_Block2")
     Placement::Place_Block(index, x, y, xScale, yScale, columns, columnSpacing, rows, rowSpacing, angle,
-        layer, colour, width, forceLayer, hexColour);
+        layer, colour, width, forceLayer, hexColour, shear);
 }
 
 } // namespace DXF_Module

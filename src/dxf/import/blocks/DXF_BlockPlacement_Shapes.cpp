@@ -197,8 +197,13 @@ bool placePoints(const Placement::Call& call, const Objet_Dessin& b, const vk::A
         q->LPointsY(i) = p.y();
     }
     q->Min_Max();
-    if (recognise)
-        w.Liste_Objet(w.Dim_Liste) = Geometrie::Reconnaissance_Forme(q, true);
+    // A round polygon is a circle, within a twentieth of its radius: an ellipse of axes 0.8 apart,
+    // as a block's ellipse or a tilted circle is flattened, stays one.
+    if (recognise) {
+        const vk::Ref<Objet_Dessin> shape = Geometrie::Reconnaissance_Forme(q, true);
+        if (shape.get() != q.get() && DXF_Lies_On_Circle(*q, *shape, 0.05))
+            w.Liste_Objet(w.Dim_Liste) = shape;
+    }
     return true;
 }
 

@@ -62,21 +62,22 @@ struct Nested_Form {
 // different sizes, or under a shear, leaves its axes no longer square to one another: its form is
 // then that of the whole map, its turn the direction its x axis takes, its x scale the length
 // that axis takes, and its y scale and shear the rest.
-Nested_Form nestedForm(const Placement::Call& call, double angle, double sx, double sy)
+Nested_Form nestedForm(const Placement::Call& call, double angle, double sx, double sy, double shear)
 {
     const double turn = -angle / 180.0 * std::numbers::pi; // the file's sense, y up
     const double c = std::cos(turn);
     const double s = std::sin(turn);
     const double ax = std::abs(call.sx);
     const double ay = std::abs(call.sy);
-    const bool square
-        = call.shear == 0 && (std::abs(ax - ay) <= 1e-9 * std::max(ax, ay) || std::abs(s) < 1e-12);
+    const bool square = call.shear == 0 && shear == 0
+        && (std::abs(ax - ay) <= 1e-9 * std::max(ax, ay) || std::abs(s) < 1e-12);
     // The map of the nested block's points, the call's scales and shear after the insert's turn
     // and scales: column one (l11, l21), column two (l12, l22).
     const double l11 = (call.sx * c + call.shear * s) * sx;
     const double l21 = call.sy * s * sx;
-    const double l12 = (call.shear * c - call.sx * s) * sy;
-    const double l22 = call.sy * c * sy;
+    // The insert's own shear (one in a tilted plane) adds its x axis's direction to column two.
+    const double l12 = (call.shear * c - call.sx * s) * sy + (call.sx * c + call.shear * s) * shear;
+    const double l22 = call.sy * c * sy + call.sy * s * shear;
     const double length = std::hypot(l11, l21);
     if (square || !(length > 0) || !std::isfinite(length))
         return { sx * call.sx, sy * call.sy, (call.sx < 0) != (call.sy < 0) ? -angle : angle, call.shear };
@@ -264,8 +265,8 @@ void Placement::Place_Nested_Insert(const Call& call, const Objet_String& placeh
     }
     const double x = placeholder.LPointsX(0) - call.xo;
     const double y = placeholder.LPointsY(0) - call.yo;
-    const Nested_Form form
-        = nestedForm(call, placeholder.angle, placeholder.LPointsX(1), placeholder.LPointsY(1));
+    const Nested_Form form = nestedForm(
+        call, placeholder.angle, placeholder.LPointsX(1), placeholder.LPointsY(1), own ? own->shear : 0.0);
     Place_Block(index, x * call.sx + y * call.shear + call.X, y * call.sy + call.Y, form.sx, form.sy,
         call.columns, call.columnSpacing, call.rows, call.rowSpacing, form.angle, at.layer, at.colour, width,
         call.forceLayer, at.hexColour, form.shear);

@@ -55,7 +55,29 @@ struct InsertGroups {
     double columnSpacing = 0, rowSpacing = 0;
     int64_t columns = 1, rows = 1;
     double extrusion = 1;
+    double z = 0; // group 30, the height of the insertion point above its plane
+    double extrusionX = 0, extrusionY = 0; // groups 210 and 220
     QString lineType;
+
+    // The insert in a tilted plane (an extrusion with an x or y part).
+    bool tilted() const { return extrusionX != 0 || extrusionY != 0; }
+    DXF_Plane plane() const { return DXF_Plane::of(extrusionX, extrusionY, extrusion); }
+    // In a tilted plane: the insert's point and form as seen from above, the angle in the drawing's
+    // sense; false when the plane is seen edge-on, which shows nothing of it (noted).
+    bool seeFromAbove(DXF_Plane::Form& form)
+    {
+        const DXF_Plane p = plane();
+        if (p.edgeOn()) {
+            DXF_Note_Edge_On();
+            return false;
+        }
+        const QPointF at = p.toWorld(x, y, z);
+        x = at.x();
+        y = at.y();
+        form = p.insertForm(-angle, sx, sy);
+        form.angle = -form.angle;
+        return true;
+    }
 
     // Reads the pairs up to the next code 0 or the end of the file.
     void read(DXF_Stream& stream, bool entity)
@@ -106,6 +128,20 @@ struct InsertGroups {
             case 370:
                 lineweight = DXF_Value.toDouble();
                 break;
+            case 30:
+                readNumber(z);
+                break;
+            case 210:
+                readNumber(extrusionX);
+                break;
+            case 220:
+                readNumber(extrusionY);
+                break;
+            // The sign of the extrusion's z: -1 mirrors the whole insert; its size counts in a
+            // tilted plane.
+            case 230:
+                readNumber(extrusion);
+                break;
             default:
                 if (entity && DXF_Code.toInt() >= 1000)
                     own.take(DXF_Code.toInt());
@@ -142,10 +178,6 @@ struct InsertGroups {
             break;
         case 71:
             rows = DXF_Value.toInt();
-            break;
-        // Only the sign of the extrusion's z counts: -1 mirrors the whole insert (placed).
-        case 230:
-            extrusion = DXF_Value.toDouble() < 0 ? -1 : 1;
             break;
         default:
             break;
@@ -209,8 +241,18 @@ QString Read_DXF_Insert(DXF_Stream& stream)
                 = DXF_LType_ByLayer(g.lineType) ? DXF_Layer_LType(g.layer) : std::move(g.lineType);
             // The program's own texture blocks: a rebuilt shape's hatch or texture, else a
             // texture area of its own.
-            DXF_Texture_Insert insert { std::move(g.name), g.x, g.y, g.sx, g.sy, g.angle, g.extrusion,
-                g.columns, g.rows, g.layer, colour, width };
+            DXF_Plane::Form form {};
+            const bool tilted = g.tilted();
+            if (tilted && !g.seeFromAbove(form)) {
+                // Its attributes, in its plane, are not drawn either.
+                DXF_Attributes_Owner().hidden = true;
+                return DXF_Value.entityName();
+            }
+            if (!tilted)
+                g.extrusion = g.extrusion < 0 ? -1 : 1;
+            // The program's own texture blocks are never tilted: 0 is neither of their two faces.
+            DXF_Texture_Insert insert { std::move(g.name), g.x, g.y, g.sx, g.sy, g.angle,
+                tilted ? 0.0 : g.extrusion, g.columns, g.rows, g.layer, colour, width };
             g.own.applyWidth(g.lineweight, insert.width);
             if (g.colourGiven && g.trueColour.isEmpty())
                 g.own.applyColour(insert.colour, insert.hexColour);
@@ -222,10 +264,15 @@ QString Read_DXF_Insert(DXF_Stream& stream)
             // way: the grid, scaled and turned in that frame, is mirrored about the y axis, which
             // is the insert at the mirrored point with its x scale, its columns and its turn
             // reversed.
-            const double s = g.extrusion;
+            // In a tilted plane the insert is placed by its form seen from above (DXF_Plane.h).
+            const double s = tilted ? 1 : g.extrusion;
             const QString hexColour = g.colourGiven ? g.trueColour : DXF_Layer_Hex_Colour(g.layer);
-            Read_DXF_Block2(insert.name, s * g.x, g.y, s * g.sx, g.sy, g.columns, s * g.columnSpacing, g.rows,
-                g.rowSpacing, s * g.angle, g.layer, colour, width, true, hexColour);
+            if (tilted)
+                Read_DXF_Block2(insert.name, g.x, g.y, form.sx, form.sy, g.columns, g.columnSpacing, g.rows,
+                    g.rowSpacing, form.angle, g.layer, colour, width, true, hexColour, form.shear);
+            else
+                Read_DXF_Block2(insert.name, s * g.x, g.y, s * g.sx, g.sy, g.columns, s * g.columnSpacing, g.rows,
+                    g.rowSpacing, s * g.angle, g.layer, colour, width, true, hexColour);
             DXF_Attributes_Owner() = { g.layer, colour, hexColour, w.Nb_groupe };
         }
         return DXF_Value.entityName();
@@ -242,6 +289,22 @@ void Read_DXF_Block_Insert(DXF_Stream& stream, int64_t blockIndex)
         if (!Fl_DXF_Visible) {
             block.attributesHidden = true;
             return;
+        }
+        // Towards -z the insert is mirrored as in the drawing; in a tilted plane it takes the form
+        // seen from above.
+        DXF_Plane::Form form {};
+        if (g.tilted()) {
+            if (!g.seeFromAbove(form)) {
+                block.attributesHidden = true;
+                return;
+            }
+            g.sx = form.sx;
+            g.sy = form.sy;
+            g.angle = form.angle;
+        } else if (g.extrusion < 0) {
+            g.x = -g.x;
+            g.sx = -g.sx;
+            g.angle = -g.angle;
         }
         auto placeholder = std::make_shared<Objet_String>();
         placeholder->Constructor(nullptr);
@@ -261,6 +324,7 @@ void Read_DXF_Block_Insert(DXF_Stream& stream, int64_t blockIndex)
         block.LObjet.Append(placeholder);
         block.attributesOf = placeholder;
         DXF_Block::Nested_Insert own { placeholder, QString(), -1, g.lineweight };
+        own.shear = form.shear;
         if (!g.layerZero && g.layer >= 0)
             own.layer = g.layer;
         // By layer, a nested insert on a layer of its own gives that layer's line type; on layer
@@ -272,7 +336,8 @@ void Read_DXF_Block_Insert(DXF_Stream& stream, int64_t blockIndex)
             own.lineType = DXF_Layer_LType(own.layer);
         else if (DXF_LType_ByLayer(g.lineType))
             own.lineTypeByLayer = true;
-        if (!own.lineType.isEmpty() || own.lineTypeByLayer || own.layer >= 0 || own.lineweight >= 0)
+        if (!own.lineType.isEmpty() || own.lineTypeByLayer || own.layer >= 0 || own.lineweight >= 0
+            || own.shear != 0)
             block.nestedInserts.emplace(placeholder.get(), std::move(own));
     }
     VK_CATCH("DXF_Module:Read_DXF_Block_Insert")

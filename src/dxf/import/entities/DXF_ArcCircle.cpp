@@ -9,11 +9,16 @@
 //
 // A CIRCLE becomes an oval: in the drawing the corners of its bounding square, in a block the
 // centre in point 0 and the radius in both coordinates of point 1.
+//
+// A circle or arc in a tilted plane (DXF_Plane.h) is seen from above as an ellipse, or part of one,
+// whose conjugate half diameters are the radius along the plane's two axes; its centre, with its
+// height (group 30), is the plane's point. Seen edge-on it is the line its ellipse flattens to.
 
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_EntityGroups.h"
 #include "dxf/import/entities/DXF_OwnKinds.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"
 #include "platform/base/ErrorGuard.h"
@@ -22,16 +27,31 @@ namespace DXF_Module {
 
 namespace {
 
+// The circle (start 0, end a turn, whole) or arc of a tilted plane, angles in degrees.
+void makeSeen(DXF_Entity& e, double cx, double cy, double cz, double r, double start, double end, bool whole)
+{
+    const QPointF centre = e.onPlane(cx, cy, cz);
+    const QPointF a = DXF_Plane::seen(e.plane.xAxis()) * r;
+    const QPointF b = DXF_Plane::seen(e.plane.yAxis()) * r;
+    constexpr double R = Geometrie::Degres_Par_Radian;
+    DXF_Make_Seen_Ellipse(e, centre.x(), centre.y(), a, b, start / R, end / R, whole);
+}
+
 void readArc(DXF_Stream& stream, const DXF_Target& target)
 {
     DXF_Entity e(target, DXF_Groups(target, Group_LineType | Group_Extrusion));
-    double cx = 0, cy = 0, r = 0, start = 0, end = 0;
+    double cx = 0, cy = 0, cz = 0, r = 0, start = 0, end = 0;
     using F = DXF_Field;
     DXF_Read_Fields(stream, e,
-        { { 10, &cx, F::X }, { 20, &cy, F::Y }, { 40, &r, F::X }, { 50, &start, F::Number },
+        { { 10, &cx, F::X }, { 20, &cy, F::Y }, { 30, &cz, F::X }, { 40, &r, F::X }, { 50, &start, F::Number },
             { 51, &end, F::Number } });
     if (!e.accept() || !(r > 0))
         return;
+    if (e.tilted) {
+        // Equal angles give an arc of no length, as in the world's plane.
+        makeSeen(e, cx, cy, cz, r, start, start <= end ? end : end + 360.0, false);
+        return;
+    }
     if (e.extrusion == -1) {
         const double mirroredStart = 180.0 - end;
         end = 180.0 - start;
@@ -55,11 +75,15 @@ void readCircle(DXF_Stream& stream, const DXF_Target& target)
 {
     // An extrusion of -1 mirrors the centre as an arc's, in a block as in the drawing.
     DXF_Entity e(target, DXF_Groups(target, Group_LineType | Group_Extrusion));
-    double cx = 0, cy = 0, r = 0;
+    double cx = 0, cy = 0, cz = 0, r = 0;
     using F = DXF_Field;
-    DXF_Read_Fields(stream, e, { { 10, &cx, F::X }, { 20, &cy, F::Y }, { 40, &r, F::X } });
+    DXF_Read_Fields(stream, e, { { 10, &cx, F::X }, { 20, &cy, F::Y }, { 30, &cz, F::X }, { 40, &r, F::X } });
     if (!e.accept())
         return;
+    if (e.tilted) {
+        makeSeen(e, cx, cy, cz, r, 0, 360, true);
+        return;
+    }
     cx *= e.extrusion;
     if (!e.target.block) {
         DXF_Target_Drawing().Add_Oval(

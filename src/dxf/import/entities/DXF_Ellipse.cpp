@@ -1,6 +1,10 @@
 // ELLIPSE entities, in the ENTITIES section and in block definitions. An ELLIPSE gives its
 // centre, the end of its major axis relative to the centre, the ratio of the minor axis to the
-// major one and a range of the ellipse's parameter (radians). It becomes one object:
+// major one and a range of the ellipse's parameter (radians). A ratio above 1, which the format
+// does not allow but some writers give, names the other axis the major one, as the readers of
+// such files take it: the minor axis (the major one turned a quarter about the extrusion, ratio
+// times as long) becomes the major axis, the ratio its inverse, and a range shifts a quarter turn
+// back so that it names the same points. It becomes one object:
 // - whole: an oval turned to the major axis, its angle within 45 degrees either way, the box wide
 //   or tall as the axis lies nearer across or up;
 // - nearly a circle (ratio above 0.999): an oval when whole, an arc of the major radius when not;
@@ -22,6 +26,7 @@
 #include "dxf/import/entities/DXF_EntityGroups.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/entities/DXF_OwnKinds.h"
+#include "dxf/import/entities/DXF_PolylinePieces.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/arcs/Objet_Arc.h"
@@ -156,26 +161,22 @@ std::shared_ptr<Objet_Dessin> makeInBlock(
     return object;
 }
 
-void readEllipse(DXF_Stream& stream, const DXF_Target& target)
+// The object of the ellipse, in the file's sense about the extrusion's z (`turn`, 1 or -1);
+// `whole` when the caller knows it whole, whatever its parameters.
+void makeEllipse(DXF_Entity& e, Ellipse el, int turn, bool whole)
 {
-    DXF_Entity e(target, DXF_Groups(target, Group_LineType | Group_Extrusion));
-    Ellipse el;
-    // The axis keeps the file's sense in both twins (21 is not negated): the drawing turns the
-    // flattened outline by the opposite angle instead.
-    using F = DXF_Field;
-    DXF_Read_Fields(stream, e,
-        { { 10, &el.cx, F::X }, { 20, &el.cy, F::Y }, { 11, &el.ax, F::X }, { 21, &el.ay, F::X },
-            { 40, &el.ratio, F::Number }, { 41, &el.start, F::Number }, { 42, &el.end, F::Number } });
-    if (!e.accept())
-        return;
     const double rot = Geometrie::Angle2Pt(0, 0, el.ax, el.ay);
     const double a = std::hypot(el.ax, el.ay);
     const double b = a * el.ratio;
     if (!DXF_All_Finite({ a, b }))
         return;
     const bool near = el.ratio > 0.999;
-    const bool whole = foldBeyondTurn(el) || (el.start == 0 && el.end == T);
-    if (e.extrusion != 1 && !whole) {
+    whole = whole || foldBeyondTurn(el) || (el.start == 0 && el.end == T);
+    if (whole) {
+        el.start = 0;
+        el.end = T;
+    }
+    if (turn != 1 && !whole) {
         const double start = el.start;
         el.start = fold(-el.end);
         el.end = fold(-start);
@@ -202,7 +203,81 @@ void readEllipse(DXF_Stream& stream, const DXF_Target& target)
     }
 }
 
+// An ellipse seen edge-on, centre + axis cos t for t from start to end: the line between the two
+// points of the range farthest apart along the axis.
+void makeFlatLine(DXF_Entity& e, double cx, double cy, QPointF axis, double start, double end)
+{
+    if (end < start)
+        end += T;
+    double least = std::min(std::cos(start), std::cos(end));
+    double most = std::max(std::cos(start), std::cos(end));
+    // The range passes the axis's ends where it holds a whole multiple of a half turn.
+    for (double k = std::ceil(start / (T / 2)); k * (T / 2) <= end; ++k) {
+        if (std::fmod(std::abs(k), 2.0) == 0)
+            most = 1;
+        else
+            least = -1;
+    }
+    const double f = e.target.block ? 1 : -1; // the axis in the target's sense of y
+    // A line as a polyline's run of two points makes it (whose x the extrusion's sign turns).
+    const double s = e.extrusion;
+    const std::vector<DXF_Vertex> ends { { s * (cx + least * axis.x()), cy + f * least * axis.y() },
+        { s * (cx + most * axis.x()), cy + f * most * axis.y() } };
+    DXF_Make_Run(e, ends, 0, 1, true);
+}
+
+void readEllipse(DXF_Stream& stream, const DXF_Target& target)
+{
+    DXF_Entity e(target, DXF_Groups(target, Group_LineType | Group_Extrusion));
+    Ellipse el;
+    double az = 0; // the axis's z, which a tilted plane shows
+    // The axis keeps the file's sense in both twins (21 is not negated): the drawing turns the
+    // flattened outline by the opposite angle instead.
+    using F = DXF_Field;
+    DXF_Read_Fields(stream, e,
+        { { 10, &el.cx, F::X }, { 20, &el.cy, F::Y }, { 11, &el.ax, F::X }, { 21, &el.ay, F::X },
+            { 31, &az, F::X }, { 40, &el.ratio, F::Number }, { 41, &el.start, F::Number },
+            { 42, &el.end, F::Number } });
+    if (!e.accept())
+        return;
+    if (!e.tilted && !(el.ratio > 1)) {
+        makeEllipse(e, el, e.extrusion, false);
+        return;
+    }
+    // The centre and the axis are the world's: the minor axis is the major one turned a quarter
+    // about the extrusion, ratio times as long; the two seen from above are the ellipse's
+    // conjugate half diameters.
+    const DXF_Plane::Vector n = e.tilted ? e.plane.normal() : DXF_Plane::Vector { 0, 0, double(e.extrusion) };
+    const DXF_Plane::Vector minor { (n[1] * az - n[2] * el.ay) * el.ratio, (n[2] * el.ax - n[0] * az) * el.ratio,
+        (n[0] * el.ay - n[1] * el.ax) * el.ratio };
+    const bool whole = el.start == 0 && el.end == T;
+    DXF_Make_Seen_Ellipse(e, el.cx, el.cy, QPointF(el.ax, el.ay), DXF_Plane::seen(minor), el.start, el.end, whole);
+}
+
 } // namespace
+
+void DXF_Make_Seen_Ellipse(
+    DXF_Entity& e, double cx, double cy, QPointF a, QPointF b, double start, double end, bool whole)
+{
+    // The parameter t0 at which a cos t + b sin t is longest gives the major axis, a quarter on
+    // the minor one; the ellipse runs counter-clockwise when b lies to the left of a.
+    const double aa = QPointF::dotProduct(a, a), bb = QPointF::dotProduct(b, b), ab = QPointF::dotProduct(a, b);
+    const double t0 = std::atan2(2 * ab, aa - bb) / 2;
+    const QPointF major = a * std::cos(t0) + b * std::sin(t0);
+    const QPointF minor = b * std::cos(t0) - a * std::sin(t0);
+    const double majorLength = std::hypot(major.x(), major.y());
+    const double minorLength = std::hypot(minor.x(), minor.y());
+    if (!DXF_All_Finite({ cx, cy, majorLength, minorLength }) || !(majorLength > 0))
+        return;
+    const double ratio = minorLength / majorLength;
+    if (ratio < 1e-9) {
+        makeFlatLine(e, cx, cy, major, whole ? 0 : start - t0, whole ? T : end - t0);
+        return;
+    }
+    Ellipse el { cx, cy, major.x(), major.y(), ratio, whole ? 0.0 : start - t0, whole ? T : end - t0 };
+    const double sense = a.x() * b.y() - a.y() * b.x();
+    makeEllipse(e, el, sense < 0 ? -1 : 1, whole);
+}
 
 QString Read_DXF_Ellipse(DXF_Stream& stream)
 {

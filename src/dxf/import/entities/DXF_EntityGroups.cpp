@@ -11,6 +11,7 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "drawing/creation/WDessin_Creation.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
 #include "model/arcs/Objet_Arc.h"
@@ -82,13 +83,21 @@ bool DXF_Entity::readCommon(int64_t code)
         if (DXF_Value.toInt() == 1)
             paper = true;
         return true;
-    case 230:
+    case 210:
+    case 220:
+    case 230: {
         if (!(mGroups & Group_Extrusion))
             return false;
-        // Only the sign of the z component matters: a direction written 0.7071 is as much a
-        // plain upward one as 1, and -1.0 is the mirrored one.
-        extrusion = DXF_Value.toDouble() < 0 ? -1 : 1;
+        const double v = DXF_Value.toDouble();
+        (code == 210 ? extrusionX : code == 220 ? extrusionY : extrusionZ) = v;
+        // In the world's plane only the sign of the z component matters: a direction written
+        // 0.7071 is as much a plain upward one as 1, and -1.0 is the mirrored one.
+        if (code == 230) {
+            extrusion = v < 0 ? -1 : 1;
+            settlePlane();
+        }
         return true;
+    }
     case 370:
         lineweightCode = DXF_Value.toDouble();
         width = lineweight(lineweightCode);
@@ -136,8 +145,36 @@ double DXF_Entity::lineweight(double hundredthsOfMm)
     return DXF_LineWeight_Width(hundredthsOfMm);
 }
 
+double DXF_Entity::onPlaneAngle(double degrees) const
+{
+    const double turn = degrees / Geometrie::Degres_Par_Radian;
+    const QPointF d = plane.direction(std::cos(turn), std::sin(turn));
+    return std::atan2(d.y(), d.x()) * Geometrie::Degres_Par_Radian;
+}
+
+void DXF_Entity::settlePlane()
+{
+    // A direction with an x or y part tilts the plane; the readers map its points themselves.
+    if ((extrusionX != 0 || extrusionY != 0) && std::isfinite(extrusionX) && std::isfinite(extrusionY)
+        && std::isfinite(extrusionZ)) {
+        tilted = true;
+        plane = DXF_Plane::of(extrusionX, extrusionY, extrusionZ);
+        extrusion = 1;
+    }
+}
+
+bool DXF_Entity::leftEdgeOn()
+{
+    if (!tilted || !plane.edgeOn())
+        return false;
+    DXF_Note_Edge_On();
+    return true;
+}
+
 bool DXF_Entity::accept()
 {
+    if (extrusionX != 0 || extrusionY != 0)
+        settlePlane();
     if (notFinite) {
         DXF_Note_Not_Finite();
         return false;
@@ -358,6 +395,12 @@ QString DXF_Next_Entity_After_Error(DXF_Stream& stream)
 {
     DXF_Skip_To_Next_Entity(stream);
     return DXF_Value.entityName();
+}
+
+void DXF_Note_Edge_On()
+{
+    DXF_Note_Problem(QStringLiteral("A text, insert or hatch in a plane seen edge-on, which shows nothing of it "
+                                    "from above, was left out"));
 }
 
 void DXF_Note_Not_Finite()

@@ -12,6 +12,7 @@
 
 #include "dxf/DXF_SharedState.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
+#include "dxf/import/entities/DXF_Plane.h"
 #include "dxf/import/sections/DXF_GroupPair.h"
 #include "dxf/import/sections/DXF_Lookups.h"
 #include "model/object/Objet_Dessin_Clone.h"
@@ -43,7 +44,7 @@ enum DXF_GroupSet : unsigned {
     Group_LineType = 1, // 6
     Group_Visibility = 2, // 60
     Group_Space = 4, // 67
-    Group_Extrusion = 8, // 230
+    Group_Extrusion = 8, // 210, 220, 230
 };
 
 // The groups of a reader: its own, and in the drawing also the visibility and the space, which
@@ -95,7 +96,17 @@ public:
     double lineTypeScale = 1;
     bool layerZero = false; // group 8 names layer "0"
     bool paper = false;
-    int extrusion = 1; // the sign of the extrusion direction's z: 1 or -1
+    // The sign of the extrusion direction's z, 1 or -1, for an entity in the world's plane (facing
+    // up or down); 1 for one in a tilted plane, whose points go through `plane` instead.
+    int extrusion = 1;
+    // The entity's plane is tilted (its extrusion has an x or y part): set with `plane` as group
+    // 230 is read (and by accept, for a file that gives it before 210 and 220).
+    bool tilted = false;
+    DXF_Plane plane;
+    double extrusionX = 0, extrusionY = 0, extrusionZ = 1; // groups 210, 220, 230 as read
+    // The height above its plane at which an entity of one height for all its points lies (a
+    // polyline's elevation, a solid's z), converted as a length: what a tilted plane shows of it.
+    double elevation = 0;
     bool notFinite = false; // a coordinate, length or angle read was not a finite number
     DXF_Own_Data own; // the program's own extended data, which readCommon takes
 
@@ -110,8 +121,19 @@ public:
             | uint64_t(1) << 60 | uint64_t(1) << 62;
         return code >= 0 && code < 64
             ? (small >> code & 1) != 0
-            : code == 67 || code == 230 || code == 370 || code == 420 || code >= 1000;
+            : code == 67 || code == 210 || code == 220 || code == 230 || code == 370 || code == 420
+                || code >= 1000;
     }
+
+    // A point in the reader's own values (as x() and y() convert them, its height as x()), given
+    // in the entity's tilted plane, as seen from above in the same values.
+    QPointF onPlane(double x, double y, double z) const
+    {
+        return target.block ? plane.toWorld(x, y, z) : plane.toWorldDown(x, y, z);
+    }
+    // A direction of the tilted plane at `degrees` (the file's sense) as seen from above, in
+    // degrees, the file's sense.
+    double onPlaneAngle(double degrees) const;
 
     // The current value as a number, unchanged; a value that is not finite marks the entity.
     double number();
@@ -139,10 +161,15 @@ public:
     // lineweight codes as widths) unless the entity is on a layer of its own.
     bool accept();
 
+    // For a kind that has no area seen edge-on (a text, an insert, a hatch): whether its plane is
+    // seen so, which is then noted among the import's problems.
+    bool leftEdgeOn();
+
     // Whether the reader takes the entity's line type (group 6 and 48).
     bool readsLineType() const { return (mGroups & Group_LineType) != 0; }
 
 private:
+    void settlePlane();
     unsigned mGroups;
 };
 
@@ -184,6 +211,8 @@ QString DXF_Next_Entity_After_Error(DXF_Stream& stream);
 
 // The problem noted once per entity or vertex left out for a value that is not a number.
 void DXF_Note_Not_Finite();
+// The problem noted for a text, insert or hatch left out because its plane is seen edge-on.
+void DXF_Note_Edge_On();
 
 // Reads the entity's pairs up to the next pair with code 0 (or the end of the stream), which
 // stays current: `own` takes the codes of the kind (true when it took one), the common groups
@@ -237,6 +266,14 @@ template <class Read> QString DXF_Guard_Entity(DXF_Stream& stream, const char* t
 // angles between which it runs counter-clockwise, in degrees; not filled.
 std::shared_ptr<Objet_Dessin> DXF_New_Block_Arc(
     const DXF_Entity& entity, double cx, double cy, double radius, double start, double end);
+
+// The ellipse of centre (cx, cy) (the reader's own values) through a cos t + b sin t for the
+// parameter t from start to end (radians; the whole ellipse when `whole`): a and b are two
+// conjugate half diameters, scaled as the reader's lengths, y in the file's sense. A circle or arc
+// in a tilted plane, seen from above, is such an ellipse: its radius along the plane's two axes.
+// Made as an ELLIPSE of those axes is; one seen edge-on is the line it shows.
+void DXF_Make_Seen_Ellipse(
+    DXF_Entity& e, double cx, double cy, QPointF a, QPointF b, double start, double end, bool whole);
 
 template <class Kind, size_t Points> std::shared_ptr<Kind> DXF_New_Object(const DXF_Entity& entity)
 {

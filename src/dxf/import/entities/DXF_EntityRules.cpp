@@ -10,6 +10,7 @@
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
 #include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
 #include "model/styles/TPointille.h"
 #include "platform/text/Text.h"
 
@@ -302,6 +303,19 @@ bool DXF_All_Finite(std::initializer_list<double> values)
             DXF_Note_Not_Finite();
             return false;
         }
+    }
+    return true;
+}
+
+bool DXF_Lies_On_Circle(const Objet_Dessin& polygon, const Objet_Dessin& circle, double part)
+{
+    const double cx = (circle.LPointsX(0) + circle.LPointsX(1)) / 2;
+    const double cy = (circle.LPointsY(0) + circle.LPointsY(1)) / 2;
+    const double r = std::abs(circle.LPointsX(1) - circle.LPointsX(0)) / 2;
+    const int64_t n = std::min(polygon.LPointsX.LastIndex(), polygon.LPointsY.LastIndex());
+    for (int64_t i = 0; i <= n; ++i) {
+        if (!(std::abs(std::hypot(polygon.LPointsX(i) - cx, polygon.LPointsY(i) - cy) - r) <= r * part))
+            return false;
     }
     return true;
 }

@@ -16,6 +16,8 @@
 #include <initializer_list>
 #include <memory>
 
+class Objet_Dessin;
+
 namespace DXF_Module {
 
 // The width in drawing units of a lineweight in hundredths of a millimetre (group 370), rounded
@@ -93,6 +95,11 @@ bool DXF_Layer_Widths_Given();
 // True when every value is a finite number. Otherwise notes (DXF_Note_Not_Finite, the one problem
 // every reader notes for such values) that the entity was left out, and answers false.
 bool DXF_All_Finite(std::initializer_list<double> values);
+// Whether every point of the polygon lies on the circle (an oval given by the corners of its
+// square) that the shape recognition found in it, within `part` of its radius: the recognition
+// judges by the points' mean distance from the circle, and would take an ellipse of axes not far
+// apart, or a round outline with a few corners far off it, for a circle.
+bool DXF_Lies_On_Circle(const Objet_Dessin& polygon, const Objet_Dessin& circle, double part);
 
 } // namespace DXF_Module
 

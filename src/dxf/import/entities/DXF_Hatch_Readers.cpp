@@ -30,7 +30,9 @@
 //               of a polygon without holes
 // after an unsupported edge the rest of the path is read pair by pair (drawing) or passed over
 // with the edge type kept current (block).
-// s is the sign of the extrusion direction (group 230): -1 mirrors the hatch's x axis.
+// s is the sign of the extrusion direction (group 230): -1 mirrors the hatch's x axis. In a tilted
+// plane (DXF_Plane.h) the paths read are mapped to what the plane shows from above; a solid hatch
+// seen edge-on is left out.
 
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
@@ -62,7 +64,8 @@ namespace {
 struct HatchHeader {
     QString raw; // every pair read after (0, "HATCH"), lines as read, joined by CR LF
     DXF_Common_Groups common; // layer, line type, visibility, colour, space, lineweight
-    int64_t extrusion = 1; // group 230
+    double extrusion[3] = { 0, 0, 1 }; // groups 210, 220, 230
+    double elevation = 0; // group 30
 };
 
 void appendRaw(QString& raw)
@@ -83,8 +86,10 @@ HatchHeader readHatchHeader(DXF_Stream& stream, bool allGroups, DXF_Entity* inBl
     appendRaw(h.raw);
     for (;;) {
         const int64_t code = DXF_Code.toInt();
-        if (code == 230)
-            h.extrusion = DXF_Value.toInt();
+        if (code == 210 || code == 220 || code == 230)
+            h.extrusion[(code - 210) / 10] = DXF_Value.toDouble();
+        else if (code == 30)
+            h.elevation = DXF_Value.toDouble();
         else if (allGroups)
             DXF_Take_Common_Group(h.common);
         else if (inBlock && DXF_Entity::commonCode(code))
@@ -108,8 +113,31 @@ struct SolidHatch {
     int64_t colour = 7;
     QString hexColour; // the custom colour text of colour -1
     double width = 0.01;
-    double s = 1; // extrusion sign
+    double s = 1; // extrusion sign, 1 in a tilted plane
     DXF_Own_Values own; // the program's exact colour
+    // A tilted plane (DXF_Plane.h), and the height of the paths above it (group 30) as read.
+    bool tilted = false;
+    DXF_Plane plane;
+    double elevation = 0;
+
+    // The plane of the header's extrusion: its sign for a direction along z, otherwise tilted;
+    // false when it is seen edge-on (noted), which shows nothing of the hatch.
+    bool takePlane(const HatchHeader& h)
+    {
+        const double* n = h.extrusion;
+        elevation = h.elevation;
+        if (n[0] == 0 && n[1] == 0) {
+            s = n[2] < 0 ? -1 : 1;
+            return true;
+        }
+        tilted = true;
+        plane = DXF_Plane::of(n[0], n[1], n[2]);
+        if (plane.edgeOn()) {
+            DXF_Note_Edge_On();
+            return false;
+        }
+        return true;
+    }
 
     // The path being read, in list coordinates (y negated; in the drawing scaled and mirrored).
     std::vector<QPointF> points;
@@ -374,21 +402,6 @@ void keepPath(SolidHatch& hatch)
     hatch.outlines.push_back(std::move(outline));
 }
 
-// Whether every point of the outline lies on the circle the recognition found, within a hundredth
-// of its radius: the recognition judges by the points' mean distance from the circle, and would
-// take a fill whose outline is mostly a round edge, with a few corners far off it, for a circle.
-bool liesOnCircle(const DXF_Outline& outline, const Objet_Dessin& circle)
-{
-    const double cx = (circle.LPointsX(0) + circle.LPointsX(1)) / 2;
-    const double cy = (circle.LPointsY(0) + circle.LPointsY(1)) / 2;
-    const double r = std::abs(circle.LPointsX(1) - circle.LPointsX(0)) / 2;
-    for (const QPointF& p : outline) {
-        if (!(std::abs(std::hypot(p.x() - cx, p.y() - cy) - r) <= r / 100))
-            return false;
-    }
-    return true;
-}
-
 // One filled polygon, which it returns when it is made in the drawing. The shape recognition
 // never sees one with holes: a round outer path would become a circle without them.
 vk::Ref<Objet_Dessin> makeFillObject(const SolidHatch& hatch, const DXF_Hatch_Fill& fill)
@@ -429,7 +442,7 @@ vk::Ref<Objet_Dessin> makeFillObject(const SolidHatch& hatch, const DXF_Hatch_Fi
     }
     polygon->Num_Layer = hatch.layer;
     vk::Ref<Objet_Dessin> shape = fill.holes ? polygon : Geometrie::Reconnaissance_Forme(polygon, true);
-    if (shape != polygon && !liesOnCircle(outline, *shape))
+    if (shape != polygon && !DXF_Lies_On_Circle(*polygon, *shape, 0.01))
         shape = polygon;
     shape->Min_Max();
     drawing.Liste_Objet(drawing.Dim_Liste) = shape;
@@ -580,6 +593,13 @@ void readSolidHatch(DXF_Stream& stream, SolidHatch& hatch)
         DXF_Note_Too_Large(QStringLiteral("HATCH"));
         return;
     }
+    // In a tilted plane the paths are what it shows from above (list coordinates point down).
+    if (hatch.tilted) {
+        const double z = hatch.length(hatch.elevation);
+        for (DXF_Outline& outline : hatch.outlines)
+            for (QPointF& p : outline)
+                p = hatch.plane.toWorldDown(p.x(), p.y(), z);
+    }
     const std::vector<DXF_Hatch_Fill> fills = DXF_Hatch_Fills(hatch.outlines, hatch.style);
     for (const DXF_Hatch_Fill& fill : fills) {
         const vk::Ref<Objet_Dessin> made = makeFillObject(hatch, fill);
@@ -607,8 +627,8 @@ QString Read_DXF_Hatch(DXF_Stream& stream)
                 hatch.layer = g.layer;
                 hatch.colour = DXF_Common_Colour(g, hatch.hexColour);
                 hatch.width = g.width;
-                hatch.s = static_cast<double>(h.extrusion);
-                readSolidHatch(stream, hatch);
+                if (hatch.takePlane(h))
+                    readSolidHatch(stream, hatch);
             }
             VK_CATCH("DXF_Module:Read_DXF_HatchSolid", QString())
         }
@@ -637,8 +657,8 @@ void Read_DXF_Block_Hatch(DXF_Stream& stream, int64_t blockIndex)
             hatch.layer = e.layer;
             hatch.colour = e.colour;
             hatch.hexColour = e.hexColour;
-            hatch.s = static_cast<double>(h.extrusion);
-            readSolidHatch(stream, hatch);
+            if (hatch.takePlane(h))
+                readSolidHatch(stream, hatch);
         }
         VK_CATCH("DXF_Module:Read_DXF_Block_HatchSolid")
     }

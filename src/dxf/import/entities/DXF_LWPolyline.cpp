@@ -66,6 +66,9 @@ void readLWPolyline(DXF_Stream& stream, const DXF_Target& target)
         case 70:
             closed = DXF_Value.toInt() % 2 != 0;
             return true;
+        case 38:
+            e.elevation = e.xOf(DXF_Value.toDouble());
+            return true;
         default:
             return false;
         }
@@ -80,13 +83,16 @@ void readLWPolyline(DXF_Stream& stream, const DXF_Target& target)
         vertices.push_back({ vertices.front().x, vertices.front().y, 0 });
     if (!e.accept())
         return;
-    widths.apply(e, read, closed);
+    const bool tapered = widths.apply(e, read, closed);
     if (const std::shared_ptr<Objet_Dessin> object = DXF_Own_Object(e, e.own, vertices)) {
         DXF_Finish_Object(*object, e.layer, e.lineType, false, e.lineTypeScale);
         DXF_Store(e, object);
         return;
     }
-    DXF_Make_Pieces(e, vertices, DXF_PieceStyle {});
+    if (tapered)
+        DXF_Make_Tapered(e, vertices, widths, DXF_PieceStyle {});
+    else
+        DXF_Make_Pieces(e, vertices, DXF_PieceStyle {});
 }
 
 } // namespace

@@ -19,7 +19,9 @@
 // An extrusion towards -z gives the text in a frame whose up is the extrusion's turn of its
 // direction: it reads backwards there. Its insertion point and direction vector are in the
 // world's frame, a turn of group 50 in the mirrored one. It comes in readable over the same
-// place (mirror below), its columns following one another the way the file lays them.
+// place (mirror below), its columns following one another the way the file lays them. In a
+// tilted plane (DXF_Plane.h) a turn of group 50 is the direction the plane shows, and a text seen
+// from behind is mirrored as one towards -z; one seen edge-on is left out.
 
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
@@ -307,7 +309,12 @@ MTextGroups readMTextGroups(DXF_Stream& stream, DXF_Entity& e)
     std::vector<double>& heights = g.columns.heights;
     if (g.columnGroups && heights.size() >= 2 && heights.front() == static_cast<double>(heights.size() - 1))
         heights.erase(heights.begin());
-    if (e.extrusion == -1)
+    if (e.tilted && !g.fromDirection) {
+        // A turn of group 50 is one of the plane: the direction it names, seen from above.
+        g.rotation = -e.onPlaneAngle(-g.rotation);
+        g.fromDirection = true;
+    }
+    if (e.extrusion == -1 || (e.tilted && e.plane.fromBehind()))
         mirror(g);
     return g;
 }
@@ -345,7 +352,7 @@ void readMText(DXF_Stream& stream, const DXF_Target& target)
 {
     DXF_Entity e(target, DXF_Groups(target, Group_Visibility | Group_Extrusion));
     const MTextGroups g = readMTextGroups(stream, e);
-    if (!e.accept() || (target.block && !Fl_DXF_Visible) || g.text.isEmpty())
+    if (!e.accept() || (target.block && !Fl_DXF_Visible) || g.text.isEmpty() || e.leftEdgeOn())
         return;
     DXF_MText_Format format;
     format.font = target.block || g.styleGiven ? DXF_Style_Font(g.style) : DXF_Unnamed_Style_Font();

@@ -145,6 +145,9 @@ bool DXF_Read_Polyline_Records(
         case 70:
             records.closed = DXF_Value.toInt() % 2 != 0;
             break;
+        case 30: // the elevation
+            e.elevation = e.xOf(DXF_Value.toDouble());
+            break;
         case 40: // the default start and end widths of the vertices
         case 41:
             records.widths.polyline(DXF_Value.toDouble());
@@ -185,10 +188,13 @@ void DXF_Make_Polyline(DXF_Entity& e, DXF_PolylineRecords& records)
             && !Geometrie::Points_egal(firstPoint.x, firstPoint.y, lastPoint.x, lastPoint.y))
             points.push_back({ firstPoint.x, firstPoint.y, 0 });
     }
-    records.widths.apply(e, records.vertexRecords, records.closed);
+    const bool tapered = records.widths.apply(e, records.vertexRecords, records.closed);
     DXF_PieceStyle style;
     style.polylineRecords = true;
-    DXF_Make_Pieces(e, points, style);
+    if (tapered)
+        DXF_Make_Tapered(e, points, records.widths, style);
+    else
+        DXF_Make_Pieces(e, points, style);
 }
 
 namespace {

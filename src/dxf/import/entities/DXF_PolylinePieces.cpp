@@ -22,7 +22,7 @@ void DXF_Polyline_Widths::take(double width, Range& range)
     range.greatest = std::max(range.greatest, width);
 }
 
-void DXF_Polyline_Widths::apply(DXF_Entity& entity, size_t vertices, bool closed) const
+bool DXF_Polyline_Widths::apply(DXF_Entity& entity, size_t vertices, bool closed) const
 {
     Range all = mVertices;
     size_t given = mGiven;
@@ -43,6 +43,7 @@ void DXF_Polyline_Widths::apply(DXF_Entity& entity, size_t vertices, bool closed
         entity.lineweightWidth = entity.width;
         entity.width = std::max(entity.width, entity.polylineWidth);
     }
+    return all.least < all.greatest && all.greatest > 0;
 }
 
 namespace {
@@ -208,10 +209,49 @@ void DXF_Make_Bulge_Arc(DXF_Entity& e, const DXF_Vertex& p0, const DXF_Vertex& p
     DXF_Store(e, object);
 }
 
-void DXF_Make_Pieces(DXF_Entity& e, const std::vector<DXF_Vertex>& v, const DXF_PieceStyle& style)
+namespace {
+
+// The bulged segment from p0 to p1 of a polyline in a tilted plane: its arc, seen from above, is a
+// part of an ellipse.
+void makeSeenBulge(DXF_Entity& e, const DXF_Vertex& p0, const DXF_Vertex& p1)
 {
-    if (v.size() < 2)
+    // The arc in the plane, y the file's way up.
+    const double f = e.target.block ? 1 : -1;
+    const QPointF q0(p0.x, f * p0.y), q1(p1.x, f * p1.y);
+    const QPointF d = q1 - q0;
+    const double chord = std::hypot(d.x(), d.y());
+    if (!(chord > 0))
         return;
+    const double sweep = 4 * std::atan(p0.bulge); // counter-clockwise when positive
+    const QPointF left(-d.y() / chord, d.x() / chord);
+    const QPointF centre = (q0 + q1) / 2 + left * (chord / 2 / std::tan(sweep / 2));
+    const double r = chord / 2 / std::abs(std::sin(sweep / 2));
+    const double a0 = std::atan2(q0.y() - centre.y(), q0.x() - centre.x());
+    if (!std::isfinite(r) || !std::isfinite(centre.x()) || !std::isfinite(centre.y())) {
+        DXF_Note_Not_Finite();
+        return;
+    }
+    const QPointF seen = e.onPlane(centre.x(), f * centre.y(), e.elevation);
+    DXF_Make_Seen_Ellipse(e, seen.x(), seen.y(), DXF_Plane::seen(e.plane.xAxis()) * r,
+        DXF_Plane::seen(e.plane.yAxis()) * r, sweep > 0 ? a0 : a0 + sweep, sweep > 0 ? a0 + sweep : a0, false);
+}
+
+} // namespace
+
+void DXF_Make_Pieces(DXF_Entity& e, const std::vector<DXF_Vertex>& vertices, const DXF_PieceStyle& style)
+{
+    if (vertices.size() < 2)
+        return;
+    // In a tilted plane the straight runs go through the vertices seen from above.
+    std::vector<DXF_Vertex> seen;
+    if (e.tilted) {
+        seen.reserve(vertices.size());
+        for (const DXF_Vertex& p : vertices) {
+            const QPointF q = e.onPlane(p.x, p.y, e.elevation);
+            seen.push_back({ q.x(), q.y(), p.bulge });
+        }
+    }
+    const std::vector<DXF_Vertex>& v = e.tilted ? seen : vertices;
     const bool lineForTwo = style.polylineRecords;
     constexpr size_t none = SIZE_MAX;
     size_t runStart = none;
@@ -223,7 +263,10 @@ void DXF_Make_Pieces(DXF_Entity& e, const std::vector<DXF_Vertex>& v, const DXF_
         }
         if (!style.polylineRecords && runStart != none)
             DXF_Make_Run(e, v, runStart, m, lineForTwo);
-        DXF_Make_Bulge_Arc(e, v[m], v[m + 1]);
+        if (e.tilted)
+            makeSeenBulge(e, vertices[m], vertices[m + 1]);
+        else
+            DXF_Make_Bulge_Arc(e, v[m], v[m + 1]);
         if (style.polylineRecords && runStart != none)
             DXF_Make_Run(e, v, runStart, m, lineForTwo);
         runStart = none;

@@ -7,16 +7,20 @@
 // any other.
 //
 // The drawing keeps the four points as they are; a block removes consecutive repeated points.
+// An extrusion of -1 mirrors the corners about the y axis; in a tilted plane they are the points
+// it shows from above (DXF_Plane.h).
 // A block's SOLID is left out when invisible (group 60), as in the drawing.
 
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_EntityGroups.h"
+#include "dxf/import/entities/DXF_PolylinePieces.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <array>
+#include <vector>
 
 namespace DXF_Module {
 
@@ -44,18 +48,41 @@ void readSolid(DXF_Stream& stream, const DXF_Target& target)
             y[code - 20] = e.y();
             fourthGiven |= code == 23;
             return true;
+        case 30:
+            e.elevation = e.x();
+            return true;
         default:
             return false;
         }
     });
     if (!e.accept() || (e.target.block && !Fl_DXF_Visible))
         return;
+    // In a tilted plane the corners are the points seen from above.
+    if (e.tilted) {
+        for (size_t i = 0; i < 4; ++i) {
+            const QPointF p = e.onPlane(x[i], y[i], e.elevation);
+            x[i] = p.x();
+            y[i] = p.y();
+        }
+    }
     // The outline's points, by corner number.
     const std::array<int, 4> order
         = fourthGiven ? std::array<int, 4> { 0, 1, 3, 2 } : std::array<int, 4> { 0, 1, 2, 0 };
+    std::vector<QPointF> outline(4);
+    for (size_t i = 0; i < 4; ++i)
+        outline[i] = QPointF(x[order[i]] * e.extrusion, y[order[i]]);
+    DXF_Make_Filled(e, outline);
+}
+
+} // namespace
+
+void DXF_Make_Filled(DXF_Entity& e, const std::vector<QPointF>& points)
+{
+    if (points.empty())
+        return;
     std::shared_ptr<Objet_Dessin> polygon;
     if (!e.target.block) {
-        DXF_Target_Drawing().Add_Polygon(x[0] * e.extrusion, y[0], e.width, e.colour, e.hexColour, e.colour,
+        DXF_Target_Drawing().Add_Polygon(points[0].x(), points[0].y(), e.width, e.colour, e.hexColour, e.colour,
             e.hexColour, true, false, false, false, 100, 100);
         polygon = DXF_Last_Object();
     } else {
@@ -65,11 +92,12 @@ void readSolid(DXF_Stream& stream, const DXF_Target& target)
             polygon->Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorBack, e.hexColour);
         polygon->isRempli = true;
     }
-    polygon->LPointsX.ResizeTo(3);
-    polygon->LPointsY.ResizeTo(3);
-    for (int i = 0; i < 4; ++i) {
-        polygon->LPointsX(i) = x[order[i]] * e.extrusion;
-        polygon->LPointsY(i) = y[order[i]];
+    const auto last = static_cast<int64_t>(points.size()) - 1;
+    polygon->LPointsX.ResizeTo(last);
+    polygon->LPointsY.ResizeTo(last);
+    for (int64_t i = 0; i <= last; ++i) {
+        polygon->LPointsX(i) = points[size_t(i)].x();
+        polygon->LPointsY(i) = points[size_t(i)].y();
     }
     if (!e.target.block) {
         polygon->Min_Max();
@@ -81,8 +109,6 @@ void readSolid(DXF_Stream& stream, const DXF_Target& target)
     DXF_Finish_Object(*polygon, e.layer, solid, false, e.lineTypeScale);
     DXF_Store(e, polygon);
 }
-
-} // namespace
 
 QString Read_DXF_Solide(DXF_Stream& stream)
 {

@@ -19,7 +19,9 @@
 // texts kept readable show it: its points mirrored, its turn reversed, its left and right ends
 // traded. A text that runs backwards from its point (group 71, flag 2), as a mirror that mirrors
 // texts leaves it, comes in readable over the same place too: its left and right ends traded.
-// An ATTRIB whose flags (group 70) mark it invisible makes nothing in either place. A block's
+// A text in a tilted plane (DXF_Plane.h) stands where the plane shows its points, turned as it
+// shows its direction, readable as a mirrored one when seen from behind; one seen edge-on is left
+// out. An ATTRIB whose flags (group 70) mark it invisible makes nothing in either place. A block's
 // attribute definition (ATTDEF) that is constant (flag 2) has no ATTRIB in its inserts: its
 // default value (group 1) is drawn in each of them, as a text of the block; the other definitions
 // make nothing, their inserts' ATTRIBs holding their values.
@@ -57,7 +59,8 @@ struct TextGroups {
     const QString* style = nullptr;
     double x = 0, y = 0, height = 0, rotation = 0; // groups 10, 20, 40, 50
     bool heightGiven = false;
-    double spanX = 0, spanY = 0; // the second point, groups 11 and 21 as read
+    double z = 0; // group 30, converted as a length
+    double spanX = 0, spanY = 0, spanZ = 0; // the second point, groups 11, 21 and 31 as read
     bool spanGiven = false;
     int64_t justification = 0; // group 72
     int64_t vertical = 0; // group 73
@@ -76,6 +79,24 @@ void mirror(TextGroups& g)
     g.spanX = -g.spanX;
     g.rotation = -g.rotation;
     g.mirrored = true;
+}
+
+// A text in a tilted plane as seen from above: its points where the plane shows them, turned as
+// the plane shows its direction; seen from behind, it is mirrored there, and comes in readable
+// over the same place as a mirrored text does. Its height stays the plane's.
+void seeFromAbove(TextGroups& g, const DXF_Entity& e)
+{
+    const QPointF at = e.onPlane(g.x, g.y, g.z);
+    g.x = at.x();
+    g.y = at.y();
+    const QPointF span = e.plane.toWorld(g.spanX, g.spanY, g.spanZ);
+    g.spanX = span.x();
+    g.spanY = span.y();
+    g.rotation = e.onPlaneAngle(g.rotation);
+    if (e.plane.fromBehind()) {
+        g.rotation -= 180;
+        g.mirrored = true;
+    }
 }
 
 // Tells in one pass over the text whether it holds a backslash, a "%" and a caret (most texts
@@ -128,6 +149,12 @@ TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e, bool attribute)
         case 21:
             g.spanY = DXF_Value.toDouble();
             return true;
+        case 30:
+            g.z = e.x();
+            return true;
+        case 31:
+            g.spanZ = DXF_Value.toDouble();
+            return true;
         case 40:
             g.height = e.x();
             g.heightGiven = true;
@@ -156,6 +183,8 @@ TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e, bool attribute)
     });
     if (e.extrusion == -1)
         mirror(g);
+    else if (e.tilted)
+        seeFromAbove(g, e);
     return g;
 }
 
@@ -341,7 +370,7 @@ void readText(DXF_Stream& stream, const DXF_Target& target, TextKind kind)
         e.colour = owner.colour;
         e.hexColour = owner.hexColour;
     }
-    if (!e.accept() || g.flagsParity == 1 || (kind == TextKind::Definition && !g.constant))
+    if (!e.accept() || g.flagsParity == 1 || (kind == TextKind::Definition && !g.constant) || e.leftEdgeOn())
         return;
     if (target.block) {
         // A block's text is left out when hidden, which a block's other entities cannot be; so is
