@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -239,6 +240,48 @@ TEST_F(UserScripts, ARunawayScriptIsStoppedAndTheDrawingStaysAsItWas)
     EXPECT_EQ(layerSum(), 2);
     EXPECT_EQ(undoCount(), undo);
     EXPECT_TRUE(w->Array_RedoData.empty()) << "nothing to redo into the half-done run";
+}
+
+// A script stopped by its own run-time error keeps what it made before it, as one undo step,
+// however deep the error was raised (a recursion past the engine's depth); one stopped for its
+// memory is taken back whole, as one stopped for its time or by Escape is (the tests above).
+TEST_F(UserScripts, ARunStoppedByItsOwnErrorKeepsItsWorkAndOneStoppedForItsMemoryDoesNot)
+{
+    const struct {
+        const char* what;
+        const char* script;
+        const char* told;
+        bool kept;
+    } cases[] = {
+        { "a thrown error", "throw new Error('mine');", "mine", true },
+        { "a recursion past the engine's depth",
+            "function f(n) { Add_Line(n, 0, n, 10, 1, 0, false, false, false, 100); return f(n + 1) + 1; }\nf(0);",
+            "RangeError", true },
+        { "its memory", "var kept = [];\nwhile (true) kept.push('x'.repeat(1000000) + kept.length);", "memory",
+            false },
+    };
+    const int64_t limit = vk::ScriptEngine::MemoryLimitMB;
+    vk::ScriptEngine::MemoryLimitMB = 64;
+    const auto restore = qScopeGuard([limit] { vk::ScriptEngine::MemoryLimitMB = limit; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        layers({ 2 }, 0);
+        const int64_t undo = undoCount();
+        const qsizetype shown = messages().size();
+        runNow(QString::fromLatin1(twoLines) + QLatin1String(c.script));
+        ASSERT_EQ(messages().size(), shown + 1);
+        EXPECT_TRUE(messages().last().contains(QLatin1String(c.told))) << messages().last().toStdString();
+        EXPECT_EQ(layerSum(), w->Dim_Liste);
+        if (c.kept) {
+            EXPECT_GE(w->Dim_Liste, 4);
+            EXPECT_EQ(undoCount(), undo + 1);
+            w->_EditUndo_Action();
+        } else {
+            EXPECT_EQ(undoCount(), undo);
+        }
+        EXPECT_EQ(w->Dim_Liste, 2);
+        EXPECT_EQ(layerSum(), 2);
+    }
 }
 
 // A script that releases the mouse in a script's tool (DoMouseUp) would start a run of the
