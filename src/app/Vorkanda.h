@@ -177,7 +177,10 @@ public:
 
     void Ecrit_Preferences();
     void Init_Defaut();
+    // Reads the preferences file (Lit_Fichier_Preferences), then runs the steps after it
+    // (Apres_Preferences).
     void Lit_Preferences();
+    void Lit_Fichier_Preferences();
     void Save_OpenRecent();
     void Update_MenuTextSize();
     void Save_CompositeLines();

@@ -2070,9 +2070,17 @@ private:
     void Lit_Redo();
     // Restores the drawing from the snapshot under the top of the undo stack.
     void Lit_Undo();
+    // Brings back the drawing of the top of the undo stack, every object rebuilt from its record,
+    // none read from the live list (which may disagree with itself); the view, the stacks and the
+    // redo stack stay. False, with the drawing untouched, when there is no state or it cannot be
+    // read.
+    bool Remet_Sommet_Undo();
     // Puts a restored drawing in place of the window's, the active layer and layout brought back
     // within the restored lists.
     void Installe_Dessin_Restaure(vk::Array<std::shared_ptr<Objet_Dessin>>& objects,
+        vk::Array<std::shared_ptr<Layer>>& layers, vk::Array<std::shared_ptr<::Layout>>& layouts);
+    // Installe_Dessin_Restaure with the group count, origin and sheet of the state restored.
+    void Installe_Etat(const Undo_Data& state, vk::Array<std::shared_ptr<Objet_Dessin>>& objects,
         vk::Array<std::shared_ptr<Layer>>& layers, vk::Array<std::shared_ptr<::Layout>>& layouts);
     // Enregistre_Undo with the object records that `objets` makes (a snapshot of the live
     // objects, or records an undo step has already taken).

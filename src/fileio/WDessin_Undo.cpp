@@ -303,6 +303,18 @@ void WDessin::Installe_Dessin_Restaure(vk::Array<std::shared_ptr<Objet_Dessin>>&
     Activ_Layout = std::clamp<int64_t>(Activ_Layout, -1, Layers_Layout.LastIndex());
 }
 
+void WDessin::Installe_Etat(const Undo_Data& state, vk::Array<std::shared_ptr<Objet_Dessin>>& objects,
+    vk::Array<std::shared_ptr<Layer>>& layers, vk::Array<std::shared_ptr<::Layout>>& layouts)
+{
+    Nb_groupe = state.UD_Nb_Groupe;
+    Firstx = state.UD_Firstx;
+    Firsty = state.UD_Firsty;
+    Remet_Feuille(state.UD_Feuille);
+    Installe_Dessin_Restaure(objects, layers, layouts);
+    notePlaces(Liste_Objet);
+    Montre_Calques_Restaures(*this);
+}
+
 void WDessin::Lit_Undo()
 {
     try {
@@ -343,15 +355,31 @@ void WDessin::Lit_Undo()
                 return std::move(*vivants);
             }))
             Array_RedoData.Append(S);
-        Nb_groupe = B->UD_Nb_Groupe;
-        Firstx = B->UD_Firstx;
-        Firsty = B->UD_Firsty;
-        Remet_Feuille(B->UD_Feuille);
-        Installe_Dessin_Restaure(objetsRestaures(d, Liste_Objet), d.layers, d.layouts);
-        notePlaces(Liste_Objet);
-        Montre_Calques_Restaures(*this);
+        Installe_Etat(*B, objetsRestaures(d, Liste_Objet), d.layers, d.layouts);
     }
     VK_CATCH("WDessin:Lit_Undo")
+}
+
+bool WDessin::Remet_Sommet_Undo()
+{
+    try {
+        if (Array_UndoData.empty())
+            return false;
+        if (EditField1 != nullptr && EditField1->isVisible())
+            Ferme_EditField1();
+        const std::shared_ptr<Undo_Data> S = Array_UndoData(Array_UndoData.LastIndex());
+        std::vector<int64_t> taken;
+        Dessin_Restaure d = restaure(*S, nullptr, taken, false);
+        // The live objects are dropped unread: the selection goes with them.
+        NbSelected = 0;
+        Liste_Selected.ResizeTo(0);
+        Actif_Layer = S->UD_Actif_Layer;
+        Activ_Layout = S->UD_Activ_Layout;
+        Installe_Etat(*S, d.objets, d.layers, d.layouts);
+        Rafraichit_Menus_Undo();
+        return true;
+    }
+    VK_CATCH("WDessin:Remet_Sommet_Undo", false)
 }
 
 void WDessin::Lit_Redo()
@@ -375,18 +403,12 @@ void WDessin::Lit_Redo()
         Liste_Selected.ResizeTo(0);
         oublieSelection(selection);
         Array_RedoData.Pop();
-        Nb_groupe = R->UD_Nb_Groupe;
         deltax = static_cast<double>(R->UD_deltax);
         deltay = static_cast<double>(R->UD_deltay);
         Coef_Zoom = R->UD_ScaleFactor;
         Actif_Layer = R->UD_Actif_Layer;
         Activ_Layout = R->UD_Activ_Layout;
-        Firstx = R->UD_Firstx;
-        Firsty = R->UD_Firsty;
-        Remet_Feuille(R->UD_Feuille);
-        Installe_Dessin_Restaure(objetsRestaures(d, Liste_Objet), d.layers, d.layouts);
-        notePlaces(Liste_Objet);
-        Montre_Calques_Restaures(*this);
+        Installe_Etat(*R, objetsRestaures(d, Liste_Objet), d.layers, d.layouts);
         Rafraichit_Menus_Undo();
         if (auto state = Enregistre_Undo(false, [&] {
                 tientSesRecords(Liste_Objet, R->UD_Objets, taken);

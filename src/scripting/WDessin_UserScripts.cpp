@@ -150,12 +150,11 @@ bool WDessin::Call_RBScript()
     while (Array_UndoData.Count() > undoBefore)
         Array_UndoData.Pop();
 
-    // Takes the run back: the drawing goes back to what it was before it.
+    // Takes the run back: the drawing goes back to the state saved before it, every object
+    // rebuilt from that state. Nothing is read from the list the run changed, which may no
+    // longer agree with its own count or its layers' runs.
     const auto undoRun = [this, &changed] {
-        Array_UndoData.Append(Enregistre_Undo(true));
-        Lit_Undo();
-        if (!Array_RedoData.empty())
-            Array_RedoData.Pop();
+        Remet_Sommet_Undo();
         changed = false;
     };
     if (RbScript1->Interrupted()) {

@@ -87,18 +87,28 @@ void Demarre(int* argc, char*** argv)
 {
     Session& s = session();
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    s.home = std::make_unique<QTemporaryDir>();
+    // The files of the run live in memory where the system has a memory file system: the home
+    // folder too, where the preferences file and the settings files are written (on a disk, each
+    // write waited for the disk's sync).
+    const auto enMemoire = [] {
+        std::unique_ptr<QTemporaryDir> folder;
+        if (QFileInfo(QStringLiteral("/dev/shm")).isDir())
+            folder = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/vorkanda-fuzz-XXXXXX"));
+        if (!folder || !folder->isValid())
+            folder = std::make_unique<QTemporaryDir>();
+        return folder;
+    };
+    s.home = enMemoire();
     vktest::usePrivateHome(s.home->path());
     QStandardPaths::setTestModeEnabled(true);
     s.qt = new vk::Application(*argc, *argv);
-    // The files of the run live in memory where the system has a memory file system.
-    if (QFileInfo(QStringLiteral("/dev/shm")).isDir())
-        s.folder = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/vorkanda-fuzz-XXXXXX"));
-    if (!s.folder || !s.folder->isValid())
-        s.folder = std::make_unique<QTemporaryDir>();
-    // The session is never destroyed; the folder of its files goes when the run exits (a finding
-    // ends it through abort, which leaves the folder).
-    std::atexit([] { session().folder->remove(); });
+    s.folder = enMemoire();
+    // The session is never destroyed; the folders of its files and its home go when the run
+    // exits (a finding ends it through abort, which leaves them).
+    std::atexit([] {
+        session().folder->remove();
+        session().home->remove();
+    });
 
     s.app = new Vorkanda;
     Module1::Cree_Reglages_Par_Defaut();

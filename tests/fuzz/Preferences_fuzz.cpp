@@ -1,11 +1,12 @@
 // Fuzzing of the preferences file: any bytes, put where the program looks for its preferences
-// and read as a start reads them, after the built-in settings and before the steps that follow
-// the file (palettes, menus, unit checks). The sanitizers and libFuzzer catch crashes, memory
-// errors, undefined behaviour, hangs and runaway memory; the harness adds what the next start
-// counts on: the file the closing writes after any such reading is one the reader takes whole.
+// and read as a start reads them, after the built-in settings, with the unit checks that follow
+// the file. The palettes and the library that a start makes after the file are made once, at the
+// first input, and stay for the run (making them, with the library's drawing window, took most of
+// each input's time). The sanitizers and libFuzzer catch crashes, memory errors, undefined
+// behaviour, hangs and runaway memory; the harness adds what the next start counts on: the file
+// the closing writes after any such reading is one the reader takes whole.
 
 #include "FuzzSupport.h"
-#include "support/PaletteGlobals.h"
 
 #include "app/Vorkanda.h"
 #include "app/preferences/Vorkanda_Preferences.h"
@@ -34,18 +35,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         Vorkanda& app = vkfuzz::Programme();
         vk::ScopedUi ui;
-        // The palettes the steps after the file make go with the reading, while the application
-        // is there to close them.
-        const vktest::KeptPalettes palettes;
+        // The palettes and the library, made once as a start makes them after its file.
+        static const bool palettes = [&app] {
+            Apres_Preferences(app);
+            return true;
+        }();
+        (void)palettes;
         // What the start sets before it reads the file.
         Module1::Cree_Reglages_Par_Defaut();
         Module1::PTTA_Fleche = vk::Ref<TArrow>::make();
         Module1::TextFontPTTA = QStringLiteral("System");
         app.Init_Defaut();
-        app.Lit_Preferences();
+        app.Lit_Fichier_Preferences();
+        Corrige_Reglages_Lus();
         app.Ecrit_Preferences();
     }
-    // What the palettes closed leave for the event loop, which the harness does not run.
+    // What the steps leave for the event loop, which the harness does not run.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QFile written(path);
     if (!written.open(QIODevice::ReadOnly))

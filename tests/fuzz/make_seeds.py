@@ -323,6 +323,19 @@ def script_seeds():
         "delete_walk.js": b"Select_All(); Delete_Selection(); for (var i = 1; i <= 20; i++) liste_objet(i).CLine = 3;\n",
         "handles_of_an_earlier_run.js": b"GlobalScript1 = 1; var h = Liste_Objet(1); Select_All(); "
                                         b"Delete_Selection(); h.CLine = 5; h.LPointsX(0);\n",
+        # Steps that leave the list and the layers' runs apart, then a run taken back whole.
+        "ordered_then_moved_between_layers.js": b"for (var k = 0; k < 5; k++) Add_Line(k, 0, k + 1, 1, 0, 0, 0, 0, 0, 0); "
+                                                b"Ordonne_Liste(); Select_All(); Update_Tab_Layers(false);\n",
+        "ordered_then_moved_to_a_new_layer.js": b"for (var k = 0; k < 5; k++) Add_Line(k, 0, k + 1, 1, 0, 0, 0, 0, 0, 0); "
+                                                b"Ordonne_Liste(); New_Layer(false, true); ACTIF_LAYER = 1; Select_All(); "
+                                                b"Update_Tab_Layers(false);\n",
+        # The collections whose keys the engine cannot collect safely, and the ways to them.
+        "weak_map.js": b"var m = new WeakMap(); for (var i = 0; i < 1e6; i++) m.set({}, i);\n",
+        "weak_set.js": b"var s = new WeakSet(); for (var i = 0; i < 1e6; i++) s.add({});\n",
+        "weak_by_other_roads.js": b"try { new globalThis.WeakMap(); } catch (e) { GblScriptString1 += e; }\n"
+                                  b"try { new (Function('return WeakSet')())(); } catch (e) { GblScriptString1 += e; }\n"
+                                  b"try { new (eval('WeakRef'))({}); } catch (e) { GblScriptString1 += e; }\n"
+                                  b"try { new FinalizationRegistry(function () {}); } catch (e) { GblScriptString1 += e; }\n",
     })
     return seeds
 

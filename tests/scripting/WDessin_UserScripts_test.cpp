@@ -3,6 +3,7 @@
 // with their lines, and a runaway script stopped with the drawing as it was.
 
 #include "drawing/ToolsFixture.h"
+#include "drawing/layers/Runs_Coherents.h"
 
 #include "model/texts/Objet_String.h"
 #include "palettes/scripts/ScriptTools.h"
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -238,6 +240,48 @@ TEST_F(UserScripts, ARunawayScriptIsStoppedAndTheDrawingStaysAsItWas)
     EXPECT_EQ(layerSum(), 2);
     EXPECT_EQ(undoCount(), undo);
     EXPECT_TRUE(w->Array_RedoData.empty()) << "nothing to redo into the half-done run";
+}
+
+// A script stopped by its own run-time error keeps what it made before it, as one undo step,
+// however deep the error was raised (a recursion past the engine's depth); one stopped for its
+// memory is taken back whole, as one stopped for its time or by Escape is (the tests above).
+TEST_F(UserScripts, ARunStoppedByItsOwnErrorKeepsItsWorkAndOneStoppedForItsMemoryDoesNot)
+{
+    const struct {
+        const char* what;
+        const char* script;
+        const char* told;
+        bool kept;
+    } cases[] = {
+        { "a thrown error", "throw new Error('mine');", "mine", true },
+        { "a recursion past the engine's depth",
+            "function f(n) { Add_Line(n, 0, n, 10, 1, 0, false, false, false, 100); return f(n + 1) + 1; }\nf(0);",
+            "RangeError", true },
+        { "its memory", "var kept = [];\nwhile (true) kept.push('x'.repeat(1000000) + kept.length);", "memory",
+            false },
+    };
+    const int64_t limit = vk::ScriptEngine::MemoryLimitMB;
+    vk::ScriptEngine::MemoryLimitMB = 64;
+    const auto restore = qScopeGuard([limit] { vk::ScriptEngine::MemoryLimitMB = limit; });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        layers({ 2 }, 0);
+        const int64_t undo = undoCount();
+        const qsizetype shown = messages().size();
+        runNow(QString::fromLatin1(twoLines) + QLatin1String(c.script));
+        ASSERT_EQ(messages().size(), shown + 1);
+        EXPECT_TRUE(messages().last().contains(QLatin1String(c.told))) << messages().last().toStdString();
+        EXPECT_EQ(layerSum(), w->Dim_Liste);
+        if (c.kept) {
+            EXPECT_GE(w->Dim_Liste, 4);
+            EXPECT_EQ(undoCount(), undo + 1);
+            w->_EditUndo_Action();
+        } else {
+            EXPECT_EQ(undoCount(), undo);
+        }
+        EXPECT_EQ(w->Dim_Liste, 2);
+        EXPECT_EQ(layerSum(), 2);
+    }
 }
 
 // A script that releases the mouse in a script's tool (DoMouseUp) would start a run of the
@@ -861,3 +905,62 @@ TEST_F(UserScripts, EveryPublicMemberIsBoundOrLeftOutWithItsReason)
 }
 
 } // namespace
+
+// Steps that a script may call alone leave the object list and the layers' runs apart (objects
+// appended past every run, then ordered, selected and moved between layers, onto a layer made in
+// front too). Such a run is taken back from the state saved before it, never from the list it
+// changed, and Edit > Undo and Redo afterwards go on from there: the drawing is whole at every
+// step. Before, the take-back recorded the list the run had left and read past its end.
+TEST_F(UserScripts, ARunThatUnsettledTheListIsTakenBackFromTheStateBeforeIt)
+{
+    const char* const scripts[] = {
+        "for (var k = 0; k < 5; k++) Add_Line(k, 0, k + 1, 1, 0, 0, 0, 0, 0, 0);\n"
+        "Ordonne_Liste(); Select_All(); Update_Tab_Layers(false);",
+        "for (var k = 0; k < 5; k++) Add_Line(k, 0, k + 1, 1, 0, 0, 0, 0, 0, 0);\n"
+        "Ordonne_Liste(); New_Layer(false, true); ACTIF_LAYER = 1; Select_All(); Update_Tab_Layers(false);",
+    };
+    const auto drawing = [this] {
+        QString text;
+        for (int64_t i = 0; i <= w->Tab_Layers.LastIndex(); ++i)
+            text += w->Tab_Layers(i)->Fichier_Texte() + u'\n';
+        for (int64_t i = 1; i <= w->Dim_Liste; ++i)
+            text += w->Liste_Objet(i)->Return_As_String() + u'\n';
+        return text.toStdString();
+    };
+    const auto whole = [this] {
+        return w->Dim_Liste == w->Liste_Objet.LastIndex() && layerSum() == w->Dim_Liste
+            && Runs_Coherents(*w, false);
+    };
+    const auto choose = [this](const char* item) {
+        const WDessin::MenuHandler handler = WDessin::Bind(QString::fromLatin1(item));
+        ASSERT_NE(handler, nullptr) << item;
+        EXPECT_TRUE(((*w).*handler)()) << item;
+    };
+    for (const char* script : scripts) {
+        for (const int64_t objects : { 0, 3 }) {
+            SCOPED_TRACE(testing::Message() << script << " on " << objects << " objects");
+            layers({ objects, 1 }, 0);
+            const std::string base = drawing();
+            // A step of the user's own before the run, which Edit > Undo takes back after it.
+            w->Add_Line(0, 20, 10, 20, 1, 0, false, false, false, 100);
+            w->Ordonne_Liste();
+            w->Empile_Undo();
+            const std::string before = drawing();
+            const int64_t undo = undoCount();
+            runNow(QLatin1String(script));
+            ASSERT_TRUE(whole());
+            const bool takenBack = undoCount() == undo;
+            if (takenBack) {
+                EXPECT_EQ(drawing(), before);
+                EXPECT_TRUE(messages().last().contains(QStringLiteral("undone"))) << messages().last().toStdString();
+            }
+            choose("EditUndo");
+            ASSERT_TRUE(whole());
+            EXPECT_EQ(drawing(), takenBack ? base : before);
+            choose("EditRedo");
+            ASSERT_TRUE(whole());
+            choose("EditUndo");
+            EXPECT_EQ(drawing(), takenBack ? base : before);
+        }
+    }
+}

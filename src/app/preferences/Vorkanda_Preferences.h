@@ -15,6 +15,8 @@ class Vorkanda;
 
 // Runs the steps after the preferences file: font menu, palettes, unit checks.
 void Apres_Preferences(Vorkanda& app);
+// The unit checks of those steps: a scale or unit that no setting offers goes back to its default.
+void Corrige_Reglages_Lus();
 
 namespace Preferences {
 

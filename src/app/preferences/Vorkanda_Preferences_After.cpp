@@ -93,7 +93,15 @@ void Apres_Preferences(Vorkanda& app)
         }
         Cree_Library();
         Montre_Palette(Palette_Library.get(), Coche(m.WindowsLibrary));
+        Corrige_Reglages_Lus();
+    }
+    VK_CATCH("App1:Lit_Preferences")
+}
 
+void Corrige_Reglages_Lus()
+{
+    using namespace Module1;
+    try {
         Data_Prefs& p = *Gbl_Data_Prefs;
         if (p.echelle <= 0)
             p.echelle = 1.0;

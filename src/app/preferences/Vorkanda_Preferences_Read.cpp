@@ -519,6 +519,12 @@ void Met_De_Cote(const vk::FileRef& file)
 
 void Vorkanda::Lit_Preferences()
 {
+    Lit_Fichier_Preferences();
+    Apres_Preferences(*this);
+}
+
+void Vorkanda::Lit_Fichier_Preferences()
+{
     const vk::FileRef file = Preferences::Fichier_A_Lire();
     try {
         Update_MenuTextSize();
@@ -547,5 +553,4 @@ void Vorkanda::Lit_Preferences()
         vk::reportError(&e, QStringLiteral("App1:Lit_Preferences"));
         Met_De_Cote(file);
     }
-    Apres_Preferences(*this);
 }

@@ -662,6 +662,11 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
 {
     // A pass that fails leaves no links: the marks it gave belong to no records kept.
     auto failed = qScopeGuard([] { oublieLiens(); });
+    // A count past the list's end (a step that a script called alone leaves the two apart) names
+    // places that hold nothing.
+    if (last > objects.LastIndex())
+        throw vk::OutOfBoundsException(
+            QStringLiteral("The drawing counts %1 objects in a list of %2").arg(last).arg(objects.LastIndex()));
     // Each object is written into the same scratch columns, whose storage stays reserved from
     // one object to the next; only a changed object's values are copied into a record of its own.
     const auto scratch = std::make_shared<Undo_Data>();

@@ -258,6 +258,20 @@ const char* const engineSetUp = R"JS((function (global) {
     var hidden = function (object, name, value) {
         defineProperty(object, name, { value: value, writable: true, configurable: true, enumerable: false });
     };
+    // The engine's weak collections and references crash the program once the garbage collector
+    // takes their keys (a WeakMap or WeakSet of ten thousand entries does), and so do its address
+    // objects once it collects their parameters (the searchParams of a thousand URLs): they are
+    // out of a script's reach, by every road to the global object, and a script that calls one,
+    // makes one or reads anything of it (its prototype's methods) stops at that line with the
+    // reason.
+    var unavailable = ["WeakMap", "WeakSet", "WeakRef", "FinalizationRegistry", "URL", "URLSearchParams"];
+    for (var u = 0; u < unavailable.length; u++) {
+        (function (name) {
+            var refuse = function () { throw new TypeError(name + " is not available in scripts"); };
+            hidden(global, name, new Proxy(function () {},
+                { get: refuse, set: refuse, apply: refuse, construct: refuse, getPrototypeOf: refuse }));
+        })(unavailable[u]);
+    }
     var ap = Array.prototype;
     var nativeJoin = ap.join, nativeToLocale = ap.toLocaleString;
     hidden(ap, "join", function join() { return apply(nativeJoin, this, arguments); });

@@ -254,7 +254,10 @@ TEST_F(Engine, AScriptCannotCloseTheBracesItIsPutIn)
 }
 
 // The engine recurses for nestings that it does not bound itself: each is stopped with a
-// message, or (a regular expression, bound functions) simply works, and the engine goes on.
+// message, or (a regular expression, bound functions) simply works, and the engine goes on. The
+// wrapper bounds those the engine would crash on (arrays' texts, flattening, the values handed to
+// the context, proxies); the others reach the engine's own limits, which stop the script with the
+// engine's message (the depth of calls, of a text's nesting, of JSON).
 TEST_F(Engine, NestingDeeperThanTheStackStopsTheScriptWithAMessage)
 {
     const char* const nested = "var a = []; for (var i = 0; i < 100000; i++) a = [a];\n";
@@ -271,6 +274,11 @@ TEST_F(Engine, NestingDeeperThanTheStackStopsTheScriptWithAMessage)
         { "a property's value", "name = a;" },
         { "proxies of proxies", "var p = {}; for (var i = 0; i < 100000; i++) p = new Proxy(p, {}); p.x;" },
         { "proxies as handlers", "var h = {}; for (var i = 0; i < 100000; i++) h = new Proxy({}, h); h.x;" },
+        // Those that reach the engine's own limits, each with its own message.
+        { "sorting", "[a, a].sort();" },
+        { "text of objects", "var o = {}; for (var i = 0; i < 100000; i++) o = { o: o }; JSON.stringify(o);" },
+        { "a text nested past the parser's depth", "eval('['.repeat(100000) + ']'.repeat(100000));" },
+        { "JSON nested past its reader's depth", "JSON.parse('['.repeat(100000) + ']'.repeat(100000));" },
     };
     for (const Case& c : stopped) {
         runLine = 0;
@@ -427,6 +435,132 @@ TEST_F(Engine, ARunThatTakesMoreMemoryThanItMayIsStopped)
     run("total = 5;");
     EXPECT_FALSE(engine.Interrupted());
     EXPECT_EQ(context.total, 5);
+}
+
+} // namespace
+
+namespace {
+
+// The engine's weak collections and references crashed the program once the garbage collector
+// took their keys, its address objects once it took their parameters: a script that names one stops at that line, whatever the road it takes to the
+// global object, and the engine goes on. In a child process, so that a crash fails this test only.
+TEST_F(Engine, TheWeakCollectionsAreOutOfAScriptsReach)
+{
+    if (!vktest::inOwnProcess())
+        return;
+    struct Case {
+        const char* source;
+        const char* named;
+    };
+    const Case cases[] = {
+        { "var m = new WeakMap(); for (var i = 0; i < 1e6; i++) m.set({}, i);", "WeakMap" },
+        { "var s = new WeakSet(); for (var i = 0; i < 1e6; i++) s.add({});", "WeakSet" },
+        { "new WeakRef({});", "WeakRef" },
+        { "new FinalizationRegistry(function () {});", "FinalizationRegistry" },
+        { "new this.WeakMap();", "WeakMap" },
+        { "new (eval('WeakSet'))();", "WeakSet" },
+        { "new ((0, eval)('this').WeakMap)();", "WeakMap" },
+        { "new (Function('return WeakRef')())({});", "WeakRef" },
+        { "new (Function('return this')().WeakSet)();", "WeakSet" },
+        { "Reflect.construct(Reflect.get(Function('return this')(), 'WeakMap'), []);", "WeakMap" },
+        { "WeakMap.prototype.set.call({}, {}, 1);", "WeakMap" },
+        { "var u = new URL('http://example.org/?a=1').searchParams;", "URL" },
+        { "new URLSearchParams('a=1');", "URLSearchParams" },
+    };
+    for (const Case& c : cases) {
+        runLine = 0;
+        runMessage.clear();
+        run(QByteArray(QByteArray("total = 1;\n") + c.source + "\ntotal = 2;").constData());
+        EXPECT_EQ(runLine, 2) << c.source << ": " << runMessage.toStdString();
+        EXPECT_TRUE(runMessage.contains(QStringLiteral("%1 is not available in scripts").arg(QLatin1String(c.named))))
+            << c.source << ": " << runMessage.toStdString();
+        EXPECT_EQ(context.total, 1) << c.source;
+    }
+    run("total = 3;");
+    EXPECT_EQ(context.total, 3);
+}
+
+// Every other constructor of the language's global object, each made to hold (or to make) many
+// entries that are then dropped, twice over, so that the collector takes the first round's while
+// the second fills: none ends the program. The weak collections crashed at ten thousand entries
+// and the address objects' parameters at a thousand; each constructor runs here at twenty
+// thousand, which the collector passes over several times; symbols and proxies at five thousand
+// (every fourth i), as each new one costs more than the last (the engine's table of symbols, the
+// map of the proxies' depths: forty thousand of either take ten seconds). A million, as a user
+// might try, takes minutes under the sanitizers: the engine's Map and Set look their keys up one
+// by one, and compiling a million functions or expressions takes as long. A constructor that a later engine
+// adds has no case here and fails the test until it is looked at. In a child process, so that a
+// crash fails this test only.
+TEST_F(Engine, TheEnginesOtherConstructorsSurviveTheirEntriesCollected)
+{
+    if (!vktest::inOwnProcess())
+        return;
+    run("name = Object.getOwnPropertyNames(this).filter(function (n) {\n"
+        "  return typeof this[n] === 'function' && /^[A-Z]/.test(n);\n"
+        "}, this).sort().join(',');");
+    ASSERT_TRUE(runMessage.isEmpty()) << runMessage.toStdString();
+    const QStringList constructors = context.label.split(u',');
+    // What a round does with each constructor, entry i: into c (an array), m (a map), s (a set)
+    // or o (an object).
+    const QMap<QString, const char*> entries = {
+        { QStringLiteral("Array"), "c.push({ i: i })" },
+        { QStringLiteral("ArrayBuffer"), "c.push(new ArrayBuffer(8))" },
+        { QStringLiteral("Boolean"), "c.push(new Boolean(i & 1))" },
+        { QStringLiteral("DataView"), "c.push(new DataView(new ArrayBuffer(8)))" },
+        { QStringLiteral("Date"), "c.push(new Date(i))" },
+        { QStringLiteral("Error"), "c.push(new Error('e' + i))" },
+        { QStringLiteral("EvalError"), "c.push(new EvalError('e' + i))" },
+        { QStringLiteral("Float32Array"), "c.push(new Float32Array(2))" },
+        { QStringLiteral("Float64Array"), "c.push(new Float64Array(2))" },
+        { QStringLiteral("Function"), "c.push(new Function('return ' + i))" },
+        { QStringLiteral("Int16Array"), "c.push(new Int16Array(2))" },
+        { QStringLiteral("Int32Array"), "c.push(new Int32Array(2))" },
+        { QStringLiteral("Int8Array"), "c.push(new Int8Array(2))" },
+        { QStringLiteral("Map"), "m.set({ i: i }, { i: i })" },
+        { QStringLiteral("Number"), "c.push(new Number(i))" },
+        { QStringLiteral("Object"), "o['k' + i] = new Object({ i: i })" },
+        { QStringLiteral("Promise"), "c.push(new Promise(function (resolve) { resolve({ i: i }); }))" },
+        { QStringLiteral("Proxy"), "c.push(new Proxy({ i: i }, {})), i += 3" },
+        { QStringLiteral("RangeError"), "c.push(new RangeError('e' + i))" },
+        { QStringLiteral("ReferenceError"), "c.push(new ReferenceError('e' + i))" },
+        { QStringLiteral("RegExp"), "c.push(new RegExp('a' + i))" },
+        { QStringLiteral("Set"), "s.add({ i: i })" },
+        { QStringLiteral("SharedArrayBuffer"), "c.push(new SharedArrayBuffer(8))" },
+        { QStringLiteral("String"), "c.push(new String('s' + i))" },
+        { QStringLiteral("Symbol"), "c.push(o = {}), o[Symbol('s' + i)] = i, i += 3" },
+        { QStringLiteral("SyntaxError"), "c.push(new SyntaxError('e' + i))" },
+        { QStringLiteral("TypeError"), "c.push(new TypeError('e' + i))" },
+        { QStringLiteral("URIError"), "c.push(new URIError('e' + i))" },
+        { QStringLiteral("Uint16Array"), "c.push(new Uint16Array(2))" },
+        { QStringLiteral("Uint32Array"), "c.push(new Uint32Array(2))" },
+        { QStringLiteral("Uint8Array"), "c.push(new Uint8Array(2))" },
+        { QStringLiteral("Uint8ClampedArray"), "c.push(new Uint8ClampedArray(2))" },
+    };
+    // Out of reach (TheWeakCollectionsAreOutOfAScriptsReach): what stands under their names only refuses.
+    const QStringList refused = { QStringLiteral("WeakMap"), QStringLiteral("WeakSet"), QStringLiteral("WeakRef"),
+        QStringLiteral("FinalizationRegistry"), QStringLiteral("URL"), QStringLiteral("URLSearchParams") };
+    EXPECT_TRUE(constructors.contains(QStringLiteral("Map")) && constructors.contains(QStringLiteral("Uint8Array")))
+        << context.label.toStdString();
+    for (const QString& name : constructors) {
+        if (refused.contains(name))
+            continue;
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(entries.contains(name)) << "no case for the engine's constructor " << name.toStdString();
+        runMessage.clear();
+        context.total = 0;
+        engine.Reset();
+        run(QStringLiteral("var round = function () {\n"
+                           "  var c = [], m = new Map(), s = new Set(), o = {};\n"
+                           "  for (var i = 0; i < 20000; i++) %1;\n"
+                           "  return 1;\n"
+                           "};\n"
+                           "total = round() + round();")
+                .arg(QLatin1String(entries.value(name)))
+                .toUtf8()
+                .constData());
+        EXPECT_TRUE(runMessage.isEmpty()) << runMessage.toStdString();
+        EXPECT_EQ(context.total, 2);
+    }
 }
 
 } // namespace
