@@ -16,11 +16,6 @@ constexpr double Carres_Exacts = 1099511627776.0; // 2^40
 // Half a square's side, and a little more: the reach of the tolerance in squares.
 constexpr double Demi_Cote = 0.501;
 
-bool before(int64_t row, int64_t column, int64_t otherRow, int64_t otherColumn)
-{
-    return std::tie(row, column) < std::tie(otherRow, otherColumn);
-}
-
 size_t hashOf(int64_t row, int64_t column)
 {
     uint64_t h = static_cast<uint64_t>(row) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(column);
@@ -44,9 +39,12 @@ Segment_Ends::Segment_Ends(std::vector<Segment> segments, double tolerance)
     if (!(tolerance_ > 0))
         return; // nothing meets
 
-    // The finite ends by their place, and at one place by their segment's rank: each run of one
-    // place is a node.
+    // The finite ends by their square (those too far out for one last), then by their place, and
+    // at one place by their segment's rank: each run of one place is a node.
     struct End {
+        bool apart;
+        int64_t row;
+        int64_t column;
         double x;
         double y;
         int32_t rank;
@@ -56,41 +54,30 @@ Segment_Ends::Segment_Ends(std::vector<Segment> segments, double tolerance)
     ends.reserve(2 * n);
     for (size_t r = 0; r < n; ++r)
         for (int32_t e = 0; e < 2; ++e) {
-            const double x = segments_[r].x[e];
-            const double y = segments_[r].y[e];
-            if (std::isfinite(x) && std::isfinite(y))
-                ends.push_back({ x, y, static_cast<int32_t>(r), e });
+            End f { false, 0, 0, segments_[r].x[e], segments_[r].y[e], static_cast<int32_t>(r), e };
+            if (!std::isfinite(f.x) || !std::isfinite(f.y))
+                continue;
+            f.apart = !squareOf(f.x, f.y, f.row, f.column);
+            if (f.apart)
+                f.row = f.column = 0;
+            ends.push_back(f);
         }
-    std::sort(ends.begin(), ends.end(),
-        [](const End& a, const End& b) { return std::tie(a.x, a.y, a.rank) < std::tie(b.x, b.y, b.rank); });
+    std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) {
+        return std::tie(a.apart, a.row, a.column, a.x, a.y, a.rank)
+            < std::tie(b.apart, b.row, b.column, b.x, b.y, b.rank);
+    });
     ranks_.resize(ends.size());
-    std::vector<Node> made;
     for (size_t i = 0; i < ends.size();) {
         size_t j = i;
-        for (; j < ends.size() && ends[j].x == ends[i].x && ends[j].y == ends[i].y; ++j)
-            ranks_[j] = ends[j].rank;
-        made.push_back({ ends[i].x, ends[i].y, 0, 0, static_cast<uint32_t>(i), static_cast<uint32_t>(j - i), 0, 0 });
-        i = j;
-    }
-
-    // The filed nodes by square, then those too far out for one.
-    std::vector<uint32_t> order;
-    std::vector<uint32_t> apart;
-    for (size_t k = 0; k < made.size(); ++k)
-        (squareOf(made[k].x, made[k].y, made[k].row, made[k].column) ? order : apart)
-            .push_back(static_cast<uint32_t>(k));
-    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
-        return before(made[a].row, made[a].column, made[b].row, made[b].column);
-    });
-    filed_ = order.size();
-    order.insert(order.end(), apart.begin(), apart.end());
-    nodes_.reserve(made.size());
-    for (const uint32_t k : order) {
-        const Node& node = made[k];
         const auto index = static_cast<int32_t>(nodes_.size());
-        for (uint32_t i = node.first; i < node.first + node.count; ++i)
-            nodeOf_[ends[i].end][static_cast<size_t>(ends[i].rank)] = index;
-        nodes_.push_back(node);
+        for (; j < ends.size() && ends[j].x == ends[i].x && ends[j].y == ends[i].y; ++j) {
+            ranks_[j] = ends[j].rank;
+            nodeOf_[ends[j].end][static_cast<size_t>(ends[j].rank)] = index;
+        }
+        nodes_.push_back({ ends[i].x, ends[i].y, ends[i].row, ends[i].column, static_cast<uint32_t>(i),
+            static_cast<uint32_t>(j - i), 0, 0 });
+        filed_ += ends[i].apart ? 0 : 1;
+        i = j;
     }
 
     size_t room = 16;

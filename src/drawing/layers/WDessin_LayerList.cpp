@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -161,26 +162,32 @@ void WDessin::Update_Tab_Layers(bool takeUndo)
     if (h < 0 || h > staying)
         throw vk::OutOfBoundsException(
             QStringLiteral("The active layer's run ends at %1, past the list of %2").arg(h).arg(staying - 1));
-    vk::Array<std::shared_ptr<Objet_Dessin>> liste(last);
-    std::shared_ptr<Objet_Dessin>* next = liste.data();
-    int64_t placed = 0;
-    const auto putMoved = [&] {
-        for (int64_t j = 1; j <= NbSelected; ++j)
-            *next++ = Liste_Objet(Liste_Selected(j));
-        for (int64_t j = 1; j <= NbSelected; ++j)
-            Liste_Selected(j) = h + j - 1;
-    };
-    for (int64_t i = 0; i <= last; ++i) {
+    // Only the part of the list from the first place that changes is moved, once, without
+    // copying its objects.
+    std::shared_ptr<Objet_Dessin>* objects = Liste_Objet.data();
+    int64_t first = h;
+    std::vector<std::shared_ptr<Objet_Dessin>> moved;
+    moved.reserve(static_cast<size_t>(NbSelected));
+    for (int64_t j = 1; j <= NbSelected; ++j) {
+        first = std::min(first, Liste_Selected(j));
+        moved.push_back(objects[Liste_Selected(j)]);
+    }
+    std::vector<std::shared_ptr<Objet_Dessin>> tail;
+    tail.reserve(static_cast<size_t>(last + 1 - first));
+    int64_t placed = first; // where the next object that stays goes, in the list without the moved ones
+    for (int64_t i = first; i <= last; ++i) {
         if (moves[static_cast<size_t>(i)])
             continue;
         if (placed == h)
-            putMoved();
-        *next++ = Liste_Objet(i);
+            tail.insert(tail.end(), std::make_move_iterator(moved.begin()), std::make_move_iterator(moved.end()));
+        tail.push_back(std::move(objects[i]));
         placed += 1;
     }
     if (placed == h)
-        putMoved();
-    Liste_Objet = liste;
+        tail.insert(tail.end(), std::make_move_iterator(moved.begin()), std::make_move_iterator(moved.end()));
+    std::move(tail.begin(), tail.end(), objects + first);
+    for (int64_t j = 1; j <= NbSelected; ++j)
+        Liste_Selected(j) = h + j - 1;
     Tab_Layers(Actif_Layer)->nombre_object += NbSelected;
     for (int64_t i = Actif_Layer + 1; i <= Tab_Layers.LastIndex(); ++i)
         Tab_Layers(i)->first_object += NbSelected;
