@@ -7,6 +7,11 @@
 // segments each, every segment selected in a shuffled order, against its floor in turn: a pass
 // that reads each chain's segments into a polygon of its points and keeps the polygons in the
 // list in place of the segments.
+// BM_JoinStackedOverFloor/segments/stacked: Convert to polygon of that many segments, all
+// selected, either copies stacked in place (stacked 1: every one meets every other at both ends,
+// and they join into one polygon) or apart (stacked 0: none meets another), against the same
+// floor of one polygon of their points; where the ends met at a point were once counted with a
+// search over those already counted there, cubic in the copies.
 
 #include "drawing/WDessin.h"
 #include "model/object/Objet_Dessin.h"
@@ -155,6 +160,68 @@ void BM_JoinSegmentsOverFloor(benchmark::State& state)
 BENCHMARK(BM_JoinSegmentsOverFloor)
     ->Arg(vkbench::generatedCount(100000))
     ->Arg(vkbench::generatedCount(1000000))
+    ->Unit(benchmark::kMillisecond);
+
+// `n` segments of the same length, all selected: copies in one place, or side by side apart.
+vk::Ref<WDessin> segmentsWindow(int64_t n, bool stacked)
+{
+    const vk::Ref<WDessin> w = vkbench::twoLayerWindow(0, vkbench::TwoLayerKinds::RectanglesAndLines);
+    for (int64_t i = 0; i < n; ++i) {
+        const double x = stacked ? 0 : 30.0 * static_cast<double>(i % 100);
+        const double y = stacked ? 0 : 30.0 * static_cast<double>(i / 100);
+        w->Liste_Objet.Append(vkbench::made<Objet_Line>({ x, x + 20 }, { y, y + 10 }));
+    }
+    vkbench::countOnFirstLayer(*w);
+    w->Tab_Layers(1)->first_object = w->Dim_Liste + 1;
+    w->Liste_Selected.ResizeTo(0);
+    for (int64_t i = 1; i <= n; ++i) {
+        w->Liste_Objet(i)->isSelected = true;
+        w->Liste_Selected.Append(i);
+    }
+    w->NbSelected = n;
+    return w;
+}
+
+void BM_JoinStackedOverFloor(benchmark::State& state)
+{
+    const int64_t n = state.range(0);
+    const bool stacked = state.range(1) != 0;
+    vk::Ref<WDessin> w = segmentsWindow(n, stacked);
+    bool used = false;
+    auto join = [&] {
+        w->DoConverttoPolygon(true, true);
+        used = true;
+        // Stacked copies make one polygon through every end in turn; apart, each stays a segment.
+        const bool joined = stacked ? w->Dim_Liste == 1 && w->Liste_Objet(1)->LPointsX.Count() == n + 1
+                                    : w->Dim_Liste == n;
+        if (!joined)
+            state.SkipWithError("the segments were not joined as they meet");
+    };
+    auto floor = [&] {
+        auto polygon = std::make_shared<Objet_Polygon>();
+        polygon->Constructor(nullptr);
+        polygon->LPointsX = { w->Liste_Objet(1)->LPointsX(0) };
+        polygon->LPointsY = { w->Liste_Objet(1)->LPointsY(0) };
+        for (int64_t k = 1; k <= w->Dim_Liste; ++k) {
+            polygon->LPointsX.Append(w->Liste_Objet(k)->LPointsX(1));
+            polygon->LPointsY.Append(w->Liste_Objet(k)->LPointsY(1));
+        }
+        polygon->Min_Max();
+        benchmark::DoNotOptimize(polygon);
+        used = true;
+    };
+    vkbench::inTurn(state, join, floor, [&] {
+        if (used)
+            w = segmentsWindow(n, stacked);
+        used = false;
+    });
+    state.counters["segments"] = static_cast<double>(n);
+}
+BENCHMARK(BM_JoinStackedOverFloor)
+    ->Args({ vkbench::generatedCount(1000), 1 })
+    ->Args({ vkbench::generatedCount(2000), 1 })
+    ->Args({ vkbench::generatedCount(4000), 1 })
+    ->Args({ vkbench::generatedCount(4000), 0 })
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

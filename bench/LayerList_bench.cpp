@@ -132,6 +132,39 @@ void BM_Update_Tab_Layers(benchmark::State& state)
 }
 BENCHMARK(BM_Update_Tab_Layers)->Unit(benchmark::kMicrosecond);
 
+// 10,000 objects appended and selected (a paste) go to the end of the active layer's run, ahead
+// of the 90,000 objects of the layers after it; taking them out of the list and putting them in
+// one at a time moved the rest of the list once for each of them.
+void BM_Update_Tab_Layers_Many(benchmark::State& state)
+{
+    const int moved = vkbench::generatedCount(10000);
+    std::unique_ptr<WDessin> w;
+    int64_t missed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w = unordered();
+        w->Ordonne_Liste();
+        w->Actif_Layer = 1;
+        w->Deselect_All(true);
+        for (int i = 0; i < moved; ++i)
+            w->Add_Line(i, 1, i + 20, 20, 1, 7, true, false, false, 100);
+        state.ResumeTiming();
+        w->Update_Tab_Layers(false);
+        state.PauseTiming();
+        const Layer& layer = *w->Tab_Layers(1);
+        const int64_t last = layer.first_object + layer.nombre_object - 1;
+        missed += w->Liste_Objet(last)->isSelected && w->Liste_Selected(moved) == last
+                && w->ObjetsHierarchises() == w->Dim_Liste
+            ? 0
+            : 1;
+        state.ResumeTiming();
+    }
+    if (missed > 0)
+        state.SkipWithError("the pasted objects were not placed at the end of the active layer");
+    checkInLayerOrder(state, *w);
+}
+BENCHMARK(BM_Update_Tab_Layers_Many)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_ObjetsHierarchises(benchmark::State& state)
 {
     auto w = unordered();

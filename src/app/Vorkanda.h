@@ -237,9 +237,10 @@ public:
     // The summary of a PDF extraction: objects, lines and the time from `ticks` (sixtieths of a
     // second) in tenths of a second: "152 objects, equivalent to 640 lines, imported in 2.3s.",
     // followed, when texts could not be read, by how many were left out and how many were made
-    // without some of their characters.
-    static QString Message_Extraction_PDF(
-        int64_t objets, int64_t lignes, int64_t ticks, int64_t textesOmis = 0, int64_t textesIncomplets = 0);
+    // without some of their characters, and by the line naming the pages too large to be read
+    // whole (`tropGrand`, when not empty).
+    static QString Message_Extraction_PDF(int64_t objets, int64_t lignes, int64_t ticks, int64_t textesOmis = 0,
+        int64_t textesIncomplets = 0, const QString& tropGrand = QString());
 
     // ---- End of the commands' section --------------------------------------------------------
 

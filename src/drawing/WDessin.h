@@ -498,6 +498,7 @@ public:
     double pdfHPage; // editing import: height of the current page, points
     int64_t pdfTextesOmis; // editing import: texts left out, their characters unreadable
     int64_t pdfTextesIncomplets; // editing import: texts made without some of their characters
+    QString pdfTropGrand; // editing import: the pages cut at the objects a page may make, or empty
 
     // ===================================================================================
     // Controls, made when the window is built and owned by it; null until then

@@ -599,7 +599,7 @@ TEST_F(DxfImport, TheConvertersLeftOutKindsAreNamedInTheClosingMessage)
         .check(QStringLiteral("CheckBox4"), false)
         .press(QStringLiteral("PushButton1"));
     ASSERT_NE(open(rays), nullptr) << messages().join(u'|').toStdString();
-    EXPECT_EQ(notRead(), QStringList { "Not read: 2 RAY, 1 XLINE" });
+    EXPECT_EQ(notRead(), QStringList { "Not read: 2 RAY, 1 XLINE, 1 TRACE" });
 
     // The list as the converter writes it, among lines that are not for the user, with paper
     // space not imported: attribute definitions are no content.

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -63,6 +64,37 @@ long long memoryLimit(const std::string& input)
     return (1LL << 30) + (ec ? 0 : 100 * static_cast<long long>(size));
 }
 
+// Reads what is there to read of the pipe into `said`, up to a megabyte (the rest goes); true
+// once the pipe is closed.
+bool drain(int pipe, std::string& said)
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(pipe, buffer, sizeof buffer);
+        if (got > 0) {
+            if (said.size() < (1u << 20))
+                said.append(buffer, static_cast<size_t>(got));
+            continue;
+        }
+        if (got == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        return errno != EAGAIN && errno != EWOULDBLOCK;
+    }
+}
+
+// Whether node's error output tells that it ran out of memory: its own heap ("JavaScript heap
+// out of memory"), or an allocation the system refused.
+bool outOfMemory(const std::string& said)
+{
+    for (const char* sign : { "out of memory", "Out of memory", "Allocation failed", "Cannot allocate",
+             "std::bad_alloc" })
+        if (said.find(sign) != std::string::npos)
+            return true;
+    return false;
+}
+
 std::optional<fs::path> findScript()
 {
     std::error_code ec;
@@ -94,10 +126,17 @@ DwgRead DwgToDxf(const std::string& input, const std::string& output)
         argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    // Node's error output comes through a pipe, to be looked at before it is passed on.
+    int errors[2];
+    if (::pipe2(errors, O_CLOEXEC) != 0)
+        return { false, true, std::string("node could not be started: ") + std::strerror(errno) + "." };
     const pid_t parent = ::getpid();
     const pid_t child = ::fork();
-    if (child < 0)
+    if (child < 0) {
+        ::close(errors[0]);
+        ::close(errors[1]);
         return { false, true, std::string("node could not be started: ") + std::strerror(errno) + "." };
+    }
     if (child == 0) {
         // Node goes with this program, also when this program is killed at its caller's time-out.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -106,27 +145,45 @@ DwgRead DwgToDxf(const std::string& input, const std::string& output)
         const int nothing = ::open("/dev/null", O_RDONLY);
         if (nothing >= 0)
             ::dup2(nothing, STDIN_FILENO);
+        ::dup2(errors[1], STDERR_FILENO);
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
+    ::close(errors[1]);
+    ::fcntl(errors[0], F_SETFL, ::fcntl(errors[0], F_GETFL) | O_NONBLOCK);
+    std::string said;
+    bool closed = false;
     // Node is watched while it reads: a reading past its memory is ended.
     const long long limit = memoryLimit(input);
     int status = 0;
     for (;;) {
+        closed = closed || drain(errors[0], said);
         const pid_t ended = ::waitpid(child, &status, WNOHANG);
         if (ended == child)
             break;
-        if (ended < 0 && errno != EINTR)
+        if (ended < 0 && errno != EINTR) {
+            ::close(errors[0]);
             return { false, true, "node could not be waited for." };
+        }
         if (residentBytes(child) > limit) {
             ::kill(child, SIGKILL);
             while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+            ::close(errors[0]);
             return { false, true,
                 "the drawing is damaged: its reading took more than " + std::to_string(limit >> 20)
                     + " MB of memory." };
         }
         ::usleep(20'000);
     }
+    // What node wrote last, up to its end.
+    ::fcntl(errors[0], F_SETFL, ::fcntl(errors[0], F_GETFL) & ~O_NONBLOCK);
+    while (!closed)
+        closed = drain(errors[0], said);
+    ::close(errors[0]);
+    const bool failed = WIFSIGNALED(status) || WEXITSTATUS(status) != 0;
+    if (failed && outOfMemory(said))
+        return { false, true, "the drawing could not be converted: there was not enough memory to read it." };
+    std::fwrite(said.data(), 1, said.size(), stderr);
     if (WIFSIGNALED(status))
         return { false, true, "node ended by signal " + std::to_string(WTERMSIG(status)) + "." };
     if (WEXITSTATUS(status) == 127)

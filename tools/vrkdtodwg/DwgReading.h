@@ -7,9 +7,11 @@
 // The script is looked for in the folder "vrkdtodwg-dwg" beside this program (the build makes it
 // there), else in ../share/vorkanda/vrkdtodwg-dwg (an installed program); node is looked for in
 // the absolute folders of PATH. Node runs directly with its argument list, never through a
-// shell, reads nothing (its input is the null device) and ends when this program ends; its error
-// output is this program's. A reading that takes more memory than a gigabyte and a hundred times
-// the file is ended, and the drawing told damaged.
+// shell, reads nothing (its input is the null device) and ends when this program ends; what it
+// says on its error output is said on this program's, but when node ran out of memory (the
+// system's limit, or its own heap's): then that the drawing could not be converted for lack of
+// memory is said instead of node's own report. A reading that takes more memory than a gigabyte
+// and a hundred times the file is ended, and the drawing told damaged.
 
 #include <string>
 

@@ -24,6 +24,18 @@ constexpr size_t MaxPatternLines = 2000000;
 // hatches of 5 KB each made 350 MB).
 constexpr size_t MaxFilePatternWork = 4000000;
 
+// What the converted file may hold, by the size of the file it comes from, as Vorkanda's DXF
+// import bounds what the blocks of a file may place: 64 bytes (a vertex or half a line) for each
+// of a million points, and of 200 points for each byte of the file, at most ten million. A file
+// of 1,452 bytes made 127 MB of hatch lines on a long layer name, where no drawing that small
+// holds a tenth of that.
+size_t maxOutputBytes(size_t inputBytes)
+{
+    constexpr double BytesPerPoint = 64;
+    const double points = std::min(10'000'000.0, std::max(1'000'000.0, 200.0 * static_cast<double>(inputBytes)));
+    return static_cast<size_t>(BytesPerPoint * points);
+}
+
 using Pairs = std::vector<Pair>;
 
 std::string num(double v)
@@ -35,9 +47,16 @@ std::string num(double v)
 
 struct Writer {
     std::string out;
+    size_t limit = std::numeric_limits<size_t>::max();
+    bool full = false; // a pair would have passed the limit: nothing more is written
     void pair(int code, const std::string& value)
     {
-        out += std::to_string(code);
+        const std::string number = std::to_string(code);
+        if (full || out.size() + number.size() + value.size() + 4 > limit) {
+            full = true;
+            return;
+        }
+        out += number;
         out += "\r\n";
         out += value;
         out += "\r\n";
@@ -469,6 +488,8 @@ bool hatchLines(const Pairs& e, const Common& common, Writer& w, std::string& wh
         ++fileWork;
     };
     const auto overFile = [&] {
+        if (w.full)
+            return true; // the conversion as a whole stops (DxfToR12)
         if (fileWork <= MaxFilePatternWork)
             return false;
         why = "the drawing's patterns make too many lines";
@@ -647,6 +668,7 @@ Conversion DxfToR12(const std::string& input)
     }
     i += 2;
     Writer w;
+    w.limit = maxOutputBytes(input.size());
     w.pair(0, "SECTION");
     w.pair(2, "HEADER");
     w.pair(9, "$ACADVER");
@@ -672,8 +694,14 @@ Conversion DxfToR12(const std::string& input)
                 break;
             }
         Writer part;
+        part.limit = w.limit - std::min(w.limit, w.out.size());
         std::string why;
         const bool done = convertEntity(name, entity, part, why, patternWork);
+        if (part.full) {
+            result.error = "what it makes would pass " + std::to_string(w.limit / 1000000)
+                + " MB, the most the converter writes for a file of " + std::to_string(input.size()) + " bytes";
+            return result;
+        }
         if (done) {
             if (!handle.empty())
                 w.pair(999, "VRKD " + handle);
@@ -684,6 +712,7 @@ Conversion DxfToR12(const std::string& input)
             warnings << name << (handle.empty() ? "" : " " + handle) << " not converted: " << why << "\n";
         }
     }
+    w.limit = std::numeric_limits<size_t>::max(); // the end of the file is always written
     w.pair(0, "ENDSEC");
     w.pair(0, "EOF");
     result.ok = true;

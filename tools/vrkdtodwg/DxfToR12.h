@@ -9,6 +9,11 @@
 // Before what it made of an entity that has a handle (group 5) the output holds a comment,
 // "VRKD <handle>", or "VRKD <handle> not converted: <why>" for an entity it could not convert,
 // so that a reader can tell which entity each part came from.
+//
+// The output is bounded by the input, as Vorkanda's import bounds what the blocks of a file may
+// place (a million points, or 200 for each byte of a larger file, at most ten million), at 64
+// bytes a point: a file whose conversion would pass that (64 MB for a file of up to 5,000 bytes,
+// at most 640 MB) is not converted.
 
 #include <string>
 

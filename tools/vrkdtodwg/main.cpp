@@ -10,7 +10,9 @@
 // - no DWG file is written here: it says so and fails.
 // It exits with 0 when the output is written, 2 for wrong arguments, 3 when the input cannot be
 // converted and 4 when a DWG file cannot be read because the DWG reading is not installed, with
-// the reason on its error output. What it cannot convert it names there too while the rest is
+// the reason on its error output (for a drawing whose conversion takes more memory than there is,
+// that it could not be converted for lack of memory). What it cannot convert it names there too
+// while the rest is
 // converted: an entity of the R12 conversion on a line of its own ("SPLINE 2A not converted:
 // why"), and marked in the output; the kinds of entity that a DWG drawing's conversion left out,
 // one line per kind and place, which Vorkanda reads after a conversion that ended well:
@@ -26,6 +28,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <new>
 #include <string>
 
 namespace {
@@ -51,7 +54,20 @@ int fail(const std::string& message)
 
 } // namespace
 
+static int convert(int argc, char** argv);
+
 int main(int argc, char** argv)
+{
+    try {
+        return convert(argc, argv);
+    } catch (const std::bad_alloc&) {
+        if (argc == 5)
+            std::remove(argv[2]);
+        return fail("the drawing could not be converted: there was not enough memory to convert it.");
+    }
+}
+
+static int convert(int argc, char** argv)
 {
     if (argc != 5) {
         std::cerr << "usage: VRKDtoDWG input output VERSION KIND\n"
@@ -82,7 +98,7 @@ int main(int argc, char** argv)
         std::remove(outputPath.c_str());
         const int status = read.installed ? 3 : vrkd::DwgReadingMissing;
         if (!read.error.empty())
-            fail("DWG files cannot be read here: " + read.error);
+            fail(read.installed ? read.error : "DWG files cannot be read here: " + read.error);
         return status;
     }
     if (version != "ACAD12")

@@ -57,7 +57,8 @@ void Affiche_Progression(DialogRead& progres)
 } // namespace
 
 QString Vorkanda::Message_Extraction_PDF(
-    int64_t objets, int64_t lignes, int64_t ticks, int64_t textesOmis, int64_t textesIncomplets)
+    int64_t objets, int64_t lignes, int64_t ticks, int64_t textesOmis, int64_t textesIncomplets,
+    const QString& tropGrand)
 {
     const double secondes = std::round(static_cast<double>(ticks) / 6.0) / 10.0;
     QString message = QString::number(objets) + QStringLiteral(" ") + Translation::dc_pdfImport1()
@@ -67,6 +68,8 @@ QString Vorkanda::Message_Extraction_PDF(
         message += QStringLiteral(" ") + QString::number(textesOmis) + Translation::dc_pdfTextsLeftOut();
     if (textesIncomplets > 0)
         message += QStringLiteral(" ") + QString::number(textesIncomplets) + Translation::dc_pdfTextsInPart();
+    if (!tropGrand.isEmpty())
+        message += QStringLiteral(" ") + tropGrand;
     return message;
 }
 
@@ -130,7 +133,7 @@ bool Vorkanda::_FileExtractDF_Action()
         QCoreApplication::processEvents();
         const int64_t t1 = vk::Ticks();
         vk::ui().msgBox(Message_Extraction_PDF(Dernier_Dessin->Dim_Liste, lignes, t1 - t0,
-            Dernier_Dessin->pdfTextesOmis, Dernier_Dessin->pdfTextesIncomplets));
+            Dernier_Dessin->pdfTextesOmis, Dernier_Dessin->pdfTextesIncomplets, Dernier_Dessin->pdfTropGrand));
     }
     VK_CATCH("App1:FileExtractPDF", true)
     return true;

@@ -16,11 +16,6 @@ constexpr double Carres_Exacts = 1099511627776.0; // 2^40
 // Half a square's side, and a little more: the reach of the tolerance in squares.
 constexpr double Demi_Cote = 0.501;
 
-bool before(int64_t row, int64_t column, int64_t otherRow, int64_t otherColumn)
-{
-    return std::tie(row, column) < std::tie(otherRow, otherColumn);
-}
-
 size_t hashOf(int64_t row, int64_t column)
 {
     uint64_t h = static_cast<uint64_t>(row) * 0x9E3779B97F4A7C15ULL ^ static_cast<uint64_t>(column);
@@ -37,61 +32,91 @@ Segment_Ends::Segment_Ends(std::vector<Segment> segments, double tolerance)
 {
     const size_t n = segments_.size();
     stays_.assign(n, 1);
-    meetings_[0].assign(n, 0);
-    meetings_[1].assign(n, 0);
+    nodeOf_[0].assign(n, -1);
+    nodeOf_[1].assign(n, -1);
     remaining_ = static_cast<int64_t>(n);
     last_ = remaining_ - 1;
     if (!(tolerance_ > 0))
         return; // nothing meets
-    filed_.reserve(2 * n);
+
+    // The finite ends by their square (those too far out for one last), then by their place, and
+    // at one place by their segment's rank: each run of one place is a node.
+    struct End {
+        bool apart;
+        int64_t row;
+        int64_t column;
+        double x;
+        double y;
+        int32_t rank;
+        int32_t end;
+    };
+    std::vector<End> ends;
+    ends.reserve(2 * n);
     for (size_t r = 0; r < n; ++r)
         for (int32_t e = 0; e < 2; ++e) {
-            const double x = segments_[r].x[e];
-            const double y = segments_[r].y[e];
-            if (!std::isfinite(x) || !std::isfinite(y))
+            End f { false, 0, 0, segments_[r].x[e], segments_[r].y[e], static_cast<int32_t>(r), e };
+            if (!std::isfinite(f.x) || !std::isfinite(f.y))
                 continue;
-            Filed f { 0, 0, x, y, static_cast<int32_t>(r), e };
-            if (squareOf(x, y, f.row, f.column))
-                filed_.push_back(f);
-            else
-                apart_.push_back(f);
+            f.apart = !squareOf(f.x, f.y, f.row, f.column);
+            if (f.apart)
+                f.row = f.column = 0;
+            ends.push_back(f);
         }
-    std::sort(filed_.begin(), filed_.end(),
-        [](const Filed& a, const Filed& b) { return before(a.row, a.column, b.row, b.column); });
+    std::sort(ends.begin(), ends.end(), [](const End& a, const End& b) {
+        return std::tie(a.apart, a.row, a.column, a.x, a.y, a.rank)
+            < std::tie(b.apart, b.row, b.column, b.x, b.y, b.rank);
+    });
+    ranks_.resize(ends.size());
+    for (size_t i = 0; i < ends.size();) {
+        size_t j = i;
+        const auto index = static_cast<int32_t>(nodes_.size());
+        for (; j < ends.size() && ends[j].x == ends[i].x && ends[j].y == ends[i].y; ++j) {
+            ranks_[j] = ends[j].rank;
+            nodeOf_[ends[j].end][static_cast<size_t>(ends[j].rank)] = index;
+        }
+        nodes_.push_back({ ends[i].x, ends[i].y, ends[i].row, ends[i].column, static_cast<uint32_t>(i),
+            static_cast<uint32_t>(j - i), 0, 0 });
+        filed_ += ends[i].apart ? 0 : 1;
+        i = j;
+    }
+
     size_t room = 16;
-    while (room < 2 * filed_.size())
+    while (room < 2 * filed_)
         room *= 2;
     squares_.assign(room, Square { 0, 0, 0, 0 });
     mask_ = room - 1;
-    for (size_t i = 0; i < filed_.size();) {
+    for (size_t i = 0; i < filed_;) {
         size_t j = i + 1;
-        while (j < filed_.size() && filed_[j].row == filed_[i].row && filed_[j].column == filed_[i].column)
+        while (j < filed_ && nodes_[j].row == nodes_[i].row && nodes_[j].column == nodes_[i].column)
             ++j;
-        size_t slot = hashOf(filed_[i].row, filed_[i].column) & mask_;
+        size_t slot = hashOf(nodes_[i].row, nodes_[i].column) & mask_;
         while (squares_[slot].count != 0)
             slot = (slot + 1) & mask_;
         squares_[slot]
-            = { filed_[i].row, filed_[i].column, static_cast<uint32_t>(i), static_cast<uint32_t>(j - i) };
+            = { nodes_[i].row, nodes_[i].column, static_cast<uint32_t>(i), static_cast<uint32_t>(j - i) };
         i = j;
     }
-    seen_.assign(filed_.size() + apart_.size(), 0);
+    seen_.assign(nodes_.size(), 0);
 
-    // Each end counts the other segments with an end that meets it: a segment meeting it by both
-    // of its ends counts once.
-    std::vector<int32_t> others;
-    auto count = [&](const Filed& f) {
-        others.clear();
-        near(f.x, f.y, [&](size_t, const Filed& g) {
-            if (g.rank != f.rank && Meet(f.x, f.y, g.x, g.y)
-                && std::find(others.begin(), others.end(), g.rank) == others.end())
-                others.push_back(g.rank);
+    // Each node counts the segments with an end that meets it, once each, however many of their
+    // ends meet it.
+    std::vector<uint32_t> counted(n, 0);
+    for (size_t p = 0; p < nodes_.size(); ++p) {
+        Node& node = nodes_[p];
+        const auto visit = static_cast<uint32_t>(p + 1);
+        near(node.x, node.y, [&](size_t q) {
+            const Node& other = nodes_[q];
+            if (!Meet(node.x, node.y, other.x, other.y))
+                return;
+            for (uint32_t i = other.first; i < other.first + other.count; ++i) {
+                uint32_t& mark = counted[static_cast<size_t>(ranks_[i])];
+                if (mark != visit) {
+                    mark = visit;
+                    node.meeting += 1;
+                }
+            }
         });
-        meetings_[f.end][static_cast<size_t>(f.rank)] = static_cast<int32_t>(others.size());
-    };
-    for (const Filed& f : filed_)
-        count(f);
-    for (const Filed& f : apart_)
-        count(f);
+    }
     for (size_t r = 0; r < n; ++r)
         if (Code(static_cast<int64_t>(r)) != 2)
             loose_.push(static_cast<int64_t>(r));
@@ -128,14 +153,10 @@ template <class Each> void Segment_Ends::near(double x, double y, Each each) con
 {
     if (!(tolerance_ > 0) || !std::isfinite(x) || !std::isfinite(y))
         return;
-    auto visit = [&](size_t id, const Filed& f) {
-        if (stays_[static_cast<size_t>(f.rank)])
-            each(id, f);
-    };
     int64_t row = 0;
     int64_t column = 0;
     if (squareOf(x, y, row, column)) {
-        // An end meeting the point lies less than half a side from it on each axis: in the
+        // A node meeting the point lies less than half a side from it on each axis: in the
         // square of the point or in the one next to it on the nearer side, with a margin far
         // above the rounding of the division.
         const double u = x / side_;
@@ -146,19 +167,24 @@ template <class Each> void Segment_Ends::near(double x, double y, Each each) con
             for (int64_t c = from(u); c <= to(u); ++c)
                 if (const Square* found = square(r, c))
                     for (uint32_t i = found->begin; i < found->begin + found->count; ++i)
-                        visit(i, filed_[i]);
+                        each(static_cast<size_t>(i));
     } else {
-        for (size_t i = 0; i < filed_.size(); ++i)
-            visit(i, filed_[i]);
+        for (size_t i = 0; i < filed_; ++i)
+            each(i);
     }
-    for (size_t j = 0; j < apart_.size(); ++j)
-        visit(filed_.size() + j, apart_[j]);
+    for (size_t j = filed_; j < nodes_.size(); ++j)
+        each(j);
+}
+
+int32_t Segment_Ends::others(int32_t node) const
+{
+    return node < 0 ? 0 : std::max(0, nodes_[static_cast<size_t>(node)].meeting - 1);
 }
 
 int64_t Segment_Ends::Code(int64_t rank) const
 {
-    const int32_t first = meetings_[0][static_cast<size_t>(rank)];
-    const int32_t second = meetings_[1][static_cast<size_t>(rank)];
+    const int32_t first = others(nodeOf_[0][static_cast<size_t>(rank)]);
+    const int32_t second = others(nodeOf_[1][static_cast<size_t>(rank)]);
     if (first + second >= 2)
         return 2;
     return first == 1 ? 10 : second == 1 ? 11 : 0;
@@ -182,9 +208,17 @@ int64_t Segment_Ends::LastRemaining()
 int64_t Segment_Ends::FirstTouching(double x, double y)
 {
     int64_t first = -1;
-    near(x, y, [&](size_t, const Filed& f) {
-        if ((first < 0 || f.rank < first) && Meet(f.x, f.y, x, y))
-            first = f.rank;
+    near(x, y, [&](size_t q) {
+        Node& node = nodes_[q];
+        if (!Meet(node.x, node.y, x, y))
+            return;
+        while (node.cursor < node.count && !Stays(ranks_[node.first + node.cursor]))
+            ++node.cursor;
+        if (node.cursor < node.count) {
+            const int64_t rank = ranks_[node.first + node.cursor];
+            if (first < 0 || rank < first)
+                first = rank;
+        }
     });
     return first;
 }
@@ -195,21 +229,28 @@ void Segment_Ends::Remove(int64_t rank)
         return;
     stays_[static_cast<size_t>(rank)] = 0;
     remaining_ -= 1;
-    // Each end of another segment that meets either end of this one counts one meeting less.
-    const Segment& gone = segments_[static_cast<size_t>(rank)];
+    // Each node that meets either end of this segment counts one segment less. Only a node left
+    // meeting two segments or fewer can leave one of its segments loose: at most three times.
     const uint32_t visit = ++visit_;
-    for (int e = 0; e < 2; ++e)
-        near(gone.x[e], gone.y[e], [&](size_t id, const Filed& f) {
-            if (seen_[id] == visit)
+    for (int e = 0; e < 2; ++e) {
+        const int32_t at = nodeOf_[e][static_cast<size_t>(rank)];
+        if (at < 0)
+            continue;
+        const double x = nodes_[static_cast<size_t>(at)].x;
+        const double y = nodes_[static_cast<size_t>(at)].y;
+        near(x, y, [&](size_t q) {
+            Node& node = nodes_[q];
+            if (seen_[q] == visit || !Meet(node.x, node.y, x, y))
                 return;
-            seen_[id] = visit;
-            if (!Meet(f.x, f.y, gone.x[0], gone.y[0]) && !Meet(f.x, f.y, gone.x[1], gone.y[1]))
+            seen_[q] = visit;
+            node.meeting -= 1;
+            if (node.meeting > 2)
                 return;
-            const bool tight = Code(f.rank) == 2;
-            meetings_[f.end][static_cast<size_t>(f.rank)] -= 1;
-            if (tight && Code(f.rank) != 2)
-                loose_.push(f.rank);
+            for (uint32_t i = node.first + node.cursor; i < node.first + node.count; ++i)
+                if (Stays(ranks_[i]) && Code(ranks_[i]) != 2)
+                    loose_.push(ranks_[i]);
         });
+    }
 }
 
 } // namespace Conversion

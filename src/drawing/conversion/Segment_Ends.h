@@ -4,13 +4,16 @@
 // walk over the whole selection, so that joining a selection costs about as much as reading it.
 //
 // Segments are known by their rank, their position in the selection when the index is made. Two
-// ends meet as Geometrie::Points_egal_A says with the tolerance given. Each end is filed in a
-// square of a grid twice the tolerance wide, so that every end meeting a point lies in the
-// point's own square or the next ones on its nearer sides (two a side, seldom three), whatever
-// the rounding of the division; an end too far out for its square to be worked out exactly is
-// kept apart and compared with every point asked, and an end that is no finite point meets
-// nothing. Every segment keeps the count of the other segments still in the index that meet each
-// of its ends, brought up to date when one leaves.
+// ends meet as Geometrie::Points_egal_A says with the tolerance given. The ends are gathered by
+// their place: all the ends at one point make one node, whatever their number (copies stacked in
+// place share two nodes), and each node is filed in a square of a grid twice the tolerance wide,
+// so that every node meeting a point lies in the point's own square or the next ones on its
+// nearer sides (two a side, seldom three), whatever the rounding of the division; a node too far
+// out for its square to be worked out exactly is kept apart and compared with every point asked,
+// and an end that is no finite point meets nothing. Each node keeps the count of the segments
+// still in the index with an end meeting it, brought up to date when one leaves: an end meets
+// as many others as its node counts, less its own segment. So the work of the index is in the
+// nodes that meet, never in the ends stacked on one of them.
 
 #include <cstdint>
 #include <queue>
@@ -47,16 +50,18 @@ public:
     void Remove(int64_t rank);
 
 private:
-    // An end with its place, so that the ends of one square are compared where they lie.
-    struct Filed {
-        int64_t row;
-        int64_t column;
+    // The ends at one point, with its place and the segments still there that meet it.
+    struct Node {
         double x;
         double y;
-        int32_t rank;
-        int32_t end;
+        int64_t row; // its square, when it is filed in one
+        int64_t column;
+        uint32_t first; // its ends' segments in ranks_, in rank order
+        uint32_t count;
+        uint32_t cursor; // from first: none of the segments before it is still there
+        int32_t meeting; // segments still there with an end meeting the point, its own ones too
     };
-    // The run of filed_ in one square, found through squares_ by its row and column.
+    // The run of nodes_ in one square, found through squares_ by its row and column.
     struct Square {
         int64_t row;
         int64_t column;
@@ -64,21 +69,23 @@ private:
         uint32_t count; // 0: an empty slot of the table
     };
     const Square* square(int64_t row, int64_t column) const;
-    // Calls `each(id, filed)` for every end still there that may meet (x, y), none twice; `id`
-    // tells the end among all those filed.
+    // Calls `each(node)` for the index in nodes_ of every node that may meet (x, y), none twice.
     template <class Each> void near(double x, double y, Each each) const;
     bool squareOf(double x, double y, int64_t& row, int64_t& column) const;
+    // How many other segments still there meet the end at that node (-1: no finite end).
+    int32_t others(int32_t node) const;
 
     std::vector<Segment> segments_;
     double tolerance_;
     double side_;
     std::vector<char> stays_;
-    std::vector<int32_t> meetings_[2];
-    std::vector<Filed> filed_; // by row, then column
+    std::vector<int32_t> nodeOf_[2]; // by rank, for each end
+    std::vector<Node> nodes_; // the filed ones by row, then column; then those kept apart
+    size_t filed_ = 0;
+    std::vector<int32_t> ranks_;
     std::vector<Square> squares_; // open addressing, a power of two long
     size_t mask_ = 0;
-    std::vector<Filed> apart_; // ends too far out for a square
-    std::vector<uint32_t> seen_; // by the ends' ids: the visit that last met each
+    std::vector<uint32_t> seen_; // by node: the visit that last met it
     uint32_t visit_ = 0;
     int64_t remaining_ = 0;
     int64_t last_ = -1;

@@ -11,6 +11,7 @@
 // and layer; or, for the fill commands, stay deselected beside polygons on the active layer.
 // The ends are found by their place (Segment_Ends), so that joining the segments of a large
 // drawing takes about as long as reading them, where each step once walked the whole selection.
+// Escape stops the conversion and leaves the drawing as it was.
 
 #include "drawing/WDessin.h"
 
@@ -33,6 +34,7 @@
 #include "model/segments/Objet_Line.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/KeyboardState.h"
 
 #include <QPointF>
 
@@ -56,6 +58,55 @@ QPointF point(const Objet_Dessin& o, int64_t k)
     return { o.LPointsX(k), o.LPointsY(k) };
 }
 
+// How often the conversion asks whether the user pressed Escape: every so many objects or steps
+// of a chain, the first time before any.
+constexpr int64_t Pas_Annulation = 256;
+
+// What the conversion changes of the drawing, kept so that Escape can leave it as it was: the
+// list and the objects' selection flags, the selection and the layers' runs.
+class Avant_Conversion {
+public:
+    explicit Avant_Conversion(WDessin& w)
+        : liste_(w.Liste_Objet.Clone())
+        , dim_(w.Dim_Liste)
+        , selection_(w.Liste_Selected.Clone())
+        , nbSelected_(w.NbSelected)
+    {
+        for (int64_t i = 0; i <= liste_.LastIndex(); ++i)
+            flags_.push_back(liste_(i) && liste_(i)->isSelected);
+        for (int64_t l = 0; l <= w.Tab_Layers.LastIndex(); ++l)
+            runs_.push_back({ w.Tab_Layers(l)->first_object, w.Tab_Layers(l)->nombre_object });
+    }
+    void restore(WDessin& w) const
+    {
+        w.Liste_Objet = liste_.Clone();
+        for (int64_t i = 0; i <= liste_.LastIndex(); ++i)
+            if (liste_(i))
+                liste_(i)->isSelected = flags_[static_cast<size_t>(i)];
+        w.Dim_Liste = dim_;
+        w.Liste_Selected = selection_.Clone();
+        w.NbSelected = nbSelected_;
+        for (size_t l = 0; l < runs_.size() && static_cast<int64_t>(l) <= w.Tab_Layers.LastIndex(); ++l) {
+            w.Tab_Layers(static_cast<int64_t>(l))->first_object = runs_[l].first;
+            w.Tab_Layers(static_cast<int64_t>(l))->nombre_object = runs_[l].second;
+        }
+    }
+
+private:
+    vk::Array<std::shared_ptr<Objet_Dessin>> liste_;
+    int64_t dim_;
+    vk::Array<int64_t> selection_;
+    int64_t nbSelected_;
+    std::vector<bool> flags_;
+    std::vector<std::pair<int64_t, int64_t>> runs_;
+};
+
+// Whether the user pressed Escape, asked at every Pas_Annulation-th call with that counter.
+bool annule(int64_t& steps)
+{
+    return steps++ % Pas_Annulation == 0 && vk::UserCancelled();
+}
+
 // The joining of the selected segments, its steps as the rule above gives them, with the ends
 // found through Segment_Ends. The segments are known by their rank in the selection; the
 // selection list itself is left alone until the end, when every segment has left it, and the
@@ -72,7 +123,8 @@ public:
     }
 
     // Gives the selection's count the palette shows at the end when a segment left the
-    // selection on the way, -1 when none did.
+    // selection on the way, -1 when none did. When the user pressed Escape, it stops with the
+    // drawing half changed (cancelled() tells), for the caller to put back.
     int64_t run()
     {
         // A segment that meets no other leaves the selection before the first chain.
@@ -83,6 +135,10 @@ public:
             }
         std::shared_ptr<Objet_Dessin> polygon;
         while (ends_.Remaining() > 0) {
+            if (annule(steps_)) {
+                cancelled_ = true;
+                return -1;
+            }
             int64_t start = ends_.FirstLoose();
             if (start < 0)
                 start = ends_.LastRemaining();
@@ -119,6 +175,10 @@ public:
             // Growth: the first selected segment that touches the last point, each time.
             for (int64_t next = ends_.FirstTouching(last.x(), last.y()); next >= 0;
                  next = ends_.FirstTouching(last.x(), last.y())) {
+                if (annule(steps_)) {
+                    cancelled_ = true;
+                    return -1;
+                }
                 const Conversion::Segment_Ends::Segment& s = ends_.At(next);
                 const bool atStart = ends_.Meet(s.x[0], s.y[0], last.x(), last.y());
                 last = atStart ? QPointF(s.x[1], s.y[1]) : QPointF(s.x[0], s.y[0]);
@@ -135,6 +195,8 @@ public:
         finishLists();
         return shown_;
     }
+
+    bool cancelled() const { return cancelled_; }
 
 private:
     Objet_Dessin& segment(int64_t rank) { return *w_.Liste_Objet(index_[static_cast<size_t>(rank)]); }
@@ -222,6 +284,8 @@ private:
     std::vector<char> gone_;
     std::vector<int64_t> goneByLayer_;
     int64_t shown_ = -1; // the selection's count when a segment last left it
+    int64_t steps_ = 0; // towards the next question whether the user pressed Escape
+    bool cancelled_ = false;
 };
 
 } // namespace
@@ -274,10 +338,23 @@ void WDessin::DoConverttoPolygon(bool replaceLines, bool finish)
         } else {
             // The shapes become polygons in place; they keep their flags but leave the list of
             // segments to join, and so do the segments that meet no other.
-            for (int64_t p = NbSelected; p >= 1; --p)
+            const Avant_Conversion before(*this);
+            // The first question comes with the joining's first chain, or after as many shapes.
+            int64_t steps = 1;
+            for (int64_t p = NbSelected; p >= 1; --p) {
+                if (annule(steps)) {
+                    before.restore(*this);
+                    return;
+                }
                 DoConvertObjectToPolygon(Liste_Selected(p));
+            }
             // The palette counts the selection as the last segment to leave it left it.
-            const int64_t shown = Joining(*this, replaceLines, finish).run();
+            Joining joining(*this, replaceLines, finish);
+            const int64_t shown = joining.run();
+            if (joining.cancelled()) {
+                before.restore(*this);
+                return;
+            }
             if (shown >= 0) {
                 Num_Displayed = shown;
                 Selection::Compteur_Edition(shown, shown);

@@ -22,6 +22,7 @@
 #include "model/textures/Objet_Texture.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/EventHold.h"
+#include "platform/ui/KeyboardState.h"
 
 #include <QScopeGuard>
 #include <cmath>
@@ -169,6 +170,9 @@ void Remplissage::Regions(WDessin& w, const Remplissage::Remplit& remplit)
             w.Liste_Selected.Append(i);
         }
         w.DoConverttoPolygon(true, false);
+        // Escape stopped the joining, which put its part back: the fill stops with it.
+        if (vk::UserCancelled())
+            return;
         // 4. Pieces whose ends nearly meet.
         joint(w.Liste_Objet, E + 1);
         // 5. The candidates: the ovals, then the joined outlines.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -141,21 +142,52 @@ void WDessin::Update_Tab_Layers(bool takeUndo)
     if (Liste_Objet(Liste_Selected(NbSelected))->Taille_Nulle())
         return;
 
-    std::vector<vk::Ref<Objet_Dessin>> moved;
-    std::vector<int64_t> indices;
+    // One pass over the list: the selected objects leave their places and follow each other,
+    // in the selection's order, at the end of the active layer's run (counted as the list
+    // stands without them), the rest keeping its order.
+    const int64_t last = Liste_Objet.LastIndex();
+    std::vector<char> moves(static_cast<size_t>(last) + 1, 0);
     for (int64_t j = 1; j <= NbSelected; ++j) {
-        moved.push_back(Liste_Objet(Liste_Selected(j)));
-        indices.push_back(Liste_Selected(j));
+        const int64_t index = Liste_Selected(j);
+        if (index < 1 || index > last)
+            throw vk::OutOfBoundsException(
+                QStringLiteral("The selected object %1 is not in the list of %2").arg(index).arg(last));
+        if (moves[static_cast<size_t>(index)])
+            throw vk::InvalidArgumentException(QStringLiteral("The object %1 is selected twice").arg(index));
+        moves[static_cast<size_t>(index)] = 1;
     }
-    std::sort(indices.begin(), indices.end(), std::greater<>());
-    for (int64_t index : indices)
-        Liste_Objet.Remove(index);
-    int64_t h = finDeRun(*this, Actif_Layer);
+    const int64_t h = finDeRun(*this, Actif_Layer);
+    const int64_t staying = last + 1 - NbSelected;
+    // Checked before anything moves, so that a refusal leaves the list as it was.
+    if (h < 0 || h > staying)
+        throw vk::OutOfBoundsException(
+            QStringLiteral("The active layer's run ends at %1, past the list of %2").arg(h).arg(staying - 1));
+    // Only the part of the list from the first place that changes is moved, once, without
+    // copying its objects.
+    std::shared_ptr<Objet_Dessin>* objects = Liste_Objet.data();
+    int64_t first = h;
+    std::vector<std::shared_ptr<Objet_Dessin>> moved;
+    moved.reserve(static_cast<size_t>(NbSelected));
     for (int64_t j = 1; j <= NbSelected; ++j) {
-        Liste_Objet.Insert(h, moved[static_cast<size_t>(j - 1)]);
-        Liste_Selected(j) = h;
-        h += 1;
+        first = std::min(first, Liste_Selected(j));
+        moved.push_back(objects[Liste_Selected(j)]);
     }
+    std::vector<std::shared_ptr<Objet_Dessin>> tail;
+    tail.reserve(static_cast<size_t>(last + 1 - first));
+    int64_t placed = first; // where the next object that stays goes, in the list without the moved ones
+    for (int64_t i = first; i <= last; ++i) {
+        if (moves[static_cast<size_t>(i)])
+            continue;
+        if (placed == h)
+            tail.insert(tail.end(), std::make_move_iterator(moved.begin()), std::make_move_iterator(moved.end()));
+        tail.push_back(std::move(objects[i]));
+        placed += 1;
+    }
+    if (placed == h)
+        tail.insert(tail.end(), std::make_move_iterator(moved.begin()), std::make_move_iterator(moved.end()));
+    std::move(tail.begin(), tail.end(), objects + first);
+    for (int64_t j = 1; j <= NbSelected; ++j)
+        Liste_Selected(j) = h + j - 1;
     Tab_Layers(Actif_Layer)->nombre_object += NbSelected;
     for (int64_t i = Actif_Layer + 1; i <= Tab_Layers.LastIndex(); ++i)
         Tab_Layers(i)->first_object += NbSelected;

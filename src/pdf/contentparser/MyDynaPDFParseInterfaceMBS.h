@@ -23,6 +23,7 @@
 #include "platform/graphics/Color.h"
 #include "platform/pdf/PdfContentEvents.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -75,9 +76,23 @@ public:
     int64_t nbTextesOmis = 0;
     int64_t nbTextesIncomplets = 0;
 
+    // The objects one page may make, as the DXF import bounds the entities of a file: a page that
+    // makes more keeps the first ones, its reading stops there (Enough) and it is named in
+    // Trop_Grand. The import sets it to Objets_Max_Page; a million objects take about a
+    // gigabyte, where 3.8 million made of one page of 14 million segments ran out of memory.
+    static constexpr int64_t Objets_Max_Page = 1'000'000;
+    int64_t maxObjets = Objets_Max_Page;
+    // The pages (from 1, counted by Nouvelle_Page) cut at maxObjets.
+    QList<int64_t> pagesTropGrandes;
+
     // Each page's content starts from the default graphics state: identity matrix, black,
     // opaque, width 1, solid, Helvetica 12, no saved state, no path and no clip waiting.
     void Nouvelle_Page();
+    // Whether the page made more than maxObjets objects: then the ones past them go.
+    bool Enough() override;
+    // The line of the import's summary naming the pages cut: "Too large to be read: page 1, past
+    // its first 1000000 objects." Empty when none was.
+    QString Trop_Grand() const;
 
     // ---- Graphics state (MyDynaPDFParseInterfaceMBS_State.cpp)
     int SaveGraphicState() override;
@@ -124,5 +139,11 @@ public:
     void endPath(bool fl_Closed, int64_t nbBezier3, int64_t nbPrevObjects);
 
 private:
+    // Whether the page has made more objects than it may.
+    bool Au_Dela() const;
+    int64_t page_ = 0;
+    int64_t debutPage_ = 0; // the drawing's last object before the page
+    bool pleine_ = false;
+
     void Ajoute_Commande(const QString& word, std::initializer_list<double> values);
 };

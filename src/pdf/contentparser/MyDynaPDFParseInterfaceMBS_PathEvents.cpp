@@ -60,12 +60,44 @@ int MyDynaPDFParseInterfaceMBS::ClipPath(bool)
     return 0;
 }
 
+bool MyDynaPDFParseInterfaceMBS::Au_Dela() const
+{
+    return wDes->Dim_Liste - debutPage_ > maxObjets;
+}
+
+bool MyDynaPDFParseInterfaceMBS::Enough()
+{
+    if (!pleine_ && Au_Dela()) {
+        const int64_t kept = debutPage_ + maxObjets;
+        wDes->Liste_Objet.ResizeTo(kept);
+        wDes->Dim_Liste = kept;
+        pleine_ = true;
+        pagesTropGrandes.append(page_);
+    }
+    return pleine_;
+}
+
+QString MyDynaPDFParseInterfaceMBS::Trop_Grand() const
+{
+    if (pagesTropGrandes.isEmpty())
+        return QString();
+    QStringList pages;
+    for (const int64_t page : pagesTropGrandes)
+        pages.append(QString::number(page));
+    return pagesTropGrandes.size() == 1
+        ? QStringLiteral("Too large to be read: page %1, past its first %2 objects.").arg(pages.front()).arg(maxObjets)
+        : QStringLiteral("Too large to be read: pages %1, past their first %2 objects.")
+              .arg(pages.join(QStringLiteral(", ")))
+              .arg(maxObjets);
+}
+
 int MyDynaPDFParseInterfaceMBS::ClosePath(int mode)
 {
     const int64_t a = wDes->Dim_Liste;
     doPath(mode);
     const int64_t b = wDes->Dim_Liste;
-    if (b > a && !clipCommand.isEmpty()) {
+    // A page past its objects is cut by Enough before the next operator: its clip goes unused.
+    if (b > a && !clipCommand.isEmpty() && !Au_Dela()) {
         tabCommand += clipCommand;
         for (double v : clipValues)
             tabValues.Append(v);

@@ -3,6 +3,8 @@
 
 #include "pdf/contentparser/MyDynaPDFParseInterfaceMBS.h"
 
+#include "drawing/WDessin.h"
+
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
 
@@ -26,6 +28,9 @@ pdfGState::pdfGState(double penSize, vk::Color strokeColor, double strokeAlpha, 
 
 void MyDynaPDFParseInterfaceMBS::Nouvelle_Page()
 {
+    page_ += 1;
+    debutPage_ = wDes != nullptr ? wDes->Dim_Liste : 0;
+    pleine_ = false;
     currFillColor = vk::Color::RGB(0, 0, 0);
     currStrokeColor = vk::Color::RGB(0, 0, 0);
     currPenSize = 1.0;

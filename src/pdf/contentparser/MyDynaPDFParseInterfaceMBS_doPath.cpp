@@ -133,7 +133,8 @@ void MyDynaPDFParseInterfaceMBS::doPath(int64_t mode)
             open = true;
         };
 
-        for (int k = 0; k < tabCommand.size(); ++k) {
+        // A path of more objects than the page may still make stops there (Enough cuts the page).
+        for (int k = 0; k < tabCommand.size() && !Au_Dela(); ++k) {
             const QString& word = tabCommand[k];
             const int count = Nombre_Valeurs(word);
             double v[6] = { 0, 0, 0, 0, 0, 0 };

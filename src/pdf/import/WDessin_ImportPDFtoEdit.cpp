@@ -4,7 +4,9 @@
 // its objects with a margin of 5, and it is an ordinary plan with one undo state, unchanged.
 //
 // Texts whose characters could not be read are counted in pdfTextesOmis (left out) and
-// pdfTextesIncomplets (made without those characters), for the summary of the command.
+// pdfTextesIncomplets (made without those characters), for the summary of the command; a page that
+// makes more objects than a page may (MyDynaPDFParseInterfaceMBS::Objets_Max_Page) keeps the first
+// ones and is named in pdfTropGrand, for the summary too.
 //
 // Nothing half-imported is kept: a file that is no readable PDF is reported and leaves the drawing
 // empty, and Escape (or Cancel in a problem box) takes the objects read so far out again. Both
@@ -73,6 +75,7 @@ int64_t WDessin::ImportPDFtoEdit(const vk::FileRef& file)
     parser.wDes = this;
     parser.pdf = pdf.get();
     parser.currMatrix = vk::PdfMatrix();
+    parser.maxObjets = MyDynaPDFParseInterfaceMBS::Objets_Max_Page;
 
     const int64_t pages = pdf->PageCount();
     DialogRead* progress = DialogRead::Existe() ? &DialogRead::Instance() : nullptr;
@@ -83,6 +86,7 @@ int64_t WDessin::ImportPDFtoEdit(const vk::FileRef& file)
     pdfOffsetY = 0;
     pdfTextesOmis = 0;
     pdfTextesIncomplets = 0;
+    pdfTropGrand.clear();
     for (int64_t i = 1; i <= pages; ++i) {
         if (i >= 2) {
             // The list is put in layer order once, after the last page.
@@ -96,7 +100,9 @@ int64_t WDessin::ImportPDFtoEdit(const vk::FileRef& file)
             Largeur_Dessin_initiale = vk::ToInteger(std::fabs(box.width()));
         parser.Nouvelle_Page();
         const vk::PdfPages::ParseResult result = pdf->ParseContent(static_cast<int>(i - 1), parser);
-        if (result != vk::PdfPages::ParseResult::Done || vk::UserCancelled()) {
+        const bool read
+            = result == vk::PdfPages::ParseResult::Done || result == vk::PdfPages::ParseResult::Bounded;
+        if (!read || vk::UserCancelled()) {
             Vide_Dessin(*this);
             fl_AnnotatePDF = false;
             Fl_Plan = true;
@@ -113,6 +119,7 @@ int64_t WDessin::ImportPDFtoEdit(const vk::FileRef& file)
     Fl_Plan = true;
     pdfTextesOmis = parser.nbTextesOmis;
     pdfTextesIncomplets = parser.nbTextesIncomplets;
+    pdfTropGrand = parser.Trop_Grand();
     Actif_Layer = 0;
     Largeur_Dessin_initiale += 20;
     Hauteur_Dessin_initiale = vk::ToInteger(pdfOffsetY + 10);

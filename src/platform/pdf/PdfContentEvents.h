@@ -127,6 +127,10 @@ public:
     virtual void EndTemplate() { }
     virtual int BeginLayer() { return 0; }
     virtual void EndLayer() { }
+
+    // Asked before each operator: true once the receiver has taken all it takes of the page, and
+    // the reading of the page stops there (PdfPages::ParseResult::Bounded).
+    virtual bool Enough() { return false; }
 };
 
 } // namespace vk

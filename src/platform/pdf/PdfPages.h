@@ -69,6 +69,7 @@ public:
         Done, // read to its end (perhaps with parts skipped, reported through Error)
         Stopped, // Error answered -1
         Cancelled, // the user pressed Escape (vk::UserCancelled)
+        Bounded, // the parser took all it takes of the page (PdfParseInterface::Enough)
     };
     // Reads the content of the page into the parser's events, in content order.
     ParseResult ParseContent(int page, PdfParseInterface& parser);

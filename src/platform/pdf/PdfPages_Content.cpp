@@ -226,6 +226,11 @@ public:
             terminateParsing();
             return;
         }
+        if (mParser.Enough()) {
+            result = PdfPages::ParseResult::Bounded;
+            terminateParsing();
+            return;
+        }
         bool read = false;
         try {
             read = operate(object.getOperatorValue());
@@ -1135,12 +1140,16 @@ PdfPages::ParseResult PdfPages::ParseContent(int page, PdfParseInterface& parser
             failure = QStringLiteral("The content of page %1 is too large to be read.").arg(page + 1);
         else
             reader.read(content, helper.getAttribute("/Resources", false));
+        // The last operator may be the one that took the parser past what it takes.
+        if (reader.result == ParseResult::Done && parser.Enough())
+            reader.result = ParseResult::Bounded;
     } catch (const std::exception& e) {
         failure = QStringLiteral("The content of page %1 could not be read: %2")
                       .arg(page + 1)
                       .arg(QString::fromUtf8(e.what()));
     }
-    if (reader.result == ParseResult::Cancelled)
+    // A page cut short by the parser has no faults to report of the part not read.
+    if (reader.result == ParseResult::Cancelled || reader.result == ParseResult::Bounded)
         return reader.result;
     if (!failure.isEmpty()) {
         if (Error(1, failure, 0) < 0)

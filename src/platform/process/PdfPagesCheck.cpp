@@ -14,7 +14,7 @@ namespace {
 
 // Why VRKDPdfPages did not read the file, in a sentence for the user; empty when it did, with
 // that many pages.
-QString problemOf(const ProgramRun& run, int pages, int timeLimitMs)
+QString problemOf(const ProgramRun& run, int pages, const PdfPagesCheck& check)
 {
     switch (run.outcome) {
     case ProgramRun::Outcome::Succeeded:
@@ -27,7 +27,9 @@ QString problemOf(const ProgramRun& run, int pages, int timeLimitMs)
                               "Vorkanda.");
     case ProgramRun::Outcome::TimedOut:
         return QStringLiteral("QtPdf did not finish reading them within %1 seconds.")
-            .arg(timeLimitMs / 1000.0);
+            .arg(check.timeLimitMs / 1000.0);
+    case ProgramRun::Outcome::OutOfMemory:
+        return QStringLiteral("QtPdf took more than %1 MB of memory reading them.").arg(check.memoryLimitBytes >> 20);
     case ProgramRun::Outcome::Stopped:
         return QStringLiteral("Reading them was stopped.");
     case ProgramRun::Outcome::Crashed:
@@ -48,6 +50,7 @@ QString CheckPdfPagesApart(
         ? applicationFolder().Child(QStringLiteral("VRKDPdfPages"))
         : FileRef(check.program);
     ProcessRunner reader(program, check.timeLimitMs);
+    reader.SetMemoryLimit(check.memoryLimitBytes);
     const FileRef copy = reader.WorkFile(QStringLiteral("pages.pdf"));
     try {
         if (!copy.isValid())
@@ -59,7 +62,7 @@ QString CheckPdfPagesApart(
     QStringList arguments { copy.NativePath() };
     for (const int page : leftOut)
         arguments.append(QString::number(page));
-    return problemOf(reader.Run(arguments), pages, check.timeLimitMs);
+    return problemOf(reader.Run(arguments), pages, check);
 }
 
 } // namespace vk

@@ -11,11 +11,14 @@
 
 namespace vk {
 
-// Where VRKDPdfPages is and how long it may read: the program at `program` when it is not empty,
-// else the one of that name beside the executable.
+// Where VRKDPdfPages is, how long it may read and how much memory it may take: the program at
+// `program` when it is not empty, else the one of that name beside the executable. QtPdf holds
+// a page's content whole while it draws it: one page of 14 million segments, 200 MB once
+// inflated from a file of 386 KB, takes it several gigabytes.
 struct PdfPagesCheck {
     QString program;
     int timeLimitMs = 60'000;
+    long long memoryLimitBytes = 2LL << 30;
 };
 
 // Runs VRKDPdfPages on the bytes, drawing every page but the numbers (from 1) in leftOut. Empty

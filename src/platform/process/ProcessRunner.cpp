@@ -48,6 +48,16 @@ QString seconds(int ms)
     return QString::number(ms / 1000.0, 'g', 3);
 }
 
+// The resident memory of a process in bytes; 0 when it cannot be read (it has ended).
+long long residentBytes(pid_t process)
+{
+    QFile statm(QStringLiteral("/proc/%1/statm").arg(process));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() < 2 ? 0 : fields[1].toLongLong() * ::sysconf(_SC_PAGESIZE);
+}
+
 // Ends every process of the group; a group that has no process left is no error.
 void endGroup(pid_t group)
 {
@@ -117,8 +127,15 @@ ProgramRun ProcessRunner::Run(const QStringList& arguments, const std::vector<Ex
         return run;
     }
     const auto group = static_cast<pid_t>(process.processId());
+    bool overMemory = false;
     const bool cancelled = vk::KeyboardState::WaitCancellable(
-        [&] { return process.state() == QProcess::NotRunning || process.waitForFinished(0); }, deadline);
+        [&] {
+            if (process.state() == QProcess::NotRunning || process.waitForFinished(0))
+                return true;
+            overMemory = mMemoryLimit > 0 && residentBytes(group) > mMemoryLimit;
+            return overMemory;
+        },
+        deadline);
     const bool finished = process.state() == QProcess::NotRunning;
     // The group outlives the program while one of its members runs: its number is not given to
     // another group until then, so the signal reaches only what the program left.
@@ -129,6 +146,13 @@ ProgramRun ProcessRunner::Run(const QStringList& arguments, const std::vector<Ex
     run.standardError = process.readAllStandardError();
     run.exitCode = process.exitCode();
 
+    if (!finished && overMemory) {
+        fail(run, ProgramRun::Outcome::OutOfMemory,
+            QStringLiteral("The program \"%1\" took more than %2 MB of memory and was stopped.")
+                .arg(name)
+                .arg(mMemoryLimit >> 20));
+        return run;
+    }
     if (!finished && cancelled) {
         fail(run, ProgramRun::Outcome::Stopped, QStringLiteral("The program \"%1\" was stopped.").arg(name));
         return run;

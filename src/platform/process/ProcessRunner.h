@@ -20,6 +20,9 @@
 // - Run waits for the program, since the caller cannot go on without its result, but the
 //   program keeps answering meanwhile: the events run as in the user-cancel test
 //   (KeyboardState.h), windows repaint and Escape stops the run (Outcome::Stopped).
+// - A program given a memory limit is ended with its group once its resident memory passes it
+//   (Outcome::OutOfMemory): a program of ours inherits no bound but the system's, and would
+//   otherwise take all the memory there is before the system stopped it or this program.
 
 #include "platform/files/FileRef.h"
 
@@ -43,6 +46,7 @@ struct ProgramRun {
         NotStarted, // there, but it could not be started (not executable ...)
         TimedOut, // still running at the time-out; it was killed
         Stopped, // the user pressed Escape while it ran; it was killed
+        OutOfMemory, // its resident memory passed the limit given (SetMemoryLimit); it was killed
         Crashed, // ended by a signal
         Failed, // ended with an exit code other than 0
         BadOutput, // ended well, but an expected file is missing, empty or not what it should be
@@ -79,6 +83,9 @@ public:
     const FileRef& Program() const { return mProgram; }
     int TimeoutMs() const { return mTimeoutMs; }
     void SetTimeoutMs(int timeoutMs) { mTimeoutMs = timeoutMs; }
+    // The resident memory the program may take, in bytes; 0 (the default) for no limit.
+    long long MemoryLimit() const { return mMemoryLimit; }
+    void SetMemoryLimit(long long bytes) { mMemoryLimit = bytes; }
 
     // The item of that name in the private folder, existing or not; nil when the folder could
     // not be made or the name cannot be formed.
@@ -93,6 +100,7 @@ public:
 private:
     FileRef mProgram;
     int mTimeoutMs;
+    long long mMemoryLimit = 0;
     std::unique_ptr<QTemporaryDir> mWork;
 };
 

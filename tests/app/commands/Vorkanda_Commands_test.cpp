@@ -398,6 +398,10 @@ TEST(MessageExtraction, TimeInTenthsOfASecond)
     EXPECT_EQ(
         Vorkanda::Message_Extraction_PDF(1, 2, 120), "1 objects, equivalent to 2 lines, imported in 2s.");
     EXPECT_EQ(Vorkanda::Message_Extraction_PDF(1, 2, 2), "1 objects, equivalent to 2 lines, imported in 0s.");
+    EXPECT_EQ(Vorkanda::Message_Extraction_PDF(1000, 1000, 60, 0, 0,
+                  QStringLiteral("Too large to be read: page 2, past its first 1000 objects.")),
+        "1000 objects, equivalent to 1000 lines, imported in 1s. Too large to be read: page 2, past its first "
+        "1000 objects.");
 }
 
 // ---- Table editors

@@ -10,7 +10,7 @@ versions R2000 (AC1015) and R14 (AC1014), from nothing but this script:
                   its picture block *D1 of three lines;
   damaged.dwg   - plan.dwg cut after its first 600 bytes;
   left_out.dwg  - R2000: plan.dwg with two RAY entities and an XLINE in model space, kinds the
-                  import has no reader for.
+                  import has no reader for, and a TRACE, which the DWG reading package drops.
 
 Run it from anywhere: python3 tests/data/dwg/make_dwg_fixtures.py. The files are committed; the
 script says how they were made and makes them again when the drawings change.
@@ -788,9 +788,20 @@ def ray(dwg, handle, lay, type_code, point, vector):
     dwg.add(handle, d, entity_handles(handle, None, lay))
 
 
+def trace(dwg, handle, lay, corners):
+    """A TRACE (type 0x20): its thickness, elevation, four corners and extrusion."""
+    d = entity_start(0x20, handle, True)
+    d.bt()
+    d.bd(0.0)
+    for corner in corners:
+        d.pt2raw(corner)
+    d.be()
+    dwg.add(handle, d, entity_handles(handle, None, lay))
+
+
 def plan(lines=0, dimension=False, left_out=False):
     dwg = Drawing()
-    extra = 3 if left_out else 0
+    extra = 4 if left_out else 0
     model = [H['FIRST_ENTITY'] + i for i in range(7 + (1 if dimension else 0) + lines + extra)]
     link(model)
     link([H['DOOR_LINE']])
@@ -853,10 +864,11 @@ def plan(lines=0, dimension=False, left_out=False):
         line(dwg, handle, None, H['WALLS'], (float(i % 1000), float(i // 1000)),
              (float(i % 1000) + 0.5, float(i // 1000) + 0.5))
     if left_out:
-        first, second, third = model[-3:]
+        first, second, third, fourth = model[-4:]
         ray(dwg, first, H['WALLS'], 0x28, (0.0, 0.0, 0.0), (1.0, 0.0, 0.0))
         ray(dwg, second, H['WALLS'], 0x28, (10.0, 10.0, 0.0), (0.0, 1.0, 0.0))
         ray(dwg, third, H['LAYER0'], 0x29, (5.0, 5.0, 0.0), (0.6, 0.8, 0.0))
+        trace(dwg, fourth, H['WALLS'], ((0.0, 0.0), (10.0, 0.0), (0.0, 2.0), (10.0, 2.0)))
     return dwg, model[-1] + 1
 
 

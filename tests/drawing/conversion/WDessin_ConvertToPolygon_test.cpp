@@ -11,6 +11,11 @@
 #include "model/pointlists/Objet_Spline.h"
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
+#include "platform/ui/KeyboardState.h"
+
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QTimer>
 
 #include <algorithm>
 #include <bit>
@@ -21,12 +26,176 @@ namespace {
 
 using Points = std::vector<QPointF>;
 
+// The joining as a plain model: the selection's segments in their order, a chain started at the
+// first with one meeting end (or the last when every one meets two), grown by the first segment
+// that touches its last point; a segment that meets nothing, and in the fill commands' form each
+// segment joined, leaves the selection with every segment of its group.
+struct JoinModel {
+    struct Segment {
+        QPointF a, b;
+        int64_t group;
+        bool grouped;
+        int64_t index;
+    };
+    std::vector<Segment> segments;
+    std::vector<size_t> selected; // positions in `segments`
+    double tolerance;
+    bool keepSegments;
+    std::vector<Points> polygons;
+    std::vector<int64_t> polygonAt; // replacing: the index of each chain's first segment
+    std::vector<int64_t> joined; // replacing: the indices of the segments that left the drawing
+
+    bool meet(QPointF p, QPointF q) const
+    {
+        return Geometrie::Points_egal_A(p.x(), p.y(), q.x(), q.y(), tolerance);
+    }
+    // 0 no end shared, 10 only the first end, 11 only the second, 2 more than one meeting.
+    int code(size_t position) const
+    {
+        const Segment& s = segments[selected[position]];
+        int meetings = 0;
+        int found = 0;
+        for (size_t i = 0; i < selected.size(); ++i) {
+            if (i == position)
+                continue;
+            const Segment& o = segments[selected[i]];
+            if (meet(s.a, o.a) || meet(s.a, o.b))
+                ++meetings, found = 10;
+            if (meet(s.b, o.a) || meet(s.b, o.b))
+                ++meetings, found = 11;
+        }
+        return meetings >= 2 ? 2 : meetings == 0 ? 0 : found;
+    }
+    void deselect(size_t position)
+    {
+        const Segment& s = segments[selected[position]];
+        if (!s.grouped) {
+            selected.erase(selected.begin() + static_cast<std::ptrdiff_t>(position));
+            return;
+        }
+        const int64_t group = s.group;
+        std::erase_if(selected, [&](size_t k) { return segments[k].group == group; });
+    }
+    void run()
+    {
+        for (size_t p = selected.size(); p-- > 0;)
+            if (code(p) == 0)
+                selected.erase(selected.begin() + static_cast<std::ptrdiff_t>(p));
+        while (!selected.empty()) {
+            size_t start = selected.size() - 1;
+            int c = 0;
+            bool restart = false;
+            for (size_t p = 0; p < selected.size(); ++p) {
+                c = code(p);
+                if (c == 0) {
+                    deselect(p);
+                    restart = true;
+                    break;
+                }
+                if (c != 2 || p + 1 == selected.size()) {
+                    start = p;
+                    break;
+                }
+            }
+            if (restart)
+                continue;
+            const Segment& first = segments[selected[start]];
+            QPointF last = c == 10 ? first.a : first.b;
+            polygons.push_back({ c == 10 ? first.b : first.a, last });
+            polygonAt.push_back(first.index);
+            if (keepSegments)
+                deselect(start);
+            else
+                selected.erase(selected.begin() + static_cast<std::ptrdiff_t>(start));
+            for (bool grown = true; grown;) {
+                grown = false;
+                for (size_t j = 0; j < selected.size() && !grown; ++j) {
+                    const Segment& next = segments[selected[j]];
+                    const bool atStart = meet(next.a, last);
+                    if (!atStart && !meet(next.b, last))
+                        continue;
+                    last = atStart ? next.b : next.a;
+                    polygons.back().push_back(last);
+                    grown = true;
+                    if (keepSegments) {
+                        deselect(j);
+                    } else {
+                        joined.push_back(next.index);
+                        selected.erase(selected.begin() + static_cast<std::ptrdiff_t>(j));
+                    }
+                }
+            }
+        }
+    }
+};
+
 class ConvertToPolygon : public vktest::ConversionFixture {
 protected:
     void line(double x1, double y1, double x2, double y2, double width = 1)
     {
         d->Add_Line(x1, y1, x2, y2, width, 7, false, false, false, 100);
         added();
+    }
+    // Selects the drawing's segments in that order and converts them in either form of the
+    // command, keeping the segments or replacing them: the drawing, its selection and its first
+    // layer's run are what the model makes of them.
+    void joinAsTheModel(const std::vector<int64_t>& order, bool keep)
+    {
+        const int64_t count = d->Dim_Liste;
+        d->Deselect_All(true);
+        JoinModel model { {}, {}, Geometrie::Tolerance_Points_egal(Contexte_Dessin_Courant()), keep, {}, {},
+            {} };
+        for (int64_t i : order) {
+            select({ i });
+            const Objet_Dessin& o = at(i);
+            model.selected.push_back(model.segments.size());
+            model.segments.push_back({ { o.LPointsX(0), o.LPointsY(0) }, { o.LPointsX(1), o.LPointsY(1) },
+                d->Liste_Objet(i)->LastGroupNumber(), o.isGrouped, i });
+        }
+        model.run();
+
+        std::vector<Points> expected;
+        if (keep) {
+            for (int64_t i = 1; i <= count; ++i)
+                expected.push_back(points(i));
+            expected.insert(expected.end(), model.polygons.begin(), model.polygons.end());
+            d->DoConverttoPolygon(false, true);
+        } else {
+            for (int64_t i = 1; i <= count; ++i) {
+                const auto chain = std::find(model.polygonAt.begin(), model.polygonAt.end(), i);
+                if (chain != model.polygonAt.end())
+                    expected.push_back(model.polygons[static_cast<size_t>(chain - model.polygonAt.begin())]);
+                else if (std::find(model.joined.begin(), model.joined.end(), i) == model.joined.end())
+                    expected.push_back(points(i));
+            }
+            choose("ActionConverttopolygon");
+        }
+        std::vector<Points> found;
+        std::vector<int64_t> selection;
+        for (int64_t i = 1; i <= d->Dim_Liste; ++i) {
+            found.push_back(points(i));
+            if (at(i).isSelected)
+                selection.push_back(i);
+            EXPECT_EQ(at(i).isSelected, at(i).Return_type() == 7) << i;
+        }
+        // Compared by their bits: an end that is no number equals itself.
+        auto bits = [](const std::vector<Points>& lists) {
+            std::vector<std::vector<std::pair<uint64_t, uint64_t>>> result;
+            for (const Points& list : lists) {
+                result.emplace_back();
+                for (const QPointF& p : list)
+                    result.back().emplace_back(
+                        std::bit_cast<uint64_t>(p.x()), std::bit_cast<uint64_t>(p.y()));
+            }
+            return result;
+        };
+        EXPECT_EQ(bits(found), bits(expected));
+        EXPECT_EQ(vec(d->Liste_Selected), [&] {
+            std::vector<int64_t> listed { d->Liste_Selected(0) };
+            listed.insert(listed.end(), selection.begin(), selection.end());
+            return listed;
+        }());
+        EXPECT_EQ(d->Tab_Layers(0)->nombre_object, d->Dim_Liste);
     }
 };
 
@@ -223,109 +392,6 @@ TEST_F(ConvertToPolygon, CancelAtTheSegmentsCountConvertsNothingToSplines)
     EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
-// The joining as a plain model: the selection's segments in their order, a chain started at the
-// first with one meeting end (or the last when every one meets two), grown by the first segment
-// that touches its last point; a segment that meets nothing, and in the fill commands' form each
-// segment joined, leaves the selection with every segment of its group.
-struct JoinModel {
-    struct Segment {
-        QPointF a, b;
-        int64_t group;
-        bool grouped;
-        int64_t index;
-    };
-    std::vector<Segment> segments;
-    std::vector<size_t> selected; // positions in `segments`
-    double tolerance;
-    bool keepSegments;
-    std::vector<Points> polygons;
-    std::vector<int64_t> polygonAt; // replacing: the index of each chain's first segment
-    std::vector<int64_t> joined; // replacing: the indices of the segments that left the drawing
-
-    bool meet(QPointF p, QPointF q) const
-    {
-        return Geometrie::Points_egal_A(p.x(), p.y(), q.x(), q.y(), tolerance);
-    }
-    // 0 no end shared, 10 only the first end, 11 only the second, 2 more than one meeting.
-    int code(size_t position) const
-    {
-        const Segment& s = segments[selected[position]];
-        int meetings = 0;
-        int found = 0;
-        for (size_t i = 0; i < selected.size(); ++i) {
-            if (i == position)
-                continue;
-            const Segment& o = segments[selected[i]];
-            if (meet(s.a, o.a) || meet(s.a, o.b))
-                ++meetings, found = 10;
-            if (meet(s.b, o.a) || meet(s.b, o.b))
-                ++meetings, found = 11;
-        }
-        return meetings >= 2 ? 2 : meetings == 0 ? 0 : found;
-    }
-    void deselect(size_t position)
-    {
-        const Segment& s = segments[selected[position]];
-        if (!s.grouped) {
-            selected.erase(selected.begin() + static_cast<std::ptrdiff_t>(position));
-            return;
-        }
-        const int64_t group = s.group;
-        std::erase_if(selected, [&](size_t k) { return segments[k].group == group; });
-    }
-    void run()
-    {
-        for (size_t p = selected.size(); p-- > 0;)
-            if (code(p) == 0)
-                selected.erase(selected.begin() + static_cast<std::ptrdiff_t>(p));
-        while (!selected.empty()) {
-            size_t start = selected.size() - 1;
-            int c = 0;
-            bool restart = false;
-            for (size_t p = 0; p < selected.size(); ++p) {
-                c = code(p);
-                if (c == 0) {
-                    deselect(p);
-                    restart = true;
-                    break;
-                }
-                if (c != 2 || p + 1 == selected.size()) {
-                    start = p;
-                    break;
-                }
-            }
-            if (restart)
-                continue;
-            const Segment& first = segments[selected[start]];
-            QPointF last = c == 10 ? first.a : first.b;
-            polygons.push_back({ c == 10 ? first.b : first.a, last });
-            polygonAt.push_back(first.index);
-            if (keepSegments)
-                deselect(start);
-            else
-                selected.erase(selected.begin() + static_cast<std::ptrdiff_t>(start));
-            for (bool grown = true; grown;) {
-                grown = false;
-                for (size_t j = 0; j < selected.size() && !grown; ++j) {
-                    const Segment& next = segments[selected[j]];
-                    const bool atStart = meet(next.a, last);
-                    if (!atStart && !meet(next.b, last))
-                        continue;
-                    last = atStart ? next.b : next.a;
-                    polygons.back().push_back(last);
-                    grown = true;
-                    if (keepSegments) {
-                        deselect(j);
-                    } else {
-                        joined.push_back(next.index);
-                        selected.erase(selected.begin() + static_cast<std::ptrdiff_t>(j));
-                    }
-                }
-            }
-        }
-    }
-};
-
 // Drawings of segments on a small grid, so that ends meet by twos, threes and more, in loops and
 // knots, some a little off within the tolerance or beyond it (about the width of the squares the
 // ends are found by), some grouped, a few points apart and some segments left unselected; the
@@ -363,60 +429,131 @@ TEST_F(ConvertToPolygon, JoiningFollowsTheSelectionsOrderAsThePlainModelDoes)
             if (random() % 8 != 0)
                 order.push_back(i);
         std::shuffle(order.begin(), order.end(), random);
-        d->Deselect_All(true);
-        JoinModel model { {}, {}, Geometrie::Tolerance_Points_egal(Contexte_Dessin_Courant()), keep, {}, {},
-            {} };
-        for (int64_t i : order) {
-            select({ i });
-            const Objet_Dessin& o = at(i);
-            model.selected.push_back(model.segments.size());
-            model.segments.push_back({ { o.LPointsX(0), o.LPointsY(0) }, { o.LPointsX(1), o.LPointsY(1) },
-                d->Liste_Objet(i)->LastGroupNumber(), o.isGrouped, i });
-        }
-        model.run();
+        joinAsTheModel(order, keep);
+    }
+    EXPECT_TRUE(reported.isEmpty()) << messages.join(", ").toStdString();
+}
 
-        std::vector<Points> expected;
-        if (keep) {
-            for (int64_t i = 1; i <= count; ++i)
-                expected.push_back(points(i));
-            expected.insert(expected.end(), model.polygons.begin(), model.polygons.end());
-            d->DoConverttoPolygon(false, true);
-        } else {
-            for (int64_t i = 1; i <= count; ++i) {
-                const auto chain = std::find(model.polygonAt.begin(), model.polygonAt.end(), i);
-                if (chain != model.polygonAt.end())
-                    expected.push_back(model.polygons[static_cast<size_t>(chain - model.polygonAt.begin())]);
-                else if (std::find(model.joined.begin(), model.joined.end(), i) == model.joined.end())
-                    expected.push_back(points(i));
-            }
-            choose("ActionConverttopolygon");
+// Copies stacked in place, where every end meets every other copy's, segments apart, and both
+// together with chains, ends a little off within the tolerance and beyond it, and segments whose
+// two ends are one point: both forms of the command give what the model gives, the selection
+// shuffled.
+TEST_F(ConvertToPolygon, StackedCopiesJoinAsThePlainModelDoes)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+    };
+    const auto stacked = [this](int copies, QPointF a, QPointF b) {
+        for (int k = 0; k < copies; ++k)
+            k % 3 == 2 ? line(b.x(), b.y(), a.x(), a.y()) : line(a.x(), a.y(), b.x(), b.y());
+    };
+    const std::vector<Case> cases = {
+        { "stacked", [&] { stacked(60, { 0, 0 }, { 5, 2 }); } },
+        { "apart",
+            [this] {
+                for (int k = 0; k < 60; ++k)
+                    line(10.0 * k, 0, 10.0 * k + 5, 2);
+            } },
+        { "mixed",
+            [&] {
+                for (int k = 0; k < 10; ++k)
+                    stacked(1 + k % 4, { 5.0 * k, 3.0 * (k % 2) }, { 5.0 * (k + 1), 3.0 * ((k + 1) % 2) });
+                stacked(7, { 100, 100 }, { 104, 101 });
+                line(100.004, 100, 110, 100);
+                line(104.0099, 101, 110, 100);
+                line(100.02, 100.01, 90, 90);
+                stacked(3, { 50, 0 }, { 50, 0 });
+                // A segment shorter than the tolerance meets one other by both its ends.
+                line(400, 0, 410, 0);
+                line(410.003, 0, 410.006, 0);
+                for (int k = 0; k < 8; ++k)
+                    line(300.0 + 10 * k, 0, 305.0 + 10 * k, 2);
+            } },
+    };
+    std::mt19937 random(20270101);
+    for (const Case& c : cases)
+        for (const bool keep : { false, true }) {
+            SCOPED_TRACE(std::string(c.name) + (keep ? " keeping the segments" : " replacing them"));
+            d = vktest::newDrawing();
+            c.make();
+            std::vector<int64_t> order;
+            for (int64_t i = 1; i <= d->Dim_Liste; ++i)
+                order.push_back(i);
+            std::shuffle(order.begin(), order.end(), random);
+            joinAsTheModel(order, keep);
         }
-        std::vector<Points> found;
-        std::vector<int64_t> selection;
-        for (int64_t i = 1; i <= d->Dim_Liste; ++i) {
-            found.push_back(points(i));
-            if (at(i).isSelected)
-                selection.push_back(i);
-            EXPECT_EQ(at(i).isSelected, at(i).Return_type() == 7) << i;
-        }
-        // Compared by their bits: an end that is no number equals itself.
-        auto bits = [](const std::vector<Points>& lists) {
-            std::vector<std::vector<std::pair<uint64_t, uint64_t>>> result;
-            for (const Points& list : lists) {
-                result.emplace_back();
-                for (const QPointF& p : list)
-                    result.back().emplace_back(
-                        std::bit_cast<uint64_t>(p.x()), std::bit_cast<uint64_t>(p.y()));
+    EXPECT_TRUE(reported.isEmpty()) << messages.join(", ").toStdString();
+}
+
+// Escape pressed while the selection is converted, here before the conversion's first question,
+// stops Convert to polygon and the Hatches fill with the drawing as it was: the rectangle already
+// turned into a polygon and the lone segment already out of the selection are put back, and
+// nothing is recorded or made.
+TEST_F(ConvertToPolygon, EscapeStopsTheConversionWithTheDrawingAsItWas)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        bool keepsSelection;
+    };
+    const std::vector<Case> cases = {
+        { "Convert to polygon", [this] { choose("ActionConverttopolygon"); }, true },
+        { "Hatches", [this] { d->Hachure_Objets(0, 4, 0, 0, 0, 0, 0, 0); }, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        d = vktest::newDrawing();
+        d->Add_Rect(200, 0, 220, 10, 1, 7, 7, false, 100, 100);
+        added();
+        line(300, 0, 310, 10);
+        // A square of sides stacked 60 times each: fewer objects than between two questions of
+        // the first step, which turns the shapes, so the joining asks first.
+        const QPointF corners[] = { { 0, 0 }, { 100, 0 }, { 100, 100 }, { 0, 100 } };
+        for (int k = 0; k < 60; ++k)
+            for (int side = 0; side < 4; ++side) {
+                const QPointF a = corners[side];
+                const QPointF b = corners[(side + 1) % 4];
+                d->Add_Line(a.x(), a.y(), b.x(), b.y(), 1, 7, false, false, false, 100);
             }
-            return result;
-        };
-        EXPECT_EQ(bits(found), bits(expected));
-        EXPECT_EQ(vec(d->Liste_Selected), [&] {
-            std::vector<int64_t> listed { d->Liste_Selected(0) };
-            listed.insert(listed.end(), selection.begin(), selection.end());
-            return listed;
-        }());
+        d->Ordonne_Liste();
+        std::vector<int64_t> order;
+        for (int64_t i = 1; i <= d->Dim_Liste; ++i)
+            order.push_back(i);
+        d->Deselect_All(true);
+        for (int64_t i : order)
+            select({ i });
+        const std::vector<int64_t> kindsBefore = kinds();
+        std::vector<Points> pointsBefore;
+        for (int64_t i = 1; i <= d->Dim_Liste; ++i)
+            pointsBefore.push_back(points(i));
+        const std::vector<int64_t> selection = vec(d->Liste_Selected);
+        const int64_t states = undoStates();
+
+        // A new operation, in which Escape is pressed.
+        QEventLoop wait;
+        QTimer::singleShot(5, &wait, &QEventLoop::quit);
+        wait.exec();
+        QCoreApplication::postEvent(d.operator->(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        c.run();
+        EXPECT_TRUE(vk::UserCancelled());
+
+        EXPECT_EQ(kinds(), kindsBefore);
+        std::vector<Points> pointsAfter;
+        for (int64_t i = 1; i <= d->Dim_Liste; ++i)
+            pointsAfter.push_back(points(i));
+        EXPECT_EQ(pointsAfter, pointsBefore);
         EXPECT_EQ(d->Tab_Layers(0)->nombre_object, d->Dim_Liste);
+        EXPECT_EQ(undoStates(), states);
+        if (c.keepsSelection) {
+            EXPECT_EQ(vec(d->Liste_Selected), selection);
+            EXPECT_EQ(d->NbSelected, d->Dim_Liste);
+            for (int64_t i = 1; i <= d->Dim_Liste; ++i)
+                EXPECT_TRUE(at(i).isSelected) << i;
+        }
+        QTimer::singleShot(5, &wait, &QEventLoop::quit);
+        wait.exec();
+        EXPECT_FALSE(vk::UserCancelled());
     }
     EXPECT_TRUE(reported.isEmpty()) << messages.join(", ").toStdString();
 }

@@ -131,6 +131,33 @@ TEST_F(ListeCalques, ANewSelectedObjectGoesToTheEndOfTheActiveLayer)
     EXPECT_TRUE(vktest::ListeEnOrdre(*d));
 }
 
+// New objects that the selection lists in another order than the list's go, in the selection's
+// order, to the end of a middle layer's run, the layers after it following; a selection that the
+// active layer's run cannot take (the run, counted with the selected objects, ends past the list
+// without them) is refused before anything moves.
+TEST_F(ListeCalques, TheSelectionGoesInItsOwnOrderAndARefusalMovesNothing)
+{
+    layers(2);
+    placed({ 0, 1, 1, 2 });
+    d->Actif_Layer = 1;
+    for (double id : { 5, 6, 7 })
+        line(1, id, true);
+    d->Liste_Selected(1) = 7;
+    d->Liste_Selected(2) = 5;
+    d->Liste_Selected(3) = 6;
+    d->Update_Tab_Layers(false);
+    EXPECT_EQ(ids(), (std::vector<double> { 1, 2, 3, 7, 5, 6, 4 }));
+    EXPECT_EQ(selection(), (std::vector<int64_t> { 4, 5, 6 }));
+    EXPECT_EQ(d->Tab_Layers(1)->nombre_object, 5);
+    EXPECT_EQ(d->Tab_Layers(2)->first_object, 7);
+    EXPECT_TRUE(vktest::ListeEnOrdre(*d));
+
+    d->Select_All();
+    EXPECT_THROW(d->Update_Tab_Layers(false), vk::OutOfBoundsException);
+    EXPECT_EQ(ids(), (std::vector<double> { 1, 2, 3, 7, 5, 6, 4 }));
+    EXPECT_TRUE(vktest::ListeEnOrdre(*d));
+}
+
 TEST_F(ListeCalques, NothingOfNoExtentIsPlacedNorRecorded)
 {
     placed({ 0 });

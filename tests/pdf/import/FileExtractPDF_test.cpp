@@ -217,4 +217,32 @@ TEST_F(FileExtractPDF, APdfWhosePagesQtPdfNeverFinishesIsStoppedAndSaid)
     EXPECT_EQ(Module1::Dernier_Dessin->Liste_PDFPages.Count(), 1);
 }
 
+// A page whose drawing takes QtPdf more memory than VRKDPdfPages may take (a small file of
+// 400,000 segments, compressed, against a limit of 100 MB set for the test): File > Annotate
+// says so, and leaves no window.
+TEST_F(FileExtractPDF, APdfWhosePagesTakeQtPdfTooMuchMemoryIsStoppedAndSaid)
+{
+    const long long limit = vk::PdfPages::PicturesCheck.memoryLimitBytes;
+    const auto restore = qScopeGuard([limit] { vk::PdfPages::PicturesCheck.memoryLimitBytes = limit; });
+    EXPECT_EQ(limit, 2LL << 30);
+    QStringList said;
+    vk::setErrorReporter(
+        [&](const std::exception* e, const QString& tag) { said << tag + QStringLiteral(": ") + e->what(); });
+    QByteArray content;
+    for (int i = 0; i < 400000; ++i)
+        content += QByteArray::number(i % 500) + " 0 m 0 10 l S\n";
+    vktest::PdfFile pdf;
+    pdf.page(qCompress(content, 9).mid(4), QByteArray(), "0 0 595 842", QByteArray(), "<< /Filter /FlateDecode >>");
+    const QString path = folder.filePath(QStringLiteral("dense.pdf"));
+    ASSERT_TRUE(pdf.save(path));
+    vk::PdfPages::PicturesCheck.memoryLimitBytes = 100LL << 20;
+    const int64_t windows = Module1::Nb_Fenetres_Dessin;
+    extract(path, QStringLiteral("FileAnnotadePDF"));
+    EXPECT_EQ(said,
+        QStringList { QStringLiteral("App1:FileAnnotatePDF: IOException: The pages of this PDF cannot be drawn. "
+                                     "QtPdf took more than 100 MB of memory reading them.") });
+    EXPECT_EQ(Module1::Nb_Fenetres_Dessin, windows);
+    EXPECT_EQ(Module1::Dessin_Courant.get(), &w());
+}
+
 } // namespace

@@ -10,6 +10,8 @@
 #include "model/object/Objet_Dessin.h"
 #include "model/texts/Objet_String.h"
 #include "model/textures/Objet_Texture.h"
+#include "pdf/contentparser/MyDynaPDFParseInterfaceMBS.h"
+#include "pdf/kit/MyDynaPDFMBS.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/FileRef.h"
 #include "platform/pdf/PdfPages.h"
@@ -494,6 +496,69 @@ TEST_F(ImportPDFtoEdit, EscapeLeavesNothingHalfImported)
     QTimer::singleShot(5, &loop, &QEventLoop::quit);
     loop.exec();
     EXPECT_FALSE(vk::UserCancelled());
+}
+
+// A page whose content, small once compressed, makes more objects than a page may: the reading of
+// the page keeps the first ones and stops there, without a word of damage, whether they come one
+// painted path each or many from one path, and the next page is read whole; the summary's line
+// names the pages cut. The import's bound is a million objects, too many for a test: its reader
+// is driven here as the import drives it, with a bound of a thousand.
+TEST_F(ImportPDFtoEdit, APageMakingTooManyObjectsKeepsTheFirstOnesAndIsNamed)
+{
+    QByteArray apart;
+    QByteArray onePath;
+    for (int i = 0; i < 20000; ++i) {
+        apart += QByteArray::number(i % 500) + " 0 m 0 10 l S\n";
+        onePath += QByteArray::number(i % 500) + " 0 m 5 10 l 9 3 l ";
+    }
+    onePath += "S\n";
+    const auto deflated = [](const QByteArray& content) { return qCompress(content, 9).mid(4); };
+    vktest::PdfFile pdf;
+    pdf.page(deflated(apart), QByteArray(), "0 0 595 842", QByteArray(), "<< /Filter /FlateDecode >>");
+    pdf.page("0 0 m 100 0 l S\n10 10 m 20 20 l S");
+    pdf.page(deflated(onePath), QByteArray(), "0 0 595 842", QByteArray(), "<< /Filter /FlateDecode >>");
+    ASSERT_LT(pdf.bytes().size(), 60000);
+
+    MyDynaPDFMBS reader;
+    ASSERT_TRUE(reader.Load(pdf.bytes()));
+    // The paintings the reading sends, to see it stop at the bound.
+    struct Counted : MyDynaPDFParseInterfaceMBS {
+        int ClosePath(int mode) override
+        {
+            paintings += 1;
+            return MyDynaPDFParseInterfaceMBS::ClosePath(mode);
+        }
+        int paintings = 0;
+    } parser;
+    parser.wDes = w.operator->();
+    parser.pdf = &reader;
+    parser.maxObjets = 1000;
+    const vk::PdfPages::ParseResult expected[] = { vk::PdfPages::ParseResult::Bounded,
+        vk::PdfPages::ParseResult::Done, vk::PdfPages::ParseResult::Bounded };
+    const int64_t counts[] = { 1000, 1002, 2002 };
+    const int paintings[] = { 1001, 2, 1 };
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page + 1);
+        w->pdfHPage = 842;
+        parser.Nouvelle_Page();
+        parser.paintings = 0;
+        EXPECT_EQ(reader.ParseContent(page, parser), expected[page]);
+        EXPECT_EQ(parser.paintings, paintings[page]);
+        EXPECT_EQ(w->Dim_Liste, counts[page]);
+        EXPECT_EQ(w->Liste_Objet.LastIndex(), w->Dim_Liste);
+    }
+    EXPECT_EQ(object(1000).Return_type(), 1);
+    EXPECT_EQ(object(2002).Return_type(), 7);
+    EXPECT_EQ(parser.pagesTropGrandes, (QList<int64_t> { 1, 3 }));
+    EXPECT_EQ(parser.Trop_Grand(), "Too large to be read: pages 1, 3, past their first 1000 objects.");
+    EXPECT_EQ(messages(), 0);
+    EXPECT_EQ(MyDynaPDFParseInterfaceMBS::Objets_Max_Page, 1000000);
+
+    MyDynaPDFParseInterfaceMBS one;
+    one.maxObjets = 1000;
+    one.pagesTropGrandes = { 2 };
+    EXPECT_EQ(one.Trop_Grand(), "Too large to be read: page 2, past its first 1000 objects.");
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace

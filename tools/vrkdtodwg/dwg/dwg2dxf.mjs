@@ -4,7 +4,8 @@
 // package's object model and writes it as the DXF file that Vorkanda's import reads
 // (dxfWriter.mjs). The output file is written only when the drawing was read; it exits with 0
 // then, and with 3 and the reason on its error output when the drawing cannot be read, 4 when
-// the package is not installed, 2 for wrong arguments.
+// the package is not installed, 2 for wrong arguments. A reading that runs out of memory (the
+// WebAssembly module's memory, or the script's) says so in those words, not in the module's own.
 //
 // The entities that are not converted are listed on the error output, one line per kind and
 // place, in a form that Vorkanda reads after a conversion that ended well:
@@ -23,8 +24,51 @@ function fail(message, status = 3) {
   process.exit(status);
 }
 
+// The WebAssembly module tells of its failures on the console ("Aborted(...). Build with
+// -sASSERTIONS for more info."), and then throws them: what it says is kept for that failure's
+// message rather than shown as it is.
+const moduleSaid = [];
+console.error = (...parts) => moduleSaid.push(parts.join(' '));
+console.warn = console.error;
+
+const MEMORY_FAILURE = /out of memory|cannot allocate|allocation failed|could not allocate|\bOOM\b|Cannot enlarge memory/i;
+
+// The message of a failure that has no words of its own for the user: the lack of memory said
+// plainly, else the failure's own text without the module's advice to its builders.
+function failure(what, error) {
+  const own = String(error?.message ?? error);
+  if (MEMORY_FAILURE.test([own, ...moduleSaid].join(' ')))
+    return 'the drawing could not be converted: there was not enough memory to read it.';
+  return `${what}: ${own.replace(/\.?\s*Build with -s\w+ for more info\.?/g, '').trim()}.`;
+}
+
 // LibreDWG's error bits from which on a drawing is not read whole (its "critical" errors).
 const CRITICAL_ERROR = 128;
+
+// The kinds of entity that the package's object model leaves out without a trace, by their DWG
+// type: they are counted here from LibreDWG's own objects, by the block that owns each, so that
+// they are named with what the DXF writing leaves out.
+const DROPPED_KINDS = new Map([[32, 'TRACE'], [37, 'REGION'], [39, 'BODY']]);
+
+function droppedEntities(libredwg, data) {
+  const counts = new Map();
+  const count = libredwg.dwg_get_num_objects(data);
+  for (let i = 0; i < count; i++) {
+    const object = libredwg.dwg_get_object(data, i);
+    const kind = object ? DROPPED_KINDS.get(libredwg.dwg_object_get_fixedtype(object)) : undefined;
+    if (!kind) continue;
+    const entity = libredwg.dwg_object_to_entity_tio(object);
+    const owner = entity ? libredwg.dwg_entity_owner(entity) : 0;
+    const name = owner ? libredwg.dwg_entity_block_header_get_block(owner)?.name : undefined;
+    const where = name === undefined || /^\*model_space$/i.test(name) ? 'model'
+      : /^\*paper_space/i.test(name) ? 'paper' : 'blocks';
+    const key = where + ' ' + kind;
+    const left = counts.get(key) ?? { where, kind, count: 0 };
+    left.count += 1;
+    counts.set(key, left);
+  }
+  return [...counts.values()];
+}
 
 async function loadPackage() {
   const require = createRequire(import.meta.url);
@@ -79,11 +123,13 @@ async function main() {
   }
 
   let db;
+  let dropped = [];
   try {
+    dropped = droppedEntities(libredwg, read.data);
     db = libredwg.convert(read.data);
     keepColoursOfLayersOff(libredwg, read.data, db);
   } catch (error) {
-    fail(`the DWG drawing (${version}) cannot be converted: ${error.message}.`);
+    fail(failure(`the DWG drawing (${version}) cannot be converted`, error));
   } finally {
     libredwg.dwg_free(read.data);
   }
@@ -94,7 +140,7 @@ async function main() {
 
   const { dxf, skipped } = writeDxf(db);
   const places = { model: 'model space', paper: 'paper space', blocks: 'blocks' };
-  for (const { where, kind, count } of skipped)
+  for (const { where, kind, count } of [...skipped, ...dropped])
     process.stderr.write(`left out: ${count} ${kind.replace(/\s+/g, '_') || 'UNKNOWN'} in ${places[where]}\n`);
   try {
     writeFileSync(output, dxf);
@@ -103,4 +149,4 @@ async function main() {
   }
 }
 
-main().catch((error) => fail(`the DWG drawing cannot be converted: ${error.message}.`));
+main().catch((error) => fail(failure('the DWG drawing cannot be converted', error)));

@@ -278,3 +278,27 @@ TEST(DxfToR12, TheHatchesOfAFileShareOneBudget)
     EXPECT_NE(c.warnings.find("HATCH A3 not converted"), std::string::npos);
     EXPECT_EQ(linesOf(entitiesOf(c.output)).size(), 1u);
 }
+
+// What a file may become is bounded by its size, as the import bounds what the blocks of a file
+// may place: a hatch of a few hundred bytes whose lines each carry a layer name of 2,000
+// characters would make 200 MB, and the file is refused whole past 64 MB; the same lines on a
+// short layer name, 7 MB, are converted.
+TEST(DxfToR12, WhatAFileBecomesIsBoundedByItsSize)
+{
+    const std::string tall = "91\n1\n" + square(0, 0, 10, 100000.5);
+    std::string longName = patternHatch("60", tall, horizontalEveryUnit);
+    longName.replace(longName.find("8\nWalls\n"), 8, "8\n" + std::string(2000, 'W') + "\n");
+    const std::string file = fileWith(longName);
+    ASSERT_LT(file.size(), 5000u);
+    const Conversion refused = DxfToR12(file);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.error,
+        "what it makes would pass 64 MB, the most the converter writes for a file of " + std::to_string(file.size())
+            + " bytes");
+    EXPECT_TRUE(refused.output.empty());
+
+    const Conversion short_ = DxfToR12(fileWith(patternHatch("61", tall, horizontalEveryUnit)));
+    ASSERT_TRUE(short_.ok) << short_.error;
+    EXPECT_GT(short_.output.size(), 5000000u);
+    EXPECT_TRUE(short_.warnings.empty()) << short_.warnings;
+}

@@ -160,13 +160,15 @@ TEST_F(ProgramTest, ADwgDimensionComesWithItsPictureBlock)
 }
 
 // What a DWG drawing's conversion leaves out is listed on the error output, one line per kind and
-// place, for the program to read although the conversion ended well.
+// place, for the program to read although the conversion ended well: kinds that the DXF writing
+// has no writer for (RAY, XLINE) and kinds that the DWG reading package drops (TRACE).
 TEST_F(ProgramTest, ADwgDrawingsKindsLeftOutAreListedOnTheErrorOutput)
 {
     const std::string drawing = std::string("\"") + VRKD_DWG_FIXTURES + "/left_out.dwg\"";
     const Ran r = run(drawing + " " + path("out.dxf") + " ACAD2000 DXF");
     ASSERT_EQ(r.status, 0) << r.error;
-    EXPECT_EQ(r.error, "left out: 2 RAY in model space\nleft out: 1 XLINE in model space\n");
+    EXPECT_EQ(r.error,
+        "left out: 2 RAY in model space\nleft out: 1 XLINE in model space\nleft out: 1 TRACE in model space\n");
     const std::string out = read("out.dxf");
     EXPECT_NE(out.find("0\r\nLINE\r\n5\r\n30\r\n8\r\nWALLS\r\n"), std::string::npos)
         << "the rest is converted";
@@ -211,4 +213,43 @@ TEST_F(ProgramTest, ADwgDrawingThatCannotBeReadLeavesNoFileAndSaysWhy)
         EXPECT_NE(r.error.find(c.says), std::string::npos) << c.command << ": " << r.error;
         EXPECT_FALSE(fs::exists(folder / "out.dxf")) << c.command;
     }
+}
+
+// A DWG drawing whose reading runs out of memory, node's heap bounded by its option or the
+// script under a limit of its address space: the user reads that it could not be converted for
+// lack of memory, not what node or the WebAssembly module says of itself.
+TEST_F(ProgramTest, ADwgDrawingReadWithoutMemoryEnoughSaysSo)
+{
+    const std::string plan = std::string("\"") + VRKD_DWG_FIXTURES + "/plan.dwg\"";
+    const fs::path script = fs::path(VRKD_PROGRAM).parent_path() / "vrkdtodwg-dwg" / "dwg2dxf.mjs";
+    const struct {
+        const char* what;
+        std::string command;
+    } cases[] = {
+        { "its heap", "NODE_OPTIONS=--max-old-space-size=4 \"" VRKD_PROGRAM "\" " + plan + " " + path("out.dxf")
+                + " ACAD2000 DXF" },
+        { "its address space", "ulimit -v 2000000 && node \"" + script.string() + "\" " + plan + " " + path("out.dxf") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ran r = runCommand(c.command);
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.error, "VRKDtoDWG: the drawing could not be converted: there was not enough memory to read it.\n");
+        EXPECT_FALSE(fs::exists(folder / "out.dxf"));
+    }
+}
+
+// A DXF file whose conversion would pass what a file of its size may make is refused whole.
+TEST_F(ProgramTest, ADxfFileThatWouldMakeTooMuchIsRefused)
+{
+    std::string layer(2000, 'W');
+    write("grid.dxf",
+        "0\nSECTION\n2\nENTITIES\n0\nHATCH\n5\n60\n8\n" + layer
+            + "\n2\nANSI31\n70\n0\n71\n0\n91\n1\n92\n7\n72\n0\n73\n1\n93\n4\n10\n0\n20\n0\n10\n10\n20\n0\n10\n10"
+              "\n20\n100000.5\n10\n0\n20\n100000.5\n97\n0\n75\n0\n76\n1\n78\n1\n53\n0\n43\n0\n44\n0\n45\n0\n46\n1\n79"
+              "\n0\n98\n0\n0\nENDSEC\n0\nEOF\n");
+    const Ran r = run(path("grid.dxf") + " " + path("out.dxf") + " ACAD12 DXF");
+    EXPECT_EQ(r.status, 3);
+    EXPECT_NE(r.error.find("cannot be converted: what it makes would pass 64 MB"), std::string::npos) << r.error;
+    EXPECT_FALSE(fs::exists(folder / "out.dxf"));
 }
