@@ -24,6 +24,14 @@ bool Occupe(int64_t slot)
     return slot <= Module1::Tab_OpenRecent.LastIndex() && Module1::Tab_OpenRecent(slot) != nullptr;
 }
 
+// The list keeps a path and a name on a line each: a path with a line end in it (a file named
+// "new\nline.vrkd") would read back as two wrong entries and push the next one out, so it is
+// kept out of the list.
+bool Coupe_Ligne(const QString& path)
+{
+    return path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'));
+}
+
 vk::FileRef Dossier_Programme()
 {
     return vk::applicationDataFolder().Child(QStringLiteral("Vorkanda"));
@@ -92,7 +100,7 @@ void Update_OpenRecent(const vk::FileRef& file)
 {
     try {
         const int64_t slots = std::min<int64_t>(Nb_Files_OpenRecent, Tab_OpenRecent.Count());
-        if (slots <= 0)
+        if (slots <= 0 || Coupe_Ligne(file.NativePath()))
             return;
         int64_t i = 0;
         for (; i < slots; ++i) {
