@@ -202,7 +202,8 @@ TEST_F(DxfExportRoad, AFileTheDiskRefusesIsToldWithItsNameAndTheReason)
         const vk::MessageDialog& told = ui->requests().last().message;
         EXPECT_EQ(told.Message, Translation::dc_ErrorWritingFile());
         EXPECT_TRUE(told.Explanation.contains(c.path)) << told.Explanation.toStdString();
-        EXPECT_TRUE(told.Explanation.contains(QString::fromLatin1(c.reason))) << told.Explanation.toStdString();
+        EXPECT_TRUE(told.Explanation.contains(QString::fromLatin1(c.reason)))
+            << told.Explanation.toStdString();
         EXPECT_EQ(ui->beepCount(), beeps + 2);
     }
     EXPECT_EQ(vktest::fileBytes(plan), earlier);

@@ -14,6 +14,7 @@
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TPointille.h"
 #include "model/texts/Objet_String.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
 
@@ -433,26 +434,32 @@ TEST_F(DxfImportRoad, NoWaitCursorStaysAfterTheImportOfALongText)
         }
     } late;
     qApp->installEventFilter(&late);
+    Module1::Palette_Outils->DoSelectTools(Tools_Palette::Outil_Fleche);
     const auto noWait = [] {
         const QCursor* shown = QGuiApplication::overrideCursor();
-        return shown == nullptr
-            || shown->shape() == Qt::ArrowCursor
+        return shown == nullptr || shown->shape() == Qt::ArrowCursor
             || (shown->shape() == Qt::BitmapCursor && Module1::Curseur_Affiche == Module1::Curseur_Fleche);
     };
     for (const int characters : { 1000, 5000 }) {
         SCOPED_TRACE(characters);
         const QByteArray text = QByteArray("x").repeated(characters);
         ui->answerFile(write(QStringLiteral("text%1.dxf").arg(characters),
-            lines({ "0", "SECTION", "2", "ENTITIES", "0", "TEXT", "8", "0", "10", "10", "20", "10", "40", "2.5",
-                "1", text.constData(), "0", "ENDSEC", "0", "EOF" })));
+            lines({ "0", "SECTION", "2", "ENTITIES", "0", "TEXT", "8", "0", "10", "10", "20", "10", "40",
+                "2.5", "1", text.constData(), "0", "ENDSEC", "0", "EOF" })));
         ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
         ASSERT_TRUE(choose("FileOpen"));
         EXPECT_EQ(ui->unansweredCount(), 0);
         ASSERT_EQ(Module1::Dernier_Dessin->Dim_Liste, 1);
-        EXPECT_TRUE(noWait());
+        // The cursor's shape and the kind the program shows, for the failure's message.
+        const auto shown = [] {
+            const QCursor* c = QGuiApplication::overrideCursor();
+            return (c ? std::to_string(c->shape()) : std::string("none")) + " kind "
+                + std::to_string(Module1::Curseur_Affiche);
+        };
+        EXPECT_TRUE(noWait()) << shown();
         QTest::qWait(20);
         settle();
-        EXPECT_TRUE(noWait());
+        EXPECT_TRUE(noWait()) << shown();
         EXPECT_NE(Module1::Dernier_Dessin->cursor().shape(), Qt::WaitCursor);
     }
     qApp->removeEventFilter(&late);

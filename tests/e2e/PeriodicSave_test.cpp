@@ -289,9 +289,9 @@ TEST_F(PeriodicSaveDuringImports, TheDxfImportsMessageInItsMiddleHoldsThePeriodi
     };
     written("ref.dwg", "fail the drawing is damaged\n");
     QByteArray dxf = "say converted\n";
-    for (const char* line : { "0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "REF", "70", "4", "1", "ref.dwg", "0",
-             "ENDBLK", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", "0", "10", "0", "20", "0",
-             "11", "10", "21", "10", "0", "ENDSEC", "0", "EOF" })
+    for (const char* line : { "0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "REF", "70", "4", "1",
+             "ref.dwg", "0", "ENDBLK", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", "0",
+             "10", "0", "20", "0", "11", "10", "21", "10", "0", "ENDSEC", "0", "EOF" })
         dxf += QByteArray(line) + "\r\n";
     const QString plan = written("plan.dwg", dxf);
     const QString converter = App().Chemin_Convertisseur;
@@ -305,7 +305,8 @@ TEST_F(PeriodicSaveDuringImports, TheDxfImportsMessageInItsMiddleHoldsThePeriodi
     App().Chemin_Convertisseur = converter;
     EXPECT_EQ(asked, 0) << "no question while the import's message is up";
     ASSERT_FALSE(shown.isEmpty());
-    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("\"ref.dwg\" could not be read"))) << shown[0].toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("\"ref.dwg\" could not be read")))
+        << shown[0].toStdString();
     EXPECT_EQ(Module1::Dernier_Dessin->Dim_Liste, 1) << "the plan's line, the reference left out";
 }
 

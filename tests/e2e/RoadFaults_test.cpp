@@ -282,7 +282,8 @@ TEST_F(RoadFaults, AFullDiskLosesNothing)
         SCOPED_TRACE(what);
         QStringList told;
         for (const auto& request : ui->requests())
-            if (request.message.Message == QString::fromLatin1(what) + QStringLiteral(" could not be written."))
+            if (request.message.Message
+                == QString::fromLatin1(what) + QStringLiteral(" could not be written."))
                 told << request.message.Explanation;
         ASSERT_EQ(told.size(), 1);
         EXPECT_TRUE(told[0].contains(QStringLiteral("No space left on device"))) << told[0].toStdString();

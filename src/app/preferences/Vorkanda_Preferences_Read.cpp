@@ -528,7 +528,8 @@ void Remet_Les_Reglages(const vk::FileRef& file)
     message.Icon = vk::MessageIcon::Caution;
     message.Message = QStringLiteral("The settings were reset to the built-in ones.");
     message.Explanation
-        = QStringLiteral("The settings file \u201C%1\u201D is damaged and could not be read. ").arg(file.NativePath())
+        = QStringLiteral("The settings file \u201C%1\u201D is damaged and could not be read. ")
+              .arg(file.NativePath())
         + where;
     vk::ui().showMessage(message);
 }

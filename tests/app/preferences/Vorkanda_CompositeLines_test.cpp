@@ -138,7 +138,8 @@ TEST_F(CompositeLinesTest, AFailedWriteKeepsTheStylesOfTheLastRun)
         app.Save_CompositeLines();
         ASSERT_EQ(ui->requests().size(), 1) << write;
         const vk::MessageDialog& told = ui->requests().first().message;
-        EXPECT_EQ(told.Message, QStringLiteral("The folder of the composed-line styles could not be written."));
+        EXPECT_EQ(
+            told.Message, QStringLiteral("The folder of the composed-line styles could not be written."));
         EXPECT_TRUE(told.Explanation.startsWith(
             QStringLiteral("The folder %1 cannot be made").arg(Dossier_Styles() + QStringLiteral(".new"))))
             << told.Explanation.toStdString();

@@ -1,8 +1,8 @@
 // The preferences file: what the closing writes, what the next start reads back, and how a
 // damaged, old or missing file is handled.
 
-#include "app/Vorkanda_TestFixture.h"
 #include "TestInChild.h"
+#include "app/Vorkanda_TestFixture.h"
 #include "app/tables/Defaults_TestSupport.h"
 
 #include "app/application/Vorkanda_PaletteMaking.h"
@@ -476,7 +476,8 @@ TEST_F(PreferencesTest, DamagedOrCutShortFileGivesTheBuiltInValues)
         const vk::MessageDialog& told = ui->requests().last().message;
         EXPECT_EQ(told.Message, QStringLiteral("The settings were reset to the built-in ones."));
         EXPECT_TRUE(told.Explanation.endsWith(
-            QStringLiteral("It was set aside as \u201C%1\u201D.").arg(Chemin(Preferences::Nom_Fichier + QStringLiteral(".damaged")))))
+            QStringLiteral("It was set aside as \u201C%1\u201D.")
+                .arg(Chemin(Preferences::Nom_Fichier + QStringLiteral(".damaged")))))
             << told.Explanation.toStdString();
         EXPECT_EQ(Module1::Top_Tools_Palette, 25);
         EXPECT_EQ(Module1::Gbl_Data_Prefs->grid_X, 1.0);
@@ -615,16 +616,19 @@ TEST_F(PreferencesTest, SettingsThatCannotBeWrittenAreToldOnceInTheRun)
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", QFile::encodeName(disk));
     const auto back = qScopeGuard([&] { qputenv("HOME", home); });
-    ASSERT_TRUE(Dossier_Programme().startsWith(disk + QStringLiteral("/"))) << Dossier_Programme().toStdString();
+    ASSERT_TRUE(Dossier_Programme().startsWith(disk + QStringLiteral("/")))
+        << Dossier_Programme().toStdString();
     ASSERT_TRUE(QDir().mkpath(Dossier_Programme()));
     Module1::Charge_OpenRecent();
     Module1::Update_OpenRecent(vk::FileRef(QStringLiteral("/d/plan.vrkd")));
-    ASSERT_EQ(::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    ASSERT_EQ(
+        ::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
 
     const auto told = [this](const char* what) {
         QStringList explanations;
         for (const auto& request : ui->requests())
-            if (request.message.Message == QString::fromLatin1(what) + QStringLiteral(" could not be written."))
+            if (request.message.Message
+                == QString::fromLatin1(what) + QStringLiteral(" could not be written."))
                 explanations.append(request.message.Explanation);
         return explanations;
     };
