@@ -29,6 +29,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -185,6 +186,10 @@ public:
     void Update_MenuTextSize();
     void Save_CompositeLines();
     void Charge_CompositeLines();
+    // Tells the user that a settings file or folder of the program (`what`, in the words the user
+    // reads: "The list of recent files") could not be written, and why: once in the program's run
+    // for each, however often its writing fails afterwards.
+    void Dit_Reglages_Non_Ecrits(const QString& what, const QString& reason);
 
     // ---- Application menu commands: bodies in Vorkanda_*Commands*.cpp -----------------------
     // Each handler returns true: the command was handled.
@@ -302,6 +307,8 @@ private:
     uint64_t mMenuHandlersStamp = ++sMenuHandlersStamps;
     // Every drawing window agreed to the quit now under way.
     bool mQuitAgreed = false;
+    // What Dit_Reglages_Non_Ecrits has told in this run.
+    QStringList mToldNotWritten;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void Services_Par_Defaut();
 };

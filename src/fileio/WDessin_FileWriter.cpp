@@ -17,6 +17,7 @@
 #include "common/Module1_Cursor.h"
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_WriteFailure.h"
 #include "common/translation/Translation.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "fileio/Module1_SavedFilesLog.h"
@@ -76,36 +77,13 @@ public:
     Curseur_Attente& operator=(const Curseur_Attente&) = delete;
 };
 
-// The save could not write the file: two beeps and the message, with what the system answered
-// when it is known (a full disk, a name the file system refuses), and what became of the work.
-void Echec_Ecriture(const QString& reason = QString())
+// The save could not write the file: the message, with what the system answered (a full disk, a
+// name the file system refuses), and what became of the work.
+void Echec_Ecriture(const QString& reason)
 {
-    vk::ui().beep();
-    vk::ui().beep();
-    if (reason.isEmpty()) {
-        vk::ui().msgBox(Translation::dc_ErrorWritingFile());
-        return;
-    }
-    vk::MessageDialog message;
-    message.Icon = vk::MessageIcon::Caution;
-    message.Message = Translation::dc_ErrorWritingFile();
-    message.Explanation = reason
-        + QStringLiteral("\n\nThe file on disk is as it was before this save, and the drawing stays open "
-                         "with its changes: save it elsewhere or make room, then save again.");
-    vk::ui().showMessage(message);
-}
-
-// Why a save cannot write the file: the file itself is read-only, or its folder is gone or
-// cannot be written (its permissions, a disk mounted read-only).
-QString Raison_Non_Inscriptible(const vk::FileRef& file)
-{
-    const QFileInfo info(file.NativePath());
-    const QString folder = QDir::toNativeSeparators(info.path());
-    if (!QFileInfo(info.path()).isDir())
-        return QStringLiteral("The folder \u201C%1\u201D no longer exists.").arg(folder);
-    if (!QFileInfo(info.path()).isWritable())
-        return QStringLiteral("The folder \u201C%1\u201D cannot be written.").arg(folder);
-    return QStringLiteral("The file \u201C%1\u201D is read-only.").arg(info.fileName());
+    Module1::Dit_Echec_Ecriture(reason,
+        QStringLiteral("The file on disk is as it was before this save, and the drawing stays open "
+                       "with its changes: save it elsewhere or make room, then save again."));
 }
 
 // A plain save of a drawing whose own file can no longer be written: the user is told why before
@@ -115,7 +93,7 @@ void Dit_Fichier_Non_Inscriptible(const vk::FileRef& file)
     vk::MessageDialog message;
     message.Icon = vk::MessageIcon::Caution;
     message.Message = QStringLiteral("\u201C%1\u201D cannot be saved where it is.").arg(file.Name());
-    message.Explanation = Raison_Non_Inscriptible(file)
+    message.Explanation = Module1::Raison_Non_Inscriptible(file)
         + QStringLiteral(" The file on disk stays as it was: choose another place to save the drawing.");
     vk::ui().showMessage(message);
 }
@@ -297,7 +275,7 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         const QDateTime earlierCreation = earlierExists ? target.CreationDate() : QDateTime();
         if ((earlierExists && !QFileInfo(target.NativePath()).isWritable())
             || !target.Parent().IsWriteable()) {
-            Echec_Ecriture(Raison_Non_Inscriptible(target));
+            Echec_Ecriture(Module1::Raison_Non_Inscriptible(target));
             return;
         }
 

@@ -5,6 +5,7 @@
 #include "DxfExportFixture.h"
 
 #include "app/Vorkanda.h"
+#include "common/translation/Translation.h"
 
 #include <QDir>
 
@@ -115,13 +116,19 @@ TEST_F(DwgExport, WithoutADwgFileTheDestinationStays)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
 }
 
-// The destination of a DXF export that cannot be written is left alone and the user told.
+// The destination of a DXF export that cannot be written is left alone and the user told why,
+// the file named.
 TEST_F(DxfExport, AnUnwritableDestinationIsTold)
 {
     line(0, 0, 10, 0);
     const QString destination = folder.filePath(QStringLiteral("missing/plan.dxf"));
     EXPECT_FALSE(DXF_Module::DXF_Write_File(w(), vk::FileRef(destination)));
     ASSERT_EQ(scripted().requests().size(), 1);
-    EXPECT_EQ(scripted().requests()[0].message.Message, QStringLiteral("Error DXF file"));
+    const vk::MessageDialog& told = scripted().requests()[0].message;
+    EXPECT_EQ(told.Message, Translation::dc_ErrorWritingFile());
+    EXPECT_TRUE(told.Explanation.startsWith(QStringLiteral("Cannot create \"%1\": ").arg(destination)))
+        << told.Explanation.toStdString();
+    EXPECT_TRUE(told.Explanation.contains(QStringLiteral("No such file or directory")))
+        << told.Explanation.toStdString();
     EXPECT_FALSE(QFile::exists(destination));
 }

@@ -3,8 +3,11 @@
 
 #include "DxfExportFixture.h"
 
+#include "TestInChild.h"
+#include "TestSupport.h"
 #include "e2e/RunningProgram.h"
 
+#include "common/translation/Translation.h"
 #include "model/pictures/Objet_Picture.h"
 
 #include "platform/text/Numbers.h"
@@ -160,4 +163,50 @@ TEST_F(DxfExportRoad, ThePicturesLeftOutAreTold)
         EXPECT_TRUE(read.startsWith(QStringLiteral("audit 0 0\n"))) << read.toStdString();
         EXPECT_EQ(read.count(QStringLiteral("LINE ")), c.visibleOnly ? 1 : 2) << read.toStdString();
     }
+}
+
+// A file the disk refuses is told as a drawing's failed save is: the program's words that writing
+// failed, under them the file and the system's reason, and the earlier file of that name kept as
+// it was.
+TEST_F(DxfExportRoad, AFileTheDiskRefusesIsToldWithItsNameAndTheReason)
+{
+    QString disk;
+    vktest::onSmallDisk(256, disk);
+    if (disk.isEmpty())
+        return;
+    Module1::Dessin_Courant->Tab_Layers(1)->Fl_Visible = true; // no scope window
+    const QString plan = disk + QStringLiteral("/plan.dxf");
+    ui->answerFile(plan);
+    ASSERT_TRUE(choose("SaveasDXFfile"));
+    const QByteArray earlier = vktest::fileBytes(plan);
+    ASSERT_FALSE(earlier.isEmpty());
+    EXPECT_EQ(ui->requests().size(), 1) << "written without a word";
+
+    const QString tooLong = disk + QStringLiteral("/") + QString(300, u'n') + QStringLiteral(".dxf");
+    const struct {
+        const char* name;
+        QString path;
+        const char* reason;
+    } cases[] = {
+        { "a name too long", tooLong, "File name too long" },
+        { "a full disk", plan, "No space left on device" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.path == plan)
+            vktest::fillDisk(disk, 0);
+        const int64_t beeps = ui->beepCount();
+        ui->answerFile(c.path);
+        ui->answerMessage(vk::MessageButton::Action);
+        ASSERT_TRUE(choose("SaveasDXFfile"));
+        const vk::MessageDialog& told = ui->requests().last().message;
+        EXPECT_EQ(told.Message, Translation::dc_ErrorWritingFile());
+        EXPECT_TRUE(told.Explanation.contains(c.path)) << told.Explanation.toStdString();
+        EXPECT_TRUE(told.Explanation.contains(QString::fromLatin1(c.reason)))
+            << told.Explanation.toStdString();
+        EXPECT_EQ(ui->beepCount(), beeps + 2);
+    }
+    EXPECT_EQ(vktest::fileBytes(plan), earlier);
+    EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList { "filler", "plan.dxf" }));
+    EXPECT_EQ(ui->unansweredCount(), 0);
 }

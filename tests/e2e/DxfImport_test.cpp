@@ -14,12 +14,15 @@
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TPointille.h"
 #include "model/texts/Objet_String.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
 
 #include <algorithm>
 
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -412,4 +415,52 @@ TEST_F(DxfImportRoad, FileOpenOfADwgFileWithoutNodeSaysTheModuleIsMissing)
             "DWG module not found.\nVRKDtoDWG: DWG files cannot be read here: Node.js (the program "
             "node) is not installed."));
     EXPECT_EQ(ui->beepCount(), 2);
+}
+
+// The window system may tell of the reading window's activation late: a text of 5,000 characters
+// keeps the window up long enough for the word to come once the import has closed it and put the
+// arrow back. Whenever the activation comes, and whatever the text's length, no wait cursor stays
+// over the new drawing: after the import and after the window's events have run, the cursor is
+// the arrow of the arrow tool.
+TEST_F(DxfImportRoad, NoWaitCursorStaysAfterTheImportOfALongText)
+{
+    // The activation of the reading window, delivered as it is put away, after the hide.
+    struct LateActivation : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Hide && dynamic_cast<DXFReading*>(watched) != nullptr)
+                QCoreApplication::postEvent(watched, new QEvent(QEvent::WindowActivate));
+            return false;
+        }
+    } late;
+    qApp->installEventFilter(&late);
+    Module1::Palette_Outils->DoSelectTools(Tools_Palette::Outil_Fleche);
+    const auto noWait = [] {
+        const QCursor* shown = QGuiApplication::overrideCursor();
+        return shown == nullptr || shown->shape() == Qt::ArrowCursor
+            || (shown->shape() == Qt::BitmapCursor && Module1::Curseur_Affiche == Module1::Curseur_Fleche);
+    };
+    for (const int characters : { 1000, 5000 }) {
+        SCOPED_TRACE(characters);
+        const QByteArray text = QByteArray("x").repeated(characters);
+        ui->answerFile(write(QStringLiteral("text%1.dxf").arg(characters),
+            lines({ "0", "SECTION", "2", "ENTITIES", "0", "TEXT", "8", "0", "10", "10", "20", "10", "40",
+                "2.5", "1", text.constData(), "0", "ENDSEC", "0", "EOF" })));
+        ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
+        ASSERT_TRUE(choose("FileOpen"));
+        EXPECT_EQ(ui->unansweredCount(), 0);
+        ASSERT_EQ(Module1::Dernier_Dessin->Dim_Liste, 1);
+        // The cursor's shape and the kind the program shows, for the failure's message.
+        const auto shown = [] {
+            const QCursor* c = QGuiApplication::overrideCursor();
+            return (c ? std::to_string(c->shape()) : std::string("none")) + " kind "
+                + std::to_string(Module1::Curseur_Affiche);
+        };
+        EXPECT_TRUE(noWait()) << shown();
+        QTest::qWait(20);
+        settle();
+        EXPECT_TRUE(noWait()) << shown();
+        EXPECT_NE(Module1::Dernier_Dessin->cursor().shape(), Qt::WaitCursor);
+    }
+    qApp->removeEventFilter(&late);
 }

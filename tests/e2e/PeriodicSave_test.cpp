@@ -1,9 +1,11 @@
 // The periodic save in the running program, on a clock the test moves on: the question comes
 // when the gesture under way ends, after its release, never in the middle of a press, and once
-// however many periods end meanwhile or while it is open; and a drawing with a file of its own
-// is asked only while it has changes that are not saved.
+// however many periods end meanwhile or while it is open; a drawing with a file of its own is
+// asked only while it has changes that are not saved; and an import that waits on the user in its
+// middle (a DXF import's message, a PDF import's prompt) holds the question until it is done.
 
 #include "e2e/RunningProgram.h"
+#include "pdf/PdfTestFiles.h"
 #include "support/ManualClock.h"
 
 #include "app/settings/Data_Prefs.h"
@@ -240,3 +242,91 @@ TEST_F(PeriodicSave, ADrawingWithItsOwnFileIsAskedOnlyWhileItHasUnsavedChanges)
 }
 
 } // namespace
+
+// An import that stops on a message in its middle holds the periodic save while the message is
+// up, as a fill's prompt does: the new window holds half a drawing then. The question that fell
+// due meanwhile comes once the import is done, and once.
+class PeriodicSaveDuringImports : public PeriodicSave {
+protected:
+    // Runs `command` with the message boxes answered in a modal loop, the first of them (the
+    // import's own) open while a period ends; the questions asked before the user answered it.
+    // `shown` gets the messages of the boxes, in order.
+    QStringList shown;
+    int64_t questionsWhileTheFirstMessageIsUp(
+        const char* command, const std::function<void(vk::ScriptedUi&)>& answers)
+    {
+        lineDrawn();
+        ModalAnswers modal;
+        answers(*modal.operator->());
+        int64_t asked = -1;
+        modal->meanwhile = [&] {
+            clock.advance(period);
+            asked = questions();
+        };
+        EXPECT_TRUE(choose(command));
+        settle();
+        EXPECT_EQ(modal->unansweredCount(), 0);
+        EXPECT_EQ(questions(), 1) << "asked once the import is done";
+        for (const auto& request : modal->requests())
+            if (request.kind == vk::ScriptedUi::Kind::Message)
+                shown.append(request.message.Message);
+        return asked;
+    }
+    QTemporaryDir documents;
+};
+
+// A DWG plan (read here through the stand-in converter, which gives the DXF text after its first
+// line) that names an external reference: the reference's file, which the converter cannot read,
+// is converted in the middle of the import, which then says so.
+TEST_F(PeriodicSaveDuringImports, TheDxfImportsMessageInItsMiddleHoldsThePeriodicSave)
+{
+    const auto written = [this](const char* name, const QByteArray& contents) {
+        const QString path = documents.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        return path;
+    };
+    written("ref.dwg", "fail the drawing is damaged\n");
+    QByteArray dxf = "say converted\n";
+    for (const char* line : { "0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "REF", "70", "4", "1",
+             "ref.dwg", "0", "ENDBLK", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", "0",
+             "10", "0", "20", "0", "11", "10", "21", "10", "0", "ENDSEC", "0", "EOF" })
+        dxf += QByteArray(line) + "\r\n";
+    const QString plan = written("plan.dwg", dxf);
+    const QString converter = App().Chemin_Convertisseur;
+    App().Chemin_Convertisseur = QStringLiteral(VK_FAKE_CONVERTER);
+    const int64_t asked = questionsWhileTheFirstMessageIsUp("FileOpen", [&](vk::ScriptedUi& answers) {
+        answers.answerFile(plan);
+        answers.answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
+        answers.answerMessage(vk::MessageButton::Action); // "ref.dwg" could not be read
+        answers.answerMessage(vk::MessageButton::Alternate); // the periodic save: don't save
+    });
+    App().Chemin_Convertisseur = converter;
+    EXPECT_EQ(asked, 0) << "no question while the import's message is up";
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("\"ref.dwg\" could not be read")))
+        << shown[0].toStdString();
+    EXPECT_EQ(Module1::Dernier_Dessin->Dim_Liste, 1) << "the plan's line, the reference left out";
+}
+
+// A PDF page that is damaged stops the extraction on its problem box, the pages before it in the
+// new drawing.
+TEST_F(PeriodicSaveDuringImports, ThePdfImportsPromptHoldsThePeriodicSave)
+{
+    vktest::PdfFile pdf;
+    pdf.page("0 0 m 100 0 l S");
+    pdf.page("0 0 m 10 0 l S \x01\x02 ]]>> <<< )( 12 0 m");
+    const QString path = documents.filePath(QStringLiteral("damaged.pdf"));
+    ASSERT_TRUE(pdf.save(path));
+    const int64_t asked = questionsWhileTheFirstMessageIsUp("FileExtractDF", [&](vk::ScriptedUi& answers) {
+        answers.answerFile(path);
+        answers.answerMessage(vk::MessageButton::Action); // the page's problem: continue
+        answers.answerMessage(vk::MessageButton::Alternate); // the periodic save: don't save
+        answers.answerMessage(vk::MessageButton::Action); // the summary
+    });
+    EXPECT_EQ(asked, 0) << "no question while the import's prompt is up";
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown[0], QStringLiteral("A warning occurred while processing your PDF code."));
+    EXPECT_EQ(Module1::Dernier_Dessin->Tab_Layers.Count(), 2) << "both pages were read";
+}

@@ -6,12 +6,16 @@
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
+#include "TestSupport.h"
+
+#include "app/preferences/Vorkanda_Preferences.h"
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Units.h"
 #include "common/translation/Translation.h"
 #include "dialogs/preferences/DialogPrefNew.h"
 #include "model/object/Objet_Dessin.h"
+#include "platform/files/UserFolders.h"
 #include "platform/graphics/FontNames.h"
 #include "platform/text/Numbers.h"
 
@@ -216,3 +220,37 @@ TEST_F(PreferencesInTheProgram, NewSettingsOfTheDrawingMarkItModified)
 }
 
 } // namespace
+
+// A settings file damaged between two runs: the next start tells once that the built-in settings
+// are used and where the damaged file now is, and goes on with them; the start after it, from the
+// file that closing wrote, says nothing.
+TEST_F(PreferencesInTheProgram, ADamagedSettingsFileIsToldOnceAtTheNextStart)
+{
+    stop();
+    const QString file = vk::applicationDataFolder().Child(QStringLiteral("Vorkanda")).NativePath()
+        + QStringLiteral("/") + Preferences::Nom_Fichier;
+    ASSERT_TRUE(QFile::exists(file));
+    {
+        QFile damaged(file);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write("VorkandaPref V5.10\n12\n");
+    }
+    const auto told = [this] {
+        QStringList explanations;
+        for (const auto& request : ui->requests())
+            if (request.message.Message == QStringLiteral("The settings were reset to the built-in ones."))
+                explanations.append(request.message.Explanation);
+        return explanations;
+    };
+    start();
+    ASSERT_EQ(told().size(), 1);
+    EXPECT_TRUE(told()[0].contains(file)) << told()[0].toStdString();
+    EXPECT_TRUE(told()[0].endsWith(QStringLiteral("It was set aside as \u201C%1.damaged\u201D.").arg(file)))
+        << told()[0].toStdString();
+    EXPECT_EQ(vktest::fileBytes(file + QStringLiteral(".damaged")), QByteArray("VorkandaPref V5.10\n12\n"));
+    EXPECT_EQ(Module1::Gbl_Data_Prefs->unite, 1.0);
+
+    stop();
+    start();
+    EXPECT_EQ(told().size(), 1);
+}

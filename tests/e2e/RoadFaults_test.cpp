@@ -199,7 +199,8 @@ TEST_F(RoadFaults, ClosingTheLastDrawingAsksOnceAndQuits)
 // Saving onto a full disk says so once, in words, and changes nothing: the earlier file stays where it was,
 // no part of the new one is left, and the drawing stays modified, bound to its file, with its
 // undo history. Quitting then cannot write the preferences, the recent-files list or the
-// composed-line styles: each says so once and keeps its earlier file.
+// composed-line styles: each says so once and keeps its earlier file, the list and the styles in
+// words with the system's reason.
 TEST_F(RoadFaults, AFullDiskLosesNothing)
 {
     QString disk;
@@ -276,11 +277,17 @@ TEST_F(RoadFaults, AFullDiskLosesNothing)
         user.menu("FileQuit");
     });
     EXPECT_TRUE(ended);
-    QStringList writers = reported;
-    writers.sort();
-    EXPECT_EQ(writers,
-        (QStringList { "App1:Ecrit_Preferences", "App1:Save_CompositeLines", "App1:Save_OpenRecent" }))
-        << messages.join(u'\n').toStdString();
+    EXPECT_EQ(reported, QStringList { "App1:Ecrit_Preferences" }) << messages.join(u'\n').toStdString();
+    for (const char* what : { "The list of recent files", "The folder of the composed-line styles" }) {
+        SCOPED_TRACE(what);
+        QStringList told;
+        for (const auto& request : ui->requests())
+            if (request.message.Message
+                == QString::fromLatin1(what) + QStringLiteral(" could not be written."))
+                told << request.message.Explanation;
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].contains(QStringLiteral("No space left on device"))) << told[0].toStdString();
+    }
     EXPECT_EQ(filesUnder(home), earlierFiles);
 }
 
@@ -334,8 +341,8 @@ TEST_F(RoadFaults, SavingIntoAFolderThatBecameReadOnlySaysWhy)
 }
 
 // Quitting with a home folder that cannot be written (mounted read-only): the preferences say so
-// once, as they do, and the recent-files list and the composed-line styles keep their earlier
-// files without a word, where each told of a crash to be reported.
+// once, as they do, and so do the recent-files list and the composed-line styles, which keep their
+// earlier files; none tells of a crash to be reported.
 TEST_F(RoadFaults, AHomeThatCannotBeWrittenIsToldOnceAtQuit)
 {
     QString disk;
@@ -363,7 +370,9 @@ TEST_F(RoadFaults, AHomeThatCannotBeWrittenIsToldOnceAtQuit)
         if (request.kind == vk::ScriptedUi::Kind::Message)
             shown << request.message.Message;
     }
-    EXPECT_EQ(shown, QStringList { QStringLiteral("Unable to write preferences") });
+    EXPECT_EQ(shown,
+        (QStringList { "Unable to write preferences", "The list of recent files could not be written.",
+            "The folder of the composed-line styles could not be written." }));
     EXPECT_EQ(filesUnder(home), earlierFiles);
 }
 

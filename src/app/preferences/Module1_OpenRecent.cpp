@@ -5,6 +5,7 @@
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "app/preferences/TFile.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_WriteFailure.h"
 #include "common/translation/Translation.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
@@ -22,6 +23,14 @@ namespace {
 bool Occupe(int64_t slot)
 {
     return slot <= Module1::Tab_OpenRecent.LastIndex() && Module1::Tab_OpenRecent(slot) != nullptr;
+}
+
+// The list keeps a path and a name on a line each: a path with a line end in it (a file named
+// "new\nline.vrkd") would read back as two wrong entries and push the next one out, so it is
+// kept out of the list.
+bool Coupe_Ligne(const QString& path)
+{
+    return path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r'));
 }
 
 vk::FileRef Dossier_Programme()
@@ -92,7 +101,7 @@ void Update_OpenRecent(const vk::FileRef& file)
 {
     try {
         const int64_t slots = std::min<int64_t>(Nb_Files_OpenRecent, Tab_OpenRecent.Count());
-        if (slots <= 0)
+        if (slots <= 0 || Coupe_Ligne(file.NativePath()))
             return;
         int64_t i = 0;
         for (; i < slots; ++i) {
@@ -187,12 +196,19 @@ void Change_Nb_Files_OpenRecent(int64_t number)
 
 void Vorkanda::Save_OpenRecent()
 {
+    // A list that cannot be written (a settings folder that is read-only, a full disk) holds no
+    // drawing: the user is told once in the run, and the program goes on.
+    const QString what = QStringLiteral("The list of recent files");
+    const vk::FileRef file = vk::userDataFolder().Child(Module1::Nom_OpenRecent);
+    if (!file.isValid()) {
+        Dit_Reglages_Non_Ecrits(what, QStringLiteral("The program has no folder for its settings."));
+        return;
+    }
+    if (!file.IsWriteable()) {
+        Dit_Reglages_Non_Ecrits(what, Module1::Raison_Non_Inscriptible(file));
+        return;
+    }
     try {
-        // A list that cannot be written (a home folder that is read-only) is left as it is,
-        // without a word: it holds no drawing. A write that starts and fails still says so.
-        const vk::FileRef file = vk::userDataFolder().Child(Module1::Nom_OpenRecent);
-        if (!file.isValid() || !file.IsWriteable())
-            return;
         int64_t count = 0;
         while (count < Module1::Nb_Files_OpenRecent && Occupe(count))
             ++count;
@@ -203,6 +219,8 @@ void Vorkanda::Save_OpenRecent()
             out.WriteLine(Module1::Tab_OpenRecent(i)->TDisplayName);
         }
         out.Commit();
+    } catch (const vk::IOException& e) {
+        Dit_Reglages_Non_Ecrits(what, e.Message());
     }
     VK_CATCH("App1:Save_OpenRecent")
 }

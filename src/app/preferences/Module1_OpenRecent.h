@@ -22,7 +22,8 @@ vk::FileRef Fichier_OpenRecent();
 // Loads the list at start-up (or the example drawings when no list file exists), then rebuilds
 // the submenu.
 void Charge_OpenRecent();
-// Records the file of a drawing window that closes as the most recent entry.
+// Records the file of a drawing window that closes as the most recent entry; a file whose path
+// holds a line end, which the list's lines cannot hold, is not recorded.
 void Update_OpenRecent(const vk::FileRef& file);
 // Rebuilds the submenu: the entries, oldest first ("None" when there is none), a separator,
 // "Erase the menu" and the number-of-files item.

@@ -10,6 +10,7 @@
 
 #include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_WriteFailure.h"
 #include "drawing/WDessin.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "platform/base/ErrorGuard.h"
@@ -116,12 +117,18 @@ vk::Ref<Objet_ComposedLine> Lit_Style(const QString& path)
 
 void Vorkanda::Save_CompositeLines()
 {
-    // A folder that cannot be written (a read-only home) keeps the styles as they are without a
-    // word, as a style file that cannot be written is passed over; a write that starts and
-    // fails still says so.
+    // A folder that cannot be written (a read-only home, a full disk) keeps the styles as they
+    // were: the user is told once in the run, and the program goes on.
+    const QString what = QStringLiteral("The folder of the composed-line styles");
     const vk::FileRef folder = vk::userDataFolder();
-    if (!folder.isValid() || !folder.IsFolder() || !folder.IsWriteable())
+    if (!folder.isValid()) {
+        Dit_Reglages_Non_Ecrits(what, QStringLiteral("The program has no folder for its settings."));
         return;
+    }
+    if (!folder.IsFolder() || !folder.IsWriteable()) {
+        Dit_Reglages_Non_Ecrits(what, Module1::Raison_Non_Inscriptible(folder.Child(Nom_Dossier)));
+        return;
+    }
     const QString parent = Chemin_Dossier_Programme();
     const QString target = parent + QStringLiteral("/") + Nom_Dossier;
     const QString fresh = target + QStringLiteral(".new");
@@ -138,6 +145,9 @@ void Vorkanda::Save_CompositeLines()
         if (!QDir().rename(fresh, target))
             throw vk::IOException(
                 QStringLiteral("The folder ") + fresh + QStringLiteral(" cannot be renamed"));
+    } catch (const vk::IOException& e) {
+        QDir(fresh).removeRecursively();
+        Dit_Reglages_Non_Ecrits(what, e.Message());
     } catch (const vk::RuntimeException& e) {
         QDir(fresh).removeRecursively();
         vk::reportError(&e, QStringLiteral("App1:Save_CompositeLines"));

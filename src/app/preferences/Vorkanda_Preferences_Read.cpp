@@ -24,6 +24,7 @@
 #include "platform/files/LineStreams.h"
 #include "platform/files/UserFolders.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -498,21 +499,39 @@ QByteArray Octets(const vk::FileRef& file)
 }
 
 // A damaged file is renamed in the program's own folder, so that the next closing writes a new
-// one and the user can still look at it; a file elsewhere is left alone.
-void Met_De_Cote(const vk::FileRef& file)
+// one and the user can still look at it; a file elsewhere is left alone. What became of it, in
+// the words the user reads.
+QString Met_De_Cote(const vk::FileRef& file)
 {
     try {
         const vk::FileRef own = vk::applicationDataFolder().Child(QStringLiteral("Vorkanda"));
         if (file.Parent().NativePath() != own.NativePath())
-            return;
+            return QStringLiteral("It is left where it is.");
         const vk::FileRef aside = own.Child(file.Name() + QStringLiteral(".damaged"));
         if (aside.Exists())
             aside.Delete();
         vk::FileRef moved = file;
         moved.MoveTo(aside);
+        return QStringLiteral("It was set aside as \u201C%1\u201D.").arg(aside.NativePath());
     } catch (const vk::RuntimeException& e) {
         qWarning("Preferences: the damaged file could not be set aside: %s", qUtf8Printable(e.Message()));
+        return QStringLiteral("It could not be set aside: %1").arg(e.Message());
     }
+}
+
+// The settings of a damaged file are not taken: the user is told that the built-in ones are used
+// and where the damaged file is now.
+void Remet_Les_Reglages(const vk::FileRef& file)
+{
+    const QString where = Met_De_Cote(file);
+    vk::MessageDialog message;
+    message.Icon = vk::MessageIcon::Caution;
+    message.Message = QStringLiteral("The settings were reset to the built-in ones.");
+    message.Explanation
+        = QStringLiteral("The settings file \u201C%1\u201D is damaged and could not be read. ")
+              .arg(file.NativePath())
+        + where;
+    vk::ui().showMessage(message);
 }
 
 } // namespace
@@ -540,7 +559,7 @@ void Vorkanda::Lit_Fichier_Preferences()
             if (!lastLineWhole || !Preferences::Structure_Valide(lines)) {
                 qWarning("Preferences: %s is damaged or cut short; the built-in settings are used",
                     qUtf8Printable(file.NativePath()));
-                Met_De_Cote(file);
+                Remet_Les_Reglages(file);
             } else {
                 Lecteur in(lines);
                 const QString header = in.Lit();
@@ -551,6 +570,7 @@ void Vorkanda::Lit_Fichier_Preferences()
         }
     } catch (const vk::RuntimeException& e) {
         vk::reportError(&e, QStringLiteral("App1:Lit_Preferences"));
-        Met_De_Cote(file);
+        if (file.isValid() && file.Exists())
+            Remet_Les_Reglages(file);
     }
 }

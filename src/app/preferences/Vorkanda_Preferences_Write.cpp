@@ -248,3 +248,17 @@ void Vorkanda::Ecrit_Preferences()
     }
     VK_CATCH("App1:Ecrit_Preferences")
 }
+
+void Vorkanda::Dit_Reglages_Non_Ecrits(const QString& what, const QString& reason)
+{
+    if (mToldNotWritten.contains(what))
+        return;
+    mToldNotWritten.append(what);
+    vk::MessageDialog message;
+    message.Icon = vk::MessageIcon::Caution;
+    message.Message = QStringLiteral("%1 could not be written.").arg(what);
+    message.Explanation = reason
+        + QStringLiteral("\n\nThe program goes on without writing it, and does not say so again until it is "
+                         "started again.");
+    vk::ui().showMessage(message);
+}

@@ -13,6 +13,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_WriteFailure.h"
 #include "drawing/WDessin.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "model/layers/Layer.h"
@@ -144,7 +145,8 @@ bool writeFile(WDessin& window, const vk::FileRef& destination)
 
     QTemporaryFile body(vk::temporaryFolder().Child(QStringLiteral("TempDXFDXF-XXXXXX.dxf")).NativePath());
     if (!body.open())
-        throw vk::IOException(QStringLiteral("Cannot create the temporary file: %1").arg(body.errorString()));
+        throw vk::IOException(QStringLiteral("Cannot make the temporary copy of \"%1\": %2")
+                                  .arg(destination.NativePath(), body.errorString()));
     {
         DXF_OutStream stream(body);
         DXF_Write_Tables(stream, &window);
@@ -158,13 +160,13 @@ bool writeFile(WDessin& window, const vk::FileRef& destination)
         stream.Flush();
     }
     if (!body.flush() || !body.seek(0))
-        throw vk::IOException(QStringLiteral("Cannot write the temporary file: %1").arg(body.errorString()));
+        throw vk::IOException(QStringLiteral("Cannot write the temporary copy of \"%1\": %2")
+                                  .arg(destination.NativePath(), body.errorString()));
 
     QSaveFile file(destination.NativePath());
-    if (!file.open(QIODevice::WriteOnly)) {
-        vk::ui().msgBox(QStringLiteral("Error DXF file"));
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        throw vk::IOException(
+            QStringLiteral("Cannot create \"%1\": %2").arg(destination.NativePath(), file.errorString()));
     DXF_OutStream stream(file);
     DXF_Write_Header(stream, leastY, leastX, echelle == 1.0 ? Units::Millimetres : Units::Metres);
     DXF_Write_Classes(stream);
@@ -172,7 +174,8 @@ bool writeFile(WDessin& window, const vk::FileRef& destination)
     for (QByteArray chunk = body.read(1 << 20); !chunk.isEmpty(); chunk = body.read(1 << 20))
         vk::WriteAll(file, chunk);
     if (body.error() != QFileDevice::NoError)
-        throw vk::IOException(QStringLiteral("Cannot read the temporary file: %1").arg(body.errorString()));
+        throw vk::IOException(QStringLiteral("Cannot read the temporary copy of \"%1\": %2")
+                                  .arg(destination.NativePath(), body.errorString()));
     // The empty last line.
     vk::WriteAll(file, "\r\n");
     vk::CommitWhole(file);
@@ -199,8 +202,12 @@ bool DXF_Write_File(WDessin& window, const vk::FileRef& destination)
     bool written = false;
     try {
         written = writeFile(window, destination);
-    } catch (const vk::IOException&) {
-        vk::ui().msgBox(QStringLiteral("File Error !"));
+    } catch (const vk::IOException& e) {
+        // The disk refused the file (full, read-only, a name too long): the user reads why, as
+        // for a drawing's own save.
+        Module1::Dit_Echec_Ecriture(e.Message(),
+            QStringLiteral("An earlier file of that name is as it was before this export; the drawing "
+                           "is unchanged."));
         written = false;
     }
     VK_CATCH("DXF_Module:DXF_Write_File", false)

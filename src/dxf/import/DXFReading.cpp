@@ -43,6 +43,11 @@ void DXFReading::Montre(QLabel& label, const QString& text)
 
 void DXFReading::Event_Activate()
 {
+    // The window system may tell of the activation once the import has put the window away and
+    // the arrow back (a long file keeps the window up past the word): the wait cursor is only
+    // for the time the window shows.
+    if (!isVisible())
+        return;
     Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
     Module1::Curseur_Affiche = -1;
 }

@@ -29,6 +29,7 @@
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_BasePolygon.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/EventHold.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/Ui.h"
 
@@ -220,6 +221,10 @@ void Finish_DXF_Import(WDessin& drawing)
 
 void Do_Open_DXF_File(const vk::FileRef& opened)
 {
+    // The import may stop on a message or a file dialog in its middle (a reference that cannot be
+    // found or read) while the new window holds half a drawing: no timer saves, records or
+    // redraws it so.
+    const vk::CommandHold halfRead;
     const vk::Ref<WDessin> previous = Module1::Dessin_Courant;
     vk::Ref<WDessin> window;
     try {

@@ -14,6 +14,7 @@
 #include "model/pictures/Objet_Picture.h"
 #include "pdf/kit/MyDynaPDFMBS.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/EventHold.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/FileRef.h"
 #include "platform/graphics/Picture.h"
@@ -52,6 +53,9 @@ QSize En_Pixels(const QSizeF& sides, double zoom)
 
 void WDessin::ImportPDFtoAnnotate(const vk::FileRef& file)
 {
+    // A page too large to be drawn is said in a box while the pages before it are in the
+    // drawing: no timer saves, records or redraws the half-made drawing meanwhile.
+    const vk::CommandHold halfRead;
     fl_AnnotatePDF = true;
     Fl_Plan = false;
     Cahier_Fl_NPage = false;

@@ -21,6 +21,7 @@
 #include "model/textures/Objet_Texture.h"
 #include "pdf/contentparser/MyDynaPDFParseInterfaceMBS.h"
 #include "pdf/kit/MyDynaPDFMBS.h"
+#include "platform/base/EventHold.h"
 #include "platform/files/FileRef.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/KeyboardState.h"
@@ -51,6 +52,9 @@ void Vide_Dessin(WDessin& w)
 
 int64_t WDessin::ImportPDFtoEdit(const vk::FileRef& file)
 {
+    // A problem box of a page may stop the import halfway through the pages: no timer saves,
+    // records or redraws the half-made drawing meanwhile.
+    const vk::CommandHold halfRead;
     fl_AnnotatePDF = true;
     Fl_Plan = false;
     Cahier_Fl_NPage = false;

@@ -289,3 +289,22 @@ TEST_F(OpenRecentTest, ErasingBeforeAnyListWasWrittenIsNoError)
     EXPECT_EQ(menu(), Fins({ "example1" }));
     EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
 }
+
+// A path with a line end in it cannot stand on a line of the list: the file is not listed, and the
+// list reads back as it was written, the entries around it whole.
+TEST_F(OpenRecentTest, APathWithALineEndIsKeptOutOfTheList)
+{
+    Liste(2);
+    Module1::Charge_OpenRecent();
+    Module1::Update_OpenRecent(Fichier(QStringLiteral("new\nline.vrkd")));
+    Module1::Update_OpenRecent(Fichier(QStringLiteral("new\rline.vrkd")));
+    Module1::Update_OpenRecent(Fichier(QStringLiteral("after.vrkd")));
+    EXPECT_EQ(menu(), Fins({ "f1", "f2", "after" }));
+    app.Save_OpenRecent();
+    Module1::Tab_OpenRecent.RemoveAll();
+    Module1::Charge_OpenRecent();
+    EXPECT_EQ(menu(), Fins({ "f1", "f2", "after" }));
+    EXPECT_EQ(Module1::Tab_OpenRecent(2)->TAbsolutePath, QStringLiteral("/d/after.vrkd"));
+    EXPECT_TRUE(reported.isEmpty());
+    EXPECT_TRUE(ui->requests().isEmpty());
+}

@@ -132,9 +132,20 @@ TEST_F(CompositeLinesTest, AFailedWriteKeepsTheStylesOfTheLastRun)
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Module1::Tab_ComposedLines.RemoveAll();
-    app.Save_CompositeLines();
-    EXPECT_EQ(reported, QStringList { QStringLiteral("App1:Save_CompositeLines") });
-    EXPECT_EQ(Fichiers().size(), 8);
+    // The user is told in words once in the run, naming the folder in the way; a second write
+    // that fails says nothing more.
+    for (int write = 1; write <= 2; ++write) {
+        app.Save_CompositeLines();
+        ASSERT_EQ(ui->requests().size(), 1) << write;
+        const vk::MessageDialog& told = ui->requests().first().message;
+        EXPECT_EQ(
+            told.Message, QStringLiteral("The folder of the composed-line styles could not be written."));
+        EXPECT_TRUE(told.Explanation.startsWith(
+            QStringLiteral("The folder %1 cannot be made").arg(Dossier_Styles() + QStringLiteral(".new"))))
+            << told.Explanation.toStdString();
+        EXPECT_EQ(Fichiers().size(), 8);
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
 }
 
 // An option code that no whole number can be reads as 0, as a code that is no number does.

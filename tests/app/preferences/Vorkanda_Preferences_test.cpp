@@ -1,6 +1,7 @@
 // The preferences file: what the closing writes, what the next start reads back, and how a
 // damaged, old or missing file is handled.
 
+#include "TestInChild.h"
 #include "app/Vorkanda_TestFixture.h"
 #include "app/tables/Defaults_TestSupport.h"
 
@@ -18,12 +19,15 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QScreen>
 
 #include <functional>
 #include <memory>
 #include <tuple>
 #include <vector>
+
+#include <sys/mount.h>
 
 namespace {
 
@@ -465,7 +469,16 @@ TEST_F(PreferencesTest, DamagedOrCutShortFileGivesTheBuiltInValues)
         Depart();
         Module1::Top_Tools_Palette = 300;
         Module1::Gbl_Data_Prefs->grid_X = 7;
+        const qsizetype asked = ui->requests().size();
         Relit(c.change, c.lastLineEnded);
+        // The user is told, once, that the built-in settings are used and where the file went.
+        ASSERT_EQ(ui->requests().size(), asked + 1);
+        const vk::MessageDialog& told = ui->requests().last().message;
+        EXPECT_EQ(told.Message, QStringLiteral("The settings were reset to the built-in ones."));
+        EXPECT_TRUE(told.Explanation.endsWith(
+            QStringLiteral("It was set aside as \u201C%1\u201D.")
+                .arg(Chemin(Preferences::Nom_Fichier + QStringLiteral(".damaged")))))
+            << told.Explanation.toStdString();
         EXPECT_EQ(Module1::Top_Tools_Palette, 25);
         EXPECT_EQ(Module1::Gbl_Data_Prefs->grid_X, 1.0);
         EXPECT_EQ(Module1::Tab_Textures(9)->TabLines.Count(), 95);
@@ -588,4 +601,49 @@ TEST_F(PreferencesTest, UnwritableFolderBeepsTwiceAndWritesNothing)
     EXPECT_EQ(ui->requests().at(0).message.Message, QStringLiteral("Unable to write preferences"));
     EXPECT_EQ(Lignes(Dossier_Programme()), QStringList { QStringLiteral("old") });
     QFile::remove(Dossier_Programme());
+}
+
+// A settings folder on a disk that has turned read-only: each closing writes none of the settings
+// files, and the user is told once in the run that the list of recent files and the folder of the
+// composed-line styles could not be written, and why; the next closing says nothing more of them.
+TEST_F(PreferencesTest, SettingsThatCannotBeWrittenAreToldOnceInTheRun)
+{
+    QString disk;
+    vktest::onSmallDisk(256, disk);
+    if (disk.isEmpty())
+        return;
+    // The settings folder on the small disk, as a home folder there gives it.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(disk));
+    const auto back = qScopeGuard([&] { qputenv("HOME", home); });
+    ASSERT_TRUE(Dossier_Programme().startsWith(disk + QStringLiteral("/")))
+        << Dossier_Programme().toStdString();
+    ASSERT_TRUE(QDir().mkpath(Dossier_Programme()));
+    Module1::Charge_OpenRecent();
+    Module1::Update_OpenRecent(vk::FileRef(QStringLiteral("/d/plan.vrkd")));
+    ASSERT_EQ(
+        ::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+
+    const auto told = [this](const char* what) {
+        QStringList explanations;
+        for (const auto& request : ui->requests())
+            if (request.message.Message
+                == QString::fromLatin1(what) + QStringLiteral(" could not be written."))
+                explanations.append(request.message.Explanation);
+        return explanations;
+    };
+    for (int closing = 1; closing <= 2; ++closing) {
+        SCOPED_TRACE(closing);
+        app.Event_Closing();
+        for (const char* what : { "The list of recent files", "The folder of the composed-line styles" }) {
+            SCOPED_TRACE(what);
+            const QStringList explanations = told(what);
+            ASSERT_EQ(explanations.size(), 1);
+            EXPECT_TRUE(explanations[0].startsWith(
+                QStringLiteral("The folder \u201C%1\u201D cannot be written.").arg(Dossier_Programme())))
+                << explanations[0].toStdString();
+        }
+    }
+    EXPECT_EQ(QDir(Dossier_Programme()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
 }
