@@ -657,3 +657,18 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
         }
     }
 }
+
+// A drawing with nothing in it: its own layer comes back, not the layer "0" that every file holds.
+TEST_F(DxfRoundTrip, AnEmptyDrawingKeepsItsOwnLayer)
+{
+    WDessin& w = drawing();
+    ASSERT_EQ(w.Tab_Layers.Count(), 1);
+    ASSERT_NE(w.Tab_Layers(0)->NameLayer, QStringLiteral("0"));
+    w.Tab_Layers(0)->Couleur = 3;
+    WDessin& back = sentAndOpened(documents.filePath(QStringLiteral("empty.dxf")), false);
+    ASSERT_EQ(drawings().size(), 2);
+    EXPECT_EQ(back.Dim_Liste, 0);
+    EXPECT_EQ(layerNames(back), layerNames(w));
+    EXPECT_EQ(back.Tab_Layers(0)->Couleur, 3);
+    EXPECT_TRUE(back.Tab_Layers(0)->Fl_Actif);
+}
