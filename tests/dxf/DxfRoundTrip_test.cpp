@@ -672,3 +672,89 @@ TEST_F(DxfRoundTrip, AnEmptyDrawingKeepsItsOwnLayer)
     EXPECT_EQ(back.Tab_Layers(0)->Couleur, 3);
     EXPECT_TRUE(back.Tab_Layers(0)->Fl_Actif);
 }
+
+// The extents the file gives cover everything it draws, as an outside reader draws it: the lines
+// of texts of any size and turn as the reader sets them, strokes as wide as their lineweight,
+// arrow heads, arcs and textures. A text far larger than the fonts measure stays where it was,
+// and nothing comes back as lying outside the page.
+TEST_F(DxfRoundTrip, EveryObjectLiesWithinTheExtentsOfTheFile)
+{
+    if (!vktest::ezdxfAvailable())
+        GTEST_SKIP() << "ezdxf is not installed";
+    WDessin& w = drawing();
+    w.w_Data_Prefs->echelle = 1;
+    const auto text
+        = [&](const QString& content, double x, double y, double size, int64_t alignment, double angle) {
+              w.Add_String(content, x, y, size, alignment, false, false, false, 7, QString(), 0, QString(),
+                  QStringLiteral("DejaVu Sans"), false, false, angle, 100, 100);
+          };
+    QString many;
+    for (int i = 1; i <= 40; ++i)
+        many += QStringLiteral("line %1\r\n").arg(i);
+    const QString four = QStringLiteral("one\r\ntwo\r\nthree\r\nfour");
+    text(four, 0, 20, 12, 0, 0);
+    text(many + QStringLiteral("end"), 100, 0, 12, 2, 0);
+    text(four, 300, 100, 12, 1, 30);
+    text(QStringLiteral("\r\nempty lines\r\n\r\n"), 500, 0, 9, 0, -60);
+    text(four, 2000, 0, 40000, 1, 0);
+    text(four, 60000, 0, 137906, 0, 0);
+    // A stroke of 20 points along the left edge, an arrow head sticking out at the top.
+    w.Add_Line(-50, -100, -50, 300, 20, 7, QString(), false, false, false, 100);
+    w.Add_Line(-40, -120, 60, -120, 1, 5, QString(), false, false, true, 100);
+    auto arc = dxftest::shapeOf<Objet_Arc>({ { 700, 300 }, { 40, 15 }, { 200, 30 } });
+    arc->Ep_Trait = 6;
+    arc->isRempli = true;
+    arc->CFond = 3;
+    arc->Min_Max();
+    w.Liste_Objet.Append(arc);
+    w.Dim_Liste = w.Liste_Objet.LastIndex();
+    w.Add_Rect(800, 0, 860, 40, 1, 7, 7, false, 100, 100);
+    w.Deselect_All(false);
+    w.Selectionne_Objet(w.Dim_Liste, false);
+    w.Hachure_Objets(0.5, 8, 0, 2, 12, 0, 0, 0);
+    w.Deselect_All(false);
+    w.Ordonne_Liste();
+    w.show();
+    w.grab();
+    const int64_t sent = w.Dim_Liste;
+
+    const QString path = documents.filePath(QStringLiteral("extents.dxf"));
+    WDessin& back = sentAndOpened(path, false);
+    // Each entity's box as the reader draws it, grown by half its lineweight (the file is in
+    // millimetres), against the extents of the header.
+    const QString outside = vktest::ezdxfRun(
+        QStringLiteral(
+            "import sys, ezdxf\n"
+            "from ezdxf import bbox, recover\n"
+            "doc, auditor = recover.readfile(sys.argv[1])\n"
+            "lo, hi = doc.header['$EXTMIN'], doc.header['$EXTMAX']\n"
+            "for e in doc.modelspace():\n"
+            "    box = bbox.extents([e])\n"
+            "    if not box.has_data:\n"
+            "        continue\n"
+            "    weight = e.dxf.get('lineweight', 0)\n"
+            "    half = weight / 200 if weight > 0 else 0\n"
+            "    if (box.extmin.x - half < lo[0] - 1e-6 or box.extmin.y - half < lo[1] - 1e-6\n"
+            "            or box.extmax.x + half > hi[0] + 1e-6 or box.extmax.y + half > hi[1] + 1e-6):\n"
+            "        print(e.dxftype(), e.dxf.handle, box.extmin, box.extmax, half, lo, hi)\n"
+            "print('checked')\n"),
+        { path });
+    EXPECT_EQ(outside.toStdString(), "checked\n");
+    // Every object comes back, the arrow head as a polygon of its own.
+    EXPECT_EQ(back.Dim_Liste, sent + 1);
+    // The text far larger than the fonts measure keeps its place against the first text.
+    ASSERT_GE(back.Dim_Liste, 6);
+    const auto placeOf = [](WDessin& d, const QString& content, double size) {
+        for (int64_t i = 1; i <= d.Dim_Liste; ++i) {
+            const auto* s = dynamic_cast<const Objet_String*>(d.Liste_Objet(i).get());
+            if (s && s->Texte == content && s->Ep_Trait == size)
+                return QPointF(s->LPointsX(0), s->LPointsY(0));
+        }
+        ADD_FAILURE() << "no text of size " << size;
+        return QPointF();
+    };
+    const QPointF shift = placeOf(back, four, 12) - placeOf(w, four, 12);
+    const QPointF large = placeOf(back, four, 137906) - placeOf(w, four, 137906);
+    EXPECT_NEAR(large.x(), shift.x(), 1e-6);
+    EXPECT_NEAR(large.y(), shift.y(), 1e-6);
+}

@@ -52,6 +52,9 @@ void DXF_Write_Objet_Arc(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& obj
     stream.Group(370, texts.weight);
     stream.GroupNumber(10, File_X(arc->LPointsX(0)));
     stream.GroupNumber(20, File_Y(arc->LPointsY(0)));
+    arc->Min_Max();
+    DXF_Extend(File_X(arc->Min_x), File_Y(arc->Min_y), texts.weight);
+    DXF_Extend(File_X(arc->Max_x), File_Y(arc->Max_y), texts.weight);
     if (circular) {
         stream.Group(30, "0.0");
         stream.GroupNumber(40, rx * DXF_Scale);

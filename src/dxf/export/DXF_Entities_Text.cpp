@@ -14,6 +14,7 @@
 // "{}", which keeps the "U+" from it and is no character; a "%" followed by another "%" is
 // written "%%%", the code of a percent sign (a text "%%c" goes out as "%%%%c").
 
+#include "dxf/DXF_TextMeasure.h"
 #include "dxf/export/DXF_Entities.h"
 
 #include "drawing/WDessin.h"
@@ -155,6 +156,28 @@ void writeContent(DXF_OutStream& stream, const QString& content)
     stream.Group(1, QByteArrayView(bytes).sliced(from));
 }
 
+// The box a reader draws an MTEXT's lines in: as wide as its width, the lines a pitch apart (the
+// program's, or the reader's when the spacing factor could not reach it), from the first line's
+// ascent above the top base line to a descent below the last one, in the text's font or in a
+// reader's, whose accented capitals may reach half their height higher; turned about the
+// attachment point (x, y), in file units, as the MTEXT is. The extents of the file take it in.
+void extendByReadersBox(const Creation::MesureTexte& measure, double size, double spacing, double boxWidth,
+    int64_t alignment, double angle, double x, double y)
+{
+    const double lineCount = static_cast<double>(std::max<int64_t>(measure.lignes, 1));
+    const double height = size / 1.39;
+    const double pitch = std::max(measure.hauteur, height * 5 / 3 * spacing);
+    const double above = pitch * (lineCount - 1) + std::max(measure.ascendante, height * 1.5);
+    const double below = std::max(measure.hauteur - measure.ascendante, height * 0.5);
+    const double left = alignment == 1 ? -boxWidth * 0.5 : alignment == 2 ? -boxWidth : 0.0;
+    const double a = angle / Geometrie::Degres_Par_Radian;
+    const double s = DXF_Scale;
+    for (const double ux : { left, left + boxWidth })
+        for (const double uy : { -above, below })
+            DXF_Extend(
+                x + (ux * std::cos(a) - uy * std::sin(a)) * s, y - (ux * std::sin(a) + uy * std::cos(a)) * s);
+}
+
 } // namespace
 
 void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& object, WDessin& window)
@@ -174,8 +197,10 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
         DXF_Write_Hatch(stream, layerName, fill, &*link);
     }
     const Text_Style style = styleOf(text->Option1);
+    // A text larger than the fonts measure is measured smaller and grown (DXF_TextMeasure.h).
+    const DXF_Measuring measuring = DXF_Measuring_Of(text->Ep_Trait);
     g.SetFontName(text->mFont);
-    g.SetFontSize(text->Ep_Trait);
+    g.SetFontSize(measuring.size);
     g.SetBold(style.bold);
     g.SetItalic(style.italic);
     g.SetUnderline(style.underline);
@@ -184,7 +209,7 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     // breaks, and a paragraph wrapped in a narrow box keeps its lines.
     const QString lines = TexteLignes::Texte_En_Lignes(*text);
     const QString t = contentText(lines);
-    const double width = g.TextWidth(t);
+    const double width = g.TextWidth(t) * measuring.factor;
 
     // A turned text turns about the middle of the box it is laid out in.
     if (!link && text->angle != 0.0)
@@ -197,7 +222,7 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     // the last one's ascent, as the text is measured in its own font. The box's lower edge lies a
     // descent lower once the text is laid out, and not before: it would move the text.
     const Creation::MesureTexte measure
-        = Creation::Mesure_Texte(lines, text->Ep_Trait, text->mFont, style.bold, style.italic, false);
+        = DXF_Text_Measure(lines, text->Ep_Trait, text->mFont, style.bold, style.italic);
     const double Y1 = text->LPointsY(0)
         + measure.hauteur * static_cast<double>(std::max<int64_t>(measure.lignes, 1) - 1)
         + measure.ascendante;
@@ -218,6 +243,14 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
         x = (cx + ux * std::cos(a) - uy * std::sin(a)) * s;
         y = DXF_MaxY - (cy + ux * std::sin(a) + uy * std::cos(a)) * s;
     }
+
+    // A reader sets the lines of an MTEXT 5/3 of its height apart, times the spacing factor: a
+    // text of several lines takes the factor that sets them the program's line pitch apart
+    // (within the 0.25 to 4 the format allows), or its upper lines stand higher than drawn.
+    const bool severalLines = measure.lignes > 1 && text->Ep_Trait > 0;
+    const double spacing
+        = severalLines ? std::clamp(measure.hauteur * 1.39 * 3 / (5 * text->Ep_Trait), 0.25, 4.0) : 1.0;
+    extendByReadersBox(measure, text->Ep_Trait, spacing, width * 1.5, alignment, text->angle, x, y);
 
     QString font = text->mFont;
     font.remove(QLatin1Char('|'));
@@ -249,11 +282,8 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
         stream.GroupNumber(50, -text->angle);
     writeContent(stream, content);
     stream.Group(73, "1");
-    // A reader sets the lines of an MTEXT 5/3 of its height apart, times the spacing factor: a
-    // text of several lines takes the factor that sets them the program's line pitch apart
-    // (within the 0.25 to 4 the format allows), or its upper lines stand higher than drawn.
-    if (measure.lignes > 1 && text->Ep_Trait > 0)
-        stream.GroupNumber(44, std::clamp(measure.hauteur * 1.39 * 3 / (5 * text->Ep_Trait), 0.25, 4.0));
+    if (severalLines)
+        stream.GroupNumber(44, spacing);
     else
         stream.Group(44, "1.0");
 }

@@ -139,7 +139,6 @@ void Retire_Hors_Limites(WDessin& drawing, double limit)
     drawing.Dim_Liste = kept;
 }
 
-
 // The deletion of the empty layers keeps the first one of a drawing with no object. The file's
 // layer "0", which the format holds in every file, is no layer of the producer's own when the
 // file has others: an empty drawing keeps its own layer, and "0" goes first. Returns 1 when it
@@ -243,8 +242,8 @@ void End_Read_DXF_File()
         }
 
         if (Fl_DXF_DelEmptyLayers)
-            DXF_LayersDeleted = dropFormatsOwnLayerOfEmptyDrawing(drawing)
-                + drawing.Delete_Layers_Without_Object();
+            DXF_LayersDeleted
+                = dropFormatsOwnLayerOfEmptyDrawing(drawing) + drawing.Delete_Layers_Without_Object();
         drawing.Renum_Decompos_Groupe();
 
         if (DXFReading::Existe())

@@ -8,6 +8,7 @@
 #include "app/module1/Module1_DessinAffiche.h"
 #include "drawing/WDessin.h"
 #include "drawing/creation/WDessin_Creation.h"
+#include "dxf/DXF_TextMeasure.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/entities/DXF_MText_Format.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -200,8 +201,8 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
     if (w.Dim_Liste == before)
         return false;
     Objet_String& s = lastText(w);
-    const Creation::MesureTexte m
-        = Creation::Mesure_Texte(t.text, s.Ep_Trait, t.font, t.bold, t.italic, false);
+    // Measured as the export measures the texts it places (DXF_TextMeasure.h).
+    const Creation::MesureTexte m = DXF_Text_Measure(t.text, s.Ep_Trait, t.font, t.bold, t.italic);
     int64_t lines = m.lignes;
     // A text whose lines all fit keeps the box made for them, as one without a width does.
     if (t.wrapWidth > 0 && widthAt(s, s.Ep_Trait) > t.wrapWidth) {
