@@ -12,6 +12,8 @@
 //   1000 SPLINE    1010 each defining point
 //   1000 POLYGON   (nothing: a polygon that holds a hatch or texture)
 //   1000 OVAL      (nothing: an oval, on its CIRCLE or ELLIPSE, that holds a hatch or texture)
+//   1000 ARC       1010 centre, 1040 radius x, radius y, start angle, sweep (degrees, the drawing's
+//                  own): an elliptic arc, on its ELLIPSE, which readers take for a polygon
 //
 // and, for a shape holding a hatch or a texture, after its kind's values:
 //

@@ -440,6 +440,18 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                         { -a->LPointsX(2), a->LPointsY(2) } });
                 return Shape(back);
             } },
+        { "elliptic arc",
+            [&] {
+                auto a = dxftest::shapeOf<Objet_Arc>({ { 600, 100 }, { 40, 20 }, { 130, 15 } });
+                return styled(a, walls, 4, Half, false);
+            },
+            Code_Objet::Arc },
+        { "filled elliptic arc",
+            [&] {
+                auto a = dxftest::shapeOf<Objet_Arc>({ { 600, 300 }, { 15, -30 }, { 200, 45 } });
+                return filled(styled(a, plan, 5, Quarter, true), 2);
+            },
+            Code_Objet::Arc },
         { "filled text", [&] { return filled(styled(text("Store", 0, 0), plan, 1, 12, false), 4); },
             Code_Objet::String },
         { "filled turned text", [&] { return filled(styled(text("Hall", 1, 30), walls, 7, 12, false), 2); },
@@ -700,7 +712,14 @@ TEST_F(DxfRoundTrip, EveryObjectLiesWithinTheExtentsOfTheFile)
     text(four, 60000, 0, 137906, 0, 0);
     // A stroke of 20 points along the left edge, an arrow head sticking out at the top.
     w.Add_Line(-50, -100, -50, 300, 20, 7, QString(), false, false, false, 100);
-    w.Add_Line(-40, -120, 60, -120, 1, 5, QString(), false, false, true, 100);
+    w.Add_Line(-40, -120, 60, -120, 1, 5, QString(), false, false, false, 100);
+    auto& arrowed = static_cast<Objet_Line&>(*w.Liste_Objet(w.Dim_Liste));
+    arrowed.FlecheF = vk::Ref<TArrow>::make();
+    arrowed.FlecheF->Type = 2;
+    arrowed.FlecheF->Longueur1 = 30;
+    arrowed.FlecheF->Longueur2 = 40;
+    arrowed.FlecheF->Angle = 60;
+    arrowed.FlecheF->Nombre = 1;
     auto arc = dxftest::shapeOf<Objet_Arc>({ { 700, 300 }, { 40, 15 }, { 200, 30 } });
     arc->Ep_Trait = 6;
     arc->isRempli = true;

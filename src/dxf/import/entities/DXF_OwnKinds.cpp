@@ -2,12 +2,15 @@
 
 #include "dxf/import/entities/DXF_OwnKinds.h"
 
+#include "drawing/WDessin.h"
+#include "dxf/DXF_EllipticArc.h"
 #include "dxf/DXF_OwnData.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/blocks/DXF_Block.h"
 #include "dxf/import/blocks/DXF_BlockIndex.h"
 #include "dxf/import/blocks/DXF_TextureBlocks.h"
 #include "geometry/core/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "model/boxes/Objet_RRect.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/pointlists/Objet_Bezier.h"
@@ -397,6 +400,48 @@ void DXF_Own_Oval(const DXF_Entity& entity, const std::shared_ptr<Objet_Dessin>&
         return;
     if (std::optional<std::pair<QString, Held_Pattern>> pattern = patternOf(items))
         hold(*pattern, oval);
+}
+
+bool DXF_Own_Elliptic_Arc(
+    const DXF_Entity& entity, QPointF centre, QPointF axis, double ratio, double start, double end)
+{
+    if (entity.own.items.empty() || entity.target.block || entity.extrusion != 1)
+        return false;
+    Items items(entity, entity.own.items);
+    if (items.text() != QLatin1String("ARC"))
+        return false;
+    const QPointF c = items.point();
+    const double rx = items.length();
+    const double ry = items.length();
+    const double startAngle = items.number();
+    const double sweep = items.number();
+    if (!items.ok() || !items.atEnd() || !(rx > 0 && ry > 0)
+        || !(std::abs(sweep) > 0 && std::abs(sweep) <= 360))
+        return false;
+    const DXF_Ellipse_Form form = DXF_Ellipse_Of_Arc(rx, ry, startAngle, sweep);
+    const double tolerance = 1e-6 * std::max({ 1.0, std::abs(c.x()), std::abs(c.y()), rx, ry });
+    const QPointF major = form.alongX ? QPointF(rx, 0) : QPointF(0, ry);
+    constexpr double exact = 1e-9;
+    // The reader folds the range into the turn from 0.
+    const auto sameParameter = [](double a, double b) {
+        const double d = std::fmod(std::abs(a - b), Geometrie::Tour);
+        return d <= exact || Geometrie::Tour - d <= exact;
+    };
+    if (!DXF_Near(c, centre, tolerance) || !DXF_Near(major, axis, tolerance)
+        || std::abs(form.ratio - ratio) > exact || !sameParameter(form.start, start)
+        || !sameParameter(form.end, end))
+        return false;
+    WDessin& w = DXF_Target_Drawing();
+    const std::shared_ptr<Objet_Dessin> outline = w.Liste_Objet(w.Dim_Liste);
+    const int64_t before = w.Dim_Liste;
+    w.Add_Arc(c.x(), c.y(), rx, ry, startAngle, sweep, outline->Ep_Trait, outline->CLine,
+        outline->Rares().hexColorLine, 0, QString(), false, false, false, false, 100, 100);
+    if (w.Dim_Liste != before + 1)
+        return false;
+    w.Liste_Objet(before) = w.Liste_Objet(w.Dim_Liste);
+    w.Liste_Objet.Remove(w.Dim_Liste);
+    w.Dim_Liste = before;
+    return true;
 }
 
 void DXF_Forget_Held_Patterns()

@@ -44,6 +44,13 @@ bool DXF_Place_Held_Pattern(const DXF_Texture_Insert& insert);
 // waits for its block's INSERT as a rebuilt shape does.
 void DXF_Own_Oval(const DXF_Entity& entity, const std::shared_ptr<Objet_Dessin>& oval);
 
+// An elliptic arc of the program's, written as an ELLIPSE with the arc in its data: the ELLIPSE
+// (the reader's values: centre and axis in drawing units, ratio and range as the file gives them)
+// is still the one that the data's arc makes (DXF_EllipticArc.h), so the outline it made, the
+// drawing's last object, becomes that arc. False, with nothing done, otherwise.
+bool DXF_Own_Elliptic_Arc(
+    const DXF_Entity& entity, QPointF centre, QPointF axis, double ratio, double start, double end);
+
 // Forgets the shapes waiting for their pattern's INSERT (at the start of each file).
 void DXF_Forget_Held_Patterns();
 
