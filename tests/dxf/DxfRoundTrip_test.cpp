@@ -15,12 +15,16 @@
 
 #include "dxf/export/DXF_Writer.h"
 #include "geometry/core/Geometrie_Conversions.h"
+#include "model/arcs/Objet_Arc.h"
 #include "model/composed/Objet_ComposedLine.h"
+#include "model/pointlists/Objet_BasePolygon.h"
 #include "model/pointlists/Objet_Bezier.h"
+#include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TTexture.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -34,7 +38,6 @@ struct Row {
     int64_t backKind; // the kind it comes back as
     // The geometry it comes back with, when not its own (another kind's).
     std::function<Shape(const Shape&)> backShape = nullptr;
-    int64_t heads = 0; // arrow heads that follow it as polygons
     // The objects it comes back as, in their order, when it goes out as several: a composed
     // line's laid-out pieces.
     std::function<std::vector<Shape>(const Shape&)> backPieces = nullptr;
@@ -53,27 +56,34 @@ vk::Ref<TPointille> dashes(std::initializer_list<double> lengths)
     return p;
 }
 
-// The kinds of the entities that the heads of a line or a point list go out as, in their order.
-std::vector<int64_t> headsOf(const Objet_Dessin& o)
+// The arrows of an object's two ends: a line's, a point list's or an arc's.
+std::array<const TArrow*, 2> arrowsOf(const Objet_Dessin& o)
 {
-    vk::Ref<TArrow> ends[2];
-    if (const auto* line = dynamic_cast<const Objet_Line*>(&o)) {
-        ends[0] = line->FlecheD;
-        ends[1] = line->FlecheF;
-    } else if (const auto* points = dynamic_cast<const Objet_BasePolygon*>(&o)) {
-        ends[0] = points->FlecheD;
-        ends[1] = points->FlecheF;
-    }
-    std::vector<int64_t> kinds;
-    for (const vk::Ref<TArrow>& arrow : ends) {
-        if (!arrow)
+    if (const auto* line = dynamic_cast<const Objet_Line*>(&o))
+        return { line->FlecheD.get(), line->FlecheF.get() };
+    if (const auto* points = dynamic_cast<const Objet_BasePolygon*>(&o))
+        return { points->FlecheD.get(), points->FlecheF.get() };
+    if (const auto* arc = dynamic_cast<const Objet_Arc*>(&o))
+        return { arc->FlecheD().get(), arc->FlecheF().get() };
+    return { nullptr, nullptr };
+}
+
+// The same arrows at both ends, or none where none was.
+void expectSameArrows(const Objet_Dessin& now, const Objet_Dessin& sent)
+{
+    const auto a = arrowsOf(now);
+    const auto b = arrowsOf(sent);
+    for (size_t end = 0; end < 2; ++end) {
+        SCOPED_TRACE(end == 0 ? "start" : "end");
+        ASSERT_EQ(a[end] != nullptr, b[end] != nullptr);
+        if (!b[end])
             continue;
-        const vk::Ref<Objet_Dessin> head
-            = arrow->create_oArrow(0, 0, o.Ep_Trait, 0, 1.0, o.CLine, QString(), 0);
-        for (int64_t j = 1; head && j <= arrow->Nombre; ++j)
-            kinds.push_back(head->Return_type());
+        const TArrow &x = *a[end], &y = *b[end];
+        EXPECT_EQ(std::vector<double>({ double(x.Type), x.Longueur1, x.Longueur2, x.Angle,
+                      double(x.fl_rempli), double(x.Nombre), x.Delta }),
+            std::vector<double>({ double(y.Type), y.Longueur1, y.Longueur2, y.Angle, double(y.fl_rempli),
+                double(y.Nombre), y.Delta }));
     }
-    return kinds;
 }
 
 class DxfRoundTrip : public dxftest::DxfRoundTripRoad {
@@ -234,6 +244,25 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
         return pieces;
     };
 
+    // A linear dimension as the dimension tool builds it, with the style's arrow heads: its
+    // objects, made once.
+    std::vector<Shape> dimension;
+    const auto dimensionPart = [&](size_t k) {
+        if (dimension.empty()) {
+            const int64_t before = w.Dim_Liste;
+            w.DoLigneCote(250, 760, 150, 740, 350, 740, true, true, QString());
+            for (int64_t i = before + 1; i <= w.Dim_Liste; ++i)
+                dimension.push_back(w.Liste_Objet(i));
+            w.Deselect_All(false);
+            w.Liste_Objet.ResizeTo(before);
+            w.Dim_Liste = before;
+            // The drawing's scale is not the same once the dimension is built and let go; the
+            // file stays in millimetres.
+            w.w_Data_Prefs->echelle = 1;
+        }
+        EXPECT_GT(dimension.size(), k);
+        return k < dimension.size() ? dimension[k] : Shape();
+    };
     const Row rows[] = {
         { "line",
             [&] {
@@ -246,7 +275,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
             },
             Code_Objet::Line },
         { "line with an arrow head", [&] { return styled(arrowed, plan, 2, Quarter, false); },
-            Code_Objet::Line, nullptr, 1 },
+            Code_Objet::Line },
         { "rectangle",
             [&] {
                 return styled(dxftest::shapeOf<Objet_Rect>({ { 10, 10 }, { 60, 40 } }), plan, 1, Half, false);
@@ -463,14 +492,22 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                 p->FlecheF = arrowed->FlecheF;
                 return styled(p, walls, 1, Half, true);
             },
-            Code_Objet::Polygon, nullptr, 2 },
+            Code_Objet::Polygon },
         { "arc with an arrow head",
             [&] {
                 auto a = dxftest::shapeOf<Objet_Arc>({ { 400, 500 }, { 25, 0 }, { 90, 25 } });
                 a->Pose_Fleches(nullptr, arrowed->FlecheF);
                 return styled(a, 0, 5, Half, false);
             },
-            Code_Objet::Arc, nullptr, 1 },
+            Code_Objet::Arc },
+        { "dimension line",
+            [&] {
+                Shape line = dimensionPart(1);
+                EXPECT_TRUE(line && arrowsOf(*line)[0] && arrowsOf(*line)[1]);
+                return line;
+            },
+            Code_Objet::Line },
+        { "dimension text", [&] { return dimensionPart(0); }, Code_Objet::String },
         { "texture area",
             [&] {
                 auto t = std::make_shared<Objet_Texture>();
@@ -499,7 +536,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                 EXPECT_GE(Module1::Tab_ComposedLines.Count(), 2);
                 return composed(1, 0, 700, 300, 720);
             },
-            Code_Objet::Line, nullptr, 0, piecesOf },
+            Code_Objet::Line, nullptr, piecesOf },
         { "composed line too fine to lay out",
             [&] {
                 // More pieces than a layout makes: drawn as its plain segment, and sent out so.
@@ -520,7 +557,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                 made->Num_Layer = walls;
                 return made;
             },
-            Code_Objet::Texture, nullptr, 0, piecesOf },
+            Code_Objet::Texture, nullptr, piecesOf },
     };
     std::vector<Shape> made;
     for (const Row& row : rows) {
@@ -534,7 +571,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
     // Painted, as the user sees them: the texts are laid out, their boxes fitted to their lines.
     w.show();
     w.grab();
-    // What comes back, in the order of the list: each object, then the heads of its arrows.
+    // What comes back, in the order of the list: each object, its arrows on it.
     struct Expected {
         Shape sent;
         Shape shape;
@@ -552,16 +589,11 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
         if (row->backPieces) {
             const std::vector<Shape> pieces = row->backPieces(o);
             EXPECT_FALSE(pieces.empty()) << row->name;
-            for (const Shape& piece : pieces) {
+            for (const Shape& piece : pieces)
                 expected.push_back({ piece, piece, piece->Return_type(), row->name });
-                for (const int64_t head : headsOf(*piece))
-                    expected.push_back({ piece, nullptr, head, "arrow head of a piece" });
-            }
             continue;
         }
         expected.push_back({ o, row->backShape ? row->backShape(o) : o, row->backKind, row->name });
-        for (int64_t h = 0; h < row->heads; ++h)
-            expected.push_back({ o, nullptr, Code_Objet::Polygon, "arrow head" });
     }
     const QStringList layersSent = layerNames(w);
 
@@ -605,8 +637,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
         ASSERT_EQ(now.Return_type(), was.kind);
         EXPECT_EQ(now.Num_Layer, was.sent->Num_Layer);
         EXPECT_EQ(now.CLine, was.sent->CLine);
-        if (!was.shape)
-            continue; // an arrow head: drawn from the line's end, in its colour and on its layer
+        expectSameArrows(now, *was.sent);
         if (was.kind == Code_Objet::String) {
             EXPECT_EQ(static_cast<Objet_String&>(now).Texte, static_cast<Objet_String&>(*was.sent).Texte);
             EXPECT_EQ(static_cast<Objet_String&>(now).Option2, static_cast<Objet_String&>(*was.sent).Option2);
@@ -759,8 +790,8 @@ TEST_F(DxfRoundTrip, EveryObjectLiesWithinTheExtentsOfTheFile)
             "print('checked')\n"),
         { path });
     EXPECT_EQ(outside.toStdString(), "checked\n");
-    // Every object comes back, the arrow head as a polygon of its own.
-    EXPECT_EQ(back.Dim_Liste, sent + 1);
+    // Every object comes back, the arrow head on its line.
+    EXPECT_EQ(back.Dim_Liste, sent);
     // The text far larger than the fonts measure keeps its place against the first text.
     ASSERT_GE(back.Dim_Liste, 6);
     const auto placeOf = [](WDessin& d, const QString& content, double size) {

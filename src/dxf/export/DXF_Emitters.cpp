@@ -73,6 +73,7 @@ void DXF_Write_Line(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView
     stream.GroupNumber(11, x2);
     stream.GroupNumber(21, y2);
     stream.Group(31, "0.0");
+    Write_Head_Mark(stream);
 }
 
 void DXF_Write_LWPolyline(DXF_OutStream& stream, QByteArrayView layer, QByteArrayView linetype,
@@ -163,6 +164,7 @@ void DXF_Write_Hatch(
     stream.Group(98, "1");
     stream.Group(10, "0.0");
     stream.Group(20, "0.0");
+    Write_Head_Mark(stream);
 }
 
 } // namespace DXF_Module

@@ -64,6 +64,15 @@ void DXF_Write_Objet_Texture(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>&
 extern Objet_Dessin* DXF_Own_Source;
 void Write_Own_Data(DXF_OutStream& stream);
 
+// True while the heads of an arrow are written: each entity of a head ends with the mark that
+// says so (Write_Head_Mark), which a reader of the program's own data passes over when the
+// object before it gives its arrows back.
+extern bool DXF_Writing_Head;
+void Write_Head_Mark(DXF_OutStream& stream);
+// The arrows of an object's two ends (none: nothing written) as its extended data, after the
+// application's name when `open`, else within the data already opened.
+void Write_Arrows_Data(DXF_OutStream& stream, const TArrow* start, const TArrow* end, bool open);
+
 // The entities of one object without its held texture, straight into the stream; raises what
 // its writer raises.
 void Write_Object_Entities(DXF_OutStream& stream, WDessin& window, const vk::Ref<Objet_Dessin>& object);

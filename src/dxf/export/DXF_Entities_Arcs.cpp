@@ -85,6 +85,7 @@ void DXF_Write_Objet_Arc(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& obj
         for (const double v : { rx * DXF_Scale, ry * DXF_Scale, s, w })
             stream.GroupNumber(1040, v);
     }
+    Write_Arrows_Data(stream, arc->FlecheD().get(), arc->FlecheF().get(), circular);
     if (!arc->FlecheD() && !arc->FlecheF())
         return;
     const vk::Ref<TLine> ends = arc->Extremite_Arc(0, 0, 1.0);

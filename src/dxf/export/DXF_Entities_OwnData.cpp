@@ -8,6 +8,7 @@
 #include "model/boxes/Objet_RRect.h"
 #include "model/object/Objet_4Poignees.h"
 #include "model/pointlists/Objet_Bezier.h"
+#include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TTexture.h"
 #include "model/textures/Objet_Texture.h"
@@ -17,6 +18,7 @@
 namespace DXF_Module {
 
 Objet_Dessin* DXF_Own_Source = nullptr;
+bool DXF_Writing_Head = false;
 
 namespace {
 
@@ -110,27 +112,67 @@ void heldPattern(DXF_OutStream& stream, const Objet_Dessin& object)
     stream.Group(1000, QByteArrayLiteral("Texture") + QByteArray::number(DXF_NumTexture));
 }
 
+void arrowValues(DXF_OutStream& stream, const TArrow* arrow)
+{
+    stream.GroupInt(1070, arrow ? 1 : 0);
+    if (!arrow)
+        return;
+    stream.GroupInt(1070, arrow->Type);
+    for (const double v : { arrow->Longueur1, arrow->Longueur2, arrow->Angle })
+        stream.GroupNumber(1040, v);
+    stream.GroupInt(1070, arrow->fl_rempli ? 1 : 0);
+    stream.GroupInt(1070, arrow->Nombre);
+    stream.GroupNumber(1040, arrow->Delta);
+}
+
 } // namespace
+
+void Write_Head_Mark(DXF_OutStream& stream)
+{
+    if (!DXF_Writing_Head)
+        return;
+    stream.Group(1001, DXF_Own_Application);
+    stream.Group(1000, "HEAD");
+}
+
+void Write_Arrows_Data(DXF_OutStream& stream, const TArrow* start, const TArrow* end, bool open)
+{
+    if (!start && !end)
+        return;
+    if (open)
+        stream.Group(1001, DXF_Own_Application);
+    stream.Group(1000, "ARROWS");
+    arrowValues(stream, start);
+    arrowValues(stream, end);
+}
 
 void Write_Own_Data(DXF_OutStream& stream)
 {
+    Write_Head_Mark(stream);
     Objet_Dessin* object = DXF_Own_Source;
     DXF_Own_Source = nullptr; // the outline only, not the arrow heads after it
     if (object == nullptr)
         return;
     const bool held = object->A_Des_Rares() && object->Rares().mObj_Texture;
+    const auto* ends = dynamic_cast<const Objet_BasePolygon*>(object);
+    const TArrow* start = ends ? ends->FlecheD.get() : nullptr;
+    const TArrow* end = ends ? ends->FlecheF.get() : nullptr;
     // A polygon and an oval are what their entities say, but for the pattern they hold.
     const int64_t kind = object->Return_type();
-    if ((kind == Code_Objet::Polygon || kind == Code_Objet::Oval) && !held)
-        return;
     const qsizetype mark = stream.Mark();
+    if (((kind == Code_Objet::Polygon || kind == Code_Objet::Oval) && !held)) {
+        Write_Arrows_Data(stream, start, end, true);
+        return;
+    }
     stream.Group(1001, DXF_Own_Application);
     if (!kindValues(stream, *object)) {
         stream.Rollback(mark);
+        Write_Arrows_Data(stream, start, end, true);
         return;
     }
     if (held)
         heldPattern(stream, *object);
+    Write_Arrows_Data(stream, start, end, false);
     // Readers refuse an entity whose extended data pass 16 KB as they store them; as text every
     // group takes more than twice its stored size, so 32,000 bytes of text stay within it. A
     // longer curve goes without: it comes back as the polygon its entity draws.

@@ -70,6 +70,7 @@ public:
 
 private:
     bool mOurs = false;
+    bool mArrows = false; // the arrows of the entity's object are being read (DXF_Own_Arrows)
 };
 
 // The working values of one entity that the common groups set, and the conversions of the

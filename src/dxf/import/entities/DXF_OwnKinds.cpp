@@ -11,10 +11,14 @@
 #include "dxf/import/blocks/DXF_TextureBlocks.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
+#include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_RRect.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_BasePolygon.h"
 #include "model/pointlists/Objet_Bezier.h"
 #include "model/pointlists/Objet_Spline.h"
+#include "model/segments/Objet_Line.h"
+#include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TTexture.h"
 
@@ -24,6 +28,7 @@
 #include <cmath>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace DXF_Module {
 
@@ -38,6 +43,23 @@ bool DXF_Own_Data::take(int64_t code)
     }
     if (!mOurs)
         return true;
+    // The arrows and the head mark come after the kind's values: they are read apart from them.
+    if (code == 1000
+        && (DXF_Value.text() == QLatin1String("ARROWS") || DXF_Value.text() == QLatin1String("HEAD"))) {
+        mArrows = true;
+        if (DXF_Value.text() == QLatin1String("HEAD"))
+            DXF_Entity_Arrows.head = true;
+        else
+            DXF_Entity_Arrows.given = true;
+        return true;
+    }
+    if (mArrows) {
+        if (code == 1040 || code == 1070 || code == 1071)
+            DXF_Entity_Arrows.values.push_back(DXF_Value.toDouble());
+        else
+            DXF_Entity_Arrows.given = false; // not as the program writes them
+        return true;
+    }
     switch (code) {
     case 1000:
         items.push_back({ 1000, DXF_Value.text() });
@@ -444,9 +466,92 @@ bool DXF_Own_Elliptic_Arc(
     return true;
 }
 
+DXF_Own_Arrows DXF_Entity_Arrows;
+
+namespace {
+
+// Whether the entities that follow are the heads of the object just given its arrows.
+bool& headsExpected()
+{
+    static bool expected = false;
+    return expected;
+}
+
+// One end's arrow from the values at `at`, moved past them; nil for an end without one, and
+// `ok` false when the values are not an arrow's.
+vk::Ref<TArrow> arrowAt(const std::vector<double>& v, size_t& at, bool& ok)
+{
+    if (at >= v.size() || (v[at] != 0 && v[at] != 1)) {
+        ok = false;
+        return nullptr;
+    }
+    if (v[at++] == 0)
+        return nullptr;
+    if (at + 7 > v.size()) {
+        ok = false;
+        return nullptr;
+    }
+    auto arrow = vk::Ref<TArrow>::make();
+    arrow->Type = static_cast<int64_t>(v[at]);
+    arrow->Longueur1 = v[at + 1];
+    arrow->Longueur2 = v[at + 2];
+    arrow->Angle = v[at + 3];
+    arrow->fl_rempli = v[at + 4] != 0;
+    arrow->Nombre = static_cast<int64_t>(v[at + 5]);
+    arrow->Delta = v[at + 6];
+    ok = ok && v[at] == std::floor(v[at]) && v[at] >= 0 && v[at] <= 100 && arrow->Nombre >= 1
+        && arrow->Nombre <= 100 && v[at + 5] == std::floor(v[at + 5])
+        && std::all_of(v.begin() + static_cast<std::ptrdiff_t>(at),
+            v.begin() + static_cast<std::ptrdiff_t>(at + 7), [](double x) { return std::isfinite(x); });
+    at += 7;
+    return arrow;
+}
+
+// Gives the object the two arrows; false for a kind without ends or values that are no arrows.
+bool giveArrows(Objet_Dessin& object, const std::vector<double>& values)
+{
+    size_t at = 0;
+    bool ok = true;
+    const vk::Ref<TArrow> start = arrowAt(values, at, ok);
+    const vk::Ref<TArrow> end = arrowAt(values, at, ok);
+    if (!ok || at != values.size() || (!start && !end))
+        return false;
+    if (auto* line = dynamic_cast<Objet_Line*>(&object)) {
+        line->FlecheD = start;
+        line->FlecheF = end;
+    } else if (auto* points = dynamic_cast<Objet_BasePolygon*>(&object)) {
+        points->FlecheD = start;
+        points->FlecheF = end;
+    } else if (auto* arc = dynamic_cast<Objet_Arc*>(&object)) {
+        arc->Pose_Fleches(start, end);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool DXF_Own_Arrows_After_Entity(WDessin& w, int64_t before)
+{
+    const DXF_Own_Arrows arrows = std::exchange(DXF_Entity_Arrows, {});
+    if (arrows.head && headsExpected()) {
+        if (w.Dim_Liste > before) {
+            w.Liste_Objet.ResizeTo(before);
+            w.Dim_Liste = before;
+        }
+        return true;
+    }
+    headsExpected() = arrows.given && !arrows.head && w.Dim_Liste == before + 1
+        && giveArrows(*w.Liste_Objet(w.Dim_Liste), arrows.values);
+    return false;
+}
+
 void DXF_Forget_Held_Patterns()
 {
     heldPatterns().clear();
+    headsExpected() = false;
+    DXF_Entity_Arrows = {};
 }
 
 } // namespace DXF_Module
