@@ -7,6 +7,7 @@
 
 #include "model/boxes/Objet_RRect.h"
 #include "model/object/Objet_4Poignees.h"
+#include "model/pointlists/Objet_BasePolygon.h"
 #include "model/pointlists/Objet_Bezier.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
@@ -157,13 +158,14 @@ void Write_Own_Data(DXF_OutStream& stream)
     const auto* ends = dynamic_cast<const Objet_BasePolygon*>(object);
     const TArrow* start = ends ? ends->FlecheD.get() : nullptr;
     const TArrow* end = ends ? ends->FlecheF.get() : nullptr;
-    // A polygon and an oval are what their entities say, but for the pattern they hold.
+    // A polygon and an oval are what their entities say, but for the pattern they hold and the
+    // arrows.
     const int64_t kind = object->Return_type();
-    const qsizetype mark = stream.Mark();
-    if (((kind == Code_Objet::Polygon || kind == Code_Objet::Oval) && !held)) {
+    if ((kind == Code_Objet::Polygon || kind == Code_Objet::Oval) && !held) {
         Write_Arrows_Data(stream, start, end, true);
         return;
     }
+    const qsizetype mark = stream.Mark();
     stream.Group(1001, DXF_Own_Application);
     if (!kindValues(stream, *object)) {
         stream.Rollback(mark);
