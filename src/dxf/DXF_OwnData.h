@@ -19,12 +19,27 @@
 //   1000 SPLINE    1010 each defining point
 //   1000 POLYGON   (nothing: a polygon that holds a hatch or texture)
 //   1000 OVAL      (nothing: an oval, on its CIRCLE or ELLIPSE, that holds a hatch or texture)
+//   1000 ARC       1010 centre, 1040 radius x, radius y, start angle, sweep (degrees, the drawing's
+//                  own): an elliptic arc, on its ELLIPSE, which readers take for a polygon
 //
 // and, for a shape holding a hatch or a texture, after its kind's values:
 //
 //   1000 HATCH     1040 angle 1, space 1, space 2, angle 2, space 3, space 4, hatch line width, scale
 //   1000 TEXTURE   1040 scale, hatch line width, step x, step y, 1070 line count, 1040 x1 y1 x2 y2 each
 //   1000 Texture<n>: the name of the block whose INSERT follows the entity and draws it.
+//
+// An object with arrows (a line, a point list, an arc) ends its data, on its LINE, LWPOLYLINE,
+// ARC or ELLIPSE (after the application's name when it has no other data), with
+//
+//   1000 ARROWS    for the start, then the end: 1070 1 and the arrow (1070 type, 1040 length 1,
+//                  length 2, angle, 1070 filled, 1070 count, 1040 step), or 1070 0 for none
+//
+// and every entity of the heads that follow it, which other readers draw, holds only
+//
+//   1000 HEAD
+//
+// The import gives the object its arrows and passes over the heads that follow it, which the
+// arrows draw again; heads that follow no such object are read as what they are.
 //
 // Every point is a 1010 group followed by its 1020 and 1030; the pattern's values are the
 // object's own, in drawing units. The import rebuilds the object

@@ -5,6 +5,8 @@
 
 #include "DxfExportFixture.h"
 
+#include "model/segments/Objet_Line.h"
+#include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 
 using namespace dxftest;
@@ -35,9 +37,41 @@ struct Edit {
     bool hatched = false; // the first object holds the hatch again
 };
 
+// The bytes in the file at `path`, which they replace.
+bool writtenTo(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+std::vector<int64_t> kindsOf(const WDessin& w)
+{
+    std::vector<int64_t> kinds;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+        kinds.push_back(w.Liste_Objet(i)->Return_type());
+    return kinds;
+}
+
+// Each edit of the file written, read back: the kinds it gives, then what `more` checks of it.
+class DxfEdited : public DxfExport {
+protected:
+    template <size_t N, class More>
+    void expectEdits(const QByteArray& written, const Edit (&edits)[N], More more)
+    {
+        for (const Edit& e : edits) {
+            SCOPED_TRACE(e.name);
+            const QString path = folder.filePath(QStringLiteral("edited.dxf"));
+            ASSERT_TRUE(writtenTo(path, e.edit(written)));
+            const vk::Ref<WDessin> back = importBack(path, true);
+            ASSERT_EQ(kindsOf(*back), e.kinds);
+            more(*back, e);
+        }
+    }
+};
+
 } // namespace
 
-TEST_F(DxfExport, TheProgramsOwnDataRebuildsAnObjectOnlyWhileTheFileStillShowsIt)
+TEST_F(DxfEdited, TheProgramsOwnDataRebuildsAnObjectOnlyWhileTheFileStillShowsIt)
 {
     // A turned rectangle holding a hatch: its outline with the data, then its hatch's block.
     auto rect = add(withPoints<Objet_Rect>({ { 10, 10 }, { 60, 40 } }));
@@ -92,25 +126,15 @@ TEST_F(DxfExport, TheProgramsOwnDataRebuildsAnObjectOnlyWhileTheFileStillShowsIt
             },
             { Code_Objet::Polygon, Code_Objet::Texture } },
     };
-    for (const Edit& e : edits) {
-        SCOPED_TRACE(e.name);
-        const QString path = folder.filePath(QStringLiteral("edited.dxf"));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(e.edit(written));
-        file.close();
-        const vk::Ref<WDessin> back = importBack(path, true);
-        ASSERT_EQ(back->Dim_Liste, static_cast<int64_t>(e.kinds.size()));
-        for (size_t i = 0; i < e.kinds.size(); ++i)
-            EXPECT_EQ(back->Liste_Objet(static_cast<int64_t>(i) + 1)->Return_type(), e.kinds[i]) << i;
-        Objet_Dessin& first = *back->Liste_Objet(1);
+    expectEdits(written, edits, [](WDessin& back, const Edit& e) {
+        Objet_Dessin& first = *back.Liste_Objet(1);
         EXPECT_EQ(bool(first.Rares().mType_Hatch), e.hatched);
         if (first.Return_type() == Code_Objet::Rect) {
             EXPECT_NEAR(static_cast<Objet_Rect&>(first).angle, 20, 1e-9);
         } else {
             EXPECT_EQ(first.LPointsX.Count(), 5); // the outline as the file has it
         }
-    }
+    });
 }
 
 // Readers refuse an entity whose extended data pass 16 KB: a spline of a few points keeps its
@@ -137,4 +161,48 @@ TEST_F(DxfExport, ALongCurveGoesOutWithoutDataOverTheLimitReadersAllow)
         EXPECT_EQ(
             back->Liste_Objet(1)->Return_type(), points == 5 ? Code_Objet::Spline : Code_Objet::Polygon);
     }
+}
+
+// A line's arrows and an elliptic arc come back from the data on their entities while the file
+// still shows them: the heads the file draws for other readers go only after a line that got its
+// arrows back, and an ellipse moved by another program is the curve it now is.
+TEST_F(DxfEdited, ArrowsAndEllipticArcsComeBackOnlyWhileTheFileStillShowsThem)
+{
+    auto line = add(withPoints<Objet_Line>({ { 10, 10 }, { 60, 30 } }));
+    line->FlecheF = vk::Ref<TArrow>::make();
+    line->FlecheF->Type = 2;
+    line->FlecheF->Longueur1 = 8;
+    line->FlecheF->Longueur2 = 4;
+    line->FlecheF->Angle = 20;
+    line->FlecheF->Nombre = 2;
+    line->FlecheF->Delta = 3;
+    line->Min_Max();
+    add(withPoints<Objet_Arc>({ { 100, 50 }, { 40, 20 }, { 130, 15 } }))->Min_Max();
+    const QByteArray written = exportBytes();
+    ASSERT_GE(written.indexOf("1000\r\nARROWS\r\n"), 0);
+    ASSERT_GE(written.indexOf("1000\r\nHEAD\r\n"), 0);
+
+    const Edit edits[] = {
+        { "as written", [](const QByteArray& b) { return b; }, { Code_Objet::Line, Code_Objet::Arc } },
+        { "the arrows in another application's data",
+            [](const QByteArray& b) {
+                return replaced(b, "1001\r\nVORKANDA\r\n1000\r\nARROWS", "1001\r\nOTHER\r\n1000\r\nARROWS");
+            },
+            { Code_Objet::Line, Code_Objet::Polygon, Code_Objet::Polygon, Code_Objet::Arc } },
+        { "an end neither with nor without an arrow",
+            [](const QByteArray& b) { return withValue(b, "1000\r\nARROWS", "1070", "7"); },
+            { Code_Objet::Line, Code_Objet::Polygon, Code_Objet::Polygon, Code_Objet::Arc } },
+        { "the ellipse moved by another program",
+            [](const QByteArray& b) { return withValue(b, "AcDbEllipse", "10", "500"); },
+            { Code_Objet::Line, Code_Objet::Polygon } },
+    };
+    expectEdits(written, edits, [](WDessin& back, const Edit& e) {
+        const auto& first = static_cast<const Objet_Line&>(*back.Liste_Objet(1));
+        EXPECT_FALSE(first.FlecheD);
+        EXPECT_EQ(bool(first.FlecheF), e.kinds.size() == 2);
+        if (first.FlecheF) {
+            EXPECT_EQ(first.FlecheF->Nombre, 2);
+            EXPECT_EQ(first.FlecheF->Delta, 3);
+        }
+    });
 }

@@ -8,7 +8,7 @@
 //
 // One row per object. A kind that the file cannot carry as itself comes back as the kind the row
 // names, and its geometry is compared with the same conversion made in the drawing; an object
-// whose arrow heads the file holds as entities of their own comes back followed by them. A filled
+// with arrow heads comes back with them, the heads' own entities in the file left out. A filled
 // shape comes back as one filled object; a composed line, which the file holds as its laid-out
 // pieces, comes back as those pieces; hatches and textures as the program makes them come back as
 // one texture area each.
@@ -17,12 +17,16 @@
 
 #include "dxf/export/DXF_Writer.h"
 #include "geometry/core/Geometrie_Conversions.h"
+#include "model/arcs/Objet_Arc.h"
 #include "model/composed/Objet_ComposedLine.h"
+#include "model/pointlists/Objet_BasePolygon.h"
 #include "model/pointlists/Objet_Bezier.h"
+#include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TTexture.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -36,7 +40,6 @@ struct Row {
     int64_t backKind; // the kind it comes back as
     // The geometry it comes back with, when not its own (another kind's).
     std::function<Shape(const Shape&)> backShape = nullptr;
-    int64_t heads = 0; // arrow heads that follow it as polygons
     // The objects it comes back as, in their order, when it goes out as several: a composed
     // line's laid-out pieces.
     std::function<std::vector<Shape>(const Shape&)> backPieces = nullptr;
@@ -77,27 +80,34 @@ vk::Ref<TPointille> dashes(std::initializer_list<double> lengths)
     return p;
 }
 
-// The kinds of the entities that the heads of a line or a point list go out as, in their order.
-std::vector<int64_t> headsOf(const Objet_Dessin& o)
+// The arrows of an object's two ends: a line's, a point list's or an arc's.
+std::array<const TArrow*, 2> arrowsOf(const Objet_Dessin& o)
 {
-    vk::Ref<TArrow> ends[2];
-    if (const auto* line = dynamic_cast<const Objet_Line*>(&o)) {
-        ends[0] = line->FlecheD;
-        ends[1] = line->FlecheF;
-    } else if (const auto* points = dynamic_cast<const Objet_BasePolygon*>(&o)) {
-        ends[0] = points->FlecheD;
-        ends[1] = points->FlecheF;
-    }
-    std::vector<int64_t> kinds;
-    for (const vk::Ref<TArrow>& arrow : ends) {
-        if (!arrow)
+    if (const auto* line = dynamic_cast<const Objet_Line*>(&o))
+        return { line->FlecheD.get(), line->FlecheF.get() };
+    if (const auto* points = dynamic_cast<const Objet_BasePolygon*>(&o))
+        return { points->FlecheD.get(), points->FlecheF.get() };
+    if (const auto* arc = dynamic_cast<const Objet_Arc*>(&o))
+        return { arc->FlecheD().get(), arc->FlecheF().get() };
+    return { nullptr, nullptr };
+}
+
+// The same arrows at both ends, or none where none was.
+void expectSameArrows(const Objet_Dessin& now, const Objet_Dessin& sent)
+{
+    const auto a = arrowsOf(now);
+    const auto b = arrowsOf(sent);
+    for (size_t end = 0; end < 2; ++end) {
+        SCOPED_TRACE(end == 0 ? "start" : "end");
+        ASSERT_EQ(a[end] != nullptr, b[end] != nullptr);
+        if (!b[end])
             continue;
-        const vk::Ref<Objet_Dessin> head
-            = arrow->create_oArrow(0, 0, o.Ep_Trait, 0, 1.0, o.CLine, QString(), 0);
-        for (int64_t j = 1; head && j <= arrow->Nombre; ++j)
-            kinds.push_back(head->Return_type());
+        const TArrow &x = *a[end], &y = *b[end];
+        EXPECT_EQ(std::vector<double>({ double(x.Type), x.Longueur1, x.Longueur2, x.Angle,
+                      double(x.fl_rempli), double(x.Nombre), x.Delta }),
+            std::vector<double>({ double(y.Type), y.Longueur1, y.Longueur2, y.Angle, double(y.fl_rempli),
+                double(y.Nombre), y.Delta }));
     }
-    return kinds;
 }
 
 class DxfRoundTrip : public dxftest::DxfRoundTripRoad {
@@ -260,6 +270,25 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
         return pieces;
     };
 
+    // A linear dimension as the dimension tool builds it, with the style's arrow heads: its
+    // objects, made once.
+    std::vector<Shape> dimension;
+    const auto dimensionPart = [&](size_t k) {
+        if (dimension.empty()) {
+            const int64_t before = w.Dim_Liste;
+            w.DoLigneCote(250, 760, 150, 740, 350, 740, true, true, QString());
+            for (int64_t i = before + 1; i <= w.Dim_Liste; ++i)
+                dimension.push_back(w.Liste_Objet(i));
+            w.Deselect_All(false);
+            w.Liste_Objet.ResizeTo(before);
+            w.Dim_Liste = before;
+            // The drawing's scale is not the same once the dimension is built and let go; the
+            // file stays in millimetres.
+            w.w_Data_Prefs->echelle = 1;
+        }
+        EXPECT_GT(dimension.size(), k);
+        return k < dimension.size() ? dimension[k] : Shape();
+    };
     const Row rows[] = {
         { "line",
             [&] {
@@ -272,7 +301,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
             },
             Code_Objet::Line },
         { "line with an arrow head", [&] { return styled(arrowed, plan, 2, Fine, false); },
-            Code_Objet::Line, nullptr, 1 },
+            Code_Objet::Line },
         { "rectangle",
             [&] {
                 return tinted(
@@ -467,6 +496,18 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                         { -a->LPointsX(2), a->LPointsY(2) } });
                 return Shape(back);
             } },
+        { "elliptic arc",
+            [&] {
+                auto a = dxftest::shapeOf<Objet_Arc>({ { 600, 100 }, { 40, 20 }, { 130, 15 } });
+                return styled(a, walls, 4, Half, false);
+            },
+            Code_Objet::Arc },
+        { "filled elliptic arc",
+            [&] {
+                auto a = dxftest::shapeOf<Objet_Arc>({ { 600, 300 }, { 15, -30 }, { 200, 45 } });
+                return filled(styled(a, plan, 5, Quarter, true), 2);
+            },
+            Code_Objet::Arc },
         { "filled text", [&] { return filled(styled(text("Store", 0, 0), plan, 1, 12, false), 4); },
             Code_Objet::String },
         { "filled turned text", [&] { return filled(styled(text("Hall", 1, 30), walls, 7, 12, false), 2); },
@@ -478,14 +519,22 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                 p->FlecheF = arrowed->FlecheF;
                 return tinted(styled(p, walls, 1, Wide, true), Rust);
             },
-            Code_Objet::Polygon, nullptr, 2 },
+            Code_Objet::Polygon },
         { "arc with an arrow head",
             [&] {
                 auto a = dxftest::shapeOf<Objet_Arc>({ { 400, 500 }, { 25, 0 }, { 90, 25 } });
                 a->Pose_Fleches(nullptr, arrowed->FlecheF);
                 return styled(a, 0, 5, Point, false);
             },
-            Code_Objet::Arc, nullptr, 1 },
+            Code_Objet::Arc },
+        { "dimension line",
+            [&] {
+                Shape line = dimensionPart(1);
+                EXPECT_TRUE(line && arrowsOf(*line)[0] && arrowsOf(*line)[1]);
+                return line;
+            },
+            Code_Objet::Line },
+        { "dimension text", [&] { return dimensionPart(0); }, Code_Objet::String },
         { "texture area",
             [&] {
                 auto t = std::make_shared<Objet_Texture>();
@@ -514,7 +563,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                 EXPECT_GE(Module1::Tab_ComposedLines.Count(), 2);
                 return composed(1, 0, 700, 300, 720);
             },
-            Code_Objet::Line, nullptr, 0, piecesOf },
+            Code_Objet::Line, nullptr, piecesOf },
         { "composed line too fine to lay out",
             [&] {
                 // More pieces than a layout makes: drawn as its plain segment, and sent out so.
@@ -535,7 +584,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                 made->Num_Layer = walls;
                 return made;
             },
-            Code_Objet::Texture, nullptr, 0, piecesOf },
+            Code_Objet::Texture, nullptr, piecesOf },
     };
     std::vector<Shape> made;
     for (const Row& row : rows) {
@@ -549,7 +598,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
     // Painted, as the user sees them: the texts are laid out, their boxes fitted to their lines.
     w.show();
     w.grab();
-    // What comes back, in the order of the list: each object, then the heads of its arrows.
+    // What comes back, in the order of the list: each object, its arrows on it.
     struct Expected {
         Shape sent;
         Shape shape;
@@ -567,16 +616,11 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
         if (row->backPieces) {
             const std::vector<Shape> pieces = row->backPieces(o);
             EXPECT_FALSE(pieces.empty()) << row->name;
-            for (const Shape& piece : pieces) {
+            for (const Shape& piece : pieces)
                 expected.push_back({ piece, piece, piece->Return_type(), row->name });
-                for (const int64_t head : headsOf(*piece))
-                    expected.push_back({ piece, nullptr, head, "arrow head of a piece" });
-            }
             continue;
         }
         expected.push_back({ o, row->backShape ? row->backShape(o) : o, row->backKind, row->name });
-        for (int64_t h = 0; h < row->heads; ++h)
-            expected.push_back({ o, nullptr, Code_Objet::Polygon, "arrow head" });
     }
     const QStringList layersSent = layerNames(w);
 
@@ -624,8 +668,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
         EXPECT_EQ(now.Num_Layer, was.sent->Num_Layer);
         EXPECT_EQ(now.CLine, was.sent->CLine);
         EXPECT_EQ(shown(now.CLine, now.Rares().hexColorLine), shown(was.sent->CLine, was.sent->Rares().hexColorLine));
-        if (!was.shape)
-            continue; // an arrow head: drawn from the line's end, in its colour and on its layer
+        expectSameArrows(now, *was.sent);
         if (was.kind == Code_Objet::String) {
             EXPECT_EQ(static_cast<Objet_String&>(now).Texte, static_cast<Objet_String&>(*was.sent).Texte);
             EXPECT_EQ(static_cast<Objet_String&>(now).Option2, static_cast<Objet_String&>(*was.sent).Option2);
@@ -684,4 +727,112 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
             EXPECT_NEAR(now.LPointsY(k) - (place ? dy : 0), was.shape->LPointsY(k), 1e-6) << "point " << k;
         }
     }
+}
+
+// A drawing with nothing in it: its own layer comes back, not the layer "0" that every file holds.
+TEST_F(DxfRoundTrip, AnEmptyDrawingKeepsItsOwnLayer)
+{
+    WDessin& w = drawing();
+    ASSERT_EQ(w.Tab_Layers.Count(), 1);
+    ASSERT_NE(w.Tab_Layers(0)->NameLayer, QStringLiteral("0"));
+    w.Tab_Layers(0)->Couleur = 3;
+    WDessin& back = sentAndOpened(documents.filePath(QStringLiteral("empty.dxf")), false);
+    ASSERT_EQ(drawings().size(), 2);
+    EXPECT_EQ(back.Dim_Liste, 0);
+    EXPECT_EQ(layerNames(back), layerNames(w));
+    EXPECT_EQ(back.Tab_Layers(0)->Couleur, 3);
+    EXPECT_TRUE(back.Tab_Layers(0)->Fl_Actif);
+}
+
+// The extents the file gives cover everything it draws, as an outside reader draws it: the lines
+// of texts of any size and turn as the reader sets them, strokes as wide as their lineweight,
+// arrow heads, arcs and textures. A text far larger than the fonts measure stays where it was,
+// and nothing comes back as lying outside the page.
+TEST_F(DxfRoundTrip, EveryObjectLiesWithinTheExtentsOfTheFile)
+{
+    if (!vktest::ezdxfAvailable())
+        GTEST_SKIP() << "ezdxf is not installed";
+    WDessin& w = drawing();
+    w.w_Data_Prefs->echelle = 1;
+    const auto text
+        = [&](const QString& content, double x, double y, double size, int64_t alignment, double angle) {
+              w.Add_String(content, x, y, size, alignment, false, false, false, 7, QString(), 0, QString(),
+                  QStringLiteral("DejaVu Sans"), false, false, angle, 100, 100);
+          };
+    QString many;
+    for (int i = 1; i <= 40; ++i)
+        many += QStringLiteral("line %1\r\n").arg(i);
+    const QString four = QStringLiteral("one\r\ntwo\r\nthree\r\nfour");
+    text(four, 0, 20, 12, 0, 0);
+    text(many + QStringLiteral("end"), 100, 0, 12, 2, 0);
+    text(four, 300, 100, 12, 1, 30);
+    text(QStringLiteral("\r\nempty lines\r\n\r\n"), 500, 0, 9, 0, -60);
+    text(four, 2000, 0, 40000, 1, 0);
+    text(four, 60000, 0, 137906, 0, 0);
+    // A stroke of 20 points along the left edge, an arrow head sticking out at the top.
+    w.Add_Line(-50, -100, -50, 300, 20, 7, QString(), false, false, false, 100);
+    w.Add_Line(-40, -120, 60, -120, 1, 5, QString(), false, false, false, 100);
+    auto& arrowed = static_cast<Objet_Line&>(*w.Liste_Objet(w.Dim_Liste));
+    arrowed.FlecheF = vk::Ref<TArrow>::make();
+    arrowed.FlecheF->Type = 2;
+    arrowed.FlecheF->Longueur1 = 30;
+    arrowed.FlecheF->Longueur2 = 40;
+    arrowed.FlecheF->Angle = 60;
+    arrowed.FlecheF->Nombre = 1;
+    auto arc = dxftest::shapeOf<Objet_Arc>({ { 700, 300 }, { 40, 15 }, { 200, 30 } });
+    arc->Ep_Trait = 6;
+    arc->isRempli = true;
+    arc->CFond = 3;
+    arc->Min_Max();
+    w.Liste_Objet.Append(arc);
+    w.Dim_Liste = w.Liste_Objet.LastIndex();
+    w.Add_Rect(800, 0, 860, 40, 1, 7, 7, false, 100, 100);
+    w.Deselect_All(false);
+    w.Selectionne_Objet(w.Dim_Liste, false);
+    w.Hachure_Objets(0.5, 8, 0, 2, 12, 0, 0, 0);
+    w.Deselect_All(false);
+    w.Ordonne_Liste();
+    w.show();
+    w.grab();
+    const int64_t sent = w.Dim_Liste;
+
+    const QString path = documents.filePath(QStringLiteral("extents.dxf"));
+    WDessin& back = sentAndOpened(path, false);
+    // Each entity's box as the reader draws it, grown by half its lineweight (the file is in
+    // millimetres), against the extents of the header.
+    const QString outside = vktest::ezdxfRun(
+        QStringLiteral(
+            "import sys, ezdxf\n"
+            "from ezdxf import bbox, recover\n"
+            "doc, auditor = recover.readfile(sys.argv[1])\n"
+            "lo, hi = doc.header['$EXTMIN'], doc.header['$EXTMAX']\n"
+            "for e in doc.modelspace():\n"
+            "    box = bbox.extents([e])\n"
+            "    if not box.has_data:\n"
+            "        continue\n"
+            "    weight = e.dxf.get('lineweight', 0)\n"
+            "    half = weight / 200 if weight > 0 else 0\n"
+            "    if (box.extmin.x - half < lo[0] - 1e-6 or box.extmin.y - half < lo[1] - 1e-6\n"
+            "            or box.extmax.x + half > hi[0] + 1e-6 or box.extmax.y + half > hi[1] + 1e-6):\n"
+            "        print(e.dxftype(), e.dxf.handle, box.extmin, box.extmax, half, lo, hi)\n"
+            "print('checked')\n"),
+        { path });
+    EXPECT_EQ(outside.toStdString(), "checked\n");
+    // Every object comes back, the arrow head on its line.
+    EXPECT_EQ(back.Dim_Liste, sent);
+    // The text far larger than the fonts measure keeps its place against the first text.
+    ASSERT_GE(back.Dim_Liste, 6);
+    const auto placeOf = [](WDessin& d, const QString& content, double size) {
+        for (int64_t i = 1; i <= d.Dim_Liste; ++i) {
+            const auto* s = dynamic_cast<const Objet_String*>(d.Liste_Objet(i).get());
+            if (s && s->Texte == content && s->Ep_Trait == size)
+                return QPointF(s->LPointsX(0), s->LPointsY(0));
+        }
+        ADD_FAILURE() << "no text of size " << size;
+        return QPointF();
+    };
+    const QPointF shift = placeOf(back, four, 12) - placeOf(w, four, 12);
+    const QPointF large = placeOf(back, four, 137906) - placeOf(w, four, 137906);
+    EXPECT_NEAR(large.x(), shift.x(), 1e-6);
+    EXPECT_NEAR(large.y(), shift.y(), 1e-6);
 }

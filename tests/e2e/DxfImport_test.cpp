@@ -6,6 +6,7 @@
 #include "e2e/ShownWindows.h"
 
 #include "app/settings/Data_Prefs.h"
+#include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "dxf/import/DXFReading.h"

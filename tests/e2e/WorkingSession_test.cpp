@@ -27,6 +27,8 @@
 #include "model/layers/Layer.h"
 #include "model/object/Objet_4Poignees.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/segments/Objet_Line.h"
+#include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/texts/Objet_String.h"
 #include "model/textures/Objet_Texture.h"
@@ -645,9 +647,23 @@ void expectSameObjects(WDessin& session, WDessin& read)
                          .toStdString());
         switch (o.Return_type()) {
         case Code_Objet::Line:
-        case Code_Objet::Arc:
-            EXPECT_NE(find(o.Return_type(), layer, o.CLine, o.Min_x, o.Min_y, o.Max_x, o.Max_y), 0);
+        case Code_Objet::Arc: {
+            const int64_t j = find(o.Return_type(), layer, o.CLine, o.Min_x, o.Min_y, o.Max_x, o.Max_y);
+            ASSERT_NE(j, 0);
+            // A line keeps its arrows: the dimension's end dots come back on its line.
+            if (const auto* line = dynamic_cast<const Objet_Line*>(&o)) {
+                const auto& back = dynamic_cast<const Objet_Line&>(*read.Liste_Objet(j));
+                for (const auto& [now, was] : { std::pair { back.FlecheD.get(), line->FlecheD.get() },
+                         { back.FlecheF.get(), line->FlecheF.get() } }) {
+                    ASSERT_EQ(now != nullptr, was != nullptr);
+                    if (was) {
+                        EXPECT_EQ(now->Type, was->Type);
+                        EXPECT_EQ(now->Longueur1, was->Longueur1);
+                    }
+                }
+            }
             break;
+        }
         case Code_Objet::Rect: {
             const int64_t j = find(Code_Objet::Rect, layer, o.CLine, o.Min_x, o.Min_y, o.Max_x, o.Max_y);
             ASSERT_NE(j, 0);
@@ -696,14 +712,9 @@ void expectSameObjects(WDessin& session, WDessin& read)
             ADD_FAILURE() << "an object of a kind the session does not draw";
         }
     }
-    // What is left are the dimension's end dots.
-    int64_t dots = 0;
+    // Nothing is left: no head of an arrow came back as an object of its own.
     for (int64_t j = 1; j <= read.Dim_Liste; ++j)
-        if (!used[size_t(j)]) {
-            EXPECT_EQ(read.Liste_Objet(j)->Return_type(), Code_Objet::Oval) << "object " << j;
-            ++dots;
-        }
-    EXPECT_EQ(dots, 2);
+        EXPECT_TRUE(used[size_t(j)]) << "object " << j << " of kind " << read.Liste_Objet(j)->Return_type();
 }
 
 void WorkingSession::exportAndReopenDxf()

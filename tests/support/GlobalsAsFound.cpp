@@ -358,6 +358,8 @@ void addRestored(List& list)
         VK_FOUND(list, DXF_Module, DXF_NumTexture);
         VK_FOUND(list, DXF_Module, DXF_TextureRecordBase);
         VK_FOUND(list, DXF_Module, DXF_Points);
+        VK_FOUND(list, DXF_Module, DXF_Drawn);
+        VK_FOUND(list, DXF_Module, DXF_Lineweight_Unit);
         VK_FOUND(list, DXF_Module, DXF_File);
         VK_FOUND(list, DXF_Module, DXF_Converter);
         VK_FOUND(list, DXF_Module, Fl_DXF_FromDWG);

@@ -143,6 +143,9 @@ bool writeFile(WDessin& window, const vk::FileRef& destination)
     leastX *= DXF_Scale;
     leastY *= DXF_Scale;
 
+    DXF_Reset_Drawn();
+    DXF_Lineweight_Unit = echelle == 1.0 ? 1.0 : 0.001;
+
     QTemporaryFile body(vk::temporaryFolder().Child(QStringLiteral("TempDXFDXF-XXXXXX.dxf")).NativePath());
     if (!body.open())
         throw vk::IOException(QStringLiteral("Cannot make the temporary copy of \"%1\": %2")
@@ -167,8 +170,20 @@ bool writeFile(WDessin& window, const vk::FileRef& destination)
     if (!file.open(QIODevice::WriteOnly))
         throw vk::IOException(
             QStringLiteral("Cannot create \"%1\": %2").arg(destination.NativePath(), file.errorString()));
+    // The HEADER's extents cover what the entities draw, beyond the objects' boxes: a text's lines
+    // as a reader sets them, a stroke's width, an arrow head. The corner of the boxes stays the
+    // export's own once the HEADER is written.
+    const double boxesX = DXF_MaxX, boxesY = DXF_MaxY;
+    if (!DXF_Drawn.empty()) {
+        leastX = std::min(leastX, DXF_Drawn.minX);
+        leastY = std::min(leastY, DXF_Drawn.minY);
+        DXF_MaxX = std::max(DXF_MaxX, DXF_Drawn.maxX);
+        DXF_MaxY = std::max(DXF_MaxY, DXF_Drawn.maxY);
+    }
     DXF_OutStream stream(file);
     DXF_Write_Header(stream, leastY, leastX, echelle == 1.0 ? Units::Millimetres : Units::Metres);
+    DXF_MaxX = boxesX;
+    DXF_MaxY = boxesY;
     DXF_Write_Classes(stream);
     stream.Flush();
     for (QByteArray chunk = body.read(1 << 20); !chunk.isEmpty(); chunk = body.read(1 << 20))

@@ -59,6 +59,8 @@ void DXF_Write_Line(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView
     double x2, double y2, QByteArrayView owner)
 {
     outlineStart(stream, "LINE", handle, owner, layer, linetype, lineweight, colour);
+    DXF_Extend(x1, y1, lineweight);
+    DXF_Extend(x2, y2, lineweight);
     stream.Group(100, "AcDbLine");
     stream.GroupNumber(10, x1);
     stream.GroupNumber(20, y1);
@@ -89,6 +91,7 @@ void DXF_Write_LWPolyline(DXF_OutStream& stream, QByteArrayView layer, QByteArra
     for (int64_t i = 0; i < DXF_Points.Count(); ++i) {
         stream.GroupNumber(10, DXF_Points(i).x());
         stream.GroupNumber(20, DXF_Points(i).y());
+        DXF_Extend(DXF_Points(i).x(), DXF_Points(i).y(), lineweight);
     }
     Write_Own_Data(stream, lineweight, colour);
 }
@@ -98,6 +101,8 @@ void DXF_Write_Circle(DXF_OutStream& stream, QByteArrayView handle, QByteArrayVi
     double radius, const Hatch_Link* link)
 {
     outlineStart(stream, "CIRCLE", handle, "1F", layer, linetype, lineweight, colour, link);
+    DXF_Extend(cx - radius, cy - radius, lineweight);
+    DXF_Extend(cx + radius, cy + radius, lineweight);
     stream.Group(100, "AcDbCircle");
     stream.GroupNumber(10, cx);
     stream.GroupNumber(20, cy);
@@ -141,6 +146,7 @@ void DXF_Write_Hatch(
         stream.GroupNumber(20, point(i).y());
         stream.GroupNumber(11, point(i + 1).x());
         stream.GroupNumber(21, point(i + 1).y());
+        DXF_Extend(point(i).x(), point(i).y());
     }
     if (link) {
         stream.Group(97, "1");

@@ -8,6 +8,7 @@
 
 #include "platform/base/Array.h"
 
+#include <functional>
 #include <optional>
 
 class Objet_Dessin;
@@ -61,10 +62,26 @@ void DXF_Write_Objet_Texture(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>&
 
 // The object whose outline the next LWPOLYLINE, CIRCLE or ELLIPSE is (none: no object of the
 // program's own kinds). Write_Own_Data, at the end of every outline entity, writes its extended
-// data: the width and the colour that its lineweight and colour number do not give back, and the
-// kind values of DXF_Own_Source, which it then forgets.
+// data: the width and the colour that its lineweight and colour number do not give back, the
+// kind values of DXF_Own_Source and the arrows of its ends, which it then forgets, and what
+// DXF_Own_Next holds, which it forgets too.
 extern Objet_Dessin* DXF_Own_Source;
 void Write_Own_Data(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour);
+
+// What the next Write_Own_Data writes for an object that is no outline of the program's own
+// kinds: the arrows of its two ends (a segment, an arc), and values written after the width and
+// colour (an elliptic arc's own).
+struct DXF_Own_Extra {
+    const TArrow* start = nullptr;
+    const TArrow* end = nullptr;
+    std::function<void(DXF_OutStream&)> lead;
+};
+extern DXF_Own_Extra DXF_Own_Next;
+
+// True while the heads of an arrow are written: the data of each entity of a head end with the
+// mark that says so, which a reader of the program's own data passes over when the object before
+// it gives its arrows back.
+extern bool DXF_Writing_Head;
 
 // The entities of one object without its held texture, straight into the stream; raises what
 // its writer raises.

@@ -1,13 +1,15 @@
 // Arcs as ARC entities when their two radii agree within 1e-5, else as elliptic arcs (ELLIPSE with
-// start and end parameters); a filled arc writes the solid HATCH of its sector first, and the
-// arrow heads come last. A circular arc's hatch is associated with the ARC, whose curve and two
-// radii bound the sector: a reader folds the pair into one filled arc. An elliptic arc's hatch
-// stands alone, since readers take a part of an ellipse as the points of its curve.
+// start and end parameters, DXF_EllipticArc.h, and the arc in the program's extended data); a
+// filled arc writes the solid HATCH of its sector first, and the arrow heads come last. The hatch
+// is associated with the ARC or ELLIPSE, whose curve and two radii bound the sector: a reader
+// folds the pair into one filled arc.
 //
 // The file's y axis points up, which turns a drawing angle t into 360 - t and reverses the arc's
 // sense: the file's arc, which runs counter-clockwise, starts at the drawing arc's end when the
 // sweep is positive.
 
+#include "dxf/DXF_EllipticArc.h"
+#include "dxf/DXF_OwnData.h"
 #include "dxf/export/DXF_Entities.h"
 
 #include "geometry/core/Geometrie_Conversions.h"
@@ -32,7 +34,7 @@ void DXF_Write_Objet_Arc(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& obj
     const double w = arc->LPointsX(2);
     const Outline_Texts texts = Outline_Of(window, *arc);
     const bool circular = std::abs(rx - ry) < 1e-5;
-    const std::optional<Hatch_Link> link = circular ? Fill_Link(*arc) : std::nullopt;
+    const std::optional<Hatch_Link> link = Fill_Link(*arc);
     if (arc->isRempli) {
         const vk::Ref<Objet_Polygon> sector = Geometrie::DoConvertArcToPolygon(arc);
         if (!sector)
@@ -52,6 +54,9 @@ void DXF_Write_Objet_Arc(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& obj
     stream.Group(370, texts.weight.code);
     stream.GroupNumber(10, File_X(arc->LPointsX(0)));
     stream.GroupNumber(20, File_Y(arc->LPointsY(0)));
+    arc->Min_Max();
+    DXF_Extend(File_X(arc->Min_x), File_Y(arc->Min_y), texts.weight);
+    DXF_Extend(File_X(arc->Max_x), File_Y(arc->Max_y), texts.weight);
     if (circular) {
         stream.Group(30, "0.0");
         stream.GroupNumber(40, rx * DXF_Scale);
@@ -59,28 +64,32 @@ void DXF_Write_Objet_Arc(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& obj
         stream.GroupNumber(50, w > 0 ? 360.0 - (s + w) : 360.0 - s);
         stream.GroupNumber(51, w > 0 ? 360.0 - s : 360.0 - (s + w));
     } else {
-        const double start = s < 0 ? s + 360.0 : s;
-        const double A = w > 0 ? 360.0 - (start + w) : 360.0 - start;
-        const double B = w > 0 ? 360.0 - start : 360.0 - (start + w);
-        const double a = rx * DXF_Scale;
-        const double b = ry * DXF_Scale;
-        constexpr double degrees = Geometrie::Degres_Par_Radian;
-        if (a > b) {
-            stream.GroupNumber(11, a);
+        const DXF_Ellipse_Form form = DXF_Ellipse_Of_Arc(rx, ry, s, w);
+        if (form.alongX) {
+            stream.GroupNumber(11, form.major);
             stream.Group(21, "0");
-            stream.Group(31, "0");
-            stream.GroupNumber(40, std::max(b / a, 1e-6));
-            stream.GroupNumber(41, Geometrie::Angle_equi_ellipse(A / degrees, a, b));
-            stream.GroupNumber(42, Geometrie::Angle_equi_ellipse(B / degrees, a, b));
         } else {
             stream.Group(11, "0");
-            stream.GroupNumber(21, b);
-            stream.Group(31, "0");
-            stream.GroupNumber(40, std::max(b > 0.0 ? a / b : 0.0, 1e-6));
-            stream.GroupNumber(41, Geometrie::Angle_equi_ellipse((A - 90.0) / degrees, b, a));
-            stream.GroupNumber(42, Geometrie::Angle_equi_ellipse((B - 90.0) / degrees, b, a));
+            stream.GroupNumber(21, form.major);
         }
+        stream.Group(31, "0");
+        stream.GroupNumber(40, form.ratio);
+        stream.GroupNumber(41, form.start);
+        stream.GroupNumber(42, form.end);
+        // The arc itself, which readers take for the points of its curve.
+        const double cx = File_X(arc->LPointsX(0));
+        const double cy = File_Y(arc->LPointsY(0));
+        DXF_Own_Next.lead = [=](DXF_OutStream& data) {
+            data.Group(1000, "ARC");
+            data.GroupNumber(1010, cx);
+            data.GroupNumber(1020, cy);
+            data.Group(1030, "0");
+            for (const double v : { rx * DXF_Scale, ry * DXF_Scale, s, w })
+                data.GroupNumber(1040, v);
+        };
     }
+    DXF_Own_Next.start = arc->FlecheD().get();
+    DXF_Own_Next.end = arc->FlecheF().get();
     Write_Own_Data(stream, texts.weight, texts.colour);
     if (!arc->FlecheD() && !arc->FlecheF())
         return;

@@ -77,6 +77,11 @@ void DXF_Write_Objet_Oval(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& ov
     const double phi = std::isfinite(angle) ? angle / Geometrie::Degres_Par_Radian : 0.0;
     const double c = std::cos(phi);
     const double sn = std::sin(phi);
+    // The box of the turned ellipse: its half sides along x and y.
+    const double halfX = std::hypot(a * c, b * sn);
+    const double halfY = std::hypot(a * sn, b * c);
+    DXF_Extend(File_X(cx) - halfX, File_Y(cy) - halfY, texts.weight);
+    DXF_Extend(File_X(cx) + halfX, File_Y(cy) + halfY, texts.weight);
     if (a > b) {
         stream.GroupNumber(11, a * c);
         stream.GroupNumber(21, 0.0 - a * sn); // never "-0"

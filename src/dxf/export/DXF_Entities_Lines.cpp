@@ -10,6 +10,8 @@
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 
+#include <QScopeGuard>
+
 #include <cmath>
 
 namespace DXF_Module {
@@ -25,6 +27,8 @@ void Write_Arrow_Heads(DXF_OutStream& stream, WDessin& window, const Objet_Dessi
     if (!head)
         return;
     head->Num_Layer = object.Num_Layer;
+    DXF_Writing_Head = true;
+    const auto done = qScopeGuard([] { DXF_Writing_Head = false; });
     for (int64_t j = 1; j <= arrow->Nombre; ++j) {
         if (vk::isa<Objet_Line>(head))
             DXF_Write_Objet_Line(stream, head, window);
@@ -45,6 +49,8 @@ void DXF_Write_Objet_Line(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& ob
     const double y1 = line->LPointsY(0);
     const double x2 = line->LPointsX(1);
     const double y2 = line->LPointsY(1);
+    DXF_Own_Next.start = line->FlecheD.get();
+    DXF_Own_Next.end = line->FlecheF.get();
     DXF_Write_Line(stream, handle, texts.layer, texts.weight, texts.lineType, texts.colour, File_X(x1),
         File_Y(y1), File_X(x2), File_Y(y2), "1F");
     const double along = Geometrie::Angle2Pt(x1, y1, x2, y2);

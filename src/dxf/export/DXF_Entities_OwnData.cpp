@@ -1,22 +1,29 @@
-// The program's extended data on the outline of its own objects (dxf/DXF_OwnData.h): the kind
-// and the values that the LWPOLYLINE cannot hold, and the hatch or texture a shape holds, so
-// that the import can give the object back as it was.
+// The program's extended data on the outline of its own objects (dxf/DXF_OwnData.h): the width
+// and colour that the entity's groups do not give back, the kind and the values that the
+// LWPOLYLINE cannot hold, the hatch or texture a shape holds, the arrows of the object's ends
+// and the mark of an arrow head's entities, so that the import can give the object back as it
+// was. An entity has one block of them, under the program's application name.
 
 #include "dxf/DXF_OwnData.h"
 #include "dxf/export/DXF_Entities.h"
 
 #include "model/boxes/Objet_RRect.h"
 #include "model/object/Objet_4Poignees.h"
+#include "model/pointlists/Objet_BasePolygon.h"
 #include "model/pointlists/Objet_Bezier.h"
+#include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TTexture.h"
 #include "model/textures/Objet_Texture.h"
 
 #include <cmath>
+#include <utility>
 
 namespace DXF_Module {
 
 Objet_Dessin* DXF_Own_Source = nullptr;
+DXF_Own_Extra DXF_Own_Next;
+bool DXF_Writing_Head = false;
 
 namespace {
 
@@ -128,20 +135,33 @@ bool ownValues(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour
     return weight.exact > 0 || colour.trueColour >= 0 || colour.paletteIndex >= 0;
 }
 
-} // namespace
-
-void Write_Own_Values(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour)
+void arrowValues(DXF_OutStream& stream, const TArrow* arrow)
 {
-    if (!(weight.exact > 0) && colour.trueColour < 0 && colour.paletteIndex < 0)
+    stream.GroupInt(1070, arrow ? 1 : 0);
+    if (!arrow)
         return;
-    stream.Group(1001, DXF_Own_Application);
-    ownValues(stream, weight, colour);
+    stream.GroupInt(1070, arrow->Type);
+    for (const double v : { arrow->Longueur1, arrow->Longueur2, arrow->Angle })
+        stream.GroupNumber(1040, v);
+    stream.GroupInt(1070, arrow->fl_rempli ? 1 : 0);
+    stream.GroupInt(1070, arrow->Nombre);
+    stream.GroupNumber(1040, arrow->Delta);
 }
 
-void Write_Own_Data(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour)
+} // namespace
+
+// One block of the program's data: the width and colour, the values of the extra's lead, the
+// kind's values and held pattern of `object` (none: the entity gives the object back as it is),
+// the arrows, the head mark; nothing when there is none of these.
+void Write_Block(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour, Objet_Dessin* object,
+    const DXF_Own_Extra& extra)
 {
-    Objet_Dessin* object = DXF_Own_Source;
-    DXF_Own_Source = nullptr; // the outline only, not the arrow heads after it
+    const TArrow* startHead = extra.start;
+    const TArrow* endHead = extra.end;
+    if (const auto* ends = dynamic_cast<const Objet_BasePolygon*>(object); ends != nullptr) {
+        startHead = ends->FlecheD.get();
+        endHead = ends->FlecheF.get();
+    }
     // A polygon and an oval are what their entities say, but for the pattern they hold.
     const bool held = object != nullptr && object->A_Des_Rares() && object->Rares().mObj_Texture;
     const int64_t kind = object != nullptr ? object->Return_type() : 0;
@@ -149,7 +169,10 @@ void Write_Own_Data(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_C
         object = nullptr;
     const qsizetype start = stream.Mark();
     stream.Group(1001, DXF_Own_Application);
-    const bool values = ownValues(stream, weight, colour);
+    const qsizetype valuesStart = stream.Mark();
+    ownValues(stream, weight, colour);
+    if (extra.lead)
+        extra.lead(stream);
     // The kind's values (none written for a kind whose entity gives it back), then the pattern.
     const qsizetype kindStart = stream.Mark();
     if (object != nullptr && kindValues(stream, *object) && held)
@@ -159,8 +182,31 @@ void Write_Own_Data(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_C
     // longer curve goes without its values: it comes back as the polygon its entity draws.
     if (stream.Mark() - start > Own_Data_Text_Limit)
         stream.Rollback(kindStart);
-    if (stream.Mark() == kindStart && !values)
+    // The arrows and the head mark come last: the import reads them apart from the kind's values.
+    if (startHead != nullptr || endHead != nullptr) {
+        stream.Group(1000, "ARROWS");
+        arrowValues(stream, startHead);
+        arrowValues(stream, endHead);
+    }
+    if (DXF_Writing_Head)
+        stream.Group(1000, "HEAD");
+    if (stream.Mark() == valuesStart)
         stream.Rollback(start);
+}
+
+} // namespace
+
+void Write_Own_Values(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour)
+{
+    Write_Block(stream, weight, colour, nullptr, {});
+}
+
+void Write_Own_Data(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour)
+{
+    Objet_Dessin* object = DXF_Own_Source;
+    DXF_Own_Source = nullptr; // the outline only, not the arrow heads after it
+    const DXF_Own_Extra extra = std::exchange(DXF_Own_Next, {});
+    Write_Block(stream, weight, colour, object, extra);
 }
 
 } // namespace DXF_Module

@@ -155,6 +155,28 @@ void writeContent(DXF_OutStream& stream, const QString& content)
     stream.Group(1, QByteArrayView(bytes).sliced(from));
 }
 
+// The box a reader draws an MTEXT's lines in: as wide as its width, the lines a pitch apart (the
+// program's, or the reader's when the spacing factor could not reach it), from the first line's
+// ascent above the top base line to a descent below the last one, in the text's font or in a
+// reader's, whose accented capitals may reach half their height higher; turned about the
+// attachment point (x, y), in file units, as the MTEXT is. The extents of the file take it in.
+void extendByReadersBox(const Creation::MesureTexte& measure, double size, double spacing, double boxWidth,
+    int64_t alignment, double angle, double x, double y)
+{
+    const double lineCount = static_cast<double>(std::max<int64_t>(measure.lignes, 1));
+    const double height = size / 1.39;
+    const double pitch = std::max(measure.hauteur, height * 5 / 3 * spacing);
+    const double above = pitch * (lineCount - 1) + std::max(measure.ascendante, height * 1.5);
+    const double below = std::max(measure.hauteur - measure.ascendante, height * 0.5);
+    const double left = alignment == 1 ? -boxWidth * 0.5 : alignment == 2 ? -boxWidth : 0.0;
+    const double a = angle / Geometrie::Degres_Par_Radian;
+    const double s = DXF_Scale;
+    for (const double ux : { left, left + boxWidth })
+        for (const double uy : { -above, below })
+            DXF_Extend(
+                x + (ux * std::cos(a) - uy * std::sin(a)) * s, y - (ux * std::sin(a) + uy * std::cos(a)) * s);
+}
+
 } // namespace
 
 void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& object, WDessin& window)
@@ -219,6 +241,14 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
         y = DXF_MaxY - (cy + ux * std::sin(a) + uy * std::cos(a)) * s;
     }
 
+    // A reader sets the lines of an MTEXT 5/3 of its height apart, times the spacing factor: a
+    // text of several lines takes the factor that sets them the program's line pitch apart
+    // (within the 0.25 to 4 the format allows), or its upper lines stand higher than drawn.
+    const bool severalLines = measure.lignes > 1 && text->Ep_Trait > 0;
+    const double spacing
+        = severalLines ? std::clamp(measure.hauteur * 1.39 * 3 / (5 * text->Ep_Trait), 0.25, 4.0) : 1.0;
+    extendByReadersBox(measure, text->Ep_Trait, spacing, width * 1.5, alignment, text->angle, x, y);
+
     QString font = text->mFont;
     font.remove(QLatin1Char('|'));
     font.remove(QLatin1Char(';'));
@@ -250,11 +280,8 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
         stream.GroupNumber(50, -text->angle);
     writeContent(stream, content);
     stream.Group(73, "1");
-    // A reader sets the lines of an MTEXT 5/3 of its height apart, times the spacing factor: a
-    // text of several lines takes the factor that sets them the program's line pitch apart
-    // (within the 0.25 to 4 the format allows), or its upper lines stand higher than drawn.
-    if (measure.lignes > 1 && text->Ep_Trait > 0)
-        stream.GroupNumber(44, std::clamp(measure.hauteur * 1.39 * 3 / (5 * text->Ep_Trait), 0.25, 4.0));
+    if (severalLines)
+        stream.GroupNumber(44, spacing);
     else
         stream.Group(44, "1.0");
     Write_Own_Values(stream, {}, colour);

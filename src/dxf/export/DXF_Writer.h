@@ -122,6 +122,11 @@ struct DXF_Weight {
     {
     }
 };
+// The point and the square of half the weight about it (DXF_Extend).
+inline void DXF_Extend(double x, double y, const DXF_Weight& weight)
+{
+    DXF_Extend(x, y, QByteArrayView(weight.code));
+}
 // The lineweight of a width in drawing units (DXF_LineWeight), with the width itself when the
 // import would read the weight back as another width.
 DXF_Weight DXF_Weight_Of(double width);

@@ -10,6 +10,7 @@
 #include "platform/base/Array.h"
 #include "platform/base/Ref.h"
 
+#include <QByteArrayView>
 #include <QPointF>
 
 #include <cstdint>
@@ -40,6 +41,22 @@ extern int64_t DXF_TextureRecordBase;
 // The pictures of the exported layers, which the file cannot hold: counted by the entity pass of
 // the last export, for the message that tells the user they were left out.
 extern int64_t DXF_PicturesLeftOut;
+
+// What the entities written so far draw, in file units: every point an outline passes through,
+// grown by half the lineweight that a reader draws it with, every corner of a text's box and of
+// a hatch's path. The HEADER's extents take it in, so that they cover every object of the file.
+struct DXF_Drawn_Extents {
+    double minX, minY, maxX, maxY;
+    bool empty() const { return !(minX <= maxX); }
+};
+extern DXF_Drawn_Extents DXF_Drawn;
+// File units per millimetre of a lineweight: the unit of the file's lengths is the millimetre
+// or the metre.
+extern double DXF_Lineweight_Unit;
+void DXF_Reset_Drawn();
+// The point, and the square of half the lineweight about it (group 370's text, in hundredths
+// of a millimetre; none, or a weight "by layer", adds the point only).
+void DXF_Extend(double x, double y, QByteArrayView lineweight = {});
 
 // The point work list of the LWPOLYLINE and HATCH emitters, in file units. Every writer that
 // uses it empties and refills it first.

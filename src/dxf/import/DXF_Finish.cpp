@@ -139,6 +139,28 @@ void Retire_Hors_Limites(WDessin& drawing, double limit)
     drawing.Dim_Liste = kept;
 }
 
+// The deletion of the empty layers keeps the first one of a drawing with no object. The file's
+// layer "0", which the format holds in every file, is no layer of the producer's own when the
+// file has others: an empty drawing keeps its own layer, and "0" goes first. Returns 1 when it
+// went.
+int64_t dropFormatsOwnLayerOfEmptyDrawing(WDessin& drawing)
+{
+    if (drawing.Dim_Liste != 0 || drawing.Tab_Layers.Count() < 2)
+        return 0;
+    int64_t zero = -1;
+    for (int64_t k = 0; k <= drawing.Tab_Layers.LastIndex() && zero < 0; ++k)
+        if (drawing.Tab_Layers(k)->NameLayer == QLatin1String("0"))
+            zero = k;
+    if (zero < 0)
+        return 0;
+    if (zero == drawing.Actif_Layer) {
+        const int64_t other = zero == 0 ? 1 : 0;
+        drawing.Tab_Layers(zero)->Fl_Actif = false;
+        drawing.Tab_Layers(other)->Fl_Actif = true;
+        drawing.Actif_Layer = other;
+    }
+    return drawing.Delete_Layer(zero, false) ? 1 : 0;
+}
 } // namespace
 
 void DXF_Message(const QString& text)
@@ -220,7 +242,8 @@ void End_Read_DXF_File()
         }
 
         if (Fl_DXF_DelEmptyLayers)
-            DXF_LayersDeleted = drawing.Delete_Layers_Without_Object();
+            DXF_LayersDeleted
+                = dropFormatsOwnLayerOfEmptyDrawing(drawing) + drawing.Delete_Layers_Without_Object();
         drawing.Renum_Decompos_Groupe();
 
         if (DXFReading::Existe())

@@ -192,6 +192,8 @@ void makeEllipse(DXF_Entity& e, Ellipse el, int turn, bool whole)
                 w.Dim_Liste -= 1;
                 return;
             }
+            if (!whole)
+                DXF_Own_Elliptic_Arc(e, { el.cx, el.cy }, { el.ax, el.ay }, el.ratio, el.start, el.end);
             DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, true, e.lineTypeScale);
             DXF_Own_Oval(e, DXF_Last_Object());
         }

@@ -70,6 +70,9 @@ public:
     std::vector<Item> items;
     // The width and colour ahead of the kind's items, and whether the data are the program's.
     DXF_Own_Values values;
+
+private:
+    bool mArrows = false; // the arrows of the entity's object are being read (DXF_Own_Arrows)
 };
 
 // The working values of one entity that the common groups set, and the conversions of the

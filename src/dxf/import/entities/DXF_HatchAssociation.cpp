@@ -250,16 +250,34 @@ double areaOf(const DXF_Outline& points)
     return std::abs(area) * 0.5;
 }
 
-// The sector of a circular arc: every point at its centre or on its curve within its sweep, the
-// centre among them (a fill through the chord alone is another shape), the area the sector's
-// within 2 %.
+// The area of an arc's sector: the triangles from its centre to its curve, a thousand along it.
+double sectorArea(const Objet_Arc& arc)
+{
+    constexpr int steps = 1000;
+    const double rx = arc.Rayon_X(), ry = arc.Rayon_Y();
+    const double step = arc.Balayage() / Geometrie::Degres_Par_Radian / steps;
+    const auto radius = [&](double t) {
+        const double c = std::cos(t) / rx, s = std::sin(t) / ry;
+        return 1 / std::sqrt(c * c + s * s);
+    };
+    double area = 0;
+    double t = arc.Angle_Depart() / Geometrie::Degres_Par_Radian;
+    for (int k = 0; k < steps; ++k, t += step)
+        area += 0.5 * radius(t) * radius(t + step) * std::abs(std::sin(step));
+    return area;
+}
+
+// The sector of an arc, circular or elliptic: every point at its centre or on its curve within
+// its sweep, the centre among them (a fill through the chord alone is another shape), the area
+// the sector's within 2 %.
 bool pathFollowsArc(const Objet_Arc& arc, const DXF_Outline& path)
 {
-    const double r = arc.Rayon_X();
+    const double rx = arc.Rayon_X();
+    const double ry = arc.Rayon_Y();
     const double sweep = arc.Balayage();
-    if (!(r > 0) || std::abs(arc.Rayon_Y() - r) > 1e-6 * r || !(std::abs(sweep) > 0)
-        || std::abs(sweep) >= 360)
+    if (!(rx > 0 && ry > 0) || !(std::abs(sweep) > 0) || std::abs(sweep) >= 360)
         return false;
+    const double r = std::max(rx, ry);
     const QPointF centre(arc.Centre_X(), arc.Centre_Y());
     const DXF_Outline p = distinctPoints(path, 1e-6 * std::max(DXF_Outline_Extent(path), r));
     if (p.size() < 3)
@@ -268,12 +286,11 @@ bool pathFollowsArc(const Objet_Arc& arc, const DXF_Outline& path)
     bool throughCentre = false;
     for (const QPointF& point : p) {
         const QPointF d = point - centre;
-        const double distance = std::hypot(d.x(), d.y());
-        if (distance <= 1e-6 * r) {
+        if (std::hypot(d.x(), d.y()) <= 1e-6 * r) {
             throughCentre = true;
             continue;
         }
-        if (std::abs(distance / r - 1) > 1e-6)
+        if (std::abs(std::hypot(d.x() / rx, d.y() / ry) - 1) > 1e-6)
             return false;
         // Turned from the start the way the arc turns, within one turn.
         const double along = std::atan2(d.y(), d.x()) * degrees - arc.Angle_Depart();
@@ -283,7 +300,7 @@ bool pathFollowsArc(const Objet_Arc& arc, const DXF_Outline& path)
         if (turned > std::abs(sweep) + 1e-4 && turned < 360 - 1e-4)
             return false;
     }
-    const double sector = 0.5 * r * r * std::abs(sweep) / degrees;
+    const double sector = sectorArea(arc);
     const double area = areaOf(p);
     return throughCentre && area >= 0.98 * sector && area <= 1.02 * sector;
 }

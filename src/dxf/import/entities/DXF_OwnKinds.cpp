@@ -2,16 +2,23 @@
 
 #include "dxf/import/entities/DXF_OwnKinds.h"
 
+#include "drawing/WDessin.h"
+#include "dxf/DXF_EllipticArc.h"
 #include "dxf/DXF_OwnData.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/blocks/DXF_Block.h"
 #include "dxf/import/blocks/DXF_BlockIndex.h"
 #include "dxf/import/blocks/DXF_TextureBlocks.h"
 #include "geometry/core/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_RRect.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_BasePolygon.h"
 #include "model/pointlists/Objet_Bezier.h"
 #include "model/pointlists/Objet_Spline.h"
+#include "model/segments/Objet_Line.h"
+#include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TTexture.h"
 
@@ -21,6 +28,7 @@
 #include <cmath>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 
 namespace DXF_Module {
 
@@ -30,6 +38,23 @@ bool DXF_Own_Data::take(int64_t code)
         return false;
     if (values.take(code) || code == 1001 || !values.ours())
         return true;
+    // The arrows and the head mark come after the kind's values: they are read apart from them.
+    if (code == 1000
+        && (DXF_Value.text() == QLatin1String("ARROWS") || DXF_Value.text() == QLatin1String("HEAD"))) {
+        mArrows = true;
+        if (DXF_Value.text() == QLatin1String("HEAD"))
+            DXF_Entity_Arrows.head = true;
+        else
+            DXF_Entity_Arrows.given = true;
+        return true;
+    }
+    if (mArrows) {
+        if (code == 1040 || code == 1070 || code == 1071)
+            DXF_Entity_Arrows.values.push_back(DXF_Value.toDouble());
+        else
+            DXF_Entity_Arrows.given = false; // not as the program writes them
+        return true;
+    }
     switch (code) {
     case 1000:
         items.push_back({ 1000, DXF_Value.text() });
@@ -394,9 +419,134 @@ void DXF_Own_Oval(const DXF_Entity& entity, const std::shared_ptr<Objet_Dessin>&
         hold(*pattern, oval);
 }
 
+bool DXF_Own_Elliptic_Arc(
+    const DXF_Entity& entity, QPointF centre, QPointF axis, double ratio, double start, double end)
+{
+    if (entity.own.items.empty() || entity.target.block || entity.extrusion != 1)
+        return false;
+    Items items(entity, entity.own.items);
+    if (items.text() != QLatin1String("ARC"))
+        return false;
+    const QPointF c = items.point();
+    const double rx = items.length();
+    const double ry = items.length();
+    const double startAngle = items.number();
+    const double sweep = items.number();
+    if (!items.ok() || !items.atEnd() || !(rx > 0 && ry > 0)
+        || !(std::abs(sweep) > 0 && std::abs(sweep) <= 360))
+        return false;
+    const DXF_Ellipse_Form form = DXF_Ellipse_Of_Arc(rx, ry, startAngle, sweep);
+    const double tolerance = 1e-6 * std::max({ 1.0, std::abs(c.x()), std::abs(c.y()), rx, ry });
+    const QPointF major = form.alongX ? QPointF(rx, 0) : QPointF(0, ry);
+    constexpr double exact = 1e-9;
+    // The reader folds the range into the turn from 0.
+    const auto sameParameter = [](double a, double b) {
+        const double d = std::fmod(std::abs(a - b), Geometrie::Tour);
+        return d <= exact || Geometrie::Tour - d <= exact;
+    };
+    if (!DXF_Near(c, centre, tolerance) || !DXF_Near(major, axis, tolerance)
+        || std::abs(form.ratio - ratio) > exact || !sameParameter(form.start, start)
+        || !sameParameter(form.end, end))
+        return false;
+    WDessin& w = DXF_Target_Drawing();
+    const std::shared_ptr<Objet_Dessin> outline = w.Liste_Objet(w.Dim_Liste);
+    const int64_t before = w.Dim_Liste;
+    w.Add_Arc(c.x(), c.y(), rx, ry, startAngle, sweep, outline->Ep_Trait, outline->CLine,
+        outline->Rares().hexColorLine, 0, QString(), false, false, false, false, 100, 100);
+    if (w.Dim_Liste != before + 1)
+        return false;
+    w.Liste_Objet(before) = w.Liste_Objet(w.Dim_Liste);
+    w.Liste_Objet.Remove(w.Dim_Liste);
+    w.Dim_Liste = before;
+    return true;
+}
+
+DXF_Own_Arrows DXF_Entity_Arrows;
+
+namespace {
+
+// Whether the entities that follow are the heads of the object just given its arrows.
+bool& headsExpected()
+{
+    static bool expected = false;
+    return expected;
+}
+
+// One end's arrow from the values at `at`, moved past them; nil for an end without one, and
+// `ok` false when the values are not an arrow's.
+vk::Ref<TArrow> arrowAt(const std::vector<double>& v, size_t& at, bool& ok)
+{
+    if (at >= v.size() || (v[at] != 0 && v[at] != 1)) {
+        ok = false;
+        return nullptr;
+    }
+    if (v[at++] == 0)
+        return nullptr;
+    if (at + 7 > v.size()) {
+        ok = false;
+        return nullptr;
+    }
+    auto arrow = vk::Ref<TArrow>::make();
+    arrow->Type = static_cast<int64_t>(v[at]);
+    arrow->Longueur1 = v[at + 1];
+    arrow->Longueur2 = v[at + 2];
+    arrow->Angle = v[at + 3];
+    arrow->fl_rempli = v[at + 4] != 0;
+    arrow->Nombre = static_cast<int64_t>(v[at + 5]);
+    arrow->Delta = v[at + 6];
+    ok = ok && v[at] == std::floor(v[at]) && v[at] >= 0 && v[at] <= 100 && arrow->Nombre >= 1
+        && arrow->Nombre <= 100 && v[at + 5] == std::floor(v[at + 5])
+        && std::all_of(v.begin() + static_cast<std::ptrdiff_t>(at),
+            v.begin() + static_cast<std::ptrdiff_t>(at + 7), [](double x) { return std::isfinite(x); });
+    at += 7;
+    return arrow;
+}
+
+// Gives the object the two arrows; false for a kind without ends or values that are no arrows.
+bool giveArrows(Objet_Dessin& object, const std::vector<double>& values)
+{
+    size_t at = 0;
+    bool ok = true;
+    const vk::Ref<TArrow> start = arrowAt(values, at, ok);
+    const vk::Ref<TArrow> end = arrowAt(values, at, ok);
+    if (!ok || at != values.size() || (!start && !end))
+        return false;
+    if (auto* line = dynamic_cast<Objet_Line*>(&object)) {
+        line->FlecheD = start;
+        line->FlecheF = end;
+    } else if (auto* points = dynamic_cast<Objet_BasePolygon*>(&object)) {
+        points->FlecheD = start;
+        points->FlecheF = end;
+    } else if (auto* arc = dynamic_cast<Objet_Arc*>(&object)) {
+        arc->Pose_Fleches(start, end);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool DXF_Own_Arrows_After_Entity(WDessin& w, int64_t before)
+{
+    const DXF_Own_Arrows arrows = std::exchange(DXF_Entity_Arrows, {});
+    if (arrows.head && headsExpected()) {
+        if (w.Dim_Liste > before) {
+            w.Liste_Objet.ResizeTo(before);
+            w.Dim_Liste = before;
+        }
+        return true;
+    }
+    headsExpected() = arrows.given && !arrows.head && w.Dim_Liste == before + 1
+        && giveArrows(*w.Liste_Objet(w.Dim_Liste), arrows.values);
+    return false;
+}
+
 void DXF_Forget_Held_Patterns()
 {
     heldPatterns().clear();
+    headsExpected() = false;
+    DXF_Entity_Arrows = {};
 }
 
 } // namespace DXF_Module

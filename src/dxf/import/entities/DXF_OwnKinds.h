@@ -18,6 +18,7 @@
 #include <vector>
 
 class Objet_Dessin;
+class WDessin;
 
 namespace DXF_Module {
 
@@ -43,6 +44,28 @@ bool DXF_Place_Held_Pattern(const DXF_Texture_Insert& insert);
 // An oval read from a CIRCLE or ELLIPSE of the drawing whose data names its hatch or texture
 // waits for its block's INSERT as a rebuilt shape does.
 void DXF_Own_Oval(const DXF_Entity& entity, const std::shared_ptr<Objet_Dessin>& oval);
+
+// An elliptic arc of the program's, written as an ELLIPSE with the arc in its data: the ELLIPSE
+// (the reader's values: centre and axis in drawing units, ratio and range as the file gives them)
+// is still the one that the data's arc makes (DXF_EllipticArc.h), so the outline it made, the
+// drawing's last object, becomes that arc. False, with nothing done, otherwise.
+bool DXF_Own_Elliptic_Arc(
+    const DXF_Entity& entity, QPointF centre, QPointF axis, double ratio, double start, double end);
+
+// The arrows that the program's data gives the entity's object, and whether the entity is a
+// head of such an arrow (dxf/DXF_OwnData.h), as the entity last read gave them: the entity
+// dispatch empties them before each entity.
+struct DXF_Own_Arrows {
+    bool given = false;
+    bool head = false;
+    std::vector<double> values; // each end: given, then type, lengths, angle, filled, count, step
+};
+extern DXF_Own_Arrows DXF_Entity_Arrows;
+
+// After the entity read into the drawing from `before` on: the object it made takes the arrows
+// its data gives; the heads after it, which the arrows draw again, go. True when the entity was
+// such a head and what it made has gone.
+bool DXF_Own_Arrows_After_Entity(WDessin& w, int64_t before);
 
 // Forgets the shapes waiting for their pattern's INSERT (at the start of each file).
 void DXF_Forget_Held_Patterns();

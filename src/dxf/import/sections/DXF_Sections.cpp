@@ -158,7 +158,8 @@ void Read_DXF_Entities(DXF_Stream& stream)
                     DXF_Entity_Handle.setBytes({});
                     const int64_t before = Module1::Dernier_Dessin->Dim_Liste;
                     const QString next = kind->reader(stream);
-                    if (kind->boundary && Module1::Dernier_Dessin->Dim_Liste == before + 1)
+                    const bool head = DXF_Own_Arrows_After_Entity(*Module1::Dernier_Dessin, before);
+                    if (!head && kind->boundary && Module1::Dernier_Dessin->Dim_Liste == before + 1)
                         DXF_Hatch_Boundary(
                             DXF_Entity_Handle, Module1::Dernier_Dessin->Liste_Objet(before + 1));
                     if (!Is_Current_Value(next))
