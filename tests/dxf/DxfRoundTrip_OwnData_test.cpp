@@ -185,8 +185,12 @@ TEST_F(DxfEdited, ArrowsAndEllipticArcsComeBackOnlyWhileTheFileStillShowsThem)
     const Edit edits[] = {
         { "as written", [](const QByteArray& b) { return b; }, { Code_Objet::Line, Code_Objet::Arc } },
         { "the arrows in another application's data",
-            [](const QByteArray& b) {
-                return replaced(b, "1001\r\nVORKANDA\r\n1000\r\nARROWS", "1001\r\nOTHER\r\n1000\r\nARROWS");
+            [](QByteArray b) {
+                // The application of the data that hold the arrows, after the width they start with.
+                const qsizetype arrows = b.indexOf("1000\r\nARROWS");
+                const qsizetype owner = b.lastIndexOf("1001\r\nVORKANDA\r\n", arrows);
+                EXPECT_GE(owner, 0);
+                return b.replace(owner, 16, "1001\r\nOTHER\r\n");
             },
             { Code_Objet::Line, Code_Objet::Polygon, Code_Objet::Polygon, Code_Objet::Arc } },
         { "an end neither with nor without an arrow",

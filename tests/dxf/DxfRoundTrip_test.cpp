@@ -505,7 +505,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
         { "filled elliptic arc",
             [&] {
                 auto a = dxftest::shapeOf<Objet_Arc>({ { 600, 300 }, { 15, -30 }, { 200, 45 } });
-                return filled(styled(a, plan, 5, Quarter, true), 2);
+                return filled(styled(a, plan, 5, Fine, true), 2);
             },
             Code_Objet::Arc },
         { "filled text", [&] { return filled(styled(text("Store", 0, 0), plan, 1, 12, false), 4); },

@@ -148,8 +148,6 @@ void arrowValues(DXF_OutStream& stream, const TArrow* arrow)
     stream.GroupNumber(1040, arrow->Delta);
 }
 
-} // namespace
-
 // One block of the program's data: the width and colour, the values of the extra's lead, the
 // kind's values and held pattern of `object` (none: the entity gives the object back as it is),
 // the arrows, the head mark; nothing when there is none of these.
