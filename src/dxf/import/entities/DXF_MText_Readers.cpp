@@ -337,6 +337,7 @@ void storeBlockColumn(const DXF_Entity& e, const MTextGroups& g, const DXF_Attac
     object->LPointsY(0) = t.at.y();
     object->angle = t.angle;
     object->wrapWidth = wrapWidth;
+    object->paragraphAlignments = t.paragraphAlignments;
     object->Num_Layer = e.layer;
     DXF_Store(e, object);
 }
@@ -363,7 +364,7 @@ void readMText(DXF_Stream& stream, const DXF_Target& target)
                           : 9.0;
     t.attachment = g.attachmentGiven ? g.attachment : 8;
     t.alignment = DXF_Attachment_Alignment(t.attachment);
-    t.lineAlignment = format.alignment;
+    t.paragraphAlignments = format.paragraphAlignments;
     t.wrapWidth = wrapWidth / DXF_Scale;
     t.bold = format.bold;
     t.italic = format.italic;

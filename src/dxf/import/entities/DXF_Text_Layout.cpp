@@ -150,6 +150,34 @@ QPointF attachmentPoint(int64_t attachment, double x0, double y0, double x1, dou
     return { xs[(attachment - 1) % 3], ys[(attachment - 1) / 3] };
 }
 
+// The alignment of the lines of each paragraph of the text: as it says, or as its box.
+std::vector<int64_t> paragraphAlignmentsOf(const DXF_Attached_Text& t)
+{
+    std::vector<int64_t> aligned(wordsOf(t.text).size(), t.alignment);
+    for (size_t p = 0; p < aligned.size() && p < t.paragraphAlignments.size(); ++p) {
+        if (t.paragraphAlignments[p] >= 0)
+            aligned[p] = t.paragraphAlignments[p];
+    }
+    return aligned;
+}
+
+// Gives each paragraph of the text its own alignment in its styled form.
+void alignParagraphs(WDessin& w, Objet_String& text, const std::vector<int64_t>& alignments)
+{
+    try {
+        const Module1::Dessin_En_Cours drawn(w);
+        text.CreateST();
+        vk::StyledText styled;
+        styled.SetRTFData(text.mRTFData.Rtf());
+        const auto count = std::min(styled.ParagraphCount(), static_cast<int64_t>(alignments.size()));
+        for (int64_t p = 0; p < count; ++p)
+            styled.SetParagraphAlignment(p, Code_Style::Alignement(alignments[static_cast<size_t>(p)]));
+        text.mRTFData = styled.RTFData();
+        text.fl_doCalcul = true;
+    }
+    VK_CATCH("DXF_Module:Text_Layout")
+}
+
 Objet_String& lastText(WDessin& w)
 {
     return static_cast<Objet_String&>(*w.Liste_Objet(w.Dim_Liste));
@@ -200,16 +228,22 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
     if (w.Dim_Liste == before)
         return false;
     Objet_String& s = lastText(w);
-    if (t.lineAlignment >= 0 && t.lineAlignment != t.alignment) {
-        // The box stands by the attachment point; its lines align in it as the paragraph says.
-        s.Option2 = t.lineAlignment;
+    // The box stands by the attachment point; its lines align in it as their paragraphs say.
+    const std::vector<int64_t> aligned = paragraphAlignmentsOf(t);
+    const bool realigned
+        = std::any_of(aligned.begin(), aligned.end(), [&](int64_t a) { return a != t.alignment; });
+    if (realigned) {
+        s.Option2 = aligned.back();
         s.mRTFData.clear();
+        if (std::any_of(aligned.begin(), aligned.end(), [&](int64_t a) { return a != aligned.front(); }))
+            alignParagraphs(w, s, aligned);
     }
     const Creation::MesureTexte m
         = Creation::Mesure_Texte(t.text, s.Ep_Trait, t.font, t.bold, t.italic, false);
     int64_t lines = m.lignes;
-    // A text whose lines all fit keeps the box made for them, as one without a width does.
-    if (t.wrapWidth > 0 && widthAt(s, s.Ep_Trait) > t.wrapWidth) {
+    // A text whose lines all fit keeps the box made for them, as one without a width does, unless
+    // lines align in it otherwise than the box: they do so in the whole width.
+    if (t.wrapWidth > 0 && (realigned || widthAt(s, s.Ep_Trait) > t.wrapWidth)) {
         s.LPointsX(0) = boxStart(t.at.x(), t.wrapWidth, t.alignment);
         s.LPointsX(1) = s.LPointsX(0) + t.wrapWidth;
         layOut(w, s);
