@@ -99,11 +99,18 @@ struct DXF_MText_Columns {
     std::vector<double> heights; // of each column of its own height (the last: what is left)
 };
 
+// The text of a column, and the alignment of each of its paragraphs (as DXF_Attached_Text's).
+struct DXF_Column_Text {
+    QString text;
+    std::vector<int64_t> paragraphAlignments;
+};
+
 // The texts of the columns, in order: the text is cut at its column breaks, and a column that
 // its height cannot hold passes its lines on to the next one (the last static column takes what
-// is left). `style` gives the font, size, styles and wrap width the columns' texts will have.
-// Lengths of `columns` are divided by DXF_Scale.
-QStringList DXF_Column_Texts(
+// is left). `style` gives the font, size, styles and wrap width the columns' texts will have, and
+// the alignments of the paragraphs of `plain` (parted by line ends and column breaks), which go
+// with them into the columns. Lengths of `columns` are divided by DXF_Scale.
+std::vector<DXF_Column_Text> DXF_Column_Texts(
     WDessin& w, const QString& plain, const DXF_Attached_Text& style, const DXF_MText_Columns& columns);
 
 } // namespace DXF_Module
