@@ -6,6 +6,7 @@
 #include "dxf/import/entities/DXF_MText_Format.h"
 #include "dxf/import/entities/DXF_Text_Layout.h"
 #include "model/texts/Objet_String.h"
+#include "platform/text/StyledText.h"
 #include "support/EzdxfReport.h"
 
 #include <QJsonArray>
@@ -261,30 +262,90 @@ TEST_F(DxfMTextReaders, AnMTextOfTheDrawingIsPlacedByItsAttachmentPoint)
     EXPECT_EQ(made(), 2);
 }
 
-// A paragraph code aligns the lines in their box; the box stands by the attachment point. A
-// colour code without its ";" leaves the paragraphs after it in place.
-TEST_F(DxfMTextReaders, AParagraphCodeAlignsTheLinesInTheirBox)
+// A paragraph code aligns the lines of its paragraph, wherever in it it stands, and of the
+// paragraphs after it until another code; the others keep the attachment point's alignment. The
+// box stands by the attachment point, as wide as the width (group 41) when lines align in it
+// otherwise than the box, so that they align as the producer shows them; a text without codes
+// keeps the box of its lines. The same in a block and in columns. A colour code without its ";"
+// leaves the paragraphs after it in place.
+TEST_F(DxfMTextReaders, AParagraphCodeAlignsItsParagraphAndTheFollowingOnesInTheirBox)
 {
+    enum Where { Drawing, Block, Columns };
     struct Case {
-        const char* code;
-        int64_t attachment, alignment;
+        const char* what;
+        const char* text;
+        int64_t attachment;
+        std::vector<int64_t> alignments; // of the paragraphs of the texts made, in order
+        Where where = Drawing;
+        double width = 0; // group 41
     };
-    for (const Case& c : { Case { "\\pxqc;", 1, 1 }, Case { "\\pxqr;", 1, 2 }, Case { "\\pxql;", 3, 0 },
-             Case { "", 2, 1 }, Case { "{\\C1x} ", 7, 0 } }) {
-        const QByteArray pairs = QByteArray("10\n5\n20\n5\n40\n2.5\n62\n3\n1\n") + c.code
-            + "Long first line\\Pshort\\Plast\n71\n" + QByteArray::number(c.attachment) + "\n0\nNEXT\n";
+    const Case cases[] = {
+        { "a code at the start: every line", "\\pxqc;Long first line\\Pshort\\Plast", 1, { 1, 1, 1 } },
+        { "right", "\\pxqr;Long first line\\Pshort\\Plast", 1, { 2, 2, 2 } },
+        { "left under a right attachment", "\\pxql;Long first line\\Pshort\\Plast", 3, { 0, 0, 0 } },
+        { "no code: the attachment's", "Long first line\\Pshort\\Plast", 2, { 1, 1, 1 } },
+        { "a colour code without its ;", "{\\C1x} Long first line\\Pshort\\Plast", 7, { 0, 0, 0 } },
+        { "no code in a width", "Long first line\\Pshort\\Plast", 1, { 0, 0, 0 }, Drawing, 60 },
+        { "a code at the start in a width", "\\pxqc;Long first line\\Pshort\\Plast", 1, { 1, 1, 1 }, Drawing, 60 },
+        { "a code in the middle: its paragraph on", "Long first line\\P\\pxqc;short\\Plast", 1, { 0, 1, 1 },
+            Drawing, 60 },
+        { "a code within its paragraph", "Long first line\\Pshort \\pxqr;line\\Plast", 1, { 0, 2, 2 }, Drawing,
+            60 },
+        { "two codes", "\\pxqr;Long first line\\P\\pxqc;short\\Plast", 1, { 2, 1, 1 }, Drawing, 60 },
+        { "a code back to the attachment's", "Long first line\\P\\pxqc;short\\P\\pxq*;last", 3, { 2, 1, 2 },
+            Drawing, 60 },
+        { "a tolerance's two lines in a centred paragraph", "Long first line\\P\\pxqc;\\S+0.1^-0.2;\\Plast", 1,
+            { 0, 1, 1, 1 }, Drawing, 60 },
+        { "in a block", "Long first line\\P\\pxqc;short\\Plast", 1, { 0, 1, 1 }, Block, 60 },
+        { "in columns", "Long first line\\N\\pxqr;short\\Plast", 1, { 0, 2, 2 }, Columns, 60 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray pairs = QByteArray("10\n5\n20\n5\n40\n2.5\n62\n3\n1\n") + c.text + "\n71\n"
+            + QByteArray::number(c.attachment) + "\n";
+        if (c.width > 0)
+            pairs += "41\n" + QByteArray::number(c.width) + "\n";
+        if (c.where == Columns)
+            pairs += "75\n1\n76\n2\n48\n" + QByteArray::number(c.width) + "\n49\n5\n";
+        pairs += "0\nNEXT\n";
         const int64_t before = made();
         auto stream = vktest::dxf(pairs.constData());
-        Read_DXF_MText(stream);
-        ASSERT_EQ(made(), before + 1) << pairs.constData();
+        if (c.where == Block) {
+            DXF_Blocks(0)->Name = QStringLiteral("B");
+            DXF_Blocks(0)->LObjet.RemoveAll();
+            Read_DXF_Block_MText(stream, 0);
+            auto insert = vktest::dxf("2\nB\n10\n0\n20\n0\n0\nNEXT\n");
+            Read_DXF_Insert(insert);
+        } else {
+            Read_DXF_MText(stream);
+        }
+        ASSERT_EQ(made(), before + (c.where == Columns ? 2 : 1));
+        std::vector<int64_t> alignments;
+        size_t firstParagraphs = 0; // of the first text
+        for (int64_t k = before; k < made(); ++k) {
+            const auto t = object<Objet_String>(k);
+            vk::StyledText styled;
+            styled.SetRTFData(t->mRTFData.Rtf());
+            for (int64_t p = 0; p < styled.ParagraphCount(); ++p)
+                alignments.push_back(static_cast<int64_t>(styled.ParagraphAt(p).Alignment) - 1);
+            if (k == before)
+                firstParagraphs = alignments.size();
+            EXPECT_EQ(t->Option2, alignments.back()) << "the object's alignment is its last paragraph's";
+            EXPECT_EQ(t->CLine, 3);
+        }
+        EXPECT_EQ(alignments, c.alignments);
         const auto t = object<Objet_String>(before);
-        EXPECT_EQ(t->Option2, c.alignment) << pairs.constData();
-        EXPECT_TRUE(t->Texte.endsWith(QStringLiteral("Long first line\r\nshort\r\nlast"))) << pairs.constData();
-        EXPECT_EQ(t->CLine, 3) << pairs.constData();
-        const double x = DXF_Attachment_Alignment(c.attachment) == 0 ? t->LPointsX(0)
-            : DXF_Attachment_Alignment(c.attachment) == 1            ? (t->LPointsX(0) + t->LPointsX(1)) / 2
-                                                                     : t->LPointsX(1);
-        EXPECT_NEAR(x, 5, 1e-9) << pairs.constData();
+        const int64_t box = DXF_Attachment_Alignment(c.attachment);
+        const double x = box == 0 ? t->LPointsX(0) : box == 1 ? (t->LPointsX(0) + t->LPointsX(1)) / 2 : t->LPointsX(1);
+        EXPECT_NEAR(x, 5, 1e-9);
+        const bool realigned = std::any_of(alignments.begin(),
+            alignments.begin() + static_cast<std::ptrdiff_t>(firstParagraphs), [&](int64_t a) { return a != box; });
+        const double width = t->LPointsX(1) - t->LPointsX(0);
+        if (c.width > 0 && realigned) {
+            EXPECT_NEAR(width, c.width, 1e-9);
+        } else {
+            EXPECT_LT(width, 40);
+        }
     }
 }
 

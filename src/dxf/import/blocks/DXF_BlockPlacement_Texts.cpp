@@ -154,6 +154,8 @@ bool Placement::Place_Text(const Call& call, const Objet_String& b, QPointF firs
         t.angle += 180;
     // The lines break where they break in the block: the width is scaled as the size is.
     t.wrapWidth = layout ? layout->wrapWidth * std::abs(call.sy) / DXF_Scale : 0;
+    if (layout)
+        t.paragraphAlignments = layout->paragraphAlignments;
     t.bold = Code_Style::Gras(b.Option1);
     t.italic = Code_Style::Italique(b.Option1);
     t.underline = Code_Style::Souligne(b.Option1);

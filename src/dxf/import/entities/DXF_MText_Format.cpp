@@ -33,6 +33,21 @@ constexpr char16_t Stack_Mark = u'\uFDD0';
 // Where a group that braces close ends: a code's value stops there.
 constexpr char16_t Group_End = u'\uFDD2';
 constexpr char16_t Group_Start = u'\uFDD3';
+// Where a paragraph code stands: the mark of "none" (-1), then of left, centred and right.
+constexpr char16_t Alignment_Mark = u'\uFDD4';
+// Where a paragraph of the file ends ("\P"), while the lines that stacks take are made.
+constexpr char16_t Paragraph_End = u'\uFDD8';
+
+bool isAlignmentMark(QChar c)
+{
+    return c.unicode() >= Alignment_Mark && c.unicode() <= Alignment_Mark + 3;
+}
+
+// The characters that stand in for something while the codes are read.
+bool isStandIn(QChar c)
+{
+    return c.unicode() >= Stack_Mark && c.unicode() <= Paragraph_End;
+}
 
 // A stacked text: its upper and lower parts, and the character that parted them ('^' a tolerance,
 // '/' or '#' a fraction; none when the value had none).
@@ -149,7 +164,7 @@ QString applyCode(
     }
     if (letter == u'p') {
         format.alignment = paragraphAlignment(value, format.alignment);
-        return QString();
+        return QString(QChar(static_cast<char16_t>(Alignment_Mark + 1 + format.alignment)));
     }
     switch (letter.toUpper().unicode()) {
     case u'C':
@@ -320,7 +335,7 @@ QString scanCodes(const QString& text, DXF_MText_Format& format, std::vector<Sta
         if (kind == ValueKind::None) {
             result.append(c);
             // A backslash, the letter of a code after it, and a blank show nothing.
-            if (c != u'\\' && !c.isSpace() && !(afterBackslash && c.isLetter())) {
+            if (c != u'\\' && !c.isSpace() && !isAlignmentMark(c) && !(afterBackslash && c.isLetter())) {
                 shown = true;
                 if (afterGroup && groups.empty()) {
                     restore(*afterGroup, format);
@@ -369,7 +384,7 @@ QString withEscapedBackslashes(const QString& text)
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == Literal_Backslash || c == Stack_Mark || c == Group_End || c == Group_Start)
+        if (isStandIn(c))
             continue;
         if (c == u'\\' && i + 1 < text.size() && text.at(i + 1) == u'\\') {
             out.append(Literal_Backslash);
@@ -383,18 +398,18 @@ QString withEscapedBackslashes(const QString& text)
 
 bool endsLine(QChar c)
 {
-    return c == u'\n' || c == u'\r' || c == DXF_Column_Break;
+    return c == u'\n' || c == u'\r' || c == DXF_Column_Break || c == Paragraph_End;
 }
 
 // Whether the character at `at` is alone on its line but for blanks.
 bool aloneOnItsLine(const QString& text, qsizetype at)
 {
     for (qsizetype i = at - 1; i >= 0 && !endsLine(text.at(i)); --i) {
-        if (!text.at(i).isSpace())
+        if (!text.at(i).isSpace() && !isAlignmentMark(text.at(i)))
             return false;
     }
     for (qsizetype i = at + 1; i < text.size() && !endsLine(text.at(i)); ++i) {
-        if (!text.at(i).isSpace())
+        if (!text.at(i).isSpace() && !isAlignmentMark(text.at(i)))
             return false;
     }
     return true;
@@ -442,14 +457,51 @@ QString withStacksWritten(const QString& text, const std::vector<Stack>& stacks)
     QString out;
     out.reserve(text.size());
     size_t k = 0;
+    QChar shown; // the last character shown before
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c != Stack_Mark || k >= stacks.size()) {
             out.append(c);
+            if (!isAlignmentMark(c))
+                shown = c;
             continue;
         }
-        out += writtenStack(stacks[k++], aloneOnItsLine(text, i), out.isEmpty() ? QChar() : out.back());
+        out += writtenStack(stacks[k++], aloneOnItsLine(text, i), shown);
+        shown = out.isEmpty() ? QChar() : out.back();
     }
+    return out;
+}
+
+// The text without its alignment marks and with its paragraph ends as line ends; each of its
+// lines takes the alignment in force at the end of the file's paragraph it is part of.
+QString withAlignmentsTaken(const QString& text, DXF_MText_Format& format)
+{
+    QString out;
+    out.reserve(text.size());
+    int64_t alignment = -1;
+    int64_t lines = 1; // in the paragraph read
+    const auto endParagraph = [&] {
+        format.paragraphAlignments.insert(format.paragraphAlignments.end(), static_cast<size_t>(lines), alignment);
+        lines = 1;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (isAlignmentMark(c)) {
+            alignment = static_cast<int64_t>(c.unicode() - Alignment_Mark) - 1;
+            continue;
+        }
+        if (c == Paragraph_End) {
+            out += QStringLiteral("\r\n");
+            endParagraph();
+            continue;
+        }
+        out.append(c);
+        if (c == DXF_Column_Break)
+            endParagraph();
+        else if (c == u'\n' || (c == u'\r' && (i + 1 >= text.size() || text.at(i + 1) != u'\n')))
+            ++lines;
+    }
+    endParagraph();
     return out;
 }
 
@@ -503,11 +555,13 @@ QString DXF_MText_Plain(const QString& text, DXF_MText_Format& format)
     t.replace(QLatin1StringView("\\~"), QLatin1StringView("}"));
     std::vector<Stack> stacks;
     t = scanCodes(t, format, stacks);
-    t.replace(QLatin1StringView("\\P"), QLatin1StringView("\r\n"));
+    t.replace(QLatin1StringView("\\P"), QString(QChar(Paragraph_End)));
     // The part of a dimension's text below its line follows on a line of its own.
     t.replace(QLatin1StringView("\\X"), QLatin1StringView("\r\n"));
     t.replace(QLatin1StringView("\\N"), QString(QChar(DXF_Column_Break)));
     t = withStacksWritten(t, stacks);
+    format.paragraphAlignments.clear();
+    t = withAlignmentsTaken(t, format);
     t.replace(Literal_Backslash, u'\\');
     return Module1::AsciiPCToMac(t);
 }

@@ -12,7 +12,8 @@
 // it, an "x" after the number of "\H", "\T" and "\W", and the ";" after it, if any, with it
 // ("\C1red" is "red" in colour 1); a font, a paragraph's layout or a stack at its ";" or at the
 // end of its group ("{\fArial|b1}bold"), whichever comes first. A paragraph layout names the
-// alignment of the lines ("\pxqc;" centred).
+// alignment of the lines ("\pxqc;" centred): of its own paragraph, wherever in it it stands, and
+// of the paragraphs after it until another one names another.
 //
 // Stacked text ("\S1/2;", "\S+0.1^-0.2;") is written as a drafter reads it on one line: "1/2",
 // "+0.1/-0.2", a space before it when it follows a letter or a digit ("70 +0.1/-0.2", "1 1/2"),
@@ -22,6 +23,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace DXF_Module {
 
@@ -39,6 +41,10 @@ struct DXF_MText_Format {
     // The alignment of the lines that the last paragraph code named: 0 left, 1 centred, 2 right;
     // -1 when none did (the attachment point's then).
     int64_t alignment = -1;
+    // The alignment of each paragraph of the plain text, as a text object cuts it (at each line
+    // end and column break), in the same numbers: the one in force at the end of the paragraph
+    // of the file's it is part of ("\P" and "\N" end those).
+    std::vector<int64_t> paragraphAlignments;
 };
 
 // Where the plain text breaks to the next column ("\N"): the columns are cut there, and a text

@@ -344,6 +344,7 @@ void storeBlockColumn(const DXF_Entity& e, const MTextGroups& g, const DXF_Attac
     object->LPointsY(0) = t.at.y();
     object->angle = t.angle;
     object->wrapWidth = wrapWidth;
+    object->paragraphAlignments = t.paragraphAlignments;
     object->Num_Layer = e.layer;
     DXF_Store(e, object);
 }
@@ -370,7 +371,7 @@ void readMText(DXF_Stream& stream, const DXF_Target& target)
                           : 9.0;
     t.attachment = g.attachmentGiven ? g.attachment : 8;
     t.alignment = DXF_Attachment_Alignment(t.attachment);
-    t.lineAlignment = format.alignment;
+    t.paragraphAlignments = format.paragraphAlignments;
     t.wrapWidth = wrapWidth / DXF_Scale;
     t.bold = format.bold;
     t.italic = format.italic;
@@ -382,15 +383,17 @@ void readMText(DXF_Stream& stream, const DXF_Target& target)
         e.own.values.applyColour(t.colour, t.hexColour);
     t.font = format.font;
     t.angle = g.rotation;
-    const QStringList texts = columns ? DXF_Column_Texts(drawing, plain, t, g.columns)
-                                      : QStringList { DXF_Without_Column_Breaks(plain) };
+    const std::vector<DXF_Column_Text> texts = columns
+        ? DXF_Column_Texts(drawing, plain, t, g.columns)
+        : std::vector<DXF_Column_Text> { { DXF_Without_Column_Breaks(plain), format.paragraphAlignments } };
     // A mirrored text turned readable against its direction keeps its columns where they were.
     const double step
         = (g.columns.width + g.columns.gutter) * (g.columns.reversed != g.columnsBackwards ? -1 : 1);
-    for (qsizetype c = 0; c < texts.size(); ++c) {
-        if (texts.at(c).isEmpty())
+    for (size_t c = 0; c < texts.size(); ++c) {
+        if (texts[c].text.isEmpty())
             continue;
-        t.text = texts.at(c);
+        t.text = texts[c].text;
+        t.paragraphAlignments = texts[c].paragraphAlignments;
         t.at = columnPoint(e, g, static_cast<double>(c) * step);
         if (target.block) {
             storeBlockColumn(e, g, t, wrapWidth);

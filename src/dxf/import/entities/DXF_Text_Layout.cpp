@@ -150,6 +150,34 @@ QPointF attachmentPoint(int64_t attachment, double x0, double y0, double x1, dou
     return { xs[(attachment - 1) % 3], ys[(attachment - 1) / 3] };
 }
 
+// The alignment of the lines of each paragraph of the text: as it says, or as its box.
+std::vector<int64_t> paragraphAlignmentsOf(const DXF_Attached_Text& t)
+{
+    std::vector<int64_t> aligned(wordsOf(t.text).size(), t.alignment);
+    for (size_t p = 0; p < aligned.size() && p < t.paragraphAlignments.size(); ++p) {
+        if (t.paragraphAlignments[p] >= 0)
+            aligned[p] = t.paragraphAlignments[p];
+    }
+    return aligned;
+}
+
+// Gives each paragraph of the text its own alignment in its styled form.
+void alignParagraphs(WDessin& w, Objet_String& text, const std::vector<int64_t>& alignments)
+{
+    try {
+        const Module1::Dessin_En_Cours drawn(w);
+        text.CreateST();
+        vk::StyledText styled;
+        styled.SetRTFData(text.mRTFData.Rtf());
+        const auto count = std::min(styled.ParagraphCount(), static_cast<int64_t>(alignments.size()));
+        for (int64_t p = 0; p < count; ++p)
+            styled.SetParagraphAlignment(p, Code_Style::Alignement(alignments[static_cast<size_t>(p)]));
+        text.mRTFData = styled.RTFData();
+        text.fl_doCalcul = true;
+    }
+    VK_CATCH("DXF_Module:Text_Layout")
+}
+
 Objet_String& lastText(WDessin& w)
 {
     return static_cast<Objet_String&>(*w.Liste_Objet(w.Dim_Liste));
@@ -200,16 +228,22 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
     if (w.Dim_Liste == before)
         return false;
     Objet_String& s = lastText(w);
-    if (t.lineAlignment >= 0 && t.lineAlignment != t.alignment) {
-        // The box stands by the attachment point; its lines align in it as the paragraph says.
-        s.Option2 = t.lineAlignment;
+    // The box stands by the attachment point; its lines align in it as their paragraphs say.
+    const std::vector<int64_t> aligned = paragraphAlignmentsOf(t);
+    const bool realigned
+        = std::any_of(aligned.begin(), aligned.end(), [&](int64_t a) { return a != t.alignment; });
+    if (realigned) {
+        s.Option2 = aligned.back();
         s.mRTFData.clear();
+        if (std::any_of(aligned.begin(), aligned.end(), [&](int64_t a) { return a != aligned.front(); }))
+            alignParagraphs(w, s, aligned);
     }
     const Creation::MesureTexte m
         = Creation::Mesure_Texte(t.text, s.Ep_Trait, t.font, t.bold, t.italic, false);
     int64_t lines = m.lignes;
-    // A text whose lines all fit keeps the box made for them, as one without a width does.
-    if (t.wrapWidth > 0 && widthAt(s, s.Ep_Trait) > t.wrapWidth) {
+    // A text whose lines all fit keeps the box made for them, as one without a width does, unless
+    // lines align in it otherwise than the box: they do so in the whole width.
+    if (t.wrapWidth > 0 && (realigned || widthAt(s, s.Ep_Trait) > t.wrapWidth)) {
         s.LPointsX(0) = boxStart(t.at.x(), t.wrapWidth, t.alignment);
         s.LPointsX(1) = s.LPointsX(0) + t.wrapWidth;
         layOut(w, s);
@@ -295,7 +329,7 @@ bool DXF_Add_Spanning_Text(WDessin& w, const QString& text, QPointF from, QPoint
     return true;
 }
 
-QStringList DXF_Column_Texts(
+std::vector<DXF_Column_Text> DXF_Column_Texts(
     WDessin& w, const QString& plain, const DXF_Attached_Text& style, const DXF_MText_Columns& columns)
 {
     // Dynamic columns are as many as the text needs, within a bound a hostile file cannot pass.
@@ -316,20 +350,28 @@ QStringList DXF_Column_Texts(
         return columns.height > 0 ? columns.height / DXF_Scale : Unbounded;
     };
 
-    QStringList texts;
-    QString current;
+    std::vector<DXF_Column_Text> texts;
+    DXF_Column_Text current;
     int64_t held = 0; // lines in the current column
     double filled = 0; // their height
     const auto nextColumn = [&] {
-        texts.append(current);
-        current.clear();
+        texts.push_back(std::move(current));
+        current = {};
         held = 0;
         filled = 0;
     };
-    const auto hold = [&](const QString& piece, bool newParagraph, double height) {
+    const auto alignmentOf = [&](int64_t paragraph) {
+        const auto& given = style.paragraphAlignments;
+        return paragraph < static_cast<int64_t>(given.size()) ? given[static_cast<size_t>(paragraph)] : -1;
+    };
+    // A piece of paragraphs [first, first + count) of the text, the first of them continued
+    // from the line before unless `newParagraph`.
+    const auto hold = [&](const QString& piece, bool newParagraph, double height, int64_t first, int64_t count) {
         if (held > 0)
-            current += newParagraph ? QStringLiteral("\r\n") : QStringLiteral(" ");
-        current += piece;
+            current.text += newParagraph ? QStringLiteral("\r\n") : QStringLiteral(" ");
+        current.text += piece;
+        for (int64_t p = held > 0 && !newParagraph ? 1 : 0; p < count; ++p)
+            current.paragraphAlignments.push_back(alignmentOf(first + p));
         ++held;
         filled += height;
     };
@@ -337,15 +379,17 @@ QStringList DXF_Column_Texts(
     QStringList pieces = plain.split(DXF_Column_Break);
     while (pieces.size() > 1 && pieces.back().isEmpty())
         pieces.removeLast();
-    for (qsizetype i = 0; i < pieces.size(); ++i) {
-        if (i > 0 && texts.size() + 1 < most)
+    const auto columnCount = [&] { return static_cast<int64_t>(texts.size()); };
+    int64_t base = 0; // the paragraph of the text that the piece starts
+    for (qsizetype i = 0; i < pieces.size(); base += static_cast<int64_t>(wordsOf(pieces.at(i++)).size())) {
+        if (i > 0 && columnCount() + 1 < most)
             nextColumn();
-        if (texts.size() + 1 >= most) {
+        if (columnCount() + 1 >= most) {
             // The last column takes what is left, as it comes.
             const QString rest
                 = withoutTrailingBlanks(QStringList(pieces.mid(i)).join(QStringLiteral("\r\n")));
             if (!rest.isEmpty())
-                hold(rest, true, 0);
+                hold(rest, true, 0, base, static_cast<int64_t>(wordsOf(rest).size()));
             break;
         }
         const QString piece = withoutTrailingBlanks(pieces.at(i));
@@ -370,18 +414,18 @@ QStringList DXF_Column_Texts(
             double height = 0;
             for (const Line& line : lines)
                 height += line.height;
-            hold(piece, true, height);
+            hold(piece, true, height, base, static_cast<int64_t>(words.size()));
             continue;
         }
         for (const Line& line : lines) {
-            if (held > 0 && filled + line.height > limit(texts.size()) && texts.size() + 1 < most)
+            if (held > 0 && filled + line.height > limit(columnCount()) && columnCount() + 1 < most)
                 nextColumn();
             const QStringList& paragraph = words[static_cast<size_t>(line.paragraph)];
             hold(QStringList(paragraph.mid(line.firstWord, line.words)).join(u' '), line.firstWord == 0,
-                line.height);
+                line.height, base + line.paragraph, 1);
         }
     }
-    texts.append(current);
+    texts.push_back(std::move(current));
     return texts;
 }
 

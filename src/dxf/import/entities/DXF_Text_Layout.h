@@ -31,6 +31,7 @@ public:
     bool spans = false;
     double spanX = 0;
     double spanY = 0;
+    std::vector<int64_t> paragraphAlignments; // as DXF_Attached_Text's
 };
 
 // A text laid down by its attachment point.
@@ -42,7 +43,9 @@ struct DXF_Attached_Text {
     // the lower left end of the last line.
     int64_t attachment = 8;
     int64_t alignment = 1; // of the box about the point: 0 left, 1 centred, 2 right
-    int64_t lineAlignment = -1; // of the lines in the box, the same values; -1: as the box's
+    // Of the lines of each paragraph in the box, the same values; -1, or a paragraph past the
+    // last given: as the box's.
+    std::vector<int64_t> paragraphAlignments;
     double wrapWidth = 0; // the width the lines break at; 0: only at line ends
     bool bold = false;
     bool italic = false;
@@ -71,7 +74,8 @@ DXF_Glyph_Proportions DXF_Glyph_Proportions_Of(const QString& font);
 double DXF_Placed_Text_Size(double height, double yScale);
 
 // Appends the text to the drawing: its box starts at, is centred on or ends at the point by its
-// alignment (as wide as the wrap width when a line is wider); by the attachment's row, the tops of
+// alignment (as wide as the wrap width when a line is wider, or when a paragraph's lines align
+// otherwise than the box), its paragraphs' lines aligned in it as they say; by the attachment's row, the tops of
 // its first line's capitals lie on the point, or the middle between them and the base line of its
 // last line, or that base line (the box's lower edge), as other programs lay the text down; the
 // box is as high as the lines it shows, and it is then moved so that its attachment point, turned with the
@@ -95,11 +99,18 @@ struct DXF_MText_Columns {
     std::vector<double> heights; // of each column of its own height (the last: what is left)
 };
 
+// The text of a column, and the alignment of each of its paragraphs (as DXF_Attached_Text's).
+struct DXF_Column_Text {
+    QString text;
+    std::vector<int64_t> paragraphAlignments;
+};
+
 // The texts of the columns, in order: the text is cut at its column breaks, and a column that
 // its height cannot hold passes its lines on to the next one (the last static column takes what
-// is left). `style` gives the font, size, styles and wrap width the columns' texts will have.
-// Lengths of `columns` are divided by DXF_Scale.
-QStringList DXF_Column_Texts(
+// is left). `style` gives the font, size, styles and wrap width the columns' texts will have, and
+// the alignments of the paragraphs of `plain` (parted by line ends and column breaks), which go
+// with them into the columns. Lengths of `columns` are divided by DXF_Scale.
+std::vector<DXF_Column_Text> DXF_Column_Texts(
     WDessin& w, const QString& plain, const DXF_Attached_Text& style, const DXF_MText_Columns& columns);
 
 } // namespace DXF_Module
