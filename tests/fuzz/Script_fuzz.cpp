@@ -1,17 +1,19 @@
 // Fuzzing of user scripts: any text, run as a script that runs at once (as the scripts palette
-// runs one) in a drawing that holds every kind of object, opened from a file as the user opens
-// one into a window of its own. A script is the user's, but it may come from anybody: whatever
+// runs one) in a drawing that holds every kind of object, read from a file as File > Open reads
+// one. The run keeps one hidden drawing window and reads the drawing into it again for each
+// input, with the window's fields that a script may set put back as the first reading left them,
+// and a new engine for each input, so that no input finds what an earlier one left (making and
+// closing a window per input took a third of its time). A script is the user's, but it may come from anybody: whatever
 // it does, the program must not crash, hang or corrupt the drawing. The sanitizers and
 // libFuzzer catch crashes, memory errors, undefined behaviour, hangs and runaway memory (a
 // script's own runaway loop is the watchdog's, with a short limit here); the harness adds that
 // the drawing's object list, layers and selection agree after the run, that the drawing can
-// still be drawn, saved and opened again with its objects and layers, and that the run is at
-// most one undo step, which gives back every layer and object as they were (the view, which no
-// undo step keeps, may have changed).
+// still be drawn (one input in 64), saved and opened again with its objects and layers (each run
+// that changed the drawing), and that the run is at most one undo step, which gives back every
+// layer and object as they were (the view, which no undo step keeps, may have changed).
 
 #include "FuzzSupport.h"
 
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
@@ -19,15 +21,13 @@
 #include "model/texts/Objet_String.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
-#include "platform/base/Timer.h"
-#include "platform/files/FileRef.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/script/ScriptEngine.h"
 #include "platform/ui/ScriptedUi.h"
 #include "scripting/TScript.h"
+#include "scripting/WDessin_ScriptContext.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QImage>
@@ -38,6 +38,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -77,38 +79,70 @@ int64_t Textes_Vides(const WDessin& w)
     return count;
 }
 
-// A window of its own for each input, the drawing read into it as File > Open reads one: a script
-// may set any of the window's fields, which no later input may find.
-vk::Ref<WDessin> Ouvre()
+// The harness's own view of the run's window as its scripts see it (the run has one window).
+Contexte_Script& Contexte(WDessin& w)
 {
-    vk::ScopedUi ui;
-    vk::Ref<WDessin> window = Module1::New_Dessin(false, true);
-    if (!window
-        || !window->Open_File(
-            drawingFile(), vk::FileRef(QDir::temp().filePath(QStringLiteral("drawing.vrkd"))), true)) {
+    static Contexte_Script context(w);
+    return context;
+}
+
+// What a script may set of the window by its fields, as the first reading left them.
+struct Champ {
+    QString name;
+    QVariant value;
+};
+std::vector<Champ>& Champs()
+{
+    static std::vector<Champ> fields;
+    return fields;
+}
+
+// The fields a script may set: the first call keeps them as the first reading of the drawing left
+// them, each later call sets them back to those values.
+void Remet_Champs(WDessin& w)
+{
+    vk::ScriptContext& context = Contexte(w);
+    static bool kept = false;
+    if (!kept) {
+        kept = true;
+        for (const QString& name : context.Members()) {
+            if (context.IsMethod(name))
+                continue;
+            try {
+                const QVariant value = context.Get(name);
+                context.Set(name, value);
+                Champs().push_back({ name, value });
+            } catch (const vk::RuntimeException&) {
+                // Read-only, or not a value a script could give back.
+            }
+        }
+        return;
+    }
+    for (const Champ& field : Champs()) {
+        try {
+            context.Set(field.name, field.value);
+        } catch (const vk::RuntimeException&) {
+            // The drawing may not take it yet (a layer that the reading makes again): the call
+            // after the reading sets it.
+        }
+    }
+}
+
+// The drawing the scripts run in, read again into the run's hidden window as File > Open reads
+// one: every object, layer and setting as the file has them, and the fields a script may set as
+// the first reading left them, before the reading (which may depend on them) and after it.
+WDessin& Ouvre()
+{
+    WDessin& w = vkfuzz::Dessin_Vide();
+    if (!Champs().empty())
+        Remet_Champs(w);
+    vkfuzz::Lecture reading = vkfuzz::Lit(drawingFile(), QStringLiteral("drawing.vrkd"));
+    if (!reading.complete) {
         std::fprintf(stderr, "fuzz: the drawing the scripts run in does not open\n");
         std::abort();
     }
-    return window;
-}
-
-// Closes the window without its save question and without quitting as the last window would.
-void Ferme(vk::Ref<WDessin>& window)
-{
-    vk::ScopedUi ui;
-    for (vk::Timer* timer :
-        { window->TimerPeriodicSave.get(), window->TimerKeypressed.get(), window->TimerHideScrollBar.get() })
-        if (timer)
-            timer->setRunMode(vk::Timer::Off);
-    window->Fl_Fichiermodifie = false;
-    const int64_t windows = Module1::Nb_Fenetres_Dessin;
-    Module1::Nb_Fenetres_Dessin = 0;
-    window->close();
-    Module1::Nb_Fenetres_Dessin = windows - 1;
-    Module1::Dessin_Courant = nullptr;
-    Module1::Dernier_Dessin = nullptr;
-    window = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Remet_Champs(w);
+    return w;
 }
 
 } // namespace
@@ -120,15 +154,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
         Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
     }
+    // The drawing is painted, before the run and after it, for one input in 64 (painting the
+    // whole drawing twice took a third of each input): what a script can leave that only a
+    // painting meets is met as well, over many inputs.
+    static uint64_t inputs = 0;
+    const bool peint = inputs++ % 64 == 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    vk::Ref<WDessin> window = Ouvre();
-    WDessin& w = *window;
+    WDessin& w = Ouvre();
+    vk::Ref<WDessin> window = Module1::Dernier_Dessin;
     Module1::Dessin_Courant = window;
+    vk::ScriptEngine::TimeLimitMs = 300;
+    // What an earlier input left in the engine goes.
+    w.RbScript1->Reset();
     // A text is fitted to its layout when it is first drawn, as the user sees it once opened;
     // the drawing compared is the one an undo step gives back, every object made again from its
     // undo record (which tells an absent arrow head from the one the reader keeps by the other
     // head's values only), as after a move of everything undone.
-    if (w.Canvas1)
+    if (peint && w.Canvas1)
         w.Canvas1->grab();
     {
         vk::ScopedUi ui;
@@ -144,9 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int64_t undo = w.Array_UndoData.Count();
     {
         vk::ScopedUi ui;
-        // A runaway script is stopped soon; what an earlier input left in the engine goes.
-        vk::ScriptEngine::TimeLimitMs = 300;
-        w.RbScript1->Reset();
+        // A runaway script is stopped soon.
         TScript script;
         script.FlRunImmediatly = true;
         script.Source = QString::fromUtf8(bytes);
@@ -154,11 +194,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     if (!vkfuzz::Dessin_Entier(w, false))
         vkfuzz::Echec("after the script the drawing's objects, layers and selection disagree", bytes);
-    if (w.Canvas1)
+    if (peint && w.Canvas1)
         w.Canvas1->grab();
     if (w.Array_UndoData.Count() > undo + 1)
         vkfuzz::Echec("the script's run took more than one undo step", bytes);
-    if (w.Array_UndoData.Count() == undo + 1) {
+    const bool changed = w.Array_UndoData.Count() == undo + 1;
+    if (changed) {
         vk::ScopedUi ui;
         w._EditUndo_Action();
     }
@@ -167,25 +208,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         vkfuzz::Echec(
             "the script changed the drawing beyond what its undo step gives back", bytes, before, after);
     // What the script left, given back by Edit > Redo, is saved as the user would save it (which
-    // ends the undo history), and opens again whole.
-    if (w.Array_RedoData.Count() == 1) {
-        vk::ScopedUi ui;
-        w._EditRedo_Action();
-    }
-    const QByteArray saved = vkfuzz::Sauve(w, QStringLiteral("run.vrkd"));
-    if (saved.isEmpty())
-        vkfuzz::Echec("after the script the drawing cannot be saved", bytes);
-    {
+    // ends the undo history), and opens again whole. A run that left the drawing as it was
+    // leaves the drawing just read: its save is that of every other such run, made on the inputs
+    // painted only.
+    if (changed || peint) {
+        if (w.Array_RedoData.Count() == 1) {
+            vk::ScopedUi ui;
+            w._EditRedo_Action();
+        }
+        const QByteArray saved = vkfuzz::Sauve(w, QStringLiteral("run.vrkd"));
+        if (saved.isEmpty())
+            vkfuzz::Echec("after the script the drawing cannot be saved", bytes);
+        const int64_t objects = w.Dim_Liste - Textes_Vides(w);
+        const int64_t layers = w.Tab_Layers.LastIndex();
+        // Read into the window the scripts run in, its fields as the first reading left them,
+        // as into a window of its own.
+        Remet_Champs(w);
         vkfuzz::Lecture again = vkfuzz::Lit(saved, QStringLiteral("run.vrkd"));
-        const bool whole = again.complete && again.signalements == 0
-            && again.fenetre->Dim_Liste == w.Dim_Liste - Textes_Vides(w)
-            && again.fenetre->Tab_Layers.LastIndex() == w.Tab_Layers.LastIndex();
+        const bool whole = again.complete && again.signalements == 0 && again.fenetre->Dim_Liste == objects
+            && again.fenetre->Tab_Layers.LastIndex() == layers;
         vkfuzz::Libere(again);
-        Module1::Dessin_Courant = window;
         if (!whole)
             vkfuzz::Echec("the drawing the script left does not open again as it was saved", bytes, saved);
     }
-
-    Ferme(window);
+    Module1::Dessin_Courant = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }
