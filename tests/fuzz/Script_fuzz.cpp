@@ -86,10 +86,11 @@ Contexte_Script& Contexte(WDessin& w)
     return context;
 }
 
-// What a script may set of the window by its fields, as the first reading left them.
+// What a script reaches of the window by its fields, as the first reading left them.
 struct Champ {
     QString name;
     QVariant value;
+    bool settable = false;
 };
 std::vector<Champ>& Champs()
 {
@@ -97,33 +98,65 @@ std::vector<Champ>& Champs()
     return fields;
 }
 
-// The fields a script may set: the first call keeps them as the first reading of the drawing left
+// The fields of a gesture under way that a script can only read, but which its methods change (a
+// click's drag of an object among them): as the first reading left them.
+struct Geste {
+    double coefZoom = 0;
+    int64_t objetDrag = 0;
+    int64_t numStringEdit = 0;
+    int64_t refPerpPoly = 0;
+};
+
+// The fields a script reaches: the first call keeps them as the first reading of the drawing left
 // them, each later call sets them back to those values.
 void Remet_Champs(WDessin& w)
 {
     vk::ScriptContext& context = Contexte(w);
+    static Geste geste;
     static bool kept = false;
     if (!kept) {
         kept = true;
+        geste = { w.WP_Coef_Zoom, w.Objet_Drag, w.NumStringEdit, w.Ref_Perp_Poly };
         for (const QString& name : context.Members()) {
             if (context.IsMethod(name))
                 continue;
+            Champ field{ name, context.Get(name) };
             try {
-                const QVariant value = context.Get(name);
-                context.Set(name, value);
-                Champs().push_back({ name, value });
+                context.Set(name, field.value);
+                field.settable = true;
             } catch (const vk::RuntimeException&) {
-                // Read-only, or not a value a script could give back.
+                // Read-only to a script.
             }
+            Champs().push_back(field);
         }
         return;
     }
+    w.WP_Coef_Zoom = geste.coefZoom;
+    w.Objet_Drag = geste.objetDrag;
+    w.NumStringEdit = geste.numStringEdit;
+    w.Ref_Perp_Poly = geste.refPerpPoly;
     for (const Champ& field : Champs()) {
+        if (!field.settable)
+            continue;
         try {
             context.Set(field.name, field.value);
         } catch (const vk::RuntimeException&) {
             // The drawing may not take it yet (a layer that the reading makes again): the call
             // after the reading sets it.
+        }
+    }
+}
+
+// Whether every field a script reaches is as the first reading left it: an input must find
+// nothing an earlier one left, else what it finds could not be shown again by itself.
+void Champs_Intacts(WDessin& w)
+{
+    vk::ScriptContext& context = Contexte(w);
+    for (const Champ& field : Champs()) {
+        if (context.Get(field.name) != field.value) {
+            std::fprintf(stderr, "fuzz: the window's %s, which an earlier input changed, is not put back\n",
+                qPrintable(field.name));
+            std::abort();
         }
     }
 }
@@ -142,6 +175,7 @@ WDessin& Ouvre()
         std::abort();
     }
     Remet_Champs(w);
+    Champs_Intacts(w);
     return w;
 }
 
