@@ -81,6 +81,7 @@ void Write_Object_Entities(DXF_OutStream& stream, WDessin& window, const vk::Ref
     const bool own = kind == Code_Objet::Rect || kind == Code_Objet::RRect || kind == Code_Objet::Polygon
         || kind == Code_Objet::Bezier || kind == Code_Objet::Spline || kind == Code_Objet::Oval;
     DXF_Own_Source = own ? object.get() : nullptr;
+    DXF_Own_Next = {}; // nothing of an object whose writing failed reaches this one
     switch (kind) {
     case Code_Objet::Line:
     case Code_Objet::ComposedLine:
@@ -128,6 +129,7 @@ void DXF_Write_Object(DXF_OutStream& stream, WDessin& window, const vk::Ref<Obje
             DXF_Write_Objet_Texture(stream, object->Rares().mObj_Texture, window);
     } catch (const vk::RuntimeException& e) {
         DXF_Own_Source = nullptr;
+        DXF_Own_Next = {};
         stream.Rollback(mark);
         vk::reportError(&e, QStringLiteral("DXF_Module:DXF_Write_Object"));
     }
