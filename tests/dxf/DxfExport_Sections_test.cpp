@@ -36,11 +36,12 @@ std::vector<std::vector<Group>> recordsOf(const std::vector<Group>& groups, cons
 
 } // namespace
 
-// An empty drawing at the scale 1 exactly: the header and the objects section at their fixed
-// lengths, extents from the untouched start values, the counted handles after the layer's, the
-// end of the file; and an outside reader finds nothing to mend.
+// An empty drawing in millimetres at the scale 1: the header and the objects section at their
+// fixed lengths, extents from the untouched start values, the counted handles after the layer's,
+// the end of the file; and an outside reader finds nothing to mend.
 TEST_F(DxfExport, EmptyDrawingHasTheFixedLayout)
 {
+    w().w_Data_Prefs->unite = 1000.0;
     w().w_Data_Prefs->echelle = 1.0;
     const QByteArray bytes = exportBytes();
     const QList<QByteArray> lines = bytes.split('\n');
@@ -325,32 +326,53 @@ TEST_F(DxfExport, TexturesBecomeBlocksPlacedByInserts)
 }
 
 // The drawing is flipped about 1.05 times its greatest y plus its least one, and scaled by the
-// scale per metre, times 1000 at the scale 1 exactly: the header names the unit that gives, so a
-// reader that goes by it (an insert into a plan of other units) takes the plan at its size.
+// scale per metre times the file unit's count per metre: the drawing's own unit where the header
+// can name it and the import reads it back (feet and inches go out in inches), else millimetres
+// at the scale 1 exactly and metres at any other. The header names that unit, so a reader that
+// goes by it (an insert into a plan of other units) takes the plan at its size.
 TEST_F(DxfExport, ScaleAndFlip)
 {
     const auto l = line(0, 0, 2834.6456692913384, 0);
     line(10, 100, 20, 200);
+    constexpr double Inches = 39.37007874015748;
     const struct {
+        double unit; // the drawing's
         double echelle;
-        double expectedX2;
-        const char* units; // $INSUNITS: 4 millimetres, 6 metres
-    } cases[] = { { 1.0, 1000.0, "4" }, { 1.0000001, 1.0000001, "6" }, { 2.0, 2.0, "6" } };
+        double perMetre; // file units
+        const char* units; // $INSUNITS
+        const char* name; // as ezdxf reads it
+    } cases[] = {
+        { 1000, 1.0, 1000, "4", "Millimeters" },
+        { 1000, 50.0, 1000, "4", "Millimeters" },
+        { 100, 2.0, 100, "5", "Centimeters" },
+        { 1, 1.0, 1, "6", "Meters" },
+        { 1, 50.0, 1, "6", "Meters" },
+        { -2, 10.0, 3.280839895013123, "2", "Feet" },
+        { -3, 1.0, Inches, "1", "Inches" },
+        { -4, 48.0, Inches, "1", "Inches" },
+        { -5, 1.0, Inches, "1", "Inches" },
+        // Drawing units and kilometres, which the import does not offer.
+        { -1, 1.0, 1000, "4", "Millimeters" },
+        { -1, 1.0000001, 1, "6", "Meters" },
+        { 0.001, 2.0, 1, "6", "Meters" },
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.unit) + " at " + std::to_string(c.echelle));
+        w().w_Data_Prefs->unite = c.unit;
         w().w_Data_Prefs->echelle = c.echelle;
         const std::vector<Group> groups = exportGroups();
         const auto entities = entitiesOf(groups);
         ASSERT_EQ(entities.size(), 2u);
         for (size_t i = 0; i + 1 < groups.size(); ++i)
             if (groups[i].code == QLatin1String("9") && groups[i].value == QLatin1String("$INSUNITS"))
-                EXPECT_EQ(groups[i + 1].value, QLatin1String(c.units)) << c.echelle;
-        const double s = (c.echelle == 1.0 ? 1000.0 : 1.0) * c.echelle / 2834.6456692913384;
-        EXPECT_NEAR(vk::Val(valueOf(entities[0], 11)), c.expectedX2, 1e-12) << c.echelle;
-        EXPECT_NEAR(vk::Val(valueOf(entities[1], 20)), (1.05 * 200 + 0) * s - 100 * s, 1e-12 * 200 * s)
-            << c.echelle;
+                EXPECT_EQ(groups[i + 1].value, QLatin1String(c.units));
+        const double s = c.perMetre * c.echelle / 2834.6456692913384;
+        EXPECT_NEAR(vk::Val(valueOf(entities[0], 11)), c.perMetre * c.echelle, 1e-12 * c.perMetre * c.echelle);
+        EXPECT_NEAR(vk::Val(valueOf(entities[1], 20)), (1.05 * 200 + 0) * s - 100 * s, 1e-12 * 200 * s);
         EXPECT_EQ(DXF_Module::DXF_Scale, c.echelle / 2834.6456692913384);
-        const QString units = ezdxfReport(outPath(), QStringLiteral("print('units', doc.units)\n"));
-        EXPECT_TRUE(units.contains(QStringLiteral("units ") + QLatin1String(c.units))) << units.toStdString();
+        const QString units = ezdxfReport(outPath(),
+            QStringLiteral("print('units', doc.units, ezdxf.units.InsertUnits(doc.units).name)\n"));
+        EXPECT_TRUE(units.contains(QStringLiteral("units %1 %2").arg(c.units, c.name))) << units.toStdString();
     }
     (void)l;
 }

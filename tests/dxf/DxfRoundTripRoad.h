@@ -5,8 +5,8 @@
 
 #include "DxfExportFixture.h"
 
-#include "common/translation/Translation.h"
 #include "e2e/RunningProgram.h"
+#include "platform/text/Numbers.h"
 
 namespace dxftest {
 
@@ -14,10 +14,14 @@ class DxfRoundTripRoad : public vktest::RunningProgram {
 protected:
     // File > Save as > DXF file to `path`, every layer (the scope window that a hidden layer
     // brings up answered with OK when `scopeAsked`), the file passing the outside reader's audit;
-    // then File > Open of it, a millimetre of the file a point of the drawing. The drawing that
-    // came back, painted; a failed step fails the test, and the front drawing is returned.
+    // then File > Open of it at the scale of the drawing sent, in the unit the options window
+    // offers (the one the file names). The drawing that came back, painted, in the unit of the
+    // drawing sent; a failed step fails the test, and the front drawing is returned.
     WDessin& sentAndOpened(const QString& path, bool scopeAsked)
     {
+        const WDessin& sent = *Module1::Dessin_Courant;
+        const double echelle = sent.w_Data_Prefs->echelle;
+        const double unit = sent.w_Data_Prefs->unite;
         ui->answerFile(path);
         if (scopeAsked)
             ui->answerWindow(QStringLiteral("OptionsDXF_Write")).press(QStringLiteral("PushButton1"));
@@ -26,12 +30,12 @@ protected:
         EXPECT_TRUE(audit.startsWith(QStringLiteral("audit 0 0\n"))) << audit.toStdString();
         ui->answerFile(path);
         ui->answerWindow(QStringLiteral("DialogDXF"))
-            .fill(QStringLiteral("EditField1"), QStringLiteral("1"))
-            .fill(QStringLiteral("PopupMenu1"), Translation::dc_mmeters())
+            .fill(QStringLiteral("EditField1"), vk::Str(echelle))
             .press(QStringLiteral("PushButton1"));
         EXPECT_TRUE(choose("FileOpen"));
         EXPECT_EQ(drawings().size(), 2);
         WDessin& back = *Module1::Dernier_Dessin;
+        EXPECT_EQ(back.w_Data_Prefs->unite, unit);
         back.grab();
         return back;
     }

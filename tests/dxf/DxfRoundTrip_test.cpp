@@ -26,6 +26,7 @@
 #include "model/styles/THachure.h"
 #include "model/styles/TTexture.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -164,10 +165,26 @@ QStringList layerNames(const WDessin& w)
 
 } // namespace
 
-TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
+// The unit and scale a drawing goes out in: at full size a point of the drawing is a point, and
+// at 1:50 each of its lengths is fifty times as long in the file; both files in millimetres.
+struct Road {
+    const char* name;
+    double unit;
+    double echelle;
+};
+
+class DxfRoundTripOfUnit : public DxfRoundTrip, public ::testing::WithParamInterface<Road> { };
+
+INSTANTIATE_TEST_SUITE_P(Units, DxfRoundTripOfUnit,
+    ::testing::Values(Road { "MillimetresAtFullSize", 1000, 1 }, Road { "MillimetresAtOneToFifty", 1000, 50 }),
+    [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+
+TEST_P(DxfRoundTripOfUnit, EveryKindComesBackAsItWent)
 {
+    const Road road = GetParam();
     WDessin& w = drawing();
-    w.w_Data_Prefs->echelle = 1; // a point of the drawing is a point: the file is in millimetres
+    w.w_Data_Prefs->unite = road.unit;
+    w.w_Data_Prefs->echelle = road.echelle;
     const QString firstLayer = w.Tab_Layers(0)->NameLayer;
     w.Tab_Layers(0)->Couleur = 7;
     const int64_t plan = addLayer(QStringLiteral("\u03c3\u03c7\u03ad\u03b4\u03b9\u03bf"), 1, true);
@@ -282,9 +299,8 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
             w.Deselect_All(false);
             w.Liste_Objet.ResizeTo(before);
             w.Dim_Liste = before;
-            // The drawing's scale is not the same once the dimension is built and let go; the
-            // file stays in millimetres.
-            w.w_Data_Prefs->echelle = 1;
+            // The drawing's scale is not the same once the dimension is built and let go.
+            w.w_Data_Prefs->echelle = road.echelle;
         }
         EXPECT_GT(dimension.size(), k);
         return k < dimension.size() ? dimension[k] : Shape();
@@ -625,8 +641,27 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
     const QStringList layersSent = layerNames(w);
 
     // File > Save as > DXF file, every layer, and File > Open of the file.
-    WDessin& back = sentAndOpened(documents.filePath(QStringLiteral("round.dxf")), true);
+    const QString path = documents.filePath(QStringLiteral("round.dxf"));
+    WDessin& back = sentAndOpened(path, true);
     ASSERT_EQ(drawings().size(), 2);
+    // An outside reader takes the file in the unit its header names: the line of the first row,
+    // 100 points long on paper, is its real length in millimetres.
+    if (vktest::ezdxfAvailable()) {
+        const QString read = vktest::ezdxfRun(
+            QStringLiteral("import sys, ezdxf\n"
+                           "from ezdxf import recover\n"
+                           "doc, auditor = recover.readfile(sys.argv[1])\n"
+                           "print(ezdxf.units.InsertUnits(doc.units).name)\n"
+                           "for line in doc.modelspace().query('LINE'):\n"
+                           "    print(round(line.dxf.start.distance(line.dxf.end), 6))\n"),
+            { path });
+        const double length = 100 / 2834.6456692913384 * road.echelle * 1000;
+        const QStringList lines = read.split(u'\n');
+        EXPECT_EQ(lines.first(), QStringLiteral("Millimeters")) << read.toStdString();
+        EXPECT_TRUE(std::any_of(lines.begin() + 1, lines.end(),
+            [&](const QString& l) { return !l.isEmpty() && std::abs(vk::Val(l) - length) < 1e-5; }))
+            << length << " in " << read.toStdString();
+    }
 
     // The layers: the program's own first one, the two Greek ones and the hidden one, in their
     // order, with their colours; the file's layer "0", which held nothing, is gone.

@@ -13,6 +13,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_Units.h"
 #include "common/Module1_WriteFailure.h"
 #include "drawing/WDessin.h"
 #include "model/composed/Objet_ComposedLine.h"
@@ -103,9 +104,8 @@ void writeEntities(DXF_OutStream& stream, WDessin& window)
 bool writeFile(WDessin& window, const vk::FileRef& destination)
 {
     const double echelle = window.w_Data_Prefs->echelle;
-    DXF_Scale = echelle / Module1::Points_Par_Metre;
-    if (echelle == 1.0)
-        DXF_Scale *= 1000.0;
+    const File_Unit unit = DXF_File_Unit(window.w_Data_Prefs->unite, echelle);
+    DXF_Scale = echelle / Module1::Points_Par_Metre * unit.perMetre;
     DXF_LTScale = 1.0 / Module1::Points_Par_Metre;
     DXF_MaxX = 0.0;
     DXF_MaxY = 0.0;
@@ -144,7 +144,7 @@ bool writeFile(WDessin& window, const vk::FileRef& destination)
     leastY *= DXF_Scale;
 
     DXF_Reset_Drawn();
-    DXF_Lineweight_Unit = echelle == 1.0 ? 1.0 : 0.001;
+    DXF_Lineweight_Unit = unit.perMetre / 1000.0;
 
     QTemporaryFile body(vk::temporaryFolder().Child(QStringLiteral("TempDXFDXF-XXXXXX.dxf")).NativePath());
     if (!body.open())
@@ -181,7 +181,7 @@ bool writeFile(WDessin& window, const vk::FileRef& destination)
         DXF_MaxY = std::max(DXF_MaxY, DXF_Drawn.maxY);
     }
     DXF_OutStream stream(file);
-    DXF_Write_Header(stream, leastY, leastX, echelle == 1.0 ? Units::Millimetres : Units::Metres);
+    DXF_Write_Header(stream, leastY, leastX, unit.units);
     DXF_MaxX = boxesX;
     DXF_MaxY = boxesY;
     DXF_Write_Classes(stream);
@@ -198,6 +198,21 @@ bool writeFile(WDessin& window, const vk::FileRef& destination)
 }
 
 } // namespace
+
+File_Unit DXF_File_Unit(double drawingUnit, double echelle)
+{
+    if (drawingUnit == 1000.0)
+        return { Units::Millimetres, 1000.0 };
+    if (drawingUnit == 100.0)
+        return { Units::Centimetres, 100.0 };
+    if (drawingUnit == 1.0)
+        return { Units::Metres, 1.0 };
+    if (drawingUnit == -2.0)
+        return { Units::Feet, Module1::Pieds_Par_Metre };
+    if (drawingUnit == -3.0 || drawingUnit == -4.0 || drawingUnit == -5.0)
+        return { Units::Inches, Module1::Pouces_Par_Metre };
+    return echelle == 1.0 ? File_Unit { Units::Millimetres, 1000.0 } : File_Unit { Units::Metres, 1.0 };
+}
 
 void Tell_What_Was_Left_Out()
 {

@@ -24,7 +24,7 @@ void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, Units uni
             stream.GroupNumber(10, DXF_MaxX);
             stream.GroupNumber(20, DXF_MaxY);
         } else if (name == "$INSUNITS") {
-            stream.Group(70, units == Units::Metres ? "6" : "4");
+            stream.Group(70, QByteArray::number(static_cast<int>(units)));
         } else { // $HANDSEED: after the VPORT entry's handle
             stream.GroupHandle(5, DXF_Handle + 2);
         }

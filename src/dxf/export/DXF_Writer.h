@@ -11,8 +11,8 @@
 //
 // Geometry: a drawing point (x, y), y growing downwards, is written at (x * s, DXF_MaxY - y * s)
 // with s = DXF_Scale; DXF_MaxY is then 1.05 times the greatest y of the objects plus the least
-// one, all times s, so the drawing appears upright. s is the drawing scale per metre, times 1000
-// when the scale is exactly 1 (a plan at full size is written in millimetres).
+// one, all times s, so the drawing appears upright. s is the drawing scale per metre, times the
+// file unit's count per metre (DXF_File_Unit).
 //
 // The import's converter steps write a one-entity file as: DXF_Handle = 42,
 // DXF_Write_Header(stream, 0.0, 0.0), DXF_Write_Classes(stream, nullptr),
@@ -50,9 +50,17 @@ bool DXF_Write_File(WDessin& window, const vk::FileRef& destination);
 
 // ---- The sections, in the order of the file.
 
-// The unit the file's lengths are in, which $INSUNITS names: millimetres for a plan at full size,
-// metres at every other scale (see Geometry above).
-enum class Units { Millimetres, Metres };
+// The unit the file's lengths are in, as $INSUNITS codes it.
+enum class Units { Inches = 1, Feet = 2, Millimetres = 4, Centimetres = 5, Metres = 6 };
+// The unit a drawing goes out in and its count per metre: the drawing's own unit (a unit code of
+// Data_Prefs::unite) where a DXF reader knows it and the import reads it back, inches for feet and
+// inches with fractions and for fractional inches; for drawing units and kilometres,
+// millimetres for a plan at full size and metres at every other scale.
+struct File_Unit {
+    Units units;
+    double perMetre;
+};
+File_Unit DXF_File_Unit(double drawingUnit, double echelle);
 // HEADER: 197 fixed variables but the extents (minY and minX given, the upper corner from
 // DXF_MaxX and DXF_MaxY), the unit and the handle seed DXF_Handle + 2. Changes no state.
 void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, Units units = Units::Millimetres);

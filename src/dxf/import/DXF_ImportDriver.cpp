@@ -174,8 +174,11 @@ void Montre(WDessin& drawing)
     Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
     Module1::Montre_Fenetre_Dessin(drawing);
     // The rulers were drawn when the window was made, before the file gave its unit and scale
-    // (with the rulers off, this keeps them off).
+    // (with the rulers off, this keeps them off); so were the mouse-position window's unit and
+    // the arrow-key step.
     drawing.UpDate_Ruler();
+    drawing.Affiche_Unite_MousePosition();
+    drawing.Affiche_Pas_Fleches();
     // A drawing larger than its window (a plan read at 1:1 is metres of paper) opens zoomed out
     // to show it whole, rather than at 100 % on an empty corner of it. This comes before the
     // first undoable change, so that undoing that change keeps the view.

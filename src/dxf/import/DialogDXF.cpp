@@ -10,6 +10,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <iterator>
 
 DialogDXF::DialogDXF()
     : Dialog_Single(QStringLiteral("DialogDXF"), QStringLiteral("Options DWG-DXF"),
@@ -76,6 +77,12 @@ int DialogDXF::Ligne_Unite(int64_t code)
     default:
         return 0;
     }
+}
+
+double DialogDXF::Unite_Dessin(int row)
+{
+    constexpr double Unites[] = { 1, 100, 1000, -2, -3 };
+    return row >= 0 && row < static_cast<int>(std::size(Unites)) ? Unites[row] : 1;
 }
 
 double DialogDXF::En_Unites(double value, int row)

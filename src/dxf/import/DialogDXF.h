@@ -50,6 +50,9 @@ public:
     // The row of PopupMenu1 for a unit code of a DXF header's $INSUNITS (1 inches, 2 feet,
     // 4 millimetres, 5 centimetres, 6 metres); 0, metres, for the units the menu does not offer.
     static int Ligne_Unite(int64_t code);
+    // The drawing's unit (a code of Data_Prefs::unite) for a row of PopupMenu1: the file's unit,
+    // so that the drawing shows its lengths as the file gave them.
+    static double Unite_Dessin(int row);
     // The scale N as typed, read in the user's notation; 0 when the text holds no number.
     double Echelle() const;
     // The scales OK takes: a chip's 1000000 : 1 to a map of the world's 1 : 1000000000.

@@ -234,6 +234,7 @@ bool Pre_Read_DXF_File()
     Fl_DXF_DelEmptyLayers = window.CheckBox4.isChecked();
     DXF_LayerScale = scale > 0 ? scale : 1;
     Module1::Dernier_Dessin->w_Data_Prefs->echelle = DXF_LayerScale;
+    Module1::Dernier_Dessin->w_Data_Prefs->unite = DialogDXF::Unite_Dessin(window.PopupMenu1.currentIndex());
 
     // Without a page of the file's own, nothing lies outside one.
     if (!page)
