@@ -61,6 +61,49 @@ int64_t Arrondi(const QString& text)
     return FichierDessin::Entier(std::round(vk::Val(text)));
 }
 
+// The dimension style's values that follow the radius and diameter parts of their line: the
+// angle unit, accuracy and sign, the text's place, the trailing zeros, the turned text and the
+// tolerance with its two texts. Readers that know only the first four parts pass over them.
+QStringList Parties_Style(const Data_Cote& c)
+{
+    return { vk::Str(c.Angle_Unite), vk::Str(c.Angle_Nb_virgule), FichierDessin::Flag(c.Angle_AfficheU),
+        vk::Str(c.Cote_Text_Pos), FichierDessin::Flag(c.Cote_Flag_nozero),
+        FichierDessin::Flag(c.Cote_Flag_Tournetexte), vk::Str(c.Cote_Tolerance),
+        FichierDessin::Sur_Une_Ligne(c.Cote_Tolerance_String1, false),
+        FichierDessin::Sur_Une_Ligne(c.Cote_Tolerance_String2, false) };
+}
+
+// The parts Parties_Style wrote, from part 5 of `rest` on; a file without them (written before
+// they were kept) leaves the style as the drawing had it, and so does a part out of its range.
+void Lit_Parties_Style(const QString& rest, Data_Cote& c)
+{
+    const auto part = [&rest](int64_t n) { return vk::NthField(rest, SeparateurQZ, n); };
+    const auto code = [&](int64_t n, int64_t least, int64_t most, int64_t& value) {
+        const QString text = part(n);
+        if (!FichierDessin::Est_Nombre(QStringView(text)) || !std::isfinite(vk::Val(text)))
+            return;
+        const int64_t read = Arrondi(text);
+        if (read >= least && read <= most)
+            value = read;
+    };
+    const auto flag = [&](int64_t n, bool& value) {
+        const QString text = part(n);
+        if (text == QStringLiteral("1") || text == QStringLiteral("0"))
+            value = text == QStringLiteral("1");
+    };
+    if (vk::CountFields(rest, SeparateurQZ) < 13)
+        return;
+    code(5, 1, 3, c.Angle_Unite);
+    code(6, 0, 8, c.Angle_Nb_virgule);
+    flag(7, c.Angle_AfficheU);
+    code(8, 0, 2, c.Cote_Text_Pos);
+    flag(9, c.Cote_Flag_nozero);
+    flag(10, c.Cote_Flag_Tournetexte);
+    code(11, 0, 2, c.Cote_Tolerance);
+    c.Cote_Tolerance_String1 = part(12);
+    c.Cote_Tolerance_String2 = part(13);
+}
+
 } // namespace
 
 namespace FichierDessin {
@@ -287,8 +330,9 @@ QStringList WDessin::Lignes_Reglages() const
             + vk::Str(fl_AttrFreeLine);
     lines << vk::Str(c.Cote_L2) + Blanc + Sur_Une_Ligne(c.mPointille->Fichier_Texte(), false);
     lines << vk::Str(c.Cote_L3) + Blanc
-            + QStringList { vk::Str(c.Cote_L4), Sur_Une_Ligne(c.Cote_AdText_R, false),
-                  Sur_Une_Ligne(c.Cote_AdText_D, false), Flag(c.Cote_Flag_RD_G) }
+            + (QStringList { vk::Str(c.Cote_L4), Sur_Une_Ligne(c.Cote_AdText_R, false),
+                   Sur_Une_Ligne(c.Cote_AdText_D, false), Flag(c.Cote_Flag_RD_G) }
+                << Parties_Style(c))
                   .join(SeparateurQZ);
     lines << Flag(c.Cote_L2Fixed) << Flag(c.Cote_AfficheU) << c.Cote_Fleche->Fichier_Texte()
           << Sur_Une_Ligne(p.s_DFName, false) << vk::Str(c.Cote_Unite) << vk::Str(c.Cote_Nb_virgule);
@@ -391,6 +435,7 @@ void WDessin::Lit_Reglages(vk::LineReader& stream, double version, bool interact
             c.Cote_AdText_R = vk::NthField(rest, SeparateurQZ, 2);
             c.Cote_AdText_D = vk::NthField(rest, SeparateurQZ, 3);
             c.Cote_Flag_RD_G = vk::NthField(rest, SeparateurQZ, 4) == QStringLiteral("1");
+            Lit_Parties_Style(rest, c);
         }
         c.Cote_L2Fixed = Lit_Ligne(stream) == QStringLiteral("1");
         c.Cote_AfficheU = Lit_Ligne(stream) == QStringLiteral("1");

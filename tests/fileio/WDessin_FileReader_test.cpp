@@ -210,7 +210,7 @@ TEST_F(ReaderTest, SettingsLinesAreReadByTheirVersionAndRepaired)
     w->Activ_Layout = 0;
     sauveSous(*w, "s");
     QStringList l = lignes("s.vrkd");
-    EXPECT_EQ(l[5 + 8], QStringLiteral("0 20/QZ/Rad = /QZ/D = /QZ/0"));
+    EXPECT_TRUE(l[5 + 8].startsWith(QStringLiteral("0 20/QZ/Rad = /QZ/D = /QZ/0/QZ/"))) << l[5 + 8].toStdString();
     // Zoom 0 reads as 1, an active layout past the list is the last one.
     QStringList width = l[5 + 15].split(' ');
     width[4] = QStringLiteral("0");
@@ -231,6 +231,88 @@ TEST_F(ReaderTest, SettingsLinesAreReadByTheirVersionAndRepaired)
     EXPECT_EQ(back->w_Data_Cote->Cote_AdText_D, QStringLiteral("D = "));
     EXPECT_EQ(back->Coef_Zoom, 1);
     EXPECT_EQ(back->Activ_Layout, 0);
+}
+
+// The dimension style's angle unit, accuracy and sign, text place, trailing zeros, turned text
+// and tolerance come back with the drawing, after the four parts of the radius line that every
+// reader knows; a file without them, or with a part out of its range, leaves the user's style.
+TEST_F(ReaderTest, TheDimensionStyleComesBackWhole)
+{
+    auto w = nouveau(true);
+    Data_Cote& c = *w->w_Data_Cote;
+    c.Angle_Unite = 3;
+    c.Angle_Nb_virgule = 7;
+    c.Angle_AfficheU = false;
+    c.Cote_Text_Pos = 2;
+    c.Cote_Flag_nozero = true;
+    c.Cote_Flag_Tournetexte = false;
+    c.Cote_Tolerance = 2;
+    c.Cote_Tolerance_String1 = QStringLiteral("+0.1 mm");
+    c.Cote_Tolerance_String2 = QStringLiteral("-0.2");
+    sauveSous(*w, "style");
+    const QStringList l = lignes("style.vrkd");
+    const QString radiusLine = l[5 + 8];
+    // What a reader of the four parts alone reads: the prefixes and the side as before.
+    const QString rest = radiusLine.mid(radiusLine.indexOf(u' ') + 1);
+    EXPECT_EQ(rest.split(QStringLiteral("/QZ/")).mid(0, 4), (QStringList { "20", "R = ", "D = ", "0" }));
+
+    const auto same = [](const Data_Cote& a, const Data_Cote& b) {
+        EXPECT_EQ(a.Angle_Unite, b.Angle_Unite);
+        EXPECT_EQ(a.Angle_Nb_virgule, b.Angle_Nb_virgule);
+        EXPECT_EQ(a.Angle_AfficheU, b.Angle_AfficheU);
+        EXPECT_EQ(a.Cote_Text_Pos, b.Cote_Text_Pos);
+        EXPECT_EQ(a.Cote_Flag_nozero, b.Cote_Flag_nozero);
+        EXPECT_EQ(a.Cote_Flag_Tournetexte, b.Cote_Flag_Tournetexte);
+        EXPECT_EQ(a.Cote_Tolerance, b.Cote_Tolerance);
+        EXPECT_EQ(a.Cote_Tolerance_String1, b.Cote_Tolerance_String1);
+        EXPECT_EQ(a.Cote_Tolerance_String2, b.Cote_Tolerance_String2);
+    };
+    auto back = ouvre("style.vrkd");
+    ASSERT_TRUE(back);
+    {
+        SCOPED_TRACE("saved with the parts");
+        same(*back->w_Data_Cote, c);
+        EXPECT_EQ(back->w_Data_Cote->Cote_AdText_R, QStringLiteral("R = "));
+    }
+    back->close();
+
+    // The user's style, which a drawing opens with before its file gives its own.
+    Data_Cote& user = *Module1::Gbl_Data_Cote;
+    user.Angle_Unite = 1;
+    user.Angle_Nb_virgule = 2;
+    user.Cote_Text_Pos = 1;
+    user.Cote_Tolerance = 1;
+    user.Cote_Tolerance_String1 = QStringLiteral("±1");
+    const struct {
+        const char* name;
+        QString line;
+    } older[] = {
+        { "four parts", radiusLine.section(QStringLiteral("/QZ/"), 0, 3) },
+        { "out of range", QString(radiusLine).replace(QStringLiteral("/QZ/0/QZ/3/QZ/7/QZ/"),
+                              QStringLiteral("/QZ/0/QZ/9/QZ/-1/QZ/")) },
+    };
+    for (const auto& o : older) {
+        SCOPED_TRACE(o.name);
+        QStringList edited = l;
+        edited[5 + 8] = o.line;
+        ASSERT_NE(edited[5 + 8], radiusLine);
+        ecrit("older.vrkd", edited.join("\r\n").toUtf8() + "\r\n");
+        auto opened = ouvre("older.vrkd");
+        ASSERT_TRUE(opened);
+        const Data_Cote& d = *opened->w_Data_Cote;
+        EXPECT_EQ(d.Angle_Unite, 1);
+        EXPECT_EQ(d.Angle_Nb_virgule, 2);
+        if (std::string(o.name) == "four parts") {
+            EXPECT_EQ(d.Cote_Text_Pos, 1);
+            EXPECT_EQ(d.Cote_Tolerance, 1);
+            EXPECT_EQ(d.Cote_Tolerance_String1, QStringLiteral("±1"));
+        } else {
+            EXPECT_EQ(d.Cote_Text_Pos, 2);
+            EXPECT_EQ(d.Cote_Tolerance_String2, QStringLiteral("-0.2"));
+        }
+        EXPECT_EQ(d.Cote_AdText_D, QStringLiteral("D = "));
+        opened->close();
+    }
 }
 
 // Save, open and save again: the second file is the first, byte for byte, and the values read
