@@ -16,6 +16,9 @@
 #include "dialogs/transform/DialogMovePoints.h"
 #include "drawing/render/RulerCanvas.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/texts/Objet_String.h"
+#include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/composed/Composed_Lines.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/Layers_List.h"
@@ -24,6 +27,7 @@
 #include "platform/text/Numbers.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -45,13 +49,17 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* window = dynamic_cast<DialogPrefNew*>(watched);
-        if (window != nullptr && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        if (window != nullptr && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
             (event->type() == QEvent::Show ? shown : hidden)
                 = QString(window->EditField1.text() + window->Label6.text()).toStdString();
+            if (event->type() == QEvent::Hide)
+                dimensionUnit = window->PopupMenu4.currentText().toStdString();
+        }
         return false;
     }
     std::string shown;
     std::string hidden;
+    std::string dimensionUnit; // the dimension page's unit when OK or Cancel hid the window
 };
 
 // The ruler's labels as the top ruler draws them: each label's number and the place of its mark.
@@ -142,6 +150,14 @@ protected:
         ADD_FAILURE() << "no labels around x = " << x;
         return { 0, 0 };
     }
+    // The arrow-key step of the window in its unit, as its step field should read it.
+    static double stepInItsUnit(const WDessin& w)
+    {
+        double scale = 0;
+        double unit = 0;
+        Module1::Calcul_Coef_Unite(scale, unit, w.w_Data_Prefs->unite, w.w_Data_Prefs->echelle, false);
+        return w.dMoveArrow * scale * unit;
+    }
     static WMousePosition& readOut() { return *Module1::Palette_MousePosition; }
     static std::string units()
     {
@@ -154,6 +170,169 @@ protected:
     road::User user;
     PreferencesSeen seen;
 };
+
+// One width dimensioned under metres, under millimetres chosen in the preferences and under
+// inches once the dimension settings gave the style centimetres of its own: a style in the
+// drawing's unit follows the new unit, the preferences' dimension page showing it; one the user
+// set apart stays; each text reads the width in its style's unit, and the texts drawn before keep
+// what they read.
+TEST_F(UnitsShown, DimensionTextsReadInTheirStylesUnitBeforeAndAfterAChangeOfUnit)
+{
+    WDessin& w = user.drawing();
+    ASSERT_EQ(w.w_Data_Prefs->unite, 1.0);
+    ASSERT_EQ(w.w_Data_Cote->Cote_Unite, 1.0);
+    // The texts of one dimension of the width from x 200 to 300, placed below it.
+    const auto dimension = [&] {
+        user.chooseTool(Tools_Palette::Outil_Cote);
+        const int64_t before = w.Dim_Liste;
+        user.drag(QPoint(200, 200), QPoint(300, 200));
+        user.click(QPoint(250, 240));
+        std::vector<const Objet_String*> texts;
+        for (int64_t i = before + 1; i <= w.Dim_Liste; ++i)
+            if (const auto* text = dynamic_cast<const Objet_String*>(w.Liste_Objet(i).get()))
+                texts.push_back(text);
+        EXPECT_EQ(texts.size(), 1u);
+        return texts.empty() ? nullptr : texts.front();
+    };
+    const Objet_String* inMetres = dimension();
+    ASSERT_NE(inMetres, nullptr);
+    const QString metresText = inMetres->Texte;
+    const double width = vk::Val(metresText); // in metres, to the text's four decimals
+    ASSERT_GT(width, 0.1);
+
+    // Millimetres for the drawing; then centimetres set in the dimension settings, and inches
+    // for the drawing: the style keeps its own unit.
+    const struct {
+        const char* drawingUnit;
+        const char* styleSetApart; // in the dimension settings first, when given
+        const char* styleShown; // on the preferences' dimension page
+        double perMetre; // of the style's unit
+    } steps[] = { { "millimeters", nullptr, "millimeters", 1000 },
+        { "decimal inches", "centimeters", "centimeters", 100 } };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.drawingUnit);
+        if (step.styleSetApart != nullptr) {
+            ui->answerWindow(QStringLiteral("DialogPrefCotes"))
+                .fill(QStringLiteral("PopupMenu1"), QString::fromLatin1(step.styleSetApart))
+                .press(QStringLiteral("PushButton1"));
+            user.doubleClickTool(Tools_Palette::Outil_Cote);
+            ASSERT_EQ(ui->unansweredCount(), 0);
+        }
+        chooseUnit(QString::fromLatin1(step.drawingUnit));
+        EXPECT_EQ(seen.dimensionUnit, step.styleShown);
+        EXPECT_EQ(w.w_Data_Cote->Cote_Unite, step.perMetre);
+        const Objet_String* again = dimension();
+        ASSERT_NE(again, nullptr);
+        // The metres text was rounded to a tenth of a millimetre, this one to its four decimals.
+        EXPECT_NEAR(vk::Val(again->Texte), width * step.perMetre, 0.5e-4 * (step.perMetre + 1));
+        EXPECT_EQ(inMetres->Texte.toStdString(), metresText.toStdString());
+    }
+}
+
+// The composite line's model window is a drawing of its own in drawing units at 1:1: the
+// mouse-position window names that unit while it is in front, and its step field reads the
+// arrow-key step in it (to the accuracy it shows), whatever unit the drawing behind it has.
+TEST_F(UnitsShown, TheModelWindowsStepIsInTheUnitItsLabelsName)
+{
+    chooseUnit(QStringLiteral("millimeters"));
+    const WDessin& drawing = user.drawing();
+    ASSERT_TRUE(Module1::Palette_ComposedLines);
+    Composed_Lines& palette = *Module1::Palette_ComposedLines;
+    if (!palette.isVisible())
+        ASSERT_TRUE(choose("WindowsComposedLines"));
+    road::User::settle();
+    ASSERT_TRUE(palette.isVisible());
+    QTest::mouseClick(&palette.Button1(), Qt::LeftButton);
+    road::User::settle();
+    WDessin& model = *Module1::Dessin_Courant;
+    ASSERT_NE(&model, &drawing);
+    ASSERT_TRUE(model.WName.startsWith(QStringLiteral("Edit composite line number")));
+    const Data_Prefs& p = *model.w_Data_Prefs;
+    const std::string label = Module1::Str_Unite(p.unite).toStdString();
+    EXPECT_EQ(units(), label + ' ' + label + ' ' + label + ' ' + label + ' ');
+    const double step = stepInItsUnit(model);
+    ASSERT_GT(step, 0);
+    EXPECT_NEAR(vk::Val(model.TextField1->text()), step, 0.01 * step) << model.TextField1->text().toStdString();
+
+    // Closed without keeping the model.
+    ui->answerMessage(vk::MessageButton::Alternate);
+    model.close();
+    road::User::settle();
+}
+
+// Line widths are points on paper whatever the drawing's unit: the attributes palette's width
+// list shows the same rows under metres, millimetres and inches, and a row chosen with a line
+// selected gives it that many points.
+TEST_F(UnitsShown, TheWidthListIsInPointsUnderEveryUnit)
+{
+    WDessin& w = user.drawing();
+    user.chooseTool(Tools_Palette::Outil_Ligne);
+    user.drag(QPoint(200, 200), QPoint(260, 200));
+    ASSERT_EQ(w.Dim_Liste, 1);
+    Attribut_Palette& attributes = *Module1::Palette_Attributs;
+    const auto rows = [&] {
+        attributes.PopupMenu1_Opening();
+        QStringList all;
+        for (int i = 0; i < attributes.PopupMenu1.count(); ++i)
+            all << attributes.PopupMenu1.itemText(i);
+        return all;
+    };
+    const QStringList inMetres = rows();
+    ASSERT_GE(inMetres.size(), 9);
+    for (const char* choice : { "millimeters", "decimal inches" }) {
+        SCOPED_TRACE(choice);
+        chooseUnit(QString::fromLatin1(choice));
+        EXPECT_EQ(rows(), inMetres);
+        user.chooseTool(Tools_Palette::Outil_Fleche);
+        user.click(QPoint(230, 200));
+        ASSERT_EQ(w.NbSelected, 1);
+        // The fifth row, chosen from the keyboard.
+        ASSERT_TRUE(attributes.isVisible());
+        QTest::keyClick(&attributes.PopupMenu1, Qt::Key_Home);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(&attributes.PopupMenu1, Qt::Key_Down);
+        road::User::settle();
+        ASSERT_EQ(attributes.PopupMenu1.currentIndex(), 4);
+        EXPECT_EQ(w.Liste_Objet(1)->Ep_Trait, vk::Val(inMetres.at(4)));
+    }
+}
+
+// A drawing in millimetres at 1:50 sent out as a DXF file and opened again, the options window
+// answered as it offers itself but for the scale: the drawing comes back in millimetres, its top
+// ruler reading the line's end, the mouse-position window and the arrow-step field in
+// millimetres.
+TEST_F(UnitsShown, TheRulersOfADrawingOpenedFromDxfReadInItsUnit)
+{
+    chooseUnit(QStringLiteral("millimeters"));
+    user.chooseTool(Tools_Palette::Outil_Ligne);
+    user.drag(QPoint(200, 200), QPoint(300, 240));
+    WDessin& sent = user.drawing();
+    ASSERT_EQ(sent.Dim_Liste, 1);
+    const double length = sent.Liste_Objet(1)->Max_x - sent.Liste_Objet(1)->Min_x;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("in mm.dxf"));
+    ui->answerFile(path);
+    ASSERT_TRUE(choose("SaveasDXFfile"));
+    ui->answerFile(path);
+    ui->answerWindow(QStringLiteral("DialogDXF"))
+        .fill(QStringLiteral("EditField1"), QStringLiteral("50"))
+        .press(QStringLiteral("PushButton1"));
+    // The import's closing word: the file's empty layers deleted.
+    ui->answerMessage(vk::MessageButton::Action);
+    ASSERT_TRUE(choose("FileOpen"));
+    ASSERT_EQ(ui->unansweredCount(), 0);
+    WDessin& back = *Module1::Dessin_Courant;
+    ASSERT_NE(&back, &sent);
+    ASSERT_EQ(back.Dim_Liste, 1);
+    EXPECT_EQ(back.w_Data_Prefs->unite, 1000.0);
+    EXPECT_EQ(back.w_Data_Prefs->echelle, 50.0);
+    EXPECT_NEAR(back.Liste_Objet(1)->Max_x - back.Liste_Objet(1)->Min_x, length, 1e-6);
+    EXPECT_EQ(units(), "mm mm mm mm ");
+    EXPECT_NEAR(vk::Val(back.TextField1->text()), stepInItsUnit(back), 1e-9 * stepInItsUnit(back));
+    const double end = back.Liste_Objet(1)->Max_x;
+    const auto [value, tolerance] = topRulerAt(back, end);
+    EXPECT_NEAR(value, (end - back.dx_origine) / metres(1) * 1000, tolerance);
+}
 
 TEST_F(UnitsShown, ANewUnitConvertsTheFiguresShownWithTheirLabels)
 {

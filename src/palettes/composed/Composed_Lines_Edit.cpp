@@ -108,6 +108,9 @@ void Composed_Lines::EditAddCL(int64_t n)
     w.dy_origine = w.Liste_Objet(1)->LPointsY(0);
     Montre_Fenetre_Dessin(w);
     w.UpDate_Ruler();
+    // The window came to the front in the unit of a new drawing: the mouse-position window names
+    // the model's own.
+    w.Affiche_Unite_MousePosition();
     w.DoZoomObjects();
 
     Selectionne_Outil(Outil_Fleche);
