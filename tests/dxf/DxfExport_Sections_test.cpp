@@ -367,12 +367,14 @@ TEST_F(DxfExport, ScaleAndFlip)
             if (groups[i].code == QLatin1String("9") && groups[i].value == QLatin1String("$INSUNITS"))
                 EXPECT_EQ(groups[i + 1].value, QLatin1String(c.units));
         const double s = c.perMetre * c.echelle / 2834.6456692913384;
-        EXPECT_NEAR(vk::Val(valueOf(entities[0], 11)), c.perMetre * c.echelle, 1e-12 * c.perMetre * c.echelle);
+        EXPECT_NEAR(
+            vk::Val(valueOf(entities[0], 11)), c.perMetre * c.echelle, 1e-12 * c.perMetre * c.echelle);
         EXPECT_NEAR(vk::Val(valueOf(entities[1], 20)), (1.05 * 200 + 0) * s - 100 * s, 1e-12 * 200 * s);
         EXPECT_EQ(DXF_Module::DXF_Scale, c.echelle / 2834.6456692913384);
         const QString units = ezdxfReport(outPath(),
             QStringLiteral("print('units', doc.units, ezdxf.units.InsertUnits(doc.units).name)\n"));
-        EXPECT_TRUE(units.contains(QStringLiteral("units %1 %2").arg(c.units, c.name))) << units.toStdString();
+        EXPECT_TRUE(units.contains(QStringLiteral("units %1 %2").arg(c.units, c.name)))
+            << units.toStdString();
     }
     (void)l;
 }

@@ -163,25 +163,31 @@ QStringList layerNames(const WDessin& w)
     return names;
 }
 
-} // namespace
-
 // The unit and scale a drawing goes out in: at full size a point of the drawing is a point, and
 // at 1:50 each of its lengths is fifty times as long in the file; both files in millimetres.
-struct Road {
+struct UnitRoad {
     const char* name;
     double unit;
     double echelle;
 };
 
-class DxfRoundTripOfUnit : public DxfRoundTrip, public ::testing::WithParamInterface<Road> { };
+void PrintTo(const UnitRoad& road, std::ostream* out)
+{
+    *out << road.name;
+}
+
+class DxfRoundTripOfUnit : public DxfRoundTrip, public ::testing::WithParamInterface<UnitRoad> { };
 
 INSTANTIATE_TEST_SUITE_P(Units, DxfRoundTripOfUnit,
-    ::testing::Values(Road { "MillimetresAtFullSize", 1000, 1 }, Road { "MillimetresAtOneToFifty", 1000, 50 }),
-    [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });
+    ::testing::Values(
+        UnitRoad { "MillimetresAtFullSize", 1000, 1 }, UnitRoad { "MillimetresAtOneToFifty", 1000, 50 }),
+    [](const ::testing::TestParamInfo<UnitRoad>& info) { return std::string(info.param.name); });
+
+} // namespace
 
 TEST_P(DxfRoundTripOfUnit, EveryKindComesBackAsItWent)
 {
-    const Road road = GetParam();
+    const UnitRoad road = GetParam();
     WDessin& w = drawing();
     w.w_Data_Prefs->unite = road.unit;
     w.w_Data_Prefs->echelle = road.echelle;
@@ -647,14 +653,14 @@ TEST_P(DxfRoundTripOfUnit, EveryKindComesBackAsItWent)
     // An outside reader takes the file in the unit its header names: the line of the first row,
     // 100 points long on paper, is its real length in millimetres.
     if (vktest::ezdxfAvailable()) {
-        const QString read = vktest::ezdxfRun(
-            QStringLiteral("import sys, ezdxf\n"
-                           "from ezdxf import recover\n"
-                           "doc, auditor = recover.readfile(sys.argv[1])\n"
-                           "print(ezdxf.units.InsertUnits(doc.units).name)\n"
-                           "for line in doc.modelspace().query('LINE'):\n"
-                           "    print(round(line.dxf.start.distance(line.dxf.end), 6))\n"),
-            { path });
+        const QString read
+            = vktest::ezdxfRun(QStringLiteral("import sys, ezdxf\n"
+                                              "from ezdxf import recover\n"
+                                              "doc, auditor = recover.readfile(sys.argv[1])\n"
+                                              "print(ezdxf.units.InsertUnits(doc.units).name)\n"
+                                              "for line in doc.modelspace().query('LINE'):\n"
+                                              "    print(round(line.dxf.start.distance(line.dxf.end), 6))\n"),
+                { path });
         const double length = 100 / 2834.6456692913384 * road.echelle * 1000;
         const QStringList lines = read.split(u'\n');
         EXPECT_EQ(lines.first(), QStringLiteral("Millimeters")) << read.toStdString();

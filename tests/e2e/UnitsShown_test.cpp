@@ -252,7 +252,8 @@ TEST_F(UnitsShown, TheModelWindowsStepIsInTheUnitItsLabelsName)
     EXPECT_EQ(units(), label + ' ' + label + ' ' + label + ' ' + label + ' ');
     const double step = stepInItsUnit(model);
     ASSERT_GT(step, 0);
-    EXPECT_NEAR(vk::Val(model.TextField1->text()), step, 0.01 * step) << model.TextField1->text().toStdString();
+    EXPECT_NEAR(vk::Val(model.TextField1->text()), step, 0.01 * step)
+        << model.TextField1->text().toStdString();
 
     // Closed without keeping the model.
     ui->answerMessage(vk::MessageButton::Alternate);

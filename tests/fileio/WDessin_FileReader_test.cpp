@@ -210,7 +210,8 @@ TEST_F(ReaderTest, SettingsLinesAreReadByTheirVersionAndRepaired)
     w->Activ_Layout = 0;
     sauveSous(*w, "s");
     QStringList l = lignes("s.vrkd");
-    EXPECT_TRUE(l[5 + 8].startsWith(QStringLiteral("0 20/QZ/Rad = /QZ/D = /QZ/0/QZ/"))) << l[5 + 8].toStdString();
+    EXPECT_TRUE(l[5 + 8].startsWith(QStringLiteral("0 20/QZ/Rad = /QZ/D = /QZ/0/QZ/")))
+        << l[5 + 8].toStdString();
     // Zoom 0 reads as 1, an active layout past the list is the last one.
     QStringList width = l[5 + 15].split(' ');
     width[4] = QStringLiteral("0");
@@ -288,8 +289,9 @@ TEST_F(ReaderTest, TheDimensionStyleComesBackWhole)
         QString line;
     } older[] = {
         { "four parts", radiusLine.section(QStringLiteral("/QZ/"), 0, 3) },
-        { "out of range", QString(radiusLine).replace(QStringLiteral("/QZ/0/QZ/3/QZ/7/QZ/"),
-                              QStringLiteral("/QZ/0/QZ/9/QZ/-1/QZ/")) },
+        { "out of range",
+            QString(radiusLine)
+                .replace(QStringLiteral("/QZ/0/QZ/3/QZ/7/QZ/"), QStringLiteral("/QZ/0/QZ/9/QZ/-1/QZ/")) },
     };
     for (const auto& o : older) {
         SCOPED_TRACE(o.name);

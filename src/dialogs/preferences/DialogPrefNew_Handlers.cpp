@@ -66,7 +66,8 @@ void DialogPrefNew::PopupMenu1_SelectionChanged()
     Lit_Longueurs();
     // A dimension unit that was the drawing's unit follows it to the new one (the dimensions
     // drawn keep their texts); one the user set apart stays.
-    if (PopupMenu4.currentIndex() >= 0 && Unit_Codes.at(static_cast<size_t>(PopupMenu4.currentIndex())) == p.unite)
+    if (PopupMenu4.currentIndex() >= 0
+        && Unit_Codes.at(static_cast<size_t>(PopupMenu4.currentIndex())) == p.unite)
         PopupMenu4.setCurrentIndex(n);
     p.unite = Unit_Codes.at(static_cast<size_t>(n));
     double s = 0;
