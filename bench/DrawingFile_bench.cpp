@@ -2,13 +2,17 @@
 // and polygons with widths, colours, dashes and arrow heads, texts, hatched rectangles, nested
 // groups), each beside its floor in the same run:
 // - the save: the whole command (records, layers, settings, the file put in place, the undo
-//   base taken again); its floor writes the same bytes to a file with one fwrite of a prepared
-//   buffer;
+//   base taken again); its floor replaces the file with the same bytes as safely as the save
+//   does: a new file beside written in one write and flushed to the disk, the earlier file moved
+//   to the trash, the new one renamed over it (SafeFloor);
 // - the opening: the whole reading into a new window, finishing checks included; its floor reads
 //   the file's bytes, splits them into lines with memchr and parses the number each line starts
 //   with using from_chars;
 // - each of the two in turn with its floor (SaveOverFloor, OpenOverFloor), with their ratio; and
-//   a save after one object changed in turn with the floor (SaveOneChangeOverFloor).
+//   a save after one object changed in turn with the floor (SaveOneChangeOverFloor). The saves
+//   in turn also give the processor time each side spent in user mode (user_ms, floor_user_ms):
+//   the system's part is mostly the writing of the file, which the two share, and which a
+//   machine short of free memory makes dearer.
 // Each checks its work: a save leaves the bytes of the first save, and the drawing opened and
 // saved again (after the first opening has moved it onto the sheet) gives back the same bytes.
 
@@ -25,8 +29,11 @@
 #include "platform/ui/ScriptedUi.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include "BenchDrawing.h"
 #include "BenchInTurn.h"
@@ -39,6 +46,10 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 // The records the window's last save kept (a friend of WDessin).
 struct WDessinProbe {
@@ -134,24 +145,79 @@ void BM_SaveFullDrawing(benchmark::State& state)
 }
 BENCHMARK(BM_SaveFullDrawing)->Unit(benchmark::kMillisecond);
 
-// The floor of a save: the same bytes to a new file in one write.
-bool writePlainly(const QByteArray& bytes, const QByteArray& path)
-{
-    std::FILE* file = std::fopen(path.constData(), "wb");
-    const bool written = file != nullptr
-        && std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file) == size_t(bytes.size());
-    if (file != nullptr)
-        std::fclose(file);
-    return written;
-}
+// The floor of a save that must never lose a drawing: the bytes to a new file beside the earlier
+// one in one write, flushed to the disk, the earlier file put in the trash (its entry in the
+// trash's information folder, then the file moved there) and the new file renamed over it; the
+// least a replacement does that leaves either the earlier file or the new one whole at every
+// moment. The trash is the one the program's saves use (XDG_DATA_HOME's), the entries numbered
+// by the floor itself, which looks no name up.
+class SafeFloor {
+public:
+    explicit SafeFloor(const QString& path)
+        : mPath(QFile::encodeName(path))
+        , mFresh(mPath + ".new")
+        , mTrash(QFile::encodeName(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash")))
+    {
+        QDir().mkpath(QFile::decodeName(mTrash + "/files"));
+        QDir().mkpath(QFile::decodeName(mTrash + "/info"));
+    }
+
+    bool write(const QByteArray& bytes)
+    {
+        if (!writeSynced(bytes, mFresh))
+            return false;
+        if (::access(mPath.constData(), F_OK) == 0 && !trashEarlier())
+            return false;
+        return std::rename(mFresh.constData(), mPath.constData()) == 0;
+    }
+
+private:
+    static bool writeSynced(const QByteArray& bytes, const QByteArray& path)
+    {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0)
+            return false;
+        bool written = true;
+        for (qsizetype at = 0; written && at < bytes.size();) {
+            const ssize_t n = ::write(fd, bytes.constData() + at, size_t(bytes.size() - at));
+            written = n > 0;
+            at += n;
+        }
+        written = written && ::fdatasync(fd) == 0;
+        return ::close(fd) == 0 && written;
+    }
+
+    bool trashEarlier()
+    {
+        // Numbered through the run: each benchmark run makes floors of its own in one trash.
+        static int numbered = 0;
+        const QByteArray name = "floor." + QByteArray::number(++numbered) + ".vrkd";
+        const QByteArray info = "[Trash Info]\nPath=" + QUrl::toPercentEncoding(QFile::decodeName(mPath), "/")
+            + "\nDeletionDate=" + QDateTime::currentDateTime().toString(Qt::ISODate).toUtf8() + "\n";
+        const QByteArray infoPath = mTrash + "/info/" + name + ".trashinfo";
+        const int fd = ::open(infoPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return false;
+        const bool written = ::write(fd, info.constData(), size_t(info.size())) == info.size();
+        if (::close(fd) != 0 || !written)
+            return false;
+        const QByteArray trashed = mTrash + "/files/" + name;
+        return std::rename(mPath.constData(), trashed.constData()) == 0;
+    }
+
+    QByteArray mPath;
+    QByteArray mFresh;
+    QByteArray mTrash;
+};
 
 void BM_SaveFloor(benchmark::State& state)
 {
+    ensureApplication();
     const QByteArray& bytes = savedDrawing().bytes;
     QTemporaryDir folder;
-    const QByteArray path = QFile::encodeName(folder.filePath("floor.vrkd"));
+    SafeFloor floor(folder.filePath("floor.vrkd"));
     for (auto _ : state) {
-        if (!writePlainly(bytes, path))
+        if (!floor.write(bytes))
             state.SkipWithError("the floor file could not be written");
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
@@ -262,6 +328,14 @@ void BM_OpenFloor(benchmark::State& state)
 }
 BENCHMARK(BM_OpenFloor)->Unit(benchmark::kMillisecond);
 
+// The processor time the calling thread has spent in user mode, in milliseconds.
+double userCpuMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec) * 1e3 + static_cast<double>(usage.ru_utime.tv_usec) / 1e3;
+}
+
 // A save in turn with its floor, after `change` (timed with it) on the drawing saved once before;
 // `check` then looks at the records the last save kept.
 template <class Change, class Check>
@@ -270,20 +344,32 @@ void saveInTurnWithFloor(benchmark::State& state, Change change, Check check)
     const vk::Ref<WDessin> w = fullDrawing();
     const QByteArray& bytes = savedDrawing().bytes;
     QTemporaryDir folder;
-    const QByteArray floorPath = QFile::encodeName(folder.filePath("floor.vrkd"));
+    SafeFloor safeFloor(folder.filePath("floor.vrkd"));
     vk::ScopedUi ui;
     ui->answerFile(folder.filePath("big.vrkd"));
     w->Enregistre_Fichier(true, false, false);
+    // The processor time in the program's own code, apart from the system's: the writing of the
+    // file's bytes, which both sides do, is the system's part; the floor has next to none of its
+    // own.
+    double saveUser = 0;
+    double floorUser = 0;
     vkbench::inTurn(
         state,
         [&] {
+            const double u0 = userCpuMs();
             change(*w);
             w->Enregistre_Fichier(false, false, false);
+            saveUser += userCpuMs() - u0;
         },
         [&] {
-            if (!writePlainly(bytes, floorPath))
+            const double u0 = userCpuMs();
+            if (!safeFloor.write(bytes))
                 state.SkipWithError("the floor file could not be written");
+            floorUser += userCpuMs() - u0;
         });
+    const double n = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["user_ms"] = saveUser / n;
+    state.counters["floor_user_ms"] = floorUser / n;
     if (!savedWhole(folder.filePath("big.vrkd")))
         state.SkipWithError("the save did not write the drawing");
     const Records_Sauves* kept = WDessinProbe::records(*w);

@@ -357,8 +357,9 @@ const GeneratedFile* fileFor(benchmark::State& state, int entities, bool page = 
 }
 
 // The file opened and split into its group pairs, each code converted to its number: the sum of
-// the codes.
-int64_t splitGroups(const QString& path)
+// the codes. Never inlined nor merged with another function, nor is readWholeFile, so that an instruction count (the script
+// read_instructions.sh beside this file) finds each by its name.
+[[gnu::noipa]] int64_t splitGroups(const QString& path)
 {
     DXF_Stream stream = DXF_Stream::openFile(path);
     int64_t codes = 0;
@@ -514,6 +515,13 @@ enum class Floor {
     Split,
 };
 
+// The reading of the file at the path, as the import reads it once its options are chosen.
+[[gnu::noipa]] void readWholeFile(const QString& path)
+{
+    DXF_File = vk::FileRef(path);
+    Read_DXF_File();
+}
+
 // The reading of a file in turn with its floor.
 void readOverFloor(benchmark::State& state, int entities, Floor kind = Floor::SplitCopiesAndMeasures)
 {
@@ -545,9 +553,8 @@ void readOverFloor(benchmark::State& state, int entities, Floor kind = Floor::Sp
     SystemUse readSystem;
     int64_t readings = 0;
     const auto read = [&] {
-        DXF_File = vk::FileRef(file.path);
         const SystemUse before = SystemUse::now();
-        Read_DXF_File();
+        readWholeFile(file.path);
         readSystem.add(before, SystemUse::now());
         ++readings;
         allMade = allMade && Module1::Dernier_Dessin->Dim_Liste == static_cast<int64_t>(sources.size());

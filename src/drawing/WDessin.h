@@ -1992,9 +1992,12 @@ private:
     bool Lit_Fichier(const vk::FileRef& file, bool visible, const std::function<vk::LineReader()>& open);
     // The whole drawing file; a failure anywhere reaches the caller. With `kept`, the records
     // kept from the last save serve where they still hold (Records_Sauves), and the records of
-    // this file go to `kept`, for the caller to keep once the file is in place.
-    void Ecrit_Fichier_Dessin(
-        vk::LineWriter& stream, bool asModel, std::shared_ptr<const Records_Sauves>* kept = nullptr);
+    // this file go to `kept`, for the caller to keep once the file is in place; `folder` is the
+    // one the file goes into, and `prepare` sees each object whose record is written, before it
+    // is written.
+    void Ecrit_Fichier_Dessin(vk::LineWriter& stream, bool asModel,
+        std::shared_ptr<const Records_Sauves>* kept = nullptr, const QString& folder = {},
+        const std::function<void(Objet_Dessin&)>& prepare = {});
     // The object records of the last save, while the drawing holds them; none after a failed
     // save and before the first.
     std::shared_ptr<const Records_Sauves> Records_Derniere_Sauvegarde;

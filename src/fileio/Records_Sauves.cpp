@@ -156,7 +156,7 @@ bool Records_Sauves::Va_En_Fichier(const Objet_Dessin& object)
 
 Records_Sauves Records_Sauves::Ecrit(const Records_Sauves* previous, const Cle& key,
     const vk::Array<std::shared_ptr<Objet_Dessin>>& objects, int64_t count, std::vector<int64_t>& leftOut,
-    bool mark)
+    bool mark, const std::function<void(Objet_Dessin&)>& prepare)
 {
     if (previous != nullptr && !(previous->mCle == key))
         previous = nullptr;
@@ -232,6 +232,8 @@ Records_Sauves Records_Sauves::Ecrit(const Records_Sauves* previous, const Cle& 
                 object.Etat_Fichier = 0;
             continue;
         }
+        if (prepare)
+            prepare(object);
         result.mObjets.push_back(&object);
         result.mDebuts.push_back(bytes.taille());
         object.Fichier_Texte2(bytes.ecrit());

@@ -16,8 +16,9 @@
 // their objects' marks: the selected objects (the commands write the selection's fields
 // directly, and an undo state clears their marks), the composed lines (their record holds their
 // model's objects) and the shapes filled with a texture (their record holds the texture, an entry
-// of the application's table). A record depends on nothing else outside its object; what the
-// file's head says (model or drawing, the version) is the key of the whole set: another key
+// of the application's table). A record depends on nothing else outside its object but the
+// folder the file goes into (a linked picture is named from there); that folder and what the
+// file's head says (model or drawing, the version) are the key of the whole set: another key
 // writes every record.
 //
 // Builds with assertions write every record taken as kept and stop on a difference: a change
@@ -29,6 +30,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -45,6 +47,8 @@ public:
     struct Cle {
         bool modele = false;
         QString version;
+        // The folder the file goes into, as its canonical path.
+        QString dossier;
         bool operator==(const Cle&) const = default;
     };
 
@@ -58,10 +62,12 @@ public:
     // written. `leftOut` receives the places of the objects that do not go into the file, in
     // increasing order. With `mark`, the objects written get their mark unless they are to be
     // written whatever, and those left out lose it: only for the set that the drawing then keeps
-    // as its last save's. A failure of a record reaches the caller.
+    // as its last save's. `prepare`, when given, sees each object whose record is written, just
+    // before it is written (never one whose kept record is taken). A failure of a record reaches
+    // the caller.
     static Records_Sauves Ecrit(const Records_Sauves* previous, const Cle& key,
         const vk::Array<std::shared_ptr<Objet_Dessin>>& objects, int64_t count, std::vector<int64_t>& leftOut,
-        bool mark);
+        bool mark, const std::function<void(Objet_Dessin&)>& prepare = {});
     // How many records the set holds.
     int64_t Count() const { return static_cast<int64_t>(mObjets.size()); }
 

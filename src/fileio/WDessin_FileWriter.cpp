@@ -127,37 +127,30 @@ vk::MessageButton Question_Fichier_Change(const vk::FileRef& file)
 
 // A linked picture whose file lies in the folder the drawing is saved into, or below it, is
 // written by its path from that folder, so that the folder moved or sent with its pictures
-// still opens with them; any other by the whole path the object holds. Gives the pictures
-// renamed with the whole paths, which go back once the records are written: the objects hold
-// whole paths, which copies into other drawings and saves elsewhere rely on. A renamed picture
-// is marked changed when it gets its name back, so that the next save, perhaps into another
-// folder, writes its record again instead of the one kept from this one.
-std::vector<std::pair<Objet_Picture*, QString>> Noms_Relatifs_Images(WDessin& w, const vk::FileRef& target)
+// still opens with them; any other by the whole path the object holds. The save calls this for
+// each object whose record it writes (a kept record was written for the same folder, and a
+// renamed picture never keeps its record): a picture renamed joins `renamed` with its whole path,
+// which goes back once the records are written, for the objects hold whole paths, which copies
+// into other drawings and saves elsewhere rely on. A renamed picture is marked changed when it
+// gets its name back, so that the next save, perhaps into another folder, writes its record
+// again instead of the one kept from this one.
+void Nom_Relatif_Image(
+    Objet_Dessin& object, const QString& folder, std::vector<std::pair<Objet_Picture*, QString>>& renamed)
 {
-    std::vector<std::pair<Objet_Picture*, QString>> renamed;
-    const QString folder = QFileInfo(target.Parent().NativePath()).canonicalFilePath();
-    if (folder.isEmpty())
-        return renamed;
-    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
-        // Only a picture answers the picture's code: the other objects are not cast, which took
-        // a sixth of a repeat save of a large drawing.
-        Objet_Dessin* object = w.Liste_Objet(i).get();
-        if (object == nullptr || object->Return_type() != Code_Objet::Picture)
-            continue;
-        auto* picture = dynamic_cast<Objet_Picture*>(object);
-        if (picture == nullptr || picture->Est_Page_PDF() || !QDir::isAbsolutePath(picture->Texte))
-            continue;
-        const QString file = QFileInfo(picture->Texte).canonicalFilePath();
-        if (file.isEmpty())
-            continue;
-        const QString relative = QDir(folder).relativeFilePath(file);
-        if (relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative))
-            continue;
-        renamed.emplace_back(picture, picture->Texte);
-        picture->Texte = relative;
-        picture->Marque_Change();
-    }
-    return renamed;
+    if (folder.isEmpty() || object.Return_type() != Code_Objet::Picture)
+        return;
+    auto* picture = dynamic_cast<Objet_Picture*>(&object);
+    if (picture == nullptr || picture->Est_Page_PDF() || !QDir::isAbsolutePath(picture->Texte))
+        return;
+    const QString file = QFileInfo(picture->Texte).canonicalFilePath();
+    if (file.isEmpty())
+        return;
+    const QString relative = QDir(folder).relativeFilePath(file);
+    if (relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative))
+        return;
+    renamed.emplace_back(picture, picture->Texte);
+    picture->Texte = relative;
+    picture->Marque_Change();
 }
 
 // The header: the format's name, the version line and the count of records (the objects
@@ -169,8 +162,9 @@ QStringList Lignes_Entete(bool asModel, const QString& version, int64_t records)
 
 } // namespace
 
-void WDessin::Ecrit_Fichier_Dessin(
-    vk::LineWriter& stream, bool asModel, std::shared_ptr<const Records_Sauves>* kept)
+void WDessin::Ecrit_Fichier_Dessin(vk::LineWriter& stream, bool asModel,
+    std::shared_ptr<const Records_Sauves>* kept, const QString& folder,
+    const std::function<void(Objet_Dessin&)>& prepare)
 {
     // The records first, in memory: the pass also tells which objects go into the file, for the
     // header and the layers.
@@ -178,7 +172,7 @@ void WDessin::Ecrit_Fichier_Dessin(
     std::vector<int64_t> leftOut;
     auto records = std::make_shared<Records_Sauves>(
         Records_Sauves::Ecrit(kept != nullptr ? Records_Derniere_Sauvegarde.get() : nullptr,
-            { asModel, version }, Liste_Objet, Dim_Liste, leftOut, kept != nullptr));
+            { asModel, version, folder }, Liste_Objet, Dim_Liste, leftOut, kept != nullptr, prepare));
     const bool annotation = fl_AnnotatePDF && !Liste_PDFPages.empty();
     for (const QString& line : Lignes_Entete(asModel, version, records->Count() + (annotation ? 1 : 0)))
         stream.WriteLine(line);
@@ -316,7 +310,8 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
                     entry->setText(WName);
             }
         });
-        const auto renamed = Noms_Relatifs_Images(*this, target);
+        const QString folder = QFileInfo(target.Parent().NativePath()).canonicalFilePath();
+        std::vector<std::pair<Objet_Picture*, QString>> renamed;
         const auto wholePaths = [&renamed] {
             for (const auto& [picture, path] : renamed) {
                 picture->Texte = path;
@@ -330,7 +325,8 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         try {
             // The disk may refuse the bytes (full, gone) or the new file its place: the earlier
             // file stays under its name, and the user is told in words, not as a fault.
-            Ecrit_Fichier_Dessin(*stream, asModel, &records);
+            Ecrit_Fichier_Dessin(*stream, asModel, &records, folder,
+                [&](Objet_Dessin& object) { Nom_Relatif_Image(object, folder, renamed); });
             FichierDessin::Remplace_Fichier(
                 target, Suffixe_Sauvegarde(target), [&stream] { stream->Commit(); });
         } catch (const vk::IOException& e) {

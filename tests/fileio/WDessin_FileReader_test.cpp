@@ -1071,7 +1071,8 @@ TEST_F(ReaderTest, PicturesLinkedByRelativeNamesKeepTheirFilesWhenTheDrawingIsSa
 // Pictures imported by reference (File > Import picture, "by reference") from the drawing's own
 // folder and below it are saved by their paths from that folder, one from elsewhere by its
 // whole path: the folder moved or sent with its pictures opens with all of them, where the
-// drawing held the old whole paths and every picture in the folder came back missing.
+// drawing held the old whole paths and every picture in the folder came back missing. A save
+// into another folder names them from the new one.
 TEST_F(ReaderTest, PicturesLinkedFromTheDrawingsFolderTravelWithTheFolder)
 {
     QTemporaryDir elsewhere;
@@ -1101,6 +1102,16 @@ TEST_F(ReaderTest, PicturesLinkedFromTheDrawingsFolderTravelWithTheFolder)
         ASSERT_TRUE(w->_FileImportPicture_Action());
     }
     ASSERT_EQ(w->Dim_Liste, 3);
+    // Saved first beside the logo: the logo by its name, the others by their whole paths. The
+    // save into the project folder then names each from there, not as the records kept from
+    // this save did.
+    ui->answerFile(elsewhere.filePath(QStringLiteral("first.vrkd")));
+    w->Enregistre_Fichier(true, false, false);
+    QFile first(elsewhere.filePath(QStringLiteral("first.vrkd")));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+    const QStringList firstLines = QString::fromUtf8(first.readAll()).split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(firstLines.contains(QStringLiteral("logo.png")));
+    EXPECT_TRUE(firstLines.contains(pictures[0].file));
     sauveSous(*w, QStringLiteral("project/plan.vrkd"));
     const QStringList lines = lignes(QStringLiteral("project/plan.vrkd"));
     for (const auto& p : pictures) {
