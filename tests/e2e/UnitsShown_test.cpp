@@ -9,6 +9,7 @@
 
 #include "ApplicationAsFound.h"
 
+#include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Units.h"
 #include "dialogs/preferences/DialogPrefNew.h"
