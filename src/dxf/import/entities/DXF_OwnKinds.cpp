@@ -529,6 +529,11 @@ bool giveArrows(Objet_Dessin& object, const std::vector<double>& values)
 
 bool DXF_Own_Arrows_After_Entity(WDessin& w, int64_t before)
 {
+    // Most entities give no arrows: nothing to take or to forget.
+    if (!DXF_Entity_Arrows.given && !DXF_Entity_Arrows.head && DXF_Entity_Arrows.values.empty()) {
+        headsExpected() = false;
+        return false;
+    }
     const DXF_Own_Arrows arrows = std::exchange(DXF_Entity_Arrows, {});
     if (arrows.head && headsExpected()) {
         if (w.Dim_Liste > before) {

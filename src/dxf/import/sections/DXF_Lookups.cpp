@@ -304,15 +304,17 @@ int64_t Find_DXF_Layer(const DXF_Line& name)
     if (Fl_DXF_InXRef)
         return Find_DXF_Layer(DXF_Name(name));
     const WDessin& drawing = *Module1::Dernier_Dessin;
-    const int64_t bound = std::min(DXF_NbLayers, drawing.Tab_Layers.LastIndex());
+    // The layers do not change before the lookup by the text below.
+    const int64_t lastLayer = drawing.Tab_Layers.LastIndex();
+    const int64_t bound = std::min(DXF_NbLayers, lastLayer);
     NameIndex& index = layerIndex();
     LayerAnswers& answers = layerAnswers();
     // An answer holds while the drawing keeps the same layer at its index.
     const auto holds = [&](int64_t at, const Layer* layer) {
-        return at < 0 || (at <= drawing.Tab_Layers.LastIndex() && drawing.Tab_Layers(at).get() == layer);
+        return at < 0 || (at <= lastLayer && drawing.Tab_Layers(at).get() == layer);
     };
     const auto stillTrue = [&](const LayerAnswers::Answer& a) { return holds(a.index, a.layer.get()); };
-    const bool current = index.builtFor(&drawing, bound, drawing.Tab_Layers.Count())
+    const bool current = index.builtFor(&drawing, bound, lastLayer + 1)
         && answers.generation == index.generation;
     // The entity reads its layer's colour and width once its groups are read: the layer is
     // fetched meanwhile.

@@ -147,8 +147,9 @@ void Read_DXF_Entities(DXF_Stream& stream)
             if (DXF_Code.toInt() == 0) {
                 const EntityKind* kind = Genre_De_La_Table(DXF_Value);
                 if (!kind || kind->reader != &Read_DXF_Attrib) {
-                    DXF_Attributes_Owner().layer = -1;
-                    DXF_Attributes_Owner().hidden = false;
+                    DXF_Attribute_Owner& owner = DXF_Attributes_Owner();
+                    owner.layer = -1;
+                    owner.hidden = false;
                 }
                 if (kind) {
                     // The text measures of the entity before leave the wide registers in use,
