@@ -8,6 +8,7 @@
 #include "drawing/WDessin.h"
 #include "drawing/render/ScenePass.h"
 #include "drawing/render/StripIndex.h"
+#include "drawing/selection/WDessin_BoxIndex.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/EventHold.h"
 #include "platform/graphics/Canvas.h"
@@ -50,8 +51,12 @@ void ZoomRefine::Restart(const SceneView& view, int64_t scene, std::shared_ptr<v
     mPicture = std::move(picture);
     backgroundDrawn = false;
     moved = false;
+    walkChosen = false;
     layer = 0;
     object = 0;
+    strips.reset();
+    found = nullptr;
+    entry = 0;
 }
 
 void ZoomRefine::Stop()
@@ -228,20 +233,49 @@ bool WDessin::RefineSlice()
                 const scenepass::WalkRules rules = scenepass::pictureRules(*this);
                 const scenepass::StrokeReach reach = scenepass::pictureReach(*this);
                 const scenepass::Culling c = scenepass::cullingUnder(*this, 0, 0, width, height);
+                if (!r.walkChosen) {
+                    r.walkChosen = true;
+                    // A view of a small part of the drawing takes the objects the box index finds
+                    // near it, as the whole rebuild does; a view of most of it looks at each.
+                    const double shown = (c.right - c.left) * (c.bottom - c.top);
+                    const std::optional<Index_Boites::Boite> all = Index_Des_Boites().Etendue(false);
+                    if (all && shown * 8 < (all->maxX - all->minX) * (all->maxY - all->minY)) {
+                        r.strips = StripIndex::FromBoxes(*this);
+                        if (const std::optional<double> widest = r.strips->WidestWidth(*this)) {
+                            const double m = reach(*widest) / Coef_Zoom + 0.01;
+                            r.found = &r.strips->Query(*this, c.left - m, c.top - m, c.right + m, c.bottom + m);
+                        }
+                    }
+                }
                 int64_t looked = 0;
+                const auto sliceEnds = [&] {
+                    if (looked == ZoomRefine::SliceObjects
+                        || (looked % 16 == 15 && clock.nsecsElapsed() > ZoomRefine::SliceNanoseconds))
+                        return true;
+                    ++looked;
+                    return false;
+                };
                 // The walk of a whole rebuild, object by object from where the last slice ended.
-                for (; r.layer <= Tab_Layers.LastIndex(); ++r.layer) {
-                    const Layer& layer = *Tab_Layers(r.layer);
-                    if (!layer.Fl_Visible)
-                        continue;
-                    const int64_t last = layer.first_object + layer.nombre_object - 1;
-                    r.object = std::max(r.object, layer.first_object);
-                    for (; r.object <= last; ++r.object) {
-                        if (looked == ZoomRefine::SliceObjects
-                            || (looked % 16 == 15 && clock.nsecsElapsed() > ZoomRefine::SliceNanoseconds))
+                if (r.found != nullptr) {
+                    for (; r.entry < r.found->size(); ++r.entry) {
+                        if (sliceEnds())
                             return true;
-                        ++looked;
-                        scenepass::drawWalked(*this, g, c, Coef_Zoom, rules, objects, r.object, layer, &reach);
+                        const StripIndex::Entry& e = (*r.found)[r.entry];
+                        scenepass::drawWalked(
+                            *this, g, c, Coef_Zoom, rules, objects, e.object, *Tab_Layers(e.layer), &reach);
+                    }
+                } else {
+                    for (; r.layer <= Tab_Layers.LastIndex(); ++r.layer) {
+                        const Layer& layer = *Tab_Layers(r.layer);
+                        if (!layer.Fl_Visible)
+                            continue;
+                        const int64_t last = layer.first_object + layer.nombre_object - 1;
+                        r.object = std::max(r.object, layer.first_object);
+                        for (; r.object <= last; ++r.object) {
+                            if (sliceEnds())
+                                return true;
+                            scenepass::drawWalked(*this, g, c, Coef_Zoom, rules, objects, r.object, layer, &reach);
+                        }
                     }
                 }
             }
@@ -260,10 +294,12 @@ void WDessin::adoptRefined()
         r.moved = false;
     }
     WPict = r.Picture();
+    // The strips of a scroll from there find their objects through the box index, as after a
+    // whole rebuild.
+    WP_Strips = r.strips ? r.strips : StripIndex::FromBoxes(*this, WP_Strips);
     r.Stop();
     notePictureKeys();
     fl_need_update_wPict = false;
-    WP_Strips = StripIndex::FromBoxes(*this, WP_Strips);
     ++WP_Generation; // the reserve of the picture before shows another view
     WP_EditedText = NumStringEdit;
     restartReserve();
@@ -330,7 +366,9 @@ bool WDessin::takeFitPicture(bool dark)
     WPict->Graphics().SetAntiAliased(antiAliased);
     notePictureKeys();
     fl_need_update_wPict = false;
-    WP_Strips = StripIndex::FromBoxes(*this, WP_Strips);
+    // The strips of a scroll find their objects anew: bringing the box index in step here would
+    // walk the drawing.
+    WP_Strips = StripIndex::Outdated(WP_Strips);
     ++WP_Generation;
     WP_EditedText = NumStringEdit;
     restartReserve();

@@ -19,11 +19,14 @@
 // same fit again takes the bounds and the picture from there, without a walk over the objects
 // or a paint. Any change of the scene lets go of both.
 
+#include "drawing/render/StripIndex.h"
+
 #include <QImage>
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QTimer;
 
@@ -65,11 +68,17 @@ public:
     const std::shared_ptr<vk::Picture>& Picture() const { return mPicture; }
 
     // Where the slices are: whether the background is drawn, whether the painter was moved for
-    // the objects, and the next object to look at (its layer and its place in the list).
+    // the objects, and the next object to look at: its layer and its place in the list, or, for
+    // a view of a small part of the drawing, its place among the objects the box index found
+    // near the view (`found`, the answer `strips` holds).
     bool backgroundDrawn = false;
     bool moved = false;
+    bool walkChosen = false;
     int64_t layer = 0;
     int64_t object = 0;
+    std::shared_ptr<StripIndex> strips;
+    const std::vector<StripIndex::Entry>* found = nullptr;
+    size_t entry = 0;
 
     // The timer that runs the slices, single-shot at zero delay.
     QTimer& Timer() { return *mTimer; }

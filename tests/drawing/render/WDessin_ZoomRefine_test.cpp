@@ -16,7 +16,8 @@ namespace {
 
 class ZoomRefineTest : public SceneTest {
 protected:
-    // A grid of short segments, more of them than a frame draws whole.
+    // A grid of short segments, more of them than a frame draws whole; the strokes of some
+    // reach beyond the gaps between them, into the view from objects outside it.
     void SetUp() override
     {
         setCanvas(400, 300);
@@ -24,7 +25,7 @@ protected:
         for (int64_t i = 0; i < count; ++i) {
             const double x = 10 + static_cast<double>(i % 80) * 10;
             const double y = 10 + static_cast<double>(i / 80) * 8;
-            addLine(x, y, x + 6, y + 4);
+            addLine(x, y, x + 6, y + 4)->Ep_Trait = i % 7 == 0 ? 14 : 4;
         }
         // The first paint of the drawing, its picture exact.
         paint();
@@ -70,17 +71,24 @@ protected:
 // canvas shows what a whole rebuild draws, to the pixel.
 TEST_F(ZoomRefineTest, AZoomShowsThePictureInHandAtOnceThenTheExactOne)
 {
-    for (const double factor : { 2.0, 0.5 }) {
+    // In to 200 %, where the slices take the objects the box index finds near the view and the
+    // picture in hand covers the canvas, then out to 50 %, where they look at every object and
+    // it covers a sixteenth of the canvas.
+    const struct {
+        double factor;
+        double shown; // the least share of the exact picture's ink that the preview shows
+    } zooms[] = { { 2.0, 0.5 }, { 0.25, 0.04 } };
+    for (const auto& [factor, shown] : zooms) {
         SCOPED_TRACE(factor);
         if (factor > 1)
             w->DoZoomIn(factor, false);
         else
-            w->DoZoomOut(1 / factor);
+            w->DoZoomOut(factor);
         const QImage preview = paint();
         EXPECT_TRUE(w->RefineUnderWay()) << "the exact picture is left to the slices";
         idle();
         const QImage exact = paint();
-        EXPECT_GT(darkFound(exact, preview), 0.5) << "the preview shows the drawing where it lies";
+        EXPECT_GT(darkFound(exact, preview), shown) << "the preview shows the drawing where it lies";
         EXPECT_TRUE(exact == rebuilt());
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
@@ -90,16 +98,17 @@ TEST_F(ZoomRefineTest, AZoomShowsThePictureInHandAtOnceThenTheExactOne)
 // changes at once, the slices start again from the new view, and the picture ends exact for it.
 TEST_F(ZoomRefineTest, AWheelTurnDuringTheSlicesIsAnsweredAndTheSlicesStartAgain)
 {
-    w->DoZoomIn(2, false);
+    // Out to the whole drawing, whose every object the slices look at.
+    w->DoZoomOut(0.5);
     paint();
     ASSERT_TRUE(w->RefineSlice()) << "one slice of the picture, more to come";
     const double zoomed = w->Coef_Zoom;
-    auto* turn = new QWheelEvent(QPointF(50, 50), w->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+    auto* turn = new QWheelEvent(QPointF(50, 50), w->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, 120),
         Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QCoreApplication::postEvent(w.get(), turn);
     // One pass of the event loop: the event comes before any slice left.
     QCoreApplication::processEvents();
-    EXPECT_LT(w->Coef_Zoom, zoomed) << "the wheel zoomed out at once";
+    EXPECT_GT(w->Coef_Zoom, zoomed) << "the wheel zoomed in at once";
     ASSERT_TRUE(w->RefineUnderWay());
     // The slices from there walk the whole drawing again, for the new view.
     int slices = 1;
@@ -128,14 +137,15 @@ TEST_F(ZoomRefineTest, TheFitAgainShowsTheKeptPictureUntilTheDrawingChanges)
     EXPECT_TRUE(paint() == fitted);
     EXPECT_FALSE(w->RefineUnderWay()) << "no slice left to paint";
 
-    // A change the picture's keys cannot see, as the commands that recolour objects make it.
+    // A change the picture's keys cannot see, as the commands that recolour objects make it, in
+    // another view.
+    w->DoZoomIn(2, false);
+    paint();
+    idle();
     for (int64_t i = 1; i <= w->Dim_Liste; ++i)
         w->Liste_Objet(i)->CLine = 255; // white on white
     w->WP_Coef_Zoom = -1;
     paint();
-    w->DoZoomIn(2, false);
-    paint();
-    idle();
     w->DoZoomObjects();
     paint();
     idle();
