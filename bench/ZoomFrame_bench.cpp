@@ -5,7 +5,8 @@
 // exact (untimed), as a user has it after an edit; the fit then walks the objects for its bounds.
 // Each pairs the frame with, in turn, its floor: every object drawn straight through QPainter at
 // the fitted zoom (arcs with drawArc) onto a picture of the same size, copied onto the canvas as
-// the canvas's paint does.
+// the canvas's paint does; the first two run four such pairs in each iteration (ratio_median and
+// cpu_ratio_median: the median of their ratios).
 // - BM_ZoomFrameEverythingInView/count: the first picture on the canvas: the fit and the paint
 //   that shows the picture in hand moved and scaled to the new view (the preview), while the
 //   slices of the exact picture are still to run;
@@ -41,6 +42,9 @@ namespace {
 
 constexpr int canvasWidth = 1600;
 constexpr int canvasHeight = 1000;
+// The pairs of a frame and its floor in one iteration, whose ratios give a median: one pair of a
+// floor that paints the whole drawing already passes the minimum time.
+constexpr int pairTurns = 4;
 
 // A window holding `count` objects over a square that holds 100,000 of them in 4000 x 4000
 // units, without grid or rulers, laid out on the canvas. Made once for each count.
@@ -210,7 +214,7 @@ void BM_ZoomFrameEverythingInView(benchmark::State& state)
         finishPicture(w);
         changedAndPainted(w, s.canvas);
     };
-    vkbench::inTurn(state, frame, floor, back);
+    vkbench::inTurnRepeated(state, pairTurns, frame, floor, back);
 
     frame();
     state.counters["preview"] = w.RefineUnderWay() ? 1 : 0;
@@ -231,7 +235,7 @@ void BM_ZoomExactPictureOverPlainQPainter(benchmark::State& state)
         finishPicture(w);
         paintScene(w, s.canvas);
     };
-    vkbench::inTurn(state, frame, [&] { s.floor(); }, [&] { changedAndPainted(w, s.canvas); });
+    vkbench::inTurnRepeated(state, pairTurns, frame, [&] { s.floor(); }, [&] { changedAndPainted(w, s.canvas); });
 
     frame();
     checkExact(state, w, s.floorPicture);

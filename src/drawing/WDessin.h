@@ -967,15 +967,16 @@ private:
     bool sceneAsPictured(bool dark);
     // Notes the keys of WPict for the view and the scene as they stand.
     void notePictureKeys();
-    // Starts the slices of the exact picture for the view, or goes on with those under way.
-    void startRefine();
-    // Stops the slices and lets go of their picture.
+    // Starts the slices of the exact picture for the view, or goes on with those under way;
+    // false without memory for the preview.
+    bool startRefine();
+    // Stops the slices; a picture they drew into is left to be rebuilt.
     void dropRefine();
-    // The picture of the slices becomes WPict, for the view they painted.
+    // The picture the slices finished is WPict's, for the view they painted.
     void adoptRefined();
     // The bounds Zoom to the objects fits: those of the objects of the visible layers; none when
     // no layer shows an object.
-    std::optional<std::array<double, 4>> fitBounds() const;
+    std::optional<std::array<double, 4>> fitBounds();
     // Keeps WPict as the picture of the fitted view when it shows that view of the scene fitted.
     void keepFitPicture();
     // Makes the kept picture of the fitted view WPict, when it shows the view and the scene.

@@ -28,6 +28,32 @@ SceneView viewOf(const WDessin& w)
     return { w.Coef_Zoom, w.deltax, w.deltay };
 }
 
+// Draws a picture of the drawing whose pixel `origin` shows the drawing's origin at `scale` pixels
+// a unit onto a canvas of that size in points, in the window's view, over the paper.
+void drawInView(const WDessin& w, vk::Graphics& g, const vk::Picture& picture, double scale, QPointF origin,
+    double canvasW, double canvasH)
+{
+    const vk::Color colour = g.DrawingColor();
+    g.SetDrawingColor(Module1::Fl_DarkMode ? vk::Color::RGB(27, 27, 27) : vk::Color::RGB(255, 255, 255));
+    g.FillRectangle(0, 0, canvasW, canvasH);
+    g.SetDrawingColor(colour);
+    // A picture pixel p shows the drawing point (p - origin) / scale, which the view puts on the
+    // canvas point (x + deltax) * Coef_Zoom: only the pixels that land on the canvas are drawn.
+    const double width = static_cast<double>(picture.Width());
+    const double height = static_cast<double>(picture.Height());
+    const double k = w.Coef_Zoom / scale; // canvas points a picture pixel
+    const double left = (w.deltax - origin.x() / scale) * w.Coef_Zoom;
+    const double top = (w.deltay - origin.y() / scale) * w.Coef_Zoom;
+    const double sx0 = std::clamp(-left / k, 0.0, width);
+    const double sy0 = std::clamp(-top / k, 0.0, height);
+    const double sx1 = std::clamp((canvasW - left) / k, 0.0, width);
+    const double sy1 = std::clamp((canvasH - top) / k, 0.0, height);
+    if (sx1 <= sx0 || sy1 <= sy0)
+        return;
+    g.DrawPicture(picture, left + sx0 * k, top + sy0 * k, (sx1 - sx0) * k, (sy1 - sy0) * k, sx0, sy0, sx1 - sx0,
+        sy1 - sy0);
+}
+
 } // namespace
 
 // ---- The slices' state
@@ -41,14 +67,23 @@ ZoomRefine::ZoomRefine()
 
 ZoomRefine::~ZoomRefine() = default;
 
-void ZoomRefine::Restart(const SceneView& view, int64_t scene, std::shared_ptr<vk::Picture> picture)
+void ZoomRefine::Begin(const SceneView& view, int64_t scene, std::shared_ptr<vk::Picture> picture,
+    std::shared_ptr<vk::Picture> preview, const SceneView& previewView)
 {
-    // A picture taken again from slices under way first gets its painter back as it was.
+    Stop();
+    mScene = scene;
+    mPicture = std::move(picture);
+    mPreview = std::move(preview);
+    mPreviewView = previewView;
+    Restart(view);
+}
+
+void ZoomRefine::Restart(const SceneView& view)
+{
+    // The painter of slices under way first gets its state back as it was.
     if (moved && mPicture)
         mPicture->Graphics().RestoreState();
     mView = view;
-    mScene = scene;
-    mPicture = std::move(picture);
     backgroundDrawn = false;
     moved = false;
     walkChosen = false;
@@ -59,10 +94,15 @@ void ZoomRefine::Restart(const SceneView& view, int64_t scene, std::shared_ptr<v
     entry = 0;
 }
 
-void ZoomRefine::Stop()
+bool ZoomRefine::Stop()
 {
-    Restart({}, -1, nullptr);
+    const bool drawn = mPicture != nullptr && backgroundDrawn;
+    Restart({});
+    mScene = -1;
+    mPicture.reset();
+    mPreview.reset();
     mTimer->stop();
+    return drawn;
 }
 
 // ---- The window's side
@@ -90,22 +130,21 @@ bool WDessin::Prepare_ScenePicture()
     try {
         if (!fl_need_update_wPict)
             fl_need_update_wPict = need_update_wPict();
-        if (!fl_need_update_wPict) {
-            dropRefine();
+        // Slices under way have the picture's pixels: it is not shown before they are done.
+        const bool underWay = RefineUnderWay();
+        if (!fl_need_update_wPict && !underWay)
             return false;
-        }
         const bool dark = Module1::Fl_DarkMode;
         if (takeFitPicture(dark))
             return false;
-        if (Dim_Liste >= ZoomRefine::RefinedFrom && sceneAsPictured(dark) && !scrollShift()) {
-            // Back at the view the picture shows: it is the exact one.
-            if (!need_update_wPict()) {
-                dropRefine();
+        if (Dim_Liste >= ZoomRefine::RefinedFrom && sceneAsPictured(dark) && (underWay || !scrollShift())) {
+            // Back at the view the picture shows, before any slice: it is the exact one.
+            if (!underWay && !need_update_wPict()) {
                 fl_need_update_wPict = false;
                 return false;
             }
-            startRefine();
-            return true;
+            if (startRefine())
+                return true;
         }
         Dessine_NoSelected();
         return false;
@@ -115,37 +154,17 @@ bool WDessin::Prepare_ScenePicture()
 
 void WDessin::Draw_ScenePicture(vk::Graphics& g, double canvasW, double canvasH, bool preview)
 {
-    if (!WPict)
-        return;
-    const double width = static_cast<double>(WPict->Width());
-    const double height = static_cast<double>(WPict->Height());
-    if (!preview) {
-        g.DrawPicture(*WPict, 0, 0, canvasW, canvasH, 0, 0, width, height);
+    if (preview && RefineUnderWay()) {
+        const SceneView& at = WP_Refine->PreviewView();
+        drawInView(*this, g, *WP_Refine->Preview(), at.zoom, QPointF(at.dx, at.dy) * at.zoom, canvasW, canvasH);
         return;
     }
-    // The paper, where the picture in hand does not reach.
-    const vk::Color colour = g.DrawingColor();
-    g.SetDrawingColor(Module1::Fl_DarkMode ? vk::Color::RGB(27, 27, 27) : vk::Color::RGB(255, 255, 255));
-    g.FillRectangle(0, 0, canvasW, canvasH);
-    g.SetDrawingColor(colour);
-    // A picture pixel p shows the drawing point (p - origin) / scale, which the view puts on the
-    // canvas point (x + deltax) * Coef_Zoom: only the pixels that land on the canvas are drawn.
-    const double scale = WP_Coef_Zoom * static_cast<double>(hiDPI_scale);
-    const QPointF origin(pictureOrigin());
-    const double k = Coef_Zoom / scale; // canvas points a picture pixel
-    const double left = (deltax - origin.x() / scale) * Coef_Zoom;
-    const double top = (deltay - origin.y() / scale) * Coef_Zoom;
-    const double sx0 = std::clamp(-left / k, 0.0, width);
-    const double sy0 = std::clamp(-top / k, 0.0, height);
-    const double sx1 = std::clamp((canvasW - left) / k, 0.0, width);
-    const double sy1 = std::clamp((canvasH - top) / k, 0.0, height);
-    if (sx1 <= sx0 || sy1 <= sy0)
-        return;
-    g.DrawPicture(*WPict, left + sx0 * k, top + sy0 * k, (sx1 - sx0) * k, (sy1 - sy0) * k, sx0, sy0, sx1 - sx0,
-        sy1 - sy0);
+    if (WPict)
+        g.DrawPicture(*WPict, 0, 0, canvasW, canvasH, 0, 0, static_cast<double>(WPict->Width()),
+            static_cast<double>(WPict->Height()));
 }
 
-void WDessin::startRefine()
+bool WDessin::startRefine()
 {
     if (!WP_Refine) {
         WP_Refine = std::make_shared<ZoomRefine>();
@@ -167,27 +186,35 @@ void WDessin::startRefine()
     }
     ZoomRefine& r = *WP_Refine;
     const SceneView view = viewOf(*this);
-    if (r.UnderWay() && r.View() == view && r.Scene() == WP_Scene)
-        return;
-    std::shared_ptr<vk::Picture> target = r.Picture();
-    if (!target || target->Width() != WPict->Width() || target->Height() != WPict->Height()) {
-        r.Stop();
-        target = vk::Picture::Create(WPict->Width(), WPict->Height());
-        // Without memory for a second picture, the picture is rebuilt in place.
-        if (!target) {
-            Dessine_NoSelected();
-            return;
-        }
-        target->Graphics().SetAntiAliased(WPict->Graphics().AntiAliased());
+    if (r.UnderWay() && r.Picture() == WPict && r.Scene() == WP_Scene) {
+        if (!(r.View() == view))
+            r.Restart(view);
+        r.Timer().start();
+        return true;
     }
-    r.Restart(view, WP_Scene, std::move(target));
+    dropRefine();
+    // The picture in hand as the canvas shows it in the new view.
+    const int width = static_cast<int>(WPict->Width() / hiDPI_scale);
+    const int height = static_cast<int>(WPict->Height() / hiDPI_scale);
+    std::shared_ptr<vk::Picture> preview = vk::Picture::Create(std::max(1, width), std::max(1, height));
+    if (!preview)
+        return false;
+    {
+        vk::Graphics& g = preview->Graphics();
+        drawInView(*this, g, *WPict, WP_Coef_Zoom * static_cast<double>(hiDPI_scale), QPointF(pictureOrigin()),
+            width, height);
+        g.Suspend();
+    }
+    r.Begin(view, WP_Scene, WPict, std::move(preview), view);
     r.Timer().start();
+    return true;
 }
 
 void WDessin::dropRefine()
 {
-    if (WP_Refine)
-        WP_Refine->Stop();
+    // Slices that drew into the picture leave it to be rebuilt.
+    if (WP_Refine && WP_Refine->Stop())
+        WP_Coef_Zoom = -1;
 }
 
 bool WDessin::RefineSlice()
@@ -197,14 +224,13 @@ bool WDessin::RefineSlice()
             return false;
         ZoomRefine& r = *WP_Refine;
         const bool dark = w_IsDarkMode();
-        if (r.Scene() != WP_Scene || !sceneAsPictured(dark) || r.Picture()->Width() != WPict->Width()
-            || r.Picture()->Height() != WPict->Height()) {
+        if (r.Scene() != WP_Scene || r.Picture() != WPict || !sceneAsPictured(dark)) {
             dropRefine();
             UpdateWPictAndRedraw();
             return false;
         }
         if (!(r.View() == viewOf(*this)))
-            r.Restart(viewOf(*this), WP_Scene, r.Picture());
+            r.Restart(viewOf(*this));
 
         QElapsedTimer clock;
         clock.start();
@@ -219,7 +245,7 @@ bool WDessin::RefineSlice()
             const scenepass::PictureView pass(*this);
             const scenepass::ObjectView& objects = pass.objects();
             if (!r.backgroundDrawn) {
-                drawSceneBackground(g, QRect(0, 0, width, height), {}, r.Picture()->Blank());
+                drawSceneBackground(g, QRect(0, 0, width, height), {}, false);
                 r.backgroundDrawn = true;
                 // The painter stays moved for the objects from the first slice to the last, as
                 // it is through the walk of a whole rebuild.
@@ -293,7 +319,6 @@ void WDessin::adoptRefined()
         r.Picture()->Graphics().RestoreState();
         r.moved = false;
     }
-    WPict = r.Picture();
     // The strips of a scroll from there find their objects through the box index, as after a
     // whole rebuild.
     WP_Strips = r.strips ? r.strips : StripIndex::FromBoxes(*this, WP_Strips);
@@ -309,8 +334,12 @@ void WDessin::adoptRefined()
 
 // ---- The fitted view's picture
 
-std::optional<std::array<double, 4>> WDessin::fitBounds() const
+std::optional<std::array<double, 4>> WDessin::fitBounds()
 {
+    // The bounds as the box index holds them, side by side, rather than in each object.
+    const Index_Boites& boxes = Index_Des_Boites();
+    const int64_t indexed = boxes.Dernier();
+    const Index_Boites::Boite* inOrder = boxes.Bornes_En_Ordre();
     double minX = 1000000000;
     double minY = 1000000000;
     double maxX = 0;
@@ -321,8 +350,16 @@ std::optional<std::array<double, 4>> WDessin::fitBounds() const
         if (!layer.Fl_Visible)
             continue;
         for (int64_t i = layer.first_object; i < layer.first_object + layer.nombre_object; ++i) {
-            const Objet_Dessin& o = *Liste_Objet(i);
             any = true;
+            if (i >= 0 && i <= indexed) {
+                const Index_Boites::Boite& b = inOrder != nullptr ? inOrder[i] : boxes.Bornes(i);
+                minX = std::min(minX, b.minX);
+                minY = std::min(minY, b.minY);
+                maxX = std::max(maxX, b.maxX);
+                maxY = std::max(maxY, b.maxY);
+                continue;
+            }
+            const Objet_Dessin& o = *Liste_Objet(i);
             minX = std::min(minX, o.Min_x);
             minY = std::min(minY, o.Min_y);
             maxX = std::max(maxX, o.Max_x);
@@ -358,7 +395,8 @@ void WDessin::keepFitPicture()
 bool WDessin::takeFitPicture(bool dark)
 {
     if (!WP_Fit || WP_Fit->picture.isNull() || WP_Fit->scene != WP_Scene || !(WP_Fit->view == viewOf(*this))
-        || !sceneAsPictured(dark) || WP_Fit->picture.size() != WPict->image().size())
+        || !sceneAsPictured(dark) || WP_Fit->picture.width() != WPict->Width()
+        || WP_Fit->picture.height() != WPict->Height())
         return false;
     dropRefine();
     const bool antiAliased = WPict->Graphics().AntiAliased();

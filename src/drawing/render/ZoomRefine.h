@@ -3,14 +3,15 @@
 // The exact picture of a new view, painted in slices, and the picture kept of the fitted view.
 //
 // A zoom, or a jump of the view that a scroll of the picture cannot follow, on a drawing of
-// RefinedFrom objects or more leaves the cached picture as it is: the paint shows it moved and
-// scaled to the new view at once (the preview), while the exact picture of the new view is
-// painted into a picture of its own, a slice of a few milliseconds at a time from a zero-delay
-// timer, so that a click, a key or a wheel turn waits one slice at the most. The slices draw
-// what a whole rebuild draws, in its order, with one painter kept open from the first slice to
-// the last: the finished picture holds the rebuild's pixels, and becomes the cached picture.
-// A new view before the end starts the slices again from that view; a change of the drawing
-// ends them, and the next paint rebuilds the picture as before.
+// RefinedFrom objects or more shows the cached picture moved and scaled to the new view at once:
+// that preview is taken as the canvas shows it, one pixel a point, and the paints show it until
+// the exact picture of the new view is whole. That one is painted into the cached picture itself,
+// a slice of a few milliseconds at a time from a zero-delay timer, so that a click, a key or a
+// wheel turn waits one slice at the most. The slices draw what a whole rebuild draws, in its
+// order, with one painter kept open from the first slice to the last: the finished picture holds
+// the rebuild's pixels. A new view before the end starts the slices again from that view, the
+// preview kept; a change of the drawing ends them, and the next paint rebuilds the picture as
+// before. While they run, the preview costs 4 bytes a canvas point (6.4 MB on 1600 x 1000).
 //
 // Zoom to the objects notes the bounds it fitted and the view it gave. Once the picture of that
 // view is exact, it is kept too (a QImage that shares the picture's pixels until the picture is
@@ -57,15 +58,22 @@ public:
     ZoomRefine(const ZoomRefine&) = delete;
     ZoomRefine& operator=(const ZoomRefine&) = delete;
 
-    // Starts over for the view of that scene, into `picture` (blank or to be cleared).
-    void Restart(const SceneView& view, int64_t scene, std::shared_ptr<vk::Picture> picture);
-    // Lets go of the picture: no slice is left.
-    void Stop();
+    // Starts the slices for the view of that scene, drawing into `picture` (the cached picture,
+    // whose pixels they replace), while paints show `preview`: the picture in hand as the canvas
+    // showed it at `previewView`, one pixel a point.
+    void Begin(const SceneView& view, int64_t scene, std::shared_ptr<vk::Picture> picture,
+        std::shared_ptr<vk::Picture> preview, const SceneView& previewView);
+    // Starts the slices over for another view, the preview kept.
+    void Restart(const SceneView& view);
+    // Ends the slices: none is left. True when they had drawn into the picture already.
+    bool Stop();
     bool UnderWay() const { return mPicture != nullptr; }
 
     const SceneView& View() const { return mView; }
     int64_t Scene() const { return mScene; }
     const std::shared_ptr<vk::Picture>& Picture() const { return mPicture; }
+    const std::shared_ptr<vk::Picture>& Preview() const { return mPreview; }
+    const SceneView& PreviewView() const { return mPreviewView; }
 
     // Where the slices are: whether the background is drawn, whether the painter was moved for
     // the objects, and the next object to look at: its layer and its place in the list, or, for
@@ -87,6 +95,8 @@ private:
     SceneView mView;
     int64_t mScene = -1;
     std::shared_ptr<vk::Picture> mPicture;
+    std::shared_ptr<vk::Picture> mPreview;
+    SceneView mPreviewView;
     std::unique_ptr<QTimer> mTimer;
 };
 
