@@ -1,10 +1,22 @@
 // The zoom frame with everything in view: View > Zoom to the objects on a drawing of the full mix
 // (texts, hatched rectangles, groups; BenchDrawing.h), spread at the same density whatever its
-// size, on a 1600 x 1000 canvas with the anti-aliasing setting on (two pixels a point), and the
-// first paint at that zoom: the picture rebuilt and copied onto the canvas.
-// - BM_ZoomFrameEverythingInView/count: that frame and, in turn, its floor: every object drawn
-//   straight through QPainter at the fitted zoom (arcs with drawArc) onto a picture of the same
-//   size, copied onto the canvas alike; at 100,000 and 1,000,000 objects.
+// size, on a 1600 x 1000 canvas with the anti-aliasing setting on (two pixels a point), at 100,000
+// and 1,000,000 objects. Before each frame the drawing was changed and its view at 100 % painted
+// exact (untimed), as a user has it after an edit; the fit then walks the objects for its bounds.
+// Each pairs the frame with, in turn, its floor: every object drawn straight through QPainter at
+// the fitted zoom (arcs with drawArc) onto a picture of the same size, copied onto the canvas as
+// the canvas's paint does; the first two run four such pairs in each iteration (ratio_median and
+// cpu_ratio_median: the median of their ratios).
+// - BM_ZoomFrameEverythingInView/count: the first picture on the canvas: the fit and the paint
+//   that shows the picture in hand moved and scaled to the new view (the preview), while the
+//   slices of the exact picture are still to run;
+// - BM_ZoomExactPictureOverPlainQPainter/count: the same fit, then every slice of the exact
+//   picture, run one after another as an idle program runs them, and the exact picture's copy
+//   onto the canvas;
+// - BM_ZoomToFitUnchangedOverCopy/count: the fit again of a drawing that did not change since
+//   the last one, from its view at 100 % painted exact: the picture kept of the fitted view
+//   serves; its floor, the copy of one picture of the canvas's size, then its copy onto the
+//   canvas. The counter kept_mb is the memory of the kept picture.
 
 #include "BenchInTurn.h"
 #include "BenchPlainQPainter.h"
@@ -14,6 +26,7 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
 
 #include <QImage>
@@ -29,6 +42,9 @@ namespace {
 
 constexpr int canvasWidth = 1600;
 constexpr int canvasHeight = 1000;
+// The pairs of a frame and its floor in one iteration, whose ratios give a median: one pair of a
+// floor that paints the whole drawing already passes the minimum time.
+constexpr int pairTurns = 4;
 
 // A window holding `count` objects over a square that holds 100,000 of them in 4000 x 4000
 // units, without grid or rulers, laid out on the canvas. Made once for each count.
@@ -92,52 +108,177 @@ void countSizes(benchmark::State& state, WDessin& w, double pixels)
     state.counters["hatch_gap_px"] = 4 * pixels; // the generated hatches' lines lie 4 units apart
 }
 
-void BM_ZoomFrameEverythingInView(benchmark::State& state)
+// The canvas's paint of the scene: the picture, or its preview while the exact one is painted.
+void paintScene(WDessin& w, QImage& canvas)
 {
-    const int count = vkbench::generatedCount(static_cast<int>(state.range(0)));
-    WDessin& w = window(count);
-    const double scale = static_cast<double>(w.hiDPI_scale);
-    QImage canvas(canvasWidth, canvasHeight, QImage::Format_ARGB32_Premultiplied);
-    QImage floorPicture(static_cast<int>(w.WPict->Width()), static_cast<int>(w.WPict->Height()),
-        QImage::Format_ARGB32_Premultiplied);
-    const auto frame = [&] {
-        w.DoZoomObjects();
-        if (w.need_update_wPict())
-            w.Dessine_NoSelected();
-        copyOnto(canvas, w.WPict->image());
-    };
-    // Each frame starts from the drawing seen at 100 % from its origin, its picture painted.
-    const auto back = [&] {
-        w.Coef_Zoom = 1;
-        w.deltax = w.deltay = 0;
-        w.WP_Coef_Zoom = 1;
-    };
-    // The window as a user has it before the frame: its view at 100 % painted once, which makes
-    // the box index and lays the texts out (one-time work that no frame after it repeats).
-    back();
-    w.WP_Coef_Zoom = -1;
-    w.Dessine_NoSelected();
-    back();
-    w.DoZoomObjects();
-    const double fitted = w.Coef_Zoom * scale;
-    const QPointF origin = QPointF(w.deltax, w.deltay) * fitted;
-    back();
-    const auto floor = [&] {
-        drawPlainly(w, floorPicture, fitted, origin);
-        copyOnto(canvas, floorPicture);
-    };
-    vkbench::inTurn(state, frame, floor, back);
+    QPainter painter(&canvas);
+    vk::Graphics g(&painter);
+    const bool preview = w.Prepare_ScenePicture();
+    w.Draw_ScenePicture(g, canvasWidth, canvasHeight, preview);
+}
 
-    // The frame must have drawn the drawing as the floor did: about as many pixels, anti-aliased.
-    w.WPict->Graphics().ClearRectangle(0, 0, w.WPict->Width(), w.WPict->Height());
-    back();
-    frame();
+// Runs the slices of the exact picture that remain, as the idle program does.
+void finishPicture(WDessin& w)
+{
+    while (w.RefineSlice()) {
+    }
+}
+
+// The drawing seen at 100 % from its origin.
+void atOneToOne(WDessin& w)
+{
+    w.Coef_Zoom = 1;
+    w.deltax = w.deltay = 0;
+}
+
+// The window as a user has it after an edit: its view at 100 % painted exact, the picture kept
+// of an earlier fit let go of with the scene it showed.
+void changedAndPainted(WDessin& w, QImage& canvas)
+{
+    atOneToOne(w);
+    w.WP_Coef_Zoom = -1;
+    paintScene(w, canvas);
+    finishPicture(w);
+}
+
+// The fit of the window, its zoom in canvas pixels and the drawing's origin on its picture.
+struct Fit {
+    double pixels;
+    QPointF origin;
+};
+
+// The window made for `count` objects, painted once at 100 % (which makes the box index and lays
+// the texts out: one-time work that no frame after it repeats), and its fit.
+Fit readyWindow(WDessin& w, QImage& canvas)
+{
+    changedAndPainted(w, canvas);
+    w.DoZoomObjects();
+    const double fitted = w.Coef_Zoom * static_cast<double>(w.hiDPI_scale);
+    const Fit fit { fitted, QPointF(w.deltax, w.deltay) * fitted };
+    changedAndPainted(w, canvas);
+    return fit;
+}
+
+// A picture of the size of the window's.
+QImage pictureLike(const WDessin& w)
+{
+    return QImage(static_cast<int>(w.WPict->Width()), static_cast<int>(w.WPict->Height()),
+        QImage::Format_ARGB32_Premultiplied);
+}
+
+// The exact picture of the fit checked against the floor: about as many pixels, anti-aliased.
+void checkExact(benchmark::State& state, WDessin& w, const QImage& floorPicture)
+{
+    if (state.error_occurred())
+        return;
+    finishPicture(w);
     if (const char* unlike = vkbench::unlikeFloor(w.WPict->image(), floorPicture))
         state.SkipWithError(unlike);
+}
+
+// What each benchmark starts from: the window of the count asked for, ready, the canvas, the fit
+// and the floor's picture; and the floor itself.
+struct Setting {
+    explicit Setting(benchmark::State& state)
+        : count(vkbench::generatedCount(static_cast<int>(state.range(0))))
+        , w(window(count))
+        , canvas(canvasWidth, canvasHeight, QImage::Format_ARGB32_Premultiplied)
+        , fit(readyWindow(w, canvas))
+        , floorPicture(pictureLike(w))
+    {
+    }
+    void floor()
+    {
+        drawPlainly(w, floorPicture, fit.pixels, fit.origin);
+        copyOnto(canvas, floorPicture);
+    }
+
+    int count;
+    WDessin& w;
+    QImage canvas;
+    Fit fit;
+    QImage floorPicture;
+};
+
+void BM_ZoomFrameEverythingInView(benchmark::State& state)
+{
+    Setting s(state);
+    WDessin& w = s.w;
+    const auto frame = [&] {
+        w.DoZoomObjects();
+        paintScene(w, s.canvas);
+    };
+    const auto floor = [&] { s.floor(); };
+    // What the frame left to paint is done before the drawing changes again, untimed.
+    const auto back = [&] {
+        finishPicture(w);
+        changedAndPainted(w, s.canvas);
+    };
+    vkbench::inTurnRepeated(state, pairTurns, frame, floor, back);
+
+    frame();
+    state.counters["preview"] = w.RefineUnderWay() ? 1 : 0;
+    checkExact(state, w, s.floorPicture);
     state.counters["zoom"] = w.Coef_Zoom;
-    countSizes(state, w, fitted);
-    state.SetItemsProcessed(state.iterations() * count);
+    countSizes(state, w, s.fit.pixels);
+    state.SetItemsProcessed(state.iterations() * s.count);
 }
 BENCHMARK(BM_ZoomFrameEverythingInView)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_ZoomExactPictureOverPlainQPainter(benchmark::State& state)
+{
+    Setting s(state);
+    WDessin& w = s.w;
+    const auto frame = [&] {
+        w.DoZoomObjects();
+        paintScene(w, s.canvas);
+        finishPicture(w);
+        paintScene(w, s.canvas);
+    };
+    vkbench::inTurnRepeated(state, pairTurns, frame, [&] { s.floor(); }, [&] { changedAndPainted(w, s.canvas); });
+
+    frame();
+    checkExact(state, w, s.floorPicture);
+    state.SetItemsProcessed(state.iterations() * s.count);
+}
+BENCHMARK(BM_ZoomExactPictureOverPlainQPainter)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_ZoomToFitUnchangedOverCopy(benchmark::State& state)
+{
+    Setting s(state);
+    WDessin& w = s.w;
+    // The first fit of the drawing as it stands, its picture painted exact.
+    w.DoZoomObjects();
+    paintScene(w, s.canvas);
+    finishPicture(w);
+    drawPlainly(w, s.floorPicture, s.fit.pixels, s.fit.origin);
+    const QImage held = w.WPict->image().copy();
+    QImage copied;
+    const auto frame = [&] {
+        w.DoZoomObjects();
+        paintScene(w, s.canvas);
+    };
+    const auto floor = [&] {
+        copied = held.copy();
+        copyOnto(s.canvas, copied);
+    };
+    // Back at 100 %, that view painted exact: the drawing is as the last fit found it.
+    const auto back = [&] {
+        atOneToOne(w);
+        paintScene(w, s.canvas);
+        finishPicture(w);
+    };
+    back();
+    vkbench::inTurn(state, frame, floor, back);
+
+    frame();
+    state.counters["preview"] = w.RefineUnderWay() ? 1 : 0;
+    if (!state.error_occurred() && w.WPict->image() != held)
+        state.SkipWithError("the fit again shows another picture than the first fit's");
+    checkExact(state, w, s.floorPicture);
+    state.counters["kept_mb"] = static_cast<double>(held.sizeInBytes()) / 1e6;
+    state.SetItemsProcessed(state.iterations() * s.count);
+}
+BENCHMARK(BM_ZoomToFitUnchangedOverCopy)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -61,6 +61,8 @@ class QScrollBar;
 class QTextEdit;
 class PictureReserve;
 class StripIndex;
+class ZoomRefine;
+struct FitPicture;
 
 namespace vk {
 class Canvas;
@@ -271,6 +273,13 @@ private:
     std::optional<QSize> WP_Bounds;
     // While many selected objects are dragged: their picture, copied at each move (DragPicture).
     std::shared_ptr<DragPicture> WP_Drag;
+    // The scene the picture shows: renewed by every whole rebuild but one for a new view of the
+    // same scene. The exact picture of a new view painted in slices (ZoomRefine), and the
+    // picture kept of the fitted view with the bounds it was fitted to (FitPicture), hold for
+    // one scene only.
+    int64_t WP_Scene = 0;
+    std::shared_ptr<ZoomRefine> WP_Refine;
+    std::shared_ptr<FitPicture> WP_Fit;
 
 public:
     // Pointer, editing and button flags.
@@ -921,6 +930,20 @@ public:
     // idle; false when nothing is left to paint, or the scene changed since the picture was
     // drawn (the next paint then starts the slices again).
     bool TopUpReserve();
+    // Makes the picture ready for a paint: rebuilt when a key differs, or, after a change of the
+    // view alone on a large drawing, left as it is while the exact picture of the new view is
+    // painted in slices; true when the paint is then to show the picture in hand moved and
+    // scaled to the view (the preview). The kept picture of the fitted view serves at once.
+    bool Prepare_ScenePicture();
+    // Draws the picture onto the canvas of that size in points: the picture itself, or its
+    // preview in the present view.
+    void Draw_ScenePicture(vk::Graphics& g, double canvasW, double canvasH, bool preview);
+    // Paints one slice of the exact picture of the view, as the program does after a zoom until
+    // it is whole; the picture is then the window's and the canvas repaints. False when no slice
+    // is left: the picture is whole, or the drawing changed and the next paint rebuilds it.
+    bool RefineSlice();
+    // Whether the exact picture of the view is being painted in slices.
+    bool RefineUnderWay() const;
 
 private:
     // The whole-pixel move of WPict's content that the present scroll makes, when nothing else
@@ -937,6 +960,27 @@ private:
     void drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped, QPoint at = {}, bool blank = false);
     // The picture pixel of the drawing's origin in WPict as it was last drawn.
     QPoint pictureOrigin() const;
+    // Draws the background of the area of a pass into the picture: cleared unless `blank`, the
+    // paper of the dark display or the pages of the annotated PDF, the page breaks and the grid.
+    void drawSceneBackground(vk::Graphics& g, const QRect& area, QPoint at, bool blank);
+    // Whether the scene is still the one WPict shows, whatever the view (`dark`: the display's).
+    bool sceneAsPictured(bool dark);
+    // Notes the keys of WPict for the view and the scene as they stand.
+    void notePictureKeys();
+    // Starts the slices of the exact picture for the view, or goes on with those under way;
+    // false without memory for the preview.
+    bool startRefine();
+    // Stops the slices; a picture they drew into is left to be rebuilt.
+    void dropRefine();
+    // The picture the slices finished is WPict's, for the view they painted.
+    void adoptRefined();
+    // The bounds Zoom to the objects fits: those of the objects of the visible layers; none when
+    // no layer shows an object.
+    std::optional<std::array<double, 4>> fitBounds();
+    // Keeps WPict as the picture of the fitted view when it shows that view of the scene fitted.
+    void keepFitPicture();
+    // Makes the kept picture of the fitted view WPict, when it shows the view and the scene.
+    bool takeFitPicture(bool dark);
     // The reserve, when it holds the scene that WPict shows.
     PictureReserve* currentReserve();
     // Starts the reserve over from the picture just rebuilt whole, and its slices.

@@ -79,15 +79,10 @@ void WDessin::Canvas1_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Arra
             }
         }
 
-        if (!fl_need_update_wPict)
-            fl_need_update_wPict = need_update_wPict();
-        if (fl_need_update_wPict)
-            Dessine_NoSelected();
+        const bool preview = Prepare_ScenePicture();
         const double canvasW = control != nullptr ? control->width() : g.Width();
         const double canvasH = control != nullptr ? control->height() : g.Height();
-        if (WPict)
-            g.DrawPicture(*WPict, 0, 0, canvasW, canvasH, 0, 0, static_cast<double>(WPict->Width()),
-                static_cast<double>(WPict->Height()));
+        Draw_ScenePicture(g, canvasW, canvasH, preview);
 
         if (NbSelected >= 1) {
             const bool moved = Dessine_Selection_Deplacee(g);
@@ -97,7 +92,8 @@ void WDessin::Canvas1_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Arra
         }
         Dessine_Overlays(g);
 
-        if (fl_need_update_wPict || Array_UndoData.LastIndex() != p_indexTabUndo)
+        // A preview shows the same scene in another view: the extent is as it was.
+        if ((fl_need_update_wPict && !preview) || Array_UndoData.LastIndex() != p_indexTabUndo)
             Calcul_Etendue(canvasW, canvasH);
 
         // Palettes and other windows drawn after this frame follow the system again.

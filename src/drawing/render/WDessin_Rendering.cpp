@@ -29,7 +29,9 @@
 #include "common/Module1_Resources.h"
 #include "drawing/render/PictureReserve.h"
 #include "drawing/render/RulerCanvas.h"
+#include "drawing/render/ScenePass.h"
 #include "drawing/render/StripIndex.h"
+#include "drawing/render/ZoomRefine.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pictures/Objet_Picture.h"
@@ -60,105 +62,21 @@ namespace {
 // below it (a small drawing's rebuild) the pages stay for the next rebuild.
 constexpr size_t FreedMemoryReturned = size_t(4) << 20;
 
-// The visible part of the drawing for a target of that size at that zoom, in drawing units.
-struct Culling {
-    double left, top, right, bottom;
-};
-
-Culling cullingFor(const WDessin& w, double width, double height, double zoom)
-{
-    return { -w.deltax, -w.deltay, -w.deltax + width / zoom, -w.deltay + height / zoom };
-}
-
-// The whole offsets handed to the objects.
-int64_t whole(double offset)
-{
-    return static_cast<int64_t>(std::trunc(offset));
-}
-
-// Which objects a layer walk leaves out, and whether it applies the layers' colour mode.
-struct WalkRules {
-    bool skipEdited = false; // the text being edited in place
-    bool skipSelected = false;
-    bool layerColour = false;
-};
-
-// Where a pass puts the objects: the whole offsets they get, and the move that brings the
-// drawing's origin onto the picture's origin.
-struct ObjectView {
-    int64_t dx = 0;
-    int64_t dy = 0;
-    QPointF move;
-};
-
-// How far, in picture pixels, the stroke of an object stands out of its box: a pen of that width
-// (Ep_Trait) mitred up to the limit, or else half of it across the corner of a square cap; and
-// a pixel more for the anti-aliased fringe. (For a text, whose box holds its glyphs, the fringe
-// is what counts.)
-class StrokeReach {
-public:
-    StrokeReach(double penScale, bool mitred)
-        : mPenScale(penScale)
-        , mFactor(mitred ? vk::Graphics::MiterLimit / 2 : std::sqrt(0.5))
-    {
-    }
-    double operator()(double stroke) const { return std::max(1.0, stroke * mPenScale) * mFactor + 2; }
-
-private:
-    double mPenScale;
-    double mFactor;
-};
-
-// Draws one object of a layer walk, unless the rules leave it out or it lies outside the area,
-// or with a reach, unless its stroke cannot reach into the area. Every object whose stroke
-// reaches into the picture then draws there, its box within the picture or not, so that any
-// part of the picture holds the same pixels whichever area was drawn around it: a whole
-// rebuild, or strips uncovered by a scroll.
-void drawWalked(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, const WalkRules& rules,
-    const ObjectView& view, int64_t i, const Layer& layer, const StrokeReach* reach)
-{
-    if (rules.skipEdited && w.NumStringEdit != 0 && i == w.NumStringEdit)
-        return;
-    Objet_Dessin& objet = *w.Liste_Objet(i);
-    if (rules.skipSelected && objet.isSelected)
-        return;
-    const double m = reach != nullptr ? (*reach)(objet.Ep_Trait) / zoom : 0.0;
-    if (!objet.ObjetADessiner(c.left - m, c.top - m, c.right + m, c.bottom + m))
-        return;
-    const bool zoomWidths = w.w_Data_Prefs->fl_zoom_lineWidth;
-    // Qt's painting of the object before leaves the wide vector registers in use; this one's
-    // own arithmetic (an arc's sines, the stroke's joins) would run several times slower.
-    vk::ReleaseWideVectorState();
-    if (rules.layerColour && layer.Fl_Color)
-        objet.Dessine(g, view.dx, view.dy, zoom, zoomWidths, layer.Couleur, layer.hexCouleur, layer.Trans);
-    else
-        objet.Dessine(g, view.dx, view.dy, zoom, zoomWidths);
-}
-
-// Moves the graphics by the view's move for the objects, and back however they end.
-class ViewMove {
-public:
-    ViewMove(vk::Graphics& g, QPointF move)
-        : mG(g)
-        , mMoved(!move.isNull())
-    {
-        if (mMoved) {
-            g.SaveState();
-            g.Translate(move.x(), move.y());
-        }
-    }
-    ~ViewMove()
-    {
-        if (mMoved)
-            mG.RestoreState();
-    }
-    ViewMove(const ViewMove&) = delete;
-    ViewMove& operator=(const ViewMove&) = delete;
-
-private:
-    vk::Graphics& mG;
-    bool mMoved;
-};
+using scenepass::Culling;
+using scenepass::cullingFor;
+using scenepass::whole;
+using scenepass::WalkRules;
+using scenepass::ObjectView;
+using scenepass::StrokeReach;
+using scenepass::drawWalked;
+using scenepass::ViewMove;
+using scenepass::originFor;
+using scenepass::objectView;
+using scenepass::PictureView;
+using scenepass::cullingUnder;
+using scenepass::lastSelectedEntry;
+using scenepass::pictureReach;
+using scenepass::pictureRules;
 
 // Draws the objects of the visible layers, layer 0 first, each layer's range in list order.
 void walkLayers(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, const WalkRules& rules,
@@ -219,83 +137,6 @@ void walkNear(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, const 
         drawWalked(w, g, c, zoom, rules, view, entry.object, *w.Tab_Layers(entry.layer), &reach);
 }
 
-// The whole picture pixel of the drawing's origin for whole offsets, `scale` pixels a unit. It
-// stays within half the range of a pixel number, so that the moves worked out from it (the
-// difference of two, a strip moved by one) stay in range too: the view of a zoom of 100,000 %
-// that a zoom from the smallest leaves millions of units out is that far, and a place so far
-// from the origin shows nothing of it either way.
-QPoint originFor(int64_t dx, int64_t dy, double scale)
-{
-    static constexpr double furthest = INT_MAX / 2;
-    const auto pixel
-        = [](double v) { return static_cast<int>(std::trunc(std::clamp(v, -furthest, furthest))); };
-    return QPoint(pixel(static_cast<double>(dx) * scale), pixel(static_cast<double>(dy) * scale));
-}
-
-// The objects' view in the picture at `scale` pixels a unit: they draw about the drawing's
-// origin, and the whole move to the picture's origin comes after. An object then reaches the
-// same coordinates, to the last bit, whatever the scroll, and a picture shifted by whole pixels
-// holds what a rebuild draws, ties between two pixels resolved alike.
-ObjectView objectView(const WDessin& w, double scale)
-{
-    const QPoint origin = originFor(whole(w.deltax), whole(w.deltay), scale);
-    return { 0, 0, QPointF(origin) };
-}
-
-// Runs a pass into the picture with Coef_Zoom in picture pixels per drawing unit and the
-// picture's origin in WP_Origin, and puts the window's zoom back however the pass ends. A pass
-// into the reserve counts from `at`, the picture pixel at the reserve's pixel (0, 0).
-class PictureView {
-public:
-    explicit PictureView(WDessin& w, QPoint at = {})
-        : mWindow(w)
-        , mSaved(w.Coef_Zoom)
-    {
-        const double scale = mSaved * static_cast<double>(w.hiDPI_scale);
-        mObjects = objectView(w, scale);
-        mObjects.move -= QPointF(at);
-        // A fractional offset moves the grid and the page breaks by its fraction.
-        const int64_t dx = whole(w.deltax);
-        const int64_t dy = whole(w.deltay);
-        const QPoint origin = originFor(dx, dy, scale);
-        w.WP_Origin = QPointF(origin.x() - at.x() + (w.deltax - static_cast<double>(dx)) * scale,
-            origin.y() - at.y() + (w.deltay - static_cast<double>(dy)) * scale);
-        w.Coef_Zoom = scale;
-    }
-    ~PictureView()
-    {
-        mWindow.Coef_Zoom = mSaved;
-        mWindow.WP_Origin.reset();
-    }
-    PictureView(const PictureView&) = delete;
-    PictureView& operator=(const PictureView&) = delete;
-
-    const ObjectView& objects() const { return mObjects; }
-
-private:
-    WDessin& mWindow;
-    double mSaved;
-    ObjectView mObjects;
-};
-
-// During a pass into the picture: the part of the drawing under a rectangle of its pixels, in
-// drawing units.
-Culling cullingUnder(const WDessin& w, double x, double y, double width, double height)
-{
-    const QPointF origin = *w.WP_Origin;
-    const double scale = w.Coef_Zoom;
-    return { (x - origin.x()) / scale, (y - origin.y()) / scale, (x + width - origin.x()) / scale,
-        (y + height - origin.y()) / scale };
-}
-
-// The entry of the selection list at position NbSelected, or -2 when that position lies
-// outside the list.
-int64_t lastSelectedEntry(const WDessin& w)
-{
-    if (w.NbSelected < 0 || w.NbSelected > w.Liste_Selected.LastIndex())
-        return -2;
-    return w.Liste_Selected(w.NbSelected);
-}
 
 // Moves the picture's pixels by the shift, in place.
 void shiftPixels(vk::Graphics& g, QPoint shift)
@@ -364,6 +205,7 @@ void WDessin::Dessine_NoSelected()
             && (!WPict || WPict->Width() != Canvas1->width() * hiDPI_scale
                 || WPict->Height() != Canvas1->height() * hiDPI_scale))
             DoResized(false);
+        dropRefine();
         if (!WPict) {
             fl_need_update_wPict = false;
             return;
@@ -386,19 +228,19 @@ void WDessin::Dessine_NoSelected()
             // takes the objects the last one found only if nothing changed.
             WP_Strips = StripIndex::Outdated(WP_Strips);
             ++WP_Generation; // and the reserve holds what it no longer shows
+            // A rebuild asked for the view the picture shows, or after a change of the scene,
+            // is for another scene: what was kept for the one before goes.
+            const bool newView = WP_Coef_Zoom != Coef_Zoom || static_cast<double>(WP_deltax) != deltax
+                || static_cast<double>(WP_deltay) != deltay;
+            if (!newView || !sceneAsPictured(Module1::Fl_DarkMode)) {
+                ++WP_Scene;
+                if (WP_Fit && WP_Fit->scene >= 0)
+                    WP_Fit.reset();
+                else if (WP_Fit)
+                    WP_Fit->picture = QImage();
+            }
         }
-
-        WP_deltax = whole(deltax);
-        WP_deltay = whole(deltay);
-        WP_Coef_Zoom = Coef_Zoom;
-        WP_TabUndo = Array_UndoData.LastIndex();
-        WP_NbSelected = NbSelected;
-        WP_NumLSelected = lastSelectedEntry(*this);
-        WP_nbObj = Dim_Liste;
-        WP_Print_dx = Print_dx;
-        WP_Print_dy = Print_dy;
-        WP_DarkMode = Module1::Fl_DarkMode;
-        WP_WholeOffsets = std::trunc(deltax) == deltax && std::trunc(deltay) == deltay;
+        notePictureKeys();
 
         // A strip the reserve holds is copied from it; one drawn goes into it too. A new picture
         // is transparent already: clearing it would make every page of its pixels, where an
@@ -423,6 +265,7 @@ void WDessin::Dessine_NoSelected()
         if (!shift) {
             WP_EditedText = NumStringEdit;
             restartReserve();
+            keepFitPicture();
         } else if (reserve != nullptr) {
             reserve->Timer().start();
         }
@@ -430,12 +273,25 @@ void WDessin::Dessine_NoSelected()
     VK_CATCH("WDessin:Dessine_NoSelected")
 }
 
+void WDessin::notePictureKeys()
+{
+    WP_deltax = whole(deltax);
+    WP_deltay = whole(deltay);
+    WP_Coef_Zoom = Coef_Zoom;
+    WP_TabUndo = Array_UndoData.LastIndex();
+    WP_NbSelected = NbSelected;
+    WP_NumLSelected = lastSelectedEntry(*this);
+    WP_nbObj = Dim_Liste;
+    WP_Print_dx = Print_dx;
+    WP_Print_dy = Print_dy;
+    WP_DarkMode = Module1::Fl_DarkMode;
+    WP_WholeOffsets = std::trunc(deltax) == deltax && std::trunc(deltay) == deltay;
+}
+
 std::optional<QPoint> WDessin::scrollShift()
 {
-    const bool sameScene = WP_WholeOffsets && WP_Coef_Zoom == Coef_Zoom && WP_nbObj == Dim_Liste
-        && WP_NbSelected == NbSelected && WP_NumLSelected == lastSelectedEntry(*this)
-        && WP_TabUndo == Array_UndoData.LastIndex() && WP_Print_dx == Print_dx && WP_Print_dy == Print_dy
-        && WP_DarkMode == Module1::Fl_DarkMode && !Fl_Create && !Fl_ObjetModif;
+    const bool sameScene
+        = WP_WholeOffsets && WP_Coef_Zoom == Coef_Zoom && sceneAsPictured(Module1::Fl_DarkMode);
     if (!sameScene || std::trunc(deltax) != deltax || std::trunc(deltay) != deltay)
         return std::nullopt;
     // Not scrolled: the rebuild was asked for.
@@ -468,13 +324,37 @@ void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped, QP
         g.SaveState();
         g.ClipToRect(area.x(), area.y(), area.width(), area.height());
     }
+    drawSceneBackground(g, area, at, blank);
+    ObjectView objects = objectView(*this, Coef_Zoom);
+    objects.move -= QPointF(at);
+    if (NbSelected < Dim_Liste) {
+        const WalkRules rules = pictureRules(*this);
+        const StrokeReach reach = pictureReach(*this);
+        const double x = area.x();
+        const double y = area.y();
+        const double aw = area.width();
+        const double ah = area.height();
+        if (!clipped) {
+            WP_Strips = StripIndex::FromBoxes(*this, WP_Strips);
+            walkNear(*this, g, cullingUnder(*this, x, y, aw, ah), Coef_Zoom, rules, objects, *WP_Strips, reach);
+        } else {
+            // A strip looks at the objects near it: those whose stroke, with the window's
+            // joins, may reach into it from beside it.
+            if (!WP_Strips || !WP_Strips->Matches(*this))
+                WP_Strips = std::make_shared<StripIndex>(*this);
+            walkFound(*this, g, QRectF(x, y, aw, ah), Coef_Zoom, rules, objects, *WP_Strips, reach);
+        }
+    }
+    if (clipped)
+        g.RestoreState();
+}
+
+void WDessin::drawSceneBackground(vk::Graphics& g, const QRect& area, QPoint at, bool blank)
+{
     const double x = area.x();
     const double y = area.y();
     const double aw = area.width();
     const double ah = area.height();
-    const Culling c = cullingUnder(*this, x, y, aw, ah);
-    ObjectView objects = objectView(*this, Coef_Zoom);
-    objects.move -= QPointF(at);
     if (!blank)
         g.ClearRectangle(x, y, aw, ah);
     g.SetLineCap(Module1::LineCap_Type(Module1::Code_LineCap(w_LineCap)));
@@ -488,6 +368,9 @@ void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped, QP
     };
     if (fl_AnnotatePDF) {
         fill(157, 157, 157);
+        const Culling c = cullingUnder(*this, x, y, aw, ah);
+        ObjectView objects = objectView(*this, Coef_Zoom);
+        objects.move -= QPointF(at);
         const ViewMove moved(g, objects.move);
         for (int64_t i = 0; i <= Liste_PDFPages.LastIndex(); ++i) {
             Objet_Picture& page = *Liste_PDFPages(i);
@@ -502,27 +385,6 @@ void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped, QP
     }
     if (w_Data_Prefs->fl_Grid_visible && !Is_WLibrary)
         Dessine_Grid(g);
-
-    if (NbSelected < Dim_Liste) {
-        WalkRules rules;
-        rules.skipEdited = true;
-        rules.skipSelected = NbSelected > 0;
-        rules.layerColour = true;
-        const StrokeReach reach(w_Data_Prefs->fl_zoom_lineWidth ? Coef_Zoom : 1.0,
-            Module1::LineJoin_Type(Module1::Code_LineJoin(w_LineJoin)) == vk::Graphics::LineJoinTypes::Miter);
-        if (!clipped) {
-            WP_Strips = StripIndex::FromBoxes(*this, WP_Strips);
-            walkNear(*this, g, c, Coef_Zoom, rules, objects, *WP_Strips, reach);
-        } else {
-            // A strip looks at the objects near it: those whose stroke, with the window's
-            // joins, may reach into it from beside it.
-            if (!WP_Strips || !WP_Strips->Matches(*this))
-                WP_Strips = std::make_shared<StripIndex>(*this);
-            walkFound(*this, g, QRectF(x, y, aw, ah), Coef_Zoom, rules, objects, *WP_Strips, reach);
-        }
-    }
-    if (clipped)
-        g.RestoreState();
 }
 
 void WDessin::Dessine_Selected(vk::Graphics& g)
@@ -635,6 +497,7 @@ void WDessin::DoResized(bool)
         ++WP_Generation;
         if (WP_Reserve)
             WP_Reserve->Drop();
+        dropRefine();
         if (w_Data_Prefs->fl_Rulers && !Is_WLibrary) {
             if (topRuler != nullptr)
                 topRuler->ChangeSize(topRuler->width(), topRuler->height());

@@ -10,6 +10,7 @@
 #include "common/Module1_ToolNumbers.h"
 #include "drawing/WDessin.h"
 #include "drawing/render/ScrollRange.h"
+#include "drawing/render/ZoomRefine.h"
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
@@ -256,36 +257,32 @@ void WDessin::DoZoomObjects()
 {
     try {
         waitCursor();
-        double minX = 1000000000;
-        double minY = 1000000000;
-        double maxX = 0;
-        double maxY = 0;
-        bool any = false;
-        for (int64_t l = 0; l <= Tab_Layers.LastIndex(); ++l) {
-            const Layer& layer = *Tab_Layers(l);
-            if (!layer.Fl_Visible)
-                continue;
-            for (int64_t i = layer.first_object; i < layer.first_object + layer.nombre_object; ++i) {
-                const Objet_Dessin& o = *Liste_Objet(i);
-                any = true;
-                minX = std::min(minX, o.Min_x);
-                minY = std::min(minY, o.Min_y);
-                maxX = std::max(maxX, o.Max_x);
-                maxY = std::max(maxY, o.Max_y);
-            }
+        // The same fit of the same scene takes the bounds it found, without a walk over the
+        // objects; they are kept with the view it gives, and with its picture once exact.
+        const bool pictured = sceneAsPictured(w_IsDarkMode());
+        std::optional<std::array<double, 4>> bounds;
+        if (WP_Fit && WP_Fit->scene >= 0 && WP_Fit->scene == WP_Scene && pictured) {
+            bounds = WP_Fit->bounds;
+        } else {
+            bounds = fitBounds();
+            WP_Fit.reset();
+            if (bounds)
+                WP_Fit = std::make_shared<FitPicture>(FitPicture { *bounds, {}, pictured ? WP_Scene : -1, {} });
         }
         // Nothing visible to fit: the view stays as it is.
-        if (any) {
-            minX = minX > 10 ? minX - 10 : 0;
-            minY = minY > 10 ? minY - 10 : 0;
-            maxX += 10;
-            maxY += 10;
+        if (bounds) {
+            const auto [minX, minY, maxX, maxY] = *bounds;
             Objet_Dessin& frame = *Liste_Objet(0);
             frame.LPointsX(0) = minX;
             frame.LPointsY(0) = minY;
             frame.LPointsX(1) = maxX;
             frame.LPointsY(1) = maxY;
             fitBox(*this, maxX - minX, maxY - minY, (minX + maxX) / 2, (minY + maxY) / 2);
+            const SceneView view { Coef_Zoom, deltax, deltay };
+            if (!(WP_Fit->view == view)) {
+                WP_Fit->view = view;
+                WP_Fit->picture = QImage();
+            }
         }
         Affiche_MousePosition();
         Update_Mouse_Cursor();
