@@ -24,6 +24,8 @@ QString rtoa(double value, int64_t decimals, bool optionalDecimals)
         // about 4.94e-324, and shows at most fifteen significant digits): places asked beyond it
         // could only be zeros, and a damaged drawing or preferences file can ask for billions.
         constexpr int64_t Places_Max = 338;
+        if (!std::isfinite(value))
+            return QString();
         decimals = std::min(decimals, Places_Max);
         if (decimals != lastDecimals || optionalDecimals != lastOptional || pattern.isEmpty()) {
             QString made = QStringLiteral("-#");
@@ -36,8 +38,7 @@ QString rtoa(double value, int64_t decimals, bool optionalDecimals)
         }
         const QLocale locale;
         QString text = vk::Format(vk::ShownValue(value), pattern, locale);
-        // Optional decimals that are all zero leave the decimal mark alone at the end. Only the
-        // mark goes: the words of values that are not finite ("INF") stay whole.
+        // Optional decimals that are all zero leave the decimal mark alone at the end.
         const QString mark = locale.decimalPoint();
         if (decimals > 0 && !mark.isEmpty() && text.endsWith(mark))
             text.chop(mark.size());

@@ -20,8 +20,8 @@ namespace Module1 {
 // with true, in which case a decimal mark left without decimals goes too ("12" for 12 with two
 // optional decimals). No digit beyond the 15 significant ones a double holds shows: the places
 // past them are zeros. A value that rounds to zero has no minus sign. A value that is not a
-// number or infinite is written as vk::Str writes it ("NaN", "INF"). An error is logged with
-// "Module1:rtoa" and gives "".
+// number or infinite shows no text, as vk::DisplayStr. An error is logged with "Module1:rtoa"
+// and gives "".
 QString rtoa(double value, int64_t decimals, bool optionalDecimals);
 
 // The short name of a length unit: "pixel", "foot", "inch", "km", "m", "cm", "mm"; empty for the

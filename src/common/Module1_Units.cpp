@@ -54,9 +54,9 @@ QString Entier(double whole)
 QString DecimalToFractionalFeet(double feet, int64_t denominator, bool inchesOnly)
 {
     try {
-        // A damaged value has no feet and inches: it is shown as it is ("NaN", "INF").
+        // A damaged value has no feet and inches, and shows no text.
         if (!std::isfinite(feet))
-            return vk::Str(feet);
+            return QString();
         const double magnitude = std::abs(feet);
         double wholeFeet = std::floor(magnitude);
         const double inches = (magnitude - wholeFeet) * 12.0;

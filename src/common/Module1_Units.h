@@ -32,9 +32,9 @@ double Calcul_Unite_Angle(int64_t angleUnit);
 
 // A length in feet as feet and inches ("5' 6\"") or as inches only ("66\""), with the rest of
 // an inch rounded to the nearest 1/denominator and written reduced (" 3/8"); a "-" in front of a
-// negative length. Whole numbers are plain digits; a value that is not a number or infinite is
-// written as vk::Str writes it. An error is logged with "Module1:DecimalToFractionalFeet" and
-// gives "".
+// negative length. Whole numbers are plain digits; a value that is not a number or infinite
+// shows no text, as vk::DisplayStr. An error is logged with "Module1:DecimalToFractionalFeet"
+// and gives "".
 QString DecimalToFractionalFeet(double feet, int64_t denominator, bool inchesOnly);
 
 } // namespace Module1

@@ -39,10 +39,10 @@ TEST_F(NumberTexts, RtoaWritesTheDecimalsAsked)
         // No digit beyond the 15 a double holds: the decimals asked are written as zeros.
         { 15000000000.000002, 6, false, "15000000000.000000" },
         { 50.00000000000001, 14, true, "50" },
-        // Values that are not finite keep their whole words.
-        { INFINITY, 2, true, "INF" },
-        { -INFINITY, 2, false, "-INF" },
-        { std::nan(""), 3, true, "NaN" },
+        // Values that are not finite show no text.
+        { INFINITY, 2, true, "" },
+        { -INFINITY, 2, false, "" },
+        { std::nan(""), 3, true, "" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(Module1::rtoa(c.value, c.decimals, c.optional), QString::fromLatin1(c.text))

@@ -79,8 +79,8 @@ TEST_F(Units, DecimalToFractionalFeet)
         EXPECT_EQ(Module1::DecimalToFractionalFeet(c.feet, 16, true), QString::fromUtf8(c.inches));
     }
     EXPECT_EQ(Module1::DecimalToFractionalFeet(1e22, 16, false), QStringLiteral("10000000000000000000000' "));
-    EXPECT_EQ(Module1::DecimalToFractionalFeet(std::nan(""), 16, false), QStringLiteral("NaN"));
-    EXPECT_EQ(Module1::DecimalToFractionalFeet(-INFINITY, 16, true), QStringLiteral("-INF"));
+    EXPECT_EQ(Module1::DecimalToFractionalFeet(std::nan(""), 16, false), QString());
+    EXPECT_EQ(Module1::DecimalToFractionalFeet(-INFINITY, 16, true), QString());
 }
 
 } // namespace

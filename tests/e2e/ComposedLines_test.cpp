@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace {
 
 class ComposedLinesInTheProgram : public vktest::RunningProgram {
@@ -142,6 +144,27 @@ TEST_F(ComposedLinesInTheProgram, PlusDefinesANewStyleThroughItsModelDrawing)
     EXPECT_EQ(palette().getSelectedCL(), styles);
     EXPECT_EQ(palette().nbCLCanvas, styles + 1);
     EXPECT_EQ(ui->unansweredCount(), 0) << "the viewer was shown and answered";
+}
+
+// The model drawing's step field, in the model's points, shows at the display accuracy: a step of
+// 2 mm read "5.66929133858268".
+TEST_F(ComposedLinesInTheProgram, TheModelsStepShowsAtTheDisplayAccuracy)
+{
+    showPalette();
+    if (HasFatalFailure())
+        return;
+    QTest::mouseClick(&palette().Button1(), Qt::LeftButton);
+    settle();
+    WDessin& model = *Module1::Dessin_Courant;
+    ASSERT_TRUE(model.WName.startsWith(QStringLiteral("Edit composite line")));
+    const QString shown = model.TextField1->text();
+    const int64_t places = model.w_Data_Prefs->nb_virgule;
+    const qsizetype mark = shown.indexOf(QLatin1Char('.'));
+    EXPECT_LE(mark < 0 ? 0 : shown.size() - mark - 1, places) << shown.toStdString();
+    EXPECT_NEAR(shown.toDouble(), model.dMoveArrow, 0.5 * std::pow(10.0, -static_cast<double>(places)))
+        << shown.toStdString();
+    EXPECT_GT(shown.toDouble(), 0);
+    closeModelWithOk(model);
 }
 
 // A style whose model holds a composed line: the line is copied from the drawing, pasted into

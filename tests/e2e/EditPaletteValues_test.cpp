@@ -2,24 +2,78 @@
 // drawn with its tool (or made by its command), and while it is the one shown no label or field
 // of the edit, attributes or text palette reads "NaN" or "INF". The area of an open line is that
 // of its closed outline; where that outline crosses itself there is no area, and none is shown.
+// Nor does any window, or a measure's label, show such a value for a damaged drawing (an origin or
+// an object's point that is no number or infinite, as a damaged file can hold).
 
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
+#include "model/texts/Objet_String.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
+#include "palettes/snap/WMousePosition.h"
 #include "palettes/text/Text_Palette.h"
 #include "platform/graphics/Picture.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTextEdit>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
+
+// The texts that name a number that is none.
+bool NotANumber(const QString& text)
+{
+    static const QRegularExpression word(
+        QStringLiteral("\\b(nan|inf|infinity)\\b"), QRegularExpression::CaseInsensitiveOption);
+    return text.contains(word);
+}
+
+// Every text of a label, field, list or button as it comes on screen or is painted, in any window
+// of the program, that names a number that is none, with its window and control.
+class ShownNotNumbers : public QObject {
+public:
+    ShownNotNumbers() { qApp->installEventFilter(this); }
+    ~ShownNotNumbers() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == nullptr || (event->type() != QEvent::Show && event->type() != QEvent::Paint))
+            return false;
+        if (event->type() == QEvent::Show && widget->isWindow()) {
+            for (QWidget* control : widget->findChildren<QWidget*>())
+                note(*control);
+        }
+        note(*widget);
+        return false;
+    }
+    QStringList texts;
+
+private:
+    void note(const QWidget& control)
+    {
+        QString text;
+        if (const auto* l = qobject_cast<const QLabel*>(&control))
+            text = l->text();
+        else if (const auto* f = qobject_cast<const QLineEdit*>(&control))
+            text = f->text();
+        else if (const auto* c = qobject_cast<const QComboBox*>(&control))
+            text = c->currentText();
+        else if (const auto* b = qobject_cast<const QAbstractButton*>(&control))
+            text = b->text();
+        if (NotANumber(text))
+            texts << control.window()->objectName() + QLatin1Char('.') + control.objectName()
+                    + QStringLiteral(": ") + text;
+    }
+};
 
 class EditPaletteValues : public vktest::RunningProgram {
 protected:
@@ -67,9 +121,11 @@ protected:
     // The texts among them that name a number that is none.
     static QStringList notNumbers()
     {
-        static const QRegularExpression word(
-            QStringLiteral("\\b(nan|inf|infinity)\\b"), QRegularExpression::CaseInsensitiveOption);
-        return shownTexts().filter(word);
+        QStringList found;
+        for (const QString& text : shownTexts())
+            if (NotANumber(text))
+                found << text;
+        return found;
     }
 
     road::User user;
@@ -176,6 +232,53 @@ TEST_F(EditPaletteValues, NoKindShowsAValueThatIsNoNumber)
                 << palette.Label18.text().toStdString();
         }
     }
+}
+
+// A drawing whose origin is no number and that holds a line of an infinite end, beside an open
+// line crossing itself: the mouse position palette while a line is drawn, the edit palette on
+// each object of the selection and the labels of Length, area and center show no "NaN" or "INF".
+TEST_F(EditPaletteValues, NoWindowOrMeasureOfADamagedDrawingShowsAValueThatIsNoNumber)
+{
+    const ShownNotNumbers shown;
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const double infinite = std::numeric_limits<double>::infinity();
+    user.chooseTool(Tools_Palette::Outil_Crayon);
+    stroke({ QPoint(260, 360), QPoint(360, 460), QPoint(360, 360), QPoint(260, 460) });
+    w().Add_Line(100, 100, infinite, 160, 1, 0, false, false, false, 100);
+    w().Ordonne_Liste();
+    w().Empile_Undo();
+    w().dx_origine = none;
+    w().dy_origine = -infinite;
+
+    if (!Module1::Palette_MousePosition || !Module1::Palette_MousePosition->isVisible())
+        user.menu("WindowsMouseposition");
+    ASSERT_TRUE(Module1::Palette_MousePosition && Module1::Palette_MousePosition->isVisible());
+    user.chooseTool(Tools_Palette::Outil_Ligne);
+    user.drag(QPoint(60, 60), QPoint(160, 90));
+    user.hover(QPoint(200, 120));
+    settle();
+    ASSERT_EQ(w().Dim_Liste, 3);
+
+    user.chooseTool(Tools_Palette::Outil_Fleche);
+    user.menu("EditSelectAll");
+    ASSERT_EQ(w().NbSelected, 3);
+    for (int k = 0; k < 3; ++k) {
+        QTest::mouseClick(&Module1::Palette_Edit->BevelButton4, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(notNumbers(), QStringList());
+    }
+    user.menu("ActionLengthArea");
+    settle();
+    QStringList labels;
+    for (int64_t i = 1; i <= w().Dim_Liste; ++i)
+        if (const auto* text = dynamic_cast<const Objet_String*>(w().Liste_Objet(i).get()))
+            labels << text->Texte;
+    EXPECT_FALSE(labels.isEmpty());
+    // Each label gives its number: a measure that has none gets no label.
+    static const QRegularExpression measure(QStringLiteral("^[LPS] = -?[0-9]"));
+    for (const QString& label : labels)
+        EXPECT_TRUE(label.contains(measure) && !NotANumber(label)) << label.toStdString();
+    EXPECT_EQ(shown.texts.join(QStringLiteral(", ")).toStdString(), "");
 }
 
 // Rotation... and Resize... leave the edit palette showing the object as it now is, as it shows it

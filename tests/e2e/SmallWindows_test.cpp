@@ -158,10 +158,11 @@ TEST_F(SmallWindows, TheNumberOfRecentFilesShortensTheListAndIsKept)
         settle();
     }
     QMenu& recent = *App().Menus->FileOpenR;
+    // A separator reads "-", followed by any text it would show.
     const auto shownNames = [&recent] {
         QStringList shown;
         for (const QAction* item : recent.actions())
-            shown << item->text();
+            shown << (item->isSeparator() ? QStringLiteral("-") + item->text() : item->text());
         return shown;
     };
     ASSERT_GE(recent.actions().size(), 3 + 3);

@@ -190,6 +190,35 @@ TEST_F(TextsOnScreen, ReplacingAWordKeepsTheStylesOfTheWordsAfterIt)
     }
 }
 
+// "AB CD EF", then Find/Replace typed as a user types it: "CD" and Return, "XY" and Return, Replace
+// all. Return presses Find and puts no line break in a field: the text reads "AB XY EF" on the
+// one line it had, where the break that Return typed into the replacement split it in two.
+TEST_F(TextsOnScreen, ReplaceAllTypedWithReturnKeepsAOneLineText)
+{
+    typeNewText(QPoint(100, 100), QStringLiteral("AB CD EF"));
+    closeEditor();
+    Objet_String& text = lastText();
+    w().Canvas1->repaint();
+    const double oneLine = text.LPointsY(1) - text.LPointsY(0);
+
+    user.menu("MTextFind");
+    ASSERT_TRUE(DialogFindReplace::Existe());
+    DialogFindReplace& window = DialogFindReplace::Instance();
+    QTest::keyClicks(&window.EditField1, QStringLiteral("CD"));
+    QTest::keyClick(&window.EditField1, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(window.FirstNumber, w().Dim_Liste) << "Return found the text";
+    QTest::keyClicks(&window.EditField2, QStringLiteral("XY"));
+    QTest::keyClick(&window.EditField2, Qt::Key_Return);
+    EXPECT_EQ(window.EditField1.toPlainText().toStdString(), "CD");
+    EXPECT_EQ(window.EditField2.toPlainText().toStdString(), "XY");
+    QTest::mouseClick(&window.PushButton2, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(text.Texte.toStdString(), "AB XY EF");
+    w().Canvas1->repaint();
+    EXPECT_DOUBLE_EQ(text.LPointsY(1) - text.LPointsY(0), oneLine);
+}
+
 // A text whose line grows past its box while typing, at zoom 100 % and 200 %: once the editor
 // closes, its letters are drawn where the editor showed them, on one line, not wrapped into a box
 // of the old width; and a text only opened and closed keeps its box.

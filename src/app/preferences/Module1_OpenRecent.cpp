@@ -152,7 +152,8 @@ void ConstrucMenu_OpenRecent()
                 Ajoute_Item(menu, Tab_OpenRecent(i)->TDisplayName, i);
         if (menu.actions().isEmpty())
             Ajoute_Item(menu, Translation::dc_Aucun(), -1, false);
-        Ajoute_Item(menu, QStringLiteral("-"), -1);
+        // A separator with a text shows it: the style draws a titled separator.
+        Ajoute_Item(menu, QString(), -1);
         menu.actions().constLast()->setSeparator(true);
         Ajoute_Item(menu, Translation::dc_EraseMenu(), -2);
         Ajoute_Item(menu, Translation::dc_NumberOfFiles() + QStringLiteral("..."), -3);

@@ -4,6 +4,7 @@
 #include "common/translation/Translation.h"
 #include "dialogs/dimensions/Arrow_Chooser.h"
 #include "dialogs/dimensions/Size_Popup.h"
+#include "dialogs/base/Font_Popup.h"
 #include "dialogs/dimensions/Window_Controls.h"
 #include "dialogs/transform/Prompt_Field.h"
 #include "model/styles/TArrow.h"
@@ -123,7 +124,8 @@ void DialogPTTA::Affiche_Donnees()
     EditField4.selectAll();
     (Module1::TypePTTA == 1 ? RadioButton1 : RadioButton2).setChecked(true);
     mFontStored = Module1::TextFontPTTA;
-    PopupMenu3.setCurrentIndex(PopupMenu3.findText(Module1::TextFontPTTA, Qt::MatchFixedString));
+    PopupMenu3.setCurrentIndex(Rang_Police(PopupMenu3, Module1::TextFontPTTA));
+    mRangPoliceOuverte = PopupMenu3.currentIndex();
     IsOK = false;
     Affiche_Taille(PopupMenu4, Module1::TextSizePTTA, QString());
     LTextSizePTTA = Module1::TextSizePTTA;
@@ -134,7 +136,7 @@ void DialogPTTA::Ecrit_Reglages()
 {
     Module1::LineSizePTTA = std::fabs(vk::CDbl(EditField4.text()));
     Module1::TypePTTA = RadioButton1.isChecked() ? 1 : 2;
-    Module1::TextFontPTTA = PopupMenu3.currentIndex() >= 0 ? PopupMenu3.currentText() : mFontStored;
+    Module1::TextFontPTTA = Police_Gardee(PopupMenu3, mRangPoliceOuverte, mFontStored);
     Module1::TextSizePTTA = LTextSizePTTA;
     Module1::PTTA_Fleche->Affecte_avec(L_PTTA_Fleche);
 }

@@ -60,6 +60,8 @@ protected:
 private:
     void Affiche_Donnees();
     void Ecrit_Reglages();
-    // The font stored when the window opened, kept when it names no font of the list.
+    // The font stored when the window opened, and the row shown for it: OK keeps that font (such
+    // as "System") unless the user chose another row.
     QString mFontStored;
+    int mRangPoliceOuverte = -1;
 };

@@ -7,6 +7,7 @@
 #include "dialogs/dimensions/Arrow_Chooser.h"
 #include "dialogs/dimensions/Dash_Swatch.h"
 #include "dialogs/dimensions/Size_Popup.h"
+#include "dialogs/base/Font_Popup.h"
 #include "dialogs/dimensions/Window_Controls.h"
 #include "dialogs/preferences/DialogPrefNew.h"
 #include "dialogs/transform/Prompt_Field.h"
@@ -236,7 +237,8 @@ void DialogPrefCotes::Affiche_Donnees(const Data_Cote& style)
     Selectionne(PopupMenu2, style.Cote_Nb_virgule);
     mUneSeulePrecision = style.Angle_Nb_virgule == style.Cote_Nb_virgule;
     PopupFraction.setCurrentIndex(DialogPrefNew::Fraction_Row(style.Cote_Frac_Denominator));
-    PopupMenu3.setCurrentIndex(PopupMenu3.findText(style.Cote_TextFont, Qt::MatchFixedString));
+    PopupMenu3.setCurrentIndex(Rang_Police(PopupMenu3, style.Cote_TextFont));
+    mRangPoliceOuverte = PopupMenu3.currentIndex();
     IsOK = false;
     Affiche_Taille(PopupMenu4, style.Cote_TextSize, QStringLiteral(" "));
     LTextSize = style.Cote_TextSize;
@@ -347,8 +349,7 @@ void DialogPrefCotes::Ecrit_Style()
         style.Cote_Nb_virgule = PopupMenu2.currentIndex();
     if (PopupFraction.currentIndex() >= 0)
         style.Cote_Frac_Denominator = int64_t { 2 } << PopupFraction.currentIndex();
-    if (PopupMenu3.currentIndex() >= 0)
-        style.Cote_TextFont = PopupMenu3.currentText();
+    style.Cote_TextFont = Police_Gardee(PopupMenu3, mRangPoliceOuverte, style.Cote_TextFont);
     style.Cote_TextSize = LTextSize;
     if (CheckBox2.isChecked()) {
         style.Cote_Tolerance = 1;

@@ -124,4 +124,7 @@ private:
     // Whether the style shown gives angles as many decimals as lengths: the accuracy that a
     // length tool's window shows is then the style's one accuracy, and OK gives it to angles too.
     bool mUneSeulePrecision = false;
+    // The font row shown for the style's font: OK keeps the style's own name (such as "System")
+    // unless the user chose another row.
+    int mRangPoliceOuverte = -1;
 };

@@ -21,6 +21,7 @@
 #include "common/Module1_ConstraintAngles.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
+#include "dialogs/base/Font_Popup.h"
 #include "drawing/WDessin.h"
 #include "model/styles/TArrow.h"
 #include "platform/text/Numbers.h"
@@ -86,9 +87,7 @@ void DialogPrefNew::PushButton1_Pressed()
         c.Cote_Nb_virgule = PopupMenu5.currentIndex();
     if (PopupFraction2.currentIndex() >= 0)
         c.Cote_Frac_Denominator = int64_t { 2 } << PopupFraction2.currentIndex();
-    if (PopupMenu6.currentIndex() >= 0 && PopupMenu6.currentIndex() < PopupMenu6.count()
-        && PopupMenu6.currentIndex() != mRangPoliceOuverte)
-        c.Cote_TextFont = PopupMenu6.itemText(PopupMenu6.currentIndex());
+    c.Cote_TextFont = Police_Gardee(PopupMenu6, mRangPoliceOuverte, c.Cote_TextFont);
     c.Cote_TextSize = DimTextSize;
     if (CheckBox4.isChecked()) {
         c.Cote_Tolerance = 1;

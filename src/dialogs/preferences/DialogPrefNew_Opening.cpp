@@ -17,14 +17,12 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "common/translation/Translation.h"
+#include "dialogs/base/Font_Popup.h"
 #include "drawing/WDessin.h"
 #include "model/styles/TArrow.h"
 #include "platform/base/Timer.h"
-#include "platform/graphics/FontNames.h"
 #include "platform/text/Numbers.h"
 
-#include <QFont>
-#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
@@ -167,11 +165,7 @@ void DialogPrefNew::Affiche_Donnees_Cotations(const vk::Ref<Data_Cote>& d)
     PopupFraction2.setCurrentIndex(Fraction_Row(d->Cote_Frac_Denominator));
     // A style font that is not in the list (the platform's "System" font, one the machine lacks)
     // shows the family its texts are drawn with.
-    int font = PopupMenu6.findText(d->Cote_TextFont, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (font < 0)
-        font = PopupMenu6.findText(
-            QFontInfo(QFont(vk::FontFamilyOf(d->Cote_TextFont))).family(), Qt::MatchFixedString);
-    if (font >= 0)
+    if (const int font = Rang_Police(PopupMenu6, d->Cote_TextFont); font >= 0)
         PopupMenu6.setCurrentIndex(font);
     mRangPoliceOuverte = PopupMenu6.currentIndex();
 

@@ -3,9 +3,11 @@
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
+#include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QScopeGuard>
@@ -48,9 +50,12 @@ DialogFindReplace::DialogFindReplace()
     PushButton3.setText(Translation::dc_Remplacer());
     for (QPushButton* button : { &PushButton1, &PushButton2, &PushButton3 }) {
         button->setAutoDefault(false);
-        button->setDefault(false);
         button->setEnabled(false);
     }
+    SetDefaultButton(PushButton1);
+    // The fields take Return for a new line: the window reads it first.
+    EditField1.installEventFilter(this);
+    EditField2.installEventFilter(this);
     setTabOrder(&EditField1, &EditField2);
     setTabOrder(&EditField2, &RadioButton1);
     setTabOrder(&RadioButton1, &PushButton1);
@@ -98,6 +103,21 @@ void DialogFindReplace::closeEvent(QCloseEvent* event)
 {
     event->accept();
     Close();
+}
+
+bool DialogFindReplace::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || (watched != &EditField1 && watched != &EditField2))
+        return Dialog_Single::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        || key->modifiers().testFlag(Qt::ShiftModifier))
+        return Dialog_Single::eventFilter(watched, event);
+    vk::guardEvent(QStringLiteral("DialogFindReplace:Return"), [this] {
+        if (PushButton1.isEnabled())
+            PushButton1.click();
+    });
+    return true;
 }
 
 void DialogFindReplace::EditField1_TextChanged()

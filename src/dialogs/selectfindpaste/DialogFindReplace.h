@@ -5,9 +5,10 @@
 // the scope that holds the find text, after the one found last; Replace changes that text, when
 // it is still in the front drawing, and finds the next; Replace all changes every text of the
 // scope and closes the window. The window keeps only the scope and the text found last (with its
-// index); every end of a search and every refusal beeps. Return in a field starts a new line; no
-// button is the default or the cancel one. The close box, like Replace all, closes the window for
-// good: the next Find/Replace makes a new one, its fields empty.
+// index); every end of a search and every refusal beeps. Return, in a field too, presses Find (or
+// "Next"), the default button, while it is enabled; Shift+Return starts a new line of a field.
+// No button is the cancel one. The close box, like Replace all, closes the window for good: the
+// next Find/Replace makes a new one, its fields empty.
 
 #include "dialogs/base/Dialog_Window.h"
 
@@ -58,6 +59,7 @@ protected:
     void Event_Opening() override;
     void Event_MouseEnter() override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Finds on from FirstNumber + 1 in the front drawing; nothing when there is none.

@@ -42,6 +42,9 @@ QString Cotation::Texte_Angle(const Data_Cote& style, double degrees)
         e = e / 180 * Pi;
     else if (style.Angle_Unite == 3)
         e = 200 * e / 180;
+    // An angle that is no number (a damaged object) shows no text, its unit none either.
+    if (!std::isfinite(e))
+        return QString();
     const auto str = [](double v) { return QString::number(static_cast<int64_t>(v)); };
     if (style.Angle_Nb_virgule < 7) {
         QString text = Module1::rtoa(e, style.Angle_Nb_virgule, style.Cote_Flag_nozero);

@@ -10,6 +10,8 @@
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Units.h"
 
+#include <cmath>
+
 // The unit text after a decimal value, compared exactly with the unit codes: nothing when the
 // style hides units, and nothing for the fraction units, which carry their own marks.
 QString WDessin::Return_Str_Unite()
@@ -36,14 +38,17 @@ QString WDessin::Return_Str_Unite()
 }
 
 // value is the length at the drawing's scale, unitFactor the units per metre (both from
-// Calcul_Coef_Unite). A unit code that is none of the style's gives no number; the tolerance of
-// mode 1 follows in every case.
+// Calcul_Coef_Unite). A unit code that is none of the style's, or a length that is no number or
+// infinite (a damaged object or scale), gives no number and no unit; the tolerance of mode 1
+// follows in every case.
 QString WDessin::Do_Text_Cote(double value, double unitFactor, const QString& suffix)
 {
     const Data_Cote& style = *w_Data_Cote;
     const double shown = value * unitFactor;
     QString text;
-    if (style.Cote_Unite > -4.0)
+    if (!std::isfinite(shown))
+        text = QString();
+    else if (style.Cote_Unite > -4.0)
         text = Module1::rtoa(shown, style.Cote_Nb_virgule, style.Cote_Flag_nozero) + suffix;
     else if (style.Cote_Unite == -4.0)
         text = Module1::DecimalToFractionalFeet(shown, style.Cote_Frac_Denominator, false);

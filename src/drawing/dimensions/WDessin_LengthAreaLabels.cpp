@@ -147,21 +147,23 @@ void WDessin::Ecrit_Labels_Longueur_Surface()
         const double x = (o->Min_x + o->Max_x) * 0.5;
         double y = (o->Min_y + o->Max_y) * 0.5;
 
-        // A measure that is not above 0 (none, -1, or not a number) writes no line.
+        // A measure that is not above 0 (none, -1, or not a number), or infinite in the unit shown
+        // (a damaged object), writes no line.
+        const auto montre = [](double shown) { return shown > 0 && std::isfinite(shown); };
         const double longueur = o->Longueur_Objet(k);
-        if (longueur > 0) {
+        if (montre(longueur * f)) {
             label(QStringLiteral("L = ") + avecUnite(Texte_Longueur(prefs, longueur * f), unites.longueur), x,
                 y);
             y += pas;
         }
         const double perimetre = o->Perimetre_Objet(k);
-        if (perimetre > 0) {
+        if (montre(perimetre * f)) {
             label(QStringLiteral("P = ") + avecUnite(Texte_Longueur(prefs, perimetre * f), unites.longueur),
                 x, y);
             y += pas;
         }
         const double surface = o->Surface_Objet(k);
-        if (surface > 0)
+        if (montre(surface * f * f))
             label(QStringLiteral("S = ") + avecUnite(Texte_Surface(prefs, surface, f), unites.surface), x, y);
 
         if (dynamic_cast<Objet_Polygon*>(o.get()) == nullptr)

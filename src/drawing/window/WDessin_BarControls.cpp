@@ -30,6 +30,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cmath>
 
 // ---- Zoom pop-up
@@ -253,9 +254,10 @@ bool WDessin::Command_Input_KeyDown(QLineEdit* control, const QString& key)
 
 namespace {
 
-// A length in drawing units as the step field writes it: every digit the display form shows in a
-// decimal unit, feet and inches in the fractional ones; null when the unit has no form or the
-// drawing's scale or the length gives no number (a damaged file).
+// A length in drawing units as the step field writes it: in a decimal unit at the drawing's
+// display accuracy (a step below it keeps the first digits that show it), feet and inches in the
+// fractional ones; null when the unit has no form or the drawing's scale or the length gives no
+// number (a damaged file).
 QString Texte_Pas(double length, const Data_Prefs& prefs)
 {
     double scale = 1;
@@ -264,8 +266,16 @@ QString Texte_Pas(double length, const Data_Prefs& prefs)
     const double v = length * scale * unit;
     if (!std::isfinite(v))
         return QString();
-    if (prefs.unite > -4)
-        return vk::DisplayStr(v);
+    if (prefs.unite > -4) {
+        double shown = v;
+        for (int64_t places = std::clamp<int64_t>(prefs.nb_virgule, 0, 15); places <= 15; ++places) {
+            const double factor = std::pow(10.0, static_cast<double>(places));
+            shown = std::round(v * factor) / factor;
+            if (shown != 0 || v == 0 || !std::isfinite(shown))
+                break;
+        }
+        return vk::DisplayStr(std::isfinite(shown) ? shown : v);
+    }
     if (prefs.unite == -4)
         return Module1::DecimalToFractionalFeet(v, prefs.frac_Denominator, false);
     if (prefs.unite == -5)

@@ -85,6 +85,9 @@ public:
         bool invertedY, double unit) override;
     // Length of the curve.
     double Longueur_Objet(double factor) override;
+    // No size also when the curve has no length (a sweep or a radius of 0): filled or patterned,
+    // its bounds hold the centre, but it draws nothing.
+    bool Taille_Nulle() override;
     // Folds the angles and recomputes the bounds (with the centre when filled or patterned).
     void Min_Max() override;
     void MirrorH(double x) override;

@@ -271,6 +271,15 @@ uint64_t Objet_Arc::Empreinte_Forme(const double (&forme)[4])
     return h == 0 ? 1 : h;
 }
 
+bool Objet_Arc::Taille_Nulle()
+{
+    if (Objet_Dessin::Taille_Nulle())
+        return true;
+    // A curve shorter than this, in drawing units, shows nothing at any zoom the window offers.
+    constexpr double Longueur_Nulle = 0.00001;
+    return std::abs(Longueur_Objet(1.0)) < Longueur_Nulle;
+}
+
 double Objet_Arc::Longueur_Objet(double factor)
 {
     try {

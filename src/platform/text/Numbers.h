@@ -69,8 +69,9 @@ inline qsizetype StrChars(char (&buffer)[32], double value)
 // digits, trailing zeros dropped, whole values without a decimal part ("50" for
 // 50.00000000000001, "0.3" for 0.1 + 0.2), no digit grouping, "-" only before a value that is
 // not zero. Plain digits from 1e-6 up to below 1e15; beyond, a mantissa and an exponent as Str
-// writes them ("1.5e+20", "1e-07"). Values that are not finite give Str's words. Digits are
-// ASCII. The first form writes "." as decimal mark, as the default number text of the windows
+// writes them ("1.5e+20", "1e-07"). A value that is not a number or infinite shows no text: no
+// window ever reads "NaN" or "INF" (a damaged file's value, a measure of a damaged object). Digits
+// are ASCII. The first form writes "." as decimal mark, as the default number text of the windows
 // does whatever the locale; the second writes the locale's mark, for the windows that show
 // numbers in the user's notation. CDbl reads either back (Val the first) as the value rounded
 // to 15 significant digits.

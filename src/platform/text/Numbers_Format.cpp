@@ -367,7 +367,7 @@ QString DisplayStr(double value)
 QString DisplayStr(double value, const QLocale& locale)
 {
     if (!std::isfinite(value))
-        return Str(value);
+        return QString();
     const Decimal d = decimalOf(std::abs(value), Shown_Digits);
     if (d.digits.empty())
         return QStringLiteral("0"); // also for -0

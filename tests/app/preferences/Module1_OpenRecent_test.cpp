@@ -56,8 +56,9 @@ protected:
     QStringList menu() const
     {
         QStringList texts;
+        // A separator reads "-", followed by any text it would show.
         for (QAction* item : app.Menus->FileOpenR->actions())
-            texts.append(item->text());
+            texts.append(item->isSeparator() ? QStringLiteral("-") + item->text() : item->text());
         return texts;
     }
 

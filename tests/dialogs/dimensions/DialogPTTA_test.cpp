@@ -13,9 +13,12 @@
 #include "dialogs/styles/DialogFontSize.h"
 #include "model/styles/TArrow.h"
 #include "palettes/tools/Tools_Palette.h"
+#include "platform/graphics/FontNames.h"
 #include "platform/ui/ScriptedUi.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontInfo>
 #include <QImage>
 #include <QTest>
 
@@ -199,6 +202,24 @@ TEST_F(DialogPTTATest, OkWritesTheFiveSettingsCancelAndEscapeNone)
     }
     EXPECT_EQ(scripted->unansweredCount(), 0);
     EXPECT_FALSE(DialogPTTA::Existe());
+}
+
+// The platform's "System" font shows as the family its texts are drawn with, and stays "System"
+// until the user picks another row.
+TEST_F(DialogPTTATest, TheSystemFontShowsItsFamilyAndIsKept)
+{
+    const QString family = QFontInfo(QFont(vk::FontFamilyOf(QStringLiteral("System")))).family();
+    ASSERT_FALSE(family.isEmpty());
+    Module1::Liste_Fonts = vk::Array<QString>({ QStringLiteral("Alpha Sans"), family });
+    Module1::TextFontPTTA = QStringLiteral("System");
+    DialogPTTA& window = DialogPTTA::Instance();
+    EXPECT_EQ(window.PopupMenu3.currentText(), family);
+    window.Close();
+
+    EXPECT_TRUE(ask([](vk::WindowScript& s) { s.press("PushButton1"); }));
+    EXPECT_EQ(Module1::TextFontPTTA, QStringLiteral("System"));
+    EXPECT_TRUE(ask([](vk::WindowScript& s) { s.fill("PopupMenu3", "Alpha Sans").press("PushButton1"); }));
+    EXPECT_EQ(Module1::TextFontPTTA, QStringLiteral("Alpha Sans"));
 }
 
 TEST_F(DialogPTTATest, TheOtherRowAsksForASizeAndShowsIt)

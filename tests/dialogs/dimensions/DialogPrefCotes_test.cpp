@@ -15,9 +15,12 @@
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
 #include "palettes/tools/Tools_Palette.h"
+#include "platform/graphics/FontNames.h"
 #include "platform/ui/ScriptedUi.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontInfo>
 #include <QImage>
 #include <QTest>
 
@@ -311,6 +314,24 @@ TEST_F(DialogPrefCotesTest, TheStyleIsShownAsStoredAndOkWithoutAChangeKeepsIt)
     EXPECT_EQ(style().Cote_Tolerance_String2, "b");
     EXPECT_EQ(style().Cote_Unite, -4);
     EXPECT_EQ(style().Cote_Frac_Denominator, 10);
+}
+
+// The platform's "System" font, the style's default, shows as the family its texts are drawn
+// with, and stays "System" until the user picks another row.
+TEST_F(DialogPrefCotesTest, TheSystemFontShowsItsFamilyAndIsKept)
+{
+    const QString family = QFontInfo(QFont(vk::FontFamilyOf(QStringLiteral("System")))).family();
+    ASSERT_FALSE(family.isEmpty());
+    Module1::Liste_Fonts_Menu = vk::Array<QString>({ QStringLiteral("Alpha Sans"), family });
+    ASSERT_EQ(style().Cote_TextFont, QStringLiteral("System"));
+    DialogPrefCotes& window = open(T::Outil_Cote);
+    EXPECT_EQ(window.PopupMenu3.currentText(), family);
+    window.Close();
+
+    EXPECT_TRUE(ask(T::Outil_Cote, [](vk::WindowScript& s) { s.press("PushButton1"); }));
+    EXPECT_EQ(style().Cote_TextFont, QStringLiteral("System"));
+    EXPECT_TRUE(ask(T::Outil_Cote, [](vk::WindowScript& s) { s.fill("PopupMenu3", "Alpha Sans").press("PushButton1"); }));
+    EXPECT_EQ(style().Cote_TextFont, QStringLiteral("Alpha Sans"));
 }
 
 TEST_F(DialogPrefCotesTest, CancelAndEscapeLeaveTheStylesAndOkHandsTheDefaultToTheDrawing)

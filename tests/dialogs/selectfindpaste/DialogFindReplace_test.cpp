@@ -199,12 +199,26 @@ TEST_F(DialogFindReplaceTest, ReplaceAllChangesEveryTextAndCloses)
     EXPECT_FALSE(DialogFindReplace::Existe());
 }
 
-// Return is a line of the field, no button; the close box closes for good.
-TEST_F(DialogFindReplaceTest, ReturnPressesNoButtonAndTheCloseBoxCloses)
+// Return presses Find, then Next, from either field or a scope button, and nothing while there is
+// nothing to find; Shift+Return is a new line of the field. The close box closes for good.
+TEST_F(DialogFindReplaceTest, ReturnPressesFindAndTheCloseBoxCloses)
 {
     DialogFindReplace& window = open();
-    QTest::keyClicks(&window.EditField1, QStringLiteral("door"));
     QTest::keyClick(&window.EditField1, Qt::Key_Return);
+    EXPECT_EQ(window.EditField1.toPlainText(), QString());
+    EXPECT_EQ(ui->beepCount(), 0);
+    QTest::keyClicks(&window.EditField1, QStringLiteral("door"));
+    EXPECT_TRUE(window.PushButton1.isDefault());
+    QTest::keyClick(&window.EditField1, Qt::Key_Return);
+    EXPECT_EQ(window.EditField1.toPlainText(), QStringLiteral("door"));
+    EXPECT_EQ(window.FirstNumber, 1);
+    QTest::keyClick(&window.EditField2, Qt::Key_Enter);
+    EXPECT_EQ(window.FirstNumber, 3);
+    window.RadioButton3.setFocus();
+    QTest::keyClick(&window.RadioButton3, Qt::Key_Return);
+    EXPECT_EQ(window.FirstNumber, 0);
+    EXPECT_EQ(ui->beepCount(), 1); // no further door
+    QTest::keyClick(&window.EditField1, Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(window.EditField1.toPlainText(), QStringLiteral("door\n"));
     EXPECT_EQ(window.FirstNumber, 0);
     window.close();

@@ -83,6 +83,11 @@ TEST_F(AngularDimensionFinish, TheAngleIsWrittenInTheStylesUnitAndFormat)
         { 2, 8, false, false, 10 + 59.0 / 60 + 59.9999 / 3600, "11° 0' 0\"" }, // both carry
         { 2, 8, true, false, 12.5125, "12° 30' 45\"" },
         { 3, 7, false, false, 45, "50° 0'" }, // the minute form works on the unit's value
+        // An angle that is no number (a damaged object) shows no text, and no mark.
+        { 2, 2, true, false, std::nan(""), "" },
+        { 1, 4, true, false, INFINITY, "" },
+        { 2, 7, false, false, std::nan(""), "" },
+        { 2, 8, true, false, -INFINITY, "" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

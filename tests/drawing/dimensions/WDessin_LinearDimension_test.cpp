@@ -78,6 +78,10 @@ TEST_F(LinearDimension, TheValueTextFollowsTheUnitPrecisionZeroRuleAndTolerance)
         { -5, false, true, 0, 0, "0\"" },
         // No unit of the style: no number, the tolerance still follows.
         { -6, false, true, 1, 50, "\u00b10.1" },
+        // A length that is no number or infinite (a damaged object): no number, no unit.
+        { 1000, false, true, 0, std::nan(""), "" },
+        { -4, false, true, 0, INFINITY, "" },
+        { -5, false, true, 1, -INFINITY, "\u00b10.1" },
     };
     style().Cote_Tolerance_String1 = QStringLiteral("\u00b10.1");
     for (const auto& c : cases) {

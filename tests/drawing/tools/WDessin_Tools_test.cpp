@@ -761,6 +761,28 @@ TEST_F(ArcTool, ARadiusOfNothingEndsWithoutAnArc)
     EXPECT_EQ(currentTool(), 0);
 }
 
+// A radius dragged out, then a press and release at its end: an arc of no sweep draws nothing,
+// filled or not (a filled one's bounds reach its centre), and the release removes it, records
+// nothing and returns to the arrow, as for the other tools' objects of no size.
+TEST_F(ArcTool, AnArcOfNoSweepIsRemovedAtTheRelease)
+{
+    for (const bool filled : { false, true }) {
+        SCOPED_TRACE(filled ? "filled" : "not filled");
+        Module1::Palette_Attributs->CheckBox1.SetValue(filled);
+        const int64_t undo = undoCount();
+        tool(6);
+        drag(QPoint(200, 200), { QPoint(240, 230) });
+        ASSERT_TRUE(w->Fl_Arc);
+        ASSERT_EQ(dynamic_cast<const Objet_Arc&>(last()).isRempli, filled);
+        click(QPoint(240, 230));
+        EXPECT_EQ(w->Dim_Liste, 0);
+        EXPECT_EQ(w->NbSelected, 0);
+        EXPECT_FALSE(w->Fl_Arc);
+        EXPECT_EQ(undoCount(), undo);
+        EXPECT_EQ(currentTool(), 0);
+    }
+}
+
 // The half circle by diameter is finished by its one release.
 TEST_F(ArcTool, TheHalfCircleIsFinishedByItsRelease)
 {

@@ -132,10 +132,10 @@ TEST(NumberFormat, DisplayStrShowsNoFloatNoise)
         { 1.5e-7, "1.5e-07", "1,5e-07" },
         { -1e-300, "-1e-300", "-1e-300" },
         { std::numeric_limits<double>::max(), "1.79769313486232e+308", "1,79769313486232e+308" },
-        // Not finite: Str's words.
-        { std::numeric_limits<double>::infinity(), "INF", "INF" },
-        { -std::numeric_limits<double>::infinity(), "-INF", "-INF" },
-        { std::nan(""), "NaN", "NaN" },
+        // Not finite: no text, where a window would read "NaN" or "INF".
+        { std::numeric_limits<double>::infinity(), "", "" },
+        { -std::numeric_limits<double>::infinity(), "", "" },
+        { std::nan(""), "", "" },
     };
     const QLocale point[] = { QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
         QLocale(QLocale::German, QLocale::Switzerland) };
