@@ -23,18 +23,23 @@
 // generated file of that many entities: the import's finish and the first paint of the shown
 // window, whose surface measures 1600 x 1000 points (see finishToFirstPicture).
 //
-// BM_OpenDxfFileMemory/entities: the resident memory of the whole program (VmRSS) with the
-// generated file of that many entities open as File > Open opens it (the options dialog
-// answered with its defaults), in a drawing window whose drawing surface is 1600 x 1000 points,
-// after its first paint and once the idle slices have painted the picture's reserve around the
-// view: rss_MB, and opened_MB, what the opening added to the program before it. peer_MB is
-// LibreCAD 2.2's figure for the same file (measured beside the program, not here) and
-// over_peer the ratio; heap_MB, pool_MB (slab_MB, the pool's slabs with its free blocks), mapped_MB and
-// free_MB tell where the memory lies, and undo_MB what
-// the undo states hold (Undo_Data::Octets, the characters of the texts they share with the
-// objects counted too). The pools of the program keep their memory: run each size in a process
-// of its own (--benchmark_filter=BM_OpenDxfFileMemory/120000) for the figure. BM_EmptyDrawingMemory:
-// the same figures with a new empty drawing in the window, what the program holds before any file.
+// BM_OpenDxfFileMemory/entities/plain: the resident memory of the whole program (VmRSS) with a
+// generated file of that many entities open as File > Open opens it (the options dialog answered
+// with the fitting scale), in a drawing window whose drawing surface is 1600 x 1000 points, after
+// its first paint (painted_MB) and once the idle slices have painted the picture's reserve around
+// the view (rss_MB; idle_grown_MB the difference), and opened_MB, what the opening added to the
+// program before it. plain 1 is a file of plain lines and arcs, plain 0 the mix above.
+// peer_librecad_MB is LibreCAD 2.2's figure for the same file, measured in the same run where it
+// is installed (started with the file on the offscreen platform, read once its memory has
+// settled), and over_peer the ratio; where it is not installed the label says so and no ratio is
+// given. heap_MB, pool_MB (slab_MB, the pool's slabs with its free blocks), mapped_MB and free_MB
+// tell where the memory lies, and undo_MB what the undo states hold (Undo_Data::Octets, the
+// characters of the texts they share with the objects counted too). Run each in a process of its
+// own (--benchmark_filter='BM_OpenDxfFileMemory/entities:120000/plain:1$') for the figure.
+// BM_EmptyDrawingMemory: the same figures with a new empty drawing in the window, what the program
+// holds before any file. BM_OpenAndCloseDxfFileMemory: the 120,000-entity mix opened, painted and
+// closed ten times beside an empty drawing: grown_MB over what the program held before.
+// BM_DxfObjectMemory/kind: the bytes one object holds as the import makes it, by kind.
 
 #include "BenchInTurn.h"
 #include "BenchSupport.h"
@@ -58,10 +63,14 @@
 #include "platform/graphics/Picture.h"
 #include "platform/ui/ScriptedUi.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -307,6 +316,32 @@ QByteArray generatedFile(int entities, int layers, bool page = false)
     return text;
 }
 
+// A plain file of lines and arcs, one of each in turn, on layer 0, with no tables: what a peer
+// program's memory is compared on.
+QByteArray plainFile(int entities)
+{
+    QByteArray text;
+    text.reserve(qsizetype(entities) * 110 + 100);
+    pair(text, 0, "SECTION");
+    pair(text, 2, "ENTITIES");
+    for (int i = 0; i < entities; ++i) {
+        const double x = (i * 37) % 40000, y = (i * 53) % 29000;
+        pair(text, 0, i % 2 ? "ARC" : "LINE");
+        pair(text, 8, "0");
+        point(text, 10, x, y);
+        if (i % 2) {
+            pair(text, 40, 12.0 + i % 5);
+            pair(text, 50, 15.0);
+            pair(text, 51, 195.0);
+        } else {
+            point(text, 11, x + 120.5 + i % 13, y + 33.25);
+        }
+    }
+    pair(text, 0, "ENDSEC");
+    pair(text, 0, "EOF");
+    return text;
+}
+
 // A fresh hidden drawing as the import's target, and the import's scales of 1.
 void freshTarget()
 {
@@ -327,33 +362,46 @@ struct GeneratedFile {
     qsizetype size = 0;
 };
 
-const GeneratedFile& generated(int entities, bool page = false)
+// What a generated file holds: the mix of kinds (with or without a page in its header), or plain
+// lines and arcs.
+enum class Content { Mix, MixWithPage, Plain };
+
+const GeneratedFile& generated(int entities, Content content = Content::Mix)
 {
     static QTemporaryDir folder;
-    static std::map<std::pair<int, bool>, GeneratedFile> files;
-    auto found = files.find({ entities, page });
+    static std::map<std::pair<int, Content>, GeneratedFile> files;
+    auto found = files.find({ entities, content });
     if (found != files.end())
         return found->second;
     GeneratedFile made;
-    made.path = folder.filePath(QStringLiteral("generated-%1%2.dxf").arg(entities).arg(page ? "-page" : ""));
-    const QByteArray text = generatedFile(entities, Layers, page);
+    const char* const names[] = { "", "-page", "-plain" };
+    made.path = folder.filePath(
+        QStringLiteral("generated-%1%2.dxf").arg(entities).arg(names[static_cast<int>(content)]));
+    const QByteArray text = content == Content::Plain
+        ? plainFile(entities)
+        : generatedFile(entities, Layers, content == Content::MixWithPage);
     QFile file(made.path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
         made.path.clear();
     made.size = text.size();
-    return files.emplace(std::make_pair(entities, page), made).first->second;
+    return files.emplace(std::make_pair(entities, content), made).first->second;
 }
 
 // The generated file of that many entities (fewer when the quick check asks), or none when it
 // could not be written, the benchmark then skipped.
-const GeneratedFile* fileFor(benchmark::State& state, int entities, bool page = false)
+const GeneratedFile* fileFor(benchmark::State& state, int entities, Content content)
 {
-    const GeneratedFile& file = generated(vkbench::generatedCount(entities), page);
+    const GeneratedFile& file = generated(vkbench::generatedCount(entities), content);
     if (file.path.isEmpty()) {
         state.SkipWithError("cannot write the generated file");
         return nullptr;
     }
     return &file;
+}
+
+const GeneratedFile* fileFor(benchmark::State& state, int entities, bool page = false)
+{
+    return fileFor(state, entities, page ? Content::MixWithPage : Content::Mix);
 }
 
 // The file opened and split into its group pairs, each code converted to its number: the sum of
@@ -789,79 +837,188 @@ BENCHMARK(BM_ImportFinishToFirstPicture)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-// The resident memory of the process, in megabytes (of 2^20 bytes); 0 when unknown.
-double residentMegabytes()
+// The resident memory of a process, in megabytes, as its status gives it under `field` (VmRSS:
+// the whole; RssAnon: its own pages, not those of its program's and libraries' files); 0 when
+// unknown.
+double residentMegabytesOf(const QString& process, const QByteArray& field = "VmRSS:")
 {
-    QFile status(QStringLiteral("/proc/self/status"));
+    QFile status(QStringLiteral("/proc/%1/status").arg(process));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
 }
 
-// With `entities` 0, a new empty drawing takes the place of the opened file.
-void openedMemory(benchmark::State& state, int entities, double peerMegabytes)
+double residentMegabytes(const QByteArray& field = "VmRSS:")
 {
-    const GeneratedFile* found = entities > 0 ? fileFor(state, entities) : nullptr;
+    return residentMegabytesOf(QStringLiteral("self"), field);
+}
+
+// LibreCAD 2.2's resident memory with the file open, on the offscreen platform as this program
+// runs here, with a drawing area of the memory benchmarks' size, in a home folder of its own that
+// has it skip its first-start dialog: once it has read
+// the file and drawn it, read when its figure has stayed within 1 % for three seconds in which it
+// spent at most 5 % of them at work. 0 when LibreCAD is not installed or gives no settled figure
+// within five minutes.
+double peerResidentMegabytes(const QString& path)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("librecad"));
+    if (program.isEmpty())
+        return 0;
+    QTemporaryDir home;
+    QDir(home.path()).mkpath(QStringLiteral(".config/LibreCAD"));
+    QFile settings(home.filePath(QStringLiteral(".config/LibreCAD/LibreCAD.conf")));
+    if (!settings.open(QIODevice::WriteOnly) || settings.write("[Startup]\nFirstLoad=0\n") <= 0)
+        return 0;
+    settings.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess peer;
+    peer.setProcessEnvironment(environment);
+    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peer.setStandardOutputFile(QProcess::nullDevice());
+    // A main window of that size gives LibreCAD's drawing area 1600 x 1000 pixels in its default
+    // layout (measured on its pictures under a virtual X server), the memory benchmarks' surface.
+    peer.start(program, { QStringLiteral("-qwindowgeometry"), QStringLiteral("2503x1215+0+0"), path });
+    if (!peer.waitForStarted(10000))
+        return 0;
+    const QString pid = QString::number(peer.processId());
+    QElapsedTimer clock;
+    clock.start();
+    // One reading every 250 ms: the memory, and the processor time spent so far (in ticks of
+    // 10 ms), which tells a program still at work, whose memory may stay flat a while (making
+    // its layer list), from one waiting for input.
+    std::vector<double> readings;
+    std::vector<int64_t> ticks;
+    double settled = 0;
+    while (settled == 0 && clock.elapsed() < 300000 && peer.state() == QProcess::Running) {
+        peer.waitForFinished(250);
+        readings.push_back(residentMegabytesOf(pid));
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        const QByteArray fields = stat.open(QIODevice::ReadOnly) ? stat.readAll() : QByteArray();
+        const QList<QByteArray> after = fields.mid(fields.lastIndexOf(')') + 2).split(' ');
+        ticks.push_back(after.value(11).toLongLong() + after.value(12).toLongLong());
+        constexpr size_t lastThreeSeconds = 12;
+        if (readings.size() < lastThreeSeconds)
+            continue;
+        const auto last = readings.end() - lastThreeSeconds;
+        const auto [least, most] = std::minmax_element(last, readings.end());
+        const int64_t busy = ticks.back() - *(ticks.end() - lastThreeSeconds);
+        if (*least > 0 && *most <= *least * 1.01 && busy <= 15)
+            settled = readings.back();
+    }
+    peer.kill();
+    peer.waitForFinished(10000);
+    return settled;
+}
+
+// The bytes the program holds on its heaps: the general heap's blocks in use and those it mapped,
+// the block pool's slabs counted by the blocks handed out of them.
+double heldBytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    const vk::BlockPool::Usage pool = vk::BlockPool::usage();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) - static_cast<double>(pool.heapSlabBytes)
+        + static_cast<double>(pool.bytes);
+}
+
+// The drawing window's surface as the memory benchmarks lay it out.
+const QSize memoryCanvas(1600, 1000);
+
+// Opens the file as File > Open does (the options dialog answered with the fitting scale), or a
+// new empty drawing without `found`, lays its surface out at memoryCanvas and paints it once:
+// the window, or nil after a skip.
+vk::Ref<WDessin> openedAndPainted(
+    benchmark::State& state, vk::ScopedUi& ui, const GeneratedFile* found, int entities)
+{
+    const vk::Ref<WDessin> previous = Module1::Dernier_Dessin;
+    if (found != nullptr) {
+        ui->answerWindow(QStringLiteral("DialogDXF"))
+            .fill(QStringLiteral("EditField1"), fittingScale)
+            .press(QStringLiteral("PushButton1"));
+        Do_Open_DWg_DXF_File(vk::FileRef(found->path), QStringLiteral(".dxf"));
+    } else
+        Module1::Dernier_Dessin = Module1::New_Dessin(true, true);
+    if (Module1::Dernier_Dessin == previous || !Module1::Dernier_Dessin) {
+        state.SkipWithError("the file was not opened");
+        return nullptr;
+    }
+    WDessin& w = *Module1::Dernier_Dessin;
+    if (found != nullptr && w.Dim_Liste < vkbench::generatedCount(entities) * 9 / 10) {
+        state.SkipWithError("the drawing holds too few objects");
+        return nullptr;
+    }
+    if (found != nullptr && !spansTheFile(w)) {
+        state.SkipWithError("the objects do not span the area of the file");
+        return nullptr;
+    }
+    QCoreApplication::processEvents();
+    w.resize(w.size() + memoryCanvas - w.Canvas1->size());
+    QCoreApplication::processEvents();
+    if (w.Canvas1->size() != memoryCanvas) {
+        state.SkipWithError("the drawing surface is not 1600 x 1000");
+        return nullptr;
+    }
+    w.Canvas1->repaint();
+    if (!w.WPict || w.need_update_wPict()) {
+        state.SkipWithError("the first paint did not build the picture");
+        return nullptr;
+    }
+    return Module1::Dernier_Dessin;
+}
+
+// With `entities` 0, a new empty drawing takes the place of the opened file.
+void openedMemory(benchmark::State& state, int entities, Content content)
+{
+    const GeneratedFile* found = entities > 0 ? fileFor(state, entities, content) : nullptr;
     if (entities > 0 && found == nullptr)
         return;
+    // The peer first, while this program has not opened the file yet: the machine's memory is
+    // the same for both.
+    const double peer = found != nullptr ? peerResidentMegabytes(found->path) : 0;
     vkbench::readyForANewWindow();
     vk::ScopedUi ui;
     const double before = residentMegabytes();
-    double after = 0;
+    double painted = 0, after = 0;
     int64_t objects = 0;
     struct mallinfo2 heap { };
     vk::BlockPool::Usage pool {};
     int64_t undo = 0;
     for (auto _ : state) {
-        ui->answerWindow(QStringLiteral("DialogDXF"))
-            .fill(QStringLiteral("EditField1"), fittingScale)
-            .press(QStringLiteral("PushButton1"));
-        const vk::Ref<WDessin> previous = Module1::Dernier_Dessin;
-        if (found != nullptr)
-            Do_Open_DWg_DXF_File(vk::FileRef(found->path), QStringLiteral(".dxf"));
-        else
-            Module1::Dernier_Dessin = Module1::New_Dessin(true, true);
-        if (Module1::Dernier_Dessin == previous || !Module1::Dernier_Dessin) {
-            state.SkipWithError("the file was not opened");
+        const vk::Ref<WDessin> window = openedAndPainted(state, ui, found, entities);
+        if (!window)
             return;
-        }
-        WDessin& w = *Module1::Dernier_Dessin;
+        WDessin& w = *window;
         objects = w.Dim_Liste;
-        if (found != nullptr && !spansTheFile(w)) {
-            state.SkipWithError("the objects do not span the area of the file");
-            return;
-        }
-        // The surface at 1600 x 1000 points, as the window lays it out.
-        QCoreApplication::processEvents();
-        w.resize(w.size() + QSize(1600, 1000) - w.Canvas1->size());
-        QCoreApplication::processEvents();
-        if (w.Canvas1->size() != QSize(1600, 1000)) {
-            state.SkipWithError("the drawing surface is not 1600 x 1000");
-            return;
-        }
-        w.Canvas1->repaint();
-        if (!w.WPict || w.need_update_wPict()) {
-            state.SkipWithError("the first paint did not build the picture");
-            return;
-        }
+        painted = residentMegabytes();
         while (w.TopUpReserve()) { }
+        // The idle time after the reserve, as the event loop gives it.
+        QCoreApplication::processEvents();
         after = residentMegabytes();
         heap = mallinfo2();
         pool = vk::BlockPool::usage();
         std::vector<std::shared_ptr<Undo_Data>> states(w.Array_UndoData.begin(), w.Array_UndoData.end());
         undo = Undo_Data::Octets(states);
     }
-    if (objects < vkbench::generatedCount(entities) * 9 / 10)
-        state.SkipWithError("the drawing holds too few objects");
     state.counters["objects"] = double(objects);
     state.counters["rss_MB"] = after;
     state.counters["opened_MB"] = after - before;
-    if (peerMegabytes > 0) {
-        state.counters["peer_MB"] = peerMegabytes;
-        state.counters["over_peer"] = after / peerMegabytes;
+    // What the idle slices and the time after the first paint added.
+    state.counters["painted_MB"] = painted;
+    state.counters["idle_grown_MB"] = after - painted;
+    if (found != nullptr) {
+        // Same file, same run; 0 (and no ratio) where LibreCAD is not installed.
+        state.counters["peer_librecad_MB"] = peer;
+        if (peer > 0) {
+            state.counters["over_peer"] = after / peer;
+            state.counters["painted_over_peer"] = painted / peer;
+        } else {
+            state.SetLabel("LibreCAD not measured: not installed");
+        }
     }
     // Where it lies: the general heap's blocks in use (the block pool's slabs among them), the
     // blocks of the pool handed out, and the large blocks mapped on their own (pictures, arrays).
@@ -876,16 +1033,129 @@ void openedMemory(benchmark::State& state, int entities, double peerMegabytes)
     state.counters["undo_MB"] = static_cast<double>(undo) / megabyte;
 }
 
+// The memory of one object as the DXF import makes it, by kind (0 lines, 1 arcs, 2 circles, 3
+// closed lightweight polylines of four vertices, 4 texts of a unique string): 20,000 entities of
+// that kind read into a new drawing, bytes_per_object what the reading left held, over the
+// objects it made.
+void BM_DxfObjectMemory(benchmark::State& state)
+{
+    // The entry of the mix's cycle of each kind.
+    constexpr int entries[] = { 0, 6, 8, 10, 14 };
+    const int entry = entries[state.range(0)];
+    const int entities = vkbench::generatedCount(20000);
+    QByteArray text;
+    pair(text, 0, "SECTION");
+    pair(text, 2, "ENTITIES");
+    for (int i = 0; i < entities; ++i)
+        entity(text, i * 20 + entry, 1);
+    pair(text, 0, "ENDSEC");
+    pair(text, 0, "EOF");
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("kind.dxf")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
+        state.SkipWithError("cannot write the generated file");
+        return;
+    }
+    file.close();
+    double perObject = 0;
+    for (auto _ : state) {
+        freshTarget();
+        DXF_File = vk::FileRef(file.fileName());
+        const double before = heldBytes();
+        Read_DXF_File();
+        if (DXFReading::Existe())
+            DXFReading::Instance().Close();
+        const double after = heldBytes();
+        const int64_t objects = Module1::Dernier_Dessin->Dim_Liste;
+        if (objects != entities)
+            state.SkipWithError("the reading did not make one object an entity");
+        perObject = (after - before) / static_cast<double>(std::max<int64_t>(objects, 1));
+        Module1::Dernier_Dessin = nullptr;
+    }
+    state.counters["bytes_per_object"] = perObject;
+}
+BENCHMARK(BM_DxfObjectMemory)
+    ->ArgName("kind")
+    ->DenseRange(0, 4)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// entities, then content: 0 the realistic mix, 1 plain lines and arcs.
 void BM_OpenDxfFileMemory(benchmark::State& state)
 {
-    const int entities = static_cast<int>(state.range(0));
-    openedMemory(state, entities, entities == 120000 ? 95 : 239);
+    openedMemory(state, static_cast<int>(state.range(0)), state.range(1) ? Content::Plain : Content::Mix);
 }
-BENCHMARK(BM_OpenDxfFileMemory)->Arg(120000)->Arg(600000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDxfFileMemory)
+    ->ArgNames({ "entities", "plain" })
+    ->Args({ 120000, 1 })
+    ->Args({ 600000, 1 })
+    ->Args({ 120000, 0 })
+    ->Args({ 600000, 0 })
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The file of 120,000 entities of the mix opened, painted, its reserve made, and closed as the
+// user closes it, ten times, beside a new empty drawing that stays open (closing the last drawing
+// quits): grown_MB, the resident memory after the last close over what the program held before
+// the first opening; after_first_MB, the growth from the first close to the last.
+void BM_OpenAndCloseDxfFileMemory(benchmark::State& state)
+{
+    const GeneratedFile* found = fileFor(state, 120000, Content::Mix);
+    if (found == nullptr)
+        return;
+    vkbench::readyForANewWindow();
+    vk::ScopedUi ui;
+    const vk::Ref<WDessin> kept = openedAndPainted(state, ui, nullptr, 0);
+    if (!kept)
+        return;
+    QCoreApplication::processEvents();
+    const double before = residentMegabytes();
+    const double anonBefore = residentMegabytes("RssAnon:");
+    const double heldBefore = heldBytes();
+    const vk::BlockPool::Usage poolBefore = vk::BlockPool::usage();
+    double afterFirst = 0, after = 0;
+    constexpr int openings = 10;
+    for (auto _ : state) {
+        for (int i = 0; i < openings; ++i) {
+            QPointer<WDessin> opened;
+            {
+                const vk::Ref<WDessin> window = openedAndPainted(state, ui, found, 120000);
+                if (!window)
+                    return;
+                while (window->TopUpReserve()) { }
+                opened = window.get();
+                // An opened DXF file counts as changed: the question whether to save it.
+                ui->answerMessage(vk::MessageButton::Alternate);
+                window->close();
+                Module1::Dernier_Dessin = kept;
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+            if (opened) {
+                state.SkipWithError("the closed window was not deleted");
+                return;
+            }
+            if (i == 0)
+                afterFirst = residentMegabytes();
+        }
+        after = residentMegabytes();
+    }
+    state.counters["before_MB"] = before;
+    state.counters["rss_MB"] = after;
+    state.counters["grown_MB"] = after - before;
+    state.counters["after_first_MB"] = after - afterFirst;
+    // Where what stayed lies: the blocks held on the heaps, and the pool's slabs.
+    constexpr double megabyte = 1024.0 * 1024.0;
+    state.counters["anon_grown_MB"] = residentMegabytes("RssAnon:") - anonBefore;
+    state.counters["held_grown_MB"] = (heldBytes() - heldBefore) / megabyte;
+    state.counters["slab_grown_MB"]
+        = static_cast<double>(vk::BlockPool::usage().slabBytes - poolBefore.slabBytes) / megabyte;
+}
+BENCHMARK(BM_OpenAndCloseDxfFileMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_EmptyDrawingMemory(benchmark::State& state)
 {
-    openedMemory(state, 0, 0);
+    openedMemory(state, 0, Content::Mix);
 }
 BENCHMARK(BM_EmptyDrawingMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -12,7 +12,10 @@
 // - BM_SceneRebuildOverPlainQPainter: the rebuild and its plain QPainter figure in turn;
 // - BM_KindRebuildOverPlainQPainter/kind: the same pair for 100,000 objects of one kind,
 //   made and styled as in the mix (segments, arcs, rectangles, polygons), and ovals in the
-//   rectangles' boxes with their styles (the mix holds none).
+//   rectangles' boxes with their styles (the mix holds none), their floor QPainter's own
+//   drawEllipse; BM_OvalsRebuildOverOutlineStroke: the rebuild of those ovals and, in turn, the
+//   outline polygon each oval draws (made once beforehand, the same points) stroked and filled
+//   straight through QPainter with the oval's pen, the floor of drawing the program's own points.
 // A rebuild of the whole picture takes about a second, so that one iteration of these two passes
 // the minimum time: each iteration runs several pairs in turn (pairTurns), and their ratio is a
 // mean of those, not one sample of a noisy machine.
@@ -730,17 +733,24 @@ void BM_TextsRebuildOverPlainQPainter(benchmark::State& state)
 }
 BENCHMARK(BM_TextsRebuildOverPlainQPainter)->Unit(benchmark::kMillisecond);
 
-void BM_SceneRebuildOverPlainQPainter(benchmark::State& state)
+// The rebuild and its floor, drawing into the picture, in turn; then, untimed, a rebuild into a
+// cleared picture must paint about as many pixels as the floor does, anti-aliased as the floor is.
+void rebuildOverFloor(benchmark::State& state, WDessin& w, const std::function<void(QImage&)>& floor)
 {
-    WDessin& w = scene();
     QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
     vkbench::inTurnRepeated(
-        state, pairTurns, [&] { rebuildScene(w); }, [&] { drawScenePlainly(w, picture); });
+        state, pairTurns, [&] { rebuildScene(w); }, [&] { floor(picture); });
     w.WPict->Graphics().ClearRectangle(0, 0, canvasSize, canvasSize);
     rebuildScene(w);
     if (const char* unlike = vkbench::unlikeFloor(w.WPict->image(), picture))
         state.SkipWithError(unlike);
     state.SetItemsProcessed(state.iterations() * pairTurns * objectCount);
+}
+
+void BM_SceneRebuildOverPlainQPainter(benchmark::State& state)
+{
+    WDessin& w = scene();
+    rebuildOverFloor(state, w, [&](QImage& picture) { drawScenePlainly(w, picture); });
 }
 BENCHMARK(BM_SceneRebuildOverPlainQPainter)->Unit(benchmark::kMillisecond);
 
@@ -777,19 +787,10 @@ WDessin& kindScene(Kind kind)
     return window;
 }
 
-// The rebuild and its floor in turn; then, untimed, a rebuild into a cleared picture must paint
-// about as many pixels as the floor does, anti-aliased as the floor is.
 void BM_KindRebuildOverPlainQPainter(benchmark::State& state, Kind kind)
 {
     WDessin& w = kindScene(kind);
-    QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
-    vkbench::inTurnRepeated(
-        state, pairTurns, [&] { rebuildScene(w); }, [&] { drawScenePlainly(w, picture); });
-    w.WPict->Graphics().ClearRectangle(0, 0, canvasSize, canvasSize);
-    rebuildScene(w);
-    if (const char* unlike = vkbench::unlikeFloor(w.WPict->image(), picture))
-        state.SkipWithError(unlike);
-    state.SetItemsProcessed(state.iterations() * pairTurns * objectCount);
+    rebuildOverFloor(state, w, [&](QImage& picture) { drawScenePlainly(w, picture); });
 }
 BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, segments, Kind::Segments)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, arcs, Kind::Arcs)->Unit(benchmark::kMillisecond);
@@ -797,6 +798,54 @@ BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, rectangles, Kind::Rectangles)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, polygons, Kind::Polygons)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, ovals, Kind::Ovals)->Unit(benchmark::kMillisecond);
+
+// The outline each oval of the window draws, made beforehand as the oval makes its own (it keeps
+// none of these): the points and the oval they stand for.
+std::vector<std::pair<Objet_Dessin*, vk::Ref<Objet_Polygon>>> ovalOutlines(WDessin& w)
+{
+    std::vector<std::pair<Objet_Dessin*, vk::Ref<Objet_Polygon>>> outlines;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        const vk::Ref<Objet_Dessin>& o = w.Liste_Objet(i);
+        if (o->Return_type() == Code_Objet::Oval)
+            outlines.emplace_back(
+                o.get(), static_cast<Objet_Oval&>(*o).Contour_Polygone(Objet_Oval::Pas_Contour));
+    }
+    return outlines;
+}
+
+// The outlines stroked (and filled where the oval is) through QPainter, the pen as for the other
+// kinds' floor.
+void strokeOutlinesPlainly(
+    const std::vector<std::pair<Objet_Dessin*, vk::Ref<Objet_Polygon>>>& outlines, QImage& picture)
+{
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QPolygonF polygon;
+    for (const auto& [oval, outline] : outlines) {
+        if (!outline)
+            continue;
+        const double width = std::max(1.0, oval->Ep_Trait * zoom);
+        QPen pen(
+            Module1::Tab_Couleurs(oval->CLine).toQColor(), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+        if (oval->SPointille && oval->SPointille->valeurs.Count() > 0)
+            pen.setDashPattern({ 6 * zoom / width, 3 * zoom / width });
+        p.setPen(pen);
+        p.setBrush(oval->isRempli ? QBrush(Module1::Tab_Couleurs(oval->CFond).toQColor()) : QBrush());
+        polygon.clear();
+        for (int64_t k = 0; k <= outline->LPointsX.LastIndex(); ++k)
+            polygon << QPointF(outline->LPointsX(k), outline->LPointsY(k)) * zoom;
+        p.drawPolygon(polygon);
+    }
+}
+
+void BM_OvalsRebuildOverOutlineStroke(benchmark::State& state)
+{
+    WDessin& w = kindScene(Kind::Ovals);
+    const auto outlines = ovalOutlines(w);
+    rebuildOverFloor(state, w, [&](QImage& picture) { strokeOutlinesPlainly(outlines, picture); });
+}
+BENCHMARK(BM_OvalsRebuildOverOutlineStroke)->Unit(benchmark::kMillisecond);
 
 // ---- A million objects, a fixed view
 

@@ -6,7 +6,12 @@
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/FreedMemory.h"
 #include "platform/ui/DesktopTextArea.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 
 // Every field starts at the value the window's state is defined with: zero, false, empty or
 // nil unless given otherwise. The constructor then copies the application's settings and sets
@@ -282,6 +287,14 @@ WDessin::~WDessin()
     // A window activated without a holder of its own is the front drawing without being held.
     if (Module1::Dessin_Courant.get() == this)
         Module1::Dessin_Courant = nullptr;
+    // Once the members and controls have gone too, what the drawing held goes back to the
+    // system rather than stay with the program: the block pool's slabs its objects were carved
+    // from, and the free pages of the general heap.
+    if (QCoreApplication::instance() != nullptr)
+        QTimer::singleShot(0, QCoreApplication::instance(), [] {
+            vk::guardEvent(
+                QStringLiteral("WDessin:Memoire_Rendue"), [] { vk::ReturnMemoryOfAGoneDrawing(); });
+        });
 }
 
 // The pixel scale of the cached picture and the rulers' pictures: 2 while anti-aliasing is on

@@ -3,7 +3,9 @@
 // again, is mapped on its own with all its pages made in one call: the pool fills a slab whole
 // before it takes another, and a page that the system makes on its first touch costs a trap into
 // the system for every 4 KB (a third of the system time of reading a large DXF file). At most one
-// slab's worth of pages is made ahead of its use. Slabs stay with the pool to the end of the process.
+// slab's worth of pages is made ahead of its use. The small slabs stay with the pool to the end of
+// the process; a mapped one goes back to the system once none of its blocks is in use and the pool
+// is asked to return its empty slabs (when a drawing has gone).
 //
 // The slab is made of small pages, not marked for huge ones. Where the system is a guest that hands
 // its free memory back to its host, a huge page is carved from that handed-back memory and costs
@@ -18,10 +20,41 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 
 namespace vk {
+
+namespace {
+
+// The link of a free block, which a sanitized build keeps poisoned between uses.
+template <class Block> Block* linkOf(Block* block, size_t size)
+{
+#ifdef VK_POOL_ASAN
+    ASAN_UNPOISON_MEMORY_REGION(block, size);
+    Block* const next = block->next;
+    ASAN_POISON_MEMORY_REGION(block, size);
+    return next;
+#else
+    (void)size;
+    return block->next;
+#endif
+}
+
+template <class Block> void setLinkOf(Block* block, Block* next, size_t size)
+{
+#ifdef VK_POOL_ASAN
+    ASAN_UNPOISON_MEMORY_REGION(block, size);
+    block->next = next;
+    ASAN_POISON_MEMORY_REGION(block, size);
+#else
+    (void)size;
+    block->next = next;
+#endif
+}
+
+} // namespace
 
 void* BlockPool::newSlab(size_t bytes)
 {
@@ -36,7 +69,85 @@ void* BlockPool::newSlab(size_t bytes)
     // the only pointers to their texts and arrays.
     __lsan_register_root_region(slab, bytes);
 #endif
+    char* const start = static_cast<char*>(slab);
+    mMapped.insert(std::upper_bound(mMapped.begin(), mMapped.end(), start), start);
     return slab;
+}
+
+int64_t BlockPool::returnEmptySlabs()
+{
+    if (mMapped.empty())
+        return 0;
+    // The mapped slab holding a block, or -1 for one of a small slab.
+    const auto slabOf = [this](const char* at) -> ptrdiff_t {
+        const auto after = std::upper_bound(mMapped.begin(), mMapped.end(), at);
+        if (after == mMapped.begin() || at >= *(after - 1) + lastSlabBytes)
+            return -1;
+        return after - mMapped.begin() - 1;
+    };
+    // The free bytes of each mapped slab: its free blocks, and for the slab being carved what is
+    // left of it. A slab is empty when they make it whole.
+    std::vector<size_t> freeBytes(mMapped.size(), 0);
+    for (size_t c = 0; c < classes; ++c) {
+        const size_t size = (c + 1) * granule;
+        for (FreeBlock* block = mFree[c]; block != nullptr; block = linkOf(block, size))
+            if (const ptrdiff_t slab = slabOf(reinterpret_cast<const char*>(block)); slab >= 0)
+                freeBytes[size_t(slab)] += size;
+    }
+    const ptrdiff_t carved = mSlab != nullptr ? slabOf(mSlab - (mSlabLeft == 0 ? 1 : 0)) : -1;
+    if (carved >= 0)
+        freeBytes[size_t(carved)] += mSlabLeft;
+    std::vector<char> empty(mMapped.size(), 0);
+    size_t emptied = 0;
+    for (size_t i = 0; i < mMapped.size(); ++i) {
+        empty[i] = freeBytes[i] == lastSlabBytes;
+        emptied += size_t(empty[i]);
+    }
+    if (emptied == 0)
+        return 0;
+    // The free lists without the blocks of the empty slabs, in their order.
+    for (size_t c = 0; c < classes; ++c) {
+        const size_t size = (c + 1) * granule;
+        FreeBlock* kept = nullptr; // the last block kept
+        for (FreeBlock* block = mFree[c]; block != nullptr;) {
+            FreeBlock* const next = linkOf(block, size);
+            const ptrdiff_t slab = slabOf(reinterpret_cast<const char*>(block));
+            if (slab < 0 || !empty[size_t(slab)]) {
+                if (kept == nullptr)
+                    mFree[c] = block;
+                else
+                    setLinkOf(kept, block, size);
+                kept = block;
+            }
+            block = next;
+        }
+        if (kept == nullptr)
+            mFree[c] = nullptr;
+        else
+            setLinkOf(kept, static_cast<FreeBlock*>(nullptr), size);
+    }
+    if (carved >= 0 && empty[size_t(carved)]) {
+        mSlab = nullptr;
+        mSlabLeft = 0;
+    }
+    std::vector<char*> stay;
+    stay.reserve(mMapped.size() - emptied);
+    for (size_t i = 0; i < mMapped.size(); ++i) {
+        if (!empty[i]) {
+            stay.push_back(mMapped[i]);
+            continue;
+        }
+#ifdef VK_POOL_ASAN
+        ASAN_UNPOISON_MEMORY_REGION(mMapped[i], lastSlabBytes);
+        __lsan_unregister_root_region(mMapped[i], lastSlabBytes);
+#endif
+        munmap(mMapped[i], lastSlabBytes);
+    }
+    mMapped = std::move(stay);
+    const int64_t returned = static_cast<int64_t>(emptied * lastSlabBytes);
+    mUsage.slabs -= static_cast<int64_t>(emptied);
+    mUsage.slabBytes -= returned;
+    return returned;
 }
 
 } // namespace vk

@@ -9,7 +9,8 @@
 // freed block goes on the free list of its size, to be handed out again for the next block of
 // that size, and new blocks are carved one after another from large slabs, so that the objects
 // made together lie together. The memory stays with the pool for later blocks: it is not given
-// back to the general heap.
+// back to the general heap, but the slabs that hold no block in use any more can go back to the
+// system (ReturnEmptySlabs).
 //
 // Every thread has a pool of its own (the program makes and frees objects on its GUI thread);
 // a block may be freed on another thread than the one that made it, and then serves that
@@ -20,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VK_POOL_ASAN 1
@@ -79,6 +81,12 @@ public:
     };
     static Usage usage() { return local().mUsage; }
 
+    // Gives back to the system the calling thread's mapped slabs whose every block is free (after
+    // a drawing has gone, the slabs its objects were carved from): their blocks leave the free
+    // lists and their pages are unmapped. A walk of every free block, for the end of a piece of
+    // work such as a closed drawing, not for a loop. Answers the bytes given back.
+    static int64_t ReturnEmptySlabs() { return local().returnEmptySlabs(); }
+
 private:
     static constexpr size_t granule = alignment;
     static constexpr size_t cacheLine = 64;
@@ -90,7 +98,8 @@ private:
     static constexpr size_t lastSlabBytes = size_t(2) * 1024 * 1024;
 
     // A slab of `bytes`; one of the last size has its pages made already.
-    static void* newSlab(size_t bytes);
+    void* newSlab(size_t bytes);
+    int64_t returnEmptySlabs();
 
     struct FreeBlock {
         FreeBlock* next;
@@ -165,6 +174,8 @@ private:
     }
 
     FreeBlock* mFree[classes] = {};
+    // The mapped slabs (those of the last size), by address.
+    std::vector<char*> mMapped;
     char* mSlab = nullptr;
     size_t mSlabLeft = 0;
     size_t mNextSlabBytes = firstSlabBytes;

@@ -1,5 +1,7 @@
 #include "platform/base/FreedMemory.h"
 
+#include "platform/base/BlockPool.h"
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -18,6 +20,12 @@ bool ReturnFreedMemory(size_t atLeast)
     (void)atLeast;
     return false;
 #endif
+}
+
+void ReturnMemoryOfAGoneDrawing()
+{
+    BlockPool::ReturnEmptySlabs();
+    ReturnFreedMemory(0);
 }
 
 } // namespace vk

@@ -19,4 +19,9 @@ namespace vk {
 // end of a piece of work, not for a loop. Answers whether the heap kept that much.
 bool ReturnFreedMemory(size_t atLeast);
 
+// After a drawing has gone: the block pool's slabs that hold no block in use any more, and the
+// free pages of the general heap, go back to the system. Opening and closing drawings then leaves
+// the program's memory where it was, not at its largest drawing's.
+void ReturnMemoryOfAGoneDrawing();
+
 } // namespace vk

@@ -13,6 +13,8 @@
 #include "drawing/WDessin.h"
 #include "drawing/render/RulerCanvas.h"
 #include "model/layers/Layer.h"
+#include "model/segments/Objet_Line.h"
+#include "platform/base/BlockPool.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Timer.h"
@@ -315,6 +317,34 @@ TEST_F(WindowLifecycle, AClosedWindowLivesAsLongAsItIsHeld)
     processDeferredDeletes();
     EXPECT_FALSE(alive);
     EXPECT_FALSE(frameAlive);
+}
+
+// Once a closed window has gone, the memory its objects took goes back to the system: the
+// block pool's slabs they were carved from are unmapped, not kept for later drawings.
+TEST_F(WindowLifecycle, AWindowGoneGivesBackTheMemoryOfItsObjects)
+{
+    vk::ScopedUi ui;
+    const vk::Ref<WDessin> other = Module1::New_Dessin(false, true);
+    vk::Ref<WDessin> window = Module1::New_Dessin(false, true);
+    QPointer<WDessin> alive(window.get());
+    const vk::BlockPool::Usage before = vk::BlockPool::usage();
+    for (int i = 0; i < 100000; ++i) {
+        auto line = vk::Ref<Objet_Line>::make();
+        line->LPointsX = vk::Array<double> { double(i), double(i) + 10 };
+        line->LPointsY = vk::Array<double> { 0, 5 };
+        window->Liste_Objet.Append(line);
+    }
+    window->Dim_Liste = window->Liste_Objet.LastIndex();
+    window->Fl_Fichiermodifie = false;
+    const int64_t grown = vk::BlockPool::usage().slabBytes - before.slabBytes;
+    ASSERT_GT(grown, int64_t(4) << 20) << "the objects took slabs of their own";
+
+    window->close();
+    window = nullptr;
+    processDeferredDeletes();
+    ASSERT_FALSE(alive);
+    QCoreApplication::processEvents();
+    EXPECT_LT(vk::BlockPool::usage().slabBytes, before.slabBytes + grown / 4);
 }
 
 TEST_F(WindowLifecycle, RemovingAnEntryMovesTheNextWindowsUp)

@@ -1,6 +1,7 @@
 // The block pool's slabs: they grow to their last size and stay there, a slab of the last size has
 // its memory made before its first block is written, and the blocks carved from them, small slabs
-// and large, lie apart from one another.
+// and large, lie apart from one another; the mapped slabs whose blocks have all been freed go back
+// to the system when asked, and only those.
 
 #include "platform/base/BlockPool.h"
 
@@ -63,6 +64,68 @@ TEST(BlockPool, SlabsGrowToTheirLastSizeAndEveryBlockKeepsItsBytes)
     for (char* block : blocks)
         vk::BlockPool::deallocate(block, bytes);
     EXPECT_EQ(vk::BlockPool::usage().blocks, before.blocks - int64_t(blocks.size()));
+}
+
+// Whether the page holding the address is mapped in the process.
+bool mapped(const void* at)
+{
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    void* start = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(at) / page * page);
+    unsigned char resident = 0;
+    return mincore(start, page, &resident) == 0;
+}
+
+// Blocks of two sizes enough for several slabs of the last size, all freed but two of
+// the first size: the slabs those few pin stay, with their blocks and the free ones around them;
+// the others go, and the pool carves new blocks from new slabs.
+TEST(BlockPool, EmptySlabsGoBackToTheSystemAndTheRestKeepServing)
+{
+    constexpr size_t small = 40, large = 504;
+    std::vector<char*> blocks;
+    for (int i = 0; i < 40000; ++i) {
+        const size_t bytes = i % 2 ? large : small;
+        auto* block = static_cast<char*>(vk::BlockPool::allocate(bytes));
+        std::memset(block, i % 251, bytes);
+        blocks.push_back(block);
+    }
+    std::vector<char*> kept;
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        if (i % 20000 == 0)
+            kept.push_back(blocks[i]);
+        else
+            vk::BlockPool::deallocate(blocks[i], i % 2 ? large : small);
+    }
+    const vk::BlockPool::Usage before = vk::BlockPool::usage();
+    const int64_t returned = vk::BlockPool::ReturnEmptySlabs();
+    const vk::BlockPool::Usage after = vk::BlockPool::usage();
+    EXPECT_GE(returned, int64_t(2) * 2 * 1024 * 1024) << "the 10 MB of blocks span slabs that all went";
+    EXPECT_EQ(after.slabBytes, before.slabBytes - returned);
+    EXPECT_EQ(after.blocks, before.blocks);
+    EXPECT_EQ(vk::BlockPool::ReturnEmptySlabs(), 0) << "nothing is left to return";
+    size_t gone = 0;
+    for (size_t i = 0; i < blocks.size(); i += 1000)
+        gone += mapped(blocks[i]) ? 0 : 1;
+    EXPECT_GT(gone, 0u) << "the pages of returned slabs are unmapped";
+    for (size_t k = 0; k < kept.size(); ++k) {
+        ASSERT_TRUE(mapped(kept[k]));
+        for (size_t b = 0; b < small; ++b)
+            ASSERT_EQ(kept[k][b], static_cast<char>((k * 20000) % 251)) << "kept block " << k;
+    }
+    // The free lists hold only blocks of the slabs that stayed: every block handed out now is
+    // writable, and none lies over a kept one.
+    std::vector<char*> fresh;
+    for (int i = 0; i < 40000; ++i) {
+        const size_t bytes = i % 2 ? large : small;
+        auto* block = static_cast<char*>(vk::BlockPool::allocate(bytes));
+        std::memset(block, 0x5a, bytes);
+        fresh.push_back(block);
+    }
+    for (size_t k = 0; k < kept.size(); ++k)
+        ASSERT_EQ(kept[k][0], static_cast<char>((k * 20000) % 251)) << "kept block " << k;
+    for (size_t i = 0; i < fresh.size(); ++i)
+        vk::BlockPool::deallocate(fresh[i], i % 2 ? large : small);
+    for (char* block : kept)
+        vk::BlockPool::deallocate(block, small);
 }
 
 } // namespace
