@@ -81,7 +81,10 @@ void WDessin::Canvas1_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Arra
 
         if (!fl_need_update_wPict)
             fl_need_update_wPict = need_update_wPict();
-        if (fl_need_update_wPict)
+        // The objects' extent, which the scroll range covers, is measured again with each new
+        // picture: a drawing just read has had no change of its undo list that would measure it.
+        const bool rebuilt = fl_need_update_wPict;
+        if (rebuilt)
             Dessine_NoSelected();
         const double canvasW = control != nullptr ? control->width() : g.Width();
         const double canvasH = control != nullptr ? control->height() : g.Height();
@@ -97,7 +100,7 @@ void WDessin::Canvas1_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Arra
         }
         Dessine_Overlays(g);
 
-        if (fl_need_update_wPict || Array_UndoData.LastIndex() != p_indexTabUndo)
+        if (rebuilt || Array_UndoData.LastIndex() != p_indexTabUndo)
             Calcul_Etendue(canvasW, canvasH);
 
         // Palettes and other windows drawn after this frame follow the system again.
