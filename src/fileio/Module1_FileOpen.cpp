@@ -2,7 +2,6 @@
 
 #include "app/Vorkanda.h"
 #include "app/module1/Module1_NewDrawing.h"
-#include "app/module1/Module1_Windows.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "dialogs/document/DialogRead.h"
@@ -205,7 +204,7 @@ void Ajuste_Au_Dessin(WDessin& window, double margin)
     QRect bounds(window.pos(), QSize(width, height));
     // Grown, it stays inside the room where it can.
     if (!room.isEmpty() && (width > window.width() || height > window.height()))
-        bounds = Dans_Zone(bounds, room);
+        bounds = Cadre_Dans_Zone(bounds, room);
     window.setGeometry(bounds);
 }
 
