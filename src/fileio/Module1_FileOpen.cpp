@@ -96,7 +96,6 @@ public:
     Attente_Lecture& operator=(const Attente_Lecture&) = delete;
 };
 
-// Shrinks a length of the window to what the drawing needs, never below its minimum.
 // A side of a window just filled: cut to what the drawing needs when it is longer, lengthened to
 // it as far as `room` allows when it is shorter, never below the window's minimum.
 int Ajuste(int current, int minimum, double needed, int room)

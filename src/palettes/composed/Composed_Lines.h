@@ -17,8 +17,9 @@
 // line whose length is the model length, and hides the palette meanwhile. Closing that drawing
 // (WDessin::Event_CancelClosing) stores the model and calls Retour_Modele, which shows the
 // palette again where it stood (when it was shown, and its Window-menu item was not unchecked
-// meanwhile), selects the style when it exists and opens the viewer 50 ms later. The model drawing is known by its Style_Modele, not by its name alone, so
-// that saving it under another name still returns its model.
+// meanwhile), selects the style when it exists and opens the viewer 50 ms later. The model
+// drawing is known by its Style_Modele, not by its name alone, so that saving it under another
+// name still returns its model.
 //
 // Sources: Composed_Lines.cpp (window, buttons, timers, events), Composed_Lines_List.cpp (rows,
 // selection, Update), Composed_Lines_Edit.cpp (model drawing, viewer).
@@ -93,8 +94,8 @@ public:
     // Shows the selected style in the viewer and keeps its options on OK; its Edit button leads
     // to EditAddCL.
     void Affich_DialEdit();
-    // The palette back after a model drawing of style n closed: at its top again, translucent,
-    // the style selected and the viewer opened 50 ms later when the style exists.
+    // The palette back after a model drawing of style n closed: shown again where it stood,
+    // translucent, the style selected and the viewer opened 50 ms later when the style exists.
     void Retour_Modele(int64_t n);
     // Whether the palette is put aside (hidden) while a model drawing is open.
     bool Parquee() const { return mParquee; }
