@@ -934,7 +934,9 @@ public:
     // view alone on a large drawing, left as it is while the exact picture of the new view is
     // painted in slices; true when the paint is then to show the picture in hand moved and
     // scaled to the view (the preview). The kept picture of the fitted view serves at once.
-    bool Prepare_ScenePicture();
+    // `rebuilt`, when given, is set when the picture was drawn again for another scene (not for
+    // a scroll or another view of the same one).
+    bool Prepare_ScenePicture(bool* rebuilt = nullptr);
     // Draws the picture onto the canvas of that size in points: the picture itself, or its
     // preview in the present view.
     void Draw_ScenePicture(vk::Graphics& g, double canvasW, double canvasH, bool preview);

@@ -7,6 +7,7 @@
 #include "dialogs/document/DialogRead.h"
 #include "drawing/WDessin.h"
 #include "drawing/window/WDessin_Lifecycle.h"
+#include "model/object/Objet_Dessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/LineStreams.h"
@@ -17,6 +18,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QRect>
+#include <QSizeF>
 
 #include <algorithm>
 #include <cmath>
@@ -93,13 +96,32 @@ public:
     Attente_Lecture& operator=(const Attente_Lecture&) = delete;
 };
 
-// Shrinks a length of the window to what the drawing needs, never below its minimum.
-int Ajuste(int current, int minimum, double needed)
+// A side of a window just filled: cut to what the drawing needs when it is longer, lengthened to
+// it as far as `room` allows when it is shorter, never below the window's minimum.
+int Ajuste(int current, int minimum, double needed, int room)
 {
+    const double wanted = std::clamp(needed, -1.0e9, 1.0e9);
     int length = current;
-    if (length > needed)
-        length = static_cast<int>(std::trunc(std::max(needed, -1.0e9)));
+    if (length > wanted)
+        length = static_cast<int>(std::trunc(wanted));
+    else if (length < wanted && length < room)
+        length = static_cast<int>(std::trunc(std::min<double>(wanted, room)));
     return std::max(length, minimum);
+}
+
+// How far the drawing's objects reach right and down, in drawing units.
+QSizeF Etendue_Objets(const WDessin& window)
+{
+    double right = 0;
+    double bottom = 0;
+    for (int64_t i = 1; i <= window.Dim_Liste && i <= window.Liste_Objet.LastIndex(); ++i) {
+        const Objet_Dessin& object = *window.Liste_Objet(i);
+        if (std::isfinite(object.Max_x))
+            right = std::max(right, object.Max_x);
+        if (std::isfinite(object.Max_y))
+            bottom = std::max(bottom, object.Max_y);
+    }
+    return { right, bottom };
 }
 
 } // namespace
@@ -162,12 +184,27 @@ void Do_OpenFile(const vk::FileRef& file)
 
 void Ajuste_Au_Dessin(WDessin& window, double margin)
 {
-    window.resize(Ajuste(window.width(), window.minimumWidth(),
-                      static_cast<double>(window.Print_dx)
-                          + window.Coef_Zoom * static_cast<double>(window.Largeur_Dessin_initiale) + margin),
-        Ajuste(window.height(), window.minimumHeight(),
-            static_cast<double>(window.Print_dy)
-                + window.Coef_Zoom * static_cast<double>(window.Hauteur_Dessin_initiale) + margin));
+    // What stands round the canvas (the rulers, the scroll bars, the bar of controls) comes on top
+    // of what the canvas shows: the page or the objects, whichever reach further.
+    const QSize around = window.Canvas1 != nullptr ? window.size() - window.Canvas1->size() : QSize();
+    const QSizeF objects = Etendue_Objets(window);
+    const double wide = std::max(static_cast<double>(window.Largeur_Dessin_initiale), objects.width());
+    const double high = std::max(static_cast<double>(window.Hauteur_Dessin_initiale), objects.height());
+    // The room: what the palettes leave to the drawings, else the whole window area.
+    QRect room = Place_Libre_Dessins();
+    if (room.isEmpty())
+        room = Zone_Dessins();
+    const int width = Ajuste(window.width(), window.minimumWidth(),
+        around.width() + static_cast<double>(window.Print_dx) + window.Coef_Zoom * wide + margin,
+        std::max(room.width(), window.width()));
+    const int height = Ajuste(window.height(), window.minimumHeight(),
+        around.height() + static_cast<double>(window.Print_dy) + window.Coef_Zoom * high + margin,
+        std::max(room.height(), window.height()));
+    QRect bounds(window.pos(), QSize(width, height));
+    // Grown, it stays inside the room where it can.
+    if (!room.isEmpty() && (width > window.width() || height > window.height()))
+        bounds = Cadre_Dans_Zone(bounds, room);
+    window.setGeometry(bounds);
 }
 
 void Do_OpenVRKDFile(const vk::FileRef& file)

@@ -17,9 +17,11 @@ void Test_and_Open(const vk::FileRef& file);
 void Do_OpenFile(const vk::FileRef& file);
 void Do_OpenVRKDFile(const vk::FileRef& file);
 
-// Shrinks a window just filled from a file to what its drawing needs: each side becomes the
-// page offset plus the zoomed drawing extent plus `margin` pixels when it was larger, and never
-// less than the window's minimum. A window already smaller keeps its size.
+// Sizes a window just filled from a file to what its drawing needs: each side becomes what
+// stands round the canvas, plus the page offset, plus the zoomed page or objects (whichever reach
+// further), plus `margin` pixels. A larger window shrinks to it; a smaller one grows to it as far
+// as the room left to the drawings allows, and stays inside that room. Never less than the
+// window's minimum.
 void Ajuste_Au_Dessin(WDessin& window, double margin);
 
 } // namespace Module1

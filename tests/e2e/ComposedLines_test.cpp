@@ -37,16 +37,22 @@ protected:
         settle();
     }
     // Closes the model drawing, saving it as the style (OK), and answers the viewer that opens on
-    // the style a moment later with OK.
-    void closeModelWithOk(WDessin& model)
+    // the style a moment later with OK. The window the question asked about, when it named one.
+    const QWidget* closeModelWithOk(WDessin& model)
     {
         ui->answerMessage(vk::MessageButton::Action);
         ui->answerWindow(QStringLiteral("DialEditComposedLine")).press(QStringLiteral("Button1"));
         model.close();
+        const QWidget* about = nullptr;
+        for (const auto& request : ui->requests()) {
+            if (request.kind == vk::ScriptedUi::Kind::Message)
+                about = request.message.About.data();
+        }
         settle();
         const bool shown = QTest::qWaitFor([this] { return !palette().Timer1.isActive(); }, 60000);
         EXPECT_TRUE(shown) << "the viewer never opened";
         settle();
+        return about;
     }
     road::User user;
 };
@@ -112,7 +118,7 @@ TEST_F(ComposedLinesInTheProgram, PlusDefinesANewStyleThroughItsModelDrawing)
     if (HasFatalFailure())
         return;
     const int64_t styles = Module1::Tab_ComposedLines.Count();
-    const int top = palette().y();
+    const QPoint place = palette().pos();
     QTest::mouseClick(&palette().Button1(), Qt::LeftButton);
     settle();
     WDessin& model = *Module1::Dessin_Courant;
@@ -123,8 +129,11 @@ TEST_F(ComposedLinesInTheProgram, PlusDefinesANewStyleThroughItsModelDrawing)
     EXPECT_EQ(red.CLine, 1);
     EXPECT_EQ(model.dx_origine, red.LPointsX(0));
     EXPECT_EQ(model.dy_origine, red.LPointsY(0));
-    EXPECT_LT(palette().y(), -9000) << "parked off screen";
+    EXPECT_FALSE(palette().isVisible()) << "aside while the model is edited";
     EXPECT_TRUE(palette().Parquee());
+    // Coming back to the program leaves it aside.
+    App().Affiche_Palettes();
+    EXPECT_FALSE(palette().isVisible());
 
     // A circle drawn on the model's layer, 10 above the red line's start.
     const double x0 = red.LPointsX(0);
@@ -132,14 +141,18 @@ TEST_F(ComposedLinesInTheProgram, PlusDefinesANewStyleThroughItsModelDrawing)
     model.Add_Oval(x0, y0 - 15, x0 + 10, y0 - 5, 1, 7, 0, false, 100, 100);
     model.Ordonne_Liste();
 
-    closeModelWithOk(model);
+    const QWidget* asked = closeModelWithOk(model);
+    EXPECT_EQ(asked, &model) << "the question stands over the model drawing";
+    // The frame active again, as the window system makes it when the model drawing has gone.
+    user.activate();
     ASSERT_EQ(Module1::Tab_ComposedLines.Count(), styles + 1);
     const Objet_ComposedLine& style = *Module1::Tab_ComposedLines(styles);
     EXPECT_EQ(style.baseLength, 150);
     ASSERT_EQ(style.listObjects.Count(), 1);
     EXPECT_EQ(style.optionObjects(0), 1);
     EXPECT_EQ(style.listObjects(0)->Min_y, -15);
-    EXPECT_EQ(palette().y(), top);
+    EXPECT_TRUE(palette().isVisible()) << "back where it stood";
+    EXPECT_EQ(palette().pos(), place);
     EXPECT_FALSE(palette().Parquee());
     EXPECT_EQ(palette().getSelectedCL(), styles);
     EXPECT_EQ(palette().nbCLCanvas, styles + 1);

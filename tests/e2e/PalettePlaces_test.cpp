@@ -10,6 +10,7 @@
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "app/module1/Module1_Windows.h"
 #include "app/preferences/Vorkanda_Preferences.h"
+#include "drawing/render/RulerCanvas.h"
 #include "palettes/Palettes_Toutes.h"
 #include "palettes/attributes/Pallet_Hatch_Texture.h"
 #include "platform/files/UserFolders.h"
@@ -300,6 +301,60 @@ TEST_P(PalettePlaces, APaletteItsTextsGrowStaysOnScreenOffTheOthersAndTheDrawing
     // The mouse-position window's close box stays within reach.
     const QLabel& angle = position.value_A;
     EXPECT_TRUE(screen.contains(QRect(angle.mapToGlobal(QPoint(0, 0)), angle.size())));
+    program.reset();
+}
+
+// The composed-lines palette opens off the drawing's rulers, and once styles have grown it, it
+// opens out to its full height off them too. Where the first start found it a place beside the
+// drawing it keeps off the drawing as well; on the smallest screen, which leaves it to the Window
+// menu with no room beside the drawing, it stands in the drawing's far corner, away from the
+// rulers, and grows from there.
+TEST_P(PalettePlaces, TheComposedLinesPaletteOpensAndOpensOutOffTheRulers)
+{
+    if (!vktest::inOwnProcessOnScreen(GetParam()))
+        return;
+    road::User user;
+    auto program = std::make_unique<Program>();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    WDessin& w = user.drawing();
+    Composed_Lines& palette = *Module1::Palette_ComposedLines;
+    const bool beside = palette.isVisible();
+    if (GetParam().width() >= 1600) {
+        EXPECT_TRUE(beside);
+    }
+    if (!beside)
+        user.menu("WindowsComposedLines");
+    ASSERT_TRUE(palette.isVisible());
+    const auto offTheDrawing = [&] {
+        enter(palette);
+        const QRect r = Module1::Cadre_Fenetre(palette);
+        EXPECT_TRUE(screen.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        std::vector<const QWidget*> parts { w.topRuler, w.leftRuler };
+        if (beside)
+            parts.push_back(w.Canvas1);
+        for (const QWidget* part : parts) {
+            const QRect drawn = onScreen(*part);
+            EXPECT_FALSE(r.intersects(drawn)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
+                                              << " over " << drawn.x() << "," << drawn.y() << " "
+                                              << drawn.width() << "x" << drawn.height();
+        }
+        EXPECT_GT(w.Canvas1->width(), screen.width() / 3) << "the drawing keeps its room";
+    };
+    {
+        SCOPED_TRACE("shown");
+        offTheDrawing();
+    }
+    // Used: styles added until the palette is some 450 high.
+    while (palette.maximumHeight() < 450) {
+        Module1::Tab_ComposedLines.Append(Module1::Tab_ComposedLines(0));
+        palette.Update();
+    }
+    road::User::settle();
+    {
+        SCOPED_TRACE("opened out");
+        offTheDrawing();
+        EXPECT_GE(palette.height(), 450);
+    }
     program.reset();
 }
 

@@ -4,6 +4,7 @@
 #include "fileio/FileTestSupport.h"
 
 #include "TestSupport.h"
+#include "support/GlobalsAsFound.h"
 
 #include "common/ProjectPictures.h"
 #include "common/translation/Translation.h"
@@ -26,6 +27,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -622,6 +625,59 @@ TEST_F(ReaderTest, AnEmptyDrawingKeepsItsPageSize)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Largeur_Dessin_initiale, 595);
     EXPECT_EQ(back->Hauteur_Dessin_initiale, 842);
+}
+
+// A drawing whose rectangle reaches past its page (3.7 m to 10.8 m on a page 10.5 m wide at
+// 1:50) opens wide enough to show the rectangle whole where the screen has the room: a window
+// wider than that narrows to it with the rulers and the scroll bar beside, a narrower one (the
+// size kept for drawing windows) widens to it. In a window too narrow for it, the scroll bar
+// brings its right side into sight.
+TEST_F(ReaderTest, EveryObjectOfAReopenedDrawingIsInSightOrInReach)
+{
+    const vktest::Kept kept { Module1::Dessin_Left, Module1::Dessin_Top, Module1::Dessin_Width,
+        Module1::Dessin_Height };
+    auto w = nouveau(true);
+    const double metre = 1000 / 25.4 * 72 / 50;
+    w->Add_Rect(3.7 * metre, 3.9 * metre, 10.8 * metre, 7.4 * metre, 1, 7, 0, false, 100, 100);
+    w->Ordonne_Liste();
+    sauveSous(*w, "reach");
+    w->Fl_Fichiermodifie = false;
+    w->close();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GT(screen.width(), 700);
+    for (const int keptWidth : { 0, 400 }) {
+        SCOPED_TRACE(keptWidth);
+        Module1::Dessin_Left = screen.left() + 10;
+        Module1::Dessin_Top = screen.top() + 10;
+        Module1::Dessin_Width = keptWidth;
+        Module1::Dessin_Height = keptWidth;
+        auto back = ouvre("reach.vrkd");
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->Dim_Liste, 1);
+        QCoreApplication::processEvents();
+        const Objet_Dessin& rect = *back->Liste_Objet(1);
+        ASSERT_GT(rect.Max_x, back->Largeur_Dessin_initiale) << "past the page";
+        const QWidget& canvas = *back->Canvas1;
+        // The right edge on the canvas, where the view stands.
+        const auto rightEdge = [&] { return (rect.Max_x + back->deltax) * back->Coef_Zoom; };
+        EXPECT_LE(rightEdge(), canvas.width()) << "the window is " << back->width() << " wide";
+        EXPECT_LE(back->width(), rect.Max_x + 120) << "no wider than the drawing needs";
+        EXPECT_TRUE(screen.contains(QRect(back->pos(), back->size())));
+
+        for (const int width : { 300, 500 }) {
+            SCOPED_TRACE(width);
+            back->resize(width, back->height());
+            QCoreApplication::processEvents();
+            back->Canvas1->grab();
+            QScrollBar& bar = *back->ScrollBar1;
+            EXPECT_TRUE(bar.isVisibleTo(back.get()));
+            bar.setValue(bar.maximum());
+            EXPECT_LE(rightEdge(), canvas.width());
+            EXPECT_GT(rightEdge(), 0);
+        }
+        back->Fl_Fichiermodifie = false;
+        back->close();
+    }
 }
 
 } // namespace

@@ -179,6 +179,31 @@ QSize Cadre_Ouvert(Vorkanda& app, const Groupe& g)
     return g.ouverte.grownBy(m);
 }
 
+// Where a palette left to the Window menu will open, as its outer frame: off the palettes `prises`
+// and off the drawing area `dessin`, opened out or, where it can be narrower, at its smallest
+// width (then it takes that width); else off the palettes alone, as far from the drawing's rulers
+// (its top and left edges) as the free area allows. None when no place is off the palettes.
+std::optional<QRect> Place_Hors_Dessin(
+    Vorkanda& app, const Groupe& g, const QRect& libre, const QList<QRect>& prises, const QRect& dessin)
+{
+    const QSize frame = Cadre_Ouvert(app, g);
+    const QSize narrow(
+        std::min(frame.width(), g.palette->minimumWidth() + frame.width() - g.ouverte.width()), frame.height());
+    QList<QRect> taken = prises;
+    if (!dessin.isEmpty())
+        taken.append(dessin);
+    for (const QSize& size : { frame, narrow }) {
+        if (const std::optional<QPoint> free = Module1::Place_Libre(libre, size, taken, g.palette->pos())) {
+            if (size != frame)
+                g.palette->resize(g.palette->minimumWidth(), g.palette->height());
+            return QRect(*free, size);
+        }
+    }
+    if (const std::optional<QPoint> free = Module1::Place_Libre(libre, frame, prises, libre.bottomRight()))
+        return QRect(*free, frame);
+    return std::nullopt;
+}
+
 template <class Palette> vk::Ref<Palette> Fait_Palette(Vorkanda& app)
 {
     auto palette = vk::Ref<Palette>::make();
@@ -268,9 +293,9 @@ void Module1::Range_Palettes(Vorkanda& app)
             if (g.jumelle != nullptr)
                 Montre_Palette(*g.jumelle, false);
             Dans_Ecran(g, libre);
-            if (const std::optional<QPoint> free = Place_Libre(libre, frame, prises, g.palette->pos())) {
-                Met_A(g, *free);
-                prises.append(QRect(*free, frame));
+            if (const std::optional<QRect> free = Place_Hors_Dessin(app, g, libre, prises, columns.dessin)) {
+                Met_A(g, free->topLeft());
+                prises.append(*free);
             }
         } else {
             Dans_Ecran(g, libre);

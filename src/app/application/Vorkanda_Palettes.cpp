@@ -39,7 +39,7 @@ void Vorkanda::Affiche_Palettes()
     if (Menus->WindowsLibrary->isChecked())
         Montre_Palette(Palette_Library.get());
     // The composed-line palette is made late in start-up: its check mark is read only when it
-    // exists.
-    if (Palette_ComposedLines && Menus->WindowsComposedLines->isChecked())
+    // exists. While a model drawing is open it stays aside.
+    if (Palette_ComposedLines && Menus->WindowsComposedLines->isChecked() && !Palette_ComposedLines->Parquee())
         Montre_Palette(Palette_ComposedLines.get());
 }

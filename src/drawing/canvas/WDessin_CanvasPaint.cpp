@@ -79,7 +79,12 @@ void WDessin::Canvas1_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Arra
             }
         }
 
-        const bool preview = Prepare_ScenePicture();
+        // The objects' extent, which the scroll range covers, is measured again with each new
+        // picture of another scene: a drawing just read has had no change of its undo list that
+        // would measure it. A scroll, a preview or a kept picture shows the same scene in another
+        // view: the extent is as it was.
+        bool rebuilt = false;
+        const bool preview = Prepare_ScenePicture(&rebuilt);
         const double canvasW = control != nullptr ? control->width() : g.Width();
         const double canvasH = control != nullptr ? control->height() : g.Height();
         Draw_ScenePicture(g, canvasW, canvasH, preview);
@@ -92,8 +97,7 @@ void WDessin::Canvas1_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Arra
         }
         Dessine_Overlays(g);
 
-        // A preview shows the same scene in another view: the extent is as it was.
-        if ((fl_need_update_wPict && !preview) || Array_UndoData.LastIndex() != p_indexTabUndo)
+        if (rebuilt || Array_UndoData.LastIndex() != p_indexTabUndo)
             Calcul_Etendue(canvasW, canvasH);
 
         // Palettes and other windows drawn after this frame follow the system again.

@@ -125,7 +125,7 @@ bool WDessin::RefineUnderWay() const
     return WP_Refine && WP_Refine->UnderWay();
 }
 
-bool WDessin::Prepare_ScenePicture()
+bool WDessin::Prepare_ScenePicture(bool* rebuilt)
 {
     try {
         if (!fl_need_update_wPict)
@@ -146,7 +146,10 @@ bool WDessin::Prepare_ScenePicture()
             if (startRefine())
                 return true;
         }
+        const auto scene = WP_Scene;
         Dessine_NoSelected();
+        if (rebuilt != nullptr)
+            *rebuilt = WP_Scene != scene;
         return false;
     }
     VK_CATCH("WDessin:Prepare_ScenePicture", false)

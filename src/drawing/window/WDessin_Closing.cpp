@@ -51,10 +51,12 @@ const QString& prefixeTexture()
     return prefix;
 }
 
-vk::MessageButton demande(vk::MessageIcon icon, const QString& message, const QString& explanation,
-    const QString& action, const QString& alternate, const QString& cancel)
+// A question about the drawing in `window`, which the box stands over.
+vk::MessageButton demande(QWidget& window, vk::MessageIcon icon, const QString& message,
+    const QString& explanation, const QString& action, const QString& alternate, const QString& cancel)
 {
     vk::MessageDialog box;
+    box.About = &window;
     box.Icon = icon;
     box.Message = message;
     box.Explanation = explanation;
@@ -130,7 +132,7 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
         Marque_Modification(false);
     Module1::Fl_PaletteFocus = false;
     if (WName.startsWith(prefixeTexture())) {
-        if (demande(vk::MessageIcon::Caution, QStringLiteral("This drawing is a texture."),
+        if (demande(*this, vk::MessageIcon::Caution, QStringLiteral("This drawing is a texture."),
                 QStringLiteral("Do you want to save it in the texture array ?"), Translation::dc_OKButton(),
                 QString(), Translation::dc_CancelButton())
             == vk::MessageButton::Action) {
@@ -139,7 +141,7 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
             Pioche_Suit_Texture(avant);
         }
     } else if (const int64_t style = Style_Modele_Ligne_Composee(*this); style >= 0) {
-        if (demande(vk::MessageIcon::Caution,
+        if (demande(*this, vk::MessageIcon::Caution,
                 QStringLiteral("This drawing is the model of a composite line."),
                 QStringLiteral("Do you want to save it ?"), Translation::dc_OKButton(), QString(),
                 Translation::dc_CancelButton())
@@ -157,7 +159,7 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
         // does: its objects deleted and its settings changed are changes to that file.
         if ((Dim_Liste > 0 || MyFile.isValid()) && Fl_Fichiermodifie) {
             const vk::MessageButton answer
-                = demande(vk::MessageIcon::Note, WName, Translation::dc_Beforequitting(),
+                = demande(*this, vk::MessageIcon::Note, WName, Translation::dc_Beforequitting(),
                     Translation::dc_Save(), Translation::dc_Dontsave(), Translation::dc_CancelButton());
             bool keep = answer == vk::MessageButton::Cancel;
             if (answer == vk::MessageButton::Action) {
@@ -204,7 +206,7 @@ bool WDessin::Enregistre_Modele_Ligne_Composee(int64_t style)
     }
     if (gardes.size() < 2 || !vk::isa<Objet_Line>(Liste_Objet(gardes.front()))) {
         vk::ui().beep();
-        demande(vk::MessageIcon::Caution, QStringLiteral("Error in the model of the composite line."),
+        demande(*this, vk::MessageIcon::Caution, QStringLiteral("Error in the model of the composite line."),
             QString(), Translation::dc_OKButton(), QString(), QString());
         return false;
     }

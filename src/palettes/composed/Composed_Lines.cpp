@@ -107,9 +107,14 @@ vk::Canvas& Composed_Lines::CLCanvas(int64_t index) const
 
 void Composed_Lines::Hauteur_Fixe(int height)
 {
+    const QRect before = frameGeometry();
+    const int was = this->height();
     setMinimumHeight(height);
     setMaximumHeight(height);
     resize(width(), height);
+    // Grown by rows on screen, it keeps off the palettes and the drawings beside it.
+    if (this->height() > was)
+        vk::PlaceGrown(*this, before);
 }
 
 // ---- Buttons and timers.
@@ -140,6 +145,12 @@ void Composed_Lines::TimerMinimize_Action()
     // The height limits bind the user's resizing only: the fold lowers them first.
     setMinimumHeight(Hauteur_Repliee);
     resize(width(), Hauteur_Repliee);
+}
+
+bool Composed_Lines::Item_Menu_Coche()
+{
+    const QAction* item = Item();
+    return item == nullptr || item->isChecked();
 }
 
 // ---- Window events.

@@ -14,11 +14,12 @@
 // coming in opens it to its full height again.
 //
 // Defining a style: EditAddCL opens a drawing titled "Edit composite line number n" holding a red
-// line whose length is the model length, and parks the palette off screen, fully transparent.
-// Closing that drawing (WDessin::Event_CancelClosing) stores the model and calls Retour_Modele,
-// which brings the palette back in every case, selects the style when it exists and opens the
-// viewer 50 ms later. The model drawing is known by its Style_Modele, not by its name alone, so
-// that saving it under another name still returns its model.
+// line whose length is the model length, and hides the palette meanwhile. Closing that drawing
+// (WDessin::Event_CancelClosing) stores the model and calls Retour_Modele, which shows the
+// palette again where it stood (when it was shown, and its Window-menu item was not unchecked
+// meanwhile), selects the style when it exists and opens the viewer 50 ms later. The model
+// drawing is known by its Style_Modele, not by its name alone, so that saving it under another
+// name still returns its model.
 //
 // Sources: Composed_Lines.cpp (window, buttons, timers, events), Composed_Lines_List.cpp (rows,
 // selection, Update), Composed_Lines_Edit.cpp (model drawing, viewer).
@@ -26,6 +27,7 @@
 #include "palettes/base/Palette_Window.h"
 #include "platform/base/Ref.h"
 
+#include <QPoint>
 #include <QTimer>
 #include <QWidget>
 
@@ -92,10 +94,10 @@ public:
     // Shows the selected style in the viewer and keeps its options on OK; its Edit button leads
     // to EditAddCL.
     void Affich_DialEdit();
-    // The palette back after a model drawing of style n closed: at its top again, translucent,
-    // the style selected and the viewer opened 50 ms later when the style exists.
+    // The palette back after a model drawing of style n closed: shown again where it stood,
+    // translucent, the style selected and the viewer opened 50 ms later when the style exists.
     void Retour_Modele(int64_t n);
-    // Whether the palette is parked off screen while a model drawing is open.
+    // Whether the palette is put aside (hidden) while a model drawing is open.
     bool Parquee() const { return mParquee; }
 
 protected:
@@ -108,8 +110,13 @@ private:
     QPushButton* mButton1 = nullptr;
     QPushButton* mButton2 = nullptr;
     QPushButton* mButton3 = nullptr;
+    // Whether its Window-menu item is checked, or there is no such item (no menus).
+    static bool Item_Menu_Coche();
+
     std::vector<vk::Canvas*> mLignes;
     bool mParquee = false;
+    QPoint mPlace;
+    bool mMontreeAvant = false;
 };
 
 namespace Module1 {

@@ -4,7 +4,7 @@
 // the model's origin) and the model objects at their model place + (80, 80); layer 1 holds two
 // instruction texts. Everything is then moved so that the content starts at (20, 20), and the
 // user origin is put on the red line's first point, so that the edit palette shows model
-// coordinates. The palette waits off screen and fully transparent until the drawing closes.
+// coordinates. The palette is hidden until the drawing closes, and then shown where it stood.
 
 #include "common/Module1_ToolNumbers.h"
 #include "palettes/composed/Composed_Lines.h"
@@ -114,18 +114,26 @@ void Composed_Lines::EditAddCL(int64_t n)
     w.DoZoomObjects();
 
     Selectionne_Outil(Outil_Fleche);
-    SetTransparency(*this, 0.0F);
+    // The palette steps aside while the model is edited, and comes back where it stood.
     pTop = y();
+    mPlace = pos();
+    mMontreeAvant = isVisible();
     mParquee = true;
-    move(x(), -10000);
+    hide();
     w.UpdateWPictAndRedraw();
 }
 
 void Composed_Lines::Retour_Modele(int64_t n)
 {
-    move(x(), static_cast<int>(pTop));
+    const bool parked = mParquee;
     mParquee = false;
     Module1::SetTransparency(*this, static_cast<float>(Module1::Gbl_Transparency));
+    // Shown again where it stood, unless the Window menu hid it meanwhile.
+    if (parked) {
+        move(mPlace.x(), static_cast<int>(pTop));
+        if (mMontreeAvant && Item_Menu_Coche())
+            show();
+    }
     // A new style that was not stored has no row: nothing is selected and no viewer opens.
     if (n >= 0 && n <= Module1::Tab_ComposedLines.LastIndex() && n < static_cast<int64_t>(nbCLCanvas)) {
         setSelectedCL(n);

@@ -83,6 +83,7 @@ Pallet_Library::Pallet_Library()
     BevelButton2 = Bouton(*this, QStringLiteral("BevelButton2"), { 52, 182, 20, 16 }, QStringLiteral("+"));
     BevelButton3 = Bouton(*this, QStringLiteral("BevelButton3"), { 381, 182, 20, 16 }, QStringLiteral("-"));
     BevelButton3->setEnabled(false);
+    Affiche_Echelle(QString());
 
     const auto guard = [](const char* tag, auto body) {
         return [tag, body] { vk::guardEvent(QString::fromLatin1(tag), body); };

@@ -3,7 +3,7 @@
 // The symbol library palette: the folder tree of library files (ListBox1, a VolumeBrowser), the
 // symbols of the library chosen there (ListBox2, one row per layer of the library drawing), a
 // preview of the chosen symbol (Vue_Dessin) from which it is dragged into the front drawing, its
-// scale (Label3), "Put at the scale" (CheckBox1) for the drop, and three buttons: choose the
+// scale ("Scale = 1/" and Label3, shown while a symbol is), "Put at the scale" (CheckBox1) for the drop, and three buttons: choose the
 // folder, add the copied objects as a symbol, delete the chosen symbol.
 //
 // A library is an ordinary drawing file (".vrkd") whose layers are its symbols. The palette reads
@@ -107,6 +107,8 @@ public:
 
 private:
     void Vide_Bibliotheque();
+    // Shows `scale` as the symbol's scale, or no scale line at all when it is empty.
+    void Affiche_Echelle(const QString& scale);
     // Writes the library drawing to `file` and lets go of the file again.
     void Ecrit_Bibliotheque(const vk::FileRef& file);
 };

@@ -66,6 +66,7 @@ void Pallet_Library::ListBox1_SelectionChanged()
     ListBox2->clear();
     Fl_Update_ListBox2 = false;
     BevelButton3->setEnabled(false);
+    Affiche_Echelle(QString());
 
     const int64_t chosen = ListBox1->SelectedRow();
     const QTreeWidgetItem* row = ListBox1->Row(chosen);
@@ -151,7 +152,7 @@ void Pallet_Library::ListBox2_SelectionChanged()
     }
     if (selected <= w.Tab_Layers.LastIndex()) {
         w.Tab_Layers(selected)->Fl_Visible = true;
-        Label3->setText(QLocale().toString(w.Tab_Layers(selected)->Scale));
+        Affiche_Echelle(QLocale().toString(w.Tab_Layers(selected)->Scale));
         Vue_Dessin->update();
         if (QListWidgetItem* item = ListBox2->item(static_cast<int>(selected)))
             item->setFlags(item->flags() | Qt::ItemIsEditable);
@@ -177,6 +178,13 @@ void Pallet_Library::ListBox2_CellAction(int64_t row)
     layer.NameLayer = name;
     if (mfolder)
         Ecrit_Bibliotheque(mfolder);
+}
+
+void Pallet_Library::Affiche_Echelle(const QString& scale)
+{
+    Label3->setText(scale);
+    for (QLabel* label : { Label1, Label2, Label3 })
+        label->setVisible(!scale.isEmpty());
 }
 
 void Pallet_Library::Ecrit_Bibliotheque(const vk::FileRef& file)

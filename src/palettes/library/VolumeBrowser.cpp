@@ -12,7 +12,10 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -65,22 +68,54 @@ VolumeBrowser::VolumeBrowser(QWidget* parent)
         [](QTreeWidgetItem* item) { qDeleteAll(item->takeChildren()); });
 }
 
+vk::FileRef VolumeBrowser::Dossier_Utilisateur()
+{
+    return vk::documentsFolder().Child(QStringLiteral("Vorkanda")).Child(QStringLiteral("Vorkanda Lib"));
+}
+
+vk::FileRef VolumeBrowser::Dossier_Installe()
+{
+    const QString name = QStringLiteral("vorkanda/Vorkanda Lib");
+    // Installed beside the program (<prefix>/bin and <prefix>/share), or in the system's data
+    // folders. A program run from its build folder finds neither: the build tree is no library.
+    QStringList places { QDir(vk::applicationFolder().NativePath())
+            .absoluteFilePath(QStringLiteral("../share/") + name) };
+    for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        places << QDir(data).absoluteFilePath(name);
+    for (const QString& place : places) {
+        if (QFileInfo(place).isDir())
+            return vk::FileRef(QDir::cleanPath(place));
+    }
+    return vk::FileRef();
+}
+
 vk::FileRef VolumeBrowser::Dossier_Initial()
 {
-    vk::FileRef candidate;
-    vk::FileRef fallback;
+    const vk::FileRef user = Dossier_Utilisateur();
+    if (user.Exists())
+        return user;
     const vk::FileRef vorkanda = vk::documentsFolder().Child(QStringLiteral("Vorkanda"));
-    if (vorkanda && vorkanda.Exists()) {
-        candidate = vorkanda.Child(QStringLiteral("Vorkanda Lib"));
-        fallback = vorkanda;
-    } else {
-        QDir base(vk::applicationFolder().NativePath());
-        if (base.dirName().compare(QStringLiteral("MacOS"), Qt::CaseInsensitive) == 0)
-            base.cd(QStringLiteral("../../.."));
-        fallback = vk::FileRef(base.absolutePath());
-        candidate = fallback.Child(QStringLiteral("Vorkanda Lib"));
+    if (vorkanda && vorkanda.Exists())
+        return vorkanda;
+    const vk::FileRef installed = Dossier_Installe();
+    // Not made yet: the tree says to put the libraries there.
+    return installed ? installed : user;
+}
+
+bool VolumeBrowser::Tient_Des_Dessins(const QString& folder)
+{
+    // A folder is looked through until its first drawing; one too large to be looked through
+    // whole is listed all the same.
+    QDirIterator it(folder, { QStringLiteral("*.vrkd") }, QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    for (int seen = 0; it.hasNext(); ++seen) {
+        it.next();
+        if (seen > 20000)
+            return true;
+        if (it.fileInfo().isFile() && it.fileName().endsWith(QStringLiteral(".vrkd"), Qt::CaseInsensitive))
+            return true;
     }
-    return candidate && candidate.Exists() ? candidate : fallback;
+    return false;
 }
 
 void VolumeBrowser::Event_Opening()
@@ -97,6 +132,18 @@ void VolumeBrowser::Open_FolderItem()
     root->setIcon(0, Icone(::cicn_Folder()));
     root->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     SetPath(root, initial_folder.NativePath());
+    // With no library in it, the folder's row opens on where to put them.
+    if (!Tient_Des_Dessins(initial_folder.NativePath())) {
+        root->setExpanded(true);
+        if (root->childCount() == 0)
+            reload_data(0);
+    }
+}
+
+QString VolumeBrowser::Texte_Sans_Bibliotheque(const QString& folder)
+{
+    return QStringLiteral("No library yet. Put library drawings (.vrkd) in\n%1\nor copy objects and press +.")
+        .arg(QDir::toNativeSeparators(folder));
 }
 
 void VolumeBrowser::reload_data(int64_t row)
@@ -116,6 +163,8 @@ void VolumeBrowser::reload_data(int64_t row)
             const QString name = entry.Name();
             QTreeWidgetItem* child = nullptr;
             if (entry.IsFolder()) {
+                if (!Tient_Des_Dessins(entry.NativePath()))
+                    continue;
                 child = new QTreeWidgetItem(parent);
                 child->setText(0, name);
                 child->setIcon(0, Icone(::cicn_Folder()));
@@ -135,6 +184,12 @@ void VolumeBrowser::reload_data(int64_t row)
         return;
     }
     parent->sortChildren(0, Qt::AscendingOrder);
+    if (parent->parent() == nullptr && parent->childCount() == 0) {
+        auto* note = new QTreeWidgetItem(parent);
+        note->setText(0, Texte_Sans_Bibliotheque(folder.NativePath()));
+        note->setToolTip(0, note->text(0));
+        note->setFlags(Qt::NoItemFlags);
+    }
 }
 
 void VolumeBrowser::DoublePressed()

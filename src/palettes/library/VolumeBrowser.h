@@ -7,8 +7,11 @@
 // its tag ("Expandable" for a folder below the root, "Vorkanda" for a library file, none for the
 // root) and the native path of its item.
 //
-// The root at start: "Vorkanda Lib" in the folder "Vorkanda" of the documents folder, else that
-// "Vorkanda" folder; without it, "Vorkanda Lib" beside the program, else the program's folder.
+// Only the folders that hold a library file, at any depth, are listed. The root at start: the
+// user's library folder, "Vorkanda Lib" in the folder "Vorkanda" of the documents folder, else
+// that "Vorkanda" folder; without it, the library installed with the program (its data folder
+// "vorkanda/Vorkanda Lib"); without that, the user's library folder still to be made. A root that
+// holds no library opens on a row saying where to put them.
 
 #include "platform/files/FileRef.h"
 
@@ -48,4 +51,12 @@ public:
 
     // The folder chosen at start.
     static vk::FileRef Dossier_Initial();
+    // The user's library folder, made or not.
+    static vk::FileRef Dossier_Utilisateur();
+    // The library installed with the program; none when there is none.
+    static vk::FileRef Dossier_Installe();
+    // Whether `folder` or a folder inside it holds a library file.
+    static bool Tient_Des_Dessins(const QString& folder);
+    // The row of a root without a library: where to put them.
+    static QString Texte_Sans_Bibliotheque(const QString& folder);
 };

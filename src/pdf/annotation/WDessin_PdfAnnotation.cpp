@@ -94,6 +94,10 @@ void WDessin::ImportPDFtoAnnotate(const vk::FileRef& file)
     }
     Largeur_Dessin_initiale += 20;
     Hauteur_Dessin_initiale = static_cast<int64_t>(std::trunc(y + 10));
+    // The pages are not objects: nothing that the canvas compares to its last picture has
+    // changed, so the window, already shown with its empty sheet, is told to draw them.
+    fl_need_update_wPict = true;
+    UpdateWPictAndRedraw();
 }
 
 // The page on white at the window's zoom, turned as the PDF shows it. A page that cannot be

@@ -798,6 +798,7 @@ public:
     void fitNow();
 
     void setPlacer(std::function<void(const QRect&)> place) { mPlace = std::move(place); }
+    const std::function<void(const QRect&)>& placer() const { return mPlace; }
     void fitAnew() { mAnew = true; }
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -991,6 +992,17 @@ void SetGrownPlacer(QWidget& window, std::function<void(const QRect& before)> pl
     if (keeper == nullptr)
         keeper = new Keeper(window);
     keeper->setPlacer(std::move(place));
+}
+
+void PlaceGrown(QWidget& window, const QRect& before)
+{
+    if (!window.isVisible())
+        return;
+    const auto* keeper = window.findChild<Keeper*>(QStringLiteral("FitToText"), Qt::FindDirectChildrenOnly);
+    if (keeper != nullptr && keeper->placer())
+        keeper->placer()(before);
+    else
+        MoveInsideScreen(window);
 }
 
 void MoveInsideScreen(QWidget& window)

@@ -81,6 +81,11 @@ void SetWidestTexts(QWidget& control, const QStringList& texts);
 // kept inside the screen.
 void SetGrownPlacer(QWidget& window, std::function<void(const QRect& before)> place);
 
+// Places a window on screen that its own code has just grown (a palette given more rows) as one
+// grown by its texts is placed: through the window's placer, given its outer frame `before`, else
+// moved inside its screen's free area.
+void PlaceGrown(QWidget& window, const QRect& before);
+
 // Moves the window's outer frame, as little as it takes, inside its screen's free area (its left
 // and top edges, where the title bar is, win when it is larger).
 void MoveInsideScreen(QWidget& window);

@@ -21,9 +21,11 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
 #include <QWidget>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -57,6 +59,46 @@ QWidget* dialogParent()
         return modal;
     return QApplication::activeWindow();
 }
+
+// A box asking about a window shown on screen stands in front of that window's own window, centred
+// over it and inside its screen's free area.
+QWidget* boxParent(const MessageDialog& dialog)
+{
+    if (dialog.About && dialog.About->isVisible() && QApplication::activeModalWidget() == nullptr)
+        return dialog.About->window();
+    return dialogParent();
+}
+
+// A message box standing centred over the window its question is about, inside that window's
+// screen's free area; placed once it has taken its own size, right before it shows.
+class BoxOver final : public QMessageBox {
+public:
+    BoxOver(Icon icon, const QString& title, const QString& text, QWidget* parent, QWidget* about)
+        : QMessageBox(icon, title, text, NoButton, parent)
+        , mAbout(about)
+    {
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (!mAbout || !mAbout->isVisible())
+            return;
+        const QRect over(mAbout->mapToGlobal(QPoint(0, 0)), mAbout->size());
+        QRect place(QPoint(0, 0), frameGeometry().size().expandedTo(size()));
+        place.moveCenter(over.center());
+        if (const QScreen* screen = mAbout->screen()) {
+            const QRect free = screen->availableGeometry();
+            place.moveLeft(std::max(free.left(), std::min(place.left(), free.right() - place.width() + 1)));
+            place.moveTop(std::max(free.top(), std::min(place.top(), free.bottom() - place.height() + 1)));
+        }
+        move(place.topLeft());
+    }
+
+private:
+    QPointer<QWidget> mAbout;
+};
 
 QMessageBox::Icon messageBoxIcon(MessageIcon icon)
 {
@@ -132,8 +174,8 @@ public:
     {
         // On the heap and watched: the window the box stands on may be deleted while the box is
         // up (a drawing let go during the question), and its children with it.
-        const QPointer<QMessageBox> watched = new QMessageBox(messageBoxIcon(dialog.Icon), dialog.Title,
-            shownInBox(dialog.Message), QMessageBox::NoButton, dialogParent());
+        const QPointer<QMessageBox> watched = new BoxOver(messageBoxIcon(dialog.Icon), dialog.Title,
+            shownInBox(dialog.Message), boxParent(dialog), dialog.About.data());
         QMessageBox& box = *watched;
         box.setTextFormat(Qt::PlainText);
         box.setInformativeText(shownInBox(dialog.Explanation));

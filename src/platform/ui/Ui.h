@@ -13,6 +13,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,7 @@
 class QDialog;
 class QPrinter;
 class QUrl;
+class QWidget;
 
 namespace vk {
 
@@ -40,6 +42,9 @@ struct MessageDialog {
     QString ActionCaption = QStringLiteral("OK");
     QString AlternateCaption; // the button is shown when the caption is not empty
     QString CancelCaption;    // the button is shown when the caption is not empty
+    // The window the question asks about, when one is named: the box stands over it, in front
+    // of its window, wherever the user last clicked.
+    QPointer<QWidget> About;
 };
 
 // A filter of a file dialog: "Drawings" with {"vrkd", "mvrkd"}. An empty list takes any file.

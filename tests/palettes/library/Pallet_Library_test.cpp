@@ -9,7 +9,9 @@
 #include "model/segments/Objet_Line.h"
 #include "palettes/library/Pallet_Library.h"
 #include "palettes/library/VolumeBrowser.h"
+#include "common/translation/Translation.h"
 #include "platform/files/LineStreams.h"
+#include "platform/files/UserFolders.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -60,10 +63,11 @@ protected:
         w->MyFile = vk::FileRef(path(name + QStringLiteral(".vrkd")));
         w->Enregistre_Fichier(false, true, false);
     }
-    // Lists the root folder and chooses the row named `name`.
+    // Lists the root folder afresh and chooses the row named `name`.
     void choose(const QString& name)
     {
         VolumeBrowser& tree = *p().ListBox1;
+        tree.Open_FolderItem();
         tree.Row(0)->setExpanded(true);
         for (int64_t i = 1; i < tree.RowCount(); ++i) {
             if (tree.Row(i)->text(0) == name) {
@@ -120,25 +124,96 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(LibraryPalette, TheTreeListsLibrariesAndFoldersOnly)
+// A folder is listed when it holds a library, at any depth: folders of other files (a build
+// folder's, say) are not.
+TEST_F(LibraryPalette, TheTreeListsLibrariesAndTheFoldersThatHoldThem)
 {
-    for (const char* name : { "a.vrkd", "b.VRKD", "c.mvrkd", "d.txt", ".e.vrkd" }) {
+    QDir root(folder.path());
+    for (const char* sub : { "f", "g/h", "m/n", ".k" })
+        ASSERT_TRUE(root.mkpath(QString::fromLatin1(sub)));
+    for (const char* name : { "a.vrkd", "b.VRKD", "c.mvrkd", "d.txt", ".e.vrkd", "g/h/i.vrkd", "m/n/o.txt",
+             "m/p.mvrkd", ".k/l.vrkd" }) {
         QFile file(path(QString::fromLatin1(name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    QDir(folder.path()).mkdir(QStringLiteral("f"));
+    p().ListBox1->Open_FolderItem();
     p().ListBox1->Row(0)->setExpanded(true);
-    EXPECT_EQ(rows(), (std::vector<std::string> { "a", "b", "f" }));
+    EXPECT_EQ(rows(), (std::vector<std::string> { "a", "b", "g" }));
     EXPECT_EQ(VolumeBrowser::Tag(p().ListBox1->Row(1)), QStringLiteral("Vorkanda"));
     EXPECT_EQ(VolumeBrowser::Tag(p().ListBox1->Row(3)), QStringLiteral("Expandable"));
     EXPECT_TRUE(VolumeBrowser::Tag(p().ListBox1->Row(0)).isEmpty());
+    p().ListBox1->Row(3)->setExpanded(true);
+    EXPECT_EQ(rows(), (std::vector<std::string> { "a", "b", "g", "h" }));
+}
+
+// The tree starts at the user's library folder; without it, at the library installed with the
+// program; without that, at the user's folder still to be made, whose row says where to put the
+// libraries. Never at the program's own folder, which is the build folder of a program run from
+// its checkout.
+TEST_F(LibraryPalette, TheTreeStartsAtTheUsersOrTheInstalledLibraryNeverAtTheProgramsFolder)
+{
+    QTemporaryDir data;
+    const QByteArray dirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(data.path()));
+    const QString user = VolumeBrowser::Dossier_Utilisateur().NativePath();
+    QDir vorkanda(QFileInfo(user).path());
+    vorkanda.removeRecursively();
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_DATA_DIRS", dirs);
+        vorkanda.removeRecursively();
+    });
+    VolumeBrowser& tree = *p().ListBox1;
+    const auto startsAt = [&](const QString& where) {
+        tree.Event_Opening();
+        EXPECT_EQ(tree.initial_folder.NativePath(), where);
+        EXPECT_NE(tree.initial_folder.NativePath(), vk::applicationFolder().NativePath());
+    };
+    const auto saysWhereToPut = [&](const QString& where) {
+        ASSERT_EQ(tree.RowCount(), 2);
+        EXPECT_TRUE(tree.Row(0)->isExpanded());
+        const QString note = tree.Row(1)->text(0);
+        EXPECT_TRUE(note.contains(where)) << note.toStdString();
+        EXPECT_TRUE(note.contains(QStringLiteral(".vrkd"))) << note.toStdString();
+        EXPECT_FALSE(tree.Row(1)->flags() & Qt::ItemIsSelectable);
+        EXPECT_TRUE(VolumeBrowser::Tag(tree.Row(1)).isEmpty());
+    };
+
+    startsAt(user);
+    saysWhereToPut(user);
+    if (HasFatalFailure())
+        return;
+
+    const QString installed = data.filePath(QStringLiteral("vorkanda/Vorkanda Lib"));
+    ASSERT_TRUE(QDir().mkpath(installed + QStringLiteral("/Furniture")));
+    QFile chairs(installed + QStringLiteral("/Furniture/Chairs.vrkd"));
+    ASSERT_TRUE(chairs.open(QIODevice::WriteOnly));
+    chairs.close();
+    startsAt(installed);
+    EXPECT_EQ(tree.RowCount(), 1) << "a library to open, no note";
+    tree.Row(0)->setExpanded(true);
+    EXPECT_EQ(rows(), (std::vector<std::string> { "Furniture" }));
+
+    // The user's own folder, once made, comes first, even while it holds no library yet.
+    ASSERT_TRUE(QDir().mkpath(user));
+    startsAt(user);
+    saysWhereToPut(user);
 }
 
 TEST_F(LibraryPalette, OpeningALibraryListsItsSymbolsAndShowsTheFirst)
 {
     library(QStringLiteral("Kitchen"),
         { QStringLiteral("Chairs"), QStringLiteral("Tables"), QStringLiteral("Doors") });
+    // No scale line until a symbol is shown.
+    const auto scaleLine = [this] {
+        const bool shown = p().Label2->isVisibleTo(&p());
+        EXPECT_EQ(p().Label1->isVisibleTo(&p()), shown);
+        EXPECT_EQ(p().Label3->isVisibleTo(&p()), shown);
+        return shown ? QString(p().Label1->text() + p().Label2->text() + p().Label3->text()).toStdString()
+                     : std::string();
+    };
+    EXPECT_EQ(scaleLine(), "");
     choose(QStringLiteral("Kitchen"));
+    EXPECT_EQ(scaleLine(), QString(Translation::dc_Scale() + QStringLiteral("= 1/") + QLocale().toString(50.0)).toStdString());
     EXPECT_EQ(symbols(), (std::vector<std::string> { "Chairs", "Tables", "Doors" }));
     EXPECT_EQ(p().ListBox2->currentRow(), 0);
     const WDessin& w = *p().Library_WDessin;
@@ -160,6 +235,7 @@ TEST_F(LibraryPalette, OpeningALibraryListsItsSymbolsAndShowsTheFirst)
 
     // The root row closes it.
     p().ListBox1->SelectRow(0);
+    EXPECT_EQ(scaleLine(), "");
     EXPECT_TRUE(symbols().empty());
     EXPECT_FALSE(p().mfolder);
     EXPECT_FALSE(p().BevelButton3->isEnabled());

@@ -249,6 +249,37 @@ TEST_F(PdfAnnotation, AHugePageBoxIsDrawnWithinThePixelsAPageMayTake)
     EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
 }
 
+// File > PDF > Annotate shows page 1 at once: the window, shown before its pages came in, is
+// drawn again with them, without a zoom or a scroll from the user.
+TEST_F(PdfAnnotation, TheMenuShowsTheFirstPageAtOnce)
+{
+    vktest::HandPage first;
+    first.squareX = 20;
+    first.squareY = 842 - 220;
+    first.squareSide = 200;
+    Bind_App_MenuHandlers();
+    ecrit("shown.pdf", vktest::handMadePdf({ first, vktest::HandPage {} }));
+    ui->answerFile(path(QStringLiteral("shown.pdf")));
+    app.Menus->Bar->Refresh();
+    app.Menus->Bar->Item(QStringLiteral("FileAnnotadePDF"))->trigger();
+    QCoreApplication::processEvents();
+    vk::Ref<WDessin> w = Module1::Dernier_Dessin;
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->Liste_PDFPages.Count(), 2);
+    ASSERT_TRUE(w->Canvas1->isVisible());
+    const QImage shown = w->Canvas1->grab().toImage();
+    // A point of the page's square and one of its white paper, where the canvas shows them.
+    const auto at = [&](double x, double y) {
+        return shown.pixel(static_cast<int>((x + w->deltax) * w->Coef_Zoom * shown.devicePixelRatio()),
+            static_cast<int>((y + w->deltay) * w->Coef_Zoom * shown.devicePixelRatio()));
+    };
+    EXPECT_LT(qGray(at(10 + 120, 10 + 120)), 60) << "the square of page 1";
+    EXPECT_GT(qGray(at(10 + 300, 10 + 120)), 250) << "the paper of page 1";
+    EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+    w->Fl_Fichiermodifie = false;
+    w->close();
+}
+
 // Saved, the drawing names itself an annotated PDF and holds the file; reopened after the PDF
 // itself is gone, it shows the same pages from the copy it carries.
 TEST_F(PdfAnnotation, TheSavedDrawingBringsItsPdfAlong)

@@ -6,12 +6,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -219,6 +221,56 @@ TEST(QtUi, AQuestionWhoseWindowIsDeletedWhileItIsUpCancels)
             withCancel ? vk::MessageButton::Cancel : vk::MessageButton::Action)
             << withCancel;
         EXPECT_EQ(parentSeen, window);
+    }
+}
+
+// A question about a window stands over that window, in front of its own window, whichever
+// window the user last clicked (a palette at the screen's edge): a child of a frame, like a
+// drawing in the frame's window area, has the box centred over it, and one at the screen's
+// corner has the box whole inside the screen.
+TEST(QtUi, AQuestionStandsOverTheWindowItAsksAbout)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget frame;
+    frame.setGeometry(screen.left() + 40, screen.top() + 40, 700, 500);
+    auto* drawing = new QWidget(&frame);
+    drawing->setGeometry(300, 200, 380, 280);
+    frame.show();
+    QWidget palette(nullptr, Qt::Tool);
+    palette.setGeometry(screen.right() - 150, screen.top(), 150, 60);
+    palette.show();
+    QApplication::setActiveWindow(&palette);
+    struct Case {
+        const char* what;
+        QRect frame; // where the frame stands, on screen
+    };
+    const Case cases[] = { { "inside the screen", frame.geometry() },
+        { "at its corner", QRect(screen.bottomRight() - QPoint(500, 400), QSize(700, 500)) } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame.setGeometry(c.frame);
+        QApplication::processEvents();
+        QRect shown;
+        QWidget* parentSeen = nullptr;
+        whenShown<QMessageBox>([&](QMessageBox& box) {
+            shown = box.frameGeometry();
+            parentSeen = box.parentWidget();
+            pressKey(box, Qt::Key_Escape);
+        });
+        vk::MessageDialog question = saveQuestion();
+        question.About = drawing;
+        vk::ui().showMessage(question);
+        EXPECT_EQ(parentSeen, &frame);
+        const QRect over(drawing->mapToGlobal(QPoint(0, 0)), drawing->size());
+        EXPECT_TRUE(screen.contains(shown)) << shown.x() << "," << shown.y() << " " << shown.width() << "x"
+                                            << shown.height();
+        if (screen.contains(over)) {
+            EXPECT_LE((shown.center() - over.center()).manhattanLength(), 2)
+                << shown.center().x() << "," << shown.center().y() << " over " << over.center().x() << ","
+                << over.center().y();
+        } else {
+            EXPECT_TRUE(shown.intersects(over));
+        }
     }
 }
 
