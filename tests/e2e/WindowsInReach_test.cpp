@@ -11,12 +11,17 @@
 #include "common/translation/Translation.h"
 #include "e2e/EveryWindow.h"
 #include "e2e/RunningProgram.h"
+#include "palettes/Palettes_Toutes.h"
+#include "platform/ui/WindowHeight.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QWindow>
 
 #include <functional>
@@ -173,6 +178,43 @@ TEST_P(WindowsInReach, EveryWindowOpensOnScreenAboveTheFrameAndClosesAsItsButton
             if (ownCloseBox)
                 EXPECT_FALSE(closedBox.shown) << at << ": its own close box leaves it on screen";
         }
+    }
+}
+
+// A palette folded to its title bar is wide enough for the window manager to show its title whole:
+// the title in the desktop's font, bold, beside the window menu, a shade button, minimise,
+// maximise and close, each a square as tall as the bar. Opened out, it takes back its own width.
+TEST_F(ProgramInReach, AFoldedPaletteIsWideEnoughForItsTitle)
+{
+    struct Folding {
+        const char* name;
+        QWidget* palette;
+        std::function<void(int64_t height)> setHeight;
+    };
+    Attribut_Palette& attributes = *Module1::Palette_Attributs;
+    Edit_Palette& edit = *Module1::Palette_Edit;
+    const Folding foldings[] = {
+        { "attributes", &attributes, [&attributes](int64_t h) { attributes.SetHeight(h); } },
+        { "edit", &edit, [&edit](int64_t h) { edit.Height = h; } },
+    };
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    for (const Folding& f : foldings) {
+        SCOPED_TRACE(f.name);
+        QWidget& palette = *f.palette;
+        palette.show();
+        settleWindows();
+        const int own = palette.width();
+        const int64_t open = vk::WindowHeight(palette);
+        f.setHeight(0);
+        settleWindows();
+        ASSERT_EQ(vk::WindowHeight(palette), 0);
+        const int bar = palette.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &palette);
+        EXPECT_GE(palette.width(), QFontMetrics(bold).horizontalAdvance(palette.windowTitle()) + 5 * bar)
+            << "\"" << palette.windowTitle().toStdString() << "\" in " << palette.width() << " px";
+        f.setHeight(open);
+        settleWindows();
+        EXPECT_EQ(palette.width(), own);
     }
 }
 
