@@ -1,7 +1,7 @@
-// Every window and palette stays in reach. Each opens wholly inside the screen's free area, as
-// it first opens and when it is asked to open at a place that reaches past the screen's corner;
-// each stays above the frame that opened it (the window system keeps a window above the one it is
-// transient for); and in each window Escape, and the close box (which a window manager may draw
+// Every window and palette stays in reach, under a title of its own. Each opens wholly inside the
+// screen's free area, as it first opens and when it is asked to open at a place that reaches past the
+// screen's corner; each stays above the frame that opened it (the window system keeps a window above the one
+// it is transient for); and in each window Escape, and the close box (which a window manager may draw
 // whatever the window asks), do what its Close or Cancel button does. On screens of 1024 x 768 and
 // 1600 x 1000, each in a process of its own.
 
@@ -58,6 +58,10 @@ void expectInReach(QWidget& window, const std::function<void()>& show, const QSt
     ASSERT_TRUE(window.isVisible());
     EXPECT_TRUE(free.contains(Module1::Cadre_Fenetre(window)))
         << "opens at " << shownAt(Module1::Cadre_Fenetre(window)) << " in " << shownAt(free);
+    // Titled: for an empty title the window manager shows the program's name.
+    EXPECT_FALSE(
+        window.windowTitle().isEmpty() || window.windowTitle() == QGuiApplication::applicationDisplayName())
+        << "titled \"" << window.windowTitle().toStdString() << "\"";
     ASSERT_NE(window.windowHandle(), nullptr);
     EXPECT_EQ(window.windowHandle()->transientParent(), frame) << "not kept above the frame";
     window.hide();
