@@ -154,11 +154,14 @@ bool Vorkanda::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     // Every window the program opens comes on screen wholly inside the screen, wherever it was
-    // asked to open.
+    // asked to open, and above the window it was opened from.
     if (event->type() == QEvent::Show && !event->spontaneous()) {
         if (auto* window = qobject_cast<QWidget*>(watched); window != nullptr && window->isWindow())
-            vk::guardEvent(
-                QStringLiteral("App1:WindowShown"), [window] { Module1::Garde_Dans_Ecran(*window); });
+            vk::guardEvent(QStringLiteral("App1:WindowShown"), [this, window] {
+                Module1::Garde_Dans_Ecran(*window);
+                if (MDI_Frame)
+                    Module1::Garde_Au_Dessus(*window, *MDI_Frame);
+            });
     }
     return QObject::eventFilter(watched, event);
 }

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -207,20 +208,46 @@ void Sans_Titre(QWidget& w)
     w.setWindowTitle(QStringLiteral(" "));
 }
 
-void Garde_Dans_Ecran(QWidget& w)
+namespace {
+
+// A window that the window system frames as one of the program's own: not a menu, a tool tip,
+// the splash or the desktop.
+bool Fenetre_Encadree(const QWidget& w)
 {
-    if (!w.isWindow() || w.isMaximized() || w.isFullScreen())
-        return;
+    if (!w.isWindow())
+        return false;
     switch (w.windowType()) {
     case Qt::Popup:
     case Qt::ToolTip:
     case Qt::SplashScreen:
     case Qt::Desktop:
-        return;
+        return false;
     default:
-        break;
+        return true;
     }
-    Place_Sur_Ecran(w, w.pos());
+}
+
+} // namespace
+
+void Garde_Dans_Ecran(QWidget& w)
+{
+    if (Fenetre_Encadree(w) && !w.isMaximized() && !w.isFullScreen())
+        Place_Sur_Ecran(w, w.pos());
+}
+
+void Garde_Au_Dessus(QWidget& w, QWidget& cadre)
+{
+    if (&w == &cadre || !Fenetre_Encadree(w) || w.parentWidget() != nullptr)
+        return;
+    QWindow* window = w.windowHandle();
+    if (window == nullptr)
+        return;
+    // A modal window comes on screen before it joins the modal windows: the one under it is the
+    // window it was opened from.
+    QWidget* opener = w.isModal() ? QApplication::activeModalWidget() : nullptr;
+    if (opener == nullptr || opener == &w)
+        opener = &cadre;
+    window->setTransientParent(opener->window()->windowHandle());
 }
 
 void SetTransparency(QWidget& w, float alpha)

@@ -87,6 +87,13 @@ void Place_Sur_Ecran(
 // tool tips and the splash are left where the window system puts them.
 void Garde_Dans_Ecran(QWidget& w);
 
+// Keeps a window that comes on screen above the window that opens it, as the window system keeps
+// a window above the one it is transient for: a modal window above the modal window under it, any
+// other above the frame `cadre`, so that a click in a drawing never hides it behind the frame.
+// The frame itself, windows that have a parent (Qt keeps them above it), menus and tool tips are
+// left as they are.
+void Garde_Au_Dessus(QWidget& w, QWidget& cadre);
+
 // ---- Titles
 
 // Gives the window a title bar with no text in it. Qt hands an empty title to the window system

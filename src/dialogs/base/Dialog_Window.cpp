@@ -143,23 +143,25 @@ void Dialog_Window::OK_Annuler(QPushButton& ok, const QString& okText, std::func
 
 void Dialog_Window::reject()
 {
-    // Escape: the cancel button, or nothing.
-    if (mCancel && mCancel->isEnabled())
-        mCancel->click();
+    // Escape: the cancel button; a window with none closes as its own close box does.
+    if (mCancel) {
+        if (mCancel->isEnabled())
+            mCancel->click();
+    } else if (windowFlags().testFlag(Qt::WindowCloseButtonHint)) {
+        close();
+    }
 }
 
 void Dialog_Window::closeEvent(QCloseEvent* event)
 {
+    // The close box: a window manager may draw one on any window, whatever the window asks.
     if (!mClosing) {
-        const Qt::WindowFlags flags = windowFlags();
-        if (!flags.testFlag(Qt::WindowCloseButtonHint)) {
-            event->ignore();
-            return;
-        }
-        if (mCancel)
-            reject();
-        else
+        if (mCancel) {
+            if (mCancel->isEnabled())
+                mCancel->click();
+        } else if (windowFlags().testFlag(Qt::WindowCloseButtonHint)) {
             done(QDialog::Rejected);
+        }
     }
     if (isVisible())
         event->ignore();

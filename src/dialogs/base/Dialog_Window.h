@@ -13,9 +13,11 @@
 // it; the opener reads IsOK and the controls, then Close() runs the closing step once and lets
 // the window go, so that the next Instance() makes a new one.
 //
-// Keys and close box: Return presses the default button (SetDefaultButton). Escape, and the
-// close box where the window has one, press the cancel button (SetCancelButton); without a
-// cancel button Escape does nothing and the close box hides the window.
+// Keys and close box: Return presses the default button (SetDefaultButton). Escape and the close
+// box (which a window manager may draw on any window) press the cancel button (SetCancelButton:
+// the Close button of a window that has one, else its Cancel button). A window without one
+// closes as its own close box does where it asks for one; otherwise (a progress window, a
+// question whose only answer is OK) neither does anything.
 
 #include <QDialog>
 #include <QPointer>

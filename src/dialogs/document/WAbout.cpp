@@ -135,6 +135,13 @@ void WAbout::keyPressEvent(QKeyEvent* event)
     event->ignore();
 }
 
+void WAbout::closeEvent(QCloseEvent* event)
+{
+    if (isVisible())
+        vk::guardEvent(QStringLiteral("About:CancelClosing"), [this] { hide(); });
+    Dialog_Single::closeEvent(event);
+}
+
 void WAbout::mousePressEvent(QMouseEvent* event)
 {
     vk::guardEvent(QStringLiteral("About:MouseDown"), [this] { hide(); });

@@ -6,7 +6,8 @@
 // the splash's time), and the About command shows it modally until the user dismisses it. In
 // either role a key press or a mouse press on the window hides it at once (which ends a modal
 // run); the splash's timer, still running, closes the hidden window when it fires. The window
-// has no frame button and takes no keyboard focus on any control, so every key reaches it.
+// asks for no frame button, and a close box that the window manager draws all the same hides it
+// as a key does; it takes no keyboard focus on any control, so every key reaches it.
 
 #include "dialogs/base/Dialog_Window.h"
 #include "platform/base/Timer.h"
@@ -64,6 +65,7 @@ protected:
     void Event_Opening() override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Canvas1_Paint(QPainter& g);

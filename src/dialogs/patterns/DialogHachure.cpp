@@ -89,6 +89,7 @@ DialogHachure::DialogHachure()
 
     // No cancel button: Escape presses nothing.
     SetDefaultButton(PushButton1);
+    SetCancelButton(PushButton3);
     OnPressed(PushButton1, [this] { PushButton1_Pressed(); });
     OnPressed(PushButton3, [this] { PushButton3_Pressed(); });
     Canvas1.Paint = [this](vk::Graphics& g, const vk::Array<QRect>&) { Canvas1_Paint(g); };

@@ -18,7 +18,7 @@
 // code counts as degrees), so text typed and not applied is replaced. The width field goes into
 // Module1::Ep_Hatch_Texture whenever the preview paints and whenever the fields are taken.
 //
-// Return presses PushButton1; Escape presses nothing, and the window has no close box.
+// Return presses PushButton1; Escape and the close box press PushButton3 (Close or Cancel).
 
 #include "dialogs/base/Dialog_Window.h"
 #include "platform/graphics/Canvas.h"

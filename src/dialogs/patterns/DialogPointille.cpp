@@ -64,7 +64,8 @@ DialogPointille::DialogPointille()
     setTabOrder(&PushButton2, &PushButton3);
 
     SetDefaultButton(PushButton1);
-    SetCancelButton(PushButton2);
+    // Escape and the close box end the window as Close does; Cancel brings the row back.
+    SetCancelButton(PushButton3);
     OnPressed(PushButton1, [this] { PushButton1_Pressed(); });
     OnPressed(PushButton2, [this] { PushButton2_Pressed(); });
     OnPressed(PushButton3, [this] { PushButton3_Pressed(); });

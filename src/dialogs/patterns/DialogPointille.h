@@ -11,8 +11,8 @@
 // fields are filled from the working copy each time it changes (opening, Apply, Cancel, another
 // row), never by a paint, so text typed and not applied stays while the window repaints.
 //
-// Return presses Apply and Escape Cancel; the window has no close box: Close hides it and the
-// opener closes it.
+// Return presses Apply; Escape and the close box press Close, which hides it for the opener to
+// close.
 
 #include "dialogs/base/Dialog_Window.h"
 #include "platform/base/Array.h"

@@ -129,7 +129,7 @@ ScriptEdit::ScriptEdit()
     edit.setText(Translation::dc_Edit());
     QPushButton& fresh = Make<QPushButton>(QStringLiteral("PushButton4"), { 267, hautBoutons, 75, 20 });
     fresh.setText(Translation::dc_CNew());
-    // Return and Escape press none of the buttons.
+    // Return and Escape press none of the buttons; Escape closes the window as its close box does.
     for (QPushButton* button : { &run, &save, &edit, &fresh }) {
         button->setAutoDefault(false);
         button->setDefault(false);

@@ -55,6 +55,7 @@ DialogArrow::DialogArrow()
     PushButton1.setText(Translation::dc_Apply());
     PushButton3.setText(Translation::dc_Close());
     SetDefaultButton(PushButton1);
+    SetCancelButton(PushButton3);
 
     QLineEdit* const fields[]
         = { &dim1EditField, &dim2EditField, &angleEditField, &nombreEditField, &deltaEditField };

@@ -12,7 +12,7 @@
 // Chooser (the palette's fl_doEditArrow 1 or 2): no strip, everything else 34 pixels higher, the
 // window 209 high; mArrow starts as the palette's start (1) or end head, and Apply hides the
 // window with fl_isOK set, for the palette to take mArrow. Close clears fl_isOK in both modes.
-// The window has no cancel button: Escape presses nothing; it has no close box.
+// Escape and the close box press Close.
 //
 // The controls show mArrow: the radio button of its type (choosing one sets the type and adapts
 // the captions, the angle field and "filled"), its two lengths, number and offset as numbers in

@@ -32,6 +32,7 @@ Pallet_Hatch_Texture& Pallet_Hatch_Texture::Instance()
 Pallet_Hatch_Texture::Pallet_Hatch_Texture()
     : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
+    setWindowTitle(QStringLiteral("Hatches and textures"));
     setFixedSize(320, 360);
     for (int i = 0; i < Nb_Cases; ++i) {
         auto* cell = new Attribut_Palette_Canvas(this);

@@ -138,6 +138,9 @@ DialogLayers::DialogLayers()
     Layout();
     CreateControls();
     vk::FitToText(*this);
+    // The controls grew to their texts, and those below moved down by what grew above them: the
+    // window is as much taller, so that the lowest keeps the room below it that it was given.
+    setMinimumHeight(Hauteur + vk::FittedGrowth(*this).height());
     // Built hidden: opening it here places it and fills it before it shows.
     Event_Opening();
 }
@@ -218,10 +221,15 @@ void DialogLayers::_CreateControls0()
                 &DialogLayers::PushButton4_Pressed } },
         &mBoutons[0]);
 
+    // The headings stand over their columns, whose widths follow the list's font.
+    const auto colonne = [this](int column) { return mList->x() + mList->ColumnLeft(column); };
     mLabels[14] = Etiquette(me, this, "Label15", { 10, 1, 60, 16 }, Translation::dc_Name());
-    mLabels[15] = Etiquette(me, this, "Label16", { 142, 1, 40, 16 }, Translation::dc_Scale(), Qt::AlignRight);
-    mLabels[3] = Etiquette(me, this, "Label4", { 218, 1, 12, 16 }, QStringLiteral("V"));
+    mLabels[15] = Etiquette(
+        me, this, "Label16", { colonne(2) - 19, 1, 40, 16 }, Translation::dc_Scale(), Qt::AlignRight);
+    mLabels[3] = Etiquette(me, this, "Label4", { colonne(4) + 7, 1, 12, 16 }, QStringLiteral("V"));
     mLabels[3]->setToolTip(Translation::dc_VisibleLayer());
+    mLabels[16] = Etiquette(me, this, "Label17", { colonne(5) + 7, 1, 12, 16 }, QStringLiteral("C"));
+    mLabels[16]->setToolTip(QStringLiteral("Draw the layer in its colour"));
 
     auto* options = Fait<QGroupBox>(me, this, "GroupBox3", { 5, 261, 299, 57 });
     mGroupes[2] = options;
@@ -236,7 +244,7 @@ void DialogLayers::_CreateControls0()
         vk::guardEvent(Tag + QStringLiteral("CheckBox2.ValueChanged"), [this] { CheckBox2_ValueChanged(); });
     });
 
-    mLabels[4] = Etiquette(me, this, "Label5", { 238, 1, 49, 16 }, Translation::dc_color());
+    mLabels[4] = Etiquette(me, this, "Label5", { colonne(6) + 1, 1, 49, 16 }, Translation::dc_color());
     mLabels[4]->setToolTip(Translation::dc_ColorLayer());
 
     // The page numbering, outside the window until a notebook is in front.
@@ -282,9 +290,9 @@ void DialogLayers::_CreateControls0()
     for (int n : { 2, 3, 4 })
         mChamps[static_cast<size_t>(n - 1)]->installEventFilter(this);
 
-    mLabels[12] = Etiquette(me, this, "Label13", { 218, 2, 13, 15 }, QStringLiteral("P"));
+    mLabels[12] = Etiquette(me, this, "Label13", { colonne(4) + 7, 2, 13, 15 }, QStringLiteral("P"));
     mLabels[12]->setToolTip(Translation::dc_LayerToPrint());
-    mLabels[13] = Etiquette(me, this, "Label14", { 198, 1, 12, 16 }, QStringLiteral("A"));
+    mLabels[13] = Etiquette(me, this, "Label14", { colonne(3) + 7, 1, 12, 16 }, QStringLiteral("A"));
     mLabels[13]->setToolTip(Translation::dc_ActiveLayer());
 }
 

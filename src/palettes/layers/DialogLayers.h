@@ -197,7 +197,7 @@ private:
 
     Layers_List* mList = nullptr;
     std::array<QPushButton*, 7> mBoutons {};
-    std::array<QLabel*, 16> mLabels {};
+    std::array<QLabel*, 17> mLabels {};
     std::array<QGroupBox*, 3> mGroupes {};
     std::array<QCheckBox*, 4> mCoches {};
     std::array<QLineEdit*, 5> mChamps {};

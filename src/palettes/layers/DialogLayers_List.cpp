@@ -131,9 +131,16 @@ void DialogLayers::ListBox1_CellAction(int64_t row, int64_t column)
             activation(k);
         } else if (column == Montre) {
             if (list.CellCheckBoxValueAt(r, Actif)) {
-                // The active layer stays shown.
-                vk::ui().beep();
+                // The active layer stays shown: what is drawn goes onto it. The user is told why
+                // the tick came back.
                 list.SetCellCheckBoxValueAt(r, Montre, true);
+                vk::ui().beep();
+                vk::MessageDialog message;
+                message.Message = QStringLiteral("The active layer cannot be hidden.");
+                message.Explanation
+                    = QStringLiteral("What you draw goes onto the active layer, so it stays "
+                                     "visible. Tick A of another layer first, then hide this one.");
+                vk::ui().showMessage(message);
             } else {
                 Curseur_Attente();
                 Layer& layer = *w.Tab_Layers(k);

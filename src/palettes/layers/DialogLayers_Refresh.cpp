@@ -56,6 +56,7 @@ void DialogLayers::Update()
         setWindowTitle(Translation::dc_Layers());
         Label(4)->show();
         Label(5)->show();
+        Label(17)->show();
         Label(13)->hide();
         if (Module1::Fl_HelpTags)
             Label(14)->setToolTip(Translation::dc_ActiveLayer());
@@ -79,6 +80,7 @@ void DialogLayers::Update()
             RadioButtonPosition(static_cast<int>(w.Cahier_Position))->setChecked(true);
         Label(4)->hide();
         Label(5)->hide();
+        Label(17)->hide();
         Label(13)->show();
         if (Module1::Fl_HelpTags)
             Label(14)->setToolTip(Translation::dc_ActiveSheet());

@@ -14,11 +14,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int Largeurs[Layers_List::Nb_Colonnes] = { 130, 30, 30, 20, 20, 20, 20, 30 };
+constexpr int Opacite = 7;
 
 const QString Etiquette = QStringLiteral("DialogLayers:ListBox1");
 
@@ -86,9 +90,8 @@ Layers_List::Layers_List(QWidget* parent)
     // The style's smallest section (about 26 pixels with a desktop font) would widen the four
     // 20-pixel columns and push the opacity column out of the list.
     horizontalHeader()->setMinimumSectionSize(1);
-    for (int c = 0; c < Nb_Colonnes; ++c)
-        setColumnWidth(c, Largeurs[c]);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Ajuste_Colonnes();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(18);
     setShowGrid(false);
@@ -236,6 +239,30 @@ void Layers_List::SetRowSelectedAt(int row, bool selected)
 
 // A press goes to the window before the list takes it; a press that then moves far enough drags
 // its row instead of moving the selection.
+void Layers_List::Ajuste_Colonnes()
+{
+    // The opacity column shows "100" whole in the list's font (a view keeps a margin each side
+    // of a cell's text); the name column gives up what it takes beyond its design width.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int opacite = std::max(
+        Largeurs[Opacite], fontMetrics().horizontalAdvance(QStringLiteral("100")) + 2 * margin + 2);
+    for (int c = 0; c < Nb_Colonnes; ++c)
+        setColumnWidth(c, c == Opacite ? opacite : Largeurs[c]);
+    setColumnWidth(0, std::max(Largeurs[0] / 2, Largeurs[0] - (opacite - Largeurs[Opacite])));
+}
+
+int Layers_List::ColumnLeft(int column) const
+{
+    return frameWidth() + columnViewportPosition(column);
+}
+
+void Layers_List::changeEvent(QEvent* event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        Ajuste_Colonnes();
+}
+
 void Layers_List::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();

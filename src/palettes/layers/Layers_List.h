@@ -1,7 +1,8 @@
 #pragma once
 
-// The layer list of the layers window: a table of eight fixed columns without a header, one row
-// per layer, with check-box cells, cells edited in place and a colour cell that the window paints.
+// The layer list of the layers window: a table of eight fixed columns without a header (the window
+// heads them), one row per layer, with check-box cells, cells edited in place and a colour cell that the
+// window paints.
 //
 // The window reads and fills it by row and column, as a list box is read: texts, check boxes and
 // the editable cells. Changes made that way never reach the window's handlers; only what the
@@ -51,6 +52,9 @@ public:
     void SetCellEditable(int row, int column, bool editable);
     bool CellEditable(int row, int column) const;
     void SetColumnAlignment(int column, Qt::Alignment alignment);
+    // Where the column starts across the list, its frame included: the window puts the column's
+    // heading there.
+    int ColumnLeft(int column) const;
 
     bool RowSelectedAt(int row) const;
     void SetRowSelectedAt(int row, bool selected);
@@ -70,6 +74,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     class Peintre;
@@ -77,6 +82,8 @@ private:
 
     // Runs a change made by the program, which the handlers do not hear of.
     template <class F> void Sans_Evenement(F&& change);
+    // The columns' widths in the list's font.
+    void Ajuste_Colonnes();
     QTableWidgetItem& Cellule(int row, int column);
 
     int mMuet = 0;

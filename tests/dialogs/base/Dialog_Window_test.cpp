@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -62,13 +63,22 @@ protected:
     void Event_Close() override { ++steps.closings; }
 };
 
-// A window without a cancel button: Escape does nothing, the close box hides it.
+// A window without a cancel button: with a close box of its own, or without one (a progress
+// window), or with one button only (a question with one answer).
 class NoCancelWindow : public Dialog_Window {
 public:
-    NoCancelWindow()
+    NoCancelWindow(bool closeBox, bool oneButton)
         : Dialog_Window(
-            QStringLiteral("NoCancelWindow"), QStringLiteral("No cancel"), Dialog_Frame { 200, 80 })
+            QStringLiteral("NoCancelWindow"), QStringLiteral("No cancel"), Dialog_Frame { 200, 80, closeBox })
     {
+        if (!oneButton)
+            return;
+        auto& ok = Make<QPushButton>(QStringLiteral("OK"), { 120, 50, 70, 20 });
+        SetDefaultButton(ok);
+        OnPressed(ok, [this] {
+            IsOK = true;
+            hide();
+        });
     }
 };
 
@@ -179,12 +189,31 @@ TEST_F(DialogWindowTest, EscapeAndTheCloseBoxPressCancelOrDoWhatTheWindowSays)
     }
     EXPECT_EQ(scripted->unansweredCount(), 0);
 
-    NoCancelWindow plain;
-    scripted->answerWindow(QStringLiteral("NoCancelWindow")).key(Qt::Key_Escape);
-    scripted->answerWindow(QStringLiteral("NoCancelWindow")).closeBox();
-    plain.ShowModal(); // Escape does nothing: the window stays until the script gives up
-    EXPECT_EQ(scripted->unansweredCount(), 1);
-    plain.ShowModal();
-    EXPECT_FALSE(plain.isVisible());
-    EXPECT_EQ(scripted->unansweredCount(), 1);
+    // Without a cancel button, the close box (which a window manager may draw on any window)
+    // does what Escape does: the window's own close box's work, or nothing at all (OK is the only
+    // way out of a window that asks a question with no other answer).
+    const struct {
+        const char* kind;
+        bool closeBox;
+        bool oneButton;
+        bool ends;
+        bool ok;
+    } cases[] = {
+        { "a close box of its own", true, false, true, false },
+        { "one button, OK", false, true, false, false },
+        { "neither", false, false, false, false },
+    };
+    for (const auto& c : cases) {
+        for (const bool escape : { true, false }) {
+            SCOPED_TRACE(std::string(c.kind) + (escape ? ", Escape" : ", the close box"));
+            NoCancelWindow window(c.closeBox, c.oneButton);
+            window.show();
+            if (escape)
+                QTest::keyClick(&window, Qt::Key_Escape);
+            else
+                window.close();
+            EXPECT_EQ(window.isVisible(), !c.ends);
+            EXPECT_EQ(window.IsOK, c.ok);
+        }
+    }
 }

@@ -100,13 +100,13 @@ TEST_F(DialogHachureTest, EditingAndChoosingShowTheirButtonsOverOneLayout)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
     }
-    // Escape presses no button; Return presses Apply, which keeps the window.
-    QTest::keyClick(&window.EditField2, Qt::Key_Escape);
-    EXPECT_TRUE(window.isVisible());
+    // Return presses Apply, which keeps the window; Escape presses Close.
     window.EditField2.setText(QStringLiteral("12"));
     QTest::keyClick(&window.EditField2, Qt::Key_Return);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(entry(0).Space1, 12);
+    QTest::keyClick(&window.EditField2, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
     window.Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
@@ -285,10 +285,10 @@ TEST_F(DialogHachureTest, ThePreviewFollowsTheFieldsAndTheSwatchesKeepOnePixel)
     EXPECT_LT(darkShare(swatch), 0.4);
 }
 
-// Under the program's own modal loop (Qt's): the activation fills the angle fields, Escape ends
-// nothing, and OK ends the wait with the hatch typed, which an activation coming late leaves as
-// it is.
-TEST_F(DialogHachureTest, UnderTheProgramsModalLoopOkEndsTheWaitAndEscapeDoesNot)
+// Under the program's own modal loop (Qt's): the activation fills the angle fields, OK ends the
+// wait with the hatch typed, which an activation coming late leaves as it is, and Escape ends it
+// as Cancel does.
+TEST_F(DialogHachureTest, UnderTheProgramsModalLoopOkAndEscapeEndTheWait)
 {
     std::unique_ptr<vk::Ui> scriptedUi = vk::setUi(nullptr);
     Module1::Fl_Edit_Table = false;
@@ -296,13 +296,10 @@ TEST_F(DialogHachureTest, UnderTheProgramsModalLoopOkEndsTheWaitAndEscapeDoesNot
     bool waited = false;
     bool stuck = false;
     QString shown;
-    bool shownAfterEscape = false;
     QTimer::singleShot(0, &window, [&] {
         waited = QApplication::activeModalWidget() == &window;
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         shown = window.EditField1.text();
-        QTest::keyClick(&window.EditField2, Qt::Key_Escape);
-        shownAfterEscape = window.isVisible();
         window.EditField2.selectAll();
         QTest::keyClicks(&window.EditField2, QStringLiteral("20"));
         QTest::mouseClick(&window.PushButton1, Qt::LeftButton);
@@ -319,12 +316,20 @@ TEST_F(DialogHachureTest, UnderTheProgramsModalLoopOkEndsTheWaitAndEscapeDoesNot
     });
     guard.start(10000);
     window.ShowModal();
-    vk::setUi(std::move(scriptedUi));
     EXPECT_TRUE(waited);
     EXPECT_FALSE(stuck);
     EXPECT_EQ(shown, "45.0");
-    EXPECT_TRUE(shownAfterEscape);
     EXPECT_TRUE(window.IsOK);
     EXPECT_EQ(window.Space1, 20);
     EXPECT_NEAR(window.Angle1, 45 * Degre, 1e-12);
+
+    QTimer::singleShot(0, &window, [&] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window.EditField2, Qt::Key_Escape);
+    });
+    guard.start(10000);
+    window.ShowModal();
+    vk::setUi(std::move(scriptedUi));
+    EXPECT_FALSE(stuck);
+    EXPECT_FALSE(window.IsOK);
 }

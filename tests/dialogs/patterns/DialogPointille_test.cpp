@@ -101,7 +101,7 @@ TEST_F(DialogPointilleTest, OpensOnEntryZeroWithItsFieldsAndKeys)
     }
     EXPECT_EQ(valeurs(window.mvaleurs).size(), 10u) << "the fifth pair stays in the working copy";
 
-    // Return applies (the window stays), Escape cancels (the entry comes back), Close ends it.
+    // Return applies (the window stays), Cancel brings the entry back, Close and Escape end it.
     scripted->answerWindow(QStringLiteral("DialogPointille"))
         .fill(QStringLiteral("LField(0)"), QStringLiteral("-4"))
         .key(Qt::Key_Return)
@@ -110,8 +110,8 @@ TEST_F(DialogPointilleTest, OpensOnEntryZeroWithItsFieldsAndKeys)
     EXPECT_EQ(window.LField(0).text(), "4");
     EXPECT_EQ(valeurs(window.mvaleurs), (std::vector<double> { 4, 5, 2, 5, 3, 3, 1, 1 }));
     scripted->answerWindow(QStringLiteral("DialogPointille"))
-        .key(Qt::Key_Escape)
-        .press(QStringLiteral("PushButton3"));
+        .press(QStringLiteral("PushButton2"))
+        .key(Qt::Key_Escape);
     window.ShowModal();
     EXPECT_EQ(window.LField(0).text(), "10");
     EXPECT_EQ(valeurs(window.mvaleurs).size(), 10u);

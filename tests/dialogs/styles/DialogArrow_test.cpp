@@ -197,9 +197,8 @@ TEST_F(DialogArrowTest, ApplyWritesTheEntryInPlaceAndTheEditorStays)
     EXPECT_EQ(Module1::Tab_Arrows(3)->Fichier_Texte(), "6\t12\t6\t25\t1\t2\t10");
     EXPECT_EQ(Module1::Tab_Arrows(4)->Longueur1, 14) << "only the entry edited";
 
+    // Escape presses Close.
     QTest::keyClick(&window, Qt::Key_Escape);
-    EXPECT_TRUE(window.isVisible()) << "the window has no cancel button";
-    QTest::mouseClick(&window.PushButton3, Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(window.fl_isOK);
     EXPECT_EQ(Module1::Tab_Arrows(3)->Type, 6);
@@ -322,8 +321,7 @@ TEST_F(DialogArrowTest, TheChooserShowsAndHandsBackThePalettesHead)
     scripted->answerWindow(QStringLiteral("DialogArrow"))
         .check("RB_arrow")
         .fill("dim1EditField", "15")
-        .key(Qt::Key_Escape)
-        .press("PushButton3");
+        .key(Qt::Key_Escape);
     DialogArrow& cancelled = DialogArrow::Instance();
     cancelled.ShowModal();
     EXPECT_FALSE(cancelled.fl_isOK);
@@ -416,19 +414,17 @@ TEST_F(DialogArrowTest, TheStripAndTheTypePictures)
     }
 }
 
-// Under Qt's own modal loop (not the script's): Escape does not end the wait, Close does.
-TEST_F(DialogArrowTest, TheProgramsModalLoopEndsOnlyWithItsButtons)
+// Under Qt's own modal loop (not the script's): Escape ends the wait as Close does.
+TEST_F(DialogArrowTest, TheProgramsModalLoopEndsWithEscapeAsWithClose)
 {
     std::unique_ptr<vk::Ui> scriptedUi = vk::setUi(nullptr);
     DialogArrow& window = DialogArrow::Instance();
     bool waited = false;
-    bool afterEscape = false;
     bool stuck = false;
     QTimer::singleShot(0, &window, [&] {
         waited = QApplication::activeModalWidget() == &window;
+        window.fl_isOK = true;
         QTest::keyClick(&window.dim1EditField, Qt::Key_Escape);
-        afterEscape = window.isVisible();
-        QTest::mouseClick(&window.PushButton3, Qt::LeftButton);
     });
     // A timer of the test's own, which goes with it: one left pending would fire into a later test.
     QTimer guard;
@@ -440,7 +436,6 @@ TEST_F(DialogArrowTest, TheProgramsModalLoopEndsOnlyWithItsButtons)
     guard.start(10000);
     window.ShowModal();
     EXPECT_TRUE(waited);
-    EXPECT_TRUE(afterEscape);
     EXPECT_FALSE(stuck);
     EXPECT_FALSE(window.fl_isOK);
     vk::setUi(std::move(scriptedUi));

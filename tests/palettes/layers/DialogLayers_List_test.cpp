@@ -97,13 +97,19 @@ TEST_F(LayerList, TickingTheActiveColumnActivatesTheRowsLayer)
     EXPECT_EQ(d->windowTitle(), "plan-B");
     EXPECT_TRUE(d->Fl_Fichiermodifie);
 
-    // Unticking the active row ticks it again; its shown box cannot be unticked.
+    // Unticking the active row ticks it again; its shown box cannot be unticked, and a message
+    // tells why.
     clickCell(2, 3);
     EXPECT_TRUE(list().CellCheckBoxValueAt(2, 3));
     EXPECT_EQ(d->Actif_Layer, 1);
     const int64_t beeps = ui->beepCount();
+    ui->answerMessage(vk::MessageButton::Action);
     clickCell(2, 4);
     EXPECT_EQ(ui->beepCount(), beeps + 1);
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    ASSERT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::Message);
+    EXPECT_EQ(ui->requests().last().message.Message.toStdString(), "The active layer cannot be hidden.");
+    EXPECT_TRUE(ui->requests().last().message.Explanation.contains(QStringLiteral("another layer")));
     EXPECT_TRUE(list().CellCheckBoxValueAt(2, 4));
     EXPECT_TRUE(d->Tab_Layers(1)->Fl_Visible);
 }

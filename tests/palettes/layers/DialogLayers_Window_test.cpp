@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QStyle>
 #include <QToolButton>
 
 using vktest::LayersWindowTest;
@@ -46,16 +47,56 @@ TEST_F(LayersWindow, ItOpensAtItsPlaceWithAtLeastItsMinimumHeight)
     const QMargins m = Module1::Marges_Cadre(w());
     Module1::Left_DialogLayers = 120;
     Module1::Top_DialogLayers = 140;
+    // A kept height below 300 is none: the window opens at its minimum.
     for (const auto& [kept, inside] :
-        { std::pair { 299, 430 }, std::pair { 600, 600 - m.top() - m.bottom() } }) {
+        { std::pair { 299, -1 }, std::pair { 600, 600 - m.top() - m.bottom() } }) {
         Module1::DialogLayers_Height = kept;
         DialogLayers window;
         EXPECT_EQ(window.pos(), QPoint(120, 140));
-        EXPECT_EQ(window.height(), inside) << kept;
+        EXPECT_EQ(window.height(), inside < 0 ? window.minimumHeight() : inside) << kept;
+        EXPECT_GE(window.minimumHeight(), DialogLayers::Hauteur);
         EXPECT_GE(window.width(), DialogLayers::Largeur) << "as built, or wider for its texts";
         EXPECT_FALSE(window.PushButton(2)->isEnabled());
         EXPECT_EQ(window.Row_Selected, -1);
     }
+}
+
+// Opened at its smallest, the window holds its controls as they grew to their texts: the layouts
+// group at the bottom keeps the room below it that the design gives it (2 pixels), since the
+// window grew by what moved it down. Each column of ticks has its heading over it, and the
+// opacity column shows "100" whole.
+TEST_F(LayersWindow, ItHoldsItsGrownControlsAndHeadsEachColumn)
+{
+    named({ "A", "B" });
+    Module1::DialogLayers_Height = 0;
+    w().Event_Opening();
+    show();
+    ASSERT_EQ(w().height(), w().minimumHeight());
+    for (QWidget* control : w().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible())
+            EXPECT_TRUE(w().rect().contains(control->geometry())) << control->objectName().toStdString();
+    }
+    EXPECT_GE(w().height() - 1 - w().GroupBox(1)->geometry().bottom(), 2);
+
+    const auto heading = [this](int column) -> QString {
+        const int left = list().x() + list().ColumnLeft(column);
+        for (QLabel* label : w().findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            const int middle = label->geometry().center().x();
+            if (label->isVisible() && label->geometry().bottom() < list().y() && middle >= left
+                && middle < left + list().columnWidth(column))
+                return label->text();
+        }
+        return QString();
+    };
+    EXPECT_EQ(heading(3), "A");
+    EXPECT_EQ(heading(4), "V");
+    EXPECT_FALSE(heading(5).isEmpty()) << "the tick that draws a layer in its colour";
+
+    ASSERT_EQ(list().CellTextAt(0, 7), "100");
+    const QRect cell = list().visualItemRect(list().item(0, 7));
+    const int margin = list().style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list()) + 1;
+    EXPECT_GE(cell.width() - 2 * margin, list().fontMetrics().horizontalAdvance(QStringLiteral("100")));
+    EXPECT_LE(cell.right(), list().viewport()->width() - 1) << "inside the list";
 }
 
 TEST_F(LayersWindow, TheTriangleFoldsTheLowerPartAndTheKeptHeightIsTheUnfoldedOne)
