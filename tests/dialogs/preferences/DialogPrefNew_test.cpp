@@ -229,8 +229,7 @@ TEST_F(DialogPrefNewTest, OpeningWithAndWithoutADrawing)
     d.w_LineCap = 2;
     d.w_LineJoin = 3;
     d.w_mode_display = 1;
-    ASSERT_TRUE(d.TimerPeriodicSave);
-    d.TimerPeriodicSave->setPeriod(300000);
+    d.w_Data_Prefs->periodicSave_Time = 5;
     DialogPrefNew& w = DialogPrefNew::Instance();
     EXPECT_FALSE(w.CheckBox_defaultPrefs.isChecked());
     EXPECT_TRUE(w.CheckBox_defaultPrefs.isEnabled());
