@@ -134,6 +134,9 @@ void DialogPrefNew::Event_Opening()
     fl_update_CB_Tools = true;
     CheckBox10.setChecked(Fl_BackToArrow);
     TabPanel2.setCurrentIndex(0);
+    // The keyboard starts in the first field of the first page (the drawing's unit), and Tab
+    // goes on from there.
+    PopupMenu1.setFocus();
 }
 
 void DialogPrefNew::Affiche_Donnees_Angles()
