@@ -19,9 +19,9 @@
 #include "platform/base/Timer.h"
 #include "platform/ui/Ui.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
 
@@ -102,7 +102,8 @@ void WDessin::DoPeriodicSave()
 {
     if (Utilisateur_Occupe()) {
         Fl_DoPeriodicSave = true;
-        if (findChild<Question_Quand_Libre*>(QLatin1String(Question_Quand_Libre::Nom), Qt::FindDirectChildrenOnly)
+        if (findChild<Question_Quand_Libre*>(
+                QLatin1String(Question_Quand_Libre::Nom), Qt::FindDirectChildrenOnly)
             == nullptr) {
             // At the end of the gesture an action it started (a polygon) keeps the question for
             // its own end.

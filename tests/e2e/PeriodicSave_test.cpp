@@ -25,8 +25,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QEventLoop>
-#include <QLineEdit>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -60,8 +60,7 @@ public:
 };
 
 // For its life, the user interface `Answers` answers; the fixture's answers come back afterwards.
-template <class Answers>
-class Installed {
+template <class Answers> class Installed {
 public:
     Installed()
     {

@@ -41,7 +41,8 @@ protected:
         // (a long operation that looks for Escape) has ended.
         vk::runAfterHold(this, [this] {
             mPosted = false;
-            vk::guardEvent(QStringLiteral("App1:Ecrit_Reglages_Changes"), [this] { mApp.Ecrit_Reglages_Changes(); });
+            vk::guardEvent(
+                QStringLiteral("App1:Ecrit_Reglages_Changes"), [this] { mApp.Ecrit_Reglages_Changes(); });
         });
         return false;
     }

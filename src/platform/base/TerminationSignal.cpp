@@ -36,12 +36,11 @@ TerminationSignal::TerminationSignal(std::function<void()> action)
     mNotifier = new QSocketNotifier(gEnds[0], QSocketNotifier::Read, this);
     connect(mNotifier, &QSocketNotifier::activated, this, [this] {
         char bytes[16];
-        while (::read(gEnds[0], bytes, sizeof bytes) > 0) {
-        }
+        while (::read(gEnds[0], bytes, sizeof bytes) > 0) { }
         if (mAction)
             vk::guardEvent(QStringLiteral("TerminationSignal"), mAction);
     });
-    struct sigaction handler {};
+    struct sigaction handler { };
     handler.sa_handler = Signal_Recu;
     sigemptyset(&handler.sa_mask);
     handler.sa_flags = SA_RESTART;

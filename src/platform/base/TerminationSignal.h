@@ -23,13 +23,10 @@ public:
     TerminationSignal(const TerminationSignal&) = delete;
     TerminationSignal& operator=(const TerminationSignal&) = delete;
 
-    // Whether SIGTERM now comes to the action.
-    bool Installed() const { return mNotifier != nullptr; }
-
 private:
     std::function<void()> mAction;
     QSocketNotifier* mNotifier = nullptr;
-    struct sigaction mPrevious {};
+    struct sigaction mPrevious { };
 };
 
 } // namespace vk

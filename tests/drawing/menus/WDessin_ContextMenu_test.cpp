@@ -6,7 +6,6 @@
 
 #include "drawing/render/View_stored.h"
 
-
 namespace {
 
 // An entry's text as the menu shows it: a copied menu-bar title keeps the mark of its Alt letter,
@@ -14,8 +13,9 @@ namespace {
 QString shown(const QAction* item)
 {
     QString text = item->text();
-    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(
-        QLatin1Char('\x01'), QLatin1Char('&'));
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
 }
 
 class ContextMenu : public WindowEvents {
