@@ -26,6 +26,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -177,6 +178,19 @@ public:
     // ---- Resource tables, preferences and settings files (their own subsystems) -------------
 
     void Ecrit_Preferences();
+    // The preferences file, the recent-files list and the composed-line styles (one file each)
+    // as their writers write them.
+    QByteArray Texte_Preferences() const;
+    QByteArray Texte_OpenRecent() const;
+    QList<QByteArray> Textes_CompositeLines() const;
+    // Writes each of the three that changed since it was last written or read: called from the
+    // event loop after the user's input, so that what the user changed is on disk however the
+    // program ends.
+    void Ecrit_Reglages_Changes();
+    // The session ends the program (SIGTERM, at a logout or a shutdown): the drawings still open
+    // go into the recent-files list as their closing puts them, and the program ends as a quit
+    // ends, its closing writing the settings, without the questions no one is left to answer.
+    void Fin_De_Session();
     void Init_Defaut();
     // Reads the preferences file (Lit_Fichier_Preferences), then runs the steps after it
     // (Apres_Preferences).
@@ -309,6 +323,15 @@ private:
     bool mQuitAgreed = false;
     // What Dit_Reglages_Non_Ecrits has told in this run.
     QStringList mToldNotWritten;
+    // The settings files as last written or read, to tell a change (Ecrit_Reglages_Changes).
+    QByteArray mPreferencesEcrites;
+    QByteArray mOpenRecentEcrit;
+    QList<QByteArray> mCompositeLinesEcrites;
+    // Watches the user's input for Ecrit_Reglages_Changes; ends SIGTERM as Fin_De_Session.
+    std::unique_ptr<QObject> mSuiviReglages;
+    std::unique_ptr<QObject> mFinDeSession;
+    // Takes the settings as they are as the ones written, and starts watching.
+    void Suit_Reglages();
     bool eventFilter(QObject* watched, QEvent* event) override;
     void Services_Par_Defaut();
 };

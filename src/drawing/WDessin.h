@@ -704,6 +704,9 @@ public:
     // The drag type of a symbol dragged from the symbol library.
     static QString Mime_Symbole();
 
+    // (Re)arms the periodic-save timer from the drawing's period; off for a period of 0 or less.
+    void Arme_Sauvegarde_Periodique();
+
 private:
     // Connects the window's own Qt events (activation, close, resize, wheel, keys, the
     // pointer crossing it) to the Event_ handlers above; run once by Bind_Handlers.
@@ -717,8 +720,6 @@ private:
     // Closing: stores the model of a composed line as that style; false when the model is
     // refused (the drawing is then unchanged).
     bool Enregistre_Modele_Ligne_Composee(int64_t style);
-    // (Re)arms the periodic-save timer from the drawing's period; off for a period of 0 or less.
-    void Arme_Sauvegarde_Periodique();
 
 public:
     // --- Handlers of the bar controls, the icon buttons and the timers ---

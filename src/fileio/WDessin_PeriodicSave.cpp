@@ -6,8 +6,9 @@
 //
 // The question is never asked while a mouse button is held (the press that completes a
 // dimension asks for it, and so may a firing under the user's hand): the box would open under
-// the pointer and take the release and the keys after it. It waits for the gesture to end and
-// is asked from the event loop once the release has reached the drawing.
+// the pointer and take the release and the keys after it. Nor is it asked over a modal window or
+// an open pop-up list: the box would close the list and lose the choice being made. It waits for
+// the gesture to end and the window or list to close, and is asked from the event loop then.
 
 #include "drawing/WDessin.h"
 
@@ -18,6 +19,7 @@
 #include "platform/base/Timer.h"
 #include "platform/ui/Ui.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -25,13 +27,22 @@
 
 namespace {
 
-// Watches the program's input until no mouse button is held, then asks the window's question
-// once, from the event loop. One watcher a window; it goes with the window.
-class Question_Apres_Relache : public QObject {
-public:
-    static constexpr const char* Nom = "Question_Apres_Relache";
+// Whether the user is in the middle of something that a message box would break: a mouse button
+// held, a modal window or a pop-up list open.
+bool Utilisateur_Occupe()
+{
+    return QGuiApplication::mouseButtons() != Qt::NoButton || QApplication::activeModalWidget() != nullptr
+        || QApplication::activePopupWidget() != nullptr;
+}
 
-    Question_Apres_Relache(WDessin& window, std::function<void()> ask)
+// Watches the program's input until the user is free (no button held, no modal window or pop-up
+// list open), then asks the window's question once, from the event loop. One watcher a window;
+// it goes with the window.
+class Question_Quand_Libre : public QObject {
+public:
+    static constexpr const char* Nom = "Question_Quand_Libre";
+
+    Question_Quand_Libre(WDessin& window, std::function<void()> ask)
         : QObject(&window)
         , mAsk(std::move(ask))
     {
@@ -44,18 +55,23 @@ protected:
     {
         const QEvent::Type type = event->type();
         if (mPosted
-            || (type != QEvent::MouseButtonRelease && type != QEvent::MouseMove && type != QEvent::Leave)
-            || QGuiApplication::mouseButtons() != Qt::NoButton)
+            || (type != QEvent::MouseButtonRelease && type != QEvent::MouseMove && type != QEvent::Leave
+                && type != QEvent::Hide))
             return false;
-        // Posted, so that the release is handled first; after any hold of the program's own.
+        // Looked at from the event loop, once the release has reached the drawing and the window
+        // or list that hides has gone; after any hold of the program's own.
         mPosted = true;
-        QPointer<Question_Apres_Relache> self(this);
+        QPointer<Question_Quand_Libre> self(this);
         QMetaObject::invokeMethod(
             this,
             [self] {
                 vk::runAfterHold(self, [self] {
                     if (!self)
                         return;
+                    if (Utilisateur_Occupe()) {
+                        self->mPosted = false;
+                        return;
+                    }
                     const std::function<void()> ask = std::move(self->mAsk);
                     self->deleteLater();
                     vk::guardEvent(QStringLiteral("WDessin:DoPeriodicSave"), ask);
@@ -84,14 +100,14 @@ void WDessin::TimerPeriodicSave_Action(vk::Timer*)
 
 void WDessin::DoPeriodicSave()
 {
-    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+    if (Utilisateur_Occupe()) {
         Fl_DoPeriodicSave = true;
-        if (findChild<Question_Apres_Relache*>(
-                QLatin1String(Question_Apres_Relache::Nom), Qt::FindDirectChildrenOnly)
+        if (findChild<Question_Quand_Libre*>(
+                QLatin1String(Question_Quand_Libre::Nom), Qt::FindDirectChildrenOnly)
             == nullptr) {
             // At the end of the gesture an action it started (a polygon) keeps the question for
             // its own end.
-            new Question_Apres_Relache(*this, [this] {
+            new Question_Quand_Libre(*this, [this] {
                 if (Fl_DoPeriodicSave && No_action_en_cours())
                     DoPeriodicSave();
             });

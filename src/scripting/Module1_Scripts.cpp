@@ -10,6 +10,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -65,14 +66,29 @@ TScript& TScript::operator=(const TScript& other)
 
 namespace Module1 {
 
+namespace {
+
+vk::FileRef Dossier_Scripts_Utilisateur()
+{
+    return vk::documentsFolder().Child(QStringLiteral("Vorkanda")).Child(QStringLiteral("Scripts"));
+}
+
+} // namespace
+
 vk::FileRef Dossier_Scripts()
 {
-    const vk::FileRef documents = vk::documentsFolder();
-    const vk::FileRef vorkanda = documents.Child(QStringLiteral("Vorkanda"));
-    const vk::FileRef scripts = vorkanda.Child(QStringLiteral("Scripts"));
+    const vk::FileRef scripts = Dossier_Scripts_Utilisateur();
     if (scripts.isValid() && scripts.Exists())
         return scripts;
     return vk::applicationFolder().Child(QStringLiteral("scripts"));
+}
+
+vk::FileRef Dossier_Scripts_Fait()
+{
+    const vk::FileRef scripts = Dossier_Scripts_Utilisateur();
+    if (scripts.isValid() && !scripts.Exists())
+        QDir().mkpath(scripts.NativePath());
+    return Dossier_Scripts();
 }
 
 vk::FileRef Fichier_Dossier_Scripts(const QString& name)

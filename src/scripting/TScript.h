@@ -45,6 +45,10 @@ namespace Module1 {
 // The folder "Scripts" of the user's Documents/Vorkanda when it exists, else "scripts" beside
 // the program (which need not exist).
 vk::FileRef Dossier_Scripts();
+// The user's scripts folder, Documents/Vorkanda/Scripts, made when it does not exist yet: where a
+// script is saved, so that the palette finds it. The folder Dossier_Scripts gives when it cannot
+// be made.
+vk::FileRef Dossier_Scripts_Fait();
 // The entry of that name in the scripts folder; nil unless the name is a plain file name (no
 // folder part, not "." or ".."), so that a script file cannot point its pictures elsewhere.
 vk::FileRef Fichier_Dossier_Scripts(const QString& name);

@@ -1,12 +1,14 @@
 // Closing the front one of two drawings, from the File menu, with its key or with the close box
 // of its frame: the other drawing comes to the front, with what shows the front drawing (the
 // Window menu's mark, the zoom items, the layers window). And the keys of the program: no key
-// belongs to two actions that answer it in the same window, so that each one fires; and a key
-// pressed right after a click acts on what the click selected.
+// belongs to two actions that answer it in the same window, so that each one fires; a key
+// pressed right after a click acts on what the click selected; and the menus open from the
+// keyboard (F10, Alt with a title's letter) while Alt alone stays the program's.
 
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
+#include "app/menus/Menu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/layers/Layer.h"
@@ -23,6 +25,7 @@
 #include <QShortcut>
 
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
 #include <string>
@@ -194,6 +197,54 @@ TEST_F(ClosingAndShortcuts, NoKeyBelongsToTwoActionsOfOneWindow)
             }
         }
     }
+}
+
+// In the drawing, F10 opens the first menu and Alt with the letter a title underlines opens that
+// menu; each title underlines a letter of its own that no Alt shortcut takes. Alt pressed and let
+// go alone opens nothing and leaves the bar without the keyboard's focus.
+TEST_F(ClosingAndShortcuts, F10AndAltWithATitlesLetterOpenTheMenusAndAltAloneDoesNot)
+{
+    const Vorkanda_MenuBar& menus = *App().Menus;
+    Menu& bar = *menus.Bar;
+    QSet<QKeySequence> letters;
+    for (QAction* title : bar.actions()) {
+        const QKeySequence letter = QKeySequence::mnemonic(title->text());
+        EXPECT_FALSE(letter.isEmpty()) << title->text().toStdString();
+        EXPECT_FALSE(letters.contains(letter)) << title->text().toStdString();
+        letters.insert(letter);
+    }
+    for (const char* taken : { "Alt+B", "Alt+C", "Alt+D" })
+        EXPECT_FALSE(letters.contains(QKeySequence(QString::fromLatin1(taken)))) << taken;
+
+    WDessin& w = *Module1::Dessin_Courant;
+    QWidget* frame = bar.window();
+    QApplication::setActiveWindow(frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame, 30000));
+    w.Canvas1->setFocus();
+    const auto opened = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) -> QWidget* {
+        QTest::keyClick(w.Canvas1, key, modifiers);
+        settle();
+        QWidget* menu = QApplication::activePopupWidget();
+        if (menu != nullptr) {
+            menu->close();
+            settle();
+        }
+        return menu;
+    };
+    EXPECT_EQ(opened(Qt::Key_F10, Qt::NoModifier), menus.MenuFile);
+    EXPECT_EQ(opened(Qt::Key_E, Qt::AltModifier), menus.MenuEdit);
+    EXPECT_EQ(opened(Qt::Key_W, Qt::AltModifier), menus.MenuWindows);
+
+    w.Canvas1->setFocus();
+    settle();
+    ASSERT_FALSE(bar.hasFocus());
+    QTest::keyPress(w.Canvas1, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(w.Canvas1, Qt::Key_Alt, Qt::NoModifier);
+    settle();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(bar.activeAction(), nullptr);
+    EXPECT_FALSE(bar.hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), w.Canvas1) << "the keys still go to the drawing";
 }
 
 // Two lines drawn, the second left selected; a click on the first with the arrow and Ctrl+X at once:

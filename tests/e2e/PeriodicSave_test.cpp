@@ -2,21 +2,31 @@
 // when the gesture under way ends, after its release, never in the middle of a press, and once
 // however many periods end meanwhile or while it is open; a drawing with a file of its own is
 // asked only while it has changes that are not saved; and an import that waits on the user in its
-// middle (a DXF import's message, a PDF import's prompt) holds the question until it is done.
+// middle (a DXF import's message, a PDF import's prompt) holds the question until it is done. A
+// modal window, and a pop-up list unfolded in it, hold the question until they close; a new
+// interval typed in the preferences is the one counted from OK on, and the one they show again.
 
+#include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 #include "pdf/PdfTestFiles.h"
 #include "support/ManualClock.h"
 
+#include "app/module1/Module1_ToolOptions.h"
+#include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
+#include "dialogs/preferences/DialogPrefNew.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/EventHold.h"
 #include "platform/base/Timer.h"
 #include "platform/graphics/Canvas.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialog>
 #include <QEventLoop>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -49,24 +59,42 @@ public:
     std::function<void()> meanwhile;
 };
 
-// For its life, the message boxes are answered in a modal loop; the fixture's answers come back
-// afterwards.
-class ModalAnswers {
+// For its life, the user interface `Answers` answers; the fixture's answers come back afterwards.
+template <class Answers> class Installed {
 public:
-    ModalAnswers()
+    Installed()
     {
-        auto answers = std::make_unique<AnswersInAModalLoop>();
+        auto answers = std::make_unique<Answers>();
         mAnswers = answers.get();
         mFixtures = vk::setUi(std::move(answers));
     }
-    ~ModalAnswers() { vk::setUi(std::move(mFixtures)); }
-    ModalAnswers(const ModalAnswers&) = delete;
-    ModalAnswers& operator=(const ModalAnswers&) = delete;
-    AnswersInAModalLoop* operator->() const { return mAnswers; }
+    ~Installed() { vk::setUi(std::move(mFixtures)); }
+    Installed(const Installed&) = delete;
+    Installed& operator=(const Installed&) = delete;
+    Answers* operator->() const { return mAnswers; }
 
 private:
-    AnswersInAModalLoop* mAnswers = nullptr;
+    Answers* mAnswers = nullptr;
     std::unique_ptr<vk::Ui> mFixtures;
+};
+
+using ModalAnswers = Installed<AnswersInAModalLoop>;
+
+// The scripted windows shown as the user meets them: modal while they are up. `meanwhile`, once,
+// is what the user and the program do in the window before its script plays.
+class ModalWindows : public vk::ScriptedUi {
+public:
+    int runModal(QDialog& window) override
+    {
+        window.setWindowModality(Qt::ApplicationModal);
+        window.show();
+        if (const std::function<void(QDialog&)> act = std::exchange(meanwhile, {}))
+            act(window);
+        const int result = ScriptedUi::runModal(window);
+        window.setWindowModality(Qt::NonModal);
+        return result;
+    }
+    std::function<void(QDialog&)> meanwhile;
 };
 
 class PeriodicSave : public vktest::RunningProgram {
@@ -238,6 +266,78 @@ TEST_F(PeriodicSave, ADrawingWithItsOwnFileIsAskedOnlyWhileItHasUnsavedChanges)
 
     saveCloseAndReopen(folder.filePath(QStringLiteral("again.vrkd")));
     EXPECT_EQ(front().Dim_Liste, 2) << "the file holds the line drawn before the question";
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+// The dimension tool's settings open, their unit list unfolded: the period that ends meanwhile
+// neither closes the list nor comes over the window. The unit picked in the list is kept, and the
+// question comes once OK has closed the window.
+TEST_F(PeriodicSave, TheQuestionWaitsForAnUnfoldedListAndTheModalWindowThatHoldsIt)
+{
+    lineDrawn();
+    Installed<ModalWindows> windows;
+    windows->answerWindow(QStringLiteral("DialogPrefCotes")).press(QStringLiteral("PushButton1"));
+    windows->answerMessage(vk::MessageButton::Alternate);
+    int64_t whileListOpen = -1;
+    bool listStayed = false;
+    int64_t whileWindowOpen = -1;
+    windows->meanwhile = [&](QDialog& window) {
+        auto& units = *window.findChild<QComboBox*>(QStringLiteral("PopupMenu1"));
+        units.showPopup();
+        settle();
+        ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list is unfolded";
+        clock.advance(period);
+        whileListOpen = questions();
+        listStayed = units.view()->isVisible();
+        units.view()->setCurrentIndex(units.model()->index(units.findText(QStringLiteral("millimeters")), 0));
+        QTest::keyClick(units.view(), Qt::Key_Return);
+        settle();
+        whileWindowOpen = questions();
+    };
+    Module1::Palette_Outils->DoSelectTools(Tools_Palette::Outil_Cote);
+    Module1::Do_Tool_Options();
+    settle();
+    EXPECT_EQ(whileListOpen, 0) << "no question over the unfolded list";
+    EXPECT_TRUE(listStayed) << "the list stays unfolded";
+    EXPECT_EQ(whileWindowOpen, 0) << "no question over the settings window";
+    EXPECT_EQ(front().w_Data_Cote->Cote_Unite, 1000.0) << "the unit picked is kept";
+    EXPECT_EQ(questions(), 1) << "asked once the window is closed";
+    EXPECT_EQ(windows->unansweredCount(), 0);
+}
+
+// A new interval typed in the preferences counts from OK: the question comes after the new
+// period, not the old one, and the window shows the new interval when it opens again. A
+// default interval given to a new drawing is the one its timer counts.
+TEST_F(PeriodicSave, TheIntervalTypedInThePreferencesIsCountedFromOkAndShownAgain)
+{
+    road::User user;
+    lineDrawn();
+    ui->answerWindow(QStringLiteral("DialogPrefNew"))
+        .fill(QStringLiteral("EditField9"), QStringLiteral("3"))
+        .check(QStringLiteral("CheckBox_defaultPrefs"))
+        .press(QStringLiteral("PushButton1"));
+    user.menu("EditPref");
+    ui->answerMessage(vk::MessageButton::Alternate);
+    clock.advance(3 * 60000 - 1);
+    EXPECT_EQ(questions(), 0) << "the first period had already passed";
+    clock.advance(1);
+    EXPECT_EQ(questions(), 1) << "asked after the new interval";
+
+    EXPECT_EQ(DialogPrefNew::Instance().EditField9.text(), QStringLiteral("3")) << "the window opens with it";
+    DialogPrefNew::Instance().Close();
+    settle();
+
+    ASSERT_TRUE(choose("CNewPlan"));
+    lineDrawn();
+    const QString fresh = front().WName;
+    for (int i = 0; i < 2; ++i)
+        ui->answerMessage(vk::MessageButton::Alternate);
+    clock.advance(3 * 60000 - 1);
+    clock.advance(1);
+    int64_t asked = 0;
+    for (const auto& r : ui->requests())
+        asked += r.kind == vk::ScriptedUi::Kind::Message && r.message.Message == fresh;
+    EXPECT_EQ(asked, 1) << "the new drawing counts the default interval";
     EXPECT_EQ(ui->unansweredCount(), 0);
 }
 

@@ -199,8 +199,8 @@ TEST_F(RoadFaults, ClosingTheLastDrawingAsksOnceAndQuits)
 // Saving onto a full disk says so once, in words, and changes nothing: the earlier file stays where it was,
 // no part of the new one is left, and the drawing stays modified, bound to its file, with its
 // undo history. Quitting then cannot write the preferences, the recent-files list or the
-// composed-line styles: each says so once and keeps its earlier file, the list and the styles in
-// words with the system's reason.
+// composed-line styles: each says so once and keeps the file written before the disk filled, the
+// list and the styles in words with the system's reason.
 TEST_F(RoadFaults, AFullDiskLosesNothing)
 {
     QString disk;
@@ -216,11 +216,10 @@ TEST_F(RoadFaults, AFullDiskLosesNothing)
             App().Ecrit_Preferences();
             App().Save_OpenRecent();
             App().Save_CompositeLines();
-            earlierFiles = filesUnder(home);
             const QString preferences = vk::userDataFolder().Child(Preferences::Nom_Fichier).NativePath();
             ASSERT_TRUE(preferences.startsWith(home + u'/'));
-            ASSERT_TRUE(earlierFiles.contains(preferences.mid(home.size())))
-                << QStringList(earlierFiles.keys()).join(u' ').toStdString();
+            ASSERT_TRUE(filesUnder(home).contains(preferences.mid(home.size())))
+                << QStringList(filesUnder(home).keys()).join(u' ').toStdString();
 
             WDessin& w = user.drawing();
             const QByteArray earlier = savedAs(ui.ui(), plan);
@@ -243,6 +242,9 @@ TEST_F(RoadFaults, AFullDiskLosesNothing)
             const int64_t undoSteps = w.Array_UndoData.Count();
             ASSERT_TRUE(reported.isEmpty()) << messages.join(u'\n').toStdString();
 
+            // The settings as the session has written them so far, as the user changed them.
+            User::settle();
+            earlierFiles = filesUnder(home);
             vktest::fillDisk(disk, 8192);
             const qsizetype asked = ui->requests().size();
             user.menu("FileSave");

@@ -2,7 +2,8 @@
 // folder at start-up gives the scripts palette a button, the Window menu's Scripts item hides
 // and shows the palette, a click runs the script on the front drawing (one undo step, undone
 // from the Edit menu), a hostile script is refused and the program goes on, "+" opens the
-// editor; and the command-line form opens with its key.
+// editor; a new user's first script is saved where the palette looks and gets its button at
+// once; and the command-line form opens with its key.
 
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
@@ -11,10 +12,14 @@
 #include "dialogs/scripts/ScriptEdit.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/scripts/ScriptTools.h"
+#include "platform/files/UserFolders.h"
 #include "scripting/Command_Line.h"
 
+#include <QFileInfo>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "platform/graphics/Canvas.h"
 
@@ -161,6 +166,52 @@ TEST_F(UserScriptsInTheProgram, AScriptsRedoWithNothingToRedoTakesNoStep)
     EXPECT_EQ(front.Array_UndoData.Count(), undone + 1);
     ASSERT_TRUE(choose("EditUndo"));
     EXPECT_EQ(front.Dim_Liste, 0);
+}
+
+// A new user, whose scripts folder does not exist yet, writes three scripts with "+" and Save:
+// the save offers the user's scripts folder, made for the first one, and each script saved there
+// has its button in the palette at once, the third on a second row; a click on it runs it.
+using UserScriptsOfANewUser = vktest::RunningProgram;
+
+TEST_F(UserScriptsOfANewUser, AScriptSavedFromTheEditorGetsItsButtonInThePaletteAtOnce)
+{
+    ASSERT_TRUE(Module1::Palette_ScriptTools);
+    ScriptTools& palette = *Module1::Palette_ScriptTools;
+    palette.show();
+    const QString folder = vk::documentsFolder().NativePath() + QStringLiteral("/Vorkanda/Scripts");
+    ASSERT_FALSE(QFileInfo::exists(folder));
+    const int rowHeight = 24;
+    const int firstHeight = palette.height();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QTest::mouseClick(&palette.PushButton1(), Qt::LeftButton);
+        ::ScriptEdit& editor = ::ScriptEdit::Instance();
+        ASSERT_TRUE(editor.isVisible());
+        editor.Immediatly().setChecked(true);
+        editor.EditField1().setPlainText(
+            QStringLiteral("Add_Line(10, %1, 110, %1, 1, 0, false, false, false, 100);").arg(10 + 10 * i));
+        const QString file = folder + QStringLiteral("/line%1.txt").arg(i);
+        ui->answerFile(file);
+        QTest::mouseClick(&editor.PushButton2(), Qt::LeftButton);
+        ASSERT_FALSE(ui->requests().isEmpty());
+        EXPECT_TRUE(ui->requests().last().path.startsWith(folder))
+            << "the save offers " << ui->requests().last().path.toStdString();
+        EXPECT_TRUE(QFileInfo(file).isFile());
+        editor.Close();
+        settle();
+        ASSERT_EQ(Module1::Tab_Scripts.Count(), i + 1);
+        ASSERT_EQ(palette.NbBScript(), i + 1);
+        EXPECT_TRUE(palette.BScript(i).isVisible());
+        EXPECT_TRUE(palette.rect().contains(palette.BScript(i).geometry())) << "inside the palette";
+    }
+    EXPECT_EQ(palette.height(), firstHeight + rowHeight) << "the third button on a second row";
+
+    WDessin& drawing = *Module1::Dessin_Courant;
+    const int64_t before = drawing.Dim_Liste;
+    QTest::mouseClick(&palette.BScript(2), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    settle();
+    EXPECT_EQ(drawing.Dim_Liste, before + 1) << "the new button runs its script";
+    EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
 TEST_F(UserScriptsInTheProgram, TheCommandLineFormOpensWithItsKey)

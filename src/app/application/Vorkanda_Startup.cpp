@@ -173,10 +173,12 @@ void Vorkanda::Start(const QStringList& files)
     Event_Opening();
     if (files.isEmpty()) {
         Event_DocumentCreated();
-        return;
+    } else {
+        for (const QString& path : files)
+            Event_DocumentOpened(vk::FileRef(path));
     }
-    for (const QString& path : files)
-        Event_DocumentOpened(vk::FileRef(path));
+    // From here on, what the user changes of the settings is written as it changes.
+    Suit_Reglages();
 }
 
 void Vorkanda::Event_Opening()

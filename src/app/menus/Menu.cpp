@@ -86,11 +86,30 @@ void Menu::Build()
         Make(QString::fromLatin1(row.name), QString::fromLatin1(row.parent), text, shortcut, row.autoEnabled,
             row.kind, row.submenu);
     }
+    Pose_Mnemoniques(keysTaken);
     // The palette items' check marks say whether their palettes are shown.
     for (const char* name : { "WindowsTools", "WindowAttribut", "WindowsEdit", "WindowsAttirances",
              "WindowsMouseposition", "WindowsLayers", "WindowScript", "WindowsText", "WindowsComposedLines",
              "WindowsLibrary", "WindowsCommandLine" })
         Item(QString::fromLatin1(name))->setCheckable(true);
+}
+
+void Menu::Pose_Mnemoniques(const QSet<QKeySequence>& keysTaken)
+{
+    QSet<QChar> letters;
+    for (QAction* title : actions()) {
+        QString text = title->text();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar letter = text.at(i).toLower();
+            const QKeySequence alt(QKeyCombination(Qt::AltModifier, Qt::Key(letter.toUpper().unicode())));
+            if (!letter.isLetter() || letters.contains(letter) || keysTaken.contains(alt))
+                continue;
+            letters.insert(letter);
+            text.insert(i, QLatin1Char('&'));
+            title->setText(text);
+            break;
+        }
+    }
 }
 
 QAction* Menu::Make(const QString& name, const QString& parent, const QString& text, const char* shortcut,
@@ -313,6 +332,24 @@ void Menu::Apply_Pending()
 
 bool Menu::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease
+        || event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Alt alone is the program's: the bar does not take the focus at its release.
+        if (key->key() == Qt::Key_Alt)
+            return false;
+        // F10 in the frame (a drawing, the frame itself) opens the first menu.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_F10
+            && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && widget != nullptr
+            && widget->window() == window() && !actions().isEmpty()) {
+            vk::guardEvent(QStringLiteral("App1:MenuSelected"), [this] {
+                Refresh();
+                setActiveAction(actions().constFirst());
+            });
+            return true;
+        }
+    }
     if (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved)
         Note_Holder(watched, event);
     // A key press is first offered as a shortcut override; the shortcut map matches the key

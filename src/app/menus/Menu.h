@@ -22,13 +22,21 @@
 // change of the item, whoever makes it), and whether the application answers its name (read again
 // once a handler is registered).
 //
+// The menus are reached from the keyboard as on the other programs of a Linux desktop: F10 opens
+// the first menu of the bar, and Alt with the letter underlined in a menu's title opens that menu
+// (each title underlines its first letter that no other title and no Alt shortcut of an item
+// takes). Alt pressed and let go alone does not move into the bar: the program keeps Alt alone
+// for its own use.
+//
 // Choosing a named item runs the command bound to its name: the front drawing window's first,
 // else the application's. A checkable item's check mark is the program's: Qt flips it before the
 // item fires, so the menu layer puts it back before the command reads it.
 
 #include <QHash>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSet>
 
 #include <cstdint>
 #include <vector>
@@ -81,6 +89,8 @@ protected:
 
 private:
     void Build();
+    // Underlines a letter of each menu title of the bar, as its Alt key.
+    void Pose_Mnemoniques(const QSet<QKeySequence>& keysTaken);
     QAction* Make(const QString& name, const QString& parent, const QString& text, const char* shortcut,
         bool autoEnabled, MenuItemKind kind, bool submenu);
 

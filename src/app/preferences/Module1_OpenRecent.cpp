@@ -210,18 +210,27 @@ void Vorkanda::Save_OpenRecent()
         return;
     }
     try {
-        int64_t count = 0;
-        while (count < Module1::Nb_Files_OpenRecent && Occupe(count))
-            ++count;
+        const QByteArray text = Texte_OpenRecent();
         vk::LineWriter out = vk::LineWriter::createFile(file.NativePath());
-        out.WriteLine(vk::Str(count));
-        for (int64_t i = 0; i < count; ++i) {
-            out.WriteLine(Module1::Tab_OpenRecent(i)->TAbsolutePath);
-            out.WriteLine(Module1::Tab_OpenRecent(i)->TDisplayName);
-        }
+        out.WriteUtf8(text);
         out.Commit();
+        mOpenRecentEcrit = text;
     } catch (const vk::IOException& e) {
         Dit_Reglages_Non_Ecrits(what, e.Message());
     }
     VK_CATCH("App1:Save_OpenRecent")
+}
+
+QByteArray Vorkanda::Texte_OpenRecent() const
+{
+    int64_t count = 0;
+    while (count < Module1::Nb_Files_OpenRecent && Occupe(count))
+        ++count;
+    vk::LineWriter out = vk::LineWriter::inMemory();
+    out.WriteLine(vk::Str(count));
+    for (int64_t i = 0; i < count; ++i) {
+        out.WriteLine(Module1::Tab_OpenRecent(i)->TAbsolutePath);
+        out.WriteLine(Module1::Tab_OpenRecent(i)->TDisplayName);
+    }
+    return out.TakeBytes();
 }

@@ -58,15 +58,22 @@ bool Avant(const QString& a, const QString& b)
     return a < b;
 }
 
-void Ecrit_Style(const QString& path, Objet_ComposedLine& style)
+QByteArray Texte_Style(Objet_ComposedLine& style)
 {
-    vk::LineWriter out = vk::LineWriter::createFile(path);
+    vk::LineWriter out = vk::LineWriter::inMemory();
     out.WriteLine(vk::Str(style.baseLength));
     out.WriteLine(vk::Str(style.listObjects.Count()));
     for (const auto& object : style.listObjects)
         object->Fichier_Texte2(out);
     for (int64_t i = 0; i <= style.listObjects.LastIndex(); ++i)
         out.WriteLine(vk::Str(i <= style.optionObjects.LastIndex() ? style.optionObjects(i) : int64_t(0)));
+    return out.TakeBytes();
+}
+
+void Ecrit_Style(const QString& path, const QByteArray& text)
+{
+    vk::LineWriter out = vk::LineWriter::createFile(path);
+    out.WriteUtf8(text);
     out.Commit();
 }
 
@@ -133,18 +140,19 @@ void Vorkanda::Save_CompositeLines()
     const QString target = parent + QStringLiteral("/") + Nom_Dossier;
     const QString fresh = target + QStringLiteral(".new");
     try {
+        const QList<QByteArray> texts = Textes_CompositeLines();
         QDir(fresh).removeRecursively();
         if (!QDir().mkpath(fresh))
             throw vk::IOException(QStringLiteral("The folder ") + fresh + QStringLiteral(" cannot be made"));
-        for (int64_t i = 0; i <= Module1::Tab_ComposedLines.LastIndex(); ++i)
-            Ecrit_Style(
-                fresh + QStringLiteral("/") + Prefixe + QString::number(i), *Module1::Tab_ComposedLines(i));
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            Ecrit_Style(fresh + QStringLiteral("/") + Prefixe + QString::number(i), texts[i]);
         if (QDir(target).exists() && !QDir(target).removeRecursively())
             throw vk::IOException(
                 QStringLiteral("The folder ") + target + QStringLiteral(" cannot be replaced"));
         if (!QDir().rename(fresh, target))
             throw vk::IOException(
                 QStringLiteral("The folder ") + fresh + QStringLiteral(" cannot be renamed"));
+        mCompositeLinesEcrites = texts;
     } catch (const vk::IOException& e) {
         QDir(fresh).removeRecursively();
         Dit_Reglages_Non_Ecrits(what, e.Message());
@@ -152,6 +160,14 @@ void Vorkanda::Save_CompositeLines()
         QDir(fresh).removeRecursively();
         vk::reportError(&e, QStringLiteral("App1:Save_CompositeLines"));
     }
+}
+
+QList<QByteArray> Vorkanda::Textes_CompositeLines() const
+{
+    QList<QByteArray> texts;
+    for (const auto& style : Module1::Tab_ComposedLines)
+        texts.append(Texte_Style(*style));
+    return texts;
 }
 
 void Vorkanda::Charge_CompositeLines()

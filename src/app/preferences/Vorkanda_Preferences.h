@@ -1,7 +1,8 @@
 #pragma once
 
 // The preferences file "VorkandaPrefV5.00" in the program's own folder: one value or record per
-// line, numbers with a point whatever the locale. Written once at closing (Ecrit_Preferences),
+// line, numbers with a point whatever the locale. Written at closing (Ecrit_Preferences) and
+// whenever what it keeps has changed after the user's input (Vorkanda::Ecrit_Reglages_Changes),
 // read once at start-up (Lit_Preferences); see the two source files for the line layout.
 
 #include "platform/files/FileRef.h"

@@ -1,5 +1,6 @@
-// Writing the preferences file at closing. The file is written aside and takes the place of the
-// old one only once complete, so a failure keeps the previous preferences.
+// Writing the preferences file, at closing and whenever the user has changed what it keeps. The
+// file is written aside and takes the place of the old one only once complete, so a failure keeps
+// the previous preferences.
 
 #include "app/module1/Module1_Windows.h"
 #include "app/preferences/Vorkanda_Preferences.h"
@@ -241,12 +242,21 @@ void Vorkanda::Ecrit_Preferences()
             vk::ui().showMessage(message);
             return;
         }
+        const QByteArray text = Texte_Preferences();
         vk::LineWriter out = vk::LineWriter::createFile(file.NativePath());
-        Ecrit_Premieres_Sections(out, *Menus);
-        Ecrit_Dernieres_Sections(out, *Menus);
+        out.WriteUtf8(text);
         out.Commit();
+        mPreferencesEcrites = text;
     }
     VK_CATCH("App1:Ecrit_Preferences")
+}
+
+QByteArray Vorkanda::Texte_Preferences() const
+{
+    vk::LineWriter out = vk::LineWriter::inMemory();
+    Ecrit_Premieres_Sections(out, *Menus);
+    Ecrit_Dernieres_Sections(out, *Menus);
+    return out.TakeBytes();
 }
 
 void Vorkanda::Dit_Reglages_Non_Ecrits(const QString& what, const QString& reason)

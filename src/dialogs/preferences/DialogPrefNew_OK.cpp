@@ -4,8 +4,8 @@
 // it copies the records into the defaults when "Save as default preferences" is ticked (always
 // so with no drawing open), and into the front drawing with its display mode, line cap and join
 // and its arrow-key step shown in the new unit; settings of the drawing's file that OK changed
-// mark the drawing modified. Cancel writes nothing. Both only hide the window:
-// the Preferences command reads IsOK and closes it.
+// mark the drawing modified, and a new periodic-save interval re-arms its timer. Cancel writes
+// nothing. Both only hide the window: the Preferences command reads IsOK and closes it.
 //
 // What OK checks: a periodic-save interval that is not a whole number of minutes from 1 up is
 // refused with the beep and the interval stays (a period of 0 would save without end), and so is
@@ -145,6 +145,7 @@ void DialogPrefNew::PushButton1_Pressed()
         // The settings the drawing file keeps, to tell whether OK changed the drawing.
         const QStringList kept = w.Lignes_Reglages();
         const double oldGrid = w.w_Data_Prefs->pas_Grille;
+        const int64_t oldPeriod = w.w_Data_Prefs->periodicSave_Time;
         w.w_Data_Cote->Affecte(m_Data_Cote);
         w.w_Data_Prefs->Affecte(m_Data_Prefs);
         // The arrow keys move by one grid step until the user types a step of their own: a step
@@ -158,6 +159,9 @@ void DialogPrefNew::PushButton1_Pressed()
         w.w_mode_display = mode;
         w.w_LineCap = lLineCap;
         w.w_LineJoin = lLineJoin;
+        // A new period of the periodic save counts from now; an unchanged one goes on counting.
+        if (w.w_Data_Prefs->periodicSave_Time != oldPeriod)
+            w.Arme_Sauvegarde_Periodique();
         // New settings are a change of the drawing that a save keeps: closing asks first.
         if (w.Lignes_Reglages() != kept)
             w.Marque_Modification(false);

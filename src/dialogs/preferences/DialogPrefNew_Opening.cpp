@@ -132,6 +132,9 @@ void DialogPrefNew::Event_Opening()
     fl_update_CB_Tools = true;
     CheckBox10.setChecked(Fl_BackToArrow);
     TabPanel2.setCurrentIndex(0);
+    // The keyboard starts in the first field of the first page (the drawing's unit), and Tab
+    // goes on from there.
+    PopupMenu1.setFocus();
 }
 
 void DialogPrefNew::Affiche_Donnees_Angles()
@@ -315,11 +318,8 @@ void DialogPrefNew::Affiche_Donnees_Generales()
     // The snap step and grid spacings, with the units' suffixes.
     Affiche_Pas_Grille();
     EditField1.setSelection(0, 255);
-    if (Dessin_Courant && Dessin_Courant->TimerPeriodicSave)
-        EditField9.setText(
-            vk::DisplayStr(static_cast<double>(Dessin_Courant->TimerPeriodicSave->Period()) / 60 / 1000));
-    else
-        EditField9.setText(vk::Str(p.periodicSave_Time));
+    // The period the drawing keeps, which is the one its timer counts (OK re-arms it).
+    EditField9.setText(vk::Str(p.periodicSave_Time));
     Edit_dim_handles.setText(vk::Str(p.dim_handles));
     for (int64_t i = 0; i < 40; ++i)
         CheckBox_Tools(i).setChecked(i <= p.tools_In_Menu.LastIndex() && p.tools_In_Menu(i));

@@ -355,8 +355,10 @@ void ScriptEdit::PushButton1_Pressed()
 void ScriptEdit::PushButton2_Pressed()
 {
     Lit_Donnees_Dialog();
+    // The user's scripts folder is offered, made at the first save: a script saved there gets
+    // its button in the palette at once.
     const QString path = Module1::Choisit_Destination(QStringLiteral("Save script..."), NameScript,
-        FileTypes::Filters(QStringLiteral("text/plain")), Module1::Dossier_Scripts());
+        FileTypes::Filters(QStringLiteral("text/plain")), Module1::Dossier_Scripts_Fait());
     if (path.isEmpty())
         return;
     try {
@@ -366,11 +368,8 @@ void ScriptEdit::PushButton2_Pressed()
         vk::ui().msgBox(QStringLiteral("The script could not be saved: ") + e.Message());
     }
     Module1::Load_Scripts();
-    ScriptTools* palette = Module1::Palette_ScriptTools.get();
-    if (palette != nullptr && palette->isVisible()) {
-        palette->hide();
-        palette->show();
-    }
+    if (ScriptTools* palette = Module1::Palette_ScriptTools.get())
+        palette->Pose_Boutons();
 }
 
 void ScriptEdit::PushButton3_Pressed()

@@ -165,6 +165,9 @@ void Edit_Palette::TimerMinimize_Action()
         return;
     Transparence(*this, Module1::Gbl_Transparency);
     Height = 0;
+    // Folded: the timer has done its work. Left running it would fold the folded palette again
+    // at every period, without end when the period was 0 (the preferences fold it at once).
+    TimerMinimize.setRunMode(vk::Timer::Off);
 }
 
 void Edit_Palette::Canvas1_Paint(vk::Graphics& g)

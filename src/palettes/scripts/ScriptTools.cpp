@@ -121,7 +121,6 @@ ScriptTools::ScriptTools()
     connect(mPlus, &QPushButton::clicked, this, [this] {
         vk::guardEvent(QStringLiteral("ScripTools:PushButton1.Pressed"), [this] { PushButton1_Pressed(); });
     });
-    mBoutons.push_back(new Bouton_Script(*this, 0));
     setFixedSize(Largeur, Hauteur);
     vk::FitToText(*this);
     try {
@@ -148,13 +147,31 @@ void ScriptTools::Event_Opening()
 {
     Module1::SetTransparency(*this, static_cast<float>(Module1::Gbl_Transparency));
     move(static_cast<int>(Module1::Left_ScriptTools), static_cast<int>(Module1::Top_ScriptTools));
-    const int64_t n = Module1::Tab_Scripts.LastIndex();
+    Pose_Boutons();
+    LastButtonDown = -1;
+}
+
+void ScriptTools::Pose_Boutons()
+{
+    const int64_t n = std::max<int64_t>(Module1::Tab_Scripts.LastIndex(), 0);
     // One row of two buttons for each pair of scripts; the window keeps at least its first row.
     const int rows = static_cast<int>(std::floor(static_cast<double>(n) / 2.0));
     setFixedSize(Largeur, std::max(Hauteur, Hauteur + rows * hauteurBouton));
-    for (int64_t i = 1; i <= n; ++i)
-        mBoutons.push_back(new Bouton_Script(*this, i));
-    LastButtonDown = -1;
+    while (NbBScript() > n + 1) {
+        delete mBoutons.back();
+        mBoutons.pop_back();
+    }
+    while (NbBScript() <= n) {
+        auto* button = new Bouton_Script(*this, NbBScript());
+        mBoutons.push_back(button);
+        button->show();
+    }
+    if (LastButtonDown >= NbBScript())
+        LastButtonDown = -1;
+    if (PreviousButtonDown >= NbBScript())
+        PreviousButtonDown = -1;
+    for (QWidget* button : mBoutons)
+        button->update();
 }
 
 QString ScriptTools::Nom_2x(const QString& name)

@@ -7,7 +7,8 @@
 // script last started stays pressed ("engaged") until the script is done with or another tool
 // is chosen.
 //
-// The buttons are made once, when the palette is made. A button paints the picture file its
+// The buttons are made when the palette is made, and again when the scripts are read again (a
+// script saved from the editor). A button paints the picture file its
 // script names (an "@2x" file on a high-resolution screen, when there is one), or the built-in
 // picture when the name is empty. The close box hides the palette (the Window menu's Scripts
 // item shows it again); its place is kept in Left_ScriptTools and Top_ScriptTools when it closes
@@ -45,6 +46,9 @@ public:
 
     // Releases the engaged button.
     void DrawUp_BScript();
+    // One button for each script of Module1::Tab_Scripts (at least one), the window sized to
+    // them, every button drawn again.
+    void Pose_Boutons();
 
     // ---- Handlers.
     bool BScript_MouseDown(int64_t index);

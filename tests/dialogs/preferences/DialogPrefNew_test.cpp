@@ -200,6 +200,21 @@ TEST_F(DialogPrefNewTest, FrameAndPages)
     EXPECT_EQ(DialogPrefNew::Instance().BevelButtonStyle(2).toolTip(), "");
 }
 
+// The window opens with the keyboard in its first field, the drawing's unit; Tab goes on to the
+// next field of the page.
+TEST_F(DialogPrefNewTest, OpensWithTheFocusInTheFirstField)
+{
+    DialogPrefNew& w = DialogPrefNew::Instance();
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 30000));
+    EXPECT_EQ(QApplication::focusWidget(), &w.PopupMenu1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &w.PopupMenu2);
+    w.Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The opening shows the front drawing's records, or the defaults with "Save as default
 // preferences" forced on; the window sits a third of the way down the screen.
 TEST_F(DialogPrefNewTest, OpeningWithAndWithoutADrawing)
@@ -229,8 +244,7 @@ TEST_F(DialogPrefNewTest, OpeningWithAndWithoutADrawing)
     d.w_LineCap = 2;
     d.w_LineJoin = 3;
     d.w_mode_display = 1;
-    ASSERT_TRUE(d.TimerPeriodicSave);
-    d.TimerPeriodicSave->setPeriod(300000);
+    d.w_Data_Prefs->periodicSave_Time = 5;
     DialogPrefNew& w = DialogPrefNew::Instance();
     EXPECT_FALSE(w.CheckBox_defaultPrefs.isChecked());
     EXPECT_TRUE(w.CheckBox_defaultPrefs.isEnabled());

@@ -528,6 +528,8 @@ TEST_F(EditPaletteTest, FoldsAwayWhenNothingIsSelectedAndTheOptionIsOn)
         EXPECT_EQ(pal().Height, 290);
         clock.advance(1);
         EXPECT_EQ(pal().Height == 0, retract);
+        // Folded, it folds no more: the timer stops.
+        EXPECT_EQ(pal().TimerMinimize.isActive(), !retract);
         // Folded, it keeps its title bar on the screen: the window system still shows it.
         EXPECT_TRUE(pal().isVisible());
         EXPECT_FALSE(pal().testAttribute(Qt::WA_OutsideWSRange));
@@ -535,6 +537,7 @@ TEST_F(EditPaletteTest, FoldsAwayWhenNothingIsSelectedAndTheOptionIsOn)
     // While an object is selected the palette stays open.
     shown(line(0, 0, 20, 0));
     pal().Height = 290;
+    pal().Minimize(true);
     clock.advance(60);
     EXPECT_EQ(pal().Height, 290);
 }

@@ -61,8 +61,9 @@ TEST_F(MenuBarTest, TheBarHasItsEightMenusAndEveryNameOnce)
         tops << top->text();
         counts << 1 + countItems(top->menu());
     }
+    // Each title underlines its own letter for Alt: "Text" takes its x, its t and e being taken.
     EXPECT_EQ(tops,
-        (QStringList { "File", "Edit", "Tools", "Action", "Text", "Window", "Views", "Layer layouts" }));
+        (QStringList { "&File", "&Edit", "&Tools", "&Action", "Te&xt", "&Window", "&Views", "&Layer layouts" }));
     // The Window menu holds this test's drawing as well.
     EXPECT_EQ(counts, (QList<int> { 27, 23, 51, 52, 9, 21, 5, 2 }));
 

@@ -6,8 +6,17 @@
 
 #include "drawing/render/View_stored.h"
 
-
 namespace {
+
+// An entry's text as the menu shows it: a copied menu-bar title keeps the mark of its Alt letter,
+// which the menu underlines.
+QString shown(const QAction* item)
+{
+    QString text = item->text();
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
 
 class ContextMenu : public WindowEvents {
 protected:
@@ -18,13 +27,13 @@ protected:
         EXPECT_TRUE(w().Canvas1_ConstructContextualMenu(w().Canvas1, &base, 10, 10));
         QStringList texts;
         for (QAction* item : base.actions())
-            texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
+            texts << (item->isSeparator() ? QStringLiteral("-") : shown(item));
         return texts;
     }
     QMenu* submenu(const QString& title)
     {
         for (QAction* item : base.actions()) {
-            if (item->menu() != nullptr && item->text() == title)
+            if (item->menu() != nullptr && shown(item) == title)
                 return item->menu();
         }
         return nullptr;
@@ -58,8 +67,8 @@ TEST_F(ContextMenu, AllToolsInTheirGroupsThenViewsAndLayouts)
     const QList<int> sizes { 4, 2, 4, 4, 4, 4, 5, 6, 7 };
     QList<int> found;
     for (QAction* item : base.actions()) {
-        if (item->menu() != nullptr && item->text() != QStringLiteral("Views")
-            && item->text() != QStringLiteral("Layer layouts"))
+        if (item->menu() != nullptr && shown(item) != QStringLiteral("Views")
+            && shown(item) != QStringLiteral("Layer layouts"))
             found << static_cast<int>(item->menu()->actions().size());
     }
     EXPECT_EQ(found, sizes);
