@@ -23,6 +23,7 @@
 #include "model/texts/Objet_String.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/script/ScriptEngine.h"
 #include "platform/ui/ScriptedUi.h"
@@ -203,6 +204,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // What an earlier input left in the engine goes: its variables, its changes to the language's
     // own objects, the engine itself after a run the watchdog stopped.
     w.RbScript1->Reset();
+    // The tool is the one the first input found: a tool an earlier input chose (the symmetry's
+    // axis, waiting for its click) made a later click draw what the later input alone did not.
+    static const int64_t tool = Module1::Palette_Outils->Tool_Selected;
+    Module1::Palette_Outils->Tool_Selected = tool;
     // A text is fitted to its layout when it is first drawn, as the user sees it once opened;
     // the drawing compared is the one an undo step gives back, every object made again from its
     // undo record (which tells an absent arrow head from the one the reader keeps by the other
