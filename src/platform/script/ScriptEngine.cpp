@@ -699,8 +699,7 @@ const char* const engineSetUp = R"JS((function (global) {
         var ownKeys = Reflect.ownKeys, describe = Reflect.getOwnPropertyDescriptor, define = Reflect.defineProperty;
         var remove = Reflect.deleteProperty, protoOf = Reflect.getPrototypeOf, setProto = Reflect.setPrototypeOf;
         var extensible = Reflect.isExtensible, regExec = RegExp.prototype.exec;
-        var NativeMap = Map, mapHas = Map.prototype.has, mapSet = Map.prototype.set, mapGet = Map.prototype.get;
-        var mapClear = Map.prototype.clear;
+        var NativeMap = Map, mapHas = Map.prototype.has, mapSet = Map.prototype.set;
         var RealPromise = Promise, promised = false;
         var bare = function (d) {
             setProto(d, null);
@@ -731,44 +730,38 @@ const char* const engineSetUp = R"JS((function (global) {
         var forgetMatch = function () { apply(regExec, /(?:)/, [""]); };
         forgetMatch();
 
-        // The functions that change what kind a property is, or how it may change, note the object
-        // they change: only such an object has its properties' descriptions compared. Every other
-        // object's properties keep their kinds and attributes (a property taken away and given
-        // again comes after the others, and one that is frozen or sealed takes no more
-        // properties), so its keys, its prototype, whether it takes more properties and its data's
-        // values tell what a run changed of it.
-        var touched = new NativeMap(), targetOf = new NativeMap();
-        for (var s = 0; s < standIns.length; s++)
-            apply(mapSet, targetOf, [standIns[s], standInTargets[s]]);
-        var touch = function (o) {
-            apply(mapSet, touched, [o, true]);
-            if (apply(mapHas, targetOf, [o]))
-                apply(mapSet, touched, [apply(mapGet, targetOf, [o]), true]);
-        };
-        var noting = function (holder, name, at) {
+        // A run that called one of the functions that change what kind a property is, or how it
+        // may change, has every property's description compared. In any other run each property
+        // keeps its kind and its attributes (a property taken away and given again comes after
+        // the others, and an object frozen or sealed takes no more properties), so the keys, the
+        // prototype, whether the object takes more properties and the data's values tell what
+        // the run changed.
+        var redefined = false;
+        var noting = function (holder, name) {
             var native = holder[name];
             var f = function () {
-                touch(at < 0 ? this : arguments[at]);
+                redefined = true;
                 return apply(native, this, arguments);
             };
             define(f, "name", description({ value: name, writable: false, enumerable: false, configurable: true }));
             define(f, "length", description({ value: native.length, writable: false, enumerable: false, configurable: true }));
             hidden(holder, name, f);
         };
-        noting(Object, "defineProperty", 0);
-        noting(Object, "defineProperties", 0);
-        noting(Reflect, "defineProperty", 0);
-        noting(Object.prototype, "__defineGetter__", -1);
-        noting(Object.prototype, "__defineSetter__", -1);
+        noting(Object, "defineProperty");
+        noting(Object, "defineProperties");
+        noting(Reflect, "defineProperty");
+        noting(Object.prototype, "__defineGetter__");
+        noting(Object.prototype, "__defineSetter__");
 
         // Each object's record: the object, its prototype, whether it took more properties, its
-        // keys, their descriptions, the keys again as a map, and which are data.
+        // keys, their descriptions, the keys again as a map, and which hold data that a plain
+        // assignment may change.
         var records = [], seen = new NativeMap(), pending = [global];
         var reach = function (v) {
             if ((typeof v === "object" && v !== null) || typeof v === "function")
                 pending.push(v);
         };
-        for (s = 0; s < standIns.length; s++) {
+        for (var s = 0; s < standIns.length; s++) {
             apply(mapSet, seen, [standIns[s], true]);
             pending.push(standInTargets[s]);
         }
@@ -787,7 +780,7 @@ const char* const engineSetUp = R"JS((function (global) {
             for (var k = 0; k < keys.length; k++) {
                 var d = bare(describe(o, keys[k]));
                 descs.push(d);
-                data.push("value" in d);
+                data.push(d.writable === true);
                 apply(mapSet, index, [keys[k], true]);
                 reach(d.value);
                 reach(d.get);
@@ -832,8 +825,8 @@ const char* const engineSetUp = R"JS((function (global) {
                         return false;
                 }
             }
-            if (!moved && !apply(mapHas, touched, [o])) {
-                // Each property as it was made: only its data may have changed.
+            if (!moved && !redefined) {
+                // Each property as it was made: only the data of a writable one may have changed.
                 for (i = 0; i < keys.length; i++) {
                     if (r.data[i] && !same(o[keys[i]], descs[i].value) && !define(o, keys[i], descs[i]))
                         return false;
@@ -858,7 +851,7 @@ const char* const engineSetUp = R"JS((function (global) {
             var whole = true;
             for (var i = 0; whole && i < records.length; i++)
                 whole = putBack(records[i]);
-            apply(mapClear, touched, []);
+            redefined = false;
             return whole && !promised;
         };
     })();
