@@ -2,15 +2,17 @@
 // runs one) in a drawing that holds every kind of object, read from a file as File > Open reads
 // one. The run keeps one hidden drawing window and reads the drawing into it again for each
 // input, with the window's fields that a script may set put back as the first reading left them,
-// and a new engine for each input, so that no input finds what an earlier one left (making and
-// closing a window per input took a third of its time). A script is the user's, but it may come from anybody: whatever
-// it does, the program must not crash, hang or corrupt the drawing. The sanitizers and
-// libFuzzer catch crashes, memory errors, undefined behaviour, hangs and runaway memory (a
-// script's own runaway loop is the watchdog's, with a short limit here); the harness adds that
-// the drawing's object list, layers and selection agree after the run, that the drawing can
-// still be drawn (one input in 64), saved and opened again with its objects and layers (each run
-// that changed the drawing), and that the run is at most one undo step, which gives back every
-// layer and object as they were (the view, which no undo step keeps, may have changed).
+// and the script engine reset for each input (put back as it was made, or made anew where a run
+// left what cannot be put back), so that no input finds what an earlier one left (making and
+// closing a window per input took a third of its time, making an engine per input another). A
+// script is the user's, but it may come from anybody: whatever it does, the program must not
+// crash, hang or corrupt the drawing. The sanitizers and libFuzzer catch crashes, memory errors,
+// undefined behaviour, hangs and runaway memory (a script's own runaway loop is the watchdog's,
+// with a short limit here); the harness adds that the drawing's object list, layers and
+// selection agree after the run, that the drawing can still be drawn (one input in 64), saved and
+// opened again with its objects and layers (each run that changed the drawing), and that the run
+// is at most one undo step, which gives back every layer and object as they were (the view, which
+// no undo step keeps, may have changed).
 
 #include "FuzzSupport.h"
 
@@ -21,6 +23,7 @@
 #include "model/texts/Objet_String.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/script/ScriptEngine.h"
 #include "platform/ui/ScriptedUi.h"
@@ -198,8 +201,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     vk::Ref<WDessin> window = Module1::Dernier_Dessin;
     Module1::Dessin_Courant = window;
     vk::ScriptEngine::TimeLimitMs = 300;
-    // What an earlier input left in the engine goes.
+    // What an earlier input left in the engine goes: its variables, its changes to the language's
+    // own objects, the engine itself after a run the watchdog stopped.
     w.RbScript1->Reset();
+    // The tool is the one the first input found: a tool an earlier input chose (the symmetry's
+    // axis, waiting for its click) made a later click draw what the later input alone did not.
+    static const int64_t tool = Module1::Palette_Outils->Tool_Selected;
+    Module1::Palette_Outils->Tool_Selected = tool;
     // A text is fitted to its layout when it is first drawn, as the user sees it once opened;
     // the drawing compared is the one an undo step gives back, every object made again from its
     // undo record (which tells an absent arrow head from the one the reader keeps by the other

@@ -265,11 +265,17 @@ const char* const engineSetUp = R"JS((function (global) {
     // makes one or reads anything of it (its prototype's methods) stops at that line with the
     // reason.
     var unavailable = ["WeakMap", "WeakSet", "WeakRef", "FinalizationRegistry", "URL", "URLSearchParams"];
+    // Each stand-in and the function it stands on (which the traps it leaves out reach).
+    var standIns = [], standInTargets = [];
     for (var u = 0; u < unavailable.length; u++) {
         (function (name) {
             var refuse = function () { throw new TypeError(name + " is not available in scripts"); };
-            hidden(global, name, new Proxy(function () {},
-                { get: refuse, set: refuse, apply: refuse, construct: refuse, getPrototypeOf: refuse }));
+            var target = function () {};
+            var standIn = new Proxy(target,
+                { get: refuse, set: refuse, apply: refuse, construct: refuse, getPrototypeOf: refuse });
+            standIns.push(standIn);
+            standInTargets.push(target);
+            hidden(global, name, standIn);
         })(unavailable[u]);
     }
     var ap = Array.prototype;
@@ -677,6 +683,178 @@ const char* const engineSetUp = R"JS((function (global) {
         }
         return handle;
     };
+
+    // The engine serves the next script too once a run is over (making one took longer than most
+    // scripts run), when what the run changed of it is put back as it was here: every object of
+    // the language that a script reaches without making it (the global object, the constructors,
+    // their prototypes and methods, the iterators' and generators' prototypes, the stand-ins'
+    // functions), each with its own properties, its prototype and whether it takes more
+    // properties, and the last match that RegExp tells. The putting back calls nothing that a
+    // script could have changed: the functions it calls are held from here, the descriptors it
+    // reads and writes have no prototype. A run that changed what cannot be put back (an object
+    // made to take no more properties, a property made fixed) leaves the engine to be made anew,
+    // and so does a run that reached the promises: what it left for them to call runs later, from
+    // the program's event loop, beyond any putting back.
+    (function () {
+        var ownKeys = Reflect.ownKeys, describe = Reflect.getOwnPropertyDescriptor, define = Reflect.defineProperty;
+        var remove = Reflect.deleteProperty, protoOf = Reflect.getPrototypeOf, setProto = Reflect.setPrototypeOf;
+        var extensible = Reflect.isExtensible, regExec = RegExp.prototype.exec;
+        var NativeMap = Map, mapHas = Map.prototype.has, mapSet = Map.prototype.set;
+        var RealPromise = Promise, promised = false;
+        var bare = function (d) {
+            setProto(d, null);
+            return d;
+        };
+        var description = function (fields) {
+            var d = create(null);
+            for (var name in fields)
+                d[name] = fields[name];
+            return d;
+        };
+        define(global, "Promise", description({
+            get: function () {
+                promised = true;
+                return RealPromise;
+            },
+            set: function (v) {
+                var d = create(null);
+                d.value = v;
+                d.writable = true;
+                d.enumerable = false;
+                d.configurable = true;
+                define(global, "Promise", d);
+            },
+            enumerable: false,
+            configurable: true }));
+        // A match of nothing, so that the last match a run leaves is the one the engine began with.
+        var forgetMatch = function () { apply(regExec, /(?:)/, [""]); };
+        forgetMatch();
+
+        // A run that called one of the functions that change what kind a property is, or how it
+        // may change, has every property's description compared. In any other run each property
+        // keeps its kind and its attributes (a property taken away and given again comes after
+        // the others, and an object frozen or sealed takes no more properties), so the keys, the
+        // prototype, whether the object takes more properties and the data's values tell what
+        // the run changed.
+        var redefined = false;
+        var noting = function (holder, name) {
+            var native = holder[name];
+            var f = function () {
+                redefined = true;
+                return apply(native, this, arguments);
+            };
+            define(f, "name", description({ value: name, writable: false, enumerable: false, configurable: true }));
+            define(f, "length", description({ value: native.length, writable: false, enumerable: false, configurable: true }));
+            hidden(holder, name, f);
+        };
+        noting(Object, "defineProperty");
+        noting(Object, "defineProperties");
+        noting(Reflect, "defineProperty");
+        noting(Object.prototype, "__defineGetter__");
+        noting(Object.prototype, "__defineSetter__");
+
+        // Each object's record: the object, its prototype, whether it took more properties, its
+        // keys, their descriptions, the keys again as a map, and which hold data that a plain
+        // assignment may change.
+        var records = [], seen = new NativeMap(), pending = [global];
+        var reach = function (v) {
+            if ((typeof v === "object" && v !== null) || typeof v === "function")
+                pending.push(v);
+        };
+        for (var s = 0; s < standIns.length; s++) {
+            apply(mapSet, seen, [standIns[s], true]);
+            pending.push(standInTargets[s]);
+        }
+        reach(protoOf([][Symbol.iterator]()));
+        reach(protoOf(""[Symbol.iterator]()));
+        reach(protoOf(new Map()[Symbol.iterator]()));
+        reach(protoOf(new Set()[Symbol.iterator]()));
+        try { reach(protoOf(Function("return function* () {}")())); } catch (e) {}
+        try { reach(protoOf(apply(String.prototype.matchAll, "", [/(?:)/g]))); } catch (e) {}
+        while (pending.length > 0) {
+            var o = pending.pop();
+            if (apply(mapHas, seen, [o]))
+                continue;
+            apply(mapSet, seen, [o, true]);
+            var keys = ownKeys(o), descs = [], index = new NativeMap(), data = [];
+            for (var k = 0; k < keys.length; k++) {
+                var d = bare(describe(o, keys[k]));
+                descs.push(d);
+                data.push(d.writable === true);
+                apply(mapSet, index, [keys[k], true]);
+                reach(d.value);
+                reach(d.get);
+                reach(d.set);
+            }
+            reach(protoOf(o));
+            records.push({ object: o, proto: protoOf(o), extensible: extensible(o), keys: keys, descs: descs,
+                index: index, data: data });
+        }
+        var same = function (a, b) {
+            return a === b ? a !== 0 || 1 / a === 1 / b : a !== a && b !== b;
+        };
+        var putBack = function (r) {
+            var o = r.object, keys = r.keys, descs = r.descs, i;
+            if (r.extensible && !extensible(o))
+                return false;
+            if (protoOf(o) !== r.proto && !setProto(o, r.proto))
+                return false;
+            var now = ownKeys(o), from = 0;
+            while (from < now.length && from < keys.length && now[from] === keys[from])
+                from++;
+            var moved = from < now.length || from < keys.length;
+            if (moved) {
+                // The keys from the first that is not as it was are taken away and given again
+                // in their order, so that the object lists its keys as it was made.
+                for (i = from; i < now.length; i++) {
+                    var held = describe(o, now[i]);
+                    if (bare(held).configurable)
+                        remove(o, now[i]);
+                    else if (!apply(mapHas, r.index, [now[i]]))
+                        return false;
+                }
+                for (i = from; i < keys.length; i++) {
+                    if (describe(o, keys[i]) === undefined && !define(o, keys[i], descs[i]))
+                        return false;
+                }
+                now = ownKeys(o);
+                if (now.length !== keys.length)
+                    return false;
+                for (i = from; i < keys.length; i++) {
+                    if (now[i] !== keys[i])
+                        return false;
+                }
+            }
+            if (!moved && !redefined) {
+                // Each property as it was made: only the data of a writable one may have changed.
+                for (i = 0; i < keys.length; i++) {
+                    if (r.data[i] && !same(o[keys[i]], descs[i].value) && !define(o, keys[i], descs[i]))
+                        return false;
+                }
+                return true;
+            }
+            for (i = 0; i < keys.length; i++) {
+                var was = describe(o, keys[i]), d = descs[i];
+                if (was === undefined || (bare(was), !same(was.value, d.value)) || was.writable !== d.writable
+                    || was.get !== d.get || was.set !== d.set || was.enumerable !== d.enumerable
+                    || was.configurable !== d.configurable) {
+                    if (!define(o, keys[i], d))
+                        return false;
+                }
+            }
+            return true;
+        };
+        // True when the engine is as it was made; false when it must be made anew.
+        makeScope.putBack = function () {
+            apply(forget, depthOf, []);
+            forgetMatch();
+            var whole = true;
+            for (var i = 0; whole && i < records.length; i++)
+                whole = putBack(records[i]);
+            redefined = false;
+            return whole && !promised;
+        };
+    })();
     return makeScope;
 }))JS";
 
@@ -686,11 +864,33 @@ struct ScriptEngine::Impl {
     std::unique_ptr<QJSEngine> js;
     std::unique_ptr<ScriptBridge> bridge;
     QJSValue maker; // makes a run's scope (engineSetUp)
+    QJSValue putBack; // puts the engine back as it was made (engineSetUp)
     QJSValue bodyCheck; // the language's Function constructor, as the engine began
     QJSValue compiled; // the script as a function of its scope
     QString compiledSource;
     ScriptContext* compiledFor = nullptr;
     bool hasCompiled = false;
+    // The members of the context the engine last ran in by their names in lower case, and
+    // whether each is a method: read once for that context (a reset of the engine keeps them).
+    struct MemberIndex {
+        QHash<QString, QString> byLower;
+        QHash<QString, bool> isMethod;
+    };
+    ScriptContext* indexed = nullptr;
+    MemberIndex members;
+
+    const MemberIndex& membersOf(ScriptContext& context)
+    {
+        if (indexed != &context) {
+            members = MemberIndex();
+            for (const QString& name : context.Members()) {
+                members.byLower.insert(name.toLower(), name);
+                members.isMethod.insert(name, context.IsMethod(name));
+            }
+            indexed = &context;
+        }
+        return members;
+    }
 
     // Forgets the engine; the next compile makes a new one (a drawing window that never runs a
     // script never pays for one).
@@ -698,6 +898,7 @@ struct ScriptEngine::Impl {
     {
         compiled = QJSValue();
         maker = QJSValue();
+        putBack = QJSValue();
         bodyCheck = QJSValue();
         js.reset();
         bridge.reset();
@@ -715,8 +916,23 @@ struct ScriptEngine::Impl {
             maker = js->evaluate(QLatin1String(engineSetUp), QStringLiteral("vk-script-scope"), 1)
                         .call({ js->globalObject() });
             bridge->HandleMaker = maker.property(QStringLiteral("handle"));
+            putBack = maker.property(QStringLiteral("putBack"));
         }
         return *js;
+    }
+    // Forgets the compiled script and what the runs left in the engine: the engine stays when
+    // everything of it is put back as it was made, else it goes (a run that the watchdog stopped
+    // may have left the engine's own state half changed: it goes too).
+    void forget(bool stopped)
+    {
+        compiled = QJSValue();
+        hasCompiled = false;
+        compiledFor = nullptr;
+        if (!js)
+            return;
+        bridge->Forget();
+        if (stopped || !putBack.call().toBool())
+            make();
     }
 };
 
@@ -756,9 +972,8 @@ int64_t lineOf(const QJSValue& error, const QString& source)
     return std::clamp<int64_t>(line, 1, last);
 }
 
-// The spellings of the context's members that the scope holds: each name as written, in lower
-// case, and as the script's text writes it (an identifier of the text that is a member's name
-// in some case). With the canonical name and whether it is a method.
+// The spellings of the context's members that the scope holds, with the canonical name and
+// whether it is a method.
 struct Spellings {
     QStringList spelling, name;
     QList<bool> method;
@@ -780,17 +995,26 @@ QStringList wordsOf(const QString& source)
     return words;
 }
 
-Spellings spellingsFor(ScriptContext* context, const QStringList& words)
+// Whether a script can reach names of its scope that its text does not write: by eval of a text
+// it makes, through the wrapper's arguments or its scope's own name, or by an identifier written
+// with escapes. Any other name a script resolves is an identifier of its text.
+bool reachesUnwrittenNames(const QString& source, const QStringList& words)
+{
+    for (const char* road : { "eval", "arguments", "vk_scope" }) {
+        if (words.contains(QLatin1String(road)))
+            return true;
+    }
+    return source.contains(QLatin1String("\\u"));
+}
+
+// Each member that the script's text names, as the text writes it (an identifier of the text
+// that is a member's name in some case): the script finds no other name of the scope. A script
+// that reaches names beyond its text finds every member as written and in lower case too.
+// Building an accessor for each spelling of every member took longer than most scripts run.
+Spellings spellingsFor(const QHash<QString, QString>& byLower, const QHash<QString, bool>& isMethod,
+    const QString& source, const QStringList& words)
 {
     Spellings s;
-    if (context == nullptr)
-        return s;
-    QHash<QString, QString> byLower;
-    QHash<QString, bool> isMethod;
-    for (const QString& name : context->Members()) {
-        byLower.insert(name.toLower(), name);
-        isMethod.insert(name, context->IsMethod(name));
-    }
     QSet<QString> seen;
     const auto add = [&](const QString& spelling, const QString& name) {
         if (seen.contains(spelling))
@@ -800,9 +1024,11 @@ Spellings spellingsFor(ScriptContext* context, const QStringList& words)
         s.name.append(name);
         s.method.append(isMethod.value(name));
     };
-    for (auto it = byLower.cbegin(); it != byLower.cend(); ++it) {
-        add(it.value(), it.value());
-        add(it.key(), it.value());
+    if (reachesUnwrittenNames(source, words)) {
+        for (auto it = byLower.cbegin(); it != byLower.cend(); ++it) {
+            add(it.value(), it.value());
+            add(it.key(), it.value());
+        }
     }
     for (const QString& w : words) {
         const auto found = byLower.constFind(w.toLower());
@@ -920,7 +1146,11 @@ void ScriptEngine::runHere()
     d->bridge->Context = Context;
     d->bridge->Forget();
     d->bridge->Words = wordsOf(Source);
-    const Spellings names = spellingsFor(Context, d->bridge->Words);
+    Spellings names;
+    if (Context != nullptr) {
+        const auto& members = d->membersOf(*Context);
+        names = spellingsFor(members.byLower, members.isMethod, Source, d->bridge->Words);
+    }
     QJSValue methods = js.newArray(static_cast<uint>(names.method.size()));
     for (qsizetype i = 0; i < names.method.size(); ++i)
         methods.setProperty(static_cast<quint32>(i), names.method[i]);
@@ -945,7 +1175,7 @@ void ScriptEngine::runHere()
 
 void ScriptEngine::Reset()
 {
-    d->make();
+    d->forget(mInterrupted || mOverMemory);
     mState = 0;
     mInterrupted = false;
     mOverMemory = false;

@@ -45,7 +45,8 @@ namespace vk {
 class ScriptContext {
 public:
     virtual ~ScriptContext() = default;
-    // Every member's name as written; names that differ only in case are not allowed.
+    // Every member's name as written; names that differ only in case are not allowed. An engine
+    // reads the members and which are methods once for each context it runs in.
     virtual QStringList Members() const = 0;
     virtual bool IsMethod(const QString& name) const = 0;
     virtual QVariant Get(const QString& name) = 0;
@@ -70,7 +71,9 @@ public:
     bool Precompile(int64_t level = 2);
     // Runs the compiled script, compiling it first when Source or Context changed since.
     void Run();
-    // Forgets the compiled script and every variable that scripts left in the engine.
+    // Forgets the compiled script, every variable that scripts left in the engine and whatever
+    // they changed of the language's own objects: the next script finds the engine as it was
+    // made (the same engine, put back, where nothing of it is beyond putting back).
     void Reset();
     // Whether a script of any engine is being compiled or run; Precompile and Run then raise
     // RuntimeException, as one script runs at a time.

@@ -7,6 +7,7 @@
 
 #include "TestInChild.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QScopeGuard>
 
@@ -297,6 +298,126 @@ TEST_F(Engine, NestingDeeperThanTheStackStopsTheScriptWithAMessage)
     EXPECT_TRUE(runMessage.isEmpty()) << runMessage.toStdString();
     EXPECT_EQ(context.total, 2);
     EXPECT_EQ(context.label, QStringLiteral("1-2-3,31,2"));
+}
+
+// The scope holds the members that the text names; a script that reaches names its text does
+// not write (eval of a text it makes, the wrapper's arguments, the scope by its name, an escaped
+// identifier) finds every member all the same, as written and in lower case.
+TEST_F(Engine, NamesTheTextDoesNotWriteAreFoundAllTheSame)
+{
+    struct Case {
+        const char* source;
+        double total;
+        const char* label;
+    };
+    const Case cases[] = {
+        { "eval('to' + 'tal = 5');", 5, "" },
+        { "eval('na' + 'me = \"e\"');", 0, "e" },
+        { "arguments[0]['To' + 'tal'] = 6;", 6, "" },
+        { "vk_scope['na' + 'me'] = 'v'; vk_scope['ad' + 'd'](1, 1);", 0, "v" },
+        { "\\u0074otal = \\u0061dd(4, 4);", 8, "" },
+    };
+    for (const Case& c : cases) {
+        context.total = 0;
+        context.label.clear();
+        runMessage.clear();
+        run(c.source);
+        EXPECT_TRUE(runMessage.isEmpty()) << c.source << ": " << runMessage.toStdString();
+        EXPECT_EQ(context.total, c.total) << c.source;
+        EXPECT_EQ(context.label, QLatin1String(c.label)) << c.source;
+    }
+}
+
+// Every object of the language that a script reaches from the global object, with its prototype,
+// whether it takes more properties, each own property's key, attributes and value (an object by
+// the order it is first met), and the last match RegExp tells.
+const char* const languageAsFound = R"JS(name = (function (global) {
+    var seen = new Map(), order = [], out = [];
+    var id = function (v) {
+        if ((typeof v !== 'object' || v === null) && typeof v !== 'function')
+            return typeof v + ':' + String(v);
+        if (!seen.has(v)) {
+            seen.set(v, order.length);
+            order.push(v);
+        }
+        return '#' + seen.get(v);
+    };
+    id(global);
+    for (var i = 0; i < order.length; i++) {
+        var o = order[i], line = [i + (Object.isExtensible(o) ? '+' : '-')];
+        try { line.push(id(Object.getPrototypeOf(o))); } catch (e) { line.push('refused'); }
+        Reflect.ownKeys(o).forEach(function (k) {
+            var d = Object.getOwnPropertyDescriptor(o, k);
+            line.push(String(k) + (d.enumerable ? 'e' : '') + (d.configurable ? 'c' : '') + (d.writable ? 'w' : '')
+                + '=' + ('value' in d ? id(d.value) : id(d.get) + '/' + id(d.set)));
+        });
+        out.push(line.join(' '));
+    }
+    return out.join('\n') + '\n' + RegExp.$1 + '|' + RegExp.lastMatch + '|' + RegExp.input;
+})(this);)JS";
+
+// What a script changes of the language's own objects, the global object first among them, is
+// gone after a reset, whether the engine can be put back or must be made anew: the next script
+// finds the language as a new engine has it, the weak collections still out of its reach. A
+// reaction a script left to a promise never runs.
+TEST_F(Engine, AResetLeavesTheNextScriptNothingOfTheLastOne)
+{
+    run(languageAsFound);
+    ASSERT_TRUE(runMessage.isEmpty()) << runMessage.toStdString();
+    const QString asNew = context.label;
+    ASSERT_GT(asNew.count(u'\n'), 200) << asNew.toStdString();
+    const char* const changes[] = {
+        "x = 1; this.y = 2; (0, eval)('var z = 3; function f() {}');",
+        "Array.prototype.map = function () { return 'left'; }; Math.tau = 6.28; delete Math.sin;",
+        "delete JSON.parse; JSON.parse = 1;",
+        "Array.prototype.length = 3; Array.prototype[1] = 'left'; Array.prototype[Symbol.iterator] = null;",
+        "Object.defineProperty(Array.prototype, 'join', { get: function () { return 1; } });",
+        "var join = Array.prototype.join; Object.defineProperty(Array.prototype, 'join', { get: function () { return join; } });"
+        " Object.defineProperty(Math, 'max', { enumerable: true, writable: false });",
+        "Math.__defineGetter__('max', function () { return 1; }); String.prototype.__defineSetter__('x', function () {});",
+        "Reflect.defineProperty(Function.prototype.call, 'name', { value: 'left' });"
+        " Object.defineProperties(Date, { now: { value: 1, writable: false } });",
+        "Object.defineProperty(Object.prototype, 'get', { value: 1, enumerable: true });"
+        " Object.prototype.writable = false; Object.prototype.value = 'left';",
+        "Object.setPrototypeOf(Array.prototype, null); String.prototype.__proto__ = Math;",
+        "Object.defineProperty(WeakMap, 'kept', { value: 1, enumerable: true }); Object.setPrototypeOf(WeakSet, Array.prototype);",
+        "WeakMap = Map; Proxy = Object; URL = String;",
+        "Object.freeze(Array.prototype); Object.preventExtensions(Math);",
+        "Object.defineProperty(this, 'fixed', { value: 1 }); Object.seal(JSON);",
+        "delete this.Math; delete this.Infinity;",
+        "/(le)ft/.exec('left');",
+        "Promise.resolve().then(function () { total = 99; }); Promise = 1;",
+    };
+    for (const char* change : changes) {
+        SCOPED_TRACE(change);
+        runMessage.clear();
+        run(change);
+        EXPECT_TRUE(runMessage.isEmpty()) << runMessage.toStdString();
+        context.total = 0;
+        engine.Reset();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(context.total, 0);
+        run(languageAsFound);
+        ASSERT_TRUE(runMessage.isEmpty()) << runMessage.toStdString();
+        EXPECT_TRUE(context.label == asNew) << context.label.toStdString();
+        run("total = 1;\nnew WeakMap();");
+        EXPECT_TRUE(runMessage.contains(QStringLiteral("WeakMap is not available in scripts"))) << runMessage.toStdString();
+        EXPECT_EQ(context.total, 1);
+    }
+}
+
+// A run that the watchdog stopped while it changed the language leaves nothing after a reset.
+TEST_F(Engine, AResetAfterAStoppedRunLeavesNothingOfIt)
+{
+    run(languageAsFound);
+    const QString asNew = context.label;
+    runStopped(QStringLiteral("Array.prototype.left = 1; x = 2; for (;;) { Math.y = (Math.y || 0) + 1; }"));
+    ASSERT_TRUE(engine.Interrupted());
+    engine.Reset();
+    run(languageAsFound);
+    EXPECT_TRUE(context.label == asNew);
+    run("total = add(40, 2);");
+    EXPECT_EQ(context.total, 42);
 }
 
 TEST_F(Engine, NothingOfTheProgramIsReachableButTheContext)
