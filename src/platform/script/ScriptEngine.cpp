@@ -19,6 +19,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -1136,8 +1137,50 @@ void ScriptEngine::Run()
     OnScriptStack([&] { runHere(); });
 }
 
+namespace {
+
+// What a script leaves for later, a promise's reactions and what follows an `await`, the engine
+// runs from the event loop once the run is over: where no watchdog stops it (a loop without end
+// there would hang the program) and no undo step holds what it changes. It never runs: the
+// events that would run it are dropped while no script runs. (One due while the run is under
+// way, when a dialog it opened lets events through, runs inside the run.)
+class LeftForLater final : public QObject {
+public:
+    static void keepFromRunning()
+    {
+        static LeftForLater* filter = [] {
+            auto* made = new LeftForLater(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(made);
+            return made;
+        }();
+        (void)filter;
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent*) override
+    {
+        if (receiver == nullptr || receiver->isWidgetType() || ScriptEngine::Running())
+            return false;
+        const QMetaObject* kind = receiver->metaObject();
+        if (kind == mReactions)
+            return true;
+        if (mReactions == nullptr && std::strcmp(kind->className(), "QV4::Promise::ReactionHandler") == 0) {
+            mReactions = kind;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    const QMetaObject* mReactions = nullptr;
+};
+
+} // namespace
+
 void ScriptEngine::runHere()
 {
+    LeftForLater::keepFromRunning();
     if (!d->hasCompiled || d->compiledSource != Source || d->compiledFor != Context) {
         if (!compileHere())
             return;

@@ -406,6 +406,23 @@ TEST_F(Engine, AResetLeavesTheNextScriptNothingOfTheLastOne)
     }
 }
 
+// What a script leaves for later never runs after its run, where nothing would stop a loop
+// without end nor hold its changes in the run's undo step: a promise's reaction, the rest of an
+// async function after its first await.
+TEST_F(Engine, WhatAScriptLeavesForLaterNeverRunsAfterItsRun)
+{
+    run("total = 1; Promise.resolve().then(function () { total = 99; });"
+        " (async function () { await 0; total = 98; })();");
+    EXPECT_TRUE(runMessage.isEmpty()) << runMessage.toStdString();
+    EXPECT_EQ(context.total, 1);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(context.total, 1);
+    // The engine serves the next script as before.
+    run("total = add(40, 2);");
+    EXPECT_EQ(context.total, 42);
+}
+
 // A run that the watchdog stopped while it changed the language leaves nothing after a reset.
 TEST_F(Engine, AResetAfterAStoppedRunLeavesNothingOfIt)
 {
