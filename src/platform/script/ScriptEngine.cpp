@@ -1139,8 +1139,8 @@ void ScriptEngine::Run()
 
 namespace {
 
-// What a script leaves for later, a promise's reactions and what follows an `await`, the engine
-// runs from the event loop once the run is over: where no watchdog stops it (a loop without end
+// What a script leaves for later, a promise's reactions, the engine runs from the event loop
+// once the run is over: where no watchdog stops it (a loop without end
 // there would hang the program) and no undo step holds what it changes. It never runs: the
 // events that would run it are dropped while no script runs. (One due while the run is under
 // way, when a dialog it opened lets events through, runs inside the run.)

@@ -407,12 +407,12 @@ TEST_F(Engine, AResetLeavesTheNextScriptNothingOfTheLastOne)
 }
 
 // What a script leaves for later never runs after its run, where nothing would stop a loop
-// without end nor hold its changes in the run's undo step: a promise's reaction, the rest of an
-// async function after its first await.
+// without end nor hold its changes in the run's undo step: a promise's reactions.
 TEST_F(Engine, WhatAScriptLeavesForLaterNeverRunsAfterItsRun)
 {
     run("total = 1; Promise.resolve().then(function () { total = 99; });"
-        " (async function () { await 0; total = 98; })();");
+        " new Promise(function (resolve) { resolve(); }).then(function () { total = 98; });");
+    EXPECT_TRUE(compileMessage.isEmpty()) << compileMessage.toStdString();
     EXPECT_TRUE(runMessage.isEmpty()) << runMessage.toStdString();
     EXPECT_EQ(context.total, 1);
     QCoreApplication::processEvents();
