@@ -7,7 +7,6 @@
 // scroll, the reserve's slices and the refine after a zoom all draw through these, so that any
 // of them puts the same pixels where another would.
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Resources.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
@@ -22,8 +21,14 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 namespace scenepass {
+
+// Whether the window's line widths follow the zoom (its preferences).
+bool zoomsLineWidths(const WDessin& w);
+// Marks the window as the one being drawn (for the objects that ask which) until the result goes.
+std::shared_ptr<void> drawingUnderWay(WDessin& w);
 
 // The visible part of the drawing for a target of that size at that zoom, in drawing units.
 struct Culling {
@@ -90,7 +95,7 @@ inline void drawWalked(WDessin& w, vk::Graphics& g, const Culling& c, double zoo
     const double m = reach != nullptr ? (*reach)(objet.Ep_Trait) / zoom : 0.0;
     if (!objet.ObjetADessiner(c.left - m, c.top - m, c.right + m, c.bottom + m))
         return;
-    const bool zoomWidths = w.w_Data_Prefs->fl_zoom_lineWidth;
+    const bool zoomWidths = zoomsLineWidths(w);
     // Qt's painting of the object before leaves the wide vector registers in use; this one's
     // own arithmetic (an arc's sines, the stroke's joins) would run several times slower.
     vk::ReleaseWideVectorState();
@@ -218,7 +223,7 @@ inline WalkRules pictureRules(const WDessin& w)
 // the window's joins.
 inline StrokeReach pictureReach(const WDessin& w)
 {
-    return StrokeReach(w.w_Data_Prefs->fl_zoom_lineWidth ? w.Coef_Zoom : 1.0,
+    return StrokeReach(zoomsLineWidths(w) ? w.Coef_Zoom : 1.0,
         Module1::LineJoin_Type(Module1::Code_LineJoin(w.w_LineJoin)) == vk::Graphics::LineJoinTypes::Miter);
 }
 

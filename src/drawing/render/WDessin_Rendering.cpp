@@ -621,3 +621,13 @@ bool WDessin::TopUpReserve()
     }
     VK_CATCH("WDessin:TopUpReserve", false)
 }
+
+bool scenepass::zoomsLineWidths(const WDessin& w)
+{
+    return w.w_Data_Prefs->fl_zoom_lineWidth;
+}
+
+std::shared_ptr<void> scenepass::drawingUnderWay(WDessin& w)
+{
+    return std::make_shared<Module1::Dessin_En_Cours>(w);
+}

@@ -3,7 +3,6 @@
 
 #include "drawing/render/ZoomRefine.h"
 
-#include "app/module1/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "drawing/render/ScenePass.h"
@@ -237,7 +236,7 @@ bool WDessin::RefineSlice()
 
         QElapsedTimer clock;
         clock.start();
-        const Module1::Dessin_En_Cours drawing(*this);
+        const auto drawing = scenepass::drawingUnderWay(*this);
         const bool savedDark = Module1::Fl_DarkMode;
         Module1::Fl_DarkMode = dark;
         const auto restore = qScopeGuard([&] { Module1::Fl_DarkMode = savedDark; });
