@@ -1157,18 +1157,19 @@ public:
     }
 
 protected:
+    // Sees every event of the program (paints and mouse moves too): the receiver's kind is asked
+    // first, the run (under the watchdog's lock) only for the engine's reactions.
     bool eventFilter(QObject* receiver, QEvent*) override
     {
-        if (receiver == nullptr || receiver->isWidgetType() || ScriptEngine::Running())
+        if (receiver == nullptr || receiver->isWidgetType())
             return false;
         const QMetaObject* kind = receiver->metaObject();
-        if (kind == mReactions)
-            return true;
-        if (mReactions == nullptr && std::strcmp(kind->className(), "QV4::Promise::ReactionHandler") == 0) {
+        if (kind != mReactions) {
+            if (mReactions != nullptr || std::strcmp(kind->className(), "QV4::Promise::ReactionHandler") != 0)
+                return false;
             mReactions = kind;
-            return true;
         }
-        return false;
+        return !ScriptEngine::Running();
     }
 
 private:
