@@ -3,10 +3,13 @@
 
 #include "DxfExportFixture.h"
 
+#include "model/styles/TTexture.h"
 #include "platform/graphics/PdfKit.h"
 #include "platform/graphics/Picture.h"
 #include "platform/text/Numbers.h"
 #include "support/PdfReadBack.h"
+
+#include <QSet>
 
 #include <cmath>
 
@@ -577,4 +580,34 @@ TEST_F(DxfExport, AFailingObjectLeavesNoHalfEntity)
     ASSERT_EQ(reported.size(), 1);
     EXPECT_TRUE(reported[0].startsWith(QStringLiteral("DXF_Module:DXF_Write_Object")))
         << reported[0].toStdString();
+}
+
+// A hatch or texture is cut to its shape when the shape is drawn. A drawing exported before it
+// was ever drawn (filled by a script, opened and exported at once) holds every pattern as the
+// drawing shows it: the file is the one written after each shape was drawn.
+TEST_F(DxfExport, APatternNeverDrawnGoesOutAsTheDrawingShowsIt)
+{
+    const auto rect = add(withPoints<Objet_Rect>({ { 0, 0 }, { 60, 40 } }));
+    rect->Affecte_Hatch(45, 6, 2, 135, 6, 0, 1);
+    const auto oval = add(withPoints<Objet_Oval>({ { 100, 0 }, { 160, 30 } }));
+    oval->angle = 10;
+    oval->Min_Max();
+    oval->Affecte_Hatch(30, 4, 0, 0, 0, 0, 1);
+    const auto polygon = add(withPoints<Objet_Polygon>({ { 200, 0 }, { 260, 0 }, { 260, 50 }, { 200, 30 }, { 200, 0 } }));
+    auto tile = vk::Ref<TTexture>::make();
+    tile->PasdeduplicationX = 10;
+    tile->PasdeduplicationY = 10;
+    tile->New_Line(0, 0, 10, 10);
+    polygon->Affecte_Texture(tile, 1, 1);
+    add(withPoints<Objet_Line>({ { 0, 100 }, { 50, 100 } }));
+
+    const QByteArray undrawn = exportBytes();
+    vk::Picture surface(400, 200);
+    for (int64_t i = 1; i <= w().Dim_Liste; ++i)
+        w().Liste_Objet(i)->Dessine(surface.Graphics(), 0, 0, 1.0, true);
+    const QByteArray drawn = exportBytes();
+    EXPECT_EQ(undrawn, drawn);
+    const QStringList blocks = valuesOf(groupsOf(undrawn), 2).filter(QStringLiteral("Texture"));
+    EXPECT_EQ(QSet<QString>(blocks.begin(), blocks.end()).size(), 3) << blocks.join(u' ').toStdString();
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
 }

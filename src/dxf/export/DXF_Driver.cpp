@@ -138,6 +138,7 @@ bool writeFile(WDessin& window, const vk::FileRef& destination)
         for (int64_t k = 0; k <= composed->drawnObjects.LastIndex(); ++k)
             collectLineTypes(composed->drawnObjects(k));
     }
+    Cut_Patterns_Not_Drawn(window);
     DXF_MaxX *= DXF_Scale * 1.05;
     DXF_MaxY *= DXF_Scale * 1.05;
     leastX *= DXF_Scale;

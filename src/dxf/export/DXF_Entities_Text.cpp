@@ -37,15 +37,15 @@ namespace DXF_Module {
 
 namespace {
 
-// One scratch picture for every text of the run: laying a text out and measuring it need a
-// surface, never what is drawn on it.
 std::unique_ptr<vk::Picture>& scratchPicture()
 {
     static std::unique_ptr<vk::Picture> picture;
     return picture;
 }
 
-vk::Picture& scratch()
+} // namespace
+
+vk::Picture& DXF_Scratch()
 {
     std::unique_ptr<vk::Picture>& picture = scratchPicture();
     if (!picture) {
@@ -55,6 +55,8 @@ vk::Picture& scratch()
     }
     return *picture;
 }
+
+namespace {
 
 struct Text_Style {
     bool bold = false;
@@ -182,7 +184,7 @@ void extendByReadersBox(const Creation::MesureTexte& measure, double size, doubl
 void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& object, WDessin& window)
 {
     const auto text = vk::cast<Objet_String>(object);
-    vk::Graphics& g = scratch().Graphics();
+    vk::Graphics& g = DXF_Scratch().Graphics();
     const QByteArray& layerName = Layer_Name_Text(window, text->Num_Layer);
     const std::optional<Hatch_Link> link = Fill_Link(*text);
     if (link) {

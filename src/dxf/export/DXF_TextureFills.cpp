@@ -7,7 +7,10 @@
 #include "drawing/WDessin.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/styles/Objet_Motif.h"
 #include "model/textures/Objet_Texture.h"
+#include "platform/graphics/Picture.h"
 
 namespace DXF_Module {
 
@@ -20,6 +23,30 @@ vk::Ref<Objet_Dessin> Carried_Texture(const vk::Ref<Objet_Dessin>& object)
     if (object->A_Des_Rares() && object->Rares().mObj_Texture)
         return object->Rares().mObj_Texture;
     return nullptr;
+}
+
+namespace {
+
+void cutPatternNotDrawn(const vk::Ref<Objet_Dessin>& object)
+{
+    if (object && object->A_Des_Rares() && (object->Rares().mType_Hatch || object->Rares().mType_Texture)
+        && Motif_Perime(*object))
+        object->Dessine(DXF_Scratch().Graphics(), 0, 0, 1.0, true);
+}
+
+} // namespace
+
+void Cut_Patterns_Not_Drawn(WDessin& window)
+{
+    for (int64_t l = 1; l <= window.Dim_Liste; ++l) {
+        const vk::Ref<Objet_Dessin>& object = window.Liste_Objet(l);
+        cutPatternNotDrawn(object);
+        if (object && object->Return_type() == Code_Objet::ComposedLine) {
+            const auto& composed = static_cast<const Objet_ComposedLine&>(*object);
+            for (int64_t k = 0; k <= composed.drawnObjects.LastIndex(); ++k)
+                cutPatternNotDrawn(composed.drawnObjects(k));
+        }
+    }
 }
 
 std::vector<Exported_Fill> Exported_Textures(WDessin& window, const vk::Ref<Objet_Dessin>& object)

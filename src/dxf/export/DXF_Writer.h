@@ -36,6 +36,7 @@ class WDessin;
 
 namespace vk {
 class FileRef;
+class Picture;
 }
 
 namespace DXF_Module {
@@ -198,6 +199,14 @@ QByteArray Line_Type_Name(const Objet_Dessin& object);
 void Collect_Line_Type(const vk::Ref<TPointille>& pattern);
 // Empties DXF_LineTypes (DXF_NbLineTypes -1) and the index behind Line_Type_Name.
 void Reset_Line_Types();
+
+// One scratch picture for the whole export: laying a text out, measuring it and cutting a pattern
+// to its shape need a surface, never what is drawn on it.
+vk::Picture& DXF_Scratch();
+// Cuts the hatch or texture of each object of the list that holds one and has not had it cut
+// to its shape since it last changed, as drawing it does: a drawing exported before it was ever
+// drawn (opened, or filled by a script, and exported at once) holds its patterns whole.
+void Cut_Patterns_Not_Drawn(WDessin& window);
 
 // Whether an object of the list gets a texture block, and the texture it holds.
 vk::Ref<Objet_Dessin> Exported_Texture(WDessin& window, const vk::Ref<Objet_Dessin>& object);
