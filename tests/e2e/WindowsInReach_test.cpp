@@ -185,6 +185,43 @@ TEST_P(WindowsInReach, EveryWindowOpensOnScreenAboveTheFrameAndClosesAsItsButton
     }
 }
 
+// A palette folded to its title bar is wide enough for the window manager to show its title whole:
+// the title in the desktop's font, bold, beside the window menu, a shade button, minimise,
+// maximise and close, each a square as tall as the bar. Opened out, it takes back its own width.
+TEST_F(ProgramInReach, AFoldedPaletteIsWideEnoughForItsTitle)
+{
+    struct Folding {
+        const char* name;
+        QWidget* palette;
+        std::function<void(int64_t height)> setHeight;
+    };
+    Attribut_Palette& attributes = *Module1::Palette_Attributs;
+    Edit_Palette& edit = *Module1::Palette_Edit;
+    const Folding foldings[] = {
+        { "attributes", &attributes, [&attributes](int64_t h) { attributes.SetHeight(h); } },
+        { "edit", &edit, [&edit](int64_t h) { edit.Height = h; } },
+    };
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    for (const Folding& f : foldings) {
+        SCOPED_TRACE(f.name);
+        QWidget& palette = *f.palette;
+        palette.show();
+        settleWindows();
+        const int own = palette.width();
+        const int64_t open = vk::WindowHeight(palette);
+        f.setHeight(0);
+        settleWindows();
+        ASSERT_EQ(vk::WindowHeight(palette), 0);
+        const int bar = palette.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &palette);
+        EXPECT_GE(palette.width(), QFontMetrics(bold).horizontalAdvance(palette.windowTitle()) + 5 * bar)
+            << "\"" << palette.windowTitle().toStdString() << "\" in " << palette.width() << " px";
+        f.setHeight(open);
+        settleWindows();
+        EXPECT_EQ(palette.width(), own);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, WindowsInReach, ::testing::Values(QSize(1024, 768), QSize(1600, 1000)), [](const auto& info) {
         return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
