@@ -114,12 +114,16 @@ TEST_P(PalettePlaces, BesideTheDrawingAtAFirstStartInsideTheScreenAndBackWhereLe
     // Every palette the way the user opens it out: a text tool opens the text and attributes
     // palettes, a selection the edit palette, the pointer the others.
     std::map<QString, QRect> opened;
+    // A palette with a full twin (the layers, the snap modes) in its compact form.
+    std::map<QString, QRect> compact;
     const auto look = [&] {
         for (const Shown& s : palettes()) {
             for (QWidget* p : { s.palette, s.twin }) {
                 if (p != nullptr && p->isVisible())
                     opened[QString::fromLatin1(s.name)] |= Module1::Cadre_Fenetre(*p);
             }
+            if (s.twin != nullptr && s.twin->isVisible())
+                compact[QString::fromLatin1(s.name)] |= Module1::Cadre_Fenetre(*s.twin);
         }
     };
     look();
@@ -163,7 +167,8 @@ TEST_P(PalettePlaces, BesideTheDrawingAtAFirstStartInsideTheScreenAndBackWhereLe
     // On the larger screens every palette finds a place. On the smallest, the palettes come in
     // the order of what a drafter needs first, and those that find no room beside the drawing are
     // left to the Window menu, which shows them inside the screen, opened out over none of the
-    // palettes shown, when the screen has room for it.
+    // palettes shown (a full twin that the pointer's pass opens over its compact palette may lie
+    // over them for that moment), when the screen has room for it.
     if (GetParam().width() >= 1600) {
         EXPECT_TRUE(hidden.isEmpty()) << hidden.join(", ").toStdString();
     }
@@ -182,7 +187,8 @@ TEST_P(PalettePlaces, BesideTheDrawingAtAFirstStartInsideTheScreenAndBackWhereLe
         EXPECT_TRUE(screen.contains(r));
         for (const auto& [other, place] : opened) {
             if (other != name) {
-                EXPECT_FALSE(r.intersects(place)) << "over the " << other.toStdString();
+                EXPECT_FALSE(r.intersects(compact.count(other) ? compact.at(other) : place))
+                    << "over the " << other.toStdString();
             }
         }
         opened[name] = r;
@@ -304,11 +310,10 @@ TEST_P(PalettePlaces, APaletteItsTextsGrowStaysOnScreenOffTheOthersAndTheDrawing
     program.reset();
 }
 
-// The composed-lines palette opens off the drawing's rulers, and once styles have grown it, it
-// opens out to its full height off them too. Where the first start found it a place beside the
-// drawing it keeps off the drawing as well; on the smallest screen, which leaves it to the Window
-// menu with no room beside the drawing, it stands in the drawing's far corner, away from the
-// rulers, and grows from there.
+// The composed-lines palette opens off the drawing and its rulers, and once styles have grown it,
+// it opens out to its full height off them too: beside the drawing where the first start found
+// it a place; on the smallest screen, which leaves it to the Window menu, below the compact layers
+// palette, where the full layers window opens for a moment.
 TEST_P(PalettePlaces, TheComposedLinesPaletteOpensAndOpensOutOffTheRulers)
 {
     if (!vktest::inOwnProcessOnScreen(GetParam()))
@@ -329,9 +334,7 @@ TEST_P(PalettePlaces, TheComposedLinesPaletteOpensAndOpensOutOffTheRulers)
         enter(palette);
         const QRect r = Module1::Cadre_Fenetre(palette);
         EXPECT_TRUE(screen.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
-        std::vector<const QWidget*> parts { w.topRuler, w.leftRuler };
-        if (beside)
-            parts.push_back(w.Canvas1);
+        const std::vector<const QWidget*> parts { w.topRuler, w.leftRuler, w.Canvas1 };
         for (const QWidget* part : parts) {
             const QRect drawn = onScreen(*part);
             EXPECT_FALSE(r.intersects(drawn)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()

@@ -181,22 +181,27 @@ QSize Cadre_Ouvert(Vorkanda& app, const Groupe& g)
 
 // Where a palette left to the Window menu will open, as its outer frame: off the palettes `prises`
 // and off the drawing area `dessin`, opened out or, where it can be narrower, at its smallest
-// width (then it takes that width); else off the palettes alone, as far from the drawing's rulers
-// (its top and left edges) as the free area allows. None when no place is off the palettes.
-std::optional<QRect> Place_Hors_Dessin(
-    Vorkanda& app, const Groupe& g, const QRect& libre, const QList<QRect>& prises, const QRect& dessin)
+// width (then it takes that width); failing that, off the drawing and off the palettes as they
+// stand, `compactes` (a palette with a full twin, such as the layers, in its compact form: the
+// full window, shown for a moment, may then lie over it); else off the palettes alone, as far
+// from the drawing's rulers (its top and left edges) as the free area allows. None when no place
+// is off the palettes.
+std::optional<QRect> Place_Hors_Dessin(Vorkanda& app, const Groupe& g, const QRect& libre,
+    const QList<QRect>& prises, const QList<QRect>& compactes, const QRect& dessin)
 {
     const QSize frame = Cadre_Ouvert(app, g);
     const QSize narrow(
         std::min(frame.width(), g.palette->minimumWidth() + frame.width() - g.ouverte.width()), frame.height());
-    QList<QRect> taken = prises;
-    if (!dessin.isEmpty())
-        taken.append(dessin);
-    for (const QSize& size : { frame, narrow }) {
-        if (const std::optional<QPoint> free = Module1::Place_Libre(libre, size, taken, g.palette->pos())) {
-            if (size != frame)
-                g.palette->resize(g.palette->minimumWidth(), g.palette->height());
-            return QRect(*free, size);
+    for (const QList<QRect>* palettes : { &prises, &compactes }) {
+        QList<QRect> taken = *palettes;
+        if (!dessin.isEmpty())
+            taken.append(dessin);
+        for (const QSize& size : { frame, narrow }) {
+            if (const std::optional<QPoint> free = Module1::Place_Libre(libre, size, taken, g.palette->pos())) {
+                if (size != frame)
+                    g.palette->resize(g.palette->minimumWidth(), g.palette->height());
+                return QRect(*free, size);
+            }
         }
     }
     if (const std::optional<QPoint> free = Module1::Place_Libre(libre, frame, prises, libre.bottomRight()))
@@ -266,9 +271,15 @@ void Module1::Range_Palettes(Vorkanda& app)
     // The palettes opened out where the columns put them, and those left to the Window menu
     // where they will open.
     QList<QRect> prises;
+    QList<QRect> compactes;
     for (size_t i = 0; i < shown.size(); ++i) {
-        if (const std::optional<QPoint>& place = columns.places[static_cast<int>(i)])
+        if (const std::optional<QPoint>& place = columns.places[static_cast<int>(i)]) {
             prises.append(QRect(*place, cadres[static_cast<int>(i)]));
+            const Groupe& g = *shown[i];
+            compactes.append(g.jumelle == nullptr
+                    ? prises.back()
+                    : QRect(*place, g.jumelle->size().grownBy(Module1::Marges_Cadre(*g.jumelle))));
+        }
     }
     for (const Groupe& g : groupes) {
         const QSize frame = Cadre_Ouvert(app, g);
@@ -293,9 +304,11 @@ void Module1::Range_Palettes(Vorkanda& app)
             if (g.jumelle != nullptr)
                 Montre_Palette(*g.jumelle, false);
             Dans_Ecran(g, libre);
-            if (const std::optional<QRect> free = Place_Hors_Dessin(app, g, libre, prises, columns.dessin)) {
+            if (const std::optional<QRect> free
+                = Place_Hors_Dessin(app, g, libre, prises, compactes, columns.dessin)) {
                 Met_A(g, free->topLeft());
                 prises.append(*free);
+                compactes.append(*free);
             }
         } else {
             Dans_Ecran(g, libre);
