@@ -1,7 +1,7 @@
-#include "app/module1/Module1_Entry.h"
+#include "common/Module1_Entry.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "platform/base/ErrorGuard.h"

@@ -1,7 +1,7 @@
 #include "common/Module1_Globals.h"
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
+#include "model/settings/Data_Cote.h"
 
 // The values the globals have when the program starts. A zero, false, empty or nil value
 // with a comment naming Init_Prog or Init_Defaut is filled in by that start-up step; the

@@ -23,10 +23,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/module1/Module1_DessinAffiche.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Resources.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/render/PictureReserve.h"
 #include "drawing/render/RulerCanvas.h"
 #include "drawing/render/ScenePass.h"

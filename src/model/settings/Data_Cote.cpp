@@ -1,4 +1,4 @@
-#include "app/settings/Data_Cote.h"
+#include "model/settings/Data_Cote.h"
 
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"

@@ -2,7 +2,7 @@
 // leaves the dash pattern alone.
 
 #include "app/settings/Champs_TestSupport.h"
-#include "app/settings/Data_Cote.h"
+#include "model/settings/Data_Cote.h"
 
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"

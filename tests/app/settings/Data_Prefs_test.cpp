@@ -2,7 +2,7 @@
 // the front drawing's settings (round pens of the highlight, the scale in force).
 
 #include "app/settings/Champs_TestSupport.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 
 #include "model/DrawingTestSupport.h"
 #include "model/segments/Objet_Line_TestSupport.h"
