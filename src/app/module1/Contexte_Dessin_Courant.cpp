@@ -58,6 +58,7 @@ Contexte_Dessin Contexte_Dessin_Courant()
         contexte.reglages = true;
         contexte.echelle = prefs->echelle;
         contexte.fracDenominator = prefs->frac_Denominator;
+        contexte.uniteAngle = static_cast<int64_t>(prefs->unite_Angle);
     }
     return contexte;
 }

@@ -34,6 +34,7 @@
 #include "drawing/render/ZoomRefine.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/object/Objet_Dessin_Highlight.h"
 #include "model/pictures/Objet_Picture.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/EventHold.h"
@@ -630,4 +631,13 @@ bool scenepass::zoomsLineWidths(const WDessin& w)
 std::shared_ptr<void> scenepass::drawingUnderWay(WDessin& w)
 {
     return std::make_shared<Module1::Dessin_En_Cours>(w);
+}
+
+// The highlight's pen, of the drawing being drawn (declared with the highlight's look).
+bool Stylo_Rond_Dessin_Courant()
+{
+    WDessin* window = Module1::Dessin_Affiche();
+    if (window == nullptr)
+        throw vk::NilObjectException(QStringLiteral("No drawing window"));
+    return window->w_Data_Prefs->fl_RoundPen;
 }
