@@ -3,8 +3,8 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/edit/Edit_Palette.h"
 

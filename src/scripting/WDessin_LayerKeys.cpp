@@ -4,10 +4,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
+#include "common/settings/Data_Prefs.h"
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
 #include "palettes/edit/Edit_Palette.h"

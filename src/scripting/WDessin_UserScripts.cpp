@@ -5,9 +5,9 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/scripts/InputScript.h"
 #include "dialogs/scripts/ScriptEdit.h"
 #include "drawing/layers/Runs_Coherents.h"

@@ -2,9 +2,9 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
+#include "common/settings/Data_Prefs.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_Bezier.h"
 #include "model/undo/Undo_Data.h"

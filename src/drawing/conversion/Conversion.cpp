@@ -3,8 +3,8 @@
 
 #include "drawing/conversion/Conversion.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/construction/DialogEnterNumber.h"
 #include "drawing/WDessin.h"
 #include "model/arcs/Objet_Arc.h"

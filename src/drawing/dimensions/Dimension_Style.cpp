@@ -1,6 +1,6 @@
 #include "drawing/dimensions/Dimension_Style.h"
 
-#include "app/settings/Data_Cote.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 #include "palettes/attributes/Attribut_Palette.h"
 

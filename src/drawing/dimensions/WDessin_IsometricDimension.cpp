@@ -13,10 +13,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Cote.h"
 #include "common/Module1_ToolNumbers.h"
 #include "drawing/dimensions/LinearDimension_Construction.h"
 #include "geometry/core/Geometrie_Core.h"
+#include "model/settings/Data_Cote.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/ui/Ui.h"
 

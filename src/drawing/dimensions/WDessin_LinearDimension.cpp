@@ -11,11 +11,11 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Cote.h"
 #include "drawing/creation/WDessin_Creation.h"
 #include "drawing/dimensions/Dimension_Style.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TPointille.h"
 #include "palettes/attributes/Attribut_Palette.h"
 

@@ -7,10 +7,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/settings/Data_Prefs.h"
 #include "geometry/core/Geometrie_State.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"

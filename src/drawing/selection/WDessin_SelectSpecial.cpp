@@ -4,7 +4,7 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/selectfindpaste/DialogSelectSpecial.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "drawing/selection/WDessin_SelectionWalk.h"

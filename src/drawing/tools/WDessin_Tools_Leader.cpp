@@ -5,8 +5,8 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/selection/WDessin_BoxIndex.h"
 #include "drawing/selection/WDessin_GroupIndex.h"
 #include "model/layers/Layer.h"

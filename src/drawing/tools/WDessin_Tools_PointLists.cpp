@@ -5,9 +5,9 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "drawing/tools/Tool_Geometry.h"
 #include "model/object/Objet_Dessin.h"

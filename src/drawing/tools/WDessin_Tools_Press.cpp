@@ -6,12 +6,11 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Module1_Units.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
@@ -19,6 +18,7 @@
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_BasePolygon.h"
 #include "model/segments/Objet_Line.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/composed/Composed_Lines.h"

@@ -3,13 +3,13 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 bool WDessin::ClicWithText()

@@ -6,9 +6,9 @@
 
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
+#include "common/settings/Data_Prefs.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/layers/DialogLayers.h"

@@ -3,9 +3,9 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Objet_Dessin_Clone.h"

@@ -10,9 +10,9 @@
 
 #include "fileio/Carte_Groupes.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"

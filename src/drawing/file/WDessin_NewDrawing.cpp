@@ -5,8 +5,8 @@
 
 #include "app/Vorkanda.h"
 #include "app/module1/Module1_NewDrawing.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/layers/Layer.h"
 #include "palettes/layers/DialogLayers.h"
