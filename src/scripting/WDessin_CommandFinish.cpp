@@ -5,8 +5,8 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "model/object/Objet_Dessin.h"
-#include "palettes/edit/Edit_Palette.h"
 
 // Objects past those the layers account for are under construction: they go, with the
 // selection and the tool's click state. The selection flags of listed objects that stay are
@@ -79,7 +79,6 @@ void WDessin::Termine_Objet_Commande(double x2, double y2, int64_t countBefore)
         prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
     shown.Affiche_Attributs();
     Num_Displayed = NbSelected;
-    if (Module1::Palette_Edit)
-        Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+    Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
     String_Selected();
 }

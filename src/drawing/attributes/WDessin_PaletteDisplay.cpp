@@ -7,13 +7,10 @@
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "model/texts/Objet_String.h"
 #include "model/texts/Objet_String_StyleCode.h"
-#include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/edit/Edit_Palette.h"
-#include "palettes/text/Text_Palette.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Ticks.h"
 
@@ -25,42 +22,41 @@ void WDessin::Efface_EditPalette(bool collapse)
         // The program began to quit less than half a second ago: the palettes stay as they are.
         if (vk::Ticks() - Module1::Quit_Ticks <= 30)
             return;
-        if (Module1::Palette_Edit)
-            Module1::Palette_Edit->Efface_Donnees(collapse);
+        if (Palettes_Fenetre::Porte_Edition* palette = Palettes_Fenetre::Edition())
+            palette->Efface_Donnees(collapse);
         Num_Displayed = 0;
         // The text being edited in place takes the editor's text back; an editor left over a
         // list where that text no longer is has nothing to write.
         if (EditField1 != nullptr && EditField1->isVisible() && Texte_Liste(NumStringEdit))
             Ferme_EditField1();
-        if (Module1::Palette_Attributs)
-            Module1::Palette_Attributs->Minimize();
+        if (Palettes_Fenetre::Porte_Attributs* attributes = Palettes_Fenetre::Attributs())
+            attributes->Replie();
         // The Text palette stays open while a text is still selected or the text tool is current.
-        if (String_Selected() == 0 && Module1::Palette_Text && Module1::Palette_Text->Expanded
-            && !(Module1::Palette_Outils && Module1::Palette_Outils->Tool_Selected == Module1::Outil_Texte))
-            Module1::Palette_Text->ChangeTaille(false);
+        Palettes_Fenetre::Porte_Texte* text = Palettes_Fenetre::Texte();
+        if (String_Selected() == 0 && text != nullptr && text->Depliee()
+            && Module1::Outil_Courant() != Module1::Outil_Texte)
+            text->ChangeTaille(false);
     }
     VK_CATCH("WDessin:Efface_EditPalette")
 }
 
 void WDessin::Expand_Attribut_and_Edit_Palette()
 {
-    if (!Module1::Palette_Attributs)
+    Palettes_Fenetre::Porte_Attributs* attributes = Palettes_Fenetre::Attributs();
+    if (attributes == nullptr)
         return;
-    Module1::Palette_Attributs->SetHeight(Attribut_Palette::MinimumHeight());
-    if (Edit_Palette* palette = Module1::Palette_Edit.get()) {
-        palette->Height = palette->MinimumHeight;
-        palette->Width = palette->UpDownArrows1.Visible ? Edit_Palette::Largeur_Avec_Fleches
-                                                        : Edit_Palette::Largeur_Sans_Fleches;
-    }
+    attributes->Deplie();
+    if (Palettes_Fenetre::Porte_Edition* palette = Palettes_Fenetre::Edition())
+        palette->Deplie();
 }
 
 void WDessin::Affiche_Attributs_String(int64_t index)
 {
-    Text_Palette* palette = Module1::Palette_Text.get();
+    Palettes_Fenetre::Porte_Texte* palette = Palettes_Fenetre::Texte();
     const auto text = std::dynamic_pointer_cast<Objet_String>(Liste_Objet(index));
     if (palette == nullptr || !text)
         return;
-    if (!palette->Expanded)
+    if (!palette->Depliee())
         palette->ChangeTaille(true);
     // A hidden palette is opened out but not filled.
     if (!WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsText))

@@ -5,6 +5,7 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "dialogs/construction/DialogEnterNumber.h"
 #include "drawing/WDessin.h"
 #include "model/arcs/Objet_Arc.h"
@@ -13,7 +14,6 @@
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/Ui.h"
 
@@ -71,7 +71,7 @@ void Montre_Selection(WDessin& w, int64_t& shown)
         shown = w.NbSelected;
     }
     last.Affiche_Attributs();
-    Module1::Palette_Edit->Update_NbSelected(shown, w.NbSelected);
+    Palettes_Fenetre::Montre_Selection(shown, w.NbSelected);
 }
 
 void Termine_Conversion(WDessin& w, int64_t& shown, const std::function<bool(const Objet_Dessin&)>& keep)

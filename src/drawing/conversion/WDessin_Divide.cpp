@@ -15,6 +15,7 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/translation/Translation.h"
 #include "drawing/conversion/Conversion.h"
 #include "model/arcs/Objet_Arc.h"
@@ -25,7 +26,6 @@
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
 #include "model/segments/Objet_Line.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <cmath>
@@ -158,7 +158,7 @@ void WDessin::DoDivide()
             Efface_EditPalette(true);
         }
         Num_Displayed = NbSelected;
-        Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
         UpdateWPictAndRedraw();
         Array_UndoData.Append(Enregistre_Undo(true));
     }

@@ -11,6 +11,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "drawing/WDessin.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"
@@ -25,8 +26,6 @@
 #include "model/pointlists/Objet_Spline.h"
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
-#include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <algorithm>
@@ -63,10 +62,13 @@ void Remplissage(Objet_Dessin& object, int64_t colour, const QString& hex, bool 
 void Fleches(Objet_Dessin& object, bool atStart, bool atEnd)
 {
     // An end without its flag keeps no head, so the palette is read only for the ends asked.
+    const Palettes_Fenetre::Porte_Attributs* palette = Palettes_Fenetre::Attributs();
+    if (palette == nullptr)
+        return;
     if (atStart)
-        object.AArrow(Module1::Palette_Attributs->ArrowBegin, true, false);
+        object.AArrow(palette->Fleche_Debut(), true, false);
     if (atEnd)
-        object.AArrow(Module1::Palette_Attributs->ArrowEnd, false, true);
+        object.AArrow(palette->Fleche_Fin(), false, true);
 }
 
 void Ajoute(WDessin& w, vk::Ref<Objet_Dessin> object, bool selected)
@@ -323,7 +325,7 @@ void WDessin::Add_Spline(double x1, double y1, double x2, double y2, double widt
         Creation::Remplissage(*spline, fillColour, fillHex, filled, fillOpacity);
         // A tool draws the spline out from a third point that follows the pointer; a special
         // state of the window other than -1001 makes the two given points alone.
-        const int64_t tool = Module1::Palette_Outils->Tool_Selected;
+        const int64_t tool = Module1::Outil_Courant();
         const bool twoPoints = tool < 0 && tool != Module1::Outil_Axe_Symetrie;
         spline->LPointsX.ResizeTo(twoPoints ? 1 : 2);
         spline->LPointsY.ResizeTo(twoPoints ? 1 : 2);

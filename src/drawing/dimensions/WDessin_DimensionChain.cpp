@@ -16,13 +16,13 @@
 
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
+#include "common/Palettes_Fenetre.h"
 #include "drawing/dimensions/Dimension_Style.h"
 #include "drawing/dimensions/LinearDimension_Construction.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"
 
@@ -207,7 +207,7 @@ void WDessin::Continue_CoteLineaire()
         Range_Cote_Dans_Calque_Actif(nb0);
         filed = true;
         Num_Displayed = NbSelected;
-        Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
     } catch (const vk::RuntimeException& e) {
         if (!filed)
             Range_Cote_Apres_Erreur(nb0);

@@ -8,13 +8,13 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "dialogs/patterns/DialogHachure.h"
 #include "dialogs/patterns/DialogTexture.h"
 #include "dialogs/patterns/Pattern_Fields.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 
@@ -68,8 +68,7 @@ void montreLesNouveaux(WDessin& w, int64_t& numDisplayed, bool valeurs)
         numDisplayed = w.NbSelected;
     }
     dernier.Affiche_Attributs();
-    if (Module1::Palette_Edit)
-        Module1::Palette_Edit->Update_NbSelected(numDisplayed, w.NbSelected);
+    Palettes_Fenetre::Montre_Selection(numDisplayed, w.NbSelected);
 }
 
 // After the fill: the new objects placed and shown, the drawing redrawn and recorded.

@@ -10,10 +10,10 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "dialogs/document/DialImportPicture.h"
 #include "model/layers/Layer.h"
 #include "model/pictures/Objet_Picture.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/FileRef.h"
 #include "platform/graphics/Picture.h"
@@ -156,8 +156,7 @@ void WDessin::Range_Et_Montre_Importes()
               ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(std::trunc(prefs.unite_Angle)),
                   prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
     Num_Displayed = 1;
-    if (Module1::Palette_Edit)
-        Module1::Palette_Edit->Update_NbSelected(1, NbSelected);
+    Palettes_Fenetre::Montre_Selection(1, NbSelected);
     Update_Mouse_Cursor();
     Empile_Undo();
 }

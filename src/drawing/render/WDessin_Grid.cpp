@@ -11,8 +11,8 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "geometry/core/Geometrie_State.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
@@ -255,7 +255,7 @@ void WDessin::Attirance_Grille()
         if (!Module1::Fl_Attir_Grille)
             return;
         const int64_t tool
-            = Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : Module1::Outil_Fleche;
+            = Module1::Outil_Courant();
         if (tool == Module1::Outil_Decoupe || tool == Module1::Outil_Coupe_Lignes
             || tool == Module1::Outil_Paralleles || tool == Module1::Outil_Chanfrein
             || tool == Module1::Outil_Conge || tool >= Module1::Outil_Cote_Rayon)

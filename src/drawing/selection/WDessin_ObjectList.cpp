@@ -5,6 +5,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Units.h"
+#include "common/Palettes_Fenetre.h"
 #include "model/layers/Layer.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/object/Objet_Dessin_Clone.h"
@@ -17,7 +18,6 @@
 #include "model/pointlists/Objet_Spline.h"
 #include "model/texts/Objet_String.h"
 #include "model/textures/Objet_Texture.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
 

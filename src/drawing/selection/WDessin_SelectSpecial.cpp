@@ -5,6 +5,7 @@
 #include "drawing/WDessin.h"
 
 #include "app/settings/Data_Prefs.h"
+#include "common/Palettes_Fenetre.h"
 #include "dialogs/selectfindpaste/DialogSelectSpecial.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "drawing/selection/WDessin_SelectionWalk.h"
@@ -128,7 +129,7 @@ void WDessin::DoSelectSpecial()
             Expand_Attribut_and_Edit_Palette();
             Objet_Dessin& last = *Liste_Objet(Liste_Selected(NbSelected));
             QAction* editItem = WindowsEdit();
-            if (editItem != nullptr && editItem->isChecked() && Palette_Edition() != nullptr) {
+            if (editItem != nullptr && editItem->isChecked() && Palettes_Fenetre::Edition() != nullptr) {
                 Data_Prefs& prefs = *w_Data_Prefs;
                 Change_Echelle(last.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
                     prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
@@ -137,7 +138,7 @@ void WDessin::DoSelectSpecial()
             last.Affiche_Attributs();
             String_Selected();
         }
-        Compteur_Edition(Num_Displayed, NbSelected);
+        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
         Update_Mouse_Cursor();
     }
     VK_CATCH("WDessin:DoSelectSpecial")

@@ -6,11 +6,11 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "drawing/selection/WDessin_SelectionWalk.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
@@ -34,17 +34,6 @@ bool Objet_Selectionnable(const WDessin& w, const Objet_Dessin& o)
     return Calque_Selectionnable(w, *w.Tab_Layers(o.Num_Layer));
 }
 
-Edit_Palette* Palette_Edition()
-{
-    return Module1::Palette_Edit.get();
-}
-
-void Compteur_Edition(int64_t displayed, int64_t count)
-{
-    if (Edit_Palette* palette = Palette_Edition())
-        palette->Update_NbSelected(displayed, count);
-}
-
 void Curseur_Attente()
 {
     Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
@@ -62,7 +51,7 @@ namespace {
 bool Palette_Edition_Affichee(WDessin& w)
 {
     QAction* item = w.WindowsEdit();
-    return item != nullptr && item->isChecked() && Palette_Edition() != nullptr;
+    return item != nullptr && item->isChecked() && Palettes_Fenetre::Edition() != nullptr;
 }
 
 // Shows the object in the Edit palette and makes its scale the scale in force.
@@ -120,7 +109,7 @@ void WDessin::Selectionne_Objet(int64_t index, bool show)
         }
         if (show) {
             Num_Displayed = NbSelected;
-            Compteur_Edition(NbSelected, NbSelected);
+            Palettes_Fenetre::Montre_Selection(NbSelected, NbSelected);
         }
         RefreshMenuBar();
     }
@@ -190,7 +179,7 @@ void WDessin::Deselectionne_Objet(int64_t position)
             });
         }
         Num_Displayed = NbSelected;
-        Compteur_Edition(NbSelected, NbSelected);
+        Palettes_Fenetre::Montre_Selection(NbSelected, NbSelected);
     }
     VK_CATCH("WDessin:Deselectionne_Objet")
 }
@@ -221,8 +210,7 @@ void WDessin::Deselect_All(bool fold)
         UpdateWPictAndRedraw();
         Efface_EditPalette(fold);
         Change_Echelle(Tab_Layers(Actif_Layer)->Scale);
-        if (Edit_Palette* palette = Palette_Edition())
-            palette->Ecrit_Echelle(w_Data_Prefs->echelle);
+        Palettes_Fenetre::Ecrit_Echelle(w_Data_Prefs->echelle);
         Update_Mouse_Cursor();
     }
     VK_CATCH("WDessin:Deselect_All")
@@ -277,7 +265,7 @@ void WDessin::Select_All()
             last.Affiche_Attributs();
             String_Selected();
         }
-        Compteur_Edition(Num_Displayed, NbSelected);
+        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
         RefreshMenuBar();
         Update_Mouse_Cursor();
     }

@@ -7,6 +7,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "drawing/tools/Tool_Geometry.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
@@ -16,7 +17,6 @@
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
 #include "model/segments/Objet_Line.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/VectorState.h"
 #include "platform/graphics/Graphics.h"
@@ -49,7 +49,7 @@ private:
 void WDessin::DoMouseDrag(int64_t x, int64_t y)
 {
     try {
-        const int64_t t = Module1::Palette_Outils->Tool_Selected;
+        const int64_t t = Module1::Outil_Courant();
         // The hand tool scrolls at the edges only when Alt was held at its press.
         bool scrolled = false;
         if (t != Module1::Outil_Main || Fl_KeyOptionDown)
@@ -121,7 +121,7 @@ void WDessin::DoMouseDrag(int64_t x, int64_t y)
 void WDessin::DoMouseDrag_Objet(double x, double y)
 {
     try {
-        const int64_t t = Module1::Palette_Outils->Tool_Selected;
+        const int64_t t = Module1::Outil_Courant();
         Objet_Dessin& E = *Liste_Objet(0);
         if (!Fl_ObjetModif) {
             Orig_X = E.LPointsX(0);

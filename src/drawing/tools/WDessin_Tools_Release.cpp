@@ -15,15 +15,13 @@
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Module1_Units.h"
+#include "common/Palettes_Fenetre.h"
 #include "dialogs/transform/DialogMovePoints.h"
 #include "drawing/tools/Tool_Geometry.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_Bezier.h"
 #include "model/pointlists/Objet_Polygon.h"
-#include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/edit/Edit_Palette.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/EventHold.h"
 #include "platform/graphics/Picture.h"
@@ -80,7 +78,7 @@ void WDessin::DoMouseUp(int64_t x, int64_t y)
         if (!goesOn)
             return;
         Ref_Perp_Abs = 0;
-        const int64_t t = Module1::Palette_Outils->Tool_Selected;
+        const int64_t t = Module1::Outil_Courant();
 
         if (Fl_Arc || Fl_Polygone) {
             // A multi-click construction waits for its next click.
@@ -271,8 +269,9 @@ void WDessin::Relache_Ligne_Construction(int64_t t)
         DoToolConge();
     }
     QAction* item = WindowAttribut();
-    if (item && item->isChecked())
-        Module1::Palette_Attributs->SetLSize(Pr_LSize);
+    Palettes_Fenetre::Porte_Attributs* attributes = Palettes_Fenetre::Attributs();
+    if (item && item->isChecked() && attributes != nullptr)
+        attributes->SetLSize(Pr_LSize);
     Fl_ObjetModif = false;
 }
 
@@ -410,8 +409,7 @@ void WDessin::Relache_Palettes()
         prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
     last->Affiche_Attributs();
     Num_Displayed = NbSelected;
-    if (Module1::Palette_Edit)
-        Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+    Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
 }
 
 // ---- Shared steps of the release and the finishing steps
@@ -466,7 +464,7 @@ void WDessin::Sauvegarde_Differee()
 
 void WDessin::Choisit_Outil_Fleche()
 {
-    Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
+    Module1::Selectionne_Outil(Module1::Outil_Fleche);
 }
 
 bool WDessin::Palette_Edit_Visible()

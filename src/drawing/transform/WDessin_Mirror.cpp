@@ -19,6 +19,7 @@
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -30,7 +31,6 @@
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/texts/Objet_String.h"
 #include "model/textures/Objet_Texture.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/VectorState.h"
 #include "platform/ui/Ui.h"
@@ -163,7 +163,8 @@ void WDessin::DoSymetrie()
             prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
         Num_Displayed = NbSelected;
         last->Affiche_Attributs();
-        Module1::Palette_Outils->Tool_Selected = Module1::Outil_Fleche;
+        if (Palettes_Fenetre::Porte_Outils* tools = Palettes_Fenetre::Outils())
+            tools->Tool_Selected = Module1::Outil_Fleche;
         Module1::Curseur_Courant = 0;
         Update_Mouse_Cursor();
     }
