@@ -4,12 +4,12 @@
 // and the painting of the chooser's 56 previews and of the dash swatch.
 
 #include "app/module1/Module1_NewDrawing.h"
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TTexture.h"
 #include "palettes/attributes/Attribut_Palette.h"

@@ -7,9 +7,9 @@
 #include "BenchSupport.h"
 
 #include "app/module1/Module1_NewDrawing.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/layers/Layer.h"

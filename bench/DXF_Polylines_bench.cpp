@@ -10,15 +10,15 @@
 // polylines) fewer points than the entity's vertices, fails the benchmark.
 
 #include "app/module1/Module1_NewDrawing.h"
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/sections/DXF_GroupPair.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/settings/Data_Cote.h"
 
 #include "BenchSupport.h"
 

@@ -3,7 +3,7 @@
 // the area and centroid of one polygon of 10,000 vertices, whose self-crossing test compares
 // only edges whose boxes meet; beside it, the same test comparing every pair of edges.
 
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/core/Geometrie_Polygones.h"

@@ -17,14 +17,14 @@
 // saved again (after the first opening has moved it onto the sheet) gives back the same bytes.
 
 #include "app/module1/Module1_NewDrawing.h"
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "fileio/Records_Sauves.h"
 #include "model/layers/Layer.h"
 #include "model/segments/Objet_Line.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 #include "platform/ui/ScriptedUi.h"
 

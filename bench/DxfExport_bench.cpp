@@ -4,14 +4,14 @@
 // second pass with the header and the file put in place).
 
 #include "app/module1/Module1_NewDrawing.h"
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "dxf/export/DXF_Writer.h"
 #include "model/layers/Layer.h"
 #include "model/segments/Objet_Line.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 #include "platform/files/FileRef.h"
 

@@ -5,8 +5,8 @@
 // leaves: every object in its layer's run, the runs one after the other, the count, the groups,
 // the layers, the points, the clipped pieces.
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/layers/Layer.h"

@@ -52,9 +52,9 @@
 // more of a scroll leaves the picture up to date and changes what the canvas shows.
 
 #include "app/module1/Module1_NewDrawing.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"

@@ -30,9 +30,9 @@
 // objects the strip draws.
 
 #include "app/module1/Module1_NewDrawing.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "drawing/selection/WDessin_BoxIndex.h"
 #include "geometry/core/Geometrie_State.h"

@@ -13,16 +13,16 @@
 // drawing.
 
 #include "app/module1/Module1_NewDrawing.h"
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/layers/Layer.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/segments/Objet_Line.h"
+#include "model/settings/Data_Cote.h"
 #include "model/texts/Objet_String.h"
 #include "model/undo/Undo_Data.h"
 #include "palettes/tools/Tools_Palette.h"

@@ -22,8 +22,8 @@
 #include "BenchPlainQPainter.h"
 #include "BenchWindow.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Keeps the folders of src/ on their floors.
 
-Reads every `#include "top/…"` of src/ (top being one of its folders) and fails on an include
-from a folder to one on a higher floor that the list of exceptions does not hold. The list holds
+Reads every `#include "top/…"` of src/ (top being one of its folders), and every include written
+from the including file's folder (`"../top/…"`), and fails on an include from a folder to one on
+a higher floor that the list of exceptions does not hold. The list holds
 the includes that reach up today: it can only shrink. An entry that no longer reaches up (the
 include went, or the file moved) fails too, so that the list shrinks with the code; --shrink
 writes the list again without those entries, and never adds one.
@@ -23,7 +24,9 @@ A folder may include any folder on a lower floor and any on its own floor, with 
 pdf, xmlimport and scripting stand beside drawing, each may include drawing and drawing may
 include each of them, but they do not include one another.
 
-Usage: check_layering.py SRC EXCEPTIONS [--shrink]
+--by-floors prints, after the check, how many includes reach up from each folder to each other.
+
+Usage: check_layering.py SRC EXCEPTIONS [--shrink] [--by-floors]
 """
 
 import os
@@ -56,6 +59,15 @@ def allowed(source, target):
     return source == target or not (source in BESIDE_DRAWING and target in BESIDE_DRAWING)
 
 
+def included(relative, name):
+    """The file an include names, as a path from src/: an include written from the including
+    file's folder (`../`, `./`) is resolved against it; None when it leaves src/."""
+    if not name.startswith(("../", "./")):
+        return name
+    resolved = os.path.normpath(os.path.join(os.path.dirname(relative), name)).replace(os.sep, "/")
+    return None if resolved.startswith("../") else resolved
+
+
 def up_reaches(src):
     """The includes that reach up, as `file: included` with paths from src/, and the problems
     that stop the check (a folder with no floor)."""
@@ -76,11 +88,12 @@ def up_reaches(src):
             with open(path, encoding="utf-8", errors="replace") as text:
                 for line in text:
                     match = INCLUDE.match(line)
-                    if not match or "/" not in match.group(1):
+                    name = included(relative, match.group(1)) if match else None
+                    if name is None or "/" not in name:
                         continue
-                    target = match.group(1).split("/")[0]
+                    target = name.split("/")[0]
                     if target in FLOOR and not allowed(source, target):
-                        found.add(f"{relative}: {match.group(1)}")
+                        found.add(f"{relative}: {name}")
     return found, problems
 
 
@@ -98,9 +111,21 @@ def read_exceptions(path):
     return entries, header
 
 
+def by_floors(found):
+    """The up-reaches counted by the folder they come from and the folder they reach."""
+    pairs = {}
+    for entry in found:
+        source, target = entry.split(": ")
+        pair = (source.split("/")[0] if "/" in source else ROOT, target.split("/")[0])
+        pairs[pair] = pairs.get(pair, 0) + 1
+    return "".join(f"{count:5}  {source} -> {target}\n" for (source, target), count in
+                   sorted(pairs.items(), key=lambda item: (-item[1], item[0])))
+
+
 def main(argv):
     args = [a for a in argv[1:] if not a.startswith("--")]
-    if len(args) != 2 or any(a not in ("--shrink",) for a in argv[1:] if a.startswith("--")):
+    options = ("--shrink", "--by-floors")
+    if len(args) != 2 or any(a not in options for a in argv[1:] if a.startswith("--")):
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
     src, exceptions_path = args
@@ -129,6 +154,9 @@ def main(argv):
         print("".join(f"  {e}\n" for e in stale), end="")
     if duplicates:
         print(f"entries listed twice: {', '.join(duplicates)}")
+    if "--by-floors" in argv:
+        print(f"{len(found)} includes reach up, by the folders they come from and reach:")
+        print(by_floors(found), end="")
     if problems or new or stale or duplicates:
         return 1
     print(f"every include keeps to its floor ({len(found)} listed exceptions)")

@@ -1,10 +1,10 @@
 #pragma once
 
-// What the drawing kinds and the geometry read of the front drawing window, handed to them as a
-// value so that they do not reach the window: its zoom and snap distance, the scale and the
-// fraction denominator of its settings, the gesture in progress, the tool chosen and the
-// regular-polygon tool's settings. The routines that read it take it as their last argument, the front
-// window's by default.
+// What the drawing kinds, the geometry and the number entry read of the front drawing window,
+// handed to them as a value so that they do not reach the window: its zoom and snap distance, the
+// scale, the fraction denominator and the angle unit of its settings, the gesture in progress, the
+// tool chosen and the regular-polygon tool's settings. The routines that read it take it as their
+// last argument, the front window's by default.
 
 #include <cstdint>
 
@@ -15,6 +15,7 @@ struct Contexte_Dessin {
     double accrocheCarre = 0.0; // the snap distance, squared, in drawing units
     double echelle = 0.0; // the drawing's scale
     int64_t fracDenominator = 0; // the fractions of an inch that lengths are written in
+    int64_t uniteAngle = 0; // the unit angles are shown in: 1 radians, 3 grades, otherwise degrees
     bool outils = false; // the tools palette is there (outilChoisi)
     int64_t outilChoisi = 0; // the tool chosen in the tools palette (Module1_ToolNumbers.h)
     int64_t objetDrag = -1; // the object the gesture creates, drags or edits; 0 the frame, -1 none

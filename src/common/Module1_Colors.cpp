@@ -3,7 +3,7 @@
 
 #include "common/Module1_Colors.h"
 
-#include "app/module1/Module1_DessinAffiche.h"
+#include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"

@@ -1,7 +1,6 @@
 #include "common/Module1_Globals.h"
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 
 // The values the globals have when the program starts. A zero, false, empty or nil value
 // with a comment naming Init_Prog or Init_Defaut is filled in by that start-up step; the
@@ -161,12 +160,7 @@ bool Fl_Edit_Table = false;
 
 vk::Ref<Data_Prefs> Gbl_Data_Prefs; // Init_Prog
 vk::Ref<Data_Cote> Gbl_Data_Cote; // Init_Prog
-
-void Cree_Reglages_Par_Defaut()
-{
-    Gbl_Data_Prefs = vk::Ref<Data_Prefs>::make();
-    Gbl_Data_Cote = vk::Ref<Data_Cote>::make();
-}
+// Cree_Reglages_Par_Defaut is written with the dimension settings, which it makes.
 
 // ---- Resource tables and working arrays (an Array made with a last index holds that index
 // plus one default elements).

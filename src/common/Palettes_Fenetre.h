@@ -37,6 +37,8 @@ public:
     // (set by Calcul_RectBounds_Liste); elements 1 to Dim_Copie are the copies.
     vk::Array<std::shared_ptr<Objet_Dessin>> Liste_Copie = vk::Array<std::shared_ptr<Objet_Dessin>>(0);
     int64_t Dim_Copie = 0;
+    // The layer names of the drawing that made the copies.
+    vk::Array<QString> List_Name_Layer;
 
     // Makes tool n current, with all that follows a choice (cursor, options, the other palettes).
     virtual void DoSelectTools(int64_t n) = 0;
@@ -123,6 +125,8 @@ public:
     // The list of layers, from the front drawing; the whole window (list and layouts).
     virtual void Affiche_Layers() = 0;
     virtual void Update() = 0;
+    // The layouts box.
+    virtual void Affiche_Layout() = 0;
     // Shows the layers of layout `layout` and names it in the layouts menu, unless the window is
     // picking a layer's colour.
     virtual void Suit_Disposition(int64_t layout) = 0;

@@ -4,10 +4,10 @@
 
 #include "app/menus/Module1_FontMenu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Fonts.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "palettes/text/Text_Palette.h"

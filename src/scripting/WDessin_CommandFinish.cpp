@@ -3,9 +3,9 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "model/object/Objet_Dessin.h"
 
 // Objects past those the layers account for are under construction: they go, with the

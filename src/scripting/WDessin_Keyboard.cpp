@@ -14,10 +14,10 @@
 
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "app/module1/Module1_Windows.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"

@@ -4,11 +4,11 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
 #include "platform/text/Numbers.h"

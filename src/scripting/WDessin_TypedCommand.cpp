@@ -6,10 +6,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/module1/Module1_Entry.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
+#include "common/settings/Data_Prefs.h"
 #include "platform/text/Numbers.h"
 #include "scripting/CommandForm.h"
 

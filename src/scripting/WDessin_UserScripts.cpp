@@ -5,10 +5,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/scripts/InputScript.h"
 #include "dialogs/scripts/ScriptEdit.h"
 #include "drawing/layers/Runs_Coherents.h"

@@ -12,9 +12,9 @@
 #include "xmlimport/PCXML_Import.h"
 
 #include "app/module1/Module1_NewDrawing.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "fileio/Module1_FileOpen.h"

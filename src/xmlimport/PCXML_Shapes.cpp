@@ -6,7 +6,7 @@
 
 #include "xmlimport/PCXML_Import.h"
 
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "model/object/Objet_4Poignees.h"
 #include "model/pointlists/Objet_Bezier.h"

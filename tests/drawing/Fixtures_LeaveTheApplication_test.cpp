@@ -7,8 +7,8 @@
 #include "drawing/ToolsFixture.h"
 #include "drawing/WindowEvents_TestSupport.h"
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
+#include "model/settings/Data_Cote.h"
 #include "platform/ui/KeyboardState.h"
 #include "support/TestDrawing.h"
 

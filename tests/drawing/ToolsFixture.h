@@ -6,9 +6,9 @@
 
 #include "app/Vorkanda.h"
 #include "app/module1/Module1_NewDrawing.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/transform/DialogMovePoints.h"
 #include "drawing/SnapModes_TestSupport.h"
 #include "drawing/WDessin.h"

@@ -1,8 +1,7 @@
 #include "DxfDimensionPalette.h"
 #include "DxfReaderTest.h"
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_Dimension_Build.h"
@@ -11,6 +10,7 @@
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/entities/DXF_MText_Format.h"
 #include "model/segments/Objet_Line.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
 #include "model/texts/Objet_String.h"

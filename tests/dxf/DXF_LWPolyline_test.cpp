@@ -2,7 +2,7 @@
 
 #include "DXF_EntityTestSupport.h"
 
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 
 #include <cmath>
 

@@ -7,8 +7,8 @@
 
 #include "support/EzdxfReport.h"
 
-#include "app/module1/Module1_DessinAffiche.h"
 #include "common/Module1_Colors.h"
+#include "common/Module1_DessinAffiche.h"
 #include "drawing/creation/WDessin_Creation.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/texts/Objet_String.h"

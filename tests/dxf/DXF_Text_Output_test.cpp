@@ -6,7 +6,7 @@
 
 #include "DxfImportFixture.h"
 
-#include "app/module1/Module1_DessinAffiche.h"
+#include "common/Module1_DessinAffiche.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/texts/Objet_String.h"
 #include "platform/files/LineStreams.h"

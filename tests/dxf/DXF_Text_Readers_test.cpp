@@ -4,7 +4,7 @@
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/texts/Objet_String.h"
 
-#include "app/module1/Module1_DessinAffiche.h"
+#include "common/Module1_DessinAffiche.h"
 #include "drawing/WDessin.h"
 #include "platform/graphics/Graphics.h"
 

@@ -13,7 +13,7 @@
 
 #include "TestInChild.h"
 #include "app/Vorkanda.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "dxf/import/DXF_Import.h"
 #include "model/object/Objet_Dessin.h"

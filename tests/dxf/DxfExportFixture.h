@@ -4,9 +4,9 @@
 // New makes one, objects of every kind put straight into its list, the file's groups as pairs,
 // and the outside reader's audit of the file (ezdxf, installed for the tests).
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "dxf/export/DXF_Writer.h"
 #include "dxf/import/DXF_ReaderState.h"

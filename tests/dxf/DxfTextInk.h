@@ -5,7 +5,7 @@
 // of capitals and digits without descenders inks from the tops of its first line's capitals to
 // the base line of its last one, within an eighth of a unit.
 
-#include "app/module1/Module1_DessinAffiche.h"
+#include "common/Module1_DessinAffiche.h"
 #include "drawing/WDessin.h"
 #include "model/object/Objet_Dessin.h"
 #include "platform/graphics/Graphics.h"

@@ -5,7 +5,7 @@
 #include "e2e/RunningProgram.h"
 #include "support/ManualClock.h"
 
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/tools/Tools_Palette.h"

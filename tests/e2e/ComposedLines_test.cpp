@@ -6,7 +6,7 @@
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/composed/DialEditComposedLine.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/composed/Objet_ComposedLine.h"

@@ -5,7 +5,7 @@
 
 #include "e2e/RunningProgram.h"
 
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/base/Dialog_Window.h"
 #include "dialogs/document/DDrawingSize.h"
 #include "dialogs/document/DialImportPicture.h"

@@ -7,8 +7,8 @@
 
 #include "ApplicationAsFound.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/transform/DialogMove.h"
 #include "model/object/Objet_Dessin.h"
 

@@ -5,9 +5,9 @@
 #include "e2e/RunningProgram.h"
 #include "e2e/ShownWindows.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "dxf/import/DXFReading.h"
 #include "dxf/import/DialogDXF.h"

@@ -6,7 +6,7 @@
 #include "e2e/RunningProgram.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "model/layers/Layer.h"
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/Layers_List.h"

@@ -5,7 +5,7 @@
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "fileio/Module1_FileOpen.h"
 #include "model/object/Objet_Dessin.h"
 #include "platform/files/FileRef.h"

@@ -9,7 +9,7 @@
 
 #include "app/menus/Menu_ItemClasses.h"
 #include "app/preferences/TFile.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/options/Dialog_Name_View.h"
 #include "dialogs/options/Dialog_NbFilesOpenR.h"
 #include "drawing/render/RulerCanvas.h"

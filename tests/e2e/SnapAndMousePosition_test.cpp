@@ -7,7 +7,7 @@
 #include "e2e/RunningProgram.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/SnapModes_TestSupport.h"
 #include "palettes/snap/Attir_Palette.h"
 #include "palettes/snap/Little_Attir_Palette.h"

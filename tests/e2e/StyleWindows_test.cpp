@@ -7,8 +7,8 @@
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"

@@ -5,7 +5,7 @@
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/options/Dialog_Name_View.h"
 #include "dialogs/selectfindpaste/DialogFindReplace.h"
 #include "model/texts/Objet_String.h"

@@ -6,7 +6,7 @@
 
 #include "e2e/RunningProgram.h"
 
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "dialogs/base/Dialog_Window.h"
 #include "model/layers/Layer.h"

@@ -5,9 +5,9 @@
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
-#include "app/settings/Data_Cote.h"
 #include "common/Module1_Globals.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 #include "model/texts/Objet_String.h"
 #include "palettes/tools/Tools_Palette.h"

@@ -9,14 +9,14 @@
 
 #include "ApplicationAsFound.h"
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Units.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/preferences/DialogPrefNew.h"
 #include "dialogs/transform/DialogMove.h"
 #include "dialogs/transform/DialogMovePoints.h"
 #include "drawing/render/RulerCanvas.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/settings/Data_Cote.h"
 #include "model/texts/Objet_String.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/composed/Composed_Lines.h"

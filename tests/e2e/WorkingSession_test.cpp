@@ -19,8 +19,7 @@
 #include "support/PdfReadBack.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/selectfindpaste/DialogFindReplace.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "dxf/import/DXFReading.h"
@@ -28,6 +27,7 @@
 #include "model/object/Objet_4Poignees.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/segments/Objet_Line.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/texts/Objet_String.h"

@@ -96,6 +96,17 @@ class CheckLayering(unittest.TestCase):
         with open(self.exceptions, encoding="utf-8") as text:
             self.assertEqual(text.read(), "# today's up-reaches\n")
 
+    def test_an_include_written_from_the_files_folder_is_read_where_it_leads(self):
+        self.file("palettes/edit/Edit.cpp", '"../../palettes/base/Small.h"', '"../../../Outside.h"')
+        self.file("model/texts/Objet_String.cpp", '"../../app/menus/Menu.h"', '"./Lines.h"')
+        self.file("model/arcs/Objet_Arc.cpp", '"../../drawing/WDessin.h"')
+        code, out = self.check("--by-floors")
+        self.assertEqual(code, 1)
+        self.assertIn("2 includes reach a higher floor", out)
+        self.assertIn("  model/texts/Objet_String.cpp: app/menus/Menu.h\n", out)
+        self.assertIn("  model/arcs/Objet_Arc.cpp: drawing/WDessin.h\n", out)
+        self.assertIn("    1  model -> app\n    1  model -> drawing\n", out)
+
     def test_a_folder_without_a_floor_fails(self):
         self.file("newfolder/Thing.cpp", '"platform/base/Array.h"')
         code, out = self.check()

@@ -5,10 +5,10 @@
 
 #include "app/Vorkanda.h"
 #include "app/module1/Module1_NewDrawing.h"
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
+#include "model/settings/Data_Cote.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Ref.h"
 

@@ -10,9 +10,9 @@
 
 #include "app/Vorkanda.h"
 #include "app/module1/Module1_NewDrawing.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "fileio/Module1_FileOpen.h"
 #include "model/layers/Layer.h"

@@ -5,8 +5,8 @@
 
 #include "app/Vorkanda.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "palettes/Palettes_Toutes.h"
 
 void Vorkanda::Affiche_Palettes()

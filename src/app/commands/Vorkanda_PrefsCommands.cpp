@@ -5,8 +5,8 @@
 #include "app/Vorkanda.h"
 
 #include "app/module1/Module1_Windows.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/preferences/DialogPrefNew.h"
 #include "drawing/WDessin.h"
 #include "palettes/Palettes_Toutes.h"

@@ -5,9 +5,9 @@
 #include "app/commands/Vorkanda_TextureEditing.h"
 
 #include "app/module1/Module1_NewDrawing.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/patterns/DialogTexture.h"
 #include "drawing/WDessin.h"
 #include "drawing/window/WDessin_Lifecycle.h"

@@ -1,8 +1,8 @@
 // The context the drawing kinds and the geometry read of the front drawing window.
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Contexte_Dessin.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "palettes/tools/Tools_Palette.h"
 
@@ -58,6 +58,7 @@ Contexte_Dessin Contexte_Dessin_Courant()
         contexte.reglages = true;
         contexte.echelle = prefs->echelle;
         contexte.fracDenominator = prefs->frac_Denominator;
+        contexte.uniteAngle = static_cast<int64_t>(prefs->unite_Angle);
     }
     return contexte;
 }

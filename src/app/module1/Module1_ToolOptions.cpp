@@ -2,9 +2,9 @@
 
 #include "app/module1/Module1_ToolOptions.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/construction/DialOptionToolChanfrein.h"
 #include "dialogs/construction/DialOptionToolConge.h"
 #include "dialogs/construction/DialOptionToolCutLines.h"

@@ -6,9 +6,9 @@
 #include "app/Vorkanda.h"
 #include "app/application/Vorkanda_PaletteMaking.h"
 #include "app/menus/Module1_FontMenu.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
+#include "common/settings/Data_Prefs.h"
 #include "palettes/Palettes_Toutes.h"
 #include "scripting/Command_Line.h"
 

@@ -11,10 +11,10 @@
 #include "app/preferences/Vorkanda_Preferences.h"
 
 #include "app/Vorkanda.h"
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
+#include "common/settings/Data_Prefs.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TPointille.h"

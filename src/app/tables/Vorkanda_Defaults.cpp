@@ -3,8 +3,8 @@
 #include "app/tables/Vorkanda_Defaults.h"
 
 #include "app/Vorkanda.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TPointille.h"

@@ -1,10 +1,10 @@
 #include "dialogs/construction/DialOptionTool_Raccord.h"
 
-#include "app/module1/Module1_Entry.h"
 #include "app/module1/Module1_Windows.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/Module1_Entry.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Units.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/construction/DialOptionToolChanfrein.h"
 #include "dialogs/construction/DialOptionToolConge.h"
 #include "drawing/WDessin.h"

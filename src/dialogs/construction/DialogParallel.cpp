@@ -1,9 +1,9 @@
 #include "dialogs/construction/DialogParallel.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "dialogs/construction/Parallel_Sides.h"
 #include "dialogs/construction/Unit_Lengths.h"

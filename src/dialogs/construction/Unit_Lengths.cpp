@@ -1,9 +1,9 @@
 #include "dialogs/construction/Unit_Lengths.h"
 
-#include "app/module1/Module1_Entry.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "platform/text/Numbers.h"
 

@@ -1,10 +1,10 @@
 #include "dialogs/dimensions/Size_Popup.h"
 
-#include "app/settings/Data_Cote.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "dialogs/styles/DialogFontSize.h"
 #include "drawing/WDessin.h"
+#include "model/settings/Data_Cote.h"
 #include "platform/text/Numbers.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "dialogs/patterns/DialogHachure.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Units.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "dialogs/patterns/Pattern_Fields.h"
 #include "drawing/WDessin.h"

@@ -4,11 +4,11 @@
 
 #include "dialogs/preferences/DialogPrefNew.h"
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/ProjectPictures.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"

@@ -6,13 +6,13 @@
 
 #include "dialogs/preferences/DialogPrefNew.h"
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/styles/DialogFontSize.h"
 #include "drawing/WDessin.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "platform/base/ErrorGuard.h"

@@ -15,14 +15,14 @@
 
 #include "dialogs/preferences/DialogPrefNew.h"
 
-#include "app/module1/Module1_Entry.h"
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_ConstraintAngles.h"
+#include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/base/Font_Popup.h"
 #include "drawing/WDessin.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"

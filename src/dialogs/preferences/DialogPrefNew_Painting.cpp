@@ -6,10 +6,10 @@
 
 #include "dialogs/preferences/DialogPrefNew.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Resources.h"
+#include "common/settings/Data_Prefs.h"
 #include "model/styles/TArrow.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"

@@ -1,12 +1,12 @@
 #include "dialogs/selectfindpaste/DialogSelectSpecial.h"
 
-#include "app/settings/Data_Cote.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "dialogs/styles/DialogFontSize.h"
 #include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"
+#include "model/settings/Data_Cote.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/text/Text_Palette.h"
 #include "platform/base/ErrorGuard.h"

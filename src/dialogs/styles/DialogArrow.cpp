@@ -4,10 +4,10 @@
 
 #include "dialogs/styles/DialogArrow.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Units.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "dialogs/styles/Style_Numbers.h"
 #include "dialogs/transform/Prompt_Field.h"

@@ -1,7 +1,7 @@
 #include "dialogs/styles/DialogLineThickness.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "dialogs/styles/Style_Numbers.h"
 #include "dialogs/transform/Prompt_Field.h"

@@ -1,9 +1,9 @@
 #include "dialogs/transform/DialogMove.h"
 
 #include "app/module1/Module1_Windows.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"

@@ -1,8 +1,8 @@
 #include "dialogs/transform/DialogRotate.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"

@@ -9,10 +9,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/selection/WDessin_BoxIndex.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"

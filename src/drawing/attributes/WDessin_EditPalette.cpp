@@ -2,10 +2,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Palette_Affichage.h"
 #include "model/pointlists/Objet_Bezier.h"

@@ -5,8 +5,8 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "model/texts/Objet_String.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"

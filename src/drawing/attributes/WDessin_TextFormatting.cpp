@@ -6,10 +6,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/styles/DialogFontSize.h"
 #include "drawing/attributes/Texte_Restyle.h"
 #include "drawing/text/EditorStyledText.h"

@@ -9,12 +9,12 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/transform/DialogMove.h"
 #include "dialogs/transform/DialogMovePoints.h"
 #include "drawing/render/RulerCanvas.h"

@@ -7,12 +7,12 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_Resources.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/render/RulerCanvas.h"
 #include "geometry/core/Geometrie_State.h"

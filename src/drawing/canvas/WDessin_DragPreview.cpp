@@ -21,11 +21,11 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/module1/Module1_DessinAffiche.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/canvas/DragPicture.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Objet_Dessin_Poignees.h"

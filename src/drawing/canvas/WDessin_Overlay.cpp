@@ -5,10 +5,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "geometry/core/Geometrie_State.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"

@@ -13,10 +13,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/construction/Rotation_Construction.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "geometry/core/Geometrie_Core.h"

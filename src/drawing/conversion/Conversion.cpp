@@ -3,9 +3,9 @@
 
 #include "drawing/conversion/Conversion.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/construction/DialogEnterNumber.h"
 #include "drawing/WDessin.h"
 #include "model/arcs/Objet_Arc.h"

@@ -13,9 +13,9 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/conversion/Conversion.h"
 #include "model/arcs/Objet_Arc.h"

@@ -8,10 +8,10 @@
 
 #include "drawing/creation/WDessin_Creation.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"

@@ -1,7 +1,7 @@
 #include "drawing/dimensions/Dimension_Style.h"
 
-#include "app/settings/Data_Cote.h"
 #include "common/Palettes_Fenetre.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 
 #include <QScopeGuard>

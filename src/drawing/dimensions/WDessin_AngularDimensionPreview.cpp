@@ -6,13 +6,13 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/dimensions/DimensionPreviewStroke.h"
 #include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
+#include "model/settings/Data_Cote.h"
 
 #include <cmath>
 #include <memory>

@@ -7,8 +7,7 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/dimensions/Dimension_Style.h"
 #include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -16,6 +15,7 @@
 #include "geometry/intersections/Geometrie_LineCrossings.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/object/Objet_4Poignees.h"
+#include "model/settings/Data_Cote.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"
 

@@ -14,15 +14,15 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/dimensions/Dimension_Style.h"
 #include "drawing/dimensions/LinearDimension_Construction.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/settings/Data_Cote.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"
 

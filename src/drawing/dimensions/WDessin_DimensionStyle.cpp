@@ -5,8 +5,8 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Cote.h"
 #include "common/Module1_Globals.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TPointille.h"
 
 // Every field of the default, the arrow head and the dash pattern by value into the window's own

@@ -5,10 +5,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Units.h"
+#include "common/settings/Data_Prefs.h"
+#include "model/settings/Data_Cote.h"
 
 #include <cmath>
 

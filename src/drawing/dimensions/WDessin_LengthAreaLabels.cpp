@@ -15,11 +15,11 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Units.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "geometry/core/Geometrie_Polygones.h"

@@ -11,13 +11,13 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Cote.h"
 #include "common/Palettes_Fenetre.h"
 #include "drawing/creation/WDessin_Creation.h"
 #include "drawing/dimensions/Dimension_Style.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TPointille.h"
 
 #include <cmath>

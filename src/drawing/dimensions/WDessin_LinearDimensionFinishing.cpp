@@ -10,14 +10,14 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/dimensions/Dimension_Style.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/settings/Data_Cote.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <QAction>

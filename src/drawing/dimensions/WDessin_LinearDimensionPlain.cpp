@@ -10,11 +10,11 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Cote.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
 #include "drawing/dimensions/LinearDimension_Construction.h"
 #include "geometry/core/Geometrie_Core.h"
+#include "model/settings/Data_Cote.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,12 +14,12 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/dimensions/DimensionPreviewStroke.h"
 #include "drawing/dimensions/LinearDimension_Construction.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/settings/Data_Cote.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,13 +7,13 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Cote.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
 #include "drawing/dimensions/RadiusDiameter_Construction.h"
 #include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/core/Geometrie_Core.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 #include "platform/graphics/Graphics.h"
 

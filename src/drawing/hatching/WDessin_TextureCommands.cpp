@@ -5,10 +5,10 @@
 #include "drawing/WDessin.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/patterns/DialogHachure.h"
 #include "dialogs/patterns/DialogTexture.h"
 #include "dialogs/patterns/Pattern_Fields.h"

@@ -7,8 +7,8 @@
 #include "drawing/WDessin.h"
 #include "drawing/hatching/Remplissage_Regions.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "geometry/containment/Geometrie_Inside.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"

@@ -5,7 +5,7 @@
 #include "drawing/WDessin.h"
 
 #include "app/Vorkanda.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/layers/Menu_LayersLayout.h"
 #include "drawing/render/View_stored.h"

@@ -7,10 +7,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/document/DialImportPicture.h"
 #include "model/layers/Layer.h"
 #include "model/pictures/Objet_Picture.h"

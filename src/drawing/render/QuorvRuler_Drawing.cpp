@@ -11,9 +11,9 @@
 
 #include "drawing/render/QuorvRuler.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/render/RulerStyles.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Graphics.h"

@@ -2,8 +2,8 @@
 
 #include "drawing/render/RulerStyles.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "drawing/render/GraphicRuler.h"
 #include "platform/base/Exceptions.h"

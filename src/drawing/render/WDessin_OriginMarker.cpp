@@ -5,10 +5,10 @@
 #include "drawing/WDessin.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/module1/Module1_Entry.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/construction/Unit_Lengths.h"
 #include "dialogs/options/Dialog_Origin.h"
 #include "drawing/menus/WDessin_MenuItems.h"

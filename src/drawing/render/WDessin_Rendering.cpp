@@ -23,10 +23,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/module1/Module1_DessinAffiche.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Resources.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/render/PictureReserve.h"
 #include "drawing/render/RulerCanvas.h"
 #include "drawing/render/ScenePass.h"
@@ -34,6 +34,7 @@
 #include "drawing/render/ZoomRefine.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/object/Objet_Dessin_Highlight.h"
 #include "model/pictures/Objet_Picture.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/EventHold.h"
@@ -630,4 +631,13 @@ bool scenepass::zoomsLineWidths(const WDessin& w)
 std::shared_ptr<void> scenepass::drawingUnderWay(WDessin& w)
 {
     return std::make_shared<Module1::Dessin_En_Cours>(w);
+}
+
+// The highlight's pen, of the drawing being drawn (declared with the highlight's look).
+bool Stylo_Rond_Dessin_Courant()
+{
+    WDessin* window = Module1::Dessin_Affiche();
+    if (window == nullptr)
+        throw vk::NilObjectException(QStringLiteral("No drawing window"));
+    return window->w_Data_Prefs->fl_RoundPen;
 }

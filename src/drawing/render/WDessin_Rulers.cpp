@@ -7,10 +7,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Units.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/render/RulerCanvas.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"

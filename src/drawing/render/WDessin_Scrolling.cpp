@@ -9,11 +9,10 @@
 #include "drawing/WDessin.h"
 #include "drawing/render/ScrollRange.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_Globals.h"
-#include "platform/graphics/Canvas.h"
+#include "common/settings/Data_Prefs.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Canvas.h"
 
 #include <QScrollBar>
 

@@ -13,9 +13,9 @@
 #include "drawing/render/ScrollRange.h"
 #include "drawing/render/ZoomRefine.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/layers/Layer.h"

@@ -4,8 +4,8 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/selectfindpaste/DialogSelectSpecial.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "drawing/selection/WDessin_SelectionWalk.h"

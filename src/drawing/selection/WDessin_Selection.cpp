@@ -3,10 +3,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "drawing/selection/WDessin_SelectionWalk.h"
 #include "model/layers/Layer.h"

@@ -1,8 +1,8 @@
 #include "drawing/selection/WDessin_SelectionWalk.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "model/arcs/Objet_Arc.h"

@@ -10,11 +10,11 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/selection/WDessin_BoxIndex.h"
 #include "drawing/snap/WDessin_Snapping.h"
 #include "geometry/core/Geometrie_State.h"

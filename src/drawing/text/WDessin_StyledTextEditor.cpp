@@ -10,9 +10,9 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/render/RulerCanvas.h"
 #include "drawing/text/EditorStyledText.h"
 #include "model/texts/Objet_String.h"

@@ -4,10 +4,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/tools/Tool_Geometry.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"

@@ -4,11 +4,11 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "drawing/tools/Tool_Geometry.h"
 #include "geometry/core/Geometrie_Core.h"

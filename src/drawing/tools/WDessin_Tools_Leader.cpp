@@ -5,9 +5,9 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/selection/WDessin_BoxIndex.h"
 #include "drawing/selection/WDessin_GroupIndex.h"
 #include "drawing/tools/Tool_Attributes.h"

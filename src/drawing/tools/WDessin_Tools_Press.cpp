@@ -6,13 +6,12 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Module1_Units.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
@@ -20,6 +19,7 @@
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_BasePolygon.h"
 #include "model/segments/Objet_Line.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 #include "palettes/composed/Composed_Lines.h"
 #include "platform/base/ErrorGuard.h"

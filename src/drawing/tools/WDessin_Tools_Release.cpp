@@ -8,14 +8,14 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/module1/Module1_Entry.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
+#include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Module1_Units.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/transform/DialogMovePoints.h"
 #include "drawing/tools/Tool_Geometry.h"
 #include "geometry/core/Geometrie_State.h"

@@ -3,9 +3,9 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/layers/Layer.h"

@@ -13,9 +13,9 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/module1/Module1_Entry.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/Module1_Entry.h"
 #include "common/Module1_Units.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/transform/DialogMove.h"
 #include "drawing/transform/Serie_Copies.h"
 #include "drawing/transform/Transform_Entries.h"

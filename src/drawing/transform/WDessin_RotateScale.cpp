@@ -13,10 +13,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/module1/Module1_Entry.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/transform/DialogRotate.h"
 #include "dialogs/transform/DialogScale.h"
 #include "drawing/transform/Transform_Entries.h"

@@ -5,11 +5,11 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Painting.h"
-#include "platform/graphics/Canvas.h"
+#include "common/settings/Data_Prefs.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
 
 #include <QScopeGuard>

@@ -10,12 +10,12 @@
 
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "drawing/render/RulerCanvas.h"

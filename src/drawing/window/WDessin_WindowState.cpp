@@ -4,12 +4,12 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/texts/Objet_String.h"

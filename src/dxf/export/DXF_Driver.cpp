@@ -10,11 +10,11 @@
 #include "dxf/export/DXF_Entities.h"
 #include "dxf/export/DXF_ExportCommands.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "common/Module1_WriteFailure.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "model/layers/Layer.h"

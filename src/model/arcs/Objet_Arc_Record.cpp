@@ -16,8 +16,8 @@
 
 #include "model/arcs/Objet_Arc.h"
 
-#include "fileio/Module1_RecordFill.h"
-#include "fileio/Module1_RecordLines.h"
+#include "model/records/Module1_RecordFill.h"
+#include "model/records/Module1_RecordLines.h"
 #include "model/undo/Undo_Data.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/LineStreams.h"

@@ -4,8 +4,8 @@
 #include "model/composed/Objet_ComposedLine.h"
 
 #include "drawing/WDessin.h"
-#include "fileio/Module1_RecordLines.h"
 #include "model/object/Objet_Dessin_Clone.h"
+#include "model/records/Module1_RecordLines.h"
 #include "model/undo/Undo_Data.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"

@@ -1,6 +1,6 @@
 #include "model/object/Palette_Affichage.h"
 
-#include "app/module1/Module1_Entry.h"
+#include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "geometry/core/Geometrie_Core.h"

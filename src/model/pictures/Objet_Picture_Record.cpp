@@ -23,14 +23,14 @@
 
 #include "model/pictures/Objet_Picture.h"
 
-#include "fileio/Module1_RecordLines.h"
+#include "model/records/Module1_RecordLines.h"
 #include "model/undo/Undo_Data.h"
-#include "platform/text/Base64.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/LineStreams.h"
-#include "platform/text/Numbers.h"
 #include "platform/graphics/Picture.h"
+#include "platform/text/Base64.h"
+#include "platform/text/Numbers.h"
 #include "platform/text/Text.h"
 
 #include <QRegularExpression>

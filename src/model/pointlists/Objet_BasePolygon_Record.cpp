@@ -3,8 +3,8 @@
 
 #include "model/pointlists/Objet_BasePolygon_Record.h"
 
-#include "fileio/Module1_RecordFill.h"
-#include "fileio/Module1_RecordLines.h"
+#include "model/records/Module1_RecordFill.h"
+#include "model/records/Module1_RecordLines.h"
 #include "model/undo/Undo_Data.h"
 #include "platform/text/Numbers.h"
 

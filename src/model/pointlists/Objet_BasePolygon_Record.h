@@ -19,8 +19,8 @@
 //
 // Source: Objet_BasePolygon_Record.cpp.
 
-#include "fileio/Module1_RecordLines.h"
 #include "model/pointlists/Objet_BasePolygon.h"
+#include "model/records/Module1_RecordLines.h"
 #include "platform/base/Array.h"
 
 #include <QString>

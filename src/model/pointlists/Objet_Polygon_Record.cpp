@@ -16,8 +16,8 @@
 
 #include "model/pointlists/Objet_Polygon.h"
 
-#include "fileio/Module1_RecordLines.h"
 #include "model/pointlists/Objet_BasePolygon_Record.h"
+#include "model/records/Module1_RecordLines.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/LineStreams.h"
 #include "platform/text/Numbers.h"

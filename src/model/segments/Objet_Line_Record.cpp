@@ -16,7 +16,7 @@
 
 #include "model/segments/Objet_Line.h"
 
-#include "fileio/Module1_RecordLines.h"
+#include "model/records/Module1_RecordLines.h"
 #include "model/undo/Undo_Data.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/LineStreams.h"

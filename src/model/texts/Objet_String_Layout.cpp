@@ -3,7 +3,7 @@
 
 #include "model/texts/Objet_String.h"
 
-#include "app/module1/Module1_DessinAffiche.h"
+#include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Core.h"

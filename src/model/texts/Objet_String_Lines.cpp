@@ -3,8 +3,8 @@
 
 #include "model/texts/Objet_String_Lines.h"
 
-#include "app/module1/Module1_DessinAffiche.h"
 #include "common/Module1_Colors.h"
+#include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Core.h"

@@ -28,7 +28,7 @@
 
 #include "model/texts/Objet_String.h"
 
-#include "fileio/Module1_RecordLines.h"
+#include "model/records/Module1_RecordLines.h"
 #include "model/undo/Undo_Data.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/LineStreams.h"

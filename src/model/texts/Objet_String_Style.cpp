@@ -4,8 +4,8 @@
 #include "model/texts/Objet_String.h"
 #include "model/texts/Objet_String_Uniforme.h"
 
-#include "app/module1/Module1_DessinAffiche.h"
 #include "common/Module1_Colors.h"
+#include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "model/texts/Objet_String_StyleCode.h"

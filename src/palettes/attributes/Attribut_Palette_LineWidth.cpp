@@ -5,8 +5,8 @@
 
 #include "palettes/attributes/Attribut_Palette.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/styles/DialogFontSize.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"

@@ -5,8 +5,8 @@
 
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "app/module1/Module1_Windows.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "model/composed/Objet_ComposedLine.h"

@@ -12,8 +12,8 @@
 
 #include "app/module1/Module1_NewDrawing.h"
 #include "app/module1/Module1_Windows.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/composed/DialEditComposedLine.h"
 #include "drawing/WDessin.h"
 #include "drawing/window/WDessin_Lifecycle.h"

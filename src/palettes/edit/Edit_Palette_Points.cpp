@@ -4,13 +4,13 @@
 
 #include "palettes/edit/Edit_Palette.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "model/pointlists/Objet_Bezier.h"
 #include "model/undo/Undo_Data.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
 

@@ -119,7 +119,7 @@ public:
     void Suit_Disposition(int64_t layout) override;
     bool Choisit_Couleur() const override { return Fl_ColorPalette; }
     // ---- Layouts.
-    void Affiche_Layout();
+    void Affiche_Layout() override;
     void Affiche_Layers_Layout(int64_t layoutIndex);
     void Update_Menu_Layout(const QString& layoutName) override;
     // ---- Reading the window back into the drawing: a name, scale or opacity typed into a row

@@ -8,10 +8,10 @@
 
 #include "palettes/layers/DialogLayers.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "palettes/edit/Edit_Palette.h"

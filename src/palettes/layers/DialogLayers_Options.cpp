@@ -6,8 +6,8 @@
 
 #include "palettes/layers/DialogLayers.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "palettes/attributes/Attribut_Palette.h"

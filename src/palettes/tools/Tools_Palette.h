@@ -137,9 +137,8 @@ public:
     // The same at a given tick count.
     void KeyPressed(const QString& key, int64_t now);
 
-    // ---- Internal object clipboard (Liste_Copie and Dim_Copie: Palettes_Fenetre::Porte_Outils).
-    // List_Name_Layer holds the layer names of the drawing that made the copies.
-    vk::Array<QString> List_Name_Layer;
+    // ---- Internal object clipboard (Liste_Copie, Dim_Copie, List_Name_Layer:
+    // Palettes_Fenetre::Porte_Outils).
     // Puts the frame of the stored objects into element 0's two points.
     void Calcul_RectBounds_Liste() override;
 

@@ -5,11 +5,11 @@
 
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "app/module1/Module1_ToolOptions.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "palettes/attributes/Attribut_Palette.h"

@@ -10,7 +10,7 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "model/pictures/Objet_Picture.h"
 #include "pdf/kit/MyDynaPDFMBS.h"
 #include "platform/base/ErrorGuard.h"

@@ -9,7 +9,7 @@
 
 #include "pdf/contentparser/MyDynaPDFParseInterfaceMBS.h"
 
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "drawing/creation/WDessin_Creation.h"
 #include "geometry/core/Geometrie_Core.h"

@@ -17,8 +17,8 @@
 #include "drawing/WDessin.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "drawing/render/StripIndex.h"
 #include "model/layers/Layer.h"

@@ -1,7 +1,7 @@
 #include "app/Vorkanda_TestFixture.h"
 #include "app/tables/Defaults_TestSupport.h"
 
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "platform/files/UserFolders.h"
 #include "support/PaletteGlobals.h"
 

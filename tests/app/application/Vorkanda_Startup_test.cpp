@@ -2,7 +2,7 @@
 
 #include "app/menus/Menu_ItemClasses.h"
 #include "app/preferences/Vorkanda_Preferences.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/document/WAbout.h"
 #include "palettes/text/Text_Palette.h"
 #include "platform/files/UserFolders.h"

@@ -5,8 +5,7 @@
 #include "app/Vorkanda_TestFixture.h"
 #include "app/commands/Vorkanda_TextureEditing.h"
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "dialogs/document/DialogRead.h"
 #include "dialogs/patterns/DialogHachure.h"
@@ -18,6 +17,7 @@
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TTexture.h"
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/Layers_List.h"

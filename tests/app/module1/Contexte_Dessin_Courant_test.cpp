@@ -1,8 +1,8 @@
 // The context the drawing kinds and the geometry read of the front drawing window.
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Contexte_Dessin.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "platform/base/Exceptions.h"
 #include "support/TestDrawing.h"

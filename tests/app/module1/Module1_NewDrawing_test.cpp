@@ -3,11 +3,11 @@
 #include "app/module1/Module1_NewDrawing.h"
 
 #include "app/Vorkanda.h"
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TPointille.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Timer.h"

@@ -1,8 +1,7 @@
 #include "app/module1/Module1_ToolOptions.h"
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/construction/DialOptionToolChanfrein.h"
 #include "dialogs/construction/DialOptionToolConge.h"
 #include "dialogs/construction/DialOptionToolCutLines.h"
@@ -14,6 +13,7 @@
 #include "dialogs/options/DialOptionToolScissor.h"
 #include "dialogs/options/DialogVectorize.h"
 #include "drawing/WDessin.h"
+#include "model/settings/Data_Cote.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/ScriptedUi.h"

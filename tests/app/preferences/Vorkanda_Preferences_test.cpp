@@ -9,9 +9,9 @@
 #include "app/module1/Module1_Windows.h"
 #include "app/preferences/Module1_OpenRecent.h"
 #include "app/preferences/Vorkanda_Preferences.h"
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
+#include "common/settings/Data_Prefs.h"
+#include "model/settings/Data_Cote.h"
 #include "platform/files/UserFolders.h"
 #include "support/PaletteGlobals.h"
 

@@ -5,8 +5,8 @@
 #include "ApplicationAsFound.h"
 #include "support/TestDrawing.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/construction/Croquis_Raccord.h"
 #include "dialogs/construction/DialOptionToolChanfrein.h"
 #include "dialogs/construction/DialOptionToolConge.h"

@@ -5,7 +5,7 @@
 #include "ApplicationAsFound.h"
 #include "support/TestDrawing.h"
 
-#include "app/settings/Data_Cote.h"
+#include "model/settings/Data_Cote.h"
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"

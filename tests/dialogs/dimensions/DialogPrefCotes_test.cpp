@@ -6,12 +6,12 @@
 #include "ApplicationAsFound.h"
 #include "support/TestDrawing.h"
 
-#include "app/settings/Data_Cote.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "dialogs/dimensions/DialogPrefCotes.h"
 #include "dialogs/styles/DialogFontSize.h"
 #include "drawing/WDessin.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
 #include "palettes/tools/Tools_Palette.h"

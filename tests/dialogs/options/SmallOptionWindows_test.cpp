@@ -6,8 +6,8 @@
 #include "support/TestDrawing.h"
 
 #include "app/module1/Module1_ToolOptions.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/options/DialOptionToolScissor.h"
 #include "dialogs/options/DialogVectorize.h"
 #include "dialogs/options/Dialog_Name_View.h"

@@ -8,8 +8,8 @@
 #include "support/PatternTables.h"
 #include "support/TestDrawing.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/patterns/DialogHachure.h"
 #include "model/styles/THachure.h"
 #include "platform/ui/ScriptedUi.h"

@@ -7,9 +7,9 @@
 #include "ApplicationAsFound.h"
 #include "support/TestDrawing.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/styles/DialogArrow.h"
 #include "model/styles/TArrow.h"
 #include "palettes/attributes/Attribut_Palette.h"

@@ -5,8 +5,8 @@
 
 #include "ApplicationAsFound.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/styles/DialogLineThickness.h"
 #include "platform/ui/ScriptedUi.h"
 

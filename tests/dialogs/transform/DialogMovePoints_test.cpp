@@ -6,8 +6,8 @@
 #include "ApplicationAsFound.h"
 #include "support/TestDrawing.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/transform/DialogMovePoints.h"
 #include "drawing/WDessin.h"
 #include "platform/ui/ScriptedUi.h"

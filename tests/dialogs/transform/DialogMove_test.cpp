@@ -7,7 +7,7 @@
 #include "ApplicationAsFound.h"
 #include "support/TestDrawing.h"
 
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/transform/DialogMove.h"
 #include "drawing/WDessin.h"
 #include "platform/ui/ScriptedUi.h"

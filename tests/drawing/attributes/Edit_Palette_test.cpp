@@ -4,7 +4,7 @@
 
 #include "drawing/SelectionTestSupport.h"
 
-#include "app/module1/Module1_Entry.h"
+#include "common/Module1_Entry.h"
 #include "model/pointlists/Objet_Bezier.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"

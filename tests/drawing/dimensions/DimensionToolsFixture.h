@@ -4,11 +4,11 @@
 // acceptance figures, the preview colours the program sets at start, and the window's private
 // dimension state through a probe.
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/ToolsFixture.h"
 #include "drawing/dimensions/DimensionsTestSupport.h"
 #include "drawing/dimensions/RecordingGraphics.h"
+#include "model/settings/Data_Cote.h"
 
 #include <QLineF>
 

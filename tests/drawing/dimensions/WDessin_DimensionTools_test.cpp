@@ -8,9 +8,9 @@
 #include "drawing/dimensions/DimensionsTestSupport.h"
 #include "drawing/dimensions/ReopenCheck.h"
 
-#include "app/settings/Data_Cote.h"
 #include "model/layers/Layer.h"
 #include "model/segments/Objet_Line.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 #include "model/texts/Objet_String.h"
 

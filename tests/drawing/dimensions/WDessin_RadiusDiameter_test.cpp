@@ -5,11 +5,11 @@
 #include "drawing/ToolsFixture.h"
 
 #include "app/menus/Menu.h"
-#include "app/settings/Data_Cote.h"
 #include "fileio/Module1_FileOpen.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/segments/Objet_Line.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 #include "model/texts/Objet_String.h"
 #include "platform/files/FileRef.h"

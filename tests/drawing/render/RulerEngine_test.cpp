@@ -5,8 +5,8 @@
 #include "ApplicationAsFound.h"
 #include "support/TestDrawing.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "drawing/render/GraphicRuler.h"
 #include "drawing/render/QuorvRuler.h"

@@ -4,16 +4,16 @@
 
 #include "drawing/ToolsFixture.h"
 
-#include "fileio/Module1_RecordLines.h"
 #include "model/arcs/Objet_Arc.h"
-#include "model/pointlists/Objet_BasePolygon_Record.h"
 #include "model/boxes/Objet_Oval.h"
+#include "model/pointlists/Objet_BasePolygon_Record.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
-#include "model/texts/Objet_String.h"
+#include "model/records/Module1_RecordLines.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TPointille.h"
+#include "model/texts/Objet_String.h"
 #include "platform/base/Ticks.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
 #include "support/TestDrawing.h"

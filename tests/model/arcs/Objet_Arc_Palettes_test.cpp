@@ -5,14 +5,14 @@
 #include "model/arcs/Objet_Arc_TestSupport.h"
 #include "model/PaletteTestSupport.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
-#include "model/textures/Objet_Texture.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
-#include "palettes/edit/Edit_Palette.h"
+#include "model/textures/Objet_Texture.h"
 #include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "support/TestDrawing.h"
 
 #include <QStringList>

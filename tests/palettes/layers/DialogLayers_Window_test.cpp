@@ -5,7 +5,7 @@
 #include "palettes/LayersWindowFixture.h"
 
 #include "app/module1/Module1_Windows.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
 

@@ -4,7 +4,7 @@
 #include "pdf/PdfTestFiles.h"
 
 #include "ApplicationAsFound.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"

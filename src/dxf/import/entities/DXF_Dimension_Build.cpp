@@ -6,7 +6,6 @@
 
 #include "dxf/import/entities/DXF_Dimension_Build.h"
 
-#include "app/settings/Data_Cote.h"
 #include "drawing/WDessin.h"
 #include "drawing/dimensions/Dimension_Style.h"
 #include "dxf/import/DXF_ReaderState.h"
@@ -21,6 +20,7 @@
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/segments/Objet_Line.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 #include "model/texts/Objet_String.h"
 

@@ -1,11 +1,11 @@
 #include "dxf/import/entities/DXF_Dimension_Style.h"
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "dxf/DXF_SharedState.h"
 #include "dxf/import/sections/DXF_DimStyle.h"
+#include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 #include "platform/text/Numbers.h"
 

@@ -5,7 +5,7 @@
 
 #include "dxf/import/entities/DXF_Text_Layout.h"
 
-#include "app/module1/Module1_DessinAffiche.h"
+#include "common/Module1_DessinAffiche.h"
 #include "drawing/WDessin.h"
 #include "drawing/creation/WDessin_Creation.h"
 #include "dxf/import/DXF_ReaderState.h"

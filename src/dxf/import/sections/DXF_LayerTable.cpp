@@ -17,8 +17,8 @@
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/sections/DXF_Lookups.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"

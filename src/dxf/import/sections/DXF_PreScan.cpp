@@ -19,8 +19,8 @@
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DialogDXF.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "platform/base/Exceptions.h"
 

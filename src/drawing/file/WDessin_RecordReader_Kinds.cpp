@@ -3,13 +3,13 @@
 
 #include "fileio/RecordReader_Kinds.h"
 
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
-#include "fileio/Module1_RecordFill.h"
 #include "model/object/Objet_4Poignees.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/object/Record_Fields.h"
 #include "model/pointlists/Objet_Bezier.h"
+#include "model/records/Module1_RecordFill.h"
 #include "model/textures/Objet_Texture.h"
 #include "platform/files/LineStreams.h"
 #include "platform/text/Text.h"

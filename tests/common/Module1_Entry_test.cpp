@@ -1,9 +1,9 @@
 // Evaluation of what the user types into number fields.
 
-#include "app/module1/Module1_Entry.h"
+#include "common/Module1_Entry.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "platform/ui/ScriptedUi.h"
 #include "support/TestDrawing.h"

@@ -12,7 +12,7 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/EventHold.h"

@@ -11,7 +11,7 @@
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
-#include "fileio/WDessin_FileSupport.h"
+#include "drawing/file/WDessin_FileSupport.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/WholeFiles.h"

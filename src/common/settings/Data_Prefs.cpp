@@ -1,4 +1,4 @@
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 
 Data_Prefs::Data_Prefs()
     : tools_In_Menu(Nb_Tools_In_Menu - 1)

@@ -1,7 +1,7 @@
 // The attribute lines shared by object records: colour, group, dash, points and arrow heads, in
 // their stream and string forms.
 
-#include "fileio/Module1_RecordLines.h"
+#include "model/records/Module1_RecordLines.h"
 
 #include "common/Module1_Colors.h"
 #include "model/styles/TArrow.h"

@@ -1,14 +1,11 @@
-#include "app/module1/Module1_Entry.h"
+#include "common/Module1_Entry.h"
 
-#include "app/settings/Data_Prefs.h"
-#include "common/Module1_Globals.h"
-#include "drawing/WDessin.h"
-#include "geometry/core/Geometrie_Core.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace Module1 {
 
@@ -32,7 +29,7 @@ bool Est_Operateur(QChar c)
     return Est_Signe(c) || c == QLatin1Char('*') || c == QLatin1Char('/');
 }
 
-using Geometrie::Pi;
+constexpr double Pi = std::numbers::pi;
 
 // The feet-and-inch marks of the entries in fractional units.
 constexpr QChar Marque_Pied = QLatin1Char('\'');
@@ -243,9 +240,9 @@ double FractionalToDecimalFeet(const QString& text)
     VK_CATCH("Module1:FractionalToDecimalFeet", 0.0)
 }
 
-double Lit_Valeur(double current, const QString& entry)
+double Lit_Valeur(double current, const QString& entry, const Contexte_Dessin& contexte)
 {
-    const int64_t unit = Unite_Angle_Dessin_Courant();
+    const int64_t unit = Unite_Angle_Dessin_Courant(contexte);
     double value = current;
     if (unit == 1)
         value = value / 180.0 * Pi;
@@ -259,14 +256,14 @@ double Lit_Valeur(double current, const QString& entry)
     return result;
 }
 
-int64_t Unite_Angle_Dessin_Courant()
+int64_t Unite_Angle_Dessin_Courant(const Contexte_Dessin& contexte)
 {
-    return static_cast<int64_t>(Dessin_Courant->w_Data_Prefs->unite_Angle);
+    return contexte.Exige_Reglages().uniteAngle;
 }
 
-int64_t Frac_Denominator_Dessin_Courant()
+int64_t Frac_Denominator_Dessin_Courant(const Contexte_Dessin& contexte)
 {
-    return Dessin_Courant->w_Data_Prefs->frac_Denominator;
+    return contexte.Exige_Reglages().fracDenominator;
 }
 
 } // namespace Module1

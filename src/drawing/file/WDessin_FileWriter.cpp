@@ -13,16 +13,16 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_WriteFailure.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
+#include "drawing/file/WDessin_FileSupport.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "fileio/Module1_SavedFilesLog.h"
 #include "fileio/Records_Sauves.h"
-#include "fileio/WDessin_FileSupport.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pictures/Objet_Picture.h"

@@ -1,7 +1,7 @@
 // The fill line of filled shapes: what the record writers put after the fill colour and how the
 // record reader takes it back.
 
-#include "fileio/Module1_RecordFill.h"
+#include "model/records/Module1_RecordFill.h"
 
 #include "model/ModelTestSupport.h"
 

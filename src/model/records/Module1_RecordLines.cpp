@@ -1,4 +1,4 @@
-#include "fileio/Module1_RecordLines.h"
+#include "model/records/Module1_RecordLines.h"
 
 #include "common/Module1_Colors.h"
 #include "model/styles/TArrow.h"

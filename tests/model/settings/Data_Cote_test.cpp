@@ -1,8 +1,8 @@
 // The dimension-style record: its defaults, and the copy that takes the arrow head by value and
 // leaves the dash pattern alone.
 
-#include "app/settings/Champs_TestSupport.h"
-#include "app/settings/Data_Cote.h"
+#include "common/settings/Champs_TestSupport.h"
+#include "model/settings/Data_Cote.h"
 
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"

@@ -3,9 +3,9 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_MacText.h"
 #include "common/ProjectPictures.h"
+#include "common/settings/Data_Prefs.h"
 #include "fileio/RecordReader_Kinds.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/segments/Objet_Line.h"

@@ -1,8 +1,8 @@
-#include "fileio/Module1_RecordFill.h"
+#include "model/records/Module1_RecordFill.h"
 
-#include "fileio/Module1_RecordLines.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Record_Fields.h"
+#include "model/records/Module1_RecordLines.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TTexture.h"
 #include "platform/base/Ref.h"

@@ -8,6 +8,8 @@
 // Numbers travel between the steps as text in the user's notation, written with the pattern
 // "-#.########" (at most eight decimals) and read back with the locale-aware reading.
 
+#include "common/Contexte_Dessin.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -44,13 +46,13 @@ double Evalue_Str(
 double FractionalToDecimalFeet(const QString& text);
 
 // The new angle, in degrees, of an angle field whose present value is `current` degrees: the
-// entry is read in the front drawing's angle unit (relative entries act on the present value in
-// that unit). No handler: without a front drawing the error reaches the caller.
-double Lit_Valeur(double current, const QString& entry);
+// entry is read in the drawing's angle unit (relative entries act on the present value in that
+// unit). No handler: without a drawing the error reaches the caller.
+double Lit_Valeur(double current, const QString& entry, const Contexte_Dessin& contexte = Contexte_Dessin_Courant());
 
-// The angle unit of the front drawing (1 radians, 3 grades, otherwise degrees) and the
-// denominator of its inch fractions. Without a front drawing they raise NilObjectException.
-int64_t Unite_Angle_Dessin_Courant();
-int64_t Frac_Denominator_Dessin_Courant();
+// The angle unit of the drawing (1 radians, 3 grades, otherwise degrees) and the denominator of
+// its inch fractions. Without a drawing or its settings they raise NilObjectException.
+int64_t Unite_Angle_Dessin_Courant(const Contexte_Dessin& contexte = Contexte_Dessin_Courant());
+int64_t Frac_Denominator_Dessin_Courant(const Contexte_Dessin& contexte = Contexte_Dessin_Courant());
 
 } // namespace Module1

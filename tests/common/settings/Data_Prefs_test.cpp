@@ -1,8 +1,8 @@
 // The general settings record: its defaults, the field-by-field copy, and the readers that take
 // the front drawing's settings (round pens of the highlight, the scale in force).
 
-#include "app/settings/Champs_TestSupport.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Champs_TestSupport.h"
+#include "common/settings/Data_Prefs.h"
 
 #include "model/DrawingTestSupport.h"
 #include "model/segments/Objet_Line_TestSupport.h"

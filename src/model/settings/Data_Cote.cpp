@@ -1,5 +1,7 @@
-#include "app/settings/Data_Cote.h"
+#include "model/settings/Data_Cote.h"
 
+#include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
 
@@ -45,4 +47,10 @@ void Data_Cote::Affecte(const vk::Ref<Data_Cote>& source)
     Cote_AdText_D = s.Cote_AdText_D;
     Cote_L4 = s.Cote_L4;
     Cote_Flag_RD_G = s.Cote_Flag_RD_G;
+}
+
+void Module1::Cree_Reglages_Par_Defaut()
+{
+    Gbl_Data_Prefs = vk::Ref<Data_Prefs>::make();
+    Gbl_Data_Cote = vk::Ref<Data_Cote>::make();
 }

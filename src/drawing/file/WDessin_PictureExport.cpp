@@ -5,9 +5,9 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/render/StripIndex.h"
 #include "model/object/Objet_Dessin.h"
 #include "platform/base/ErrorGuard.h"
