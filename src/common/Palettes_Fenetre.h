@@ -195,7 +195,18 @@ void Affiche_Layers();
 
 } // namespace Palettes_Fenetre
 
+// ---- The snap palettes.
+namespace Palettes_Attir {
+// Both snap palettes show the flags as they are now (after a drawing came to the front or a
+// drawing file set a flag); nothing when they are not made.
+void Montre_Drapeaux();
+} // namespace Palettes_Attir
+
 namespace Module1 {
+// A key typed in a palette while no drawing window is open: the snap palette's letters, when the
+// palette exists.
+void Touche_Palette_Attir(const QString& key);
+
 // Makes a tool current through the tools palette, when there is one.
 inline void Selectionne_Outil(int64_t tool)
 {

@@ -25,8 +25,7 @@ bool WDessin::No_action_en_cours()
 
 void WDessin::Touche_Escape(int64_t& code)
 {
-    const int64_t tool
-        = Module1::Outil_Courant();
+    const int64_t tool = Module1::Outil_Courant();
     if (NbSelected >= 1 && !Module1::Fl_Action_En_Cours) {
         const bool underConstruction = ObjetsHierarchises() < Dim_Liste
             && (Liste_Selected(1) == Dim_Liste || Fl_DoObjPara) && tool >= Module1::Outil_Texte;

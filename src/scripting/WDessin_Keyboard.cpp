@@ -23,7 +23,6 @@
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/segments/Objet_Line.h"
-#include "palettes/snap/Attir_Palette.h"
 #include "platform/base/Ticks.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/KeyboardState.h"

@@ -57,7 +57,8 @@ void WDessin::Apply_Attributes()
             Pointille_Change(R->isPointille, false);
         }
         if (line || std::dynamic_pointer_cast<Objet_Arc>(R)) {
-            const Palettes_Fenetre::Porte_Attributs& palette = Palettes_Fenetre::Exige(Palettes_Fenetre::Attributs());
+            const Palettes_Fenetre::Porte_Attributs& palette
+                = Palettes_Fenetre::Exige(Palettes_Fenetre::Attributs());
             ArrowLeft_Change(palette.Fleche_Debut(), false);
             ArrowRight_Change(palette.Fleche_Fin(), false);
         }

@@ -155,8 +155,8 @@ void WDessin::DoFontSize(int64_t index)
         const Data_Prefs& prefs = *w_Data_Prefs;
         w_Data_Prefs->s_DFSize = *size;
         if (Palettes_Fenetre::Porte_Texte* palette = Palettes_Fenetre::Texte())
-            palette->Affiche_Donnees(prefs.s_DFName, static_cast<double>(prefs.s_DFSize),
-                prefs.fl_DFBold, prefs.fl_DFItalic, prefs.fl_DFUnderline, prefs.s_DFOption2);
+            palette->Affiche_Donnees(prefs.s_DFName, static_cast<double>(prefs.s_DFSize), prefs.fl_DFBold,
+                prefs.fl_DFItalic, prefs.fl_DFUnderline, prefs.s_DFOption2);
     } else if (size && Editeur_Ouvert(*this)) {
         // The editor shows the text at the view's zoom.
         Editeur_Texte::Taille_Selection(*EditField1, static_cast<double>(*size) * Coef_Zoom);

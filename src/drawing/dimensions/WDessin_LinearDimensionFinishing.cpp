@@ -32,8 +32,7 @@ constexpr double Mesure_Minimale = 0.0001;
 void WDessin::Fini_CoteSimple()
 {
     Fl_CoteS = false;
-    const int64_t tool
-        = Module1::Outil_Courant();
+    const int64_t tool = Module1::Outil_Courant();
     int64_t nb0 = Dim_Liste;
     bool filed = false;
     try {

@@ -254,8 +254,7 @@ void WDessin::Attirance_Grille()
     try {
         if (!Module1::Fl_Attir_Grille)
             return;
-        const int64_t tool
-            = Module1::Outil_Courant();
+        const int64_t tool = Module1::Outil_Courant();
         if (tool == Module1::Outil_Decoupe || tool == Module1::Outil_Coupe_Lignes
             || tool == Module1::Outil_Paralleles || tool == Module1::Outil_Chanfrein
             || tool == Module1::Outil_Conge || tool >= Module1::Outil_Cote_Rayon)

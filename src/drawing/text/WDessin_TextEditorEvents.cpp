@@ -191,8 +191,8 @@ void WDessin::EditField1_SelectionChanged(QTextEdit* control)
         const QFont font = format.font();
         const double size = Editeur_Texte::Taille_Saisie(*control);
         const double zoom = Coef_Zoom > 0 ? Coef_Zoom : 1.0;
-        palette->Affiche_Donnees(font.family(), static_cast<int64_t>(std::lround(size / zoom)),
-            font.bold(), font.italic(), font.underline(), control->alignment());
+        palette->Affiche_Donnees(font.family(), static_cast<int64_t>(std::lround(size / zoom)), font.bold(),
+            font.italic(), font.underline(), control->alignment());
     }
     if (Palettes_Fenetre::Porte_Attributs* attributes = Palettes_Fenetre::Attributs()) {
         vk::Color colour = vk::Color::fromQColor(format.foreground().color());

@@ -61,8 +61,9 @@ void WDessin::DoToolArc()
             }
             Fl_Arc = true;
             const Outils::Attributs_Creation a = Outils::Attributs_Palette();
-            Add_Arc(cx, cy, R, R, A, 0, Palettes_Fenetre::Epaisseur_Trait(), a.LColor, a.hexColorLine, a.FColor,
-                a.hexColorBack, a.filled, true, a.arrowStart, a.arrowEnd, a.lineOpacity, a.fillOpacity);
+            Add_Arc(cx, cy, R, R, A, 0, Palettes_Fenetre::Epaisseur_Trait(), a.LColor, a.hexColorLine,
+                a.FColor, a.hexColorBack, a.filled, true, a.arrowStart, a.arrowEnd, a.lineOpacity,
+                a.fillOpacity);
             // The drag turns the end point: the sweep.
             Outils::Point2_Suit_Le_Pointeur(*Liste_Objet(Dim_Liste));
             if (Module1::Fl_ClicClic)

@@ -22,7 +22,6 @@
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "drawing/render/RulerCanvas.h"
 #include "model/layers/Layer.h"
-#include "palettes/snap/WMousePosition.h"
 #include "pdf/printing/PrinterSetup.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"

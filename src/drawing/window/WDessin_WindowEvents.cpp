@@ -24,8 +24,6 @@
 #include "model/texts/Objet_String.h"
 #include "palettes/composed/Composed_Lines.h"
 #include "palettes/library/Pallet_Library.h"
-#include "palettes/snap/Attir_Palette.h"
-#include "palettes/snap/WMousePosition.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Ticks.h"
 #include "platform/base/Timer.h"
@@ -110,7 +108,8 @@ void WDessin::Met_A_Jour_Partages()
     Data_Prefs& prefs = *w_Data_Prefs;
     Affiche_Unite_MousePosition();
     if (Palettes_Fenetre::Porte_Edition* palette = Palettes_Fenetre::Edition())
-        palette->Titre(prefs.fl_Affiche_Unite ? Module1::Str_Edit_Unite(prefs.unite) : Translation::dc_Edit());
+        palette->Titre(
+            prefs.fl_Affiche_Unite ? Module1::Str_Edit_Unite(prefs.unite) : Translation::dc_Edit());
 
     if (NbSelected == 0) {
         Efface_EditPalette(true);

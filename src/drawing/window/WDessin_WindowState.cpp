@@ -13,7 +13,6 @@
 #include "common/translation/Translation.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/texts/Objet_String.h"
-#include "palettes/snap/WMousePosition.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/KeyboardState.h"
@@ -94,8 +93,7 @@ void WDessin::Update_Mouse_Cursor()
             Module1::Display_Cursor(500);
             return;
         }
-        const int64_t tool
-            = Module1::Outil_Courant();
+        const int64_t tool = Module1::Outil_Courant();
         if (tool == Module1::Outil_Rotation)
             Module1::Curseur_Courant = (NbSelected == 0 || vk::KeyboardState::AsyncShiftKey()) ? 0 : 415;
         switch (Module1::Curseur_Courant) {

@@ -15,8 +15,8 @@ void Edit_Palette::Montre_Compte(int64_t count)
 
 void Edit_Palette::Vide_Entrees()
 {
-    for (cTextField_w_Drop* f :
-        { &EditField1, &EditField2, &EditField3, &EditField4, &EditField5, &EditField6, &EditField7, &EditField9, &EditField10 })
+    for (cTextField_w_Drop* f : { &EditField1, &EditField2, &EditField3, &EditField4, &EditField5,
+             &EditField6, &EditField7, &EditField9, &EditField10 })
         f->Text.clear();
 }
 

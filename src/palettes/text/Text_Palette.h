@@ -11,8 +11,8 @@
 // 1 centred, 2 right. The palette folds down to its title bar a moment after it stops being
 // needed, turns translucent while the mouse is outside it and only hides when closed.
 
-#include "common/controls/BevelButton.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/controls/BevelButton.h"
 #include "palettes/base/Palette_Window.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Timer.h"
@@ -65,8 +65,8 @@ public:
     bool Affichage_En_Cours() const { return Fl_AfficheDonnees; }
 
     // ---- Showing a text's attributes
-    void Affiche_Donnees(const QString& font, double size, bool bold, bool italic, bool underline,
-        int64_t alignment) override;
+    void Affiche_Donnees(
+        const QString& font, double size, bool bold, bool italic, bool underline, int64_t alignment) override;
     // The same with an integer size and the text layout's alignment.
     void Affiche_Donnees(const QString& font, int64_t size, bool bold, bool italic, bool underline,
         Qt::Alignment alignment) override;

@@ -26,7 +26,8 @@ protected:
 
 TEST_F(NoPalettes, TheWindowDrawsSelectsMovesAndUndoes)
 {
-    const bool none = std::apply([](const auto&... palette) { return (... && !palette); }, vktest::paletteGlobals());
+    const bool none
+        = std::apply([](const auto&... palette) { return (... && !palette); }, vktest::paletteGlobals());
     ASSERT_TRUE(none);
     // With no tools palette the window's tool is the arrow, and choosing another leaves it.
     EXPECT_EQ(Module1::Outil_Courant(), Module1::Outil_Fleche);
