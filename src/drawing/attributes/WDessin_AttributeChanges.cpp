@@ -8,6 +8,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Colors.h"
+#include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
 #include "drawing/attributes/Texte_Restyle.h"
 #include "drawing/text/EditorStyledText.h"

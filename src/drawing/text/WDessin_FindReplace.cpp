@@ -6,6 +6,7 @@
 // by what they grew. One undo state covers a whole replacement.
 
 #include "app/menus/Menu.h"
+#include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
 #include "drawing/WDessin.h"
 
@@ -14,6 +15,7 @@
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/text/StyledText.h"
 
 #include <vector>

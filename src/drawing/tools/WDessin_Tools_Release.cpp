@@ -19,6 +19,7 @@
 #include "dialogs/transform/DialogMovePoints.h"
 #include "drawing/tools/Tool_Geometry.h"
 #include "geometry/core/Geometrie_State.h"
+#include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_Bezier.h"
 #include "model/pointlists/Objet_Polygon.h"

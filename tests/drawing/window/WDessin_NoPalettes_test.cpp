@@ -5,6 +5,8 @@
 
 #include "support/PaletteGlobals.h"
 
+#include <QTest>
+
 #include <tuple>
 
 namespace {
@@ -21,6 +23,11 @@ protected:
         w->dy_origine = 0;
     }
     void run(const char* line) { w->Do_Command_Line(QString::fromLatin1(line)); }
+    void key(Qt::Key k)
+    {
+        QTest::keyClick(w.get(), k);
+        neutral();
+    }
     double lineX() { return w->Liste_Objet(1)->LPointsX(0); }
 };
 
@@ -63,6 +70,24 @@ TEST_F(NoPalettes, TheWindowDrawsSelectsMovesAndUndoes)
     EXPECT_EQ(lineX(), 100);
     w->_EditUndo_Action();
     EXPECT_EQ(w->Dim_Liste, 0);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
+}
+
+// The keys that the palettes would take as well: the arrow nudges, Tab goes to no edit palette, a
+// tool letter chooses nothing, Escape empties the selection.
+TEST_F(NoPalettes, TheKeysActOnTheDrawingAlone)
+{
+    run("Line 100 100 200 0");
+    ASSERT_EQ(w->NbSelected, 1);
+    w->dMoveArrow = 5;
+    key(Qt::Key_Right);
+    EXPECT_EQ(lineX(), 105);
+    key(Qt::Key_Tab);
+    key(Qt::Key_R);
+    EXPECT_EQ(Module1::Outil_Courant(), Module1::Outil_Fleche);
+    EXPECT_EQ(w->NbSelected, 1);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(w->NbSelected, 0);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
 }
 
