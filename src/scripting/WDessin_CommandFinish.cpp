@@ -6,6 +6,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "model/object/Objet_Dessin.h"
 
 // Objects past those the layers account for are under construction: they go, with the
@@ -75,9 +76,8 @@ void WDessin::Termine_Objet_Commande(double x2, double y2, int64_t countBefore)
     Expand_Attribut_and_Edit_Palette();
     Data_Prefs& prefs = *w_Data_Prefs;
     Objet_Dessin& shown = *Liste_Objet(Liste_Selected(NbSelected));
-    Change_Echelle(shown.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-        prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
-    shown.Affiche_Attributs();
+    Change_Echelle(Affichage_Palettes::Donnees(*this, shown));
+    Affichage_Palettes::Attributs(shown);
     Num_Displayed = NbSelected;
     Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
     String_Selected();

@@ -18,6 +18,7 @@
 #include "common/Module1_OptionKey.h"
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
@@ -149,9 +150,7 @@ void WDessin::Rafraichit_Edit_Palette()
         return;
     Expand_Attribut_and_Edit_Palette();
     Data_Prefs& prefs = *w_Data_Prefs;
-    Change_Echelle(Liste_Objet(Liste_Selected(NbSelected))
-                       ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                           prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
+    Change_Echelle(Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(NbSelected))));
     Num_Displayed = NbSelected;
     Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
 }

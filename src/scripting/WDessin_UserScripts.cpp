@@ -11,6 +11,7 @@
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/scripts/InputScript.h"
 #include "dialogs/scripts/ScriptEdit.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/layers/Runs_Coherents.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
@@ -206,10 +207,9 @@ bool WDessin::Call_RBScript()
         if (shownIndex >= 0 && shownIndex <= Liste_Objet.LastIndex()) {
             Data_Prefs& prefs = *w_Data_Prefs;
             Objet_Dessin& shown = *Liste_Objet(shownIndex);
-            Change_Echelle(shown.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
+            Change_Echelle(Affichage_Palettes::Donnees(*this, shown));
             Num_Displayed = NbSelected;
-            shown.Affiche_Attributs();
+            Affichage_Palettes::Attributs(shown);
         }
         Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
         // The group's own snapshot goes too: the caller takes the run's one step.

@@ -6,6 +6,7 @@
 #include "common/Module1_Units.h"
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Palette_Affichage.h"
 #include "model/pointlists/Objet_Bezier.h"
@@ -63,8 +64,7 @@ void WDessin::Lit_Donnees_EditPalette()
                     }
                 }
                 // The scale it gives back is not taken: the drawing's scale is the one read above.
-                D->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle), prefs.nb_virgule,
-                    dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+                Affichage_Palettes::Donnees(*this, *D);
                 if (MMouseDown == 0)
                     Empile_Undo();
             }

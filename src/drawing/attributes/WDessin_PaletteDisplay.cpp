@@ -1,6 +1,7 @@
 // The palettes around the selection: the Edit palette emptied and the palettes left to fold when
 // the selection goes, the Attributes and Edit palettes opened out when objects are selected, and
-// a text's font, size, style and alignment shown on the Text palette.
+// a text's font, size, style and alignment shown on the Text palette; an object shown in the
+// palettes that are made.
 
 #include "drawing/WDessin.h"
 
@@ -8,7 +9,10 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/menus/WDessin_MenuItems.h"
+#include "model/object/Objet_Dessin.h"
 #include "model/texts/Objet_String.h"
 #include "model/texts/Objet_String_StyleCode.h"
 #include "platform/base/ErrorGuard.h"
@@ -64,4 +68,19 @@ void WDessin::Affiche_Attributs_String(int64_t index)
     const int64_t style = text->Option1;
     palette->Affiche_Donnees(text->mFont, text->Ep_Trait, Code_Style::Gras(style),
         Code_Style::Italique(style), Code_Style::Souligne(style), text->Option2);
+}
+
+double Affichage_Palettes::Donnees(const WDessin& w, Objet_Dessin& o)
+{
+    const Data_Prefs& prefs = *w.w_Data_Prefs;
+    if (Palettes_Fenetre::Edition() == nullptr)
+        return prefs.echelle;
+    return o.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle), prefs.nb_virgule,
+        w.dx_origine, w.dy_origine, prefs.fl_invert_Y_axis);
+}
+
+void Affichage_Palettes::Attributs(Objet_Dessin& o)
+{
+    if (Palettes_Fenetre::Attributs() != nullptr)
+        o.Affiche_Attributs();
 }

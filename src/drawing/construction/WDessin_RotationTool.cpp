@@ -17,6 +17,7 @@
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/construction/Rotation_Construction.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -110,8 +111,7 @@ bool WDessin::DoToolRotation(double x, double y)
             if (!Palette_Edit_Visible())
                 return;
             const Data_Prefs& prefs = *w_Data_Prefs;
-            Change_Echelle(o.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
+            Change_Echelle(Affichage_Palettes::Donnees(*this, o));
         };
         const auto edit = [&](Objet_Dessin& o) {
             Fl_ObjetModif = true;

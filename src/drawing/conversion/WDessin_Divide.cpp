@@ -17,6 +17,7 @@
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/conversion/Conversion.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"
@@ -150,9 +151,7 @@ void WDessin::DoDivide()
         if (NbSelected > 0) {
             const Data_Prefs& prefs = *w_Data_Prefs;
             w_Data_Prefs->echelle
-                = Liste_Objet(Liste_Selected(NbSelected))
-                      ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(std::trunc(prefs.unite_Angle)),
-                          prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+                = Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(NbSelected)));
         } else {
             // Nothing to show: the selection frame at index 0 must not lend its scale.
             Efface_EditPalette(true);

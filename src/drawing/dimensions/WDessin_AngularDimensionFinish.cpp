@@ -12,6 +12,7 @@
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/dimensions/Dimension_Style.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "geometry/containment/Geometrie_PointTests.h"
@@ -108,11 +109,9 @@ void WDessin::Fini_Cote_Angulaire()
         if (Palette_Edit_Visible()) {
             Expand_Attribut_and_Edit_Palette();
             const Data_Prefs& prefs = *w_Data_Prefs;
-            w_Data_Prefs->echelle
-                = last->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                    prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+            w_Data_Prefs->echelle = Affichage_Palettes::Donnees(*this, *last);
         }
-        last->Affiche_Attributs();
+        Affichage_Palettes::Attributs(*last);
         Num_Displayed = NbSelected;
         Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
 

@@ -13,6 +13,7 @@
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/dimensions/Dimension_Style.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
@@ -65,11 +66,10 @@ void WDessin::Fini_CoteSimple()
             if (editItem != nullptr && editItem->isChecked()) {
                 Expand_Attribut_and_Edit_Palette();
                 Data_Prefs& prefs = *w_Data_Prefs;
-                Change_Echelle(last.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                    prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
+                Change_Echelle(Affichage_Palettes::Donnees(*this, last));
                 Num_Displayed = NbSelected;
             }
-            last.Affiche_Attributs();
+            Affichage_Palettes::Attributs(last);
             Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
         } else if (Fl_CoteM) {
             // A chain whose first dimension was refused has nothing to go on from: the tool

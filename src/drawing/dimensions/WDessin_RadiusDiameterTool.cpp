@@ -17,6 +17,7 @@
 
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/dimensions/Dimension_Style.h"
 
 #include "common/Module1_Globals.h"
@@ -115,15 +116,13 @@ void WDessin::Fin_Cote_RD(int64_t debut)
         if (checked(WindowsEdit())) {
             Expand_Attribut_and_Edit_Palette();
             const Data_Prefs& prefs = *w_Data_Prefs;
-            const double echelle
-                = dernier.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                    prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+            const double echelle = Affichage_Palettes::Donnees(*this, dernier);
             // A display that failed answers 0: the drawing keeps its scale.
             if (echelle > 0 && std::isfinite(echelle))
                 Change_Echelle(echelle);
             Num_Displayed = NbSelected;
         }
-        dernier.Affiche_Attributs();
+        Affichage_Palettes::Attributs(dernier);
         Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
     }
     Fl_Create = false;

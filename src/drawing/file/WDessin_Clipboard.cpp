@@ -9,6 +9,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/Palettes_Fenetre.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "fileio/Carte_Groupes.h"
 
 #include "common/Module1_Cursor.h"
@@ -332,12 +333,10 @@ void WDessin::Affiche_Selection_Collee()
         const std::shared_ptr<Objet_Dessin>& last = Liste_Objet(Liste_Selected(NbSelected));
         Expand_Attribut_and_Edit_Palette();
         if (Palettes_Fenetre::Edition()) {
-            w_Data_Prefs->echelle
-                = last->Affiche_Donnees(w_Data_Prefs->unite, static_cast<int64_t>(w_Data_Prefs->unite_Angle),
-                    w_Data_Prefs->nb_virgule, dx_origine, dy_origine, w_Data_Prefs->fl_invert_Y_axis);
+            w_Data_Prefs->echelle = Affichage_Palettes::Donnees(*this, *last);
             Num_Displayed = NbSelected;
         }
-        last->Affiche_Attributs();
+        Affichage_Palettes::Attributs(*last);
         String_Selected();
     }
     Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);

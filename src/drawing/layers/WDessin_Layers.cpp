@@ -13,6 +13,7 @@
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "drawing/selection/WDessin_SelectionWalk.h"
 #include "model/layers/Layer.h"
@@ -397,9 +398,7 @@ void WDessin::DeselectionneOnLayerInvisible()
                 Expand_Attribut_and_Edit_Palette();
                 const Data_Prefs& prefs = *w_Data_Prefs;
                 w_Data_Prefs->echelle
-                    = Liste_Objet(Liste_Selected(NbSelected))
-                          ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                              prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+                    = Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(NbSelected)));
                 Num_Displayed = NbSelected;
             }
             Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);

@@ -7,6 +7,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "drawing/selection/WDessin_SelectionWalk.h"
 #include "model/layers/Layer.h"
@@ -58,8 +59,7 @@ bool Palette_Edition_Affichee(WDessin& w)
 void Affiche_Dans_Palette(WDessin& w, Objet_Dessin& o)
 {
     Data_Prefs& prefs = *w.w_Data_Prefs;
-    w.Change_Echelle(o.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle), prefs.nb_virgule,
-        w.dx_origine, w.dy_origine, prefs.fl_invert_Y_axis));
+    w.Change_Echelle(Affichage_Palettes::Donnees(w, o));
 }
 
 // Writes the selected flag of every object of the list, position by position, as `selected`
@@ -262,7 +262,7 @@ void WDessin::Select_All()
                 Affiche_Dans_Palette(*this, last);
                 Num_Displayed = NbSelected;
             }
-            last.Affiche_Attributs();
+            Affichage_Palettes::Attributs(last);
             String_Selected();
         }
         Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);

@@ -8,6 +8,7 @@
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/tools/Tool_Geometry.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
@@ -252,9 +253,7 @@ void WDessin::DoMouseDrag_Objet(double x, double y)
         if (Palette_Edit_Visible() && NbSelected >= 1) {
             const Data_Prefs& prefs = *w_Data_Prefs;
             w_Data_Prefs->echelle
-                = Liste_Objet(Liste_Selected(NbSelected))
-                      ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                          prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+                = Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(NbSelected)));
             Num_Displayed = NbSelected;
         }
     }

@@ -9,6 +9,7 @@
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "drawing/tools/Tool_Geometry.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -132,9 +133,7 @@ void WDessin::DoToolBezier()
                 if (Palette_Edit_Visible() && palette != nullptr) {
                     palette->Lignes().PolyEdit = nullptr;
                     const Data_Prefs& prefs = *w_Data_Prefs;
-                    w_Data_Prefs->echelle
-                        = curve->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                            prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+                    w_Data_Prefs->echelle = Affichage_Palettes::Donnees(*this, *curve);
                     palette->Lignes().SegmentEdit = curve->mPtsX.LastIndex() - 1;
                 }
                 o = curve;

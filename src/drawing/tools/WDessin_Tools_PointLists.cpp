@@ -9,6 +9,7 @@
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "drawing/tools/Tool_Geometry.h"
 #include "model/object/Objet_Dessin.h"
@@ -70,10 +71,7 @@ void WDessin::DoToolPolygone()
             if (Palettes_Fenetre::Porte_Edition* palette = Palettes_Fenetre::Edition())
                 palette->Lignes().SegmentEdit = 1;
             const Data_Prefs& prefs = *w_Data_Prefs;
-            w_Data_Prefs->echelle
-                = Liste_Objet(Liste_Selected(1))
-                      ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                          prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+            w_Data_Prefs->echelle = Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(1)));
             Num_Displayed = 1;
             Array_UndoData.Append(Enregistre_Undo(true));
         } else {

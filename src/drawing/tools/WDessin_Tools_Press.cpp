@@ -12,6 +12,7 @@
 #include "common/Module1_Units.h"
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
@@ -343,13 +344,12 @@ void WDessin::Clic_Fin_Commune(int64_t t, double x, double y)
     const Data_Prefs& prefs = *w_Data_Prefs;
     if (Palette_Edit_Visible() && t != Module1::Outil_Coupe_Lignes && t != Module1::Outil_Paralleles
         && t != Module1::Outil_Main) {
-        Change_Echelle(o->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-            prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
+        Change_Echelle(Affichage_Palettes::Donnees(*this, *o));
         Num_Displayed = NbSelected;
     }
     if (t >= 0 && t != Module1::Outil_Coupe_Lignes && t != Module1::Outil_Paralleles
         && t != Module1::Outil_Main && !fl_drawingPrintArea)
-        o->Affiche_Attributs();
+        Affichage_Palettes::Attributs(*o);
 
     if (t == Module1::Outil_Axe_Symetrie) {
         // The axis joins the selection that the symmetry will mirror.

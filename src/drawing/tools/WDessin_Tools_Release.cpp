@@ -17,6 +17,7 @@
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/transform/DialogMovePoints.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/tools/Tool_Geometry.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/layers/Layer.h"
@@ -406,9 +407,8 @@ void WDessin::Relache_Palettes()
     Expand_Attribut_and_Edit_Palette();
     const std::shared_ptr<Objet_Dessin> last = Liste_Objet(Liste_Selected(NbSelected));
     const Data_Prefs& prefs = *w_Data_Prefs;
-    Change_Echelle(last->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-        prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
-    last->Affiche_Attributs();
+    Change_Echelle(Affichage_Palettes::Donnees(*this, *last));
+    Affichage_Palettes::Attributs(*last);
     Num_Displayed = NbSelected;
     Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
 }

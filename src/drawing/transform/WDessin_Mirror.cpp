@@ -20,6 +20,7 @@
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -159,10 +160,9 @@ void WDessin::DoSymetrie()
         Expand_Attribut_and_Edit_Palette();
         const std::shared_ptr<Objet_Dessin>& last = Liste_Objet(Liste_Selected(NbSelected));
         const Data_Prefs& prefs = *w_Data_Prefs;
-        Change_Echelle(last->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-            prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
+        Change_Echelle(Affichage_Palettes::Donnees(*this, *last));
         Num_Displayed = NbSelected;
-        last->Affiche_Attributs();
+        Affichage_Palettes::Attributs(*last);
         if (Palettes_Fenetre::Porte_Outils* tools = Palettes_Fenetre::Outils())
             tools->Tool_Selected = Module1::Outil_Fleche;
         Module1::Curseur_Courant = 0;

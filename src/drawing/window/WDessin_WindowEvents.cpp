@@ -17,6 +17,7 @@
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "drawing/render/RulerCanvas.h"
 #include "drawing/window/WDessin_Lifecycle.h"
@@ -118,9 +119,8 @@ void WDessin::Met_A_Jour_Partages()
         Expand_Attribut_and_Edit_Palette();
         const int64_t index = Liste_Selected(NbSelected);
         const std::shared_ptr<Objet_Dessin>& shown = Liste_Objet(index);
-        shown->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle), prefs.nb_virgule,
-            dx_origine, dy_origine, prefs.fl_invert_Y_axis);
-        shown->Affiche_Attributs();
+        Affichage_Palettes::Donnees(*this, *shown);
+        Affichage_Palettes::Attributs(*shown);
         if (vk::isa<Objet_String>(shown))
             Affiche_Attributs_String(index);
         Num_Displayed = NbSelected;

@@ -11,6 +11,7 @@
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/texts/Objet_String.h"
 #include "platform/base/ErrorGuard.h"
@@ -136,10 +137,9 @@ void WDessin::Update_Num_Displayed(int64_t step)
     const int64_t index = Liste_Selected(Num_Displayed);
     Objet_Dessin& objet = *Liste_Objet(index);
     const Data_Prefs& prefs = *w_Data_Prefs;
-    Change_Echelle(objet.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-        prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
+    Change_Echelle(Affichage_Palettes::Donnees(*this, objet));
     Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
-    objet.Affiche_Attributs();
+    Affichage_Palettes::Attributs(objet);
     if (dynamic_cast<Objet_String*>(&objet) != nullptr)
         Affiche_Attributs_String(index);
     UpdateWPictAndRedraw();
