@@ -3,10 +3,10 @@
 
 Reads every `#include "top/…"` of src/ (top being one of its folders), and every include written
 from the including file's folder (`"../top/…"`), and fails on an include from a folder to one on
-a higher floor that the list of exceptions does not hold. The list holds
-the includes that reach up today: it can only shrink. An entry that no longer reaches up (the
-include went, or the file moved) fails too, so that the list shrinks with the code; --shrink
-writes the list again without those entries, and never adds one.
+a higher floor that the list of exceptions does not hold. The list holds the includes that reach
+up today: it can only shrink. An entry that no longer reaches up (the include went, or the file
+moved) fails too, so that the list shrinks with the code; --shrink writes the list again without
+those entries, and never adds one.
 
 The floors, from the bottom:
 
@@ -29,6 +29,7 @@ include each of them, but they do not include one another.
 Usage: check_layering.py SRC EXCEPTIONS [--shrink] [--by-floors]
 """
 
+import collections
 import os
 import re
 import sys
@@ -113,11 +114,9 @@ def read_exceptions(path):
 
 def by_floors(found):
     """The up-reaches counted by the folder they come from and the folder they reach."""
-    pairs = {}
-    for entry in found:
-        source, target = entry.split(": ")
-        pair = (source.split("/")[0] if "/" in source else ROOT, target.split("/")[0])
-        pairs[pair] = pairs.get(pair, 0) + 1
+    pairs = collections.Counter(
+        (source.split("/")[0] if "/" in source else ROOT, target.split("/")[0])
+        for source, target in (entry.split(": ") for entry in found))
     return "".join(f"{count:5}  {source} -> {target}\n" for (source, target), count in
                    sorted(pairs.items(), key=lambda item: (-item[1], item[0])))
 
