@@ -61,14 +61,15 @@ void Remplissage(Objet_Dessin& object, int64_t colour, const QString& hex, bool 
 
 void Fleches(Objet_Dessin& object, bool atStart, bool atEnd)
 {
-    // An end without its flag keeps no head, so the palette is read only for the ends asked.
-    const Palettes_Fenetre::Porte_Attributs* palette = Palettes_Fenetre::Attributs();
-    if (palette == nullptr)
+    // An end without its flag keeps no head, so the palette is read only for the ends asked, and
+    // an end asked for takes its head from the palette, which must then be there.
+    if (!atStart && !atEnd)
         return;
+    const Palettes_Fenetre::Porte_Attributs& palette = Palettes_Fenetre::Exige(Palettes_Fenetre::Attributs());
     if (atStart)
-        object.AArrow(palette->Fleche_Debut(), true, false);
+        object.AArrow(palette.Fleche_Debut(), true, false);
     if (atEnd)
-        object.AArrow(palette->Fleche_Fin(), false, true);
+        object.AArrow(palette.Fleche_Fin(), false, true);
 }
 
 void Ajoute(WDessin& w, vk::Ref<Objet_Dessin> object, bool selected)
@@ -324,8 +325,9 @@ void WDessin::Add_Spline(double x1, double y1, double x2, double y2, double widt
         Creation::Couleur_Ligne(*this, *spline, lineColour, lineHex, lineOpacity);
         Creation::Remplissage(*spline, fillColour, fillHex, filled, fillOpacity);
         // A tool draws the spline out from a third point that follows the pointer; a special
-        // state of the window other than -1001 makes the two given points alone.
-        const int64_t tool = Module1::Outil_Courant();
+        // state of the window other than -1001 makes the two given points alone. The tool is the
+        // tools palette's, which the spline needs.
+        const int64_t tool = Palettes_Fenetre::Exige(Palettes_Fenetre::Outils()).Tool_Selected;
         const bool twoPoints = tool < 0 && tool != Module1::Outil_Axe_Symetrie;
         spline->LPointsX.ResizeTo(twoPoints ? 1 : 2);
         spline->LPointsY.ResizeTo(twoPoints ? 1 : 2);

@@ -111,8 +111,9 @@ bool WDessin::Canvas1_ContextualMenuItemSelected(vk::Canvas*, QAction* item)
         throw vk::NilObjectException(QStringLiteral("No menu item was chosen"));
     const QString text = item->text();
     if (const auto choix = ContextMenu_Outils::Outil_Du_Texte(text)) {
+        // A tool the user chooses is the tools palette's: without it the choice fails.
         if (!choix->separateur)
-            Module1::Selectionne_Outil(choix->outil);
+            Palettes_Fenetre::Exige(Palettes_Fenetre::Outils()).DoSelectTools(choix->outil);
     } else {
         for (int64_t i = 0; i <= Layers_Layout.LastIndex(); ++i) {
             if (Layers_Layout(i)->Name != text)

@@ -67,7 +67,7 @@ bool WDessin::_EditSelectAll_Action()
 {
     try {
         Select_All();
-        Module1::Selectionne_Outil(Module1::Outil_Fleche);
+        Palettes_Fenetre::Exige(Palettes_Fenetre::Outils()).DoSelectTools(Module1::Outil_Fleche);
         String_Selected();
         Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
         return true;

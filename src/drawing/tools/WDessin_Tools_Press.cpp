@@ -55,6 +55,8 @@ bool WDessin::ClicWithDraw()
         const double x = Geometrie::X_Curseur - deltax;
         const double y = Geometrie::Y_Curseur - deltay;
         Fl_DoObjPara = false;
+        // A drawing tool draws with the attributes palette's settings: without it the press fails.
+        static_cast<void>(Palettes_Fenetre::Exige(Palettes_Fenetre::Attributs()));
         Pr_LSize = Palettes_Fenetre::Epaisseur_Trait();
         const int64_t t = Module1::Outil_Courant();
         // The symmetry acts on the selection and the rotation turns it: both keep it.

@@ -80,7 +80,10 @@ void WDessin::DoMouseUp(int64_t x, int64_t y)
         if (!goesOn)
             return;
         Ref_Perp_Abs = 0;
-        const int64_t t = Module1::Outil_Courant();
+        // An object being drawn out was begun with a tool of the tools palette, which finishes
+        // it: without the palette its release fails. Any other gesture is the arrow's.
+        const int64_t t = Fl_Create ? Palettes_Fenetre::Exige(Palettes_Fenetre::Outils()).Tool_Selected
+                                    : Module1::Outil_Courant();
 
         if (Fl_Arc || Fl_Polygone) {
             // A multi-click construction waits for its next click.
