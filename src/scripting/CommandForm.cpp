@@ -4,8 +4,9 @@
 #include "scripting/CommandForm.h"
 
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
+#include "drawing/tools/Tool_Attributes.h"
 #include "geometry/core/Geometrie_Core.h"
-#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/text/Numbers.h"
 
 #include <cmath>
@@ -137,9 +138,9 @@ bool Touche_De_Mode(const QString& shape, const QString& key, const std::functio
 
 Attributs Lit_Attributs(const std::function<QString(int64_t)>& text, int64_t first)
 {
-    const Attribut_Palette& palette = *Module1::Palette_Attributs;
+    const Outils::Attributs_Creation palette = Outils::Attributs_Palette();
     Attributs a;
-    a.width = palette.LSize;
+    a.width = Palettes_Fenetre::Epaisseur_Trait();
     a.lineColour = palette.LColor;
     a.hexLine = palette.hexColorLine;
     a.hexBack = palette.hexColorBack;

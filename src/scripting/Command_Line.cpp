@@ -6,10 +6,10 @@
 #include "app/module1/Module1_Windows.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "palettes/base/Small_Palette_Events.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Canvas.h"
 #include "scripting/CommandForm.h"
@@ -247,8 +247,8 @@ int64_t Command_Line::i_Option_Command(const QString& shape) const
 
 void Command_Line::Passe_Touche(const QString& key)
 {
-    if (Module1::Palette_Outils)
-        Module1::Palette_Outils->Event_KeyDown(key);
+    if (Palettes_Fenetre::Porte_Outils* tools = Palettes_Fenetre::Outils())
+        tools->Event_KeyDown(key);
     else if (Module1::Dessin_Courant)
         Module1::Dessin_Courant->KeyPressed(key);
 }
@@ -341,8 +341,8 @@ void Command_Line::PopupMenu1_SelectionChanged(int64_t row)
         return;
     const QString text = PopupMenu1().itemText(static_cast<int>(row));
     for (const Ligne_Forme& forme : formes) {
-        if (text == QLatin1String(forme.text) && Module1::Palette_Outils)
-            Module1::Palette_Outils->DoSelectTools(forme.tool);
+        if (text == QLatin1String(forme.text))
+            Module1::Selectionne_Outil(forme.tool);
     }
     const QSignalBlocker quiet(PopupMenu1());
     PopupMenu1().setCurrentIndex(-1);

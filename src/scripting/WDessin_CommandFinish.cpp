@@ -4,9 +4,10 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "model/object/Objet_Dessin.h"
-#include "palettes/edit/Edit_Palette.h"
 
 // Objects past those the layers account for are under construction: they go, with the
 // selection and the tool's click state. The selection flags of listed objects that stay are
@@ -75,11 +76,9 @@ void WDessin::Termine_Objet_Commande(double x2, double y2, int64_t countBefore)
     Expand_Attribut_and_Edit_Palette();
     Data_Prefs& prefs = *w_Data_Prefs;
     Objet_Dessin& shown = *Liste_Objet(Liste_Selected(NbSelected));
-    Change_Echelle(shown.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-        prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
-    shown.Affiche_Attributs();
+    Change_Echelle(Affichage_Palettes::Donnees(*this, shown));
+    Affichage_Palettes::Attributs(shown);
     Num_Displayed = NbSelected;
-    if (Module1::Palette_Edit)
-        Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+    Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
     String_Selected();
 }

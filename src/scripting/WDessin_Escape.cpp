@@ -7,10 +7,10 @@
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/EventHold.h"
 
 #include <QTextEdit>
@@ -25,8 +25,7 @@ bool WDessin::No_action_en_cours()
 
 void WDessin::Touche_Escape(int64_t& code)
 {
-    const int64_t tool
-        = Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : Module1::Outil_Fleche;
+    const int64_t tool = Module1::Outil_Courant();
     if (NbSelected >= 1 && !Module1::Fl_Action_En_Cours) {
         const bool underConstruction = ObjetsHierarchises() < Dim_Liste
             && (Liste_Selected(1) == Dim_Liste || Fl_DoObjPara) && tool >= Module1::Outil_Texte;
@@ -69,8 +68,7 @@ void WDessin::Touche_Escape(int64_t& code)
     if (code != 27)
         return;
     if (tool != Module1::Outil_Fleche) {
-        if (Module1::Palette_Outils)
-            Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
+        Module1::Selectionne_Outil(Module1::Outil_Fleche);
     } else {
         Deselect_All(true);
     }

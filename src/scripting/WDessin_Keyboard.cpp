@@ -16,15 +16,14 @@
 #include "app/module1/Module1_Windows.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/segments/Objet_Line.h"
-#include "palettes/edit/Edit_Palette.h"
-#include "palettes/snap/Attir_Palette.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/Ticks.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/KeyboardState.h"
@@ -71,15 +70,11 @@ void WDessin::KeyPressed(const QString& keyText)
 
     // A value typed for the shown line or polygon goes to the edit palette's length field.
     if (!key.isEmpty() && QStringLiteral("=+-*/.,0123456789()").contains(key) && Montre_Edit()
-        && Module1::Palette_Edit && Module1::Palette_Edit->height() > 0 && Num_Displayed > 0
+        && Palettes_Fenetre::Edition() && Palettes_Fenetre::Edition()->Ouverte() && Num_Displayed > 0
         && Num_Displayed <= NbSelected) {
         Objet_Dessin* shown = Liste_Objet(Liste_Selected(Num_Displayed)).get();
         if (dynamic_cast<Objet_Line*>(shown) != nullptr || dynamic_cast<Objet_Polygon*>(shown) != nullptr) {
-            Edit_Palette& palette = *Module1::Palette_Edit;
-            palette.show();
-            palette.EditField7.setFocus();
-            palette.EditField7.setText(palette.EditField7.text() + key);
-            palette.EditField7.setCursorPosition(static_cast<int>(palette.EditField7.text().size()));
+            Palettes_Fenetre::Edition()->Tape_Longueur(key);
         }
     }
 
@@ -116,8 +111,9 @@ void WDessin::KeyPressed(const QString& keyText)
         } else if (code == 30 || code == 31) {
             Touche_Calque(code);
         }
-        if (!plainTab && !Fl_CoteM && !Fl_CoteS && Module1::Palette_Outils)
-            Module1::Palette_Outils->KeyPressed(key);
+        Palettes_Fenetre::Porte_Outils* tools = Palettes_Fenetre::Outils();
+        if (!plainTab && !Fl_CoteM && !Fl_CoteS && tools != nullptr)
+            tools->KeyPressed(key);
         Last_Time
             = code_KeyDown != 0 && Keyboard::AsyncKeyDown(static_cast<int>(code_KeyDown)) ? vk::Ticks() : 0;
     }
@@ -125,14 +121,9 @@ void WDessin::KeyPressed(const QString& keyText)
     // Tab takes the focus to the edit palette's first field when the command line is off.
     if (code == 9 && NbSelected >= 1 && !Module1::Fl_Action_En_Cours
         && !WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsCommandLine) && Montre_Edit()
-        && Module1::Palette_Edit) {
+        && Palettes_Fenetre::Edition()) {
         Rafraichit_Edit_Palette();
-        Edit_Palette& palette = *Module1::Palette_Edit;
-        palette.show();
-        Module1::SetTransparency(palette, 1.0f);
-        palette.EditField1.setFocus();
-        palette.EditField1.setText(QString());
-        palette.EditField1.selectAll();
+        Palettes_Fenetre::Edition()->Entre_Premier_Champ();
     }
 
     if (code == 27)
@@ -159,12 +150,9 @@ void WDessin::Rafraichit_Edit_Palette()
         return;
     Expand_Attribut_and_Edit_Palette();
     Data_Prefs& prefs = *w_Data_Prefs;
-    Change_Echelle(Liste_Objet(Liste_Selected(NbSelected))
-                       ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                           prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
+    Change_Echelle(Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(NbSelected))));
     Num_Displayed = NbSelected;
-    if (Module1::Palette_Edit)
-        Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+    Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
 }
 
 // Alt+Tab: the next object after the last selected one, going round the list, that lies on a

@@ -7,12 +7,10 @@
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
-#include "palettes/edit/Edit_Palette.h"
-#include "palettes/layers/DialogLayers.h"
-#include "palettes/layers/LittleDialogLayers.h"
 #include "platform/text/Numbers.h"
 
 #include <QCursor>
@@ -33,7 +31,8 @@ void WDessin::Touche_Calque(int64_t code)
             Activ_Layout = Activ_Layout >= 0 && Activ_Layout < last ? Activ_Layout + 1 : 0;
         Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
         Module1::Curseur_Affiche = -1;
-        Module1::Palette_Layers->Update_Menu_Layout(Layers_Layout(Activ_Layout)->Name);
+        if (Palettes_Fenetre::Porte_Calques* layers = Palettes_Fenetre::Calques())
+            layers->Update_Menu_Layout(Layers_Layout(Activ_Layout)->Name);
         return;
     }
     const int64_t L = Tab_Layers.LastIndex();
@@ -71,8 +70,6 @@ void WDessin::Active_Calque(int64_t k, bool plan)
     Actif_Layer = k;
     setWindowTitle(WName + QLatin1Char('-') + next.NameLayer);
     Change_Echelle(next.Scale);
-    if (Module1::Palette_Edit)
-        Module1::Palette_Edit->Ecrit_Echelle(next.Scale);
-    if (Module1::Palette_Layers)
-        Module1::Palette_Layers->Affiche_Layers();
+    Palettes_Fenetre::Ecrit_Echelle(next.Scale);
+    Palettes_Fenetre::Affiche_Layers();
 }

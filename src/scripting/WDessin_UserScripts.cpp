@@ -7,17 +7,17 @@
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/scripts/InputScript.h"
 #include "dialogs/scripts/ScriptEdit.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/layers/Runs_Coherents.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/texts/Objet_String.h"
 #include "model/undo/Undo_Data.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "palettes/scripts/ScriptTools.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/EventHold.h"
 #include "platform/script/ScriptEngine.h"
 #include "platform/ui/Ui.h"
@@ -70,8 +70,7 @@ void TScript::ExecuteScript()
         return;
     }
     if (NumberUserInput > 0 && !D.DoInputScript(*this)) {
-        if (Module1::Palette_Outils)
-            Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
+        Module1::Selectionne_Outil(Module1::Outil_Fleche);
         return;
     }
     D.RbScript1->Source = Source;
@@ -208,13 +207,11 @@ bool WDessin::Call_RBScript()
         if (shownIndex >= 0 && shownIndex <= Liste_Objet.LastIndex()) {
             Data_Prefs& prefs = *w_Data_Prefs;
             Objet_Dessin& shown = *Liste_Objet(shownIndex);
-            Change_Echelle(shown.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
+            Change_Echelle(Affichage_Palettes::Donnees(*this, shown));
             Num_Displayed = NbSelected;
-            shown.Affiche_Attributs();
+            Affichage_Palettes::Attributs(shown);
         }
-        if (Module1::Palette_Edit)
-            Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
         // The group's own snapshot goes too: the caller takes the run's one step.
         changed = changed || Array_UndoData.Count() > undoBefore;
         while (Array_UndoData.Count() > undoBefore)
@@ -234,8 +231,7 @@ bool WDessin::Call_RBScript()
     if (palette != nullptr && palette->LFlRunImmediatly) {
         if (palette->isVisible())
             palette->DrawUp_BScript();
-        if (Module1::Palette_Outils)
-            Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
+        Module1::Selectionne_Outil(Module1::Outil_Fleche);
         Update_Mouse_Cursor();
     }
     if (palette != nullptr && palette->FlEditScrip)

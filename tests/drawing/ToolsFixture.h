@@ -54,15 +54,24 @@ protected:
         Module1::Fl_Parallel_ActiveLayer, Module1::PTTA_Fleche, Module1::TextFontPTTA, Module1::TypePTTA,
         Module1::TextSizePTTA, Module1::LineSizePTTA };
     ToolsFixture()
+        : ToolsFixture(Palettes::Made)
+    {
+    }
+    // With Palettes::None the window is made and driven with no palette at all, as before the
+    // program has made its palettes.
+    enum class Palettes { Made, None };
+    explicit ToolsFixture(Palettes palettes)
     {
         // The colour palette the application sets up at start: new objects read their colours
         // from it.
         Module1::SetPalStandart();
         Module1::Cree_Reglages_Par_Defaut();
         Module1::Dessin_Courant = nullptr;
-        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
-        Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
-        Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
+        if (palettes == Palettes::Made) {
+            Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+            Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
+            Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
+        }
         Module1::Fl_ClicClic = false;
         Module1::Fl_BackToArrow = false;
         Module1::Fl_Vectorize = false;

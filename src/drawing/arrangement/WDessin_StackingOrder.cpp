@@ -11,11 +11,11 @@
 
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/selection/WDessin_BoxIndex.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 
@@ -113,7 +113,7 @@ template <typename Step> void reorderLayers(WDessin& w, Step step)
     w.UpdateWPictAndRedraw();
     w.Efface_EditPalette(true);
     w.Change_Echelle(w.Tab_Layers(w.Actif_Layer)->Scale);
-    Module1::Palette_Edit->Ecrit_Echelle(w.w_Data_Prefs->echelle);
+    Palettes_Fenetre::Ecrit_Echelle(w.w_Data_Prefs->echelle);
     w.Update_Mouse_Cursor();
     w.Array_UndoData.Append(w.Enregistre_Undo(true));
 }

@@ -7,6 +7,7 @@
 
 #include "drawing/WDessin.h"
 
+#include "common/Palettes_Fenetre.h"
 #include "drawing/attributes/Texte_Restyle.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/pictures/Objet_Picture.h"
@@ -14,7 +15,6 @@
 #include "model/texts/Objet_String.h"
 #include "model/texts/Objet_String_StyleCode.h"
 #include "model/textures/Objet_Texture.h"
-#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"
 
@@ -57,9 +57,10 @@ void WDessin::Apply_Attributes()
             Pointille_Change(R->isPointille, false);
         }
         if (line || std::dynamic_pointer_cast<Objet_Arc>(R)) {
-            const Attribut_Palette& palette = *Module1::Palette_Attributs;
-            ArrowLeft_Change(palette.ArrowBegin, false);
-            ArrowRight_Change(palette.ArrowEnd, false);
+            const Palettes_Fenetre::Porte_Attributs& palette
+                = Palettes_Fenetre::Exige(Palettes_Fenetre::Attributs());
+            ArrowLeft_Change(palette.Fleche_Debut(), false);
+            ArrowRight_Change(palette.Fleche_Fin(), false);
         }
         if (!line && !std::dynamic_pointer_cast<Objet_Texture>(R)) {
             Rempli_Change(R->isRempli, false);

@@ -8,6 +8,8 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Colors.h"
+#include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "drawing/attributes/Texte_Restyle.h"
 #include "drawing/text/EditorStyledText.h"
 #include "model/layers/Layer.h"
@@ -16,7 +18,6 @@
 #include "model/styles/THachure.h"
 #include "model/styles/TPointille.h"
 #include "model/styles/TTexture.h"
-#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 namespace {
@@ -192,7 +193,8 @@ void WDessin::Pointille_Change(bool dashed, bool takeUndo)
     try {
         if (NbSelected == 0)
             return;
-        const vk::Array<double>& lengths = Module1::Palette_Attributs->DottedLine->valeurs;
+        const vk::Array<double>& lengths
+            = Palettes_Fenetre::Exige(Palettes_Fenetre::Attributs()).Pointille()->valeurs;
         Pour_Selection(*this, [&](Objet_Dessin& o) { o.APointille(dashed, lengths); });
         if (takeUndo)
             Enregistre_Changement_Selection();

@@ -4,11 +4,13 @@
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/object/Palette_Affichage.h"
 #include "model/pointlists/Objet_Bezier.h"
 #include "model/undo/Undo_Data.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 
@@ -24,11 +26,15 @@ void WDessin::Lit_Donnees_EditPalette()
 {
     try {
         Module1::Curseur_Affiche = -1;
-        Edit_Palette& palette = *Module1::Palette_Edit;
+        Palettes_Fenetre::Porte_Edition* holder = Palettes_Fenetre::Edition();
+        if (holder == nullptr)
+            return;
+        Palettes_Fenetre::Porte_Edition& palette = *holder;
+        Palette_Affichage::Lignes_Edition& lignes = palette.Lignes();
         Data_Prefs& prefs = *w_Data_Prefs;
         // The scale field reads as it is shown, in the user's notation: "2,5" is 2.5 where the
         // decimal mark is a comma. A field with no number, or 0, keeps the scale.
-        const double typedScale = palette.Echelle_Lue();
+        const double typedScale = lignes.Echelle_Lue();
         if (typedScale != 0 && std::isfinite(typedScale))
             Change_Echelle(typedScale);
         double scaleFactor = 1;
@@ -58,23 +64,19 @@ void WDessin::Lit_Donnees_EditPalette()
                     }
                 }
                 // The scale it gives back is not taken: the drawing's scale is the one read above.
-                D->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle), prefs.nb_virgule,
-                    dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+                Affichage_Palettes::Donnees(*this, *D);
                 if (MMouseDown == 0)
                     Empile_Undo();
             }
-        } else if (palette.Fl_Echelle_Change) {
+        } else if (lignes.Fl_Echelle_Change) {
             for (int64_t i = 1; i <= NbSelected; ++i)
                 Liste_Objet(Liste_Selected(i))->Ech_Obj = prefs.echelle;
             // A new scale is a change of the drawing like any other: it is recorded.
             if (NbSelected > 0 && MMouseDown == 0)
                 Empile_Undo();
         }
-        palette.Fl_Echelle_Change = false;
-        for (cTextField_w_Drop* f : { &palette.EditField1, &palette.EditField2, &palette.EditField3,
-                 &palette.EditField4, &palette.EditField5, &palette.EditField6, &palette.EditField7,
-                 &palette.EditField9, &palette.EditField10 })
-            f->Text.clear();
+        lignes.Fl_Echelle_Change = false;
+        palette.Vide_Entrees();
         Update_Mouse_Cursor();
         if (MMouseDown == 1) {
             // The values stand for the tool's second click.

@@ -8,13 +8,13 @@
 
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/styles/DialogFontSize.h"
 #include "drawing/attributes/Texte_Restyle.h"
 #include "drawing/text/EditorStyledText.h"
 #include "model/texts/Objet_String.h"
 #include "model/texts/Objet_String_StyleCode.h"
-#include "palettes/text/Text_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
@@ -154,9 +154,9 @@ void WDessin::DoFontSize(int64_t index)
         // This drawing's new texts only; the palette shows the defaults now in force.
         const Data_Prefs& prefs = *w_Data_Prefs;
         w_Data_Prefs->s_DFSize = *size;
-        if (Module1::Palette_Text)
-            Module1::Palette_Text->Affiche_Donnees(prefs.s_DFName, static_cast<double>(prefs.s_DFSize),
-                prefs.fl_DFBold, prefs.fl_DFItalic, prefs.fl_DFUnderline, prefs.s_DFOption2);
+        if (Palettes_Fenetre::Porte_Texte* palette = Palettes_Fenetre::Texte())
+            palette->Affiche_Donnees(prefs.s_DFName, static_cast<double>(prefs.s_DFSize), prefs.fl_DFBold,
+                prefs.fl_DFItalic, prefs.fl_DFUnderline, prefs.s_DFOption2);
     } else if (size && Editeur_Ouvert(*this)) {
         // The editor shows the text at the view's zoom.
         Editeur_Texte::Taille_Selection(*EditField1, static_cast<double>(*size) * Coef_Zoom);

@@ -5,9 +5,9 @@
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "model/object/Objet_Dessin.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <cmath>
@@ -35,7 +35,7 @@ void WDessin::DoMouseDrag_0(double xd, double yd)
             return;
         Objet_Dessin& frame = *Liste_Objet(0);
         if (!fl_scale_selected) {
-            const int64_t tool = Module1::Palette_Outils->Tool_Selected;
+            const int64_t tool = Module1::Outil_Courant();
             if (tool == Module1::Outil_Fleche || tool == Module1::Outil_Zoom) {
                 frame.Modifie(xd, yd);
                 fl_Draw_Zero = true;

@@ -6,8 +6,8 @@
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "model/object/Objet_Dessin.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/Exceptions.h"
 
 bool WDessin::DoToolParallel()
@@ -15,7 +15,7 @@ bool WDessin::DoToolParallel()
     const auto toArrow = [this] {
         MMouseDown = 0;
         Module1::Fl_Action_En_Cours = false;
-        Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
+        Module1::Selectionne_Outil(Module1::Outil_Fleche);
         Update_Mouse_Cursor();
     };
     Do_Find_Object_Clicked(1);

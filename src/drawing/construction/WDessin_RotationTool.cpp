@@ -15,13 +15,14 @@
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/construction/Rotation_Construction.h"
+#include "drawing/tools/Tool_Attributes.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/object/Objet_Dessin.h"
-#include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/KeyboardState.h"
@@ -101,7 +102,7 @@ bool WDessin::DoToolRotation(double x, double y)
             Module1::Fl_Action_En_Cours = false;
             MMouseDown = 0;
             Fl_Create = false;
-            Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
+            Module1::Selectionne_Outil(Module1::Outil_Fleche);
             Deselect_All(false);
             return false;
         };
@@ -110,8 +111,7 @@ bool WDessin::DoToolRotation(double x, double y)
             if (!Palette_Edit_Visible())
                 return;
             const Data_Prefs& prefs = *w_Data_Prefs;
-            Change_Echelle(o.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
+            Change_Echelle(Affichage_Palettes::Donnees(*this, o));
         };
         const auto edit = [&](Objet_Dessin& o) {
             Fl_ObjetModif = true;
@@ -145,7 +145,7 @@ bool WDessin::DoToolRotation(double x, double y)
             return false;
         case 1: {
             Undo_Dim_Liste = Dim_Liste;
-            const Attribut_Palette& palette = *Module1::Palette_Attributs;
+            const Outils::Attributs_Creation palette = Outils::Attributs_Palette();
             Add_Line(x, y, x, y, 0.0001, palette.LColor, palette.hexColorLine, false, false, false, 100);
             takeByHandle(*Liste_Objet(Dim_Liste), 1);
             Fl_ToolRotation = 2;
@@ -215,7 +215,7 @@ bool WDessin::DoToolRotation(double x, double y)
             Arrete_Outil_Rotation();
             done();
             if (Module1::Fl_BackToArrow)
-                Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
+                Module1::Selectionne_Outil(Module1::Outil_Fleche);
             return false;
         }
         default: {
@@ -229,7 +229,7 @@ bool WDessin::DoToolRotation(double x, double y)
                 vk::ui().beep();
             Arrete_Outil_Rotation();
             done();
-            Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
+            Module1::Selectionne_Outil(Module1::Outil_Fleche);
             Canvas1->update();
             return false;
         }

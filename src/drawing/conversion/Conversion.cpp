@@ -4,16 +4,17 @@
 #include "drawing/conversion/Conversion.h"
 
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/construction/DialogEnterNumber.h"
 #include "drawing/WDessin.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_BasePolygon.h"
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/Ui.h"
 
@@ -65,13 +66,11 @@ void Montre_Selection(WDessin& w, int64_t& shown)
     QAction* editItem = w.WindowsEdit();
     if (editItem != nullptr && editItem->isChecked()) {
         const Data_Prefs& prefs = *w.w_Data_Prefs;
-        w.w_Data_Prefs->echelle
-            = last.Affiche_Donnees(prefs.unite, static_cast<int64_t>(std::trunc(prefs.unite_Angle)),
-                prefs.nb_virgule, w.dx_origine, w.dy_origine, prefs.fl_invert_Y_axis);
+        w.w_Data_Prefs->echelle = Affichage_Palettes::Donnees(w, last);
         shown = w.NbSelected;
     }
-    last.Affiche_Attributs();
-    Module1::Palette_Edit->Update_NbSelected(shown, w.NbSelected);
+    Affichage_Palettes::Attributs(last);
+    Palettes_Fenetre::Montre_Selection(shown, w.NbSelected);
 }
 
 void Termine_Conversion(WDessin& w, int64_t& shown, const std::function<bool(const Objet_Dessin&)>& keep)

@@ -9,6 +9,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "drawing/conversion/Conversion.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -21,7 +22,6 @@
 #include "model/pointlists/Objet_Spline.h"
 #include "model/segments/Objet_Line.h"
 #include "model/textures/Objet_Texture.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <vector>
@@ -137,7 +137,7 @@ void WDessin::DoConverttoLines()
         Ordonne_Liste();
         Conversion::Reconstruit_Selection(*this);
         Num_Displayed = NbSelected;
-        Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
         UpdateWPictAndRedraw();
         Array_UndoData.Append(Enregistre_Undo(true));
     }

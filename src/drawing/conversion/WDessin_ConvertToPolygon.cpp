@@ -15,6 +15,7 @@
 
 #include "drawing/WDessin.h"
 
+#include "common/Palettes_Fenetre.h"
 #include "common/translation/Translation.h"
 #include "drawing/conversion/Conversion.h"
 #include "drawing/conversion/Segment_Ends.h"
@@ -357,7 +358,7 @@ void WDessin::DoConverttoPolygon(bool replaceLines, bool finish)
             }
             if (shown >= 0) {
                 Num_Displayed = shown;
-                Selection::Compteur_Edition(shown, shown);
+                Palettes_Fenetre::Montre_Selection(shown, shown);
             }
         }
         if (!finish)

@@ -10,9 +10,9 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "drawing/conversion/Conversion.h"
 #include "model/composed/Objet_ComposedLine.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 void WDessin::DoDecomposeCL()
@@ -40,7 +40,7 @@ void WDessin::DoDecomposeCL()
         Ordonne_Liste();
         Conversion::Reconstruit_Selection(*this);
         Num_Displayed = NbSelected;
-        Module1::Palette_Edit->Update_NbSelected(NbSelected, NbSelected);
+        Palettes_Fenetre::Montre_Selection(NbSelected, NbSelected);
         const int64_t states = Array_UndoData.Count();
         Group_Selection();
         if (Array_UndoData.Count() == states)

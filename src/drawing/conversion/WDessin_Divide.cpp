@@ -14,8 +14,10 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/conversion/Conversion.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"
@@ -25,7 +27,6 @@
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
 #include "model/segments/Objet_Line.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <cmath>
@@ -150,15 +151,13 @@ void WDessin::DoDivide()
         if (NbSelected > 0) {
             const Data_Prefs& prefs = *w_Data_Prefs;
             w_Data_Prefs->echelle
-                = Liste_Objet(Liste_Selected(NbSelected))
-                      ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(std::trunc(prefs.unite_Angle)),
-                          prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+                = Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(NbSelected)));
         } else {
             // Nothing to show: the selection frame at index 0 must not lend its scale.
             Efface_EditPalette(true);
         }
         Num_Displayed = NbSelected;
-        Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
         UpdateWPictAndRedraw();
         Array_UndoData.Append(Enregistre_Undo(true));
     }

@@ -10,6 +10,7 @@
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "model/arcs/Objet_Arc.h"
@@ -25,8 +26,6 @@
 #include "model/pointlists/Objet_Spline.h"
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
-#include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <algorithm>
@@ -62,11 +61,15 @@ void Remplissage(Objet_Dessin& object, int64_t colour, const QString& hex, bool 
 
 void Fleches(Objet_Dessin& object, bool atStart, bool atEnd)
 {
-    // An end without its flag keeps no head, so the palette is read only for the ends asked.
+    // An end without its flag keeps no head, so the palette is read only for the ends asked, and
+    // an end asked for takes its head from the palette, which must then be there.
+    if (!atStart && !atEnd)
+        return;
+    const Palettes_Fenetre::Porte_Attributs& palette = Palettes_Fenetre::Exige(Palettes_Fenetre::Attributs());
     if (atStart)
-        object.AArrow(Module1::Palette_Attributs->ArrowBegin, true, false);
+        object.AArrow(palette.Fleche_Debut(), true, false);
     if (atEnd)
-        object.AArrow(Module1::Palette_Attributs->ArrowEnd, false, true);
+        object.AArrow(palette.Fleche_Fin(), false, true);
 }
 
 void Ajoute(WDessin& w, vk::Ref<Objet_Dessin> object, bool selected)
@@ -322,8 +325,9 @@ void WDessin::Add_Spline(double x1, double y1, double x2, double y2, double widt
         Creation::Couleur_Ligne(*this, *spline, lineColour, lineHex, lineOpacity);
         Creation::Remplissage(*spline, fillColour, fillHex, filled, fillOpacity);
         // A tool draws the spline out from a third point that follows the pointer; a special
-        // state of the window other than -1001 makes the two given points alone.
-        const int64_t tool = Module1::Palette_Outils->Tool_Selected;
+        // state of the window other than -1001 makes the two given points alone. The tool is the
+        // tools palette's, which the spline needs.
+        const int64_t tool = Palettes_Fenetre::Exige(Palettes_Fenetre::Outils()).Tool_Selected;
         const bool twoPoints = tool < 0 && tool != Module1::Outil_Axe_Symetrie;
         spline->LPointsX.ResizeTo(twoPoints ? 1 : 2);
         spline->LPointsY.ResizeTo(twoPoints ? 1 : 2);

@@ -1,8 +1,8 @@
 #include "drawing/dimensions/Dimension_Style.h"
 
+#include "common/Palettes_Fenetre.h"
 #include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
-#include "palettes/attributes/Attribut_Palette.h"
 
 #include <QScopeGuard>
 
@@ -39,13 +39,13 @@ FlechesDuStyle::FlechesDuStyle(const vk::Ref<TArrow>& styleHead)
     : mDebut(vk::Ref<TArrow>::make())
     , mFin(vk::Ref<TArrow>::make())
 {
-    Attribut_Palette& palette = *Module1::Palette_Attributs;
-    mDebut->Affecte_avec(palette.ArrowBegin);
-    mFin->Affecte_avec(palette.ArrowEnd);
+    const Palettes_Fenetre::Porte_Attributs& palette = Palettes_Fenetre::Exige(Palettes_Fenetre::Attributs());
+    mDebut->Affecte_avec(palette.Fleche_Debut());
+    mFin->Affecte_avec(palette.Fleche_Fin());
     // A constructor that fails runs no destructor: the palette's heads are given back here.
     auto giveBack = qScopeGuard([this] { Rend(); });
-    palette.ArrowBegin->Affecte_avec(styleHead);
-    palette.ArrowEnd->Affecte_avec(styleHead);
+    palette.Fleche_Debut()->Affecte_avec(styleHead);
+    palette.Fleche_Fin()->Affecte_avec(styleHead);
     giveBack.dismiss();
 }
 
@@ -57,14 +57,14 @@ FlechesDuStyle::~FlechesDuStyle()
 void FlechesDuStyle::Rend() noexcept
 {
     // The palette may have gone with the application; then there is nothing to give back.
-    if (!Module1::Palette_Attributs)
+    const Palettes_Fenetre::Porte_Attributs* palette = Palettes_Fenetre::Attributs();
+    if (palette == nullptr)
         return;
-    Attribut_Palette& palette = *Module1::Palette_Attributs;
     try {
-        if (palette.ArrowBegin)
-            palette.ArrowBegin->Affecte_avec(mDebut);
-        if (palette.ArrowEnd)
-            palette.ArrowEnd->Affecte_avec(mFin);
+        if (palette->Fleche_Debut())
+            palette->Fleche_Debut()->Affecte_avec(mDebut);
+        if (palette->Fleche_Fin())
+            palette->Fleche_Fin()->Affecte_avec(mFin);
     } catch (...) {
         // Copying a head's values does not fail; a destructor must not throw in any case.
     }

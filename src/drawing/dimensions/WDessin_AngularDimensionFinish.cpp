@@ -10,16 +10,16 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/dimensions/Dimension_Style.h"
+#include "drawing/tools/Tool_Attributes.h"
 #include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/settings/Data_Cote.h"
-#include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/edit/Edit_Palette.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <cmath>
@@ -91,7 +91,7 @@ void WDessin::Fini_Cote_Angulaire()
     try {
         // Without its style or the attributes palette nothing of the dimension is selected.
         static_cast<void>(*w_Data_Cote);
-        static_cast<void>(*Module1::Palette_Attributs);
+        static_cast<void>(Palettes_Fenetre::Exige(Palettes_Fenetre::Attributs()));
         const std::shared_ptr<Objet_Dessin> arc = Liste_Objet(Dim_Liste);
 
         NbSelected = 1;
@@ -109,20 +109,18 @@ void WDessin::Fini_Cote_Angulaire()
         if (Palette_Edit_Visible()) {
             Expand_Attribut_and_Edit_Palette();
             const Data_Prefs& prefs = *w_Data_Prefs;
-            w_Data_Prefs->echelle
-                = last->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                    prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+            w_Data_Prefs->echelle = Affichage_Palettes::Donnees(*this, *last);
         }
-        last->Affiche_Attributs();
+        Affichage_Palettes::Attributs(*last);
         Num_Displayed = NbSelected;
-        Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
 
         Fl_Create = false;
         Group_Selection();
         String_Selected();
         if (Module1::Fl_BackToArrow) {
             Module1::Fl_Action_En_Cours = false;
-            Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
+            Module1::Selectionne_Outil(Module1::Outil_Fleche);
         }
     } catch (const vk::RuntimeException& e) {
         try {
@@ -137,7 +135,7 @@ void WDessin::Fini_Cote_Angulaire()
 void WDessin::Termine_Arc_Angulaire(const Objet_Dessin& arc, const std::optional<QString>& texte)
 {
     const Data_Cote& style = *w_Data_Cote;
-    const Attribut_Palette& palette = *Module1::Palette_Attributs;
+    const Outils::Attributs_Creation palette = Outils::Attributs_Palette();
     const Cotation::StyleTexte flags = Cotation::Style_Texte(style.Cote_Option1);
     const double R = arc.LPointsX(1);
     const double S = arc.LPointsY(1);

@@ -7,11 +7,11 @@
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/translation/Translation.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"
 #include "model/object/Objet_Dessin.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"
 
@@ -24,7 +24,7 @@ bool WDessin::InitToolCot_R_D()
         if (NbSelected != 1) {
             MMouseDown = 0;
             Module1::Fl_Action_En_Cours = false;
-            Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
+            Module1::Selectionne_Outil(Module1::Outil_Fleche);
             Update_Mouse_Cursor();
             return true;
         }

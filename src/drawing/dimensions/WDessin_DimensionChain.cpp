@@ -14,6 +14,7 @@
 
 #include "drawing/WDessin.h"
 
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/dimensions/Dimension_Style.h"
 #include "drawing/dimensions/LinearDimension_Construction.h"
@@ -22,7 +23,6 @@
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/settings/Data_Cote.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"
 
@@ -207,7 +207,7 @@ void WDessin::Continue_CoteLineaire()
         Range_Cote_Dans_Calque_Actif(nb0);
         filed = true;
         Num_Displayed = NbSelected;
-        Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
     } catch (const vk::RuntimeException& e) {
         if (!filed)
             Range_Cote_Apres_Erreur(nb0);

@@ -7,8 +7,8 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "model/arcs/Objet_Arc.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <memory>
@@ -38,13 +38,13 @@ void WDessin::DoToolCotation()
         if (!Prend_Ligne_Guide())
             return;
 
-        const int64_t tool = Module1::Palette_Outils->Tool_Selected;
+        const int64_t tool = Module1::Outil_Courant();
         const bool onArc = tool == Module1::Outil_Cote_Angulaire && Last_Attirant >= 1
             && Last_Attirant <= Dim_Liste && std::dynamic_pointer_cast<Objet_Arc>(Liste_Objet(Last_Attirant));
         // Exact comparison: a release that moved by any amount is a drag.
         const bool plainClick = Clic_x1 == Clic_x2 && Clic_y1 == Clic_y2;
         if (plainClick && !onArc) {
-            Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
+            Module1::Selectionne_Outil(Module1::Outil_Fleche);
             Update_Mouse_Cursor();
             return;
         }

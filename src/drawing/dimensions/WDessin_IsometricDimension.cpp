@@ -14,10 +14,10 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "drawing/dimensions/LinearDimension_Construction.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/settings/Data_Cote.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/ui/Ui.h"
 
 #include <cmath>
@@ -38,7 +38,7 @@ bool WDessin::Cote_Lineaire_Isometrique(double px, double py)
     const double x2 = Clic_x2;
     const double y2 = Clic_y2;
     const std::optional<Cotes::Construction_Cote_Isometrique> iso
-        = Module1::Palette_Outils->Tool_Selected == Module1::Outil_Mesure
+        = Module1::Outil_Courant() == Module1::Outil_Mesure
         ? std::nullopt
         : Cotes::Construit_Cote_Isometrique(QPointF(x1, y1), QPointF(x2, y2), QPointF(px, py));
     if (!iso) {

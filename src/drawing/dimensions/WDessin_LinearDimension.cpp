@@ -11,13 +11,14 @@
 
 #include "drawing/WDessin.h"
 
+#include "common/Palettes_Fenetre.h"
 #include "drawing/creation/WDessin_Creation.h"
 #include "drawing/dimensions/Dimension_Style.h"
+#include "drawing/tools/Tool_Attributes.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/settings/Data_Cote.h"
 #include "model/styles/TPointille.h"
-#include "palettes/attributes/Attribut_Palette.h"
 
 #include <cmath>
 
@@ -49,7 +50,7 @@ std::shared_ptr<Objet_Dessin> WDessin::Add_Texte_Cote(
     const QString& text, double x, double y, int64_t alignment, double angle)
 {
     const Data_Cote& style = *w_Data_Cote;
-    const Attribut_Palette& palette = *Module1::Palette_Attributs;
+    const Outils::Attributs_Creation palette = Outils::Attributs_Palette();
     const Cotation::StyleTexte flags = Cotation::Style_Texte(style.Cote_Option1);
     const int64_t before = Dim_Liste;
     Add_String(text, x, y, static_cast<double>(style.Cote_TextSize), alignment, flags.gras, flags.italique,
@@ -62,7 +63,7 @@ std::shared_ptr<Objet_Dessin> WDessin::Add_Texte_Cote(
 std::shared_ptr<Objet_Dessin> WDessin::Add_Ligne_Cote(
     double x1, double y1, double x2, double y2, bool arrowStart, bool arrowEnd)
 {
-    const Attribut_Palette& palette = *Module1::Palette_Attributs;
+    const Outils::Attributs_Creation palette = Outils::Attributs_Palette();
     const int64_t before = Dim_Liste;
     Add_Line(x1, y1, x2, y2, w_Data_Cote->Cote_LineSize, palette.LColor, palette.hexColorLine, true,
         arrowStart, arrowEnd, 100);

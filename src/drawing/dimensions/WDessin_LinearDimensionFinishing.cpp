@@ -11,14 +11,14 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/dimensions/Dimension_Style.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/settings/Data_Cote.h"
-#include "palettes/edit/Edit_Palette.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <QAction>
@@ -33,8 +33,7 @@ constexpr double Mesure_Minimale = 0.0001;
 void WDessin::Fini_CoteSimple()
 {
     Fl_CoteS = false;
-    const int64_t tool
-        = Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : Module1::Outil_Fleche;
+    const int64_t tool = Module1::Outil_Courant();
     int64_t nb0 = Dim_Liste;
     bool filed = false;
     try {
@@ -46,7 +45,7 @@ void WDessin::Fini_CoteSimple()
             if (!Prend_Ligne_Guide())
                 return;
             if (Geometrie::Distance(Clic_x1, Clic_y1, Clic_x2, Clic_y2) < Mesure_Minimale) {
-                Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
+                Module1::Selectionne_Outil(Module1::Outil_Fleche);
                 Update_Mouse_Cursor();
                 return;
             }
@@ -67,13 +66,11 @@ void WDessin::Fini_CoteSimple()
             if (editItem != nullptr && editItem->isChecked()) {
                 Expand_Attribut_and_Edit_Palette();
                 Data_Prefs& prefs = *w_Data_Prefs;
-                Change_Echelle(last.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                    prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
+                Change_Echelle(Affichage_Palettes::Donnees(*this, last));
                 Num_Displayed = NbSelected;
             }
-            last.Affiche_Attributs();
-            if (Module1::Palette_Edit)
-                Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+            Affichage_Palettes::Attributs(last);
+            Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
         } else if (Fl_CoteM) {
             // A chain whose first dimension was refused has nothing to go on from: the tool
             // waits for a new measure.

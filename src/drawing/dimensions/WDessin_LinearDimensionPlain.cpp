@@ -11,10 +11,10 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "drawing/dimensions/LinearDimension_Construction.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/settings/Data_Cote.h"
-#include "palettes/tools/Tools_Palette.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +33,7 @@ double Signe(double difference)
 void WDessin::Cote_Lineaire_Plane(double px, double py)
 {
     const Data_Cote& style = *w_Data_Cote;
-    const bool measure = Module1::Palette_Outils->Tool_Selected == Module1::Outil_Mesure;
+    const bool measure = Module1::Outil_Courant() == Module1::Outil_Mesure;
     const double x1 = Clic_x1;
     const double y1 = Clic_y1;
     const double x2 = Clic_x2;

@@ -9,19 +9,19 @@
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "drawing/dimensions/RadiusDiameter_Construction.h"
 #include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Graphics.h"
 
 #include <cmath>
 
 void WDessin::Dessine_CoteRD_Temp(vk::Graphics& g, double x, double y)
 {
-    const bool diametre = Module1::Palette_Outils->Tool_Selected == Module1::Outil_Cote_Diametre;
+    const bool diametre = Module1::Outil_Courant() == Module1::Outil_Cote_Diametre;
     const auto c = Cotes::Construit_Rayon_Diametre(*Liste_Objet(0), diametre, x, y);
     if (!c)
         return;

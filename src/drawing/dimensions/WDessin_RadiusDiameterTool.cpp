@@ -16,6 +16,8 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/dimensions/Dimension_Style.h"
 
 #include "common/Module1_Globals.h"
@@ -30,9 +32,6 @@
 #include "model/object/Objet_Dessin.h"
 #include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
-#include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/edit/Edit_Palette.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"
 
@@ -53,7 +52,7 @@ void WDessin::DoToolCot_RD(int64_t, int64_t)
 {
     const double x = Geometrie::X_Curseur - deltax;
     const double y = Geometrie::Y_Curseur - deltay;
-    const bool diametre = Module1::Palette_Outils->Tool_Selected == Module1::Outil_Cote_Diametre;
+    const bool diametre = Module1::Outil_Courant() == Module1::Outil_Cote_Diametre;
     const int64_t debut = Dim_Liste;
     const Data_Cote& style = *w_Data_Cote;
     const QString prefixe = diametre ? style.Cote_AdText_D : style.Cote_AdText_R;
@@ -117,17 +116,14 @@ void WDessin::Fin_Cote_RD(int64_t debut)
         if (checked(WindowsEdit())) {
             Expand_Attribut_and_Edit_Palette();
             const Data_Prefs& prefs = *w_Data_Prefs;
-            const double echelle
-                = dernier.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                    prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+            const double echelle = Affichage_Palettes::Donnees(*this, dernier);
             // A display that failed answers 0: the drawing keeps its scale.
             if (echelle > 0 && std::isfinite(echelle))
                 Change_Echelle(echelle);
             Num_Displayed = NbSelected;
         }
-        dernier.Affiche_Attributs();
-        if (Module1::Palette_Edit)
-            Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+        Affichage_Palettes::Attributs(dernier);
+        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
     }
     Fl_Create = false;
     Group_Selection();
@@ -135,5 +131,5 @@ void WDessin::Fin_Cote_RD(int64_t debut)
     Last_Attirant = 0;
     Last_Attirant2 = 0;
     if (Module1::Fl_BackToArrow)
-        Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
+        Module1::Selectionne_Outil(Module1::Outil_Fleche);
 }

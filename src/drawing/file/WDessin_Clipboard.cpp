@@ -8,6 +8,8 @@
 
 #include "drawing/WDessin.h"
 
+#include "common/Palettes_Fenetre.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "fileio/Carte_Groupes.h"
 
 #include "common/Module1_Cursor.h"
@@ -19,8 +21,6 @@
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/styles/TPointille.h"
 #include "model/texts/Objet_String.h"
-#include "palettes/edit/Edit_Palette.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/VectorState.h"
 #include "platform/graphics/Canvas.h"
@@ -174,7 +174,7 @@ void Remplace_Copies(vk::Array<std::shared_ptr<Objet_Dessin>>& copies,
 void WDessin::Liste_Copy()
 {
     try {
-        Tools_Palette& tools = *Module1::Palette_Outils;
+        Palettes_Fenetre::Porte_Outils& tools = Palettes_Fenetre::Exige(Palettes_Fenetre::Outils());
         if (NbSelected < 1) {
             Update_Mouse_Cursor();
             return;
@@ -259,8 +259,7 @@ void WDessin::Liste_Clear(bool takeUndo)
         }
         if (NbSelected > 0) {
             Num_Displayed = NbSelected;
-            if (Module1::Palette_Edit)
-                Module1::Palette_Edit->Update_NbSelected(NbSelected, NbSelected);
+            Palettes_Fenetre::Montre_Selection(NbSelected, NbSelected);
         }
         Rafraichit_Menus_Undo();
         UpdateWPictAndRedraw();
@@ -273,7 +272,7 @@ void WDessin::Liste_Clear(bool takeUndo)
 double WDessin::Liste_Paste(bool updatePalettes)
 {
     try {
-        const Tools_Palette& tools = *Module1::Palette_Outils;
+        const Palettes_Fenetre::Porte_Outils& tools = Palettes_Fenetre::Exige(Palettes_Fenetre::Outils());
         // Nothing to paste: a script or a key may ask while the clipboard is empty.
         if (tools.Dim_Copie < 1)
             return 1.0;
@@ -333,17 +332,14 @@ void WDessin::Affiche_Selection_Collee()
     if (NbSelected > 0) {
         const std::shared_ptr<Objet_Dessin>& last = Liste_Objet(Liste_Selected(NbSelected));
         Expand_Attribut_and_Edit_Palette();
-        if (Module1::Palette_Edit) {
-            w_Data_Prefs->echelle
-                = last->Affiche_Donnees(w_Data_Prefs->unite, static_cast<int64_t>(w_Data_Prefs->unite_Angle),
-                    w_Data_Prefs->nb_virgule, dx_origine, dy_origine, w_Data_Prefs->fl_invert_Y_axis);
+        if (Palettes_Fenetre::Edition()) {
+            w_Data_Prefs->echelle = Affichage_Palettes::Donnees(*this, *last);
             Num_Displayed = NbSelected;
         }
-        last->Affiche_Attributs();
+        Affichage_Palettes::Attributs(*last);
         String_Selected();
     }
-    if (Module1::Palette_Edit)
-        Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+    Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
     Redraw_Selected();
     Rafraichit_Menus_Undo();
     Update_Mouse_Cursor();

@@ -12,6 +12,7 @@
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/document/DialogRead.h"
 #include "drawing/file/WDessin_FileSupport.h"
@@ -21,7 +22,6 @@
 #include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
-#include "palettes/snap/Attir_Palette.h"
 #include "pdf/printing/PrinterSetup.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/FileRef.h"

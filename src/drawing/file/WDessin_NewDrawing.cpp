@@ -6,10 +6,10 @@
 #include "app/Vorkanda.h"
 #include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/layers/Layer.h"
-#include "palettes/layers/DialogLayers.h"
 #include "pdf/printing/PrinterSetup.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
@@ -37,8 +37,8 @@ QRect Cadre_Nouveau_Dessin()
 
 void Refresh_Fenetre_Calques()
 {
-    if (Module1::Palette_Layers)
-        Module1::Palette_Layers->Update();
+    if (Palettes_Fenetre::Porte_Calques* layers = Palettes_Fenetre::Calques())
+        layers->Update();
 }
 
 } // namespace

@@ -8,10 +8,10 @@
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
-#include "palettes/layers/DialogLayers.h"
 #include "platform/base/Exceptions.h"
 
 #include <QAction>
@@ -25,8 +25,8 @@ void WDessin::Met_A_Jour_Fenetre_Calques()
     try {
         Vorkanda& app = App();
         if (app.Menus && app.Menus->WindowsLayers && app.Menus->WindowsLayers->isChecked()
-            && Module1::Palette_Layers)
-            Module1::Palette_Layers->Update();
+            && Palettes_Fenetre::Calques())
+            Palettes_Fenetre::Calques()->Update();
     } catch (const vk::NilObjectException&) {
         // No application object: no layers window either.
     }

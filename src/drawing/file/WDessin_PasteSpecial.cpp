@@ -5,13 +5,12 @@
 
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Objet_Dessin_Clone.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "palettes/library/Pallet_Library.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
@@ -79,7 +78,7 @@ void decalageSouris(
 void WDessin::Liste_Paste_Special()
 {
     try {
-        Tools_Palette& tools = *Module1::Palette_Outils;
+        Palettes_Fenetre::Porte_Outils& tools = Palettes_Fenetre::Exige(Palettes_Fenetre::Outils());
         // Nothing to paste: a script or a key may ask while the clipboard is empty.
         if (tools.Dim_Copie < 1)
             return;
@@ -199,8 +198,7 @@ void WDessin::Liste_Paste_Special()
                 page.NameLayer = tools.List_Name_Layer(from);
             setWindowTitle(WName + QLatin1Char('-') + page.NameLayer);
             Change_Echelle(page.Scale);
-            if (Module1::Palette_Edit)
-                Module1::Palette_Edit->Ecrit_Echelle(page.Scale);
+            Palettes_Fenetre::Ecrit_Echelle(page.Scale);
             if (Canvas1 != nullptr)
                 Canvas1->update();
             const double r = Liste_Paste(false);

@@ -20,13 +20,13 @@
 
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Places_Listes.h"
 #include "model/undo/Undo_Data.h"
-#include "palettes/layers/DialogLayers.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/Ui.h"
@@ -44,11 +44,12 @@ namespace {
 // drawing.
 void Montre_Calques_Restaures(const WDessin& w)
 {
-    if (!Module1::Palette_Layers || Module1::Dessin_Courant.get() != &w
+    Palettes_Fenetre::Porte_Calques* layers = Palettes_Fenetre::Calques();
+    if (layers == nullptr || Module1::Dessin_Courant.get() != &w
         || !WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsLayers))
         return;
-    Module1::Palette_Layers->Affiche_Layers();
-    Module1::Palette_Layers->Affiche_Layout();
+    layers->Affiche_Layers();
+    layers->Affiche_Layout();
 }
 
 } // namespace

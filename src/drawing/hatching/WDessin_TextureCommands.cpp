@@ -7,14 +7,15 @@
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/patterns/DialogHachure.h"
 #include "dialogs/patterns/DialogTexture.h"
 #include "dialogs/patterns/Pattern_Fields.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 
@@ -62,14 +63,11 @@ void montreLesNouveaux(WDessin& w, int64_t& numDisplayed, bool valeurs)
     if (valeurs) {
         w.Expand_Attribut_and_Edit_Palette();
         const Data_Prefs& prefs = *w.w_Data_Prefs;
-        w.Change_Echelle(
-            dernier.Affiche_Donnees(prefs.unite, static_cast<int64_t>(std::trunc(prefs.unite_Angle)),
-                prefs.nb_virgule, w.dx_origine, w.dy_origine, prefs.fl_invert_Y_axis));
+        w.Change_Echelle(Affichage_Palettes::Donnees(w, dernier));
         numDisplayed = w.NbSelected;
     }
-    dernier.Affiche_Attributs();
-    if (Module1::Palette_Edit)
-        Module1::Palette_Edit->Update_NbSelected(numDisplayed, w.NbSelected);
+    Affichage_Palettes::Attributs(dernier);
+    Palettes_Fenetre::Montre_Selection(numDisplayed, w.NbSelected);
 }
 
 // After the fill: the new objects placed and shown, the drawing redrawn and recorded.

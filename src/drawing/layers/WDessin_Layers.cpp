@@ -10,17 +10,15 @@
 
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "drawing/selection/WDessin_SelectionWalk.h"
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
 #include "model/object/Objet_Dessin.h"
-#include "palettes/edit/Edit_Palette.h"
-#include "palettes/layers/DialogLayers.h"
-#include "palettes/layers/LittleDialogLayers.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
@@ -75,16 +73,14 @@ void WDessin::Set_Activ_Layer(int64_t index)
     Actif_Layer = index;
     setWindowTitle(WName + QLatin1Char('-') + layer.NameLayer);
     Change_Echelle(layer.Scale);
-    if (Module1::Palette_Edit)
-        Module1::Palette_Edit->Ecrit_Echelle(w_Data_Prefs->echelle);
-    if (Module1::Palette_Layers)
-        Module1::Palette_Layers->Affiche_Layers();
+    Palettes_Fenetre::Ecrit_Echelle(w_Data_Prefs->echelle);
+    Palettes_Fenetre::Affiche_Layers();
     if (w_Data_Prefs->fl_Rulers && !Is_WLibrary)
         UpDate_Ruler();
     if (w_Data_Prefs->fl_Grid_visible)
         UpdateWPictAndRedraw();
-    if (Module1::Palette_LittleLayers)
-        Module1::Palette_LittleLayers->UpdateData();
+    if (Palettes_Fenetre::Porte_Petits_Calques* little = Palettes_Fenetre::Petits_Calques())
+        little->UpdateData();
 }
 
 // ---- Moving the selection to a layer
@@ -100,6 +96,8 @@ struct Etat_Deplacement {
     int64_t nbSelected = 0;
     int64_t actif = 0;
     int64_t undo = 0;
+    // The object clipboard, in the tools palette when it is made.
+    Palettes_Fenetre::Porte_Outils* outils = Palettes_Fenetre::Outils();
     vk::Array<std::shared_ptr<Objet_Dessin>> presse;
     int64_t dimPresse = 0;
 
@@ -110,8 +108,8 @@ struct Etat_Deplacement {
         , nbSelected(w.NbSelected)
         , actif(w.Actif_Layer)
         , undo(w.Array_UndoData.Count())
-        , presse(Module1::Palette_Outils->Liste_Copie.Clone())
-        , dimPresse(Module1::Palette_Outils->Dim_Copie)
+        , presse(outils ? outils->Liste_Copie.Clone() : vk::Array<std::shared_ptr<Objet_Dessin>>(0))
+        , dimPresse(outils ? outils->Dim_Copie : 0)
     {
         for (int64_t i = 0; i <= w.Tab_Layers.LastIndex(); ++i) {
             const Layer* layer = w.Tab_Layers(i).get();
@@ -121,8 +119,10 @@ struct Etat_Deplacement {
 
     void rendPressePapiers() const
     {
-        Module1::Palette_Outils->Liste_Copie = presse;
-        Module1::Palette_Outils->Dim_Copie = dimPresse;
+        if (outils == nullptr)
+            return;
+        outils->Liste_Copie = presse;
+        outils->Dim_Copie = dimPresse;
     }
 
     void restaure(WDessin& w) const
@@ -398,12 +398,10 @@ void WDessin::DeselectionneOnLayerInvisible()
                 Expand_Attribut_and_Edit_Palette();
                 const Data_Prefs& prefs = *w_Data_Prefs;
                 w_Data_Prefs->echelle
-                    = Liste_Objet(Liste_Selected(NbSelected))
-                          ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                              prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+                    = Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(NbSelected)));
                 Num_Displayed = NbSelected;
             }
-            Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+            Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
         } else {
             Efface_EditPalette(true);
         }
@@ -449,7 +447,7 @@ void WDessin::Deselect_Object_OnLayer(int64_t layer)
                 return true;
             });
             Num_Displayed = NbSelected;
-            Selection::Compteur_Edition(NbSelected, NbSelected);
+            Palettes_Fenetre::Montre_Selection(NbSelected, NbSelected);
         }
         UpdateWPictAndRedraw();
     }

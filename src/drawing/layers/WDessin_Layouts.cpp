@@ -4,14 +4,12 @@
 #include "drawing/layers/Menu_LayersLayout.h"
 
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
-#include "palettes/layers/DialogLayers.h"
-#include "palettes/layers/LittleDialogLayers.h"
 
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/text/Numbers.h"
@@ -53,8 +51,7 @@ void WDessin::Update_Activ_Layout(int64_t index)
             Actif_Layer = 0;
         }
         const Layer& active = *Tab_Layers(Actif_Layer);
-        if (Module1::Palette_Edit)
-            Module1::Palette_Edit->Ecrit_Echelle(active.Scale);
+        Palettes_Fenetre::Ecrit_Echelle(active.Scale);
         setWindowTitle(WName + QLatin1Char('-') + active.NameLayer);
     }
     DeselectionneOnLayerInvisible();
@@ -107,10 +104,8 @@ bool Menu_LayersLayout::Event_MenuItemSelected()
     if (t > front.Layers_Layout.LastIndex())
         return false;
     front.Update_Activ_Layout(t);
-    if (front.WindowsLayers()->isChecked() && Module1::Palette_Layers
-        && !Module1::Palette_Layers->Fl_ColorPalette) {
-        Module1::Palette_Layers->Affiche_Layers_Layout(t);
-        Module1::Palette_Layers->PopupMenu1()->setCurrentIndex(static_cast<int>(t));
-    }
+    Palettes_Fenetre::Porte_Calques* layers = Palettes_Fenetre::Calques();
+    if (front.WindowsLayers()->isChecked() && layers != nullptr)
+        layers->Suit_Disposition(t);
     return false;
 }

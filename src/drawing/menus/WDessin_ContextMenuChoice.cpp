@@ -3,15 +3,13 @@
 // the first layer layout of that name. The cursor follows in every case.
 
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "drawing/WDessin.h"
 #include "drawing/menus/ContextMenu_ToolItems.h"
 
 #include "common/translation/Translation.h"
 #include "model/layers/Layout.h"
-#include "palettes/layers/DialogLayers.h"
-#include "palettes/layers/LittleDialogLayers.h"
 
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/Exceptions.h"
 #include <QComboBox>
 
@@ -113,17 +111,17 @@ bool WDessin::Canvas1_ContextualMenuItemSelected(vk::Canvas*, QAction* item)
         throw vk::NilObjectException(QStringLiteral("No menu item was chosen"));
     const QString text = item->text();
     if (const auto choix = ContextMenu_Outils::Outil_Du_Texte(text)) {
+        // A tool the user chooses is the tools palette's: without it the choice fails.
         if (!choix->separateur)
-            Module1::Palette_Outils->DoSelectTools(choix->outil);
+            Palettes_Fenetre::Exige(Palettes_Fenetre::Outils()).DoSelectTools(choix->outil);
     } else {
         for (int64_t i = 0; i <= Layers_Layout.LastIndex(); ++i) {
             if (Layers_Layout(i)->Name != text)
                 continue;
             Update_Activ_Layout(i);
-            if (WindowsLayers()->isChecked() && !Module1::Palette_Layers->Fl_ColorPalette) {
-                Module1::Palette_Layers->Affiche_Layers_Layout(i);
-                Module1::Palette_Layers->PopupMenu1()->setCurrentIndex(static_cast<int>(i));
-            }
+            Palettes_Fenetre::Porte_Calques* layers = Palettes_Fenetre::Calques();
+            if (WindowsLayers()->isChecked() && layers != nullptr)
+                layers->Suit_Disposition(i);
             break;
         }
     }

@@ -7,7 +7,7 @@
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
-#include "palettes/tools/Tools_Palette.h"
+#include "common/Palettes_Fenetre.h"
 #include "platform/base/Exceptions.h"
 
 namespace {
@@ -51,9 +51,10 @@ bool WDessin::_ActionRotate_Action()
 // The tool is set directly, so no palette is prepared and nothing beeps.
 bool WDessin::_ActionSymetrie_Action()
 {
-    if (!Module1::Palette_Outils)
+    Palettes_Fenetre::Porte_Outils* tools = Palettes_Fenetre::Outils();
+    if (tools == nullptr)
         throw vk::NilObjectException(QStringLiteral("The tools palette does not exist"));
-    Module1::Palette_Outils->Tool_Selected = Module1::Outil_Axe_Symetrie;
+    tools->Tool_Selected = Module1::Outil_Axe_Symetrie;
     Module1::Curseur_Courant = symmetryAxisCursor;
     return true;
 }

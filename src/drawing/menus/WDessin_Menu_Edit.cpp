@@ -7,7 +7,7 @@
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
-#include "palettes/tools/Tools_Palette.h"
+#include "common/Palettes_Fenetre.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <QCursor>
@@ -67,7 +67,7 @@ bool WDessin::_EditSelectAll_Action()
 {
     try {
         Select_All();
-        Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
+        Palettes_Fenetre::Exige(Palettes_Fenetre::Outils()).DoSelectTools(Module1::Outil_Fleche);
         String_Selected();
         Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
         return true;

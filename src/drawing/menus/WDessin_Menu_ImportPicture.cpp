@@ -9,11 +9,12 @@
 
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/document/DialImportPicture.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "model/layers/Layer.h"
 #include "model/pictures/Objet_Picture.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/FileRef.h"
 #include "platform/graphics/Picture.h"
@@ -151,13 +152,9 @@ void WDessin::Range_Et_Montre_Importes()
     Redraw_Selected();
     Expand_Attribut_and_Edit_Palette();
     const Data_Prefs& prefs = *w_Data_Prefs;
-    w_Data_Prefs->echelle
-        = Liste_Objet(Liste_Selected(1))
-              ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(std::trunc(prefs.unite_Angle)),
-                  prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+    w_Data_Prefs->echelle = Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(1)));
     Num_Displayed = 1;
-    if (Module1::Palette_Edit)
-        Module1::Palette_Edit->Update_NbSelected(1, NbSelected);
+    Palettes_Fenetre::Montre_Selection(1, NbSelected);
     Update_Mouse_Cursor();
     Empile_Undo();
 }

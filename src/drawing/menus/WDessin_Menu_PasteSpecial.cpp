@@ -5,9 +5,9 @@
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "dialogs/selectfindpaste/DialOptionPasteSpecial.h"
 #include "model/object/Objet_Dessin.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Canvas.h"
 
@@ -18,7 +18,10 @@ bool WDessin::_EditPasteSpecial_Action()
     try {
         DialOptionPasteSpecial& options = DialOptionPasteSpecial::Instance();
         options.ShowModal();
-        Tools_Palette& tools = *Module1::Palette_Outils;
+        Palettes_Fenetre::Porte_Outils* holder = Palettes_Fenetre::Outils();
+        if (holder == nullptr)
+            throw vk::NilObjectException(QStringLiteral("The tools palette does not exist"));
+        Palettes_Fenetre::Porte_Outils& tools = *holder;
         tools.DoSelectTools(Module1::Outil_Fleche);
         const bool ok = options.isOk;
         options.Close();

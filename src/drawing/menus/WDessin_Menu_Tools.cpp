@@ -6,16 +6,16 @@
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
-#include "palettes/tools/Tools_Palette.h"
+#include "common/Palettes_Fenetre.h"
 #include "platform/base/Exceptions.h"
 
 namespace {
 
 bool selectTool(int64_t tool)
 {
-    if (!Module1::Palette_Outils)
+    if (Palettes_Fenetre::Outils() == nullptr)
         throw vk::NilObjectException(QStringLiteral("The tools palette does not exist"));
-    Module1::Palette_Outils->DoSelectTools(tool);
+    Module1::Selectionne_Outil(tool);
     return true;
 }
 

@@ -9,11 +9,11 @@
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/translation/Translation.h"
 #include "dialogs/document/DDrawingSize.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/undo/Undo_Data.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
@@ -69,8 +69,7 @@ void WDessin::DoEditDrawingSize()
             // The one-page choice holds whether or not an area is drawn: it is a step of its own.
             Enregistre_Si_Feuille_Changee();
             vk::ui().msgBox(Translation::dc_drawRectanglePrintArea());
-            if (Module1::Palette_Outils)
-                Module1::Palette_Outils->DoSelectTools(Module1::Outil_Rect);
+            Module1::Selectionne_Outil(Module1::Outil_Rect);
             fl_drawingPrintArea = true;
             return;
         }

@@ -10,9 +10,9 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "geometry/core/Geometrie_State.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
@@ -254,8 +254,7 @@ void WDessin::Attirance_Grille()
     try {
         if (!Module1::Fl_Attir_Grille)
             return;
-        const int64_t tool
-            = Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : Module1::Outil_Fleche;
+        const int64_t tool = Module1::Outil_Courant();
         if (tool == Module1::Outil_Decoupe || tool == Module1::Outil_Coupe_Lignes
             || tool == Module1::Outil_Paralleles || tool == Module1::Outil_Chanfrein
             || tool == Module1::Outil_Conge || tool >= Module1::Outil_Cote_Rayon)

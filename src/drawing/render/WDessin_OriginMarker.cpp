@@ -11,6 +11,7 @@
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/construction/Unit_Lengths.h"
 #include "dialogs/options/Dialog_Origin.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "drawing/render/RulerCanvas.h"
 #include "geometry/core/Geometrie_State.h"
@@ -168,9 +169,8 @@ void WDessin::Originator_MouseUp(vk::Canvas* control, int64_t x, int64_t y)
     UpDate_Ruler();
     if (NbSelected > 0 && WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsEdit) && Num_Displayed >= 1
         && Num_Displayed <= Liste_Selected.LastIndex()) {
-        const double shownScale = Liste_Objet(Liste_Selected(Num_Displayed))
-                                      ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                                          prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+        const double shownScale
+            = Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(Num_Displayed)));
         // The shown object's scale becomes the drawing's; a kind that has none (0) leaves it.
         if (shownScale > 0 && std::isfinite(shownScale))
             Change_Echelle(shownScale);

@@ -8,6 +8,7 @@
 // moves the view.
 
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "drawing/WDessin.h"
 #include "drawing/render/ScrollRange.h"
 #include "drawing/render/ZoomRefine.h"
@@ -20,7 +21,6 @@
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TPointille.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Canvas.h"
 
@@ -334,8 +334,7 @@ void WDessin::DoToolZoomIn()
             // A click at 100 % ends the zoom tool.
             Vide_Attir_Points();
             MMouseDown = 0;
-            if (Module1::Palette_Outils)
-                Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
+            Module1::Selectionne_Outil(Module1::Outil_Fleche);
             Update_Mouse_Cursor();
             return;
         } else {

@@ -4,6 +4,7 @@
 
 #include "drawing/WDessin.h"
 
+#include "common/Palettes_Fenetre.h"
 #include "common/translation/Translation.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "model/layers/Layer.h"
@@ -151,7 +152,7 @@ void WDessin::DoSelect_Joined_Lines()
             while (scan(second)) { }
         }
         Num_Displayed = NbSelected;
-        Selection::Compteur_Edition(Num_Displayed, NbSelected);
+        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
         UpdateWPictAndRedraw();
     }
     VK_CATCH("WDessin:DoSelect_Joined_Lines")

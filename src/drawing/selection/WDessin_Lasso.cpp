@@ -5,13 +5,13 @@
 
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/selection/WDessin_LassoWalk.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "drawing/selection/WDessin_SelectionWalk.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/object/Objet_Dessin.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/VectorState.h"
 #include "platform/graphics/Canvas.h"
@@ -72,7 +72,7 @@ void WDessin::DoMouseDrag_Lasso(double xd, double yd)
 {
     try {
         Objet_Dessin& last = *Liste_Objet(Dim_Liste);
-        if (Module1::Palette_Outils->Tool_Selected == Tools_Palette::Outil_Crayon) {
+        if (Module1::Outil_Courant() == Module1::Outil_Crayon) {
             last.LPointsX.Append(xd);
             last.LPointsY.Append(yd);
             return;
@@ -136,7 +136,7 @@ void WDessin::Select_In_Polygon(int64_t index)
     VK_CATCH("WDessin:Select_In_Polygon")
     try {
         Num_Displayed = NbSelected;
-        Compteur_Edition(Num_Displayed, NbSelected);
+        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
         RefreshMenuBar();
         UpdateWPictAndRedraw();
     }

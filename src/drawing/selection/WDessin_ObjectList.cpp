@@ -5,21 +5,21 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Units.h"
-#include "model/layers/Layer.h"
+#include "common/Palettes_Fenetre.h"
 #include "model/arcs/Objet_Arc.h"
-#include "model/object/Objet_Dessin_Clone.h"
-#include "model/segments/Objet_Line.h"
 #include "model/boxes/Objet_Oval.h"
-#include "model/pictures/Objet_Picture.h"
-#include "model/pointlists/Objet_Polygon.h"
 #include "model/boxes/Objet_RRect.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "model/pictures/Objet_Picture.h"
+#include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
+#include "model/segments/Objet_Line.h"
 #include "model/texts/Objet_String.h"
 #include "model/textures/Objet_Texture.h"
-#include "palettes/tools/Tools_Palette.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Canvas.h"
 
 #include <cmath>
 

@@ -4,8 +4,10 @@
 
 #include "drawing/WDessin.h"
 
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/selectfindpaste/DialogSelectSpecial.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "drawing/selection/WDessin_SelectionWalk.h"
 #include "model/arcs/Objet_Arc.h"
@@ -128,16 +130,15 @@ void WDessin::DoSelectSpecial()
             Expand_Attribut_and_Edit_Palette();
             Objet_Dessin& last = *Liste_Objet(Liste_Selected(NbSelected));
             QAction* editItem = WindowsEdit();
-            if (editItem != nullptr && editItem->isChecked() && Palette_Edition() != nullptr) {
+            if (editItem != nullptr && editItem->isChecked() && Palettes_Fenetre::Edition() != nullptr) {
                 Data_Prefs& prefs = *w_Data_Prefs;
-                Change_Echelle(last.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                    prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
+                Change_Echelle(Affichage_Palettes::Donnees(*this, last));
                 Num_Displayed = NbSelected;
             }
-            last.Affiche_Attributs();
+            Affichage_Palettes::Attributs(last);
             String_Selected();
         }
-        Compteur_Edition(Num_Displayed, NbSelected);
+        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
         Update_Mouse_Cursor();
     }
     VK_CATCH("WDessin:DoSelectSpecial")

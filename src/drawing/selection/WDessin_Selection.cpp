@@ -5,12 +5,13 @@
 
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "drawing/selection/WDessin_SelectionWalk.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
@@ -34,17 +35,6 @@ bool Objet_Selectionnable(const WDessin& w, const Objet_Dessin& o)
     return Calque_Selectionnable(w, *w.Tab_Layers(o.Num_Layer));
 }
 
-Edit_Palette* Palette_Edition()
-{
-    return Module1::Palette_Edit.get();
-}
-
-void Compteur_Edition(int64_t displayed, int64_t count)
-{
-    if (Edit_Palette* palette = Palette_Edition())
-        palette->Update_NbSelected(displayed, count);
-}
-
 void Curseur_Attente()
 {
     Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
@@ -62,15 +52,14 @@ namespace {
 bool Palette_Edition_Affichee(WDessin& w)
 {
     QAction* item = w.WindowsEdit();
-    return item != nullptr && item->isChecked() && Palette_Edition() != nullptr;
+    return item != nullptr && item->isChecked() && Palettes_Fenetre::Edition() != nullptr;
 }
 
 // Shows the object in the Edit palette and makes its scale the scale in force.
 void Affiche_Dans_Palette(WDessin& w, Objet_Dessin& o)
 {
     Data_Prefs& prefs = *w.w_Data_Prefs;
-    w.Change_Echelle(o.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle), prefs.nb_virgule,
-        w.dx_origine, w.dy_origine, prefs.fl_invert_Y_axis));
+    w.Change_Echelle(Affichage_Palettes::Donnees(w, o));
 }
 
 // Writes the selected flag of every object of the list, position by position, as `selected`
@@ -120,7 +109,7 @@ void WDessin::Selectionne_Objet(int64_t index, bool show)
         }
         if (show) {
             Num_Displayed = NbSelected;
-            Compteur_Edition(NbSelected, NbSelected);
+            Palettes_Fenetre::Montre_Selection(NbSelected, NbSelected);
         }
         RefreshMenuBar();
     }
@@ -190,7 +179,7 @@ void WDessin::Deselectionne_Objet(int64_t position)
             });
         }
         Num_Displayed = NbSelected;
-        Compteur_Edition(NbSelected, NbSelected);
+        Palettes_Fenetre::Montre_Selection(NbSelected, NbSelected);
     }
     VK_CATCH("WDessin:Deselectionne_Objet")
 }
@@ -221,8 +210,7 @@ void WDessin::Deselect_All(bool fold)
         UpdateWPictAndRedraw();
         Efface_EditPalette(fold);
         Change_Echelle(Tab_Layers(Actif_Layer)->Scale);
-        if (Edit_Palette* palette = Palette_Edition())
-            palette->Ecrit_Echelle(w_Data_Prefs->echelle);
+        Palettes_Fenetre::Ecrit_Echelle(w_Data_Prefs->echelle);
         Update_Mouse_Cursor();
     }
     VK_CATCH("WDessin:Deselect_All")
@@ -274,10 +262,10 @@ void WDessin::Select_All()
                 Affiche_Dans_Palette(*this, last);
                 Num_Displayed = NbSelected;
             }
-            last.Affiche_Attributs();
+            Affichage_Palettes::Attributs(last);
             String_Selected();
         }
-        Compteur_Edition(Num_Displayed, NbSelected);
+        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
         RefreshMenuBar();
         Update_Mouse_Cursor();
     }

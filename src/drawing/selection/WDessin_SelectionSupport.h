@@ -1,14 +1,13 @@
 #pragma once
 
 // What the selection code of the drawing window shares between its files: the rule of the
-// layers that selection reaches, the Edit palette's counter, the wait cursor, the Shift test of
+// layers that selection reaches, the wait cursor, the Shift test of
 // the pointer tools, and the live pointer position that the previews read.
 
 #include <QPoint>
 
 #include <cstdint>
 
-class Edit_Palette;
 class Layer;
 class Objet_Dessin;
 class WDessin;
@@ -19,11 +18,6 @@ namespace Selection {
 // visible layer while the window selects in all visible layers.
 bool Calque_Selectionnable(const WDessin& w, const Layer& layer);
 bool Objet_Selectionnable(const WDessin& w, const Objet_Dessin& o);
-
-// The Edit palette, or nullptr while the palettes are not made (start-up, tests).
-Edit_Palette* Palette_Edition();
-// Writes "displayed/count" into the Edit palette's counter.
-void Compteur_Edition(int64_t displayed, int64_t count);
 
 // The application's wait cursor; the next cursor request is applied in full.
 void Curseur_Attente();

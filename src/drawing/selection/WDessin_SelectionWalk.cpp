@@ -1,6 +1,7 @@
 #include "drawing/selection/WDessin_SelectionWalk.h"
 
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
@@ -12,7 +13,6 @@
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/segments/Objet_Line.h"
 #include "model/texts/Objet_String.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
 
@@ -242,17 +242,15 @@ void Dessine_Apercu(WDessin& w, vk::Graphics& g, const Vue& vue, const vk::Array
 
 void Affiche_Compte_Apercu(WDessin& w, int64_t k)
 {
-    Edit_Palette* palette = Palette_Edition();
+    Palettes_Fenetre::Porte_Edition* palette = Palettes_Fenetre::Edition();
     if (k > 0) {
-        if (palette) {
-            palette->Height = palette->MinimumHeight;
-            palette->Width = palette->UpDownArrows1.Visible ? 172 : 152;
-        }
+        if (palette)
+            palette->Deplie();
         if (w.NbSelected == 0)
             w.NbSelected = -1;
     }
     if (palette)
-        palette->Label16.Text = vk::Str(k);
+        palette->Montre_Compte(k);
     RefreshMenuBar();
 }
 

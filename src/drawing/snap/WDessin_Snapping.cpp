@@ -13,6 +13,7 @@
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/selection/WDessin_BoxIndex.h"
 #include "drawing/snap/WDessin_Snapping.h"
@@ -25,7 +26,6 @@
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_BasePolygon.h"
 #include "model/texts/Objet_String.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <QCursor>
@@ -240,7 +240,7 @@ int64_t WDessin::Find_Ancrage_Object(
         if (!O.Clic_On(cx, cy, radius))
             return -1;
         const QPoint start = Accroche::Position_Souris();
-        const int64_t tool = Module1::Palette_Outils->Tool_Selected;
+        const int64_t tool = Module1::Outil_Courant();
 
         // The text tool over a text: an I-beam, and an unturned text shows in a read-only editor
         // unless another text is being edited for real.

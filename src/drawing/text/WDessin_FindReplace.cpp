@@ -6,16 +6,16 @@
 // by what they grew. One undo state covers a whole replacement.
 
 #include "app/menus/Menu.h"
+#include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Cursor.h"
 #include "drawing/attributes/Texte_Restyle.h"
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
-#include "palettes/edit/Edit_Palette.h"
-#include "palettes/layers/DialogLayers.h"
-#include "palettes/layers/LittleDialogLayers.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/text/StyledText.h"
 
 #include <vector>
@@ -41,8 +41,7 @@ bool Egal_A(const QString& text, qsizetype at, const QString& find)
 
 void Rafraichit_Calques()
 {
-    if (Module1::Palette_Layers)
-        Module1::Palette_Layers->Affiche_Layers();
+    Palettes_Fenetre::Affiche_Layers();
 }
 
 // Each text object of the layers that take part, from index start on, layer by layer, until
@@ -133,8 +132,7 @@ bool WDessin::ReplaceText(const QString& find, const QString& replacement, int64
         if (replaced) {
             Empile_Undo();
             Num_Displayed = NbSelected;
-            if (Module1::Palette_Edit)
-                Module1::Palette_Edit->Update_NbSelected(NbSelected, NbSelected);
+            Palettes_Fenetre::Montre_Selection(NbSelected, NbSelected);
             WP_NbSelected = -1;
             UpdateWPictAndRedraw();
         }

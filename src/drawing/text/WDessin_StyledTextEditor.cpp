@@ -13,6 +13,7 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/render/RulerCanvas.h"
 #include "drawing/text/EditorStyledText.h"
 #include "model/texts/Objet_String.h"
@@ -214,9 +215,7 @@ void WDessin::Ferme_Editeur(QTextEdit& editor, bool ok)
             Selectionne_Objet(NumStringEdit, false);
         Expand_Attribut_and_Edit_Palette();
         Data_Prefs& prefs = *w_Data_Prefs;
-        Change_Echelle(Liste_Objet(NumStringEdit)
-                           ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                               prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
+        Change_Echelle(Affichage_Palettes::Donnees(*this, *Liste_Objet(NumStringEdit)));
         NumStringEdit = 0;
     } else {
         NumStringEdit = -1;

@@ -8,11 +8,10 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "drawing/render/RulerCanvas.h"
 #include "drawing/text/EditorStyledText.h"
 #include "model/texts/Objet_String.h"
-#include "palettes/text/Text_Palette.h"
-#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
@@ -187,14 +186,15 @@ void WDessin::EditField1_SelectionChanged(QTextEdit* control)
         return;
     const QTextCursor cursor = control->textCursor();
     const QTextCharFormat format = cursor.charFormat();
-    if (Module1::Palette_Text && Module1::Palette_Text->isVisible() && cursor.hasSelection()) {
+    Palettes_Fenetre::Porte_Texte* palette = Palettes_Fenetre::Texte();
+    if (palette != nullptr && palette->Visible() && cursor.hasSelection()) {
         const QFont font = format.font();
         const double size = Editeur_Texte::Taille_Saisie(*control);
         const double zoom = Coef_Zoom > 0 ? Coef_Zoom : 1.0;
-        Module1::Palette_Text->Affiche_Donnees(font.family(), static_cast<int64_t>(std::lround(size / zoom)),
-            font.bold(), font.italic(), font.underline(), control->alignment());
+        palette->Affiche_Donnees(font.family(), static_cast<int64_t>(std::lround(size / zoom)), font.bold(),
+            font.italic(), font.underline(), control->alignment());
     }
-    if (Module1::Palette_Attributs) {
+    if (Palettes_Fenetre::Porte_Attributs* attributes = Palettes_Fenetre::Attributs()) {
         vk::Color colour = vk::Color::fromQColor(format.foreground().color());
         if (Module1::Fl_DarkMode && !Module1::Fl_Printing) {
             if (colour == Module1::Couleur_Noir)
@@ -202,7 +202,6 @@ void WDessin::EditField1_SelectionChanged(QTextEdit* control)
             else if (colour == Module1::Couleur_Blanc)
                 colour = Module1::Couleur_Noir;
         }
-        Module1::Palette_Attributs->LColor = Module1::Return_Color_Index(colour);
-        Module1::Palette_Attributs->LineColor.Invalidate();
+        attributes->Montre_Couleur_Trait(Module1::Return_Color_Index(colour));
     }
 }

@@ -6,7 +6,9 @@
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/tools/Tool_Geometry.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
@@ -16,7 +18,6 @@
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
 #include "model/segments/Objet_Line.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/VectorState.h"
 #include "platform/graphics/Graphics.h"
@@ -49,7 +50,7 @@ private:
 void WDessin::DoMouseDrag(int64_t x, int64_t y)
 {
     try {
-        const int64_t t = Module1::Palette_Outils->Tool_Selected;
+        const int64_t t = Module1::Outil_Courant();
         // The hand tool scrolls at the edges only when Alt was held at its press.
         bool scrolled = false;
         if (t != Module1::Outil_Main || Fl_KeyOptionDown)
@@ -121,7 +122,7 @@ void WDessin::DoMouseDrag(int64_t x, int64_t y)
 void WDessin::DoMouseDrag_Objet(double x, double y)
 {
     try {
-        const int64_t t = Module1::Palette_Outils->Tool_Selected;
+        const int64_t t = Module1::Outil_Courant();
         Objet_Dessin& E = *Liste_Objet(0);
         if (!Fl_ObjetModif) {
             Orig_X = E.LPointsX(0);
@@ -252,9 +253,7 @@ void WDessin::DoMouseDrag_Objet(double x, double y)
         if (Palette_Edit_Visible() && NbSelected >= 1) {
             const Data_Prefs& prefs = *w_Data_Prefs;
             w_Data_Prefs->echelle
-                = Liste_Objet(Liste_Selected(NbSelected))
-                      ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                          prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+                = Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(NbSelected)));
             Num_Displayed = NbSelected;
         }
     }

@@ -7,17 +7,17 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "drawing/tools/Tool_Geometry.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_Reconnaissance.h"
 #include "model/arcs/Objet_Arc.h"
+#include "model/object/Palette_Affichage.h"
 #include "model/pointlists/Objet_Bezier.h"
 #include "model/pointlists/Objet_Polygon.h"
-#include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/edit/Edit_Palette.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/KeyboardState.h"
 
@@ -39,7 +39,7 @@ bool Anchors_Confondues(const Objet_Bezier& curve)
 void WDessin::DoToolArc()
 {
     try {
-        const int64_t t = Module1::Palette_Outils->Tool_Selected;
+        const int64_t t = Module1::Outil_Courant();
         if (Dim_Liste < 1)
             return;
         if (!Fl_Arc && t != Module1::Outil_Arc_Diametre && t != Module1::Outil_Arc_Ellipse) {
@@ -62,8 +62,9 @@ void WDessin::DoToolArc()
             }
             Fl_Arc = true;
             const Outils::Attributs_Creation a = Outils::Attributs_Palette();
-            Add_Arc(cx, cy, R, R, A, 0, Module1::Palette_Attributs->LSize, a.LColor, a.hexColorLine, a.FColor,
-                a.hexColorBack, a.filled, true, a.arrowStart, a.arrowEnd, a.lineOpacity, a.fillOpacity);
+            Add_Arc(cx, cy, R, R, A, 0, Palettes_Fenetre::Epaisseur_Trait(), a.LColor, a.hexColorLine,
+                a.FColor, a.hexColorBack, a.filled, true, a.arrowStart, a.arrowEnd, a.lineOpacity,
+                a.fillOpacity);
             // The drag turns the end point: the sweep.
             Outils::Point2_Suit_Le_Pointeur(*Liste_Objet(Dim_Liste));
             if (Module1::Fl_ClicClic)
@@ -120,21 +121,20 @@ void WDessin::DoToolBezier()
             o->isModif = true;
             o->x_modif = m;
             o->y_modif = m;
-            if (Module1::Palette_Edit)
-                Module1::Palette_Edit->SegmentEdit += 1;
+            if (Palettes_Fenetre::Porte_Edition* palette = Palettes_Fenetre::Edition())
+                palette->Lignes().SegmentEdit += 1;
             if (m == 2) {
                 auto curve = std::make_shared<Objet_Bezier>();
                 curve->Constructor(o);
                 curve->CreateFirstPoints(o->LPointsX, o->LPointsY);
                 curve->isSelected = true;
                 Liste_Objet(i) = curve;
-                if (Palette_Edit_Visible() && Module1::Palette_Edit) {
-                    Module1::Palette_Edit->PolyEdit = nullptr;
+                Palettes_Fenetre::Porte_Edition* palette = Palettes_Fenetre::Edition();
+                if (Palette_Edit_Visible() && palette != nullptr) {
+                    palette->Lignes().PolyEdit = nullptr;
                     const Data_Prefs& prefs = *w_Data_Prefs;
-                    w_Data_Prefs->echelle
-                        = curve->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                            prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
-                    Module1::Palette_Edit->SegmentEdit = curve->mPtsX.LastIndex() - 1;
+                    w_Data_Prefs->echelle = Affichage_Palettes::Donnees(*this, *curve);
+                    palette->Lignes().SegmentEdit = curve->mPtsX.LastIndex() - 1;
                 }
                 o = curve;
             }
@@ -173,7 +173,7 @@ void WDessin::DoToolBezier()
 void WDessin::DoToolFreeLine()
 {
     try {
-        const int64_t t = Module1::Palette_Outils->Tool_Selected;
+        const int64_t t = Module1::Outil_Courant();
         if (Dim_Liste < 1)
             return;
         const std::shared_ptr<Objet_Dessin> captured = Liste_Objet(Dim_Liste);

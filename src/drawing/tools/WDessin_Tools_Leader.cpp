@@ -6,17 +6,17 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/selection/WDessin_BoxIndex.h"
 #include "drawing/selection/WDessin_GroupIndex.h"
+#include "drawing/tools/Tool_Attributes.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
-#include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 namespace {
@@ -58,7 +58,7 @@ void WDessin::Ligne_De_Rappel_Epaulement()
     const double x = leader->LPointsX(end);
     const double y = leader->LPointsY(end);
     Fl_Arc = true;
-    Attribut_Palette& palette = *Module1::Palette_Attributs;
+    const Outils::Attributs_Creation palette = Outils::Attributs_Palette();
     Add_Line(
         x, y, x, y, Module1::LineSizePTTA, palette.LColor, palette.hexColorLine, true, false, false, 100);
     auto& shoulder = dynamic_cast<Objet_Line&>(*Liste_Objet(Dim_Liste));
@@ -142,7 +142,7 @@ void WDessin::Ligne_De_Rappel_Texte()
         ay = y + h / 3;
         alignment = toRight ? 0 : 2;
     }
-    const Attribut_Palette& palette = *Module1::Palette_Attributs;
+    const Outils::Attributs_Creation palette = Outils::Attributs_Palette();
     Add_String(QString(), ax, ay, h, alignment, false, false, false, palette.LColor, palette.hexColorLine,
         palette.FColor, palette.hexColorBack, Module1::TextFontPTTA, false, false, 0.0, 100, 100);
 
@@ -168,7 +168,6 @@ void WDessin::Ligne_De_Rappel_Texte()
     NumStringEdit = Liste_Selected(1);
     Liste_Objet(NumStringEdit)->isSelected = true;
     Num_Displayed = NbSelected;
-    if (Module1::Palette_Edit)
-        Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+    Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
     EditString_NoStyled(x);
 }

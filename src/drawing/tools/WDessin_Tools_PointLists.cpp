@@ -7,14 +7,14 @@
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "drawing/tools/Tool_Geometry.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/object/Palette_Affichage.h"
 #include "model/pointlists/Objet_BasePolygon.h"
-#include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/edit/Edit_Palette.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/KeyboardState.h"
 
@@ -29,8 +29,8 @@ void Ajoute_Point_Suiveur(Objet_Dessin& o)
     o.isModif = true;
     o.x_modif = n + 1;
     o.y_modif = n + 1;
-    if (Module1::Palette_Edit)
-        Module1::Palette_Edit->SegmentEdit += 1;
+    if (Palettes_Fenetre::Porte_Edition* palette = Palettes_Fenetre::Edition())
+        palette->Lignes().SegmentEdit += 1;
 }
 
 // Whether the click ends the figure: a double click, the last point exactly on the first one,
@@ -50,7 +50,7 @@ void WDessin::DoToolPolygone()
     try {
         const int64_t k = Liste_Selected(1);
         const std::shared_ptr<Objet_Dessin> P = Liste_Objet(k);
-        const int64_t t = Module1::Palette_Outils->Tool_Selected;
+        const int64_t t = Module1::Outil_Courant();
         if ((t == Module1::Outil_Cercle_Trois_Points || t == Module1::Outil_Arc_Trois_Points)
             && Fl_Polygone) {
             Cercle_Trois_Points(t);
@@ -68,13 +68,10 @@ void WDessin::DoToolPolygone()
         Termine_Figure_Points(P);
         if (NbSelected >= 1 && !Liste_Objet(Liste_Selected(1))->Taille_Nulle()) {
             Range_Selection_Dans_Calque_Actif();
-            if (Module1::Palette_Edit)
-                Module1::Palette_Edit->SegmentEdit = 1;
+            if (Palettes_Fenetre::Porte_Edition* palette = Palettes_Fenetre::Edition())
+                palette->Lignes().SegmentEdit = 1;
             const Data_Prefs& prefs = *w_Data_Prefs;
-            w_Data_Prefs->echelle
-                = Liste_Objet(Liste_Selected(1))
-                      ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                          prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+            w_Data_Prefs->echelle = Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(1)));
             Num_Displayed = 1;
             Array_UndoData.Append(Enregistre_Undo(true));
         } else {
@@ -158,7 +155,7 @@ void WDessin::Cercle_Trois_Points(int64_t t)
         // The second point is fixed; the circle or arc follows the third from now on.
         Ajoute_Point_Suiveur(*P);
         const Outils::Attributs_Creation a = Outils::Attributs_Palette();
-        const double width = Module1::Palette_Attributs->LSize;
+        const double width = Palettes_Fenetre::Epaisseur_Trait();
         if (t == Module1::Outil_Cercle_Trois_Points)
             Add_Oval(0, 0, 0, 0, width, a.LColor, a.hexColorLine, a.FColor, a.hexColorBack, a.filled,
                 a.lineOpacity, a.fillOpacity);
@@ -248,11 +245,11 @@ void WDessin::DoToolSpline()
         }
         Fl_Polygone = true;
         const Outils::Attributs_Creation a = Outils::Attributs_Palette();
-        Add_Spline(x0, y0, x1, y1, Module1::Palette_Attributs->LSize, a.LColor, a.hexColorLine, a.FColor,
+        Add_Spline(x0, y0, x1, y1, Palettes_Fenetre::Epaisseur_Trait(), a.LColor, a.hexColorLine, a.FColor,
             a.hexColorBack, a.filled, true, a.arrowStart, a.arrowEnd, a.lineOpacity, a.fillOpacity);
         Outils::Point2_Suit_Le_Pointeur(*Liste_Objet(Dim_Liste));
-        if (Module1::Palette_Edit)
-            Module1::Palette_Edit->SegmentEdit += 1;
+        if (Palettes_Fenetre::Porte_Edition* palette = Palettes_Fenetre::Edition())
+            palette->Lignes().SegmentEdit += 1;
         Objet_Drag = Dim_Liste;
     }
     VK_CATCH("WDessin:DoToolSpline")

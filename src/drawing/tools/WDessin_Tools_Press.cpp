@@ -10,7 +10,9 @@
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Module1_Units.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
@@ -20,10 +22,7 @@
 #include "model/segments/Objet_Line.h"
 #include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
-#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/composed/Composed_Lines.h"
-#include "palettes/edit/Edit_Palette.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 #include "scripting/Command_Line.h"
@@ -56,8 +55,10 @@ bool WDessin::ClicWithDraw()
         const double x = Geometrie::X_Curseur - deltax;
         const double y = Geometrie::Y_Curseur - deltay;
         Fl_DoObjPara = false;
-        Pr_LSize = Module1::Palette_Attributs->LSize;
-        const int64_t t = Module1::Palette_Outils->Tool_Selected;
+        // A drawing tool draws with the attributes palette's settings: without it the press fails.
+        static_cast<void>(Palettes_Fenetre::Exige(Palettes_Fenetre::Attributs()));
+        Pr_LSize = Palettes_Fenetre::Epaisseur_Trait();
+        const int64_t t = Module1::Outil_Courant();
         // The symmetry acts on the selection and the rotation turns it: both keep it.
         if (t != Module1::Outil_Axe_Symetrie && t != Module1::Outil_Rotation)
             Deselect_All(false);
@@ -223,7 +224,7 @@ void WDessin::Clic_Arcs(int64_t t, double x, double y)
         return;
     }
     // Half circle and arc of an ellipse: a degenerate arc that the drag shapes.
-    Add_Arc(x, y, 0, 0, 0, 180, Module1::Palette_Attributs->LSize, a.LColor, a.hexColorLine, a.FColor,
+    Add_Arc(x, y, 0, 0, 0, 180, Palettes_Fenetre::Epaisseur_Trait(), a.LColor, a.hexColorLine, a.FColor,
         a.hexColorBack, a.filled, true, a.arrowStart, a.arrowEnd, a.lineOpacity, a.fillOpacity);
     Objet_Dessin& arc = *Liste_Objet(Dim_Liste);
     arc.isSelected = true;
@@ -345,13 +346,12 @@ void WDessin::Clic_Fin_Commune(int64_t t, double x, double y)
     const Data_Prefs& prefs = *w_Data_Prefs;
     if (Palette_Edit_Visible() && t != Module1::Outil_Coupe_Lignes && t != Module1::Outil_Paralleles
         && t != Module1::Outil_Main) {
-        Change_Echelle(o->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-            prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
+        Change_Echelle(Affichage_Palettes::Donnees(*this, *o));
         Num_Displayed = NbSelected;
     }
     if (t >= 0 && t != Module1::Outil_Coupe_Lignes && t != Module1::Outil_Paralleles
         && t != Module1::Outil_Main && !fl_drawingPrintArea)
-        o->Affiche_Attributs();
+        Affichage_Palettes::Attributs(*o);
 
     if (t == Module1::Outil_Axe_Symetrie) {
         // The axis joins the selection that the symmetry will mirror.
@@ -366,8 +366,7 @@ void WDessin::Clic_Fin_Commune(int64_t t, double x, double y)
             && (Module1::Dist_Parallel1 > 0 || Module1::Dist_Parallel2 > 0))
             Fl_DoObjPara = true;
         Num_Displayed = NbSelected;
-        if (Module1::Palette_Edit)
-            Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
     }
     Objet_Drag = Dim_Liste;
     // The cached picture's key follows the new, selected object: no rebuild for it.

@@ -14,16 +14,16 @@
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Module1_Units.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/transform/DialogMovePoints.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/tools/Tool_Geometry.h"
 #include "geometry/core/Geometrie_State.h"
+#include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_Bezier.h"
 #include "model/pointlists/Objet_Polygon.h"
-#include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/edit/Edit_Palette.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/EventHold.h"
 #include "platform/graphics/Picture.h"
@@ -80,7 +80,10 @@ void WDessin::DoMouseUp(int64_t x, int64_t y)
         if (!goesOn)
             return;
         Ref_Perp_Abs = 0;
-        const int64_t t = Module1::Palette_Outils->Tool_Selected;
+        // An object being drawn out was begun with a tool of the tools palette, which finishes
+        // it: without the palette its release fails. Any other gesture is the arrow's.
+        const int64_t t = Fl_Create ? Palettes_Fenetre::Exige(Palettes_Fenetre::Outils()).Tool_Selected
+                                    : Module1::Outil_Courant();
 
         if (Fl_Arc || Fl_Polygone) {
             // A multi-click construction waits for its next click.
@@ -271,8 +274,9 @@ void WDessin::Relache_Ligne_Construction(int64_t t)
         DoToolConge();
     }
     QAction* item = WindowAttribut();
-    if (item && item->isChecked())
-        Module1::Palette_Attributs->SetLSize(Pr_LSize);
+    Palettes_Fenetre::Porte_Attributs* attributes = Palettes_Fenetre::Attributs();
+    if (item && item->isChecked() && attributes != nullptr)
+        attributes->SetLSize(Pr_LSize);
     Fl_ObjetModif = false;
 }
 
@@ -406,12 +410,10 @@ void WDessin::Relache_Palettes()
     Expand_Attribut_and_Edit_Palette();
     const std::shared_ptr<Objet_Dessin> last = Liste_Objet(Liste_Selected(NbSelected));
     const Data_Prefs& prefs = *w_Data_Prefs;
-    Change_Echelle(last->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-        prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
-    last->Affiche_Attributs();
+    Change_Echelle(Affichage_Palettes::Donnees(*this, *last));
+    Affichage_Palettes::Attributs(*last);
     Num_Displayed = NbSelected;
-    if (Module1::Palette_Edit)
-        Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+    Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
 }
 
 // ---- Shared steps of the release and the finishing steps
@@ -466,7 +468,7 @@ void WDessin::Sauvegarde_Differee()
 
 void WDessin::Choisit_Outil_Fleche()
 {
-    Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
+    Module1::Selectionne_Outil(Module1::Outil_Fleche);
 }
 
 bool WDessin::Palette_Edit_Visible()

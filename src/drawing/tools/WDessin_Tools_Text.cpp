@@ -4,12 +4,12 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/tools/Tool_Attributes.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
-#include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 bool WDessin::ClicWithText()
@@ -53,7 +53,7 @@ bool WDessin::ClicWithText()
         }
         if (NumStringEdit == 0) {
             const Data_Prefs& prefs = *w_Data_Prefs;
-            const Attribut_Palette& palette = *Module1::Palette_Attributs;
+            const Outils::Attributs_Creation palette = Outils::Attributs_Palette();
             Add_String(QString(), x, y, static_cast<double>(prefs.s_DFSize), prefs.s_DFOption2,
                 prefs.fl_DFBold, prefs.fl_DFItalic, prefs.fl_DFUnderline, palette.LColor,
                 palette.hexColorLine, palette.FColor, palette.hexColorBack, prefs.s_DFName, false, false, 0,

@@ -18,6 +18,7 @@
 #include "common/Module1_Units.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/transform/DialogMove.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/transform/Serie_Copies.h"
 #include "drawing/transform/Transform_Entries.h"
 #include "model/object/Objet_Dessin.h"
@@ -40,9 +41,7 @@ void WDessin::Termine_Transformation(bool rebuildPicture)
     if (Palette_Edit_Visible() && NbSelected >= 1) {
         Expand_Attribut_and_Edit_Palette();
         const Data_Prefs& prefs = *w_Data_Prefs;
-        Change_Echelle(Liste_Objet(Liste_Selected(NbSelected))
-                           ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                               prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
+        Change_Echelle(Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(NbSelected))));
         Num_Displayed = NbSelected;
     }
     Update_Mouse_Cursor();

@@ -18,7 +18,9 @@
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -30,7 +32,6 @@
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/texts/Objet_String.h"
 #include "model/textures/Objet_Texture.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/VectorState.h"
 #include "platform/ui/Ui.h"
@@ -159,11 +160,11 @@ void WDessin::DoSymetrie()
         Expand_Attribut_and_Edit_Palette();
         const std::shared_ptr<Objet_Dessin>& last = Liste_Objet(Liste_Selected(NbSelected));
         const Data_Prefs& prefs = *w_Data_Prefs;
-        Change_Echelle(last->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-            prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
+        Change_Echelle(Affichage_Palettes::Donnees(*this, *last));
         Num_Displayed = NbSelected;
-        last->Affiche_Attributs();
-        Module1::Palette_Outils->Tool_Selected = Module1::Outil_Fleche;
+        Affichage_Palettes::Attributs(*last);
+        if (Palettes_Fenetre::Porte_Outils* tools = Palettes_Fenetre::Outils())
+            tools->Tool_Selected = Module1::Outil_Fleche;
         Module1::Curseur_Courant = 0;
         Update_Mouse_Cursor();
     }

@@ -15,13 +15,13 @@
 
 #include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/transform/DialogRotate.h"
 #include "dialogs/transform/DialogScale.h"
 #include "drawing/transform/Transform_Entries.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/texts/Objet_String.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/VectorState.h"
 #include "platform/graphics/Canvas.h"
@@ -171,7 +171,7 @@ void WDessin::DialRotate()
             } else if (dialog.RadioButton3.isChecked()) {
                 // The rotation tool turns the selection about the next click, and takes the undo state.
                 angleRotation = a;
-                Module1::Palette_Outils->DoSelectTools(Outil_Rotation);
+                Module1::Selectionne_Outil(Outil_Rotation);
                 Fl_ToolRotation = Rotation_Au_Clic;
             } else {
                 angleRotation = 0;

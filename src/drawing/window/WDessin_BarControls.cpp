@@ -10,12 +10,12 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Module1_Units.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/styles/DialogFontSize.h"
 #include "drawing/render/RulerCanvas.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/undo/Undo_Data.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Timer.h"
 #include "platform/graphics/Canvas.h"
@@ -194,8 +194,8 @@ void WDessin::Passe_Touche(const QString& key)
     // Without a front drawing the snap palette and then the tools palette take the key.
     if (Module1::Dessin_Courant)
         Module1::Dessin_Courant->KeyPressed(key);
-    else if (Module1::Palette_Outils)
-        Module1::Palette_Outils->Event_KeyDown(key);
+    else if (Palettes_Fenetre::Porte_Outils* tools = Palettes_Fenetre::Outils())
+        tools->Event_KeyDown(key);
 }
 
 bool WDessin::Command_Input_KeyDown(QLineEdit* control, const QString& key)

@@ -15,14 +15,13 @@
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "drawing/render/RulerCanvas.h"
 #include "model/layers/Layer.h"
-#include "palettes/edit/Edit_Palette.h"
-#include "palettes/snap/WMousePosition.h"
 #include "pdf/printing/PrinterSetup.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
@@ -162,10 +161,9 @@ void WDessin::Event_Opening()
             PageW = static_cast<double>(setup.Width());
             PageH = static_cast<double>(setup.Height());
             Affiche_Unite_MousePosition();
-            if (Module1::Palette_Edit)
-                Module1::Palette_Edit->Title = w_Data_Prefs->fl_Affiche_Unite
-                    ? Module1::Str_Edit_Unite(w_Data_Prefs->unite)
-                    : QStringLiteral("Edit");
+            if (Palettes_Fenetre::Porte_Edition* palette = Palettes_Fenetre::Edition())
+                palette->Titre(w_Data_Prefs->fl_Affiche_Unite ? Module1::Str_Edit_Unite(w_Data_Prefs->unite)
+                                                              : QStringLiteral("Edit"));
         }
 
         Coef_Zoom = 1.0;
@@ -197,8 +195,7 @@ void WDessin::Event_Opening()
             if (EditField1 != nullptr)
                 EditField1->setGeometry(-200, EditField1->y(), 20, EditField1->height());
             Efface_EditPalette(true);
-            if (Module1::Palette_Edit)
-                Module1::Palette_Edit->EditField8.Text = QStringLiteral("1");
+            Palettes_Fenetre::Ecrit_Echelle(1.0);
             if (!TimerPeriodicSave)
                 throw vk::NilObjectException(QStringLiteral("The periodic-save timer does not exist"));
             Arme_Sauvegarde_Periodique();

@@ -14,20 +14,17 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_OptionKey.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "drawing/render/RulerCanvas.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
-#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/composed/Composed_Lines.h"
-#include "palettes/edit/Edit_Palette.h"
-#include "palettes/layers/DialogLayers.h"
 #include "palettes/library/Pallet_Library.h"
-#include "palettes/snap/Attir_Palette.h"
-#include "palettes/snap/WMousePosition.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Ticks.h"
 #include "platform/base/Timer.h"
@@ -111,35 +108,32 @@ void WDessin::Met_A_Jour_Partages()
 {
     Data_Prefs& prefs = *w_Data_Prefs;
     Affiche_Unite_MousePosition();
-    if (Module1::Palette_Edit)
-        Module1::Palette_Edit->Title
-            = prefs.fl_Affiche_Unite ? Module1::Str_Edit_Unite(prefs.unite) : Translation::dc_Edit();
+    if (Palettes_Fenetre::Porte_Edition* palette = Palettes_Fenetre::Edition())
+        palette->Titre(
+            prefs.fl_Affiche_Unite ? Module1::Str_Edit_Unite(prefs.unite) : Translation::dc_Edit());
 
     if (NbSelected == 0) {
         Efface_EditPalette(true);
-    } else if (Module1::Palette_Edit && Module1::Palette_Attributs) {
+    } else if (Palettes_Fenetre::Edition() && Palettes_Fenetre::Attributs()) {
         // Before the palettes are made (a drawing opened at start-up) there is nothing to show in.
         Expand_Attribut_and_Edit_Palette();
         const int64_t index = Liste_Selected(NbSelected);
         const std::shared_ptr<Objet_Dessin>& shown = Liste_Objet(index);
-        shown->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle), prefs.nb_virgule,
-            dx_origine, dy_origine, prefs.fl_invert_Y_axis);
-        shown->Affiche_Attributs();
+        Affichage_Palettes::Donnees(*this, *shown);
+        Affichage_Palettes::Attributs(*shown);
         if (vk::isa<Objet_String>(shown))
             Affiche_Attributs_String(index);
         Num_Displayed = NbSelected;
-        if (Module1::Palette_Edit)
-            Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
     }
 
     prefs.echelle
         = Actif_Layer >= 0 && Actif_Layer <= Tab_Layers.LastIndex() ? Tab_Layers(Actif_Layer)->Scale : 1.0;
-    if (Module1::Palette_Edit)
-        Module1::Palette_Edit->Ecrit_Echelle(prefs.echelle);
+    Palettes_Fenetre::Ecrit_Echelle(prefs.echelle);
     // The layers window follows the front drawing, but not while its colour picker is open.
-    if (Coche(&Vorkanda_MenuBar::WindowsLayers) && Module1::Palette_Layers
-        && !Module1::Palette_Layers->Fl_ColorPalette)
-        Module1::Palette_Layers->Update();
+    Palettes_Fenetre::Porte_Calques* layers = Palettes_Fenetre::Calques();
+    if (Coche(&Vorkanda_MenuBar::WindowsLayers) && layers != nullptr && !layers->Choisit_Couleur())
+        layers->Update();
     Titre_Calque_Actif();
 
     // The check mark on this window's Window-menu entry alone.

@@ -8,13 +8,12 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
+#include "drawing/attributes/Affichage_Palettes.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/texts/Objet_String.h"
-#include "palettes/edit/Edit_Palette.h"
-#include "palettes/snap/WMousePosition.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/KeyboardState.h"
@@ -65,11 +64,12 @@ void WDessin::UpdatePrefGeneral()
             ScrollBar2->setSingleStep(step);
         Affiche_Pas_Fleches();
         Affiche_Unite_MousePosition();
-        if (checked(WindowsEdit()) && Module1::Palette_Edit) {
+        if (Palettes_Fenetre::Porte_Edition* palette = Palettes_Fenetre::Edition();
+            palette != nullptr && checked(WindowsEdit())) {
             if (!w_Data_Prefs->fl_Affiche_Unite)
-                Module1::Palette_Edit->Title = Translation::dc_Edit();
+                palette->Titre(Translation::dc_Edit());
             else if (const QString title = editTitle(w_Data_Prefs->unite); !title.isEmpty())
-                Module1::Palette_Edit->Title = title;
+                palette->Titre(title);
         }
         for (vk::Canvas* button : { Canvas6, Canvas7, Canvas8, Canvas9 }) {
             if (button != nullptr)
@@ -94,8 +94,7 @@ void WDessin::Update_Mouse_Cursor()
             Module1::Display_Cursor(500);
             return;
         }
-        const int64_t tool
-            = Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : Module1::Outil_Fleche;
+        const int64_t tool = Module1::Outil_Courant();
         if (tool == Module1::Outil_Rotation)
             Module1::Curseur_Courant = (NbSelected == 0 || vk::KeyboardState::AsyncShiftKey()) ? 0 : 415;
         switch (Module1::Curseur_Courant) {
@@ -138,10 +137,9 @@ void WDessin::Update_Num_Displayed(int64_t step)
     const int64_t index = Liste_Selected(Num_Displayed);
     Objet_Dessin& objet = *Liste_Objet(index);
     const Data_Prefs& prefs = *w_Data_Prefs;
-    Change_Echelle(objet.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-        prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
-    Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
-    objet.Affiche_Attributs();
+    Change_Echelle(Affichage_Palettes::Donnees(*this, objet));
+    Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
+    Affichage_Palettes::Attributs(objet);
     if (dynamic_cast<Objet_String*>(&objet) != nullptr)
         Affiche_Attributs_String(index);
     UpdateWPictAndRedraw();

@@ -20,6 +20,7 @@
 // scale_TextField and epHT_TextField.
 
 #include "common/Module1_Globals.h"
+#include "common/Palettes_Fenetre.h"
 #include "model/object/Palette_Affichage.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
@@ -44,7 +45,9 @@ class Graphics;
 class THachure;
 class TTexture;
 
-class Attribut_Palette : public Palette_Window, public Palette_Affichage::Vue_Attributs {
+class Attribut_Palette : public Palette_Window,
+                         public Palette_Affichage::Vue_Attributs,
+                         public Palettes_Fenetre::Porte_Attributs {
 public:
     // Builds the window with its controls and runs its opening: the default attributes, placed
     // at the remembered position, translucent, not shown.
@@ -118,6 +121,19 @@ public:
     void Event_MouseEnter() override { Palette_MouseEnter(); }
     void Event_MouseExit() override { Palette_MouseExit(); }
 
+    // --- the palette as the drawing window reads and tells it (Palettes_Fenetre::Porte_Attributs) ---
+    Palettes_Fenetre::Attributs_Creation Reglages() const override;
+    const vk::Ref<TPointille>& Pointille() const override { return DottedLine; }
+    const vk::Ref<TArrow>& Fleche_Debut() const override { return ArrowBegin; }
+    const vk::Ref<TArrow>& Fleche_Fin() const override { return ArrowEnd; }
+    const vk::Ref<THachure>& Hachure() const override { return mType_Hatch; }
+    const vk::Ref<TTexture>& Texture() const override { return mType_Texture; }
+    double Epaisseur_Hachure() const override;
+    double Echelle_Texture() const override;
+    void Montre_Couleur_Trait(int64_t couleur) override;
+    void Deplie() override { SetHeight(MinimumHeight()); }
+    void Replie() override { Minimize(); }
+
     // --- colour swatches and the colour chooser ---
     void LineColor_Paint(QPainter& g);
     void FondColor_Paint(QPainter& g);
@@ -137,7 +153,7 @@ public:
 
     // --- line width ---
     // Makes the width current and selects it in the width menu; applies nothing to a drawing.
-    void SetLSize(double width);
+    void SetLSize(double width) override;
     // Refills the width menu from the line-width table and makes the default width current.
     void Update_PopupMenu1();
     void PopupMenu1_Opening();

@@ -147,3 +147,8 @@ void Attribut_Palette::PopupMenu1_SelectionChanged()
     }
     VK_CATCH("Attribut_Palette:PopupMenu1.change")
 }
+
+double Palettes_Fenetre::Epaisseur_Trait()
+{
+    return Module1::Palette_Attributs ? Module1::Palette_Attributs->LSize : Epaisseur_Defaut();
+}

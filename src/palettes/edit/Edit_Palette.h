@@ -29,6 +29,7 @@
 #include "model/layers/Layer.h"
 #include "platform/text/Numbers.h"
 
+#include "common/Palettes_Fenetre.h"
 #include "model/object/Palette_Affichage.h"
 #include "palettes/Control_Properties.h"
 #include "palettes/base/Palette_Window.h"
@@ -47,7 +48,9 @@ namespace vk {
 class Graphics;
 }
 
-class Edit_Palette : public Palette_Window, public Palette_Affichage::Lignes_Edition {
+class Edit_Palette : public Palette_Window,
+                     public Palette_Affichage::Lignes_Edition,
+                     public Palettes_Fenetre::Porte_Edition {
 public:
     // Width with the point arrows and buttons shown, and without.
     static constexpr int64_t Largeur_Avec_Fleches = 172;
@@ -103,11 +106,21 @@ public:
     // ---- Showing the selection
     // Shows "index/count", the stepping buttons for more than one object, the width that the
     // arrows call for and the kind picture for the kinds it draws.
-    void Update_NbSelected(int64_t index, int64_t count);
+    void Update_NbSelected(int64_t index, int64_t count) override;
     // Clears the rows, the kind, the counter and the layer; folds the palette when asked.
-    void Efface_Donnees(bool collapse);
+    void Efface_Donnees(bool collapse) override;
     // Whether a row field (not the scale field) holds text.
-    bool Donnees_True();
+    bool Donnees_True() override;
+
+    // ---- The palette as the drawing window tells it (Palettes_Fenetre::Porte_Edition)
+    Palette_Affichage::Lignes_Edition& Lignes() override { return *this; }
+    void Montre_Compte(int64_t count) override;
+    void Vide_Entrees() override;
+    void Titre(const QString& title) override;
+    void Deplie() override;
+    bool Ouverte() const override;
+    void Tape_Longueur(const QString& key) override;
+    void Entre_Premier_Champ() override;
     // The scale field, shown and read in the user's notation (a decimal comma in a German
     // locale, as the program's other number fields), so that the scale shown reads back the same.
     // The reading is 0 when the field holds no number.

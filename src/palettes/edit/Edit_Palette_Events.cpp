@@ -194,3 +194,21 @@ void Edit_Palette::EditField8_TextEdited()
 {
     Fl_Echelle_Change = true;
 }
+
+// Keys the drawing window hands on to the palette's fields.
+void Edit_Palette::Tape_Longueur(const QString& key)
+{
+    show();
+    EditField7.setFocus();
+    EditField7.setText(EditField7.text() + key);
+    EditField7.setCursorPosition(static_cast<int>(EditField7.text().size()));
+}
+
+void Edit_Palette::Entre_Premier_Champ()
+{
+    show();
+    Module1::SetTransparency(*this, 1.0f);
+    EditField1.setFocus();
+    EditField1.setText(QString());
+    EditField1.selectAll();
+}

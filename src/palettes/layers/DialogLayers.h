@@ -17,6 +17,7 @@
 // themselves, collapses into the compact layers window (LittleDialogLayers) at the same place.
 // The part below the fold triangle can be folded away (Fl_Layers_Expanded).
 
+#include "common/Palettes_Fenetre.h"
 #include "palettes/base/Palette_Window.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Timer.h"
@@ -72,7 +73,7 @@ private:
     bool mMuet = false;
 };
 
-class DialogLayers : public Palette_Window {
+class DialogLayers : public Palette_Window, public Palettes_Fenetre::Porte_Calques {
 public:
     static constexpr int Largeur = 308;
     static constexpr int Hauteur = 430;
@@ -111,13 +112,16 @@ public:
     static int64_t Calque_De_Ligne(const WDessin& w, int64_t row);
 
     // ---- Refresh.
-    void Update();
-    void Affiche_Layers();
+    void Update() override;
+    void Affiche_Layers() override;
     void Efface_Layers();
+    // (What the drawing window asks besides: Palettes_Fenetre::Porte_Calques.)
+    void Suit_Disposition(int64_t layout) override;
+    bool Choisit_Couleur() const override { return Fl_ColorPalette; }
     // ---- Layouts.
-    void Affiche_Layout();
+    void Affiche_Layout() override;
     void Affiche_Layers_Layout(int64_t layoutIndex);
-    void Update_Menu_Layout(const QString& layoutName);
+    void Update_Menu_Layout(const QString& layoutName) override;
     // ---- Reading the window back into the drawing: a name, scale or opacity typed into a row
     // is one undo step.
     void Lit_Donnees();

@@ -8,6 +8,7 @@
 //
 // It shares the layers window's remembered place (Left_DialogLayers, Top_DialogLayers).
 
+#include "common/Palettes_Fenetre.h"
 #include "palettes/base/Palette_Window.h"
 #include "platform/base/Ref.h"
 
@@ -25,7 +26,7 @@ class Canvas;
 class Graphics;
 } // namespace vk
 
-class LittleDialogLayers : public Palette_Window {
+class LittleDialogLayers : public Palette_Window, public Palettes_Fenetre::Porte_Petits_Calques {
 public:
     static constexpr int Largeur = 270;
     static constexpr int Hauteur = 20;
@@ -45,7 +46,7 @@ public:
     bool HasControls() const { return mSwatch != nullptr; }
 
     // Shows the front drawing's active layer; empties the window with no drawing open.
-    void UpdateData();
+    void UpdateData() override;
     void EffaceData();
     void Canvas1_Paint(vk::Graphics& g);
 

@@ -15,6 +15,7 @@
 // palettes retract by themselves, only hides when closed, and keeps its frame's place in
 // Left_Attir_Palette and Top_Attir_Palette, shared with the compact palette.
 
+#include "common/Palettes_Fenetre.h"
 #include "palettes/base/Palette_Window.h"
 #include "platform/base/Ref.h"
 
@@ -86,16 +87,11 @@ private:
 namespace Palettes_Attir {
 void Retient_Place(const QWidget& palette);
 void Retient_Place_Si_Demarre(const QWidget& palette);
-// Both snap palettes show the flags as they are now (after a drawing came to the front or a
-// drawing file set a flag); nothing when they are not made.
-void Montre_Drapeaux();
+// (Montre_Drapeaux: common/Palettes_Fenetre.h.)
 } // namespace Palettes_Attir
 
 namespace Module1 {
 // The one snap palette; the preferences reader makes it at start-up.
 inline vk::Ref<Attir_Palette> Palette_Attir;
-
-// A key typed in a palette while no drawing window is open: the snap palette's letters, when the
-// palette exists.
-void Touche_Palette_Attir(const QString& key);
+// (Touche_Palette_Attir: common/Palettes_Fenetre.h.)
 } // namespace Module1

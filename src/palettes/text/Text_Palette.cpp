@@ -95,6 +95,11 @@ Text_Palette::Text_Palette()
 
 Text_Palette::~Text_Palette() = default;
 
+Palettes_Fenetre::Porte_Texte* Palettes_Fenetre::Texte()
+{
+    return Module1::Palette_Text.get();
+}
+
 void Text_Palette::_CreateControls0()
 {
     Label1.setGeometry(9, 3, 60, 14);

@@ -11,6 +11,7 @@
 // 1 centred, 2 right. The palette folds down to its title bar a moment after it stops being
 // needed, turns translucent while the mouse is outside it and only hides when closed.
 
+#include "common/Palettes_Fenetre.h"
 #include "common/controls/BevelButton.h"
 #include "palettes/base/Palette_Window.h"
 #include "platform/base/Ref.h"
@@ -40,7 +41,7 @@ private:
     int64_t mIndex;
 };
 
-class Text_Palette : public Palette_Window {
+class Text_Palette : public Palette_Window, public Palettes_Fenetre::Porte_Texte {
 public:
     static constexpr int Largeur = 90;
     static constexpr int Hauteur = 150;
@@ -65,12 +66,15 @@ public:
 
     // ---- Showing a text's attributes
     void Affiche_Donnees(
-        const QString& font, double size, bool bold, bool italic, bool underline, int64_t alignment);
+        const QString& font, double size, bool bold, bool italic, bool underline, int64_t alignment) override;
     // The same with an integer size and the text layout's alignment.
-    void Affiche_Donnees(
-        const QString& font, int64_t size, bool bold, bool italic, bool underline, Qt::Alignment alignment);
+    void Affiche_Donnees(const QString& font, int64_t size, bool bold, bool italic, bool underline,
+        Qt::Alignment alignment) override;
     // True opens the palette out at once; false lets it fold after Gbl_Minimize_Delay ms.
-    void ChangeTaille(bool expand);
+    void ChangeTaille(bool expand) override;
+    // (Expanded and isVisible as the drawing window reads them: Palettes_Fenetre::Porte_Texte.)
+    bool Depliee() const override { return Expanded; }
+    bool Visible() const override { return isVisible(); }
     void Update_PopupMenu2();
     void build_PopupMenuFont();
 

@@ -17,6 +17,7 @@
 // family's current member.
 
 #include "common/Module1_ToolNumbers.h"
+#include "common/Palettes_Fenetre.h"
 #include "palettes/base/Palette_Window.h"
 #include "platform/base/Array.h"
 #include "platform/base/Ref.h"
@@ -38,7 +39,7 @@ namespace vk {
 class Graphics;
 }
 
-class Tools_Palette : public Palette_Window {
+class Tools_Palette : public Palette_Window, public Palettes_Fenetre::Porte_Outils {
 public:
     // The tool numbers by their names (common/Module1_ToolNumbers.h), kept as the palette's own.
     static constexpr int64_t Outil_Fleche = Module1::Outil_Fleche;
@@ -106,7 +107,7 @@ public:
     ~Tools_Palette() override;
 
     // ---- Tool selection.
-    int64_t Tool_Selected = 0; // the current tool
+    // (Tool_Selected, the current tool: Palettes_Fenetre::Porte_Outils.)
     int64_t Before = 0; // the tool current before the last change (which button to repaint)
     int64_t DownOn = 0; // kept with the window's other state; nothing reads it
     bool MDown = false; // kept with the window's other state; nothing reads it
@@ -115,7 +116,7 @@ public:
     // Makes tool n current for the front drawing: refused with a beep while there is none or a
     // tool action is under way; then the cursor kind, the command line, the neighbouring palettes,
     // the selection and, on the option gesture, the tool's options window follow the tool.
-    virtual void DoSelectTools(int64_t n);
+    void DoSelectTools(int64_t n) override;
     // Asks for the options window of the current tool a tenth of a second from now; a second
     // request within that time postpones the window rather than opening two.
     virtual void Display_Options_Tools();
@@ -132,18 +133,14 @@ public:
     int64_t Time_Last_Key = 0;
     // A key typed anywhere that routes keys to the palette: a family letter chooses the next
     // member of the family when it repeats within 45 ticks, the space bar asks for options.
-    virtual void KeyPressed(const QString& key);
+    void KeyPressed(const QString& key) override;
     // The same at a given tick count.
     void KeyPressed(const QString& key, int64_t now);
 
-    // ---- Internal object clipboard. Element 0 of Liste_Copie holds the frame of the stored
-    // objects in its two points (set by Calcul_RectBounds_Liste); elements 1 to Dim_Copie are the
-    // copies. List_Name_Layer holds the layer names of the drawing that made them.
-    vk::Array<std::shared_ptr<Objet_Dessin>> Liste_Copie = vk::Array<std::shared_ptr<Objet_Dessin>>(0);
-    int64_t Dim_Copie = 0;
-    vk::Array<QString> List_Name_Layer;
+    // ---- Internal object clipboard (Liste_Copie, Dim_Copie, List_Name_Layer:
+    // Palettes_Fenetre::Porte_Outils).
     // Puts the frame of the stored objects into element 0's two points.
-    virtual void Calcul_RectBounds_Liste();
+    void Calcul_RectBounds_Liste() override;
 
     // ---- Window.
     // The button of a tool number from 0 to 40 (OutOfBoundsException otherwise).
@@ -215,15 +212,4 @@ private:
 namespace Module1 {
 // The one tools palette; the preferences reader makes it at start-up.
 inline vk::Ref<Tools_Palette> Palette_Outils;
-// Makes a tool current through the tools palette, when there is one.
-inline void Selectionne_Outil(int64_t tool)
-{
-    if (Palette_Outils)
-        Palette_Outils->DoSelectTools(tool);
-}
-// The current tool; the arrow while the tools palette is not made.
-inline int64_t Outil_Courant()
-{
-    return Palette_Outils ? Palette_Outils->Tool_Selected : 0;
-}
 } // namespace Module1

@@ -115,6 +115,11 @@ Tools_Palette::Tools_Palette()
 
 Tools_Palette::~Tools_Palette() = default;
 
+Palettes_Fenetre::Porte_Outils* Palettes_Fenetre::Outils()
+{
+    return Module1::Palette_Outils.get();
+}
+
 void Tools_Palette::Layout()
 {
     setWindowTitle(Translation::dc_Tools(QString()));
