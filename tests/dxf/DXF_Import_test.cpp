@@ -11,6 +11,7 @@
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/Layers_List.h"
 #include "palettes/layers/LittleDialogLayers.h"
+#include "support/ModalLoopGuard.h"
 
 #include <QAction>
 #include <QApplication>
@@ -692,7 +693,7 @@ TEST_F(DxfImport, TheOptionsWindowHoldsTheImportUnderTheProgramsModalLoop)
     target();
     DXF_File = vk::FileRef(write(QStringLiteral("modal.dxf"), plan()));
     std::unique_ptr<vk::Ui> scriptedUi = vk::setUi(nullptr);
-    bool waited = false, stayedOnEscape = false, stuck = false;
+    bool waited = false, stayedOnEscape = false;
     QTimer::singleShot(0, qApp, [&] {
         auto* window = dynamic_cast<DialogDXF*>(QApplication::activeModalWidget());
         waited = window != nullptr;
@@ -705,21 +706,16 @@ TEST_F(DxfImport, TheOptionsWindowHoldsTheImportUnderTheProgramsModalLoop)
         QTest::keyClicks(&window->EditField1, QStringLiteral("25"));
         QTest::keyClick(&window->EditField1, Qt::Key_Return);
     });
-    // A timer of this test's own, which goes with it: one left pending would fire into a later test.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, qApp, [&] {
-        stuck = true;
+    vktest::ModalLoopGuard guard([] {
         if (DialogDXF::Existe())
             DialogDXF::Instance().done(QDialog::Rejected);
     });
-    guard.start(10000);
     const bool read = Pre_Read_DXF_File();
     vk::setUi(std::move(scriptedUi));
     EXPECT_TRUE(read);
     EXPECT_TRUE(waited);
     EXPECT_TRUE(stayedOnEscape);
-    EXPECT_FALSE(stuck);
+    EXPECT_FALSE(guard.stuck());
     EXPECT_EQ(DXF_LayerScale, 25.0);
 }
 

@@ -12,7 +12,7 @@
 namespace intersectiontest {
 
 using arctest::arc;
-using boitestest::boite;
+using vktest::boite;
 using boitestest::curseur;
 using linetest::segment;
 

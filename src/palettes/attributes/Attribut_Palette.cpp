@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -353,9 +352,3 @@ void Attribut_Palette::SetContinuousLine()
     DottedLine->valeurs.RemoveAll();
 }
 
-void Attribut_Palette::keyPressEvent(QKeyEvent* e)
-{
-    const QString key = e->text();
-    vk::guardEvent(QStringLiteral("Attribut_Palette:KeyDown"), [&] { Palette_KeyDown(key); });
-    e->accept();
-}

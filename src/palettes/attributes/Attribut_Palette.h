@@ -118,6 +118,12 @@ public:
     void Event_Deactivated() override { Deactivated(); }
     void Event_Moved() override { Moved(); }
     bool Event_CancelClosing(bool appQuitting) override { return CancelClosing(appQuitting); }
+    // A key typed in the palette goes to Palette_KeyDown, and never on to Qt.
+    bool Event_KeyDown(const QString& key) override
+    {
+        Palette_KeyDown(key);
+        return true;
+    }
     void Event_MouseEnter() override { Palette_MouseEnter(); }
     void Event_MouseExit() override { Palette_MouseExit(); }
 
@@ -189,11 +195,6 @@ public:
     void Montre_Hachure_Texture(
         bool lignes, const vk::Ref<THachure>& hachure, const vk::Ref<TTexture>& texture) override;
     void Montre_Mesures_Hachure(double echelle, double epaisseur) override;
-
-protected:
-    // A key typed in the palette goes to Palette_KeyDown as the text it types (an arrow key types
-    // none), and never on to Qt.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void _CreateControls0();

@@ -11,6 +11,7 @@
 #include "dialogs/construction/DialogEnterNumber.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/ui/ScriptedUi.h"
+#include "support/ModalLoopGuard.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -189,7 +190,6 @@ TEST_F(DialogEnterNumberTest, TheProgramsModalLoopEndsWhenAButtonHidesTheWindow)
         DialogEnterNumber& window = DialogEnterNumber::Instance();
         window.EditField1.setText(QStringLiteral("2"));
         bool waited = false;
-        bool stuck = false;
         QTimer::singleShot(0, &window, [&] {
             waited = QApplication::activeModalWidget() == &window;
             window.EditField1.setFocus();
@@ -197,18 +197,10 @@ TEST_F(DialogEnterNumberTest, TheProgramsModalLoopEndsWhenAButtonHidesTheWindow)
             QTest::keyClicks(&window.EditField1, QStringLiteral("36"));
             QTest::keyClick(&window.EditField1, ok ? Qt::Key_Return : Qt::Key_Escape);
         });
-        // A loop that the buttons could not end is ended here, and the test fails.
-        // A timer of the test's own, which goes with it: one left pending would fire into a later test.
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, qApp, [&] {
-            stuck = true;
-            window.done(QDialog::Rejected);
-        });
-        guard.start(10000);
+        vktest::ModalLoopGuard guard(window);
         window.ShowModal();
         EXPECT_TRUE(waited) << ok;
-        EXPECT_FALSE(stuck) << ok;
+        EXPECT_FALSE(guard.stuck()) << ok;
         EXPECT_FALSE(window.isVisible()) << ok;
         EXPECT_EQ(window.fl_isOK, ok);
         EXPECT_EQ(window.EditField1.text(), ok ? "36" : "1");

@@ -15,6 +15,7 @@
 #include "dialogs/options/Dialog_Origin.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/ui/ScriptedUi.h"
+#include "support/ModalLoopGuard.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -150,26 +151,20 @@ TEST_F(SmallOptionWindows, TheScissorsWindowRunsUnderTheProgramsModalLoop)
     Module1::Fl_Scissor_Cut2 = true;
     std::unique_ptr<vk::Ui> scriptedUi = vk::setUi(nullptr);
     bool ticked = false;
-    bool stuck = false;
     QTimer::singleShot(0, [&] {
         DialOptionToolScissor& window = DialOptionToolScissor::Instance();
         ticked = window.CheckBox1.isChecked();
         QTest::mouseClick(&window.CheckBox1, Qt::LeftButton, {}, QPoint(5, 10));
         QTest::keyClick(&window, Qt::Key_Return);
     });
-    // A timer of the test's own, which goes with it: one left pending would fire into a later test.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, qApp, [&] {
-        stuck = true;
+    vktest::ModalLoopGuard guard([] {
         if (DialOptionToolScissor::Existe())
             DialOptionToolScissor::Instance().done(QDialog::Rejected);
     });
-    guard.start(10000);
     Module1::Do_Tool_Options();
     vk::setUi(std::move(scriptedUi));
     EXPECT_TRUE(ticked);
-    EXPECT_FALSE(stuck);
+    EXPECT_FALSE(guard.stuck());
     EXPECT_FALSE(Module1::Fl_Scissor_Cut2);
     EXPECT_FALSE(DialOptionToolScissor::Existe());
 }

@@ -13,6 +13,7 @@
 #include "dialogs/patterns/DialogHachure.h"
 #include "model/styles/THachure.h"
 #include "platform/ui/ScriptedUi.h"
+#include "support/ModalLoopGuard.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -294,7 +295,6 @@ TEST_F(DialogHachureTest, UnderTheProgramsModalLoopOkAndEscapeEndTheWait)
     Module1::Fl_Edit_Table = false;
     DialogHachure& window = DialogHachure::Instance();
     bool waited = false;
-    bool stuck = false;
     QString shown;
     QTimer::singleShot(0, &window, [&] {
         waited = QApplication::activeModalWidget() == &window;
@@ -306,18 +306,10 @@ TEST_F(DialogHachureTest, UnderTheProgramsModalLoopOkAndEscapeEndTheWait)
         QEvent late(QEvent::WindowActivate);
         QCoreApplication::sendEvent(&window, &late);
     });
-    // A loop that the buttons could not end is ended here, and the test fails.
-    // A timer of the test's own, which goes with it: one left pending would fire into a later test.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, qApp, [&] {
-        stuck = true;
-        window.done(QDialog::Rejected);
-    });
-    guard.start(10000);
+    vktest::ModalLoopGuard guard(window);
     window.ShowModal();
     EXPECT_TRUE(waited);
-    EXPECT_FALSE(stuck);
+    EXPECT_FALSE(guard.stuck());
     EXPECT_EQ(shown, "45.0");
     EXPECT_TRUE(window.IsOK);
     EXPECT_EQ(window.Space1, 20);
@@ -327,9 +319,9 @@ TEST_F(DialogHachureTest, UnderTheProgramsModalLoopOkAndEscapeEndTheWait)
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(&window.EditField2, Qt::Key_Escape);
     });
-    guard.start(10000);
+    guard.start();
     window.ShowModal();
     vk::setUi(std::move(scriptedUi));
-    EXPECT_FALSE(stuck);
+    EXPECT_FALSE(guard.stuck());
     EXPECT_FALSE(window.IsOK);
 }

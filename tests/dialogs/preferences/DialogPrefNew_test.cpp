@@ -18,6 +18,7 @@
 #include "model/styles/TArrow.h"
 #include "platform/base/Timer.h"
 #include "platform/ui/ScriptedUi.h"
+#include "support/ModalLoopGuard.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -855,7 +856,6 @@ TEST_F(DialogPrefNewTest, TheProgramsModalLoopEndsWithReturnAndEscape)
     std::unique_ptr<vk::Ui> scriptedUi = vk::setUi(nullptr);
     for (const bool ok : { true, false }) {
         DialogPrefNew& window = DialogPrefNew::Instance();
-        bool stuck = false;
         QTimer::singleShot(0, &window, [&] {
             window.TabPanel2.setCurrentIndex(4);
             window.Edit_dim_handles.setFocus();
@@ -863,17 +863,10 @@ TEST_F(DialogPrefNewTest, TheProgramsModalLoopEndsWithReturnAndEscape)
             QTest::keyClicks(&window.Edit_dim_handles, QStringLiteral("12"));
             QTest::keyClick(&window.Edit_dim_handles, ok ? Qt::Key_Return : Qt::Key_Escape);
         });
-        // A timer of the test's own, which goes with it: one left pending would fire into a later test.
-        QTimer guard;
-        guard.setSingleShot(true);
-        QObject::connect(&guard, &QTimer::timeout, qApp, [&] {
-            stuck = true;
-            window.done(QDialog::Rejected);
-        });
-        guard.start(10000);
+        vktest::ModalLoopGuard guard(window);
         Gbl_Data_Prefs->dim_handles = 8;
         window.ShowModal();
-        EXPECT_FALSE(stuck) << ok;
+        EXPECT_FALSE(guard.stuck()) << ok;
         EXPECT_EQ(window.IsOK, ok);
         EXPECT_EQ(Gbl_Data_Prefs->dim_handles, ok ? 12 : 8);
         window.Close();

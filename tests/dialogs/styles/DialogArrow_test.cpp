@@ -14,6 +14,7 @@
 #include "model/styles/TArrow.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "platform/ui/ScriptedUi.h"
+#include "support/ModalLoopGuard.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -420,23 +421,15 @@ TEST_F(DialogArrowTest, TheProgramsModalLoopEndsWithEscapeAsWithClose)
     std::unique_ptr<vk::Ui> scriptedUi = vk::setUi(nullptr);
     DialogArrow& window = DialogArrow::Instance();
     bool waited = false;
-    bool stuck = false;
     QTimer::singleShot(0, &window, [&] {
         waited = QApplication::activeModalWidget() == &window;
         window.fl_isOK = true;
         QTest::keyClick(&window.dim1EditField, Qt::Key_Escape);
     });
-    // A timer of the test's own, which goes with it: one left pending would fire into a later test.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, qApp, [&] {
-        stuck = true;
-        window.done(QDialog::Rejected);
-    });
-    guard.start(10000);
+    vktest::ModalLoopGuard guard(window);
     window.ShowModal();
     EXPECT_TRUE(waited);
-    EXPECT_FALSE(stuck);
+    EXPECT_FALSE(guard.stuck());
     EXPECT_FALSE(window.fl_isOK);
     vk::setUi(std::move(scriptedUi));
 }

@@ -15,6 +15,7 @@
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
 #include "model/styles/TArrow.h"
+#include "support/TestBoxes.h"
 
 #include <QCoreApplication>
 
@@ -34,7 +35,7 @@ protected:
     }
 
     // Files the object on the active layer, unselected; its index.
-    template <class T> int64_t file(const std::shared_ptr<T>& o)
+    int64_t file(const std::shared_ptr<Objet_Dessin>& o)
     {
         o->Num_Layer = w->Actif_Layer;
         o->isSelected = false;
@@ -43,17 +44,6 @@ protected:
         w->Dim_Liste = w->Liste_Objet.LastIndex();
         w->Hierarchise_Objets(w->ObjetsHierarchises() + 1);
         return w->Dim_Liste;
-    }
-    template <class T> std::shared_ptr<T> box(double x0, double y0, double x1, double y1, double angle = 0)
-    {
-        auto o = std::make_shared<T>();
-        o->Constructor(nullptr);
-        o->LPointsX(0) = x0;
-        o->LPointsY(0) = y0;
-        o->LPointsX(1) = x1;
-        o->LPointsY(1) = y1;
-        o->angle = angle;
-        return o;
     }
     template <class T> std::shared_ptr<T> chain(const Points& points)
     {
@@ -237,7 +227,7 @@ TEST_F(ScissorsTool, ATextIsRefusedAndACutBeforeItIsKept)
 // again holds that polygon.
 TEST_F(ScissorsTool, TheMenuItemOpensARectangleAndTheFileKeepsIt)
 {
-    auto rect = box<Objet_Rect>(100, 100, 300, 200);
+    auto rect = vktest::boite<Objet_Rect>(100, 100, 300, 200);
     rect->isRempli = true;
     const int64_t i = file(rect);
     app.Menus->Bar->Refresh();
@@ -294,13 +284,13 @@ TEST_F(ScissorsTool, PointListsAreCutAndClosedShapesOpenedAtThePress)
                 return chain<Objet_Polygon>({ P0, P1, P2, P3, P0 });
             },
             { 50, 50 }, {}, {}, false },
-        { "rectangle at a side", [&] { return box<Objet_Rect>(0, 0, 100, 50); }, { 100, 20 },
+        { "rectangle at a side", [&] { return vktest::boite<Objet_Rect>(0, 0, 100, 50); }, { 100, 20 },
             { { 100, 20 }, { 100, 50 }, { 0, 50 }, { 0, 0 }, { 100, 0 }, { 100, 20 } }, {} },
-        { "rectangle at its first corner", [&] { return box<Objet_Rect>(0, 0, 100, 50); }, P0,
+        { "rectangle at its first corner", [&] { return vktest::boite<Objet_Rect>(0, 0, 100, 50); }, P0,
             { P0, { 100, 0 }, { 100, 50 }, { 0, 50 }, P0, P0 }, {} },
-        { "rectangle turned by 90 degrees", [&] { return box<Objet_Rect>(0, 0, 100, 50, 90); }, { 75, 0 },
+        { "rectangle turned by 90 degrees", [&] { return vktest::boite<Objet_Rect>(0, 0, 100, 50, 90); }, { 75, 0 },
             { { 75, 0 }, { 75, 75 }, { 25, 75 }, { 25, -25 }, { 75, -25 }, { 75, 0 } }, {} },
-        { "rectangle, inside", [&] { return box<Objet_Rect>(0, 0, 100, 50); }, { 50, 20 }, {}, {}, false },
+        { "rectangle, inside", [&] { return vktest::boite<Objet_Rect>(0, 0, 100, 50); }, { 50, 20 }, {}, {}, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -336,7 +326,7 @@ TEST_F(ScissorsTool, PointListsAreCutAndClosedShapesOpenedAtThePress)
 // the polygon of its curve, but stays a spline when the press is off that curve.
 TEST_F(ScissorsTool, RoundedRectanglesAndSplinesBecomePolygonsOnlyWhenCut)
 {
-    auto rrect = box<Objet_RRect>(0, 0, 200, 100);
+    auto rrect = vktest::boite<Objet_RRect>(0, 0, 200, 100);
     rrect->Diam1 = 40;
     rrect->Diam2 = 40;
     const int64_t r = file(rrect);
@@ -455,10 +445,10 @@ TEST_F(ScissorsTool, AnArcIsCutAtTheDirectionOfThePress)
 // its flattening, not at a point of the true curve between two of them.
 TEST_F(ScissorsTool, OvalsBecomeArcsOrOpenOutlines)
 {
-    auto circle = box<Objet_Oval>(-10, -10, 10, 10);
+    auto circle = vktest::boite<Objet_Oval>(-10, -10, 10, 10);
     circle->isLocked = true;
     const int64_t c = file(circle);
-    auto flat = box<Objet_Oval>(0, 100, 40, 120);
+    auto flat = vktest::boite<Objet_Oval>(0, 100, 40, 120);
     const int64_t f = file(flat);
     EXPECT_TRUE(cutAt(0, 10, c));
     EXPECT_TRUE(cutAt(40, 110, f));
@@ -479,7 +469,7 @@ TEST_F(ScissorsTool, OvalsBecomeArcsOrOpenOutlines)
 
     for (const double turn : { 30.0, 45.0 }) {
         SCOPED_TRACE(turn);
-        auto oval = box<Objet_Oval>(300, 300, 700, 500, turn);
+        auto oval = vktest::boite<Objet_Oval>(300, 300, 700, 500, turn);
         const int64_t o = file(oval);
         oval->Min_Max();
         const vk::Ref<Objet_Polygon> outline

@@ -8,6 +8,7 @@
 
 #include "common/Module1_Globals.h"
 #include "model/arcs/Objet_Arc.h"
+#include "support/TestBoxes.h"
 
 #include <QPointF>
 
@@ -65,20 +66,6 @@ protected:
         if (same)
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "got " << show(actual) << "expected " << show(expected);
-    }
-
-    template <class Kind>
-    static std::shared_ptr<Kind> box(double x1, double y1, double x2, double y2, double angle = 0)
-    {
-        auto shape = std::make_shared<Kind>();
-        shape->Constructor(nullptr);
-        shape->LPointsX(0) = x1;
-        shape->LPointsY(0) = y1;
-        shape->LPointsX(1) = x2;
-        shape->LPointsY(1) = y2;
-        shape->angle = angle;
-        shape->Min_Max();
-        return shape;
     }
 
     template <class Kind> static std::shared_ptr<Kind> outline(std::initializer_list<QPointF> points)

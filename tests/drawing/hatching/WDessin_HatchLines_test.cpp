@@ -98,7 +98,7 @@ TEST_F(HatchLines, ASpacingFarBelowTheBoxLaysNothingAndSaysSo)
 
 TEST_F(HatchLines, TheOvalKeepsEachChordInsideItsEllipse)
 {
-    const auto circle = box<Objet_Oval>(0, 0, 100, 100);
+    const auto circle = vktest::boite<Objet_Oval>(0, 0, 100, 100);
     d->Hachure_Oval(0, 0, 100, 100, 0, 30, 0, 0, 0, 0, circle);
     Pieces chords = pieces();
     ASSERT_EQ(chords.size(), 3u);

@@ -46,9 +46,9 @@ TEST_F(Decoupe, ABoxKeepsThePartOfTheSegmentInsideIt)
     for (auto kind : { 0, 1 }) {
         std::shared_ptr<Objet_Dessin> shape;
         if (kind == 0)
-            shape = box<Objet_Rect>(0, 0, 10, 10);
+            shape = vktest::boite<Objet_Rect>(0, 0, 10, 10);
         else
-            shape = box<Objet_RRect>(10, 10, 0, 0);
+            shape = vktest::boite<Objet_RRect>(10, 10, 0, 0);
         for (const auto& c : cases) {
             d->AddToTextureWithRect(shape, 0.001, c.segment[0], c.segment[1], c.segment[2], c.segment[3]);
             EXPECT_TRUE(near(pieces(), c.kept)) << kind << ": " << c.segment[0] << ", " << c.segment[1];
@@ -60,7 +60,7 @@ TEST_F(Decoupe, ABoxKeepsThePartOfTheSegmentInsideIt)
 TEST_F(Decoupe, ATurnedBoxCutsOnItsTurnedSides)
 {
     // 20 by 10 about (10, 5), turned a quarter: it spans x 5 .. 15 and y -5 .. 15.
-    auto shape = box<Objet_Rect>(0, 0, 20, 10, 90);
+    auto shape = vktest::boite<Objet_Rect>(0, 0, 20, 10, 90);
     d->AddToTextureWithRect(shape, 0.001, 0, 0, 20, 0);
     const Pieces kept = pieces();
     ASSERT_EQ(kept.size(), 1u);
@@ -90,14 +90,14 @@ TEST_F(Decoupe, AnOvalKeepsThePartInsideItsEllipse)
         { { 10, 5, 10, 5 }, { { 10, 5, 10, 5 } } },
         { { 20.0005, 5, 30, 5 }, {} },
     };
-    for (auto shape : { box<Objet_Oval>(0, 0, 20, 10), box<Objet_Oval>(20, 10, 0, 0) }) {
+    for (auto shape : { vktest::boite<Objet_Oval>(0, 0, 20, 10), vktest::boite<Objet_Oval>(20, 10, 0, 0) }) {
         for (const auto& c : cases) {
             d->AddToTextureWithOval(shape, 0.001, c.segment[0], c.segment[1], c.segment[2], c.segment[3]);
             EXPECT_TRUE(near(pieces(), c.kept)) << c.segment[0] << ", " << c.segment[1];
         }
     }
     // Turned a quarter, the ellipse stands upright: 10 high half-axis along y.
-    d->AddToTextureWithOval(box<Objet_Oval>(0, 0, 20, 10, 90), 0.001, 10, -10, 10, 20);
+    d->AddToTextureWithOval(vktest::boite<Objet_Oval>(0, 0, 20, 10, 90), 0.001, 10, -10, 10, 20);
     const Pieces kept = pieces();
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_NEAR(std::min(kept[0][1], kept[0][3]), -5, 1e-9);

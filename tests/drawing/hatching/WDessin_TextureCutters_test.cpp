@@ -52,9 +52,9 @@ TEST_F(Coupe, ABoxClipsOrCutsAHole)
         SCOPED_TRACE(rounded ? "rounded rectangle" : "rectangle");
         std::shared_ptr<Objet_Dessin> r;
         if (rounded)
-            r = box<Objet_RRect>(0, 0, 10, 10);
+            r = vktest::boite<Objet_RRect>(0, 0, 10, 10);
         else
-            r = box<Objet_Rect>(0, 0, 10, 10);
+            r = vktest::boite<Objet_Rect>(0, 0, 10, 10);
         const auto clip = [&](bool removeOutside) {
             return [&, removeOutside] { d->CutTextureWithRect(r, false, removeOutside, 0.001); };
         };
@@ -82,7 +82,7 @@ TEST_F(Coupe, ABoxClipsOrCutsAHole)
             [&] { d->CutTextureWithRect(r, true, false, 0.001); });
     }
     // Turned by 45 degrees about (5, 5).
-    const auto diamond = box<Objet_Rect>(0, 0, 10, 10, 45);
+    const auto diamond = vktest::boite<Objet_Rect>(0, 0, 10, 10, 45);
     const double h = 50 / std::sqrt(50.0);
     segments({ { -5, 5, 15, 5 }, { 0, 0, 1, 1 } });
     d->CutTextureWithRect(diamond, false, true, 0.001);
@@ -94,7 +94,7 @@ TEST_F(Coupe, ABoxClipsOrCutsAHole)
 
 TEST_F(Coupe, AnOvalClipsOrCutsAHoleAlongItsEllipse)
 {
-    const auto o = box<Objet_Oval>(-5, -5, 5, 5);
+    const auto o = vktest::boite<Objet_Oval>(-5, -5, 5, 5);
     each(
         {
             { { 1, 1, 2, 2 }, { { 1, 1, 2, 2 } } },
@@ -206,7 +206,7 @@ TEST_F(Coupe, TheDispatchCutsAgainstTheFirstSelectedClosedShape)
 
     // The square comes first; the oval after it plays no part.
     select(square());
-    select(box<Objet_Oval>(-100, -100, 100, 100));
+    select(vktest::boite<Objet_Oval>(-100, -100, 100, 100));
     segments({ { -5, 5, 15, 5 } });
     d->CutTexturewithRO(false, true);
     EXPECT_TRUE(near(pieces(), { { 10, 5, 0, 5 } }));
@@ -216,7 +216,7 @@ TEST_F(Coupe, TheDispatchCutsAgainstTheFirstSelectedClosedShape)
 
 TEST_F(Coupe, TheDispatchCutsAnOvalAlongItsOutlinePolygonAndAnArcAsItsSector)
 {
-    select(box<Objet_Oval>(-5, -5, 5, 5));
+    select(vktest::boite<Objet_Oval>(-5, -5, 5, 5));
     segments({ { -10, 0, 10, 0 } });
     d->CutTexturewithRO(false, true);
     const Pieces cut = pieces();
@@ -235,7 +235,7 @@ TEST_F(Coupe, AnOddEntryAndAnEmptyListAreLeftAlone)
 {
     Module1::Tab_Texture_X = { 7, -5, 15 };
     Module1::Tab_Texture_Y = { 8, 5, 5 };
-    d->CutTextureWithRect(box<Objet_Rect>(0, 0, 10, 10), false, true, 0.001);
+    d->CutTextureWithRect(vktest::boite<Objet_Rect>(0, 0, 10, 10), false, true, 0.001);
     EXPECT_EQ(Module1::Tab_Texture_X.Count(), 3);
     EXPECT_EQ(Module1::Tab_Texture_X(0), 7);
     Module1::Tab_Texture_X.RemoveAll();

@@ -12,6 +12,7 @@
 #include "model/boxes/Objet_Rect.h"
 #include "model/texts/Objet_String.h"
 #include "platform/base/Exceptions.h"
+#include "support/TestBoxes.h"
 
 #include <QCursor>
 #include <QTextEdit>
@@ -49,14 +50,7 @@ std::shared_ptr<Objet_Line> ligne(double x1, double y1, double x2, double y2)
     return o;
 }
 
-template <class T> std::shared_ptr<T> boite(double x1, double y1, double x2, double y2)
-{
-    auto o = std::make_shared<T>();
-    o->LPointsX = vk::Array<double> { x1, x2 };
-    o->LPointsY = vk::Array<double> { y1, y2 };
-    o->Min_Max();
-    return o;
-}
+using vktest::boite;
 
 QString table(WDessin& w)
 {

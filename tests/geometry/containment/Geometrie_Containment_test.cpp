@@ -6,22 +6,13 @@
 #include "model/pictures/Objet_Picture.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/boxes/Objet_Rect.h"
+#include "support/TestBoxes.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using Containment = modeltest::ObjetTest;
-
-template <class Box> vk::Ref<Box> boiteTournee(double x0, double y0, double x1, double y1, double angle)
-{
-    auto b = vk::Ref<Box>::make();
-    b->Constructor(nullptr);
-    b->LPointsX = vk::Array<double> { x0, x1 };
-    b->LPointsY = vk::Array<double> { y0, y1 };
-    b->angle = angle;
-    return b;
-}
 
 TEST_F(Containment, TurnedBoxIsTestedInItsOwnAxes)
 {
@@ -44,12 +35,12 @@ TEST_F(Containment, TurnedBoxIsTestedInItsOwnAxes)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(
-            Geometrie::Point_In_Rect(c.x, c.y, boiteTournee<Objet_Rect>(-10, -2, 10, 2, c.angle)), c.inside)
+            Geometrie::Point_In_Rect(c.x, c.y, vktest::boite<Objet_Rect>(-10, -2, 10, 2, c.angle)), c.inside)
             << c.x << ", " << c.y << " at " << c.angle;
     }
     // Turned, the corners may come in either order; a picture turns like a rectangle.
-    EXPECT_TRUE(Geometrie::Point_In_Rect(0, 9, boiteTournee<Objet_Rect>(10, 2, -10, -2, 90)));
-    EXPECT_TRUE(Geometrie::Point_In_Rect(0, 9, boiteTournee<Objet_Picture>(-10, -2, 10, 2, 90)));
+    EXPECT_TRUE(Geometrie::Point_In_Rect(0, 9, vktest::boite<Objet_Rect>(10, 2, -10, -2, 90)));
+    EXPECT_TRUE(Geometrie::Point_In_Rect(0, 9, vktest::boite<Objet_Picture>(-10, -2, 10, 2, 90)));
     EXPECT_TRUE(tags.isEmpty());
 }
 

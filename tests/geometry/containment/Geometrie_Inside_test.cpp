@@ -28,7 +28,7 @@ namespace {
 using Inside = modeltest::ObjetTest;
 using Points = std::vector<QPointF>;
 using arctest::arc;
-using boitestest::boite;
+using vktest::boite;
 using modeltest::listePoints;
 
 vk::Ref<Objet_Dessin> cercle(double cx, double cy, double r)

@@ -31,7 +31,7 @@
 
 namespace {
 
-using boitestest::boite;
+using vktest::boite;
 using linetest::segment;
 using modeltest::valeurs;
 

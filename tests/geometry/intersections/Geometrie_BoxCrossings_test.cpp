@@ -8,6 +8,7 @@
 #include "model/boxes/Objet_Oval.h"
 #include "model/boxes/Objet_Rect.h"
 #include "TestSupport.h"
+#include "support/TestBoxes.h"
 
 #include <cmath>
 
@@ -30,16 +31,6 @@ void registres(Pt first, Pt second, double marge = 1e-9)
     EXPECT_NEAR(Geometrie::Y_Inter1, first.y, marge);
     EXPECT_NEAR(Geometrie::X_Inter2, second.x, marge);
     EXPECT_NEAR(Geometrie::Y_Inter2, second.y, marge);
-}
-
-template <class T> vk::Ref<T> boiteTournee(double x0, double y0, double x1, double y1, double angle)
-{
-    auto b = vk::Ref<T>::make();
-    b->Constructor(nullptr);
-    b->LPointsX = vk::Array<double> { x0, x1 };
-    b->LPointsY = vk::Array<double> { y0, y1 };
-    b->angle = angle;
-    return b;
 }
 
 using BoxCrossings = modeltest::ObjetTest;
@@ -106,7 +97,7 @@ TEST_F(BoxCrossings, EllipseFormThatTakesTheLineAndFormOnAShape)
     EXPECT_FALSE(Geometrie::Intersection_Ligne_Oval(-20, 10, 20, 10, 0, 0, 10, 10, 0));
 
     // The ellipse inscribed in the box (-10, -5)-(10, 5).
-    auto oval = boiteTournee<Objet_Oval>(-10, -5, 10, 5, 0);
+    auto oval = vktest::boite<Objet_Oval>(-10, -5, 10, 5, 0);
     ligne({ 0, -20 }, { 0, 20 });
     EXPECT_TRUE(Geometrie::Intersection_Ligne_Oval(oval));
     registres({ 0, -5 }, { 0, 5 });
@@ -116,7 +107,7 @@ TEST_F(BoxCrossings, EllipseFormThatTakesTheLineAndFormOnAShape)
 
     // The box (0, 0)-(20, 10) turned by 90 degrees about its centre (10, 5): the ellipse is 10
     // wide and 20 high there. The horizontal line through the centre is vertical in its axes.
-    auto turned = boiteTournee<Objet_Oval>(0, 0, 20, 10, 90);
+    auto turned = vktest::boite<Objet_Oval>(0, 0, 20, 10, 90);
     ligne({ -100, 5 }, { 100, 5 });
     EXPECT_TRUE(Geometrie::Intersection_Ligne_Oval(turned));
     registres({ 15, 5 }, { 5, 5 });
@@ -136,7 +127,7 @@ TEST_F(BoxCrossings, EllipsesWithoutAnswerAndFailures)
     ligne({ 0, -20 }, { 0, 20 });
     EXPECT_FALSE(Geometrie::Intersection_Ligne_Oval(0, 0, 0, 10, 0));
     ligne({ -20, 1 }, { 20, 2 });
-    EXPECT_FALSE(Geometrie::Intersection_Ligne_Oval(boiteTournee<Objet_Oval>(0, -5, 0, 5, 0)));
+    EXPECT_FALSE(Geometrie::Intersection_Ligne_Oval(vktest::boite<Objet_Oval>(0, -5, 0, 5, 0)));
     EXPECT_TRUE(tags.isEmpty());
 
     // A missing shape is logged and answers false.
@@ -149,7 +140,7 @@ TEST_F(BoxCrossings, EllipsesWithoutAnswerAndFailures)
 
 TEST_F(BoxCrossings, RectangleSidesInTheirOrder)
 {
-    auto rect = boiteTournee<Objet_Rect>(0, 0, 10, 5, 0);
+    auto rect = vktest::boite<Objet_Rect>(0, 0, 10, 5, 0);
     const struct {
         const char* name;
         Pt p1, p2;
@@ -200,7 +191,7 @@ TEST_F(BoxCrossings, RectangleSidesInTheirOrder)
 TEST_F(BoxCrossings, TurnedRectanglesWorkInTheirOwnAxes)
 {
     // The box (0, 0)-(10, 4) turned by 90 degrees about (5, 2) covers x 3..7 and y -3..7.
-    auto rect = boiteTournee<Objet_Rect>(0, 0, 10, 4, 90);
+    auto rect = vktest::boite<Objet_Rect>(0, 0, 10, 4, 90);
     ligne({ -10, 0 }, { 20, 0 });
     EXPECT_TRUE(Geometrie::Intersection_Ligne_Rect(rect));
     // Vertical in the box's axes: the smaller y there comes back as the greater x.
@@ -216,7 +207,7 @@ TEST_F(BoxCrossings, TurnedRectanglesWorkInTheirOwnAxes)
 
     // Turned by 45 degrees: the square (-1, -1)-(1, 1) becomes a diamond with its corners on the
     // axes at a distance of the square root of 2.
-    auto diamond = boiteTournee<Objet_Rect>(-1, -1, 1, 1, 45);
+    auto diamond = vktest::boite<Objet_Rect>(-1, -1, 1, 1, 45);
     ligne({ -5, 0 }, { 5, 0 });
     EXPECT_TRUE(Geometrie::Intersection_Ligne_Rect(diamond));
     const double r2 = std::sqrt(2.0);

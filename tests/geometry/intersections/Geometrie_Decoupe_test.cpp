@@ -23,7 +23,7 @@
 
 namespace {
 
-using boitestest::boite;
+using vktest::boite;
 using Geometrie::X_Coupe1;
 using Geometrie::X_Coupe2;
 using Geometrie::Y_Coupe1;

@@ -17,7 +17,7 @@
 
 namespace boxtest {
 
-using boitestest::boite;
+using vktest::boite;
 
 inline vk::Ref<Objet_Rect> rect(double x0, double y0, double x1, double y1, double angle = 0.0)
 {

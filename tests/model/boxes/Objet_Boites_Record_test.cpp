@@ -17,7 +17,7 @@
 
 namespace {
 
-using boitestest::boite;
+using vktest::boite;
 using modeltest::lines;
 using modeltest::record;
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-using boitestest::boite;
+using vktest::boite;
 using boitestest::curseur;
 
 using vktest::Pi;

@@ -21,7 +21,7 @@
 
 namespace {
 
-using boitestest::boite;
+using vktest::boite;
 using boitestest::curseur;
 
 using vktest::Pi;

@@ -20,7 +20,7 @@
 
 namespace {
 
-using boitestest::boite;
+using vktest::boite;
 using boitestest::curseur;
 
 class RectTest : public modeltest::ObjetTest {

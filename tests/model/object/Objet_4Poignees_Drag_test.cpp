@@ -11,6 +11,7 @@
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/ScriptedUi.h"
+#include "support/TestBoxes.h"
 #include "support/TestDrawing.h"
 
 #include <QStringList>
@@ -29,22 +30,12 @@ constexpr double Eps = 1e-9;
 // The box with nothing of its own: what every box kind shares.
 class Boite : public Objet_4Poignees { };
 
-template <class Kind = Boite>
-vk::Ref<Kind> boite(double x0, double y0, double x1, double y1, double angle = 0.0)
-{
-    auto b = vk::Ref<Kind>::make();
-    b->Constructor(nullptr);
-    b->LPointsX = vk::Array<double> { x0, x1 };
-    b->LPointsY = vk::Array<double> { y0, y1 };
-    b->angle = angle;
-    b->Min_Max();
-    return b;
-}
+using vktest::boite;
 
 // A turned box held by its corner k, as the picking leaves it.
 vk::Ref<Boite> tenue(int64_t k, double angle = 30.0)
 {
-    auto b = boite(0, 0, 10, 4, angle);
+    auto b = boite<Boite>(0, 0, 10, 4, angle);
     b->isModif = true;
     b->x_modif = k;
     b->y_modif = -1;
@@ -113,7 +104,7 @@ protected:
 TEST_F(BoxDrag, ALockedBoxOnlyBeeps)
 {
     for (const double angle : { 0.0, 30.0 }) {
-        auto b = boite(0, 0, 10, 4, angle);
+        auto b = boite<Boite>(0, 0, 10, 4, angle);
         b->isLocked = true;
         b->x_modif = 1;
         b->y_modif = 1;
@@ -130,7 +121,7 @@ TEST_F(BoxDrag, ALockedBoxOnlyBeeps)
 
 TEST_F(BoxDrag, UnturnedCornerCrossingTheOppositeSideStaysUnderTheCursor)
 {
-    auto b = boite(0, 0, 10, 4);
+    auto b = boite<Boite>(0, 0, 10, 4);
     b->x_modif = 1;
     b->y_modif = 1;
     b->Modifie(-5, 6);
@@ -146,7 +137,7 @@ TEST_F(BoxDrag, UnturnedCornerCrossingTheOppositeSideStaysUnderTheCursor)
 
 TEST_F(BoxDrag, UnturnedHandleIndicesThatNameNoPointMoveNothing)
 {
-    auto b = boite(0, 0, 10, 4);
+    auto b = boite<Boite>(0, 0, 10, 4);
     b->x_modif = -1;
     b->y_modif = 1;
     b->Modifie(7, 9);
@@ -302,7 +293,7 @@ TEST_F(BoxDrag, FromItsCentreTheBoxGrowsAboutTheUnchangedCentre)
 {
     for (const int64_t tool : { 19, 21 }) {
         fenetre(tool, true);
-        auto b = boite(5, 2, 5, 2);
+        auto b = boite<Boite>(5, 2, 5, 2);
         b->x_modif = 1;
         b->y_modif = 1;
         b->Modifie(15, 2);
@@ -315,7 +306,7 @@ TEST_F(BoxDrag, FromItsCentreTheBoxGrowsAboutTheUnchangedCentre)
 TEST_F(BoxDrag, CreationModesNeedTheToolToBeCreating)
 {
     fenetre(19, false);
-    auto b = boite(0, 0, 10, 4);
+    auto b = boite<Boite>(0, 0, 10, 4);
     b->x_modif = 1;
     b->y_modif = 1;
     b->Modifie(12, 6);
@@ -332,7 +323,7 @@ TEST_F(BoxDrag, CircleByDiameterAndByRadius)
     fenetre(22, true);
     Geometrie::X_Depart = 0;
     Geometrie::Y_Depart = 0;
-    auto b = boite(0, 0, 0, 0);
+    auto b = boite<Boite>(0, 0, 0, 0);
     b->Modifie(10, 0);
     expectPoints(*b, 0, -5, 10, 5, 0);
 
@@ -358,13 +349,13 @@ TEST_F(BoxDrag, CircleThroughThreePoints)
         { { 0, 0 }, { 10, 0.000001 }, { 20, 10 }, { 5, 15 }, 1e-5 },
     };
     WDessin& w = fenetre(24, true);
-    auto points = boite(0, 0, 0, 0);
+    auto points = boite<Boite>(0, 0, 0, 0);
     w.Liste_Objet = vk::Array<std::shared_ptr<Objet_Dessin>> { nullptr, points.shared() };
     w.Liste_Selected = vk::Array<int64_t> { 0, 1 };
     for (const Cas& c : cases) {
         points->LPointsX = vk::Array<double> { c.p0.x(), c.p1.x(), c.p2.x() };
         points->LPointsY = vk::Array<double> { c.p0.y(), c.p1.y(), c.p2.y() };
-        auto b = boite(0, 0, 0, 0);
+        auto b = boite<Boite>(0, 0, 0, 0);
         b->Modifie(123, 456); // the cursor plays no part
         const double r = Geometrie::Distance(c.centre, c.p0);
         expectPoints(*b, c.centre.x() - r, c.centre.y() - r, c.centre.x() + r, c.centre.y() + r, c.eps);
@@ -375,14 +366,14 @@ TEST_F(BoxDrag, CircleThroughThreePoints)
     for (const double x : { 3.0, 3.000001 }) {
         points->LPointsX = vk::Array<double> { 3, x, 3 };
         points->LPointsY = vk::Array<double> { 0, 5, 9 };
-        auto b = boite(1, 1, 4, 4);
+        auto b = boite<Boite>(1, 1, 4, 4);
         b->Modifie(0, 0);
         expectPoints(*b, 0, 0, 0, 0, 0);
         EXPECT_EQ(b->Max_x, 0);
     }
     points->LPointsX = vk::Array<double> { 0, 5, 10 };
     points->LPointsY = vk::Array<double> { 0, 5, 10 };
-    boite(1, 1, 4, 4)->Modifie(0, 0);
+    boite<Boite>(1, 1, 4, 4)->Modifie(0, 0);
     EXPECT_EQ(ui->beepCount(), 3);
     EXPECT_TRUE(tags.isEmpty());
 }
@@ -398,7 +389,7 @@ TEST_F(BoxDrag, UnturnedSquareKeepsTheOppositeCorner)
     };
     for (const Cas c : { Cas { 12, 5, 0, 0, 5, 5, 1 }, Cas { 7, 7.000001, 0, 0, 7, 7.000001, 1 },
              Cas { -6, 2, -2, 0, 0, 2, 0 }, Cas { 3, 9, 0, 0, 3, 3, 1 }, Cas { 4, -6, 0, -4, 4, 0, 1 } }) {
-        auto b = boite(0, 0, 10, 4);
+        auto b = boite<Boite>(0, 0, 10, 4);
         b->x_modif = 1;
         b->y_modif = 1;
         b->Modifie_Contraint(c.x, c.y);
@@ -410,7 +401,7 @@ TEST_F(BoxDrag, UnturnedSquareKeepsTheOppositeCorner)
 TEST_F(BoxDrag, SquareFromTheCentreIsCentredOnTheMouseDownPoint)
 {
     creationDepuisCentre(0, 0);
-    auto b = boite(0, 0, 0, 0);
+    auto b = boite<Boite>(0, 0, 0, 0);
     b->x_modif = 1;
     b->y_modif = 0;
     b->Modifie_Contraint(6, -2);
@@ -418,7 +409,7 @@ TEST_F(BoxDrag, SquareFromTheCentreIsCentredOnTheMouseDownPoint)
 
     // Away from the origin, and whatever the box was before.
     creationDepuisCentre(10, 20);
-    b = boite(3, 3, 50, 4);
+    b = boite<Boite>(3, 3, 50, 4);
     b->x_modif = 1;
     b->y_modif = 1;
     b->Modifie_Contraint(13, 28);
@@ -462,7 +453,7 @@ TEST_F(BoxDrag, FailuresAreReportedAndSkipTheRecomputation)
     // A creating tool with no tools palette to ask.
     fenetre(19, true);
     Module1::Palette_Outils.reset();
-    auto b = boite(0, 0, 10, 4);
+    auto b = boite<Boite>(0, 0, 10, 4);
     b->x_modif = 1;
     b->y_modif = 1;
     b->Modifie(3, 3);

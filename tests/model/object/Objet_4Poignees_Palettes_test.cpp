@@ -18,6 +18,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 #include "support/TestDrawing.h"
+#include "support/TestBoxes.h"
 
 #include <QStringList>
 
@@ -53,26 +54,14 @@ private:
     int64_t mCode;
 };
 
-template <class Kind = Boite_Mesuree, class... Args>
-std::shared_ptr<Kind> boiteMesuree(double x0, double y0, double x1, double y1, double angle, Args... args)
-{
-    auto b = std::make_shared<Kind>(args...);
-    b->Constructor(nullptr);
-    b->LPointsX = vk::Array<double> { x0, x1 };
-    b->LPointsY = vk::Array<double> { y0, y1 };
-    b->angle = angle;
-    b->Min_Max();
-    return b;
-}
-
 std::shared_ptr<Boite_Mesuree> rect(double x0, double y0, double x1, double y1, double angle = 0)
 {
-    return boiteMesuree(x0, y0, x1, y1, angle, Code_Objet::Rect);
+    return vktest::boite<Boite_Mesuree>(x0, y0, x1, y1, angle, Code_Objet::Rect);
 }
 
 std::shared_ptr<Boite_Mesuree> oval(double x0, double y0, double x1, double y1)
 {
-    return boiteMesuree(x0, y0, x1, y1, 0.0, Code_Objet::Oval);
+    return vktest::boite<Boite_Mesuree>(x0, y0, x1, y1, 0.0, Code_Objet::Oval);
 }
 
 class BoxPalettes : public ::testing::Test {
@@ -285,7 +274,7 @@ TEST_F(BoxPalettes, AnOvalShowsItsCircleValues)
 TEST_F(BoxPalettes, APictureShowsNoMeasuresAndForcesCornerMode)
 {
     const Edit_Palette& e = edit();
-    auto picture = boiteMesuree(10, 20, 110, 70, 0.0, Code_Objet::Picture);
+    auto picture = vktest::boite<Boite_Mesuree>(10, 20, 110, 70, 0.0, Code_Objet::Picture);
     Module1::Fl_Edit_Centre = true;
     edit().EditField7.Visible = false;
     for (Edit_Palette_Label* l : { &edit().Label17, &edit().Label18, &edit().Label26 })
@@ -312,7 +301,7 @@ TEST_F(BoxPalettes, APictureShowsNoMeasuresAndForcesCornerMode)
 TEST_F(BoxPalettes, ARoundedRectangleShowsItsAngleInRowNine)
 {
     const Edit_Palette& e = edit();
-    auto rr = boiteMesuree<Objet_RRect>(0, 0, 100, 50, 30);
+    auto rr = vktest::boite<Objet_RRect>(0, 0, 100, 50, 30);
     rr->Diam1 = 20;
     montre(*rr, 1);
     EXPECT_EQ(e.Label17.Text, QStringLiteral("30.0"));
@@ -341,7 +330,7 @@ TEST_F(BoxPalettes, RowsOneToFourAreRecaptionedOnlyForAnotherLayoutOrMode)
     // Rectangle to rounded rectangle: same layout, same mode, the captions stay.
     e.SegmentEdit = 3;
     e.Label1.Text = QStringLiteral("mark");
-    montre(*boiteMesuree<Objet_RRect>(0, 0, 10, 20, 0));
+    montre(*vktest::boite<Objet_RRect>(0, 0, 10, 20, 0));
     EXPECT_EQ(e.SegmentEdit, 3);
     EXPECT_EQ(e.Label1.Text, QStringLiteral("mark"));
     // A change of mode recaptions the same kind.
@@ -619,7 +608,7 @@ TEST_F(BoxPalettes, AnOvalTakesACircleRadiusOrDiameter)
 TEST_F(BoxPalettes, RowsSevenToNineByKind)
 {
     // Rounded rectangle: corner radii in rows 7 and 8, its angle in row 9.
-    auto rr = boiteMesuree<Objet_RRect>(0, 0, 100, 50, 0);
+    auto rr = vktest::boite<Objet_RRect>(0, 0, 100, 50, 0);
     rr->Diam1 = 4;
     rr->Diam2 = 6;
     edit().EditField7.Text = QStringLiteral("5");
@@ -639,7 +628,7 @@ TEST_F(BoxPalettes, RowsSevenToNineByKind)
 
     // Rectangle and picture: rows 8 and 9 are not read.
     for (const int64_t code : { Code_Objet::Rect, Code_Objet::Picture }) {
-        auto b = boiteMesuree(0, 0, 100, 50, 0.0, code);
+        auto b = vktest::boite<Boite_Mesuree>(0, 0, 100, 50, 0.0, code);
         edit().EditField7.Text.clear();
         edit().EditField9.Text = QStringLiteral("5");
         edit().EditField10.Text = QStringLiteral("7");

@@ -15,6 +15,7 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/ui/ScriptedUi.h"
 #include "support/GlobalsAsFound.h"
+#include "support/TestBoxes.h"
 #include "support/TestDrawing.h"
 
 #include <QColor>
@@ -40,18 +41,7 @@ public:
     int64_t Return_type() override { return code; }
 };
 
-// A box made the way the creators make one: defaults, defining points, angle, Min_Max.
-template <class Kind = Boite_Code>
-vk::Ref<Kind> boiteCode(double x0, double y0, double x1, double y1, double angle = 0.0)
-{
-    auto b = vk::Ref<Kind>::make();
-    b->Constructor(nullptr);
-    b->LPointsX = vk::Array<double> { x0, x1 };
-    b->LPointsY = vk::Array<double> { y0, y1 };
-    b->angle = angle;
-    b->Min_Max();
-    return b;
-}
+using vktest::boite;
 
 void expectPoints(const Objet_4Poignees& b, double x0, double y0, double x1, double y1)
 {
@@ -86,7 +76,7 @@ TEST(BoxModel, CornersFollowTheFixedOrderAndCloseTheOutline)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto b = boiteCode(c.x0, c.y0, c.x1, c.y1, c.angle);
+        auto b = boite<Boite_Code>(c.x0, c.y0, c.x1, c.y1, c.angle);
         ASSERT_EQ(b->LocalPointsX().Count(), 5);
         ASSERT_EQ(b->LocalPointsY().Count(), 5);
         for (int i = 0; i < 4; ++i) {
@@ -133,7 +123,7 @@ TEST(BoxModel, UnturnedCornersAreTheCornerRoutinesToTheBit)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x0 << " " << c.y0 << " " << c.x1 << " " << c.y1);
         for (const bool turnedBefore : { false, true }) {
-            auto b = boiteCode(c.x0, c.y0, c.x1, c.y1, turnedBefore ? 30.0 : 0.0);
+            auto b = boite<Boite_Code>(c.x0, c.y0, c.x1, c.y1, turnedBefore ? 30.0 : 0.0);
             if (turnedBefore) {
                 b->LPointsX = vk::Array<double> { c.x0, c.x1 };
                 b->LPointsY = vk::Array<double> { c.y0, c.y1 };
@@ -163,7 +153,7 @@ TEST(BoxModel, UnturnedCornersAreTheCornerRoutinesToTheBit)
     }
 
     // A change of the geometry shows in the corners at the next Min_Max, not before.
-    auto b = boiteCode(0, 0, 10, 4);
+    auto b = boite<Boite_Code>(0, 0, 10, 4);
     b->LPointsX(1) = 20;
     EXPECT_EQ(b->Sommet(1), QPointF(10, 0));
     b->angle = 90;
@@ -229,25 +219,25 @@ TEST(BoxModel, MinMaxFoldsTheAngleByWholeTurnsAtOnce)
         { 0, 0 },
     };
     for (const auto& c : cases) {
-        auto b = boiteCode(0, 0, 10, 4, c.in);
+        auto b = boite<Boite_Code>(0, 0, 10, 4, c.in);
         EXPECT_EQ(b->angle, c.out) << c.in;
     }
 
     // A huge angle folds at once, into the same range; an infinite one cannot be folded and
     // stays (the loop of whole turns would never end on either).
-    auto huge = boiteCode(0, 0, 10, 4, 1e300);
+    auto huge = boite<Boite_Code>(0, 0, 10, 4, 1e300);
     EXPECT_GT(huge->angle, 0.0);
     EXPECT_LE(huge->angle, 360.0);
-    auto hugeNegative = boiteCode(0, 0, 10, 4, -1e300);
+    auto hugeNegative = boite<Boite_Code>(0, 0, 10, 4, -1e300);
     EXPECT_LT(hugeNegative->angle, 0.0);
     EXPECT_GE(hugeNegative->angle, -360.0);
-    auto infinite = boiteCode(0, 0, 10, 4, -inf);
+    auto infinite = boite<Boite_Code>(0, 0, 10, 4, -inf);
     EXPECT_EQ(infinite->angle, -inf);
 }
 
 TEST(BoxModel, TheCopyTakesTheAngleOfABoxAndLeavesTheCornersToMinMax)
 {
-    auto source = boiteCode(0, 0, 10, 4, 30);
+    auto source = boite<Boite_Code>(0, 0, 10, 4, 30);
     source->CFond = 12;
     auto copy = vk::Ref<Boite_Code>::make();
     copy->Constructor(source);
@@ -270,13 +260,13 @@ TEST(BoxModel, TheCopyTakesTheAngleOfABoxAndLeavesTheCornersToMinMax)
 TEST(BoxModel, RotateTurnsTheCentreAndAddsTheAngle)
 {
     vk::ScopedUi ui;
-    auto b = boiteCode(0, 0, 10, 4);
+    auto b = boite<Boite_Code>(0, 0, 10, 4);
     b->Rotate(0, 0, Pi / 2);
     expectPoints(*b, -7, 3, 3, 7);
     EXPECT_NEAR(b->angle, 90.0, 1e-12);
 
     // A full turn gives 360 exactly, which stays.
-    auto full = boiteCode(0, 0, 10, 4);
+    auto full = boite<Boite_Code>(0, 0, 10, 4);
     full->Rotate(20, 30, 2 * Pi);
     EXPECT_EQ(full->angle, 360.0);
     expectPoints(*full, 0, 0, 10, 4);
@@ -299,7 +289,7 @@ TEST(BoxModel, MirrorsKeepTheShapeAndTurnTheAngleBack)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto b = boiteCode(0, 0, 10, 4, c.angle);
+        auto b = boite<Boite_Code>(0, 0, 10, 4, c.angle);
         if (c.horizontal)
             b->MirrorH(c.axis);
         else
@@ -312,7 +302,7 @@ TEST(BoxModel, MirrorsKeepTheShapeAndTurnTheAngleBack)
 TEST(BoxModel, ALockedBoxBeepsAndStaysButTakesItsColours)
 {
     vk::ScopedUi ui;
-    auto b = boiteCode(0, 0, 10, 4, 30);
+    auto b = boite<Boite_Code>(0, 0, 10, 4, 30);
     b->isLocked = true;
     b->Rotate(0, 0, 1.0);
     b->MirrorH(3);
@@ -349,7 +339,7 @@ TEST(BoxHandles, APickRecordsTheFirstHandleInTheTestOrder)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto b = boiteCode(0, 0, c.x1, c.y1, c.angle);
+        auto b = boite<Boite_Code>(0, 0, c.x1, c.y1, c.angle);
         // A record left by an earlier pick is rewritten.
         b->isModif = true;
         b->x_modif = 3;
@@ -363,7 +353,7 @@ TEST(BoxHandles, APickRecordsTheFirstHandleInTheTestOrder)
 
 TEST(BoxHandles, TheRoundedRectanglePicksItsDiameterHandleAfterTheCorners)
 {
-    auto r = boiteCode<Objet_RRect>(0, 0, 10, 4);
+    auto r = boite<Objet_RRect>(0, 0, 10, 4);
     r->Diam1 = 4;
     r->Diam2 = 2;
     EXPECT_TRUE(r->Clic_On_Poignees(2.3, 1.3, 0.5));
@@ -409,7 +399,7 @@ TEST_F(BoxSnap, TheCursorGoesToTheFirstCornerInReach)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto b = boiteCode(0, 0, 10, 4, c.angle);
+        auto b = boite<Boite_Code>(0, 0, 10, 4, c.angle);
         curseur(c.x, c.y);
         Module1::Attir_Distance = -1;
         EXPECT_EQ(b->Extremite_Near(c.r2), c.snaps);
@@ -422,7 +412,7 @@ TEST_F(BoxSnap, TheCursorGoesToTheFirstCornerInReach)
 TEST_F(BoxSnap, TheCornerBeingDraggedIsNotOffered)
 {
     // Held top-right corner (1, 0): the cursor on it snaps to the next corner instead.
-    auto b = boiteCode(0, 0, 10, 4);
+    auto b = boite<Boite_Code>(0, 0, 10, 4);
     b->isModif = true;
     b->x_modif = 1;
     b->y_modif = 0;
@@ -441,7 +431,7 @@ TEST_F(BoxSnap, TheCornerBeingDraggedIsNotOffered)
     EXPECT_EQ(Geometrie::X_Curseur, 0.0);
 
     // A turned box held by corner 2 (y_modif -1) skips corner 2 by its index.
-    auto t = boiteCode(0, 0, 10, 4, 90);
+    auto t = boite<Boite_Code>(0, 0, 10, 4, 90);
     t->isModif = true;
     t->x_modif = 2;
     t->y_modif = -1;
@@ -523,7 +513,7 @@ TEST_F(BoxDrawing, HandlesSitOnTheFourCornersInTheirColour)
         SCOPED_TRACE(c.name);
         // (10, 20)-(60, 40) at offsets (10, 10), zoom 2: corners at (40, 60), (140, 60),
         // (140, 100), (40, 100).
-        auto b = boiteCode(10, 20, 60, 40);
+        auto b = boite<Boite_Code>(10, 20, 60, 40);
         b->isLocked = c.locked;
         b->isGrouped = c.grouped;
         Module1::Dessin_Courant->Objet_Drag = c.drag;
@@ -544,7 +534,7 @@ TEST_F(BoxDrawing, DarkModeHandlesAreWhiteWithoutARimBelowZoomPointNine)
 {
     Module1::Fl_DarkMode = true;
     Module1::Taille_Poignee = 10;
-    auto b = boiteCode(10, 10, 100, 100);
+    auto b = boite<Boite_Code>(10, 10, 100, 100);
     // Zoom 1: a white square from 5 to 15 around corner (10, 10), its inner square from 6 to
     // 14 white as well in dark mode; on a grey ground the rim is the outer pixel.
     rendu([&](vk::Graphics& g) { b->Dessine_Poignees(g, 0, 0, 1.0); }, QColor(80, 80, 80));
@@ -567,7 +557,7 @@ TEST_F(BoxDrawing, TheMarkersOfATurnedBoxTurnWithIt)
 {
     // 45 degrees about the centre (100, 100): corner 0 at (100, 100 - 50√2), corner 2 below.
     Module1::Taille_Poignee = 15;
-    auto b = boiteCode(50, 50, 150, 150, 45);
+    auto b = boite<Boite_Code>(50, 50, 150, 150, 45);
     poignees(b, 0, 0, 1.0);
     const double y0 = 100 - 50 * std::sqrt(2.0);
     EXPECT_TRUE(proche(100, y0, Qt::black));
@@ -580,7 +570,7 @@ TEST_F(BoxDrawing, TheMarkersOfATurnedBoxTurnWithIt)
 
 TEST_F(BoxDrawing, ABoxOfAtMostThreePixelsShowsItsFirstHandleOnly)
 {
-    auto b = boiteCode(20, 20, 23, 23);
+    auto b = boite<Boite_Code>(20, 20, 23, 23);
     poignees(b, 0, 0, 1.0);
     EXPECT_TRUE(proche(20, 20, Qt::black));
     // Where the black squares of the other three corners would be.
@@ -600,7 +590,7 @@ TEST_F(BoxDrawing, ABoxOfAtMostThreePixelsShowsItsFirstHandleOnly)
 TEST_F(BoxDrawing, TheRoundedRectangleShowsItsDiameterHandle)
 {
     // (0, 0)-(10, 4), Diam1 4, Diam2 2: the handle at (2, 1), drawn at offsets (2, 2) and zoom 10.
-    auto r = boiteCode<Objet_RRect>(0, 0, 10, 4);
+    auto r = boite<Objet_RRect>(0, 0, 10, 4);
     r->Diam1 = 4;
     r->Diam2 = 2;
     poignees(r, 2, 2, 10.0);
@@ -635,7 +625,7 @@ TEST_F(BoxDrawing, TheHighlightBandFollowsTheOutline)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto b = boiteCode(20, 20, 100, 60);
+        auto b = boite<Boite_Code>(20, 20, 100, 60);
         b->code = c.code;
         b->Ep_Trait = c.ep;
         rendu([&](vk::Graphics& g) { b->Highlight(g, 0, 0, 2.0, c.scale); });
@@ -648,7 +638,7 @@ TEST_F(BoxDrawing, TheHighlightBandFollowsTheOutline)
     }
 
     // Turned a quarter about its centre (60, 40), the band runs along the turned sides.
-    auto t = boiteCode(20, 20, 100, 60, 90);
+    auto t = boite<Boite_Code>(20, 20, 100, 60, 90);
     rendu([&](vk::Graphics& g) { t->Highlight(g, 0, 0, 1.0, false); });
     // Turned corners (80, 0), (80, 80), (40, 80), (40, 0).
     EXPECT_TRUE(proche(80, 40, band));

@@ -31,7 +31,7 @@
 
 namespace {
 
-using boitestest::boite;
+using vktest::boite;
 
 const QColor Rouge(255, 0, 0);
 const QColor Bleu(0, 0, 255);

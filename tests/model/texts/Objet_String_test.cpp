@@ -268,7 +268,7 @@ TEST_F(TexteTest, CopyOfATextKeepsTheSourcesStyledRunsAndIsLaidOutAfresh)
 
 TEST_F(TexteTest, CopyOfAnotherKindTakesOnlyTheCommonAndBoxAttributes)
 {
-    auto rect = boitestest::boite<Objet_Rect>(0, 0, 40, 20, 15);
+    auto rect = vktest::boite<Objet_Rect>(0, 0, 40, 20, 15);
     rect->Ep_Trait = 3;
     auto copie = vk::Ref<Objet_String>::make();
     copie->Constructor(rect);

@@ -314,7 +314,7 @@ TEST_F(AttributesPalette, ComesBackOnScreenWhenActivated)
 TEST_F(AttributesPalette, KeysGoToTheFrontDrawing)
 {
     Module1::Palette_Outils->Tool_Selected = 0;
-    p().Palette_KeyDown(QStringLiteral("q"));
+    QTest::keyClick(&p(), 'q');
     EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, 10);
 }
 

@@ -45,8 +45,8 @@ struct InsertGroups {
     double x = 0, y = 0;
     double sx = 1, sy = 1;
     double angle = 0; // negated: the drawing's sense
-    bool colourGiven = false; // group 62 other than 256 (by layer), or 420
-    int64_t colour = -1; // DXF_Read_Colour of group 62, or the palette colour nearest to 420
+    bool colourGiven = false; // group 62 other than 256 (by layer)
+    int64_t colour = -1; // DXF_Read_Colour of group 62
     int64_t layer = 0;
     bool layerZero = true; // no group 8, or layer "0"
     double lineweight = DXF_LineWeight_ByLayer;
@@ -150,12 +150,6 @@ struct InsertGroups {
                 break;
             }
         } while (DXF_Code.toInt() != 0 && !stream.EndOfFile());
-        // A true colour outweighs the number beside it; the palette colour nearest to it goes
-        // where only a palette colour can (a dimension, a texture of the program's).
-        if (!trueColour.isEmpty()) {
-            colour = DXF_Palette_Colour(DXF_True_Colour_Index(trueColour), trueColour);
-            colourGiven = true;
-        }
     }
     QString trueColour;
     DXF_Own_Values own; // the ENTITIES reader: the program's width and colour of a texture area
@@ -230,13 +224,14 @@ QString Read_DXF_Insert(DXF_Stream& stream)
         if (space && Fl_DXF_Visible && g.layer >= 0) {
             WDessin& w = *Module1::Dernier_Dessin;
             // The insert's colour, lineweight and line type are those of the block's objects that
-            // take them by block; by layer, the insert's layer's.
-            const int64_t colour = g.colourGiven
-                ? g.colour
-                : DXF_Palette_Colour(w.Tab_Layers(g.layer)->Couleur, w.Tab_Layers(g.layer)->hexCouleur);
-            const double width = g.lineweight == DXF_LineWeight_ByLayer
-                ? DXF_Layer_Width(g.layer)
-                : DXF_Entity::lineweight(g.lineweight);
+            // take them by block; by layer, the insert's layer's. A true colour outweighs the
+            // number beside it; the palette colour nearest to it goes where only a palette colour
+            // can (a dimension, a texture of the program's), its text beside it.
+            QString hexColour = g.trueColour;
+            DXF_Settle_Colour(g.layer, false, g.colourGiven, g.colour, hexColour);
+            const int64_t colour = DXF_Palette_Colour(g.colour, hexColour);
+            const double width
+                = DXF_Settled_Width(g.layer, false, g.lineweight, DXF_Entity::lineweight(g.lineweight));
             const QString lineType
                 = DXF_LType_ByLayer(g.lineType) ? DXF_Layer_LType(g.layer) : std::move(g.lineType);
             // The program's own texture blocks: a rebuilt shape's hatch or texture, else a
@@ -266,7 +261,6 @@ QString Read_DXF_Insert(DXF_Stream& stream)
             // reversed.
             // In a tilted plane the insert is placed by its form seen from above (DXF_Plane.h).
             const double s = tilted ? 1 : g.extrusion;
-            const QString hexColour = g.colourGiven ? g.trueColour : DXF_Layer_Hex_Colour(g.layer);
             if (tilted)
                 Read_DXF_Block2(insert.name, g.x, g.y, form.sx, form.sy, g.columns, g.columnSpacing, g.rows,
                     g.rowSpacing, form.angle, g.layer, colour, width, true, hexColour, form.shear);

@@ -14,6 +14,7 @@
 // whose conjugate half diameters are the radius along the plane's two axes; its centre, with its
 // height (group 30), is the plane's point. Seen edge-on it is the line its ellipse flattens to.
 
+#include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_EntityGroups.h"
@@ -61,7 +62,7 @@ void readArc(DXF_Stream& stream, const DXF_Target& target)
     if (!e.target.block) {
         // Equal angles give an arc of no length, not a circle; 360 is added once at most.
         const double sweep = start <= end ? end - start : end + 360.0 - start;
-        DXF_Target_Drawing().Add_Arc(cx, cy, r, r, 360.0 - end, sweep, e.width, e.colour, e.hexColour, 0,
+        Module1::Dernier_Dessin->Add_Arc(cx, cy, r, r, 360.0 - end, sweep, e.width, e.colour, e.hexColour, 0,
             QString(), false, false, false, false, 100, 100);
         DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, true, e.lineTypeScale);
         return;
@@ -86,7 +87,7 @@ void readCircle(DXF_Stream& stream, const DXF_Target& target)
     }
     cx *= e.extrusion;
     if (!e.target.block) {
-        DXF_Target_Drawing().Add_Oval(
+        Module1::Dernier_Dessin->Add_Oval(
             cx - r, cy - r, cx + r, cy + r, e.width, e.colour, e.hexColour, 0, QString(), false, 100, 100);
         DXF_Finish_Only_Object(*DXF_Last_Object(), e.layer, e.lineType, e.lineTypeScale);
         DXF_Own_Oval(e, DXF_Last_Object());

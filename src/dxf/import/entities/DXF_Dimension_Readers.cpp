@@ -116,9 +116,9 @@ QString readDimension(DXF_Stream& stream, bool arc)
             return DXF_Value.entityName();
         g.pictureAt = QPointF();
         DXF_Dimension_Look look;
-        look.colour = e.colourGiven
-            ? e.colour
-            : DXF_Palette_Colour(DXF_Layer_Colour(e.layer), DXF_Layer_Hex_Colour(e.layer));
+        QString layerHexColour; // the custom colour of a layer, whose nearest palette colour it takes
+        DXF_Settle_Colour(e.layer, false, e.colourGiven, e.colour, layerHexColour);
+        look.colour = DXF_Palette_Colour(e.colour, layerHexColour);
         look.layer = e.layer;
         look.width = e.width;
         const int64_t lineType

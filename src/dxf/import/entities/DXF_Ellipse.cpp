@@ -21,6 +21,7 @@
 // the turn a file writes) names the point of its fold, so such a pair is the range between the
 // folds, and the whole ellipse when they meet. The flattening never covers more than one turn.
 
+#include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_EntityGroups.h"
@@ -78,7 +79,7 @@ bool foldBeyondTurn(Ellipse& el)
 
 void addOval(DXF_Entity& e, const Ellipse& el, double a, double b)
 {
-    DXF_Target_Drawing().Add_Oval(el.cx - a, el.cy - b, el.cx + a, el.cy + b, e.width, e.colour, e.hexColour,
+    Module1::Dernier_Dessin->Add_Oval(el.cx - a, el.cy - b, el.cx + a, el.cy + b, e.width, e.colour, e.hexColour,
         0, QString(), false, 100, 100);
 }
 
@@ -100,7 +101,7 @@ void addTurnedOval(DXF_Entity& e, const Ellipse& el, double a, double b)
 bool makeInDrawing(
     DXF_Entity& e, const Ellipse& el, double rot, double a, double b, bool near, bool whole, double end)
 {
-    WDessin& w = DXF_Target_Drawing();
+    WDessin& w = *Module1::Dernier_Dessin;
     if (whole && a != 0 && b != 0) {
         addTurnedOval(e, el, a, b);
     } else if (near && whole) {
@@ -187,7 +188,7 @@ void makeEllipse(DXF_Entity& e, Ellipse el, int turn, bool whole)
             // Axes of finite length can still turn an outline beyond the range of numbers.
             const Objet_Dessin& made = *DXF_Last_Object();
             if (!DXF_All_Finite({ made.Min_x, made.Min_y, made.Max_x, made.Max_y })) {
-                WDessin& w = DXF_Target_Drawing();
+                WDessin& w = *Module1::Dernier_Dessin;
                 w.Liste_Objet.Remove(w.Dim_Liste);
                 w.Dim_Liste -= 1;
                 return;

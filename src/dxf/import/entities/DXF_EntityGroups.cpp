@@ -179,43 +179,22 @@ bool DXF_Entity::accept()
         DXF_Note_Not_Finite();
         return false;
     }
-    WDessin& w = DXF_Target_Drawing();
+    const WDessin& w = *Module1::Dernier_Dessin;
     const bool onLayer = layer >= 0 && layer <= w.Tab_Layers.LastIndex();
-    if (!hexColour.isEmpty()) {
-        colour = DXF_True_Colour_Index(hexColour);
-        colourGiven = true;
-    }
-    // The colour of the entity's layer, with the layer's custom colour text.
-    const auto layerColour = [&] {
-        const Layer& l = *w.Tab_Layers(layer);
-        colour = l.Couleur;
-        if (colour < 0)
-            hexColour = l.hexCouleur;
-    };
     if (target.block) {
         // By layer and by block are decided where the block is placed, but for an object of a
         // layer of its own, which keeps that layer's colour and width wherever it is placed.
-        const bool ownLayer = onLayer && !layerZero;
-        if (!colourGiven && ownLayer)
-            layerColour();
-        else if (!colourGiven)
-            colour = DXF_Colour_ByLayer;
-        if (lineweightCode == DXF_LineWeight_ByBlock)
-            width = DXF_LineWeight_ByBlock;
-        else if (lineweightCode == DXF_LineWeight_ByLayer)
-            width = ownLayer ? DXF_Layer_Width(layer) : DXF_LineWeight_ByLayer;
+        const int64_t ownLayer = onLayer && !layerZero ? layer : -1;
+        DXF_Settle_Colour(ownLayer, true, colourGiven, colour, hexColour);
+        width = DXF_Settled_Width(ownLayer, true, lineweightCode, width);
         return true;
     }
     const bool space = paper ? Fl_DXF_PaperSpace : Fl_DXF_ModelSpace;
     if (!space || !Fl_DXF_Visible || !onLayer)
         return false;
-    if (!colourGiven)
-        layerColour();
-    if (lineweightCode == DXF_LineWeight_ByLayer && DXF_Layer_Widths_Given())
-        width = DXF_Layer_Width(layer);
-    own.values.applyWidth(lineweightCode, width);
-    if (colourGiven && hexColour.isEmpty())
-        own.values.applyColour(colour, hexColour);
+    DXF_Settle_Colour(layer, false, colourGiven, colour, hexColour);
+    width = DXF_Settled_Width(layer, false, lineweightCode, width);
+    own.values.apply(lineweightCode, width, colourGiven, colour, hexColour);
     return true;
 }
 
@@ -246,14 +225,9 @@ void DXF_Read_Fields(DXF_Stream& stream, DXF_Entity& entity, std::initializer_li
     });
 }
 
-WDessin& DXF_Target_Drawing()
-{
-    return *Module1::Dernier_Dessin;
-}
-
 std::shared_ptr<Objet_Dessin> DXF_Last_Object()
 {
-    WDessin& w = DXF_Target_Drawing();
+    WDessin& w = *Module1::Dernier_Dessin;
     return w.Liste_Objet(w.Dim_Liste);
 }
 
@@ -277,7 +251,7 @@ void DXF_Store(const DXF_Entity& entity, const std::shared_ptr<Objet_Dessin>& ob
         return;
     }
     const int64_t layer = object->Num_Layer;
-    Creation::Ajoute(DXF_Target_Drawing(), object, false);
+    Creation::Ajoute(*Module1::Dernier_Dessin, object, false);
     object->Num_Layer = layer;
 }
 
@@ -287,7 +261,7 @@ void DXF_Style_New_Object(const DXF_Entity& entity, Objet_Dessin& object)
     object.CLine = entity.colour;
     if (!entity.hexColour.isEmpty())
         object.Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorLine, entity.hexColour);
-    object.Ech_Obj = entity.target.block ? 1.0 : DXF_Target_Drawing().w_Data_Prefs->echelle;
+    object.Ech_Obj = entity.target.block ? 1.0 : Module1::Dernier_Dessin->w_Data_Prefs->echelle;
 }
 
 std::shared_ptr<Objet_Dessin> DXF_New_Block_Arc(

@@ -176,9 +176,7 @@ private:
     unsigned mGroups;
 };
 
-// The drawing that the entity readers fill.
-WDessin& DXF_Target_Drawing();
-// The object that the last creation call of the target drawing appended.
+// The object that the last creation call of the target drawing (Module1::Dernier_Dessin) appended.
 std::shared_ptr<Objet_Dessin> DXF_Last_Object();
 // Appends an object that a reader built itself: to the target drawing's list (as a creation
 // call does, then on the entity's layer) or to the block.

@@ -159,21 +159,10 @@ const QString& DXF_Layer_LType(int64_t layer)
     return layer >= 0 && layer <= DXF_LayerLTypeNames.LastIndex() ? DXF_LayerLTypeNames(layer) : continuous;
 }
 
-int64_t DXF_Layer_Colour(int64_t layer)
-{
-    return Module1::Dernier_Dessin->Tab_Layers(layer)->Couleur;
-}
-
 int64_t DXF_Palette_Colour(int64_t colour, const QString& hexColour)
 {
     return colour >= 0 ? colour
                        : Module1::Return_Color_Index(Module1::Couleur_Enregistree(colour, hexColour, 100));
-}
-
-QString DXF_Layer_Hex_Colour(int64_t layer)
-{
-    const Layer& l = *Module1::Dernier_Dessin->Tab_Layers(layer);
-    return l.Couleur < 0 ? l.hexCouleur : QString();
 }
 
 bool DXF_Own_Values::take(int64_t code)
@@ -275,25 +264,48 @@ bool DXF_Take_Common_Group(DXF_Common_Groups& groups)
 
 void DXF_Finish_Common_Groups(DXF_Common_Groups& groups)
 {
-    if (groups.lineweightCode == DXF_LineWeight_ByLayer && DXF_Layer_Widths_Given() && groups.layer >= 0)
-        groups.width = DXF_Layer_Width(groups.layer);
-    if (!groups.hexColour.isEmpty()) {
-        groups.colour = DXF_True_Colour_Index(groups.hexColour);
-        groups.colourGiven = true;
-    }
-    groups.own.applyWidth(groups.lineweightCode, groups.width);
-    if (groups.colourGiven && groups.hexColour.isEmpty())
-        groups.own.applyColour(groups.colour, groups.hexColour);
+    groups.width = DXF_Settled_Width(groups.layer, false, groups.lineweightCode, groups.width);
+    DXF_Settle_Colour(groups.layer, false, groups.colourGiven, groups.colour, groups.hexColour);
+    groups.own.apply(groups.lineweightCode, groups.width, groups.colourGiven, groups.colour, groups.hexColour);
 }
 
-int64_t DXF_Common_Colour(const DXF_Common_Groups& groups, QString& hexColour)
+void DXF_Settle_Colour(int64_t layer, bool inBlock, bool& colourGiven, int64_t& colour, QString& hexColour)
 {
-    if (groups.colourGiven) {
-        hexColour = groups.hexColour;
-        return groups.colour;
+    if (!hexColour.isEmpty()) {
+        colour = DXF_True_Colour_Index(hexColour);
+        colourGiven = true;
     }
-    hexColour = DXF_Layer_Hex_Colour(groups.layer);
-    return DXF_Layer_Colour(groups.layer);
+    if (colourGiven)
+        return;
+    const WDessin& drawing = *Module1::Dernier_Dessin;
+    if (layer < 0 || layer > drawing.Tab_Layers.LastIndex()) {
+        if (inBlock)
+            colour = DXF_Colour_ByLayer;
+        return;
+    }
+    const Layer& l = *drawing.Tab_Layers(layer);
+    colour = l.Couleur;
+    if (colour < 0)
+        hexColour = l.hexCouleur;
+}
+
+double DXF_Settled_Width(int64_t layer, bool inBlock, double code, double width)
+{
+    if (inBlock && code == DXF_LineWeight_ByBlock)
+        return DXF_LineWeight_ByBlock;
+    if (code != DXF_LineWeight_ByLayer)
+        return width;
+    if (inBlock)
+        return layer >= 0 ? DXF_Layer_Width(layer) : DXF_LineWeight_ByLayer;
+    return layer >= 0 && DXF_Layer_Widths_Given() ? DXF_Layer_Width(layer) : width;
+}
+
+void DXF_Own_Values::apply(
+    double lineweightCode, double& lineWidth, bool colourGiven, int64_t& colourIndex, QString& hexColour) const
+{
+    applyWidth(lineweightCode, lineWidth);
+    if (colourGiven && hexColour.isEmpty())
+        applyColour(colourIndex, hexColour);
 }
 
 bool DXF_All_Finite(std::initializer_list<double> values)

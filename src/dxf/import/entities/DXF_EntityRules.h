@@ -2,8 +2,8 @@
 
 // The rules that the readers of hatches, dimensions, texts, leaders and converted entities share:
 // the width of a DXF lineweight, whether an entity's space is imported, the dash of a line-type
-// name, the colour of a layer, and the check that keeps values that are not finite out of the
-// drawing.
+// name, what an entity takes by layer and by block, and the check that keeps values that are not
+// finite out of the drawing.
 
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/sections/DXF_GroupPair.h"
@@ -78,10 +78,6 @@ vk::Array<double> DXF_LType_Dash(const QString& name, double scale);
 // DXF_LayerLTypeNames.
 const QString& DXF_Layer_LType(int64_t layer);
 
-// The palette colour of the target drawing's layer at that index.
-int64_t DXF_Layer_Colour(int64_t layer);
-// Its custom colour text, empty unless its colour is custom (negative).
-QString DXF_Layer_Hex_Colour(int64_t layer);
 // A colour as a palette colour: a custom one (negative, with its text) as the palette colour
 // nearest to it. For what can only hold a palette colour: an insert's colour that its block's
 // objects take by block, a dimension's.
@@ -91,6 +87,18 @@ int64_t DXF_Palette_Colour(int64_t colour, const QString& hexColour);
 double DXF_Layer_Width(int64_t layer);
 // Whether the LAYER tables gave any layer a lineweight: most files give none.
 bool DXF_Layer_Widths_Given();
+
+// What an entity takes by layer and by block, settled once its groups are read. `layer` is the
+// layer whose values "by layer" stand for; in a block (`inBlock`) -1 leaves them to the placement,
+// as for an object of layer 0, which takes the layer of the insert that places it.
+// The colour: a true colour (`hexColour`) outweighs group 62 and counts as given; one not given
+// (none, or 256) becomes the layer's, with the layer's custom colour text, or DXF_Colour_ByLayer
+// for the placement.
+void DXF_Settle_Colour(int64_t layer, bool inBlock, bool& colourGiven, int64_t& colour, QString& hexColour);
+// The width of the lineweight `code` (group 370 as read) that gave `width`: by layer, the layer's,
+// outside a block only when the LAYER tables gave any layer a lineweight; in a block, by block and
+// by layer for the placement stay the codes (DXF_LineWeight_ByBlock, DXF_LineWeight_ByLayer).
+double DXF_Settled_Width(int64_t layer, bool inBlock, double code, double width);
 
 // True when every value is a finite number. Otherwise notes (DXF_Note_Not_Finite, the one problem
 // every reader notes for such values) that the entity was left out, and answers false.
@@ -124,6 +132,10 @@ public:
     // its number reads as.
     void applyWidth(double lineweightCode, double& lineWidth) const;
     void applyColour(int64_t& colourIndex, QString& hexColour) const;
+    // Both, on what the groups gave once settled: the colour only when the groups gave it as a
+    // palette number.
+    void apply(double lineweightCode, double& lineWidth, bool colourGiven, int64_t& colourIndex,
+        QString& hexColour) const;
     // Whether the extended data being read are the program's own.
     bool ours() const { return mOurs; }
 
@@ -152,13 +164,10 @@ struct DXF_Common_Groups {
 
 // Takes the current pair into `groups` when it is one of theirs; false when it is not.
 bool DXF_Take_Common_Group(DXF_Common_Groups& groups);
-// Once the entity's groups are read: a lineweight by layer becomes the layer's, and a true colour
-// the colour.
+// Once the entity's groups are read: what it gives by layer becomes its layer's (a colour it gave
+// none, with its custom colour text; a lineweight by layer), a true colour the colour, and then
+// the program's own values apply.
 void DXF_Finish_Common_Groups(DXF_Common_Groups& groups);
-
-// The entity's colour, its layer's when it gave none; `hexColour` takes the custom colour text
-// that goes with a colour of -1.
-int64_t DXF_Common_Colour(const DXF_Common_Groups& groups, QString& hexColour);
 
 // Reads the pairs of the current entity up to the next pair with code 0 or the end of the stream,
 // Fl_DXF_Visible set first: the shared groups go into `common`, the code of every other pair to

@@ -625,7 +625,8 @@ QString Read_DXF_Hatch(DXF_Stream& stream)
             try {
                 SolidHatch hatch;
                 hatch.layer = g.layer;
-                hatch.colour = DXF_Common_Colour(g, hatch.hexColour);
+                hatch.colour = g.colour;
+                hatch.hexColour = g.hexColour;
                 hatch.width = g.width;
                 if (hatch.takePlane(h))
                     readSolidHatch(stream, hatch);

@@ -61,8 +61,8 @@ QString Read_DXF_Leader(DXF_Stream& stream)
     const int64_t layer = common.layer;
     if (!DXF_Space_Is_Read(common.paperSpace) || !Fl_DXF_Visible || layer < 0)
         return DXF_Value.entityName();
-    QString hexColour;
-    const int64_t colour = DXF_Common_Colour(common, hexColour);
+    const int64_t colour = common.colour;
+    const QString& hexColour = common.hexColour;
     for (const QPointF& v : vertices)
         if (!DXF_All_Finite({ v.x(), v.y() }))
             return DXF_Value.entityName();

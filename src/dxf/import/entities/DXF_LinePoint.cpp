@@ -3,6 +3,7 @@
 // point to 0.001 further in x and in y, that offset being in the units of the twin (drawing units
 // for the drawing, file units in a block, converted with the rest when the block is placed).
 
+#include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_EntityGroups.h"
@@ -22,7 +23,7 @@ struct Segment {
 void makeLine(DXF_Entity& e, const Segment& s, bool dashable)
 {
     if (!e.target.block) {
-        DXF_Target_Drawing().Add_Line(
+        Module1::Dernier_Dessin->Add_Line(
             s.x1, s.y1, s.x2, s.y2, e.width, e.colour, e.hexColour, false, false, false, 100);
         if (dashable)
             DXF_Finish_Only_Object(*DXF_Last_Object(), e.layer, e.lineType, e.lineTypeScale);

@@ -27,9 +27,11 @@
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_EntityGroups.h"
 #include "dxf/import/entities/DXF_MText_Format.h"
+#include "dxf/import/entities/DXF_TextPlace.h"
 #include "dxf/import/entities/DXF_Text_Layout.h"
 #include "dxf/import/sections/DXF_TextStyles.h"
 
+#include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/texts/Objet_String.h"
@@ -42,13 +44,9 @@ namespace DXF_Module {
 
 namespace {
 
-struct MTextGroups {
+struct MTextGroups : DXF_Text_Place {
     QString text; // the pieces of groups 3 and 1 joined in file order
-    QString style; // group 7
-    bool styleGiven = false;
-    double x = 0, y = 0; // converted for the target
-    double height = 0, width = 0; // groups 40 and 41 as read
-    bool heightGiven = false;
+    double width = 0; // group 41 as read
     double rotation = 0; // degrees, in the drawing's sense
     double directionX = 0;
     bool fromDirection = false; // the rotation is the direction vector's (11, 21), not group 50's
@@ -212,8 +210,6 @@ void mirror(MTextGroups& g)
 
 MTextGroups readMTextGroups(DXF_Stream& stream, DXF_Entity& e)
 {
-    // The texts of a file name a few styles over and over.
-    static DXF_Repeated_Name styles;
     MTextGroups g;
     ColumnData extended;
     DXF_Read_Groups(stream, e, [&](int64_t code) {
@@ -227,24 +223,12 @@ MTextGroups readMTextGroups(DXF_Stream& stream, DXF_Entity& e)
                 readEmbeddedGroup(code, e, g.columns);
             return true;
         }
+        if (g.take(code, e))
+            return true;
         switch (code) {
         case 1:
         case 3:
             g.text += DXF_Value.text();
-            return true;
-        case 7:
-            g.style = styles.of(DXF_Value);
-            g.styleGiven = true;
-            return true;
-        case 10:
-            g.x = e.x();
-            return true;
-        case 20:
-            g.y = e.y();
-            return true;
-        case 40:
-            g.height = e.number();
-            g.heightGiven = true;
             return true;
         case 41:
             g.width = e.number();
@@ -356,18 +340,18 @@ void readMText(DXF_Stream& stream, const DXF_Target& target)
     if (!e.accept() || (target.block && !Fl_DXF_Visible) || g.text.isEmpty() || e.leftEdgeOn())
         return;
     DXF_MText_Format format;
-    format.font = target.block || g.styleGiven ? DXF_Style_Font(g.style) : DXF_Unnamed_Style_Font();
+    format.font = target.block || g.style ? DXF_Style_Font(g.styleName()) : DXF_Unnamed_Style_Font();
     format.colour = e.colour;
     format.hexColour = e.hexColour;
     // An escape cut by the end of a piece is whole in the joined text.
     const QString plain = DXF_MText_Plain(Convert_DXF_Unicode(DXF_Decode_Carets(g.text)), format);
 
-    WDessin& drawing = DXF_Target_Drawing();
+    WDessin& drawing = *Module1::Dernier_Dessin;
     const bool columns = g.columns.type == 1 || g.columns.type == 2;
     const double wrapWidth = columns && g.columns.width > 0 ? g.columns.width : std::max(g.width, 0.0);
     DXF_Attached_Text t;
     t.size = target.block ? DXF_Placed_Text_Size(std::min(g.height, 127.0), 1)
-        : g.heightGiven   ? std::round(g.height / DXF_Scale * 1.39)
+        : g.heightGiven   ? std::round(g.height * 1.39)
                           : 9.0;
     t.attachment = g.attachmentGiven ? g.attachment : 8;
     t.alignment = DXF_Attachment_Alignment(t.attachment);

@@ -2,6 +2,7 @@
 
 #include "dxf/import/entities/DXF_OwnKinds.h"
 
+#include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "dxf/DXF_EllipticArc.h"
 #include "dxf/DXF_OwnData.h"
@@ -448,7 +449,7 @@ bool DXF_Own_Elliptic_Arc(
         || std::abs(form.ratio - ratio) > exact || !sameParameter(form.start, start)
         || !sameParameter(form.end, end))
         return false;
-    WDessin& w = DXF_Target_Drawing();
+    WDessin& w = *Module1::Dernier_Dessin;
     const std::shared_ptr<Objet_Dessin> outline = w.Liste_Objet(w.Dim_Liste);
     const int64_t before = w.Dim_Liste;
     w.Add_Arc(c.x(), c.y(), rx, ry, startAngle, sweep, outline->Ep_Trait, outline->CLine,

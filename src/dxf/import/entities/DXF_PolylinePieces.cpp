@@ -2,6 +2,7 @@
 
 #include "dxf/import/entities/DXF_PolylinePieces.h"
 
+#include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -114,7 +115,7 @@ std::shared_ptr<Objet_Dessin> DXF_New_Polygon(DXF_Entity& e, size_t count, doubl
 {
     std::shared_ptr<Objet_Dessin> polygon;
     if (!e.target.block) {
-        DXF_Target_Drawing().Add_Polygon(x0 * e.extrusion, y0, e.width, e.colour, e.hexColour, 0, QString(),
+        Module1::Dernier_Dessin->Add_Polygon(x0 * e.extrusion, y0, e.width, e.colour, e.hexColour, 0, QString(),
             false, false, false, false, 100, 100);
         polygon = DXF_Last_Object();
     } else {
@@ -135,7 +136,7 @@ void DXF_Make_Run(DXF_Entity& e, const std::vector<DXF_Vertex>& v, size_t first,
     const double s = e.extrusion;
     if (lineForTwo && last == first + 1) {
         if (inDrawing) {
-            DXF_Target_Drawing().Add_Line(v[first].x * s, v[first].y, v[last].x * s, v[last].y, e.width,
+            Module1::Dernier_Dessin->Add_Line(v[first].x * s, v[first].y, v[last].x * s, v[last].y, e.width,
                 e.colour, e.hexColour, false, false, false, 100);
             DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, true, e.lineTypeScale);
             return;
@@ -188,7 +189,7 @@ void DXF_Make_Bulge_Arc(DXF_Entity& e, const DXF_Vertex& p0, const DXF_Vertex& p
     if (!e.target.block) {
         const double start = arc.a0 * R;
         const double sweep = arc.sweep * R;
-        DXF_Target_Drawing().Add_Arc(mirrored ? -arc.cx : arc.cx, arc.cy, arc.r, arc.r,
+        Module1::Dernier_Dessin->Add_Arc(mirrored ? -arc.cx : arc.cx, arc.cy, arc.r, arc.r,
             mirrored ? 180.0 - start : start, mirrored ? -sweep : sweep, e.width, e.colour, e.hexColour, 0,
             QString(), false, false, false, false, 100, 100);
         DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, true, e.lineTypeScale);

@@ -11,6 +11,7 @@
 // it shows from above (DXF_Plane.h).
 // A block's SOLID is left out when invisible (group 60), as in the drawing.
 
+#include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
@@ -82,7 +83,7 @@ void DXF_Make_Filled(DXF_Entity& e, const std::vector<QPointF>& points)
         return;
     std::shared_ptr<Objet_Dessin> polygon;
     if (!e.target.block) {
-        DXF_Target_Drawing().Add_Polygon(points[0].x(), points[0].y(), e.width, e.colour, e.hexColour, e.colour,
+        Module1::Dernier_Dessin->Add_Polygon(points[0].x(), points[0].y(), e.width, e.colour, e.hexColour, e.colour,
             e.hexColour, true, false, false, false, 100, 100);
         polygon = DXF_Last_Object();
     } else {

@@ -30,9 +30,11 @@
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/blocks/DXF_Block.h"
 #include "dxf/import/entities/DXF_EntityGroups.h"
+#include "dxf/import/entities/DXF_TextPlace.h"
 #include "dxf/import/entities/DXF_Text_Layout.h"
 #include "dxf/import/sections/DXF_TextStyles.h"
 
+#include "common/Module1_Globals.h"
 #include "common/Module1_MacText.h"
 #include "drawing/WDessin.h"
 #include "drawing/creation/WDessin_Creation.h"
@@ -49,16 +51,12 @@ namespace DXF_Module {
 namespace {
 
 // The groups of one TEXT or ATTRIB; positions and the height converted for the target.
-struct TextGroups {
+struct TextGroups : DXF_Text_Place {
     QString text; // the last group 1, escapes converted
     // Whether the text may hold a backslash, a "%" and a caret: when not, the text as shown is the
     // text read, told without a search.
     bool backslash = true, percent = true, caret = true;
-    // Group 7: the name kept by the reader's table of repeated names, which holds it until the
-    // next text names another style.
-    const QString* style = nullptr;
-    double x = 0, y = 0, height = 0, rotation = 0; // groups 10, 20, 40, 50
-    bool heightGiven = false;
+    double rotation = 0; // group 50
     double z = 0; // group 30, converted as a length
     double spanX = 0, spanY = 0, spanZ = 0; // the second point, groups 11, 21 and 31 as read
     bool spanGiven = false;
@@ -114,10 +112,10 @@ void markCodes(TextGroups& g)
 // An ATTRIB gives its vertical justification in group 74, its group 73 being a field length.
 TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e, bool attribute)
 {
-    // The texts of a file name a few styles over and over.
-    static DXF_Repeated_Name styles;
     TextGroups g;
     DXF_Read_Groups(stream, e, [&](int64_t code) {
+        if (g.take(code, e))
+            return true;
         switch (code) {
         case 1:
             g.text = DXF_Value.text();
@@ -132,15 +130,6 @@ TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e, bool attribute)
                 markCodes(g);
             }
             return true;
-        case 7:
-            g.style = &styles.of(DXF_Value);
-            return true;
-        case 10:
-            g.x = e.x();
-            return true;
-        case 20:
-            g.y = e.y();
-            return true;
         case 11:
             // Read for a fitted text only: a text of another justification does not need it.
             g.spanX = DXF_Value.toDouble();
@@ -154,10 +143,6 @@ TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e, bool attribute)
             return true;
         case 31:
             g.spanZ = DXF_Value.toDouble();
-            return true;
-        case 40:
-            g.height = e.x();
-            g.heightGiven = true;
             return true;
         case 50:
             g.rotation = e.number();
@@ -384,7 +369,7 @@ void readText(DXF_Stream& stream, const DXF_Target& target, TextKind kind)
     dropLeadingCode(g.text);
     if (g.text.isEmpty())
         return;
-    WDessin& drawing = DXF_Target_Drawing();
+    WDessin& drawing = *Module1::Dernier_Dessin;
     const double height = g.heightGiven ? std::round(g.height * 1.39) : 9.0;
     // Compared as a number, not turned into a count: a height can pass every whole number.
     const double size = height >= 1 ? height : 1.0;
