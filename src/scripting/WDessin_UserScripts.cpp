@@ -133,6 +133,7 @@ bool WDessin::Call_RBScript()
     context.Changed = false;
     const int64_t undoBefore = Array_UndoData.Count();
     context.UndoAtStart = undoBefore;
+    const bool gestureBefore = Fl_Create;
 
     {
         Fl_Script_En_Cours = true;
@@ -142,6 +143,11 @@ bool WDessin::Call_RBScript()
         const vk::CommandHold halfDone;
         RbScript1->Run();
     }
+    // A press that the run made (ClicWithDraw) has no release to end its gesture: what it drew
+    // is the run's, and the tool's click state goes back to rest, else Edit > Undo, which waits
+    // for the gesture's end, refused to take the run back.
+    if (Fl_Create && !gestureBefore)
+        Efface_Etat_Clic();
 
     // The methods a script called may have taken snapshots of states half-way through the run:
     // they go, and the run is one step.

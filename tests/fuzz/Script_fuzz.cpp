@@ -1,10 +1,11 @@
 // Fuzzing of user scripts: any text, run as a script that runs at once (as the scripts palette
 // runs one) in a drawing that holds every kind of object, read from a file as File > Open reads
 // one. The run keeps one hidden drawing window and reads the drawing into it again for each
-// input, with the window's fields that a script may set put back as the first reading left them,
-// and the script engine reset for each input (put back as it was made, or made anew where a run
-// left what cannot be put back), so that no input finds what an earlier one left (making and
-// closing a window per input took a third of its time, making an engine per input another). A
+// input that does not find it as read (see Ouvre), with the window's fields that a script may
+// set put back as the first reading left them, and the script engine reset for each input (put
+// back as it was made, or made anew where a run left what cannot be put back), so that no input
+// finds what an earlier one left (making and closing a window per input took a third of its
+// time, making an engine per input another). A
 // script is the user's, but it may come from anybody: whatever it does, the program must not
 // crash, hang or corrupt the drawing. The sanitizers and libFuzzer catch crashes, memory errors,
 // undefined behaviour, hangs and runaway memory (a script's own runaway loop is the watchdog's,
@@ -15,6 +16,8 @@
 // no undo step keeps, may have changed).
 
 #include "FuzzSupport.h"
+
+#include "app/settings/Data_Prefs.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
@@ -111,8 +114,9 @@ struct Geste {
 };
 
 // The fields a script reaches: the first call keeps them as the first reading of the drawing left
-// them, each later call sets them back to those values.
-void Remet_Champs(WDessin& w)
+// them, each later call sets back those that are not so. True when every field is then as kept
+// (a field a script only reads cannot be set back; a reading puts it back).
+bool Remet_Champs(WDessin& w)
 {
     vk::ScriptContext& context = Contexte(w);
     static Geste geste;
@@ -132,22 +136,28 @@ void Remet_Champs(WDessin& w)
             }
             Champs().push_back(field);
         }
-        return;
+        return true;
     }
     w.WP_Coef_Zoom = geste.coefZoom;
     w.Objet_Drag = geste.objetDrag;
     w.NumStringEdit = geste.numStringEdit;
     w.Ref_Perp_Poly = geste.refPerpPoly;
+    bool intact = true;
     for (const Champ& field : Champs()) {
-        if (!field.settable)
+        if (context.Get(field.name) == field.value)
             continue;
-        try {
-            context.Set(field.name, field.value);
-        } catch (const vk::RuntimeException&) {
-            // The drawing may not take it yet (a layer that the reading makes again): the call
-            // after the reading sets it.
+        if (field.settable) {
+            try {
+                context.Set(field.name, field.value);
+                continue;
+            } catch (const vk::RuntimeException&) {
+                // The drawing may not take it yet (a layer that the reading makes again): the call
+                // after the reading sets it.
+            }
         }
+        intact = false;
     }
+    return intact;
 }
 
 // Whether every field a script reaches is as the first reading left it: an input must find
@@ -164,12 +174,57 @@ void Champs_Intacts(WDessin& w)
     }
 }
 
+// What a reading sets of the window beyond its objects, layers and fields, and a script may change.
+struct Reste {
+    int64_t selected = 0;
+    int64_t groups = 0;
+    int64_t activeLayer = 0;
+    int64_t layouts = 0;
+    int64_t views = 0;
+    int64_t pdfPages = 0;
+    int64_t undo = 0;
+    int64_t redo = 0;
+    bool operator==(const Reste&) const = default;
+};
+Reste Reste_De(const WDessin& w)
+{
+    return { w.NbSelected, w.Nb_groupe, w.Actif_Layer, w.Layers_Layout.Count(), w.Views_stored.Count(),
+        w.Liste_PDFPages.Count(), w.Array_UndoData.Count(), w.Array_RedoData.Count() };
+}
+
+// The drawing the scripts run in, as its last reading left it, with its undo steps readied.
+struct Lu {
+    QByteArray etat; // its layers and objects (Etat)
+    Reste reste;
+    vk::Ref<Data_Prefs> prefs = vk::Ref<Data_Prefs>::make(); // the settings the file gave
+    vk::Ref<WDessin> fenetre; // the run's hidden window
+    bool intact = false; // the last input left the window so
+};
+Lu& Dernier_Lu()
+{
+    static Lu lu;
+    return lu;
+}
+
 // The drawing the scripts run in, read again into the run's hidden window as File > Open reads
 // one: every object, layer and setting as the file has them, and the fields a script may set as
-// the first reading left them, before the reading (which may depend on them) and after it.
-WDessin& Ouvre()
+// the first reading left them, before the reading (which may depend on them) and after it. A
+// run that left the window as its reading did, by every measure of it here (its layers and
+// objects, checked after each run, its fields, settings, selection, groups, views, layouts and
+// undo steps), leaves it to the next input unread: the reading and the undo steps readied after
+// it took half of each input. An input that paints the drawing reads it, and paints it first.
+WDessin& Ouvre(bool peint)
 {
+    Lu& lu = Dernier_Lu();
+    if (lu.intact && !peint && Module1::Dernier_Dessin == lu.fenetre) {
+        WDessin& w = *lu.fenetre;
+        w.w_Data_Prefs->Affecte(lu.prefs);
+        if (Remet_Champs(w) && Reste_De(w) == lu.reste)
+            return w;
+    }
+    lu.intact = false;
     WDessin& w = vkfuzz::Dessin_Vide();
+    lu.fenetre = Module1::Dernier_Dessin;
     if (!Champs().empty())
         Remet_Champs(w);
     vkfuzz::Lecture reading = vkfuzz::Lit(drawingFile(), QStringLiteral("drawing.vrkd"));
@@ -179,6 +234,25 @@ WDessin& Ouvre()
     }
     Remet_Champs(w);
     Champs_Intacts(w);
+    lu.prefs->Affecte(w.w_Data_Prefs);
+    // A text is fitted to its layout when it is first drawn, as the user sees it once opened;
+    // the drawing compared is the one an undo step gives back, every object made again from its
+    // undo record (which tells an absent arrow head from the one the reader keeps by the other
+    // head's values only), as after a move of everything undone.
+    if (peint && w.Canvas1)
+        w.Canvas1->grab();
+    {
+        vk::ScopedUi ui;
+        w.Array_UndoData.Append(w.Enregistre_Undo(true));
+        w.Select_All();
+        w.Liste_Move(1, 0, false, false);
+        w.Array_UndoData.Append(w.Enregistre_Undo(true));
+        w._EditUndo_Action();
+        w.Deselect_All(true);
+    }
+    w.Array_RedoData.RemoveAll();
+    lu.etat = Etat(w);
+    lu.reste = Reste_De(w);
     return w;
 }
 
@@ -197,7 +271,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static uint64_t inputs = 0;
     const bool peint = inputs++ % 64 == 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    WDessin& w = Ouvre();
+    WDessin& w = Ouvre(peint);
+    Lu& lu = Dernier_Lu();
     vk::Ref<WDessin> window = Module1::Dernier_Dessin;
     Module1::Dessin_Courant = window;
     vk::ScriptEngine::TimeLimitMs = 300;
@@ -208,23 +283,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // axis, waiting for its click) made a later click draw what the later input alone did not.
     static const int64_t tool = Module1::Palette_Outils->Tool_Selected;
     Module1::Palette_Outils->Tool_Selected = tool;
-    // A text is fitted to its layout when it is first drawn, as the user sees it once opened;
-    // the drawing compared is the one an undo step gives back, every object made again from its
-    // undo record (which tells an absent arrow head from the one the reader keeps by the other
-    // head's values only), as after a move of everything undone.
-    if (peint && w.Canvas1)
-        w.Canvas1->grab();
-    {
-        vk::ScopedUi ui;
-        w.Array_UndoData.Append(w.Enregistre_Undo(true));
-        w.Select_All();
-        w.Liste_Move(1, 0, false, false);
-        w.Array_UndoData.Append(w.Enregistre_Undo(true));
-        w._EditUndo_Action();
-        w.Deselect_All(true);
-    }
-    w.Array_RedoData.RemoveAll();
-    const QByteArray before = Etat(w);
+    const QByteArray& before = lu.etat;
     const int64_t undo = w.Array_UndoData.Count();
     {
         vk::ScopedUi ui;
@@ -249,6 +308,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (after != before)
         vkfuzz::Echec(
             "the script changed the drawing beyond what its undo step gives back", bytes, before, after);
+    // A run that took no step, and whose drawing is saved and read again below by no sample,
+    // leaves the drawing as it was read: the next input may run in it (Ouvre).
+    lu.intact = !changed && !peint;
     // What the script left, given back by Edit > Redo, is saved as the user would save it (which
     // ends the undo history), and opens again whole. A run that left the drawing as it was
     // leaves the drawing just read: its save is that of every other such run, made on the inputs

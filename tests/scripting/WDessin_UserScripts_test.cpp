@@ -112,6 +112,16 @@ protected:
         }
         return texts;
     }
+    // The drawing as the records of its layers and objects tell it.
+    std::string drawing() const
+    {
+        QString text;
+        for (int64_t i = 0; i <= w->Tab_Layers.LastIndex(); ++i)
+            text += w->Tab_Layers(i)->Fichier_Texte() + u'\n';
+        for (int64_t i = 1; i <= w->Dim_Liste; ++i)
+            text += w->Liste_Objet(i)->Return_As_String() + u'\n';
+        return text.toStdString();
+    }
     int64_t layerSum() const
     {
         int64_t n = 0;
@@ -919,14 +929,6 @@ TEST_F(UserScripts, ARunThatUnsettledTheListIsTakenBackFromTheStateBeforeIt)
         "for (var k = 0; k < 5; k++) Add_Line(k, 0, k + 1, 1, 0, 0, 0, 0, 0, 0);\n"
         "Ordonne_Liste(); New_Layer(false, true); ACTIF_LAYER = 1; Select_All(); Update_Tab_Layers(false);",
     };
-    const auto drawing = [this] {
-        QString text;
-        for (int64_t i = 0; i <= w->Tab_Layers.LastIndex(); ++i)
-            text += w->Tab_Layers(i)->Fichier_Texte() + u'\n';
-        for (int64_t i = 1; i <= w->Dim_Liste; ++i)
-            text += w->Liste_Objet(i)->Return_As_String() + u'\n';
-        return text.toStdString();
-    };
     const auto whole = [this] {
         return w->Dim_Liste == w->Liste_Objet.LastIndex() && layerSum() == w->Dim_Liste
             && Runs_Coherents(*w, false);
@@ -962,5 +964,30 @@ TEST_F(UserScripts, ARunThatUnsettledTheListIsTakenBackFromTheStateBeforeIt)
             choose("EditUndo");
             EXPECT_EQ(drawing(), takenBack ? base : before);
         }
+    }
+}
+
+// A run that leaves a tool's gesture under way, its press made without its release, is one undo
+// step like any other: Edit > Undo takes back the object the press began with the rest.
+TEST_F(UserScripts, ARunEndingInTheMiddleOfAGestureIsUndoneWhole)
+{
+    const char* const scripts[] = {
+        "_ActionSymetrie_Action(); ClicWithDraw();",
+        "Select_All(); _ActionSymetrie_Action(); ClicWithDraw();",
+        "ClicWithDraw();",
+        "Add_Line(0, 0, 10, 0, 1, 0, false, false, false, 100); _ActionSymetrie_Action(); ClicWithDraw();",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        layers({ 2, 1 }, 0);
+        const std::string before = drawing();
+        const int64_t undo = undoCount();
+        runNow(QLatin1String(script));
+        EXPECT_TRUE(Runs_Coherents(*w, false));
+        EXPECT_LE(undoCount(), undo + 1);
+        EXPECT_FALSE(w->Fl_Create);
+        w->_EditUndo_Action();
+        EXPECT_EQ(drawing(), before);
+        EXPECT_EQ(w->Dim_Liste, 3);
     }
 }

@@ -871,6 +871,9 @@ struct ScriptEngine::Impl {
     QString compiledSource;
     ScriptContext* compiledFor = nullptr;
     bool hasCompiled = false;
+    // Whether any of the language's code ran in the engine since it was made or put back: a
+    // script that only compiled (or failed to) changed nothing there.
+    bool ran = false;
     // The members of the context the engine last ran in by their names in lower case, and
     // whether each is a method: read once for that context (a reset of the engine keeps them).
     struct MemberIndex {
@@ -905,6 +908,7 @@ struct ScriptEngine::Impl {
         bridge.reset();
         hasCompiled = false;
         compiledFor = nullptr;
+        ran = false;
     }
     QJSEngine& engine()
     {
@@ -923,7 +927,9 @@ struct ScriptEngine::Impl {
     }
     // Forgets the compiled script and what the runs left in the engine: the engine stays when
     // everything of it is put back as it was made, else it goes (a run that the watchdog stopped
-    // may have left the engine's own state half changed: it goes too).
+    // may have left the engine's own state half changed: it goes too). An engine in which no
+    // script ran is as it was: going over the language's objects to put them back took longer
+    // than compiling most scripts.
     void forget(bool stopped)
     {
         compiled = QJSValue();
@@ -932,8 +938,9 @@ struct ScriptEngine::Impl {
         if (!js)
             return;
         bridge->Forget();
-        if (stopped || !putBack.call().toBool())
+        if (stopped || (ran && !putBack.call().toBool()))
             make();
+        ran = false;
     }
 };
 
@@ -1061,6 +1068,9 @@ bool ScriptEngine::compileHere()
             QStringLiteral("throw 0; (function () { ") + Source + QStringLiteral("\n})"), scriptFile, 1);
         escapes = !(told.isError() && told.errorType() == QJSValue::SyntaxError);
         error = escapes ? alone : told;
+        // A text that closes the brace around it parses as a program of its own, whose
+        // declarations the engine makes before its first statement throws.
+        d->ran = d->ran || escapes;
     } else {
         // The script's text starts on the wrapper's first line, so its lines keep their numbers.
         const QJSValue f = js.evaluate(
@@ -1203,6 +1213,7 @@ void ScriptEngine::runHere()
     Watchdog::instance().start(&js, TimeLimitMs, MemoryLimitMB, ClockMs);
     // The scope is made under the watchdog too: it runs the language's code, which an earlier
     // script may have changed.
+    d->ran = true;
     const QJSValue scope = d->maker.call({ js.newQObject(d->bridge.get()), js.toScriptValue(names.spelling),
         js.toScriptValue(names.name), methods });
     const QJSValue result = scope.isError() ? scope : d->compiled.call({ scope });

@@ -252,6 +252,15 @@ TEST_F(Engine, AScriptCannotCloseTheBracesItIsPutIn)
     }
     run("total = 2;");
     EXPECT_EQ(context.total, 2) << "the engine runs the next script";
+    // Such a text parses as a program of its own, whose declarations the engine makes before its
+    // first statement throws: a reset takes them away with the rest.
+    engine.Reset();
+    engine.Source = QStringLiteral("}); var leftVar = 1; function leftFunction() {} (function () {");
+    EXPECT_FALSE(engine.Precompile(2));
+    EXPECT_TRUE(compileMessage.contains(QStringLiteral("closes a brace"))) << compileMessage.toStdString();
+    engine.Reset();
+    run("total = typeof leftVar + ' ' + typeof leftFunction === 'undefined undefined' ? 3 : 4;");
+    EXPECT_EQ(context.total, 3) << "a reset leaves nothing of a text that escaped its braces";
 }
 
 // The engine recurses for nestings that it does not bound itself: each is stopped with a
