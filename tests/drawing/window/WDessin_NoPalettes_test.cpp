@@ -3,8 +3,10 @@
 
 #include "drawing/ToolsFixture.h"
 
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "support/PaletteGlobals.h"
 
+#include <QAction>
 #include <QTest>
 
 #include <tuple>
@@ -21,6 +23,10 @@ protected:
         w->Tab_Layers(0)->Scale = 1;
         w->dx_origine = 0;
         w->dy_origine = 0;
+        // The Window menu says that the palettes show, as after a start: only they are not made.
+        for (QAction* item : { app.Menus->WindowsTools, app.Menus->WindowsEdit, app.Menus->WindowAttribut,
+                 app.Menus->WindowsLayers, app.Menus->WindowsText })
+            item->setChecked(true);
     }
     void run(const char* line) { w->Do_Command_Line(QString::fromLatin1(line)); }
     void key(Qt::Key k)
