@@ -10,6 +10,7 @@
 #include "model/boxes/Objet_Rect.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "palettes/edit/Edit_Palette.h"
+#include "support/TestBoxes.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +31,7 @@ vk::Ref<Objet_Line> ligne(double x0, double y0, double x1, double y1)
 
 vk::Ref<Objet_Rect> rect(double x0, double y0, double x1, double y1)
 {
-    auto r = vk::Ref<Objet_Rect>::make();
-    r->Constructor(nullptr);
-    r->LPointsX = vk::Array<double> { x0, x1 };
-    r->LPointsY = vk::Array<double> { y0, y1 };
-    r->Min_Max();
-    return r;
+    return vktest::boite<Objet_Rect>(x0, y0, x1, y1);
 }
 
 // A composed line from P0 to P1 with the model objects and their options, the period `base`.

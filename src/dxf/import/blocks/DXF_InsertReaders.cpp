@@ -232,8 +232,7 @@ QString Read_DXF_Insert(DXF_Stream& stream)
             const int64_t colour = DXF_Palette_Colour(g.colour, hexColour);
             const double width
                 = DXF_Settled_Width(g.layer, false, g.lineweight, DXF_Entity::lineweight(g.lineweight));
-            const QString lineType
-                = DXF_LType_ByLayer(g.lineType) ? DXF_Layer_LType(g.layer) : std::move(g.lineType);
+            const QString lineType = DXF_Settled_LType(g.layer, g.lineType);
             // The program's own texture blocks: a rebuilt shape's hatch or texture, else a
             // texture area of its own.
             DXF_Plane::Form form {};

@@ -121,8 +121,7 @@ QString readDimension(DXF_Stream& stream, bool arc)
         look.colour = DXF_Palette_Colour(e.colour, layerHexColour);
         look.layer = e.layer;
         look.width = e.width;
-        const int64_t lineType
-            = Find_DXF_LType(DXF_LType_ByLayer(e.lineType) ? DXF_Layer_LType(e.layer) : e.lineType);
+        const int64_t lineType = Find_DXF_LType(DXF_Settled_LType(e.layer, e.lineType));
         if (lineType >= 0)
             look.dashes = DXF_LType_Values(lineType);
         WDessin& drawing = *Module1::Dernier_Dessin;

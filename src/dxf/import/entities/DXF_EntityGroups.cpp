@@ -348,15 +348,15 @@ void DXF_Finish_Object(
     Objet_Dessin& object, int64_t layer, QString& name, bool fromLayer, double lineTypeScale)
 {
     object.Num_Layer = layer;
-    if (fromLayer && DXF_LType_ByLayer(name))
-        name = DXF_Layer_LType(layer);
+    if (fromLayer)
+        name = DXF_Settled_LType(layer, name);
     giveDash(object, name, lineTypeScale);
 }
 
 void DXF_Finish_Only_Object(Objet_Dessin& object, int64_t layer, const QString& name, double lineTypeScale)
 {
     object.Num_Layer = layer;
-    giveDash(object, DXF_LType_ByLayer(name) ? DXF_Layer_LType(layer) : name, lineTypeScale);
+    giveDash(object, DXF_Settled_LType(layer, name), lineTypeScale);
 }
 
 void DXF_Skip_To_Next_Entity(DXF_Stream& stream)

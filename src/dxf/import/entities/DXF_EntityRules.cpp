@@ -300,6 +300,11 @@ double DXF_Settled_Width(int64_t layer, bool inBlock, double code, double width)
     return layer >= 0 && DXF_Layer_Widths_Given() ? DXF_Layer_Width(layer) : width;
 }
 
+const QString& DXF_Settled_LType(int64_t layer, const QString& name)
+{
+    return DXF_LType_ByLayer(name) ? DXF_Layer_LType(layer) : name;
+}
+
 void DXF_Own_Values::apply(
     double lineweightCode, double& lineWidth, bool colourGiven, int64_t& colourIndex, QString& hexColour) const
 {

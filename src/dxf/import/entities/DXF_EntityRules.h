@@ -99,6 +99,9 @@ void DXF_Settle_Colour(int64_t layer, bool inBlock, bool& colourGiven, int64_t& 
 // outside a block only when the LAYER tables gave any layer a lineweight; in a block, by block and
 // by layer for the placement stay the codes (DXF_LineWeight_ByBlock, DXF_LineWeight_ByLayer).
 double DXF_Settled_Width(int64_t layer, bool inBlock, double code, double width);
+// The line type that the name of group 6 gives an entity on `layer`: by layer (or no name), the
+// layer's (DXF_Layer_LType); any other name, itself.
+const QString& DXF_Settled_LType(int64_t layer, const QString& name);
 
 // True when every value is a finite number. Otherwise notes (DXF_Note_Not_Finite, the one problem
 // every reader notes for such values) that the entity was left out, and answers false.
