@@ -131,8 +131,8 @@ vk::Array<double> Objet_Dessin::Affecte_gLineDash(double divisor)
     vk::Array<double> dash;
     if (divisor == 0.0)
         return dash;
-    for (const double value : values)
-        dash.Append(value / divisor);
+    const double* lengths = values.data();
+    dash.AppendMade(values.Count(), [lengths, divisor](size_t k) { return lengths[k] / divisor; });
     return dash;
 }
 

@@ -47,6 +47,7 @@
 #include "platform/base/Array.h"
 #include "platform/base/InlineVector.h"
 #include "platform/graphics/Color.h"
+#include "platform/graphics/RoundJoinStroke.h"
 
 #include <QBrush>
 #include <QFont>
@@ -72,8 +73,6 @@ class QPainter;
 class QPaintDevice;
 
 namespace vk {
-
-enum class SubpathEnd;
 
 class GraphicsPath;
 class TextAdvances;
@@ -480,7 +479,8 @@ private:
     // Reused by strokeRoundJoins, one for polylines of each count of points modulo their number
     // (RoundJoinStroke.h).
     std::array<QPainterPath, 16> mRoundJoinOutlines;
-    std::vector<QPointF> mRoundJoinPolygon; // reused by strokeRoundJoins for outlines it fills as polygons
+    // Reused by strokeRoundJoins for the elements of each outline and the polygons it fills.
+    RoundJoinScratch mRoundJoinScratch;
     // What strokeReach takes from the transformation and the clip: none where a stroke cannot
     // be cut down (a turned transformation, a surface other than pixels).
     struct ReachBase {

@@ -185,7 +185,7 @@ bool Graphics::strokeRoundJoins(const QPointF* points, qsizetype count, SubpathE
         flatBox = QRectF(1, 1, image.width() - 2.0, image.height() - 2.0).translated(-shift);
     }
     const RoundJoinFill fill = RoundJoinOutline(
-        points, count, end, mPen.widthF(), shift, mRoundJoinOutlines, flatBox, mRoundJoinPolygon);
+        points, count, end, mPen.widthF(), shift, mRoundJoinOutlines, flatBox, mRoundJoinScratch);
     if (fill.path) {
         mPainter->fillPath(*fill.path, mPen.brush());
         return true;

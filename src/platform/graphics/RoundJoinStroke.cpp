@@ -5,7 +5,6 @@
 
 #include <QLineF>
 #include <QRectF>
-#include <QVarLengthArray>
 
 #include <cmath>
 #include <vector>
@@ -153,7 +152,7 @@ Unit quarterBlossom(double u, double v, double w)
 }
 
 // The outline's elements as a path holds them, made before the path is.
-using Elements = QVarLengthArray<QPainterPath::Element, 256>;
+using Elements = std::vector<QPainterPath::Element>;
 
 class Stroker {
 public:
@@ -224,7 +223,7 @@ private:
     void moveTo(double x, double y)
     {
         remember(x, y);
-        mOutline.append({ x, y, QPainterPath::MoveToElement });
+        mOutline.push_back({ x, y, QPainterPath::MoveToElement });
         mLast = { x, y };
     }
 
@@ -237,7 +236,7 @@ private:
             mSafe = mSafe && samePlace(x, mLast.x(), mShift.x()) && samePlace(y, mLast.y(), mShift.y());
             return;
         }
-        mOutline.append({ x, y, QPainterPath::LineToElement });
+        mOutline.push_back({ x, y, QPainterPath::LineToElement });
         mLast = { x, y };
     }
 
@@ -256,9 +255,9 @@ private:
             mSafe = false; // a path leaves such a curve out
             return;
         }
-        mOutline.append({ c1.x(), c1.y(), QPainterPath::CurveToElement });
-        mOutline.append({ c2.x(), c2.y(), QPainterPath::CurveToDataElement });
-        mOutline.append({ end.x(), end.y(), QPainterPath::CurveToDataElement });
+        mOutline.push_back({ c1.x(), c1.y(), QPainterPath::CurveToElement });
+        mOutline.push_back({ c2.x(), c2.y(), QPainterPath::CurveToDataElement });
+        mOutline.push_back({ end.x(), end.y(), QPainterPath::CurveToDataElement });
         mLast = end;
     }
 
@@ -591,8 +590,9 @@ bool strokeElements(
     const auto backward = [&](qsizetype i) { return forward(total - 1 - i); };
     const bool open = end == SubpathEnd::Open;
     // Room for a side's line and join at each point, two or three elements but where a join takes
-    // several arc pieces: an oval's outline, past the array's own room, takes it at once.
-    elements.reserve(6 * total + 16);
+    // several arc pieces; the caller's elements keep the room of the outlines before.
+    elements.clear();
+    elements.reserve(static_cast<size_t>(6 * total + 16));
     Stroker stroker(width, shift, elements);
     QLineF forwardStart;
     QLineF backwardStart;
@@ -732,8 +732,8 @@ bool flattenedCorners(const Elements& elements, const QRectF& flatBox, std::vect
             polygon.push_back(start);
     };
     int rings = 0;
-    const auto size = elements.size();
-    for (qsizetype i = 0; i < size; ++i) {
+    const size_t size = elements.size();
+    for (size_t i = 0; i < size; ++i) {
         const QPainterPath::Element& e = elements[i];
         if (e.type == QPainterPath::MoveToElement) {
             if (++rings > 2)
@@ -776,15 +776,16 @@ QPainterPath* RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEn
 }
 
 RoundJoinFill RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, double width,
-    QPointF shift, std::span<QPainterPath> outlines, const QRectF& flatBox, std::vector<QPointF>& polygon)
+    QPointF shift, std::span<QPainterPath> outlines, const QRectF& flatBox, RoundJoinScratch& scratch)
 {
     if (outlines.empty())
         return {};
-    Elements elements;
+    Elements& elements = scratch.elements;
     if (!strokeElements(points, count, end, width, shift, elements))
         return {};
     // A polygon of four or five corners the painter may take for a rectangle; one of more than
     // 65,535 the fill cuts in parts.
+    std::vector<QPointF>& polygon = scratch.polygon;
     if (flattenedCorners(elements, flatBox, polygon) && polygon.size() > 5 && polygon.size() < 0xffff)
         return { nullptr, polygon };
     return { pathOf(elements, count, outlines), {} };

@@ -58,6 +58,13 @@ bool RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, do
 QPainterPath* RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, double width,
     QPointF shift, std::span<QPainterPath> outlines);
 
+// What an outline is made in, kept by the caller for the next one so that outlines of many
+// points (an oval's) allocate nothing: its elements, and the corners of the polygon it fills.
+struct RoundJoinScratch {
+    std::vector<QPainterPath::Element> elements;
+    std::vector<QPointF> polygon;
+};
+
 // What the fill of the outline takes: a path, or the corners of a polygon to fill with the
 // winding rule; neither where the outline cannot promise Qt's pixels.
 struct RoundJoinFill {
@@ -67,13 +74,13 @@ struct RoundJoinFill {
 // The same as the fill receives it: where the outline is one subpath (the stroke of an open
 // polyline, or of one that does not come back to its start) whose curves all end inside
 // `flatBox` (the surface, in the outline's coordinates), or two rings (a closed polyline's) that
-// lie inside it, the corners the raster engine's fill makes of it, in `polygon`: its points, and
-// its curves flattened as the fill flattens them on a surface that only moves them (the fill
-// takes a curve that ends outside the surface for a line), the rings one after the other, each
-// back at its start, from the start of the first to that of the second and, by the polygon's own
-// closing side, back. Filled as a polygon, they make the path's pixels without the path. Any
+// lie inside it, the corners the raster engine's fill makes of it, in the scratch's polygon: its
+// points, and its curves flattened as the fill flattens them on a surface that only moves them
+// (the fill takes a curve that ends outside the surface for a line), the rings one after the
+// other, each back at its start, from the start of the first to that of the second and, by the
+// polygon's own closing side, back. Filled as a polygon, they make the path's pixels without the path. Any
 // other outline is a path of `outlines`, as above.
 RoundJoinFill RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, double width,
-    QPointF shift, std::span<QPainterPath> outlines, const QRectF& flatBox, std::vector<QPointF>& polygon);
+    QPointF shift, std::span<QPainterPath> outlines, const QRectF& flatBox, RoundJoinScratch& scratch);
 
 } // namespace vk

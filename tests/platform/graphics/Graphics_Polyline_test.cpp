@@ -305,7 +305,7 @@ TEST(GraphicsPolyline, RoundJoinedOutlinesDrawThePixelsOfThePaintersStroke)
         };
         const QImage filled = painted([&](QPainter& p) { p.fillPath(outline, pen.brush()); });
         // An outline whose curves end on the picture, as the fill flattens them: a polygon.
-        std::vector<QPointF> corners;
+        vk::RoundJoinScratch corners;
         const vk::RoundJoinFill fill = vk::RoundJoinOutline(points.data(), exactlyClosed ? count - 1 : count,
             end, width, moved, std::span(&outline, 1), QRectF(1, 1, 158, 118).translated(-moved), corners);
         ASSERT_TRUE(fill.path || !fill.polygon.empty());
