@@ -225,9 +225,9 @@ TEST_P(DxfTextLayout, AFittedOrAlignedTextSpansItsTwoPoints)
     for (size_t i = 0; i < 3; ++i) {
         const Objet_String& t = *texts[i];
         double lineWidth = 0, descent = 0, ascent = 0;
-        ASSERT_EQ(t.mTabPara.Count(), 1) << t.Texte.toStdString();
-        EXPECT_EQ(t.mTabPara(0)->nbMotsPossibles(0, width(t), lineWidth, descent, ascent),
-            t.mTabPara(0)->lg_cumul_mots.Count())
+        ASSERT_EQ(t.Page().mTabPara.Count(), 1) << t.Texte.toStdString();
+        EXPECT_EQ(t.Page().mTabPara(0)->nbMotsPossibles(0, width(t), lineWidth, descent, ascent),
+            t.Page().mTabPara(0)->lg_cumul_mots.Count())
             << t.Texte.toStdString() << " shows on one line";
         vk::Picture zoomed(1, 1);
         vk::StyleRun run;

@@ -11,13 +11,13 @@ namespace Texte_Restyle {
 double Ligne_La_Plus_Large(Objet_String& text, const vk::StyledText& styled)
 {
     // A text drawn since its last change has the layout of these lines already.
-    if (text.fl_doCalcul || text.mTabPara.Count() == 0) {
+    if (text.fl_doCalcul || text.Page().mTabPara.Count() == 0) {
         auto scratch = vk::Picture::Create(100, 100);
         text.DoCalculSText(scratch->Graphics(), styled);
     }
     double widest = 0;
-    for (int64_t p = 0; p <= text.mTabPara.LastIndex(); ++p) {
-        const mStyledParagraph& paragraph = *text.mTabPara(p);
+    for (int64_t p = 0; p <= text.Page().mTabPara.LastIndex(); ++p) {
+        const mStyledParagraph& paragraph = *text.Page().mTabPara(p);
         if (paragraph.lg_cumul_mots.LastIndex() >= 0)
             widest = std::max(widest, paragraph.lg_cumul_mots(paragraph.lg_cumul_mots.LastIndex()));
     }

@@ -99,8 +99,8 @@ void appelleComptesTexte(const std::shared_ptr<Objet_Dessin>& object)
     appelleCompteAvant(text.Texte.constData());
     appelleCompteAvant(text.mRTFData.Tenu().constData());
     appelleCompteAvant(text.mFont.constData());
-    if (text.mStyledCache)
-        appelleCompteAvant(text.mStyledCache.get());
+    if (text.Page().mStyledCache)
+        appelleCompteAvant(text.Page().mStyledCache.get());
 }
 
 void appelleMotif(const std::shared_ptr<Objet_Dessin>& object)

@@ -37,9 +37,9 @@ void WDessin::DoRedimEditField1()
         limit = 50;
     int64_t width = 0;
     double height = 0;
-    const int64_t last = text->mTabPara.LastIndex();
+    const int64_t last = text->Page().mTabPara.LastIndex();
     for (int64_t p = 0; p <= last; ++p) {
-        const mStyledParagraph& paragraph = *text->mTabPara(p);
+        const mStyledParagraph& paragraph = *text->Page().mTabPara(p);
         const int64_t n = paragraph.lg_cumul_mots.LastIndex();
         if (n < 0)
             continue;

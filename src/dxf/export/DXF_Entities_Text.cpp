@@ -193,7 +193,7 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
         text->Calcul_Lx_Ly(g, 0, 0, 1.0, text->angle / Geometrie::Degres_Par_Radian);
         DXF_Points.RemoveAll();
         for (int i = 1; i <= 4; ++i)
-            DXF_Points.Append(QPointF(File_X(text->Lx(i)), File_Y(text->Ly(i))));
+            DXF_Points.Append(QPointF(File_X(text->Page().Lx(i)), File_Y(text->Page().Ly(i))));
         const DXF_Colour fill = text->CFond == 0 ? DXF_Colour("254") : Fill_Colour(*text);
         DXF_Write_Hatch(stream, layerName, fill, &*link);
     }

@@ -36,6 +36,12 @@ public:
     // reference does not hold the list, and a list that ends clears it.
     static inline vk::Ref<Objet_Dessin>* Liste_Montree = nullptr;
 
+    // Set for a polygon made as a regular polygon (only the polygon kind sets it); nothing reads
+    // it, no record keeps it. It lies here, in the byte that the common base leaves free after
+    // its narrow fields, where it takes no room of its own: in the polygon it would take eight
+    // bytes.
+    bool fl_isRegular = false;
+
     // The heads at the first and at the last point; nil for none.
     vk::IndexedRef<TArrow> FlecheD;
     vk::IndexedRef<TArrow> FlecheF;

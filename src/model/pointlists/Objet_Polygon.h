@@ -26,8 +26,7 @@
 
 class Objet_Polygon : public Objet_BasePolygon {
 public:
-    // Set for a polygon made as a regular polygon; nothing reads it, no record keeps it.
-    bool fl_isRegular = false;
+    // fl_isRegular, set for a polygon made as a regular polygon, lies in the base (see there).
 
     // ---- Overrides of Objet_Dessin, in the base's order.
 

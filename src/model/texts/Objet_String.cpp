@@ -5,7 +5,24 @@
 #include "common/translation/Translation.h"
 #include "platform/base/ErrorGuard.h"
 
+#include "platform/base/BlockPool.h"
+
 #include <memory>
+#include <new>
+
+const Objet_String::Mise_En_Page Objet_String::Page_Vide {};
+
+void Objet_String::Cree_Page()
+{
+    void* block = vk::BlockPool::allocate(sizeof(Mise_En_Page));
+    mPage.reset(new (block) Mise_En_Page());
+}
+
+void Objet_String::Libere_Page::operator()(Mise_En_Page* block) const noexcept
+{
+    block->~Mise_En_Page();
+    vk::BlockPool::deallocate(block, sizeof(Mise_En_Page));
+}
 
 // The copy takes the text's own attributes, styles them uniformly and then takes the source's
 // styled text over that, so that per-run styles survive. The layout is not copied: the copy is
@@ -26,7 +43,8 @@ void Objet_String::Constructor(const vk::Ref<Objet_Dessin>& source)
         // first would be undone at once; it keeps the runs already read from that form, and lays
         // itself out at its first drawing.
         mRTFData = text->mRTFData;
-        mStyledCache = text->mStyledCache;
+        if (text->Page().mStyledCache || A_Une_Page())
+            Page_Ecrite().mStyledCache = text->Page().mStyledCache;
         fl_doCalcul = true;
     }
     VK_CATCH("Objet_String:Constructor")

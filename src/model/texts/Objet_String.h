@@ -15,10 +15,10 @@
 // turn; the width is the line width the line breaking has, and drawing moves the bottom to the
 // end of the text and widens the box to lmini when it is narrower.
 //
-// Layout: DoCalculSText measures the styled text once into mCaracteres, mTabPara and lmini; it is
-// valid while fl_doCalcul is false. Every change of the characters, styles, colour or sizes sets
-// fl_doCalcul; the next drawing lays the text out again and clears it. A change of the box alone
-// keeps the layout.
+// Layout: DoCalculSText measures the styled text once into mCaracteres, mTabPara and lmini (in
+// the layout block, Mise_En_Page, beside the drawing's caches); it is valid while fl_doCalcul is
+// false. Every change of the characters, styles, colour or sizes sets fl_doCalcul; the next
+// drawing lays the text out again and clears it. A change of the box alone keeps the layout.
 //
 // Style code Option1: 2 bold, 3 italic, 4 underline, added (0, 2, 3, 4, 5, 6, 7, 9); any other
 // value is plain. Alignment code Option2: 0 left, 1 centre, 2 right; any other value the default.
@@ -71,17 +71,6 @@ public:
 
     // The layout is out of date: the next drawing lays the text out first.
     bool fl_doCalcul = true;
-
-private:
-    // The width of the widest word of the last layout: the narrowest the box may be.
-    double lmini = 0.0;
-
-public:
-    // Outline of the text box in surface coordinates (Calcul_Lx_Ly): elements 1 to 4 the
-    // corners, 0 the smallest and 5 the largest coordinate. Empty until the first outline is
-    // computed, which gives both their six elements in one block: most texts never need one.
-    vk::Array<double> Lx;
-    vk::Array<double> Ly;
     // Font name of the whole text.
     QString mFont;
     // The styled text in RTF form.
@@ -93,19 +82,51 @@ public:
         vk::StyledText runs;
         RTF_Texte rtf;
     };
-    std::shared_ptr<Styles_Lus> mStyledCache;
-    // The laid-out pieces of the last drawing on screen, drawn again without a new layout
-    // while their text, font and size (the zoom's) stay; made at the first drawing.
-    std::shared_ptr<vk::TextShapes> mShapes;
-    // One entry per paragraph of the last layout.
-    vk::Array<vk::Ref<mStyledParagraph>> mTabPara;
     int64_t Option1 = 0;
     int64_t Option2 = 0;
 
+    // What the layouts and drawings of the text computed and keep for the next ones. A text
+    // that was never laid out nor drawn (most of the texts of a large file just read) has none of
+    // it, so it lies in a block of its own, made with the first value written into it: the text
+    // keeps one pointer for it.
+    struct Mise_En_Page {
+        // The width of the widest word of the last layout: the narrowest the box may be.
+        double lmini = 0.0;
+        // Outline of the text box in surface coordinates (Calcul_Lx_Ly): elements 1 to 4 the
+        // corners, 0 the smallest and 5 the largest coordinate. Empty until the first outline
+        // is computed, which gives both their six elements in one block.
+        vk::Array<double> Lx;
+        vk::Array<double> Ly;
+        // The styled runs of mRTFData (see Styles_Lus).
+        std::shared_ptr<Styles_Lus> mStyledCache;
+        // The laid-out pieces of the last drawing on screen, drawn again without a new layout
+        // while their text, font and size (the zoom's) stay; made at the first drawing.
+        std::shared_ptr<vk::TextShapes> mShapes;
+        // One entry per paragraph of the last layout.
+        vk::Array<vk::Ref<mStyledParagraph>> mTabPara;
+        // The laid-out text as single characters, line ends as line feeds (in one block of
+        // their size).
+        vk::Array<QChar> mCaracteres;
+    };
+    // Reading: the text's block, or one of the values a text without one holds (nothing laid out
+    // nor drawn). Only read through it: its arrays are never copied out of it.
+    const Mise_En_Page& Page() const { return mPage ? *mPage : Page_Vide; }
+    // Writing: the text's block, made on first use.
+    Mise_En_Page& Page_Ecrite()
+    {
+        if (!mPage) [[unlikely]]
+            Cree_Page();
+        return *mPage;
+    }
+    bool A_Une_Page() const { return mPage != nullptr; }
+
 private:
-    // The laid-out text as single characters, line ends as line feeds (in one block of their
-    // size: the object keeps one pointer).
-    vk::Array<QChar> mCaracteres;
+    struct Libere_Page {
+        void operator()(Mise_En_Page* block) const noexcept;
+    };
+    std::unique_ptr<Mise_En_Page, Libere_Page> mPage;
+    void Cree_Page();
+    static const Mise_En_Page Page_Vide;
 
 public:
     // The plain text; a line break may be CR LF, a lone CR or a lone LF.
@@ -155,7 +176,7 @@ public:
 
     // ---- The text's own operations.
 
-    // The outline of the text box in surface coordinates into Lx and Ly.
+    // The outline of the text box in surface coordinates into the layout block's Lx and Ly.
     virtual void Calcul_Lx_Ly(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, double rotation);
     // The text as the body of a PostScript string literal.
     virtual QString Convertit(const QString& source);
@@ -166,13 +187,13 @@ public:
     void CreateRTF();
     // Does nothing.
     virtual void DessineNew(vk::Graphics& g, int64_t dx, int64_t dy, double zoom);
-    // Lays the styled text out into mCaracteres, mTabPara and lmini.
+    // Lays the styled text out into the layout block's mCaracteres, mTabPara and lmini.
     virtual void DoCalculSText(vk::Graphics& g, const vk::StyledText& text);
     // Takes the text's own values back from an undo state, in the order WriteUndo appended
     // them (the common part follows them and is read by the undo state).
     void Lit_Undo(Undo_Data& data);
 
     // Read access for the drawing and for tests.
-    double Lmini() const { return lmini; }
-    const vk::Array<QChar>& Caracteres() const { return mCaracteres; }
+    double Lmini() const { return Page().lmini; }
+    const vk::Array<QChar>& Caracteres() const { return Page().mCaracteres; }
 };

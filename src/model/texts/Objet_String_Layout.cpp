@@ -85,10 +85,13 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
         const int64_t last = characters.size() - 1;
         vk::Array<QChar> singles(last);
         std::copy(characters.cbegin(), characters.cend(), singles.begin());
-        mCaracteres = singles;
+        Mise_En_Page& page = Page_Ecrite();
+        page.mCaracteres = singles;
 
         auto paragraph = vk::Ref<mStyledParagraph>::make();
+        double& lmini = page.lmini;
         lmini = 0.0;
+        vk::Array<vk::Ref<mStyledParagraph>>& mTabPara = page.mTabPara;
         mTabPara = vk::Array<vk::Ref<mStyledParagraph>>();
         int64_t p = 0;
         int64_t paragraphEnd = text.ParagraphAt(0).EndPosition;
@@ -164,6 +167,8 @@ void Objet_String::Calcul_Lx_Ly(vk::Graphics& g, int64_t dx, int64_t dy, double 
     const double y0 = sy(LPointsY(0));
     const double x1 = sx(LPointsX(1));
     const double y1 = sy(LPointsY(1));
+    vk::Array<double>& Lx = Page_Ecrite().Lx;
+    vk::Array<double>& Ly = Page_Ecrite().Ly;
     if (Lx.Count() != 6 || Ly.Count() != 6)
         vk::Array<double>::MakeTogether(Lx, Ly, 5, 6);
     if (angle == 0.0) {

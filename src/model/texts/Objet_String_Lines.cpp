@@ -107,7 +107,7 @@ double Trace_Piece_Unique(Objet_String& text, const vk::StyledText& styled, cons
     double lineWidth = 0.0;
     double descent = 0.0;
     double ascent = 0.0;
-    text.mTabPara(0)->nbMotsPossibles(0, p.largeur, lineWidth, descent, ascent);
+    text.Page().mTabPara(0)->nbMotsPossibles(0, p.largeur, lineWidth, descent, ascent);
     const double baseline = p.y0 + ascent;
     if (trace) {
         const vk::StyleRun run = styled.StyleRunAt(0);
@@ -172,10 +172,10 @@ double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Plac
     for (int64_t e = 0; e <= last; ++e) {
         if (newLine) {
             baseline += descent;
-            if (paragraph < text.mTabPara.LastIndex() && firstWord == 0)
+            if (paragraph < text.Page().mTabPara.LastIndex() && firstWord == 0)
                 ++paragraph;
             spaces = 0;
-            mStyledParagraph& metrics = *text.mTabPara(paragraph);
+            mStyledParagraph& metrics = *text.Page().mTabPara(paragraph);
             wordsThatFit = metrics.nbMotsPossibles(firstWord, p.largeur, lineWidth, descent, ascent);
             baseline += ascent;
             x = p.Ecran_X(p.x0 + Decalage_Alignement(metrics.textAlignt(), p.largeur, lineWidth));
@@ -218,8 +218,8 @@ double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Plac
 
 bool Piece_Unique(const Objet_String& text, const vk::StyledText& styled)
 {
-    return styled.StyleRunCount() == 1 && text.mTabPara.Count() == 1
-        && text.mTabPara(0)->lg_cumul_mots.Count() == 1;
+    return styled.StyleRunCount() == 1 && text.Page().mTabPara.Count() == 1
+        && text.Page().mTabPara(0)->lg_cumul_mots.Count() == 1;
 }
 
 double Place_Lignes(Objet_String& text, const vk::StyledText& styled, const Placement& p, bool trace)
@@ -254,7 +254,7 @@ bool A_Dessiner(const Objet_String& text)
 // to tell).
 bool Styles_A_Jour(const Objet_String& text)
 {
-    return text.mStyledCache && text.mStyledCache->rtf.Meme_Forme(text.mRTFData);
+    return text.Page().mStyledCache && text.Page().mStyledCache->rtf.Meme_Forme(text.mRTFData);
 }
 
 // Texts written alike (the same RTF in the same form, as a label repeated over a plan is) read
@@ -295,29 +295,30 @@ Deja_Lu& Place_Deja_Lu(size_t cle)
 void Lit_Styles(Objet_String& text, size_t cle)
 {
     Deja_Lu& place = Place_Deja_Lu(cle);
+    std::shared_ptr<Objet_String::Styles_Lus>& cache = text.Page_Ecrite().mStyledCache;
     if (place.cle == cle) {
         if (auto earlier = place.styles.lock(); earlier && earlier->rtf.Meme_Forme(text.mRTFData)) {
-            text.mStyledCache = std::move(earlier);
+            cache = std::move(earlier);
             return;
         }
     }
-    text.mStyledCache = std::make_shared<Objet_String::Styles_Lus>();
+    cache = std::make_shared<Objet_String::Styles_Lus>();
     try {
         // An implied RTF is read without being written out first.
         if (const auto& uniform = text.mRTFData.Style())
-            text.mStyledCache->runs
+            cache->runs
                 = vk::StyledText::ReadUniform(text.mRTFData.Tenu(), uniform->style, uniform->alignment);
         else
-            text.mStyledCache->runs.SetRTFData(text.mRTFData.Rtf());
-        text.mStyledCache->runs.ShareStrings(text.Texte, text.mFont);
+            cache->runs.SetRTFData(text.mRTFData.Rtf());
+        cache->runs.ShareStrings(text.Texte, text.mFont);
     } catch (const vk::UnsupportedFormatException&) {
         // Drawn as its plain text, which the RTF does not tell: nothing to share.
-        text.mStyledCache->runs.SetText(text.Texte);
-        text.mStyledCache->rtf = text.mRTFData;
+        cache->runs.SetText(text.Texte);
+        cache->rtf = text.mRTFData;
         return;
     }
-    text.mStyledCache->rtf = text.mRTFData;
-    place = { cle, text.mStyledCache, {}, 0.0 };
+    cache->rtf = text.mRTFData;
+    place = { cle, cache, {}, 0.0 };
 }
 
 // The pieces the text keeps laid out for its lines broken at `width`: those of a text that shares
@@ -325,14 +326,15 @@ void Lit_Styles(Objet_String& text, size_t cle)
 void Prend_Pieces(Objet_String& text, double width, size_t cle)
 {
     Deja_Lu& place = Place_Deja_Lu(cle);
-    const bool memesStyles = place.cle == cle && place.styles.lock() == text.mStyledCache;
+    Objet_String::Mise_En_Page& page = text.Page_Ecrite();
+    const bool memesStyles = place.cle == cle && place.styles.lock() == page.mStyledCache;
     if (auto earlier = place.shapes.lock(); earlier && memesStyles && place.largeur == width) {
-        text.mShapes = std::move(earlier);
+        page.mShapes = std::move(earlier);
         return;
     }
-    text.mShapes = std::make_shared<vk::TextShapes>();
+    page.mShapes = std::make_shared<vk::TextShapes>();
     if (memesStyles) {
-        place.shapes = text.mShapes;
+        place.shapes = page.mShapes;
         place.largeur = width;
     }
 }
@@ -370,7 +372,7 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
     };
     if (!Styles_A_Jour(text))
         Lit_Styles(text, cleDuTexte());
-    vk::StyledText& styled = text.mStyledCache->runs;
+    vk::StyledText& styled = text.Page().mStyledCache->runs;
     if (text.fl_doCalcul) {
         text.DoCalculSText(g, styled);
         text.fl_doCalcul = false;
@@ -390,11 +392,11 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
     const double x = static_cast<double>(dx);
     const double y = static_cast<double>(dy);
     const double transparence = 100.0 - static_cast<double>(text.TrLine);
-    if (!text.mShapes)
+    if (!text.Page().mShapes)
         Prend_Pieces(text, width, cleDuTexte());
-    text.mShapes->Rewind();
+    text.Page().mShapes->Rewind();
     const Placement placement { &g, x, y, zoom, transparence, text.LPointsX(0), text.LPointsY(0), width,
-        text.mShapes.get() };
+        text.Page().mShapes.get() };
 
     if (text.isRempli) {
         if (pdf)
@@ -439,9 +441,9 @@ bool Boite_Deja_Ajustee(const Objet_String& text)
 QString Texte_En_Lignes(Objet_String& text)
 {
     Ajuste_Boite(text);
-    if (!A_Dessiner(text) || !text.mStyledCache || text.mStyledCache->runs.StyleRunCount() == 0)
+    if (!A_Dessiner(text) || !text.Page().mStyledCache || text.Page().mStyledCache->runs.StyleRunCount() == 0)
         return text.Texte;
-    const vk::StyledText& styled = text.mStyledCache->runs;
+    const vk::StyledText& styled = text.Page().mStyledCache->runs;
     std::vector<int64_t> coupures;
     const Placement suivi { nullptr, 0.0, 0.0, 1.0, 0.0, text.LPointsX(0), text.LPointsY(0),
         text.LPointsX(1) - text.LPointsX(0), nullptr, &coupures };
@@ -473,7 +475,7 @@ void Ajuste_Boite(Objet_String& text)
         return;
     // What goes wrong is reported as the drawing reports it.
     try {
-        const vk::StyledText& styled = text.mStyledCache->runs;
+        const vk::StyledText& styled = text.Page().mStyledCache->runs;
         if (styled.StyleRunCount() != 0)
             Ajuste_A_La_Mise_En_Page(text, styled);
     }

@@ -5,7 +5,9 @@
 // the system for every 4 KB (a third of the system time of reading a large DXF file). At most one
 // slab's worth of pages is made ahead of its use. The small slabs stay with the pool to the end of
 // the process; a mapped one goes back to the system once none of its blocks is in use and the pool
-// is asked to return its empty slabs (when a drawing has gone).
+// is asked to return its empty slabs (when a drawing has gone). Then, in a mapped slab that a few
+// blocks in use keep (a cache of the drawing that went, a block of the one still open), the pages
+// that free blocks cover whole go back too, and their blocks leave the free lists.
 //
 // The slab is made of small pages, not marked for huge ones. Where the system is a guest that hands
 // its free memory back to its host, a huge page is carved from that handed-back memory and costs
@@ -15,6 +17,7 @@
 #include "platform/base/BlockPool.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #ifdef VK_POOL_ASAN
 #include <sanitizer/lsan_interface.h>
@@ -23,6 +26,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
+#include <utility>
+#include <vector>
 
 namespace vk {
 
@@ -70,7 +75,9 @@ void* BlockPool::newSlab(size_t bytes)
     __lsan_register_root_region(slab, bytes);
 #endif
     char* const start = static_cast<char*>(slab);
-    mMapped.insert(std::upper_bound(mMapped.begin(), mMapped.end(), start), start);
+    const auto at = std::upper_bound(mMapped.begin(), mMapped.end(), start);
+    mReleased.insert(mReleased.begin() + (at - mMapped.begin()), 0);
+    mMapped.insert(at, start);
     return slab;
 }
 
@@ -85,14 +92,19 @@ int64_t BlockPool::returnEmptySlabs()
             return -1;
         return after - mMapped.begin() - 1;
     };
-    // The free bytes of each mapped slab: its free blocks, and for the slab being carved what is
-    // left of it. A slab is empty when they make it whole.
-    std::vector<size_t> freeBytes(mMapped.size(), 0);
+    // The free bytes of each mapped slab: its free blocks, those taken out with their pages, and
+    // for the slab being carved what is left of it. A slab is empty when they make it whole.
+    std::vector<size_t> freeBytes(mReleased);
+    // The free blocks of the mapped slabs, with their sizes.
+    std::vector<std::pair<char*, size_t>> freeBlocks;
     for (size_t c = 0; c < classes; ++c) {
         const size_t size = (c + 1) * granule;
-        for (FreeBlock* block = mFree[c]; block != nullptr; block = linkOf(block, size))
-            if (const ptrdiff_t slab = slabOf(reinterpret_cast<const char*>(block)); slab >= 0)
+        for (FreeBlock* block = mFree[c]; block != nullptr; block = linkOf(block, size)) {
+            if (const ptrdiff_t slab = slabOf(reinterpret_cast<const char*>(block)); slab >= 0) {
                 freeBytes[size_t(slab)] += size;
+                freeBlocks.emplace_back(reinterpret_cast<char*>(block), size);
+            }
+        }
     }
     const ptrdiff_t carved = mSlab != nullptr ? slabOf(mSlab - (mSlabLeft == 0 ? 1 : 0)) : -1;
     if (carved >= 0)
@@ -103,16 +115,49 @@ int64_t BlockPool::returnEmptySlabs()
         empty[i] = freeBytes[i] == lastSlabBytes;
         emptied += size_t(empty[i]);
     }
-    if (emptied == 0)
+    // The whole pages that runs of free blocks cover in the slabs that stay, by address.
+    static const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    std::vector<std::pair<char*, char*>> pages;
+    std::sort(freeBlocks.begin(), freeBlocks.end());
+    for (size_t k = 0; k < freeBlocks.size();) {
+        char* const start = freeBlocks[k].first;
+        char* end = start + freeBlocks[k].second;
+        // A run ends with its slab: two slabs may lie one after the other.
+        const ptrdiff_t slab = slabOf(start);
+        for (++k; k < freeBlocks.size() && freeBlocks[k].first == end
+             && end < mMapped[size_t(slab)] + lastSlabBytes;
+             ++k)
+            end += freeBlocks[k].second;
+        const uintptr_t first = (reinterpret_cast<uintptr_t>(start) + page - 1) / page * page;
+        const uintptr_t last = reinterpret_cast<uintptr_t>(end) / page * page;
+        if (last > first && !empty[size_t(slab)])
+            pages.emplace_back(reinterpret_cast<char*>(first), reinterpret_cast<char*>(last));
+    }
+    if (emptied == 0 && pages.empty())
         return 0;
-    // The free lists without the blocks of the empty slabs, in their order.
+    // Whether the block lies over some of those pages.
+    const auto overPages = [&pages](const char* block, size_t size) {
+        auto after = std::upper_bound(pages.begin(), pages.end(), block,
+            [](const char* at, const std::pair<char*, char*>& range) { return at < range.first; });
+        if (after != pages.end() && after->first < block + size)
+            return true;
+        return after != pages.begin() && block < (after - 1)->second;
+    };
+    // The free lists without the blocks of the empty slabs and those over the pages given back,
+    // in their order.
     for (size_t c = 0; c < classes; ++c) {
         const size_t size = (c + 1) * granule;
         FreeBlock* kept = nullptr; // the last block kept
         for (FreeBlock* block = mFree[c]; block != nullptr;) {
             FreeBlock* const next = linkOf(block, size);
-            const ptrdiff_t slab = slabOf(reinterpret_cast<const char*>(block));
-            if (slab < 0 || !empty[size_t(slab)]) {
+            const char* const at = reinterpret_cast<const char*>(block);
+            const ptrdiff_t slab = slabOf(at);
+            bool keep = slab < 0 || !empty[size_t(slab)];
+            if (keep && slab >= 0 && overPages(at, size)) {
+                keep = false;
+                mReleased[size_t(slab)] += size;
+            }
+            if (keep) {
                 if (kept == nullptr)
                     mFree[c] = block;
                 else
@@ -126,15 +171,24 @@ int64_t BlockPool::returnEmptySlabs()
         else
             setLinkOf(kept, static_cast<FreeBlock*>(nullptr), size);
     }
+    // Their memory goes; the slab stays mapped, and those pages are never written again before
+    // it goes whole.
+    for (const auto& [first, last] : pages)
+        madvise(first, static_cast<size_t>(last - first), MADV_DONTNEED);
+    if (emptied == 0)
+        return 0;
     if (carved >= 0 && empty[size_t(carved)]) {
         mSlab = nullptr;
         mSlabLeft = 0;
     }
     std::vector<char*> stay;
+    std::vector<size_t> stayReleased;
     stay.reserve(mMapped.size() - emptied);
+    stayReleased.reserve(mMapped.size() - emptied);
     for (size_t i = 0; i < mMapped.size(); ++i) {
         if (!empty[i]) {
             stay.push_back(mMapped[i]);
+            stayReleased.push_back(mReleased[i]);
             continue;
         }
 #ifdef VK_POOL_ASAN
@@ -144,6 +198,7 @@ int64_t BlockPool::returnEmptySlabs()
         munmap(mMapped[i], lastSlabBytes);
     }
     mMapped = std::move(stay);
+    mReleased = std::move(stayReleased);
     const int64_t returned = static_cast<int64_t>(emptied * lastSlabBytes);
     mUsage.slabs -= static_cast<int64_t>(emptied);
     mUsage.slabBytes -= returned;

@@ -10,7 +10,7 @@
 // that size, and new blocks are carved one after another from large slabs, so that the objects
 // made together lie together. The memory stays with the pool for later blocks: it is not given
 // back to the general heap, but the slabs that hold no block in use any more can go back to the
-// system (ReturnEmptySlabs).
+// system, and the pages of the others that hold free blocks alone (ReturnEmptySlabs).
 //
 // Every thread has a pool of its own (the program makes and frees objects on its GUI thread);
 // a block may be freed on another thread than the one that made it, and then serves that
@@ -83,8 +83,11 @@ public:
 
     // Gives back to the system the calling thread's mapped slabs whose every block is free (after
     // a drawing has gone, the slabs its objects were carved from): their blocks leave the free
-    // lists and their pages are unmapped. A walk of every free block, for the end of a piece of
-    // work such as a closed drawing, not for a loop. Answers the bytes given back.
+    // lists and their pages are unmapped. In the mapped slabs that stay (a few blocks still in use
+    // keep one), the pages that hold free blocks alone go back too: those blocks leave the free
+    // lists for good, and the slab counts them as free. A walk of every free block, for the end of
+    // a piece of work such as a closed drawing, not for a loop. Answers the bytes of the slabs
+    // unmapped.
     static int64_t ReturnEmptySlabs() { return local().returnEmptySlabs(); }
 
 private:
@@ -174,8 +177,10 @@ private:
     }
 
     FreeBlock* mFree[classes] = {};
-    // The mapped slabs (those of the last size), by address.
+    // The mapped slabs (those of the last size), by address, and for each the bytes of its blocks
+    // taken out of the free lists with the pages given back.
     std::vector<char*> mMapped;
+    std::vector<size_t> mReleased;
     char* mSlab = nullptr;
     size_t mSlabLeft = 0;
     size_t mNextSlabBytes = firstSlabBytes;

@@ -409,7 +409,7 @@ TEST_F(StringDrawing, AFailingDrawingRestoresTheSurface)
     dessine(*t);
     t->angle = 30;
     t->Min_Max();
-    t->mTabPara = vk::Array<vk::Ref<mStyledParagraph>>(); // a layout that does not match
+    t->Page_Ecrite().mTabPara = vk::Array<vk::Ref<mStyledParagraph>>(); // a layout that does not match
     image.fill(Qt::white);
     vk::Graphics g(&image);
     g.SetFontName(QStringLiteral("Serif"));
@@ -581,6 +581,30 @@ TEST_F(StringDrawing, FittingTheBoxLeavesItAsADrawingDoes)
     EXPECT_TRUE(tags.isEmpty()) << tags.join(", ").toStdString();
 }
 
+// A text keeps what its layout and drawing computed in a block of its own, which a text never
+// drawn (most of the texts of a large file read) does not have; a copy of a drawn text shares its
+// runs and lays itself out afresh.
+TEST_F(StringDrawing, OnlyATextLaidOutHoldsALayout)
+{
+    vk::Ref<Objet_String> t
+        = stringtest::nouveauTexte(QStringLiteral("Store room"), QRectF(20, 30, 300, 40), 12.0, Police);
+    t->CreateRTF();
+    const auto copie = [&t] {
+        auto c = vk::Ref<Objet_String>::make();
+        c->Constructor(t);
+        return c;
+    };
+    EXPECT_FALSE(t->A_Une_Page());
+    EXPECT_FALSE(copie()->A_Une_Page());
+    dessine(*t);
+    ASSERT_TRUE(t->A_Une_Page());
+    EXPECT_EQ(t->Page().mTabPara.Count(), 1);
+    const vk::Ref<Objet_String> apres = copie();
+    EXPECT_TRUE(apres->Page().mStyledCache && apres->Page().mStyledCache == t->Page().mStyledCache);
+    EXPECT_TRUE(apres->Page().mTabPara.empty());
+    EXPECT_TRUE(tags.isEmpty()) << tags.join(", ").toStdString();
+}
+
 // Texts written alike (a label repeated over a plan) share the runs read from their RTF, and the
 // pieces laid out for a width they break their lines at alike; each still draws exactly what it
 // draws alone, whatever the other's box, zoom or later change, in either form of the RTF.
@@ -627,8 +651,8 @@ TEST_F(StringDrawing, TextsWrittenAlikeDrawWhatEachDrawsAlone)
             dessine(*b, 0, 0, c.zoomB);
             EXPECT_TRUE(image == aloneB) << "round " << round;
         }
-        EXPECT_EQ(a->mStyledCache, b->mStyledCache);
-        EXPECT_EQ(a->mShapes == b->mShapes, c.sharePieces);
+        EXPECT_EQ(a->Page().mStyledCache, b->Page().mStyledCache);
+        EXPECT_EQ(a->Page().mShapes == b->Page().mShapes, c.sharePieces);
 
         // Restyled, the one text draws what a new text of its style draws; the other is left as it was.
         b->Ep_Trait = 15;

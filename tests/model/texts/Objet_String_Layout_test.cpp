@@ -111,10 +111,10 @@ protected:
 TEST_F(StringLayout, ASpaceClosesAWordAndTheNextWordCountsItsLeadingSpace)
 {
     const auto t = laidOut(styled(QStringLiteral("ab cd")));
-    ASSERT_EQ(t->mTabPara.Count(), 1);
+    ASSERT_EQ(t->Page().mTabPara.Count(), 1);
     const double ab = largeur(QStringLiteral("ab"));
     const double spaceCd = largeur(QStringLiteral(" cd"));
-    EXPECT_EQ(valeurs(t->mTabPara(0)->lg_cumul_mots), (std::vector<double> { ab, ab + spaceCd }));
+    EXPECT_EQ(valeurs(t->Page().mTabPara(0)->lg_cumul_mots), (std::vector<double> { ab, ab + spaceCd }));
     EXPECT_EQ(t->Lmini(), std::max(ab, spaceCd));
     EXPECT_EQ(t->Caracteres().Count(), 5);
     EXPECT_TRUE(tags.isEmpty());
@@ -141,7 +141,7 @@ TEST_F(StringLayout, LineFeedsCloseParagraphs)
         SCOPED_TRACE(c.text.toStdString());
         const auto t = laidOut(styled(c.text));
         std::vector<std::vector<double>> widths;
-        for (const auto& p : t->mTabPara)
+        for (const auto& p : t->Page().mTabPara)
             widths.push_back(valeurs(p->lg_cumul_mots));
         EXPECT_EQ(widths, c.widths);
         for (const QChar ch : t->Caracteres())
@@ -157,8 +157,8 @@ TEST_F(StringLayout, WordMetricsFollowTheRunsTheWordSpans)
     vk::StyledText st = styled(QStringLiteral("ab cdef g"));
     st.SetSize(5, 2, 24.0); // "ef" large
     const auto t = laidOut(st);
-    ASSERT_EQ(t->mTabPara.Count(), 1);
-    const mStyledParagraph& p = *t->mTabPara(0);
+    ASSERT_EQ(t->Page().mTabPara.Count(), 1);
+    const mStyledParagraph& p = *t->Page().mTabPara(0);
 
     mesure.SetFontName(Police_Texte);
     mesure.SetFontSize(12);
@@ -177,7 +177,7 @@ TEST_F(StringLayout, WordMetricsFollowTheRunsTheWordSpans)
 
     const auto tiny = laidOut(styled(QStringLiteral("ab"), 2.0));
     mesure.SetFontSize(2);
-    EXPECT_DOUBLE_EQ(tiny->mTabPara(0)->ds_mot(0), mesure.TextHeight() - mesure.FontAscent() + 1.0);
+    EXPECT_DOUBLE_EQ(tiny->Page().mTabPara(0)->ds_mot(0), mesure.TextHeight() - mesure.FontAscent() + 1.0);
 }
 
 TEST_F(StringLayout, ParagraphsKeepTheirAlignment)
@@ -186,10 +186,10 @@ TEST_F(StringLayout, ParagraphsKeepTheirAlignment)
     st.SetParagraphAlignment(0, vk::TextAlignment::Center);
     st.SetParagraphAlignment(2, vk::TextAlignment::Right);
     const auto t = laidOut(st);
-    ASSERT_EQ(t->mTabPara.Count(), 3);
-    EXPECT_EQ(t->mTabPara(0)->textAlignt(), vk::TextAlignment::Center);
-    EXPECT_EQ(t->mTabPara(1)->textAlignt(), vk::TextAlignment::Default);
-    EXPECT_EQ(t->mTabPara(2)->textAlignt(), vk::TextAlignment::Right);
+    ASSERT_EQ(t->Page().mTabPara.Count(), 3);
+    EXPECT_EQ(t->Page().mTabPara(0)->textAlignt(), vk::TextAlignment::Center);
+    EXPECT_EQ(t->Page().mTabPara(1)->textAlignt(), vk::TextAlignment::Default);
+    EXPECT_EQ(t->Page().mTabPara(2)->textAlignt(), vk::TextAlignment::Right);
 }
 
 TEST_F(StringLayout, WithoutAFrontWindowTheLayoutStaysAsItWas)
@@ -202,7 +202,7 @@ TEST_F(StringLayout, WithoutAFrontWindowTheLayoutStaysAsItWas)
     t->DoCalculSText(g, styled(QStringLiteral("a much longer text\nin two paragraphs")));
     EXPECT_EQ(t->Lmini(), lmini);
     EXPECT_EQ(t->Caracteres().Count(), 5);
-    EXPECT_EQ(t->mTabPara.Count(), 1);
+    EXPECT_EQ(t->Page().mTabPara.Count(), 1);
 }
 
 // ---- Outline on a surface
@@ -215,8 +215,8 @@ TEST_F(StringLayout, TheOutlineOfAnUnturnedBoxIgnoresTheRotation)
     t->LPointsY = { 20, 60 };
     t->Calcul_Lx_Ly(mesure, 5, -10, 2.0, 1.0);
     // Corners at ((x + 5) * 2, (y - 10) * 2).
-    EXPECT_EQ(valeurs(t->Lx), (std::vector<double> { 30, 30, 70, 70, 30, 70 }));
-    EXPECT_EQ(valeurs(t->Ly), (std::vector<double> { 20, 20, 20, 100, 100, 100 }));
+    EXPECT_EQ(valeurs(t->Page().Lx), (std::vector<double> { 30, 30, 70, 70, 30, 70 }));
+    EXPECT_EQ(valeurs(t->Page().Ly), (std::vector<double> { 20, 20, 20, 100, 100, 100 }));
 }
 
 // Turned: the box with the font's descent added at the bottom, turned by the rotation (not by
@@ -236,13 +236,13 @@ TEST_F(StringLayout, TheOutlineOfATurnedBoxTurnsAboutTheMiddleOfItsBottom)
     const std::vector<double> xs { 25, 5 - d, 5 - d, 25 };
     const std::vector<double> ys { 15, 15, 25, 25 };
     for (int64_t n = 1; n <= 4; ++n) {
-        EXPECT_NEAR(t->Lx(n), xs[static_cast<size_t>(n - 1)], 1e-4) << n;
-        EXPECT_NEAR(t->Ly(n), ys[static_cast<size_t>(n - 1)], 1e-4) << n;
+        EXPECT_NEAR(t->Page().Lx(n), xs[static_cast<size_t>(n - 1)], 1e-4) << n;
+        EXPECT_NEAR(t->Page().Ly(n), ys[static_cast<size_t>(n - 1)], 1e-4) << n;
     }
-    EXPECT_NEAR(t->Lx(0), 5 - d, 1e-4);
-    EXPECT_NEAR(t->Lx(5), 25, 1e-4);
-    EXPECT_NEAR(t->Ly(0), 15, 1e-4);
-    EXPECT_NEAR(t->Ly(5), 25, 1e-4);
+    EXPECT_NEAR(t->Page().Lx(0), 5 - d, 1e-4);
+    EXPECT_NEAR(t->Page().Lx(5), 25, 1e-4);
+    EXPECT_NEAR(t->Page().Ly(0), 15, 1e-4);
+    EXPECT_NEAR(t->Page().Ly(5), 25, 1e-4);
 }
 
 } // namespace

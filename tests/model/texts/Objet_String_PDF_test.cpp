@@ -98,7 +98,7 @@ TEST_F(StringPdf, LinesStandWhereTheScreenPutsThem)
         t->Min_Max();
         const vktest::PdfPageReading reading = exporte(*t, 10, -20);
         EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
-        ASSERT_EQ(t->mTabPara.Count(), 2);
+        ASSERT_EQ(t->Page().mTabPara.Count(), 2);
 
         const QString all = reading.text();
         EXPECT_LT(all.indexOf(QStringLiteral("AAA")), all.indexOf(QStringLiteral("BBB")));
@@ -106,7 +106,7 @@ TEST_F(StringPdf, LinesStandWhereTheScreenPutsThem)
         const vktest::PdfText* b = texte(reading, QStringLiteral("B"));
         ASSERT_TRUE(a && b);
 
-        const double ascent = t->mTabPara(0)->ht_mot(0);
+        const double ascent = t->Page().mTabPara(0)->ht_mot(0);
         const double pitch = (t->LPointsY(1) - t->LPointsY(0)) / 2;
         const double cx = (t->LPointsX(0) + t->LPointsX(1)) / 2 + 10;
         const double cy = (t->LPointsY(0) + t->LPointsY(1)) / 2 - 20;

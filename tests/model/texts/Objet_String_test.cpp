@@ -261,7 +261,7 @@ TEST_F(TexteTest, CopyOfATextKeepsTheSourcesStyledRunsAndIsLaidOutAfresh)
     EXPECT_EQ(copie->Texte, QStringLiteral("ab\ncd"));
     EXPECT_EQ(copie->Ep_Trait, 16);
     EXPECT_TRUE(copie->fl_doCalcul);
-    EXPECT_TRUE(copie->mTabPara.empty());
+    EXPECT_TRUE(copie->Page().mTabPara.empty());
     EXPECT_EQ(copie->Lmini(), 0.0);
     EXPECT_TRUE(tags.isEmpty());
 }

@@ -1,7 +1,7 @@
 // The block pool's slabs: they grow to their last size and stay there, a slab of the last size has
 // its memory made before its first block is written, and the blocks carved from them, small slabs
 // and large, lie apart from one another; the mapped slabs whose blocks have all been freed go back
-// to the system when asked, and only those.
+// to the system when asked, and only those, and the pages of free blocks alone in the others.
 
 #include "platform/base/BlockPool.h"
 
@@ -126,6 +126,76 @@ TEST(BlockPool, EmptySlabsGoBackToTheSystemAndTheRestKeepServing)
         vk::BlockPool::deallocate(fresh[i], i % 2 ? large : small);
     for (char* block : kept)
         vk::BlockPool::deallocate(block, small);
+}
+
+// Blocks over several slabs of the last size, all freed but one in every 4,000 (about one a
+// slab): the slabs stay for the few, but the pages that hold free blocks alone go back to the
+// system, the kept blocks keep their bytes, and the pool goes on handing out blocks that hold what
+// is written into them.
+TEST(BlockPool, TheFreePagesOfASlabThatAFewBlocksKeepGoBackToo)
+{
+    vk::BlockPool::ReturnEmptySlabs();
+    constexpr size_t bytes = 504;
+    constexpr size_t spacing = 4000;
+    std::vector<char*> blocks;
+    for (int i = 0; i < 40000; ++i) {
+        auto* block = static_cast<char*>(vk::BlockPool::allocate(bytes));
+        std::memset(block, i % 251, bytes);
+        blocks.push_back(block);
+    }
+    std::vector<char*> kept;
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        if (i % spacing == 0)
+            kept.push_back(blocks[i]);
+        else
+            vk::BlockPool::deallocate(blocks[i], bytes);
+    }
+    vk::BlockPool::ReturnEmptySlabs();
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    // The freed blocks whose pages hold no kept block, one in a hundred: how many are still in
+    // memory (a page of a slab that went is not).
+    size_t asked = 0, resident = 0;
+    for (size_t i = 1; i < blocks.size(); i += 100) {
+        const uintptr_t at = reinterpret_cast<uintptr_t>(blocks[i]) / page;
+        bool nearKept = false;
+        for (const char* k : kept)
+            nearKept = nearKept || reinterpret_cast<uintptr_t>(k) / page == at
+                || (reinterpret_cast<uintptr_t>(k) + bytes - 1) / page == at;
+        if (nearKept)
+            continue;
+        unsigned char flags = 0;
+        ++asked;
+        if (mincore(reinterpret_cast<void*>(at * page), page, &flags) == 0 && (flags & 1) != 0)
+            ++resident;
+    }
+    ASSERT_GT(asked, 300u);
+    // The pool's small slabs, a few megabytes at most, stay whole.
+    EXPECT_LT(resident, asked / 4) << resident << " of " << asked << " pages of free blocks stay";
+    for (size_t k = 0; k < kept.size(); ++k)
+        for (size_t b = 0; b < bytes; b += 61)
+            ASSERT_EQ(kept[k][b], static_cast<char>((k * spacing) % 251)) << "kept block " << k;
+    std::vector<char*> fresh;
+    for (int i = 0; i < 40000; ++i) {
+        auto* block = static_cast<char*>(vk::BlockPool::allocate(bytes));
+        std::memset(block, 0x5a, bytes);
+        fresh.push_back(block);
+    }
+    for (char* block : fresh)
+        for (size_t b = 0; b < bytes; b += 61)
+            ASSERT_EQ(block[b], 0x5a);
+    for (size_t k = 0; k < kept.size(); ++k)
+        ASSERT_EQ(kept[k][0], static_cast<char>((k * spacing) % 251)) << "kept block " << k;
+    for (char* block : fresh)
+        vk::BlockPool::deallocate(block, bytes);
+    for (char* block : kept)
+        vk::BlockPool::deallocate(block, bytes);
+    // With every block back, the slabs the few kept are empty again, the blocks taken out with
+    // their pages counted as free, and they go.
+    vk::BlockPool::ReturnEmptySlabs();
+    size_t stillMapped = 0;
+    for (const char* block : kept)
+        stillMapped += mapped(block) ? 1 : 0;
+    EXPECT_LE(stillMapped, kept.size() / 2) << stillMapped << " of " << kept.size();
 }
 
 } // namespace

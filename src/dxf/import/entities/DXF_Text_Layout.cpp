@@ -57,7 +57,8 @@ void layOut(WDessin& w, Objet_String& text, bool restyle = false)
             text.CreateST();
         TexteLignes::Trace_Texte(text, scratchSurface(), nullptr, 0, 0, 1.0);
         // The pieces shaped for the scratch picture are not the screen's.
-        text.mShapes.reset();
+        if (text.A_Une_Page())
+            text.Page_Ecrite().mShapes.reset();
     }
     VK_CATCH("DXF_Module:Text_Layout")
 }
@@ -97,8 +98,8 @@ std::vector<Line> linesOf(Objet_String& text)
 {
     std::vector<Line> lines;
     const double width = text.LPointsX(1) - text.LPointsX(0);
-    for (int64_t p = 0; p <= text.mTabPara.LastIndex(); ++p) {
-        mStyledParagraph& metrics = *text.mTabPara(p);
+    for (int64_t p = 0; p <= text.Page().mTabPara.LastIndex(); ++p) {
+        mStyledParagraph& metrics = *text.Page().mTabPara(p);
         const int64_t words = metrics.lg_cumul_mots.Count();
         for (int64_t first = 0; first < words;) {
             double lineWidth = 0, descent = 0, ascent = 0;
@@ -406,9 +407,10 @@ std::vector<DXF_Column_Text> DXF_Column_Texts(
         layOut(w, *measured);
         const std::vector<Line> lines = linesOf(*measured);
         const std::vector<QStringList> words = wordsOf(piece);
-        bool cut = static_cast<int64_t>(words.size()) == measured->mTabPara.Count();
+        bool cut = static_cast<int64_t>(words.size()) == measured->Page().mTabPara.Count();
         for (size_t p = 0; cut && p < words.size(); ++p)
-            cut = words[p].size() == measured->mTabPara(static_cast<int64_t>(p))->lg_cumul_mots.Count();
+            cut = words[p].size()
+                == measured->Page().mTabPara(static_cast<int64_t>(p))->lg_cumul_mots.Count();
         if (!cut) {
             // A text the layout reads otherwise than its words stays whole.
             double height = 0;
