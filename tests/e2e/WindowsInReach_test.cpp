@@ -8,6 +8,7 @@
 #include "TestInChild.h"
 #include "app/Vorkanda.h"
 #include "app/module1/Module1_Windows.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "e2e/EveryWindow.h"
 #include "e2e/RunningProgram.h"
@@ -133,6 +134,10 @@ TEST_P(WindowsInReach, EveryWindowOpensOnScreenAboveTheFrameAndClosesAsItsButton
     ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), GetParam());
     vktest::expectEveryWindowListed();
 
+    // The palettes stay as the walk shows them. Start-up folds the layers window as one the
+    // pointer has left: shown again, it would fold at its timer's next tick, hiding itself or
+    // bringing the compact window up while the walk looks at either.
+    Module1::Gbl_Data_Prefs->fl_auto_retractable = false;
     for (const auto& [name, opener] : vktest::everyPalette()) {
         QWidget& palette = opener();
         const bool shown = palette.isVisible();

@@ -147,6 +147,10 @@ void DialogLayers::Event_MouseExit()
 
 void DialogLayers::TimerMinimize_Action()
 {
+    // Closed or hidden since the pointer left it (its close box lies outside it), the window has
+    // nothing to give way to: the compact window stays away with it.
+    if (!isVisible())
+        return;
     if (!Fl_minimize && Module1::Gbl_Data_Prefs && Module1::Gbl_Data_Prefs->fl_auto_retractable
         && !Fl_ColorPalette)
         MinimizeDLayers();

@@ -1,6 +1,6 @@
 // The layers window as a window: opened from Window > Layers, hidden by its close box, its place
-// and height kept, its fold, its collapse into the compact window and the way back, and the
-// compact window's row.
+// and height kept, its fold, its collapse into the compact window and the way back (none once it
+// is closed), and the compact window's row.
 
 #include "palettes/LayersWindowFixture.h"
 
@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QLabel>
 #include <QStyle>
 #include <QToolButton>
@@ -175,6 +176,25 @@ TEST_F(LayersWindow, LeftByThePointerItCollapsesIntoTheCompactWindowAndComesBack
     Module1::Gbl_Data_Prefs->fl_auto_retractable = false;
     w().TimerMinimize_Action();
     EXPECT_TRUE(w().isVisible()) << "palettes that do not retract stay";
+}
+
+// On its way to the close box, on the title bar, the pointer leaves the window and arms the
+// collapse; closed before it is due, the window stays away and so does the compact window.
+TEST_F(LayersWindow, ClosedBeforeItsCollapseIsDueItBringsNoCompactWindow)
+{
+    Module1::Gbl_Data_Prefs->fl_auto_retractable = true;
+    show();
+    QCursor::setPos(w().geometry().topRight() + QPoint(-12, -6));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&w(), &leave);
+    ASSERT_EQ(w().TimerMinimize().RunMode(), vk::Timer::Single) << "the collapse is armed";
+    EXPECT_FALSE(w().close());
+
+    w().TimerMinimize_Action();
+    EXPECT_FALSE(little().isVisible());
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_FALSE(w().Fl_minimize);
+    EXPECT_FALSE(app.Menus->WindowsLayers->isChecked());
 }
 
 // A layer of an external reference carries the reference's name before its own: the compact
