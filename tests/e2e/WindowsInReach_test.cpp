@@ -8,7 +8,7 @@
 #include "TestInChild.h"
 #include "app/Vorkanda.h"
 #include "app/module1/Module1_Windows.h"
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "e2e/EveryWindow.h"
 #include "e2e/RunningProgram.h"

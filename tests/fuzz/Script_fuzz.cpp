@@ -17,7 +17,7 @@
 
 #include "FuzzSupport.h"
 
-#include "app/settings/Data_Prefs.h"
+#include "common/settings/Data_Prefs.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
