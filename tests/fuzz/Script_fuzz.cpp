@@ -17,9 +17,8 @@
 
 #include "FuzzSupport.h"
 
-#include "common/settings/Data_Prefs.h"
-
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
