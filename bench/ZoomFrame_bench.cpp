@@ -17,6 +17,14 @@
 //   the last one, from its view at 100 % painted exact: the picture kept of the fitted view
 //   serves; its floor, the copy of one picture of the canvas's size, then its copy onto the
 //   canvas. The counter kept_mb is the memory of the kept picture.
+// - BM_ZoomRefineLongestSlice/count/zoom: how long input waits through a zoom: from the view at
+//   100 % painted exact, a zoom to fit (zoom 0); from the fitted view painted exact, a zoom in by
+//   two about the middle (1) or a zoom into a tenth of the width about the middle (2). The first
+//   picture (the zoom and the paint of its preview) and each slice of the exact picture are timed
+//   alone, by elapsed and processor time (the thread's CPU clock): first_picture_ms and
+//   first_picture_cpu_ms, longest_slice_ms and longest_slice_cpu_ms are the longest over every
+//   iteration, longest_slice_at where in its refine the slice of the most processor time ran (0 the
+//   first, 1 the last), slices the slices of one refine.
 
 #include "BenchInTurn.h"
 #include "BenchPlainQPainter.h"
@@ -35,6 +43,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 
@@ -280,5 +289,90 @@ void BM_ZoomToFitUnchangedOverCopy(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * s.count);
 }
 BENCHMARK(BM_ZoomToFitUnchangedOverCopy)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The processor and elapsed time of one step, in milliseconds.
+struct StepTime {
+    double ms = 0;
+    double cpuMs = 0;
+};
+
+template <class Step>
+StepTime timed(Step step)
+{
+    using Clock = std::chrono::steady_clock;
+    const double cpu = vkbench::threadCpuMs();
+    const auto start = Clock::now();
+    step();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return { ms, vkbench::threadCpuMs() - cpu };
+}
+
+void BM_ZoomRefineLongestSlice(benchmark::State& state)
+{
+    Setting s(state);
+    WDessin& w = s.w;
+    const int64_t zoom = state.range(1);
+    // Where the zoom starts from, untimed: the view at 100 % or the fitted view, painted exact.
+    const auto start = [&] {
+        changedAndPainted(w, s.canvas);
+        if (zoom != 0) {
+            w.DoZoomObjects();
+            paintScene(w, s.canvas);
+            finishPicture(w);
+        }
+    };
+    const auto zoomed = [&] {
+        if (zoom == 0)
+            w.DoZoomObjects();
+        else
+            w.DoZoomIn(zoom == 1 ? 2.0 : 10.0, false);
+        paintScene(w, s.canvas);
+    };
+    StepTime first;
+    StepTime longest;
+    double longestAt = 0;
+    int64_t slices = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        start();
+        state.ResumeTiming();
+        const StepTime picture = timed(zoomed);
+        first = { std::max(first.ms, picture.ms), std::max(first.cpuMs, picture.cpuMs) };
+        if (!w.RefineUnderWay()) {
+            state.SkipWithError("the zoom left no slice to run");
+            break;
+        }
+        int64_t slice = 0;
+        double longestHere = 0;
+        int64_t longestHereAt = 0;
+        for (bool more = true; more; ++slice) {
+            const StepTime t = timed([&] { more = w.RefineSlice(); });
+            longest.ms = std::max(longest.ms, t.ms);
+            if (t.cpuMs > longestHere) {
+                longestHere = t.cpuMs;
+                longestHereAt = slice;
+            }
+        }
+        slices = slice;
+        if (longestHere > longest.cpuMs) {
+            longest.cpuMs = longestHere;
+            longestAt = slice > 1 ? static_cast<double>(longestHereAt) / static_cast<double>(slice - 1) : 0;
+        }
+    }
+    if (!state.error_occurred() && w.RefineUnderWay())
+        state.SkipWithError("the slices did not end");
+    state.counters["first_picture_ms"] = first.ms;
+    state.counters["first_picture_cpu_ms"] = first.cpuMs;
+    state.counters["longest_slice_ms"] = longest.ms;
+    state.counters["longest_slice_cpu_ms"] = longest.cpuMs;
+    state.counters["longest_slice_at"] = longestAt;
+    state.counters["slices"] = static_cast<double>(slices);
+    state.SetItemsProcessed(state.iterations() * s.count);
+}
+BENCHMARK(BM_ZoomRefineLongestSlice)
+    ->ArgsProduct({ { 100000, 1000000 }, { 0, 1, 2 } })
+    ->ArgNames({ "count", "zoom" })
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

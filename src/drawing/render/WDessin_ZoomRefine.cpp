@@ -278,8 +278,13 @@ bool WDessin::RefineSlice()
                 int64_t looked = 0;
                 const auto sliceEnds = [&] {
                     if (looked == ZoomRefine::SliceObjects
-                        || (looked % 16 == 15 && clock.nsecsElapsed() > ZoomRefine::SliceNanoseconds))
+                        || (looked % 16 == 15 && clock.nsecsElapsed() > ZoomRefine::SliceNanoseconds)) {
+                        // The objects drawn may have noted new boxes (a text laid out at this
+                        // zoom): the box index reads them now, a slice's worth, rather than the
+                        // whole drawing again once the notes outrun its journal.
+                        Index_Des_Boites();
                         return true;
+                    }
                     ++looked;
                     return false;
                 };

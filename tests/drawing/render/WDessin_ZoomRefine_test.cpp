@@ -4,6 +4,8 @@
 #include "drawing/SceneTestSupport.h"
 
 #include "drawing/render/ZoomRefine.h"
+#include "drawing/selection/WDessin_BoxIndex.h"
+#include "model/texts/Objet_String.h"
 
 #include <QCoreApplication>
 #include <QWheelEvent>
@@ -152,6 +154,44 @@ TEST_F(ZoomRefineTest, TheFitAgainShowsTheKeptPictureUntilTheDrawingChanges)
     const QImage changed = paint();
     EXPECT_FALSE(changed == fitted);
     EXPECT_TRUE(changed == rebuilt());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
+}
+
+// The boxes that objects note as a slice draws them (a text laid out at the new zoom) reach the
+// box index at the end of that slice: after each one it is in step with the drawing, so that the
+// last has no more than a slice's worth to read rather than the whole drawing's boxes.
+TEST_F(ZoomRefineTest, TheBoxIndexIsInStepAfterEverySlice)
+{
+    for (int i = 0; i < 3 * ZoomRefine::SliceObjects; ++i) {
+        auto text = vk::Ref<Objet_String>::make();
+        text->Constructor(nullptr);
+        text->Texte = QStringLiteral("T%1").arg(i);
+        const double x = 10 + static_cast<double>(i % 60) * 13;
+        const double y = 520 + static_cast<double>(i / 60) * 9;
+        text->LPointsX = vk::Array<double> { x, x + 12 };
+        text->LPointsY = vk::Array<double> { y, y + 8 };
+        text->Ep_Trait = 6;
+        text->mFont = QStringLiteral("DejaVu Sans");
+        text->Min_Max();
+        text->CreateST();
+        add(text, 0);
+    }
+    rebuilt();
+    const Index_Boites& boxes = w->Index_Des_Boites();
+    w->DoZoomOut(0.5);
+    paint();
+    ASSERT_TRUE(w->RefineUnderWay());
+    int slices = 0;
+    int behind = 0;
+    for (bool more = true; more; ++slices) {
+        more = w->RefineSlice();
+        const uint64_t version = boxes.Version();
+        w->Index_Des_Boites();
+        behind += boxes.Version() != version ? 1 : 0;
+    }
+    EXPECT_GT(slices, 2);
+    EXPECT_EQ(behind, 0) << "slices after which the box index had boxes left to read";
+    EXPECT_TRUE(paint() == rebuilt());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
 }
 
