@@ -33,6 +33,7 @@
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
+#include "drawing/render/ZoomRefine.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
@@ -188,8 +189,9 @@ void checkExact(benchmark::State& state, WDessin& w, const QImage& floorPicture)
 // What each benchmark starts from: the window of the count asked for, ready, the canvas, the fit
 // and the floor's picture; and the floor itself.
 struct Setting {
-    explicit Setting(benchmark::State& state)
-        : count(vkbench::generatedCount(static_cast<int>(state.range(0))))
+    // `least`: the fewest objects the benchmark needs, even in the short check run.
+    explicit Setting(benchmark::State& state, int least = 0)
+        : count(std::max(least, vkbench::generatedCount(static_cast<int>(state.range(0)))))
         , w(window(count))
         , canvas(canvasWidth, canvasHeight, QImage::Format_ARGB32_Premultiplied)
         , fit(readyWindow(w, canvas))
@@ -309,7 +311,8 @@ StepTime timed(Step step)
 
 void BM_ZoomRefineLongestSlice(benchmark::State& state)
 {
-    Setting s(state);
+    // A smaller drawing is drawn whole, with no slice to time.
+    Setting s(state, static_cast<int>(ZoomRefine::RefinedFrom));
     WDessin& w = s.w;
     const int64_t zoom = state.range(1);
     // Where the zoom starts from, untimed: the view at 100 % or the fitted view, painted exact.
