@@ -211,7 +211,7 @@ void WDessin::Change_Pos_of_String(int64_t code)
                     for (int64_t k = 0; k < st.ParagraphCount(); ++k)
                         st.SetParagraphAlignment(k, alignment);
                 });
-                text->Option2 = code;
+                text->Option2 = Objet_String::Option_Tenue(code);
             }
         }
         Redraw_Selected();

@@ -240,7 +240,7 @@ void Creation::Texte_Dans_Boite(WDessin& w, const QString& text, double x0, doub
         Creation::Couleur_Ligne(w, *string, lineColour, lineHex, lineOpacity);
         Creation::Remplissage(*string, fillColour, fillHex, filled, fillOpacity);
         string->Ep_Trait = size;
-        string->Option2 = alignment;
+        string->Option2 = Objet_String::Option_Tenue(alignment);
         string->angle = angle;
         string->Option1 = (bold ? 2 : 0) + (italic ? 3 : 0) + (underline ? 4 : 0);
         string->LPointsX(0) = x0;

@@ -325,7 +325,7 @@ private:
                     Appelle_Element(mW, aLire[k].first);
                 else if (const Objet_Dessin* o = objet(k)) {
                     if (stage == 1) {
-                        __builtin_prefetch(&o->isSelected);
+                        __builtin_prefetch(o->Octet_Drapeaux());
                         __builtin_prefetch(&o->Num_Group);
                     } else {
                         o->Num_Group.Prefetch();
@@ -467,7 +467,7 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
                 return;
             if (stage == 1) {
                 __builtin_prefetch(o);
-                __builtin_prefetch(&o->isSelected);
+                __builtin_prefetch(o->Octet_Drapeaux());
                 __builtin_prefetch(&o->LPointsX);
                 __builtin_prefetch(&o->LPointsY);
             } else {
@@ -519,7 +519,7 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
             if (!o)
                 return;
             if (stage == 1) {
-                __builtin_prefetch(&o->isSelected, 1);
+                __builtin_prefetch(o->Octet_Drapeaux(), 1);
                 return;
             }
             if (o->isGrouped) {

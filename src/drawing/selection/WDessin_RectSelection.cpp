@@ -70,7 +70,7 @@ bool Tout_Selectionne(
     if (!etendue || !cadre.Tient(*etendue))
         return false;
     std::vector<int64_t> etaient; // the examined objects that were selected
-    const auto drapeau = [](const Objet_Dessin& o) { __builtin_prefetch(&o.isSelected, 1); };
+    const auto drapeau = [](const Objet_Dessin& o) { __builtin_prefetch(o.Octet_Drapeaux(), 1); };
     examines.Parcours_Direct(
         [&](int64_t n, Objet_Dessin& o) {
             if (o.isSelected)

@@ -72,7 +72,7 @@ void Objets_Examines::Appelle_Bientot(int64_t n, int64_t end, bool groups) const
     const int64_t last = std::min(end - 1, mW.Liste_Objet.LastIndex());
     const std::shared_ptr<Objet_Dessin>* objets = mW.Liste_Objet.data();
     if (n + Avance <= last && objets[n + Avance]) {
-        __builtin_prefetch(&objets[n + Avance]->isGrouped);
+        __builtin_prefetch(objets[n + Avance]->Octet_Drapeaux());
         if (groups)
             __builtin_prefetch(&objets[n + Avance]->Num_Group);
     }
@@ -84,7 +84,7 @@ void Objets_Examines::Appelle(int64_t n) const
 {
     const Objet_Dessin* o = mW.Liste_Objet.data()[n].get();
     if (o)
-        __builtin_prefetch(&o->isGrouped);
+        __builtin_prefetch(o->Octet_Drapeaux());
 }
 
 void Objets_Examines::Parcours_Interrompu(

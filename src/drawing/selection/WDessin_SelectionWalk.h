@@ -171,7 +171,7 @@ public:
                     __builtin_prefetch(e);
             if (i + Avance < partants.size())
                 if (const auto* e = element(i + Avance); e && *e)
-                    __builtin_prefetch(&(*e)->isSelected, 1);
+                    __builtin_prefetch((*e)->Octet_Drapeaux(), 1);
             clear(*objets(list(partants[i])));
         }
         Resserre(list, partants);

@@ -35,8 +35,8 @@
 // radians. A drawing point (x, y) is drawn at ((x + x offset) * zoom, (y + y offset) * zoom).
 
 #include "platform/base/Array.h"
+#include "platform/base/IndexedRef.h"
 #include "platform/base/Ref.h"
-#include "platform/base/SlimRef.h"
 
 #include <QPointF>
 #include <QString>
@@ -226,11 +226,11 @@ public:
     double Min_y = 0.0;
     // Numbers of the groups holding the object, innermost (first formed) first.
     vk::Array<int64_t> Num_Group;
-    // The object's own dash pattern; made with the first dash, kept when the dash is turned off.
-    // Most objects never have one: the reference is one pointer wide while nil.
-    vk::SlimRef<TPointille> SPointille;
     // The narrow fields come last, packed into shared eight-byte words: colour and layer
-    // indexes, handle numbers and percentages are small numbers.
+    // indexes, handle numbers and percentages are small numbers, and the flags share one byte.
+    // The object's own dash pattern; made with the first dash, kept when the dash is turned off.
+    // Most objects never have one: the reference is four bytes wide.
+    vk::IndexedRef<TPointille> SPointille;
     // Colours: an index into the 260-colour palette, or a negative index (-1) for the custom
     // colour text ("&c000000") held in hexColorBack / hexColorLine.
     int32_t CFond = 7;
@@ -244,16 +244,25 @@ public:
     // Opacities in percent: 0 invisible, 100 opaque.
     int16_t TrFond = 100;
     int16_t TrLine = 100;
+    // The flags, one bit each in one byte, every bit given a value so that a new object's
+    // constructor stores the byte whole.
     // True exactly while Num_Group is not empty.
-    bool isGrouped = false;
+    bool isGrouped : 1 = false;
     // A locked object refuses to move, mirror and rotate, with the system beep.
-    bool isLocked = false;
+    bool isLocked : 1 = false;
     // A handle is grabbed for editing; x_modif and y_modif say which.
-    bool isModif = false;
+    bool isModif : 1 = false;
     // The outline is dashed with SPointille.
-    bool isPointille = false;
-    bool isRempli = false;
-    bool isSelected = false;
+    bool isPointille : 1 = false;
+    bool isRempli : 1 = false;
+    bool isSelected : 1 = false;
+    // A text's layout is out of date: its next drawing lays it out first (Objet_String). Kept
+    // here, where it takes no room of its own; the other kinds leave it as it is.
+    bool fl_doCalcul : 1 = true;
+    bool Drapeau_Libre : 1 = false;
+    // The address of the flags' byte, for a prefetch ahead of a walk that reads or writes them
+    // (a bit has no address of its own).
+    const void* Octet_Drapeaux() const { return reinterpret_cast<const char*>(&TrLine) + sizeof TrLine; }
     // What an index of boxes knows of the object (see Boite_Changee above); kept beside the
     // other flags, where it takes no room of its own, and sharing its byte with Etat_Undo: the
     // kinds keep their first narrow field in the byte after it.

@@ -61,13 +61,13 @@ void Objet_String::AFont(const QString& fontName)
 void Objet_String::AOption1(int64_t option)
 {
     Marque_Change();
-    Option1 = option;
+    Option1 = Option_Tenue(option);
 }
 
 void Objet_String::AOption2(int64_t option)
 {
     Marque_Change();
-    Option2 = option;
+    Option2 = Option_Tenue(option);
 }
 
 int64_t Objet_String::Return_type()

@@ -37,6 +37,9 @@
 #include "model/texts/Objet_String_RTF.h"
 #include "platform/text/StyledText.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace vk {
 class TextShapes;
 } // namespace vk
@@ -67,10 +70,9 @@ private:
 
 class Objet_String : public Objet_4Poignees {
 public:
-    // ---- Fields, in their declared order.
+    // ---- Fields, in their declared order; fl_doCalcul, the layout out of date, is one of the
+    // base's flags.
 
-    // The layout is out of date: the next drawing lays the text out first.
-    bool fl_doCalcul = true;
     // Font name of the whole text.
     QString mFont;
     // The styled text in RTF form.
@@ -82,8 +84,16 @@ public:
         vk::StyledText runs;
         RTF_Texte rtf;
     };
-    int64_t Option1 = 0;
-    int64_t Option2 = 0;
+    // Style and alignment codes, in 32 bits: files, undo states and callers give 64-bit numbers,
+    // which Option_Tenue brings within them.
+    int32_t Option1 = 0;
+    int32_t Option2 = 0;
+    // Every code in use is small; one beyond 32 bits becomes the nearest that fits, which carries
+    // no style and no alignment either, as the code itself did.
+    static int32_t Option_Tenue(int64_t option)
+    {
+        return static_cast<int32_t>(std::clamp<int64_t>(option, INT32_MIN, INT32_MAX));
+    }
 
     // What the layouts and drawings of the text computed and keep for the next ones. A text
     // that was never laid out nor drawn (most of the texts of a large file just read) has none of

@@ -13,6 +13,7 @@
 // Assigning a string holds it as the RTF and drops any implied form. An implied RTF is never
 // empty: only a text with characters is implied.
 
+#include "platform/base/SlimRef.h"
 #include "platform/text/StyledText.h"
 
 #include <QString>
@@ -48,7 +49,7 @@ public:
 
     // The RTF of `text` in `style`, written when asked for (an empty text holds an empty RTF).
     void Implique(const QString& text, const Style_Unique& style);
-    void Implique(const QString& text, std::shared_ptr<const Style_Unique> style);
+    void Implique(const QString& text, vk::SlimRef<const Style_Unique> style);
 
     // The RTF: the bytes held, or those written from the implied text and style.
     QString Rtf() const;
@@ -60,7 +61,7 @@ public:
     // The string held: the RTF, or the text an implied RTF is written from.
     const QString& Tenu() const { return mTenu; }
     // The implied style, or none.
-    const std::shared_ptr<const Style_Unique>& Style() const { return mStyle; }
+    const std::shared_ptr<const Style_Unique>& Style() const { return mStyle.shared(); }
     // Whether both hold the same RTF in the same form (bytes, or text and style), without
     // writing any.
     bool Meme_Forme(const RTF_Texte& other) const
@@ -76,5 +77,6 @@ public:
 
 private:
     QString mTenu;
-    std::shared_ptr<const Style_Unique> mStyle;
+    // One pointer wide: the texts of one style share the block that holds it.
+    vk::SlimRef<const Style_Unique> mStyle;
 };

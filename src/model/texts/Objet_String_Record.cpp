@@ -196,8 +196,8 @@ void Objet_String::Lit_Undo(Undo_Data& data)
     Texte = data.Lit_String();
     const QString rtf = data.Lit_String();
     mFont = data.Lit_String();
-    Option1 = data.Lit_Integer();
-    Option2 = data.Lit_Integer();
+    Option1 = Option_Tenue(data.Lit_Integer());
+    Option2 = Option_Tenue(data.Lit_Integer());
     CFond = data.Lit_Integer();
     TrFond = data.Lit_Integer();
     isRempli = data.Lit_Boolean();

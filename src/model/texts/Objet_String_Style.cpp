@@ -151,7 +151,7 @@ bool RTF_Texte::Style_Unique::operator==(const Style_Unique& other) const
 // makes another block).
 void RTF_Texte::Implique(const QString& text, const Style_Unique& style)
 {
-    static std::array<std::shared_ptr<const Style_Unique>, 4096> made;
+    static std::array<vk::SlimRef<const Style_Unique>, 4096> made;
     const vk::StyleRun& s = style.style;
     const vk::Color c = s.TextColor;
     uint64_t key = std::bit_cast<uint64_t>(s.Size)
@@ -159,13 +159,13 @@ void RTF_Texte::Implique(const QString& text, const Style_Unique& style)
         ^ (uint64_t(s.Bold) << 32 | uint64_t(s.Italic) << 33 | uint64_t(s.Underline) << 34)
         ^ static_cast<uint64_t>(style.alignment) << 36;
     key *= 0x9E3779B97F4A7C15ull;
-    std::shared_ptr<const Style_Unique>& slot = made[key >> 52];
+    vk::SlimRef<const Style_Unique>& slot = made[key >> 52];
     if (!slot || !(*slot == style))
         slot = std::make_shared<const Style_Unique>(style);
     Implique(text, slot);
 }
 
-void RTF_Texte::Implique(const QString& text, std::shared_ptr<const Style_Unique> style)
+void RTF_Texte::Implique(const QString& text, vk::SlimRef<const Style_Unique> style)
 {
     if (text.isEmpty() || !style) {
         *this = QString();

@@ -67,6 +67,13 @@ public:
         ++at(index).holders;
     }
 
+    // The references sharing the entry.
+    static uint32_t holders(uint32_t index)
+    {
+        const std::lock_guard<std::mutex> hold(lock());
+        return at(index).holders;
+    }
+
     static void release(uint32_t index) noexcept
     {
         std::shared_ptr<T> last;
@@ -139,6 +146,22 @@ public:
     template <class U>
     requires std::is_convertible_v<T*, U*>
     operator SlimRef<U>() const { return SlimRef<U>(shared()); }
+
+    // The holders of the object: the references sharing this one's entry each count, as does
+    // every other holder of the object; 0 when nil.
+    long use_count() const
+    {
+        if (mIndex == 0)
+            return 0;
+        return Table::at(mIndex).object.use_count() - 1 + static_cast<long>(Table::holders(mIndex));
+    }
+    // Asks the memory for the entry, without waiting for it: a walk over many holders reads
+    // through the references a few steps later. Nothing when nil.
+    void prefetchBlock() const
+    {
+        if (mIndex != 0)
+            __builtin_prefetch(&Table::at(mIndex), 1);
+    }
 
     void reset() { release(std::exchange(mIndex, 0)); }
 

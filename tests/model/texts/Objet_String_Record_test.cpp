@@ -7,6 +7,7 @@
 #include "common/Module1_Colors.h"
 #include "model/ModelTestSupport.h"
 #include "model/object/Objet_Dessin_Clone.h"
+#include "model/texts/Objet_String_StyleCode.h"
 #include "model/texts/Objet_String_TestSupport.h"
 #include "model/undo/Undo_Data.h"
 #include "platform/text/StyledText.h"
@@ -211,6 +212,33 @@ TEST_F(TexteRecord, UndoStateRebuildsTheTextWithItsRunsAndTheSameRecord)
     EXPECT_EQ(cd.TextColor, vk::Color(255, 0, 0));
     EXPECT_EQ(st.ParagraphAt(1).Alignment, vk::TextAlignment::Center);
     EXPECT_TRUE(tags.isEmpty());
+}
+
+// The style and alignment codes are held in 32 bits: a code beyond them, from a caller or an
+// undo state, still carries no style and no alignment, where cut to 32 bits it would read as bold
+// and centred.
+TEST_F(TexteRecord, CodesBeyondThirtyTwoBitsKeepTheirMeaning)
+{
+    const int64_t bold = (int64_t(1) << 32) + 2;
+    const int64_t centred = 1 - (int64_t(1) << 32);
+    const auto sansStyle = [](const Objet_String& t) {
+        EXPECT_FALSE(Code_Style::Gras(t.Option1) || Code_Style::Italique(t.Option1)
+            || Code_Style::Souligne(t.Option1));
+        EXPECT_EQ(Code_Style::Alignement(t.Option2), vk::TextAlignment::Default);
+    };
+    auto t = nouveauTexte(QStringLiteral("ab"), QRectF(1, 2, 30, 4), 9);
+    t->AOption1(bold);
+    t->AOption2(centred);
+    sansStyle(*t);
+
+    auto d = std::make_shared<Undo_Data>();
+    t->WriteUndo(d);
+    d->UD_TabInteger(3) = bold;
+    d->UD_TabInteger(4) = centred;
+    d->Init_Compteurs();
+    const vk::Ref<Objet_Dessin> objet = d->Extract_Object();
+    ASSERT_TRUE(vk::isa<Objet_String>(objet));
+    sansStyle(*vk::cast<Objet_String>(objet));
 }
 
 TEST_F(TexteRecord, CopyByKindMakesAText)

@@ -23,6 +23,7 @@ TEST(IndexedRef, NilIsFourBytesAndThrowsNilObjectException)
     EXPECT_FALSE(nil);
     EXPECT_TRUE(nil == nullptr);
     EXPECT_EQ(nil.get(), nullptr);
+    EXPECT_EQ(nil.use_count(), 0);
     EXPECT_FALSE(nil.shared());
     EXPECT_THROW((void)nil->size, vk::NilObjectException);
     const vk::Ref<Head> asRef = nil;
@@ -41,6 +42,7 @@ TEST(IndexedRef, CopiesShareTheObjectAndItsEntry)
     vk::IndexedRef<Head> held = open;
     std::vector<vk::IndexedRef<Head>> copies(5, held);
     EXPECT_EQ(open.shared().use_count(), 2);
+    EXPECT_EQ(held.use_count(), 7); // open, held and the five copies
     copies[3]->size = 7;
     EXPECT_EQ(open->size, 7);
     EXPECT_TRUE(copies[0] == held && held == open && copies[1] == vk::SlimRef<Head>(open));
