@@ -296,9 +296,15 @@ private:
                 T* const data = inlineData(head, 0);
                 for (uint32_t i = 0; i < count; ++i)
                     s[i] = Slot { data + size_t(i) * head->room, static_cast<uint32_t>(size), head->room };
-                if (size != 0) {
-                    for (uint32_t i = 0; i < count; ++i)
-                        std::memset(static_cast<void*>(s[i].data), 0, size * sizeof(T));
+                // The usual one or two points are written in place, without a call of memset.
+                for (uint32_t i = 0; i < count; ++i) {
+                    T* const p = s[i].data;
+                    if (size > 0)
+                        p[0] = T();
+                    if (size > 1)
+                        p[1] = T();
+                    if (size > 2)
+                        std::memset(static_cast<void*>(p + 2), 0, (size - 2) * sizeof(T));
                 }
                 head->refs = count;
                 return;
