@@ -288,6 +288,28 @@ private:
     // needs more, in a block of its own; counts one handle on each.
     static void fill(ArrayBlockHead* head, uint32_t count, size_t size, size_t room)
     {
+        // Numbers within the inline room, as every drawing object's points are made: nothing can
+        // fail, and a default value is all zero bits.
+        if constexpr (std::is_arithmetic_v<T>) {
+            if (room <= head->room) {
+                Slot* const s = slots(head);
+                T* const data = inlineData(head, 0);
+                for (uint32_t i = 0; i < count; ++i)
+                    s[i] = Slot { data + size_t(i) * head->room, static_cast<uint32_t>(size), head->room };
+                // The usual one or two points are written in place, without a call of memset.
+                for (uint32_t i = 0; i < count; ++i) {
+                    T* const p = s[i].data;
+                    if (size > 0)
+                        p[0] = T();
+                    if (size > 1)
+                        p[1] = T();
+                    if (size > 2)
+                        std::memset(static_cast<void*>(p + 2), 0, (size - 2) * sizeof(T));
+                }
+                head->refs = count;
+                return;
+            }
+        }
         uint32_t made = 0;
         try {
             for (; made < count; ++made) {
@@ -543,8 +565,8 @@ public:
     static uint64_t StructureChanges() { return sStructureChanges; }
 
     // Checked element access.
-    T& operator()(int64_t index) { return checked(index); }
-    const T& operator()(int64_t index) const { return checked(index); }
+    [[gnu::always_inline]] T& operator()(int64_t index) { return checked(index); }
+    [[gnu::always_inline]] const T& operator()(int64_t index) const { return checked(index); }
 
     int64_t Count() const { return static_cast<int64_t>(slot().size); }
     int64_t LastIndex() const { return Count() - 1; }
@@ -710,7 +732,9 @@ private:
     // holders see the same later changes.
     uintptr_t shareable() const { return Store::isBare(mBits) ? writable() : mBits; }
 
-    T& checked(int64_t index) const
+    // Inlined wherever it is used: the compiler otherwise calls out of line for the element
+    // reads of the objects' points, a call for every coordinate.
+    [[gnu::always_inline]] T& checked(int64_t index) const
     {
         if (mBits == 0) [[unlikely]]
             detail::throwNilArray();

@@ -95,60 +95,6 @@ inline int64_t leadingInteger(QByteArrayView bytes)
     return threePlaceCode(bytes, code) ? code : leadingIntegerOfAnyLine(bytes);
 }
 
-// The usual short number line of an entity: fewer than eight bytes, all of them the number,
-// digits with "-" allowed before them and a decimal point among or after them ("12345", "-2.5",
-// "0.0"). Its digits and its power of ten are exact doubles, and their quotient the one correctly
-// rounded value, as any full reading of the text gives; false for any other line. Longer numbers
-// are for vk::LeadingDecimal, which reads eight bytes at a time.
-//
-// The line's `size` bytes (1 to 7) are read at once from the eight at `bytes`, the storage being
-// larger (the bytes after the line's are passed over): each byte becomes its digit value in a lane
-// of one word, a lane of another byte is marked, and the digits are summed in three
-// multiplications.
-bool shortNumber(const char* bytes, size_t size, double& value)
-{
-    static constexpr double powersOfTen[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6 };
-    constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
-    uint64_t word;
-    std::memcpy(&word, bytes, 8);
-    const bool negative = (word & 0xFF) == '-';
-    if (negative) {
-        word >>= 8;
-        --size;
-    }
-    if (size == 0)
-        return false;
-    const uint64_t lanes = (uint64_t(1) << (8 * size)) - 1;
-    // A digit's lane holds 0 to 9; any other byte's has its high bit set, or gets it when 0x76 is
-    // added to its low seven bits (no carry leaves a lane).
-    const uint64_t values = (word ^ (ones * '0')) & lanes;
-    const uint64_t other = (values | ((values & ~highs) + ones * 0x76)) & highs & lanes;
-    uint64_t digits = values;
-    size_t count = size, decimals = 0;
-    if (other != 0) {
-        // One decimal point, after the first digit, and digits only besides.
-        const size_t at = size_t(std::countr_zero(other)) / 8;
-        if ((other & (other - 1)) != 0 || at == 0 || ((word >> (8 * at)) & 0xFF) != '.')
-            return false;
-        digits = (values & ((uint64_t(1) << (8 * at)) - 1)) | (values >> (8 * (at + 1)) << (8 * at));
-        count = size - 1;
-        decimals = size - 1 - at;
-    }
-    // The first digit is the most significant: the digits moved to the top lanes, zeros before
-    // them, make an eight-digit number of the same value.
-    uint64_t v = digits << (8 * (8 - count));
-    v = v * 10 + (v >> 8);
-    v = (((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32)))
-            + (((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32))))
-        >> 32;
-    value = static_cast<double>(v);
-    if (decimals > 0)
-        value /= powersOfTen[decimals];
-    if (negative)
-        value = -value;
-    return true;
-}
-
 bool sameIgnoringCase(QByteArrayView bytes, QLatin1StringView keyword)
 {
     if (bytes.size() != keyword.size())
@@ -300,12 +246,8 @@ bool DXF_Line::is(const QString& name) const
     return text().compare(name, Qt::CaseInsensitive) == 0;
 }
 
-double DXF_Line::toDouble() const
+double DXF_Line::otherNumber() const
 {
-    // Sixteen bytes from a line's start can be read (see shortKey): the eight of a line of 1 to 7
-    // bytes can be read at once.
-    if (double value = 0; mSize - 1 < 7 && shortNumber(mBytes, mSize, value))
-        return value;
     const qsizetype from = vk::detail::skipBlanks(bytes(), 0);
     // The usual coordinate, a few digits and a decimal point, is read digit by digit as the
     // drawing file reads its numbers, to the same double; the scanner takes every other form.

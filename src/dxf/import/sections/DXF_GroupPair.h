@@ -108,7 +108,14 @@ public:
     size_t size() const { return mSize; }
     // The number at the start of the line, after blanks; 0 when there is none. A number beyond
     // the range of a double is an infinity: readers skip values that are not finite.
-    double toDouble() const;
+    double toDouble() const
+    {
+        // Sixteen bytes from a line's start can be read (see shortKey): the eight after the sign
+        // of a line of 1 to 8 bytes can be read at once.
+        if (double value = 0; mSize - 1 < 8 && shortNumber(mBytes, mSize, value))
+            return value;
+        return otherNumber();
+    }
     // The whole number at the start of the line, after blanks; 0 when there is none; saturated
     // at the range of int64_t.
     int64_t toInt() const;
@@ -116,6 +123,62 @@ public:
 private:
     friend class DXF_Stream;
 
+    // The usual short number line of an entity: at most eight bytes, all of them the number, digits
+    // with "-" allowed before them and a decimal point among or after them ("12345", "-2.5", "0.0",
+    // "12345.25"). Its digits and its power of ten are exact doubles, and their quotient the one
+    // correctly rounded value, as any full reading of the text gives; false for any other line.
+    // Longer numbers are for vk::LeadingDecimal, which reads eight bytes at a time.
+    //
+    // The line's `size` bytes (1 to 8) are read at once, the eight after the sign, if any, from
+    // `bytes`, the storage being larger (the bytes after the line's are passed over): each byte
+    // becomes its digit value in a lane of one word, a lane of another byte is marked, and the digits
+    // are summed in three multiplications.
+    static bool shortNumber(const char* bytes, size_t size, double& value)
+    {
+        static constexpr double powersOfTen[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7 };
+        constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+        const bool negative = bytes[0] == '-';
+        if (negative) {
+            ++bytes;
+            --size;
+        }
+        if (size == 0)
+            return false;
+        uint64_t word;
+        std::memcpy(&word, bytes, 8);
+        const uint64_t lanes = size >= 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * size)) - 1;
+        // A digit's lane holds 0 to 9; any other byte's has its high bit set, or gets it when 0x76 is
+        // added to its low seven bits (no carry leaves a lane).
+        const uint64_t values = (word ^ (ones * '0')) & lanes;
+        const uint64_t other = (values | ((values & ~highs) + ones * 0x76)) & highs & lanes;
+        uint64_t digits = values;
+        size_t count = size, decimals = 0;
+        if (other != 0) {
+            // One decimal point, after the first digit, and digits only besides.
+            const size_t at = size_t(std::countr_zero(other)) / 8;
+            if ((other & (other - 1)) != 0 || at == 0 || ((word >> (8 * at)) & 0xFF) != '.')
+                return false;
+            const uint64_t after = at < 7 ? values >> (8 * (at + 1)) << (8 * at) : 0;
+            digits = (values & ((uint64_t(1) << (8 * at)) - 1)) | after;
+            count = size - 1;
+            decimals = size - 1 - at;
+        }
+        // The first digit is the most significant: the digits moved to the top lanes, zeros before
+        // them, make an eight-digit number of the same value.
+        uint64_t v = digits << (8 * (8 - count));
+        v = v * 10 + (v >> 8);
+        v = (((v & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32)))
+                + (((v >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32))))
+            >> 32;
+        value = static_cast<double>(v);
+        if (decimals > 0)
+            value /= powersOfTen[decimals];
+        if (negative)
+            value = -value;
+        return true;
+    }
+    // The number of any other line, as toDouble gives it.
+    double otherNumber() const;
     // Refers to bytes the stream holds (see DXF_Stream::lend).
     void refer(QByteArrayView bytes)
     {
