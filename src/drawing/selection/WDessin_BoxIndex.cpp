@@ -810,7 +810,7 @@ bool Index_Boites::Candidats(
                 // An entry is listed in exactly the cells of its range: the first of them that the
                 // rectangle meets is the corner of the two ranges' overlap.
                 if (once) {
-                    const Portee& q = mEntrees[static_cast<size_t>(e)].cellules;
+                    const Portee q = mEntrees[static_cast<size_t>(e)].cellules;
                     if (c != std::max(q.c0, p.c0) || r != std::max(q.r0, p.r0))
                         continue;
                 }

@@ -43,9 +43,10 @@
 //   a walk over the drawing: the repaint culls with it.
 //
 // It keeps each object's bounds in single precision, every edge rounded outwards, so that the
-// kept box holds the object's own: a search tests those for most objects, and the object's own
-// bounds only where its edge falls between the kept box and the box one step of single precision
-// inside it. Every answer is thus that of the object's own bounds, at half the memory.
+// kept box holds the object's own, and each object's cells in 32 bits: a search tests the kept
+// boxes for most objects, and the object's own bounds only where its edge falls between the kept
+// box and a box a step of single precision inside it. Every answer is thus that of the object's
+// own bounds, at half the memory.
 
 #include <array>
 #include <bit>
@@ -243,6 +244,32 @@ private:
     struct Portee {
         int16_t c0 = 0, r0 = 0, c1 = -1, r1 = -1; // cells; none (c1 < c0) for the common list
     };
+    // A range of cells as an entry keeps it, in 32 bits: its first column and row (the grid has at
+    // most 1024 cells a side), and how many columns and rows it spans past them; a range listed
+    // spans at most Cellules_Max (64) cells, so 63 past both stands for none.
+    class Portee_Tenue {
+    public:
+        Portee_Tenue() = default;
+        Portee_Tenue(const Portee& p)
+            : mBits(p.c1 < p.c0 || p.r1 < p.r0
+                      ? Aucune
+                      : static_cast<uint32_t>(p.c0) | static_cast<uint32_t>(p.r0) << 10
+                          | static_cast<uint32_t>(p.c1 - p.c0) << 20 | static_cast<uint32_t>(p.r1 - p.r0) << 26)
+        {
+        }
+        operator Portee() const
+        {
+            if (mBits == Aucune)
+                return {};
+            const auto c0 = static_cast<int16_t>(mBits & 0x3FF), r0 = static_cast<int16_t>(mBits >> 10 & 0x3FF);
+            return { c0, r0, static_cast<int16_t>(c0 + (mBits >> 20 & 0x3F)),
+                static_cast<int16_t>(r0 + (mBits >> 26)) };
+        }
+
+    private:
+        static constexpr uint32_t Aucune = 0xFFF00000u;
+        uint32_t mBits = Aucune;
+    };
     // An object known to the index, the one at mObjets[position]. Entries keep their number while
     // the object moves in the list, so that the grid, which holds entry numbers, needs no change
     // when positions shift. Its bounds lie apart, in mBornes under the same number: a search reads
@@ -250,9 +277,10 @@ private:
     // but for an arc whose centre lies outside them, whose pick box lies in mPicks_Propres.
     struct Entree {
         int32_t position = -1; // -1 for a free entry
-        Portee cellules;
+        Portee_Tenue cellules;
         int32_t pick = -1; // in mPicks_Propres; -1 for the bounds
     };
+    static_assert(sizeof(Entree) == 12);
 
     // What Suit saw since the last look: anything; only notes, objects made and the ends of
     // objects (no list changed its length, order or storage); or only notes and objects made

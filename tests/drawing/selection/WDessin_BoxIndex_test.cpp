@@ -646,6 +646,51 @@ TEST_F(BoxIndex, AnswersAsTheWalkAtTheEdgesOfSinglePrecision)
     EXPECT_EQ(foldMaxY, maxY);
 }
 
+// A long strip of objects lays the grid out with its most columns, 1024, and objects a few dozen
+// of them wide; rectangles beginning before, on and after their first columns, before and after
+// those objects move along the strip, find what the walk finds.
+TEST_F(BoxIndex, AnswersAsTheWalkOnAGridOfItsMostColumns)
+{
+    Liste list = framedList(0);
+    const auto add = [&](double x, double w) {
+        auto line = std::make_shared<Objet_Line>();
+        line->Constructor(nullptr);
+        line->LPointsX = { x, x + w };
+        line->LPointsY = { 0, 10 };
+        line->Min_Max();
+        list.Append(line);
+    };
+    constexpr double length = 1e6;
+    for (int i = 0; i < 4000; ++i)
+        add(uniform(0, length), uniform(0, 50));
+    for (int i = 0; i < 40; ++i)
+        add(uniform(0, length - 70000), uniform(30000, 62000));
+    const int64_t last = list.LastIndex();
+    const auto compare = [&](const char* when) {
+        index.Synchronise(list, last);
+        for (int64_t j = last - 39; j <= last; ++j) {
+            const Objet_Dessin& wide = *list(j);
+            for (const double left : { wide.Min_x - 3000, wide.Min_x - 500, wide.Min_x, wide.Min_x + 800 }) {
+                const double right = left + 1500;
+                std::vector<int64_t> found, walked;
+                index.Dans_Rectangle(left, -5, right, 15, 0, last, found);
+                for (int64_t i = 0; i <= last; ++i) {
+                    const Objet_Dessin& o = *list(i);
+                    if (!(o.Max_x < left || o.Max_y < -5 || o.Min_x > right || o.Min_y > 15))
+                        walked.push_back(i);
+                }
+                ASSERT_EQ(found, walked) << when << ": the rectangle from " << left << " by object " << j;
+            }
+        }
+    };
+    compare("laid out");
+    for (int64_t j = last - 39; j <= last; ++j) {
+        list(j)->Deplace(uniform(-4000, 4000), 0);
+        list(j)->Min_Max();
+    }
+    compare("moved");
+}
+
 TEST_F(BoxIndex, AnEmptyListAndARangeBeyondTheIndex)
 {
     Liste list;
