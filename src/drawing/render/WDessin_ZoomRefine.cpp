@@ -346,7 +346,6 @@ std::optional<std::array<double, 4>> WDessin::fitBounds()
     // The bounds as the box index holds them, side by side, rather than in each object.
     const Index_Boites& boxes = Index_Des_Boites();
     const int64_t indexed = boxes.Dernier();
-    const Index_Boites::Boite* inOrder = boxes.Bornes_En_Ordre();
     double minX = 1000000000;
     double minY = 1000000000;
     double maxX = 0;
@@ -356,14 +355,14 @@ std::optional<std::array<double, 4>> WDessin::fitBounds()
         const Layer& layer = *Tab_Layers(l);
         if (!layer.Fl_Visible)
             continue;
-        for (int64_t i = layer.first_object; i < layer.first_object + layer.nombre_object; ++i) {
-            any = true;
+        const int64_t end = layer.first_object + layer.nombre_object;
+        any = any || layer.nombre_object > 0;
+        boxes.Etend_Par_Les_Bornes(
+            std::max<int64_t>(layer.first_object, 0), std::min(end - 1, indexed), minX, minY, maxX, maxY);
+        // The objects past the index give their own bounds.
+        for (int64_t i = layer.first_object; i < end; ++i) {
             if (i >= 0 && i <= indexed) {
-                const Index_Boites::Boite& b = inOrder != nullptr ? inOrder[i] : boxes.Bornes(i);
-                minX = std::min(minX, b.minX);
-                minY = std::min(minY, b.minY);
-                maxX = std::max(maxX, b.maxX);
-                maxY = std::max(maxY, b.maxY);
+                i = indexed;
                 continue;
             }
             const Objet_Dessin& o = *Liste_Objet(i);

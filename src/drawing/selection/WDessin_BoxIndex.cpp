@@ -54,6 +54,79 @@ struct Index_Boites::Notes {
     }
 };
 
+Index_Boites::Boite_Englobante Index_Boites::Englobe(const Boite& b)
+{
+    // The largest single-precision value not above v, and the smallest not below it (a NaN for a
+    // NaN). Values beyond the single-precision range go to its end or to an infinity, never
+    // through a conversion that does not fit.
+    constexpr double plusGrand = std::numeric_limits<float>::max();
+    constexpr float infini = std::numeric_limits<float>::infinity();
+    const auto versLeBas = [](double v) {
+        if (v > plusGrand)
+            return std::numeric_limits<float>::max();
+        if (v < -plusGrand)
+            return -infini;
+        const auto f = static_cast<float>(v);
+        return static_cast<double>(f) > v ? Pas_Dessous(f) : f;
+    };
+    const auto versLeHaut = [](double v) {
+        if (v > plusGrand)
+            return infini;
+        if (v < -plusGrand)
+            return -std::numeric_limits<float>::max();
+        const auto f = static_cast<float>(v);
+        return static_cast<double>(f) < v ? Pas_Dessus(f) : f;
+    };
+    return { versLeBas(b.minX), versLeBas(b.minY), versLeHaut(b.maxX), versLeHaut(b.maxY) };
+}
+
+float Index_Boites::Seuil_Dessous(double h)
+{
+    // Pas_Dessous(f) <= h holds when Pas_Dessous(f) is at most the largest single-precision
+    // value not above h: when f is at most the next one up from that.
+    return Pas_Dessus(Englobe({ h, h, h, h }).minX);
+}
+
+float Index_Boites::Seuil_Dessus(double b)
+{
+    return Pas_Dessous(Englobe({ b, b, b, b }).maxX);
+}
+
+void Index_Boites::Etend_Par_Les_Bornes(
+    int64_t from, int64_t to, double& minX, double& minY, double& maxX, double& maxY) const
+{
+    from = std::max<int64_t>(from, 0);
+    to = std::min<int64_t>(to, Dernier());
+    // Each kept edge lies within a step of single precision of the object's: first what the kept
+    // boxes tell of the four values, within such a step (a NaN, which no walk takes, leaves them);
+    // then the objects whose kept box reaches within that step of a value give their own bounds.
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    float x0 = inf, y0 = inf, x1 = -inf, y1 = -inf;
+    for (int64_t i = from; i <= to; ++i) {
+        const Boite_Englobante& b = mBornes[static_cast<size_t>(mParPosition[static_cast<size_t>(i)])];
+        x0 = std::min(x0, b.minX);
+        y0 = std::min(y0, b.minY);
+        x1 = std::max(x1, b.maxX);
+        y1 = std::max(y1, b.maxY);
+    }
+    // An object may move a value where a step below its kept edge reaches the bound the kept
+    // boxes give that value, a step above the least of them.
+    const float sx0 = Seuil_Dessous(std::min(minX, static_cast<double>(Pas_Dessus(x0))));
+    const float sy0 = Seuil_Dessous(std::min(minY, static_cast<double>(Pas_Dessus(y0))));
+    const float sx1 = Seuil_Dessus(std::max(maxX, static_cast<double>(Pas_Dessous(x1))));
+    const float sy1 = Seuil_Dessus(std::max(maxY, static_cast<double>(Pas_Dessous(y1))));
+    for (int64_t i = from; i <= to; ++i) {
+        const Boite_Englobante& b = mBornes[static_cast<size_t>(mParPosition[static_cast<size_t>(i)])];
+        if (!(b.minX <= sx0 || b.minY <= sy0 || b.maxX >= sx1 || b.maxY >= sy1))
+            continue;
+        const Boite v = Bornes(i);
+        minX = std::min(minX, v.minX);
+        minY = std::min(minY, v.minY);
+        maxX = std::max(maxX, v.maxX);
+        maxY = std::max(maxY, v.maxY);
+    }
+}
+
 void Index_Boites::Lit(Objet_Dessin& o, int32_t entree, bool suivante)
 {
     o.Etat_Index = Objet_Dessin::Lu_Par_Index;
@@ -65,8 +138,8 @@ void Index_Boites::Lit(Objet_Dessin& o, int32_t entree, bool suivante)
     } else {
         Note_Trait(entree, trait);
     }
-    Boite& bornes = mBornes[static_cast<size_t>(entree)];
-    bornes = { o.Min_x, o.Min_y, o.Max_x, o.Max_y };
+    const Boite bornes { o.Min_x, o.Min_y, o.Max_x, o.Max_y };
+    mBornes[static_cast<size_t>(entree)] = Englobe(bornes);
     if (mEtendueConnue) {
         // The box the object had may have set an edge of the extent, or been the one that was
         // not finite.
@@ -484,7 +557,7 @@ void Index_Boites::Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, siz
     mObjets.resize(count);
     mParPosition.resize(count);
     mEntrees.assign(count, Entree {});
-    mBornes.assign(count, Boite {});
+    mBornes.assign(count, Boite_Englobante {});
     mA_Un_Pick.assign(count, false);
     mPicks_Propres.clear();
     mPicks_Libres.clear();
@@ -589,6 +662,8 @@ void Index_Boites::Libere(int32_t entree, const Objet_Dessin* o)
     Enleve(entree, o);
     Note_Trait(entree, 0.0);
     Pose_Pick(entree, nullptr);
+    constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+    mBornes[static_cast<size_t>(entree)] = { nan, nan, nan, nan };
     mEntrees[static_cast<size_t>(entree)].position = -1;
     mLibres.push_back(entree);
     mEtendueJuste = false;
@@ -673,11 +748,32 @@ std::optional<Index_Boites::Boite> Index_Boites::Etendue(bool juste) const
         const double inf = std::numeric_limits<double>::infinity();
         mEtendue = { inf, inf, -inf, -inf };
         mEtendueNulle = false;
+        // Each kept edge lies within a step of single precision of the object's: the kept boxes
+        // tell each side of the extent within such a step, and only the objects whose kept box
+        // reaches within it (a step below its edge reaching a step above the least), or is not
+        // finite, are read. A free entry keeps a box of NaNs, which the first pass passes over.
+        constexpr float infini = std::numeric_limits<float>::infinity();
+        float x0 = infini, y0 = infini, x1 = -infini, y1 = -infini;
+        for (const Boite_Englobante& b : mBornes) {
+            const bool finie = std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX)
+                && std::isfinite(b.maxY);
+            x0 = finie ? std::min({ x0, b.minX, b.maxX }) : x0;
+            y0 = finie ? std::min({ y0, b.minY, b.maxY }) : y0;
+            x1 = finie ? std::max({ x1, b.minX, b.maxX }) : x1;
+            y1 = finie ? std::max({ y1, b.minY, b.maxY }) : y1;
+        }
+        const float sx0 = Pas_Dessus(Pas_Dessus(x0)), sy0 = Pas_Dessus(Pas_Dessus(y0));
+        const float sx1 = Pas_Dessous(Pas_Dessous(x1)), sy1 = Pas_Dessous(Pas_Dessous(y1));
         for (size_t e = 0; e < mEntrees.size() && !mEtendueNulle; ++e) {
-            if (mEntrees[e].position < 0)
+            const Boite_Englobante& b = mBornes[e];
+            const bool loin = std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX)
+                && std::isfinite(b.maxY) && std::min(b.minX, b.maxX) > sx0 && std::min(b.minY, b.maxY) > sy0
+                && std::max(b.minX, b.maxX) < sx1 && std::max(b.minY, b.maxY) < sy1;
+            if (loin || mEntrees[e].position < 0)
                 continue;
-            if (Finie(mBornes[e]))
-                Etend(mBornes[e]);
+            const Boite exactes = Exactes(e);
+            if (Finie(exactes))
+                Etend(exactes);
             else
                 mEtendueNulle = true;
         }
@@ -714,7 +810,7 @@ bool Index_Boites::Candidats(
                 // An entry is listed in exactly the cells of its range: the first of them that the
                 // rectangle meets is the corner of the two ranges' overlap.
                 if (once) {
-                    const Portee& q = mEntrees[static_cast<size_t>(e)].cellules;
+                    const Portee q = mEntrees[static_cast<size_t>(e)].cellules;
                     if (c != std::max(q.c0, p.c0) || r != std::max(q.r0, p.r0))
                         continue;
                 }
@@ -804,7 +900,7 @@ void Index_Boites::Dans_Rectangle(double left, double top, double right, double 
     const bool grille = Candidats(
         left, top, right, bottom, limit,
         [&](size_t e) {
-            if (!rencontre(mBornes[e]))
+            if (!Passent(e, rencontre))
                 return;
             const int32_t position = mEntrees[e].position;
             if (position >= from && position <= to)
@@ -817,7 +913,7 @@ void Index_Boites::Dans_Rectangle(double left, double top, double right, double 
         return;
     }
     for (int64_t i = from; i <= to; ++i) {
-        if (rencontre(Bornes(i)))
+        if (Passent(static_cast<size_t>(mParPosition[static_cast<size_t>(i)]), rencontre))
             out.push_back(i);
     }
 }

@@ -41,21 +41,27 @@
 //   laid out again once the drawing has grown to twice what it was laid out for.
 // - It keeps each object's stroke width (Ep_Trait), so that it tells the widest of them without
 //   a walk over the drawing: the repaint culls with it.
+//
+// It keeps each object's bounds in single precision, every edge rounded outwards, so that the
+// kept box holds the object's own, and each object's cells in 32 bits: a search tests the kept
+// boxes for most objects, and the object's own bounds only where its edge falls between the kept
+// box and a box a step of single precision inside it. Every answer is thus that of the object's
+// own bounds, at half the memory.
 
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "drawing/selection/WDessin_GroupIndex.h"
+#include "model/object/Objet_Dessin.h"
 #include "model/object/Places_Listes.h"
 #include "platform/base/Array.h"
-
-class Objet_Dessin;
 
 class Index_Boites {
 public:
@@ -63,6 +69,11 @@ public:
 
     struct Boite {
         double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    };
+    // Bounds as the index keeps them: in single precision, each edge rounded outwards.
+    struct Boite_Englobante {
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;
+        Boite Large() const { return { minX, minY, maxX, maxY }; }
     };
 
     // Brings the index in step with positions 0 to last of the list, comparing each position.
@@ -104,14 +115,30 @@ public:
     // The last position indexed.
     int64_t Dernier() const { return static_cast<int64_t>(mParPosition.size()) - 1; }
     // The bounds of the object at that position, as the object holds them.
-    const Boite& Bornes(int64_t i) const
+    Boite Bornes(int64_t i) const
     {
-        return mBornes[static_cast<size_t>(mParPosition[static_cast<size_t>(i)])];
+        const Objet_Dessin& o = *mObjets[static_cast<size_t>(i)];
+        return { o.Min_x, o.Min_y, o.Max_x, o.Max_y };
     }
-    // The bounds of the objects by position (those of position i at i), when each position's
-    // entry bears its number, as after a reading of every object and objects added at the end;
-    // nullptr otherwise. Valid until the index is brought in step again.
-    const Boite* Bornes_En_Ordre() const { return mEntreesEnOrdre ? mBornes.data() : nullptr; }
+    // A box holding the bounds of the object at that position, as the index keeps it: what a walk
+    // that tests many objects by their bounds reads first, before the bounds of the few it may
+    // take.
+    Boite Bornes_Englobantes(int64_t i) const
+    {
+        return mBornes[static_cast<size_t>(mParPosition[static_cast<size_t>(i)])].Large();
+    }
+    // Those boxes by position (that of position i at i), when each position's entry bears its
+    // number, as after a reading of every object and objects added at the end; nullptr otherwise.
+    // Valid until the index is brought in step again.
+    const Boite_Englobante* Bornes_Englobantes_En_Ordre() const
+    {
+        return mEntreesEnOrdre ? mBornes.data() : nullptr;
+    }
+    // Takes the bounds of the objects at positions from to to into the four values as a walk
+    // over them does (minX = std::min(minX, Min_x), maxX = std::max(maxX, Max_x), the same for
+    // y, in list order), exactly, reading the bounds of only the objects that may move a value.
+    void Etend_Par_Les_Bornes(
+        int64_t from, int64_t to, double& minX, double& minY, double& maxX, double& maxY) const;
     // Moves on whenever an object leaves or enters a position (objects added, deleted, moved
     // in the list, or an object made anew at the address of a deleted one), so that what is
     // kept by position elsewhere knows to look again.
@@ -167,10 +194,81 @@ private:
     {
         return x >= b.minX - t && x <= b.maxX + t && y >= b.minY - t && y <= b.maxY + t;
     }
+    // The kept box of the bounds, and a box inside it by at least a step of single precision on
+    // every side, which the bounds hold: a step is at most the 2^-23th part of a value, and the
+    // smallest one past 0 is 2^-149. A kept edge at an infinity stands for bounds beyond the
+    // single-precision range or at that infinity: the box inside starts within that range.
+    static Boite_Englobante Englobe(const Boite& b);
+    static Boite Interieure(const Boite_Englobante& b)
+    {
+        const auto dessus = [](float v) {
+            const double d = std::max(static_cast<double>(v), -double { std::numeric_limits<float>::max() });
+            return d + (std::fabs(d) * 0x1p-23 + 0x1p-149);
+        };
+        const auto dessous = [](float v) {
+            const double d = std::min(static_cast<double>(v), double { std::numeric_limits<float>::max() });
+            return d - (std::fabs(d) * 0x1p-23 + 0x1p-149);
+        };
+        return { dessus(b.minX), dessus(b.minY), dessous(b.maxX), dessous(b.maxY) };
+    }
+    // The next single-precision value up, and down: an infinity in its own direction and a NaN
+    // stay as they are.
+    static float Pas_Dessus(float v)
+    {
+        if (!(v < std::numeric_limits<float>::infinity()))
+            return v;
+        if (v == 0)
+            return std::numeric_limits<float>::denorm_min();
+        const auto bits = std::bit_cast<uint32_t>(v);
+        return std::bit_cast<float>(v > 0 ? bits + 1 : bits - 1);
+    }
+    static float Pas_Dessous(float v) { return -Pas_Dessus(-v); }
+    // The largest f of single precision for which Pas_Dessous(f) <= h, and the smallest for which
+    // Pas_Dessus(f) >= b: the kept edges that may reach those values.
+    static float Seuil_Dessous(double h);
+    static float Seuil_Dessus(double b);
+    // The object's own bounds, of an entry in use.
+    Boite Exactes(size_t entree) const { return Bornes(mEntrees[entree].position); }
+    // Whether the entry's bounds pass the test, which a larger box passes whenever a smaller one
+    // does (a meeting, a holding of a point): told by the kept box and the one inside it where
+    // they agree, else by the object's own bounds.
+    template <class Test> bool Passent(size_t entree, Test&& test) const
+    {
+        const Boite_Englobante& b = mBornes[entree];
+        if (!test(b.Large()))
+            return false;
+        return test(Interieure(b)) || test(Exactes(entree));
+    }
 
     struct Notes;
     struct Portee {
         int16_t c0 = 0, r0 = 0, c1 = -1, r1 = -1; // cells; none (c1 < c0) for the common list
+    };
+    // A range of cells as an entry keeps it, in 32 bits: its first column and row (the grid has at
+    // most 1024 cells a side), and how many columns and rows it spans past them; a range listed
+    // spans at most Cellules_Max (64) cells, so 63 past both stands for none.
+    class Portee_Tenue {
+    public:
+        Portee_Tenue() = default;
+        Portee_Tenue(const Portee& p)
+            : mBits(p.c1 < p.c0 || p.r1 < p.r0
+                      ? Aucune
+                      : static_cast<uint32_t>(p.c0) | static_cast<uint32_t>(p.r0) << 10
+                          | static_cast<uint32_t>(p.c1 - p.c0) << 20 | static_cast<uint32_t>(p.r1 - p.r0) << 26)
+        {
+        }
+        operator Portee() const
+        {
+            if (mBits == Aucune)
+                return {};
+            const auto c0 = static_cast<int16_t>(mBits & 0x3FF), r0 = static_cast<int16_t>(mBits >> 10 & 0x3FF);
+            return { c0, r0, static_cast<int16_t>(c0 + (mBits >> 20 & 0x3F)),
+                static_cast<int16_t>(r0 + (mBits >> 26)) };
+        }
+
+    private:
+        static constexpr uint32_t Aucune = 0xFFF00000u;
+        uint32_t mBits = Aucune;
     };
     // An object known to the index, the one at mObjets[position]. Entries keep their number while
     // the object moves in the list, so that the grid, which holds entry numbers, needs no change
@@ -179,9 +277,10 @@ private:
     // but for an arc whose centre lies outside them, whose pick box lies in mPicks_Propres.
     struct Entree {
         int32_t position = -1; // -1 for a free entry
-        Portee cellules;
+        Portee_Tenue cellules;
         int32_t pick = -1; // in mPicks_Propres; -1 for the bounds
     };
+    static_assert(sizeof(Entree) == 12);
 
     // What Suit saw since the last look: anything; only notes, objects made and the ends of
     // objects (no list changed its length, order or storage); or only notes and objects made
@@ -208,15 +307,16 @@ private:
     void Change_Positions(size_t first);
     // With `suivante`, the entry is the one after the last the stroke widths hold.
     void Lit(Objet_Dessin& o, int32_t entree, bool suivante = false);
-    const Boite& Pick(size_t entree) const
+    // The pick box, its bounds' as kept for an object without a pick box of its own.
+    Boite Pick(size_t entree) const
     {
         const int32_t k = mEntrees[entree].pick;
-        return k < 0 ? mBornes[entree] : mPicks_Propres[static_cast<size_t>(k)];
+        return k < 0 ? mBornes[entree].Large() : mPicks_Propres[static_cast<size_t>(k)];
     }
     // Whether the point, by t, lies in the entry's bounds, or with `pick` in its pick box.
     bool Sous(size_t entree, bool pick, double x, double y, double t) const
     {
-        return Tient(mBornes[entree], x, y, t)
+        return Passent(entree, [&](const Boite& b) { return Tient(b, x, y, t); })
             || (pick && mA_Un_Pick[entree] && Tient(Pick(entree), x, y, t));
     }
     void Pose_Pick(int32_t entree, const Boite* propre);
@@ -290,7 +390,7 @@ private:
     std::vector<int32_t> mParPosition; // entry of each position
     bool mEntreesEnOrdre = false; // whether mParPosition[i] is i for every position
     std::vector<Entree> mEntrees;
-    std::vector<Boite> mBornes; // by entry
+    std::vector<Boite_Englobante> mBornes; // by entry
     std::vector<bool> mA_Un_Pick; // by entry: whether it has a pick box of its own
     std::vector<Boite> mPicks_Propres;
     std::vector<int32_t> mPicks_Libres;

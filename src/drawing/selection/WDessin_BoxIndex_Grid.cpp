@@ -140,8 +140,8 @@ void Index_Boites::Construit_Grille()
         Entree& e = mEntrees[id];
         if (e.position < 0)
             continue;
-        e.cellules = Portee_De(static_cast<int32_t>(id));
-        const Portee& p = e.cellules;
+        const Portee p = Portee_De(static_cast<int32_t>(id));
+        e.cellules = p;
         if (p.c1 < p.c0)
             mCommuns.push_back(static_cast<int32_t>(id));
         for (int32_t r = p.r0; r <= p.r1; ++r)
@@ -157,8 +157,9 @@ void Index_Boites::Construit_Grille()
         const Entree& e = mEntrees[id];
         if (e.position < 0)
             continue;
-        for (int32_t r = e.cellules.r0; r <= e.cellules.r1; ++r)
-            for (int32_t c = e.cellules.c0; c <= e.cellules.c1; ++c) {
+        const Portee p = e.cellules;
+        for (int32_t r = p.r0; r <= p.r1; ++r)
+            for (int32_t c = p.c0; c <= p.c1; ++c) {
                 Case& cell = Cellule(c, r);
                 mListees[cell.debut + cell.nombre++] = static_cast<int32_t>(id);
             }
@@ -190,8 +191,8 @@ Index_Boites::Portee Index_Boites::Portee_De(int32_t entree) const
 void Index_Boites::Inscrit(int32_t entree)
 {
     Entree& e = mEntrees[static_cast<size_t>(entree)];
-    e.cellules = Portee_De(entree);
-    const Portee& p = e.cellules;
+    const Portee p = Portee_De(entree);
+    e.cellules = p;
     if (p.c1 < p.c0) {
         mCommuns.push_back(entree);
         return;
@@ -250,7 +251,7 @@ void Index_Boites::Tasse()
 
 void Index_Boites::Retire(int32_t entree)
 {
-    const Portee& p = mEntrees[static_cast<size_t>(entree)].cellules;
+    const Portee p = mEntrees[static_cast<size_t>(entree)].cellules;
     if (p.c1 < p.c0) {
         Ote_De(mCommuns, entree);
         return;

@@ -378,15 +378,32 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
     };
     std::vector<Incertain> incertains;
     Pas_Lasso pas(w, boites, interieur, cadre, releve);
-    // Inlined in each walk below: it is their inner step.
-    const auto voit = [&](int64_t n, const Boite& b) __attribute__((always_inline))
+    // What the class c, told by the bounds b, makes of the object at n: it goes unless it was
+    // listed, or is judged later by its own tests, or stays as it is.
+    const auto retient = [&](int64_t n, Classe c, const Boite& b) __attribute__((always_inline))
     {
-        const Classe c = pas.Juge(b);
         if (c == Classe::Dehors && !listees.Contient(n))
             return;
         if (c == Classe::Incertain)
             incertains.push_back({ static_cast<uint32_t>(vus.size()), b });
         vus.push_back({ static_cast<int32_t>(n), c });
+    };
+    // Inlined in each walk below: it is their inner step.
+    const auto voit = [&](int64_t n, const Boite& b) __attribute__((always_inline))
+    {
+        retient(n, pas.Juge(b), b);
+    };
+    // The same for a box that holds the object's bounds, as the box index keeps them: a box apart
+    // from the frame or the outline, or inside it, tells the same of the bounds it holds; the
+    // bounds themselves are judged where it tells neither.
+    const auto voitDans = [&](int64_t n, const Boite& box) __attribute__((always_inline))
+    {
+        const Classe c = box.minX <= box.maxX && box.minY <= box.maxY ? pas.Juge(box) : Classe::Incertain;
+        if (c != Classe::Incertain) {
+            retient(n, c, box);
+            return;
+        }
+        voit(n, boites.Bornes(n));
     };
     const Objet_Dessin& frame = *w.Liste_Objet(0);
     const Boite box { frame.Min_x, frame.Min_y, frame.Max_x, frame.Max_y };
@@ -395,11 +412,11 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
         // grows.
         vus.reserve(Estime_Tenus(boites, box, last + 1));
         // The positions whose bounds may meet the frame, or listed, gathered without a branch
-        // for each (most lie apart from the frame, as chance has it), then judged, a block of
-        // them at a time while their bounds are at hand.
+        // for each (most lie apart from the frame, as chance has it) by the boxes the index keeps
+        // of the bounds, then judged by their bounds, a block of them at a time.
         constexpr int64_t Bloc = 256;
         std::array<int32_t, Bloc> proches;
-        const auto parcourt = [&](auto estListee, auto bornes) {
+        const auto parcourt = [&](auto estListee, auto englobante) {
             examines.Pour_Plages(last, [&](int64_t first, int64_t end) {
                 for (int64_t from = first; from < end; from += Bloc) {
                     const int64_t to = std::min(end, from + Bloc);
@@ -408,21 +425,21 @@ bool Lasso_Par_L_Index(WDessin& w, const Interieur_Lasso& interieur, const Cadre
                         proches[count] = static_cast<int32_t>(n);
                         // Both asked and their answers joined as numbers, without the branch
                         // that || would make.
-                        const bool proche = cadre.Peut_Toucher(bornes(n));
+                        const bool proche = cadre.Peut_Toucher(englobante(n));
                         count += static_cast<size_t>(proche) | static_cast<size_t>(estListee(n));
                     }
                     for (size_t k = 0; k < count; ++k)
-                        voit(proches[k], bornes(proches[k]));
+                        voitDans(proches[k], englobante(proches[k]));
                 }
             });
         };
-        // With nothing listed before, no position is asked whether it was; with the bounds in
-        // the order of the positions, they are read in one stream, without the entry of each.
+        // With nothing listed before, no position is asked whether it was; with the boxes in the
+        // order of the positions, they are read in one stream, without the entry of each.
         const auto parListees = [&](int64_t n) { return listees.Contient(n); };
         const auto aucune = [](int64_t) { return false; };
-        const auto parEntree = [&](int64_t n) -> const Boite& { return boites.Bornes(n); };
-        if (const Boite* const enOrdre = boites.Bornes_En_Ordre()) {
-            const auto parPosition = [enOrdre](int64_t n) -> const Boite& { return enOrdre[n]; };
+        const auto parEntree = [&](int64_t n) { return boites.Bornes_Englobantes(n); };
+        if (const Index_Boites::Boite_Englobante* const enOrdre = boites.Bornes_Englobantes_En_Ordre()) {
+            const auto parPosition = [enOrdre](int64_t n) { return enOrdre[n].Large(); };
             if (countBefore > 0)
                 parcourt(parListees, parPosition);
             else

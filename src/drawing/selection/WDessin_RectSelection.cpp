@@ -33,11 +33,12 @@ bool Regle_Interieur(const WDessin& w, int64_t x)
     return d > 0.0 || !w.w_Data_Prefs->fl_Option_InCutted;
 }
 
-// Whether the object counts for the rectangle under the rule.
-bool Compte(Objet_Dessin& o, const Index_Boites::Boite& bounds, const Cadre& cadre,
+// Whether the object counts for the rectangle under the rule; `box` holds its bounds, as the box
+// index keeps them.
+bool Compte(Objet_Dessin& o, const Index_Boites::Boite& box, const Cadre& cadre,
     const vk::Ref<Objet_Dessin>& rect, bool inside)
 {
-    if (cadre.Contient(o, bounds))
+    if (cadre.Contient_Dans(o, box))
         return true;
     return !inside && Geometrie::Objet_Coupe_Rect(Reference_Lue(o), rect);
 }
@@ -121,7 +122,7 @@ void WDessin::Select_In_Rect(int64_t index, int64_t x, int64_t)
         examines.Parcours([&](int64_t n, Objet_Dessin& o) {
             if (o.isSelected)
                 ++examinedBefore;
-            if (Compte(o, boites.Bornes(n), cadre, rect, inside))
+            if (Compte(o, boites.Bornes_Englobantes(n), cadre, rect, inside))
                 o.isSelected = !o.isSelected;
             if (o.isSelected) {
                 selection.push_back(n);
@@ -177,7 +178,7 @@ void WDessin::Select_In_Rect_Live(vk::Graphics& g, int64_t index, int64_t x, int
         Membres_Groupes membres;
         examines.Parcours_Interrompu(x, y, [&](int64_t n, Objet_Dessin& o) {
             if (!(Fl_SelectSpecial && !OKSelectSpecial(n))
-                && Compte(o, boites.Bornes(n), cadre, rect, inside))
+                && Compte(o, boites.Bornes_Englobantes(n), cadre, rect, inside))
                 drapeaux.Inverse(o);
             if (o.isSelected) {
                 apercu.Append(n);

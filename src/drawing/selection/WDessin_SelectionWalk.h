@@ -396,6 +396,16 @@ public:
     bool Contient(Objet_Dessin& o) const;
     // The same for an object whose bounds the box index gives.
     bool Contient(Objet_Dessin& o, const Index_Boites::Boite& bounds) const;
+    // The same for an object whose bounds lie in the box, as the box index keeps them: the box
+    // tells where the frame holds it or lies apart from it, the object's own bounds elsewhere.
+    bool Contient_Dans(Objet_Dessin& o, const Index_Boites::Boite& box) const
+    {
+        if (Tient(box))
+            return true;
+        if (Ecarte(box))
+            return false;
+        return Contient(o, { o.Min_x, o.Min_y, o.Max_x, o.Max_y });
+    }
     // Whether the frame is unturned: then only objects whose bounds meet its rectangle can lie
     // in it.
     bool Droit() const { return mDroit; }

@@ -6,8 +6,11 @@
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "model/settings/Data_Cote.h"
+#include "model/texts/Objet_String_Lines.h"
+#include "model/undo/Undo_Objets.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/FreedMemory.h"
+#include "platform/text/StyledText.h"
 #include "platform/ui/DesktopTextArea.h"
 
 #include <QCoreApplication>
@@ -288,12 +291,17 @@ WDessin::~WDessin()
     if (Module1::Dessin_Courant.get() == this)
         Module1::Dessin_Courant = nullptr;
     // Once the members and controls have gone too, what the drawing held goes back to the
-    // system rather than stay with the program: the block pool's slabs its objects were carved
-    // from, and the free pages of the general heap.
+    // system rather than stay with the program: the undo's links to its objects, the runs its
+    // texts left waiting for texts written alike and the RTF openings of their styles, the block
+    // pool's slabs its objects were carved from, and the free pages of the general heap.
     if (QCoreApplication::instance() != nullptr)
         QTimer::singleShot(0, QCoreApplication::instance(), [] {
-            vk::guardEvent(
-                QStringLiteral("WDessin:Memoire_Rendue"), [] { vk::ReturnMemoryOfAGoneDrawing(); });
+            vk::guardEvent(QStringLiteral("WDessin:Memoire_Rendue"), [] {
+                Undo_Objets::Oublie_Liens_Perdus();
+                TexteLignes::Oublie_Textes_Perdus();
+                vk::StyledText::ForgetKeptOpenings();
+                vk::ReturnMemoryOfAGoneDrawing();
+            });
         });
 }
 

@@ -283,10 +283,15 @@ size_t Cle_Deja_Lu(const RTF_Texte& rtf)
 }
 
 // The place of an RTF by its key. Texts are drawn on the program's own thread.
-Deja_Lu& Place_Deja_Lu(size_t cle)
+std::array<Deja_Lu, 1024>& Places_Deja_Lu()
 {
     static std::array<Deja_Lu, 1024> places;
-    return places[cle % places.size()];
+    return places;
+}
+
+Deja_Lu& Place_Deja_Lu(size_t cle)
+{
+    return Places_Deja_Lu()[cle % Places_Deja_Lu().size()];
 }
 
 // The runs of the text's RTF (of that key): those read last from the same RTF when they are
@@ -480,6 +485,14 @@ void Ajuste_Boite(Objet_String& text)
             Ajuste_A_La_Mise_En_Page(text, styled);
     }
     VK_CATCH("Objet_String:Dessine")
+}
+
+void Oublie_Textes_Perdus()
+{
+    // A place whose runs are gone keeps no pieces either: those are laid out from the runs.
+    for (Deja_Lu& place : Places_Deja_Lu())
+        if (place.styles.expired())
+            place = {};
 }
 
 } // namespace TexteLignes

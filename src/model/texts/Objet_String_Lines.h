@@ -49,4 +49,8 @@ QString Texte_En_Lignes(Objet_String& text);
 // there is nothing to fit it to.
 bool Boite_Deja_Ajustee(const Objet_String& text);
 
+// Lets go of the runs and pieces that wait for texts written alike once no text keeps them (the
+// drawing of those texts has gone): a place that only waits still holds their memory.
+void Oublie_Textes_Perdus();
+
 } // namespace TexteLignes

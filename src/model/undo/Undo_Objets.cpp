@@ -184,6 +184,17 @@ uint64_t Undo_Objets::Generation_Liens()
     return Liens::generation;
 }
 
+void Undo_Objets::Oublie_Liens_Perdus()
+{
+    const Liens& links = liens();
+    if (links.blocs.empty() && links.vivants.empty())
+        return;
+    for (const std::weak_ptr<const Bloc>& bloc : links.blocs)
+        if (!bloc.expired())
+            return;
+    oublieLiens();
+}
+
 void Undo_Objets::oublieLiens()
 {
     liens() = Liens();

@@ -100,6 +100,11 @@ public:
     // value knows that the links it vouches for are still the ones it saw.
     static uint64_t Generation_Liens();
 
+    // Forgets the links once no state holds any of their blocks (the drawing whose list they name
+    // has gone): the addresses of its objects would only hold memory, and a pass over another
+    // list finds nothing linked in them anyway.
+    static void Oublie_Liens_Perdus();
+
     // The memory of the blocks and records not yet in `seen`, which takes them.
     int64_t Octets(std::unordered_set<const void*>& seen) const;
 

@@ -3,11 +3,11 @@
 // again, is mapped on its own with all its pages made in one call: the pool fills a slab whole
 // before it takes another, and a page that the system makes on its first touch costs a trap into
 // the system for every 4 KB (a third of the system time of reading a large DXF file). At most one
-// slab's worth of pages is made ahead of its use. The small slabs stay with the pool to the end of
-// the process; a mapped one goes back to the system once none of its blocks is in use and the pool
-// is asked to return its empty slabs (when a drawing has gone). Then, in a mapped slab that a few
-// blocks in use keep (a cache of the drawing that went, a block of the one still open), the pages
-// that free blocks cover whole go back too, and their blocks leave the free lists.
+// slab's worth of pages is made ahead of its use. A slab goes back once none of its blocks is in
+// use and the pool is asked to return its empty slabs (when a drawing has gone): a mapped one to
+// the system, a small one to the general heap. Then, in a slab that a few blocks in use keep (a
+// cache of the drawing that went, a block of the one still open), the pages that free blocks
+// cover whole go back to the system too, and their blocks leave the free lists.
 //
 // The slab is made of small pages, not marked for huge ones. Where the system is a guest that hands
 // its free memory back to its host, a huge page is carved from that handed-back memory and costs
@@ -63,39 +63,44 @@ template <class Block> void setLinkOf(Block* block, Block* next, size_t size)
 
 void* BlockPool::newSlab(size_t bytes)
 {
-    if (bytes < lastSlabBytes)
-        return ::operator new(bytes);
-    void* const slab
-        = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (slab == MAP_FAILED)
-        throw std::bad_alloc();
+    void* slab;
+    if (bytes < lastSlabBytes) {
+        slab = ::operator new(bytes);
+    } else {
+        slab = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (slab == MAP_FAILED)
+            throw std::bad_alloc();
 #ifdef VK_POOL_ASAN
-    // The leak checker looks for pointers in the heap it knows: the objects in a mapped slab hold
-    // the only pointers to their texts and arrays.
-    __lsan_register_root_region(slab, bytes);
+        // The leak checker looks for pointers in the heap it knows: the objects in a mapped slab
+        // hold the only pointers to their texts and arrays.
+        __lsan_register_root_region(slab, bytes);
 #endif
+    }
     char* const start = static_cast<char*>(slab);
-    const auto at = std::upper_bound(mMapped.begin(), mMapped.end(), start);
-    mReleased.insert(mReleased.begin() + (at - mMapped.begin()), 0);
-    mMapped.insert(at, start);
+    const auto at = std::upper_bound(
+        mSlabs.begin(), mSlabs.end(), start, [](const char* a, const Slab& s) { return a < s.start; });
+    mSlabs.insert(at, Slab { start, bytes, 0 });
     return slab;
 }
 
 int64_t BlockPool::returnEmptySlabs()
 {
-    if (mMapped.empty())
+    if (mSlabs.empty())
         return 0;
-    // The mapped slab holding a block, or -1 for one of a small slab.
+    // The slab holding a block.
     const auto slabOf = [this](const char* at) -> ptrdiff_t {
-        const auto after = std::upper_bound(mMapped.begin(), mMapped.end(), at);
-        if (after == mMapped.begin() || at >= *(after - 1) + lastSlabBytes)
+        const auto after = std::upper_bound(
+            mSlabs.begin(), mSlabs.end(), at, [](const char* a, const Slab& s) { return a < s.start; });
+        if (after == mSlabs.begin() || at >= (after - 1)->start + (after - 1)->bytes)
             return -1;
-        return after - mMapped.begin() - 1;
+        return after - mSlabs.begin() - 1;
     };
-    // The free bytes of each mapped slab: its free blocks, those taken out with their pages, and
-    // for the slab being carved what is left of it. A slab is empty when they make it whole.
-    std::vector<size_t> freeBytes(mReleased);
-    // The free blocks of the mapped slabs, with their sizes.
+    // The free bytes of each slab: its free blocks, those taken out with their pages, and for the
+    // slab being carved what is left of it. A slab is empty when they make it whole.
+    std::vector<size_t> freeBytes(mSlabs.size());
+    for (size_t i = 0; i < mSlabs.size(); ++i)
+        freeBytes[i] = mSlabs[i].released;
+    // The free blocks, with their sizes.
     std::vector<std::pair<char*, size_t>> freeBlocks;
     for (size_t c = 0; c < classes; ++c) {
         const size_t size = (c + 1) * granule;
@@ -109,10 +114,10 @@ int64_t BlockPool::returnEmptySlabs()
     const ptrdiff_t carved = mSlab != nullptr ? slabOf(mSlab - (mSlabLeft == 0 ? 1 : 0)) : -1;
     if (carved >= 0)
         freeBytes[size_t(carved)] += mSlabLeft;
-    std::vector<char> empty(mMapped.size(), 0);
+    std::vector<char> empty(mSlabs.size(), 0);
     size_t emptied = 0;
-    for (size_t i = 0; i < mMapped.size(); ++i) {
-        empty[i] = freeBytes[i] == lastSlabBytes;
+    for (size_t i = 0; i < mSlabs.size(); ++i) {
+        empty[i] = freeBytes[i] == mSlabs[i].bytes;
         emptied += size_t(empty[i]);
     }
     // The whole pages that runs of free blocks cover in the slabs that stay, by address.
@@ -124,9 +129,8 @@ int64_t BlockPool::returnEmptySlabs()
         char* end = start + freeBlocks[k].second;
         // A run ends with its slab: two slabs may lie one after the other.
         const ptrdiff_t slab = slabOf(start);
-        for (++k; k < freeBlocks.size() && freeBlocks[k].first == end
-             && end < mMapped[size_t(slab)] + lastSlabBytes;
-             ++k)
+        const char* const slabEnd = mSlabs[size_t(slab)].start + mSlabs[size_t(slab)].bytes;
+        for (++k; k < freeBlocks.size() && freeBlocks[k].first == end && end < slabEnd; ++k)
             end += freeBlocks[k].second;
         const uintptr_t first = (reinterpret_cast<uintptr_t>(start) + page - 1) / page * page;
         const uintptr_t last = reinterpret_cast<uintptr_t>(end) / page * page;
@@ -155,7 +159,7 @@ int64_t BlockPool::returnEmptySlabs()
             bool keep = slab < 0 || !empty[size_t(slab)];
             if (keep && slab >= 0 && overPages(at, size)) {
                 keep = false;
-                mReleased[size_t(slab)] += size;
+                mSlabs[size_t(slab)].released += size;
             }
             if (keep) {
                 if (kept == nullptr)
@@ -171,8 +175,9 @@ int64_t BlockPool::returnEmptySlabs()
         else
             setLinkOf(kept, static_cast<FreeBlock*>(nullptr), size);
     }
-    // Their memory goes; the slab stays mapped, and those pages are never written again before
-    // it goes whole.
+    // Their memory goes; the slab stays, and those pages are never written again before it goes
+    // whole. The general heap leaves the pages of a block in use alone, so a small slab's may go
+    // too.
     for (const auto& [first, last] : pages)
         madvise(first, static_cast<size_t>(last - first), MADV_DONTNEED);
     if (emptied == 0)
@@ -181,27 +186,33 @@ int64_t BlockPool::returnEmptySlabs()
         mSlab = nullptr;
         mSlabLeft = 0;
     }
-    std::vector<char*> stay;
-    std::vector<size_t> stayReleased;
-    stay.reserve(mMapped.size() - emptied);
-    stayReleased.reserve(mMapped.size() - emptied);
-    for (size_t i = 0; i < mMapped.size(); ++i) {
+    std::vector<Slab> stay;
+    stay.reserve(mSlabs.size() - emptied);
+    int64_t returned = 0;
+    for (size_t i = 0; i < mSlabs.size(); ++i) {
+        const Slab& slab = mSlabs[i];
         if (!empty[i]) {
-            stay.push_back(mMapped[i]);
-            stayReleased.push_back(mReleased[i]);
+            stay.push_back(slab);
+            continue;
+        }
+        returned += static_cast<int64_t>(slab.bytes);
+        --mUsage.slabs;
+        mUsage.slabBytes -= static_cast<int64_t>(slab.bytes);
+#ifdef VK_POOL_ASAN
+        ASAN_UNPOISON_MEMORY_REGION(slab.start, slab.bytes);
+#endif
+        if (slab.bytes < lastSlabBytes) {
+            --mUsage.heapSlabs;
+            mUsage.heapSlabBytes -= static_cast<int64_t>(slab.bytes);
+            ::operator delete(slab.start);
             continue;
         }
 #ifdef VK_POOL_ASAN
-        ASAN_UNPOISON_MEMORY_REGION(mMapped[i], lastSlabBytes);
-        __lsan_unregister_root_region(mMapped[i], lastSlabBytes);
+        __lsan_unregister_root_region(slab.start, slab.bytes);
 #endif
-        munmap(mMapped[i], lastSlabBytes);
+        munmap(slab.start, slab.bytes);
     }
-    mMapped = std::move(stay);
-    mReleased = std::move(stayReleased);
-    const int64_t returned = static_cast<int64_t>(emptied * lastSlabBytes);
-    mUsage.slabs -= static_cast<int64_t>(emptied);
-    mUsage.slabBytes -= returned;
+    mSlabs = std::move(stay);
     return returned;
 }
 

@@ -81,13 +81,13 @@ public:
     };
     static Usage usage() { return local().mUsage; }
 
-    // Gives back to the system the calling thread's mapped slabs whose every block is free (after
-    // a drawing has gone, the slabs its objects were carved from): their blocks leave the free
-    // lists and their pages are unmapped. In the mapped slabs that stay (a few blocks still in use
-    // keep one), the pages that hold free blocks alone go back too: those blocks leave the free
-    // lists for good, and the slab counts them as free. A walk of every free block, for the end of
-    // a piece of work such as a closed drawing, not for a loop. Answers the bytes of the slabs
-    // unmapped.
+    // Gives back the calling thread's slabs whose every block is free (after a drawing has gone,
+    // the slabs its objects were carved from): their blocks leave the free lists, a mapped slab's
+    // pages are unmapped and a small one goes back to the general heap. In the slabs that stay (a
+    // few blocks still in use keep one), the pages that hold free blocks alone go back to the
+    // system too: those blocks leave the free lists for good, and the slab counts them as free. A
+    // walk of every free block, for the end of a piece of work such as a closed drawing, not for a
+    // loop. Answers the bytes of the slabs given back.
     static int64_t ReturnEmptySlabs() { return local().returnEmptySlabs(); }
 
 private:
@@ -177,10 +177,14 @@ private:
     }
 
     FreeBlock* mFree[classes] = {};
-    // The mapped slabs (those of the last size), by address, and for each the bytes of its blocks
-    // taken out of the free lists with the pages given back.
-    std::vector<char*> mMapped;
-    std::vector<size_t> mReleased;
+    // Every slab, by address: its size (the last size for a mapped one), and the bytes of its
+    // blocks taken out of the free lists with their pages given back.
+    struct Slab {
+        char* start;
+        size_t bytes;
+        size_t released;
+    };
+    std::vector<Slab> mSlabs;
     char* mSlab = nullptr;
     size_t mSlabLeft = 0;
     size_t mNextSlabBytes = firstSlabBytes;

@@ -112,6 +112,9 @@ public:
     // after the style words unchanged, is read in the style and alignment that those words read
     // to, taken once for a run of texts in the same style rather than from each text's RTF.
     static StyledText ReadUniform(const QString& text, const StyleRun& style, TextAlignment alignment);
+    // Lets go of the openings (font and colour tables, style words) that UniformRTFData keeps for
+    // the styles of the texts it wrote: for when the drawing those styles came from has gone.
+    static void ForgetKeptOpenings();
 
     // Makes the characters, and the font names, that equal `text` and `font` share their
     // storage: a text read from the RTF of an object that holds both keeps no copies of them.

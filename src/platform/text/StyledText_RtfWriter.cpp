@@ -34,6 +34,8 @@ public:
     using CharStyle = StyledText::CharStyle;
 
     QString write();
+    // Lets the openings kept by style go.
+    static void forgetOpenings();
     QString writeUniform(const QString& text, const CharStyle& style, TextAlignment alignment);
     template <class View>
     bool writesUniform(View rtf, const QString& text, const CharStyle& style, TextAlignment alignment);
@@ -72,6 +74,8 @@ private:
     void tables(const std::vector<QString>& fonts, const std::vector<Color>& colors);
     void paragraphStart(TextAlignment alignment);
     struct Debut;
+    struct Openings;
+    static Openings& openings();
     static const Debut& debutOf(const CharStyle& style, TextAlignment alignment);
     static bool plain(const QString& text);
     void writeUniformRest(const QString& text, const Debut& debut, TextAlignment alignment);
@@ -233,15 +237,39 @@ struct RtfWriter::Debut {
     QString rtf;
 };
 
+// The openings kept, by a hash of the style, and the one used last, met again by a run of texts
+// in one style without hashing it.
+struct RtfWriter::Openings {
+    std::unordered_map<size_t, Debut> debuts;
+    const Debut* last = nullptr;
+};
+
+RtfWriter::Openings& RtfWriter::openings()
+{
+    thread_local Openings kept;
+    return kept;
+}
+
+void RtfWriter::forgetOpenings()
+{
+    Openings& kept = openings();
+    std::unordered_map<size_t, Debut>().swap(kept.debuts);
+    kept.last = nullptr;
+}
+
+void StyledText::ForgetKeptOpenings()
+{
+    RtfWriter::forgetOpenings();
+}
+
 // The opening of a text in that style: the font and colour tables, the paragraph start and the
 // style words. The openings are kept by a hash of the style; past a few thousand they start
 // afresh.
 const RtfWriter::Debut& RtfWriter::debutOf(const CharStyle& style, TextAlignment alignment)
 {
     constexpr size_t Debuts_Gardes = 4096;
-    thread_local std::unordered_map<size_t, Debut> debuts;
-    // The opening used last, met again by a run of texts in one style without hashing it.
-    thread_local const Debut* last = nullptr;
+    std::unordered_map<size_t, Debut>& debuts = openings().debuts;
+    const Debut*& last = openings().last;
     if (last == nullptr || !(last->style == style) || last->alignment != alignment) {
         const Color& k = style.color;
         const size_t key

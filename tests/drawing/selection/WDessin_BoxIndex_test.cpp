@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -114,11 +115,23 @@ protected:
         else
             index.Synchronise(list, last);
         ASSERT_EQ(index.Dernier(), list.Count() == 0 ? -1 : std::max<int64_t>(last, 0)) << change;
-        // The bounds by position, when the index gives them so, are those of each position.
-        if (const Index_Boites::Boite* enOrdre = index.Bornes_En_Ordre()) {
-            for (int64_t i = 0; i <= index.Dernier(); ++i)
-                ASSERT_EQ(std::memcmp(&enOrdre[i], &index.Bornes(i), sizeof enOrdre[i]), 0)
+        // The kept boxes by position, when the index gives them so, are those of each position,
+        // and each holds the bounds of its object.
+        const Index_Boites::Boite_Englobante* enOrdre = index.Bornes_Englobantes_En_Ordre();
+        for (int64_t i = 0; i <= index.Dernier(); ++i) {
+            const Index_Boites::Boite kept = index.Bornes_Englobantes(i), own = index.Bornes(i);
+            if (enOrdre != nullptr) {
+                const Index_Boites::Boite byPosition = enOrdre[i].Large();
+                ASSERT_EQ(std::memcmp(&byPosition, &kept, sizeof kept), 0) << change << " at " << i;
+            }
+            ASSERT_EQ(std::memcmp(&own.minX, &list(i)->Min_x, sizeof own.minX), 0) << change << " at " << i;
+            ASSERT_EQ(std::memcmp(&own.maxY, &list(i)->Max_y, sizeof own.maxY), 0) << change << " at " << i;
+            if (std::isfinite(own.minX) && std::isfinite(own.minY) && std::isfinite(own.maxX)
+                && std::isfinite(own.maxY)) {
+                ASSERT_TRUE(kept.minX <= own.minX && kept.minY <= own.minY && kept.maxX >= own.maxX
+                    && kept.maxY >= own.maxY)
                     << change << " at " << i;
+            }
         }
         if (last < 1)
             return;
@@ -543,6 +556,139 @@ TEST_F(BoxIndex, TheWidestStrokeAndWidthAreThoseOfAWalkWhateverTheWidths)
         if (HasFailure())
             return;
     }
+}
+
+// Bounds that single precision does not hold (the box index keeps its boxes so), some beyond its
+// range, and searches whose edges fall on them, a step of double precision inside and outside:
+// every answer is the walk's over the objects' own bounds, the extent and the fold of a fit too.
+TEST_F(BoxIndex, AnswersAsTheWalkAtTheEdgesOfSinglePrecision)
+{
+    const double big = 1e300;
+    const std::vector<std::array<double, 4>> boxes { { 0.1, 0.2, 0.3, 0.7 },
+        { 1000.3, 999.9, 1000.3, 1001.1 }, { 40000.0001, 29000.00003, 40133.7501, 29033.25 },
+        { 1e7 + 0.3, -1e7 - 0.3, 1e7 + 0.7, -1e7 + 0.1 }, { -0.1, -1e-30, 1e-30, 0.1 },
+        { 123456.789, 0.3, 123456.789, 0.3 }, { -big, -big, -0.3, -0.3 },
+        { 16777217.0, 3.0, 16777219.0, 3.0000001 }, { 0.3, 0.3, big, big } };
+    Liste list = framedList(0);
+    for (const auto& [x0, y0, x1, y1] : boxes) {
+        auto line = std::make_shared<Objet_Line>();
+        line->Constructor(nullptr);
+        line->LPointsX = { x0, x1 };
+        line->LPointsY = { y0, y1 };
+        line->Min_Max();
+        list.Append(line);
+    }
+    const int64_t last = list.LastIndex();
+    index.Synchronise(list, last);
+    const auto walk = [&](auto&& test) {
+        std::vector<int64_t> found;
+        for (int64_t i = 0; i <= last; ++i)
+            if (test(*list(i)))
+                found.push_back(i);
+        return found;
+    };
+    for (int64_t j = 1; j <= last; ++j) {
+        const Objet_Dessin& o = *list(j);
+        for (const double edge : { o.Min_x, o.Max_x, o.Min_y, o.Max_y }) {
+            for (const double at :
+                { edge, std::nextafter(edge, -INFINITY), std::nextafter(edge, INFINITY) }) {
+                SCOPED_TRACE(testing::Message() << "object " << j << " at " << at);
+                // Rectangles ending at `at` on each side, in x and in y.
+                for (int side = 0; side < 4; ++side) {
+                    const double lo = side % 2 == 0 ? at : -INFINITY, hi = side % 2 == 0 ? INFINITY : at;
+                    const bool inX = side < 2;
+                    const double left = inX ? lo : -INFINITY, right = inX ? hi : INFINITY;
+                    const double top = inX ? -INFINITY : lo, bottom = inX ? INFINITY : hi;
+                    std::vector<int64_t> found;
+                    index.Dans_Rectangle(left, top, right, bottom, 0, last, found);
+                    EXPECT_EQ(found, walk([&](const Objet_Dessin& b) {
+                        return !(b.Max_x < left || b.Max_y < top || b.Min_x > right || b.Min_y > bottom);
+                    })) << "rectangle side "
+                        << side;
+                }
+                // Points on the edge, with no tolerance and with one.
+                for (const double t : { 0.0, 0.25 }) {
+                    const double x = edge == o.Min_x ? at - t : edge == o.Max_x ? at + t : o.Min_x;
+                    const double y = edge == o.Min_y ? at - t : edge == o.Max_y ? at + t : o.Min_y;
+                    std::vector<int64_t> found;
+                    for (int64_t i = index.Prochain_Pres(0, last, 1, x, y, t); i <= last;
+                         i = index.Prochain_Pres(i + 1, last, 1, x, y, t))
+                        found.push_back(i);
+                    EXPECT_EQ(found, walk([&](const Objet_Dessin& b) { return nearBounds(b, x, y, t); }))
+                        << "point " << x << ", " << y << " within " << t;
+                }
+            }
+        }
+    }
+    // The smallest box of every corner, and a fit's fold over the bounds.
+    const double inf = INFINITY;
+    Index_Boites::Boite extent { inf, inf, -inf, -inf };
+    double minX = 1e9, minY = 1e9, maxX = 0, maxY = 0;
+    for (int64_t i = 0; i <= last; ++i) {
+        const Objet_Dessin& o = *list(i);
+        extent = { std::min({ extent.minX, o.Min_x, o.Max_x }), std::min({ extent.minY, o.Min_y, o.Max_y }),
+            std::max({ extent.maxX, o.Min_x, o.Max_x }), std::max({ extent.maxY, o.Min_y, o.Max_y }) };
+        if (i >= 1) {
+            minX = std::min(minX, o.Min_x);
+            minY = std::min(minY, o.Min_y);
+            maxX = std::max(maxX, o.Max_x);
+            maxY = std::max(maxY, o.Max_y);
+        }
+    }
+    const std::optional<Index_Boites::Boite> told = index.Etendue(true);
+    ASSERT_TRUE(told.has_value());
+    EXPECT_EQ(std::memcmp(&*told, &extent, sizeof extent), 0);
+    double foldMinX = 1e9, foldMinY = 1e9, foldMaxX = 0, foldMaxY = 0;
+    index.Etend_Par_Les_Bornes(1, last, foldMinX, foldMinY, foldMaxX, foldMaxY);
+    EXPECT_EQ(foldMinX, minX);
+    EXPECT_EQ(foldMinY, minY);
+    EXPECT_EQ(foldMaxX, maxX);
+    EXPECT_EQ(foldMaxY, maxY);
+}
+
+// A long strip of objects lays the grid out with its most columns, 1024, and objects a few dozen
+// of them wide; rectangles beginning before, on and after their first columns, before and after
+// those objects move along the strip, find what the walk finds.
+TEST_F(BoxIndex, AnswersAsTheWalkOnAGridOfItsMostColumns)
+{
+    Liste list = framedList(0);
+    const auto add = [&](double x, double w) {
+        auto line = std::make_shared<Objet_Line>();
+        line->Constructor(nullptr);
+        line->LPointsX = { x, x + w };
+        line->LPointsY = { 0, 10 };
+        line->Min_Max();
+        list.Append(line);
+    };
+    constexpr double length = 1e6;
+    for (int i = 0; i < 4000; ++i)
+        add(uniform(0, length), uniform(0, 50));
+    for (int i = 0; i < 40; ++i)
+        add(uniform(0, length - 70000), uniform(30000, 62000));
+    const int64_t last = list.LastIndex();
+    const auto compare = [&](const char* when) {
+        index.Synchronise(list, last);
+        for (int64_t j = last - 39; j <= last; ++j) {
+            const Objet_Dessin& wide = *list(j);
+            for (const double left : { wide.Min_x - 3000, wide.Min_x - 500, wide.Min_x, wide.Min_x + 800 }) {
+                const double right = left + 1500;
+                std::vector<int64_t> found, walked;
+                index.Dans_Rectangle(left, -5, right, 15, 0, last, found);
+                for (int64_t i = 0; i <= last; ++i) {
+                    const Objet_Dessin& o = *list(i);
+                    if (!(o.Max_x < left || o.Max_y < -5 || o.Min_x > right || o.Min_y > 15))
+                        walked.push_back(i);
+                }
+                ASSERT_EQ(found, walked) << when << ": the rectangle from " << left << " by object " << j;
+            }
+        }
+    };
+    compare("laid out");
+    for (int64_t j = last - 39; j <= last; ++j) {
+        list(j)->Deplace(uniform(-4000, 4000), 0);
+        list(j)->Min_Max();
+    }
+    compare("moved");
 }
 
 TEST_F(BoxIndex, AnEmptyListAndARangeBeyondTheIndex)

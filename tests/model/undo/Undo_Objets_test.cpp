@@ -119,6 +119,20 @@ TEST_F(UndoObjets, ASnapshotLetGoLeavesNoRecordTakenUnwritten)
     EXPECT_EQ(next(2).get(), base(2).get());
 }
 
+// The links of the last pass go once no snapshot holds their records any more (their drawing has
+// gone), and only then: while one does, the next pass over the list still finds them.
+TEST_F(UndoObjets, TheLinksGoOnlyOnceNoSnapshotHoldsTheirRecords)
+{
+    vk::Array<std::shared_ptr<Objet_Dessin>> objects { ligne(), ligne(), ligne() };
+    std::optional<Undo_Objets> state = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
+    const uint64_t linked = Undo_Objets::Generation_Liens();
+    Undo_Objets::Oublie_Liens_Perdus();
+    EXPECT_EQ(Undo_Objets::Generation_Liens(), linked) << "the snapshot still holds the linked records";
+    state.reset();
+    Undo_Objets::Oublie_Liens_Perdus();
+    EXPECT_NE(Undo_Objets::Generation_Liens(), linked);
+}
+
 // The objects of a drawing past the first block, each line at its own place.
 vk::Array<std::shared_ptr<Objet_Dessin>> lignes(int64_t count)
 {

@@ -1,7 +1,8 @@
 // The block pool's slabs: they grow to their last size and stay there, a slab of the last size has
 // its memory made before its first block is written, and the blocks carved from them, small slabs
 // and large, lie apart from one another; the mapped slabs whose blocks have all been freed go back
-// to the system when asked, and only those, and the pages of free blocks alone in the others.
+// to the system when asked, and only those, and the pages of free blocks alone in the others; the
+// small slabs go back to the general heap in the same way.
 
 #include "platform/base/BlockPool.h"
 
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -196,6 +198,72 @@ TEST(BlockPool, TheFreePagesOfASlabThatAFewBlocksKeepGoBackToo)
     for (const char* block : kept)
         stillMapped += mapped(block) ? 1 : 0;
     EXPECT_LE(stillMapped, kept.size() / 2) << stillMapped << " of " << kept.size();
+}
+
+// Whether the page holding the address is in memory.
+bool resident(const void* at)
+{
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    void* start = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(at) / page * page);
+    unsigned char flags = 0;
+    return mincore(start, page, &flags) == 0 && (flags & 1) != 0;
+}
+
+// A thread's pool starts with the small slabs, carved from the general heap: with every block
+// freed but one of the fourth slab, the three before it go back to the heap, the free pages of the
+// fourth leave memory, and it goes too once that block is freed.
+TEST(BlockPool, TheSmallSlabsGoBackToTheHeapOnceTheirBlocksAreFree)
+{
+    std::thread([] {
+        constexpr size_t bytes = 1000;
+        std::vector<char*> blocks;
+        const auto take = [&] {
+            auto* block = static_cast<char*>(vk::BlockPool::allocate(bytes));
+            std::memset(block, 0x5a, bytes);
+            blocks.push_back(block);
+        };
+        while (vk::BlockPool::usage().heapSlabs < 4)
+            take();
+        // The blocks from here on lie in the fourth slab, which has room for more than these.
+        const size_t fourth = blocks.size() - 1;
+        for (int i = 0; i < 200; ++i)
+            take();
+        const vk::BlockPool::Usage carved = vk::BlockPool::usage();
+        ASSERT_EQ(carved.heapSlabs, 4);
+        ASSERT_EQ(carved.slabBytes, carved.heapSlabBytes) << "no slab of the last size yet";
+        char* const kept = blocks[fourth + 100];
+        for (char* block : blocks)
+            if (block != kept)
+                vk::BlockPool::deallocate(block, bytes);
+        const int64_t returned = vk::BlockPool::ReturnEmptySlabs();
+        const vk::BlockPool::Usage after = vk::BlockPool::usage();
+        EXPECT_EQ(after.heapSlabs, 1);
+        EXPECT_GT(returned, 0);
+        EXPECT_EQ(returned, carved.heapSlabBytes - after.heapSlabBytes);
+        EXPECT_EQ(after.slabBytes, carved.slabBytes - returned);
+        // The freed blocks of the fourth slab a page and more away from the kept one.
+        size_t asked = 0, inMemory = 0;
+        const auto page = static_cast<ptrdiff_t>(sysconf(_SC_PAGESIZE));
+        for (size_t i = fourth; i < blocks.size(); ++i) {
+            if (std::abs(blocks[i] - kept) < 2 * page)
+                continue;
+            ++asked;
+            inMemory += resident(blocks[i]) ? 1 : 0;
+        }
+        ASSERT_GT(asked, 100u);
+        EXPECT_LT(inMemory, asked / 4) << inMemory << " of " << asked << " free blocks stay in memory";
+        for (size_t b = 0; b < bytes; b += 37)
+            ASSERT_EQ(kept[b], 0x5a);
+        vk::BlockPool::deallocate(kept, bytes);
+        EXPECT_EQ(vk::BlockPool::ReturnEmptySlabs(), after.heapSlabBytes);
+        EXPECT_EQ(vk::BlockPool::usage().heapSlabs, 0);
+        EXPECT_EQ(vk::BlockPool::usage().slabBytes, 0);
+        // The pool goes on carving blocks that hold what is written into them.
+        auto* fresh = static_cast<char*>(vk::BlockPool::allocate(bytes));
+        std::memset(fresh, 0x33, bytes);
+        EXPECT_EQ(fresh[bytes - 1], 0x33);
+        vk::BlockPool::deallocate(fresh, bytes);
+    }).join();
 }
 
 } // namespace

@@ -297,6 +297,27 @@ TEST(StyledText, UniformRtfIsTheWritersForTheSameStyle)
     }
 }
 
+// The openings kept for the styles written (the RTF up to a text's first character) may be let go
+// at any time, the one used last too: the RTF of a text is the same after as before.
+TEST(StyledText, TheUniformRtfIsTheSameOnceTheKeptOpeningsAreLetGo)
+{
+    StyleRun style;
+    style.Font = QStringLiteral("Helvetica");
+    style.Size = 10;
+    style.TextColor = Red;
+    const QString text = QStringLiteral("L = 35.28 mm");
+    const QString before = StyledText::UniformRTFData(text, style, A::Center);
+    StyledText::ForgetKeptOpenings();
+    EXPECT_EQ(StyledText::UniformRTFData(text, style, A::Center), before);
+    StyledText st;
+    st.SetText(text);
+    st.SetFont(0, st.Length(), style.Font);
+    st.SetSize(0, st.Length(), style.Size);
+    st.SetTextColor(0, st.Length(), style.TextColor);
+    st.SetParagraphAlignment(0, A::Center);
+    EXPECT_EQ(before, st.RTFData());
+}
+
 // Whether an RTF is the one a text in one style writes is told without writing it, with the
 // answer of the comparison with the written RTF: for the RTF itself, for it with any one
 // character changed, one more or one less at either end, and for the RTF of the text in
