@@ -2,10 +2,13 @@
 
 #include "model/textures/Objet_Texture.h"
 
-#include "model/ModelTestSupport.h"
-#include "model/object/Objet_Dessin_Clone.h"
-#include "platform/ui/ScriptedUi.h"
 #include "TestSupport.h"
+#include "model/ModelTestSupport.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "model/object/Places_Listes.h"
+#include "model/styles/Objet_Motif.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +239,27 @@ TEST(Objet_Texture, ClicOnNeedsThePointInTheWidenedBox)
     EXPECT_TRUE(t->Clic_On(10, 1, 2));
     t->Max_x = 5;
     EXPECT_FALSE(t->Clic_On(10, 1, 2));
+}
+
+// The pattern a hatched shape makes for itself (as its first picture does) stands in no list: an
+// index of boxes that looks for the objects made since its last look anywhere in the list need
+// not look for it, where an object made for a list keeps it looking.
+TEST(Objet_Texture, AShapesPatternIsNoObjectMadeForAList)
+{
+    auto rect = vk::Ref<Objet_Rect>::make();
+    rect->Constructor(nullptr);
+    rect->LPointsX = vk::Array<double> { 0, 40 };
+    rect->LPointsY = vk::Array<double> { 0, 30 };
+    rect->Min_Max();
+    rect->Affecte_Hatch(45, 4, 0, 0, 0, 0, 0.25);
+    const uint64_t before = Objet_Dessin::Naissances;
+    const vk::Ref<Objet_Texture> motif = Motif_A_Jour(*rect, [](vk::Array<TLine>&) {});
+    ASSERT_TRUE(motif);
+    EXPECT_GT(motif->Tabx.Count(), 2);
+    EXPECT_TRUE(Places_Listes::Naissances_Finies(before));
+
+    auto other = vk::Ref<Objet_Rect>::make();
+    EXPECT_FALSE(Places_Listes::Naissances_Finies(before));
 }
 
 } // namespace
