@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 #include "model/ModelTestSupport.h"
+#include "model/boxes/Objet_Boites_Drawing.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/object/Places_Listes.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -260,6 +262,49 @@ TEST(Objet_Texture, AShapesPatternIsNoObjectMadeForAList)
 
     auto other = vk::Ref<Objet_Rect>::make();
     EXPECT_FALSE(Places_Listes::Naissances_Finies(before));
+}
+
+// A shape whose pattern came out empty (a box too small for two of its lines) is cut once for its
+// box, not again at every drawing; whatever asks for the segments again makes it cut again.
+TEST(Objet_Texture, APatternThatCameOutEmptyIsCutAgainOnlyOnceAskedFor)
+{
+    const struct {
+        const char* what;
+        std::function<void(Objet_Rect&)> change;
+    } cases[] = {
+        { "another hatch", [](Objet_Rect& r) { r.Affecte_Hatch(45, 1, 0, 0, 0, 0, 0.25); } },
+        { "the texture set", [](Objet_Rect& r) { r.Affecte_Texture(nullptr, 2, 0.25); } },
+        { "an outline's pattern forgotten", [](Objet_Rect& r) { Boites::Oublie_Motif(r); } },
+        { "the base box dropped", [](Objet_Rect& r) { r.Rares_Ecrits().baseX0 = -1; } },
+        { "a move", [](Objet_Rect& r) { r.Deplace(3, 0); } },
+        { "a larger box",
+            [](Objet_Rect& r) {
+                r.LPointsX(1) = 60;
+                r.Min_Max();
+            } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto rect = vk::Ref<Objet_Rect>::make();
+        rect->Constructor(nullptr);
+        rect->LPointsX = vk::Array<double> { 0, 3 };
+        rect->LPointsY = vk::Array<double> { 0, 3 };
+        rect->Min_Max();
+        rect->Affecte_Hatch(45, 4, 0, 0, 0, 0, 0.25);
+        int cuts = 0;
+        const auto cutAway = [&cuts](vk::Array<TLine>& lines) {
+            ++cuts;
+            lines.RemoveAll();
+        };
+        EXPECT_FALSE(Motif_A_Jour(*rect, cutAway));
+        EXPECT_FALSE(Motif_A_Jour(*rect, cutAway));
+        EXPECT_FALSE(Motif_Perime(*rect));
+        EXPECT_EQ(cuts, 1);
+        c.change(*rect);
+        EXPECT_TRUE(Motif_Perime(*rect));
+        Motif_A_Jour(*rect, cutAway);
+        EXPECT_EQ(cuts, 2);
+    }
 }
 
 } // namespace
