@@ -243,17 +243,24 @@ TEST(Objet_Texture, ClicOnNeedsThePointInTheWidenedBox)
     EXPECT_FALSE(t->Clic_On(10, 1, 2));
 }
 
+// A rectangle from (0, 0) to (width, height) hatched at 45 degrees, its lines 4 apart.
+vk::Ref<Objet_Rect> rectangleHachure(double width, double height)
+{
+    auto rect = vk::Ref<Objet_Rect>::make();
+    rect->Constructor(nullptr);
+    rect->LPointsX = vk::Array<double> { 0, width };
+    rect->LPointsY = vk::Array<double> { 0, height };
+    rect->Min_Max();
+    rect->Affecte_Hatch(45, 4, 0, 0, 0, 0, 0.25);
+    return rect;
+}
+
 // The pattern a hatched shape makes for itself (as its first picture does) stands in no list: an
 // index of boxes that looks for the objects made since its last look anywhere in the list need
 // not look for it, where an object made for a list keeps it looking.
 TEST(Objet_Texture, AShapesPatternIsNoObjectMadeForAList)
 {
-    auto rect = vk::Ref<Objet_Rect>::make();
-    rect->Constructor(nullptr);
-    rect->LPointsX = vk::Array<double> { 0, 40 };
-    rect->LPointsY = vk::Array<double> { 0, 30 };
-    rect->Min_Max();
-    rect->Affecte_Hatch(45, 4, 0, 0, 0, 0, 0.25);
+    const vk::Ref<Objet_Rect> rect = rectangleHachure(40, 30);
     const uint64_t before = Objet_Dessin::Naissances;
     const vk::Ref<Objet_Texture> motif = Motif_A_Jour(*rect, [](vk::Array<TLine>&) {});
     ASSERT_TRUE(motif);
@@ -285,12 +292,7 @@ TEST(Objet_Texture, APatternThatCameOutEmptyIsCutAgainOnlyOnceAskedFor)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto rect = vk::Ref<Objet_Rect>::make();
-        rect->Constructor(nullptr);
-        rect->LPointsX = vk::Array<double> { 0, 3 };
-        rect->LPointsY = vk::Array<double> { 0, 3 };
-        rect->Min_Max();
-        rect->Affecte_Hatch(45, 4, 0, 0, 0, 0, 0.25);
+        const vk::Ref<Objet_Rect> rect = rectangleHachure(3, 3);
         int cuts = 0;
         const auto cutAway = [&cuts](vk::Array<TLine>& lines) {
             ++cuts;
