@@ -1,10 +1,15 @@
 #pragma once
 
 // The floor of the repaint benchmarks: the shapes of a generated drawing (BenchDrawing.h) drawn
-// with QPainter's own primitives, arcs with drawArc and ovals with drawEllipse.
+// with QPainter's own primitives, what the program's picture holds and no more: arcs with
+// drawArc, ovals with drawEllipse, a polygon back at its first point with drawPolygon (joined
+// there, as the program strokes it), the lozenge heads the generated segments carry as the
+// filled polygons the program shows, and texts at the fractional pixel size the program sets.
 
 #include "common/Module1_Globals.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/segments/Objet_Line.h"
+#include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
 #include "model/texts/Objet_String.h"
 
@@ -36,7 +41,10 @@ inline void drawObjectPlainly(QPainter& p, Objet_Dessin& o, double zoomHere, QPo
             f.setHintingPreference(QFont::PreferNoHinting);
             return f;
         }();
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(o.Ep_Trait * zoomHere))));
+        // The size in pixels as a point size at the picture's resolution, fraction kept.
+        const double pixels = static_cast<float>(o.Ep_Trait * zoomHere);
+        const int dpi = p.device()->logicalDpiY();
+        font.setPointSizeF(pixels * 72.0 / (dpi > 0 ? dpi : 72));
         p.setFont(font);
         p.setPen(line);
         p.drawText(
@@ -50,9 +58,28 @@ inline void drawObjectPlainly(QPainter& p, Objet_Dessin& o, double zoomHere, QPo
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     switch (o.Return_type()) {
-    case Code_Objet::Line:
-        p.drawLine(at(xs(0), ys(0)), at(xs(1), ys(1)));
+    case Code_Objet::Line: {
+        const QPointF start = at(xs(0), ys(0));
+        const QPointF end = at(xs(1), ys(1));
+        p.drawLine(start, end);
+        // A lozenge head about its end, its diagonals along and across the segment, filled and
+        // stroked with a solid pen of the segment's width in the segment's colour.
+        const auto head = [&](const TArrow* arrow, QPointF tip, QPointF along) {
+            if (arrow == nullptr || arrow->Type != 5 || along.isNull())
+                return;
+            along /= std::hypot(along.x(), along.y());
+            const QPointF half = along * (arrow->Longueur1 * zoomHere / 2);
+            const QPointF across = QPointF(-along.y(), along.x()) * (arrow->Longueur2 * zoomHere / 2);
+            const QPointF corners[] = { tip - half, tip - across, tip + half, tip + across };
+            p.setPen(QPen(line, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+            p.setBrush(arrow->fl_rempli ? QBrush(line) : QBrush());
+            p.drawPolygon(corners, 4);
+        };
+        const auto& segment = static_cast<const Objet_Line&>(o);
+        head(segment.FlecheD.get(), start, end - start);
+        head(segment.FlecheF.get(), end, start - end);
         break;
+    }
     case Code_Objet::Arc: {
         const QRectF box(at(xs(0) - xs(1), ys(0) - ys(2)), QSizeF(2 * xs(1), 2 * ys(2)) * zoomHere);
         p.drawArc(box, static_cast<int>(-ys(1) * 16), static_cast<int>(-xs(2) * 16));
@@ -84,7 +111,13 @@ inline void drawObjectPlainly(QPainter& p, Objet_Dessin& o, double zoomHere, QPo
         QPolygonF polygon;
         for (int64_t k = 0; k <= xs.LastIndex(); ++k)
             polygon << at(xs(k), ys(k));
-        p.drawPolyline(polygon);
+        if (polygon.size() > 3 && polygon.isClosed()) {
+            polygon.removeLast();
+            if (o.isRempli)
+                p.setBrush(Module1::Tab_Couleurs(o.CFond).toQColor());
+            p.drawPolygon(polygon);
+        } else
+            p.drawPolyline(polygon);
         break;
     }
     }

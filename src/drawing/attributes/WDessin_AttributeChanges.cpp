@@ -246,6 +246,7 @@ void WDessin::Affecte_Hatch_Texture(const std::shared_ptr<THachure>& hatch,
                 return;
             }
             o.Rares_Ecrits().mObj_Texture = nullptr;
+            o.Rares_Ecrits().motifVide = false;
             // 0 keeps the object's own scale or line width.
             const double s = scale == 0 ? o.Rares().textureScale : scale;
             const double w = lineWidth == 0 ? o.Rares().ep_Hatch : lineWidth;

@@ -70,6 +70,7 @@ void Oublie_Motif(Objet_Dessin& outline)
 {
     outline.Rares_Ecrits().baseX0 = -1.0;
     outline.Rares_Ecrits().mObj_Texture = nullptr;
+    outline.Rares_Ecrits().motifVide = false;
 }
 
 void Sans_Motif(Objet_Dessin& outline)

@@ -328,6 +328,9 @@ public:
         double ep_Hatch = 0.25;
         // The hatch or texture turned into segments over the bounding box, kept between drawings.
         vk::Ref<Objet_Texture> mObj_Texture;
+        // The segments made for the base box came out fewer than two, and none are kept: the
+        // shape is not cut again until its box changes or its pattern is reset.
+        bool motifVide = false;
         // The object's own hatch; none when not hatched. At most one of hatch and texture is set.
         vk::Ref<THachure> mType_Hatch;
         // The texture, usually an entry of the application's texture table; none when not textured.

@@ -156,6 +156,7 @@ void Objet_Dessin::Affecte_Hatch(double angle1, double space1, double space2, do
     Rares_Ecrits().ep_Hatch = Largeur_Hatch(hatchWidth);
     Rares_Ecrits().mType_Texture = nullptr;
     Rares_Ecrits().mObj_Texture = nullptr;
+    Rares_Ecrits().motifVide = false;
 }
 
 // The values are copied: the object never holds the given hatch, which is usually an entry of
@@ -180,6 +181,7 @@ void Objet_Dessin::Affecte_Texture(const vk::Ref<TTexture>& texture, double scal
     if (texture)
         Rares_Ecrits().mType_Hatch = nullptr;
     Rares_Ecrits().mObj_Texture = nullptr;
+    Rares_Ecrits().motifVide = false;
 }
 
 // ---- Drawing with a substituted colour (a layer with its own colour)

@@ -16,6 +16,7 @@ void Refait_Motif(Objet_Dessin& shape, const Decoupe_Motif& decoupe)
             shape.Rares().mType_Texture, shape.Rares().textureScale);
     decoupe(lines);
     shape.Rares_Ecrits().mObj_Texture = lines.Count() >= 2 ? Nouveau_Motif(shape, lines) : nullptr;
+    shape.Rares_Ecrits().motifVide = lines.Count() < 2;
     shape.Rares_Ecrits().baseX0 = shape.Min_x;
     shape.Rares_Ecrits().baseY0 = shape.Min_y;
     shape.Rares_Ecrits().baseX1 = shape.Max_x;
@@ -25,7 +26,7 @@ void Refait_Motif(Objet_Dessin& shape, const Decoupe_Motif& decoupe)
 bool Motif_Perime(const Objet_Dessin& shape)
 {
     // Exact comparisons: a shape that moved by any amount made its own segments move with it.
-    return !shape.Rares().mObj_Texture || shape.Min_x != shape.Rares().baseX0
+    return (!shape.Rares().mObj_Texture && !shape.Rares().motifVide) || shape.Min_x != shape.Rares().baseX0
         || shape.Min_y != shape.Rares().baseY0 || shape.Max_x != shape.Rares().baseX1
         || shape.Max_y != shape.Rares().baseY1;
 }

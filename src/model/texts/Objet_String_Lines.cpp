@@ -10,6 +10,7 @@
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Objet_Dessin_Style.h"
 #include "model/texts/Objet_String.h"
+#include "model/texts/Objet_String_Uniforme.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Graphics.h"
@@ -309,10 +310,14 @@ void Lit_Styles(Objet_String& text, size_t cle)
     }
     cache = std::make_shared<Objet_String::Styles_Lus>();
     try {
-        // An implied RTF is read without being written out first.
+        // An implied RTF is read without being written out first, and one held as the bytes the
+        // program writes for the text's characters in its attributes without the RTF reader.
         if (const auto& uniform = text.mRTFData.Style())
             cache->runs
                 = vk::StyledText::ReadUniform(text.mRTFData.Tenu(), uniform->style, uniform->alignment);
+        else if (const auto forme = Forme_Uniforme_De(text, text.mRTFData.Tenu()))
+            cache->runs
+                = vk::StyledText::ReadUniform(forme->characters, forme->style.style, forme->style.alignment);
         else
             cache->runs.SetRTFData(text.mRTFData.Rtf());
         cache->runs.ShareStrings(text.Texte, text.mFont);

@@ -14,6 +14,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -93,37 +94,52 @@ void Objet_String::CreateRTF()
 
 namespace {
 
-// Holds the text's RTF implied when `held` is the RTF of its characters in its one style;
-// whether it does.
-template <class View> bool Implique_Si_Uniforme(Objet_String& text, View held)
+// The characters and the one style `held` is the RTF of, when it is the RTF CreateRTF would imply
+// from the text's characters (or from them with line feeds for their line breaks) and attributes.
+template <class View> std::optional<Forme_Uniforme> Trouve_Uniforme(Objet_String& text, View held)
 {
     if (text.Texte.isEmpty())
-        return false;
+        return std::nullopt;
     // A palette colour can be told only once the palette is filled; a text read before (the
     // composed lines can be) keeps the bytes it was read with.
     if (text.CLine >= 0 && text.CLine < Module1::Nb_Couleurs_Palette
         && text.CLine > Module1::Tab_Couleurs.LastIndex())
-        return false;
-    const RTF_Texte::Style_Unique style { Style_Uniforme(text), Code_Style::Alignement(text.Option2) };
-    const auto implied = [&](const QString& characters) {
-        if (!vk::StyledText::IsUniformRTFData(held, characters, style.style, style.alignment))
-            return false;
-        text.mRTFData.Implique(characters, style);
-        return true;
+        return std::nullopt;
+    Forme_Uniforme forme { text.Texte, { Style_Uniforme(text), Code_Style::Alignement(text.Option2) } };
+    const auto written = [&] {
+        return vk::StyledText::IsUniformRTFData(
+            held, forme.characters, forme.style.style, forme.style.alignment);
     };
-    if (implied(text.Texte))
-        return true;
+    if (written())
+        return forme;
     // A file holds line feeds where the text had other line breaks; its reader may give them
     // back otherwise.
     if (!text.Texte.contains(u'\r'))
+        return std::nullopt;
+    forme.characters.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    forme.characters.replace(u'\r', u'\n');
+    if (written())
+        return forme;
+    return std::nullopt;
+}
+
+// Holds the text's RTF implied when `held` is the RTF of its characters in its one style;
+// whether it does.
+template <class View> bool Implique_Si_Uniforme(Objet_String& text, View held)
+{
+    const std::optional<Forme_Uniforme> forme = Trouve_Uniforme(text, held);
+    if (!forme)
         return false;
-    QString feeds = text.Texte;
-    feeds.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    feeds.replace(u'\r', u'\n');
-    return implied(feeds);
+    text.mRTFData.Implique(forme->characters, forme->style);
+    return true;
 }
 
 } // namespace
+
+std::optional<Forme_Uniforme> Forme_Uniforme_De(Objet_String& text, QStringView rtf)
+{
+    return rtf.isEmpty() ? std::nullopt : Trouve_Uniforme(text, rtf);
+}
 
 void Implique_RTF_Uniforme(Objet_String& text)
 {

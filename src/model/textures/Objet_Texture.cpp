@@ -180,6 +180,10 @@ vk::Ref<Objet_Texture> Nouveau_Motif(const Objet_Dessin& shape, const vk::Array<
 {
     auto motif = vk::Ref<Objet_Texture>::make();
     motif->Constructor(nullptr);
+    // The shape keeps its pattern for itself, in no list: the indexes of boxes, which look for
+    // an object made since their last look anywhere in the list, need not look for this one
+    // (a drawing's first picture makes the patterns of all its hatched shapes).
+    motif->Note_Naissance(Objet_Dessin::Fin_Naissance);
     motif->Ep_Trait = shape.Rares().ep_Hatch;
     motif->Ech_Obj = shape.Ech_Obj;
     motif->Num_Layer = shape.Num_Layer;

@@ -6,6 +6,7 @@
 #include "model/texts/Objet_String.h"
 #include "model/texts/Objet_String_Lines.h"
 #include "model/texts/Objet_String_TestSupport.h"
+#include "model/texts/Objet_String_Uniforme.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
@@ -603,6 +604,76 @@ TEST_F(StringDrawing, OnlyATextLaidOutHoldsALayout)
     EXPECT_TRUE(apres->Page().mStyledCache && apres->Page().mStyledCache == t->Page().mStyledCache);
     EXPECT_TRUE(apres->Page().mTabPara.empty());
     EXPECT_TRUE(tags.isEmpty()) << tags.join(", ").toStdString();
+}
+
+// RTF written in one style from the text's characters and attributes, as the program writes it,
+// is read at the first drawing into the very runs the RTF reader gives, without that reader: on
+// texts with line breaks of every kind, tabs, characters beyond ASCII, braces and backslashes,
+// in every style code, alignment, colour and opacity. An RTF that says more or other (the
+// attributes changed since it was written, a text in two styles) is read by the reader.
+TEST_F(StringDrawing, RtfWrittenInOneStyleDrawsTheRunsTheRtfReaderReads)
+{
+    const QString texts[] = { QStringLiteral("x"), QStringLiteral("Note 12"),
+        QStringLiteral("  lead and trail "), QStringLiteral("a\r\nb\rc\nd"), QStringLiteral("end\n"),
+        QStringLiteral("tab\there"), QString::fromUtf8("café € Ünï"), QStringLiteral("{a} \\b \\par }{") };
+    const int64_t styleCodes[] = { 0, 1, 2, 3, 4, 5, 6, 7, 9 };
+    const int64_t alignments[] = { 0, 1, 2, 5 };
+    const int64_t colours[] = { 0, 5, 12 };
+    const int64_t opacities[] = { 100, 40 };
+    const auto readByTheReader = [](const Objet_String& t) {
+        vk::StyledText read;
+        read.SetRTFData(t.mRTFData.Rtf());
+        return read;
+    };
+    const auto drawnAsRead = [&](Objet_String& t) {
+        const vk::StyledText read = readByTheReader(t);
+        dessine(t);
+        ASSERT_TRUE(t.Page().mStyledCache);
+        const vk::StyledText& drawn = t.Page().mStyledCache->runs;
+        EXPECT_EQ(drawn, read);
+        EXPECT_EQ(drawn.Text(), read.Text());
+        EXPECT_EQ(drawn.ParagraphCount(), read.ParagraphCount());
+        EXPECT_EQ(drawn.StyleRunCount(), read.StyleRunCount());
+    };
+    int n = 0;
+    for (const QString& text : texts)
+        for (const int64_t code : styleCodes) {
+            SCOPED_TRACE(text.toStdString() + " style " + std::to_string(code));
+            vk::Ref<Objet_String> t = stringtest::nouveauTexte(
+                text, QRectF(20, 30, 300, 40), 10.5, Police, code, alignments[n % std::size(alignments)]);
+            t->CLine = colours[n % std::size(colours)];
+            t->TrLine = opacities[n / 2 % std::size(opacities)];
+            ++n;
+            t->CreateST();
+            ASSERT_FALSE(t->mRTFData.Implicite());
+            EXPECT_TRUE(Forme_Uniforme_De(*t, t->mRTFData.Tenu()));
+            drawnAsRead(*t);
+        }
+
+    // Restyled since its RTF was written, a text draws the RTF it holds.
+    vk::Ref<Objet_String> restyled
+        = stringtest::nouveauTexte(QStringLiteral("Hall"), QRectF(20, 30, 300, 40));
+    restyled->Option1 = 2;
+    restyled->Ep_Trait = 14;
+    EXPECT_FALSE(Forme_Uniforme_De(*restyled, restyled->mRTFData.Tenu()));
+    drawnAsRead(*restyled);
+    EXPECT_FALSE(restyled->Page().mStyledCache->runs.StyleRunAt(0).Bold);
+
+    // A text in two styles.
+    vk::StyledText two;
+    two.SetText(QStringLiteral("Hall 2"));
+    two.SetFont(0, 6, Police);
+    two.SetSize(0, 6, 12);
+    two.SetBold(5, 1, true);
+    vk::Ref<Objet_String> twoStyles = stringtest::nouveauTexte(two.Text(), QRectF(20, 30, 300, 40));
+    twoStyles->mRTFData = two.RTFData();
+    twoStyles->fl_doCalcul = true;
+    EXPECT_FALSE(Forme_Uniforme_De(*twoStyles, twoStyles->mRTFData.Tenu()));
+    drawnAsRead(*twoStyles);
+    EXPECT_EQ(twoStyles->Page().mStyledCache->runs.StyleRunCount(), 2);
+
+    vk::Ref<Objet_String> empty = stringtest::nouveauTexte(QString(), QRectF(20, 30, 300, 40));
+    EXPECT_FALSE(Forme_Uniforme_De(*empty, vk::StyledText::UniformRTFData(QString(), {}, {})));
 }
 
 // Texts written alike (a label repeated over a plan) share the runs read from their RTF, and the

@@ -2,14 +2,19 @@
 
 #include "model/textures/Objet_Texture.h"
 
-#include "model/ModelTestSupport.h"
-#include "model/object/Objet_Dessin_Clone.h"
-#include "platform/ui/ScriptedUi.h"
 #include "TestSupport.h"
+#include "model/ModelTestSupport.h"
+#include "model/boxes/Objet_Boites_Drawing.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "model/object/Places_Listes.h"
+#include "model/styles/Objet_Motif.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -236,6 +241,72 @@ TEST(Objet_Texture, ClicOnNeedsThePointInTheWidenedBox)
     EXPECT_TRUE(t->Clic_On(10, 1, 2));
     t->Max_x = 5;
     EXPECT_FALSE(t->Clic_On(10, 1, 2));
+}
+
+// A rectangle from (0, 0) to (width, height) hatched at 45 degrees, its lines 4 apart.
+vk::Ref<Objet_Rect> rectangleHachure(double width, double height)
+{
+    auto rect = vk::Ref<Objet_Rect>::make();
+    rect->Constructor(nullptr);
+    rect->LPointsX = vk::Array<double> { 0, width };
+    rect->LPointsY = vk::Array<double> { 0, height };
+    rect->Min_Max();
+    rect->Affecte_Hatch(45, 4, 0, 0, 0, 0, 0.25);
+    return rect;
+}
+
+// The pattern a hatched shape makes for itself (as its first picture does) stands in no list: an
+// index of boxes that looks for the objects made since its last look anywhere in the list need
+// not look for it, where an object made for a list keeps it looking.
+TEST(Objet_Texture, AShapesPatternIsNoObjectMadeForAList)
+{
+    const vk::Ref<Objet_Rect> rect = rectangleHachure(40, 30);
+    const uint64_t before = Objet_Dessin::Naissances;
+    const vk::Ref<Objet_Texture> motif = Motif_A_Jour(*rect, [](vk::Array<TLine>&) {});
+    ASSERT_TRUE(motif);
+    EXPECT_GT(motif->Tabx.Count(), 2);
+    EXPECT_TRUE(Places_Listes::Naissances_Finies(before));
+
+    auto other = vk::Ref<Objet_Rect>::make();
+    EXPECT_FALSE(Places_Listes::Naissances_Finies(before));
+}
+
+// A shape whose pattern came out empty (a box too small for two of its lines) is cut once for its
+// box, not again at every drawing; whatever asks for the segments again makes it cut again.
+TEST(Objet_Texture, APatternThatCameOutEmptyIsCutAgainOnlyOnceAskedFor)
+{
+    const struct {
+        const char* what;
+        std::function<void(Objet_Rect&)> change;
+    } cases[] = {
+        { "another hatch", [](Objet_Rect& r) { r.Affecte_Hatch(45, 1, 0, 0, 0, 0, 0.25); } },
+        { "the texture set", [](Objet_Rect& r) { r.Affecte_Texture(nullptr, 2, 0.25); } },
+        { "an outline's pattern forgotten", [](Objet_Rect& r) { Boites::Oublie_Motif(r); } },
+        { "the base box dropped", [](Objet_Rect& r) { r.Rares_Ecrits().baseX0 = -1; } },
+        { "a move", [](Objet_Rect& r) { r.Deplace(3, 0); } },
+        { "a larger box",
+            [](Objet_Rect& r) {
+                r.LPointsX(1) = 60;
+                r.Min_Max();
+            } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const vk::Ref<Objet_Rect> rect = rectangleHachure(3, 3);
+        int cuts = 0;
+        const auto cutAway = [&cuts](vk::Array<TLine>& lines) {
+            ++cuts;
+            lines.RemoveAll();
+        };
+        EXPECT_FALSE(Motif_A_Jour(*rect, cutAway));
+        EXPECT_FALSE(Motif_A_Jour(*rect, cutAway));
+        EXPECT_FALSE(Motif_Perime(*rect));
+        EXPECT_EQ(cuts, 1);
+        c.change(*rect);
+        EXPECT_TRUE(Motif_Perime(*rect));
+        Motif_A_Jour(*rect, cutAway);
+        EXPECT_EQ(cuts, 2);
+    }
 }
 
 } // namespace
