@@ -6,7 +6,9 @@
 #include <QLineF>
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 // Exported by Qt's GUI library: the points of an ellipse at a start angle and after a sweep, as
@@ -48,16 +50,68 @@ bool exactlyEqual(const QPointF& a, const QPointF& b)
     return a.x() == b.x() && a.y() == b.y();
 }
 
+// std::hypot, which QLineF::setLength takes for every segment, inline where the C library is
+// known to compute it so: glibc 2.35 on without FMA, which corrects the root of the sum of the
+// squares after Borges (2019). Values out of its plain range go to the library, and so does every
+// value where the library, asked once, gives other results on a set of trial values.
+double libraryHypot(double x, double y)
+{
+    return std::hypot(x, y);
+}
+
+[[gnu::always_inline]] inline double correctedHypot(double x, double y)
+{
+    double ax = std::abs(x);
+    double ay = std::abs(y);
+    if (ax < ay)
+        std::swap(ax, ay);
+    if (!(ax <= 6.703903964971299e+153) || !(ay >= 6.717876107567089e-139) || ay <= ax * 0x1p-54)
+        return libraryHypot(x, y);
+    const double h = std::sqrt(ax * ax + ay * ay);
+    double t1;
+    double t2;
+    if (h <= 2.0 * ay) {
+        const double delta = h - ay;
+        t1 = ax * (2.0 * delta - ax);
+        t2 = (delta - 2.0 * (ax - ay)) * delta;
+    } else {
+        const double delta = h - ax;
+        t1 = 2.0 * delta * (ax - 2.0 * ay);
+        t2 = (4.0 * delta - ay) * ay + delta * delta;
+    }
+    return h - (t1 + t2) / (2.0 * h);
+}
+
+bool libraryCorrectsHypot()
+{
+    double x = 0.3;
+    double y = 0.7;
+    for (int i = 0; i < 256; ++i) {
+        // Spread over the lengths and turns of segments, each pair in both orders and signs.
+        x = std::fmod(x * 3.7 + 0.123, 40.0) + 1e-3;
+        y = std::fmod(y * 2.9 + 0.517, 0.5) * (i % 3 == 0 ? 1e-3 : 1.0) + 1e-6;
+        for (const auto& [a, b] : { std::pair(x, y), std::pair(-y, x), std::pair(y, -x) })
+            if (correctedHypot(a, b) != libraryHypot(a, b))
+                return false;
+    }
+    return true;
+}
+
+[[gnu::always_inline]] inline double hypotOf(double x, double y)
+{
+    static const bool corrected = libraryCorrectsHypot();
+    return corrected ? correctedHypot(x, y) : libraryHypot(x, y);
+}
+
 // Qt's fuzzy equality of two coordinates, as QPointF's == takes it, written out so that it stays
 // inline in the loops of the outline.
 [[gnu::always_inline]] inline bool fuzzyEqual(double a, double b)
 {
-    const double gap = a - b >= 0 ? a - b : -(a - b);
-    if (a == 0 || b == 0)
-        return gap <= 1e-12;
-    const double sizeA = a >= 0 ? a : -a;
-    const double sizeB = b >= 0 ? b : -b;
-    return gap * 1e12 <= (sizeA < sizeB ? sizeA : sizeB);
+    // A zero (either) compares the gap with 1e-12, any other pair with 1e-12 of the smaller size;
+    // a NaN makes the gap a NaN, unequal either way.
+    const double gap = std::abs(a - b);
+    const double least = std::min(std::abs(a), std::abs(b));
+    return least == 0 ? gap <= 1e-12 : gap * 1e12 <= least;
 }
 
 [[gnu::always_inline]] inline bool fuzzyEqual(const QPointF& a, const QPointF& b)
@@ -336,7 +390,7 @@ public:
         const double dy = to.y() - from.y();
         double nx = (from.x() + dy) - from.x();
         double ny = (from.y() + -dx) - from.y();
-        const double length = std::hypot(nx, ny);
+        const double length = hypotOf(nx, ny);
         if (length > 0) {
             nx = (from.x() + mHalf * (nx / length)) - from.x();
             ny = (from.y() + mHalf * (ny / length)) - from.y();
