@@ -920,6 +920,7 @@ bool flattenedCorners(const Elements& elements, const QRectF& flatBox, std::vect
 {
     constexpr double threshold = 0.25;
     polygon.clear();
+    polygon.reserve(elements.size() + 16);
     const double left = flatBox.left();
     const double right = flatBox.right();
     const double top = flatBox.top();
