@@ -28,14 +28,19 @@ vk::Array<QPointF> Objet_Polygon::Points_Traces() const
 {
     const QPointF first(LPointsX(0), LPointsY(0));
     const int64_t last = LPointsX.LastIndex();
+    // A list of ordinates shorter than the abscissae fails where the first missing one is read.
+    if (LPointsY.LastIndex() < last)
+        static_cast<void>(LPointsY(LPointsY.LastIndex() + 1));
     // Room for every point, cut down to those kept.
     vk::Array<QPointF> points(last);
     QPointF* kept = points.data();
     *kept++ = first;
-    const Contexte_Dessin contexte = Contexte_Dessin_Courant();
+    const double tolerance = Geometrie::Tolerance_Points_egal(Contexte_Dessin_Courant());
+    const double* x = LPointsX.data();
+    const double* y = LPointsY.data();
     for (int64_t i = 0; i < last; ++i) {
-        if (!Geometrie::Points_egal(LPointsX(i + 1), LPointsY(i + 1), LPointsX(i), LPointsY(i), contexte))
-            *kept++ = QPointF(LPointsX(i + 1), LPointsY(i + 1));
+        if (!Geometrie::Points_egal_A(x[i + 1], y[i + 1], x[i], y[i], tolerance))
+            *kept++ = QPointF(x[i + 1], y[i + 1]);
     }
     points.ResizeTo(kept - points.data() - 1);
     return points;

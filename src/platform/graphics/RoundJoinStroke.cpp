@@ -6,7 +6,9 @@
 #include <QLineF>
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 // Exported by Qt's GUI library: the points of an ellipse at a start angle and after a sweep, as
@@ -23,13 +25,23 @@ namespace {
 constexpr double ArcEndError = 1e-3;
 constexpr double CentreError = 1e-9;
 
+// std::floor, kept inline: without SSE 4.1 the library's is a call, made several times a join.
+// Beyond 2^52 every double is a whole number already.
+[[gnu::always_inline]] inline double floorOf(double v)
+{
+    if (!(std::abs(v) < 4503599627370496.0))
+        return std::floor(v);
+    const double whole = static_cast<double>(static_cast<int64_t>(v));
+    return whole > v ? whole - 1 : whole;
+}
+
 // Whether a coordinate, moved onto the surface, lies farther than `margin` from every place
 // where its 26.6 fixed-point value could change: halves of a 64th cover rounding and
 // truncation alike.
-bool placedSafely(double c, double shift, double margin)
+[[gnu::always_inline]] inline bool placedSafely(double c, double shift, double margin)
 {
     const double v = (c + shift) * 128;
-    const double f = v - std::floor(v);
+    const double f = v - floorOf(v);
     return f > margin * 128 && f < 1 - margin * 128;
 }
 
@@ -38,10 +50,79 @@ bool exactlyEqual(const QPointF& a, const QPointF& b)
     return a.x() == b.x() && a.y() == b.y();
 }
 
+// std::hypot, which QLineF::setLength takes for every segment, inline where the C library is
+// known to compute it so: glibc 2.35 on without FMA, which corrects the root of the sum of the
+// squares after Borges (2019). Values out of its plain range go to the library, and so does every
+// value where the library, asked once, gives other results on a set of trial values.
+double libraryHypot(double x, double y)
+{
+    return std::hypot(x, y);
+}
+
+[[gnu::always_inline]] inline double correctedHypot(double x, double y)
+{
+    double ax = std::abs(x);
+    double ay = std::abs(y);
+    if (ax < ay)
+        std::swap(ax, ay);
+    if (!(ax <= 6.703903964971299e+153) || !(ay >= 6.717876107567089e-139) || ay <= ax * 0x1p-54)
+        return libraryHypot(x, y);
+    const double h = std::sqrt(ax * ax + ay * ay);
+    double t1;
+    double t2;
+    if (h <= 2.0 * ay) {
+        const double delta = h - ay;
+        t1 = ax * (2.0 * delta - ax);
+        t2 = (delta - 2.0 * (ax - ay)) * delta;
+    } else {
+        const double delta = h - ax;
+        t1 = 2.0 * delta * (ax - 2.0 * ay);
+        t2 = (4.0 * delta - ay) * ay + delta * delta;
+    }
+    return h - (t1 + t2) / (2.0 * h);
+}
+
+bool libraryCorrectsHypot()
+{
+    double x = 0.3;
+    double y = 0.7;
+    for (int i = 0; i < 256; ++i) {
+        // Spread over the lengths and turns of segments, each pair in both orders and signs.
+        x = std::fmod(x * 3.7 + 0.123, 40.0) + 1e-3;
+        y = std::fmod(y * 2.9 + 0.517, 0.5) * (i % 3 == 0 ? 1e-3 : 1.0) + 1e-6;
+        for (const auto& [a, b] : { std::pair(x, y), std::pair(-y, x), std::pair(y, -x) })
+            if (correctedHypot(a, b) != libraryHypot(a, b))
+                return false;
+    }
+    return true;
+}
+
+[[gnu::always_inline]] inline double hypotOf(double x, double y)
+{
+    static const bool corrected = libraryCorrectsHypot();
+    return corrected ? correctedHypot(x, y) : libraryHypot(x, y);
+}
+
+// Qt's fuzzy equality of two coordinates, as QPointF's == takes it, written out so that it stays
+// inline in the loops of the outline.
+[[gnu::always_inline]] inline bool fuzzyEqual(double a, double b)
+{
+    // A zero (either) compares the gap with 1e-12, any other pair with 1e-12 of the smaller size;
+    // a NaN makes the gap a NaN, unequal either way.
+    const double gap = std::abs(a - b);
+    const double least = std::min(std::abs(a), std::abs(b));
+    return least == 0 ? gap <= 1e-12 : gap * 1e12 <= least;
+}
+
+[[gnu::always_inline]] inline bool fuzzyEqual(const QPointF& a, const QPointF& b)
+{
+    return fuzzyEqual(a.x(), b.x()) && fuzzyEqual(a.y(), b.y());
+}
+
 // Whether two coordinates take the same 26.6 place on the surface, rounded or truncated.
 bool samePlace(double a, double b, double shift)
 {
-    return std::floor((a + shift) * 128) == std::floor((b + shift) * 128);
+    return a == b || floorOf((a + shift) * 128) == floorOf((b + shift) * 128);
 }
 
 // Whether the direction (x, y) lies inside the quarter of the circle of (qx, qy), away from its
@@ -100,15 +181,28 @@ struct InQuarter {
     double degrees = 0;
 };
 
-// False near an axis, where Qt's angles, taken with their rounding, may fall either side.
-bool inQuarter(Unit u, InQuarter& q)
+// The quarter and the direction within it, without the angle; false near an axis, where Qt's
+// angles, taken with their rounding, may fall either side.
+bool quarterOf(Unit u, InQuarter& q)
 {
     constexpr double nearAxis = 1e-4;
     if (!(std::abs(u.x) > nearAxis && std::abs(u.y) > nearAxis))
         return false;
     q.quarter = u.y > 0 ? (u.x > 0 ? 0 : 1) : (u.x < 0 ? 2 : 3);
     q.first = turned(u, -q.quarter);
+    return true;
+}
+
+void takeAngle(InQuarter& q)
+{
     q.degrees = std::atan2(q.first.y, q.first.x) * (180 / M_PI);
+}
+
+bool inQuarter(Unit u, InQuarter& q)
+{
+    if (!quarterOf(u, q))
+        return false;
+    takeAngle(q);
     return true;
 }
 
@@ -138,6 +232,80 @@ Unit arcEndPoint(const InQuarter& end)
     return turned({ 1 + 3 * (Kappa - 1) * t * t + (2 - 3 * Kappa) * t * t * t,
                       3 * Kappa * t + (3 - 6 * Kappa) * t * t + (3 * Kappa - 2) * t * t * t },
         end.quarter);
+}
+
+// ---- Qt's arc ends, modelled
+//
+// Where a join's arc flat enough to end in one point ends near a change of the fill's place, the
+// point Qt's arc ends on must be known to better than that arc's error from the circle. Worked out
+// in full (arcEndPoint), it takes an angle and four Newton steps. Its offset from the point of the
+// circle is a smooth function of the direction, fitted here once to the worked-out ends by a
+// Chebyshev series of degree 6, over the lower half of the quarter in the sine and over the upper
+// half in the cosine, and evaluated as a polynomial. The fit lies within 4e-7 radii of the
+// worked-out ends (measured over the quarter); a modelled end counts only where it lies farther
+// than ModelError from every change of place, and the end is worked out in full elsewhere.
+
+constexpr int ModelNodes = 32;
+constexpr int ModelDegree = 6;
+constexpr double ModelError = 4e-6;
+
+class ArcEndModel {
+public:
+    ArcEndModel()
+    {
+        // The Chebyshev polynomials' coefficients, by degree and power.
+        double chebyshev[ModelDegree + 1][ModelDegree + 1] = {};
+        chebyshev[0][0] = 1;
+        chebyshev[1][1] = 1;
+        for (int j = 2; j <= ModelDegree; ++j)
+            for (int i = 0; i <= j; ++i)
+                chebyshev[j][i] = (i > 0 ? 2 * chebyshev[j - 1][i - 1] : 0) - chebyshev[j - 2][i];
+        for (int half = 0; half < 2; ++half) {
+            double series[2][ModelDegree + 1] = {};
+            for (int k = 0; k < ModelNodes; ++k) {
+                const double node = std::cos(M_PI * (k + 0.5) / ModelNodes);
+                const double v = (node + 1) * (M_SQRT1_2 / 2);
+                const double angle = half == 0 ? std::asin(v) : std::acos(v);
+                InQuarter q;
+                q.first = { std::cos(angle), std::sin(angle) };
+                takeAngle(q);
+                const Unit end = arcEndPoint(q);
+                const double offset[2] = { end.x - q.first.x, end.y - q.first.y };
+                for (int axis = 0; axis < 2; ++axis)
+                    for (int j = 0; j <= ModelDegree; ++j)
+                        series[axis][j] += offset[axis] * std::cos(j * M_PI * (k + 0.5) / ModelNodes)
+                            * (j == 0 ? 1.0 : 2.0) / ModelNodes;
+            }
+            for (int axis = 0; axis < 2; ++axis)
+                for (int j = 0; j <= ModelDegree; ++j)
+                    for (int i = 0; i <= j; ++i)
+                        mPowers[half][axis][i] += series[axis][j] * chebyshev[j][i];
+        }
+    }
+
+    // Where Qt's arc ends in the direction `first` of the first quarter, within ModelError.
+    Unit end(Unit first) const
+    {
+        const int half = first.y <= first.x ? 0 : 1;
+        const double x = (half == 0 ? first.y : first.x) * (2 / M_SQRT1_2) - 1;
+        const double x2 = x * x;
+        const double x4 = x2 * x2;
+        const auto at = [&](const double* c) {
+            return (c[0] + c[1] * x) + x2 * (c[2] + c[3] * x) + x4 * ((c[4] + c[5] * x) + x2 * c[6]);
+        };
+        return { first.x + at(mPowers[half][0]), first.y + at(mPowers[half][1]) };
+    }
+
+private:
+    // By half of the quarter and axis, the offset's polynomial in x (the sine or cosine mapped
+    // onto -1 .. 1), by power.
+    double mPowers[2][2][ModelDegree + 1] = {};
+};
+
+const ArcEndModel& arcEndModel()
+{
+    static const ArcEndModel model;
+    return model;
 }
 
 // The blossom of the quarter cubic from (1, 0) to (0, 1) at (u, v, w): its point at t for
@@ -173,12 +341,9 @@ public:
         bool first = true;
         for (qsizetype i = 1; i < count; ++i) {
             const QPointF point = at(i);
-            QLineF line(previous, point);
-            if (line.p1() == line.p2())
+            if (fuzzyEqual(previous, point))
                 continue;
-            QLineF normal = line.normalVector();
-            normal.setLength(mHalf);
-            line.translate(normal.dx(), normal.dy());
+            QLineF line = offsetLine(previous, point);
             if (first) {
                 if (capFirst)
                     cap(previous, line);
@@ -217,6 +382,22 @@ public:
 
     bool safe() const { return mSafe; }
 
+    // The segment moved by half the pen to its left, as the stroker moves it: along its normal
+    // vector set to that length (QLineF::normalVector, setLength, translate), in the same sums.
+    QLineF offsetLine(const QPointF& from, const QPointF& to) const
+    {
+        const double dx = to.x() - from.x();
+        const double dy = to.y() - from.y();
+        double nx = (from.x() + dy) - from.x();
+        double ny = (from.y() + -dx) - from.y();
+        const double length = hypotOf(nx, ny);
+        if (length > 0) {
+            nx = (from.x() + mHalf * (nx / length)) - from.x();
+            ny = (from.y() + mHalf * (ny / length)) - from.y();
+        }
+        return QLineF(from.x() + nx, from.y() + ny, to.x() + nx, to.y() + ny);
+    }
+
 private:
     // ---- What the stroker emits, as its path receives it
 
@@ -232,7 +413,7 @@ private:
     void lineTo(double x, double y)
     {
         remember(x, y);
-        if (QPointF(x, y) == mLast) {
+        if (fuzzyEqual(QPointF(x, y), mLast)) {
             mSafe = mSafe && samePlace(x, mLast.x(), mShift.x()) && samePlace(y, mLast.y(), mShift.y());
             return;
         }
@@ -251,7 +432,7 @@ private:
             mBack2 = c2;
         }
         mBack1 = end;
-        if (mLast == c1 && c1 == c2 && c2 == end) {
+        if (fuzzyEqual(mLast, c1) && fuzzyEqual(c1, c2) && fuzzyEqual(c2, end)) {
             mSafe = false; // a path leaves such a curve out
             return;
         }
@@ -274,15 +455,19 @@ private:
         if (qFuzzyCompare(mBack1.x(), next.x1()) && qFuzzyCompare(mBack1.y(), next.y1()))
             return;
         const QLineF previous(mBack2, mBack1);
-        const QLineF across(previous.p2(), next.p1());
-        int back = turnsBack(across, previous);
-        if (back < 0)
-            back = across.angleTo(previous) > qreal(90.01) ? 1 : 0;
-        const bool longer = longerThanHalf(next);
-        bool inner = back == 1 && longer;
-        if (!inner && longer) {
-            QPointF crossing;
-            inner = previous.intersects(next, &crossing) == QLineF::BoundedIntersection;
+        // Only a line longer than half the pen may go through the corner: the turn back and the
+        // crossing are asked of it alone (the flattened curves of a small shape have none).
+        bool inner = false;
+        if (longerThanHalf(next)) {
+            const QLineF across(previous.p2(), next.p1());
+            int back = turnsBack(across, previous);
+            if (back < 0)
+                back = across.angleTo(previous) > qreal(90.01) ? 1 : 0;
+            inner = back == 1;
+            if (!inner) {
+                QPointF crossing;
+                inner = previous.intersects(next, &crossing) == QLineF::BoundedIntersection;
+            }
         }
         if (inner) {
             lineTo(corner.x(), corner.y());
@@ -349,17 +534,21 @@ private:
         const double qy = next.dy();
         if (!inQuarterOf(px, py, px, py) || !inQuarterOf(qx, qy, px, py))
             return false;
-        const double lp = std::sqrt(px * px + py * py);
+        // The line before is mostly the line after the join before, whose length was taken there.
+        const double lp = px == mLengthDx && py == mLengthDy ? mLength : std::sqrt(px * px + py * py);
         const double lq = std::sqrt(qx * qx + qy * qy);
+        mLengthDx = qx;
+        mLengthDy = qy;
+        mLength = lq;
         const double size = lp * lq;
         const double cross = py * qx - px * qy; // > 0: the next line turns counter-clockwise
         const double dot = px * qx + py * qy;
         if (!(dot > 0) || std::abs(cross) < 1e-9 * size || std::abs(cross) > 0.17 * size)
             return false;
         // The piece's control points lie within 0.0017 + 0.053 degrees of sweep radii of its
-        // start: well within the flatness the fill asks (a quarter of a pixel).
-        const double sweepDegrees = 1.01 * std::abs(cross) / size * 57.2957795;
-        if (mHalf * (0.0017 + 0.053 * sweepDegrees) >= 0.2)
+        // start: well within the flatness the fill asks (a quarter of a pixel). The sweep in
+        // degrees is 1.01 |cross| / size * 57.2957795, here multiplied out.
+        if (mHalf * (0.0017 * size + 0.053 * 1.01 * 57.2957795 * std::abs(cross)) >= 0.2 * size)
             return false;
         // The direction the arc ends in, a quarter back (y up): the next line's, or where the turn
         // is counter-clockwise, that of angle 2 a1 - a2 (p^2 conj(q)).
@@ -387,12 +576,21 @@ private:
                 back = { qx / lq, -qy / lq };
             InQuarter endAt;
             bool exact = false;
-            if (inQuarter(turned(back, 1), endAt)) {
-                const Unit p = arcEndPoint(endAt);
+            if (quarterOf(turned(back, 1), endAt)) {
+                // The modelled end, else the one worked out in full.
+                Unit p = turned(arcEndModel().end(endAt.first), endAt.quarter);
                 ex = corner.x() + mHalf * p.x;
                 ey = corner.y() - mHalf * p.y;
-                const double within = exactMargin(corner);
-                exact = placedSafely(ex, mShift.x(), within) && placedSafely(ey, mShift.y(), within);
+                const double modelled = mHalf * ModelError + exactMargin(corner);
+                exact = placedSafely(ex, mShift.x(), modelled) && placedSafely(ey, mShift.y(), modelled);
+                if (!exact) {
+                    takeAngle(endAt);
+                    p = arcEndPoint(endAt);
+                    ex = corner.x() + mHalf * p.x;
+                    ey = corner.y() - mHalf * p.y;
+                    const double within = exactMargin(corner);
+                    exact = placedSafely(ex, mShift.x(), within) && placedSafely(ey, mShift.y(), within);
+                }
             }
             if (!exact) {
                 const double from = angleOf(previous);
@@ -575,6 +773,10 @@ private:
     QLineF mDirectedLine;
     Direction mDirection;
     bool mDirected = false;
+    // The last line whose length a join took (its direction), and that length.
+    double mLengthDx = 0;
+    double mLengthDy = 0;
+    double mLength = 0;
     QPainterPath mArc;
 };
 
@@ -718,6 +920,7 @@ bool flattenedCorners(const Elements& elements, const QRectF& flatBox, std::vect
 {
     constexpr double threshold = 0.25;
     polygon.clear();
+    polygon.reserve(elements.size() + 16);
     const double left = flatBox.left();
     const double right = flatBox.right();
     const double top = flatBox.top();

@@ -15,7 +15,8 @@
 //   lies within a thousandth of the half pen of the ideal one (the Bezier quarter circle's
 //   error), and where the ideal point's 26.6 fixed-point place (the fill's grid) cannot round
 //   otherwise within that distance, the ideal point goes in its place; elsewhere the end point
-//   is worked out as below, or is Qt's own where that too lies near a change of place;
+//   comes from a fit of Qt's arc ends over the directions (taken within 4e-6 of the half pen),
+//   or, where that too lies near a change of place, is worked out as below, or is Qt's own;
 // - any other arc whose directions lie away from the axes is worked out from them: its pieces'
 //   points, which Qt makes from the angles through its quarter-circle cubic, come within about
 //   1e-12 of Qt's, and go in where each lies safely in its 26.6 place;
