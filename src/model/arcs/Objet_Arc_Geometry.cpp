@@ -90,14 +90,16 @@ struct Bouts_Des_Axes {
 // The offsets of the shapes walked last, shared by every arc: the arcs of a drawing repeat a few
 // shapes (a door's swing, a polyline's bulge, the arcs of a block placed again and again), and an
 // arc of a shape already walked takes its offsets as a moved arc takes its own. An entry is
-// taken only for the same four values to the bit, never for a digest alone.
+// taken only for the same four values to the bit, never for a digest alone. There is room for
+// some hundreds: a plan that places forty blocks at two scales, beside arcs of its own, walks
+// nearly every arc again in a table of a few dozen.
 struct Formes_Vues {
     struct Entree {
         double forme[4];
         uint64_t empreinte = 0; // zero: an empty entry
         double ecarts[4];
     };
-    static constexpr size_t Nombre = 64;
+    static constexpr size_t Nombre = 512;
     Entree entrees[Nombre] {};
 
     static Formes_Vues& Les()

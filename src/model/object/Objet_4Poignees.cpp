@@ -31,13 +31,10 @@ void Echange_Indice(int32_t& indice)
 void Calcul_Sommets_Boite(double x0, double y0, double x1, double y1, double angleDegres,
     vk::Array<double>& X, vk::Array<double>& Y)
 {
-    X.ResizeTo(-1);
-    Y.ResizeTo(-1);
-    const auto ajoute = [&](double x, double y) {
-        X.Append(x);
-        Y.Append(y);
-    };
-
+    // The five corners (the last repeats the first) are worked out first, then each array is
+    // written in one go.
+    double xs[5];
+    double ys[5];
     if (angleDegres == 0.0) {
         // Unturned, the half-diagonals land on the defining coordinates: taken as they are, the
         // corners and the bounds carry no rounding.
@@ -45,10 +42,10 @@ void Calcul_Sommets_Boite(double x0, double y0, double x1, double y1, double ang
         const double droite = std::max(x0, x1);
         const double haut = std::min(y0, y1);
         const double bas = std::max(y0, y1);
-        ajoute(gauche, haut);
-        ajoute(droite, haut);
-        ajoute(droite, bas);
-        ajoute(gauche, bas);
+        xs[0] = gauche, ys[0] = haut;
+        xs[1] = droite, ys[1] = haut;
+        xs[2] = droite, ys[2] = bas;
+        xs[3] = gauche, ys[3] = bas;
     } else {
         // Each corner lies a half-diagonal r from the centre, in the direction of the
         // half-diagonal in the box's frame (±t, π ± t) turned by the angle.
@@ -60,12 +57,18 @@ void Calcul_Sommets_Boite(double x0, double y0, double x1, double y1, double ang
         const double t = demiW != 0.0 ? std::atan(demiH / demiW) : Quart_Tour_Sommets;
         const double a = angleDegres / Geometrie::Degres_Par_Radian;
         const double pi = Geometrie::Pi;
-        for (const double phi : { pi + t + a, a - t, a + t, pi - t + a })
-            ajoute(xc + r * std::cos(phi), yc + r * std::sin(phi));
+        const double phi[4] = { pi + t + a, a - t, a + t, pi - t + a };
+        for (int i = 0; i < 4; ++i) {
+            xs[i] = xc + r * std::cos(phi[i]);
+            ys[i] = yc + r * std::sin(phi[i]);
+        }
     }
-    const double xPremier = X(0);
-    const double yPremier = Y(0);
-    ajoute(xPremier, yPremier);
+    xs[4] = xs[0];
+    ys[4] = ys[0];
+    X.ResizeTo(-1);
+    Y.ResizeTo(-1);
+    X.AppendMade(5, [&](int64_t k) { return xs[k]; });
+    Y.AppendMade(5, [&](int64_t k) { return ys[k]; });
 }
 
 double Replie_Angle_Boite(double degres)

@@ -57,6 +57,16 @@ struct Call {
     // colour nearest to it); empty for none.
     QString hexColour = QString();
     double shear = 0; // k above, file units of x per file unit of y
+    // The dash pattern of the line type by layer that the call's objects took last, with the
+    // layer and scale it is for: an insert's objects by layer take a few, again and again, and
+    // no placement changes the layers or line types it is worked out from.
+    struct Dash_By_Layer {
+        bool known = false;
+        int64_t layer = 0;
+        double scale = 0;
+        vk::Array<double> dash;
+    };
+    mutable Dash_By_Layer lastDashByLayer {};
 
     QPointF place(double x, double y) const;
 };

@@ -13,6 +13,7 @@
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TPointille.h"
 
+#include <bit>
 #include <cmath>
 
 namespace DXF_Module {
@@ -51,8 +52,12 @@ vk::Array<double> Placement::Placed_Dash(const Objet_Dessin& b, const Call& call
         const auto found = call.block.lineTypeByLayer.find(&b);
         if (found != call.block.lineTypeByLayer.end()) {
             const DXF_Block::Placed_Line_Type& byLayer = found->second;
-            return DXF_LType_Dash(
-                DXF_Layer_LType(byLayer.layer >= 0 ? byLayer.layer : call.layer), byLayer.scale);
+            const int64_t layer = byLayer.layer >= 0 ? byLayer.layer : call.layer;
+            Call::Dash_By_Layer& last = call.lastDashByLayer;
+            if (!last.known || last.layer != layer
+                || std::bit_cast<uint64_t>(last.scale) != std::bit_cast<uint64_t>(byLayer.scale))
+                last = { true, layer, byLayer.scale, DXF_LType_Dash(DXF_Layer_LType(layer), byLayer.scale) };
+            return last.dash;
         }
     }
     if (b.isPointille && b.SPointille)
