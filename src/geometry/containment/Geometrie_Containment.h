@@ -15,4 +15,20 @@ namespace Geometrie {
 // defining points) is logged with "Geometrie:Point_In_Rect" and gives false.
 bool Point_In_Rect(double x, double y, const vk::Ref<Objet_Dessin>& box);
 
+// The box Point_In_Rect tests points against, read once from the object for many points (the ends
+// of a pattern's segments): Contient answers what Point_In_Rect answers for the object. Reading
+// an object of fewer than two defining points throws.
+class Boite_Point_In_Rect {
+public:
+    explicit Boite_Point_In_Rect(const Objet_Dessin& box);
+    bool Contient(double x, double y) const;
+
+private:
+    double mAngle = 0.0;
+    double mXmin = 0.0;
+    double mXmax = 0.0;
+    double mYmin = 0.0;
+    double mYmax = 0.0;
+};
+
 } // namespace Geometrie

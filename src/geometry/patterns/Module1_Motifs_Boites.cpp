@@ -67,13 +67,13 @@ void Coupe_En_Deux(PasseSegments& passe, int64_t i, const Croisements& c, double
     }
 }
 
-void Coupe_Rect(PasseSegments& passe, int64_t i, const vk::Ref<Objet_Rect>& rect, bool dropInside,
-    bool dropOutside, double tolerance)
+void Coupe_Rect(PasseSegments& passe, int64_t i, const vk::Ref<Objet_Rect>& rect,
+    const Geometrie::Boite_Point_In_Rect& boite, bool dropInside, bool dropOutside, double tolerance)
 {
     TLine& l = passe(i);
     Ligne_Courante(l);
-    const bool in1 = Geometrie::Point_In_Rect(l.Pt1X, l.Pt1Y, rect);
-    const bool in2 = Geometrie::Point_In_Rect(l.Pt2X, l.Pt2Y, rect);
+    const bool in1 = boite.Contient(l.Pt1X, l.Pt1Y);
+    const bool in2 = boite.Contient(l.Pt2X, l.Pt2Y);
     if (in1 && in2) {
         if (dropInside)
             passe.Retire(i);
@@ -154,7 +154,8 @@ void Coupe_Oval(PasseSegments& passe, int64_t i, const vk::Ref<Objet_Oval>& oval
         // The inside end moves to the crossing nearer to the outside end.
         const double ox = in1 ? l.Pt2X : l.Pt1X;
         const double oy = in1 ? l.Pt2Y : l.Pt1Y;
-        Deplace_Bout(l, in1, c, Geometrie::Distance(ox, oy, c.x1, c.y1) < Geometrie::Distance(ox, oy, c.x2, c.y2));
+        Deplace_Bout(
+            l, in1, c, Geometrie::Distance(ox, oy, c.x1, c.y1) < Geometrie::Distance(ox, oy, c.x2, c.y2));
         return;
     }
     if (surCourante(c.x1, c.y1) && surCourante(c.x2, c.y2))
@@ -168,8 +169,10 @@ void do_CutTextureWithRect(vk::Array<TLine>& lines, const vk::Ref<Objet_Rect>& r
 {
     try {
         PasseSegments passe(lines);
+        // The rectangle's box is read once for the ends of every segment.
+        const Geometrie::Boite_Point_In_Rect boite(*rect);
         for (int64_t i = passe.Dernier(); i >= 0; --i)
-            Coupe_Rect(passe, i, rect, dropInside, dropOutside, tolerance);
+            Coupe_Rect(passe, i, rect, boite, dropInside, dropOutside, tolerance);
     }
     VK_CATCH("Module1:do_CutTextureWithRect")
 }

@@ -111,7 +111,9 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
                 paragraphEnd = text.ParagraphAt(p).EndPosition;
             }
             if (runEnd < l && k < runCount) {
-                carriedWidth += g.TextWidthOfMany(pending);
+                // The piece of the word in the run before (none at a word's start).
+                if (!pending.isEmpty())
+                    carriedWidth += g.TextWidthOfMany(pending);
                 pending.clear();
                 const vk::StyleRun run = text.StyleRunAt(k);
                 runEnd = text.StyleRunRange(k).EndPosition() - 1;

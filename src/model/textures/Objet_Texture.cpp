@@ -190,11 +190,18 @@ vk::Ref<Objet_Texture> Nouveau_Motif(const Objet_Dessin& shape, const vk::Array<
     motif->CLine = shape.CLine;
     motif->TrLine = shape.TrLine;
     motif->Rares_Ecrits().hexColorLine = shape.Rares().hexColorLine;
+    // Both ends of every segment, the x and the y in one block of their very size.
+    const int64_t ends = 2 * lines.Count();
+    if (ends == 0)
+        return motif;
+    vk::Array<double>::MakeTogether(motif->Tabx, motif->Taby, ends - 1, static_cast<size_t>(ends));
+    double* x = motif->Tabx.begin();
+    double* y = motif->Taby.begin();
     for (const TLine& l : lines) {
-        motif->Tabx.Append(l.Pt1X);
-        motif->Tabx.Append(l.Pt2X);
-        motif->Taby.Append(l.Pt1Y);
-        motif->Taby.Append(l.Pt2Y);
+        *x++ = l.Pt1X;
+        *x++ = l.Pt2X;
+        *y++ = l.Pt1Y;
+        *y++ = l.Pt2Y;
     }
     return motif;
 }
