@@ -476,6 +476,7 @@ private:
     QPolygonF mPolygon; // reused by the polygon calls
     QGlyphRun mGlyphRun; // reused to draw the glyph runs of kept shapes
     QPainterPath mFillPath; // reused by FillPolyline
+    QPolygonF mFillPolygon; // the corners FillPolyline writes into it
     // Reused by strokeRoundJoins, one for polylines of each count of points modulo their number
     // (RoundJoinStroke.h).
     std::array<QPainterPath, 16> mRoundJoinOutlines;

@@ -26,12 +26,14 @@
 
 #include "platform/graphics/Graphics.h"
 
+#include "platform/graphics/FuzzyPoints.h"
 #include "platform/graphics/GraphicsPath.h"
 #include "platform/graphics/RoundJoinStroke.h"
 
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vk {
@@ -101,14 +103,14 @@ Graphics::PlainPolyline Graphics::plainPolyline(const QPointF* points, qsizetype
     if (!mRasterEngine || count < 2 || !inPathRange(points[0]))
         return {};
     for (qsizetype i = 1; i < count; ++i)
-        if (!inPathRange(points[i]) || points[i] == points[i - 1]) // QPointF's fuzzy comparison
+        if (!inPathRange(points[i]) || fuzzyEqual(points[i], points[i - 1]))
             return {};
     const QPointF& first = points[0];
     const QPointF& last = points[count - 1];
     PlainPolyline plain;
     if (exactlyEqual(first, last)) {
         plain = { count - 1, true };
-    } else if (first == last) { // a path would close it onto its start, or not: leave it to the path
+    } else if (fuzzyEqual(first, last)) { // a path would close it onto its start, or not: leave it to it
         return { closed || count < 3 ? 0 : count, false, !closed && count >= 3 };
     } else {
         plain = { count, closed };
@@ -192,10 +194,23 @@ bool Graphics::strokeRoundJoins(const QPointF* points, qsizetype count, SubpathE
     }
     if (fill.polygon.empty())
         return false;
+    // The painter moves each corner by its translation (one map a corner, each coordinate plus
+    // the move's): on a surface with no transformation of its own the corners take the same
+    // sums here, drawn without it.
+    const bool cornersMoved
+        = !shift.isNull() && !mPainter->viewTransformEnabled() && mDevice->devicePixelRatio() == 1;
+    const QTransform held = cornersMoved ? mPainter->worldTransform() : QTransform();
+    if (cornersMoved) {
+        for (QPointF& corner : mRoundJoinScratch.polygon)
+            corner += shift;
+        mPainter->setWorldTransform(QTransform());
+    }
     // The polygon in the pen's colour, without the pen: the painter no longer holds the stroke.
     mPainter->setPen(Qt::NoPen);
     mPainter->setBrush(mPen.brush());
     mPainter->drawPolygon(fill.polygon.data(), static_cast<int>(fill.polygon.size()), Qt::WindingFill);
+    if (cornersMoved)
+        mPainter->setWorldTransform(held);
     mMode = Mode::None;
     return true;
 }
@@ -220,16 +235,17 @@ void Graphics::FillPolyline(const QPointF* points, qsizetype count)
     if (mStale & StaleBrush)
         rebuildBrush();
     // The path a move and lines make leaves out a point equal to the one before (Qt's fuzzy
-    // comparison). A path of as many points as the last one, none of them left out, takes the
-    // new points in its elements: the same path, without making its elements again.
-    bool samePlaces = mFillPath.elementCount() == count;
-    for (qsizetype i = 1; i < count && samePlaces; ++i)
-        samePlaces = points[i] != points[i - 1];
-    if (samePlaces) {
-        for (qsizetype i = 0; i < count; ++i)
-            mFillPath.setElementPositionAt(static_cast<int>(i), points[i].x(), points[i].y());
+    // comparison). Without such a point it holds every corner as it is: the polygon writes its
+    // elements in one step, the same move and lines.
+    bool repeats = false;
+    for (qsizetype i = 1; i < count && !repeats; ++i)
+        repeats = fuzzyEqual(points[i], points[i - 1]);
+    mFillPath.clear();
+    if (!repeats) {
+        mFillPolygon.resize(count);
+        std::copy(points, points + count, mFillPolygon.begin());
+        mFillPath.addPolygon(mFillPolygon);
     } else {
-        mFillPath.clear();
         mFillPath.moveTo(points[0]);
         for (qsizetype i = 1; i < count; ++i)
             mFillPath.lineTo(points[i]);

@@ -3,6 +3,8 @@
 
 #include "platform/graphics/RoundJoinStroke.h"
 
+#include "platform/graphics/FuzzyPoints.h"
+
 #include <QLineF>
 #include <QRectF>
 
@@ -101,22 +103,6 @@ bool libraryCorrectsHypot()
 {
     static const bool corrected = libraryCorrectsHypot();
     return corrected ? correctedHypot(x, y) : libraryHypot(x, y);
-}
-
-// Qt's fuzzy equality of two coordinates, as QPointF's == takes it, written out so that it stays
-// inline in the loops of the outline.
-[[gnu::always_inline]] inline bool fuzzyEqual(double a, double b)
-{
-    // A zero (either) compares the gap with 1e-12, any other pair with 1e-12 of the smaller size;
-    // a NaN makes the gap a NaN, unequal either way.
-    const double gap = std::abs(a - b);
-    const double least = std::min(std::abs(a), std::abs(b));
-    return least == 0 ? gap <= 1e-12 : gap * 1e12 <= least;
-}
-
-[[gnu::always_inline]] inline bool fuzzyEqual(const QPointF& a, const QPointF& b)
-{
-    return fuzzyEqual(a.x(), b.x()) && fuzzyEqual(a.y(), b.y());
 }
 
 // Whether two coordinates take the same 26.6 place on the surface, rounded or truncated.
