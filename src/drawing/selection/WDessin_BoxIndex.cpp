@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <span>
 #include <utility>
 
@@ -103,7 +104,7 @@ void Index_Boites::Etend_Par_Les_Bornes(
     constexpr float inf = std::numeric_limits<float>::infinity();
     float x0 = inf, y0 = inf, x1 = -inf, y1 = -inf;
     for (int64_t i = from; i <= to; ++i) {
-        const Boite_Englobante& b = mBornes[static_cast<size_t>(mParPosition[static_cast<size_t>(i)])];
+        const Boite_Englobante& b = mBornes[static_cast<size_t>(Entree_A(static_cast<size_t>(i)))];
         x0 = std::min(x0, b.minX);
         y0 = std::min(y0, b.minY);
         x1 = std::max(x1, b.maxX);
@@ -116,7 +117,7 @@ void Index_Boites::Etend_Par_Les_Bornes(
     const float sx1 = Seuil_Dessus(std::max(maxX, static_cast<double>(Pas_Dessous(x1))));
     const float sy1 = Seuil_Dessus(std::max(maxY, static_cast<double>(Pas_Dessous(y1))));
     for (int64_t i = from; i <= to; ++i) {
-        const Boite_Englobante& b = mBornes[static_cast<size_t>(mParPosition[static_cast<size_t>(i)])];
+        const Boite_Englobante& b = mBornes[static_cast<size_t>(Entree_A(static_cast<size_t>(i)))];
         if (!(b.minX <= sx0 || b.minY <= sy0 || b.maxX >= sx1 || b.maxY >= sy1))
             continue;
         const Boite v = Bornes(i);
@@ -494,7 +495,7 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last, Depuis depuis, 
         // An object the index never read, at the address of one it held: a new object.
         if (o->Etat_Index == Objet_Dessin::Hors_Index)
             Change_Positions(p);
-        Renouvelle(mParPosition[p], *o);
+        Renouvelle(Entree_A(p), *o);
     }
     if (i < before || i < count) {
         Change_Positions(i);
@@ -502,23 +503,31 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last, Depuis depuis, 
         if (i == before) {
             // Objects added at the end.
             mObjets.resize(count);
-            mParPosition.resize(count);
+            if (!mEntreesEnOrdre)
+                mParPosition.resize(count);
             for (; i < count; ++i) {
                 mObjets[i] = objets[i].get();
-                mParPosition[i] = Nouvelle(*objets[i], i);
-                mEntreesEnOrdre = mEntreesEnOrdre && mParPosition[i] == static_cast<int32_t>(i);
+                const int32_t e = Nouvelle(*objets[i], i);
+                if (mEntreesEnOrdre && e != static_cast<int32_t>(i))
+                    Ecrit_Entrees();
+                if (!mEntreesEnOrdre)
+                    mParPosition[i] = e;
             }
         } else if (i == count) {
             // Objects gone from the end.
             for (size_t k = count; k < before; ++k)
-                Libere(mParPosition[k], mObjets[k]);
+                Libere(Entree_A(k), mObjets[k]);
             mObjets.resize(count);
-            mParPosition.resize(count);
+            if (!mEntreesEnOrdre)
+                mParPosition.resize(count);
         } else {
             Relie(objets, i, count, notes);
-            mEntreesEnOrdre = true;
-            for (size_t p = 0; p < count && mEntreesEnOrdre; ++p)
-                mEntreesEnOrdre = mParPosition[p] == static_cast<int32_t>(p);
+            bool enOrdre = true;
+            for (size_t p = 0; p < count && enOrdre; ++p)
+                enOrdre = mParPosition[p] == static_cast<int32_t>(p);
+            if (enOrdre)
+                std::vector<int32_t>().swap(mParPosition);
+            mEntreesEnOrdre = enOrdre;
         }
     }
     Regrille_Si_Besoin();
@@ -555,7 +564,8 @@ void Index_Boites::Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, siz
     Oublie_Reponses();
     Change_Positions(0);
     mObjets.resize(count);
-    mParPosition.resize(count);
+    std::vector<int32_t>().swap(mParPosition);
+    mEntreesEnOrdre = true;
     mEntrees.assign(count, Entree {});
     mBornes.assign(count, Boite_Englobante {});
     mA_Un_Pick.assign(count, false);
@@ -569,9 +579,7 @@ void Index_Boites::Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, siz
         mObjets[i] = objets[i].get();
         mEntrees[i].position = static_cast<int32_t>(i);
         Lit(*objets[i], static_cast<int32_t>(i), true);
-        mParPosition[i] = static_cast<int32_t>(i);
     }
-    mEntreesEnOrdre = true;
     Construit_Grille();
     Refait_Table();
 }
@@ -584,6 +592,8 @@ void Index_Boites::Relie(
     // then further away on both sides. An object found keeps its entry, which only changes
     // position; the search is bounded, so that a list made mostly of objects the index never
     // had costs about what reading them does.
+    if (mEntreesEnOrdre)
+        Ecrit_Entrees();
     const std::vector<const Objet_Dessin*> avant(
         mObjets.begin() + static_cast<std::ptrdiff_t>(from), mObjets.end());
     const std::vector<int32_t> entreesAvant(
@@ -634,6 +644,13 @@ void Index_Boites::Relie(
     }
     for (const size_t i : nouvelles)
         mParPosition[i] = Nouvelle(*objets[i], i);
+}
+
+void Index_Boites::Ecrit_Entrees()
+{
+    mParPosition.resize(mObjets.size());
+    std::iota(mParPosition.begin(), mParPosition.end(), 0);
+    mEntreesEnOrdre = false;
 }
 
 int32_t Index_Boites::Nouvelle(Objet_Dessin& o, size_t position)
@@ -690,7 +707,7 @@ void Index_Boites::Refait_Table()
     mTable_Remplies = 0;
     mTable_A_Jour = true;
     for (size_t i = 0; i < mObjets.size(); ++i)
-        Range(mParPosition[i], mObjets[i]);
+        Range(Entree_A(i), mObjets[i]);
 }
 
 void Index_Boites::Range(int32_t entree, const Objet_Dessin* o)
@@ -843,8 +860,8 @@ const std::vector<int32_t>& Index_Boites::Trouves(bool pick, double x, double y,
         std::sort(r.positions.begin(), r.positions.end());
         r.positions.erase(std::unique(r.positions.begin(), r.positions.end()), r.positions.end());
     } else {
-        for (size_t i = 0; i < mParPosition.size(); ++i) {
-            if (Sous(static_cast<size_t>(mParPosition[i]), pick, x, y, t))
+        for (size_t i = 0; i < mObjets.size(); ++i) {
+            if (Sous(static_cast<size_t>(Entree_A(i)), pick, x, y, t))
                 r.positions.push_back(static_cast<int32_t>(i));
         }
     }
@@ -913,7 +930,7 @@ void Index_Boites::Dans_Rectangle(double left, double top, double right, double 
         return;
     }
     for (int64_t i = from; i <= to; ++i) {
-        if (Passent(static_cast<size_t>(mParPosition[static_cast<size_t>(i)]), rencontre))
+        if (Passent(static_cast<size_t>(Entree_A(static_cast<size_t>(i))), rencontre))
             out.push_back(i);
     }
 }

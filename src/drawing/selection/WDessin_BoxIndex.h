@@ -113,7 +113,7 @@ public:
     uint64_t Version() const { return mVersion; }
 
     // The last position indexed.
-    int64_t Dernier() const { return static_cast<int64_t>(mParPosition.size()) - 1; }
+    int64_t Dernier() const { return static_cast<int64_t>(mObjets.size()) - 1; }
     // The bounds of the object at that position, as the object holds them.
     Boite Bornes(int64_t i) const
     {
@@ -125,7 +125,7 @@ public:
     // take.
     Boite Bornes_Englobantes(int64_t i) const
     {
-        return mBornes[static_cast<size_t>(mParPosition[static_cast<size_t>(i)])].Large();
+        return mBornes[static_cast<size_t>(Entree_A(static_cast<size_t>(i)))].Large();
     }
     // Those boxes by position (that of position i at i), when each position's entry bears its
     // number, as after a reading of every object and objects added at the end; nullptr otherwise.
@@ -387,8 +387,16 @@ private:
     int64_t Prochain(bool pick, int64_t from, int64_t to, int64_t step, double x, double y, double t) const;
 
     std::vector<const Objet_Dessin*> mObjets; // by position, identity only
-    std::vector<int32_t> mParPosition; // entry of each position
-    bool mEntreesEnOrdre = false; // whether mParPosition[i] is i for every position
+    // The entry of each position, kept only while some position's entry does not bear its
+    // number (mEntreesEnOrdre false): a drawing read whole and grown at its end keeps none.
+    std::vector<int32_t> mParPosition;
+    bool mEntreesEnOrdre = false; // whether the entry of every position bears its number
+    int32_t Entree_A(size_t position) const
+    {
+        return mEntreesEnOrdre ? static_cast<int32_t>(position) : mParPosition[position];
+    }
+    // Writes out the entry of every position, each its number, to change some of them.
+    void Ecrit_Entrees();
     std::vector<Entree> mEntrees;
     std::vector<Boite_Englobante> mBornes; // by entry
     std::vector<bool> mA_Un_Pick; // by entry: whether it has a pick box of its own
