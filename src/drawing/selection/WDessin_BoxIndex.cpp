@@ -377,7 +377,7 @@ size_t Index_Boites::Positions_Tenues(const Liste& liste) const
 
 bool Index_Boites::Relit_Notes(const std::shared_ptr<Objet_Dessin>* objets, size_t count, const Notes& notes)
 {
-    if (!mTable_A_Jour)
+    if (!mTable_A_Jour && !(mTable_Attendue && notes.objets.empty()))
         return false;
     for (const Objet_Dessin* note : notes.objets) {
         const int32_t e = Entree_De(note);
@@ -581,7 +581,12 @@ void Index_Boites::Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, siz
         Lit(*objets[i], static_cast<int32_t>(i), true);
     }
     Construit_Grille();
-    Refait_Table();
+    // The table of addresses waits for the first look that needs it: a drawing only read and
+    // looked at needs none.
+    std::vector<int32_t>().swap(mTable);
+    mTable_Remplies = 0;
+    mTable_A_Jour = false;
+    mTable_Attendue = true;
 }
 
 void Index_Boites::Relie(
@@ -706,6 +711,7 @@ void Index_Boites::Refait_Table()
     mTable.assign(size_t { 1 } << bits, Case_Vide);
     mTable_Remplies = 0;
     mTable_A_Jour = true;
+    mTable_Attendue = false;
     for (size_t i = 0; i < mObjets.size(); ++i)
         Range(Entree_A(i), mObjets[i]);
 }

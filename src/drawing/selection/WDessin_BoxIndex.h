@@ -342,6 +342,8 @@ private:
     size_t mTable_Remplies = 0; // the cases not empty, removed ones too
     int mTable_Bits = 0;
     bool mTable_A_Jour = false;
+    // Left unmade by a reading of every object, until a look finds notes or a change of the list.
+    bool mTable_Attendue = false;
 
     // The grid.
     void Construit_Grille();
