@@ -383,7 +383,7 @@ bool Index_Boites::Relit_Notes(const std::shared_ptr<Objet_Dessin>* objets, size
         const int32_t e = Entree_De(note);
         if (e < 0)
             continue; // an object of no position of the list
-        const auto p = static_cast<size_t>(mEntrees[static_cast<size_t>(e)].position);
+        const auto p = static_cast<size_t>(Position_De(static_cast<size_t>(e)));
         Objet_Dessin* o = p < count ? objets[p].get() : nullptr;
         if (o != note || o->Etat_Index == Objet_Dessin::Hors_Index)
             return false;
@@ -410,7 +410,7 @@ std::vector<size_t> Index_Boites::Positions_Notees(size_t end, const Notes& note
             const int32_t e = mTable[c];
             if (e < 0)
                 continue;
-            const int32_t p = mEntrees[static_cast<size_t>(e)].position;
+            const int32_t p = Position_De(static_cast<size_t>(e));
             if (p >= 0 && static_cast<size_t>(p) < end && mObjets[static_cast<size_t>(p)] == note)
                 positions.push_back(static_cast<size_t>(p));
         }
@@ -502,16 +502,14 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last, Depuis depuis, 
         Oublie_Reponses();
         if (i == before) {
             // Objects added at the end.
-            mObjets.resize(count);
-            if (!mEntreesEnOrdre)
-                mParPosition.resize(count);
+            mObjets.reserve(count);
             for (; i < count; ++i) {
-                mObjets[i] = objets[i].get();
+                mObjets.push_back(objets[i].get());
                 const int32_t e = Nouvelle(*objets[i], i);
-                if (mEntreesEnOrdre && e != static_cast<int32_t>(i))
-                    Ecrit_Entrees();
-                if (!mEntreesEnOrdre)
+                if (!mEntreesEnOrdre) {
+                    mParPosition.resize(i + 1);
                     mParPosition[i] = e;
+                }
             }
         } else if (i == count) {
             // Objects gone from the end.
@@ -526,8 +524,7 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last, Depuis depuis, 
             for (size_t p = 0; p < count && enOrdre; ++p)
                 enOrdre = mParPosition[p] == static_cast<int32_t>(p);
             if (enOrdre)
-                std::vector<int32_t>().swap(mParPosition);
-            mEntreesEnOrdre = enOrdre;
+                Oublie_Entrees();
         }
     }
     Regrille_Si_Besoin();
@@ -564,8 +561,7 @@ void Index_Boites::Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, siz
     Oublie_Reponses();
     Change_Positions(0);
     mObjets.resize(count);
-    std::vector<int32_t>().swap(mParPosition);
-    mEntreesEnOrdre = true;
+    Oublie_Entrees();
     mEntrees.assign(count, Entree {});
     mBornes.assign(count, Boite_Englobante {});
     mA_Un_Pick.assign(count, false);
@@ -577,7 +573,6 @@ void Index_Boites::Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, siz
     mLibres.clear();
     for (size_t i = 0; i < count; ++i) {
         mObjets[i] = objets[i].get();
-        mEntrees[i].position = static_cast<int32_t>(i);
         Lit(*objets[i], static_cast<int32_t>(i), true);
     }
     Construit_Grille();
@@ -598,7 +593,7 @@ void Index_Boites::Relie(
     // position; the search is bounded, so that a list made mostly of objects the index never
     // had costs about what reading them does.
     if (mEntreesEnOrdre)
-        Ecrit_Entrees();
+        Ecrit_Entrees(mObjets.size());
     const std::vector<const Objet_Dessin*> avant(
         mObjets.begin() + static_cast<std::ptrdiff_t>(from), mObjets.end());
     const std::vector<int32_t> entreesAvant(
@@ -636,7 +631,7 @@ void Index_Boites::Relie(
         decalage = j - k;
         const int32_t e = entreesAvant[static_cast<size_t>(j)];
         mParPosition[i] = e;
-        mEntrees[static_cast<size_t>(e)].position = static_cast<int32_t>(i);
+        mPositions[static_cast<size_t>(e)] = static_cast<int32_t>(i);
         if (notes.Contient(o))
             Renouvelle(e, *o);
     }
@@ -651,11 +646,21 @@ void Index_Boites::Relie(
         mParPosition[i] = Nouvelle(*objets[i], i);
 }
 
-void Index_Boites::Ecrit_Entrees()
+void Index_Boites::Ecrit_Entrees(size_t tenues)
 {
     mParPosition.resize(mObjets.size());
     std::iota(mParPosition.begin(), mParPosition.end(), 0);
+    mPositions.resize(mEntrees.size());
+    for (size_t e = 0; e < mPositions.size(); ++e)
+        mPositions[e] = e < tenues ? static_cast<int32_t>(e) : -1;
     mEntreesEnOrdre = false;
+}
+
+void Index_Boites::Oublie_Entrees()
+{
+    std::vector<int32_t>().swap(mParPosition);
+    std::vector<int32_t>().swap(mPositions);
+    mEntreesEnOrdre = true;
 }
 
 int32_t Index_Boites::Nouvelle(Objet_Dessin& o, size_t position)
@@ -667,11 +672,18 @@ int32_t Index_Boites::Nouvelle(Objet_Dessin& o, size_t position)
     } else {
         id = static_cast<int32_t>(mEntrees.size());
         mEntrees.emplace_back();
+        if (!mEntreesEnOrdre)
+            mPositions.push_back(-1);
         mBornes.emplace_back();
         mA_Un_Pick.push_back(false);
         mTraits.Ajoute(0.0);
     }
-    mEntrees[static_cast<size_t>(id)].position = static_cast<int32_t>(position);
+    // The positions before this one hold the entries of their numbers while the entries are in
+    // order: another entry taken here puts them out of order.
+    if (mEntreesEnOrdre && static_cast<size_t>(id) != position)
+        Ecrit_Entrees(position);
+    if (!mEntreesEnOrdre)
+        mPositions[static_cast<size_t>(id)] = static_cast<int32_t>(position);
     Lit(o, id);
     Inscrit(id);
     Range(id, &o);
@@ -686,7 +698,8 @@ void Index_Boites::Libere(int32_t entree, const Objet_Dessin* o)
     Pose_Pick(entree, nullptr);
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     mBornes[static_cast<size_t>(entree)] = { nan, nan, nan, nan };
-    mEntrees[static_cast<size_t>(entree)].position = -1;
+    if (!mEntreesEnOrdre)
+        mPositions[static_cast<size_t>(entree)] = -1;
     mLibres.push_back(entree);
     mEtendueJuste = false;
     if (mEtendueNulle)
@@ -750,7 +763,7 @@ int32_t Index_Boites::Entree_De(const Objet_Dessin* o) const
 {
     for (size_t c = Case_De(o); mTable[c] != Case_Vide; c = (c + 1) & (mTable.size() - 1)) {
         const int32_t e = mTable[c];
-        if (e >= 0 && mObjets[static_cast<size_t>(mEntrees[static_cast<size_t>(e)].position)] == o)
+        if (e >= 0 && mObjets[static_cast<size_t>(Position_De(static_cast<size_t>(e)))] == o)
             return e;
     }
     return -1;
@@ -792,7 +805,7 @@ std::optional<Index_Boites::Boite> Index_Boites::Etendue(bool juste) const
             const bool loin = std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX)
                 && std::isfinite(b.maxY) && std::min(b.minX, b.maxX) > sx0 && std::min(b.minY, b.maxY) > sy0
                 && std::max(b.minX, b.maxX) < sx1 && std::max(b.minY, b.maxY) < sy1;
-            if (loin || mEntrees[e].position < 0)
+            if (loin || Position_De(e) < 0)
                 continue;
             const Boite exactes = Exactes(e);
             if (Finie(exactes))
@@ -860,7 +873,7 @@ const std::vector<int32_t>& Index_Boites::Trouves(bool pick, double x, double y,
     r.positions.clear();
     const auto retient = [&](size_t e) {
         if (Sous(e, pick, x, y, t))
-            r.positions.push_back(mEntrees[e].position);
+            r.positions.push_back(Position_De(e));
     };
     if (Candidats(x - t, y - t, x + t, y + t, Cellules_Recherche_Max, retient)) {
         std::sort(r.positions.begin(), r.positions.end());
@@ -925,7 +938,7 @@ void Index_Boites::Dans_Rectangle(double left, double top, double right, double 
         [&](size_t e) {
             if (!Passent(e, rencontre))
                 return;
-            const int32_t position = mEntrees[e].position;
+            const int32_t position = Position_De(e);
             if (position >= from && position <= to)
                 out.push_back(position);
         },
