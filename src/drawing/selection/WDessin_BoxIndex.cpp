@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <numeric>
 #include <span>
 #include <utility>
 
@@ -103,7 +104,7 @@ void Index_Boites::Etend_Par_Les_Bornes(
     constexpr float inf = std::numeric_limits<float>::infinity();
     float x0 = inf, y0 = inf, x1 = -inf, y1 = -inf;
     for (int64_t i = from; i <= to; ++i) {
-        const Boite_Englobante& b = mBornes[static_cast<size_t>(mParPosition[static_cast<size_t>(i)])];
+        const Boite_Englobante& b = mBornes[static_cast<size_t>(Entree_A(static_cast<size_t>(i)))];
         x0 = std::min(x0, b.minX);
         y0 = std::min(y0, b.minY);
         x1 = std::max(x1, b.maxX);
@@ -116,7 +117,7 @@ void Index_Boites::Etend_Par_Les_Bornes(
     const float sx1 = Seuil_Dessus(std::max(maxX, static_cast<double>(Pas_Dessous(x1))));
     const float sy1 = Seuil_Dessus(std::max(maxY, static_cast<double>(Pas_Dessous(y1))));
     for (int64_t i = from; i <= to; ++i) {
-        const Boite_Englobante& b = mBornes[static_cast<size_t>(mParPosition[static_cast<size_t>(i)])];
+        const Boite_Englobante& b = mBornes[static_cast<size_t>(Entree_A(static_cast<size_t>(i)))];
         if (!(b.minX <= sx0 || b.minY <= sy0 || b.maxX >= sx1 || b.maxY >= sy1))
             continue;
         const Boite v = Bornes(i);
@@ -376,13 +377,13 @@ size_t Index_Boites::Positions_Tenues(const Liste& liste) const
 
 bool Index_Boites::Relit_Notes(const std::shared_ptr<Objet_Dessin>* objets, size_t count, const Notes& notes)
 {
-    if (!mTable_A_Jour)
+    if (!mTable_A_Jour && !(mTable_Attendue && notes.objets.empty()))
         return false;
     for (const Objet_Dessin* note : notes.objets) {
         const int32_t e = Entree_De(note);
         if (e < 0)
             continue; // an object of no position of the list
-        const auto p = static_cast<size_t>(mEntrees[static_cast<size_t>(e)].position);
+        const auto p = static_cast<size_t>(Position_De(static_cast<size_t>(e)));
         Objet_Dessin* o = p < count ? objets[p].get() : nullptr;
         if (o != note || o->Etat_Index == Objet_Dessin::Hors_Index)
             return false;
@@ -409,7 +410,7 @@ std::vector<size_t> Index_Boites::Positions_Notees(size_t end, const Notes& note
             const int32_t e = mTable[c];
             if (e < 0)
                 continue;
-            const int32_t p = mEntrees[static_cast<size_t>(e)].position;
+            const int32_t p = Position_De(static_cast<size_t>(e));
             if (p >= 0 && static_cast<size_t>(p) < end && mObjets[static_cast<size_t>(p)] == note)
                 positions.push_back(static_cast<size_t>(p));
         }
@@ -494,31 +495,36 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last, Depuis depuis, 
         // An object the index never read, at the address of one it held: a new object.
         if (o->Etat_Index == Objet_Dessin::Hors_Index)
             Change_Positions(p);
-        Renouvelle(mParPosition[p], *o);
+        Renouvelle(Entree_A(p), *o);
     }
     if (i < before || i < count) {
         Change_Positions(i);
         Oublie_Reponses();
         if (i == before) {
             // Objects added at the end.
-            mObjets.resize(count);
-            mParPosition.resize(count);
+            mObjets.reserve(count);
             for (; i < count; ++i) {
-                mObjets[i] = objets[i].get();
-                mParPosition[i] = Nouvelle(*objets[i], i);
-                mEntreesEnOrdre = mEntreesEnOrdre && mParPosition[i] == static_cast<int32_t>(i);
+                mObjets.push_back(objets[i].get());
+                const int32_t e = Nouvelle(*objets[i], i);
+                if (!mEntreesEnOrdre) {
+                    mParPosition.resize(i + 1);
+                    mParPosition[i] = e;
+                }
             }
         } else if (i == count) {
             // Objects gone from the end.
             for (size_t k = count; k < before; ++k)
-                Libere(mParPosition[k], mObjets[k]);
+                Libere(Entree_A(k), mObjets[k]);
             mObjets.resize(count);
-            mParPosition.resize(count);
+            if (!mEntreesEnOrdre)
+                mParPosition.resize(count);
         } else {
             Relie(objets, i, count, notes);
-            mEntreesEnOrdre = true;
-            for (size_t p = 0; p < count && mEntreesEnOrdre; ++p)
-                mEntreesEnOrdre = mParPosition[p] == static_cast<int32_t>(p);
+            bool enOrdre = true;
+            for (size_t p = 0; p < count && enOrdre; ++p)
+                enOrdre = mParPosition[p] == static_cast<int32_t>(p);
+            if (enOrdre)
+                Oublie_Entrees();
         }
     }
     Regrille_Si_Besoin();
@@ -555,7 +561,7 @@ void Index_Boites::Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, siz
     Oublie_Reponses();
     Change_Positions(0);
     mObjets.resize(count);
-    mParPosition.resize(count);
+    Oublie_Entrees();
     mEntrees.assign(count, Entree {});
     mBornes.assign(count, Boite_Englobante {});
     mA_Un_Pick.assign(count, false);
@@ -567,13 +573,15 @@ void Index_Boites::Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, siz
     mLibres.clear();
     for (size_t i = 0; i < count; ++i) {
         mObjets[i] = objets[i].get();
-        mEntrees[i].position = static_cast<int32_t>(i);
         Lit(*objets[i], static_cast<int32_t>(i), true);
-        mParPosition[i] = static_cast<int32_t>(i);
     }
-    mEntreesEnOrdre = true;
     Construit_Grille();
-    Refait_Table();
+    // The table of addresses waits for the first look that needs it: a drawing only read and
+    // looked at needs none.
+    std::vector<int32_t>().swap(mTable);
+    mTable_Remplies = 0;
+    mTable_A_Jour = false;
+    mTable_Attendue = true;
 }
 
 void Index_Boites::Relie(
@@ -584,6 +592,8 @@ void Index_Boites::Relie(
     // then further away on both sides. An object found keeps its entry, which only changes
     // position; the search is bounded, so that a list made mostly of objects the index never
     // had costs about what reading them does.
+    if (mEntreesEnOrdre)
+        Ecrit_Entrees(mObjets.size());
     const std::vector<const Objet_Dessin*> avant(
         mObjets.begin() + static_cast<std::ptrdiff_t>(from), mObjets.end());
     const std::vector<int32_t> entreesAvant(
@@ -621,7 +631,7 @@ void Index_Boites::Relie(
         decalage = j - k;
         const int32_t e = entreesAvant[static_cast<size_t>(j)];
         mParPosition[i] = e;
-        mEntrees[static_cast<size_t>(e)].position = static_cast<int32_t>(i);
+        mPositions[static_cast<size_t>(e)] = static_cast<int32_t>(i);
         if (notes.Contient(o))
             Renouvelle(e, *o);
     }
@@ -636,6 +646,23 @@ void Index_Boites::Relie(
         mParPosition[i] = Nouvelle(*objets[i], i);
 }
 
+void Index_Boites::Ecrit_Entrees(size_t tenues)
+{
+    mParPosition.resize(mObjets.size());
+    std::iota(mParPosition.begin(), mParPosition.end(), 0);
+    mPositions.resize(mEntrees.size());
+    for (size_t e = 0; e < mPositions.size(); ++e)
+        mPositions[e] = e < tenues ? static_cast<int32_t>(e) : -1;
+    mEntreesEnOrdre = false;
+}
+
+void Index_Boites::Oublie_Entrees()
+{
+    std::vector<int32_t>().swap(mParPosition);
+    std::vector<int32_t>().swap(mPositions);
+    mEntreesEnOrdre = true;
+}
+
 int32_t Index_Boites::Nouvelle(Objet_Dessin& o, size_t position)
 {
     int32_t id;
@@ -645,11 +672,18 @@ int32_t Index_Boites::Nouvelle(Objet_Dessin& o, size_t position)
     } else {
         id = static_cast<int32_t>(mEntrees.size());
         mEntrees.emplace_back();
+        if (!mEntreesEnOrdre)
+            mPositions.push_back(-1);
         mBornes.emplace_back();
         mA_Un_Pick.push_back(false);
         mTraits.Ajoute(0.0);
     }
-    mEntrees[static_cast<size_t>(id)].position = static_cast<int32_t>(position);
+    // The positions before this one hold the entries of their numbers while the entries are in
+    // order: another entry taken here puts them out of order.
+    if (mEntreesEnOrdre && static_cast<size_t>(id) != position)
+        Ecrit_Entrees(position);
+    if (!mEntreesEnOrdre)
+        mPositions[static_cast<size_t>(id)] = static_cast<int32_t>(position);
     Lit(o, id);
     Inscrit(id);
     Range(id, &o);
@@ -664,7 +698,8 @@ void Index_Boites::Libere(int32_t entree, const Objet_Dessin* o)
     Pose_Pick(entree, nullptr);
     constexpr float nan = std::numeric_limits<float>::quiet_NaN();
     mBornes[static_cast<size_t>(entree)] = { nan, nan, nan, nan };
-    mEntrees[static_cast<size_t>(entree)].position = -1;
+    if (!mEntreesEnOrdre)
+        mPositions[static_cast<size_t>(entree)] = -1;
     mLibres.push_back(entree);
     mEtendueJuste = false;
     if (mEtendueNulle)
@@ -689,8 +724,9 @@ void Index_Boites::Refait_Table()
     mTable.assign(size_t { 1 } << bits, Case_Vide);
     mTable_Remplies = 0;
     mTable_A_Jour = true;
+    mTable_Attendue = false;
     for (size_t i = 0; i < mObjets.size(); ++i)
-        Range(mParPosition[i], mObjets[i]);
+        Range(Entree_A(i), mObjets[i]);
 }
 
 void Index_Boites::Range(int32_t entree, const Objet_Dessin* o)
@@ -727,7 +763,7 @@ int32_t Index_Boites::Entree_De(const Objet_Dessin* o) const
 {
     for (size_t c = Case_De(o); mTable[c] != Case_Vide; c = (c + 1) & (mTable.size() - 1)) {
         const int32_t e = mTable[c];
-        if (e >= 0 && mObjets[static_cast<size_t>(mEntrees[static_cast<size_t>(e)].position)] == o)
+        if (e >= 0 && mObjets[static_cast<size_t>(Position_De(static_cast<size_t>(e)))] == o)
             return e;
     }
     return -1;
@@ -769,7 +805,7 @@ std::optional<Index_Boites::Boite> Index_Boites::Etendue(bool juste) const
             const bool loin = std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX)
                 && std::isfinite(b.maxY) && std::min(b.minX, b.maxX) > sx0 && std::min(b.minY, b.maxY) > sy0
                 && std::max(b.minX, b.maxX) < sx1 && std::max(b.minY, b.maxY) < sy1;
-            if (loin || mEntrees[e].position < 0)
+            if (loin || Position_De(e) < 0)
                 continue;
             const Boite exactes = Exactes(e);
             if (Finie(exactes))
@@ -837,14 +873,14 @@ const std::vector<int32_t>& Index_Boites::Trouves(bool pick, double x, double y,
     r.positions.clear();
     const auto retient = [&](size_t e) {
         if (Sous(e, pick, x, y, t))
-            r.positions.push_back(mEntrees[e].position);
+            r.positions.push_back(Position_De(e));
     };
     if (Candidats(x - t, y - t, x + t, y + t, Cellules_Recherche_Max, retient)) {
         std::sort(r.positions.begin(), r.positions.end());
         r.positions.erase(std::unique(r.positions.begin(), r.positions.end()), r.positions.end());
     } else {
-        for (size_t i = 0; i < mParPosition.size(); ++i) {
-            if (Sous(static_cast<size_t>(mParPosition[i]), pick, x, y, t))
+        for (size_t i = 0; i < mObjets.size(); ++i) {
+            if (Sous(static_cast<size_t>(Entree_A(i)), pick, x, y, t))
                 r.positions.push_back(static_cast<int32_t>(i));
         }
     }
@@ -902,7 +938,7 @@ void Index_Boites::Dans_Rectangle(double left, double top, double right, double 
         [&](size_t e) {
             if (!Passent(e, rencontre))
                 return;
-            const int32_t position = mEntrees[e].position;
+            const int32_t position = Position_De(e);
             if (position >= from && position <= to)
                 out.push_back(position);
         },
@@ -913,7 +949,7 @@ void Index_Boites::Dans_Rectangle(double left, double top, double right, double 
         return;
     }
     for (int64_t i = from; i <= to; ++i) {
-        if (Passent(static_cast<size_t>(mParPosition[static_cast<size_t>(i)]), rencontre))
+        if (Passent(static_cast<size_t>(Entree_A(static_cast<size_t>(i))), rencontre))
             out.push_back(i);
     }
 }

@@ -113,7 +113,7 @@ public:
     uint64_t Version() const { return mVersion; }
 
     // The last position indexed.
-    int64_t Dernier() const { return static_cast<int64_t>(mParPosition.size()) - 1; }
+    int64_t Dernier() const { return static_cast<int64_t>(mObjets.size()) - 1; }
     // The bounds of the object at that position, as the object holds them.
     Boite Bornes(int64_t i) const
     {
@@ -125,7 +125,7 @@ public:
     // take.
     Boite Bornes_Englobantes(int64_t i) const
     {
-        return mBornes[static_cast<size_t>(mParPosition[static_cast<size_t>(i)])].Large();
+        return mBornes[static_cast<size_t>(Entree_A(static_cast<size_t>(i)))].Large();
     }
     // Those boxes by position (that of position i at i), when each position's entry bears its
     // number, as after a reading of every object and objects added at the end; nullptr otherwise.
@@ -228,7 +228,7 @@ private:
     static float Seuil_Dessous(double h);
     static float Seuil_Dessus(double b);
     // The object's own bounds, of an entry in use.
-    Boite Exactes(size_t entree) const { return Bornes(mEntrees[entree].position); }
+    Boite Exactes(size_t entree) const { return Bornes(Position_De(entree)); }
     // Whether the entry's bounds pass the test, which a larger box passes whenever a smaller one
     // does (a meeting, a holding of a point): told by the kept box and the one inside it where
     // they agree, else by the object's own bounds.
@@ -270,17 +270,16 @@ private:
         static constexpr uint32_t Aucune = 0xFFF00000u;
         uint32_t mBits = Aucune;
     };
-    // An object known to the index, the one at mObjets[position]. Entries keep their number while
+    // An object known to the index, the one at mObjets[Position_De]. Entries keep their number while
     // the object moves in the list, so that the grid, which holds entry numbers, needs no change
     // when positions shift. Its bounds lie apart, in mBornes under the same number: a search reads
     // the bounds of many entries and the rest of the few that answer. Its pick box is its bounds,
     // but for an arc whose centre lies outside them, whose pick box lies in mPicks_Propres.
     struct Entree {
-        int32_t position = -1; // -1 for a free entry
         Portee_Tenue cellules;
         int32_t pick = -1; // in mPicks_Propres; -1 for the bounds
     };
-    static_assert(sizeof(Entree) == 12);
+    static_assert(sizeof(Entree) == 8);
 
     // What Suit saw since the last look: anything; only notes, objects made and the ends of
     // objects (no list changed its length, order or storage); or only notes and objects made
@@ -342,6 +341,8 @@ private:
     size_t mTable_Remplies = 0; // the cases not empty, removed ones too
     int mTable_Bits = 0;
     bool mTable_A_Jour = false;
+    // Left unmade by a reading of every object, until a look finds notes or a change of the list.
+    bool mTable_Attendue = false;
 
     // The grid.
     void Construit_Grille();
@@ -387,8 +388,28 @@ private:
     int64_t Prochain(bool pick, int64_t from, int64_t to, int64_t step, double x, double y, double t) const;
 
     std::vector<const Objet_Dessin*> mObjets; // by position, identity only
-    std::vector<int32_t> mParPosition; // entry of each position
-    bool mEntreesEnOrdre = false; // whether mParPosition[i] is i for every position
+    // The entry of each position, and the position of each entry (-1 for a free one), kept only
+    // while some position's entry does not bear its number (mEntreesEnOrdre false): a drawing
+    // read whole and grown at its end keeps neither. While they are in order, the entries past
+    // the last position are free.
+    std::vector<int32_t> mParPosition;
+    std::vector<int32_t> mPositions;
+    bool mEntreesEnOrdre = false; // whether the entry of every position bears its number
+    int32_t Entree_A(size_t position) const
+    {
+        return mEntreesEnOrdre ? static_cast<int32_t>(position) : mParPosition[position];
+    }
+    int32_t Position_De(size_t entree) const
+    {
+        if (mEntreesEnOrdre)
+            return entree < mObjets.size() ? static_cast<int32_t>(entree) : -1;
+        return mPositions[entree];
+    }
+    // Writes out both tables, the positions before `tenues` holding the entries of their numbers
+    // and every other entry free, to change some of them.
+    void Ecrit_Entrees(size_t tenues);
+    // Drops both tables: every position holds the entry of its number.
+    void Oublie_Entrees();
     std::vector<Entree> mEntrees;
     std::vector<Boite_Englobante> mBornes; // by entry
     std::vector<bool> mA_Un_Pick; // by entry: whether it has a pick box of its own

@@ -88,7 +88,7 @@ double Index_Boites::Taille_Courante() const
     const size_t pas = std::max<size_t>(1, mEntrees.size() / 4096);
     for (size_t id = 0; id < mEntrees.size(); id += pas) {
         const Boite& b = Pick(id);
-        if (mEntrees[id].position > 0 && Finie(b))
+        if (Position_De(id) > 0 && Finie(b))
             tailles.push_back(std::max(b.maxX - b.minX, b.maxY - b.minY));
     }
     if (tailles.empty())
@@ -105,7 +105,7 @@ void Index_Boites::Construit_Grille()
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     for (size_t id = 0; id < mEntrees.size(); ++id) {
         const Boite& pick = Pick(id);
-        if (mEntrees[id].position <= 0 || !Finie(pick))
+        if (Position_De(id) <= 0 || !Finie(pick))
             continue;
         x0 = std::min(x0, pick.minX);
         y0 = std::min(y0, pick.minY);
@@ -137,9 +137,9 @@ void Index_Boites::Construit_Grille()
     }
     // Each cell gets room for the entries it takes, which are then listed in their order.
     for (size_t id = 0; id < mEntrees.size(); ++id) {
-        Entree& e = mEntrees[id];
-        if (e.position < 0)
+        if (Position_De(id) < 0)
             continue;
+        Entree& e = mEntrees[id];
         const Portee p = Portee_De(static_cast<int32_t>(id));
         e.cellules = p;
         if (p.c1 < p.c0)
@@ -154,9 +154,9 @@ void Index_Boites::Construit_Grille()
     }
     mListees.resize(mInscrites);
     for (size_t id = 0; id < mEntrees.size(); ++id) {
-        const Entree& e = mEntrees[id];
-        if (e.position < 0)
+        if (Position_De(id) < 0)
             continue;
+        const Entree& e = mEntrees[id];
         const Portee p = e.cellules;
         for (int32_t r = p.r0; r <= p.r1; ++r)
             for (int32_t c = p.c0; c <= p.c1; ++c) {
@@ -178,9 +178,8 @@ void Index_Boites::Regrille_Si_Besoin()
 
 Index_Boites::Portee Index_Boites::Portee_De(int32_t entree) const
 {
-    const Entree& e = mEntrees[static_cast<size_t>(entree)];
     const Boite& b = Pick(static_cast<size_t>(entree));
-    if (e.position != 0 && mNx > 0 && Finie(b) && b.minX <= b.maxX && b.minY <= b.maxY) {
+    if (Position_De(static_cast<size_t>(entree)) != 0 && mNx > 0 && Finie(b) && b.minX <= b.maxX && b.minY <= b.maxY) {
         const Portee p = Cellules_Rect(b.minX, b.minY, b.maxX, b.maxY);
         if (int64_t { p.c1 - p.c0 + 1 } * (p.r1 - p.r0 + 1) <= Cellules_Max)
             return p;
