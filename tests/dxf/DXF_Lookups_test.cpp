@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 using namespace DXF_Module;
 
 namespace {
@@ -126,6 +129,91 @@ TEST_F(DxfLookups, ShortLayerNamesAreToldApartByEveryByteAndTheirLength)
             ASSERT_EQ(Find_DXF_Layer(line), i) << bytes[size_t(i)].toHex().constData() << " pass " << pass;
         }
     }
+}
+
+// A name read from a file line gives the layer its text names, letter case folded, blanks kept,
+// bytes beyond ASCII read as UTF-8 or in the file's code page: the first time, through the text,
+// and again from the answers kept by the line's bytes.
+TEST_F(DxfLookups, LayerNamesFromLinesGiveTheLayerTheirTextNames)
+{
+    layers({ "0", "Walls", "Walls ", QStringLiteral("Wand\u00e4"), QStringLiteral("\u0421\u0442\u0435\u043d\u0430"),
+        "Floor-plan-level-a" });
+    struct Case {
+        const char* bytes;
+        int64_t layer;
+    };
+    const std::pair<const char*, std::vector<Case>> pages[] = {
+        { "",
+            { { "Walls", 1 }, { "wALLS", 1 }, { "walls ", 2 }, { " Walls", -1 }, { "Walls  ", -1 },
+                { "Wand\xc3\xa4", 3 }, { "WAND\xc3\x84", 3 }, { "Wand\xe4", 3 }, { "wand\xc4", 3 },
+                { "Wand", -1 }, { "\xd1\xf2\xe5\xed\xe0", -1 }, { "FLOOR-PLAN-LEVEL-A", 5 },
+                { "Floor-plan-level-", -1 }, { "0", 0 } } },
+        // The same bytes beyond ASCII name other characters in another code page; UTF-8 stays.
+        { "ANSI_1251",
+            { { "\xd1\xf2\xe5\xed\xe0", 4 }, { "\xf1\xf2\xe5\xed\xe0", 4 },
+                { "\xd0\xa1\xd1\x82\xd0\xb5\xd0\xbd\xd0\xb0", 4 }, { "Wand\xe4", -1 },
+                { "Wand\xc3\xa4", 3 } } },
+    };
+    DXF_Line line;
+    for (const auto& [page, cases] : pages) {
+        // A file's code page is known before its names are read.
+        DXF_Set_Code_Page(QString::fromLatin1(page));
+        Forget_DXF_Indexes();
+        for (int pass = 0; pass < 3; ++pass) {
+            for (size_t k = 0; k < cases.size(); ++k) {
+                const Case& c = cases[pass == 1 ? cases.size() - 1 - k : k];
+                line.setBytes(c.bytes);
+                EXPECT_EQ(Find_DXF_Layer(line), c.layer)
+                    << QByteArray(c.bytes).toHex().constData() << " in " << page << ", pass " << pass;
+            }
+        }
+    }
+    DXF_Set_Code_Page(QString());
+}
+
+// While entities name layers into being, a name that found none before makes its layer once,
+// which every spelling of the name then finds, as it does once no more layers are made.
+TEST_F(DxfLookups, ANameThatFoundNoLayerMakesItOnceLayersAreMadeByName)
+{
+    layers({ "0", "Walls" });
+    DXF_Line line;
+    const auto find = [&](const char* bytes) {
+        line.setBytes(bytes);
+        return Find_DXF_Layer(line);
+    };
+    EXPECT_EQ(find("Roof"), -1);
+    EXPECT_EQ(find("Roof"), -1);
+    DXF_Make_Named_Layers(true);
+    const int64_t made = find("Roof");
+    EXPECT_EQ(made, target().Tab_Layers.LastIndex());
+    EXPECT_EQ(target().Tab_Layers(made)->NameLayer, QStringLiteral("Roof"));
+    EXPECT_EQ(find("ROOF"), made);
+    EXPECT_EQ(find("Roof"), made);
+    EXPECT_EQ(find("Walls"), 1);
+    DXF_Make_Named_Layers(false);
+    EXPECT_EQ(find("roof"), made);
+    EXPECT_EQ(find("Roof"), made);
+    EXPECT_EQ(find("Garden"), -1);
+    EXPECT_EQ(target().Tab_Layers.Count(), 3) << "each name made one layer, once";
+}
+
+// The names of an external reference bear its name, whatever the same bytes gave outside it.
+TEST_F(DxfLookups, LayerLinesOfAnExternalReferenceBearItsName)
+{
+    layers({ "0", "Walls", "ref1|Walls" });
+    DXF_Line line;
+    line.setBytes("Walls");
+    for (int pass = 0; pass < 2; ++pass)
+        EXPECT_EQ(Find_DXF_Layer(line), 1) << pass;
+    Fl_DXF_InXRef = true;
+    DXF_XRefName = QStringLiteral("ref1");
+    for (int pass = 0; pass < 2; ++pass)
+        EXPECT_EQ(Find_DXF_Layer(line), 2) << pass;
+    line.setBytes("0");
+    EXPECT_EQ(Find_DXF_Layer(line), 0);
+    Fl_DXF_InXRef = false;
+    line.setBytes("Walls");
+    EXPECT_EQ(Find_DXF_Layer(line), 1);
 }
 
 TEST_F(DxfLookups, LayersOfAnExternalReferenceBearItsName)

@@ -145,14 +145,12 @@ struct LayerAnswers {
 
     static uint64_t mixed(uint64_t low, uint64_t high, int32_t size)
     {
-        // Every bit of the key moves every bit of the result (the finish of MurmurHash3), so that
-        // names that differ in their last byte only, the usual case, fall apart.
-        uint64_t h = low ^ (high * 0x9E3779B97F4A7C15ULL) ^ (uint64_t(size) << 59);
-        h ^= h >> 33;
-        h *= 0xFF51AFD7ED558CCDULL;
-        h ^= h >> 33;
-        h *= 0xC4CEB9FE1A85EC53ULL;
-        return h ^ (h >> 33);
+        // The two words multiplied into 128 bits, the halves of the product folded: every bit of
+        // the key moves the low bits of the result, so that names that differ in their last byte
+        // only, the usual case, fall apart.
+        const unsigned __int128 product = static_cast<unsigned __int128>(low ^ 0x9E3779B97F4A7C15ULL)
+            * (high ^ (uint64_t(size) << 56) ^ 0xC4CEB9FE1A85EC53ULL);
+        return uint64_t(product) ^ uint64_t(product >> 64);
     }
     // The entry of the short name with this key, or None.
     size_t findRecent(uint64_t low, uint64_t high, int32_t size) const
@@ -239,10 +237,12 @@ struct LayerAnswers {
     }
 };
 
+// Made before the program runs, as the indexes are, so that a lookup tests no guard.
+LayerAnswers keptLayerAnswers;
+
 LayerAnswers& layerAnswers()
 {
-    static LayerAnswers answers;
-    return answers;
+    return keptLayerAnswers;
 }
 
 void buildLayerIndex(NameIndex& index, const WDessin& drawing, int64_t bound)
@@ -294,7 +294,10 @@ int64_t Find_DXF_Layer(const QString& name)
     return found;
 }
 
-int64_t Find_DXF_Layer(const DXF_Line& name)
+namespace {
+
+// Find_DXF_Layer of a line whose short key, if any, was not among the answers kept.
+[[gnu::noinline]] int64_t layerOtherwise(const DXF_Line& name, bool isShort, uint64_t low, uint64_t high)
 {
     const QByteArrayView bytes = name.bytes();
     const std::string_view view(bytes.data(), static_cast<size_t>(bytes.size()));
@@ -310,10 +313,9 @@ int64_t Find_DXF_Layer(const DXF_Line& name)
     NameIndex& index = layerIndex();
     LayerAnswers& answers = layerAnswers();
     // An answer holds while the drawing keeps the same layer at its index.
-    const auto holds = [&](int64_t at, const Layer* layer) {
-        return at < 0 || (at <= lastLayer && drawing.Tab_Layers(at).get() == layer);
+    const auto stillTrue = [&](const LayerAnswers::Answer& a) {
+        return a.index < 0 || (a.index <= lastLayer && drawing.Tab_Layers(a.index) == a.layer);
     };
-    const auto stillTrue = [&](const LayerAnswers::Answer& a) { return holds(a.index, a.layer.get()); };
     const bool current = index.builtFor(&drawing, bound, lastLayer + 1)
         && answers.generation == index.generation;
     // The entity reads its layer's colour and width once its groups are read: the layer is
@@ -322,20 +324,7 @@ int64_t Find_DXF_Layer(const DXF_Line& name)
         __builtin_prefetch(a.layer.get());
         return a.index;
     };
-    uint64_t low = 0, high = 0;
-    const bool isShort = name.shortKey(low, high);
     const auto size = static_cast<int32_t>(bytes.size());
-    if (current && isShort) {
-        const size_t found = answers.findRecent(low, high, size);
-        if (found != LayerAnswers::None) {
-            const LayerAnswers::ShortAnswer& a = answers.shortAnswers[found];
-            if (holds(a.index, a.layer)) {
-                answers.last = found;
-                __builtin_prefetch(a.layer);
-                return a.index;
-            }
-        }
-    }
     if (current && answers.last != LayerAnswers::None) {
         const LayerAnswers::Entry& last = answers.entries[answers.last];
         if (last.bytes == view && stillTrue(last.answer))
@@ -362,6 +351,39 @@ int64_t Find_DXF_Layer(const DXF_Line& name)
     if (isShort)
         answers.remember(low, high, size, answers.last);
     return layer;
+}
+
+} // namespace
+
+int64_t Find_DXF_Layer(const DXF_Line& name)
+{
+    // The usual lookup: a short name met lately, its answer kept while the index it came from
+    // stands and the drawing keeps the same layer at its index. Layer "0" and the names of an
+    // external reference are never kept among the short answers, and no short answer is taken
+    // within an external reference.
+    uint64_t low = 0, high = 0;
+    const bool isShort = name.shortKey(low, high);
+    if (isShort && !Fl_DXF_InXRef) [[likely]] {
+        const WDessin& drawing = *Module1::Dernier_Dessin;
+        const auto& layers = drawing.Tab_Layers;
+        const int64_t lastLayer = layers.LastIndex();
+        const NameIndex& index = layerNames;
+        const LayerAnswers& answers = keptLayerAnswers;
+        if (answers.generation == index.generation
+            && index.builtFor(&drawing, std::min(DXF_NbLayers, lastLayer), lastLayer + 1)) {
+            const auto size = static_cast<int32_t>(name.size());
+            const size_t found = answers.findRecent(low, high, size);
+            if (found != LayerAnswers::None) {
+                const LayerAnswers::ShortAnswer& a = answers.shortAnswers[found];
+                if (a.index < 0 || (a.index <= lastLayer && layers.data()[a.index].get() == a.layer)) {
+                    keptLayerAnswers.last = found;
+                    __builtin_prefetch(a.layer);
+                    return a.index;
+                }
+            }
+        }
+    }
+    return layerOtherwise(name, isShort, low, high);
 }
 
 namespace {
@@ -430,8 +452,10 @@ std::shared_ptr<DIMSTYLE> Find_DXF_DimStyle(const QString& name)
 void DXF_Make_Named_Layers(bool on)
 {
     Make_Layers() = on;
-    // A name looked up while it was off was answered -1: the kept answers go.
-    Forget_DXF_Indexes();
+    // A name looked up while it was off was answered -1: the kept answers go. The index of the
+    // layers' folded names holds either way, and stays.
+    layerNames.hasLast = false;
+    keptLayerAnswers = LayerAnswers();
 }
 
 void Forget_DXF_Indexes()
