@@ -367,16 +367,16 @@ void fold(const std::shared_ptr<Objet_Dessin>& outline, const std::shared_ptr<Ob
 }
 
 // A boundary of that handle read: folded with the hatch that waits for it, or kept for a later one.
-void boundary(Handle_Key&& key, const vk::Ref<Objet_Dessin>& outline)
+void boundary(Handle_Key&& key, const std::shared_ptr<Objet_Dessin>& outline)
 {
     const auto found = waitingHatches().empty() ? waitingHatches().end() : waitingHatches().find(key);
     if (found == waitingHatches().end()) {
-        unindexedBoundaries().add(std::move(key), outline.shared());
+        unindexedBoundaries().add(std::move(key), outline);
         return;
     }
     const Waiting_Hatch hatch = std::move(found->second);
     waitingHatches().erase(found);
-    fold(outline.shared(), hatch.fill.lock(), hatch.path);
+    fold(outline, hatch.fill.lock(), hatch.path);
 }
 
 } // namespace
@@ -404,16 +404,32 @@ void DXF_Associated_Hatch(const QString& boundary, const vk::Ref<Objet_Dessin>& 
     fold(outline, fill.shared(), path);
 }
 
+void DXF_Hatch_Boundary(const DXF_Line& handle, const std::shared_ptr<Objet_Dessin>& outline)
+{
+    if (!outline)
+        return;
+    // The usual handle, up to seven ASCII bytes, while no hatch waits for its outline: its key
+    // is the line's short key with its length above, as Handle_Key packs it, and it goes to the
+    // end of the list at once.
+    uint64_t low = 0, high = 0;
+    if (handle.size() <= 7 && handle.shortKey(low, high) && (low & 0x8080808080808080ULL) == 0
+        && waitingHatches().empty()) [[likely]] {
+        unindexedBoundaries().packed.push_back({ low | uint64_t(handle.size()) << 56, outline });
+        return;
+    }
+    if (!handle.isEmpty())
+        boundary(Handle_Key(handle), outline);
+}
+
 void DXF_Hatch_Boundary(const DXF_Line& handle, const vk::Ref<Objet_Dessin>& outline)
 {
-    if (!handle.isEmpty() && outline)
-        boundary(Handle_Key(handle), outline);
+    DXF_Hatch_Boundary(handle, outline.shared());
 }
 
 void DXF_Hatch_Boundary(const QString& handle, const vk::Ref<Objet_Dessin>& outline)
 {
     if (!handle.isEmpty() && outline)
-        boundary(Handle_Key(handle), outline);
+        boundary(Handle_Key(handle), outline.shared());
 }
 
 } // namespace DXF_Module

@@ -23,6 +23,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class Objet_Dessin;
 
 namespace DXF_Module {
@@ -41,6 +43,7 @@ void DXF_Associated_Hatch(
 
 // An entity of the drawing that may bound an associative hatch made one object.
 // `handle` as its line holds it, or as text.
+void DXF_Hatch_Boundary(const DXF_Line& handle, const std::shared_ptr<Objet_Dessin>& outline);
 void DXF_Hatch_Boundary(const DXF_Line& handle, const vk::Ref<Objet_Dessin>& outline);
 void DXF_Hatch_Boundary(const QString& handle, const vk::Ref<Objet_Dessin>& outline);
 

@@ -177,32 +177,56 @@ constexpr std::string_view Shared_Spelled[] = { "LINE", "ARC", "CIRCLE", "LWPOLY
     "POINT", "SOLID", "DIMENSION", "POLYLINE", "VERTEX", "SEQEND", "ELLIPSE", "ATTRIB", "MTEXT", "SPLINE",
     "LEADER", "HATCH", "ENDSEC", "ENDBLK", "EOF" };
 constexpr DXF_Short_Names<std::size(Shared_Spelled)> Shared_Keys(Shared_Spelled);
+// Their keys in the same order.
+constexpr auto Shared_Spelled_Keys = [] {
+    std::array<DXF_Short_Key, std::size(Shared_Spelled)> keys {};
+    for (size_t i = 0; i < keys.size(); ++i)
+        keys[i] = DXF_Short_Key(Shared_Spelled[i]);
+    return keys;
+}();
 
-// The shared text of the line's bytes, or null when they are none of the names. Each text refers
-// to characters of its own that live to the end of the program, so that a copy of it, one for every
-// entity read, counts no holders.
-const QString* sharedName(const DXF_Line& line)
+// The characters of the shared texts, made once from the same spellings as the keys; each text
+// refers to characters of its own that live to the end of the program, so that a copy of it, one
+// for every entity read, counts no holders.
+constexpr size_t Longest_Shared = 16;
+static_assert(
+    std::ranges::all_of(Shared_Spelled, [](std::string_view name) { return name.size() <= Longest_Shared; }));
+constexpr auto Shared_Characters = [] {
+    std::array<std::array<char16_t, Longest_Shared>, std::size(Shared_Spelled)> made {};
+    for (size_t i = 0; i < made.size(); ++i)
+        for (size_t k = 0; k < Shared_Spelled[i].size(); ++k)
+            made[i][k] = static_cast<unsigned char>(Shared_Spelled[i][k]);
+    return made;
+}();
+
+const std::array<QString, std::size(Shared_Spelled)>& sharedNames()
 {
-    // Made once, from the same spellings as the keys.
-    constexpr size_t longest = 16;
-    static_assert(
-        std::ranges::all_of(Shared_Spelled, [](std::string_view name) { return name.size() <= longest; }));
-    static constexpr auto characters = [] {
-        std::array<std::array<char16_t, longest>, std::size(Shared_Spelled)> made {};
-        for (size_t i = 0; i < made.size(); ++i)
-            for (size_t k = 0; k < Shared_Spelled[i].size(); ++k)
-                made[i][k] = static_cast<unsigned char>(Shared_Spelled[i][k]);
-        return made;
-    }();
     static const auto names = [] {
         std::array<QString, std::size(Shared_Spelled)> made;
         for (size_t i = 0; i < made.size(); ++i)
             made[i] = QString::fromRawData(
-                reinterpret_cast<const QChar*>(characters[i].data()), qsizetype(Shared_Spelled[i].size()));
+                reinterpret_cast<const QChar*>(Shared_Characters[i].data()), qsizetype(Shared_Spelled[i].size()));
         return made;
     }();
+    return names;
+}
+
+// The shared text of the line's bytes, or null when they are none of the names.
+const QString* sharedName(const DXF_Line& line)
+{
     const int64_t found = Shared_Keys.find(line);
-    return found < 0 ? nullptr : &names[found];
+    return found < 0 ? nullptr : &sharedNames()[size_t(found)];
+}
+
+// The index among Shared_Spelled of the shared text whose characters these are; -1 for any other.
+int64_t sharedIndexOf(const QString& text)
+{
+    const auto at = reinterpret_cast<uintptr_t>(text.constData());
+    const auto first = reinterpret_cast<uintptr_t>(Shared_Characters.data());
+    constexpr size_t stride = sizeof(Shared_Characters[0]);
+    if (at < first || at >= first + sizeof(Shared_Characters) || (at - first) % stride != 0)
+        return -1;
+    return int64_t((at - first) / stride);
 }
 
 } // namespace
@@ -211,6 +235,27 @@ QString DXF_Line::entityName() const
 {
     const QString* shared = sharedName(*this);
     return shared ? *shared : text();
+}
+
+bool DXF_Line::spells(const QString& text) const
+{
+    if (mSize != size_t(text.size()))
+        return false;
+    // A shared text spells its name, which these bytes are when the keys agree.
+    if (const int64_t shared = sharedIndexOf(text); shared >= 0) {
+        uint64_t low = 0, high = 0;
+        const DXF_Short_Key& key = Shared_Spelled_Keys[size_t(shared)];
+        return shortKey(low, high) && low == key.low && high == key.high;
+    }
+    // Each byte an ASCII character, that of the text at its place: bytes beyond ASCII are not
+    // stored as their Latin-1 characters.
+    const QChar* const characters = text.constData();
+    for (size_t i = 0; i < mSize; ++i) {
+        const auto byte = static_cast<unsigned char>(mBytes[i]);
+        if (byte >= 0x80 || characters[i].unicode() != byte)
+            return false;
+    }
+    return true;
 }
 
 void DXF_Line::reserve(size_t n)

@@ -74,6 +74,10 @@ public:
         return mSize == size_t(keyword.size()) && isKeyword(keyword);
     }
     bool is(const QString& name) const;
+    // Whether the line is the bytes that a reader storing the text would give it, byte for byte:
+    // the text's characters, each ASCII (the name of the next entity that an entity reader hands
+    // back is usually the line itself, and need not be stored again).
+    bool spells(const QString& text) const;
     // A line of 1 to 16 bytes as two words read from memory in order, its bytes first and zeros
     // after its end: short names are compared and hashed by it without a walk over their bytes.
     // False for an empty or a longer line.

@@ -65,24 +65,6 @@ void Annonce(const QString& part)
 
 using EntityReader = QString (*)(DXF_Stream&);
 
-// Whether the name an entity reader returned is the current value as it stands, byte for byte
-// once stored (the usual case: the name of the next entity): then it need not be stored again.
-bool Is_Current_Value(const QString& name)
-{
-    const QByteArrayView bytes = DXF_Value.bytes();
-    if (bytes.size() != name.size())
-        return false;
-    // Each byte an ASCII character, that of the name at its place: bytes beyond ASCII are not
-    // stored as their Latin-1 characters.
-    const QChar* const characters = name.constData();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte >= 0x80 || characters[i].unicode() != byte)
-            return false;
-    }
-    return true;
-}
-
 QString Lit_Polyligne(DXF_Stream& stream)
 {
     return Read_DXF_Polyline(stream, QString());
@@ -163,7 +145,8 @@ void Read_DXF_Entities(DXF_Stream& stream)
                     if (!head && kind->boundary && Module1::Dernier_Dessin->Dim_Liste == before + 1)
                         DXF_Hatch_Boundary(
                             DXF_Entity_Handle, Module1::Dernier_Dessin->Liste_Objet(before + 1));
-                    if (!Is_Current_Value(next))
+                    // The usual name, the current value itself, is not stored again.
+                    if (!DXF_Value.spells(next))
                         DXF_Value = next;
                     takeNewPair = false;
                 } else if (DXF_Pass_Unread_Entity(stream, false)) {
