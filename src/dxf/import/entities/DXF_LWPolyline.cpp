@@ -16,17 +16,48 @@
 #include "platform/base/ErrorGuard.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace DXF_Module {
 
 namespace {
 
+// The vertices of the polyline being read, in the storage the polyline before used: a file's
+// polylines take no allocation each. The storage goes back when the reading ends, however it
+// ends, unless it grew large; a reading within another takes storage of its own.
+class Kept_Vertices {
+public:
+    Kept_Vertices()
+        : mVertices(std::move(spare()))
+    {
+        mVertices.clear();
+        // Room for the few vertices most polylines have (and the closing copy).
+        mVertices.reserve(8);
+    }
+    Kept_Vertices(const Kept_Vertices&) = delete;
+    Kept_Vertices& operator=(const Kept_Vertices&) = delete;
+    ~Kept_Vertices()
+    {
+        if (mVertices.capacity() <= 1024)
+            spare() = std::move(mVertices);
+    }
+    std::vector<DXF_Vertex>& vertices() { return mVertices; }
+
+private:
+    static std::vector<DXF_Vertex>& spare()
+    {
+        static std::vector<DXF_Vertex> kept;
+        return kept;
+    }
+    std::vector<DXF_Vertex> mVertices;
+};
+
 void readLWPolyline(DXF_Stream& stream, const DXF_Target& target)
 {
     DXF_Entity e(target, DXF_Groups(target, Group_LineType | Group_Extrusion));
-    std::vector<DXF_Vertex> vertices;
-    // Room for the few vertices most polylines have (and the closing copy), in one allocation.
-    vertices.reserve(8);
+    Kept_Vertices kept;
+    std::vector<DXF_Vertex>& vertices = kept.vertices();
     double currentX = 0;
     bool closed = false;
     bool lastLeftOut = false; // the last vertex read was left out: its bulge goes with it
