@@ -67,6 +67,19 @@ protected:
             more(*back, e);
         }
     }
+    // A line whose end has an arrow of two heads 3 apart.
+    void addArrowedLine()
+    {
+        auto line = add(withPoints<Objet_Line>({ { 10, 10 }, { 60, 30 } }));
+        line->FlecheF = vk::Ref<TArrow>::make();
+        line->FlecheF->Type = 2;
+        line->FlecheF->Longueur1 = 8;
+        line->FlecheF->Longueur2 = 4;
+        line->FlecheF->Angle = 20;
+        line->FlecheF->Nombre = 2;
+        line->FlecheF->Delta = 3;
+        line->Min_Max();
+    }
 };
 
 } // namespace
@@ -168,15 +181,7 @@ TEST_F(DxfExport, ALongCurveGoesOutWithoutDataOverTheLimitReadersAllow)
 // arrows back, and an ellipse moved by another program is the curve it now is.
 TEST_F(DxfEdited, ArrowsAndEllipticArcsComeBackOnlyWhileTheFileStillShowsThem)
 {
-    auto line = add(withPoints<Objet_Line>({ { 10, 10 }, { 60, 30 } }));
-    line->FlecheF = vk::Ref<TArrow>::make();
-    line->FlecheF->Type = 2;
-    line->FlecheF->Longueur1 = 8;
-    line->FlecheF->Longueur2 = 4;
-    line->FlecheF->Angle = 20;
-    line->FlecheF->Nombre = 2;
-    line->FlecheF->Delta = 3;
-    line->Min_Max();
+    addArrowedLine();
     add(withPoints<Objet_Arc>({ { 100, 50 }, { 40, 20 }, { 130, 15 } }))->Min_Max();
     const QByteArray written = exportBytes();
     ASSERT_GE(written.indexOf("1000\r\nARROWS\r\n"), 0);
@@ -208,5 +213,32 @@ TEST_F(DxfEdited, ArrowsAndEllipticArcsComeBackOnlyWhileTheFileStillShowsThem)
             EXPECT_EQ(first.FlecheF->Nombre, 2);
             EXPECT_EQ(first.FlecheF->Delta, 3);
         }
+    });
+}
+
+// Heads that another program moved away from their line, an entity of its own between them, follow
+// no line that got its arrows back: they come in as what they are, and the line keeps its arrows.
+TEST_F(DxfEdited, ArrowHeadsAfterAnotherEntityAreReadAsWhatTheyAre)
+{
+    addArrowedLine();
+    const QByteArray written = exportBytes();
+    const Edit edits[] = {
+        { "a line put before the heads",
+            [](QByteArray b) {
+                // The entity after the line's: the first group 0 after its arrows that names a kind.
+                qsizetype entity = b.indexOf("1000\r\nARROWS\r\n");
+                do
+                    entity = b.indexOf("\r\n0\r\n", entity + 1);
+                while (entity >= 0 && !(b[entity + 5] >= 'A' && b[entity + 5] <= 'Z'));
+                EXPECT_GE(entity, 0);
+                return b.insert(entity + 2, "0\r\nLINE\r\n8\r\n0\r\n10\r\n0.0\r\n20\r\n0.0\r\n11\r\n5.0\r\n21\r\n5.0\r\n");
+            },
+            { Code_Objet::Line, Code_Objet::Line, Code_Objet::Polygon, Code_Objet::Polygon } },
+    };
+    expectEdits(written, edits, [](WDessin& back, const Edit&) {
+        const auto& first = static_cast<const Objet_Line&>(*back.Liste_Objet(1));
+        ASSERT_TRUE(first.FlecheF);
+        EXPECT_EQ(first.FlecheF->Nombre, 2);
+        EXPECT_FALSE(static_cast<const Objet_Line&>(*back.Liste_Objet(2)).FlecheF);
     });
 }

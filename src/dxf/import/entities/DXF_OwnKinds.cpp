@@ -463,15 +463,9 @@ bool DXF_Own_Elliptic_Arc(
 }
 
 DXF_Own_Arrows DXF_Entity_Arrows;
+bool DXF_Own_Heads_Expected = false;
 
 namespace {
-
-// Whether the entities that follow are the heads of the object just given its arrows.
-bool& headsExpected()
-{
-    static bool expected = false;
-    return expected;
-}
 
 // One end's arrow from the values at `at`, moved past them; nil for an end without one, and
 // `ok` false when the values are not an arrow's.
@@ -528,22 +522,22 @@ bool giveArrows(Objet_Dessin& object, const std::vector<double>& values)
 
 } // namespace
 
-bool DXF_Own_Arrows_After_Entity(WDessin& w, int64_t before)
+bool DXF_Own_Arrows_Taken(WDessin& w, int64_t before)
 {
-    // Most entities give no arrows: nothing to take or to forget.
+    // An entity that gives no arrows ends the heads of the arrows before it.
     if (!DXF_Entity_Arrows.given && !DXF_Entity_Arrows.head && DXF_Entity_Arrows.values.empty()) {
-        headsExpected() = false;
+        DXF_Own_Heads_Expected = false;
         return false;
     }
     const DXF_Own_Arrows arrows = std::exchange(DXF_Entity_Arrows, {});
-    if (arrows.head && headsExpected()) {
+    if (arrows.head && DXF_Own_Heads_Expected) {
         if (w.Dim_Liste > before) {
             w.Liste_Objet.ResizeTo(before);
             w.Dim_Liste = before;
         }
         return true;
     }
-    headsExpected() = arrows.given && !arrows.head && w.Dim_Liste == before + 1
+    DXF_Own_Heads_Expected = arrows.given && !arrows.head && w.Dim_Liste == before + 1
         && giveArrows(*w.Liste_Objet(w.Dim_Liste), arrows.values);
     return false;
 }
@@ -551,7 +545,7 @@ bool DXF_Own_Arrows_After_Entity(WDessin& w, int64_t before)
 void DXF_Forget_Held_Patterns()
 {
     heldPatterns().clear();
-    headsExpected() = false;
+    DXF_Own_Heads_Expected = false;
     DXF_Entity_Arrows = {};
 }
 

@@ -62,10 +62,21 @@ struct DXF_Own_Arrows {
 };
 extern DXF_Own_Arrows DXF_Entity_Arrows;
 
+// Whether the entities that follow are the heads of the object given its arrows last.
+extern bool DXF_Own_Heads_Expected;
+
 // After the entity read into the drawing from `before` on: the object it made takes the arrows
 // its data gives; the heads after it, which the arrows draw again, go. True when the entity was
 // such a head and what it made has gone.
-bool DXF_Own_Arrows_After_Entity(WDessin& w, int64_t before);
+bool DXF_Own_Arrows_Taken(WDessin& w, int64_t before);
+inline bool DXF_Own_Arrows_After_Entity(WDessin& w, int64_t before)
+{
+    // Most entities give no arrows and follow none: nothing to take or to forget.
+    if (!DXF_Own_Heads_Expected && !DXF_Entity_Arrows.given && !DXF_Entity_Arrows.head
+        && DXF_Entity_Arrows.values.empty()) [[likely]]
+        return false;
+    return DXF_Own_Arrows_Taken(w, before);
+}
 
 // Forgets the shapes waiting for their pattern's INSERT (at the start of each file).
 void DXF_Forget_Held_Patterns();

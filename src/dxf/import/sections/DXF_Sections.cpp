@@ -122,12 +122,19 @@ void Read_DXF_Entities(DXF_Stream& stream)
 {
     try {
         bool takeNewPair = true;
+        // The kind of the name an entity reader stopped at, looked up once: the name of a kind
+        // ends no section.
+        const EntityKind* nextKind = nullptr;
+        bool nextKnown = false;
         for (;;) {
-            if (takeNewPair)
+            if (takeNewPair) {
                 Read_DXF_Pair(stream);
+                nextKnown = false;
+            }
             takeNewPair = true;
             if (DXF_Code.toInt() == 0) {
-                const EntityKind* kind = Genre_De_La_Table(DXF_Value);
+                const EntityKind* kind = nextKnown ? nextKind : Genre_De_La_Table(DXF_Value);
+                nextKnown = false;
                 if (!kind || kind->reader != &Read_DXF_Attrib) {
                     DXF_Attribute_Owner& owner = DXF_Attributes_Owner();
                     owner.layer = -1;
@@ -149,13 +156,17 @@ void Read_DXF_Entities(DXF_Stream& stream)
                     if (!DXF_Value.spells(next))
                         DXF_Value = next;
                     takeNewPair = false;
+                    if (DXF_Code.toInt() == 0) {
+                        nextKind = Genre_De_La_Table(DXF_Value);
+                        nextKnown = true;
+                    }
                 } else if (DXF_Pass_Unread_Entity(stream, false)) {
                     // An entity of a kind no reader takes goes whole, counted as not read.
                     takeNewPair = false;
                 }
             }
             // Only a code-0 pair ends the section: a text or a handle may read "ENDSEC" too.
-            if ((DXF_Code.toInt() == 0
+            if ((DXF_Code.toInt() == 0 && !(nextKnown && nextKind)
                     && (DXF_Value.is(QLatin1StringView("ENDSEC"))
                         || DXF_Value.is(QLatin1StringView("ENDBLK"))))
                 || stream.EndOfFile() || Arret_Demande())
