@@ -428,3 +428,92 @@ TEST(DxfGroupPair, ShortNamesAreFoundAsTheLineComparesWithThem)
         EXPECT_EQ(line.entityName(), QLatin1StringView(name));
     }
 }
+
+// A line spells a text when storing the text would give it the same bytes: the text's characters,
+// each ASCII. The shared names that entityName hands out are told by the bytes they stand for, not
+// by being shared: the name of one line is not that of another of its length.
+TEST(DxfGroupPair, ALineSpellsTheTextOfItsVeryBytes)
+{
+    const auto sharedName = [](const char* bytes) {
+        DXF_Line line;
+        line.setBytes(bytes);
+        return line.entityName();
+    };
+    struct Case {
+        const char* bytes;
+        QString text;
+        bool spells;
+    };
+    const Case cases[] = {
+        { "CIRCLE", sharedName("CIRCLE"), true },
+        { "INSERT", sharedName("CIRCLE"), false },
+        { "CIRCLE", sharedName("INSERT"), false },
+        { "circle", sharedName("CIRCLE"), false },
+        { "CIRCLE ", sharedName("CIRCLE"), false },
+        { "ARC", sharedName("EOF"), false },
+        { "LWPOLYLINE", sharedName("LWPOLYLINE"), true },
+        { "Circle", QStringLiteral("Circle"), true },
+        { "Circle", QStringLiteral("CIRCLE"), false },
+        { "WALLS-AND-DOORS-OF-LEVEL-2", QStringLiteral("WALLS-AND-DOORS-OF-LEVEL-2"), true },
+        { "\xc3\xa9", QStringLiteral("\u00e9"), false },
+        { "\xe9", QStringLiteral("\u00e9"), false },
+        { "", QString(), true },
+        { "", QStringLiteral("A"), false },
+    };
+    for (const Case& c : cases) {
+        // Each line read from a file, whose bytes lie in the stream's, and set in the line's own.
+        const QByteArray file = "0\n" + QByteArray(c.bytes) + "\n0\nEOF\n";
+        DXF_Stream stream(file);
+        Read_DXF_Pair(stream);
+        EXPECT_EQ(DXF_Value.spells(c.text), c.spells) << c.bytes << " read";
+        DXF_Line line;
+        line.setBytes(c.bytes);
+        EXPECT_EQ(line.spells(c.text), c.spells) << c.bytes;
+    }
+}
+
+// A copy of a line holds the line's bytes and no others, whether the line held its own or referred
+// to the stream's, and stays as it was once the stream has read on.
+TEST(DxfGroupPair, ACopyOfALineHoldsItsBytesAlone)
+{
+    QByteArray file;
+    std::vector<QByteArray> values;
+    for (int size = 0; size <= 20; ++size) {
+        values.push_back(QByteArray("0123456789ABCDEFGHIJ").left(size));
+        file += "5\n" + values.back() + "\n";
+    }
+    file += "0\nEOF\n";
+    DXF_Stream stream(file);
+    // One copy made afresh, one into a line that held a longer line before.
+    DXF_Line held;
+    held.setBytes("a line of thirty bytes, longer");
+    std::vector<DXF_Line> fresh, reused;
+    Read_DXF_Pair(stream);
+    for (const QByteArray& value : values) {
+        fresh.push_back(DXF_Value);
+        reused.push_back(held);
+        reused.back() = DXF_Value;
+        DXF_Line set;
+        set.setBytes(value);
+        DXF_Line copied;
+        copied.setBytes("a line of thirty bytes, longer");
+        copied = set;
+        EXPECT_EQ(copied.bytes(), value) << value.constData();
+        // A line that refers to the stream's bytes takes its copy into its own.
+        DXF_Stream other("0\nTHE-VALUE-READ\n0\nEOF\n");
+        Read_DXF_Pair(other);
+        DXF_Value = set;
+        EXPECT_EQ(DXF_Value.bytes(), value) << value.constData();
+        Read_DXF_Pair(stream);
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(fresh[i].bytes(), values[i]) << values[i].constData();
+        EXPECT_EQ(reused[i].bytes(), values[i]) << values[i].constData();
+        uint64_t low = 0, high = 0, heldLow = 0, heldHigh = 0;
+        DXF_Line set;
+        set.setBytes(values[i]);
+        EXPECT_EQ(reused[i].shortKey(low, high), set.shortKey(heldLow, heldHigh)) << values[i].constData();
+        EXPECT_EQ(low, heldLow) << values[i].constData();
+        EXPECT_EQ(high, heldHigh) << values[i].constData();
+    }
+}

@@ -39,6 +39,14 @@ public:
     DXF_Line(const DXF_Line& other) { setBytes(other.bytes()); }
     DXF_Line& operator=(const DXF_Line& other)
     {
+        // A line of 1 to 16 bytes, the usual handle, name or number, goes over in one move of the
+        // 16 bytes from its start, which can be read (see shortKey), into storage of at least 64.
+        if (other.mSize - 1 < 16 && mCapacity >= 16) {
+            std::memmove(mData.get(), other.mBytes, 16);
+            mBytes = mData.get();
+            mSize = other.mSize;
+            return *this;
+        }
         setBytes(other.bytes());
         return *this;
     }
