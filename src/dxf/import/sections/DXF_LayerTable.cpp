@@ -103,7 +103,8 @@ void Cree_Calques(const std::vector<Entree_Calque>& entries)
     std::vector<std::shared_ptr<Layer>> table; // in file order, the reused layer in its place
     std::vector<QString> lineTypes; // of the same layers
     for (const Entree_Calque& entry : entries) {
-        if (entry.name == Sans_Nom() || known.contains(entry.name.toCaseFolded())
+        const QString folded = entry.name.toCaseFolded();
+        if (entry.name == Sans_Nom() || known.contains(folded)
             || (Fl_DXF_InXRef && known.contains(QString(prefix + entry.name).toCaseFolded())))
             continue;
         // The layers of an external reference bear its name in front of their own, as the
@@ -140,8 +141,9 @@ void Cree_Calques(const std::vector<Entree_Calque>& entries)
         layer->Fl_Color = false;
         if (entry.lineweight >= 0)
             Largeurs().insert(layer.get(), DXF_LineWeight_Width(entry.lineweight));
-        known.insert(entry.name.toCaseFolded());
-        known.insert(name.toCaseFolded());
+        known.insert(folded);
+        if (Fl_DXF_InXRef)
+            known.insert(name.toCaseFolded());
         table.push_back(layer);
         lineTypes.push_back(entry.lineType);
     }
