@@ -92,11 +92,11 @@ void Ajoute(WDessin& w, vk::Ref<Objet_Dessin> object, bool selected)
 
 namespace {
 
+// A new object holds every default of its kind already, and its Constructor without a source
+// copies nothing: it is not run.
 template <class Kind> std::shared_ptr<Kind> nouveau()
 {
-    auto object = Objet_Du_Pool<Kind>();
-    object->Constructor(nullptr);
-    return object;
+    return Objet_Du_Pool<Kind>();
 }
 
 void coins(Objet_Dessin& object, double x1, double y1, double x2, double y2)

@@ -231,8 +231,8 @@ void Creation::Texte_Dans_Boite(WDessin& w, const QString& text, double x0, doub
     bool filled, double angle, int64_t lineOpacity, int64_t fillOpacity, const QString& rtf)
 {
     try {
+        // New, the text holds every default; its Constructor without a source would copy nothing.
         auto string = Objet_Du_Pool<Objet_String>();
-        string->Constructor(nullptr);
         if (size == 0)
             size = 1;
         string->Texte = text;
