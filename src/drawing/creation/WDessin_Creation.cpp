@@ -47,7 +47,9 @@ void Couleur_Ligne(WDessin& w, Objet_Dessin& object, int64_t colour, const QStri
     }
     object.TrLine = opacity;
     object.Ech_Obj = w.w_Data_Prefs->echelle;
-    object.Range_Rares();
+    // A new object's colour text, most often empty, made no side block: none to tidy.
+    if (object.A_Des_Rares())
+        object.Range_Rares();
 }
 
 void Remplissage(Objet_Dessin& object, int64_t colour, const QString& hex, bool filled, int64_t opacity)
@@ -56,7 +58,8 @@ void Remplissage(Objet_Dessin& object, int64_t colour, const QString& hex, bool 
     object.Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorBack, hex);
     object.TrFond = opacity;
     object.isRempli = filled;
-    object.Range_Rares();
+    if (object.A_Des_Rares())
+        object.Range_Rares();
 }
 
 void Fleches(Objet_Dessin& object, bool atStart, bool atEnd)
