@@ -47,7 +47,9 @@ void Couleur_Ligne(WDessin& w, Objet_Dessin& object, int64_t colour, const QStri
     }
     object.TrLine = opacity;
     object.Ech_Obj = w.w_Data_Prefs->echelle;
-    object.Range_Rares();
+    // A new object's colour text, most often empty, made no side block: none to tidy.
+    if (object.A_Des_Rares())
+        object.Range_Rares();
 }
 
 void Remplissage(Objet_Dessin& object, int64_t colour, const QString& hex, bool filled, int64_t opacity)
@@ -56,7 +58,8 @@ void Remplissage(Objet_Dessin& object, int64_t colour, const QString& hex, bool 
     object.Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorBack, hex);
     object.TrFond = opacity;
     object.isRempli = filled;
-    object.Range_Rares();
+    if (object.A_Des_Rares())
+        object.Range_Rares();
 }
 
 void Fleches(Objet_Dessin& object, bool atStart, bool atEnd)
@@ -92,11 +95,11 @@ void Ajoute(WDessin& w, vk::Ref<Objet_Dessin> object, bool selected)
 
 namespace {
 
+// A new object holds every default of its kind already, and its Constructor without a source
+// copies nothing: it is not run.
 template <class Kind> std::shared_ptr<Kind> nouveau()
 {
-    auto object = Objet_Du_Pool<Kind>();
-    object->Constructor(nullptr);
-    return object;
+    return Objet_Du_Pool<Kind>();
 }
 
 void coins(Objet_Dessin& object, double x1, double y1, double x2, double y2)

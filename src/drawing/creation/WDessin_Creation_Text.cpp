@@ -37,11 +37,28 @@ std::optional<Creation::MesureTexte> Mesure_Dans_Sa_Police(const QString& text, 
     // all the font's attributes. It is kept to the end of the run, past the application object.
     static vk::Picture* const scratch = new vk::Picture(1, 1);
     vk::Graphics& g = scratch->Graphics();
-    g.SetFontName(font);
-    g.SetFontSize(size == 0 ? 1 : size);
-    g.SetBold(bold);
-    g.SetItalic(italic);
-    g.SetUnderline(underline);
+    // The font set last, which nothing but this sets on the scratch picture: a text of the same
+    // font, size and style as the one before (most texts of a file read) finds it set.
+    struct Police_Posee {
+        QString nom;
+        double taille = 0;
+        bool gras = false;
+        bool italique = false;
+        bool souligne = false;
+        bool posee = false;
+    };
+    static Police_Posee posee;
+    const double taille = size == 0 ? 1 : size;
+    if (!posee.posee || std::bit_cast<uint64_t>(posee.taille) != std::bit_cast<uint64_t>(taille)
+        || posee.gras != bold || posee.italique != italic || posee.souligne != underline || posee.nom != font) {
+        posee.posee = false;
+        g.SetFontName(font);
+        g.SetFontSize(taille);
+        g.SetBold(bold);
+        g.SetItalic(italic);
+        g.SetUnderline(underline);
+        posee = { font, taille, bold, italic, underline, true };
+    }
     const auto width = [&](const QString& line) -> std::optional<double> {
         return par == Mesure_Par::Avances ? g.KeptTextWidth(line) : g.TextWidth(line);
     };
@@ -231,8 +248,8 @@ void Creation::Texte_Dans_Boite(WDessin& w, const QString& text, double x0, doub
     bool filled, double angle, int64_t lineOpacity, int64_t fillOpacity, const QString& rtf)
 {
     try {
+        // New, the text holds every default; its Constructor without a source would copy nothing.
         auto string = Objet_Du_Pool<Objet_String>();
-        string->Constructor(nullptr);
         if (size == 0)
             size = 1;
         string->Texte = text;

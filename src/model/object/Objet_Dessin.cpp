@@ -83,14 +83,25 @@ Objet_Dessin::Objet_Dessin()
 }
 
 Objet_Dessin::Objet_Dessin(size_t pointRoom)
+    : Objet_Dessin(Points_Neufs(this, pointRoom))
+{
+}
+
+vk::Array<double>::Pair Objet_Dessin::Points_Neufs(const void* self, size_t pointRoom)
 {
     const Place_Des_Points attente = std::exchange(Points_En_Attente, {});
-    const auto self = reinterpret_cast<uintptr_t>(this);
-    if (attente.place && self >= reinterpret_cast<uintptr_t>(attente.bloc)
-        && self < reinterpret_cast<uintptr_t>(attente.place) && attente.room >= pointRoom)
-        vk::Array<double>::MakeTogetherIn(attente.place, LPointsX, LPointsY, 1);
-    else
-        vk::Array<double>::MakeTogether(LPointsX, LPointsY, 1, pointRoom);
+    const auto at = reinterpret_cast<uintptr_t>(self);
+    if (attente.place && at >= reinterpret_cast<uintptr_t>(attente.bloc)
+        && at < reinterpret_cast<uintptr_t>(attente.place) && attente.room >= pointRoom)
+        return vk::Array<double>::MakePairIn(attente.place, 1);
+    return vk::Array<double>::MakePair(1, pointRoom);
+}
+
+// The two point arrays are made once, in place, never made empty first.
+Objet_Dessin::Objet_Dessin(vk::Array<double>::Pair points)
+    : LPointsX(points, false)
+    , LPointsY(points, true)
+{
     Note_Naissance(0);
 }
 

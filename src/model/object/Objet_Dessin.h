@@ -98,6 +98,15 @@ public:
         size_t room;
     };
     static inline thread_local Place_Des_Points Points_En_Attente __attribute__((tls_model("initial-exec")));
+
+private:
+    // The two point arrays of a new object at `self` with room for `pointRoom` points, in the
+    // room prepared for them when there is some (Points_En_Attente), and the constructor that
+    // takes them.
+    static vk::Array<double>::Pair Points_Neufs(const void* self, size_t pointRoom);
+    explicit Objet_Dessin(vk::Array<double>::Pair points);
+
+public:
     virtual ~Objet_Dessin();
     Objet_Dessin(const Objet_Dessin&) = delete;
     Objet_Dessin& operator=(const Objet_Dessin&) = delete;

@@ -542,6 +542,22 @@ public:
         second.mBits = bits | 1;
     }
 
+    // The same two arrays for an owner that constructs its two members from them, neither made
+    // empty first: MakePair or MakePairIn makes them, Array(pair, false) and Array(pair, true)
+    // take the first and the second, each exactly once.
+    struct Pair {
+        uintptr_t bits;
+    };
+    static Pair MakePair(int64_t lastIndex, size_t room) { return { Store::make(2, countFor(lastIndex), room) }; }
+    static Pair MakePairIn(void* place, int64_t lastIndex)
+    {
+        return { Store::makeIn(place, 2, countFor(lastIndex)) };
+    }
+    Array(Pair pair, bool second)
+        : mBits(pair.bits | uintptr_t(second))
+    {
+    }
+
     // Another handle on the second array of the pair that MakeTogether made, from a handle on
     // the first (or on the first from one on the second): a pair that always goes together can
     // be held through one of its handles. Nil for an array not made in a pair.

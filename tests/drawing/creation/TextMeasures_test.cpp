@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -77,4 +78,57 @@ TEST(TextMeasures, ATextOfSeveralLinesIsAsWideAsItsWidestLine)
         EXPECT_EQ(m.largeur, std::ceil(widest)) << text.toStdString();
         EXPECT_EQ(m.lignes, 2) << text.toStdString();
     }
+}
+
+// Texts measured one after another in other fonts, sizes and styles each get the measure of their
+// own: the font set for the text before never stands for the next one's.
+TEST(TextMeasures, EachTextIsMeasuredInItsOwnFontWhateverTheTextBefore)
+{
+    struct Style {
+        const char* font;
+        double size;
+        bool bold;
+        bool italic;
+        bool underline;
+    };
+    const Style styles[] = {
+        { "DejaVu Sans", 12, false, false, false },
+        { "DejaVu Sans", 12, true, false, false },
+        { "DejaVu Sans", 12, false, true, false },
+        { "DejaVu Sans", 12, false, false, true },
+        { "DejaVu Sans", 12, true, true, false },
+        { "DejaVu Sans", 15, false, false, false },
+        { "DejaVu Serif", 12, false, false, false },
+        { "Liberation Mono", 12, false, false, false },
+    };
+    const QString text = QStringLiteral("Kitchen 12 Wall");
+    std::vector<Creation::MesureTexte> alone;
+    for (const Style& s : styles) {
+        vk::Picture scratch(1, 1);
+        vk::Graphics& g = scratch.Graphics();
+        g.SetFontName(QString::fromLatin1(s.font));
+        g.SetFontSize(s.size);
+        g.SetBold(s.bold);
+        g.SetItalic(s.italic);
+        g.SetUnderline(s.underline);
+        alone.push_back({ std::ceil(g.TextWidth(text) * 1.1), g.TextHeight(), g.TextAscent(), 1 });
+    }
+    // Each style after every other, and after itself.
+    for (size_t before = 0; before < std::size(styles); ++before) {
+        for (size_t i = 0; i < std::size(styles); ++i) {
+            SCOPED_TRACE(testing::Message() << "style " << i << " after style " << before);
+            for (const size_t k : { before, i, i }) {
+                const Style& s = styles[k];
+                const Creation::MesureTexte m = Creation::Mesure_Texte(
+                    text, s.size, QString::fromLatin1(s.font), s.bold, s.italic, s.underline);
+                EXPECT_EQ(m.largeur, alone[k].largeur);
+                EXPECT_EQ(m.hauteur, alone[k].hauteur);
+                EXPECT_EQ(m.ascendante, alone[k].ascendante);
+            }
+        }
+    }
+    // The styles measure apart, or the test would tell nothing.
+    EXPECT_NE(alone[0].largeur, alone[1].largeur);
+    EXPECT_NE(alone[0].largeur, alone[5].largeur);
+    EXPECT_NE(alone[0].largeur, alone[6].largeur);
 }

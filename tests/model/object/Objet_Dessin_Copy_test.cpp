@@ -6,17 +6,21 @@
 #include "model/ModelTestSupport.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/arcs/Objet_Arc_TestSupport.h"
+#include "model/boxes/Objet_Oval.h"
 #include "model/boxes/Objet_RRect.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/pointlists/Objet_Bezier.h"
+#include "model/pictures/Objet_Picture.h"
 #include "model/pointlists/Objet_Polygon.h"
+#include "model/pointlists/Objet_Spline.h"
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TPointille.h"
 #include "model/styles/TTexture.h"
+#include "model/texts/Objet_String.h"
 #include "model/textures/Objet_Texture.h"
 #include "platform/base/BlockPool.h"
 #include "platform/base/Exceptions.h"
@@ -25,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -508,6 +514,37 @@ TEST_F(CopieObjet, AListOfPointsIsCopiedWholeAndAShortSourceStopsAtItsFirstMissi
         EXPECT_EQ(valeurs(copy->LPointsY), (std::vector<double> { 7, 8, 9, 10 }));
         EXPECT_TRUE(tags.contains(QStringLiteral("Objet_BasePolygon:Constructor")))
             << tags.join(u' ').toStdString();
+    }
+}
+
+// The drawing's creation members and the DXF readers take a new object of the pool as it comes,
+// without running its Constructor: with no source, that Constructor must leave a new object of
+// each of those kinds as it was.
+TEST_F(CopieObjet, TheConstructorWithoutASourceLeavesANewObjectAsItWas)
+{
+    const std::vector<std::pair<const char*, std::function<vk::Ref<Objet_Dessin>()>>> kinds {
+        { "line", [] { return vk::Ref<Objet_Dessin>(Objet_Du_Pool<Objet_Line>()); } },
+        { "rectangle", [] { return vk::Ref<Objet_Dessin>(Objet_Du_Pool<Objet_Rect>()); } },
+        { "oval", [] { return vk::Ref<Objet_Dessin>(Objet_Du_Pool<Objet_Oval>()); } },
+        { "rounded rectangle", [] { return vk::Ref<Objet_Dessin>(Objet_Du_Pool<Objet_RRect>()); } },
+        { "arc", [] { return vk::Ref<Objet_Dessin>(Objet_Du_Pool<Objet_Arc>()); } },
+        { "polygon", [] { return vk::Ref<Objet_Dessin>(Objet_Du_Pool<Objet_Polygon, 5>()); } },
+        { "spline", [] { return vk::Ref<Objet_Dessin>(Objet_Du_Pool<Objet_Spline>()); } },
+        { "text", [] { return vk::Ref<Objet_Dessin>(Objet_Du_Pool<Objet_String>()); } },
+        { "picture", [] { return vk::Ref<Objet_Dessin>(Objet_Du_Pool<Objet_Picture>()); } },
+    };
+    const auto state = [](const vk::Ref<Objet_Dessin>& o) {
+        return std::tuple(o->Return_As_String().toStdString(), valeurs(o->LPointsX), valeurs(o->LPointsY),
+            std::vector<double> { o->Min_x, o->Min_y, o->Max_x, o->Max_y, o->Ep_Trait, o->Ech_Obj },
+            std::vector<int64_t> { o->CLine, o->CFond, o->TrLine, o->TrFond, o->Num_Layer,
+                o->Num_Group.Count(), o->isPointille, o->isRempli, o->isGrouped, o->A_Des_Rares() });
+    };
+    for (const auto& [name, make] : kinds) {
+        SCOPED_TRACE(name);
+        const vk::Ref<Objet_Dessin> fresh = make();
+        const vk::Ref<Objet_Dessin> constructed = make();
+        constructed->Constructor(nullptr);
+        EXPECT_EQ(state(constructed), state(fresh));
     }
 }
 

@@ -388,9 +388,10 @@ void Placement::Place_Block(int64_t blockIndex, double x, double y, double xScal
                             break;
                         }
                         // A nested placement may add blocks, never objects of this one: the
-                        // object stays alive through the kinds kept, whatever the placement does.
+                        // object stays alive through the kinds kept, whatever the placement does,
+                        // and its kind is the one that weighing the block found for it above.
                         if (block.LObjet(k)) {
-                            const DXF_Block::Kind& kind = kindOf(block, k);
+                            const DXF_Block::Kind& kind = block.kinds[static_cast<size_t>(k)];
                             const std::shared_ptr<Objet_Dessin> b = kind.object;
                             placeObject(call, *b, static_cast<Placed>(kind.placed), r, c, cellStart);
                         }

@@ -278,8 +278,8 @@ void DXF_Make_Seen_Ellipse(
 
 template <class Kind, size_t Points> std::shared_ptr<Kind> DXF_New_Object(const DXF_Entity& entity)
 {
+    // New, the object holds every default; its Constructor without a source would copy nothing.
     auto object = Objet_Du_Pool<Kind, Points>();
-    object->Constructor(nullptr);
     DXF_Style_New_Object(entity, *object);
     return object;
 }
