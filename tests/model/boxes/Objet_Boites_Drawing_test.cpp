@@ -275,9 +275,9 @@ TEST_F(BoxShapeDrawing, TheOvalAndTheRoundedRectangleDrawTheirOutlinePolygon)
 }
 
 // An oval whose outline is still to be made (after a change of its geometry) draws the outline
-// its next use would make, pixel for pixel, dashed, filled and turned alike, without keeping it:
+// a hit test would make, pixel for pixel, dashed, filled and turned alike: after the next change
 // the next use makes the outline of the geometry as it then stands.
-TEST_F(BoxShapeDrawing, AnOvalOnlyDrawnDrawsItsOutlineWithoutKeepingIt)
+TEST_F(BoxShapeDrawing, AnOvalDrawnAfterAChangeDrawsTheOutlineItsHitTestMakes)
 {
     const auto turned = [] {
         auto o = bleue(oval(40, 60, 200, 150));
