@@ -1,6 +1,7 @@
 // The stroke of a polyline: the path through its points as DrawPath strokes it, handed to the
 // painter as a line or a polygon where the raster engine draws that the same to the pixel; and
-// its fill, through a path the context keeps and fills again with the next points.
+// its fill, as a polygon without a pen on the raster engine, else through a path the context
+// keeps and fills again with the next points.
 //
 // What makes the two alike, and where they part (Qt 6's raster engine):
 // - A path of one move and one line is a "lines" path, which the engine strokes as drawLine
@@ -231,15 +232,22 @@ void Graphics::FillPolyline(const QPointF* points, qsizetype count)
     }
     if (count == 0)
         return;
-    prepareCommon();
-    if (mStale & StaleBrush)
-        rebuildBrush();
     // The path a move and lines make leaves out a point equal to the one before (Qt's fuzzy
     // comparison). Without such a point it holds every corner as it is: the polygon writes its
-    // elements in one step, the same move and lines.
+    // elements in one step, the same move and lines, and the raster engine fills the corners
+    // drawn as a polygon without a pen to the same pixels, without the path; but it would take
+    // four or five corners that form an upright rectangle for the rectangle they span.
     bool repeats = false;
     for (qsizetype i = 1; i < count && !repeats; ++i)
         repeats = fuzzyEqual(points[i], points[i - 1]);
+    if (!repeats && mRasterEngine && count > 5) {
+        prepareFill();
+        mPainter->drawPolygon(points, static_cast<int>(count), Qt::OddEvenFill);
+        return;
+    }
+    prepareCommon();
+    if (mStale & StaleBrush)
+        rebuildBrush();
     mFillPath.clear();
     if (!repeats) {
         mFillPolygon.resize(count);
