@@ -22,11 +22,14 @@
 //   than a pixel (up to two), anti-aliased on a surface that only moves it, is filled from the
 //   outline of RoundJoinStroke.h: the same pixels as the painter's stroke, without the angles
 //   the stroker takes at each join; the outline of an open one mostly goes to the fill as the
-//   polygon the fill would make of it, without the path.
+//   polygon the fill would make of it, without the path. A dashed one with butt caps that lies
+//   on an image is laid out in dashes as Qt lays them (DashWalk.h), and their outlines are
+//   filled at once, as Qt fills them.
 // Other surfaces (PDF, printers) always take the path, so that what they write stays the same.
 
 #include "platform/graphics/Graphics.h"
 
+#include "platform/graphics/DashWalk.h"
 #include "platform/graphics/FuzzyPoints.h"
 #include "platform/graphics/GraphicsPath.h"
 #include "platform/graphics/RoundJoinStroke.h"
@@ -173,15 +176,20 @@ bool Graphics::strokeRoundJoins(const QPointF* points, qsizetype count, SubpathE
     // round joins, wider than a device pixel, on a surface that only moves them. Beyond two
     // pixels most joins of a flattened ellipse need Qt's own arc, and the outline costs more
     // than the stroker.
-    if (mPen.style() != Qt::SolidLine || mPen.joinStyle() != Qt::RoundJoin
-        || (end != SubpathEnd::ClosedOntoStart && mPen.capStyle() != Qt::FlatCap) || mPen.isCosmetic()
-        || !(mPen.widthF() > 1 && mPen.widthF() <= 2) || !mPainter->testRenderHint(QPainter::Antialiasing))
+    // A dashed pen's dashes are as many open subpaths, each with its caps.
+    const bool dashed = mPen.style() == Qt::CustomDashLine;
+    if ((mPen.style() != Qt::SolidLine && !dashed) || mPen.joinStyle() != Qt::RoundJoin
+        || ((dashed || end != SubpathEnd::ClosedOntoStart) && mPen.capStyle() != Qt::FlatCap)
+        || mPen.isCosmetic() || !(mPen.widthF() > 1 && mPen.widthF() <= 2)
+        || !mPainter->testRenderHint(QPainter::Antialiasing))
         return false;
     const QTransform device = mPainter->combinedTransform();
     if (device.type() > QTransform::TxTranslate)
         return false;
-    // The fill takes a curve that ends outside the surface (an image's pixels) for a line.
     const QPointF shift(device.dx(), device.dy());
+    if (dashed)
+        return strokeRoundJoinDashes(points, count, end == SubpathEnd::ClosedOntoStart, shift);
+    // The fill takes a curve that ends outside the surface (an image's pixels) for a line.
     QRectF flatBox;
     if (mDevice->devType() == QInternal::Image) {
         const auto& image = static_cast<const QImage&>(*mDevice);
@@ -213,6 +221,28 @@ bool Graphics::strokeRoundJoins(const QPointF* points, qsizetype count, SubpathE
     if (cornersMoved)
         mPainter->setWorldTransform(held);
     mMode = Mode::None;
+    return true;
+}
+
+bool Graphics::strokeRoundJoinDashes(const QPointF* points, qsizetype count, bool closed, QPointF shift)
+{
+    // Qt leaves out the dashes of segments that lie wholly beyond the surface, and strokes a dash
+    // that goes on past such a segment as two: a polyline that lies on the image has none.
+    if (mDevice->devType() != QInternal::Image)
+        return false;
+    const auto& image = static_cast<const QImage&>(*mDevice);
+    if (!holdsAll(QRectF(0, 0, image.width(), image.height()).translated(-shift), points, count))
+        return false;
+    // Beyond a thousand rounds of the pattern Qt may draw the stroke as a solid line.
+    constexpr double maxRounds = 1000;
+    const QList<qreal> pattern = mPen.dashPattern();
+    if (!WalkDashes(points, count, closed, std::span(pattern.constData(), pattern.size()), mPen.dashOffset(), mPen.widthF(), maxRounds, mDashRuns))
+        return false;
+    const QPainterPath* outline = RoundJoinOutlines(
+        mDashRuns.points.data(), mDashRuns.ends, mPen.widthF(), shift, mDashOutline, mRoundJoinScratch);
+    if (!outline)
+        return false;
+    mPainter->fillPath(*outline, mPen.brush());
     return true;
 }
 

@@ -766,9 +766,17 @@ private:
     QPainterPath mArc;
 };
 
-// The outline's elements, as a path holds them: one subpath (the two sides joined by the caps) or
-// two (the rings of a closed one); false where they cannot promise Qt's pixels.
-bool strokeElements(
+// Room for the outline of as many points: a side's line and join at each point, two or three
+// elements but where a join takes several arc pieces.
+constexpr size_t outlineRoom(qsizetype count)
+{
+    return static_cast<size_t>(6 * (count + 1) + 16);
+}
+
+// The outline's elements, as a path holds them, after those `elements` holds: one subpath (the
+// two sides joined by the caps) or two (the rings of a closed one); false where they cannot
+// promise Qt's pixels.
+bool appendStrokeElements(
     const QPointF* points, qsizetype count, SubpathEnd end, double width, QPointF shift, Elements& elements)
 {
     if (count < 2 || !(width > 0))
@@ -777,10 +785,6 @@ bool strokeElements(
     const auto forward = [&](qsizetype i) { return i < count ? points[i] : points[0]; };
     const auto backward = [&](qsizetype i) { return forward(total - 1 - i); };
     const bool open = end == SubpathEnd::Open;
-    // Room for a side's line and join at each point, two or three elements but where a join takes
-    // several arc pieces; the caller's elements keep the room of the outlines before.
-    elements.clear();
-    elements.reserve(static_cast<size_t>(6 * total + 16));
     Stroker stroker(width, shift, elements);
     QLineF forwardStart;
     QLineF backwardStart;
@@ -788,6 +792,15 @@ bool strokeElements(
     if (!stroker.side(backward, total, !closed, open, backwardStart) && !forwardStart.isNull())
         stroker.cap(points[0], forwardStart);
     return stroker.safe();
+}
+
+// The same in `elements` alone; they keep the room of the outlines before.
+bool strokeElements(
+    const QPointF* points, qsizetype count, SubpathEnd end, double width, QPointF shift, Elements& elements)
+{
+    elements.clear();
+    elements.reserve(outlineRoom(count));
+    return appendStrokeElements(points, count, end, width, shift, elements);
 }
 
 // A path of the same elements, one after the other, takes the new places in them: the path that
@@ -984,6 +997,26 @@ bool RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, do
     QPainterPath& outline)
 {
     return RoundJoinOutline(points, count, end, width, shift, std::span(&outline, 1)) != nullptr;
+}
+
+QPainterPath* RoundJoinOutlines(const QPointF* points, std::span<const qsizetype> ends, double width,
+    QPointF shift, QPainterPath& outline, RoundJoinScratch& scratch)
+{
+    if (ends.empty())
+        return nullptr;
+    Elements& elements = scratch.elements;
+    elements.clear();
+    elements.reserve(outlineRoom(ends.back()) + 10 * ends.size());
+    qsizetype start = 0;
+    for (const qsizetype end : ends) {
+        const qsizetype count = end - start;
+        // A subpath back at its start the stroker may join there: Qt's own stroke tells.
+        if (count < 2 || fuzzyEqual(points[start], points[end - 1])
+            || !appendStrokeElements(points + start, count, SubpathEnd::Open, width, shift, elements))
+            return nullptr;
+        start = end;
+    }
+    return pathOf(elements, ends.back(), std::span(&outline, 1));
 }
 
 } // namespace vk

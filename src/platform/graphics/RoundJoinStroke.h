@@ -84,4 +84,11 @@ struct RoundJoinFill {
 RoundJoinFill RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, double width,
     QPointF shift, std::span<QPainterPath> outlines, const QRectF& flatBox, RoundJoinScratch& scratch);
 
+// The outlines of several open subpaths, the points of each running from the end of the one
+// before (or 0) to its entry in `ends`, one after the other in `outline`, as the fill receives the
+// stroke of a dashed pen's dashes (DashWalk.h) and fills them at once. The path, or null where an
+// outline cannot promise Qt's pixels or a subpath comes back to its start.
+QPainterPath* RoundJoinOutlines(const QPointF* points, std::span<const qsizetype> ends, double width,
+    QPointF shift, QPainterPath& outline, RoundJoinScratch& scratch);
+
 } // namespace vk
