@@ -91,6 +91,28 @@ bool holdsAll(const QRectF& box, const QPointF* points, qsizetype count)
     return true;
 }
 
+// What a path would make of the points: whether it takes them all (none out of its range), and
+// whether it leaves one out as a repeat of the one before; one pass, which stops at the first
+// point out of range.
+struct PathTake {
+    bool inRange = true;
+    bool repeats = false;
+};
+PathTake pathTake(const QPointF* points, qsizetype count)
+{
+    PathTake take;
+    if (count == 0)
+        return take;
+    if (!inPathRange(points[0]))
+        return { false, false };
+    for (qsizetype i = 1; i < count; ++i) {
+        if (!inPathRange(points[i]))
+            return { false, take.repeats };
+        take.repeats = take.repeats || fuzzyEqual(points[i], points[i - 1]);
+    }
+    return take;
+}
+
 bool exactlyEqual(const QPointF& a, const QPointF& b)
 {
     return a.x() == b.x() && a.y() == b.y();
@@ -104,11 +126,10 @@ constexpr qsizetype MinRoundJoinCorners = 5;
 
 Graphics::PlainPolyline Graphics::plainPolyline(const QPointF* points, qsizetype count, bool closed) const
 {
-    if (!mRasterEngine || count < 2 || !inPathRange(points[0]))
+    if (!mRasterEngine || count < 2)
         return {};
-    for (qsizetype i = 1; i < count; ++i)
-        if (!inPathRange(points[i]) || fuzzyEqual(points[i], points[i - 1]))
-            return {};
+    if (const PathTake take = pathTake(points, count); !take.inRange || take.repeats)
+        return {};
     const QPointF& first = points[0];
     const QPointF& last = points[count - 1];
     PlainPolyline plain;
@@ -254,11 +275,10 @@ bool Graphics::strokesPixelWide() const
 
 void Graphics::FillPolyline(const QPointF* points, qsizetype count)
 {
-    for (qsizetype i = 0; i < count; ++i) {
-        if (!inPathRange(points[i])) { // a path leaves the point out: let it
-            FillPath(pathThrough(points, count));
-            return;
-        }
+    const PathTake take = pathTake(points, count);
+    if (!take.inRange) { // a path leaves the point out: let it
+        FillPath(pathThrough(points, count));
+        return;
     }
     if (count == 0)
         return;
@@ -267,9 +287,7 @@ void Graphics::FillPolyline(const QPointF* points, qsizetype count)
     // elements in one step, the same move and lines, and the raster engine fills the corners
     // drawn as a polygon without a pen to the same pixels, without the path; but it would take
     // four or five corners that form an upright rectangle for the rectangle they span.
-    bool repeats = false;
-    for (qsizetype i = 1; i < count && !repeats; ++i)
-        repeats = fuzzyEqual(points[i], points[i - 1]);
+    const bool repeats = take.repeats;
     if (!repeats && mRasterEngine && count > 5) {
         prepareFill();
         mPainter->drawPolygon(points, static_cast<int>(count), Qt::OddEvenFill);
