@@ -399,6 +399,11 @@ private:
     // The same for a dashed pen: its dashes along the points (and back to the first where
     // `closed`), each stroked so, filled at once; `shift` is the surface's move.
     bool strokeRoundJoinDashes(const QPointF* points, qsizetype count, bool closed, QPointF shift);
+    // Fills the outline so made in the pen's colour, as a path or a polygon; false where there is
+    // none. `shift` is the surface's move; flatSurface, the image's pixels within which the fill
+    // flattens a curve as RoundJoinStroke.h does (none on another surface).
+    bool fillRoundJoins(const RoundJoinFill& fill, QPointF shift);
+    QRectF flatSurface(QPointF shift) const;
     // Whether the raster engine strokes the current pen a pixel at a time along each segment (a
     // pen no wider than a pixel, anti-aliased, on a surface that only moves it).
     bool strokesPixelWide() const;

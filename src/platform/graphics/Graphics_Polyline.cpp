@@ -210,14 +210,14 @@ bool Graphics::strokeRoundJoins(const QPointF* points, qsizetype count, SubpathE
     const QPointF shift(device.dx(), device.dy());
     if (dashed)
         return strokeRoundJoinDashes(points, count, end == SubpathEnd::ClosedOntoStart, shift);
-    // The fill takes a curve that ends outside the surface (an image's pixels) for a line.
-    QRectF flatBox;
-    if (mDevice->devType() == QInternal::Image) {
-        const auto& image = static_cast<const QImage&>(*mDevice);
-        flatBox = QRectF(1, 1, image.width() - 2.0, image.height() - 2.0).translated(-shift);
-    }
-    const RoundJoinFill fill = RoundJoinOutline(
-        points, count, end, mPen.widthF(), shift, mRoundJoinOutlines, flatBox, mRoundJoinScratch);
+    const QRectF flatBox = flatSurface(shift);
+    return fillRoundJoins(RoundJoinOutline(points, count, end, mPen.widthF(), shift, mRoundJoinOutlines,
+                              flatBox, mRoundJoinScratch),
+        shift);
+}
+
+bool Graphics::fillRoundJoins(const RoundJoinFill& fill, QPointF shift)
+{
     if (fill.path) {
         mPainter->fillPath(*fill.path, mPen.brush());
         return true;
@@ -245,6 +245,15 @@ bool Graphics::strokeRoundJoins(const QPointF* points, qsizetype count, SubpathE
     return true;
 }
 
+QRectF Graphics::flatSurface(QPointF shift) const
+{
+    // The fill takes a curve that ends outside the surface (an image's pixels) for a line.
+    if (mDevice->devType() != QInternal::Image)
+        return {};
+    const auto& image = static_cast<const QImage&>(*mDevice);
+    return QRectF(1, 1, image.width() - 2.0, image.height() - 2.0).translated(-shift);
+}
+
 bool Graphics::strokeRoundJoinDashes(const QPointF* points, qsizetype count, bool closed, QPointF shift)
 {
     // Qt leaves out the dashes of segments that lie wholly beyond the surface, and strokes a dash
@@ -257,14 +266,12 @@ bool Graphics::strokeRoundJoinDashes(const QPointF* points, qsizetype count, boo
     // Beyond a thousand rounds of the pattern Qt may draw the stroke as a solid line.
     constexpr double maxRounds = 1000;
     const QList<qreal> pattern = mPen.dashPattern();
-    if (!WalkDashes(points, count, closed, std::span(pattern.constData(), pattern.size()), mPen.dashOffset(), mPen.widthF(), maxRounds, mDashRuns))
+    if (!WalkDashes(points, count, closed, std::span(pattern.constData(), pattern.size()), mPen.dashOffset(),
+            mPen.widthF(), maxRounds, mDashRuns))
         return false;
-    const QPainterPath* outline = RoundJoinOutlines(
-        mDashRuns.points.data(), mDashRuns.ends, mPen.widthF(), shift, mDashOutline, mRoundJoinScratch);
-    if (!outline)
-        return false;
-    mPainter->fillPath(*outline, mPen.brush());
-    return true;
+    return fillRoundJoins(RoundJoinOutlines(mDashRuns.points.data(), mDashRuns.ends, mPen.widthF(), shift,
+                              mDashOutline, flatSurface(shift), mRoundJoinScratch),
+        shift);
 }
 
 bool Graphics::strokesPixelWide() const

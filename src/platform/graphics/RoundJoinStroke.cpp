@@ -907,17 +907,19 @@ void appendFlattened(const QPointF& from, const QPainterPath::Element* controls,
 // the threshold of a surface that only moves them (a quarter of a pixel). False where a curve ends
 // outside `flatBox`: the fill may draw it as a line.
 //
-// The two rings of a closed outline become one polygon: the outer ring back to its start, a
-// bridge to the start of the inner ring, the inner ring back to its start, and the polygon's own
-// closing side back along the bridge. The fill sums each side's share of every cell it crosses,
-// and where a side runs to a cell's edge it stops at the floor of the same exact fraction from
-// either end (both ends lie on the 26.6 grid): the bridge's way back takes from each cell just
-// what its way out gave, and the cells hold what the two rings alone give them. The rings must
-// lie within `flatBox` too: beyond the surface the fill may clip the outline, which it does ring
-// by ring.
-bool flattenedCorners(const Elements& elements, const QRectF& flatBox, std::vector<QPointF>& polygon)
+// The rings of the outline (two for a closed polyline, one for each dash of a dashed one) become
+// one polygon: the first ring back to its start, a bridge to the start of the next ring, that
+// ring back to its start, and so on; then from the start of the last ring back along the bridges
+// to the start of the second, and the polygon's own closing side back to the first. The fill sums
+// each side's share of every cell it crosses, and where a side runs to a cell's edge it stops at
+// the floor of the same exact fraction from either end (both ends lie on the 26.6 grid): each
+// bridge's way back takes from each cell just what its way out gave, and the cells hold what the
+// rings alone give them. The rings must lie within `flatBox` too: beyond the surface the fill may
+// clip the outline, which it does ring by ring.
+bool flattenedCorners(const Elements& elements, const QRectF& flatBox, RoundJoinScratch& scratch)
 {
     constexpr double threshold = 0.25;
+    std::vector<QPointF>& polygon = scratch.polygon;
     polygon.clear();
     polygon.reserve(elements.size() + 16);
     const double left = flatBox.left();
@@ -925,25 +927,22 @@ bool flattenedCorners(const Elements& elements, const QRectF& flatBox, std::vect
     const double top = flatBox.top();
     const double bottom = flatBox.bottom();
     const auto inside = [&](double x, double y) { return x > left && x < right && y > top && y < bottom; };
-    // Where the ring being read starts. Closing it puts that start again after its last corner,
-    // unless it ends there to the bit: the side the fill would close the ring with.
-    std::size_t ringStart = 0;
+    // Where each ring starts. Closing one puts its start again after its last corner, unless it
+    // ends there to the bit: the side the fill would close the ring with.
+    std::vector<std::size_t>& ringStarts = scratch.ringStarts;
+    ringStarts.clear();
     const auto closeRing = [&] {
-        const QPointF start = polygon[ringStart];
+        const QPointF start = polygon[ringStarts.back()];
         if (!exactlyEqual(polygon.back(), start))
             polygon.push_back(start);
     };
-    int rings = 0;
     const size_t size = elements.size();
     for (size_t i = 0; i < size; ++i) {
         const QPainterPath::Element& e = elements[i];
         if (e.type == QPainterPath::MoveToElement) {
-            if (++rings > 2)
-                return false;
-            if (rings == 2) {
+            if (!ringStarts.empty())
                 closeRing();
-                ringStart = polygon.size();
-            }
+            ringStarts.push_back(polygon.size());
             polygon.emplace_back(e.x, e.y);
         } else if (e.type != QPainterPath::CurveToElement) {
             polygon.emplace_back(e.x, e.y);
@@ -955,8 +954,10 @@ bool flattenedCorners(const Elements& elements, const QRectF& flatBox, std::vect
             i += 2;
         }
     }
-    if (rings == 2) {
+    if (ringStarts.size() > 1) {
         closeRing();
+        for (size_t r = ringStarts.size() - 2; r > 0; --r)
+            polygon.push_back(polygon[ringStarts[r]]);
         for (const QPointF& p : polygon)
             if (!inside(p.x(), p.y()))
                 return false;
@@ -988,7 +989,7 @@ RoundJoinFill RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEn
     // A polygon of four or five corners the painter may take for a rectangle; one of more than
     // 65,535 the fill cuts in parts.
     std::vector<QPointF>& polygon = scratch.polygon;
-    if (flattenedCorners(elements, flatBox, polygon) && polygon.size() > 5 && polygon.size() < 0xffff)
+    if (flattenedCorners(elements, flatBox, scratch) && polygon.size() > 5 && polygon.size() < 0xffff)
         return { nullptr, polygon };
     return { pathOf(elements, count, outlines), {} };
 }
@@ -999,11 +1000,11 @@ bool RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, do
     return RoundJoinOutline(points, count, end, width, shift, std::span(&outline, 1)) != nullptr;
 }
 
-QPainterPath* RoundJoinOutlines(const QPointF* points, std::span<const qsizetype> ends, double width,
-    QPointF shift, QPainterPath& outline, RoundJoinScratch& scratch)
+RoundJoinFill RoundJoinOutlines(const QPointF* points, std::span<const qsizetype> ends, double width,
+    QPointF shift, QPainterPath& outline, const QRectF& flatBox, RoundJoinScratch& scratch)
 {
     if (ends.empty())
-        return nullptr;
+        return {};
     Elements& elements = scratch.elements;
     elements.clear();
     elements.reserve(outlineRoom(ends.back()) + 10 * ends.size());
@@ -1013,10 +1014,13 @@ QPainterPath* RoundJoinOutlines(const QPointF* points, std::span<const qsizetype
         // A subpath back at its start the stroker may join there: Qt's own stroke tells.
         if (count < 2 || fuzzyEqual(points[start], points[end - 1])
             || !appendStrokeElements(points + start, count, SubpathEnd::Open, width, shift, elements))
-            return nullptr;
+            return {};
         start = end;
     }
-    return pathOf(elements, ends.back(), std::span(&outline, 1));
+    std::vector<QPointF>& polygon = scratch.polygon;
+    if (flattenedCorners(elements, flatBox, scratch) && polygon.size() > 5 && polygon.size() < 0xffff)
+        return { nullptr, polygon };
+    return { pathOf(elements, ends.back(), std::span(&outline, 1)), {} };
 }
 
 } // namespace vk

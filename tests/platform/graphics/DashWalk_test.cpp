@@ -2,7 +2,7 @@
 // stroke of the same points and pen: the same pixels, to the last bit, for a table of patterns,
 // offsets, widths, caps, closed and open outlines at several sizes, on a moved and on a scaled
 // picture; and the dashes laid by the walk, each stroked by the round-join outline and filled at
-// once, against the same stroke.
+// once, as a path and as one polygon, against the same stroke.
 
 #include "platform/graphics/DashWalk.h"
 #include "platform/graphics/Graphics.h"
@@ -79,8 +79,8 @@ std::vector<Outline> outlines()
         const double turn = unit(random) * 6.3;
         const int steps = 24 + 40 * (i % 3);
         all.push_back({ "oval " + std::to_string(i), ellipse(centre, rx, ry, turn, steps, 2 * M_PI), true });
-        all.push_back({ "arc " + std::to_string(i), ellipse(centre, rx, ry, turn, steps, 1 + 4 * unit(random)),
-            false });
+        all.push_back({ "arc " + std::to_string(i),
+            ellipse(centre, rx, ry, turn, steps, 1 + 4 * unit(random)), false });
     }
     std::vector<QPointF> zigzag;
     for (int k = 0; k < 12; ++k)
@@ -137,6 +137,7 @@ TEST(DashWalk, DashedRoundJoinedPolylinesDrawThePixelsOfThePaintersStroke)
     const double widths[] = { 1.01, 1.25, 1.5, 2 };
     int cases = 0;
     int walked = 0;
+    int polygons = 0;
     for (const Outline& outline : outlines()) {
         for (const Dashes& dashes : patterns) {
             const int n = cases++;
@@ -180,16 +181,30 @@ TEST(DashWalk, DashedRoundJoinedPolylinesDrawThePixelsOfThePaintersStroke)
                 continue;
             QPainterPath path;
             vk::RoundJoinScratch scratch;
-            const QPainterPath* filled
-                = vk::RoundJoinOutlines(runs.points.data(), runs.ends, stroke.width, stroke.moved, path, scratch);
-            if (!filled)
+            const vk::RoundJoinFill asPath = vk::RoundJoinOutlines(
+                runs.points.data(), runs.ends, stroke.width, stroke.moved, path, QRectF(), scratch);
+            if (!asPath.path)
                 continue;
             ++walked;
-            ASSERT_TRUE(painted(stroke, [&](QPainter& p) { p.fillPath(*filled, pen.brush()); }) == qt);
+            ASSERT_TRUE(painted(stroke, [&](QPainter& p) { p.fillPath(*asPath.path, pen.brush()); }) == qt);
+            // Within the picture, the rings of every dash as one polygon.
+            const vk::RoundJoinFill asPolygon = vk::RoundJoinOutlines(runs.points.data(), runs.ends,
+                stroke.width, stroke.moved, path, QRectF(1, 1, 158, 118).translated(-stroke.moved), scratch);
+            if (asPolygon.polygon.empty())
+                continue;
+            ++polygons;
+            ASSERT_TRUE(painted(stroke, [&](QPainter& p) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(pen.brush());
+                p.drawPolygon(
+                    asPolygon.polygon.data(), static_cast<int>(asPolygon.polygon.size()), Qt::WindingFill);
+            }) == qt);
         }
     }
-    // The walk lays the dashes of most cases: those with the caps and the view it strokes.
+    // The walk lays the dashes of most cases: those with the caps and the view it strokes; most
+    // of them lie on the picture.
     EXPECT_GT(walked, cases * 6 / 10);
+    EXPECT_GT(polygons, walked / 2);
 }
 
 // Patterns Qt does not dash as the walk would: none are laid.
