@@ -799,8 +799,8 @@ BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, rectangles, Kind::Rectangles)
 BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, polygons, Kind::Polygons)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, ovals, Kind::Ovals)->Unit(benchmark::kMillisecond);
 
-// The outline each oval of the window draws, made beforehand as the oval makes its own (it keeps
-// none of these): the points and the oval they stand for.
+// The outline each oval of the window draws, made beforehand as the oval makes its own (copies:
+// each oval keeps its own after its first drawing): the points and the oval they stand for.
 std::vector<std::pair<Objet_Dessin*, vk::Ref<Objet_Polygon>>> ovalOutlines(WDessin& w)
 {
     std::vector<std::pair<Objet_Dessin*, vk::Ref<Objet_Polygon>>> outlines;

@@ -44,8 +44,9 @@ void Passe_Style(const Objet_Dessin& shape, Objet_Dessin& outline)
     outline.TrLine = shape.TrLine;
     outline.TrFond = shape.TrFond;
     outline.isRempli = shape.isRempli;
-    outline.Rares_Ecrits().hexColorLine = shape.Rares().hexColorLine;
-    outline.Rares_Ecrits().hexColorBack = shape.Rares().hexColorBack;
+    // An outline kept between drawings takes no side block for colour texts it does not hold.
+    outline.Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorLine, shape.Rares().hexColorLine);
+    outline.Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorBack, shape.Rares().hexColorBack);
     if (shape.isPointille) {
         // A pattern of the outline's own: it must never hold (and change) the shape's, nor one
         // that a copy shares with other objects.
@@ -75,6 +76,11 @@ void Oublie_Motif(Objet_Dessin& outline)
 
 void Sans_Motif(Objet_Dessin& outline)
 {
+    // An outline that holds no pattern, no segments and no note of an empty cut has nothing to
+    // take away, and is given no side block for it: its next pattern is cut anew either way.
+    const Objet_Dessin::Champs_Rares& rares = outline.Rares();
+    if (!rares.mType_Hatch && !rares.mType_Texture && !rares.mObj_Texture && !rares.motifVide)
+        return;
     outline.Rares_Ecrits().mType_Hatch = nullptr;
     outline.Rares_Ecrits().mType_Texture = nullptr;
     Oublie_Motif(outline);

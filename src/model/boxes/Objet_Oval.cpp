@@ -39,13 +39,6 @@ const vk::Ref<Objet_Polygon>& Objet_Oval::Polygone_Contour() const
     return mContour;
 }
 
-vk::Ref<Objet_Polygon> Objet_Oval::Contour_Pour_Dessin() const
-{
-    if (mContourAFaire)
-        return Contour_Polygone(Pas_Contour);
-    return mContour;
-}
-
 void Objet_Oval::Pose_Contour(vk::Ref<Objet_Polygon> outline)
 {
     mContour = std::move(outline);

@@ -9,15 +9,14 @@
 //
 // Outline: Polygone_Contour(), the ellipse flattened into a closed polygon carrying the oval's
 // style, turned with it. Min_Max lets the old one go after every change of the geometry and the
-// next use makes the new one (step 0.03 radian), so that an oval placed, turned and moved many
-// times (a block's circle) flattens its ellipse once, when it is first hit. The drawing does not
-// keep it: while the outline is still to be made it draws one made for that drawing (the same
-// polygon), so that a drawing of many circles that are only shown holds no outline (some 3.4 KB
-// a circle); it draws the kept one when there is one, and builds and keeps one (step 0.06) when
-// none exists yet; either way it passes the oval's current style on to it. Hit test, highlight
-// and rectangle selection go through it; an oval without an outline (a copy before its first
-// Min_Max) is never hit and shows no highlight.
-//
+// next use, a drawing or a hit test, makes the new one (step 0.03 radian) and keeps it, so that an
+// oval is flattened once per change, not at every repaint, and an oval placed, turned and moved
+// many times (a block's circle) flattens its ellipse once. An oval that is never drawn nor hit
+// holds no outline. A drawing that finds none (a copy before its first Min_Max) builds and keeps
+// one with a coarser step (0.06); every drawing passes the oval's present style on to it. Hit
+// test, highlight and rectangle selection go through it; an oval without an outline (a copy before
+// its first Min_Max, until it is drawn) is never hit and shows no highlight.
+
 // Snap points: the four ends of the axes (Extremite_Near, the middles of the box sides in
 // corner order) and the centre (the base's Center_Near); no corner and no middle snap.
 //
@@ -32,15 +31,11 @@ class Objet_Polygon;
 class Objet_Oval : public Objet_4Poignees {
 public:
     // The flattened outline, the oval's own: made (step Pas_Contour) on its first use after a
-    // Min_Max; nil for a copy before its first Min_Max (until a drawing builds one), or when the
-    // ellipse cannot be flattened.
+    // Min_Max and kept; nil for a copy before its first Min_Max (until a drawing builds one), or
+    // when the ellipse cannot be flattened.
     const vk::Ref<Objet_Polygon>& Polygone_Contour() const;
     // Puts an outline in place of the present one (nil: none until the next Min_Max).
     void Pose_Contour(vk::Ref<Objet_Polygon> outline);
-    // The outline a drawing draws: the kept one, or, while the outline of the present geometry
-    // is still to be made, a new one (what Polygone_Contour would make) that the oval does not
-    // keep. Nil when the oval has none and the next use makes none either.
-    vk::Ref<Objet_Polygon> Contour_Pour_Dessin() const;
 
     // ---- Overrides, in the base's order.
 

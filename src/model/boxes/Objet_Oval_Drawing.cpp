@@ -21,23 +21,21 @@
 
 namespace {
 
-// The outline handed the oval's present style: the kept one, one made for this drawing while the
-// outline is still to be made (not kept), or built and kept (with the drawing's coarser step)
-// when the oval has none yet. It draws no pattern of its own: the oval's, cut to the exact ellipse, is
-// the only one, and a second one laid over the outline's own bounding box would show every
-// hatch line twice, darker where it is translucent, and a turned oval's bricks doubled. Nil for
-// an oval whose ellipse cannot be flattened (a box that is no numbers).
-vk::Ref<Objet_Polygon> Contour_A_Jour(Objet_Oval& oval)
+// The oval's own outline handed its present style: the kept one, made (and kept) when the geometry
+// changed since, or built and kept with the drawing's coarser step when the oval has none yet
+// (a copy before its first Min_Max). It draws no pattern of its own: the oval's, cut to the exact
+// ellipse, is the only one, and a second one laid over the outline's own bounding box would show
+// every hatch line twice, darker where it is translucent, and a turned oval's bricks doubled. Nil
+// for an oval whose ellipse cannot be flattened (a box that is no numbers).
+const vk::Ref<Objet_Polygon>& Contour_A_Jour(Objet_Oval& oval)
 {
-    vk::Ref<Objet_Polygon> outline = oval.Contour_Pour_Dessin();
-    if (!outline) {
+    if (!oval.Polygone_Contour())
         oval.Pose_Contour(oval.Contour_Polygone(Objet_Oval::Pas_Contour_Dessin));
-        outline = oval.Polygone_Contour();
+    const vk::Ref<Objet_Polygon>& outline = oval.Polygone_Contour();
+    if (outline) {
+        Boites::Passe_Style(oval, *outline);
+        Boites::Sans_Motif(*outline);
     }
-    if (!outline)
-        return nullptr;
-    Boites::Passe_Style(oval, *outline);
-    Boites::Sans_Motif(*outline);
     return outline;
 }
 
@@ -59,7 +57,7 @@ std::vector<QPointF> Courbe_Ovale(const Objet_Oval& oval)
 void Trace_Ovale(Objet_Oval& oval, const Boites::Surface& s)
 {
     if (const vk::Ref<Objet_Polygon> outline = Contour_A_Jour(oval)) {
-        // The outline may be the oval's own, kept between drawings: the curve goes with this one.
+        // The outline is the oval's own, kept between drawings: the curve goes with this one.
         if (s.Est_Page() || Module1::Fl_Printing)
             outline->Courbe_PDF = std::make_unique<std::vector<QPointF>>(Courbe_Ovale(oval));
         const auto plain = qScopeGuard([&outline] { outline->Courbe_PDF.reset(); });

@@ -48,8 +48,3 @@ bool Toutes_Poignees(const Objet_Dessin& object, double zoom)
     return (object.Max_x - object.Min_x) * zoom > Taille_Min_Poignees
         || (object.Max_y - object.Min_y) * zoom > Taille_Min_Poignees;
 }
-
-QPointF Point_Ecran(const QPointF& p, int64_t dx, int64_t dy, double zoom)
-{
-    return QPointF((p.x() + static_cast<double>(dx)) * zoom, (p.y() + static_cast<double>(dy)) * zoom);
-}

@@ -40,4 +40,8 @@ void Marque_Poignee_Courante(vk::Graphics& g, QPointF c, const vk::Color& colour
 bool Toutes_Poignees(const Objet_Dessin& object, double zoom);
 
 // The screen point of the drawing point p under the view: ((x + dx) * zoom, (y + dy) * zoom).
-QPointF Point_Ecran(const QPointF& p, int64_t dx, int64_t dy, double zoom);
+// Inline: a drawing maps every point of an outline through it.
+inline QPointF Point_Ecran(const QPointF& p, int64_t dx, int64_t dy, double zoom)
+{
+    return QPointF((p.x() + static_cast<double>(dx)) * zoom, (p.y() + static_cast<double>(dy)) * zoom);
+}

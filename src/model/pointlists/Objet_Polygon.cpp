@@ -10,6 +10,7 @@
 #include "geometry/core/Geometrie_Attraction.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_Points.h"
+#include "model/object/Objet_Dessin_Poignees.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <array>
@@ -24,26 +25,59 @@ void Objet_Polygon::Note_Segment_Reference(int64_t segment) const
         w.Ref_Perp_Poly = segment;
 }
 
-vk::Array<QPointF> Objet_Polygon::Points_Traces() const
+namespace {
+
+// The drawn points of the polygon's lists, in order, into the room `prepare(last)` gives for
+// every point: point 0, then each one that does not coincide with its predecessor in the list.
+// Answers where the last one kept went. A list of ordinates shorter than the abscissae fails
+// where the first missing one is read, an empty one where point 0 is.
+template <class Prepare, class Place>
+QPointF* Ecrit_Points_Traces(const Objet_Polygon& polygon, Prepare&& prepare, Place&& place)
 {
-    const QPointF first(LPointsX(0), LPointsY(0));
-    const int64_t last = LPointsX.LastIndex();
-    // A list of ordinates shorter than the abscissae fails where the first missing one is read.
-    if (LPointsY.LastIndex() < last)
-        static_cast<void>(LPointsY(LPointsY.LastIndex() + 1));
-    // Room for every point, cut down to those kept.
-    vk::Array<QPointF> points(last);
-    QPointF* kept = points.data();
-    *kept++ = first;
+    const QPointF first(polygon.LPointsX(0), polygon.LPointsY(0));
+    const int64_t last = polygon.LPointsX.LastIndex();
+    if (polygon.LPointsY.LastIndex() < last)
+        static_cast<void>(polygon.LPointsY(polygon.LPointsY.LastIndex() + 1));
+    QPointF* kept = prepare(last);
+    *kept++ = place(first);
     const double tolerance = Geometrie::Tolerance_Points_egal(Contexte_Dessin_Courant());
-    const double* x = LPointsX.data();
-    const double* y = LPointsY.data();
+    const double* x = polygon.LPointsX.data();
+    const double* y = polygon.LPointsY.data();
     for (int64_t i = 0; i < last; ++i) {
         if (!Geometrie::Points_egal_A(x[i + 1], y[i + 1], x[i], y[i], tolerance))
-            *kept++ = QPointF(x[i + 1], y[i + 1]);
+            *kept++ = place(QPointF(x[i + 1], y[i + 1]));
     }
-    points.ResizeTo(kept - points.data() - 1);
+    return kept;
+}
+
+} // namespace
+
+vk::Array<QPointF> Objet_Polygon::Points_Traces() const
+{
+    // Room for every point, cut down to those kept.
+    vk::Array<QPointF> points;
+    const QPointF* end = Ecrit_Points_Traces(
+        *this,
+        [&](int64_t last) {
+            points = vk::Array<QPointF>(last);
+            return points.data();
+        },
+        [](const QPointF& p) { return p; });
+    points.ResizeTo(end - points.data() - 1);
     return points;
+}
+
+void Objet_Polygon::Points_Traces_Ecran(
+    QVarLengthArray<QPointF, 16>& screen, int64_t dx, int64_t dy, double zoom) const
+{
+    const QPointF* end = Ecrit_Points_Traces(
+        *this,
+        [&](int64_t last) {
+            screen.resize(last + 1);
+            return screen.data();
+        },
+        [&](const QPointF& p) { return Point_Ecran(p, dx, dy, zoom); });
+    screen.resize(end - screen.data());
 }
 
 bool Objet_Polygon::Clic_On(double x, double y, double tolerance)

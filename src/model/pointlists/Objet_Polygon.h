@@ -20,6 +20,7 @@
 #include "model/pointlists/Objet_BasePolygon.h"
 
 #include <QPointF>
+#include <QVarLengthArray>
 
 #include <memory>
 #include <vector>
@@ -69,6 +70,9 @@ public:
     // The points as drawn: point 0, then each point that does not coincide
     // (Geometrie::Points_egal) with its predecessor in the list. Raises on an empty list.
     vk::Array<QPointF> Points_Traces() const;
+    // The same points under the view, point p at ((p + (dx, dy)) * zoom), in place of what
+    // `screen` held: what a drawing that needs only those passes on.
+    void Points_Traces_Ecran(QVarLengthArray<QPointF, 16>& screen, int64_t dx, int64_t dy, double zoom) const;
 
     // The exact curve that the points flatten, when the polygon draws an arc or an oval onto a
     // PDF page or on paper (Geometrie_Courbes.h: the start, then three points a piece). The page

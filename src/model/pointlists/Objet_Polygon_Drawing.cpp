@@ -93,16 +93,24 @@ vk::Ref<Objet_Texture> Objet_Polygon::Motif_A_Jour(const vk::Array<QPointF>& poi
 void Objet_Polygon::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
     try {
-        // Along an exact curve (on paper) the points only bound the pattern and place the heads.
         const bool patterned = Rares().mType_Hatch || Rares().mType_Texture;
         const bool courbe = Courbe_PDF && !Courbe_PDF->empty();
-        const bool pointsUsed = !courbe || patterned || FlecheD || FlecheF;
+        // The points themselves bound the pattern and place the heads; the fill and the outline
+        // go through them under the view as they are, or along the curve.
+        const bool pointsUsed = patterned || FlecheD || FlecheF;
         const vk::Array<QPointF> points = pointsUsed ? Points_Traces() : vk::Array<QPointF>();
         if (pointsUsed && points.LastIndex() < 1)
             return;
+        Points_Ecran screen;
+        if (!courbe) {
+            if (pointsUsed)
+                screen = Points_Polygone_Ecran(points, dx, dy, zoom);
+            else
+                Points_Traces_Ecran(screen, dx, dy, zoom);
+            if (screen.size() < 2)
+                return;
+        }
         const double pen = Largeur_Trait_Ecran(*this, zoom, zoomLineWidth);
-        // The fill and the outline go through the screen points as they are, or along the curve.
-        const Points_Ecran screen = courbe ? Points_Ecran() : Points_Polygone_Ecran(points, dx, dy, zoom);
         const auto curve = [&] { return Chemin_Courbe(*Courbe_PDF, dx, dy, zoom); };
         if (isRempli) {
             g.SetDrawingColor(Couleur_Fond(*this));

@@ -47,6 +47,7 @@
 #include "platform/base/Array.h"
 #include "platform/base/InlineVector.h"
 #include "platform/graphics/Color.h"
+#include "platform/graphics/DashWalk.h"
 #include "platform/graphics/RoundJoinStroke.h"
 
 #include <QBrush>
@@ -395,6 +396,14 @@ private:
     // outline of RoundJoinStroke.h; false where the painter's pen, surface or transformation is
     // not one it draws alike.
     bool strokeRoundJoins(const QPointF* points, qsizetype count, SubpathEnd end);
+    // The same for a dashed pen: its dashes along the points (and back to the first where
+    // `closed`), each stroked so, filled at once; `shift` is the surface's move.
+    bool strokeRoundJoinDashes(const QPointF* points, qsizetype count, bool closed, QPointF shift);
+    // Fills the outline so made in the pen's colour, as a path or a polygon; false where there is
+    // none. `shift` is the surface's move; flatSurface, the image's pixels within which the fill
+    // flattens a curve as RoundJoinStroke.h does (none on another surface).
+    bool fillRoundJoins(const RoundJoinFill& fill, QPointF shift);
+    QRectF flatSurface(QPointF shift) const;
     // Whether the raster engine strokes the current pen a pixel at a time along each segment (a
     // pen no wider than a pixel, anti-aliased, on a surface that only moves it).
     bool strokesPixelWide() const;
@@ -482,6 +491,9 @@ private:
     std::array<QPainterPath, 16> mRoundJoinOutlines;
     // Reused by strokeRoundJoins for the elements of each outline and the polygons it fills.
     RoundJoinScratch mRoundJoinScratch;
+    // Reused by strokeRoundJoinDashes for the dashes and the path of their outlines.
+    DashRuns mDashRuns;
+    QPainterPath mDashOutline;
     // What strokeReach takes from the transformation and the clip: none where a stroke cannot
     // be cut down (a turned transformation, a surface other than pixels).
     struct ReachBase {

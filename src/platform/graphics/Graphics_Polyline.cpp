@@ -1,6 +1,7 @@
 // The stroke of a polyline: the path through its points as DrawPath strokes it, handed to the
 // painter as a line or a polygon where the raster engine draws that the same to the pixel; and
-// its fill, through a path the context keeps and fills again with the next points.
+// its fill, as a polygon without a pen on the raster engine, else through a path the context
+// keeps and fills again with the next points.
 //
 // What makes the two alike, and where they part (Qt 6's raster engine):
 // - A path of one move and one line is a "lines" path, which the engine strokes as drawLine
@@ -21,11 +22,14 @@
 //   than a pixel (up to two), anti-aliased on a surface that only moves it, is filled from the
 //   outline of RoundJoinStroke.h: the same pixels as the painter's stroke, without the angles
 //   the stroker takes at each join; the outline of an open one mostly goes to the fill as the
-//   polygon the fill would make of it, without the path.
+//   polygon the fill would make of it, without the path. A dashed one with butt caps that lies
+//   on an image is laid out in dashes as Qt lays them (DashWalk.h), and their outlines are
+//   filled at once, as Qt fills them.
 // Other surfaces (PDF, printers) always take the path, so that what they write stays the same.
 
 #include "platform/graphics/Graphics.h"
 
+#include "platform/graphics/DashWalk.h"
 #include "platform/graphics/FuzzyPoints.h"
 #include "platform/graphics/GraphicsPath.h"
 #include "platform/graphics/RoundJoinStroke.h"
@@ -87,6 +91,28 @@ bool holdsAll(const QRectF& box, const QPointF* points, qsizetype count)
     return true;
 }
 
+// What a path would make of the points: whether it takes them all (none out of its range), and
+// whether it leaves one out as a repeat of the one before; one pass, which stops at the first
+// point out of range.
+struct PathTake {
+    bool inRange = true;
+    bool repeats = false;
+};
+PathTake pathTake(const QPointF* points, qsizetype count)
+{
+    PathTake take;
+    if (count == 0)
+        return take;
+    if (!inPathRange(points[0]))
+        return { false, false };
+    for (qsizetype i = 1; i < count; ++i) {
+        if (!inPathRange(points[i]))
+            return { false, take.repeats };
+        take.repeats = take.repeats || fuzzyEqual(points[i], points[i - 1]);
+    }
+    return take;
+}
+
 bool exactlyEqual(const QPointF& a, const QPointF& b)
 {
     return a.x() == b.x() && a.y() == b.y();
@@ -100,11 +126,10 @@ constexpr qsizetype MinRoundJoinCorners = 5;
 
 Graphics::PlainPolyline Graphics::plainPolyline(const QPointF* points, qsizetype count, bool closed) const
 {
-    if (!mRasterEngine || count < 2 || !inPathRange(points[0]))
+    if (!mRasterEngine || count < 2)
         return {};
-    for (qsizetype i = 1; i < count; ++i)
-        if (!inPathRange(points[i]) || fuzzyEqual(points[i], points[i - 1]))
-            return {};
+    if (const PathTake take = pathTake(points, count); !take.inRange || take.repeats)
+        return {};
     const QPointF& first = points[0];
     const QPointF& last = points[count - 1];
     PlainPolyline plain;
@@ -172,22 +197,27 @@ bool Graphics::strokeRoundJoins(const QPointF* points, qsizetype count, SubpathE
     // round joins, wider than a device pixel, on a surface that only moves them. Beyond two
     // pixels most joins of a flattened ellipse need Qt's own arc, and the outline costs more
     // than the stroker.
-    if (mPen.style() != Qt::SolidLine || mPen.joinStyle() != Qt::RoundJoin
-        || (end != SubpathEnd::ClosedOntoStart && mPen.capStyle() != Qt::FlatCap) || mPen.isCosmetic()
-        || !(mPen.widthF() > 1 && mPen.widthF() <= 2) || !mPainter->testRenderHint(QPainter::Antialiasing))
+    // A dashed pen's dashes are as many open subpaths, each with its caps.
+    const bool dashed = mPen.style() == Qt::CustomDashLine;
+    if ((mPen.style() != Qt::SolidLine && !dashed) || mPen.joinStyle() != Qt::RoundJoin
+        || ((dashed || end != SubpathEnd::ClosedOntoStart) && mPen.capStyle() != Qt::FlatCap)
+        || mPen.isCosmetic() || !(mPen.widthF() > 1 && mPen.widthF() <= 2)
+        || !mPainter->testRenderHint(QPainter::Antialiasing))
         return false;
     const QTransform device = mPainter->combinedTransform();
     if (device.type() > QTransform::TxTranslate)
         return false;
-    // The fill takes a curve that ends outside the surface (an image's pixels) for a line.
     const QPointF shift(device.dx(), device.dy());
-    QRectF flatBox;
-    if (mDevice->devType() == QInternal::Image) {
-        const auto& image = static_cast<const QImage&>(*mDevice);
-        flatBox = QRectF(1, 1, image.width() - 2.0, image.height() - 2.0).translated(-shift);
-    }
-    const RoundJoinFill fill = RoundJoinOutline(
-        points, count, end, mPen.widthF(), shift, mRoundJoinOutlines, flatBox, mRoundJoinScratch);
+    if (dashed)
+        return strokeRoundJoinDashes(points, count, end == SubpathEnd::ClosedOntoStart, shift);
+    const QRectF flatBox = flatSurface(shift);
+    return fillRoundJoins(RoundJoinOutline(points, count, end, mPen.widthF(), shift, mRoundJoinOutlines,
+                              flatBox, mRoundJoinScratch),
+        shift);
+}
+
+bool Graphics::fillRoundJoins(const RoundJoinFill& fill, QPointF shift)
+{
     if (fill.path) {
         mPainter->fillPath(*fill.path, mPen.brush());
         return true;
@@ -215,6 +245,35 @@ bool Graphics::strokeRoundJoins(const QPointF* points, qsizetype count, SubpathE
     return true;
 }
 
+QRectF Graphics::flatSurface(QPointF shift) const
+{
+    // The fill takes a curve that ends outside the surface (an image's pixels) for a line.
+    if (mDevice->devType() != QInternal::Image)
+        return {};
+    const auto& image = static_cast<const QImage&>(*mDevice);
+    return QRectF(1, 1, image.width() - 2.0, image.height() - 2.0).translated(-shift);
+}
+
+bool Graphics::strokeRoundJoinDashes(const QPointF* points, qsizetype count, bool closed, QPointF shift)
+{
+    // Qt leaves out the dashes of segments that lie wholly beyond the surface, and strokes a dash
+    // that goes on past such a segment as two: a polyline that lies on the image has none.
+    if (mDevice->devType() != QInternal::Image)
+        return false;
+    const auto& image = static_cast<const QImage&>(*mDevice);
+    if (!holdsAll(QRectF(0, 0, image.width(), image.height()).translated(-shift), points, count))
+        return false;
+    // Beyond a thousand rounds of the pattern Qt may draw the stroke as a solid line.
+    constexpr double maxRounds = 1000;
+    const QList<qreal> pattern = mPen.dashPattern();
+    if (!WalkDashes(points, count, closed, std::span(pattern.constData(), pattern.size()), mPen.dashOffset(),
+            mPen.widthF(), maxRounds, mDashRuns))
+        return false;
+    return fillRoundJoins(RoundJoinOutlines(mDashRuns.points.data(), mDashRuns.ends, mPen.widthF(), shift,
+                              mDashOutline, flatSurface(shift), mRoundJoinScratch),
+        shift);
+}
+
 bool Graphics::strokesPixelWide() const
 {
     return mPen.style() != Qt::NoPen && mPen.widthF() <= 1 && mPainter->testRenderHint(QPainter::Antialiasing)
@@ -223,23 +282,27 @@ bool Graphics::strokesPixelWide() const
 
 void Graphics::FillPolyline(const QPointF* points, qsizetype count)
 {
-    for (qsizetype i = 0; i < count; ++i) {
-        if (!inPathRange(points[i])) { // a path leaves the point out: let it
-            FillPath(pathThrough(points, count));
-            return;
-        }
+    const PathTake take = pathTake(points, count);
+    if (!take.inRange) { // a path leaves the point out: let it
+        FillPath(pathThrough(points, count));
+        return;
     }
     if (count == 0)
         return;
+    // The path a move and lines make leaves out a point equal to the one before (Qt's fuzzy
+    // comparison). Without such a point it holds every corner as it is: the polygon writes its
+    // elements in one step, the same move and lines, and the raster engine fills the corners
+    // drawn as a polygon without a pen to the same pixels, without the path; but it would take
+    // four or five corners that form an upright rectangle for the rectangle they span.
+    const bool repeats = take.repeats;
+    if (!repeats && mRasterEngine && count > 5) {
+        prepareFill();
+        mPainter->drawPolygon(points, static_cast<int>(count), Qt::OddEvenFill);
+        return;
+    }
     prepareCommon();
     if (mStale & StaleBrush)
         rebuildBrush();
-    // The path a move and lines make leaves out a point equal to the one before (Qt's fuzzy
-    // comparison). Without such a point it holds every corner as it is: the polygon writes its
-    // elements in one step, the same move and lines.
-    bool repeats = false;
-    for (qsizetype i = 1; i < count && !repeats; ++i)
-        repeats = fuzzyEqual(points[i], points[i - 1]);
     mFillPath.clear();
     if (!repeats) {
         mFillPolygon.resize(count);

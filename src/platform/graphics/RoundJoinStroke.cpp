@@ -766,9 +766,17 @@ private:
     QPainterPath mArc;
 };
 
-// The outline's elements, as a path holds them: one subpath (the two sides joined by the caps) or
-// two (the rings of a closed one); false where they cannot promise Qt's pixels.
-bool strokeElements(
+// Room for the outline of as many points: a side's line and join at each point, two or three
+// elements but where a join takes several arc pieces.
+constexpr size_t outlineRoom(qsizetype count)
+{
+    return static_cast<size_t>(6 * (count + 1) + 16);
+}
+
+// The outline's elements, as a path holds them, after those `elements` holds: one subpath (the
+// two sides joined by the caps) or two (the rings of a closed one); false where they cannot
+// promise Qt's pixels.
+bool appendStrokeElements(
     const QPointF* points, qsizetype count, SubpathEnd end, double width, QPointF shift, Elements& elements)
 {
     if (count < 2 || !(width > 0))
@@ -777,10 +785,6 @@ bool strokeElements(
     const auto forward = [&](qsizetype i) { return i < count ? points[i] : points[0]; };
     const auto backward = [&](qsizetype i) { return forward(total - 1 - i); };
     const bool open = end == SubpathEnd::Open;
-    // Room for a side's line and join at each point, two or three elements but where a join takes
-    // several arc pieces; the caller's elements keep the room of the outlines before.
-    elements.clear();
-    elements.reserve(static_cast<size_t>(6 * total + 16));
     Stroker stroker(width, shift, elements);
     QLineF forwardStart;
     QLineF backwardStart;
@@ -788,6 +792,15 @@ bool strokeElements(
     if (!stroker.side(backward, total, !closed, open, backwardStart) && !forwardStart.isNull())
         stroker.cap(points[0], forwardStart);
     return stroker.safe();
+}
+
+// The same in `elements` alone; they keep the room of the outlines before.
+bool strokeElements(
+    const QPointF* points, qsizetype count, SubpathEnd end, double width, QPointF shift, Elements& elements)
+{
+    elements.clear();
+    elements.reserve(outlineRoom(count));
+    return appendStrokeElements(points, count, end, width, shift, elements);
 }
 
 // A path of the same elements, one after the other, takes the new places in them: the path that
@@ -894,17 +907,19 @@ void appendFlattened(const QPointF& from, const QPainterPath::Element* controls,
 // the threshold of a surface that only moves them (a quarter of a pixel). False where a curve ends
 // outside `flatBox`: the fill may draw it as a line.
 //
-// The two rings of a closed outline become one polygon: the outer ring back to its start, a
-// bridge to the start of the inner ring, the inner ring back to its start, and the polygon's own
-// closing side back along the bridge. The fill sums each side's share of every cell it crosses,
-// and where a side runs to a cell's edge it stops at the floor of the same exact fraction from
-// either end (both ends lie on the 26.6 grid): the bridge's way back takes from each cell just
-// what its way out gave, and the cells hold what the two rings alone give them. The rings must
-// lie within `flatBox` too: beyond the surface the fill may clip the outline, which it does ring
-// by ring.
-bool flattenedCorners(const Elements& elements, const QRectF& flatBox, std::vector<QPointF>& polygon)
+// The rings of the outline (two for a closed polyline, one for each dash of a dashed one) become
+// one polygon: the first ring back to its start, a bridge to the start of the next ring, that
+// ring back to its start, and so on; then from the start of the last ring back along the bridges
+// to the start of the second, and the polygon's own closing side back to the first. The fill sums
+// each side's share of every cell it crosses, and where a side runs to a cell's edge it stops at
+// the floor of the same exact fraction from either end (both ends lie on the 26.6 grid): each
+// bridge's way back takes from each cell just what its way out gave, and the cells hold what the
+// rings alone give them. The rings must lie within `flatBox` too: beyond the surface the fill may
+// clip the outline, which it does ring by ring.
+bool flattenedCorners(const Elements& elements, const QRectF& flatBox, RoundJoinScratch& scratch)
 {
     constexpr double threshold = 0.25;
+    std::vector<QPointF>& polygon = scratch.polygon;
     polygon.clear();
     polygon.reserve(elements.size() + 16);
     const double left = flatBox.left();
@@ -912,25 +927,22 @@ bool flattenedCorners(const Elements& elements, const QRectF& flatBox, std::vect
     const double top = flatBox.top();
     const double bottom = flatBox.bottom();
     const auto inside = [&](double x, double y) { return x > left && x < right && y > top && y < bottom; };
-    // Where the ring being read starts. Closing it puts that start again after its last corner,
-    // unless it ends there to the bit: the side the fill would close the ring with.
-    std::size_t ringStart = 0;
+    // Where each ring starts. Closing one puts its start again after its last corner, unless it
+    // ends there to the bit: the side the fill would close the ring with.
+    std::vector<std::size_t>& ringStarts = scratch.ringStarts;
+    ringStarts.clear();
     const auto closeRing = [&] {
-        const QPointF start = polygon[ringStart];
+        const QPointF start = polygon[ringStarts.back()];
         if (!exactlyEqual(polygon.back(), start))
             polygon.push_back(start);
     };
-    int rings = 0;
     const size_t size = elements.size();
     for (size_t i = 0; i < size; ++i) {
         const QPainterPath::Element& e = elements[i];
         if (e.type == QPainterPath::MoveToElement) {
-            if (++rings > 2)
-                return false;
-            if (rings == 2) {
+            if (!ringStarts.empty())
                 closeRing();
-                ringStart = polygon.size();
-            }
+            ringStarts.push_back(polygon.size());
             polygon.emplace_back(e.x, e.y);
         } else if (e.type != QPainterPath::CurveToElement) {
             polygon.emplace_back(e.x, e.y);
@@ -942,8 +954,10 @@ bool flattenedCorners(const Elements& elements, const QRectF& flatBox, std::vect
             i += 2;
         }
     }
-    if (rings == 2) {
+    if (ringStarts.size() > 1) {
         closeRing();
+        for (size_t r = ringStarts.size() - 2; r > 0; --r)
+            polygon.push_back(polygon[ringStarts[r]]);
         for (const QPointF& p : polygon)
             if (!inside(p.x(), p.y()))
                 return false;
@@ -975,7 +989,7 @@ RoundJoinFill RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEn
     // A polygon of four or five corners the painter may take for a rectangle; one of more than
     // 65,535 the fill cuts in parts.
     std::vector<QPointF>& polygon = scratch.polygon;
-    if (flattenedCorners(elements, flatBox, polygon) && polygon.size() > 5 && polygon.size() < 0xffff)
+    if (flattenedCorners(elements, flatBox, scratch) && polygon.size() > 5 && polygon.size() < 0xffff)
         return { nullptr, polygon };
     return { pathOf(elements, count, outlines), {} };
 }
@@ -984,6 +998,29 @@ bool RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, do
     QPainterPath& outline)
 {
     return RoundJoinOutline(points, count, end, width, shift, std::span(&outline, 1)) != nullptr;
+}
+
+RoundJoinFill RoundJoinOutlines(const QPointF* points, std::span<const qsizetype> ends, double width,
+    QPointF shift, QPainterPath& outline, const QRectF& flatBox, RoundJoinScratch& scratch)
+{
+    if (ends.empty())
+        return {};
+    Elements& elements = scratch.elements;
+    elements.clear();
+    elements.reserve(outlineRoom(ends.back()) + 10 * ends.size());
+    qsizetype start = 0;
+    for (const qsizetype end : ends) {
+        const qsizetype count = end - start;
+        // A subpath back at its start the stroker may join there: Qt's own stroke tells.
+        if (count < 2 || fuzzyEqual(points[start], points[end - 1])
+            || !appendStrokeElements(points + start, count, SubpathEnd::Open, width, shift, elements))
+            return {};
+        start = end;
+    }
+    std::vector<QPointF>& polygon = scratch.polygon;
+    if (flattenedCorners(elements, flatBox, scratch) && polygon.size() > 5 && polygon.size() < 0xffff)
+        return { nullptr, polygon };
+    return { pathOf(elements, ends.back(), std::span(&outline, 1)), {} };
 }
 
 } // namespace vk

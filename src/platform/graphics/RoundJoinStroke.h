@@ -64,6 +64,7 @@ QPainterPath* RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEn
 struct RoundJoinScratch {
     std::vector<QPainterPath::Element> elements;
     std::vector<QPointF> polygon;
+    std::vector<std::size_t> ringStarts; // where each ring of the polygon starts
 };
 
 // What the fill of the outline takes: a path, or the corners of a polygon to fill with the
@@ -83,5 +84,13 @@ struct RoundJoinFill {
 // other outline is a path of `outlines`, as above.
 RoundJoinFill RoundJoinOutline(const QPointF* points, qsizetype count, SubpathEnd end, double width,
     QPointF shift, std::span<QPainterPath> outlines, const QRectF& flatBox, RoundJoinScratch& scratch);
+
+// The outlines of several open subpaths, the points of each running from the end of the one
+// before (or 0) to its entry in `ends`, one after the other, as the fill receives the stroke of a
+// dashed pen's dashes (DashWalk.h) and fills them at once: the corners of one polygon where every
+// ring lies inside `flatBox`, as above, else the path `outline`. Neither where an outline cannot
+// promise Qt's pixels or a subpath comes back to its start.
+RoundJoinFill RoundJoinOutlines(const QPointF* points, std::span<const qsizetype> ends, double width,
+    QPointF shift, QPainterPath& outline, const QRectF& flatBox, RoundJoinScratch& scratch);
 
 } // namespace vk

@@ -2,7 +2,7 @@
 // the keys it hands to the drawing, the counter and stepping buttons, the centre switch and its
 // picture, the point arrows and point buttons, the layer button, clearing, folding and closing.
 
-#include "drawing/SelectionTestSupport.h"
+#include "drawing/attributes/EditPaletteTestSupport.h"
 
 #include "common/Module1_Entry.h"
 #include "model/pointlists/Objet_Bezier.h"
@@ -23,85 +23,7 @@
 
 namespace {
 
-using seltest::SelectionTest;
-
-class EditPaletteTest : public SelectionTest {
-protected:
-    EditPaletteTest()
-    {
-        auto scripted = std::make_unique<vk::ScriptedUi>();
-        ui = scripted.get();
-        previousUi = vk::setUi(std::move(scripted));
-        app.Menus->WindowsEdit->setChecked(true);
-        Module1::Fl_Edit_Centre = false;
-        QLocale::setDefault(QLocale::c());
-        Data_Prefs& prefs = *w->w_Data_Prefs;
-        prefs.unite = -1;
-        prefs.echelle = 1;
-        prefs.nb_virgule = 2;
-        prefs.unite_Angle = 2;
-        prefs.fl_invert_Y_axis = false;
-        w->dx_origine = w->dy_origine = 0;
-        if (w->Tab_Layers.LastIndex() < 0)
-            layer(true, true);
-        w->Actif_Layer = 0;
-        Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
-        // No close confirmation just happened: the palette may be cleared.
-        savedQuitTicks = Module1::Quit_Ticks;
-        Module1::Quit_Ticks = vk::Ticks() - 1000;
-        pal().Efface_Donnees(false);
-        pal().show();
-    }
-    ~EditPaletteTest() override
-    {
-        Module1::Fl_Edit_Centre = false;
-        Module1::Quit_Ticks = savedQuitTicks;
-        Module1::Palette_Attributs = nullptr;
-        QLocale::setDefault(QLocale::system());
-        vk::setUi(std::move(previousUi));
-    }
-
-    static Edit_Palette& pal() { return *Module1::Palette_Edit; }
-
-    // The object appended and selected with display, as a click selects it.
-    template <class T> std::shared_ptr<T> shown(std::shared_ptr<T> o, int64_t onLayer = 0)
-    {
-        o->Ech_Obj = 1;
-        add(o, onLayer);
-        w->Selectionne_Objet(w->Liste_Objet.LastIndex(), true);
-        return o;
-    }
-
-    static void type(QWidget& field, const QString& text)
-    {
-        field.setFocus();
-        QTest::keyClicks(&field, text);
-        QTest::keyClick(&field, Qt::Key_Return);
-    }
-
-    static QStringList rowNames()
-    {
-        QStringList names;
-        for (const Edit_Palette_Label* l : { &pal().Label1, &pal().Label2, &pal().Label3, &pal().Label4,
-                 &pal().Label5, &pal().Label6, &pal().Label7, &pal().Label20 })
-            names << l->Text.value();
-        return names;
-    }
-
-    // The values the rows show.
-    static QStringList shownValues()
-    {
-        QStringList values;
-        for (const Edit_Palette_Label* l : { &pal().Label8, &pal().Label9, &pal().Label10, &pal().Label11,
-                 &pal().Label12, &pal().Label13, &pal().Label14, &pal().Label21 })
-            values << l->Text.value();
-        return values;
-    }
-
-    vk::ScriptedUi* ui = nullptr;
-    std::unique_ptr<vk::Ui> previousUi;
-    int64_t savedQuitTicks = 0;
-};
+using edittest::EditPaletteTest;
 
 // Entries typed into the x2 field of a line from (0, 0) to (20, 0), each applied with Return
 // from x2 = 20: relative and absolute entries, expressions, an empty field, and a division by

@@ -275,9 +275,9 @@ TEST_F(BoxShapeDrawing, TheOvalAndTheRoundedRectangleDrawTheirOutlinePolygon)
 }
 
 // An oval whose outline is still to be made (after a change of its geometry) draws the outline
-// its next use would make, pixel for pixel, dashed, filled and turned alike, without keeping it:
+// a hit test would make, pixel for pixel, dashed, filled and turned alike: after the next change
 // the next use makes the outline of the geometry as it then stands.
-TEST_F(BoxShapeDrawing, AnOvalOnlyDrawnDrawsItsOutlineWithoutKeepingIt)
+TEST_F(BoxShapeDrawing, AnOvalDrawnAfterAChangeDrawsTheOutlineItsHitTestMakes)
 {
     const auto turned = [] {
         auto o = bleue(oval(40, 60, 200, 150));
@@ -301,6 +301,35 @@ TEST_F(BoxShapeDrawing, AnOvalOnlyDrawnDrawsItsOutlineWithoutKeepingIt)
     kept->Deplace(7, -3);
     EXPECT_EQ(modeltest::valeurs(drawn->Polygone_Contour()->LPointsX),
         modeltest::valeurs(kept->Polygone_Contour()->LPointsX));
+    EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
+}
+
+// The outline an oval keeps between drawings holds a side block only for what it draws from
+// one: a custom colour text. A plain oval's, and a hatched oval's own once its hatch is gone,
+// take none (a drawing of many circles keeps thousands of outlines).
+TEST_F(BoxShapeDrawing, AKeptOutlineTakesASideBlockOnlyForACustomColour)
+{
+    auto plain = bleue(oval(70, 70, 170, 170));
+    dessine(*plain);
+    ASSERT_TRUE(plain->Polygone_Contour());
+    EXPECT_FALSE(plain->Polygone_Contour()->A_Des_Rares());
+
+    auto custom = oval(70, 70, 170, 170);
+    custom->CLine = -1;
+    custom->Rares_Ecrits().hexColorLine = QStringLiteral("&c0000FF");
+    dessine(*custom);
+    ASSERT_TRUE(custom->Polygone_Contour());
+    EXPECT_EQ(custom->Polygone_Contour()->Rares().hexColorLine, QStringLiteral("&c0000FF"));
+    EXPECT_GT(compte(60, 60, 180, 180, Bleu), 100);
+
+    // Made while the oval was hatched, the outline holds the hatch until its first drawing.
+    auto hatched = bleue(oval(70, 70, 170, 170));
+    hachure(*hatched, 5);
+    hatched->Min_Max();
+    ASSERT_TRUE(hatched->Polygone_Contour());
+    dessine(*hatched);
+    EXPECT_FALSE(hatched->Polygone_Contour()->Rares().mType_Hatch);
+    EXPECT_GT(compte(100, 100, 140, 140, Bleu), 50);
     EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
 }
 
