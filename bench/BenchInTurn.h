@@ -38,7 +38,9 @@ inline double median(std::vector<double> values)
 // several (the iteration's own time is that of all its pairs). Every second pair runs the floor
 // first, so that neither side always finds what the other left in the caches; with more than one
 // pair, ratio_median and cpu_ratio_median give the median of the pairs' own ratios, which one
-// pair slowed by the machine moves less than the mean. `reset`, untimed, runs after each of the
+// pair slowed by the machine moves less than the mean; cpu_ratio_first and cpu_ratio_rest split
+// cpu_ratio into the run's first pair, which pays what the operation does once (caches filled at
+// a new view), and all the pairs after it. `reset`, untimed, runs after each of the
 // two when one is given (to put back what the operation changed). A step that fails its check
 // (SkipWithError) ends the run there.
 template <class Project, class Floor, class Reset = std::nullptr_t>
@@ -72,6 +74,8 @@ void inTurnRepeated(benchmark::State& state, int turns, Project project, Floor f
     };
     Spent projectSpent;
     Spent floorSpent;
+    Spent projectFirst;
+    Spent floorFirst;
     std::vector<double> ratios;
     std::vector<double> cpuRatios;
     for (auto _ : state) {
@@ -84,6 +88,10 @@ void inTurnRepeated(benchmark::State& state, int turns, Project project, Floor f
             } else {
                 f = run(floor);
                 p = run(project);
+            }
+            if (ratios.empty() && turn == 0) {
+                projectFirst = p;
+                floorFirst = f;
             }
             projectSpent.time += p.time;
             projectSpent.cpu += p.cpu;
@@ -105,6 +113,9 @@ void inTurnRepeated(benchmark::State& state, int turns, Project project, Floor f
     if (!ratios.empty()) {
         state.counters["ratio_median"] = median(ratios);
         state.counters["cpu_ratio_median"] = median(cpuRatios);
+        const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0; };
+        state.counters["cpu_ratio_first"] = ratio(projectFirst.cpu, floorFirst.cpu);
+        state.counters["cpu_ratio_rest"] = ratio(projectSpent.cpu - projectFirst.cpu, floorSpent.cpu - floorFirst.cpu);
     }
 }
 

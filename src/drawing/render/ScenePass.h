@@ -105,6 +105,25 @@ inline void drawWalked(WDessin& w, vk::Graphics& g, const Culling& c, double zoo
         objet.Dessine(g, view.dx, view.dy, zoom, zoomWidths);
 }
 
+// Asks the processor for what a walk along the list reaches a few objects on, while the object
+// at `i` draws: the objects of a large drawing lie beyond the caches, and each would otherwise be
+// fetched from memory only once its turn came. Its fields first, then its points.
+inline void prefetchAhead(const WDessin& w, int64_t i, int64_t last)
+{
+    constexpr int64_t ahead = 16;
+    last = std::min(last, w.Liste_Objet.LastIndex());
+    if (i + ahead <= last) {
+        const char* object = reinterpret_cast<const char*>(w.Liste_Objet(i + ahead).get());
+        for (int line = 0; line < 3; ++line)
+            __builtin_prefetch(object + line * 64);
+    }
+    if (i + ahead / 2 <= last) {
+        const Objet_Dessin& nearer = *w.Liste_Objet(i + ahead / 2);
+        __builtin_prefetch(nearer.LPointsX.data());
+        __builtin_prefetch(nearer.LPointsY.data());
+    }
+}
+
 // Moves the graphics by the view's move for the objects, and back however they end.
 class ViewMove {
 public:

@@ -307,6 +307,7 @@ bool WDessin::RefineSlice()
                         for (; r.object <= last; ++r.object) {
                             if (sliceEnds())
                                 return true;
+                            scenepass::prefetchAhead(*this, r.object, last);
                             scenepass::drawWalked(*this, g, c, Coef_Zoom, rules, objects, r.object, layer, &reach);
                         }
                     }

@@ -16,7 +16,9 @@
 #include "platform/graphics/GraphicsPath.h"
 #include "platform/graphics/PdfKit.h"
 
+#include <QLineF>
 #include <QPointF>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -79,20 +81,16 @@ void Segments_Visibles(const Objet_Texture& area, const Vue_Visible& vue, Trace&
 }
 
 // The area's stroke on g with the pen w already worked out (a screen holds it to one pixel at
-// least, a page does not): colour, pen and dash, every visible segment in one path stroked once,
-// and the dash cleared for whatever follows, whether anything was drawn or not.
+// least, a page does not): colour, pen and dash, every visible segment stroked at once as one
+// path, and the dash cleared for whatever follows, whether anything was drawn or not.
 void Trace_Segments(Objet_Texture& area, vk::Graphics& g, double w, int64_t dx, int64_t dy, double zoom)
 {
     Prepare_Trait(area, g, w, zoom);
-    vk::GraphicsPath path;
-    bool any = false;
-    Segments_Visibles(area, Vue_Visible(g, dx, dy, zoom, w), [&](const QPointF& a, const QPointF& b) {
-        path.MoveToPoint(a.x(), a.y());
-        path.AddLineToPoint(b.x(), b.y());
-        any = true;
-    });
-    if (any)
-        g.DrawPath(path, false);
+    QVarLengthArray<QLineF, 64> segments;
+    Segments_Visibles(area, Vue_Visible(g, dx, dy, zoom, w),
+        [&](const QPointF& a, const QPointF& b) { segments.push_back(QLineF(a, b)); });
+    if (!segments.isEmpty())
+        g.DrawSegments(segments.data(), segments.size());
     Termine_Trait_Ecran(g);
 }
 

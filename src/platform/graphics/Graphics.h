@@ -57,6 +57,7 @@
 #include <QList>
 #include <QPainterPath>
 #include <QPen>
+#include <QLineF>
 #include <QPolygonF>
 #include <QRawFont>
 #include <QString>
@@ -211,6 +212,10 @@ public:
     void DrawPolyline(const QPointF* points, qsizetype count, bool closed = false);
     // FillPath of that path, which the context makes in a path it keeps for the next one.
     void FillPolyline(const QPointF* points, qsizetype count);
+    // DrawPath of the path of a move and a line for each segment in turn, to the pixel alike:
+    // on pixels, with a pen the raster engine strokes a pixel at a time, the painter draws the
+    // segments as lines, without the path.
+    void DrawSegments(const QLineF* segments, qsizetype count);
 
     // Makes the area transparent on a picture with an alpha channel; paints the widget's
     // background on a widget and white elsewhere. Transparency does not apply.
@@ -486,6 +491,7 @@ private:
     QGlyphRun mGlyphRun; // reused to draw the glyph runs of kept shapes
     QPainterPath mFillPath; // reused by FillPolyline
     QPolygonF mFillPolygon; // the corners FillPolyline writes into it
+    std::vector<QLineF> mSegments; // the segments DrawSegments hands to the painter
     // Reused by strokeRoundJoins, one for polylines of each count of points modulo their number
     // (RoundJoinStroke.h).
     std::array<QPainterPath, 16> mRoundJoinOutlines;

@@ -316,4 +316,68 @@ void Graphics::FillPolyline(const QPointF* points, qsizetype count)
     mPainter->fillPath(mFillPath, mBrush);
 }
 
+void Graphics::DrawSegments(const QLineF* segments, qsizetype count)
+{
+    const auto asPath = [&] {
+        GraphicsPath path;
+        for (qsizetype i = 0; i < count; ++i) {
+            path.MoveToPoint(segments[i].x1(), segments[i].y1());
+            path.AddLineToPoint(segments[i].x2(), segments[i].y2());
+        }
+        DrawPath(path, false);
+    };
+    prepareStroke();
+    // The painter's lines and the path's segments go to one stroker alike only for the pens it
+    // draws a pixel at a time; a solid one, so that no dash runs on from segment to segment.
+    if (!mRasterEngine || mPen.style() != Qt::SolidLine || !strokesPixelWide()) {
+        asPath();
+        return;
+    }
+    // The path leaves out a line to a point equal to its start (within Qt's fuzzy comparison),
+    // which the painter would draw as a dot: such a segment is left out here too. A point out of
+    // the path's range goes through the path.
+    GridHold hold;
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const QPointF from = segments[i].p1();
+        const QPointF to = segments[i].p2();
+        if (!inPathRange(from) || !inPathRange(to)) {
+            asPath();
+            return;
+        }
+        if (fuzzyEqual(from, to))
+            continue;
+        if (!hold.full())
+            hold.see(from, to);
+        ++kept;
+    }
+    if (kept == 0)
+        return;
+    const QPointF offset = gridOffset(hold);
+    // A segment beyond the stroke's reach is cut off by the path's drawing: the path then draws.
+    const QRectF reach = strokeReach(offset);
+    if (reach.isNull()) {
+        asPath();
+        return;
+    }
+    mSegments.clear();
+    mSegments.reserve(kept);
+    for (qsizetype i = 0; i < count; ++i) {
+        const QLineF& segment = segments[i];
+        if (fuzzyEqual(segment.p1(), segment.p2()))
+            continue;
+        const QPointF ends[] = { segment.p1(), segment.p2() };
+        if (!holdsAll(reach, ends, 2)) {
+            asPath();
+            return;
+        }
+        mSegments.push_back(segment);
+    }
+    if (!offset.isNull())
+        mPainter->setWorldTransform(QTransform::fromTranslate(offset.x(), offset.y()) * mState.transform);
+    mPainter->drawLines(mSegments.data(), static_cast<int>(mSegments.size()));
+    if (!offset.isNull())
+        mPainter->setWorldTransform(mState.transform);
+}
+
 } // namespace vk

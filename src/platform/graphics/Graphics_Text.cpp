@@ -281,11 +281,14 @@ double Graphics::DrawText(TextShapes& shapes, const QString& text, double x, dou
     const int dpi = mDevice->logicalDpiY();
     if (shape.dpi != dpi || shape.text != text || shape.font != mFont) {
         // Laid out as the painter lays out a line of text, its glyphs placed about the baseline.
+        // The layout keeps the glyphs it shaped for the line: without, its end lets go of them
+        // and the glyph runs shape the line a second time.
         QTextLayout layout(text, mFont, mDevice);
         QTextOption option;
         option.setTextDirection(mPainter->layoutDirection());
         option.setWrapMode(QTextOption::NoWrap);
         layout.setTextOption(option);
+        layout.setCacheEnabled(true);
         layout.beginLayout();
         QTextLine line = layout.createLine();
         layout.endLayout();

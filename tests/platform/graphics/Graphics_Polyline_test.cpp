@@ -2,7 +2,8 @@
 // points: the same pixels, to the last bit, for every pen the drawing objects stroke with
 // (widths, dashes, caps and joins), on a moved and on a scaled picture, for segments, open and
 // closed polylines, rectangles, shapes that cross the picture's edge or a clip, and the points a
-// path leaves out; and the same operators on a page.
+// path leaves out; DrawSegments against DrawPath of a move and a line for each segment; and the
+// same operators on a page.
 
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
@@ -11,6 +12,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -24,6 +26,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 using vk::Graphics;
@@ -337,6 +340,79 @@ TEST(GraphicsPolyline, RoundJoinedOutlinesDrawThePixelsOfThePaintersStroke)
     // The open shapes, most of them within the picture, and the closed ones that lie on it.
     EXPECT_GT(openPolygons, shapes / 6);
     EXPECT_GT(closedPolygons, shapes / 4);
+}
+
+// Sets of separate segments, as a hatch is cut to its shape: parallel ones at an angle, some
+// across the picture's edge, crossing ones in a translucent colour (each seen through the
+// other), upright ones (moved onto the pixel grid), ones without length or nearly so (which the
+// path leaves out), and ones far beyond the picture or out of a path's range.
+std::vector<std::pair<std::string, std::vector<QLineF>>> segmentSets()
+{
+    std::vector<std::pair<std::string, std::vector<QLineF>>> sets;
+    std::vector<QLineF> hatch;
+    for (double x = -30.3; x < 170; x += 5.65)
+        hatch.push_back(QLineF(x, 110.2, x + 60.1, 50.1));
+    sets.emplace_back("hatch", hatch);
+    std::vector<QLineF> crossed = hatch;
+    for (double x = -30.3; x < 170; x += 7.1)
+        crossed.push_back(QLineF(x, 20.4, x + 40.7, 95.9));
+    sets.emplace_back("cross-hatch", crossed);
+    std::vector<QLineF> upright;
+    for (double y = 10.3; y < 110; y += 9.25)
+        upright.push_back(QLineF(12.25, y, 140.75, y));
+    upright.push_back(QLineF(70.4, 5.125, 70.4, 115.75));
+    sets.emplace_back("upright", upright);
+    const QPointF a(20.25, 30.5);
+    sets.emplace_back("with one of no length",
+        std::vector<QLineF> { { a, a }, { 30.1, 40.2, 90.3, 80.4 }, { a, a + QPointF(1e-14, 0) } });
+    sets.emplace_back("only of no length", std::vector<QLineF> { { a, a }, { a, a + QPointF(0, 1e-14) } });
+    sets.emplace_back("one far beyond the picture",
+        std::vector<QLineF> { { 30.1, 40.2, 90.3, 80.4 }, { 5000, 6000, 7000, 6100 }, { 10, 100, 150, 20 } });
+    sets.emplace_back("one across from far away", std::vector<QLineF> { { -1e9, 60.3, 1e9, 60.9 } });
+    sets.emplace_back("one out of a path's range",
+        std::vector<QLineF> { { 30.1, 40.2, 90.3, 80.4 }, { 1e130, 5, 20, 30 }, { 10, 100, 150, 20 } });
+    return sets;
+}
+
+// Every set of segments at once: the pixels of the path of a move and a line for each, for the
+// pens a hatch is stroked with (a pixel a time or wider, solid or dashed), opaque and translucent.
+TEST(GraphicsPolyline, SegmentsDrawThePixelsOfTheirPath)
+{
+    using Cap = Graphics::LineCapTypes;
+    using Join = Graphics::LineJoinTypes;
+    const Pen pens[] = {
+        { "one pixel", 1, false, Cap::Butt, Join::Round },
+        { "one pixel, square caps", 1, false, Cap::Square, Join::Miter },
+        { "one pixel dashed", 1, true, Cap::Butt, Join::Round },
+        { "half a pixel", 0.5, false, Cap::Butt, Join::Miter },
+        { "two pixels", 2, false, Cap::Butt, Join::Round },
+    };
+    for (const View view : { View::Moved, View::Scaled, View::Strip, View::Aliased }) {
+        for (const Pen& pen : pens) {
+            for (const auto& [name, segments] : segmentSets()) {
+                for (const int alpha : { 0, 140 }) { // opaque, translucent
+                    SCOPED_TRACE(std::string(pen.name) + ", " + name + ", alpha " + std::to_string(alpha)
+                        + ", view " + std::to_string(static_cast<int>(view)));
+                    const auto draw = [&](bool asSegments) {
+                        return drawn(view, pen, [&](Graphics& g) {
+                            g.SetDrawingColor(vk::Color::RGB(20, 40, 200, alpha));
+                            if (asSegments) {
+                                g.DrawSegments(segments.data(), static_cast<qsizetype>(segments.size()));
+                                return;
+                            }
+                            vk::GraphicsPath path;
+                            for (const QLineF& segment : segments) {
+                                path.MoveToPoint(segment.x1(), segment.y1());
+                                path.AddLineToPoint(segment.x2(), segment.y2());
+                            }
+                            g.DrawPath(path);
+                        });
+                    };
+                    ASSERT_TRUE(draw(true) == draw(false));
+                }
+            }
+        }
+    }
 }
 
 // One fill after the other on the same context, in translucent colours, so that each fill is
