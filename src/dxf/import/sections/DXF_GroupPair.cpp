@@ -300,6 +300,10 @@ bool DXF_Line::is(const QString& name) const
 
 double DXF_Line::otherNumber() const
 {
+    // A line that is a number and nothing else, as a longer coordinate or a bulge is, is read at
+    // once, to the value that the reading below gives it.
+    if (double value = 0; vk::NumberLine(bytes(), value))
+        return value;
     const qsizetype from = vk::detail::skipBlanks(bytes(), 0);
     // The usual coordinate, a few digits and a decimal point, is read digit by digit as the
     // drawing file reads its numbers, to the same double; the scanner takes every other form.
