@@ -357,6 +357,23 @@ TEST(DxfGroupPair, TextIsUtf8WhenValidAndOtherwiseTheWindowsCodePage)
     EXPECT_EQ(line.text(), QStringLiteral("caf\u00e9 \u20ac"));
 }
 
+// The test for plain ASCII takes the line's bytes in words of eight and a tail: a byte beyond
+// ASCII at any place of a line, in a word or in the tail, makes it decoded as the code page.
+TEST(DxfGroupPair, AByteBeyondAsciiAnywhereInALineIsDecoded)
+{
+    DXF_Line line;
+    for (int length = 1; length <= 20; ++length) {
+        for (int at = 0; at < length; ++at) {
+            std::string bytes(size_t(length), 'a');
+            bytes[size_t(at)] = '\x80'; // the euro sign in Windows-1252, no UTF-8
+            line.setBytes(QByteArrayView(bytes.data(), length));
+            QString expected(length, QLatin1Char('a'));
+            expected[at] = QChar(0x20AC);
+            EXPECT_EQ(line.text(), expected) << "length " << length << ", at " << at;
+        }
+    }
+}
+
 TEST(DxfGroupPair, ReaderProblemsAreGatheredOnceEachWithTheirCount)
 {
     (void)DXF_Take_Problems();

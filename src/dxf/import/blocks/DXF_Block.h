@@ -26,15 +26,6 @@ public:
     double xo = 0; // base point (groups 10 and 20), file units as read
     double yo = 0;
 
-    // What the placement found of the kind of each object, with the object it was found of (which
-    // it keeps, so that no other object can take its place at the same address): each insert of
-    // the block asks again, and asking the type of an object costs string comparisons.
-    struct Kind {
-        std::shared_ptr<Objet_Dessin> object;
-        unsigned char placed = 0;
-        unsigned char weighed = 0;
-    };
-    std::vector<Kind> kinds;
     // The objects whose line type the placement decides: by block, they take the line type of the
     // insert that places them; by layer, that of their own layer, or on layer 0 (or on none) that
     // of the layer they land on, the insert's. Each is kept with its address, so that an object
@@ -58,6 +49,20 @@ public:
         double lineweight;
     };
     std::unordered_map<const Objet_Dessin*, Polyline_Width> polylineWidths;
+    // What the placement found of the kind of each object, with the object it was found of (which
+    // it keeps, so that no other object can take its place at the same address): each insert of
+    // the block asks again, and asking the type of an object costs string comparisons. With them,
+    // the object's entries of the tables above (null for none), which the reading made with the
+    // object and which stay where they are as the tables grow.
+    struct Kind {
+        std::shared_ptr<Objet_Dessin> object;
+        unsigned char placed = 0;
+        unsigned char weighed = 0;
+        const Placed_Line_Type* lineTypeByBlock = nullptr;
+        const Placed_Line_Type* lineTypeByLayer = nullptr;
+        const Polyline_Width* polylineWidth = nullptr;
+    };
+    std::vector<Kind> kinds;
     // The inserts of other blocks in this one that give their objects something of their own, kept
     // as lineTypeByBlock keeps its objects: a line type named (neither by layer nor by block) or by
     // layer, a layer other than 0, a lineweight of a width, a shear. The nested block's objects drawn by block take
@@ -89,5 +94,15 @@ public:
     std::shared_ptr<const Objet_Dessin> attributesOf;
     bool attributesHidden = false;
 };
+
+// The entry of one of a block's tables for an object; null for none.
+template <class Entry>
+const Entry* DXF_Block_Entry(const std::unordered_map<const Objet_Dessin*, Entry>& table, const Objet_Dessin* b)
+{
+    if (table.empty())
+        return nullptr;
+    const auto found = table.find(b);
+    return found == table.end() ? nullptr : &found->second;
+}
 
 } // namespace DXF_Module

@@ -173,7 +173,8 @@ const DXF_Block::Kind& kindOf(DXF_Block& block, int64_t k)
     DXF_Block::Kind& known = block.kinds[i];
     const std::shared_ptr<Objet_Dessin>& b = block.LObjet(k);
     if (known.object != b || !b)
-        known = { b, placedKind(b.get()), weighedKind(b.get()) };
+        known = { b, placedKind(b.get()), weighedKind(b.get()), DXF_Block_Entry(block.lineTypeByBlock, b.get()),
+            DXF_Block_Entry(block.lineTypeByLayer, b.get()), DXF_Block_Entry(block.polylineWidths, b.get()) };
     return known;
 }
 
@@ -387,13 +388,14 @@ void Placement::Place_Block(int64_t blockIndex, double x, double y, double xScal
                             c = columns;
                             break;
                         }
-                        // A nested placement may add blocks, never objects of this one: the
-                        // object stays alive through the kinds kept, whatever the placement does,
-                        // and its kind is the one that weighing the block found for it above.
+                        // A nested placement may add blocks, never objects of this one, nor
+                        // place this one again: the object stays alive through the kinds kept,
+                        // which nothing changes before this placement ends, and its kind is the
+                        // one that weighing the block found for it above.
                         if (block.LObjet(k)) {
                             const DXF_Block::Kind& kind = block.kinds[static_cast<size_t>(k)];
-                            const std::shared_ptr<Objet_Dessin> b = kind.object;
-                            placeObject(call, *b, static_cast<Placed>(kind.placed), r, c, cellStart);
+                            call.kind = &kind;
+                            placeObject(call, *kind.object, static_cast<Placed>(kind.placed), r, c, cellStart);
                         }
                     }
                 }

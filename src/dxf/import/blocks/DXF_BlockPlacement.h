@@ -17,6 +17,7 @@
 // turned inside a block is placed under scales of different sizes: x and y then no longer stay
 // square to one another, which scales and a turn alone cannot say.
 
+#include "dxf/import/blocks/DXF_Block.h"
 #include "platform/base/Array.h"
 
 #include <QPointF>
@@ -31,7 +32,6 @@ class WDessin;
 
 namespace DXF_Module {
 
-class DXF_Block;
 class DXF_Block_Dimension;
 
 namespace Placement {
@@ -67,6 +67,23 @@ struct Call {
         vk::Array<double> dash;
     };
     mutable Dash_By_Layer lastDashByLayer {};
+    // The kind kept for the block object being placed, with its entries of the block's tables:
+    // set before each object is placed, and taken only for the object it was found of.
+    mutable const DXF_Block::Kind* kind = nullptr;
+    // The entries of the block's tables for the block object b: those its kind keeps, or looked
+    // up where the call has no kind of it.
+    const DXF_Block::Placed_Line_Type* lineTypeByBlock(const Objet_Dessin& b) const
+    {
+        return kind && kind->object.get() == &b ? kind->lineTypeByBlock : DXF_Block_Entry(block.lineTypeByBlock, &b);
+    }
+    const DXF_Block::Placed_Line_Type* lineTypeByLayer(const Objet_Dessin& b) const
+    {
+        return kind && kind->object.get() == &b ? kind->lineTypeByLayer : DXF_Block_Entry(block.lineTypeByLayer, &b);
+    }
+    const DXF_Block::Polyline_Width* polylineWidth(const Objet_Dessin& b) const
+    {
+        return kind && kind->object.get() == &b ? kind->polylineWidth : DXF_Block_Entry(block.polylineWidths, &b);
+    }
 
     QPointF place(double x, double y) const;
 };

@@ -43,22 +43,15 @@ int64_t Placement::Placed_Layer(const Objet_Dessin& b, const Call& call)
 
 vk::Array<double> Placement::Placed_Dash(const Objet_Dessin& b, const Call& call)
 {
-    if (!call.block.lineTypeByBlock.empty()) {
-        const auto found = call.block.lineTypeByBlock.find(&b);
-        if (found != call.block.lineTypeByBlock.end())
-            return Insert_Line_Type::Current(found->second.scale);
-    }
-    if (!call.block.lineTypeByLayer.empty()) {
-        const auto found = call.block.lineTypeByLayer.find(&b);
-        if (found != call.block.lineTypeByLayer.end()) {
-            const DXF_Block::Placed_Line_Type& byLayer = found->second;
-            const int64_t layer = byLayer.layer >= 0 ? byLayer.layer : call.layer;
-            Call::Dash_By_Layer& last = call.lastDashByLayer;
-            if (!last.known || last.layer != layer
-                || std::bit_cast<uint64_t>(last.scale) != std::bit_cast<uint64_t>(byLayer.scale))
-                last = { true, layer, byLayer.scale, DXF_LType_Dash(DXF_Layer_LType(layer), byLayer.scale) };
-            return last.dash;
-        }
+    if (const DXF_Block::Placed_Line_Type* byBlock = call.lineTypeByBlock(b))
+        return Insert_Line_Type::Current(byBlock->scale);
+    if (const DXF_Block::Placed_Line_Type* byLayer = call.lineTypeByLayer(b)) {
+        const int64_t layer = byLayer->layer >= 0 ? byLayer->layer : call.layer;
+        Call::Dash_By_Layer& last = call.lastDashByLayer;
+        if (!last.known || last.layer != layer
+            || std::bit_cast<uint64_t>(last.scale) != std::bit_cast<uint64_t>(byLayer->scale))
+            last = { true, layer, byLayer->scale, DXF_LType_Dash(DXF_Layer_LType(layer), byLayer->scale) };
+        return last.dash;
     }
     if (b.isPointille && b.SPointille)
         return b.SPointille->valeurs;

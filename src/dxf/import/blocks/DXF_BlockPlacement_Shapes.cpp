@@ -77,12 +77,11 @@ double Placement::Placed_Width(double blockWidth, const Call& call)
 
 double Placement::Placed_Width(const Objet_Dessin& b, const Call& call)
 {
-    const auto found = call.block.polylineWidths.find(&b);
-    if (found == call.block.polylineWidths.end())
+    const DXF_Block::Polyline_Width* polyline = call.polylineWidth(b);
+    if (!polyline)
         return Placed_Width(b.Ep_Trait, call);
-    const DXF_Block::Polyline_Width& polyline = found->second;
     return std::max(
-        Placed_Width(polyline.lineweight, call), polyline.width * std::sqrt(std::abs(call.sx * call.sy)));
+        Placed_Width(polyline->lineweight, call), polyline->width * std::sqrt(std::abs(call.sx * call.sy)));
 }
 
 namespace {

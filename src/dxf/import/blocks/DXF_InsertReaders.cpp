@@ -204,12 +204,14 @@ void recordXRef(const InsertGroups& g)
     xref->Nb_Layer = g.layer;
 }
 
+// Made before the program runs, so that the texts that ask for it test no guard.
+DXF_Attribute_Owner attributesOwner;
+
 } // namespace
 
 DXF_Attribute_Owner& DXF_Attributes_Owner()
 {
-    static DXF_Attribute_Owner owner;
-    return owner;
+    return attributesOwner;
 }
 
 QString Read_DXF_Insert(DXF_Stream& stream)

@@ -225,7 +225,7 @@ void DXF_Read_Fields(DXF_Stream& stream, DXF_Entity& entity, std::initializer_li
     });
 }
 
-std::shared_ptr<Objet_Dessin> DXF_Last_Object()
+const std::shared_ptr<Objet_Dessin>& DXF_Last_Object()
 {
     WDessin& w = *Module1::Dernier_Dessin;
     return w.Liste_Objet(w.Dim_Liste);

@@ -176,8 +176,9 @@ private:
     unsigned mGroups;
 };
 
-// The object that the last creation call of the target drawing (Module1::Dernier_Dessin) appended.
-std::shared_ptr<Objet_Dessin> DXF_Last_Object();
+// The object that the last creation call of the target drawing (Module1::Dernier_Dessin) appended,
+// as the drawing's list holds it (good until the list next changes).
+const std::shared_ptr<Objet_Dessin>& DXF_Last_Object();
 // Appends an object that a reader built itself: to the target drawing's list (as a creation
 // call does, then on the entity's layer) or to the block.
 void DXF_Store(const DXF_Entity& entity, const std::shared_ptr<Objet_Dessin>& object);

@@ -13,6 +13,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -156,13 +157,19 @@ QByteArray encodingOf(const QString& dwgCodePage)
 
 QString decodeLine(QByteArrayView bytes)
 {
-    bool ascii = true;
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (ascii)
+    // ASCII has no byte with its high bit set: eight bytes are tested at once, then the rest.
+    const char* const data = bytes.data();
+    const size_t size = size_t(bytes.size());
+    uint64_t highs = 0;
+    size_t at = 0;
+    for (; at + 8 <= size; at += 8) {
+        uint64_t word;
+        std::memcpy(&word, data + at, 8);
+        highs |= word;
+    }
+    for (; at < size; ++at)
+        highs |= static_cast<unsigned char>(data[at]);
+    if ((highs & 0x8080808080808080ULL) == 0)
         return QString::fromLatin1(bytes);
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8(bytes);
@@ -293,6 +300,10 @@ bool DXF_Line::is(const QString& name) const
 
 double DXF_Line::otherNumber() const
 {
+    // A line that is a number and nothing else, as a longer coordinate or a bulge is, is read at
+    // once, to the value that the reading below gives it.
+    if (double value = 0; vk::NumberLine(bytes(), value))
+        return value;
     const qsizetype from = vk::detail::skipBlanks(bytes(), 0);
     // The usual coordinate, a few digits and a decimal point, is read digit by digit as the
     // drawing file reads its numbers, to the same double; the scanner takes every other form.
