@@ -37,28 +37,11 @@ std::optional<Creation::MesureTexte> Mesure_Dans_Sa_Police(const QString& text, 
     // all the font's attributes. It is kept to the end of the run, past the application object.
     static vk::Picture* const scratch = new vk::Picture(1, 1);
     vk::Graphics& g = scratch->Graphics();
-    // The font set last, which nothing but this sets on the scratch picture: a text of the same
-    // font, size and style as the one before (most texts of a file read) finds it set.
-    struct Police_Posee {
-        QString nom;
-        double taille = 0;
-        bool gras = false;
-        bool italique = false;
-        bool souligne = false;
-        bool posee = false;
-    };
-    static Police_Posee posee;
-    const double taille = size == 0 ? 1 : size;
-    if (!posee.posee || std::bit_cast<uint64_t>(posee.taille) != std::bit_cast<uint64_t>(taille)
-        || posee.gras != bold || posee.italique != italic || posee.souligne != underline || posee.nom != font) {
-        posee.posee = false;
-        g.SetFontName(font);
-        g.SetFontSize(taille);
-        g.SetBold(bold);
-        g.SetItalic(italic);
-        g.SetUnderline(underline);
-        posee = { font, taille, bold, italic, underline, true };
-    }
+    g.SetFontName(font);
+    g.SetFontSize(size == 0 ? 1 : size);
+    g.SetBold(bold);
+    g.SetItalic(italic);
+    g.SetUnderline(underline);
     const auto width = [&](const QString& line) -> std::optional<double> {
         return par == Mesure_Par::Avances ? g.KeptTextWidth(line) : g.TextWidth(line);
     };

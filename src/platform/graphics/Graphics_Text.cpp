@@ -116,14 +116,20 @@ QString FontFamilyOf(const QString& name)
     return IsSystemFontName(name) ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family() : name;
 }
 
+// Each font setter marks the font stale only when its value changes: a text that sets again the
+// font the one before set (most texts of a file read) finds it standing, without the key's check.
 void Graphics::SetFontName(const QString& name)
 {
+    if (mState.fontName == name)
+        return;
     mState.fontName = name;
     mStale |= StaleFont;
 }
 
 void Graphics::SetFontSize(double size)
 {
+    if (mState.fontSize == size)
+        return;
     mState.fontSize = size;
     mStale |= StaleFont;
 }
@@ -136,18 +142,24 @@ void Graphics::SetFontUnit(FontUnits unit)
 
 void Graphics::SetBold(bool on)
 {
+    if (mState.bold == on)
+        return;
     mState.bold = on;
     mStale |= StaleFont;
 }
 
 void Graphics::SetItalic(bool on)
 {
+    if (mState.italic == on)
+        return;
     mState.italic = on;
     mStale |= StaleFont;
 }
 
 void Graphics::SetUnderline(bool on)
 {
+    if (mState.underline == on)
+        return;
     mState.underline = on;
     mStale |= StaleFont;
 }
