@@ -23,9 +23,16 @@ bool WalkDashes(const QPointF* points, qsizetype count, bool closed, std::span<c
         round += dashes[i];
     }
     const size_t used = lengths & ~size_t { 1 };
-    if (count < 2 || used == 0 || qFuzzyIsNull(round))
+    // The walk goes through the lengths it uses only: an odd last one, or those beyond the 32nd,
+    // count in the round that bounds the pattern's repeats but never advance it. Lengths in use
+    // that come to nothing, or would repeat beyond the bound, would walk on without end.
+    double usedRound = 0;
+    for (size_t i = 0; i < used; ++i)
+        usedRound += dashes[i];
+    if (count < 2 || used == 0 || qFuzzyIsNull(round) || qFuzzyIsNull(usedRound))
         return false;
     const double perRound = 1 / round;
+    const double perUsedRound = 1 / usedRound;
 
     // Where the walk starts: the dash the offset falls in, and how far into it.
     size_t dash = 0;
@@ -49,7 +56,7 @@ bool WalkDashes(const QPointF* points, qsizetype count, bool closed, std::span<c
         if (!(length > 0) || length * perRound > maxRounds)
             return false;
         const double segmentEnd = segmentStart + length;
-        if (segmentEnd * perRound > maxRounds)
+        if (segmentEnd * perRound > maxRounds || segmentEnd * perUsedRound > maxRounds)
             return false;
         bool done = walked >= segmentEnd;
         while (!done) {

@@ -220,6 +220,9 @@ TEST(DashWalk, DeclinesPatternsQtStrokesOtherwise)
         { "no length", { 0, 0 }, 3 },
         { "lengths below zero", { -2, -1 }, 3 },
         { "more rounds than allowed", { 0.01, 0.01 }, 3 },
+        // An odd last length counts in the round but is never walked.
+        { "the lengths in use of no length", { 0, 0, 5 }, 3 },
+        { "the lengths in use too fine", { 1e-9, 1e-9, 5 }, 3 },
         { "a lone point", { 4, 2 }, 1 },
     };
     for (const auto& c : declined) {
