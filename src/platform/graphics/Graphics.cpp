@@ -177,6 +177,8 @@ void Graphics::startPainter()
     mActive = true;
     mBegun = true;
     mRasterEngine = mOwnPainter->paintEngine() && mOwnPainter->paintEngine()->type() == QPaintEngine::Raster;
+    mSurfaceClipAllowed = mRasterEngine;
+    mSurfaceClip = false;
     applyTransform();
     applyClip();
     invalidateAll();
@@ -246,6 +248,7 @@ void Graphics::enterStroke()
     mPainter->setPen(mPen);
     mPainter->setBrush(Qt::NoBrush);
     mMode = Mode::Stroke;
+    keepSurfaceClip();
 }
 
 void Graphics::enterFill()
@@ -743,8 +746,10 @@ void Graphics::applyTransform()
 {
     mReachBase.reset();
     mDeviceTransform.reset();
-    if (mActive)
+    if (mActive) {
         mPainter->setWorldTransform(mState.transform);
+        keepSurfaceClip();
+    }
 }
 
 void Graphics::Translate(double dx, double dy)
@@ -775,13 +780,47 @@ void Graphics::applyClip()
     if (!mActive)
         return;
     if (!mState.clipped) {
-        mPainter->setClipping(false);
+        setSurfaceClip(mSurfaceClipAllowed && surfaceClipServes());
         return;
     }
     // The clip is kept in device coordinates; set it under the identity transformation.
     mPainter->setWorldTransform(QTransform());
     mPainter->setClipPath(mState.deviceClip);
     mPainter->setWorldTransform(mState.transform);
+    mSurfaceClip = false;
+}
+
+bool Graphics::surfaceClipServes() const
+{
+    // The engine draws a pen of a pixel or less a pixel at a time, dimmed by how much thinner
+    // than a pixel it is: a pen of no width and one of a whole pixel or more are not dimmed.
+    const double pen = mState.penSize;
+    if (pen <= 0)
+        return true;
+    if (!mDeviceTransform)
+        mDeviceTransform = mPainter->deviceTransform();
+    const QTransform& device = *mDeviceTransform;
+    if (device.type() <= QTransform::TxTranslate)
+        return pen >= 1;
+    // Scaled or turned: the pen's narrowest measure across, with room for the engine's own sums.
+    const double across = std::min({ std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()),
+        std::hypot(device.m11(), device.m21()), std::hypot(device.m12(), device.m22()) });
+    return pen * across >= 1 + 1e-9;
+}
+
+void Graphics::setSurfaceClip(bool on)
+{
+    if (!on) {
+        mPainter->setClipping(false);
+    } else {
+        // Under the identity transformation, in the units that the device's pixel ratio maps onto
+        // its pixels: at least the whole surface, which the engine cuts down to the surface.
+        const double grow = std::max(1.0, 1.0 / mDevice->devicePixelRatioF());
+        mPainter->setWorldTransform(QTransform());
+        mPainter->setClipRect(QRectF(0, 0, Width() * grow + 1, Height() * grow + 1));
+        mPainter->setWorldTransform(mState.transform);
+    }
+    mSurfaceClip = on;
 }
 
 void Graphics::addClip(const QPainterPath& userPath)

@@ -368,6 +368,18 @@ private:
     void ensureFont();
     void applyTransform();
     void applyClip();
+    // A context of its own painter on the raster engine and without a clip of its own gives the
+    // painter a clip of the whole surface, which clips nothing: the engine then strokes a pen of a
+    // pixel (or less) straight into the image's pixels rather than through its span calls, to
+    // the same pixels for a fraction of the cost. Not while the pen is thinner than a device
+    // pixel: the engine dims such a pen another way on that road.
+    bool surfaceClipServes() const;
+    void setSurfaceClip(bool on);
+    void keepSurfaceClip()
+    {
+        if (mSurfaceClipAllowed && mActive && !mState.clipped && surfaceClipServes() != mSurfaceClip)
+            setSurfaceClip(!mSurfaceClip);
+    }
     void addClip(const QPainterPath& userPath);
     double transformScale() const;
     // A point of the first segment along each axis of the context, when it has one.
@@ -426,6 +438,8 @@ private:
     bool mBegun = false;
     bool mClosed = false;
     bool mRasterEngine = true;
+    bool mSurfaceClipAllowed = false; // an own painter on the raster engine
+    bool mSurfaceClip = false; // the painter holds the clip of the whole surface
     std::optional<QBrush> mBackground; // what ClearRectangle paints; none: transparent
 
     State mState;

@@ -301,6 +301,73 @@ TEST(GraphicsStripTest, AStrokeInAClippedStripCoversThePixelsOfTheWholeStroke)
     }
 }
 
+// A picture's own context strokes pens of a pixel or thinner, opaque or see-through, solid or
+// dashed, smoothed or not, under a scale, on a picture of one pixel a point or two, to the very
+// pixels a context over a painter without any clip draws, up to the far edges of the picture.
+TEST(GraphicsThinPenTest, AThinPenOnAPictureDrawsAsOnAPainterWithoutClip)
+{
+    struct Case {
+        double pen;
+        double scale;
+        double pixelRatio;
+        bool dashed;
+        bool smooth;
+        double transparency;
+    };
+    const Case cases[] = {
+        { 1, 1, 1, false, true, 0 },
+        { 1, 1, 1, true, true, 0 },
+        { 1, 1, 1, false, false, 0 },
+        { 0, 1, 1, false, true, 0 },
+        { 1, 1, 1, false, true, 40 },
+        { 0.5, 1, 1, false, true, 0 },
+        { 0.7, 1, 1, true, true, 0 },
+        { 1, 0.6, 1, false, true, 0 },
+        { 2, 0.5, 1, false, true, 0 },
+        { 0.5, 2, 1, false, true, 0 },
+        { 1, 1, 2, false, true, 0 },
+        { 0.5, 1, 2, true, true, 0 },
+    };
+    const auto draw = [](Graphics& g, const Case& c) {
+        g.SetAntiAliased(c.smooth);
+        g.SetTransparency(c.transparency);
+        g.Scale(c.scale, c.scale);
+        const double far = 100 / c.scale / c.pixelRatio;
+        const Color colours[] = { Color::RGB(200, 30, 20), Color::RGB(20, 40, 200, 110) };
+        for (int k = 0; k < 2; ++k) {
+            g.SetDrawingColor(colours[k]);
+            g.SetPenSize(c.pen);
+            if (c.dashed)
+                g.SetLineDash(Array<double> { 3, 2 });
+            const QPointF run[] = { { 1.3 + k, 2.2 }, { far - 0.4, 7.7 + k }, { 10.6, far - 0.2 }, { far, far - 3.5 } };
+            g.DrawPolyline(run, 4);
+            g.DrawLine(0.5, far / 2 + k, far, far / 2 + 0.3 + k);
+            g.DrawRectangle(5.25 + k, 9.5, far / 3, far / 4);
+            g.SetLineDash(Array<double>());
+            g.FillRectangle(far / 2, far / 3, 6.5, 4.25);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pen " << c.pen << ", scale " << c.scale << ", ratio " << c.pixelRatio
+                                        << (c.dashed ? ", dashed" : "") << (c.smooth ? "" : ", not smoothed")
+                                        << ", transparency " << c.transparency);
+        QImage own(100, 100, QImage::Format_ARGB32_Premultiplied);
+        own.fill(QColor(90, 160, 60, 130));
+        own.setDevicePixelRatio(c.pixelRatio);
+        QImage plain = own;
+        {
+            Graphics g(&own);
+            draw(g, c);
+        }
+        {
+            QPainter painter(&plain);
+            Graphics g(&painter);
+            draw(g, c);
+        }
+        EXPECT_TRUE(own == plain);
+    }
+}
+
 TEST_F(GraphicsTest, LineDashCountsInPenWidths)
 {
     // The drawing objects hand over their pattern divided by the pen width: a 10-unit dash
