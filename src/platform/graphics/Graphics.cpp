@@ -304,6 +304,14 @@ void Graphics::rebuildPen()
     if (key.solid && key == mPenKey)
         return;
     mPenKey = key;
+    if (dashed) {
+        for (const KeptDashedPen& keptDashed : mKeptDashedPens) {
+            if (keptDashed.serves(key, mState.dash, mState.dashOffset, unit)) {
+                mPen = keptDashed.pen;
+                return;
+            }
+        }
+    }
     KeptPen* kept = nullptr;
     if (key.solid) {
         if (!mKeptPens)
@@ -336,6 +344,12 @@ void Graphics::rebuildPen()
         mPen.setDashPattern(pattern);
         mPen.setDashOffset(mState.dashOffset * unit);
     }
+    KeptDashedPen made { key, std::vector<double>(mState.dash.begin(), mState.dash.end()), mState.dashOffset, unit, mPen };
+    if (mKeptDashedPens.size() < KeptDashedPens)
+        mKeptDashedPens.push_back(std::move(made));
+    else
+        mKeptDashedPens[mNextDashedPen] = std::move(made);
+    mNextDashedPen = (mNextDashedPen + 1) % KeptDashedPens;
 }
 
 void Graphics::rebuildBrush()

@@ -65,6 +65,7 @@
 #include <QTransform>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -472,6 +473,24 @@ private:
     static constexpr int KeptPensBits = 8;
     std::unique_ptr<KeptPen[]> mKeptPens;
     static size_t keptPenPlace(const PenKey& key);
+    // Dashed pens made lately, by what they were made of, in turn: a drawing whose dashed
+    // objects take a few colours and patterns makes each of their pens once, though every one
+    // sets its dash again.
+    struct KeptDashedPen {
+        PenKey key;
+        std::vector<double> dash;
+        double offset = 0;
+        double unit = 1;
+        QPen pen;
+        bool serves(const PenKey& other, const Array<double>& otherDash, double otherOffset, double otherUnit) const
+        {
+            return key == other && offset == otherOffset && unit == otherUnit && dash.size() == otherDash.size()
+                && std::equal(dash.begin(), dash.end(), otherDash.begin());
+        }
+    };
+    static constexpr size_t KeptDashedPens = 8;
+    std::vector<KeptDashedPen> mKeptDashedPens;
+    size_t mNextDashedPen = 0;
     Color mBrushColor; // what mBrush was made of, once made
     bool mBrushMade = false;
     QFont mFont;
@@ -505,6 +524,7 @@ private:
     QGlyphRun mGlyphRun; // reused to draw the glyph runs of kept shapes
     QPainterPath mFillPath; // reused by FillPolyline
     QPolygonF mFillPolygon; // the corners FillPolyline writes into it
+    qsizetype mFillPathCorners = 0; // the corners of mFillPath when it is their move and lines alone
     std::vector<QLineF> mSegments; // the segments DrawSegments hands to the painter
     // Reused by strokeRoundJoins, one for polylines of each count of points modulo their number
     // (RoundJoinStroke.h).

@@ -118,18 +118,6 @@ bool exactlyEqual(const QPointF& a, const QPointF& b)
     return a.x() == b.x() && a.y() == b.y();
 }
 
-// Whether drawPolygon takes the corners for the upright rectangle from the first to the third, as
-// the raster engine takes four corners (or five, the last back at the first to the bit) that run
-// clockwise from the top left one.
-bool uprightRectangle(const QPointF* corners, qsizetype count)
-{
-    if (count != 4 && (count != 5 || !exactlyEqual(corners[4], corners[0])))
-        return false;
-    const QPointF* c = corners;
-    return c[0].x() == c[3].x() && c[1].x() == c[2].x() && c[0].y() == c[1].y() && c[2].y() == c[3].y()
-        && c[0].x() < c[2].x() && c[0].y() < c[2].y();
-}
-
 // Fewer corners than the smallest arcs of a drawing flatten into (a triangle, a rectangle) keep
 // the painter's stroke.
 constexpr qsizetype MinRoundJoinCorners = 5;
@@ -307,7 +295,7 @@ void Graphics::FillPolyline(const QPointF* points, qsizetype count)
     // drawn as a polygon without a pen to the same pixels, without the path; but it would take
     // four or five corners that form an upright rectangle for the rectangle they span.
     const bool repeats = take.repeats;
-    if (!repeats && mRasterEngine && count >= 3 && !uprightRectangle(points, count)) {
+    if (!repeats && mRasterEngine && count > 5) {
         prepareFill();
         mPainter->drawPolygon(points, static_cast<int>(count), Qt::OddEvenFill);
         return;
@@ -315,15 +303,22 @@ void Graphics::FillPolyline(const QPointF* points, qsizetype count)
     prepareCommon();
     if (mStale & StaleBrush)
         rebuildBrush();
-    mFillPath.clear();
-    if (!repeats) {
+    if (!repeats && mFillPathCorners == count) {
+        // The path holds the move and the lines of as many corners: they take the new ones.
+        for (qsizetype i = 0; i < count; ++i)
+            mFillPath.setElementPositionAt(static_cast<int>(i), points[i].x(), points[i].y());
+    } else if (!repeats) {
+        mFillPath.clear();
         mFillPolygon.resize(count);
         std::copy(points, points + count, mFillPolygon.begin());
         mFillPath.addPolygon(mFillPolygon);
+        mFillPathCorners = count;
     } else {
+        mFillPath.clear();
         mFillPath.moveTo(points[0]);
         for (qsizetype i = 1; i < count; ++i)
             mFillPath.lineTo(points[i]);
+        mFillPathCorners = 0;
     }
     mPainter->fillPath(mFillPath, mBrush);
 }

@@ -420,8 +420,8 @@ TEST_F(GraphicsTest, NilEmptyOrZeroDashDrawsSolid)
 // The context keeps the pen and the fill brush it made while their properties stay the same:
 // a run of strokes and fills on one context, each changing some properties and setting others
 // again to what they were (the line colour after a fill, a solid line after a dash, a dash array
-// changed in place, a solid pen of an earlier step asked for again after others), draws what each
-// one draws on a context of its own set up for it alone.
+// changed in place, a solid or dashed pen of an earlier step asked for again after others),
+// draws what each one draws on a context of its own set up for it alone.
 TEST(GraphicsPenTest, APenOrBrushKeptDrawsAsOneMadeForItsShape)
 {
     using Cap = Graphics::LineCapTypes;
@@ -456,6 +456,12 @@ TEST(GraphicsPenTest, APenOrBrushKeptDrawsAsOneMadeForItsShape)
         { blue, 3, {}, Cap::Butt, Join::Miter, 1, std::nullopt },
         { blue, 3, {}, Cap::Butt, Join::Bevel, 1, std::nullopt },
         { blue, 1, {}, Cap::Butt, Join::Round, 1, std::nullopt },
+        // Dashed pens made before, asked for again after others, and one that differs from them
+        // by its colour alone.
+        { red, 3, { 2, 1 }, Cap::Butt, Join::Round, 1, std::nullopt },
+        { blue, 3, { 2, 1 }, Cap::Butt, Join::Round, 1, red },
+        { red, 0.5, { 4, 2 }, Cap::Butt, Join::Bevel, 0.5, std::nullopt },
+        { blue, 3, { 1, 1 }, Cap::Butt, Join::Round, 1, std::nullopt },
     };
     const QPointF corners[] = { { 10.3, 12.5 }, { 80.6, 20.25 }, { 70.1, 85.7 }, { 15.9, 60.4 } };
     const auto draw = [&](Graphics& g, const Step& step, const Array<double>& dash) {
