@@ -467,6 +467,12 @@ private:
     double mFontScale = 1;
     std::optional<QFontMetricsF> mMetrics;
     std::shared_ptr<TextAdvances> mAdvances; // of mFont, once asked for
+    // mAdvances brought up to date, or none on another thread than the program's own.
+    TextAdvances* keptAdvances();
+    // The glyphs of a piece of text in mFont and their places into its shape: from the kept
+    // advances, which answer whether they serve it, or from a line layout.
+    bool shapeFromAdvances(TextShapes::Shape& shape, const QString& text);
+    void shapeByLayout(TextShapes::Shape& shape, const QString& text);
     // mMetrics' line spacing and ascent, which each text measured asks for, while the installed
     // fonts stay as they were when they were taken.
     struct LineMetrics {
