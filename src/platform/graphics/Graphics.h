@@ -493,6 +493,20 @@ private:
         bool operator==(const FontKey&) const = default;
     };
     FontKey mFontKey;
+    // The font made before mFont, with what was made with it: a text measured in one size and
+    // drawn in another (laid out at a zoom's first picture) takes turns between the two, each
+    // made once.
+    struct MadeFont {
+        FontKey key;
+        QFont font;
+        double scale = 1;
+        std::optional<QFontMetricsF> metrics;
+        std::shared_ptr<TextAdvances> advances;
+        std::optional<LineMetrics> lineMetrics;
+    };
+    std::optional<MadeFont> mOtherFont;
+    // mFont and what was made with it, traded with mOtherFont.
+    void tradeFonts();
     QPolygonF mPolygon; // reused by the polygon calls
     QGlyphRun mGlyphRun; // reused to draw the glyph runs of kept shapes
     QPainterPath mFillPath; // reused by FillPolyline

@@ -181,6 +181,13 @@ void Graphics::ensureFont()
         mStale &= ~StaleFont;
         return;
     }
+    // The font before stands aside, and comes back when asked for again.
+    tradeFonts();
+    if (mMetrics && key == mFontKey) {
+        mStale &= ~StaleFont;
+        mFontApplied = false;
+        return;
+    }
     mFontKey = key;
     QFont font(FontFamilyOf(mState.fontName));
     font.setBold(mState.bold);
@@ -202,6 +209,20 @@ void Graphics::ensureFont()
     mLineMetrics.reset();
     mStale &= ~StaleFont;
     mFontApplied = false;
+}
+
+void Graphics::tradeFonts()
+{
+    if (!mMetrics)
+        return;
+    if (!mOtherFont)
+        mOtherFont.emplace();
+    std::swap(mFontKey, mOtherFont->key);
+    std::swap(mFont, mOtherFont->font);
+    std::swap(mFontScale, mOtherFont->scale);
+    std::swap(mMetrics, mOtherFont->metrics);
+    std::swap(mAdvances, mOtherFont->advances);
+    std::swap(mLineMetrics, mOtherFont->lineMetrics);
 }
 
 void Graphics::prepareText()
