@@ -503,6 +503,7 @@ private:
         std::optional<QFontMetricsF> metrics;
         std::shared_ptr<TextAdvances> advances;
         std::optional<LineMetrics> lineMetrics;
+        bool applied = false; // the font the painter holds, as mFontApplied tells of mFont
     };
     std::optional<MadeFont> mOtherFont;
     // mFont and what was made with it, traded with mOtherFont.

@@ -185,7 +185,6 @@ void Graphics::ensureFont()
     tradeFonts();
     if (mMetrics && key == mFontKey) {
         mStale &= ~StaleFont;
-        mFontApplied = false;
         return;
     }
     mFontKey = key;
@@ -223,6 +222,7 @@ void Graphics::tradeFonts()
     std::swap(mMetrics, mOtherFont->metrics);
     std::swap(mAdvances, mOtherFont->advances);
     std::swap(mLineMetrics, mOtherFont->lineMetrics);
+    std::swap(mFontApplied, mOtherFont->applied);
 }
 
 void Graphics::prepareText()
@@ -232,6 +232,8 @@ void Graphics::prepareText()
     if (!mFontApplied) {
         mPainter->setFont(mFont);
         mFontApplied = true;
+        if (mOtherFont)
+            mOtherFont->applied = false;
     }
 }
 
