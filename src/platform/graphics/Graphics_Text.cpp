@@ -312,8 +312,8 @@ bool Graphics::shapeFromAdvances(TextShapes::Shape& shape, const QString& text)
     const auto glyphs = static_cast<size_t>(text.size());
     std::unique_ptr<double[]> places(new double[glyphs + indexRoom(glyphs)]);
     QRawFont font;
-    const std::optional<double> width
-        = advances->Glyphs(text, mDevice, reinterpret_cast<quint32*>(places.get() + glyphs), places.get(), font);
+    const std::optional<double> width = advances->Glyphs(
+        text, mDevice, reinterpret_cast<quint32*>(places.get() + glyphs), places.get(), font);
     if (!width)
         return false;
     shape.glyphCount = static_cast<uint32_t>(glyphs);

@@ -99,8 +99,7 @@ private:
     // The script of the text; each character's advance handed in turn to `each` with the script
     // and the character's place among the served ones. Nothing when a character or a pair is not
     // served.
-    template <class Each>
-    Script* walk(const QString& text, QPaintDevice* device, Each each);
+    template <class Each> Script* walk(const QString& text, QPaintDevice* device, Each each);
 
     QFont mFont;
     Qt::HANDLE mThread; // that made them: the only one they serve

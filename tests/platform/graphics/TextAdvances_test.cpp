@@ -5,8 +5,8 @@
 #include "platform/graphics/TextAdvances.h"
 
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QImage>
 #include <QRawFont>
 #include <QTextLayout>
