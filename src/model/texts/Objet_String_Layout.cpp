@@ -97,7 +97,17 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
         int64_t paragraphEnd = text.ParagraphAt(0).EndPosition;
         int64_t k = 0;
         int64_t runEnd = -1;
-        QString pending;
+        // The word, or the piece of it in the run, measured next: a stretch of the characters
+        // (a word after a space starts at the space).
+        qsizetype pendingStart = 0;
+        qsizetype pendingLength = 0;
+        const auto pending
+            = [&] { return QString::fromRawData(characters.constData() + pendingStart, pendingLength); };
+        const auto take = [&](int64_t at) {
+            if (pendingLength == 0)
+                pendingStart = static_cast<qsizetype>(at);
+            ++pendingLength;
+        };
         double carriedWidth = 0.0;
         double runningWidth = 0.0;
         double largestAscent = 0.0;
@@ -112,9 +122,9 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
             }
             if (runEnd < l && k < runCount) {
                 // The piece of the word in the run before (none at a word's start).
-                if (!pending.isEmpty())
-                    carriedWidth += g.TextWidthOfMany(pending);
-                pending.clear();
+                if (pendingLength > 0)
+                    carriedWidth += g.TextWidthOfMany(pending());
+                pendingLength = 0;
                 const vk::StyleRun run = text.StyleRunAt(k);
                 runEnd = text.StyleRunRange(k).EndPosition() - 1;
                 ++k;
@@ -128,12 +138,12 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
             const QChar ch = characters.at(l);
             const bool lineFeed = ch == u'\n';
             if (!lineFeed && ch != u' ' && l != last) {
-                pending += ch;
+                take(l);
                 continue;
             }
             if (l == last)
-                pending += ch;
-            const double wordWidth = g.TextWidthOfMany(pending) + carriedWidth;
+                take(l);
+            const double wordWidth = g.TextWidthOfMany(pending()) + carriedWidth;
             carriedWidth = 0.0;
             lmini = std::max(lmini, wordWidth);
             runningWidth += wordWidth;
@@ -141,11 +151,12 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
             paragraph->ht_mot.Append(largestAscent);
             paragraph->ds_mot.Append(largestDescent);
             paragraph->setTextAlignt(text.ParagraphAt(p).Alignment);
-            pending = QStringLiteral(" ");
+            pendingStart = static_cast<qsizetype>(l); // the space the next word starts with
+            pendingLength = 1;
             largestAscent = runAscent;
             largestDescent = runDescent;
             if (lineFeed && l != last) {
-                pending.clear();
+                pendingLength = 0;
                 paragraph->setTextAlignt(text.ParagraphAt(p).Alignment);
                 Ajoute_Paragraphe(mTabPara, paragraph);
                 paragraph = vk::Ref<mStyledParagraph>::make();

@@ -225,6 +225,8 @@ void Graphics::invalidateAll()
 {
     invalidate(StalePen | StaleBrush | StaleOpacity | StaleHints);
     mFontApplied = false;
+    if (mOtherFont)
+        mOtherFont->applied = false;
 }
 
 void Graphics::NextPage()

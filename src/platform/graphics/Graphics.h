@@ -500,6 +500,12 @@ private:
     double mFontScale = 1;
     std::optional<QFontMetricsF> mMetrics;
     std::shared_ptr<TextAdvances> mAdvances; // of mFont, once asked for
+    // mAdvances brought up to date, or none on another thread than the program's own.
+    TextAdvances* keptAdvances();
+    // The glyphs of a piece of text in mFont and their places into its shape: from the kept
+    // advances, which answer whether they serve it, or from a line layout.
+    bool shapeFromAdvances(TextShapes::Shape& shape, const QString& text);
+    void shapeByLayout(TextShapes::Shape& shape, const QString& text);
     // mMetrics' line spacing and ascent, which each text measured asks for, while the installed
     // fonts stay as they were when they were taken.
     struct LineMetrics {
@@ -520,6 +526,21 @@ private:
         bool operator==(const FontKey&) const = default;
     };
     FontKey mFontKey;
+    // The font made before mFont, with what was made with it: a text measured in one size and
+    // drawn in another (laid out at a zoom's first picture) takes turns between the two, each
+    // made once.
+    struct MadeFont {
+        FontKey key;
+        QFont font;
+        double scale = 1;
+        std::optional<QFontMetricsF> metrics;
+        std::shared_ptr<TextAdvances> advances;
+        std::optional<LineMetrics> lineMetrics;
+        bool applied = false; // the font the painter holds, as mFontApplied tells of mFont
+    };
+    std::optional<MadeFont> mOtherFont;
+    // mFont and what was made with it, traded with mOtherFont.
+    void tradeFonts();
     QPolygonF mPolygon; // reused by the polygon calls
     QGlyphRun mGlyphRun; // reused to draw the glyph runs of kept shapes
     QPainterPath mFillPath; // reused by FillPolyline

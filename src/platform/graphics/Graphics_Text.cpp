@@ -95,6 +95,12 @@ QRawFont sharedRawFont(const QRawFont& font)
     return *last;
 }
 
+// The doubles that hold `glyphs` glyph indexes after a shape's coordinates.
+size_t indexRoom(size_t glyphs)
+{
+    return (glyphs * sizeof(quint32) + sizeof(double) - 1) / sizeof(double);
+}
+
 void chopTrailingSpaces(QString& line)
 {
     qsizetype end = line.size();
@@ -175,6 +181,12 @@ void Graphics::ensureFont()
         mStale &= ~StaleFont;
         return;
     }
+    // The font before stands aside, and comes back when asked for again.
+    tradeFonts();
+    if (mMetrics && key == mFontKey) {
+        mStale &= ~StaleFont;
+        return;
+    }
     mFontKey = key;
     QFont font(FontFamilyOf(mState.fontName));
     font.setBold(mState.bold);
@@ -198,6 +210,21 @@ void Graphics::ensureFont()
     mFontApplied = false;
 }
 
+void Graphics::tradeFonts()
+{
+    if (!mMetrics)
+        return;
+    if (!mOtherFont)
+        mOtherFont.emplace();
+    std::swap(mFontKey, mOtherFont->key);
+    std::swap(mFont, mOtherFont->font);
+    std::swap(mFontScale, mOtherFont->scale);
+    std::swap(mMetrics, mOtherFont->metrics);
+    std::swap(mAdvances, mOtherFont->advances);
+    std::swap(mLineMetrics, mOtherFont->lineMetrics);
+    std::swap(mFontApplied, mOtherFont->applied);
+}
+
 void Graphics::prepareText()
 {
     prepareStroke();
@@ -205,6 +232,8 @@ void Graphics::prepareText()
     if (!mFontApplied) {
         mPainter->setFont(mFont);
         mFontApplied = true;
+        if (mOtherFont)
+            mOtherFont->applied = false;
     }
 }
 
@@ -271,6 +300,90 @@ void Graphics::DrawText(const QString& text, double x, double baselineY, double 
     }
 }
 
+bool Graphics::shapeFromAdvances(TextShapes::Shape& shape, const QString& text)
+{
+    // The advances place glyphs from the left, as a line of the characters they serve is laid out
+    // but in a layout turned right to left.
+    if (mPainter->layoutDirection() == Qt::RightToLeft || text.isEmpty())
+        return false;
+    TextAdvances* advances = keptAdvances();
+    if (!advances)
+        return false;
+    const auto glyphs = static_cast<size_t>(text.size());
+    std::unique_ptr<double[]> places(new double[glyphs + indexRoom(glyphs)]);
+    QRawFont font;
+    const std::optional<double> width = advances->Glyphs(
+        text, mDevice, reinterpret_cast<quint32*>(places.get() + glyphs), places.get(), font);
+    if (!width)
+        return false;
+    shape.glyphCount = static_cast<uint32_t>(glyphs);
+    shape.levelled = true;
+    shape.level = 0;
+    shape.places = std::move(places);
+    shape.runs.clear();
+    shape.runs.push_back({ sharedRawFont(font), static_cast<int>(glyphs), false, false, false });
+    shape.width = *width;
+    return true;
+}
+
+void Graphics::shapeByLayout(TextShapes::Shape& shape, const QString& text)
+{
+    // Laid out as the painter lays out a line of text, its glyphs placed about the baseline.
+    // The layout keeps the glyphs it shaped for the line: without, its end lets go of them
+    // and the glyph runs shape the line a second time.
+    QTextLayout layout(text, mFont, mDevice);
+    QTextOption option;
+    option.setTextDirection(mPainter->layoutDirection());
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const double ascent = line.isValid() ? line.ascent() : 0.0;
+    shape.runs.clear();
+    const QList<QGlyphRun> runs = line.isValid() ? line.glyphRuns() : QList<QGlyphRun>();
+    size_t glyphs = 0;
+    bool levelled = true;
+    double level = 0;
+    for (const QGlyphRun& run : runs) {
+        const QList<QPointF> positions = run.positions();
+        const qsizetype count = std::min(run.glyphIndexes().size(), positions.size());
+        for (qsizetype i = 0; i < count; ++i) {
+            const double y = positions[i].y() - ascent;
+            if (glyphs == 0 && i == 0)
+                level = y;
+            else if (std::memcmp(&y, &level, sizeof y) != 0)
+                levelled = false;
+        }
+        glyphs += static_cast<size_t>(count);
+    }
+    // The coordinates, then the glyph indexes in the doubles that follow.
+    const size_t coordinates = (levelled ? 1 : 2) * glyphs;
+    shape.glyphCount = static_cast<uint32_t>(glyphs);
+    shape.levelled = levelled;
+    shape.level = level;
+    shape.places.reset(glyphs == 0 ? nullptr : new double[coordinates + indexRoom(glyphs)]);
+    double* xs = shape.places.get();
+    double* ys = levelled ? nullptr : xs + glyphs;
+    auto* indexes = reinterpret_cast<quint32*>(xs + coordinates);
+    size_t k = 0;
+    for (const QGlyphRun& run : runs) {
+        const QList<quint32> glyphIndexes = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        const qsizetype count = std::min(glyphIndexes.size(), positions.size());
+        for (qsizetype i = 0; i < count; ++i, ++k) {
+            indexes[k] = glyphIndexes[i];
+            xs[k] = positions[i].x();
+            if (ys)
+                ys[k] = positions[i].y() - ascent;
+        }
+        shape.runs.push_back({ sharedRawFont(run.rawFont()), static_cast<int>(count), run.overline(),
+            run.underline(), run.strikeOut() });
+    }
+    shape.width = TextWidthOfMany(text);
+}
+
 double Graphics::DrawText(TextShapes& shapes, const QString& text, double x, double baselineY)
 {
     // Every piece has its place in the shapes, drawn from them or not.
@@ -292,64 +405,11 @@ double Graphics::DrawText(TextShapes& shapes, const QString& text, double x, dou
     }
     const int dpi = mDevice->logicalDpiY();
     if (shape.dpi != dpi || shape.text != text || shape.font != mFont) {
-        // Laid out as the painter lays out a line of text, its glyphs placed about the baseline.
-        // The layout keeps the glyphs it shaped for the line: without, its end lets go of them
-        // and the glyph runs shape the line a second time.
-        QTextLayout layout(text, mFont, mDevice);
-        QTextOption option;
-        option.setTextDirection(mPainter->layoutDirection());
-        option.setWrapMode(QTextOption::NoWrap);
-        layout.setTextOption(option);
-        layout.setCacheEnabled(true);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        layout.endLayout();
-        const double ascent = line.isValid() ? line.ascent() : 0.0;
-        shape.runs.clear();
-        const QList<QGlyphRun> runs = line.isValid() ? line.glyphRuns() : QList<QGlyphRun>();
-        size_t glyphs = 0;
-        bool levelled = true;
-        double level = 0;
-        for (const QGlyphRun& run : runs) {
-            const QList<QPointF> positions = run.positions();
-            const qsizetype count = std::min(run.glyphIndexes().size(), positions.size());
-            for (qsizetype i = 0; i < count; ++i) {
-                const double y = positions[i].y() - ascent;
-                if (glyphs == 0 && i == 0)
-                    level = y;
-                else if (std::memcmp(&y, &level, sizeof y) != 0)
-                    levelled = false;
-            }
-            glyphs += static_cast<size_t>(count);
-        }
-        // The coordinates, then the glyph indexes in the doubles that follow.
-        const size_t coordinates = (levelled ? 1 : 2) * glyphs;
-        const size_t indexRoom = (glyphs * sizeof(quint32) + sizeof(double) - 1) / sizeof(double);
-        shape.glyphCount = static_cast<uint32_t>(glyphs);
-        shape.levelled = levelled;
-        shape.level = level;
-        shape.places.reset(glyphs == 0 ? nullptr : new double[coordinates + indexRoom]);
-        double* xs = shape.places.get();
-        double* ys = levelled ? nullptr : xs + glyphs;
-        auto* indexes = reinterpret_cast<quint32*>(xs + coordinates);
-        size_t k = 0;
-        for (const QGlyphRun& run : runs) {
-            const QList<quint32> glyphIndexes = run.glyphIndexes();
-            const QList<QPointF> positions = run.positions();
-            const qsizetype count = std::min(glyphIndexes.size(), positions.size());
-            for (qsizetype i = 0; i < count; ++i, ++k) {
-                indexes[k] = glyphIndexes[i];
-                xs[k] = positions[i].x();
-                if (ys)
-                    ys[k] = positions[i].y() - ascent;
-            }
-            shape.runs.push_back({ sharedRawFont(run.rawFont()), static_cast<int>(count), run.overline(),
-                run.underline(), run.strikeOut() });
-        }
+        if (!shapeFromAdvances(shape, text))
+            shapeByLayout(shape, text);
         shape.text = text;
         shape.font = mFont;
         shape.dpi = dpi;
-        shape.width = TextWidthOfMany(text);
         ++shapes.mLayouts;
     }
     // The glyph run lends the shape's glyphs, and their places made whole, for the drawing only.
@@ -390,17 +450,25 @@ double Graphics::TextWidthOfMany(const QString& text)
     return TextWidth(text);
 }
 
-std::optional<double> Graphics::KeptTextWidth(const QString& text)
+TextAdvances* Graphics::keptAdvances()
 {
     ensureFont();
     if (!mAdvances || mAdvances->Stale()) {
         // The advances are kept for the program's own thread.
         if (!onApplicationThread())
-            return std::nullopt;
+            return nullptr;
         mAdvances = TextAdvances::Of(mFont, mDevice);
     }
+    return mAdvances.get();
+}
+
+std::optional<double> Graphics::KeptTextWidth(const QString& text)
+{
+    TextAdvances* advances = keptAdvances();
+    if (!advances)
+        return std::nullopt;
     // A line end is no character the advances serve.
-    const std::optional<double> width = mAdvances->Width(text, mDevice);
+    const std::optional<double> width = advances->Width(text, mDevice);
     if (width && mFontScale != 1)
         return *width * mFontScale;
     return width;

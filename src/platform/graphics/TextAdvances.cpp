@@ -11,6 +11,7 @@
 #include <QTextLayout>
 #include <QThread>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -115,7 +116,7 @@ std::shared_ptr<TextAdvances> TextAdvances::Of(const QFont& font, const QPaintDe
 }
 
 TextAdvances::Advance TextAdvances::measure(
-    bool latin, char16_t first, char16_t second, QPaintDevice* device) const
+    Script& script, bool latin, char16_t first, char16_t second, QPaintDevice* device) const
 {
     QString line;
     if (latin)
@@ -137,8 +138,9 @@ TextAdvances::Advance TextAdvances::measure(
     if (runs.size() != 1)
         return shaped;
     // One glyph a character, each the font's own for it: nothing substituted.
+    const QRawFont font = runs.front().rawFont();
     const QList<quint32> glyphs = runs.front().glyphIndexes();
-    if (glyphs != runs.front().rawFont().glyphIndexesForString(line))
+    if (glyphs != font.glyphIndexesForString(line))
         return shaped;
     const QList<QPointF> at = runs.front().positions();
     const qsizetype place = latin ? 1 : 0;
@@ -149,37 +151,72 @@ TextAdvances::Advance TextAdvances::measure(
     const double sixtyFourths = (next - at[place].x()) * 64;
     if (!(std::abs(sixtyFourths) < 1e9) || sixtyFourths != std::round(sixtyFourths))
         return shaped;
+    if (!script.font.isValid())
+        script.font = font;
+    script.glyphs[static_cast<size_t>(characters()[first].place)] = { glyphs[place], font == script.font };
     return { static_cast<int32_t>(sixtyFourths), State::Kept };
 }
 
-std::optional<double> TextAdvances::Width(const QString& text, QPaintDevice* device)
+template <class Each>
+TextAdvances::Script* TextAdvances::walk(const QString& text, QPaintDevice* device, Each each)
 {
     // Another thread than the one that made the advances shapes its lines itself.
     if (QThread::currentThreadId() != mThread)
-        return std::nullopt;
+        return nullptr;
     const std::array<Character, 256>& known = characters();
     const char16_t* const chars = reinterpret_cast<const char16_t*>(text.constData());
     const qsizetype count = text.size();
     bool latin = false;
     for (qsizetype i = 0; i < count; ++i) {
         if (chars[i] >= known.size() || known[chars[i]].place < 0)
-            return std::nullopt;
+            return nullptr;
         latin = latin || known[chars[i]].latin;
     }
     Script& script = latin ? mLatin : mCommon;
-    int64_t width = 0;
     for (qsizetype i = 0; i < count; ++i) {
         const bool last = i + 1 == count;
-        std::unique_ptr<Row>& row = script.rows[static_cast<size_t>(known[chars[i]].place)];
+        const auto place = static_cast<size_t>(known[chars[i]].place);
+        std::unique_ptr<Row>& row = script.rows[place];
         if (!row)
             row = std::make_unique<Row>();
         Advance& advance = (*row)[static_cast<size_t>(last ? End : known[chars[i + 1]].place)];
         if (advance.state == State::Unknown)
-            advance = measure(latin, chars[i], last ? 0 : chars[i + 1], device);
+            advance = measure(script, latin, chars[i], last ? 0 : chars[i + 1], device);
         if (advance.state == State::Shaped)
-            return std::nullopt;
-        width += advance.width;
+            return nullptr;
+        each(script, place, advance.width);
     }
+    return &script;
+}
+
+std::optional<double> TextAdvances::Width(const QString& text, QPaintDevice* device)
+{
+    int64_t width = 0;
+    if (!walk(text, device, [&](const Script&, size_t, int32_t advance) { width += advance; }))
+        return std::nullopt;
+    return static_cast<double>(width) / 64;
+}
+
+std::optional<double> TextAdvances::Glyphs(
+    const QString& text, QPaintDevice* device, quint32* glyphs, double* places, QRawFont& font)
+{
+    // The layout draws no glyph for a line of spaces alone: they trail it.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; }))
+        return std::nullopt;
+    int64_t width = 0;
+    size_t k = 0;
+    bool inFont = true;
+    const Script* script = walk(text, device, [&](const Script& in, size_t place, int32_t advance) {
+        const Glyph& glyph = in.glyphs[place];
+        inFont = inFont && glyph.inFont;
+        glyphs[k] = glyph.index;
+        places[k] = static_cast<double>(width) / 64;
+        width += advance;
+        ++k;
+    });
+    if (!script || !inFont)
+        return std::nullopt;
+    font = script->font;
     return static_cast<double>(width) / 64;
 }
 

@@ -20,8 +20,13 @@
 // line takes the advances of the script the shaper gives it: Latin when it holds a Latin letter,
 // the common script (digits, signs) otherwise; the Latin pairs are measured after a Latin
 // letter, so that the shaper takes them as Latin too.
+//
+// The same advances place a line's glyphs: each glyph starts where the advances of the ones
+// before it end, as a line layout of the font places them, so a line served is drawn without a
+// layout of its own (a zoom brings every text to a new size at once).
 
 #include <QFont>
+#include <QRawFont>
 
 #include <array>
 #include <cstdint>
@@ -47,6 +52,15 @@ public:
     // thread than the one they were asked for on.
     std::optional<double> Width(const QString& text, QPaintDevice* device);
 
+    // The glyphs of the text, of one line and not spaces alone, one a character, and where
+    // each starts along the baseline from the start of the line, as the line layout of
+    // QTextLayout(text, font, device) places them: into `glyphs` and `places`, room for
+    // text.size() each, all of them glyphs of `font`. Answers the text's width as Width does;
+    // nothing where Width answers nothing, or when a glyph comes from another font than the
+    // line's first (a character the font lacks, found in another).
+    std::optional<double> Glyphs(
+        const QString& text, QPaintDevice* device, quint32* glyphs, double* places, QRawFont& font);
+
     // True once the installed fonts changed after the advances were made.
     bool Stale() const { return mGeneration != generation(); }
 
@@ -65,15 +79,27 @@ private:
         State state = State::Unknown;
     };
     using Row = std::array<Advance, Served + 1>;
+    // A character's glyph as the shaper gave it, and whether it is a glyph of the script's font.
+    struct Glyph {
+        quint32 index = 0;
+        bool inFont = false;
+    };
     struct Script {
         std::array<std::unique_ptr<Row>, Served> rows;
+        std::array<Glyph, Served> glyphs {};
+        QRawFont font; // of the first glyph shaped in the script
     };
 
     static uint64_t& generation();
     // Follows the changes of the installed fonts from the first call on, once the application
     // object is there; whether it does.
     static bool watchFonts();
-    Advance measure(bool latin, char16_t first, char16_t second, QPaintDevice* device) const;
+    // The advance of `first` followed by `second` (0: nothing follows), noting its glyph.
+    Advance measure(Script& script, bool latin, char16_t first, char16_t second, QPaintDevice* device) const;
+    // The script of the text; each character's advance handed in turn to `each` with the script
+    // and the character's place among the served ones. Nothing when a character or a pair is not
+    // served.
+    template <class Each> Script* walk(const QString& text, QPaintDevice* device, Each each);
 
     QFont mFont;
     Qt::HANDLE mThread; // that made them: the only one they serve

@@ -1,5 +1,6 @@
 // Text drawn from shapes kept between drawings: the same pixels and width as DrawText, and a
-// new layout only when the text, the font or the surface changed.
+// new layout only when the text, the font or the surface changed; fonts taken in turn drawn and
+// measured each as its own.
 
 #include "platform/graphics/Graphics.h"
 
@@ -180,4 +181,47 @@ TEST(GraphicsTextShapes, TextWithLineEndsIsDrawnByDrawText)
     g.SetFontName(QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(g.DrawText(shapes, QStringLiteral("two\nlines"), 0, 20), g.TextWidth(QStringLiteral("two\nlines")));
     EXPECT_EQ(shapes.Layouts(), 0); // line ends: drawn as DrawText draws them
+}
+
+// Fonts taken in turn on one context, as a text measured in one size and drawn in another takes
+// them, and fonts new among them: each text is drawn, kept or not, and measured as a context that
+// set only its own font draws and measures it.
+TEST(GraphicsTextShapes, FontsTakenInTurnDrawAndMeasureEachAsItsOwn)
+{
+    struct Step {
+        double size;
+        bool bold;
+    };
+    const Step steps[] = { { 10, false }, { 23.5, false }, { 10, false }, { 23.5, false }, { 15, true },
+        { 10, false }, { 15, true } };
+    const QString text = QStringLiteral("Wall AV 12");
+    struct Measures {
+        double width, height, ascent;
+        bool operator==(const Measures&) const = default;
+    };
+    const auto step = [&](Graphics& g, const Step& s, int row, vk::TextShapes& shapes) {
+        g.SetFontName(QStringLiteral("DejaVu Sans"));
+        g.SetFontSize(s.size);
+        g.SetBold(s.bold);
+        const Measures m { g.TextWidth(text), g.TextHeight(), g.FontAscent() };
+        g.DrawText(text, 4, 12 + 11 * row);
+        shapes.Rewind();
+        g.DrawText(shapes, text, 130, 12 + 11 * row);
+        return m;
+    };
+    std::vector<Measures> inTurn;
+    std::vector<vk::TextShapes> shapes(std::size(steps));
+    const QImage together = drawn([&](Graphics& g) {
+        for (size_t i = 0; i < std::size(steps); ++i)
+            inTurn.push_back(step(g, steps[i], static_cast<int>(i), shapes[i]));
+    });
+    QImage alone(together.size(), together.format());
+    alone.fill(Qt::white);
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(testing::Message() << "step " << i);
+        Graphics g(&alone);
+        vk::TextShapes own;
+        EXPECT_TRUE(step(g, steps[i], static_cast<int>(i), own) == inTurn[i]);
+    }
+    EXPECT_EQ(differing(together, alone), 0);
 }

@@ -5,12 +5,16 @@
 #include "platform/graphics/TextAdvances.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRawFont>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 using vk::TextAdvances;
 
@@ -31,6 +35,15 @@ QFont unhinted(
     font.setItalic(italic);
     font.setUnderline(underline);
     return font;
+}
+
+// A line of 1 to 16 characters of the alphabet.
+QString randomLine(const QString& alphabet, std::mt19937& random)
+{
+    QString line;
+    for (auto length = 1 + random() % 16; length > 0; --length)
+        line += alphabet.at(static_cast<qsizetype>(random() % alphabet.size()));
+    return line;
 }
 
 } // namespace
@@ -61,9 +74,7 @@ TEST(KeptTextWidths, AreTheShapedWidthsOfRandomLines)
                 const QFontMetricsF shaped(font, &image);
                 for (int n = 0; n < 120; ++n, ++lines) {
                     const QString& alphabet = alphabets[n % std::size(alphabets)];
-                    QString line;
-                    for (auto length = 1 + random() % 16; length > 0; --length)
-                        line += alphabet.at(static_cast<qsizetype>(random() % alphabet.size()));
+                    const QString line = randomLine(alphabet, random);
                     const std::optional<double> width = advances->Width(line, &image);
                     if (!width)
                         continue;
@@ -76,6 +87,70 @@ TEST(KeptTextWidths, AreTheShapedWidthsOfRandomLines)
         }
     }
     EXPECT_GT(served, lines * 9 / 10);
+}
+
+// The glyphs and places of random lines (among them lines with spaces at either end) in fonts,
+// sizes and styles: every line served has the glyphs of a line layout, at its places to the last
+// bit, all of them in the font of its glyph runs, and most lines are served.
+TEST(KeptTextGlyphs, AreTheGlyphsAndPlacesOfTheLineLayout)
+{
+    const QString alphabets[] = {
+        QStringLiteral(" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`"
+                       "abcdefghijklmnopqrstuvwxyz{|}~"),
+        QStringLiteral("AVAWAYAToTaTeLTLYPAVaFarKvy., -0123456789"),
+        QStringLiteral("0123456789.,:;+-/ ±°()%"),
+        QStringLiteral("ÀÉÖÜàéèêöüßçñØø°±²³µ×÷«»¡¿ ÆæÞþ\u00A0"),
+    };
+    const QString families[] = { QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif"),
+        QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Mono") };
+    std::mt19937 random(20270101);
+    QImage image = surface();
+    int lines = 0, served = 0;
+    for (const QString& family : families) {
+        for (const double points : { 1.9, 7.25, 12.0, 40.5 }) {
+            for (int style = 0; style < 4; ++style) {
+                const QFont font = unhinted(family, points, style & 1, style & 2);
+                const std::shared_ptr<TextAdvances> advances = TextAdvances::Of(font, &image);
+                for (int n = 0; n < 100; ++n, ++lines) {
+                    const QString& alphabet = alphabets[n % std::size(alphabets)];
+                    const QString line = randomLine(alphabet, random);
+                    std::vector<quint32> glyphs(static_cast<size_t>(line.size()));
+                    std::vector<double> places(glyphs.size());
+                    QRawFont raw;
+                    const std::optional<double> width
+                        = advances->Glyphs(line, &image, glyphs.data(), places.data(), raw);
+                    if (!width)
+                        continue;
+                    ++served;
+                    SCOPED_TRACE(testing::Message() << family.toStdString() << " " << points << " style "
+                                                    << style << " [" << line.toStdString() << "]");
+                    ASSERT_EQ(*width, QFontMetricsF(font, &image).horizontalAdvance(line));
+                    QTextLayout layout(line, font, &image);
+                    QTextOption option;
+                    option.setWrapMode(QTextOption::NoWrap);
+                    layout.setTextOption(option);
+                    layout.beginLayout();
+                    const QTextLine laid = layout.createLine();
+                    layout.endLayout();
+                    std::vector<quint32> laidGlyphs;
+                    std::vector<QPointF> laidPlaces;
+                    for (const QGlyphRun& run : laid.glyphRuns()) {
+                        ASSERT_TRUE(run.rawFont() == raw);
+                        const QList<quint32> indexes = run.glyphIndexes();
+                        const QList<QPointF> positions = run.positions();
+                        laidGlyphs.insert(laidGlyphs.end(), indexes.begin(), indexes.end());
+                        laidPlaces.insert(laidPlaces.end(), positions.begin(), positions.end());
+                    }
+                    ASSERT_EQ(glyphs, laidGlyphs);
+                    for (size_t k = 0; k < places.size(); ++k) {
+                        ASSERT_EQ(places[k], laidPlaces[k].x()) << "glyph " << k;
+                        ASSERT_EQ(laidPlaces[k].y(), laid.ascent()) << "glyph " << k;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(served, lines * 8 / 10);
 }
 
 // A ligature, a character the advances do not serve, a mark, text in another script and line
