@@ -25,6 +25,11 @@
 //   polygon the fill would make of it, without the path. A dashed one with butt caps that lies
 //   on an image is laid out in dashes as Qt lays them (DashWalk.h), and their outlines are
 //   filled at once, as Qt fills them.
+// - Qt's dash stroker leaves the segments that lie beyond the surface out of its walk, with
+//   arithmetic that moves the dashes after them: a dashed polyline (of a pen wider than a pixel)
+//   that leaves the image is laid out in dashes along its whole length instead, as Qt lays them
+//   where it cuts nothing, and the dashes that can show are stroked with the solid pen, so that
+//   each part of it looks the same in every view (DashWalk.h).
 // Other surfaces (PDF, printers) always take the path, so that what they write stays the same.
 
 #include "platform/graphics/Graphics.h"
@@ -36,6 +41,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPathStroker>
 
 #include <algorithm>
 #include <cmath>
@@ -170,8 +176,9 @@ void Graphics::DrawPolyline(const QPointF* points, qsizetype count, bool closed)
     const SubpathEnd end = plain.closed ? SubpathEnd::ClosedOntoStart
         : plain.nearlyClosed            ? SubpathEnd::AsGiven
                                         : SubpathEnd::Open;
-    const bool roundJoined = plain.corners > 2 && strokeRoundJoins(points, plain.corners, end);
-    if (roundJoined) {
+    const bool laid = !plain.nearlyClosed && strokeLaidDashes(points, plain.corners, plain.closed);
+    const bool roundJoined = !laid && plain.corners > 2 && strokeRoundJoins(points, plain.corners, end);
+    if (laid || roundJoined) {
         // filled from the outline
     } else if (plain.nearlyClosed && !strokesPixelWide()) {
         DrawPath(pathThrough(points, count), closed);
@@ -272,6 +279,127 @@ bool Graphics::strokeRoundJoinDashes(const QPointF* points, qsizetype count, boo
     return fillRoundJoins(RoundJoinOutlines(mDashRuns.points.data(), mDashRuns.ends, mPen.widthF(), shift,
                               mDashOutline, flatSurface(shift), mRoundJoinScratch),
         shift);
+}
+
+std::optional<QRectF> Graphics::dashedSurface() const
+{
+    if (!mRasterEngine || mDevice->devType() != QInternal::Image || mPen.style() != Qt::CustomDashLine
+        || mPen.isCosmetic())
+        return std::nullopt;
+    const QTransform device = mPainter->deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() == 0 || device.m22() == 0)
+        return std::nullopt;
+    // A pen of a pixel or less is drawn a pixel at a time, with dashes counted its own way.
+    const double scale = std::max(std::abs(device.m11()), std::abs(device.m22()));
+    if (!(mPen.widthF() * scale > 1))
+        return std::nullopt;
+    // A pattern shorter than a pixel, which Qt may draw as a translucent solid line, is left to it.
+    double round = 0;
+    for (const qreal length : mPen.dashPattern())
+        round += std::max(length, 0.0);
+    if (!(round * mPen.widthF() * scale >= 1))
+        return std::nullopt;
+    const auto& image = static_cast<const QImage&>(*mDevice);
+    return device.inverted().mapRect(QRectF(0, 0, image.width(), image.height()));
+}
+
+bool Graphics::strokeLaidDashes(const QPointF* points, qsizetype count, bool closed)
+{
+    // A lone segment with flat or square caps is dashed by the raster engine as a line, which
+    // cuts nothing.
+    if (count == 2 && !closed && mPen.capStyle() != Qt::RoundCap)
+        return false;
+    const std::optional<QRectF> shown = dashedSurface();
+    if (!shown || holdsAll(*shown, points, count))
+        return false;
+    mLaidDashes.clear();
+    if (!layDashes(points, count, closed, *shown))
+        return false;
+    fillLaidDashes();
+    return true;
+}
+
+bool Graphics::strokeLaidDashes(const QPainterPath& path)
+{
+    const int elements = path.elementCount();
+    if (elements == 2 && mPen.capStyle() != Qt::RoundCap)
+        return false;
+    const std::optional<QRectF> shown = dashedSurface();
+    if (!shown)
+        return false;
+    bool onImage = true;
+    for (int i = 0; i < elements; ++i) {
+        const QPainterPath::Element& e = path.elementAt(i);
+        if (e.isCurveTo())
+            return false;
+        const QPointF point = e;
+        onImage = onImage && holdsAll(*shown, &point, 1);
+    }
+    if (onImage)
+        return false;
+    // Each subpath is walked from the start of the pattern, as Qt walks it.
+    mLaidDashes.clear();
+    for (int from = 0; from < elements;) {
+        mSubpath.clear();
+        int i = from;
+        do
+            mSubpath.push_back(path.elementAt(i));
+        while (++i < elements && !path.elementAt(i).isMoveTo());
+        if (mSubpath.size() > 1 && !layDashes(mSubpath.data(), std::ssize(mSubpath), false, *shown))
+            return false;
+        from = i;
+    }
+    fillLaidDashes();
+    return true;
+}
+
+bool Graphics::layDashes(const QPointF* points, qsizetype count, bool closed, const QRectF& shown)
+{
+    // The walk's cost follows the rounds of the pattern along the outline, which the zoom does not
+    // change: a drawing's outlines take few.
+    constexpr double maxRounds = 100'000;
+    const QList<qreal> pattern = mPen.dashPattern();
+    const double width = mPen.widthF();
+    if (!WalkDashes(points, count, closed, std::span(pattern.constData(), pattern.size()), mPen.dashOffset(),
+            width, maxRounds, mDashRuns))
+        return false;
+    // How far a dash's stroke stands out of its points: a miter up to the limit, a square cap, and
+    // the anti-aliased fringe.
+    const double reach = width * std::max(mPen.miterLimit(), 1.0) + 2 / transformScale();
+    const QRectF near = shown.adjusted(-reach, -reach, reach, reach);
+    qsizetype from = 0;
+    for (const qsizetype end : mDashRuns.ends) {
+        const QPointF* dash = mDashRuns.points.data() + from;
+        const qsizetype corners = end - from;
+        from = end;
+        double left = dash[0].x();
+        double right = left;
+        double top = dash[0].y();
+        double bottom = top;
+        for (qsizetype i = 1; i < corners; ++i) {
+            left = std::min(left, dash[i].x());
+            right = std::max(right, dash[i].x());
+            top = std::min(top, dash[i].y());
+            bottom = std::max(bottom, dash[i].y());
+        }
+        if (right < near.left() || left > near.right() || bottom < near.top() || top > near.bottom())
+            continue;
+        mLaidDashes.moveTo(dash[0]);
+        for (qsizetype i = 1; i < corners; ++i)
+            mLaidDashes.lineTo(dash[i]);
+    }
+    return true;
+}
+
+void Graphics::fillLaidDashes()
+{
+    if (mLaidDashes.isEmpty())
+        return;
+    // The solid pen's stroke of the dashes is the outline Qt's dash stroker fills; the stroker is
+    // asked for it, since the engine would draw a path of one segment as a line.
+    QPen solid = mPen;
+    solid.setStyle(Qt::SolidLine);
+    mPainter->fillPath(QPainterPathStroker(solid).createStroke(mLaidDashes), mPen.brush());
 }
 
 bool Graphics::strokesPixelWide() const
