@@ -15,8 +15,8 @@ namespace vktest {
 
 inline int channelGap(QRgb p, QRgb q)
 {
-    return std::max({ std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)),
-        std::abs(qAlpha(p) - qAlpha(q)) });
+    return std::max({ std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+        std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q)) });
 }
 
 // The colours as they read (`stored` false), or the pixels as the picture stores them,

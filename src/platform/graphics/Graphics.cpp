@@ -608,7 +608,7 @@ void Graphics::DrawPath(const GraphicsPath& path, bool closed)
         return;
     if (!offset.isNull())
         mPainter->setWorldTransform(QTransform::fromTranslate(offset.x(), offset.y()) * mState.transform);
-    if (!strokeLaidDashes(whole))
+    if (!strokeLaidDashes(whole) && !strokeThinDashes(whole))
         mPainter->drawPath(trim == StrokeTrim::Part ? part : whole);
     if (!offset.isNull())
         mPainter->setWorldTransform(mState.transform);

@@ -54,10 +54,10 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QLineF>
 #include <QList>
 #include <QPainterPath>
 #include <QPen>
-#include <QLineF>
 #include <QPolygonF>
 #include <QRawFont>
 #include <QString>
@@ -413,6 +413,15 @@ private:
     // a curve, a turned transformation, a surface other than an image.
     bool strokeLaidDashes(const QPointF* points, qsizetype count, bool closed);
     bool strokeLaidDashes(const QPainterPath& path);
+    // The same for a dashed pen of a pixel, anti-aliased, that Qt draws a pixel at a time: it
+    // counts its dashes along the part of each segment within the image, and the dashes after a
+    // segment cut at the image's edge move. The outline is drawn in runs of segments that it
+    // draws whole, each run's pattern started where the whole outline's count puts it.
+    bool strokeThinDashes(const QPointF* points, qsizetype count, bool closed);
+    bool strokeThinDashes(const QPainterPath& path);
+    bool strokeThinDashes(const QPointF* points, qsizetype count, bool closed, const QRectF& shown);
+    // The image in the context's coordinates where a dashed pen is drawn so.
+    std::optional<QRectF> thinDashedSurface() const;
     // The image in the context's coordinates where a dashed stroke goes through Qt's dash stroker.
     std::optional<QRectF> dashedSurface() const;
     // Adds to mLaidDashes the dashes of one subpath that can reach into `shown`; false where the

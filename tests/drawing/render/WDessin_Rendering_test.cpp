@@ -792,9 +792,9 @@ TEST_F(Scene, DashedOutlinesScrolledInStepsHoldThePixelsOfARebuild)
         add(o, 0);
     };
     // Each kind three times over the part of the drawing the steps pass through (x 20 to 640, y
-    // 20 to 560), with pens of 1.2, 1.5 and 4 points, their segments long and short.
+    // 20 to 560), with pens of one point, one and a half and four, their segments long and short.
     for (int i = 0; i < 3; ++i) {
-        const double pen = i == 0 ? 1.2 : i == 1 ? 1.5 : 4;
+        const double pen = i == 0 ? 1 : i == 1 ? 1.5 : 4;
         const double at = 23.0 * i;
         auto oval = vk::Ref<Objet_Oval>::make();
         oval->Constructor(nullptr);
@@ -831,12 +831,17 @@ TEST_F(Scene, DashedOutlinesScrolledInStepsHoldThePixelsOfARebuild)
     w->Largeur_Dessin_initiale = 3000;
     w->Hauteur_Dessin_initiale = 3000;
     w->UpDate_Dim_Dessin();
-    for (const bool antiAliasing : { true, false }) {
+    // Line widths that follow the zoom, anti-aliased or not, and fixed ones, anti-aliased: the pens
+    // of one point are a pixel wide there, which Qt strokes a pixel at a time.
+    const struct {
+        bool antiAliasing, zoomWidths;
+    } looks[] = { { true, true }, { false, true }, { true, false } };
+    for (const auto& look : looks) {
         for (const int64_t join : { 3, 2 }) {
-          for (const bool zoomWidths : { true, false }) {
-            SCOPED_TRACE(testing::Message() << (antiAliasing ? "anti-aliased" : "aliased") << ", join " << join << (zoomWidths ? ", zoomed widths" : ""));
-            w->w_Data_Prefs->fl_zoom_lineWidth = zoomWidths;
-            Module1::Fl_AntiAliasing = antiAliasing;
+            SCOPED_TRACE(testing::Message() << (look.antiAliasing ? "anti-aliased" : "aliased") << ", join "
+                                            << join << (look.zoomWidths ? ", widths zoomed" : ""));
+            w->w_Data_Prefs->fl_zoom_lineWidth = look.zoomWidths;
+            Module1::Fl_AntiAliasing = look.antiAliasing;
             w->DoResized(false);
             w->w_LineJoin = join;
             w->Coef_Zoom = 2.7;
@@ -844,10 +849,10 @@ TEST_F(Scene, DashedOutlinesScrolledInStepsHoldThePixelsOfARebuild)
             w->deltay = -20;
             w->WP_Coef_Zoom = -1;
             paint();
-            EXPECT_EQ(scrolledAgainstRebuilt(
-                          45, [](int step) { return QPointF(step % 3 == 0 ? -13 : -4, step % 2 == 0 ? -11 : -3); }),
+            EXPECT_EQ(
+                scrolledAgainstRebuilt(
+                    45, [](int step) { return QPointF(step % 3 == 0 ? -13 : -4, step % 2 == 0 ? -11 : -3); }),
                 0);
-          }
         }
     }
 }

@@ -177,15 +177,21 @@ TEST(GraphicsPolyline, DrawsThePixelsOfThePathThroughItsPoints)
 // whole, whatever part of it the picture shows: long segments and short, open and closed, as
 // polylines and as paths, seen through windows that cut them at other places (the strips of a
 // scroll). Qt's dash stroker would move the dashes after each segment it leaves out beyond the
-// picture.
+// picture, and its stroker of a pixel counts its dashes along what lies on the picture only.
 TEST(GraphicsPolyline, ADashedOutlineLeavingThePictureShowsTheDashesOfAPictureHoldingItWhole)
 {
     using Cap = Graphics::LineCapTypes;
     using Join = Graphics::LineJoinTypes;
-    const Pen pens[] = {
-        { "1.5 pixels", 1.5, true, Cap::Butt, Join::Round },
-        { "two pixels mitred, round caps", 2, true, Cap::Round, Join::Miter },
-        { "three pixels, square caps", 3, true, Cap::Square, Join::Bevel },
+    // Each pen anti-aliased and not, but for the pen of a pixel, which Qt draws a pixel at a time:
+    // anti-aliased only.
+    const struct {
+        Pen pen;
+        bool aliasedToo;
+    } pens[] = {
+        { { "one pixel", 1, true, Cap::Butt, Join::Round }, false },
+        { { "1.5 pixels", 1.5, true, Cap::Butt, Join::Round }, true },
+        { { "two pixels mitred, round caps", 2, true, Cap::Round, Join::Miter }, true },
+        { { "three pixels, square caps", 3, true, Cap::Square, Join::Bevel }, true },
     };
     std::vector<QPointF> zigzag;
     for (int k = 0; k <= 12; ++k)
@@ -229,7 +235,9 @@ TEST(GraphicsPolyline, ADashedOutlineLeavingThePictureShowsTheDashesOfAPictureHo
     };
     const QPoint windows[] = { { 0, 0 }, { 180, 60 }, { 330, 210 }, { 520, 390 }, { 100, 300 } };
     for (const bool antiAliased : { true, false }) {
-        for (const Pen& pen : pens) {
+        for (const auto& [pen, aliasedToo] : pens) {
+            if (!antiAliased && !aliasedToo)
+                continue;
             for (const Shape& shape : all) {
                 for (const bool asPath : { false, true }) {
                     SCOPED_TRACE(std::string(pen.name) + ", " + shape.name + (asPath ? ", as a path" : "")
@@ -238,15 +246,17 @@ TEST(GraphicsPolyline, ADashedOutlineLeavingThePictureShowsTheDashesOfAPictureHo
                         if (asPath)
                             g.DrawPath(throughPoints(shape.points), shape.closed);
                         else
-                            g.DrawPolyline(
-                                shape.points.data(), static_cast<qsizetype>(shape.points.size()), shape.closed);
+                            g.DrawPolyline(shape.points.data(), static_cast<qsizetype>(shape.points.size()),
+                                shape.closed);
                     };
                     const QImage whole = picture(QSize(680, 520), {}, pen, antiAliased, draw);
                     for (const QPoint& corner : windows) {
                         const QImage window = picture(QSize(160, 120), corner, pen, antiAliased, draw);
                         // The same pixels up to the rounding of coordinates moved by the window's
                         // corner: a dash moved shows as whole pixels of another colour.
-                        ASSERT_EQ(vktest::differingBeyond(window, whole.copy(QRect(corner, window.size())), 8, true), 0)
+                        ASSERT_EQ(vktest::differingBeyond(
+                                      window, whole.copy(QRect(corner, window.size())), 8, true),
+                            0)
                             << "window at " << corner.x() << ", " << corner.y();
                     }
                 }
