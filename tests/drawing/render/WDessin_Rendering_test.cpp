@@ -46,10 +46,13 @@ class Scene : public SceneTest {
 protected:
     // Takes `count` scroll steps from the picture as it stands, step n moving the offsets by
     // move(n), and answers how many pixels of the scrolled picture differ from a rebuild's by
-    // more than the rasteriser's rounding.
-    int scrolledAgainstRebuilt(int count, const std::function<QPointF(int)>& move)
+    // more than the rasteriser's rounding. Pausing, the idle slices fill the reserve before each
+    // step.
+    int scrolledAgainstRebuilt(int count, const std::function<QPointF(int)>& move, bool pausing = false)
     {
         for (int step = 0; step < count; ++step) {
+            if (pausing)
+                while (w->TopUpReserve()) { }
             w->deltax += move(step).x();
             w->deltay += move(step).y();
             paint();
@@ -836,10 +839,17 @@ TEST_F(Scene, DashedOutlinesScrolledInStepsHoldThePixelsOfARebuild)
     const struct {
         bool antiAliasing, zoomWidths;
     } looks[] = { { true, true }, { false, true }, { true, false } };
+    // Round and mitred joins; and the steps taking their strips from the reserve, which the idle
+    // slices paint on pictures of their own.
+    const struct {
+        int64_t join;
+        bool pausing;
+    } runs[] = { { 3, false }, { 2, false }, { 3, true } };
     for (const auto& look : looks) {
-        for (const int64_t join : { 3, 2 }) {
-            SCOPED_TRACE(testing::Message() << (look.antiAliasing ? "anti-aliased" : "aliased") << ", join "
-                                            << join << (look.zoomWidths ? ", widths zoomed" : ""));
+        for (const auto& [join, pausing] : runs) {
+            SCOPED_TRACE(testing::Message()
+                << (look.antiAliasing ? "anti-aliased" : "aliased") << ", join " << join
+                << (look.zoomWidths ? ", widths zoomed" : "") << (pausing ? ", pausing" : ""));
             w->w_Data_Prefs->fl_zoom_lineWidth = look.zoomWidths;
             Module1::Fl_AntiAliasing = look.antiAliasing;
             w->DoResized(false);
@@ -851,7 +861,8 @@ TEST_F(Scene, DashedOutlinesScrolledInStepsHoldThePixelsOfARebuild)
             paint();
             EXPECT_EQ(
                 scrolledAgainstRebuilt(
-                    45, [](int step) { return QPointF(step % 3 == 0 ? -13 : -4, step % 2 == 0 ? -11 : -3); }),
+                    45, [](int step) { return QPointF(step % 3 == 0 ? -13 : -4, step % 2 == 0 ? -11 : -3); },
+                    pausing),
                 0);
         }
     }
