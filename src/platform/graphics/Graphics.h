@@ -525,7 +525,8 @@ private:
     // Reused by strokeRoundJoinDashes for the dashes and the path of their outlines.
     DashRuns mDashRuns;
     QPainterPath mDashOutline;
-    // Reused by strokeLaidDashes for the dashes that show and a subpath's points.
+    // Reused by strokeLaidDashes for the dashes that show, and for a subpath's points or, by
+    // strokeThinDashes, those of a run.
     QPainterPath mLaidDashes;
     std::vector<QPointF> mSubpath;
     // What strokeReach takes from the transformation and the clip: none where a stroke cannot
