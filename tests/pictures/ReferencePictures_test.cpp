@@ -22,6 +22,7 @@
 
 #include "platform/files/FileRef.h"
 #include "platform/graphics/Picture.h"
+#include "support/PixelGap.h"
 
 #include "model/composed/Objet_ComposedLine.h"
 #include "model/pointlists/Objet_Bezier.h"
@@ -70,9 +71,7 @@ QImage differences(const QImage& reference, const QImage& drawn, int& count)
         for (int x = 0; x < map.width(); ++x) {
             const QRgb p = reference.pixel(x, y);
             const QRgb q = drawn.pixel(x, y);
-            const int gap = std::max({ std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q)) });
-            if (gap > AntiAliasingLevel) {
+            if (vktest::channelGap(p, q) > AntiAliasingLevel) {
                 ++count;
                 map.setPixel(x, y, qRgb(255, 0, 0));
             } else {

@@ -627,7 +627,8 @@ void Graphics::DrawPath(const GraphicsPath& path, bool closed)
         return;
     if (!offset.isNull())
         mPainter->setWorldTransform(QTransform::fromTranslate(offset.x(), offset.y()) * mState.transform);
-    mPainter->drawPath(trim == StrokeTrim::Part ? part : whole);
+    if (!strokeLaidDashes(whole) && !strokeThinDashes(whole))
+        mPainter->drawPath(trim == StrokeTrim::Part ? part : whole);
     if (!offset.isNull())
         mPainter->setWorldTransform(mState.transform);
 }

@@ -54,10 +54,10 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QLineF>
 #include <QList>
 #include <QPainterPath>
 #include <QPen>
-#include <QLineF>
 #include <QPolygonF>
 #include <QRawFont>
 #include <QString>
@@ -417,6 +417,31 @@ private:
     // The same for a dashed pen: its dashes along the points (and back to the first where
     // `closed`), each stroked so, filled at once; `shift` is the surface's move.
     bool strokeRoundJoinDashes(const QPointF* points, qsizetype count, bool closed, QPointF shift);
+    // Strokes a dashed pen's dashes laid out along the whole of each subpath, as Qt lays them
+    // where nothing is cut, where the outline leaves the image: Qt's dash stroker leaves the
+    // segments beyond the image out of its walk, and that moves the dashes after them, so that
+    // the same outline would show other dashes in another view. Only the dashes that can show
+    // are stroked. False where the painter's own stroke stays the same in every view: an outline
+    // on the image whole, a pen it draws a pixel at a time, a lone segment it dashes as a line,
+    // a curve, a turned transformation, a surface other than an image.
+    bool strokeLaidDashes(const QPointF* points, qsizetype count, bool closed);
+    bool strokeLaidDashes(const QPainterPath& path);
+    // The same for a dashed pen of a pixel, anti-aliased, that Qt draws a pixel at a time: it
+    // counts its dashes along the part of each segment within the image, and the dashes after a
+    // segment cut at the image's edge move. The outline is drawn in runs of segments that it
+    // draws whole, each run's pattern started where the whole outline's count puts it.
+    bool strokeThinDashes(const QPointF* points, qsizetype count, bool closed);
+    bool strokeThinDashes(const QPainterPath& path);
+    bool strokeThinDashes(const QPointF* points, qsizetype count, bool closed, const QRectF& shown);
+    // The image in the context's coordinates where a dashed pen is drawn so.
+    std::optional<QRectF> thinDashedSurface() const;
+    // The image in the context's coordinates where a dashed stroke goes through Qt's dash stroker.
+    std::optional<QRectF> dashedSurface() const;
+    // Adds to mLaidDashes the dashes of one subpath that can reach into `shown`; false where the
+    // walk declines it.
+    bool layDashes(const QPointF* points, qsizetype count, bool closed, const QRectF& shown);
+    // Fills the outline that the pen's stroke gives the dashes laid.
+    void fillLaidDashes();
     // Fills the outline so made in the pen's colour, as a path or a polygon; false where there is
     // none. `shift` is the surface's move; flatSurface, the image's pixels within which the fill
     // flattens a curve as RoundJoinStroke.h does (none on another surface).
@@ -555,6 +580,10 @@ private:
     // Reused by strokeRoundJoinDashes for the dashes and the path of their outlines.
     DashRuns mDashRuns;
     QPainterPath mDashOutline;
+    // Reused by strokeLaidDashes for the dashes that show, and for a subpath's points or, by
+    // strokeThinDashes, those of a run.
+    QPainterPath mLaidDashes;
+    std::vector<QPointF> mSubpath;
     // What strokeReach takes from the transformation and the clip: none where a stroke cannot
     // be cut down (a turned transformation, a surface other than pixels).
     struct ReachBase {

@@ -25,6 +25,14 @@
 //   polygon the fill would make of it, without the path. A dashed one with butt caps that lies
 //   on an image is laid out in dashes as Qt lays them (DashWalk.h), and their outlines are
 //   filled at once, as Qt fills them.
+// - Qt's dash stroker leaves the segments that lie beyond the surface out of its walk, with
+//   arithmetic that moves the dashes after them: a dashed polyline (of a pen wider than a pixel)
+//   that leaves the image is laid out in dashes along its whole length instead, as Qt lays them
+//   where it cuts nothing, and the dashes that can show are stroked with the solid pen, so that
+//   each part of it looks the same in every view (DashWalk.h). A pen of a pixel, anti-aliased,
+//   is drawn a pixel at a time, its dashes counted along the part of each segment within the
+//   image: one that leaves the image is drawn in runs of the segments drawn whole, each started
+//   in the pattern where the count along the whole outline puts it.
 // Other surfaces (PDF, printers) always take the path, so that what they write stays the same.
 
 #include "platform/graphics/Graphics.h"
@@ -36,6 +44,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPathStroker>
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +127,99 @@ bool exactlyEqual(const QPointF& a, const QPointF& b)
     return a.x() == b.x() && a.y() == b.y();
 }
 
+// A segment as the raster engine's stroker of pens of a pixel cuts it to the image and a pixel
+// about it, with its sums: the ends it draws between, and which of them it moved.
+struct PixelPenCut {
+    QPointF from, to;
+    bool fromMoved = false;
+    bool toMoved = false;
+    bool gone = false; // wholly beyond the image
+};
+// Moves the end (u1, v1) of the segment to (u2, v2) onto `at` along its axis u, with the
+// stroker's sums.
+void cutEnd(double& u1, double& v1, double u2, double v2, double at)
+{
+    v1 += (v2 - v1) / (u2 - u1) * (at - u1);
+    u1 = at;
+}
+
+// The cut along one axis, between `low` and `high`: false where the segment lies wholly beyond.
+bool cutAlong(double& u1, double& v1, double& u2, double& v2, double low, double high, PixelPenCut& cut)
+{
+    if (u1 < low || u1 > high) {
+        if (u1 < low ? u2 <= low : u2 >= high)
+            return false;
+        cutEnd(u1, v1, u2, v2, u1 < low ? low : high);
+        cut.fromMoved = true;
+    }
+    if (u2 < low || u2 > high) {
+        cutEnd(u2, v2, u1, v1, u2 < low ? low : high);
+        cut.toMoved = true;
+    }
+    return true;
+}
+
+PixelPenCut pixelPenCut(QPointF from, QPointF to, double xmin, double xmax, double ymin, double ymax)
+{
+    double x1 = from.x();
+    double y1 = from.y();
+    double x2 = to.x();
+    double y2 = to.y();
+    PixelPenCut cut;
+    cut.gone = !cutAlong(x1, y1, x2, y2, xmin, xmax, cut) || !cutAlong(y1, x1, y2, x2, ymin, ymax, cut);
+    cut.from = QPointF(x1, y1);
+    cut.to = QPointF(x2, y2);
+    return cut;
+}
+
+// Whether the path is made of straight segments only, one of its points beyond `shown`: the
+// paths whose dashes are laid along them where Qt's would move.
+bool straightAndLeaving(const QPainterPath& path, const QRectF& shown)
+{
+    bool leaving = false;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element& e = path.elementAt(i);
+        if (e.isCurveTo())
+            return false;
+        const QPointF point = e;
+        leaving = leaving || !holdsAll(shown, &point, 1);
+    }
+    return leaving;
+}
+
+// Hands `each` the points of each subpath of the path of straight segments that has two points
+// or more, in `points`, until it answers false; false then.
+template <class Each> bool eachSubpath(const QPainterPath& path, std::vector<QPointF>& points, Each each)
+{
+    const int elements = path.elementCount();
+    for (int from = 0; from < elements;) {
+        points.clear();
+        int i = from;
+        do
+            points.push_back(path.elementAt(i));
+        while (++i < elements && !path.elementAt(i).isMoveTo());
+        from = i;
+        if (points.size() > 1 && !each())
+            return false;
+    }
+    return true;
+}
+
+// The stroker counts a pen of a pixel's dashes in 64ths of a pixel along the segment's longer
+// axis, from its ends in those units: cut down to whole 64ths, as the stroker does where they
+// are not below zero, and down to the 64th below elsewhere, so that the count along a segment
+// is the same wherever the view puts it.
+int64_t sixtyFourths(double v)
+{
+    return static_cast<int64_t>(std::floor(v * 64.));
+}
+int64_t countAlong(QPointF from, QPointF to)
+{
+    const int64_t dx = std::abs(sixtyFourths(to.x()) - sixtyFourths(from.x()));
+    const int64_t dy = std::abs(sixtyFourths(to.y()) - sixtyFourths(from.y()));
+    return dx < dy ? dy : dx;
+}
+
 // Fewer corners than the smallest arcs of a drawing flatten into (a triangle, a rectangle) keep
 // the painter's stroke.
 constexpr qsizetype MinRoundJoinCorners = 5;
@@ -170,8 +272,10 @@ void Graphics::DrawPolyline(const QPointF* points, qsizetype count, bool closed)
     const SubpathEnd end = plain.closed ? SubpathEnd::ClosedOntoStart
         : plain.nearlyClosed            ? SubpathEnd::AsGiven
                                         : SubpathEnd::Open;
-    const bool roundJoined = plain.corners > 2 && strokeRoundJoins(points, plain.corners, end);
-    if (roundJoined) {
+    const bool laid = (!plain.nearlyClosed && strokeLaidDashes(points, plain.corners, plain.closed))
+        || strokeThinDashes(points, plain.corners, plain.closed);
+    const bool roundJoined = !laid && plain.corners > 2 && strokeRoundJoins(points, plain.corners, end);
+    if (laid || roundJoined) {
         // filled from the outline
     } else if (plain.nearlyClosed && !strokesPixelWide()) {
         DrawPath(pathThrough(points, count), closed);
@@ -272,6 +376,221 @@ bool Graphics::strokeRoundJoinDashes(const QPointF* points, qsizetype count, boo
     return fillRoundJoins(RoundJoinOutlines(mDashRuns.points.data(), mDashRuns.ends, mPen.widthF(), shift,
                               mDashOutline, flatSurface(shift), mRoundJoinScratch),
         shift);
+}
+
+std::optional<QRectF> Graphics::dashedSurface() const
+{
+    if (!mRasterEngine || mDevice->devType() != QInternal::Image || mPen.style() != Qt::CustomDashLine
+        || mPen.isCosmetic())
+        return std::nullopt;
+    const QTransform device = mPainter->deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() == 0 || device.m22() == 0)
+        return std::nullopt;
+    // A pen of a pixel or less is drawn a pixel at a time, with dashes counted its own way.
+    const double scale = std::max(std::abs(device.m11()), std::abs(device.m22()));
+    if (!(mPen.widthF() * scale > 1))
+        return std::nullopt;
+    // A pattern shorter than a pixel, which Qt may draw as a translucent solid line, is left to it.
+    double round = 0;
+    for (const qreal length : mPen.dashPattern())
+        round += std::max(length, 0.0);
+    if (!(round * mPen.widthF() * scale >= 1))
+        return std::nullopt;
+    const auto& image = static_cast<const QImage&>(*mDevice);
+    return device.inverted().mapRect(QRectF(0, 0, image.width(), image.height()));
+}
+
+bool Graphics::strokeLaidDashes(const QPointF* points, qsizetype count, bool closed)
+{
+    // A lone segment with flat or square caps is dashed by the raster engine as a line, which
+    // cuts nothing.
+    if (count == 2 && !closed && mPen.capStyle() != Qt::RoundCap)
+        return false;
+    const std::optional<QRectF> shown = dashedSurface();
+    if (!shown || holdsAll(*shown, points, count))
+        return false;
+    mLaidDashes.clear();
+    if (!layDashes(points, count, closed, *shown))
+        return false;
+    fillLaidDashes();
+    return true;
+}
+
+std::optional<QRectF> Graphics::thinDashedSurface() const
+{
+    // The pens the stroker of a pixel draws (no wider than a pixel on a surface that does not turn
+    // them), anti-aliased.
+    if (!mRasterEngine || mDevice->devType() != QInternal::Image || mPen.style() != Qt::CustomDashLine
+        || !mPainter->testRenderHint(QPainter::Antialiasing))
+        return std::nullopt;
+    const QTransform device = mPainter->deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() == 0 || device.m22() == 0)
+        return std::nullopt;
+    const double scale = std::max(std::abs(device.m11()), std::abs(device.m22()));
+    if (mPen.isCosmetic() ? mPen.widthF() > 1 : !(mPen.widthF() * scale <= 1))
+        return std::nullopt;
+    const auto& image = static_cast<const QImage&>(*mDevice);
+    return device.inverted().mapRect(QRectF(0, 0, image.width(), image.height()));
+}
+
+bool Graphics::strokeThinDashes(const QPointF* points, qsizetype count, bool closed)
+{
+    const std::optional<QRectF> shown = thinDashedSurface();
+    return shown && strokeThinDashes(points, count, closed, *shown);
+}
+
+bool Graphics::strokeThinDashes(const QPointF* points, qsizetype count, bool closed, const QRectF& shown)
+{
+    // Caps other than butt ones lengthen the count where a run starts: an outline with ends and
+    // such caps is left to the painter.
+    const bool ends = !closed && count > 1 && !exactlyEqual(points[0], points[count - 1]);
+    if (count < 2 || (ends && mPen.capStyle() != Qt::FlatCap) || holdsAll(shown, points, count))
+        return false;
+    const QTransform device = mPainter->deviceTransform();
+    const auto& image = static_cast<const QImage&>(*mDevice);
+    const double width = image.width();
+    const double height = image.height();
+    int64_t round = 0;
+    for (const qreal length : mPen.dashPattern())
+        round += static_cast<int>(std::max(1., length * 64.));
+    if (round <= 0)
+        return false;
+    // Where the stroker cuts its segments, and where a joint lies within its count's reach.
+    const double xmax = width + 1;
+    const double ymax = height + 1;
+    auto counted = [&](QPointF p) { return p.x() >= 0 && p.x() <= xmax && p.y() >= 0 && p.y() <= ymax; };
+    QPen runPen = mPen;
+    runPen.setCapStyle(Qt::FlatCap);
+    int64_t place = static_cast<int>(mPen.dashOffset() * 64);
+    int64_t runPlace = 0;
+    mSubpath.clear();
+    auto endRun = [&] {
+        if (mSubpath.size() > 1) {
+            runPen.setDashOffset(static_cast<double>(runPlace) / 64);
+            mPainter->setPen(runPen);
+            mPainter->drawPolyline(mSubpath.data(), static_cast<int>(mSubpath.size()));
+        }
+        mSubpath.clear();
+    };
+    const qsizetype segments = closed ? count : count - 1;
+    for (qsizetype s = 0; s < segments; ++s) {
+        const QPointF& p1 = points[s];
+        const QPointF& p2 = points[s + 1 < count ? s + 1 : 0];
+        const QPointF from = device.map(p1);
+        const QPointF to = device.map(p2);
+        const PixelPenCut cut = pixelPenCut(from, to, -1, xmax, -1, ymax);
+        if (cut.gone) {
+            endRun();
+        } else {
+            if (cut.fromMoved || !counted(from) || mSubpath.empty()) {
+                endRun();
+                // The stroker starts the run's count at the end it draws from: its place in the
+                // pattern is what the whole outline's count gives there.
+                runPlace = place;
+                if (cut.fromMoved || !counted(from)) {
+                    // The stroker's own 64ths of the ends it draws between, cut towards zero.
+                    const auto own = [](double v) { return static_cast<int64_t>(static_cast<int>(v * 64.)); };
+                    const bool x = !(std::abs(own(cut.to.x()) - own(cut.from.x()))
+                        < std::abs(own(cut.to.y()) - own(cut.from.y())));
+                    runPlace += std::abs(
+                        own(x ? cut.from.x() : cut.from.y()) - sixtyFourths(x ? from.x() : from.y()));
+                }
+                runPlace %= round;
+                mSubpath.push_back(p1);
+            }
+            mSubpath.push_back(p2);
+            if (cut.toMoved || !counted(to))
+                endRun();
+        }
+        place = (place + countAlong(from, to)) % round;
+    }
+    endRun();
+    mMode = Mode::None;
+    return true;
+}
+
+bool Graphics::strokeThinDashes(const QPainterPath& path)
+{
+    const std::optional<QRectF> shown = thinDashedSurface();
+    if (!shown || !straightAndLeaving(path, *shown))
+        return false;
+    // Each subpath counts its dashes from the start of the pattern: one that lies on the image is
+    // drawn by the painter as it is.
+    std::vector<QPointF> subpath; // the runs take mSubpath
+    eachSubpath(path, subpath, [&] {
+        if (!strokeThinDashes(subpath.data(), std::ssize(subpath), false, *shown)) {
+            mPainter->setPen(mPen);
+            mPainter->drawPolyline(subpath.data(), static_cast<int>(subpath.size()));
+        }
+        return true;
+    });
+    mMode = Mode::None;
+    return true;
+}
+
+bool Graphics::strokeLaidDashes(const QPainterPath& path)
+{
+    if (path.elementCount() == 2 && mPen.capStyle() != Qt::RoundCap)
+        return false;
+    const std::optional<QRectF> shown = dashedSurface();
+    if (!shown || !straightAndLeaving(path, *shown))
+        return false;
+    // Each subpath is walked from the start of the pattern, as Qt walks it.
+    mLaidDashes.clear();
+    if (!eachSubpath(
+            path, mSubpath, [&] { return layDashes(mSubpath.data(), std::ssize(mSubpath), false, *shown); }))
+        return false;
+    fillLaidDashes();
+    return true;
+}
+
+bool Graphics::layDashes(const QPointF* points, qsizetype count, bool closed, const QRectF& shown)
+{
+    // The walk's cost follows the rounds of the pattern along the outline, which the zoom does not
+    // change: a drawing's outlines take few.
+    constexpr double maxRounds = 100'000;
+    const QList<qreal> pattern = mPen.dashPattern();
+    const double width = mPen.widthF();
+    if (!WalkDashes(points, count, closed, std::span(pattern.constData(), pattern.size()), mPen.dashOffset(),
+            width, maxRounds, mDashRuns))
+        return false;
+    // How far a dash's stroke stands out of its points: a miter up to the limit, a square cap, and
+    // the anti-aliased fringe.
+    const double reach = width * std::max(mPen.miterLimit(), 1.0) + 2 / transformScale();
+    const QRectF near = shown.adjusted(-reach, -reach, reach, reach);
+    qsizetype from = 0;
+    for (const qsizetype end : mDashRuns.ends) {
+        const QPointF* dash = mDashRuns.points.data() + from;
+        const qsizetype corners = end - from;
+        from = end;
+        double left = dash[0].x();
+        double right = left;
+        double top = dash[0].y();
+        double bottom = top;
+        for (qsizetype i = 1; i < corners; ++i) {
+            left = std::min(left, dash[i].x());
+            right = std::max(right, dash[i].x());
+            top = std::min(top, dash[i].y());
+            bottom = std::max(bottom, dash[i].y());
+        }
+        if (right < near.left() || left > near.right() || bottom < near.top() || top > near.bottom())
+            continue;
+        mLaidDashes.moveTo(dash[0]);
+        for (qsizetype i = 1; i < corners; ++i)
+            mLaidDashes.lineTo(dash[i]);
+    }
+    return true;
+}
+
+void Graphics::fillLaidDashes()
+{
+    if (mLaidDashes.isEmpty())
+        return;
+    // The solid pen's stroke of the dashes is the outline Qt's dash stroker fills; the stroker is
+    // asked for it, since the engine would draw a path of one segment as a line.
+    QPen solid = mPen;
+    solid.setStyle(Qt::SolidLine);
+    mPainter->fillPath(QPainterPathStroker(solid).createStroke(mLaidDashes), mPen.brush());
 }
 
 bool Graphics::strokesPixelWide() const

@@ -2,8 +2,12 @@
 
 #include "drawing/SceneTestSupport.h"
 
+#include "model/arcs/Objet_Arc.h"
+#include "model/boxes/Objet_Oval.h"
 #include "model/pointlists/Objet_Polygon.h"
+#include "model/styles/TPointille.h"
 #include "model/undo/Undo_Data.h"
+#include "support/PixelGap.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -36,30 +40,19 @@ QImage pictureInside(const WDessin& w)
     return w.WPict->image().copy(8, 8, w.WPict->Width() - 16, w.WPict->Height() - 16);
 }
 
-// The pixels of two pictures of one size whose colours differ by more than `tolerance` in a
-// channel.
-int differingBeyond(const QImage& a, const QImage& b, int tolerance)
-{
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QColor p = a.pixelColor(x, y);
-            const QColor q = b.pixelColor(x, y);
-            const int gap = std::max({ std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
-                std::abs(p.blue() - q.blue()), std::abs(p.alpha() - q.alpha()) });
-            count += gap > tolerance ? 1 : 0;
-        }
-    return count;
-}
+using vktest::differingBeyond;
 
 class Scene : public SceneTest {
 protected:
     // Takes `count` scroll steps from the picture as it stands, step n moving the offsets by
     // move(n), and answers how many pixels of the scrolled picture differ from a rebuild's by
-    // more than the rasteriser's rounding.
-    int scrolledAgainstRebuilt(int count, const std::function<QPointF(int)>& move)
+    // more than the rasteriser's rounding. Pausing, the idle slices fill the reserve before each
+    // step.
+    int scrolledAgainstRebuilt(int count, const std::function<QPointF(int)>& move, bool pausing = false)
     {
         for (int step = 0; step < count; ++step) {
+            if (pausing)
+                while (w->TopUpReserve()) { }
             w->deltax += move(step).x();
             w->deltay += move(step).y();
             paint();
@@ -785,4 +778,92 @@ TEST_F(Scene, AnObjectDrawnOverThePictureLandsWhereThePictureShowsIt)
     ASSERT_NE(inPicture.find('#'), std::string::npos);
     select(1);
     EXPECT_EQ(rows(paint()), inPicture);
+}
+
+// Dashed outlines of every kind, larger than the view at that zoom so that each crosses its
+// edges: scrolled in steps of several sizes, the picture holds the very pixels that a rebuild of
+// the last view draws, the dashes where a rebuild puts them whatever the strips cut.
+TEST_F(Scene, DashedOutlinesScrolledInStepsHoldThePixelsOfARebuild)
+{
+    auto dashed = [&](const vk::Ref<Objet_Dessin>& o, double pen, std::initializer_list<double> pattern) {
+        o->CLine = 7;
+        o->Ep_Trait = pen;
+        o->isPointille = true;
+        o->SPointille = vk::Ref<TPointille>::make();
+        o->SPointille->Affecte(pattern);
+        o->Min_Max();
+        add(o, 0);
+    };
+    // Each kind three times over the part of the drawing the steps pass through (x 20 to 640, y
+    // 20 to 560), with pens of one point, one and a half and four, their segments long and short.
+    for (int i = 0; i < 3; ++i) {
+        const double pen = i == 0 ? 1 : i == 1 ? 1.5 : 4;
+        const double at = 23.0 * i;
+        auto oval = vk::Ref<Objet_Oval>::make();
+        oval->Constructor(nullptr);
+        oval->LPointsX = vk::Array<double> { 60 + at, 600 - at };
+        oval->LPointsY = vk::Array<double> { 40 + at, 520 - at };
+        dashed(oval, pen, { 6, 3 });
+        auto arc = vk::Ref<Objet_Arc>::make();
+        arc->Constructor(nullptr);
+        arc->LPointsX = vk::Array<double> { 330 + at, 250, 4.5 };
+        arc->LPointsY = vk::Array<double> { 290, 0.3 + i, 200 };
+        dashed(arc, pen, { 5, 2, 1, 2 });
+        auto zigzag = vk::Ref<Objet_Polygon>::make();
+        zigzag->Constructor(nullptr);
+        vk::Array<double> xs;
+        vk::Array<double> ys;
+        for (int k = 0; k <= 14; ++k) {
+            xs.Append(20 + at + 43.3 * k);
+            ys.Append(60 + at + 31.1 * k + (k % 2 == 0 ? 0 : 57.7));
+        }
+        zigzag->LPointsX = xs;
+        zigzag->LPointsY = ys;
+        dashed(zigzag, pen, { 7, 3 });
+        auto line = vk::Ref<Objet_Line>::make();
+        line->Constructor(nullptr);
+        line->LPointsX = vk::Array<double> { 30 + at, 630 - at };
+        line->LPointsY = vk::Array<double> { 540 - at, 30 + 2 * at };
+        dashed(line, pen, { 4, 2.5 });
+        auto rect = vk::Ref<Objet_Rect>::make();
+        rect->Constructor(nullptr);
+        rect->LPointsX = vk::Array<double> { 90 + at, 560 - at };
+        rect->LPointsY = vk::Array<double> { 70 + at, 500 - at };
+        dashed(rect, pen, { 9, 4 });
+    }
+    w->Largeur_Dessin_initiale = 3000;
+    w->Hauteur_Dessin_initiale = 3000;
+    w->UpDate_Dim_Dessin();
+    // Line widths that follow the zoom, anti-aliased or not, and fixed ones, anti-aliased: the pens
+    // of one point are a pixel wide there, which Qt strokes a pixel at a time.
+    const struct {
+        bool antiAliasing, zoomWidths;
+    } looks[] = { { true, true }, { false, true }, { true, false } };
+    // Round and mitred joins; and the steps taking their strips from the reserve, which the idle
+    // slices paint on pictures of their own.
+    const struct {
+        int64_t join;
+        bool pausing;
+    } runs[] = { { 3, false }, { 2, false }, { 3, true } };
+    for (const auto& look : looks) {
+        for (const auto& [join, pausing] : runs) {
+            SCOPED_TRACE(testing::Message()
+                << (look.antiAliasing ? "anti-aliased" : "aliased") << ", join " << join
+                << (look.zoomWidths ? ", widths zoomed" : "") << (pausing ? ", pausing" : ""));
+            w->w_Data_Prefs->fl_zoom_lineWidth = look.zoomWidths;
+            Module1::Fl_AntiAliasing = look.antiAliasing;
+            w->DoResized(false);
+            w->w_LineJoin = join;
+            w->Coef_Zoom = 2.7;
+            w->deltax = -20;
+            w->deltay = -20;
+            w->WP_Coef_Zoom = -1;
+            paint();
+            EXPECT_EQ(
+                scrolledAgainstRebuilt(
+                    45, [](int step) { return QPointF(step % 3 == 0 ? -13 : -4, step % 2 == 0 ? -11 : -3); },
+                    pausing),
+                0);
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include "platform/graphics/GraphicsPath.h"
 #include "platform/graphics/RoundJoinStroke.h"
 #include "support/PdfReadBack.h"
+#include "support/PixelGap.h"
 
 #include <QFile>
 #include <QImage>
@@ -167,6 +168,98 @@ TEST(GraphicsPolyline, DrawsThePixelsOfThePathThroughItsPoints)
                 const QImage path = drawn(
                     view, pen, [&](Graphics& g) { g.DrawPath(throughPoints(shape.points), shape.closed); });
                 ASSERT_TRUE(polyline == path);
+            }
+        }
+    }
+}
+
+// A dashed outline that leaves the picture shows there the very dashes of a picture that holds it
+// whole, whatever part of it the picture shows: long segments and short, open and closed, as
+// polylines and as paths, seen through windows that cut them at other places (the strips of a
+// scroll). Qt's dash stroker would move the dashes after each segment it leaves out beyond the
+// picture, and its stroker of a pixel counts its dashes along what lies on the picture only.
+TEST(GraphicsPolyline, ADashedOutlineLeavingThePictureShowsTheDashesOfAPictureHoldingItWhole)
+{
+    using Cap = Graphics::LineCapTypes;
+    using Join = Graphics::LineJoinTypes;
+    // Each pen anti-aliased and not, but for the pen of a pixel, which Qt draws a pixel at a time:
+    // anti-aliased only.
+    const struct {
+        Pen pen;
+        bool aliasedToo;
+    } pens[] = {
+        { { "one pixel", 1, true, Cap::Butt, Join::Round }, false },
+        { { "1.5 pixels", 1.5, true, Cap::Butt, Join::Round }, true },
+        { { "two pixels mitred, round caps", 2, true, Cap::Round, Join::Miter }, true },
+        { { "three pixels, square caps", 3, true, Cap::Square, Join::Bevel }, true },
+    };
+    std::vector<QPointF> zigzag;
+    for (int k = 0; k <= 12; ++k)
+        zigzag.push_back(QPointF(20.5 + 51.3 * k, 40.25 + 23.7 * k + (k % 2 == 0 ? 0 : 96.1)));
+    std::vector<QPointF> oval;
+    for (int k = 0; k < 120; ++k)
+        oval.push_back(
+            QPointF(340.3 + 290 * std::cos(k * 2 * M_PI / 120), 250.6 + 210 * std::sin(k * 2 * M_PI / 120)));
+    oval.push_back(oval.front());
+    const QPointF a(40.25, 30.5);
+    const QPointF b(630.75, 30.5);
+    const QPointF c(630.75, 470.125);
+    const QPointF d(40.25, 470.125);
+    std::vector<Shape> all = {
+        { "zigzag", zigzag, false },
+        { "zigzag closed", zigzag, true },
+        { "oval", oval, false },
+        { "rectangle", { a, b, c, d }, true },
+        { "rectangle drawn back", { d, c, b, a }, true },
+        { "segment", { a, c }, false },
+        { "back and forth", { a, c, b }, false },
+        { "repeated point", { a, a, c, d }, false },
+    };
+    zigzag.push_back(zigzag.front() + QPointF(0, 1e-13));
+    all.push_back({ "zigzag nearly back at its start", zigzag, false });
+    auto picture = [](QSize size, QPoint corner, const Pen& pen, bool antiAliased,
+                       const std::function<void(Graphics&)>& draw) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        Graphics g(&image);
+        g.SetAntiAliased(antiAliased);
+        g.Translate(-corner.x(), -corner.y());
+        g.SetDrawingColor(vk::Color::RGB(20, 40, 200));
+        g.SetPenSize(pen.width);
+        g.SetLineCap(pen.cap);
+        g.SetLineJoin(pen.join);
+        g.SetLineDash(vk::Array<double> { 9 / pen.width, 4 / pen.width });
+        draw(g);
+        g.Close();
+        return image;
+    };
+    const QPoint windows[] = { { 0, 0 }, { 180, 60 }, { 330, 210 }, { 520, 390 }, { 100, 300 } };
+    for (const bool antiAliased : { true, false }) {
+        for (const auto& [pen, aliasedToo] : pens) {
+            if (!antiAliased && !aliasedToo)
+                continue;
+            for (const Shape& shape : all) {
+                for (const bool asPath : { false, true }) {
+                    SCOPED_TRACE(std::string(pen.name) + ", " + shape.name + (asPath ? ", as a path" : "")
+                        + (antiAliased ? "" : ", aliased"));
+                    auto draw = [&](Graphics& g) {
+                        if (asPath)
+                            g.DrawPath(throughPoints(shape.points), shape.closed);
+                        else
+                            g.DrawPolyline(shape.points.data(), static_cast<qsizetype>(shape.points.size()),
+                                shape.closed);
+                    };
+                    const QImage whole = picture(QSize(680, 520), {}, pen, antiAliased, draw);
+                    for (const QPoint& corner : windows) {
+                        const QImage window = picture(QSize(160, 120), corner, pen, antiAliased, draw);
+                        // The same pixels up to the rounding of coordinates moved by the window's
+                        // corner: a dash moved shows as whole pixels of another colour.
+                        ASSERT_EQ(vktest::differingBeyond(
+                                      window, whole.copy(QRect(corner, window.size())), 8, true),
+                            0)
+                            << "window at " << corner.x() << ", " << corner.y();
+                    }
+                }
             }
         }
     }
