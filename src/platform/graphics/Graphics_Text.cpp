@@ -215,7 +215,7 @@ void Graphics::tradeFonts()
     if (!mMetrics)
         return;
     if (!mOtherFont)
-        mOtherFont.emplace();
+        mOtherFont = MadeFont {};
     std::swap(mFontKey, mOtherFont->key);
     std::swap(mFont, mOtherFont->font);
     std::swap(mFontScale, mOtherFont->scale);
