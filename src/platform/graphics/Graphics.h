@@ -437,6 +437,14 @@ private:
     std::optional<QRectF> thinDashedSurface() const;
     // The image in the context's coordinates where a dashed stroke goes through Qt's dash stroker.
     std::optional<QRectF> dashedSurface() const;
+    // What both ask first: the image in the context's coordinates and the larger scale of the
+    // upright transformation onto it, where the pen is dashed and the raster engine draws on an
+    // image; nothing else.
+    struct DashedImage {
+        QRectF shown;
+        double scale = 1;
+    };
+    std::optional<DashedImage> dashedImage() const;
     // Adds to mLaidDashes the dashes of one subpath that can reach into `shown`; false where the
     // walk declines it.
     bool layDashes(const QPointF* points, qsizetype count, bool closed, const QRectF& shown);

@@ -378,26 +378,33 @@ bool Graphics::strokeRoundJoinDashes(const QPointF* points, qsizetype count, boo
         shift);
 }
 
-std::optional<QRectF> Graphics::dashedSurface() const
+std::optional<Graphics::DashedImage> Graphics::dashedImage() const
 {
-    if (!mRasterEngine || mDevice->devType() != QInternal::Image || mPen.style() != Qt::CustomDashLine
-        || mPen.isCosmetic())
+    if (!mRasterEngine || mDevice->devType() != QInternal::Image || mPen.style() != Qt::CustomDashLine)
         return std::nullopt;
     const QTransform device = mPainter->deviceTransform();
     if (device.type() > QTransform::TxScale || device.m11() == 0 || device.m22() == 0)
         return std::nullopt;
+    const auto& image = static_cast<const QImage&>(*mDevice);
+    return DashedImage { device.inverted().mapRect(QRectF(0, 0, image.width(), image.height())),
+        std::max(std::abs(device.m11()), std::abs(device.m22())) };
+}
+
+std::optional<QRectF> Graphics::dashedSurface() const
+{
+    const std::optional<DashedImage> on = mPen.isCosmetic() ? std::nullopt : dashedImage();
+    if (!on)
+        return std::nullopt;
     // A pen of a pixel or less is drawn a pixel at a time, with dashes counted its own way.
-    const double scale = std::max(std::abs(device.m11()), std::abs(device.m22()));
-    if (!(mPen.widthF() * scale > 1))
+    if (!(mPen.widthF() * on->scale > 1))
         return std::nullopt;
     // A pattern shorter than a pixel, which Qt may draw as a translucent solid line, is left to it.
     double round = 0;
     for (const qreal length : mPen.dashPattern())
         round += std::max(length, 0.0);
-    if (!(round * mPen.widthF() * scale >= 1))
+    if (!(round * mPen.widthF() * on->scale >= 1))
         return std::nullopt;
-    const auto& image = static_cast<const QImage&>(*mDevice);
-    return device.inverted().mapRect(QRectF(0, 0, image.width(), image.height()));
+    return on->shown;
 }
 
 bool Graphics::strokeLaidDashes(const QPointF* points, qsizetype count, bool closed)
@@ -420,17 +427,11 @@ std::optional<QRectF> Graphics::thinDashedSurface() const
 {
     // The pens the stroker of a pixel draws (no wider than a pixel on a surface that does not turn
     // them), anti-aliased.
-    if (!mRasterEngine || mDevice->devType() != QInternal::Image || mPen.style() != Qt::CustomDashLine
-        || !mPainter->testRenderHint(QPainter::Antialiasing))
+    const std::optional<DashedImage> on
+        = mPainter->testRenderHint(QPainter::Antialiasing) ? dashedImage() : std::nullopt;
+    if (!on || (mPen.isCosmetic() ? mPen.widthF() > 1 : !(mPen.widthF() * on->scale <= 1)))
         return std::nullopt;
-    const QTransform device = mPainter->deviceTransform();
-    if (device.type() > QTransform::TxScale || device.m11() == 0 || device.m22() == 0)
-        return std::nullopt;
-    const double scale = std::max(std::abs(device.m11()), std::abs(device.m22()));
-    if (mPen.isCosmetic() ? mPen.widthF() > 1 : !(mPen.widthF() * scale <= 1))
-        return std::nullopt;
-    const auto& image = static_cast<const QImage&>(*mDevice);
-    return device.inverted().mapRect(QRectF(0, 0, image.width(), image.height()));
+    return on->shown;
 }
 
 bool Graphics::strokeThinDashes(const QPointF* points, qsizetype count, bool closed)
