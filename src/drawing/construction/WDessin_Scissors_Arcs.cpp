@@ -5,8 +5,8 @@
 // press: the arc keeps S and the sweep d from S to the cut, a copy starts at S + d with the rest
 // W - d, so the two pieces make up the arc exactly. The cut is measured from S along the arc's
 // own sense, a whole turn at most, so arcs that run over 360 or below 0 are cut where the press
-// is; a press beyond either end (the picking allows a little) cuts at that end. An arc of no
-// sweep has nothing to cut.
+// is. A press at either end, or beyond it (the picking allows a little), cuts nothing: it would
+// leave a piece of no sweep. An arc of no sweep has nothing to cut.
 //
 // A circle, or an oval whose box is not turned, is opened into one arc of a full turn that
 // starts and ends at the press's direction. The arc takes the oval's place in the list, its
@@ -44,8 +44,10 @@ bool WDessin::Ciseaux_Arc(int64_t index)
     double along = std::fmod((directionDuClic(arc.LPointsX(0), arc.LPointsY(0)) - s) * sense, 360.0);
     if (along < 0)
         along += 360.0;
-    if (along > span)
-        along = along - span < 360.0 - along ? span : 0.0; // past the end, or before the start
+    // At an end, past the end or before the start: no piece would have a sweep.
+    constexpr double endTolerance = 1e-9; // degrees
+    if (along <= endTolerance || along >= span - endTolerance || 360.0 - along <= endTolerance)
+        return false;
     const double d = along * sense;
 
     const std::shared_ptr<Objet_Dessin> piece = Copie_Piece(index);

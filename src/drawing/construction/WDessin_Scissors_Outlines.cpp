@@ -4,20 +4,22 @@
 // edge, in chain order, that passes within 0.0001 of the press point, and on it the foot of the
 // perpendicular from the press point, which must lie within the edge's box. So a press on a
 // vertex falls on the lower-numbered of its two edges. A press farther from every edge cuts
-// nothing: the press point has to be snapped onto the outline.
+// nothing: the press point has to be snapped onto the outline. Neither does a press at the
+// chain's first or last point, which would leave a piece of no length.
 //
 // - A polygon (open or closed: a closed outline repeats its first point as its last) keeps
-//   P0 .. P(k-1), F; a copy of it takes F, Pk .. Pn. Both keep the class, style, lock, layer,
-//   groups and both arrow heads.
+//   P0 .. P(k-1), F; a copy of it takes F, Pk .. Pn (F, P(k+1) .. Pn when F is the vertex Pk, so
+//   that no piece holds a point twice). Both keep the class, style, lock, layer, groups and both
+//   arrow heads.
 // - A Bezier curve is cut on its curve, not only in its samples: its control points are split
 //   at the curve's parameter under the cut, so each piece is a Bezier curve of its own part and
 //   stays so when it is saved, undone or edited.
 // - A spline is cut as the polygon of its computed curve, which takes its place; a press off
 //   that curve leaves the spline as it is.
 // - A rectangle, rounded rectangle or turned oval becomes the polygon of its outline (the
-//   rounded corners and the ellipse flattened), opened at the cut: Q, Pk .. Pn, P1 .. P(k-1), Q.
-//   The polygon takes the shape's place in the list, its style and its lock; the turn and the
-//   rounding live on in its points.
+//   rounded corners and the ellipse flattened), opened at the cut: Q, Pk .. Pn, P1 .. P(k-1), Q,
+//   without the corner beside Q when Q is that corner. The polygon takes the shape's place in the
+//   list, its style and its lock; the turn and the rounding live on in its points.
 
 #include "drawing/WDessin.h"
 
@@ -42,8 +44,11 @@ struct Coupe {
     QPointF f; // the cut point on it
 };
 
-// Where the press point cuts the chain, if it does.
-std::optional<Coupe> coupeSurChaine(const vk::Array<double>& X, const vk::Array<double>& Y)
+enum class AuxBouts { Rien, Coupe };
+
+// Where the press point cuts the chain, if it does. At the chain's first or last point it cuts
+// only an outline that is opened there (AuxBouts::Coupe), never a chain made into two pieces.
+std::optional<Coupe> coupeSurChaine(const vk::Array<double>& X, const vk::Array<double>& Y, AuxBouts bouts)
 {
     const double x = Module1::X_Precedent, y = Module1::Y_Precedent;
     int64_t e = -1;
@@ -52,26 +57,33 @@ std::optional<Coupe> coupeSurChaine(const vk::Array<double>& X, const vk::Array<
     const QPointF f = Geometrie::Projection_Point(x, y, X(e - 1), Y(e - 1), X(e), Y(e));
     if (!Geometrie::PointInSegmentBox(f.x(), f.y(), X(e - 1), Y(e - 1), X(e), Y(e)))
         return std::nullopt;
+    const int64_t n = X.LastIndex();
+    if (bouts == AuxBouts::Rien
+        && ((e == 1 && Geometrie::Meme_Point(f, { X(0), Y(0) })) || (e == n && Geometrie::Meme_Point(f, { X(n), Y(n) }))))
+        return std::nullopt;
     return Coupe { e, f };
 }
 
-// The chain cut at c: `kept` ends P0 .. P(e-1), F; `piece` (a full copy) starts F, Pe .. Pn.
+// The chain cut at c: `kept` ends P0 .. P(e-1), F; `piece` (a full copy) starts F, Pe .. Pn, or
+// F, P(e+1) .. Pn when F is Pe.
 void couperChaine(Objet_Dessin& kept, Objet_Dessin& piece, const Coupe& c)
 {
-    const int64_t e = c.edge, n = piece.LPointsX.LastIndex();
+    const int64_t n = piece.LPointsX.LastIndex();
+    const int64_t e = c.edge;
     kept.LPointsX.ResizeTo(e);
     kept.LPointsY.ResizeTo(e);
     kept.LPointsX(e) = c.f.x();
     kept.LPointsY(e) = c.f.y();
+    const int64_t first = Geometrie::Meme_Point(c.f, { piece.LPointsX(e), piece.LPointsY(e) }) ? e + 1 : e;
     // Moving down in place: each point read lies at or above the place it goes to.
     piece.LPointsX(0) = c.f.x();
     piece.LPointsY(0) = c.f.y();
-    for (int64_t j = 1; j <= n - e + 1; ++j) {
-        piece.LPointsX(j) = piece.LPointsX(e - 1 + j);
-        piece.LPointsY(j) = piece.LPointsY(e - 1 + j);
+    for (int64_t j = 1; j <= n - first + 1; ++j) {
+        piece.LPointsX(j) = piece.LPointsX(first - 1 + j);
+        piece.LPointsY(j) = piece.LPointsY(first - 1 + j);
     }
-    piece.LPointsX.ResizeTo(n - e + 1);
-    piece.LPointsY.ResizeTo(n - e + 1);
+    piece.LPointsX.ResizeTo(n - first + 1);
+    piece.LPointsY.ResizeTo(n - first + 1);
 }
 
 QPointF entree(const Objet_Bezier& b, int64_t i)
@@ -144,7 +156,7 @@ bool bezierEntier(const Objet_Bezier& b)
 bool WDessin::Ciseaux_Polygone(int64_t index)
 {
     const std::shared_ptr<Objet_Dessin> kept = Liste_Objet(index);
-    const std::optional<Coupe> c = coupeSurChaine(kept->LPointsX, kept->LPointsY);
+    const std::optional<Coupe> c = coupeSurChaine(kept->LPointsX, kept->LPointsY, AuxBouts::Rien);
     if (!c)
         return false;
     const std::shared_ptr<Objet_Dessin> piece = Copie_Piece(index);
@@ -164,7 +176,7 @@ bool WDessin::Ciseaux_Spline(int64_t index)
     const vk::Ref<Objet_Polygon> polygon
         = Geometrie::DoConvertSplineToPolygon(std::dynamic_pointer_cast<Objet_Spline>(spline));
     // The spline is replaced only by a polygon that is cut: a miss leaves the drawing as it was.
-    if (!polygon || !coupeSurChaine(polygon->LPointsX, polygon->LPointsY))
+    if (!polygon || !coupeSurChaine(polygon->LPointsX, polygon->LPointsY, AuxBouts::Rien))
         return false;
     polygon->isLocked = spline->isLocked;
     Liste_Objet(index) = polygon.shared();
@@ -183,7 +195,7 @@ bool WDessin::Ciseaux_Contour(int64_t index)
         outline = Geometrie::DoConvertOvalToPolygon(shape, 0, 6.2831853071796, 0.06);
     if (!outline)
         return false;
-    const std::optional<Coupe> c = coupeSurChaine(outline->LPointsX, outline->LPointsY);
+    const std::optional<Coupe> c = coupeSurChaine(outline->LPointsX, outline->LPointsY, AuxBouts::Coupe);
     if (!c)
         return false;
 
@@ -193,7 +205,11 @@ bool WDessin::Ciseaux_Contour(int64_t index)
     vk::Array<double>& oY = outline->LPointsY;
     oX.ResizeTo(-1);
     oY.ResizeTo(-1);
+    // A corner that is the cut point itself is not repeated beside it.
     const auto add = [&](double x, double y) {
+        const int64_t last = oX.LastIndex();
+        if (last >= 0 && Geometrie::Meme_Point({ oX(last), oY(last) }, { x, y }))
+            return;
         oX.Append(x);
         oY.Append(y);
     };

@@ -25,6 +25,13 @@ constexpr double Marge_Angulaire = 1e-12;
 
 } // namespace
 
+bool Meme_Point(QPointF a, QPointF b)
+{
+    const double size = std::max({ 1.0, std::abs(a.x()), std::abs(a.y()), std::abs(b.x()), std::abs(b.y()) });
+    const double tolerance = 1e-9 * size;
+    return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
+}
+
 bool PointInSegmentBox(double x, double y, double x1, double y1, double x2, double y2)
 {
     if (x < x1 && x < x2)

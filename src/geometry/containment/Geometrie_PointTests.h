@@ -20,6 +20,11 @@ namespace Geometrie {
 // end point is inside. No handler: an error reaches the caller.
 bool PointInSegmentBox(double x, double y, double x1, double y1, double x2, double y2);
 
+// Whether two points are one for a cut or an end: they differ by no more than the rounding of
+// their coordinates (a billionth of their size, or of a unit near the origin). A piece between
+// two such points has no length.
+bool Meme_Point(QPointF a, QPointF b);
+
 // Leaves in X_Inter1, Y_Inter1 whichever of (x1, y1) and (x2, y2) is nearer to (x, y); the
 // second on a tie. An error is logged with "Geometrie:PointPlusProche" and leaves both as they
 // were.

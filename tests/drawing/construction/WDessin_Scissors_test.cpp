@@ -185,6 +185,33 @@ TEST_F(ScissorsTool, TheOptionAndTheCrossingDecideWhatIsCut)
     }
 }
 
+// A press snapped onto a line's end cuts nothing, on a lone line as at the corner where two
+// lines meet: no piece of no length is made, and no undo state is taken.
+TEST_F(ScissorsTool, APressAtALinesEndCutsNothing)
+{
+    const struct {
+        const char* what;
+        QPointF at;
+        bool corner; // a second line starts where the first ends
+    } cases[] = {
+        { "first end", { 0, 0 }, false },
+        { "second end", { 100, 50 }, false },
+        { "the corner of two lines", { 100, 50 }, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        emptyDrawing();
+        const int64_t first = fileLine(0, 0, 100, 50);
+        if (c.corner)
+            fileLine(100, 50, 100, 200);
+        const QStringList before = saved();
+        const int64_t undo = undoCount();
+        EXPECT_TRUE(cutAt(c.at.x(), c.at.y(), first));
+        EXPECT_EQ(saved(), before);
+        EXPECT_EQ(undoCount(), undo);
+    }
+}
+
 // A press on a text is refused with two beeps and a message, and the tool stays. When the
 // first object picked was cut before the text came, that cut is filed and has its undo state.
 // A press on nothing brings the arrow back and changes nothing.
@@ -278,7 +305,14 @@ TEST_F(ScissorsTool, PointListsAreCutAndClosedShapesOpenedAtThePress)
             [&] {
                 return chain<Objet_Polygon>({ P0, P1, P2 });
             },
-            P1, { P0, P1 }, { P1, P1, P2 } },
+            P1, { P0, P1 }, { P1, P2 } },
+        // At either end of a chain, a closed one's seam included, nothing is cut: a piece there
+        // would have no length.
+        { "open chain at its first point", [&] { return chain<Objet_Polygon>({ P0, P1, P2 }); }, P0, {}, {}, false },
+        { "open chain at its last point", [&] { return chain<Objet_Polygon>({ P0, P1, P2 }); }, P2, {}, {}, false },
+        { "closed square at its seam", [&] { return chain<Objet_Polygon>({ P0, P1, P2, P3, P0 }); }, P0, {}, {},
+            false },
+        { "spline at its first point", [&] { return chain<Objet_Spline>({ P0, P1, P2 }); }, P0, {}, {}, false },
         { "inside the polygon",
             [&] {
                 return chain<Objet_Polygon>({ P0, P1, P2, P3, P0 });
@@ -287,7 +321,7 @@ TEST_F(ScissorsTool, PointListsAreCutAndClosedShapesOpenedAtThePress)
         { "rectangle at a side", [&] { return vktest::boite<Objet_Rect>(0, 0, 100, 50); }, { 100, 20 },
             { { 100, 20 }, { 100, 50 }, { 0, 50 }, { 0, 0 }, { 100, 0 }, { 100, 20 } }, {} },
         { "rectangle at its first corner", [&] { return vktest::boite<Objet_Rect>(0, 0, 100, 50); }, P0,
-            { P0, { 100, 0 }, { 100, 50 }, { 0, 50 }, P0, P0 }, {} },
+            { P0, { 100, 0 }, { 100, 50 }, { 0, 50 }, P0 }, {} },
         { "rectangle turned by 90 degrees", [&] { return vktest::boite<Objet_Rect>(0, 0, 100, 50, 90); }, { 75, 0 },
             { { 75, 0 }, { 75, 75 }, { 25, 75 }, { 25, -25 }, { 75, -25 }, { 75, 0 } }, {} },
         { "rectangle, inside", [&] { return vktest::boite<Objet_Rect>(0, 0, 100, 50); }, { 50, 20 }, {}, {}, false },
@@ -398,7 +432,8 @@ TEST_F(ScissorsTool, ABezierCurveIsCutInItsControlPoints)
 
 // An arc of radius 100 about (0, 0) pressed in the direction A: the arc keeps its start up to A,
 // a copy runs on from A to its end. (An angle past 360.01 is kept one turn less by the arc.) An
-// arc of no sweep is not cut; a press just beyond an end cuts at that end.
+// arc of no sweep is not cut, nor is an arc pressed at an end or just beyond it, which would
+// leave a piece of no sweep.
 TEST_F(ScissorsTool, AnArcIsCutAtTheDirectionOfThePress)
 {
     const struct {
@@ -412,8 +447,12 @@ TEST_F(ScissorsTool, AnArcIsCutAtTheDirectionOfThePress)
         { 30, -100, 330, 30, -60, -30, -40 },
         { 0, 360, 90, 0, 90, 90, 270 },
         { -30, 60, 350, -30, 20, -10, 40 },
-        { 10, 90, 101, 10, 90, 100, 0 },
-        { 10, 90, 9, 10, 0, 10, 90 },
+        { 10, 90, 101, 0, 0, 0, 0, false },
+        { 10, 90, 9, 0, 0, 0, 0, false },
+        { 10, 90, 100, 0, 0, 0, 0, false },
+        { 10, 90, 10, 0, 0, 0, 0, false },
+        { 200, -100, 100, 0, 0, 0, 0, false },
+        { 0, 360, 0, 0, 0, 0, 0, false },
         { 10, 0, 10, 10, 0, 0, 0, false },
     };
     for (const auto& c : cases) {
