@@ -1,3 +1,4 @@
+#include "app/application/CommandLine.h"
 #include "app/application/StartUp.h"
 #include "app/Vorkanda.h"
 #include "common/ErrorLog.h"
@@ -6,12 +7,35 @@
 
 #include <QTimer>
 
+#include <cstdio>
 #include <exception>
+
+namespace {
+
+int Answer(const vk::CommandLineAnswer& answer)
+{
+    std::fputs(answer.text.toLocal8Bit().constData(), answer.exitCode == 0 ? stdout : stderr);
+    return answer.exitCode;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
+    // --help and --version answer before any display is opened.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const auto information = vk::InformationAsked(arguments))
+        return Answer(*information);
+
     vk::Application::choosePlatform();
     vk::Application app(argc, argv);
+    // What Qt left of the arguments once it took its own options: the files to open.
+    const vk::CommandLineFiles asked = vk::FilesAsked(QCoreApplication::arguments().mid(1));
+    if (asked.refusal)
+        return Answer(*asked.refusal);
+
     QCoreApplication::setApplicationName(QStringLiteral("Vorkanda"));
     ErrorLog::Installe();
 
@@ -26,7 +50,7 @@ int main(int argc, char** argv)
 
     // The opening event runs inside the event loop, so that the splash and the first drawing
     // window appear as the desktop expects.
-    const QStringList files = QCoreApplication::arguments().mid(1);
+    const QStringList files = asked.files;
     QTimer::singleShot(0, &App(),
         [files] { vk::guardEvent(QStringLiteral("App1:Open"), [&files] { App().Start(files); }); });
     const int code = app.exec();

@@ -21,6 +21,7 @@
 
 #include "app/application/Vorkanda_PaletteMaking.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/VorkandaVersion.h"
 #include "platform/base/Ref.h"
 #include "platform/files/FileRef.h"
 
@@ -74,7 +75,7 @@ class Vorkanda : public QObject {
     Q_OBJECT
 public:
     // The program's own version, as the application's version data gives it.
-    static inline const QString Version_Texte = QStringLiteral("5.51");
+    static inline const QString Version_Texte = QStringLiteral(VK_VERSION_TEXT);
 
     Vorkanda();
     ~Vorkanda() override;
@@ -114,14 +115,14 @@ public:
     // The application's version data, as Create_App sets it. Only the short version is read
     // back: by the about window and by the version check.
     struct Version_Data {
-        int64_t Major = 5;
-        int64_t Minor = 51;
-        int64_t Bug = 0;
+        int64_t Major = VK_VERSION_MAJOR;
+        int64_t Minor = VK_VERSION_MINOR;
+        int64_t Bug = VK_VERSION_PATCH;
         int64_t NonRelease = 0;
         int64_t Stage = 3; // final release
         QString Short = Version_Texte;
         QString PackageInfo = Version_Texte;
-        QString Long = QStringLiteral("Vorkanda 5.51, two-dimensional technical drawing");
+        QString Long = QStringLiteral("Vorkanda " VK_VERSION_TEXT ", two-dimensional technical drawing");
     };
     Version_Data Version;
 

@@ -15,6 +15,8 @@
 #include "xmlimport/PCXML_Import.h"
 
 #include <QCursor>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -22,7 +24,10 @@
 #include <QSizeF>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+
+#include <unistd.h>
 
 namespace Module1 {
 
@@ -124,6 +129,19 @@ QSizeF Etendue_Objets(const WDessin& window)
     return { right, bottom };
 }
 
+// Which file cannot be read and the system's reason, for the message that refuses it (a file
+// given on the command line may not exist at all).
+QString Raison_Illisible(const vk::FileRef& file)
+{
+    const QString name = QDir::toNativeSeparators(file.NativePath());
+    if (!QFileInfo(file.NativePath()).exists() && !QFileInfo(file.NativePath()).isSymLink())
+        return QStringLiteral("“%1” does not exist.").arg(name);
+    const QByteArray path = QFile::encodeName(file.NativePath());
+    if (::access(path.constData(), R_OK) != 0)
+        return QStringLiteral("“%1” cannot be read: %2.").arg(name, qt_error_string(errno));
+    return QStringLiteral("“%1” cannot be read.").arg(name);
+}
+
 } // namespace
 
 void Test_and_Open(const vk::FileRef& file)
@@ -137,7 +155,10 @@ void Test_and_Open(const vk::FileRef& file)
         if (!file.IsReadable()) {
             vk::ui().beep();
             vk::ui().beep();
-            vk::ui().msgBox(Translation::dc_FileAuthorisationRead());
+            vk::MessageDialog dialog;
+            dialog.Message = Translation::dc_FileAuthorisationRead();
+            dialog.Explanation = Raison_Illisible(file);
+            vk::ui().showMessage(dialog);
             return;
         }
         if (Deja_Ouvert(file.Name())) {

@@ -115,6 +115,21 @@ TEST_F(FileCommands, AFileThatCannotBeReadIsRefused)
     EXPECT_EQ(ui->beepCount(), 2);
     ASSERT_EQ(ui->requests().size(), 1);
     EXPECT_EQ(ui->requests().first().message.Message, Translation::dc_FileAuthorisationRead());
+    // The message names the file and the system's reason.
+    const QString explanation = ui->requests().first().message.Explanation;
+    EXPECT_TRUE(explanation.contains(QDir::toNativeSeparators(path("secret.vrkd")))) << explanation.toStdString();
+    EXPECT_TRUE(explanation.contains(qt_error_string(EACCES))) << explanation.toStdString();
+    EXPECT_FALSE(Module1::Dernier_Dessin);
+}
+
+// A file that does not exist, as the command line may give one, is named as missing.
+TEST_F(FileCommands, AMissingFileIsNamedAsMissing)
+{
+    Module1::Test_and_Open(vk::FileRef(path("nowhere.vrkd")));
+    ASSERT_EQ(ui->requests().size(), 1);
+    EXPECT_EQ(ui->requests().first().message.Message, Translation::dc_FileAuthorisationRead());
+    EXPECT_EQ(ui->requests().first().message.Explanation,
+        QStringLiteral("“%1” does not exist.").arg(QDir::toNativeSeparators(path("nowhere.vrkd"))));
     EXPECT_FALSE(Module1::Dernier_Dessin);
 }
 

@@ -1,0 +1,66 @@
+#include "app/application/CommandLine.h"
+
+#include "app/Vorkanda.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Asked {
+    QStringList arguments;
+    // What InformationAsked answers: -1 for nothing, else the exit code, with a text it holds.
+    int information;
+    const char* informationText;
+    // What FilesAsked gives when no information was asked: the files, or a refusal's code.
+    QStringList files;
+    int refusal;
+};
+
+class CommandLineCases : public testing::TestWithParam<Asked> {};
+
+TEST_P(CommandLineCases, AnswerAsALinuxProgramDoes)
+{
+    const Asked& c = GetParam();
+    const auto information = vk::InformationAsked(c.arguments);
+    if (c.information < 0) {
+        EXPECT_FALSE(information);
+        const vk::CommandLineFiles asked = vk::FilesAsked(c.arguments);
+        EXPECT_EQ(asked.files, c.files);
+        if (c.refusal == 0) {
+            EXPECT_FALSE(asked.refusal);
+        } else {
+            ASSERT_TRUE(asked.refusal);
+            EXPECT_EQ(asked.refusal->exitCode, c.refusal);
+            EXPECT_TRUE(asked.refusal->text.contains(c.arguments.first())) << asked.refusal->text.toStdString();
+        }
+        return;
+    }
+    ASSERT_TRUE(information);
+    EXPECT_EQ(information->exitCode, c.information);
+    EXPECT_TRUE(information->text.contains(QString::fromUtf8(c.informationText)))
+        << information->text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineCases,
+    testing::Values(
+        Asked { { "--help" }, 0, "Usage: vorkanda", {}, 0 },
+        Asked { { "plan.vrkd", "-h" }, 0, "--version", {}, 0 },
+        Asked { { "--version" }, 0, "Vorkanda 5.51", {}, 0 },
+        Asked { { "-v", "--help" }, 0, "Usage:", {}, 0 },
+        Asked { {}, -1, "", {}, 0 },
+        Asked { { "plan.vrkd", "site.dxf" }, -1, "", { "plan.vrkd", "site.dxf" }, 0 },
+        // After "--" an argument is a file, whatever it looks like.
+        Asked { { "--", "--help", "-plan.vrkd" }, -1, "", { "--help", "-plan.vrkd" }, 0 },
+        Asked { { "-" }, -1, "", { "-" }, 0 },
+        Asked { { "--frobnicate", "plan.vrkd" }, -1, "", {}, 2 }));
+
+// The version the command line prints is the one the About window and the version check read.
+TEST(CommandLine, TheVersionIsTheApplicationsOwn)
+{
+    const auto information = vk::InformationAsked({ QStringLiteral("--version") });
+    ASSERT_TRUE(information);
+    EXPECT_EQ(information->text.trimmed(), QStringLiteral("Vorkanda ") + Vorkanda::Version_Texte);
+    EXPECT_EQ(Vorkanda::Version_Texte, QStringLiteral("5.51"));
+}
+
+} // namespace
