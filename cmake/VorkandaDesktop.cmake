@@ -15,6 +15,9 @@ if(VK_BUILD_PROGRAM)
     install(FILES "${vk_desktop_dir}/vorkanda.svg"
       DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes" RENAME "${type}.svg")
   endforeach()
+  # The guides, where a package puts a program's documentation.
+  install(FILES "${PROJECT_SOURCE_DIR}/README.md" "${PROJECT_SOURCE_DIR}/docs/user-guide.md"
+    DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/vorkanda")
   # Refresh the desktop's databases when installing into a live system (not into a staging
   # folder), when the tools are there.
   install(CODE [[
@@ -29,6 +32,20 @@ if(VK_BUILD_PROGRAM)
       endif()
     endif()
   ]])
+endif()
+
+if(VK_BUILD_TESTS AND VK_BUILD_PROGRAM)
+  # The program's options, answered as a Linux program answers them, without a display.
+  add_test(NAME program_command_line
+    COMMAND "${CMAKE_COMMAND}" "-DPROGRAM=$<TARGET_FILE:vorkanda>"
+      "-DVERSION=${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}"
+      -P "${PROJECT_SOURCE_DIR}/cmake/CheckCommandLine.cmake")
+  # What an installation puts where: the helpers under libexec/, the guides under doc/, and of
+  # the DWG reading only what runs.
+  add_test(NAME program_install_layout
+    COMMAND "${CMAKE_COMMAND}" "-DBUILD=${PROJECT_BINARY_DIR}" "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/install-check"
+      "-DDWG=${PROJECT_SOURCE_DIR}/tests/data/dwg/dimension.dwg"
+      -P "${PROJECT_SOURCE_DIR}/cmake/CheckInstall.cmake")
 endif()
 
 if(VK_BUILD_TESTS)

@@ -101,9 +101,12 @@ std::optional<fs::path> findScript()
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (ec)
         return std::nullopt;
+    // Beside the program in the build folder; installed, the program lies in
+    // <prefix>/libexec/vorkanda/ (or <prefix>/bin/) and the script under <prefix>/share/vorkanda/.
     const fs::path folder = self.parent_path();
+    const fs::path installed = fs::path("share") / "vorkanda" / "vrkdtodwg-dwg" / "dwg2dxf.mjs";
     for (const fs::path& candidate : { folder / "vrkdtodwg-dwg" / "dwg2dxf.mjs",
-             folder.parent_path() / "share" / "vorkanda" / "vrkdtodwg-dwg" / "dwg2dxf.mjs" })
+             folder.parent_path().parent_path() / installed, folder.parent_path() / installed })
         if (fs::is_regular_file(candidate, ec))
             return candidate;
     return std::nullopt;

@@ -61,4 +61,20 @@ FileRef applicationFolder()
     return FileRef(QCoreApplication::applicationDirPath());
 }
 
+FileRef helperProgramIn(const FileRef& programFolder, const QString& name)
+{
+    const QDir folder(programFolder.NativePath());
+    for (const QString& place : { name, QString(QStringLiteral("../libexec/vorkanda/") + name) }) {
+        const FileRef candidate(QDir::cleanPath(folder.absoluteFilePath(place)));
+        if (candidate.Exists() && !candidate.IsFolder())
+            return candidate;
+    }
+    return FileRef();
+}
+
+FileRef helperProgram(const QString& name)
+{
+    return helperProgramIn(applicationFolder(), name);
+}
+
 } // namespace vk

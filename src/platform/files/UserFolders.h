@@ -25,7 +25,16 @@ FileRef documentsFolder();
 // Raises IOException when the folder cannot be made.
 FileRef temporaryFolder();
 
-// The folder that holds the program's executable (the converter program lives beside it).
+// The folder that holds the program's executable.
 FileRef applicationFolder();
+
+// The helper program of that name (the converter, the PDF page reader) of a program installed
+// in programFolder: beside it, as in the build folder, or where an installation puts helpers,
+// ../libexec/vorkanda/. Never a relative name, which would resolve against whatever folder the
+// program was started from. An invalid reference when neither holds a file of that name.
+FileRef helperProgramIn(const FileRef& programFolder, const QString& name);
+
+// helperProgramIn() for this program's own folder.
+FileRef helperProgram(const QString& name);
 
 } // namespace vk

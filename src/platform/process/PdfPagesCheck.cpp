@@ -47,7 +47,7 @@ QString CheckPdfPagesApart(
     const PdfPagesCheck& check, const QByteArray& bytes, int pages, const QList<int>& leftOut)
 {
     const FileRef program = check.program.isEmpty()
-        ? applicationFolder().Child(QStringLiteral("VRKDPdfPages"))
+        ? helperProgram(QStringLiteral("VRKDPdfPages"))
         : FileRef(check.program);
     ProcessRunner reader(program, check.timeLimitMs);
     reader.SetMemoryLimit(check.memoryLimitBytes);
