@@ -74,7 +74,6 @@ void WDessin::Termine_Objet_Commande(double x2, double y2, int64_t countBefore)
     Update_Tab_Layers(true);
     UpdateWPictAndRedraw();
     Expand_Attribut_and_Edit_Palette();
-    Data_Prefs& prefs = *w_Data_Prefs;
     Objet_Dessin& shown = *Liste_Objet(Liste_Selected(NbSelected));
     Change_Echelle(Affichage_Palettes::Donnees(*this, shown));
     Affichage_Palettes::Attributs(shown);

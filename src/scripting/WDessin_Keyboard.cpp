@@ -149,7 +149,6 @@ void WDessin::Rafraichit_Edit_Palette()
     if (!Montre_Edit())
         return;
     Expand_Attribut_and_Edit_Palette();
-    Data_Prefs& prefs = *w_Data_Prefs;
     Change_Echelle(Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(NbSelected))));
     Num_Displayed = NbSelected;
     Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);

@@ -211,7 +211,6 @@ bool WDessin::Call_RBScript()
         }
         const int64_t shownIndex = count > 0 ? Liste_Selected(NbSelected) : Dim_Liste;
         if (shownIndex >= 0 && shownIndex <= Liste_Objet.LastIndex()) {
-            Data_Prefs& prefs = *w_Data_Prefs;
             Objet_Dessin& shown = *Liste_Objet(shownIndex);
             Change_Echelle(Affichage_Palettes::Donnees(*this, shown));
             Num_Displayed = NbSelected;

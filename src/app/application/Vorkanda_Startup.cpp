@@ -289,12 +289,9 @@ vk::FileRef Vorkanda::DXF_Converter() const
         const vk::FileRef chosen(Chemin_Convertisseur);
         return chosen.Exists() && !chosen.IsFolder() ? chosen : vk::FileRef();
     }
-    // Only beside the executable: a relative name would resolve against whatever folder the
-    // program was started from, where anyone may have put a program of that name.
-    const vk::FileRef folder = vk::applicationFolder();
     for (const QString& name : { QStringLiteral("VRKDtoDWG"), QStringLiteral("VRKDtoDWG.exe") }) {
-        const vk::FileRef candidate = folder.Child(name);
-        if (candidate.Exists() && !candidate.IsFolder())
+        const vk::FileRef candidate = vk::helperProgram(name);
+        if (candidate.isValid())
             return candidate;
     }
     return vk::FileRef();

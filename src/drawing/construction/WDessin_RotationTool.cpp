@@ -110,7 +110,6 @@ bool WDessin::DoToolRotation(double x, double y)
         const auto echo = [this](Objet_Dessin& o) {
             if (!Palette_Edit_Visible())
                 return;
-            const Data_Prefs& prefs = *w_Data_Prefs;
             Change_Echelle(Affichage_Palettes::Donnees(*this, o));
         };
         const auto edit = [&](Objet_Dessin& o) {

@@ -65,7 +65,6 @@ void Montre_Selection(WDessin& w, int64_t& shown)
     Objet_Dessin& last = *w.Liste_Objet(w.Liste_Selected(w.NbSelected));
     QAction* editItem = w.WindowsEdit();
     if (editItem != nullptr && editItem->isChecked()) {
-        const Data_Prefs& prefs = *w.w_Data_Prefs;
         w.w_Data_Prefs->echelle = Affichage_Palettes::Donnees(w, last);
         shown = w.NbSelected;
     }

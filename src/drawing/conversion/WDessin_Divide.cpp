@@ -149,7 +149,6 @@ void WDessin::DoDivide()
         Ordonne_Liste();
         Conversion::Reconstruit_Selection(*this);
         if (NbSelected > 0) {
-            const Data_Prefs& prefs = *w_Data_Prefs;
             w_Data_Prefs->echelle
                 = Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(NbSelected)));
         } else {

@@ -108,7 +108,6 @@ void WDessin::Fini_Cote_Angulaire()
         const std::shared_ptr<Objet_Dessin> last = Liste_Objet(Liste_Selected(NbSelected));
         if (Palette_Edit_Visible()) {
             Expand_Attribut_and_Edit_Palette();
-            const Data_Prefs& prefs = *w_Data_Prefs;
             w_Data_Prefs->echelle = Affichage_Palettes::Donnees(*this, *last);
         }
         Affichage_Palettes::Attributs(*last);

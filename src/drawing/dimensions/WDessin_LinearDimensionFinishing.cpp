@@ -65,7 +65,6 @@ void WDessin::Fini_CoteSimple()
             QAction* editItem = WindowsEdit();
             if (editItem != nullptr && editItem->isChecked()) {
                 Expand_Attribut_and_Edit_Palette();
-                Data_Prefs& prefs = *w_Data_Prefs;
                 Change_Echelle(Affichage_Palettes::Donnees(*this, last));
                 Num_Displayed = NbSelected;
             }

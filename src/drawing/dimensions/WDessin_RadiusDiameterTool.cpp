@@ -115,7 +115,6 @@ void WDessin::Fin_Cote_RD(int64_t debut)
         Objet_Dessin& dernier = *Liste_Objet(Liste_Selected(NbSelected));
         if (checked(WindowsEdit())) {
             Expand_Attribut_and_Edit_Palette();
-            const Data_Prefs& prefs = *w_Data_Prefs;
             const double echelle = Affichage_Palettes::Donnees(*this, dernier);
             // A display that failed answers 0: the drawing keeps its scale.
             if (echelle > 0 && std::isfinite(echelle))

@@ -62,7 +62,6 @@ void montreLesNouveaux(WDessin& w, int64_t& numDisplayed, bool valeurs)
     Objet_Dessin& dernier = *w.Liste_Objet(w.Liste_Selected(w.NbSelected));
     if (valeurs) {
         w.Expand_Attribut_and_Edit_Palette();
-        const Data_Prefs& prefs = *w.w_Data_Prefs;
         w.Change_Echelle(Affichage_Palettes::Donnees(w, dernier));
         numDisplayed = w.NbSelected;
     }

@@ -396,7 +396,6 @@ void WDessin::DeselectionneOnLayerInvisible()
         if (NbSelected > 0) {
             if (WindowsEdit()->isChecked()) {
                 Expand_Attribut_and_Edit_Palette();
-                const Data_Prefs& prefs = *w_Data_Prefs;
                 w_Data_Prefs->echelle
                     = Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(NbSelected)));
                 Num_Displayed = NbSelected;

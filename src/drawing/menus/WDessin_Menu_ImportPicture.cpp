@@ -151,7 +151,6 @@ void WDessin::Range_Et_Montre_Importes()
 
     Redraw_Selected();
     Expand_Attribut_and_Edit_Palette();
-    const Data_Prefs& prefs = *w_Data_Prefs;
     w_Data_Prefs->echelle = Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(1)));
     Num_Displayed = 1;
     Palettes_Fenetre::Montre_Selection(1, NbSelected);

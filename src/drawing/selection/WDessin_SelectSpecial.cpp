@@ -131,7 +131,6 @@ void WDessin::DoSelectSpecial()
             Objet_Dessin& last = *Liste_Objet(Liste_Selected(NbSelected));
             QAction* editItem = WindowsEdit();
             if (editItem != nullptr && editItem->isChecked() && Palettes_Fenetre::Edition() != nullptr) {
-                Data_Prefs& prefs = *w_Data_Prefs;
                 Change_Echelle(Affichage_Palettes::Donnees(*this, last));
                 Num_Displayed = NbSelected;
             }

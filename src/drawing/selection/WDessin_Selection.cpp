@@ -58,7 +58,6 @@ bool Palette_Edition_Affichee(WDessin& w)
 // Shows the object in the Edit palette and makes its scale the scale in force.
 void Affiche_Dans_Palette(WDessin& w, Objet_Dessin& o)
 {
-    Data_Prefs& prefs = *w.w_Data_Prefs;
     w.Change_Echelle(Affichage_Palettes::Donnees(w, o));
 }
 

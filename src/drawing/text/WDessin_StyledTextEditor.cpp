@@ -214,7 +214,6 @@ void WDessin::Ferme_Editeur(QTextEdit& editor, bool ok)
         if (!Liste_Objet(NumStringEdit)->isSelected)
             Selectionne_Objet(NumStringEdit, false);
         Expand_Attribut_and_Edit_Palette();
-        Data_Prefs& prefs = *w_Data_Prefs;
         Change_Echelle(Affichage_Palettes::Donnees(*this, *Liste_Objet(NumStringEdit)));
         NumStringEdit = 0;
     } else {

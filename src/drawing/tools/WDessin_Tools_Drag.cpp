@@ -251,7 +251,6 @@ void WDessin::DoMouseDrag_Objet(double x, double y)
         Index_Des_Boites();
 
         if (Palette_Edit_Visible() && NbSelected >= 1) {
-            const Data_Prefs& prefs = *w_Data_Prefs;
             w_Data_Prefs->echelle
                 = Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(NbSelected)));
             Num_Displayed = NbSelected;

@@ -132,7 +132,6 @@ void WDessin::DoToolBezier()
                 Palettes_Fenetre::Porte_Edition* palette = Palettes_Fenetre::Edition();
                 if (Palette_Edit_Visible() && palette != nullptr) {
                     palette->Lignes().PolyEdit = nullptr;
-                    const Data_Prefs& prefs = *w_Data_Prefs;
                     w_Data_Prefs->echelle = Affichage_Palettes::Donnees(*this, *curve);
                     palette->Lignes().SegmentEdit = curve->mPtsX.LastIndex() - 1;
                 }

@@ -70,7 +70,6 @@ void WDessin::DoToolPolygone()
             Range_Selection_Dans_Calque_Actif();
             if (Palettes_Fenetre::Porte_Edition* palette = Palettes_Fenetre::Edition())
                 palette->Lignes().SegmentEdit = 1;
-            const Data_Prefs& prefs = *w_Data_Prefs;
             w_Data_Prefs->echelle = Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(1)));
             Num_Displayed = 1;
             Array_UndoData.Append(Enregistre_Undo(true));

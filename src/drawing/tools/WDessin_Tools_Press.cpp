@@ -343,7 +343,6 @@ void WDessin::Clic_Fin_Commune(int64_t t, double x, double y)
     }
     o->isModif = true;
 
-    const Data_Prefs& prefs = *w_Data_Prefs;
     if (Palette_Edit_Visible() && t != Module1::Outil_Coupe_Lignes && t != Module1::Outil_Paralleles
         && t != Module1::Outil_Main) {
         Change_Echelle(Affichage_Palettes::Donnees(*this, *o));

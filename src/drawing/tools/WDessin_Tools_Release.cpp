@@ -409,7 +409,6 @@ void WDessin::Relache_Palettes()
     }
     Expand_Attribut_and_Edit_Palette();
     const std::shared_ptr<Objet_Dessin> last = Liste_Objet(Liste_Selected(NbSelected));
-    const Data_Prefs& prefs = *w_Data_Prefs;
     Change_Echelle(Affichage_Palettes::Donnees(*this, *last));
     Affichage_Palettes::Attributs(*last);
     Num_Displayed = NbSelected;

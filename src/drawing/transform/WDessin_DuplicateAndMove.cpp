@@ -40,7 +40,6 @@ void WDessin::Termine_Transformation(bool rebuildPicture)
         Redraw_Selected();
     if (Palette_Edit_Visible() && NbSelected >= 1) {
         Expand_Attribut_and_Edit_Palette();
-        const Data_Prefs& prefs = *w_Data_Prefs;
         Change_Echelle(Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(NbSelected))));
         Num_Displayed = NbSelected;
     }

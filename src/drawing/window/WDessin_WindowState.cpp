@@ -136,7 +136,6 @@ void WDessin::Update_Num_Displayed(int64_t step)
         Num_Displayed = 1;
     const int64_t index = Liste_Selected(Num_Displayed);
     Objet_Dessin& objet = *Liste_Objet(index);
-    const Data_Prefs& prefs = *w_Data_Prefs;
     Change_Echelle(Affichage_Palettes::Donnees(*this, objet));
     Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
     Affichage_Palettes::Attributs(objet);
