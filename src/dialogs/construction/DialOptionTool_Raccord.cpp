@@ -10,6 +10,7 @@
 #include "drawing/WDessin.h"
 #include "platform/base/Exceptions.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 
 namespace Raccord {
 
@@ -52,6 +53,20 @@ void Place(QWidget& window)
     } catch (const vk::NilObjectException&) {
         // Without the tools palette the window stays where the system puts it.
     }
+}
+
+void Refuse_Longueur(QLineEdit& field)
+{
+    vk::ui().beep();
+    vk::MessageDialog dialog;
+    dialog.Icon = vk::MessageIcon::Caution;
+    dialog.Message = field.text().trimmed().isEmpty()
+        ? QStringLiteral("The tool needs a length other than 0.")
+        : QStringLiteral("“%1” gives a length of 0, which the tool cannot use.").arg(field.text());
+    dialog.Explanation = QStringLiteral("Type a length, or choose Cancel.");
+    vk::ui().showMessage(dialog);
+    field.setFocus();
+    field.selectAll();
 }
 
 } // namespace Raccord

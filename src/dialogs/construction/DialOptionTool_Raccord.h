@@ -12,7 +12,8 @@
 // of the front drawing (of the default settings with no drawing open), written as that unit
 // writes lengths, in the field of the type in force; the other field stays empty. OK writes all
 // three globals; the typed text is read as an entry in that unit and may be an expression; an
-// empty field stores 0. Cancel, Escape or the close box write nothing. Its opener closes it
+// entry that gives a length of 0 (an empty field among them) is refused with a message
+// that says so, and the window stays. Cancel, Escape or the close box write nothing. Its opener closes it
 // after each use, so every use starts from the globals of that moment.
 //
 // The value shown is the stored one rounded to the drawing's decimals: an OK with the field of
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 
@@ -50,6 +52,8 @@ double Lit_Longueur(const QString& entry, const Data_Prefs& prefs);
 QString Nom_Unite(const Data_Prefs& prefs);
 // Places the window beside the tools palette, when there is one.
 void Place(QWidget& window);
+// Tells, with a beep, that the field's entry gives a length of 0, and selects it.
+void Refuse_Longueur(QLineEdit& field);
 
 } // namespace Raccord
 
@@ -79,16 +83,23 @@ public:
     QLabel& Label1 = this->template Make<QLabel>(QStringLiteral("Label1"), { 150, 123, 35, 20 }, &GroupBox2);
     QLabel& Label2 = this->template Make<QLabel>(QStringLiteral("Label2"), { 150, 148, 35, 20 }, &GroupBox2);
 
-    // OK: the treatment of the lines, the measure of the chosen button and its value.
+    // OK: the treatment of the lines, the measure of the chosen button and its value. An entry that
+    // gives a length of 0 (an empty field among them) is refused with a word of why, and the window
+    // stays with its field selected: the tool could make nothing of it.
     void PushButton1_Pressed()
     {
-        const Data_Prefs& prefs = Raccord::Reglages();
-        Module1::Mode_Coupe = RadioButton1.isChecked() ? 1 : RadioButton2.isChecked() ? 2 : 3;
         const bool first = RadioButton4.isChecked();
+        QLineEdit& field = first ? EditField1 : EditField2;
+        const double value = &field != mShownIn || field.isModified()
+            ? Raccord::Lit_Longueur(field.text(), Raccord::Reglages())
+            : mValue;
+        if (!(value != 0) || !std::isfinite(value)) {
+            Raccord::Refuse_Longueur(field);
+            return;
+        }
+        Module1::Mode_Coupe = RadioButton1.isChecked() ? 1 : RadioButton2.isChecked() ? 2 : 3;
         mType = first ? 1 : 2;
-        const QLineEdit& field = first ? EditField1 : EditField2;
-        if (&field != mShownIn || field.isModified())
-            mValue = Raccord::Lit_Longueur(field.text(), prefs);
+        mValue = value;
         this->hide();
     }
     void PushButton2_Pressed() { this->hide(); }

@@ -16,6 +16,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Ticks.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/text/Text.h"
 #include "platform/ui/FitToText.h"
 
 #include <QAction>
@@ -32,6 +33,22 @@ struct Place_Bouton {
     int top;
     QString (*tooltip)(const QString&); // the tooltip set at creation; null for none
 };
+
+// The chamfer's and the fillet's tooltips name their gesture, which two clicks would not make:
+// a press on one line, a drag, a release on the other.
+QString Astuce_Raccord(const QString& kind)
+{
+    return Translation::dc_CoupeProlonge(QString()) + QLatin1Char(' ') + kind
+        + vk::EndOfLine + QStringLiteral("Press on one line, drag to the other and release there.");
+}
+QString Astuce_Chanfrein(const QString&)
+{
+    return Astuce_Raccord(Translation::dc_With_Chamfer(QString()));
+}
+QString Astuce_Conge(const QString&)
+{
+    return Astuce_Raccord(Translation::dc_With_Fillet(QString()));
+}
 
 // Every button by tool number: its place in the grid of families (columns every 28 pixels,
 // rows every 24, the two last rows one pixel lower) and its tooltip.
@@ -69,8 +86,8 @@ const std::array<Place_Bouton, Tools_Palette::Nb_Boutons> Places = { {
     { 112, 144, Translation::dc_Penciltool }, // 30
     { 28, 168, Translation::dc_MDimensiontool }, // 31
     { 56, 192, Translation::dc_ADimensiontool }, // 32
-    { 28, 217, Translation::dc_With_Chamfer }, // 33
-    { 56, 217, Translation::dc_With_Fillet }, // 34
+    { 28, 217, Astuce_Chanfrein }, // 33
+    { 56, 217, Astuce_Conge }, // 34
     { 56, 168, Translation::dc_Mesuretool }, // 35
     { 0, 192, Translation::dc_RDimensiontool }, // 36
     { 28, 192, Translation::dc_DDimensiontool }, // 37

@@ -327,7 +327,8 @@ TEST_F(ToolOptions, ChamferAndFilletStartWithAMeasureTypeAndFallBackToTheArrowWi
         bool backToArrow;
     } cases[] = {
         { "first opening, cancelled", 0, 50.0, false, 0, 0.0, 1, false },
-        { "confirmed 0", 1, 50.0, true, 1, 0.0, 1, true },
+        // An OK with 0 is refused in the window (a message says why); Cancel then keeps the size.
+        { "confirmed 0, refused, then cancelled", 1, 50.0, true, 1, 0.0, 1, false },
         { "confirmed negative", 1, 50.0, true, 2, -5.0, 2, false },
         { "cancelled with a size of 0", 0, 0.0, false, 0, 0.0, 1, true },
     };
@@ -346,6 +347,10 @@ TEST_F(ToolOptions, ChamferAndFilletStartWithAMeasureTypeAndFallBackToTheArrowWi
                     .fill(first ? QStringLiteral("EditField1") : QStringLiteral("EditField2"),
                         QString::number(c.valueConfirmed))
                     .press(QStringLiteral("PushButton1"));
+                if (c.valueConfirmed == 0) {
+                    ui->answerMessage(vk::MessageButton::Action);
+                    script.press(QStringLiteral("PushButton2"));
+                }
             } else {
                 script.press(QStringLiteral("PushButton2"));
             }
@@ -359,6 +364,7 @@ TEST_F(ToolOptions, ChamferAndFilletStartWithAMeasureTypeAndFallBackToTheArrowWi
             EXPECT_EQ(Module1::Curseur_Courant, c.backToArrow ? 0 : 7) << what;
         }
     }
+    EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
 } // namespace

@@ -125,8 +125,6 @@ TEST_F(RaccordWindows, TheValueIsShownAndReadInTheDrawingsUnit)
         { -4, 1, 2, 8, 1116, "1' 3 1/2\"", "", "1'", 864 },
         { -5, 1, 2, 8, 1116, "15 1/2\"", "", "2\"", 144 },
         { 1000, 1, 4, 64, 50, "17.6389", "mm", "+5", 5 * 2.834645669291339 },
-        { 1000, 1, 4, 64, 50, "17.6389", "mm", "*2", 0 },
-        { 1000, 1, 4, 64, 50, "17.6389", "mm", "", 0 },
     };
     for (const Kind& kind : Kinds) {
         for (const auto& c : cases) {
@@ -170,11 +168,13 @@ TEST_F(RaccordWindows, OkWritesTheThreeGlobalsAndCancelNone)
         int64_t modeAfter, typeAfter;
         double valueAfter;
     } cases[] = {
-        { "the second measure, nothing typed", 3, 1,
+        { "the second measure, its field's value", 3, 1,
             [](vk::WindowScript& s) {
-                s.check(QStringLiteral("RadioButton5")).press(QStringLiteral("PushButton1"));
+                s.check(QStringLiteral("RadioButton5"))
+                    .fill(QStringLiteral("EditField2"), QStringLiteral("18"))
+                    .press(QStringLiteral("PushButton1"));
             },
-            3, 2, 0 },
+            3, 2, 18 * 2.834645669291339 },
         { "extend and cut", 1, 2,
             [](vk::WindowScript& s) {
                 s.check(QStringLiteral("RadioButton2")).press(QStringLiteral("PushButton1"));
@@ -213,7 +213,7 @@ TEST_F(RaccordWindows, OkWritesTheThreeGlobalsAndCancelNone)
             EXPECT_EQ(c.type == 1 ? shown.field2 : shown.field1, "");
             EXPECT_EQ(Module1::Mode_Coupe, c.modeAfter);
             EXPECT_EQ(*kind.type, c.typeAfter);
-            EXPECT_EQ(*kind.value, c.valueAfter);
+            EXPECT_NEAR(*kind.value, c.valueAfter, 1e-9);
         }
     }
     EXPECT_EQ(scripted->unansweredCount(), 0);
@@ -225,6 +225,49 @@ TEST_F(RaccordWindows, OkWritesTheThreeGlobalsAndCancelNone)
     DialOptionToolConge::Instance().Close();
     EXPECT_EQ(Module1::Mode_Coupe, 1);
     EXPECT_EQ(Module1::Valeur_Conge, 50);
+}
+
+// An entry that gives a length of 0 is refused where it is typed: a message says why
+// and the window stays, having written nothing (a Cancel then leaves the globals as they were);
+// a length typed then is taken.
+TEST_F(RaccordWindows, AnEntryOfNoLengthIsRefusedWithAWord)
+{
+    for (const Kind& kind : Kinds) {
+        for (const char* typed : { "", "0", "*2", "1-1" }) {
+            for (const bool thenALength : { false, true }) {
+                SCOPED_TRACE(std::string(kind.name) + " \"" + typed + "\"" + (thenALength ? ", then 1" : ", then Cancel"));
+                Module1::Mode_Coupe = 2;
+                *kind.type = 2;
+                *kind.value = 50;
+                const Shown shown = open(
+                    kind,
+                    [&](vk::WindowScript& s) {
+                        s.check(QStringLiteral("RadioButton3"))
+                            .check(QStringLiteral("RadioButton4"))
+                            .fill(QStringLiteral("EditField1"), QString::fromLatin1(typed))
+                            .press(QStringLiteral("PushButton1"));
+                        scripted->answerMessage(vk::MessageButton::Action);
+                        if (thenALength)
+                            s.fill(QStringLiteral("EditField1"), QStringLiteral("1")).press(QStringLiteral("PushButton1"));
+                        else
+                            s.press(QStringLiteral("PushButton2"));
+                    },
+                    scripted.ui());
+                EXPECT_EQ(shown.field2, "17.6389"); // 50 units in millimetres
+                const auto& requests = scripted->requests();
+                ASSERT_GE(requests.size(), 2);
+                const QString message = requests.last().message.Message;
+                EXPECT_TRUE(message.contains(QStringLiteral("length")) && message.contains(QStringLiteral("0")))
+                    << message.toStdString();
+                if (*typed != 0)
+                    EXPECT_TRUE(message.contains(QString::fromLatin1(typed))) << message.toStdString();
+                EXPECT_EQ(Module1::Mode_Coupe, thenALength ? 3 : 2);
+                EXPECT_EQ(*kind.type, thenALength ? 1 : 2);
+                EXPECT_NEAR(*kind.value, thenALength ? 2.834645669291339 : 50, 1e-9);
+            }
+        }
+    }
+    EXPECT_EQ(scripted->unansweredCount(), 0);
 }
 
 // A treatment chosen in one window is what the other opens with; with no drawing open both show

@@ -64,6 +64,11 @@ TEST_F(ToolsPaletteTest, ButtonsOpenWithTheirTooltipsOrNone)
     EXPECT_EQ(palette().Tools(3).toolTip(), "Rectangle tool (R)" + eol + "2 tips");
     EXPECT_EQ(palette().Tools(21).toolTip(), "Round rectangle tool" + eol + "center + tip");
     EXPECT_EQ(palette().Tools(27).toolTip(), QStringLiteral("Elipse tool."));
+    // The chamfer and the fillet say their gesture, which two clicks would not make.
+    EXPECT_EQ(palette().Tools(33).toolTip(),
+        "Cut and extend with chamfer." + eol + "Press on one line, drag to the other and release there.");
+    EXPECT_EQ(palette().Tools(34).toolTip(),
+        "Cut and extend with fillet." + eol + "Press on one line, drag to the other and release there.");
 
     Module1::Fl_HelpTags = false;
     Tools_Palette quiet;
