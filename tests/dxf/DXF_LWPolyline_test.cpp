@@ -4,6 +4,7 @@
 
 #include "common/settings/Data_Prefs.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace DXF_Module;
@@ -147,4 +148,43 @@ TEST_F(DxfLWPolyline, TheNextEntityFollowsEvenADamagedPolyline)
     EXPECT_EQ(Read_DXF_LWPolyline(stream), QStringLiteral("LINE"));
     EXPECT_EQ(Read_DXF_Line(stream), QStringLiteral("ENDSEC"));
     EXPECT_EQ(drawn().size(), 2u);
+}
+
+// The corners of tapered outlines, read in a block (the file's own values, y up): the closing
+// corner of a closed outline is mitred as any other, a hairpin turn's mitre is not drawn out far
+// past the widths, and a plane facing down mirrors the outline in x.
+TEST_F(DxfLWPolyline, TaperedOutlinesMeetAtEveryCornerWithinTheirWidths)
+{
+    const auto outline = [this](const char* entity) {
+        clearObjects();
+        DXF_Stream stream { pairs((std::string(entity) + " 0/ENDSEC").c_str()) };
+        nameCurrent("LWPOLYLINE");
+        Read_DXF_Block_LWPolyline(stream, 0);
+        std::vector<QPointF> points;
+        for (const auto& o : inBlock())
+            for (int64_t k = 0; k < o->LPointsX.Count(); ++k)
+                points.emplace_back(o->LPointsX(k), o->LPointsY(k));
+        return points;
+    };
+    const auto holds = [](const std::vector<QPointF>& points, QPointF p) {
+        return std::any_of(points.begin(), points.end(),
+            [p](QPointF q) { return std::hypot(q.x() - p.x(), q.y() - p.y()) < 1e-6; });
+    };
+    // A square of sides tapering from 1 to 3: the outer corner at the first vertex, where the
+    // closing side meets the first one, lies where their outer edges cross.
+    const std::vector<QPointF> square = outline(
+        "70/1 10/0 20/0 40/1 41/3 10/10 20/0 40/1 41/3 10/10 20/10 40/1 41/3 10/0 20/10 40/1 41/3");
+    EXPECT_TRUE(holds(square, QPointF(-1.5346534653465347, -0.34653465346534656)));
+    EXPECT_TRUE(holds(square, QPointF(1.4356435643564356, 0.6435643564356436)));
+    // Out along x and nearly back: the edges would cross some 15 units beyond the turn.
+    const std::vector<QPointF> hairpin = outline("10/0 20/0 40/1 41/2 10/10 20/0 40/1 41/2 10/0 20/1");
+    ASSERT_FALSE(hairpin.empty());
+    for (const QPointF& p : hairpin) {
+        EXPECT_GE(p.x(), -4) << p.y();
+        EXPECT_LE(p.x(), 14) << p.y();
+    }
+    // Facing down, the tip of a segment tapering along x lies at -1.
+    const std::vector<QPointF> mirrored = outline("230/-1 10/0 20/0 40/2 41/0 10/1 20/0");
+    EXPECT_TRUE(holds(mirrored, QPointF(-1, 0)));
+    EXPECT_FALSE(holds(mirrored, QPointF(1, 0)));
 }

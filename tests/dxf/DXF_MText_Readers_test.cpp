@@ -53,6 +53,8 @@ TEST(DxfMTextFormat, CodesGiveOneTextWithTheAttributesOfTheWhole)
         // A lower-case colour code is a true colour: blue in the high byte, red in the low one.
         { u"\\c255;x", u"x", nullptr, false, false, -1, "&h00FF0000" },
         { u"\\c16711680;x\\C3;", u"x", nullptr, false, false, 3 },
+        // White, the page's colour, is the program's colour 7 (black on the page), its value kept.
+        { u"\\c16777215;x", u"x", nullptr, false, false, 7, "&h00FFFFFF" },
         { u"\\H2.5x;Big\\A1;\\W0.8;\\Q15;\\T1.1;\\h2;\\H2.5;", u"Big", nullptr, false, false, 0 },
         { u"\\{x\\}", u"{x}", nullptr, false, false, 0 }, { u"{x}", u"x", nullptr, false, false, 0 },
         { u"a\\~b", u"a\u00A0b", nullptr, false, false, 0 },
@@ -415,4 +417,20 @@ TEST_F(DxfMTextReaders, ColumnsGivenInTheEntityItself)
         EXPECT_NEAR(block()(1)->LPointsX(0) - block()(0)->LPointsX(0), 0, 1e-9) << c.step;
         EXPECT_NEAR(block()(1)->LPointsY(0) - block()(0)->LPointsY(0), c.step, 1e-9) << c.step;
     }
+}
+
+// Static columns of heights of their own, their groups 50 written by hand as the entity's
+// reference describes them: the count of the heights first, then each height. Forty lines of a
+// text one unit high fill the first two (10 and 20 high) and run on into the third.
+TEST_F(DxfMTextReaders, ColumnHeightsThatStartWithTheirCountGiveThatManyColumns)
+{
+    QByteArray text;
+    for (int i = 0; i < 40; ++i)
+        text += i == 0 ? "l" : "\\Pl";
+    const QByteArray pairs = "10\n0\n20\n0\n40\n1\n1\n" + text
+        + "\n71\n1\n75\n2\n76\n3\n48\n30\n49\n5\n50\n3\n50\n10\n50\n20\n50\n30\n0\nNEXT\n";
+    const int64_t before = made();
+    auto stream = vktest::dxf(pairs.constData());
+    EXPECT_EQ(Read_DXF_MText(stream), QStringLiteral("NEXT"));
+    EXPECT_EQ(made() - before, 3);
 }

@@ -21,6 +21,10 @@ TEST_F(DxfSolid, CornersGoRoundTheOutlineInTheOrderOneTwoFourThree)
         { "mirrored", "10/1 20/1 11/5 21/1 12/1 22/4 13/5 23/4 230/-1",
             { { Kind::Polygon, { -1, -5, -5, -1 }, { -1, -1, -4, -4 } } },
             { { Kind::Polygon, { -1, -5, -5, -1 }, { 1, 1, 4, 4 }, 7, 0.01, -1 } } },
+        // In a tilted plane, the corners at the entity's elevation seen from above.
+        { "tilted, at its elevation", "10/1 20/1 11/5 21/1 12/1 22/4 13/5 23/4 30/2 210/0.6 220/0 230/0.8",
+            { { Kind::Polygon, { 0.4, 0.4, -2, -2 }, { -1, -5, -5, -1 } } },
+            { { Kind::Polygon, { 0.4, 0.4, -2, -2 }, { 1, 5, 5, 1 } } }, 1e-9 },
         { "three corners", "10/1 20/1 11/5 21/1 12/3 22/4",
             { { Kind::Polygon, { 1, 5, 3, 1 }, { -1, -1, -4, -1 } } },
             { { Kind::Polygon, { 1, 5, 3, 1 }, { 1, 1, 4, 1 } } } },

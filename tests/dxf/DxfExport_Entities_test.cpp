@@ -9,6 +9,7 @@
 #include "platform/text/Numbers.h"
 #include "support/PdfReadBack.h"
 
+#include <QScopeGuard>
 #include <QSet>
 
 #include <cmath>
@@ -584,22 +585,34 @@ TEST_F(DxfExport, AFailingObjectLeavesNoHalfEntity)
 
 // A hatch or texture is cut to its shape when the shape is drawn. A drawing exported before it
 // was ever drawn (filled by a script, opened and exported at once) holds every pattern as the
-// drawing shows it: the file is the one written after each shape was drawn.
+// drawing shows it, the hatched pieces of a composed line and the last object of the list too:
+// the file is the one written after each shape was drawn.
 TEST_F(DxfExport, APatternNeverDrawnGoesOutAsTheDrawingShowsIt)
 {
+    add(withPoints<Objet_Line>({ { 0, 100 }, { 50, 100 } }));
     const auto rect = add(withPoints<Objet_Rect>({ { 0, 0 }, { 60, 40 } }));
     rect->Affecte_Hatch(45, 6, 2, 135, 6, 0, 1);
     const auto oval = add(withPoints<Objet_Oval>({ { 100, 0 }, { 160, 30 } }));
     oval->angle = 10;
     oval->Min_Max();
     oval->Affecte_Hatch(30, 4, 0, 0, 0, 0, 1);
+    // A composed line of hatched rectangles, one every 20 along it.
+    auto style = vk::Ref<Objet_ComposedLine>::make();
+    style->Constructor(nullptr);
+    style->baseLength = 20;
+    const auto piece = withPoints<Objet_Rect>({ { 0, -4 }, { 12, 4 } });
+    piece->Affecte_Hatch(45, 2, 0, 0, 0, 0, 1);
+    style->listObjects.Append(piece);
+    style->optionObjects.Append(2);
+    Module1::Tab_ComposedLines.Append(style);
+    const auto styleGoes = qScopeGuard([] { Module1::Tab_ComposedLines.Remove(Module1::Tab_ComposedLines.LastIndex()); });
+    w().Add_ComposedLine(Module1::Tab_ComposedLines.LastIndex(), 0, 150, 100, 150, 7, QString(), 0, QString(), false, 100, 100);
     const auto polygon = add(withPoints<Objet_Polygon>({ { 200, 0 }, { 260, 0 }, { 260, 50 }, { 200, 30 }, { 200, 0 } }));
     auto tile = vk::Ref<TTexture>::make();
     tile->PasdeduplicationX = 10;
     tile->PasdeduplicationY = 10;
     tile->New_Line(0, 0, 10, 10);
     polygon->Affecte_Texture(tile, 1, 1);
-    add(withPoints<Objet_Line>({ { 0, 100 }, { 50, 100 } }));
 
     const QByteArray undrawn = exportBytes();
     vk::Picture surface(400, 200);
@@ -608,6 +621,7 @@ TEST_F(DxfExport, APatternNeverDrawnGoesOutAsTheDrawingShowsIt)
     const QByteArray drawn = exportBytes();
     EXPECT_EQ(undrawn, drawn);
     const QStringList blocks = valuesOf(groupsOf(undrawn), 2).filter(QStringLiteral("Texture"));
-    EXPECT_EQ(QSet<QString>(blocks.begin(), blocks.end()).size(), 3) << blocks.join(u' ').toStdString();
+    // The rectangle's, the oval's, the polygon's and one for each of the composed line's five pieces.
+    EXPECT_EQ(QSet<QString>(blocks.begin(), blocks.end()).size(), 8) << blocks.join(u' ').toStdString();
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
 }

@@ -79,6 +79,25 @@ TEST_F(DxfExport, EmptyDrawingHasTheFixedLayout)
         << ezdxfReport(outPath()).toStdString();
 }
 
+// The extents cover each stroke as wide as its lineweight: a line of the widest lineweight
+// (2.11 mm) reaches half that width before its start and to either side.
+TEST_F(DxfExport, TheExtentsHoldHalfOfEachStrokesLineweightAboutIt)
+{
+    w().w_Data_Prefs->unite = 1000.0;
+    w().w_Data_Prefs->echelle = 1.0;
+    constexpr double pointsPerMm = 2.8346456692913384;
+    line(0, 0, 100 * pointsPerMm, 0)->Ep_Trait = 2.11 * pointsPerMm;
+    const std::vector<Group> groups = exportGroups();
+    ASSERT_EQ(valuesOf(entitiesOf(groups)[0], 370), QStringList { QStringLiteral("211") });
+    const int64_t extmin = find(groups, "9", "$EXTMIN");
+    const int64_t extmax = find(groups, "9", "$EXTMAX");
+    ASSERT_GE(extmin, 0);
+    ASSERT_GE(extmax, 0);
+    EXPECT_NEAR(groups[extmin + 1].value.toDouble(), -1.055, 1e-6);
+    EXPECT_NEAR(groups[extmin + 2].value.toDouble(), -1.055, 1e-6);
+    EXPECT_NEAR(groups[extmax + 2].value.toDouble(), 1.055, 1e-6);
+}
+
 // The writers of the import's one-entity files: the same header and tables with no drawing,
 // handles from 42, and the line-type count the caller had.
 TEST_F(DxfExport, TablesWithoutADrawingHoldTheFixedEntriesOnly)

@@ -201,6 +201,18 @@ TEST_F(DxfEdited, ArrowsAndEllipticArcsComeBackOnlyWhileTheFileStillShowsThem)
         { "an end neither with nor without an arrow",
             [](const QByteArray& b) { return withValue(b, "1000\r\nARROWS", "1070", "7"); },
             { Code_Objet::Line, Code_Objet::Polygon, Code_Objet::Polygon, Code_Objet::Arc } },
+        // A hostile count (the end's eighth value: the ends' flags, the head's kind, lengths,
+        // angle and filling before it) would make every repaint draw a thousand heads.
+        { "a head count past the bound",
+            [](const QByteArray& b) {
+                QList<QByteArray> lines = b.split('\n');
+                const qsizetype at = lines.indexOf("ARROWS\r");
+                EXPECT_GE(at, 0);
+                EXPECT_EQ(lines.value(at + 16), "2\r");
+                lines[at + 16] = "1000\r";
+                return lines.join('\n');
+            },
+            { Code_Objet::Line, Code_Objet::Polygon, Code_Objet::Polygon, Code_Objet::Arc } },
         { "the ellipse moved by another program",
             [](const QByteArray& b) { return withValue(b, "AcDbEllipse", "10", "500"); },
             { Code_Objet::Line, Code_Objet::Polygon } },
@@ -241,4 +253,42 @@ TEST_F(DxfEdited, ArrowHeadsAfterAnotherEntityAreReadAsWhatTheyAre)
         EXPECT_EQ(first.FlecheF->Nombre, 2);
         EXPECT_FALSE(static_cast<const Objet_Line&>(*back.Liste_Objet(2)).FlecheF);
     });
+}
+
+// A line of an exact width between the lineweights and of a custom colour goes out as the nearest
+// lineweight and colour number, the exact values in the program's own data: read back they are
+// the exact ones, but once another program changed the lineweight (370) or the colour (62), the
+// file's.
+TEST_F(DxfEdited, AnExactWidthOrColourFollowsTheFileOnceAnotherProgramChangedIt)
+{
+    const QString orange = QStringLiteral("&h00FF8000");
+    const auto l = line(0, 0, 50, 0);
+    l->Ep_Trait = 2;
+    l->CLine = -1;
+    l->Rares_Ecrits().hexColorLine = orange;
+    const QByteArray written = exportBytes();
+    struct Case {
+        const char* name;
+        const char* code;
+        const char* value;
+        double width;
+        int64_t colour;
+        QString hex;
+    };
+    const Case cases[] = {
+        { "as written", nullptr, nullptr, 2, -1, orange },
+        { "the lineweight changed", "370", "50", 1.42, -1, orange },
+        { "the colour changed", "62", "1", 2, 1, QString() },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QStringLiteral("edited.dxf"));
+        ASSERT_TRUE(writtenTo(path, c.code ? withValue(written, "0\r\nLINE\r\n", c.code, c.value) : written));
+        const vk::Ref<WDessin> back = importBack(path, true);
+        ASSERT_EQ(back->Dim_Liste, 1);
+        const Objet_Dessin& o = *back->Liste_Objet(1);
+        EXPECT_DOUBLE_EQ(o.Ep_Trait, c.width);
+        EXPECT_EQ(o.CLine, c.colour);
+        EXPECT_EQ(o.A_Des_Rares() ? o.Rares().hexColorLine : QString(), c.hex);
+    }
 }

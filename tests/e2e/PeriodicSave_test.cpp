@@ -305,6 +305,28 @@ TEST_F(PeriodicSave, TheQuestionWaitsForAnUnfoldedListAndTheModalWindowThatHolds
     EXPECT_EQ(windows->unansweredCount(), 0);
 }
 
+// The drawing's own zoom list unfolded, outside any modal window: the period that ends meanwhile
+// neither closes the list nor comes over it; the question comes once the list is folded again.
+TEST_F(PeriodicSave, TheQuestionWaitsForAListUnfoldedInTheDrawingsOwnBar)
+{
+    lineDrawn();
+    ui->answerMessage(vk::MessageButton::Alternate);
+    QComboBox& zoom = *front().PopupMenuZoom;
+    zoom.showPopup();
+    settle();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr) << "the list is unfolded";
+    ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
+    clock.advance(period);
+    settle();
+    EXPECT_EQ(questions(), 0) << "no question over the unfolded list";
+    EXPECT_TRUE(zoom.view()->isVisible()) << "the list stays unfolded";
+    QTest::keyClick(zoom.view(), Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(questions(), 1) << "asked once the list is folded";
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
 // A new interval typed in the preferences counts from OK: the question comes after the new
 // period, not the old one, and the window shows the new interval when it opens again. A
 // default interval given to a new drawing is the one its timer counts.

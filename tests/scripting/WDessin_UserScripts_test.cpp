@@ -975,6 +975,8 @@ TEST_F(UserScripts, ARunEndingInTheMiddleOfAGestureIsUndoneWhole)
         "_ActionSymetrie_Action(); ClicWithDraw();",
         "Select_All(); _ActionSymetrie_Action(); ClicWithDraw();",
         "ClicWithDraw();",
+        // The press counted as the canvas counts it.
+        "MMouseDown = 1; ClicWithDraw();",
         "Add_Line(0, 0, 10, 0, 1, 0, false, false, false, 100); _ActionSymetrie_Action(); ClicWithDraw();",
     };
     for (const char* script : scripts) {
@@ -985,9 +987,30 @@ TEST_F(UserScripts, ARunEndingInTheMiddleOfAGestureIsUndoneWhole)
         runNow(QLatin1String(script));
         EXPECT_TRUE(Runs_Coherents(*w, false));
         EXPECT_LE(undoCount(), undo + 1);
+        // No gesture is left under way: no button held, no action going on.
         EXPECT_FALSE(w->Fl_Create);
+        EXPECT_EQ(w->MMouseDown, 0);
+        EXPECT_FALSE(Module1::Fl_Action_En_Cours);
         w->_EditUndo_Action();
         EXPECT_EQ(drawing(), before);
         EXPECT_EQ(w->Dim_Liste, 3);
     }
+}
+
+// A run while the user's own gesture is under way (a polygon's first side drawn, then Run in the
+// script editor, which leaves the tool as it is) leaves the gesture as it was.
+TEST_F(UserScripts, ARunLeavesTheUsersGestureUnderWay)
+{
+    layers({ 1 }, 0);
+    tool(7);
+    Module1::Time_Last_Clic = -1000;
+    drag(QPoint(0, 0), { QPoint(100, 0) });
+    ASSERT_TRUE(w->Fl_Create && w->Fl_Polygone);
+    TScript s;
+    s.FlRunImmediatly = true;
+    s.Source = QStringLiteral("GlobalScript1 = 5;");
+    s.ExecuteScript();
+    EXPECT_EQ(w->GlobalScript1, 5);
+    EXPECT_TRUE(w->Fl_Create);
+    EXPECT_TRUE(w->Fl_Polygone);
 }

@@ -10,6 +10,9 @@
 //   nothing      writes nothing and exits with code 0
 //   say <a>|<b>  writes the lines a, b ... to its error output and the rest of its input (after
 //                this first line) to the output, and exits with code 0
+//   memory <m> <t>  maps m MB that it never touches and writes into t MB more, waits a second
+//                (three when it wrote), then writes the rest of its input to the output and exits
+//                with code 0
 // and otherwise copies the input to the output as it is.
 
 #include <algorithm>
@@ -21,6 +24,7 @@
 #include <string>
 #include <thread>
 
+#include <sys/mman.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -62,7 +66,23 @@ int main(int argc, char** argv)
         return 0;
 
     std::ofstream output(argv[2], std::ios::binary | std::ios::trunc);
-    if (demand.rfind("say ", 0) == 0) {
+    if (demand.rfind("memory ", 0) == 0) {
+        const size_t mapped = std::stoul(demand.substr(7)) << 20;
+        const size_t touched = std::stoul(demand.substr(demand.rfind(' ') + 1)) << 20;
+        for (const bool write : { false, true }) {
+            const size_t bytes = write ? touched : mapped;
+            if (bytes == 0)
+                continue;
+            void* memory
+                = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+            if (memory == MAP_FAILED)
+                return 6;
+            for (size_t at = 0; write && at < bytes; at += 4096)
+                static_cast<volatile char*>(memory)[at] = 1;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(touched > 0 ? 3 : 1));
+        output << contents.substr(std::min(contents.size(), demand.size() + 1));
+    } else if (demand.rfind("say ", 0) == 0) {
         std::string said = demand.substr(4);
         for (char& c : said)
             if (c == '|')

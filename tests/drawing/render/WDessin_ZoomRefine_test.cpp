@@ -61,6 +61,20 @@ protected:
         return inked > 0 ? static_cast<double>(found) / static_cast<double>(inked) : 0;
     }
 
+    // The exact picture of the fitted view, which the window keeps, then the view zoomed in to
+    // 200 % and painted exact.
+    QImage fittedThenZoomedIn()
+    {
+        w->DoZoomObjects();
+        paint();
+        idle();
+        const QImage fitted = paint();
+        w->DoZoomIn(2, false);
+        paint();
+        idle();
+        return fitted;
+    }
+
     // What a whole rebuild of the picture shows for the view as it stands.
     QImage rebuilt()
     {
@@ -127,13 +141,7 @@ TEST_F(ZoomRefineTest, AWheelTurnDuringTheSlicesIsAnsweredAndTheSlicesStartAgain
 // of the drawing, the fit shows the drawing as it now is.
 TEST_F(ZoomRefineTest, TheFitAgainShowsTheKeptPictureUntilTheDrawingChanges)
 {
-    w->DoZoomObjects();
-    paint();
-    idle();
-    const QImage fitted = paint();
-    w->DoZoomIn(2, false);
-    paint();
-    idle();
+    const QImage fitted = fittedThenZoomedIn();
 
     w->DoZoomObjects();
     EXPECT_TRUE(paint() == fitted);
@@ -154,6 +162,22 @@ TEST_F(ZoomRefineTest, TheFitAgainShowsTheKeptPictureUntilTheDrawingChanges)
     const QImage changed = paint();
     EXPECT_FALSE(changed == fitted);
     EXPECT_TRUE(changed == rebuilt());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
+}
+
+// A line added once the fit is asked for, before any paint of it: the fit shows the drawing with
+// the line, not the picture kept of the fitted view before.
+TEST_F(ZoomRefineTest, TheFitAskedBeforeAnEditWasPaintedShowsTheEdit)
+{
+    const QImage fitted = fittedThenZoomedIn();
+
+    w->DoZoomObjects();
+    addLine(100, 20, 500, 60)->Ep_Trait = 14;
+    paint();
+    idle();
+    const QImage shown = paint();
+    EXPECT_FALSE(shown == fitted);
+    EXPECT_TRUE(shown == rebuilt());
     EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
 }
 

@@ -7,6 +7,9 @@
 #include "model/boxes/Objet_Rect.h"
 #include "model/segments/Objet_Line.h"
 #include "model/undo/Undo_Objets.h"
+#include "platform/base/Exceptions.h"
+
+#include "TestInChild.h"
 
 #include <algorithm>
 #include <functional>
@@ -391,6 +394,25 @@ TEST_F(UndoObjetsEnPlace, APassVouchedForGivesTheRecordsOfAWholePass)
     EXPECT_TRUE(tient(next(changed + 1), *objects(changed + 1)));
     EXPECT_NE(next(changed + 1).get(), vouched(changed + 1).get());
     EXPECT_EQ(next(changed).get(), vouched(changed).get());
+}
+
+} // namespace
+
+namespace {
+
+// A count past the list's end (a step that a script called alone leaves the two apart) is refused
+// before any place is read, and the next snapshot of the list goes as ever. In a child process,
+// so that a read past the end fails this test only.
+TEST_F(UndoObjets, ACountPastTheListsEndIsRefused)
+{
+    if (!vktest::inOwnProcess())
+        return;
+    vk::Array<std::shared_ptr<Objet_Dessin>> objects { ligne(), ligne(), ligne() };
+    EXPECT_THROW(Undo_Objets::Releve(objects, objects.LastIndex() + 1, nullptr), vk::OutOfBoundsException);
+    const Undo_Objets state = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
+    auto columns = std::make_shared<Undo_Data>();
+    objects(2)->WriteUndo(columns);
+    EXPECT_TRUE(state(2)->Egal(*columns));
 }
 
 } // namespace

@@ -146,8 +146,8 @@ TEST_F(LibraryPalette, TheTreeListsLibrariesAndTheFoldersThatHoldThem)
     EXPECT_EQ(rows(), (std::vector<std::string> { "a", "b", "g", "h" }));
 }
 
-// The tree starts at the user's library folder; without it, at the library installed with the
-// program; without that, at the user's folder still to be made, whose row says where to put the
+// The tree starts at the user's library folder; without it, at the program's folder in the
+// documents; without that, at the library installed with the program; without that, at the user's folder still to be made, whose row says where to put the
 // libraries. Never at the program's own folder, which is the build folder of a program run from
 // its checkout.
 TEST_F(LibraryPalette, TheTreeStartsAtTheUsersOrTheInstalledLibraryNeverAtTheProgramsFolder)
@@ -192,6 +192,11 @@ TEST_F(LibraryPalette, TheTreeStartsAtTheUsersOrTheInstalledLibraryNeverAtThePro
     EXPECT_EQ(tree.RowCount(), 1) << "a library to open, no note";
     tree.Row(0)->setExpanded(true);
     EXPECT_EQ(rows(), (std::vector<std::string> { "Furniture" }));
+
+    // The program's folder in the documents, without the library folder in it, comes before
+    // the installed library.
+    ASSERT_TRUE(QDir().mkpath(vorkanda.path()));
+    startsAt(vorkanda.path());
 
     // The user's own folder, once made, comes first, even while it holds no library yet.
     ASSERT_TRUE(QDir().mkpath(user));

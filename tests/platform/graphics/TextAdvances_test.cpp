@@ -91,7 +91,8 @@ TEST(KeptTextWidths, AreTheShapedWidthsOfRandomLines)
 
 // The glyphs and places of random lines (among them lines with spaces at either end) in fonts,
 // sizes and styles: every line served has the glyphs of a line layout, at its places to the last
-// bit, all of them in the font of its glyph runs, and most lines are served.
+// bit, all of them in the font of its glyph runs (a line with a character its font lacks is not
+// served), and most lines are served.
 TEST(KeptTextGlyphs, AreTheGlyphsAndPlacesOfTheLineLayout)
 {
     const QString alphabets[] = {
@@ -101,8 +102,10 @@ TEST(KeptTextGlyphs, AreTheGlyphsAndPlacesOfTheLineLayout)
         QStringLiteral("0123456789.,:;+-/ ±°()%"),
         QStringLiteral("ÀÉÖÜàéèêöüßçñØø°±²³µ×÷«»¡¿ ÆæÞþ\u00A0"),
     };
+    // The last family lacks "²" and "³", which a fallback font draws.
     const QString families[] = { QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif"),
-        QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Mono") };
+        QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Math TeX Gyre") };
+    ASSERT_FALSE(QRawFont::fromFont(unhinted(families[4], 12)).supportsCharacter(QChar(0xB2)));
     std::mt19937 random(20270101);
     QImage image = surface();
     int lines = 0, served = 0;

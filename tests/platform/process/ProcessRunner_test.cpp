@@ -117,6 +117,20 @@ TEST_F(ConverterRun, CopiesTheDrawingIntoItsPrivateFolder)
     EXPECT_TRUE(source.Exists());
 }
 
+// The memory bound counts what the program holds, not what it has only mapped: one that maps a
+// gigabyte it never touches runs to its end under a bound of 256 MB; one that writes into 300 MB
+// is stopped and said to be.
+TEST_F(ConverterRun, ThatHoldsMoreMemoryThanItsBoundIsStoppedNotOneThatOnlyMapsIt)
+{
+    ProcessRunner runner { FileRef(QString::fromUtf8(VK_FAKE_CONVERTER)), 60000 };
+    runner.SetMemoryLimit(256LL << 20);
+    const ProgramRun mapped = toDxf(runner, input("memory 1024 0\n" + QByteArray(Drawing)));
+    EXPECT_TRUE(mapped.ok()) << mapped.message.toStdString();
+    const ProgramRun touched = toDxf(runner, input("memory 0 300\n" + QByteArray(Drawing)));
+    EXPECT_EQ(touched.outcome, ProgramRun::Outcome::OutOfMemory) << touched.message.toStdString();
+    EXPECT_TRUE(touched.message.contains(QStringLiteral("256 MB"))) << touched.message.toStdString();
+}
+
 // Whether the process is gone: no longer there, or ended and waiting only to be reaped.
 bool gone(qint64 pid)
 {

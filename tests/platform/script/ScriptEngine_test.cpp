@@ -611,6 +611,10 @@ TEST_F(Engine, TheWeakCollectionsAreOutOfAScriptsReach)
         { "new (Function('return this')().WeakSet)();", "WeakSet" },
         { "Reflect.construct(Reflect.get(Function('return this')(), 'WeakMap'), []);", "WeakMap" },
         { "WeakMap.prototype.set.call({}, {}, 1);", "WeakMap" },
+        // Called as functions, without new.
+        { "WeakMap();", "WeakMap" },
+        { "WeakRef({});", "WeakRef" },
+        { "Reflect.apply(WeakMap, null, []);", "WeakMap" },
         { "var u = new URL('http://example.org/?a=1').searchParams;", "URL" },
         { "new URLSearchParams('a=1');", "URLSearchParams" },
     };
