@@ -915,7 +915,8 @@ public:
     // --- Scene rendering and the cached picture ---
     // Draws the whole drawing with WPict's graphics, at the picture's pixel scale.
     void Dessine_All();
-    // Draws the objects of the visible layers, layer by layer, each range in list order.
+    // Draws the objects of the visible layers that go on paper (Layer::Hors_Papier), layer by
+    // layer, each range in list order: the picture export's drawing.
     void Dessine_Liste_Objet(vk::Graphics& g);
     // Rebuilds WPict (background and unselected objects) and stores the keys it was built for.
     void Dessine_NoSelected();

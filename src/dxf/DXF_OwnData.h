@@ -9,6 +9,8 @@
 //   1000 WIDTH     1040 the line width in points
 //   1000 COLOUR    1071 the custom colour, red, green and blue
 //   1000 PALETTE   1070 the palette colour whose number reads back as another
+//   1000 SIZE      1040 a text's size that is not whole (its reader makes 1.39 times its height
+//                  a whole size)
 //
 // then, on the outline entity of a kind of the program's own (its LWPOLYLINE, CIRCLE or ELLIPSE),
 // the kind and the values the entity lacks, in the file's coordinates:
@@ -51,5 +53,10 @@
 namespace DXF_Module {
 
 inline constexpr QByteArrayView DXF_Own_Application = "VORKANDA";
+
+// The colour number of a text's white background: a near white, which no reader draws as the
+// foreground colour 7 (black on a white page) over the text; its PALETTE 0 gives the program its
+// white back.
+inline constexpr int DXF_White_Background = 254;
 
 } // namespace DXF_Module

@@ -29,7 +29,9 @@ namespace {
 // square island (10, 10)-(30, 30) that holds a square (15, 15)-(25, 25) of its own, and a round
 // island of radius 10 about (60, 30) made of two bulged vertices: polyline paths. A circle of
 // radius 30 about (200, 30), one arc edge, with a square island (190, 20)-(210, 40) of line edges.
-// Four concentric squares, each an island of the one around it, from (250, 0)-(310, 60) in.
+// Four concentric squares, each an island of the one around it, from (250, 0)-(310, 60) in. A
+// square (330, 0)-(390, 60) with an island (340, 10)-(380, 50) about a text box (350, 20)-(370,
+// 40), and a text box (332, 2)-(338, 8) in its fill.
 const char* islandsScript = R"(
 import sys, ezdxf
 doc = ezdxf.new("R2000")
@@ -54,6 +56,11 @@ for k, side in enumerate([60, 40, 20, 10]):
     x, y = 280 - side / 2, 30 - side / 2
     h.paths.add_polyline_path([(x, y), (x + side, y), (x + side, y + side), (x, y + side)],
         flags=1 if k == 0 else 16)
+h = msp.add_hatch(color=6)
+h.dxf.hatch_style = style
+for box, flags in [((330, 0, 390, 60), 1), ((340, 10, 380, 50), 16), ((350, 20, 370, 40), 8), ((332, 2, 338, 8), 8)]:
+    x0, y0, x1, y1 = box
+    h.paths.add_polyline_path([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], flags=flags)
 doc.saveas(sys.argv[1])
 )";
 
@@ -74,11 +81,15 @@ const Place places[] = {
     { "the second square's ring", 265, -30, false, false, true },
     { "the third square's ring", 272, -30, true, false, true },
     { "the innermost square", 280, -30, false, false, true },
+    { "the text box's square", 335, -30, true, true, true },
+    { "the text box's island", 345, -30, false, false, true },
+    { "the text box in the island", 360, -30, false, false, true },
+    { "the text box in the fill", 335, -5, false, false, true },
 };
 
 // Where the drawing lands on the picture and the page: (x + 5, y + 65), y down.
 constexpr int64_t Dx = 5, Dy = 65;
-constexpr int PageWidth = 320;
+constexpr int PageWidth = 400;
 constexpr double PageHeight = 80;
 
 class DxfHatchIslands : public vktest::DxfImportTest {

@@ -2,6 +2,7 @@
 
 #include "common/translation/Translation.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
+#include "dxf/import/sections/DXF_Lookups.h"
 #include "model/styles/TPointille.h"
 
 #include <gtest/gtest.h>
@@ -245,16 +246,24 @@ TEST_F(DxfHeaderAndTables, LayerFlagsThatHide)
     }
 }
 
+// Nor is the layer of dimensions' definition points, plotted or not by the file's word, whether
+// the table lists it or an entity names it first.
 TEST_F(DxfHeaderAndTables, ALayerThatIsNotPlottedIsNotPrinted)
 {
     read(Read_DXF_Layer,
         dxf({ "2", "LAYER", "0", "LAYER", "2", "VIEWPORTS", "62", "7", "290", "0", "0", "LAYER", "2",
-            "PLOTTED", "62", "7", "290", "1", "0", "LAYER", "2", "PLAIN", "62", "7", "0", "ENDTAB" }));
-    EXPECT_EQ(layerNames(), (QStringList { "VIEWPORTS", "PLOTTED", "PLAIN" }));
+            "PLOTTED", "62", "7", "290", "1", "0", "LAYER", "2", "PLAIN", "62", "7", "0", "LAYER", "2",
+            "DEFPOINTS", "62", "7", "290", "1", "0", "ENDTAB" }));
+    EXPECT_EQ(layerNames(), (QStringList { "VIEWPORTS", "PLOTTED", "PLAIN", "DEFPOINTS" }));
     EXPECT_FALSE(layer(0).Fl_AImprimer);
     EXPECT_TRUE(layer(0).Fl_Visible) << "shown, only not printed";
     EXPECT_TRUE(layer(1).Fl_AImprimer);
     EXPECT_TRUE(layer(2).Fl_AImprimer);
+    EXPECT_FALSE(layer(3).Fl_AImprimer);
+    EXPECT_TRUE(layer(3).Fl_Visible);
+    for (const char* name : { "Defpoints", "Walls" })
+        EXPECT_EQ(layer(DXF_Make_Named_Layer(QString::fromLatin1(name))).Fl_AImprimer, name[0] == 'W') << name;
+    DXF_Order_Named_Layers();
 }
 
 TEST_F(DxfHeaderAndTables, EveryLayerHiddenMakesLayerZeroVisibleAndActive)

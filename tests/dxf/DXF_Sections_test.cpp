@@ -155,11 +155,12 @@ TEST_F(DxfSections, AFileCutShortIsReadAsFarAsItGoesAndSaysSo)
     }
 }
 
-// A drawing of ezdxf's with entities of kinds no reader takes: in model space, in paper space
-// (after which a line is read), and in a block beside an ATTDEF; a polyline's vertices and an
-// insert's attribute end with SEQEND. What is not read is counted by kind for the spaces being
-// imported and for the blocks; the parts of other entities and ATTDEF are not entities of their
-// own, and what the option leaves out of its space is not "not read".
+// A drawing of ezdxf's with entities of kinds no reader takes: in model space (an ATTDEF among
+// them), in paper space (after which a line is read), and in a block beside an ATTDEF; a
+// polyline's vertices and an insert's attribute end with SEQEND. What is not read is counted by
+// kind for the spaces being imported and for the blocks; the parts of other entities and a
+// block's ATTDEF are not entities of their own, and what the option leaves out of its space is
+// not "not read".
 TEST_F(DxfSections, EntitiesOfKindsNoReaderTakesAreCountedWhereTheyAreImported)
 {
     if (!vktest::ezdxfAvailable())
@@ -187,6 +188,7 @@ TEST_F(DxfSections, EntitiesOfKindsNoReaderTakesAreCountedWhereTheyAreImported)
                        "picture = doc.add_image_def(filename='pic.png', size_in_pixel=(10, 10))\n"
                        "msp.add_image(picture, insert=(0, 0), size_in_units=(1, 1))\n"
                        "msp.add_polyline2d([(0, 0), (1, 1), (2, 0)])\n"
+                       "msp.add_attdef('TAG-1', (0, 0))\n"
                        "tag = doc.blocks.new('TAG')\n"
                        "tag.add_attdef('NO', (0, 0))\n"
                        "tag.add_line((0, 0), (1, 1))\n"
@@ -209,10 +211,10 @@ TEST_F(DxfSections, EntitiesOfKindsNoReaderTakesAreCountedWhereTheyAreImported)
         int64_t objects; // of the spaces read
     } cases[] = {
         { true, false,
-            "Not read: 4 3DFACE, 1 MESH, 2 MULTILEADER, 1 RAY, 1 XLINE, 1 MLINE, 1 WIPEOUT, 1 IMAGE",
+            "Not read: 4 3DFACE, 1 MESH, 2 MULTILEADER, 1 RAY, 1 XLINE, 1 MLINE, 1 WIPEOUT, 1 IMAGE, 1 ATTDEF",
             -1 },
         { true, true,
-            "Not read: 4 3DFACE, 1 MESH, 2 MULTILEADER, 3 RAY, 1 XLINE, 1 MLINE, 1 WIPEOUT, 1 IMAGE",
+            "Not read: 4 3DFACE, 1 MESH, 2 MULTILEADER, 3 RAY, 1 XLINE, 1 MLINE, 1 WIPEOUT, 1 IMAGE, 1 ATTDEF",
             -1 },
         { false, true, "Not read: 1 3DFACE, 1 MESH, 2 RAY", 1 },
     };

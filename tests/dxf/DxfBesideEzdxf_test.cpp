@@ -208,6 +208,22 @@ msp.add_mtext_static_columns(['FIRST\\PCOLUMN', 'SECOND\\PCOLUMN\\PIS\\PLONGER',
 msp.add_mtext_dynamic_auto_height_columns('\\P'.join(['LINE %d' % i for i in range(1, 16)]),
     width=20, gutter_width=4, height=21, count=4, dxfattribs={'char_height': 3, 'insert': (0, -20)})
 )PY" },
+    // A dimension's definition points, and points of the same layer all around, which producers
+    // keep on screen and off paper.
+    { "DefinitionPoints", R"PY(
+msp.add_line((0, 0), (80, 0))
+msp.add_linear_dim(base=(0, -10), p1=(0, 0), p2=(80, 0), override={'dimtxt': 3, 'dimasz': 3}).render()
+for i in range(12):
+    msp.add_point((-60 + i * 20, 60 - i * 15), dxfattribs={'layer': 'Defpoints'})
+)PY" },
+    // A hatch whose island holds a text box, the hole left about a text inside the fill.
+    { "HatchTextBoxes", R"PY(
+h = msp.add_hatch(color=3)
+h.paths.add_polyline_path([(0, 0), (100, 0), (100, 60), (0, 60)], flags=1)
+h.paths.add_polyline_path([(10, 10), (90, 10), (90, 50), (10, 50)], flags=16)
+h.paths.add_polyline_path([(20, 20), (80, 20), (80, 40), (20, 40)], flags=8)
+msp.add_text('IN THE BOX', dxfattribs={'height': 6}).set_placement((25, 27))
+)PY" },
     // Ellipses whose axis ratio is above 1, which ezdxf does not write.
     { "EllipseRatioAboveOne", nullptr, R"DXF(0
 SECTION

@@ -219,3 +219,36 @@ TEST_F(DxfFills, AnotherProducersAssociativeHatchFoldsOnlyWithTheBoundaryItFollo
     // The folded square keeps its outline's width: half a millimetre.
     EXPECT_NEAR(back->Liste_Objet(1)->Ep_Trait, HalfMillimetre, 0.005);
 }
+
+// A small filled triangle far from the origin folds with its outline as one near it does: the
+// match goes by how finely the coordinates resolve where it lies and by its own size.
+TEST_F(DxfFills, AnAssociativeHatchFoldsWithItsBoundaryWhateverItsSizeAndDistance)
+{
+    if (!vktest::ezdxfAvailable())
+        GTEST_SKIP() << "ezdxf is not installed";
+    const struct {
+        double size, distance; // mm
+    } rows[] = { { 2.5, 0 }, { 2.5, 2.7e5 }, { 2.5, 2.7e6 }, { 25, 2.7e6 }, { 0.5, 2.7e7 }, { 2500, 2.7e7 } };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.size << " mm at " << row.distance << " mm");
+        const QString path = folder.filePath(QStringLiteral("far.dxf"));
+        const QString made = vktest::ezdxfRun(
+            QStringLiteral("import sys, ezdxf\n"
+                           "s, d = float(sys.argv[2]), float(sys.argv[3])\n"
+                           "doc = ezdxf.new('R2000')\n"
+                           "msp = doc.modelspace()\n"
+                           "corners = [(d, d), (d + s, d), (d + s / 2, d + s)]\n"
+                           "p = msp.add_lwpolyline(corners, close=True, dxfattribs={'color': 1})\n"
+                           "h = msp.add_hatch(color=11)\n"
+                           "h.associate(h.paths.add_polyline_path(corners, is_closed=True), [p])\n"
+                           "doc.saveas(sys.argv[1])\n"
+                           "print('made')\n"),
+            { path, QString::number(row.size), QString::number(row.distance, 'f', 0) });
+        ASSERT_TRUE(made.startsWith(QStringLiteral("made"))) << made.toStdString();
+        const vk::Ref<WDessin> back = importBack(path, true);
+        ASSERT_EQ(back->Dim_Liste, 1);
+        EXPECT_TRUE(back->Liste_Objet(1)->isRempli);
+        EXPECT_EQ(back->Liste_Objet(1)->CLine, 1);
+        Module1::Dernier_Dessin = vk::Ref<WDessin>();
+    }
+}

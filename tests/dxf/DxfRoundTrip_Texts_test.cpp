@@ -2,7 +2,7 @@
 // they were typed: every character (scripts written right to left, combining marks, characters
 // beyond sixteen bits, tabs, empty lines), and whatever a DXF reader would otherwise take for one
 // of its codes: a backslash before "U+" or "M+", the "%%" codes, braces and carets. Their font,
-// bold, italic and underline, alignment and turn come back too.
+// bold, italic and underline, size (whole or not), alignment and turn come back too.
 
 #include "DxfRoundTripRoad.h"
 
@@ -101,8 +101,8 @@ TEST_F(DxfRoundTripTexts, TextsComeBackAsTyped)
         EXPECT_EQ(now.Option2, sent.Option2);
         EXPECT_EQ(now.Num_Layer, sent.Num_Layer);
         EXPECT_NEAR(now.angle, sent.angle, 1e-9);
-        // The import gives every text a whole size.
-        EXPECT_EQ(now.Ep_Trait, std::round(sent.Ep_Trait));
+        // Its size, whole or not.
+        EXPECT_EQ(now.Ep_Trait, sent.Ep_Trait);
         // In its place, the shift the import gives the whole drawing taken off. (The width of a
         // box of tabs depends on where the tab stops fall, which the shift moves.)
         for (int k = 0; k < 2; ++k) {

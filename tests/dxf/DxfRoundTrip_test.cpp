@@ -8,10 +8,10 @@
 //
 // One row per object. A kind that the file cannot carry as itself comes back as the kind the row
 // names, and its geometry is compared with the same conversion made in the drawing; an object
-// with arrow heads comes back with them, the heads' own entities in the file left out. A filled
-// shape comes back as one filled object; a composed line, which the file holds as its laid-out
-// pieces, comes back as those pieces; hatches and textures as the program makes them come back as
-// one texture area each.
+// with arrow heads comes back with them, filled or not, the heads' own entities in the file left
+// out. A filled shape comes back as one filled object; a composed line, which the file holds as
+// its laid-out pieces, comes back as those pieces; hatches and textures as the program makes them
+// come back as one texture area each.
 
 #include "DxfRoundTripRoad.h"
 
@@ -214,9 +214,9 @@ TEST_P(DxfRoundTripOfUnit, EveryKindComesBackAsItWent)
         return o;
     };
     const auto text = [&](const char* content, int64_t alignment, double angle, bool bold = false,
-                          bool italic = false, bool underline = false) {
+                          bool italic = false, bool underline = false, double size = 12) {
         const int64_t before = w.Dim_Liste;
-        w.Add_String(QString::fromUtf8(content), 300, 100 + 40 * alignment, 12, alignment, bold, italic,
+        w.Add_String(QString::fromUtf8(content), 300, 100 + 40 * alignment, size, alignment, bold, italic,
             underline, 7, QString(), 0, QString(), QStringLiteral("DejaVu Sans"), false, false, angle, 100,
             100);
         EXPECT_EQ(w.Dim_Liste, before + 1);
@@ -232,6 +232,17 @@ TEST_P(DxfRoundTripOfUnit, EveryKindComesBackAsItWent)
     arrowed->FlecheF->Longueur2 = 4;
     arrowed->FlecheF->Angle = 20;
     arrowed->FlecheF->Nombre = 1;
+
+    // Filled heads of every kind, two to a line, the end's in two copies: each head goes out as
+    // its outline and its fill's hatch, both left out when it comes back.
+    const auto filledHeads = [&](int64_t start, int64_t end, double y) {
+        auto line = dxftest::shapeOf<Objet_Line>({ { 500, y }, { 600, y + 10 } });
+        line->FlecheD = vk::Ref<TArrow>::make();
+        line->FlecheD->Affecte(start, 8, 4, 20, true, 1, 0);
+        line->FlecheF = vk::Ref<TArrow>::make();
+        line->FlecheF->Affecte(end, 8, 4, 20, true, 2, 3);
+        return styled(line, plan, 2, Fine, false);
+    };
 
     const auto filled = [](Shape o, int64_t fill, const QString& custom = QString()) {
         o->isRempli = true;
@@ -324,6 +335,10 @@ TEST_P(DxfRoundTripOfUnit, EveryKindComesBackAsItWent)
             Code_Objet::Line },
         { "line with an arrow head", [&] { return styled(arrowed, plan, 2, Fine, false); },
             Code_Objet::Line },
+        { "line with filled ovals and open arrows", [&] { return filledHeads(1, 2, 100); }, Code_Objet::Line },
+        { "line with filled strokes and rectangles", [&] { return filledHeads(3, 4, 130); }, Code_Objet::Line },
+        { "line with filled lozenges and triangles", [&] { return filledHeads(5, 6, 160); }, Code_Objet::Line },
+        { "line with filled notched arrows", [&] { return filledHeads(7, 7, 190); }, Code_Objet::Line },
         { "rectangle",
             [&] {
                 return tinted(
@@ -342,10 +357,7 @@ TEST_P(DxfRoundTripOfUnit, EveryKindComesBackAsItWent)
         { "tall oval", [&] { return styled(oval(100, 100, 120, 160, 0), walls, 6, Wide, false); },
             Code_Objet::Oval },
         { "turned circle", [&] { return styled(oval(0, 0, 30, 30, 30), walls, 3, Point, false); },
-            Code_Objet::Oval,
-            [&](const Shape& s) {
-                return Shape(oval(s->LPointsX(0), s->LPointsY(0), s->LPointsX(1), s->LPointsY(1), 0));
-            } },
+            Code_Objet::Oval },
         { "turned oval", [&] { return styled(oval(0, 0, 30, 10, 30), hidden, 2, Half, true); },
             Code_Objet::Oval },
         { "turned tall oval", [&] { return styled(oval(0, 0, 10, 30, -20), 0, 2, Wide, false); },
@@ -390,6 +402,9 @@ TEST_P(DxfRoundTripOfUnit, EveryKindComesBackAsItWent)
             },
             Code_Objet::Arc },
         { "text aligned left", [&] { return tinted(styled(text("Ground floor", 0, 0), plan, 1, 12, false), Rust); },
+            Code_Objet::String },
+        { "text of a size that is not whole",
+            [&] { return styled(text("Cellar", 0, 15, false, false, false, 14.5), plan, 7, 14.5, false); },
             Code_Objet::String },
         { "text centred", [&] { return styled(text("Kitchen\r\nand hall", 1, 0), plan, 7, 12, false); },
             Code_Objet::String },
@@ -530,6 +545,8 @@ TEST_P(DxfRoundTripOfUnit, EveryKindComesBackAsItWent)
                 return filled(styled(a, plan, 5, Fine, true), 2);
             },
             Code_Objet::Arc },
+        { "text on a white background", [&] { return filled(styled(text("Porch", 1, 0), plan, 1, 12, false), 0); },
+            Code_Objet::String },
         { "filled text", [&] { return filled(styled(text("Store", 0, 0), plan, 1, 12, false), 4); },
             Code_Objet::String },
         { "filled turned text", [&] { return filled(styled(text("Hall", 1, 30), walls, 7, 12, false), 2); },

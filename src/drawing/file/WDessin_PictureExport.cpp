@@ -1,7 +1,7 @@
-// Export of the whole drawing as a picture file: the objects of the visible layers at the
-// current zoom, without grid or page breaks, with a margin of 5 drawing units, or more where the
-// widest stroke needs it to show whole. The file is written whole or not at all: a failed write
-// leaves whatever stood there as it was and is reported once.
+// Export of the whole drawing as a picture file: the objects of the visible layers that go on
+// paper (Layer::Hors_Papier), at the current zoom, without grid or page breaks, with a margin of
+// 5 drawing units, or more where the widest stroke needs it to show whole. The file is written
+// whole or not at all: a failed write leaves whatever stood there as it was and is reported once.
 
 #include "drawing/WDessin.h"
 

@@ -51,6 +51,7 @@ struct WalkRules {
     bool skipEdited = false; // the text being edited in place
     bool skipSelected = false;
     bool layerColour = false;
+    bool paper = false; // the layers left off paper (Layer::Hors_Papier) too
 };
 
 // Where a pass puts the objects: the whole offsets they get, and the move that brings the

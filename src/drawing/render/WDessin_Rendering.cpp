@@ -86,7 +86,7 @@ void walkLayers(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, cons
     const ViewMove moved(g, view.move);
     for (int64_t l = 0; l <= w.Tab_Layers.LastIndex(); ++l) {
         const Layer& layer = *w.Tab_Layers(l);
-        if (!layer.Fl_Visible)
+        if (!layer.Fl_Visible || (rules.paper && layer.Hors_Papier(w.Fl_Plan)))
             continue;
         const int64_t last = layer.first_object + layer.nombre_object - 1;
         for (int64_t i = layer.first_object; i <= last; ++i)
@@ -459,8 +459,9 @@ void WDessin::Dessine_Liste_Objet(vk::Graphics& g)
         if (w_Data_Prefs->fl_Grid_visible)
             Dessine_Grid(g);
         const Culling c = cullingFor(*this, g.Width(), g.Height(), Coef_Zoom);
-        walkLayers(
-            *this, g, c, Coef_Zoom, WalkRules(), ObjectView { whole(deltax), whole(deltay), QPointF() });
+        WalkRules onPaper;
+        onPaper.paper = true;
+        walkLayers(*this, g, c, Coef_Zoom, onPaper, ObjectView { whole(deltax), whole(deltay), QPointF() });
     }
     VK_CATCH("WDessin:Dessine_Liste_Objet")
 }

@@ -1,7 +1,8 @@
 // Unrotated rectangles as closed LWPOLYLINE entities of five vertices (rotated ones reach the
-// polygon writer instead); ovals, turned or not, as a CIRCLE when the box is square within 0.01,
-// else a full ELLIPSE whose major axis is the longer side of the box, turned with it. A filled
-// shape writes its solid HATCH first, associated with the outline.
+// polygon writer instead); ovals as a CIRCLE when the box is square within 0.01 and unturned,
+// else a full ELLIPSE whose major axis is the longer side of the box (a square's x side), turned
+// with it, so that a turned circle comes back turned. A filled shape writes its solid HATCH
+// first, associated with the outline.
 
 #include "dxf/export/DXF_Entities.h"
 
@@ -53,7 +54,8 @@ void DXF_Write_Objet_Oval(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& ov
         DXF_Write_Hatch(stream, texts.layer, Fill_Colour(*oval), &*link);
     }
     const int64_t handle = link ? link->outline : ++DXF_Handle;
-    if (std::abs(w - h) < 0.01) {
+    const double angle = static_cast<const Objet_Oval&>(*oval).angle;
+    if (std::abs(w - h) < 0.01 && (angle == 0 || !std::isfinite(angle))) {
         DXF_Write_Circle(stream, Handle_Text(handle), texts.layer, texts.weight, texts.lineType, texts.colour,
             File_X(cx), File_Y(cy), a, link ? &*link : nullptr);
         return;
@@ -73,7 +75,6 @@ void DXF_Write_Objet_Oval(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& ov
     // The major axis along the box's longer side, turned by the oval's angle: the drawing's
     // turn of (dx, dy) by phi, its y then turned up as the file's. The ratio of a flat oval is kept
     // at the least value the format allows: it looks the same.
-    const double angle = static_cast<const Objet_Oval&>(*oval).angle;
     const double phi = std::isfinite(angle) ? angle / Geometrie::Degres_Par_Radian : 0.0;
     const double c = std::cos(phi);
     const double sn = std::sin(phi);
@@ -82,7 +83,7 @@ void DXF_Write_Objet_Oval(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& ov
     const double halfY = std::hypot(a * sn, b * c);
     DXF_Extend(File_X(cx) - halfX, File_Y(cy) - halfY, texts.weight);
     DXF_Extend(File_X(cx) + halfX, File_Y(cy) + halfY, texts.weight);
-    if (a > b) {
+    if (a >= b) {
         stream.GroupNumber(11, a * c);
         stream.GroupNumber(21, 0.0 - a * sn); // never "-0"
         stream.Group(31, "0");

@@ -194,9 +194,15 @@ void Write_Block(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colo
 
 } // namespace
 
-void Write_Own_Values(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour)
+void Write_Own_Values(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour, double textSize)
 {
-    Write_Block(stream, weight, colour, nullptr, {});
+    DXF_Own_Extra extra;
+    if (std::isfinite(textSize) && textSize != std::round(textSize))
+        extra.lead = [textSize](DXF_OutStream& out) {
+            out.Group(1000, "SIZE");
+            out.GroupNumber(1040, textSize);
+        };
+    Write_Block(stream, weight, colour, nullptr, extra);
 }
 
 void Write_Own_Data(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour)

@@ -17,6 +17,7 @@
 #include "dxf/export/DXF_Entities.h"
 
 #include "drawing/WDessin.h"
+#include "dxf/DXF_OwnData.h"
 #include "drawing/creation/WDessin_Creation.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/layers/Layer.h"
@@ -194,7 +195,11 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
         DXF_Points.RemoveAll();
         for (int i = 1; i <= 4; ++i)
             DXF_Points.Append(QPointF(File_X(text->Page().Lx(i)), File_Y(text->Page().Ly(i))));
-        const DXF_Colour fill = text->CFond == 0 ? DXF_Colour("254") : Fill_Colour(*text);
+        DXF_Colour fill = Fill_Colour(*text);
+        if (text->CFond == 0) {
+            fill = DXF_Colour(QByteArray::number(DXF_White_Background));
+            fill.paletteIndex = 0;
+        }
         DXF_Write_Hatch(stream, layerName, fill, &*link);
     }
     const Text_Style style = styleOf(text->Option1);
@@ -286,7 +291,7 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
         stream.GroupNumber(44, spacing);
     else
         stream.Group(44, "1.0");
-    Write_Own_Values(stream, {}, colour);
+    Write_Own_Values(stream, {}, colour, text->Ep_Trait);
 }
 
 } // namespace DXF_Module

@@ -140,8 +140,10 @@ inline void DXF_Extend(double x, double y, const DXF_Weight& weight)
 // import would read the weight back as another width.
 DXF_Weight DXF_Weight_Of(double width);
 // The program's extended data (dxf/DXF_OwnData.h) of the width and colour that a weight and a
-// colour hold beyond their numbers; nothing when they hold none. A hatch's and a layer's.
-void Write_Own_Values(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour);
+// colour hold beyond their numbers, and of a text's size that is not whole (as its reader takes
+// 1.39 times its height); nothing when they hold none. A hatch's, a layer's and a text's.
+void Write_Own_Values(
+    DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour, double textSize = 0);
 
 // The emitters: values already as text. A colour of "256" (by layer) leaves group 62 out.
 void DXF_Write_Line(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,

@@ -145,12 +145,14 @@ QStringList DXF_Take_Problems()
 
 namespace {
 
-// The names of the entities that are parts of others or hold no drawing content of their own.
-bool Sans_Contenu(const QString& kind)
+// The names of the entities that are parts of others or hold no drawing content of their own
+// where they lie: an attribute definition in a block is its inserts' template, but one in a space
+// is a text that shows there.
+bool Sans_Contenu(const QString& kind, DXF_Place place)
 {
     static const QStringList names = { QStringLiteral("VERTEX"), QStringLiteral("SEQEND"),
-        QStringLiteral("ATTDEF"), QStringLiteral("VIEWPORT") };
-    return kind.isEmpty() || names.contains(kind);
+        QStringLiteral("VIEWPORT") };
+    return kind.isEmpty() || names.contains(kind) || (place == DXF_Place::Block && kind == QStringLiteral("ATTDEF"));
 }
 
 } // namespace
@@ -158,7 +160,7 @@ bool Sans_Contenu(const QString& kind)
 void DXF_Note_Unread_Entity(const QString& kind, DXF_Place place, int64_t count)
 {
     const QString name = kind.trimmed().toUpper();
-    if (Sans_Contenu(name))
+    if (Sans_Contenu(name, place))
         return;
     if (place != DXF_Place::Block && !DXF_Space_Is_Read(place == DXF_Place::PaperSpace))
         return;

@@ -124,8 +124,9 @@ QStringList DXF_Take_Problems();
 enum class DXF_Place { ModelSpace, PaperSpace, Block };
 // An entity of a kind no reader takes, `count` times in `place`: noted as not read when it lies
 // in a space being imported (a block, always) and holds drawing content of its own. The parts of
-// other entities (VERTEX, SEQEND), the attribute definitions of blocks (ATTDEF) and the viewports
-// of paper space (VIEWPORT, windows onto the model space that is read as such) are not content.
+// other entities (VERTEX, SEQEND), the attribute definitions of blocks (ATTDEF; one in a space is
+// content) and the viewports of paper space (VIEWPORT, windows onto the model space that is read
+// as such) are not content.
 void DXF_Note_Unread_Entity(const QString& kind, DXF_Place place, int64_t count = 1);
 // Passes over the entity whose name is current and that no reader takes, up to the next pair with
 // code 0 (then current), a pair whose value is ENDSEC or ENDBLK whatever its code (where the

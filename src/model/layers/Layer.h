@@ -27,7 +27,8 @@ public:
     QString hexCouleur;
     bool Fl_Visible = false;
     bool Fl_Actif = false;
-    // Printed as a page of a notebook drawing.
+    // Printed: as a page of a notebook drawing; in a plan, a layer not printed is shown on screen
+    // only (Hors_Papier).
     bool Fl_AImprimer = false;
     // Colour mode: the objects are drawn with the layer colour and the opacity Trans.
     bool Fl_Color = false;
@@ -45,6 +46,11 @@ public:
     // A scale as a layer may hold it: a damaged value (not a positive finite number, which
     // unit conversions would divide by) becomes the neutral scale 1.
     static double Echelle_Valide(double scale);
+
+    // Whether the layer stays off paper (print, a print into a PDF file, the picture export) in a
+    // drawing that is a plan (`plan`) or a notebook: a plan's layer that is not printed, as a DXF
+    // file's layers not plotted and its dimensions' definition points come in.
+    bool Hors_Papier(bool plan) const { return plan && !Fl_AImprimer; }
 
     // The record line, without its line end; empty after a failure.
     QString Fichier_Texte();

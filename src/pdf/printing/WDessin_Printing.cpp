@@ -178,7 +178,8 @@ void Options_Numerotation(WDessin& w)
         w.Marque_Modification(false);
 }
 
-// The tiles of a plan, nx across and ny down, row by row from the top, each from the left.
+// The tiles of a plan, nx across and ny down, row by row from the top, each from the left; the
+// layers left off paper are not printed.
 void Imprime_Plan(WDessin& w, Travail_Impression& job, int64_t pw, int64_t ph, int64_t nx, int64_t ny)
 {
     StripIndex objects(w, 0);
@@ -201,7 +202,7 @@ void Imprime_Plan(WDessin& w, Travail_Impression& job, int64_t pw, int64_t ph, i
                         break;
                     const Layer& layer = *w.Tab_Layers(found.layer);
                     Objet_Dessin& o = *w.Liste_Objet(found.object);
-                    if (!o.ObjetADessiner(x1, y1, x2, y2))
+                    if (layer.Hors_Papier(true) || !o.ObjetADessiner(x1, y1, x2, y2))
                         continue;
                     if (layer.Fl_Color)
                         o.Dessine(job.g(), dx, dy, w.Coef_Zoom, w.w_Data_Prefs->fl_zoom_lineWidth,

@@ -280,20 +280,30 @@ TEST_F(Scene, AnnotationModeShowsTheGreyBackgroundAndNoPageBreaks)
     EXPECT_EQ(w->WPict->image().pixelColor(100, 50), QColor(157, 157, 157));
 }
 
-TEST_F(Scene, TheExportPassDrawsOnWhiteWithTheViewOfTheCaller)
+// The export pass leaves out a plan's layers that are not printed, which the screen shows; a
+// notebook's sheet not ticked for print is still exported.
+TEST_F(Scene, TheExportPassDrawsOnWhiteWithTheViewOfTheCallerAndLeavesOffPaperWhatIsNotPrinted)
 {
     addLine(100, 100, 300, 100);
+    addLine(100, 200, 300, 200, 1);
+    w->Tab_Layers(1)->Fl_AImprimer = false;
     select(1);
-    QImage image(400, 300, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        vk::Graphics g(&painter);
-        w->deltax = -50;
-        w->Dessine_Liste_Objet(g);
+    EXPECT_TRUE(dark(paint(), 200, 200));
+    for (const bool plan : { true, false }) {
+        SCOPED_TRACE(plan);
+        w->Fl_Plan = plan;
+        QImage image(400, 300, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            vk::Graphics g(&painter);
+            w->deltax = -50;
+            w->Dessine_Liste_Objet(g);
+        }
+        EXPECT_EQ(image.pixelColor(10, 10), QColor(255, 255, 255));
+        EXPECT_TRUE(dark(image, 100, 100)); // drawing x 150 at canvas 100, selected or not
+        EXPECT_EQ(dark(image, 100, 200), !plan);
     }
-    EXPECT_EQ(image.pixelColor(10, 10), QColor(255, 255, 255));
-    EXPECT_TRUE(dark(image, 100, 100)); // drawing x 150 at canvas 100, selected or not
 }
 
 TEST_F(Scene, AScrollMovesThePictureAndDrawsTheSameAsARebuild)

@@ -118,18 +118,24 @@ TEST_F(Printing, ThePrinterSetupTravelsAsItsText)
     }
 }
 
-// A print area as big as the page prints on one page at true scale, only the shown layers; one a
-// little wider takes two columns; the page range counts the tiles row by row.
+// A print area as big as the page prints on one page at true scale, only the shown layers that
+// are printed (a DXF file's definition points stay on screen); one a little wider takes two
+// columns; the page range counts the tiles row by row.
 TEST_F(Printing, APlanPrintsInTrueScaleTiles)
 {
     auto w = plan();
-    w->Tab_Layers.Append(std::make_shared<Layer>());
-    w->Tab_Layers(1)->first_object = 1;
+    for (const char* name : { "Shown", "Defpoints" }) {
+        w->Tab_Layers.Append(std::make_shared<Layer>());
+        w->Tab_Layers(w->Tab_Layers.LastIndex())->Init(1, QString::fromLatin1(name));
+    }
+    w->Tab_Layers(2)->Fl_AImprimer = false;
     segment(*w, 100, 100, 200, 100, 0);
     segment(*w, 700, 50, 710, 50, 0); // top right of two by two tiles
     segment(*w, 50, 800, 60, 800, 0); // bottom left
     segment(*w, 700, 800, 730, 800, 0); // bottom right
     segment(*w, 300, 300, 400, 300, 1);
+    segment(*w, 150, 400, 160, 400, 2);
+    segment(*w, 700, 60, 720, 60, 2);
     w->Tab_Layers(1)->Fl_Visible = false;
 
     vktest::PdfReadBack pdf = imprime(w);

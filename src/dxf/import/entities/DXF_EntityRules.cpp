@@ -181,8 +181,10 @@ bool DXF_Own_Values::take(int64_t code)
             width = DXF_Value.toDouble();
         else if (mNext == 2)
             colour = DXF_Value.toInt() & 0xFFFFFF;
-        else
+        else if (mNext == 3)
             paletteIndex = DXF_Value.toInt();
+        else
+            size = DXF_Value.toDouble();
         mNext = 0;
         return true;
     }
@@ -194,6 +196,8 @@ bool DXF_Own_Values::take(int64_t code)
             mNext = 2;
         else if (DXF_Value.bytes() == "PALETTE")
             mNext = 3;
+        else if (DXF_Value.bytes() == "SIZE")
+            mNext = 4;
         if (mNext != 0)
             return true;
     }
@@ -207,10 +211,19 @@ void DXF_Own_Values::applyWidth(double lineweightCode, double& lineWidth) const
         lineWidth = width;
 }
 
+double DXF_Own_Values::textSize(double height) const
+{
+    const double exact = height * 1.39;
+    if (size > 0 && std::isfinite(size) && std::abs(exact - size) <= 1e-9 * size)
+        return size;
+    return std::round(exact);
+}
+
 void DXF_Own_Values::applyColour(int64_t& colourIndex, QString& hexColour) const
 {
     if (paletteIndex >= 0 && paletteIndex < Module1::Nb_Couleurs_Palette
-        && Color_From_DXF(Color_To_DXF(paletteIndex)) == colourIndex)
+        && (Color_From_DXF(Color_To_DXF(paletteIndex)) == colourIndex
+            || (paletteIndex == 0 && colourIndex == Color_From_DXF(DXF_White_Background))))
         colourIndex = paletteIndex;
     if (colour < 0)
         return;

@@ -117,12 +117,14 @@ bool DXF_Lies_On_Circle(const Objet_Dessin& polygon, const Objet_Dessin& circle,
 namespace DXF_Module {
 
 // The width and the colour that the program's own extended data (dxf/DXF_OwnData.h) give an
-// entity or a layer beyond its lineweight and colour number; they come first in the data.
+// entity or a layer beyond its lineweight and colour number, and a text's size beyond its height;
+// they come first in the data.
 class DXF_Own_Values {
 public:
     double width = 0; // in points; 0: none
     int64_t colour = -1; // red, green and blue; -1: none
     int64_t paletteIndex = -1; // a palette colour whose number reads as another; -1: none
+    double size = 0; // a text's size that is not whole; 0: none
 
     // Looks at the current pair of extended data (codes 1000 and above; 1001 names the
     // application): true when it was one of these values, or the name that announces one, which
@@ -132,9 +134,13 @@ public:
     // lineweight (group 370 as read) is the one it went out with; the colour, while the colour
     // (a palette index read from group 62) is its nearest number's, or 7 beside white: colour 7
     // that was read from a true colour white; the palette index, while the colour is the one
-    // its number reads as.
+    // its number reads as (white also while it is a text background's DXF_White_Background).
     void applyWidth(double lineweightCode, double& lineWidth) const;
     void applyColour(int64_t& colourIndex, QString& hexColour) const;
+    // The size of a text of that height (in drawing units): 1.39 times it, rounded to a whole
+    // size, but the size of the data while the height is still the one it went out with, read at
+    // the scale it was written at.
+    double textSize(double height) const;
     // Both, on what the groups gave once settled: the colour only when the groups gave it as a
     // palette number.
     void apply(double lineweightCode, double& lineWidth, bool colourGiven, int64_t& colourIndex,
@@ -145,7 +151,7 @@ public:
 private:
     bool mOurs = false;
     bool mFirst = false; // no item of the kind read yet
-    int mNext = 0; // the value the next number is: 1 the width, 2 the colour, 3 the index
+    int mNext = 0; // the value the next number is: 1 the width, 2 the colour, 3 the index, 4 the size
 };
 
 // The groups that entities share, as a reader gathers them: layer (8), line type (6), visibility

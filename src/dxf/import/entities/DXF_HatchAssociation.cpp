@@ -183,7 +183,8 @@ DXF_Outline distinctPoints(const DXF_Outline& path, double tolerance)
 // The same vertices in the same cyclic order, in either direction.
 bool pathFollowsPolygon(DXF_Outline vertices, const DXF_Outline& path)
 {
-    const double tolerance = 1e-6 * std::max(DXF_Outline_Extent(vertices), DXF_Outline_Extent(path));
+    const double tolerance = DXF_Match_Tolerance(
+        std::max(DXF_Outline_Extent(vertices), DXF_Outline_Extent(path)), DXF_Outline_Size(vertices));
     vertices = withoutClosingPoint(std::move(vertices), tolerance);
     // A path of edges gives each vertex twice, as the end of one edge and the start of the next.
     const DXF_Outline p = distinctPoints(path, tolerance);
@@ -279,7 +280,8 @@ bool pathFollowsArc(const Objet_Arc& arc, const DXF_Outline& path)
         return false;
     const double r = std::max(rx, ry);
     const QPointF centre(arc.Centre_X(), arc.Centre_Y());
-    const DXF_Outline p = distinctPoints(path, 1e-6 * std::max(DXF_Outline_Extent(path), r));
+    const DXF_Outline p
+        = distinctPoints(path, DXF_Match_Tolerance(std::max(DXF_Outline_Extent(path), r), std::min(rx, ry)));
     if (p.size() < 3)
         return false;
     constexpr double degrees = Geometrie::Degres_Par_Radian;
@@ -309,7 +311,7 @@ bool pathFollowsArc(const Objet_Arc& arc, const DXF_Outline& path)
 // than its diagonal (a turned text's first point is a corner of its unturned box).
 bool pathFollowsText(const Objet_Dessin& text, const DXF_Outline& path)
 {
-    const double tolerance = 1e-6 * DXF_Outline_Extent(path);
+    const double tolerance = DXF_Match_Tolerance(DXF_Outline_Extent(path), DXF_Outline_Size(path));
     const DXF_Outline p = distinctPoints(path, tolerance);
     if (p.size() != 4 || text.LPointsX.Count() < 1)
         return false;

@@ -223,7 +223,8 @@ DXF_Outline joined(DXF_Outline outer, std::vector<DXF_Outline> holes)
 
 } // namespace
 
-std::vector<DXF_Hatch_Fill> DXF_Hatch_Fills(const std::vector<DXF_Outline>& outlines, int64_t style)
+std::vector<DXF_Hatch_Fill> DXF_Hatch_Fills(
+    const std::vector<DXF_Outline>& outlines, int64_t style, const std::vector<bool>& textBoxes)
 {
     std::vector<Path> paths;
     paths.reserve(outlines.size());
@@ -242,7 +243,7 @@ std::vector<DXF_Hatch_Fill> DXF_Hatch_Fills(const std::vector<DXF_Outline>& outl
     };
     std::vector<DXF_Hatch_Fill> fills;
     for (size_t i = 0; i < paths.size(); ++i) {
-        if (!filled(paths[i]) || paths[i].depth % 2 != 0)
+        if (!filled(paths[i]) || paths[i].depth % 2 != 0 || (i < textBoxes.size() && textBoxes[i]))
             continue;
         std::vector<DXF_Outline> holes;
         for (const Path& hole : paths)

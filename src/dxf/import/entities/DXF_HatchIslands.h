@@ -33,7 +33,10 @@ struct DXF_Hatch_Fill {
 // The objects that fill the hatch whose boundary paths (three points or more each) are `paths`,
 // in the order of the paths, for the hatch style `style` (group 75: 0 normal, 1 outer, 2
 // ignore; another value is read as normal). A filled path without islands keeps its points as
-// given; one with islands becomes the closed outline described above.
-std::vector<DXF_Hatch_Fill> DXF_Hatch_Fills(const std::vector<DXF_Outline>& paths, int64_t style);
+// given; one with islands becomes the closed outline described above. A path that `textBoxes`
+// marks (its flag 8: the box a producer leaves about a text inside the fill) is never filled: it
+// is a hole where it lies as an island, and fills nothing where the parity would fill it.
+std::vector<DXF_Hatch_Fill> DXF_Hatch_Fills(
+    const std::vector<DXF_Outline>& paths, int64_t style, const std::vector<bool>& textBoxes = {});
 
 } // namespace DXF_Module

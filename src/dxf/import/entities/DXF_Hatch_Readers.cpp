@@ -41,6 +41,7 @@
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/entities/DXF_HatchAssociation.h"
 #include "dxf/import/entities/DXF_HatchIslands.h"
+#include "dxf/import/entities/DXF_OwnKinds.h"
 #include "dxf/import/entities/DXF_SplineCurve.h"
 
 #include "common/Module1_Globals.h"
@@ -151,6 +152,8 @@ struct SolidHatch {
     bool pathCountTaken = false;
 
     std::vector<DXF_Outline> outlines; // of the paths read whole, in list coordinates
+    std::vector<bool> textBoxes; // of the same paths: marked as a text box (flag 8 of group 92)
+    bool textBox = false; // the path being read is
     int64_t style = 0; // group 75
     bool associative = false; // group 71
     std::vector<QString> sources; // the handles of the paths' source objects (330 after the pattern)
@@ -400,6 +403,7 @@ void keepPath(SolidHatch& hatch)
         if (!DXF_All_Finite({ p.x(), p.y() }))
             return;
     hatch.outlines.push_back(std::move(outline));
+    hatch.textBoxes.push_back(hatch.textBox);
 }
 
 // One filled polygon, which it returns when it is made in the drawing. The shape recognition
@@ -450,11 +454,13 @@ vk::Ref<Objet_Dessin> makeFillObject(const SolidHatch& hatch, const DXF_Hatch_Fi
 }
 
 // Reads pairs up to the next path (93) or entity (code 0); takes the path count (91), the
-// polyline path's bulge flag (72), the hatch style (75), the associativity (71), the source
-// objects of the path before (330) and, in a block, the layer (8) on the way.
+// path's flags (92), the polyline path's bulge flag (72), the hatch style (75), the
+// associativity (71), the source objects of the path before (330) and, in a block, the layer (8)
+// on the way.
 void seekPath(DXF_Stream& stream, SolidHatch& hatch, int64_t* pathCount)
 {
     hatch.bulged = false;
+    hatch.textBox = false;
     do {
         if (hatch.pairAhead)
             hatch.pairAhead = false;
@@ -467,6 +473,9 @@ void seekPath(DXF_Stream& stream, SolidHatch& hatch, int64_t* pathCount)
             break;
         case 72:
             hatch.bulged = DXF_Value.toInt() != 0;
+            break;
+        case 92:
+            hatch.textBox = (DXF_Value.toInt() & 8) != 0;
             break;
         case 8:
             if (hatch.inBlock)
@@ -561,7 +570,7 @@ void readSolidPaths(DXF_Stream& stream, SolidHatch& hatch)
 }
 
 // The rest of the entity after what a reader used of it (seed points, pattern data ...); a solid
-// hatch takes its style and the source objects of its last path on the way.
+// hatch takes its style, the source objects of its last path and its own data on the way.
 void passOverRest(DXF_Stream& stream, SolidHatch* hatch = nullptr)
 {
     while ((hatch && hatch->pairAhead) || (DXF_Code.toInt() != 0 && !stream.EndOfFile())) {
@@ -573,8 +582,8 @@ void passOverRest(DXF_Stream& stream, SolidHatch* hatch = nullptr)
             hatch->style = DXF_Value.toInt();
         else if (hatch && DXF_Code.toInt() == 330)
             hatch->sources.push_back(DXF_Value.text());
-        else if (hatch && DXF_Code.toInt() >= 1000)
-            hatch->own.take(DXF_Code.toInt());
+        else if (hatch && DXF_Code.toInt() >= 1000 && !hatch->own.take(DXF_Code.toInt()))
+            DXF_Take_Head_Mark(DXF_Code.toInt(), hatch->own);
     }
 }
 
@@ -600,7 +609,7 @@ void readSolidHatch(DXF_Stream& stream, SolidHatch& hatch)
             for (QPointF& p : outline)
                 p = hatch.plane.toWorldDown(p.x(), p.y(), z);
     }
-    const std::vector<DXF_Hatch_Fill> fills = DXF_Hatch_Fills(hatch.outlines, hatch.style);
+    const std::vector<DXF_Hatch_Fill> fills = DXF_Hatch_Fills(hatch.outlines, hatch.style, hatch.textBoxes);
     for (const DXF_Hatch_Fill& fill : fills) {
         const vk::Ref<Objet_Dessin> made = makeFillObject(hatch, fill);
         if (made && hatch.associative && hatch.outlines.size() == 1 && hatch.sources.size() == 1

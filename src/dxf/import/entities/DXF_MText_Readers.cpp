@@ -3,7 +3,8 @@
 // right), turned by group 50 or by its direction vector (groups 11, 21), its lines broken at its
 // width (group 41) and, when it has columns, cut into them. One reader serves both places:
 // - in the ENTITIES section each column becomes a text object of the drawing (DXF_Text_Layout.h),
-//   in drawing units (y down), sized 1.39 times the DXF height;
+//   in drawing units (y down), sized 1.39 times the DXF height, rounded to a whole size but where
+//   the program's own data give the size;
 // - inside a block definition each column becomes a text of the block in the file's own values,
 //   its height (at most 127) in Ep_Trait, its attachment point kept, negated, in Option2, and its
 //   width for the block placement to apply.
@@ -351,7 +352,7 @@ void readMText(DXF_Stream& stream, const DXF_Target& target)
     const double wrapWidth = columns && g.columns.width > 0 ? g.columns.width : std::max(g.width, 0.0);
     DXF_Attached_Text t;
     t.size = target.block ? DXF_Placed_Text_Size(std::min(g.height, 127.0), 1)
-        : g.heightGiven   ? std::round(g.height * 1.39)
+        : g.heightGiven   ? e.own.values.textSize(g.height)
                           : 9.0;
     t.attachment = g.attachmentGiven ? g.attachment : 8;
     t.alignment = DXF_Attachment_Alignment(t.attachment);

@@ -33,6 +33,14 @@
 
 namespace DXF_Module {
 
+bool DXF_Take_Head_Mark(int64_t code, const DXF_Own_Values& values)
+{
+    if (code != 1000 || !values.ours() || !DXF_Value.is(QLatin1StringView("HEAD")))
+        return false;
+    DXF_Entity_Arrows.head = true;
+    return true;
+}
+
 bool DXF_Own_Data::take(int64_t code)
 {
     if (code < 1000)
@@ -40,13 +48,13 @@ bool DXF_Own_Data::take(int64_t code)
     if (values.take(code) || code == 1001 || !values.ours())
         return true;
     // The arrows and the head mark come after the kind's values: they are read apart from them.
-    if (code == 1000
-        && (DXF_Value.text() == QLatin1String("ARROWS") || DXF_Value.text() == QLatin1String("HEAD"))) {
+    if (DXF_Take_Head_Mark(code, values)) {
         mArrows = true;
-        if (DXF_Value.text() == QLatin1String("HEAD"))
-            DXF_Entity_Arrows.head = true;
-        else
-            DXF_Entity_Arrows.given = true;
+        return true;
+    }
+    if (code == 1000 && DXF_Value.text() == QLatin1String("ARROWS")) {
+        mArrows = true;
+        DXF_Entity_Arrows.given = true;
         return true;
     }
     if (mArrows) {
@@ -253,7 +261,8 @@ std::optional<std::pair<QString, Held_Pattern>> patternOf(Items& items)
 // (the fill's hatch closes the outline it is written with) does not count.
 bool sameOutline(DXF_Outline a, DXF_Outline b)
 {
-    const double tolerance = 1e-6 * std::max(DXF_Outline_Extent(a), DXF_Outline_Extent(b));
+    const double tolerance = DXF_Match_Tolerance(
+        std::max(DXF_Outline_Extent(a), DXF_Outline_Extent(b)), std::max(DXF_Outline_Size(a), DXF_Outline_Size(b)));
     for (DXF_Outline* points : { &a, &b })
         if (points->size() > 2 && DXF_Near(points->front(), points->back(), tolerance))
             points->pop_back();
@@ -287,6 +296,25 @@ double DXF_Outline_Extent(const DXF_Outline& points)
     for (const QPointF& p : points)
         extent = std::max({ extent, std::abs(p.x()), std::abs(p.y()) });
     return extent;
+}
+
+double DXF_Outline_Size(const DXF_Outline& points)
+{
+    if (points.empty())
+        return 0;
+    double left = points.front().x(), right = left, top = points.front().y(), bottom = top;
+    for (const QPointF& p : points) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    return std::max(right - left, bottom - top);
+}
+
+double DXF_Match_Tolerance(double extent, double size)
+{
+    return std::min(1e-6 * extent, 1e-3 * size);
 }
 
 bool DXF_Near(const QPointF& a, const QPointF& b, double tolerance)
@@ -437,7 +465,8 @@ bool DXF_Own_Elliptic_Arc(
         || !(std::abs(sweep) > 0 && std::abs(sweep) <= 360))
         return false;
     const DXF_Ellipse_Form form = DXF_Ellipse_Of_Arc(rx, ry, startAngle, sweep);
-    const double tolerance = 1e-6 * std::max({ 1.0, std::abs(c.x()), std::abs(c.y()), rx, ry });
+    const double tolerance
+        = DXF_Match_Tolerance(std::max({ 1.0, std::abs(c.x()), std::abs(c.y()), rx, ry }), 2 * std::max(rx, ry));
     const QPointF major = form.alongX ? QPointF(rx, 0) : QPointF(0, ry);
     constexpr double exact = 1e-9;
     // The reader folds the range into the turn from 0.

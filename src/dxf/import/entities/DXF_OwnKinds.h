@@ -22,6 +22,7 @@ class WDessin;
 
 namespace DXF_Module {
 
+class DXF_Own_Values;
 struct DXF_Texture_Insert;
 
 // The object the data gives, made for the entity when the polyline's vertices (the reader's
@@ -29,8 +30,17 @@ struct DXF_Texture_Insert;
 std::shared_ptr<Objet_Dessin> DXF_Own_Object(
     DXF_Entity& entity, const DXF_Own_Data& data, const std::vector<DXF_Vertex>& vertices);
 
-// The greatest coordinate of the points, at least 1: what a tolerance of the outline is relative to.
+// The greatest coordinate of the points, at least 1: what the resolution of their coordinates
+// goes by.
 double DXF_Outline_Extent(const DXF_Outline& points);
+// The larger side of the points' box.
+double DXF_Outline_Size(const DXF_Outline& points);
+// How far apart two points of an outline of that extent (DXF_Outline_Extent) and size, read
+// twice (a hatch's path and its boundary, a shape and its own data), may lie and still be one
+// point: a millionth of the extent, as the coordinates' digits resolve them where the outline
+// lies, but no more than a thousandth of its size, so that a small shape far from the origin
+// keeps its corners apart.
+double DXF_Match_Tolerance(double extent, double size);
 // Both coordinates within the tolerance.
 bool DXF_Near(const QPointF& a, const QPointF& b, double tolerance);
 
@@ -61,6 +71,11 @@ struct DXF_Own_Arrows {
     std::vector<double> values; // each end: given, then type, lengths, angle, filled, count, step
 };
 extern DXF_Own_Arrows DXF_Entity_Arrows;
+
+// When the current pair of the program's own data (`values` reading them) is the mark of an
+// arrow's head (1000 HEAD), notes it in DXF_Entity_Arrows and answers true: the reader of an
+// entity that takes only the width and colour of the data (a fill's hatch) calls it too.
+bool DXF_Take_Head_Mark(int64_t code, const DXF_Own_Values& values);
 
 // Whether the entities that follow are the heads of the object given its arrows last.
 extern bool DXF_Own_Heads_Expected;

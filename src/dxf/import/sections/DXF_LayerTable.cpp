@@ -9,7 +9,9 @@
 // drawing already has (letter case ignored; while an external reference is read, also its name with the
 // reference's prefix) makes nothing. At the end of the table a hidden layer 0 hands the active state to the
 // first visible layer from 1 on, or is made visible and active itself when every layer is hidden.
-// A layer that the file marks as not plotted (group 290 = 0) is not printed.
+// A layer that the file marks as not plotted (group 290 = 0) is not printed, nor is the layer
+// Defpoints, on which producers put the definition points of their dimensions and which they show
+// on screen only, whatever the file says of it.
 
 #include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_ReaderState.h"
@@ -54,6 +56,12 @@ struct Entree_Calque {
     bool plotted = true; // group 290: 0 for a layer that is not printed
     DXF_Own_Values own; // the program's exact colour
 };
+
+// Whether the layer of that name holds the definition points of dimensions, which stay off paper.
+bool Calque_Points_De_Definition(const QString& name)
+{
+    return name.compare(QLatin1StringView("Defpoints"), Qt::CaseInsensitive) == 0;
+}
 
 // The lineweight of each layer that the LAYER tables of an import gave one, by layer.
 QHash<const Layer*, double>& Largeurs()
@@ -136,7 +144,7 @@ void Cree_Calques(const std::vector<Entree_Calque>& entries)
         // (2), locked (4), of an external reference (16, 32), referenced (64).
         if (entry.colour < 0 || (entry.flags & 1) != 0)
             layer->Fl_Visible = false;
-        if (!entry.plotted)
+        if (!entry.plotted || Calque_Points_De_Definition(entry.name))
             layer->Fl_AImprimer = false;
         layer->Fl_Color = false;
         if (entry.lineweight >= 0)
@@ -236,6 +244,7 @@ int64_t DXF_Make_Named_Layer(const QString& name)
     auto layer = std::make_shared<Layer>();
     layer->Init(drawing.w_Data_Prefs->echelle, name);
     layer->Scale = DXF_LayerScale;
+    layer->Fl_AImprimer = !Calque_Points_De_Definition(name);
     drawing.Tab_Layers.Append(layer);
     const int64_t index = drawing.Tab_Layers.LastIndex();
     while (DXF_LayerLTypeNames.LastIndex() < index)
