@@ -188,10 +188,22 @@ public:
     // event loop after the user's input, so that what the user changed is on disk however the
     // program ends.
     void Ecrit_Reglages_Changes();
-    // The session ends the program (SIGTERM, at a logout or a shutdown): the drawings still open
-    // go into the recent-files list as their closing puts them, and the program ends as a quit
-    // ends, its closing writing the settings, without the questions no one is left to answer.
+    // The session ends the program (SIGTERM, at a logout or a shutdown): every modified drawing
+    // is written as a recovery copy (Ecrit_Copies_Recuperation), the drawings still open go into
+    // the recent-files list as their closing puts them, and the program ends as a quit ends, its
+    // closing writing the settings, without the questions no one is left to answer.
     void Fin_De_Session();
+    // Writes every drawing with unsaved changes as a copy of its own in the recovery folder
+    // (Module1::Dossier_Recuperation), never over its file; the drawings stay as they were. For an
+    // end of the program that no one is there to answer.
+    void Ecrit_Copies_Recuperation();
+    // At a start, the copies an earlier run left there are offered: opened (each an untitled
+    // drawing with unsaved changes, named after the drawing it was), or thrown away.
+    void Propose_Copies_Recuperation();
+    // Takes away the recovery copies this run wrote, unless it is ending with no one to answer.
+    void Oublie_Copies_Recuperation();
+    // The recovery folder, "Vorkanda Recovery" beside the data folder.
+    static vk::FileRef Dossier_Recuperation();
     void Init_Defaut();
     // Reads the preferences file (Lit_Fichier_Preferences), then runs the steps after it
     // (Apres_Preferences).
@@ -322,6 +334,10 @@ private:
     uint64_t mMenuHandlersStamp = ++sMenuHandlersStamps;
     // Every drawing window agreed to the quit now under way.
     bool mQuitAgreed = false;
+    // The recovery copies this run wrote, and whether the run ends with no one to answer: a
+    // quit the user answered afterwards takes them away again.
+    QList<vk::FileRef> mCopiesEcrites;
+    bool mFinSansReponse = false;
     // What Dit_Reglages_Non_Ecrits has told in this run.
     QStringList mToldNotWritten;
     // The settings files as last written or read, to tell a change (Ecrit_Reglages_Changes).

@@ -2032,6 +2032,10 @@ public:
     void WriteTextFile(bool askFile, const QString& text);
     // Saves a modified drawing when periodic saving is on, or marks the save due during a tool action.
     void TimerPeriodicSave_Action(vk::Timer* control);
+    // Writes the whole drawing, a text being typed included, as a new file `file` (a drawing file
+    // that reads back as this drawing); the window keeps its file, its name and its unsaved
+    // changes. Throws IOException when it cannot be written.
+    void Ecrit_Copie(const vk::FileRef& file);
 
 private:
     // Asks whether to save now, saves to the drawing's own file and restarts the periodic-save timer.

@@ -303,8 +303,13 @@ bool Command_Line::Command_Text_KeyDown(QLineEdit& field, const QString& key)
         activateWindow();
         field.setFocus();
     }
-    if (c == 27 && !field.text().isEmpty())
-        Passe_Touche(key);
+    // Escape is the drawing's (it cancels the tool), typed in the field empty or not; the window
+    // stays where it is.
+    if (c == 27) {
+        if (!field.text().isEmpty())
+            Passe_Touche(key);
+        return true;
+    }
     return false;
 }
 

@@ -1,7 +1,8 @@
 // The settings files as the user changes them in the running program: the preferences, the
 // recent-files list and the composed-line styles are on disk as soon as a change is made, before
-// any quit; and the end of the session (SIGTERM, at a logout) ends the program as a quit does for
-// them, the recent files holding the drawing the user saved and left open.
+// any quit, a drawing's file as soon as it is saved or opened; and the end of the session (SIGTERM,
+// at a logout) ends the program as a quit does for them, the recent files holding the drawing the
+// user saved and left open.
 
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
@@ -90,6 +91,27 @@ TEST_F(SettingsKept, WhatTheUserChangesIsOnDiskBeforeTheProgramEnds)
     EXPECT_EQ(Module1::Tab_ComposedLines.Count(), styles - 1);
     EXPECT_EQ(styleFiles(), styles - 1) << "the styles left are written at once";
     EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+// A file saved, and another opened, are in the recent files on disk after the input that did it,
+// while their drawings are still open: a crash later in the run leaves them in the list.
+TEST_F(SettingsKept, AFileSavedOrOpenedIsInTheRecentFilesOnDiskAtOnce)
+{
+    const QString recent = ownFile(Module1::Nom_OpenRecent);
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("saved.vrkd"));
+    ui->answerFile(saved);
+    user.menu("SaveasVorkandafile");
+    user.key(Qt::Key_Shift);
+    EXPECT_TRUE(contents(recent).contains(QFile::encodeName(saved))) << contents(recent).toStdString();
+
+    const QString opened = folder.filePath(QStringLiteral("opened.vrkd"));
+    ASSERT_TRUE(QFile::copy(saved, opened));
+    ui->answerFile(opened);
+    user.menu("FileOpen");
+    user.key(Qt::Key_Shift);
+    ASSERT_EQ(Module1::Dessin_Courant->MyFile.NativePath(), opened);
+    EXPECT_TRUE(contents(recent).contains(QFile::encodeName(opened))) << contents(recent).toStdString();
 }
 
 // SIGTERM while a saved drawing is open: the event loop ends of itself, as a quit ends it, and the

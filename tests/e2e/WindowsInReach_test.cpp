@@ -2,8 +2,8 @@
 // screen's free area, as it first opens and when it is asked to open at a place that reaches past the
 // screen's corner; each stays above the frame that opened it (the window system keeps a window above the one
 // it is transient for); and in each window Escape, and the close box (which a window manager may draw
-// whatever the window asks), do what its Close or Cancel button does. On screens of 1024 x 768 and
-// 1600 x 1000, each in a process of its own.
+// whatever the window asks), do what its Close or Cancel button does, but in the command line, whose
+// Escape is the drawing's. On screens of 1024 x 768 and 1600 x 1000, each in a process of its own.
 
 #include "TestInChild.h"
 #include "app/Vorkanda.h"
@@ -170,7 +170,12 @@ TEST_P(WindowsInReach, EveryWindowOpensOnScreenAboveTheFrameAndClosesAsItsButton
         });
         // The close box asks the window to close, as the window manager does.
         const Outcome closedBox = afterGesture(opener, [](Dialog_Window& w) { w.close(); });
-        if (hasEndButton) {
+        if (name == QLatin1String("Command_Line")) {
+            // Escape in the command line's fields is the drawing's (it cancels the tool): the
+            // window stays where it is.
+            EXPECT_TRUE(escaped.shown) << at << ": Escape in its field put it away";
+            EXPECT_FALSE(closedBox.shown) << at << ": its own close box leaves it on screen";
+        } else if (hasEndButton) {
             const Outcome clicked = afterGesture(
                 opener, [](Dialog_Window& w) { QTest::mouseClick(endButton(w), Qt::LeftButton); });
             EXPECT_FALSE(clicked.shown) << at << ": its button leaves it on screen";

@@ -71,6 +71,7 @@ void Vorkanda::Event_Closing()
         Ecrit_Preferences();
         Save_OpenRecent();
         Save_CompositeLines();
+        Oublie_Copies_Recuperation();
         for (QWidget* palette : Module1::Palettes_En_Ordre()) {
             if (palette != nullptr)
                 palette->close();

@@ -114,6 +114,10 @@ void Vorkanda::Install(QApplication& application)
             else if (state == Qt::ApplicationInactive)
                 vk::guardEvent(QStringLiteral("App1:Deactivate"), [this] { Event_Deactivated(); });
         });
+    // The session manager's end of the session: the drawings' last state is kept whatever
+    // comes of the questions of their closing, which may have no one to answer them.
+    connect(&application, &QGuiApplication::commitDataRequest, this,
+        [this] { vk::guardEvent(QStringLiteral("App1:CommitData"), [this] { Ecrit_Copies_Recuperation(); }); });
     connect(&application, &QCoreApplication::aboutToQuit, this,
         [this] { vk::guardEvent(QStringLiteral("App1:Close"), [this] { Event_Closing(); }); });
     connect(Menus->FileQuit, &QAction::triggered, this, [this] {
@@ -177,6 +181,7 @@ void Vorkanda::Start(const QStringList& files)
         for (const QString& path : files)
             Event_DocumentOpened(vk::FileRef(path));
     }
+    Propose_Copies_Recuperation();
     // From here on, what the user changes of the settings is written as it changes.
     Suit_Reglages();
 }

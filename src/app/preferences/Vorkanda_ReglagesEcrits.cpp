@@ -1,8 +1,9 @@
 // The settings files kept as the user changes them: after each input of the user (a release of
-// the mouse or of a key, a window that closes or hides) the event loop compares the preferences, the
-// recent-files list and the composed-line styles with what was last written, and writes each
-// that changed, as the closing writes it. And the end of a session (SIGTERM) ends the program as
-// a quit does, which writes them all.
+// the mouse or of a key, a window that closes or hides) the event loop lists a drawing's file
+// opened or saved since in the recent files, compares the preferences, the recent-files list and
+// the composed-line styles with what was last written, and writes each that changed, as the
+// closing writes it. And the end of a session (SIGTERM) writes the modified
+// drawings as recovery copies and ends the program as a quit does, which writes them all.
 
 #include "app/Vorkanda.h"
 
@@ -17,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QSet>
 #include <QWidget>
 
 namespace {
@@ -41,8 +43,10 @@ protected:
         // (a long operation that looks for Escape) has ended.
         vk::runAfterHold(this, [this] {
             mPosted = false;
-            vk::guardEvent(
-                QStringLiteral("App1:Ecrit_Reglages_Changes"), [this] { mApp.Ecrit_Reglages_Changes(); });
+            vk::guardEvent(QStringLiteral("App1:Ecrit_Reglages_Changes"), [this] {
+                Note_Fichiers_Nouveaux();
+                mApp.Ecrit_Reglages_Changes();
+            });
         });
         return false;
     }
@@ -58,8 +62,25 @@ private:
         return type == QEvent::Hide && widget != nullptr && widget->isWindow();
     }
 
+    // A drawing's file that the run has not listed yet (one just opened or saved under a new
+    // name) goes into the recent-files list now, not only when the drawing closes: after a crash
+    // the list still offers it.
+    void Note_Fichiers_Nouveaux()
+    {
+        if (Module1::Fl_ConvertingFiles)
+            return;
+        for (WDessin* window : mApp.Service.Fenetres_Dessin()) {
+            const vk::FileRef& file = window->MyFile;
+            if (!file.isValid() || mNotes.contains(file.NativePath()))
+                continue;
+            mNotes.insert(file.NativePath());
+            Module1::Update_OpenRecent(file);
+        }
+    }
+
     Vorkanda& mApp;
     bool mPosted = false;
+    QSet<QString> mNotes; // the drawings' files listed so far in this run
 };
 
 } // namespace
@@ -91,6 +112,8 @@ void Vorkanda::Ecrit_Reglages_Changes()
 
 void Vorkanda::Fin_De_Session()
 {
+    Ecrit_Copies_Recuperation();
+    mFinSansReponse = true;
     if (!Module1::Fl_ConvertingFiles) {
         for (WDessin* window : Service.Fenetres_Dessin()) {
             if (window->MyFile)

@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 
 namespace {
 
@@ -277,6 +278,21 @@ void ScriptEdit::Affiche_Donnees()
     RadioButton2().setChecked(!Fl_TLine);
     IconUp().update();
     Icondown().update();
+    mEtatEnregistre = Etat_Formulaire();
+}
+
+QString ScriptEdit::Etat_Formulaire() const
+{
+    QStringList parts { EditField1().toPlainText(), EditField2().text(), NameIconUp, NameIconDown,
+        QString::number(Immediatly().isChecked()), QString::number(RadioButton1().isChecked()) };
+    for (int64_t i = 0; i <= 9; ++i)
+        parts << Data(i).text() << Default(i).text();
+    return parts.join(QChar(0));
+}
+
+bool ScriptEdit::Modifie() const
+{
+    return Etat_Formulaire() != mEtatEnregistre;
 }
 
 void ScriptEdit::Init_Donnees()
@@ -363,6 +379,7 @@ void ScriptEdit::PushButton2_Pressed()
         return;
     try {
         Module1::Ecrit_Script(vk::FileRef(path), *this);
+        mEtatEnregistre = Etat_Formulaire();
     } catch (const vk::IOException& e) {
         // The earlier file, if any, is still whole.
         vk::ui().msgBox(QStringLiteral("The script could not be saved: ") + e.Message());
@@ -427,6 +444,7 @@ void ScriptEdit::Event_Opening()
     } catch (const vk::NilObjectException&) {
         // No menu bar: nothing to enable.
     }
+    mEtatEnregistre = Etat_Formulaire();
 }
 
 void ScriptEdit::Event_Close()
@@ -442,6 +460,24 @@ void ScriptEdit::Event_Close()
 
 void ScriptEdit::closeEvent(QCloseEvent* event)
 {
+    if (!Module1::Fl_Quitting && Modifie()) {
+        vk::MessageDialog question;
+        question.Icon = vk::MessageIcon::Caution;
+        question.Message = QStringLiteral("Do you want to save the changes to the script \u201C%1\u201D?").arg(NameScript);
+        question.Explanation = QStringLiteral("They are lost if you close the editor without saving them.");
+        question.ActionCaption = Translation::dc_Save();
+        question.AlternateCaption = Translation::dc_Dontsave();
+        question.CancelCaption = Translation::dc_CancelButton();
+        question.About = this;
+        const vk::MessageButton answer = vk::ui().showMessage(question);
+        if (answer == vk::MessageButton::Action)
+            PushButton2_Pressed();
+        // Cancelled, or the save given up or failed: the editor stays with its work.
+        if (answer == vk::MessageButton::Cancel || (answer == vk::MessageButton::Action && Modifie())) {
+            event->ignore();
+            return;
+        }
+    }
     Close();
     event->accept();
 }

@@ -9,7 +9,9 @@
 // It can be made larger than its designed 621 x 489 (not smaller than 621 x 400): the source
 // text grows with it and the four buttons keep to its bottom right corner.
 //
-// Closing the editor keeps its place for the next one, ends the editing (the scripts palette's
+// Closing the editor (Escape, its close box) with changes made since the script was shown, opened
+// or saved asks whether to save them first: Save, Don't save, or Cancel, which keeps it open with
+// its work. The closing keeps its place for the next one, ends the editing (the scripts palette's
 // FlEditScrip) and selects the arrow tool.
 
 #include "dialogs/base/Dialog_Window.h"
@@ -71,11 +73,19 @@ public:
     void Immediatly_ValueChanged();
     void afterclicanddrag_ValueChanged();
 
+    // Whether the form holds changes since the script was last shown or saved.
+    bool Modifie() const;
+
 protected:
     void Event_Opening() override;
     void Event_Close() override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Everything the form holds of the script, as one text to compare.
+    QString Etat_Formulaire() const;
+    QString mEtatEnregistre; // the form as last shown or saved
 };
 
 namespace Module1 {

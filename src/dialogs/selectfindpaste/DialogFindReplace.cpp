@@ -83,6 +83,9 @@ void DialogFindReplace::Show()
     show();
     raise();
     activateWindow();
+    // The find text kept from the last use is ready to be typed over.
+    EditField1.selectAll();
+    EditField1.setFocus();
 }
 
 void DialogFindReplace::Event_Opening()
@@ -101,8 +104,13 @@ void DialogFindReplace::Event_MouseEnter()
 
 void DialogFindReplace::closeEvent(QCloseEvent* event)
 {
+    // Put away with the texts typed, for the next Find/Replace; the next search starts afresh,
+    // on the drawing then in front.
     event->accept();
-    Close();
+    hide();
+    FirstNumber = 0;
+    mTrouve.reset();
+    PushButton1.setText(Translation::dc_Find());
 }
 
 bool DialogFindReplace::eventFilter(QObject* watched, QEvent* event)

@@ -7,8 +7,9 @@
 // scope and closes the window. The window keeps only the scope and the text found last (with its
 // index); every end of a search and every refusal beeps. Return, in a field too, presses Find (or
 // "Next"), the default button, while it is enabled; Shift+Return starts a new line of a field.
-// No button is the cancel one. The close box, like Replace all, closes the window for good: the
-// next Find/Replace makes a new one, its fields empty.
+// No button is the cancel one. Escape and the close box put the window away with its texts, which
+// the next Find/Replace shows again; Replace all closes it for good, and the next one has its
+// fields empty.
 
 #include "dialogs/base/Dialog_Window.h"
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/KeyboardState.h"
+#include "platform/ui/PasteGuard.h"
 #include "platform/ui/ShownLineBreaks.h"
 
 namespace vk {
@@ -17,6 +18,10 @@ bool Application::notify(QObject* receiver, QEvent* event)
     bool handled = false;
     guardEvent(QStringLiteral("Application:notify"), [&] {
         ShowLineBreaks(receiver, event);
+        if (StopsEmptyPaste(receiver, event)) {
+            handled = true;
+            return;
+        }
         handled = QApplication::notify(receiver, event);
     });
     return handled;

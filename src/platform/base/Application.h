@@ -10,8 +10,9 @@
 // - notify() is the last-resort guard of the event dispatch: an exception that escapes an
 //   event handler is handed to the error reporter with the tag "Application:notify" and the
 //   event counts as not handled (an EndException asks the application to quit instead).
-// - It installs the keyboard-state filter (KeyboardState.h), and shows the line breaks of
-//   labels, buttons and help tags however their texts give them (ShownLineBreaks.h).
+// - It installs the keyboard-state filter (KeyboardState.h), shows the line breaks of
+//   labels, buttons and help tags however their texts give them (ShownLineBreaks.h), and stops
+//   a paste into a text field when the clipboard holds nothing to insert (PasteGuard.h).
 // - choosePlatform(), called before the object is made, picks the windowing platform: on a
 //   Wayland session it asks for X11 through XWayland, where floating palettes can be placed
 //   where the program puts them (Wayland leaves window placement to the compositor). A

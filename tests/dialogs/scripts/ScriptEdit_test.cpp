@@ -180,6 +180,8 @@ TEST_F(ScriptEditor, RunTriesTheScriptOnTheFrontDrawingAndTheEditorComesBack)
     e.move(120, 130);
     const int left = e.x();
     tool(5);
+    // The script tried is no longer wanted.
+    ui->answerMessage(vk::MessageButton::Alternate);
     e.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(::ScriptEdit::Existe());

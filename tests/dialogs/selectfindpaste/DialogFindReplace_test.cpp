@@ -1,6 +1,7 @@
 // The find and replace window on the offscreen platform, driven by key and mouse events: the
 // enabling of its buttons, Find and Next through the front drawing's texts with a beep at the
-// end, Replace on the text found, Replace all closing the window, and the close box.
+// end, Replace on the text found, Replace all closing the window, and the close box putting it
+// away.
 
 #include "ApplicationAsFound.h"
 #include "support/TestDrawing.h"
@@ -200,7 +201,8 @@ TEST_F(DialogFindReplaceTest, ReplaceAllChangesEveryTextAndCloses)
 }
 
 // Return presses Find, then Next, from either field or a scope button, and nothing while there is
-// nothing to find; Shift+Return is a new line of the field. The close box closes for good.
+// nothing to find; Shift+Return is a new line of the field. The close box puts the window away
+// with its texts, and its next opening searches afresh.
 TEST_F(DialogFindReplaceTest, ReturnPressesFindAndTheCloseBoxCloses)
 {
     DialogFindReplace& window = open();
@@ -223,8 +225,10 @@ TEST_F(DialogFindReplaceTest, ReturnPressesFindAndTheCloseBoxCloses)
     EXPECT_EQ(window.FirstNumber, 0);
     window.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(DialogFindReplace::Existe());
-    EXPECT_TRUE(open().EditField1.toPlainText().isEmpty());
+    EXPECT_FALSE(DialogFindReplace::Existe() && DialogFindReplace::Instance().isVisible());
+    DialogFindReplace& again = open();
+    EXPECT_EQ(again.EditField1.toPlainText(), QStringLiteral("door\n"));
+    EXPECT_EQ(again.FirstNumber, 0);
 }
 
 } // namespace
