@@ -53,7 +53,9 @@ base_build="$base_src/build/compare"
 if [[ "$(cat "$base_src/.commit" 2>/dev/null || true)" != "$merge_base" ]]; then
   mkdir -p "$base_src"
   find "$base_src" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} +
-  git -C "$root" archive "$merge_base" | tar -x -C "$base_src"
+  # Extracted as new (tar -m), so that the build folder does not take them for older than its
+  # outputs of another commit.
+  git -C "$root" archive "$merge_base" | tar -x -m -C "$base_src"
   echo "$merge_base" >"$base_src/.commit"
 fi
 
