@@ -2,11 +2,11 @@
 
 #include "platform/base/BlockPool.h"
 #include "platform/base/EventHold.h"
+#include "platform/base/Ticks.h"
 #include "platform/base/Timer.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPointer>
 
 #if defined(__GLIBC__)
@@ -95,6 +95,7 @@ private:
     // The quiet counted from now (or, with the program at work, a look again soon).
     void count(int64_t period = quietMs)
     {
+        mCountedAt = vk::Ticks();
         mTimer.setPeriod(period);
         if (mTimer.RunMode() == vk::Timer::Off)
             mTimer.setRunMode(vk::Timer::Single);
@@ -104,16 +105,17 @@ private:
 
     void due()
     {
-        // Long work of the program under way shows the wait cursor, a command that waits for
-        // the user holds the drawing half changed: the quiet is counted from their end.
-        if (vk::commandHeld()
-            || (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
-                && QGuiApplication::overrideCursor() != nullptr)) {
+        // A command that waits for the user holds the drawing half changed: the quiet is counted
+        // from its end.
+        if (vk::commandHeld()) {
             mAtWork = true;
             count(lookAgainMs);
             return;
         }
-        if (mAtWork) {
+        // Long work that ran the event queue held the timer back: it fires late, once the work
+        // is over, and the quiet is counted from there.
+        const bool late = (vk::Ticks() - mCountedAt) * 1000 / 60 > mTimer.Period() + lookAgainMs;
+        if (mAtWork || late) {
             mAtWork = false;
             count();
             return;
@@ -132,6 +134,8 @@ private:
     bool mWaiting = false;
     // The last look found the program at work.
     bool mAtWork = false;
+    // When the count began, in ticks (sixtieths of a second).
+    int64_t mCountedAt = 0;
 };
 
 IdleReturn* idleReturn(bool make)

@@ -26,7 +26,8 @@ bool ReturnFreedMemory(size_t atLeast);
 void ReturnMemoryOfAGoneDrawing();
 
 // The same, once the program has been left alone a while: a second and a half with no input, no
-// drawing read, no wait cursor shown and no command waiting halfway for the user. The walk over
+// drawing read, no long work running the event queue and no command waiting halfway for the
+// user. The walk over
 // the free blocks, and the pages that the next drawing would make again, are then paid by
 // nobody: a drawing opened right after the close takes the blocks of the one that went instead,
 // and the return comes after it. `forget` runs first (what the program's caches keep of the

@@ -4,8 +4,6 @@
 #include "support/ManualClock.h"
 
 #include <QCoreApplication>
-#include <QCursor>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QObject>
 
@@ -39,6 +37,8 @@ TEST_P(IdleMemoryReturn, WaitsForASecondAndAHalfOfQuietAfterIt)
         clock.advance(3000);
         EXPECT_EQ(forgotten, 0) << "the return fell into the work";
         end();
+        // Back in the event loop, where what waited for the work's end runs.
+        QCoreApplication::processEvents();
     }
     clock.advance(1400);
     EXPECT_EQ(forgotten, 0) << "the quiet was not counted again";
@@ -64,10 +64,10 @@ INSTANTIATE_TEST_SUITE_P(FreedMemory, IdleMemoryReturn,
                 vk::PostponeMemoryReturn();
                 return std::function<void()>();
             } },
-        Interruption { "WaitCursor",
+        Interruption { "EventHold",
             [] {
-                QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-                return std::function<void()>([] { QGuiApplication::restoreOverrideCursor(); });
+                auto hold = std::make_shared<vk::EventHold>();
+                return std::function<void()>([hold]() mutable { hold.reset(); });
             } },
         Interruption { "CommandHold",
             [] {
