@@ -59,10 +59,14 @@ if [[ "$(cat "$base_src/.commit" 2>/dev/null || true)" != "$merge_base" ]]; then
   echo "$merge_base" >"$base_src/.commit"
 fi
 
+# Each side as its own test.sh builds its benchmarks: a unity build where it makes one (an
+# older tree may have sources that clash in one).
 configure_and_build() {
+  local unity=OFF
+  grep -q CMAKE_UNITY_BUILD=ON "$1/test.sh" && unity=ON
   cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVK_SANITIZE=OFF \
     -DVK_SHARED_CORE=ON -DVK_BUILD_TESTS=OFF -DVK_BUILD_BENCH=ON -DVK_BUILD_PROGRAM=OFF \
-    -DCMAKE_UNITY_BUILD=ON >/dev/null
+    -DCMAKE_UNITY_BUILD=$unity >/dev/null
   if ! cmake --build "$2" -j "$jobs" >"$2/compare-build.log" 2>&1; then
     echo "The build in $2 failed (log: $2/compare-build.log):" >&2
     grep -E 'error|FAILED' "$2/compare-build.log" | head -20 >&2
