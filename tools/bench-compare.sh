@@ -74,7 +74,8 @@ configure_and_build() {
   fi
 }
 echo "base: $(git -C "$root" log -1 --format='%h %s' "$merge_base" | cut -c1-100)"
-echo "change: the working tree of $(git -C "$root" log -1 --format='%h' HEAD)$(git -C "$root" diff --quiet "$merge_base" -- || echo ', with its changes')"
+echo "change: the working tree at $(git -C "$root" log -1 --format='%h' HEAD)," \
+  "$(git -C "$root" rev-list --count "$merge_base"..HEAD) commits after the base$(git -C "$root" diff --quiet HEAD -- || echo ', with changes not committed')"
 start=$SECONDS
 configure_and_build "$base_src" "$base_build"
 configure_and_build "$root" "$change_build"
