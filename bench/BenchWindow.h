@@ -19,9 +19,12 @@
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/FreedMemory.h"
 #include "platform/graphics/Canvas.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
 
 #include <memory>
 
@@ -55,6 +58,18 @@ inline void readyDrawingSettings()
 
 // The program with its settings ready and fresh attributes and edit palettes, the windows of
 // earlier benchmarks gone: what a benchmark makes its own drawing window after.
+// The memory of the drawings closed before goes back once the program has been left alone a
+// while (FreedMemory.h): waits for it, as a user who reads the memory a while after a close.
+inline void waitForTheMemoryOfGoneDrawings()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (vk::MemoryReturnWaits() && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
 inline void readyForANewWindow()
 {
     ensureProgram();

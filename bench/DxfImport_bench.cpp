@@ -981,6 +981,7 @@ void openedMemory(benchmark::State& state, int entities, Content content)
     // the same for both.
     const double peer = found != nullptr ? peerResidentMegabytes(found->path) : 0;
     vkbench::readyForANewWindow();
+    vkbench::waitForTheMemoryOfGoneDrawings();
     vk::ScopedUi ui;
     const double before = residentMegabytes();
     double painted = 0, after = 0;
@@ -1096,7 +1097,7 @@ BENCHMARK(BM_OpenDxfFileMemory)
 
 // The file of 120,000 entities of the mix opened, painted, its reserve made, and closed as the
 // user closes it, ten times, beside a new empty drawing that stays open (closing the last drawing
-// quits): grown_MB, the resident memory after the last close over what the program held before
+// quits), each close followed by the quiet after which its memory goes back: grown_MB, the resident memory after the last close over what the program held before
 // the first opening; after_first_MB, the growth from the first close to the last.
 void BM_OpenAndCloseDxfFileMemory(benchmark::State& state)
 {
@@ -1109,6 +1110,7 @@ void BM_OpenAndCloseDxfFileMemory(benchmark::State& state)
     if (!kept)
         return;
     QCoreApplication::processEvents();
+    vkbench::waitForTheMemoryOfGoneDrawings();
     const double before = residentMegabytes();
     const double anonBefore = residentMegabytes("RssAnon:");
     const double heldBefore = heldBytes();
@@ -1131,6 +1133,7 @@ void BM_OpenAndCloseDxfFileMemory(benchmark::State& state)
             }
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
+            vkbench::waitForTheMemoryOfGoneDrawings();
             if (opened) {
                 state.SkipWithError("the closed window was not deleted");
                 return;

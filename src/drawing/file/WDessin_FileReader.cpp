@@ -29,6 +29,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/EventHold.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/FreedMemory.h"
 #include "platform/base/VectorState.h"
 #include "platform/files/LineStreams.h"
 #include "platform/graphics/PictureBudget.h"
@@ -134,6 +135,9 @@ bool WDessin::Open_File(const QByteArray& bytes, const vk::FileRef& file, bool v
 
 bool WDessin::Lit_Fichier(const vk::FileRef& file, bool visible, const std::function<vk::LineReader()>& open)
 {
+    // The memory of a drawing closed just before goes back after the reading, not in the middle
+    // of it: the reading takes that drawing's blocks instead.
+    vk::PostponeMemoryReturn();
     MyFile = file;
     // Noted before the first line is read: a change made while reading counts as made after.
     Empreinte_MyFile = Empreinte_Fichier::De(file);
@@ -182,6 +186,7 @@ bool WDessin::Lit_Fichier(const vk::FileRef& file, bool visible, const std::func
     // the part that was read.
     if (!complete || cutShort)
         MyFile = vk::FileRef();
+    vk::PostponeMemoryReturn();
     if (complete && visible)
         Signale_Images_Retenues(vk::PictureBudget::HeldBack() - heldBefore);
     // A file cut inside its objects opens with what was read; the user is told, and a save asks

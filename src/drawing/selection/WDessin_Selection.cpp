@@ -61,15 +61,20 @@ void Affiche_Dans_Palette(WDessin& w, Objet_Dessin& o)
     w.Change_Echelle(Affichage_Palettes::Donnees(w, o));
 }
 
-// Writes the selected flag of every object of the list, position by position, as `selected`
-// tells.
-template <class Choice>
-void Pose_Drapeaux(const vk::Array<std::shared_ptr<Objet_Dessin>>& liste, Choice&& selected)
+// Writes the selected flag of the objects from position `first` to before `end`. The flag is a
+// bit of a shared byte: one value for the whole stretch is one instruction an object that sets
+// or clears the bit in memory, where a value chosen object by object waits for the byte to be
+// read before it is written, and a walk over a large drawing then waits for each object in turn.
+void Pose_Drapeaux(const vk::Array<std::shared_ptr<Objet_Dessin>>& liste, int64_t first, int64_t end, bool selected)
 {
     const std::shared_ptr<Objet_Dessin>* objets = liste.data();
-    const int64_t count = liste.Count();
-    for (int64_t i = 0; i < count; ++i)
-        objets[i]->isSelected = selected(i);
+    if (selected) {
+        for (int64_t i = first; i < end; ++i)
+            objets[i]->isSelected = true;
+    } else {
+        for (int64_t i = first; i < end; ++i)
+            objets[i]->isSelected = false;
+    }
 }
 
 } // namespace
@@ -202,7 +207,7 @@ void WDessin::Deselect_All(bool fold)
                     Liste_Objet(position)->isSelected = false;
             }
         } else {
-            Pose_Drapeaux(Liste_Objet, [](int64_t) { return false; });
+            Pose_Drapeaux(Liste_Objet, 0, Liste_Objet.Count(), false);
         }
         NbSelected = 0;
         Liste_Selected.ResizeTo(0);
@@ -235,17 +240,24 @@ void WDessin::Select_All()
             within = within && layer.first_object >= 0 && runs.back().second <= Liste_Objet.Count();
         }
         if (within) {
-            std::vector<char> chosen(static_cast<size_t>(Liste_Objet.Count()), 0);
-            for (const auto& [first, end] : runs)
-                std::fill(chosen.begin() + first, chosen.begin() + end, 1);
-            Pose_Drapeaux(Liste_Objet, [&](int64_t i) { return chosen[static_cast<size_t>(i)] != 0; });
+            // The runs in the list's order: each stretch between them cleared, each run set.
+            std::vector<std::pair<int64_t, int64_t>> inOrder = runs;
+            std::sort(inOrder.begin(), inOrder.end());
+            int64_t done = 0;
+            for (const auto& [first, end] : inOrder) {
+                if (first > done)
+                    Pose_Drapeaux(Liste_Objet, done, first, false);
+                Pose_Drapeaux(Liste_Objet, first, end, true);
+                done = std::max(done, end);
+            }
+            Pose_Drapeaux(Liste_Objet, done, Liste_Objet.Count(), false);
             for (const auto& [first, end] : runs)
                 Liste_Selected.AppendMade(end - first, [first = first](int64_t k) { return first + k; });
             NbSelected = count;
         } else {
             // A layer reaching past the list fails at its first object outside it, as the
             // checked access of the list does.
-            Pose_Drapeaux(Liste_Objet, [](int64_t) { return false; });
+            Pose_Drapeaux(Liste_Objet, 0, Liste_Objet.Count(), false);
             for (const auto& [first, end] : runs)
                 for (int64_t j = first; j < end; ++j) {
                     Liste_Objet(j)->isSelected = true;

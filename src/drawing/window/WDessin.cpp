@@ -14,7 +14,6 @@
 #include "platform/ui/DesktopTextArea.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 // Every field starts at the value the window's state is defined with: zero, false, empty or
 // nil unless given otherwise. The constructor then copies the application's settings and sets
@@ -294,15 +293,13 @@ WDessin::~WDessin()
     // system rather than stay with the program: the undo's links to its objects, the runs its
     // texts left waiting for texts written alike and the RTF openings of their styles, the block
     // pool's slabs its objects were carved from, and the free pages of the general heap.
-    if (QCoreApplication::instance() != nullptr)
-        QTimer::singleShot(0, QCoreApplication::instance(), [] {
-            vk::guardEvent(QStringLiteral("WDessin:Memoire_Rendue"), [] {
-                Undo_Objets::Oublie_Liens_Perdus();
-                TexteLignes::Oublie_Textes_Perdus();
-                vk::StyledText::ForgetKeptOpenings();
-                vk::ReturnMemoryOfAGoneDrawing();
-            });
-        });
+    // That waits for the program to be left alone: the next opening, or the user's next action,
+    // does not pay for it.
+    vk::ReturnMemoryOfAGoneDrawingWhenIdle([] {
+        Undo_Objets::Oublie_Liens_Perdus();
+        TexteLignes::Oublie_Textes_Perdus();
+        vk::StyledText::ForgetKeptOpenings();
+    });
 }
 
 // The pixel scale of the cached picture and the rulers' pictures: 2 while anti-aliasing is on

@@ -10,6 +10,7 @@
 // of 600,000 about 20 MB.
 
 #include <cstddef>
+#include <functional>
 
 namespace vk {
 
@@ -23,5 +24,21 @@ bool ReturnFreedMemory(size_t atLeast);
 // free pages of the general heap, go back to the system. Opening and closing drawings then leaves
 // the program's memory where it was, not at its largest drawing's.
 void ReturnMemoryOfAGoneDrawing();
+
+// The same, once the program has been left alone a while: a second and a half with no input, no
+// drawing read, no long work running the event queue and no command waiting halfway for the
+// user. The walk over
+// the free blocks, and the pages that the next drawing would make again, are then paid by
+// nobody: a drawing opened right after the close takes the blocks of the one that went instead,
+// and the return comes after it. `forget` runs first (what the program's caches keep of the
+// drawing). Asked again while a return waits, the wait starts again.
+void ReturnMemoryOfAGoneDrawingWhenIdle(std::function<void()> forget);
+
+// A piece of work begins or ends that a waiting return must not fall into (a drawing read from
+// its file): the second and a half is counted again.
+void PostponeMemoryReturn();
+
+// Whether a return waits for the program to be left alone.
+bool MemoryReturnWaits();
 
 } // namespace vk

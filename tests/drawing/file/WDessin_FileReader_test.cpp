@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 #include "support/GlobalsAsFound.h"
+#include "support/ManualClock.h"
 
 #include "common/ProjectPictures.h"
 #include "common/translation/Translation.h"
@@ -19,6 +20,7 @@
 #include "model/texts/Objet_String.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
+#include "platform/base/FreedMemory.h"
 #include "platform/files/UserFolders.h"
 #include "platform/graphics/Picture.h"
 #include "platform/graphics/PictureBudget.h"
@@ -151,6 +153,24 @@ TEST_F(ReaderTest, ObjectsAtNegativeCoordinatesMoveOntoTheSheet)
     EXPECT_EQ(cut->Dim_Liste, 1);
     EXPECT_EQ(ui->beepCount(), 2);
     EXPECT_TRUE(DialogRead::Instance().Label1.text().contains(QStringLiteral("missing")));
+}
+
+// The memory of a drawing closed just before goes back once the program has been left alone,
+// and a reading counts as work: the quiet starts again at its end, so that the return neither
+// falls into the reading nor follows right after it.
+TEST_F(ReaderTest, AReadingPutsOffTheReturnOfAClosedDrawingsMemory)
+{
+    const QByteArray bytes = "VRKD\r\n5.40\r\n1\r\n1\r\n1\r\n1\r\n7 100\r\n-20\r\n15\r\n80\r\n60\r\n0\r\n0 0\r\n0\r\n0\r\n";
+    auto w = vk::Ref<WDessin>(Module1::New_Dessin(false, true));
+    vktest::ManualClock clock;
+    int returned = 0;
+    vk::ReturnMemoryOfAGoneDrawingWhenIdle([&] { ++returned; });
+    clock.advance(1400);
+    ASSERT_TRUE(w->Open_File(bytes, vk::FileRef(path("opened.vrkd")), false));
+    clock.advance(1400);
+    EXPECT_EQ(returned, 0);
+    clock.advance(200);
+    EXPECT_EQ(returned, 1);
 }
 
 TEST_F(ReaderTest, BytesInMemoryReadAsTheFileTheyAreGivenFor)

@@ -164,6 +164,32 @@ TEST_F(Selecting, SelectAllTakesTheSelectableLayersAndClearsStaleFlags)
     EXPECT_EQ(Module1::Curseur_Affiche, -1);
 }
 
+// The flags are written stretch by stretch, between and over the selectable layers' runs: a
+// stale flag before the first run (the selection frame's), between two runs and after the last
+// goes down, every object of a run comes up.
+TEST_F(Selecting, SelectAllClearsStaleFlagsBeforeBetweenAndAfterItsRuns)
+{
+    layer(false, false);
+    layer(true, false);
+    layer(false, false);
+    auto first = add(line(0, 0, 1, 1), 0);
+    auto between = add(line(0, 0, 2, 2), 1);
+    auto second = add(line(0, 0, 3, 3), 2);
+    auto third = add(line(0, 0, 4, 4), 2);
+    auto after = add(line(0, 0, 5, 5), 3);
+    w->Fl_SelectWALayers = true;
+    for (auto* o : { w->Liste_Objet(0).get(), static_cast<Objet_Dessin*>(between.get()),
+             static_cast<Objet_Dessin*>(after.get()) })
+        o->isSelected = true;
+    w->Select_All();
+    EXPECT_EQ(selection(), (std::vector<int64_t> { 1, 3, 4 }));
+    EXPECT_FALSE(w->Liste_Objet(0)->isSelected);
+    EXPECT_FALSE(between->isSelected);
+    EXPECT_FALSE(after->isSelected);
+    EXPECT_TRUE(first->isSelected && second->isSelected && third->isSelected);
+    EXPECT_TRUE(flagsMatchList());
+}
+
 TEST_F(Selecting, SelectAllOnLayersWithoutObjectsWritesTheEarlierCounter)
 {
     layer(true, false);

@@ -21,6 +21,7 @@
 #include "platform/ui/ScriptedUi.h"
 
 #include "ApplicationAsFound.h"
+#include "support/ManualClock.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -319,10 +320,12 @@ TEST_F(WindowLifecycle, AClosedWindowLivesAsLongAsItIsHeld)
     EXPECT_FALSE(frameAlive);
 }
 
-// Once a closed window has gone, the memory its objects took goes back to the system: the
-// block pool's slabs they were carved from are unmapped, not kept for later drawings.
+// Once a closed window has gone and the program has been left alone a second and a half, the
+// memory its objects took goes back to the system: the block pool's slabs they were carved from
+// are unmapped, not kept for later drawings. Until then a drawing opened next takes them.
 TEST_F(WindowLifecycle, AWindowGoneGivesBackTheMemoryOfItsObjects)
 {
+    vktest::ManualClock clock;
     vk::ScopedUi ui;
     const vk::Ref<WDessin> other = Module1::New_Dessin(false, true);
     vk::Ref<WDessin> window = Module1::New_Dessin(false, true);
@@ -344,6 +347,8 @@ TEST_F(WindowLifecycle, AWindowGoneGivesBackTheMemoryOfItsObjects)
     processDeferredDeletes();
     ASSERT_FALSE(alive);
     QCoreApplication::processEvents();
+    EXPECT_GE(vk::BlockPool::usage().slabBytes, before.slabBytes + grown) << "the next event paid the return";
+    clock.advance(1500);
     EXPECT_LT(vk::BlockPool::usage().slabBytes, before.slabBytes + grown / 4);
 }
 
