@@ -681,13 +681,9 @@ void expectSameObjects(WDessin& session, WDessin& read)
             expectStrokes(dynamic_cast<const Objet_Texture&>(o), layer);
             break;
         case Code_Objet::Oval: {
-            // A circle turned about its centre is the same circle.
-            const QPointF centre((o.LPointsX(0) + o.LPointsX(1)) / 2 + shift.x(),
-                (o.LPointsY(0) + o.LPointsY(1)) / 2 + shift.y());
-            const double radius = std::abs(o.LPointsX(1) - o.LPointsX(0)) / 2;
-            const int64_t j = find(Code_Objet::Oval, layer, o.CLine, centre.x() - radius - shift.x(),
-                centre.y() - radius - shift.y(), centre.x() + radius - shift.x(),
-                centre.y() + radius - shift.y());
+            // A turned circle comes back as that circle, turned as it was (within a quarter turn,
+            // which gives the same box).
+            const int64_t j = find(Code_Objet::Oval, layer, o.CLine, o.Min_x, o.Min_y, o.Max_x, o.Max_y);
             ASSERT_NE(j, 0) << "the circle";
             break;
         }

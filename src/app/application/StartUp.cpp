@@ -7,6 +7,7 @@
 #include "dialogs/base/Dialog_Window.h"
 #include "drawing/WDessin.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/FreedMemory.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -131,5 +132,7 @@ void Release_App()
     // which has ended: it is done here.
     Dialog_Window::Close_Instances();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The memory of the drawings closed last goes back now rather than after the run.
+    vk::EndMemoryReturnWait();
     Oublie_Etat_Du_Run();
 }

@@ -103,6 +103,19 @@ private:
             mTimer.Reset();
     }
 
+    // Returns now what waits, whatever the program is doing.
+    void returnNow()
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        mWaiting = false;
+        mTimer.setRunMode(vk::Timer::Off);
+        const std::function<void()> forget = std::move(mForget);
+        mForget = nullptr;
+        if (forget)
+            forget();
+        vk::ReturnMemoryOfAGoneDrawing();
+    }
+
     void due()
     {
         // A command that waits for the user holds the drawing half changed: the quiet is counted
@@ -120,15 +133,17 @@ private:
             count();
             return;
         }
-        QCoreApplication::instance()->removeEventFilter(this);
-        mWaiting = false;
-        const std::function<void()> forget = std::move(mForget);
-        mForget = nullptr;
-        if (forget)
-            forget();
-        vk::ReturnMemoryOfAGoneDrawing();
+        returnNow();
     }
 
+public:
+    void end()
+    {
+        if (mWaiting)
+            returnNow();
+    }
+
+private:
     vk::Timer mTimer { QStringLiteral("Memoire_Rendue") };
     std::function<void()> mForget;
     bool mWaiting = false;
@@ -147,6 +162,14 @@ IdleReturn* idleReturn(bool make)
 }
 
 } // namespace
+
+void EndMemoryReturnWait()
+{
+    if (IdleReturn* waiting = idleReturn(false)) {
+        waiting->end();
+        delete waiting;
+    }
+}
 
 void ReturnMemoryOfAGoneDrawingWhenIdle(std::function<void()> forget)
 {

@@ -27,8 +27,7 @@ void ReturnMemoryOfAGoneDrawing();
 
 // The same, once the program has been left alone a while: a second and a half with no input, no
 // drawing read, no long work running the event queue and no command waiting halfway for the
-// user. The walk over
-// the free blocks, and the pages that the next drawing would make again, are then paid by
+// user. The walk over the free blocks, and the pages that the next drawing would make again, are then paid by
 // nobody: a drawing opened right after the close takes the blocks of the one that went instead,
 // and the return comes after it. `forget` runs first (what the program's caches keep of the
 // drawing). Asked again while a return waits, the wait starts again.
@@ -40,5 +39,8 @@ void PostponeMemoryReturn();
 
 // Whether a return waits for the program to be left alone.
 bool MemoryReturnWaits();
+
+// The program ends: a return still waiting is made now, and nothing of the wait is left.
+void EndMemoryReturnWait();
 
 } // namespace vk
