@@ -559,6 +559,18 @@ TEST_F(Engine, TheLanguagesLoopsOverHugeLengthsStopAndGiveWhatTheLanguageSays)
     }
 }
 
+// A test's scripts run within the test's own time: the program's 10 s, counted on the clock,
+// stopped a test's script of a few seconds on a loaded machine, where it took a minute.
+TEST_F(Engine, ATestsScriptRunsWithinTheTestsTimeNotTheProgramsLimit)
+{
+    vk::ScriptEngine::ClockMs = [] { return clockMs.load(); };
+    const auto restore = qScopeGuard([] { vk::ScriptEngine::ClockMs = nullptr; });
+    context.during = [] { clockMs += 30000; };
+    run("add(0, 0);\ntotal = 4;");
+    EXPECT_FALSE(engine.Interrupted()) << runMessage.toStdString();
+    EXPECT_EQ(context.total, 4);
+}
+
 // A run that fills its memory is stopped there, on a clock that never moves, with a message that
 // says why, and gives the memory back; a run that takes a little keeps going.
 TEST_F(Engine, ARunThatTakesMoreMemoryThanItMayIsStopped)
