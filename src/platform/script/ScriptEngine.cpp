@@ -578,6 +578,22 @@ const char* const engineSetUp = R"JS((function (global) {
             expression.lastIndex = 0;
             return found.length === 0 ? null : found;
         });
+        // The expression's own roads to the same cuts (/x/[Symbol.split](text), which a script
+        // may call itself) went to the engine's, past every stop: a long text takes the same way.
+        var ownSplit = String.prototype.split, ownMatch = String.prototype.match;
+        var regExpSplit = RegExp.prototype[Symbol.split], regExpMatch = RegExp.prototype[Symbol.match];
+        hidden(RegExp.prototype, Symbol.split, function (text, limit) {
+            var s = String(text);
+            if (s.length <= Short || !isRegExp(this))
+                return apply(regExpSplit, this, arguments);
+            return apply(ownSplit, s, [this, limit]);
+        });
+        hidden(RegExp.prototype, Symbol.match, function (text) {
+            var s = String(text);
+            if (s.length <= Short || !isRegExp(this) || !this.global)
+                return apply(regExpMatch, this, arguments);
+            return apply(ownMatch, s, [this]);
+        });
         // JSON.parse holds the elements of every array still open on the engine's stack: a long
         // text is looked at first, and one that would hold more than it can is refused.
         var MostOpenElements = 200000;

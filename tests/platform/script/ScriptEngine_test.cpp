@@ -588,6 +588,9 @@ TEST_F(Engine, TheLanguagesLoopsOverHugeLengthsStopAndGiveWhatTheLanguageSays)
             "Zbabab240003rrrrq" },
         { "(function () { var u = 'x'.repeat(100001) + '\\ud83d\\ude00a'; return u.replace(/(?:)/gu, '-').length; })()",
             "200008" },
+        { "(function () { var L = 'xy'.repeat(60000) + 'aXbXc'; return /X/[Symbol.split](L).length + ' '"
+          " + /X/g[Symbol.match](L).length + ' ' + /X/[Symbol.split](L, 2)[1]; })()",
+            "3 2 b" },
     };
     for (const Case& c : cases) {
         runMessage.clear();
@@ -599,9 +602,10 @@ TEST_F(Engine, TheLanguagesLoopsOverHugeLengthsStopAndGiveWhatTheLanguageSays)
 
 // The engine's own sort and global replace ran to their end through a stop: the default sort
 // of 300,000 numbers for seconds (of three million for minutes), a sort by the script's own
-// comparison, and a replace in 100 MB for seconds. Each is stopped within its limit, counted here
+// comparison, and a replace in 100 MB for seconds; so did the expressions' own roads to a split
+// and a match of a long text. Each is stopped within its limit, counted here
 // in the processor time of the thread that runs the script: the work it does, whatever the load.
-TEST_F(Engine, ASortOrAReplaceOfAHugeValueStopsAtItsLimit)
+TEST_F(Engine, ASortReplaceSplitOrMatchOfAHugeValueStopsAtItsLimit)
 {
     // The clock stands while the script makes its values, and counts the work from its call of a
     // method on.
@@ -627,9 +631,10 @@ TEST_F(Engine, ASortOrAReplaceOfAHugeValueStopsAtItsLimit)
         stopped = workMs();
     };
     const char* const make = "var numbers = [];\nfor (var i = 0; i < 3000000; i++) numbers.push((i * 7919) % 3000017);\n"
-                             "var text = 'ab'.repeat(50000000);\nadd(0, 0);\n";
+                             "var text = 'ab'.repeat(50000000), part = text.slice(0, 4000000);\nadd(0, 0);\n";
     for (const char* call : { "numbers.slice(0, 300000).sort();", "numbers.sort(function (x, y) { return x - y; });",
-             "text.replace(/a/g, 'c');", "text.replace(/a/g, function () { return 'c'; });" }) {
+             "text.replace(/a/g, 'c');", "text.replace(/a/g, function () { return 'c'; });",
+             "/(?:)/[Symbol.split](part);", "/a/g[Symbol.match](part);" }) {
         SCOPED_TRACE(call);
         from = -1;
         run(QByteArray(QByteArray(make) + call).constData());
