@@ -754,7 +754,7 @@ const char* const engineSetUp = R"JS((function (global) {
         // pieces joined a few thousand at a time. A short text, or a replace of one match, keeps
         // the engine's own.
         var nativeReplace = String.prototype.replace, regExpReplace = RegExp.prototype[Symbol.replace];
-        var charCodeAt = String.prototype.charCodeAt;
+        var charCodeAt = String.prototype.charCodeAt, nativeConcat = ap.concat;
         // The text that a template ($$, $&, $`, $', $1 to $99, $<name>) makes of a match.
         var substitute = function (template, matched, position, s, captures, groups) {
             var out = "", i = 0, tail = min(position + matched.length, s.length);
@@ -791,23 +791,30 @@ const char* const engineSetUp = R"JS((function (global) {
         var replaceAlong = function (re, s, replacement) {
             var call = typeof replacement === "function", template = call ? "" : String(replacement);
             var copy = new RegExp(re.source, re.flags), unicode = re.unicode, m;
-            var pieces = [], chunks = [], next = 0;
+            var plain = !call && apply(indexOf, template, ["$"]) < 0;
+            var pieces = list(), held = 0, chunks = list(), joined = 0, next = 0;
             var add = function (piece) {
-                put(pieces, pieces.length, piece);
-                if (pieces.length >= 4096) {
-                    put(chunks, chunks.length, apply(nativeJoin, pieces, [""]));
-                    pieces = [];
+                pieces[held++] = piece;
+                if (held >= 4096) {
+                    chunks[joined++] = apply(nativeJoin, pieces, [""]);
+                    pieces = list();
+                    held = 0;
                 }
             };
             copy.lastIndex = 0;
             while ((m = apply(exec, copy, [s])) !== null) {
-                var matched = String(m[0]), position = max(min(trunc(+m.index) || 0, s.length), 0), captures = [];
-                for (var i = 1; i < m.length; i++)
-                    put(captures, i - 1, m[i] === undefined ? undefined : String(m[i]));
-                var groups = m.groups;
-                var text = call
-                    ? String(apply(replacement, undefined, [matched].concat(captures, [position, s], groups === undefined ? [] : [groups])))
-                    : substitute(template, matched, position, s, captures, groups === undefined ? undefined : Object(groups));
+                var matched = String(m[0]), position = max(min(trunc(+m.index) || 0, s.length), 0), text;
+                if (plain)
+                    text = template;
+                else {
+                    var captures = list(), groups = m.groups;
+                    for (var i = 1; i < m.length; i++)
+                        captures[i - 1] = m[i] === undefined ? undefined : String(m[i]);
+                    text = call
+                        ? String(apply(replacement, undefined, apply(nativeConcat, [matched], [apply(nativeSlice, captures, []),
+                            [position, s], groups === undefined ? [] : [groups]])))
+                        : substitute(template, matched, position, s, captures, groups === undefined ? undefined : Object(groups));
+                }
                 if (position >= next) {
                     add(apply(slice, s, [next, position]));
                     add(text);
@@ -820,7 +827,7 @@ const char* const engineSetUp = R"JS((function (global) {
             }
             re.lastIndex = 0;
             add(apply(slice, s, [next]));
-            put(chunks, chunks.length, apply(nativeJoin, pieces, [""]));
+            chunks[joined] = apply(nativeJoin, pieces, [""]);
             return apply(nativeJoin, chunks, [""]);
         };
         hidden(String.prototype, "replace", function replace(pattern, replacement) {
