@@ -3,6 +3,7 @@
 # missing) and runs them all through CTest on Qt's offscreen platform; then runs each test
 # program shuffled, three times in all, so that a test that depends on what another one left
 # behind fails here (tools/shuffled_runs.py: the long programs in shards over the processors).
+# Each source that the change touched is also compiled alone (tools/compile_alone.py).
 # Meanwhile, at a lower priority, it builds the fuzzing harnesses, whose smoke tests run once
 # they are built, and the benchmarks, once, optimised and without sanitizers, which then run
 # briefly. Every part runs even when one before it failed; the exit status tells whether all
@@ -27,6 +28,10 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON 
   -DVK_COMPACT_BUILD=ON -DVK_SHARED_CORE=ON -DVK_BUILD_TESTS=ON -DVK_BUILD_BENCH=OFF \
   -DCMAKE_UNITY_BUILD=ON
 cmake --build "$build" -j "$jobs"
+# The sources that the change touched, each compiled alone as a build without the unity option
+# compiles it (their syntax, in a plain configuration of build/plain): a source that compiles
+# only beside the others of its batch fails here.
+CMAKE_BUILD_PARALLEL_LEVEL="$jobs" "$root/tools/compile_alone.py" || failed=1
 cmake -S "$root" -B "$bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVK_SANITIZE=OFF \
   -DVK_SHARED_CORE=ON -DVK_BUILD_TESTS=OFF -DVK_BUILD_BENCH=ON -DVK_BUILD_PROGRAM=OFF \
   -DCMAKE_UNITY_BUILD=ON >/dev/null

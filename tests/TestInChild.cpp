@@ -122,7 +122,12 @@ std::string ChildRun::verdict() const
     return exitCode == 0 ? std::string() : "exit code " + std::to_string(exitCode);
 }
 
-ChildRun runChild(const QString& program, const QStringList& arguments, const QProcessEnvironment& added)
+namespace {
+
+// Runs the program for at most what is left of the current test's time; its error output goes
+// into `errors` when `apart`, else with its output.
+ChildRun runWithin(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+    bool apart, const QString& folder)
 {
     ChildRun child;
     child.allowedMs = timeLeftMs();
@@ -130,12 +135,11 @@ ChildRun runChild(const QString& program, const QStringList& arguments, const QP
         child.output = QStringLiteral("%1 was not started: the test's time was up").arg(program);
         return child;
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(added);
-    environment.insert(QString::fromLatin1(kTimeVariable), QString::number(child.allowedMs));
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessChannelMode(apart ? QProcess::SeparateChannels : QProcess::MergedChannels);
+    if (!folder.isEmpty())
+        process.setWorkingDirectory(folder);
     process.start(program, arguments);
     if (!process.waitForStarted(int(child.allowedMs))) {
         child.output = QStringLiteral("%1 did not start: %2").arg(program, process.errorString());
@@ -149,8 +153,25 @@ ChildRun runChild(const QString& program, const QStringList& arguments, const QP
     }
     child.status = process.exitStatus();
     child.exitCode = process.exitCode();
-    child.output = QString::fromLocal8Bit(process.readAll());
+    child.output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    if (apart)
+        child.errors = QString::fromLocal8Bit(process.readAllStandardError());
     return child;
+}
+
+} // namespace
+
+ChildRun runChild(const QString& program, const QStringList& arguments, const QProcessEnvironment& added)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(added);
+    environment.insert(QString::fromLatin1(kTimeVariable), QString::number(std::max<qint64>(timeLeftMs(), 1)));
+    return runWithin(program, arguments, environment, false, QString());
+}
+
+ChildRun runTool(const QString& program, const QStringList& arguments, const QString& folder)
+{
+    return runWithin(program, arguments, QProcessEnvironment::systemEnvironment(), true, folder);
 }
 
 bool inOwnProcess()

@@ -47,7 +47,8 @@ struct ChildRun {
     bool finished = false; // false: still running when its time was up, and stopped
     QProcess::ExitStatus status = QProcess::CrashExit;
     int exitCode = -1;
-    QString output; // its output and errors, as they came
+    QString output; // its output and errors, as they came (runTool: its output alone)
+    QString errors; // runTool: its error output
     qint64 allowedMs = 0;
     // Whether it ended of itself with exit code 0.
     bool passed() const { return finished && status == QProcess::NormalExit && exitCode == 0; }
@@ -61,6 +62,11 @@ struct ChildRun {
 // is not started once that time is up.
 ChildRun runChild(
     const QString& program, const QStringList& arguments, const QProcessEnvironment& added = {});
+
+// Runs an outside tool (ezdxf's Python, pdftotext) as runChild runs a child, within what is left
+// of the current test's time, in `folder` when one is given: a tool that hangs fails its test in
+// time, named by the caller, rather than the whole test program being stopped.
+ChildRun runTool(const QString& program, const QStringList& arguments, const QString& folder = QString());
 
 // True in the child, where the body runs; false in the test program's own process.
 bool inOwnProcess();

@@ -3,11 +3,12 @@
 // whatever else the machine holds, one application object for the run (the
 // program's own, with its last-resort guard and keyboard-state filter), and the program that
 // reads PDF pages before they are drawn, from this build (the test programs have no such
-// program beside them).
+// program beside them); the script watchdog and that program's check within each test's own time.
 
 #include "app/application/Vorkanda_PaletteMaking.h"
 #include "platform/base/Application.h"
 #include "platform/pdf/PdfPages.h"
+#include "platform/script/ScriptEngine.h"
 
 #include "TestInChild.h"
 #include "TestSupport.h"
@@ -20,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
+#include <limits>
 
 extern char** environ;
 
@@ -74,6 +77,19 @@ void useSetUpSurroundings(const QString& home)
     tzset();
 }
 
+// The program stops a script after 10 s and a PDF's check after a minute, counted on the clock:
+// on a loaded machine a test's script of a few seconds took a minute, and was stopped. A test's
+// script and check may take the test's own time (the limit that CTest gives each test, or in a
+// child the time its parent gave it); a test of a stop sets the limit it needs.
+class TestsOwnLimits : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        const qint64 left = std::max<qint64>(vktest::timeLeftMs(), 1000);
+        vk::ScriptEngine::TimeLimitMs = left;
+        vk::PdfPages::PicturesCheck.timeLimitMs = int(std::min<qint64>(left, std::numeric_limits<int>::max()));
+    }
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -94,6 +110,7 @@ int main(int argc, char** argv)
     vk::PdfPages::PicturesCheck.program = QStringLiteral(VK_PDF_PAGES_PROGRAM);
     ::testing::InitGoogleTest(&argc, argv);
     vktest::countTestTimes();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new TestsOwnLimits);
     const int result = RUN_ALL_TESTS();
     // Palettes that a test made through the start-up go before the application object.
     Module1::Libere_Palettes();

@@ -1,5 +1,7 @@
 #include "support/EzdxfReport.h"
 
+#include <QScopeGuard>
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -21,4 +23,23 @@ TEST(EzdxfRun, GivesWhatTheScriptPrintedMeasuringWithoutMatplotlib)
                                                             "print('no such entity', file=sys.stderr)\n"
                                                             "sys.exit(3)\n")),
         "no such entity");
+}
+
+// A script that never ends fails its test once the test's time is up, naming ezdxf, and the test
+// goes on: ezdxf waited without end, and the test program was stopped whole.
+TEST(EzdxfRun, AScriptThatNeverEndsFailsItsTestInTime)
+{
+    if (!vktest::ezdxfAvailable())
+        GTEST_SKIP() << "ezdxf (python3-ezdxf) is not installed";
+    // The test is given 7 s, of which it keeps 5 s to report: the script has 2 s.
+    const QByteArray given = qgetenv("VK_TEST_TIME_MS");
+    qputenv("VK_TEST_TIME_MS", "7000");
+    const auto restore = qScopeGuard([given] {
+        if (given.isNull())
+            qunsetenv("VK_TEST_TIME_MS");
+        else
+            qputenv("VK_TEST_TIME_MS", given);
+    });
+    EXPECT_NONFATAL_FAILURE(vktest::ezdxfRun(QStringLiteral("import time\nwhile True: time.sleep(0.05)\n")),
+        "the ezdxf script did not end within");
 }

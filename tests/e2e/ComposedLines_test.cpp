@@ -13,6 +13,7 @@
 #include "palettes/composed/Composed_Lines.h"
 #include "platform/graphics/Canvas.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 

@@ -3,9 +3,10 @@
 // The outside reader's view of a DXF file the program wrote: ezdxf (python3-ezdxf, installed for
 // the tests) reads it, audits it and lists what it holds.
 
+#include "TestInChild.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QString>
 #include <QStringList>
 
@@ -37,36 +38,32 @@ inline constexpr const char* EzdxfPrelude
 // Whether that Python runs and imports ezdxf.
 inline bool ezdxfAvailable()
 {
-    QProcess process;
-    process.start(ezdxfPython(), { QStringLiteral("-I"), QStringLiteral("-c"), QStringLiteral("import ezdxf") });
-    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit
-        && process.exitCode() == 0;
+    return runTool(ezdxfPython(), { QStringLiteral("-I"), QStringLiteral("-c"), QStringLiteral("import ezdxf") })
+        .passed();
 }
 
 // Runs a Python script with ezdxf at hand, its arguments after it, and gives what it printed on its
 // standard output. What it wrote on its error output (warnings, a traceback) is left out of that;
 // a script that fails fails the test with it. The script runs in the test run's home folder, where
 // no ezdxf.ini of the user's can be found. The tests make their DXF fixtures this way, with a real
-// producer of the files. It waits as long as the script runs: on a busy machine ezdxf's exact boxes
-// of a few files take minutes, and the test's own time limit is what stops a script that never
-// ends.
+// producer of the files. It waits as long as the test's own time allows (on a busy machine ezdxf's
+// exact boxes of a few files take minutes): a script that does not end by then fails the test,
+// which says so.
 inline QString ezdxfRun(const QString& script, const QStringList& arguments = {})
 {
-    QProcess process;
-    process.setWorkingDirectory(QDir::homePath());
-    process.start(ezdxfPython(),
-        QStringList { QStringLiteral("-I"), QStringLiteral("-c"), QLatin1String(EzdxfPrelude) + script }
-            + arguments);
-    if (!process.waitForFinished(-1)) {
-        ADD_FAILURE() << "ezdxf did not run: " << process.errorString().toStdString();
+    const ChildRun run = runTool(ezdxfPython(),
+        QStringList { QStringLiteral("-I"), QStringLiteral("-c"), QLatin1String(EzdxfPrelude) + script } + arguments,
+        QDir::homePath());
+    if (!run.started || !run.finished) {
+        ADD_FAILURE() << "the ezdxf script " << run.verdict() << ":\n"
+                      << run.errors.toStdString() << run.output.toStdString();
         return QString();
     }
-    const QString output = QString::fromUtf8(process.readAllStandardOutput());
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        ADD_FAILURE() << "the ezdxf script failed (exit " << process.exitCode() << "):\n"
-                      << QString::fromUtf8(process.readAllStandardError()).toStdString() << "\nit printed:\n"
-                      << output.toStdString();
-    return output;
+    if (!run.passed())
+        ADD_FAILURE() << "the ezdxf script failed (" << run.verdict() << "):\n"
+                      << run.errors.toStdString() << "\nit printed:\n"
+                      << run.output.toStdString();
+    return run.output;
 }
 
 // Runs ezdxf on the file: its audit's errors and fixes ("audit <errors> <fixes>", then a line for

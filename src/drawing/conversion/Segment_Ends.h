@@ -15,6 +15,7 @@
 // as many others as its node counts, less its own segment. So the work of the index is in the
 // nodes that meet, never in the ends stacked on one of them.
 
+#include <cstddef>
 #include <cstdint>
 #include <queue>
 #include <vector>

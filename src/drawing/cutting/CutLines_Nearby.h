@@ -5,6 +5,7 @@
 // whose boxes meet a given one's, and a line's cut points taken nearest first. Each answers as the
 // walk over all of them would, in the same order.
 
+#include "drawing/cutting/CutLine_Points.h"
 #include "model/segments/Objet_Line.h"
 
 #include <QPointF>

@@ -307,7 +307,7 @@ const char* const engineSetUp = R"JS((function (global) {
     // as the language defines them, so a stop lands between two indices.
     (function () {
         "use strict";
-        var trunc = Math.trunc, min = Math.min;
+        var trunc = Math.trunc, min = Math.min, max = Math.max;
         var object = function (value, name) {
             if (value === undefined || value === null)
                 throw new TypeError("Array.prototype." + name + " called on null or undefined");
@@ -578,6 +578,22 @@ const char* const engineSetUp = R"JS((function (global) {
             expression.lastIndex = 0;
             return found.length === 0 ? null : found;
         });
+        // The expression's own roads to the same cuts (/x/[Symbol.split](text), which a script
+        // may call itself) went to the engine's, past every stop: a long text takes the same way.
+        var ownSplit = String.prototype.split, ownMatch = String.prototype.match;
+        var regExpSplit = RegExp.prototype[Symbol.split], regExpMatch = RegExp.prototype[Symbol.match];
+        hidden(RegExp.prototype, Symbol.split, function (text, limit) {
+            var s = String(text);
+            if (s.length <= Short || !isRegExp(this))
+                return apply(regExpSplit, this, arguments);
+            return apply(ownSplit, s, [this, limit]);
+        });
+        hidden(RegExp.prototype, Symbol.match, function (text) {
+            var s = String(text);
+            if (s.length <= Short || !isRegExp(this) || !this.global)
+                return apply(regExpMatch, this, arguments);
+            return apply(ownMatch, s, [this]);
+        });
         // JSON.parse holds the elements of every array still open on the engine's stack: a long
         // text is looked at first, and one that would hold more than it can is refused.
         var MostOpenElements = 200000;
@@ -611,6 +627,220 @@ const char* const engineSetUp = R"JS((function (global) {
                 }
             }
             return apply(nativeParse, JSON, [s].concat(apply(ap.slice, arguments, [1])));
+        });
+
+        // The engine sorts in one step that no stop reaches: in the default order, which turns
+        // two elements into text at every comparison, 100,000 numbers took four seconds and three
+        // million over two minutes, and with a comparison of the script's it went on through a
+        // stop to its end. Here the sort is the language's own, a merge sort (stable, as the
+        // language asks), each element turned into text once for the default order: a stop
+        // lands between two comparisons. The elements present are sorted, the undefined ones put
+        // after them, and the holes left at the end, as the language defines it.
+        var Run = 8, nativeSlice = ap.slice, setPrototypeOf = Object.setPrototypeOf;
+        // A list of the sort's own, which no index of the prototypes reaches (a script may give
+        // Array.prototype a setter at an index); filled by assignment, where a definition of each
+        // element took ten times as long.
+        var list = function () {
+            var made = [];
+            setPrototypeOf(made, null);
+            return made;
+        };
+        // The values in order, the keys moved with them; after(x, y, keyOfX, keyOfY) tells
+        // whether x goes after y.
+        var ordered = function (v, keys, after) {
+            var n = v.length, lo, hi, i, j, x, kx;
+            for (lo = 0; lo < n; lo += Run) {
+                for (hi = min(lo + Run, n), i = lo + 1; i < hi; i++) {
+                    x = v[i];
+                    kx = keys[i];
+                    for (j = i - 1; j >= lo && after(v[j], x, keys[j], kx); j--) {
+                        v[j + 1] = v[j];
+                        keys[j + 1] = keys[j];
+                    }
+                    v[j + 1] = x;
+                    keys[j + 1] = kx;
+                }
+            }
+            var w = apply(nativeSlice, v, []), kw = apply(nativeSlice, keys, []);
+            for (var width = Run; width < n; width *= 2) {
+                for (lo = 0; lo < n; lo += 2 * width) {
+                    var mid = min(lo + width, n), end = min(lo + 2 * width, n), a = lo, b = mid, t = lo;
+                    for (; a < mid && b < end; t++) {
+                        if (after(v[a], v[b], keys[a], keys[b])) {
+                            w[t] = v[b];
+                            kw[t] = keys[b++];
+                        } else {
+                            w[t] = v[a];
+                            kw[t] = keys[a++];
+                        }
+                    }
+                    for (; a < mid; t++, a++) {
+                        w[t] = v[a];
+                        kw[t] = keys[a];
+                    }
+                    for (; b < end; t++, b++) {
+                        w[t] = v[b];
+                        kw[t] = keys[b];
+                    }
+                }
+                x = v, v = w, w = x;
+                x = keys, keys = kw, kw = x;
+            }
+            return v;
+        };
+        var textAfter = function (x, y, kx, ky) { return ky < kx; };
+        var textOf = function (v) {
+            if (typeof v === "symbol")
+                throw new TypeError("Cannot convert a Symbol value to a string");
+            return String(v);
+        };
+        // The indices after `after` and below len of an object's own properties, in order: the
+        // sort of an array of few elements far apart (a[4294967294] = 1) goes over these alone
+        // once it has met a million holes.
+        var ownKeys = Reflect.ownKeys, Holes = 1000000;
+        var indicesAfter = function (o, after, len) {
+            var found = list(), all = ownKeys(o), n = 0;
+            for (var i = 0; i < all.length; i++) {
+                var key = all[i], k = typeof key === "string" ? +key : NaN;
+                if (k > after && k < len && trunc(k) === k && String(k) === key)
+                    found[n++] = k;
+            }
+            return ordered(found, apply(nativeSlice, found, []), function (x, y) { return x > y; });
+        };
+        hidden(ap, "sort", function sort(compare) {
+            if (compare !== undefined && typeof compare !== "function")
+                throw new TypeError("Array.prototype.sort: the comparison is not a function");
+            var o = object(this, "sort"), len = lengthOf(o), items = list(), keys = list(), n = 0, absent = 0;
+            var walked = len, present = [], holes = 0, i, k;
+            // The element at k, when there is one, into the lists.
+            var take = function (k) {
+                if (!(k in o))
+                    return false;
+                var v = o[k];
+                if (v === undefined)
+                    absent++;
+                else {
+                    items[n] = v;
+                    keys[n++] = compare === undefined ? textOf(v) : 0;
+                }
+                return true;
+            };
+            for (k = 0; k < walked; k++) {
+                if (!take(k) && ++holes > Holes) {
+                    walked = k + 1;
+                    present = indicesAfter(o, k, len);
+                }
+            }
+            for (i = 0; i < present.length; i++)
+                take(present[i]);
+            items = ordered(items, keys, compare === undefined ? textAfter : function (x, y) {
+                return compare(x, y) > 0;
+            });
+            for (k = 0; k < n; k++)
+                o[k] = items[k];
+            for (; k < n + absent; k++)
+                o[k] = undefined;
+            for (; k < walked; k++)
+                if (k in o)
+                    delete o[k];
+            for (i = 0; i < present.length; i++)
+                if (present[i] >= n + absent && present[i] in o)
+                    delete o[present[i]];
+            return o;
+        });
+
+        // A global replace in a long text is made by the engine in one step, without a stop (in
+        // 100 MB it took five seconds): in a long text it is made here, a match at a time, the
+        // pieces joined a few thousand at a time. A short text, or a replace of one match, keeps
+        // the engine's own.
+        var nativeReplace = String.prototype.replace, regExpReplace = RegExp.prototype[Symbol.replace];
+        var charCodeAt = String.prototype.charCodeAt, nativeConcat = ap.concat;
+        // The text that a template ($$, $&, $`, $', $1 to $99, $<name>) makes of a match.
+        var substitute = function (template, matched, position, s, captures, groups) {
+            var out = "", i = 0, tail = min(position + matched.length, s.length);
+            for (;;) {
+                var d = apply(indexOf, template, ["$", i]);
+                if (d < 0 || d + 1 >= template.length)
+                    return out + apply(slice, template, [i]);
+                out += apply(slice, template, [i, d]);
+                var c = template[d + 1], m = captures.length;
+                i = d + 2;
+                if (c === "$")
+                    out += "$";
+                else if (c === "&")
+                    out += matched;
+                else if (c === "`")
+                    out += apply(slice, s, [0, position]);
+                else if (c === "'")
+                    out += apply(slice, s, [tail]);
+                else if (c >= "0" && c <= "9") {
+                    var one = +c, two = template[d + 2] >= "0" && template[d + 2] <= "9" ? one * 10 + +template[d + 2] : 0;
+                    var n = two >= 1 && two <= m ? (i++, two) : one;
+                    if (n >= 1 && n <= m)
+                        out += captures[n - 1] === undefined ? "" : captures[n - 1];
+                    else
+                        out += "$" + c;
+                } else if (c === "<" && groups !== undefined && apply(indexOf, template, [">", i]) >= 0) {
+                    var close = apply(indexOf, template, [">", i]), value = groups[apply(slice, template, [i, close])];
+                    out += value === undefined ? "" : String(value);
+                    i = close + 1;
+                } else
+                    out += "$" + c;
+            }
+        };
+        var replaceAlong = function (re, s, replacement) {
+            var call = typeof replacement === "function", template = call ? "" : String(replacement);
+            var copy = new RegExp(re.source, re.flags), unicode = re.unicode, m;
+            var plain = !call && apply(indexOf, template, ["$"]) < 0;
+            var pieces = list(), held = 0, chunks = list(), joined = 0, next = 0;
+            var add = function (piece) {
+                pieces[held++] = piece;
+                if (held >= 4096) {
+                    chunks[joined++] = apply(nativeJoin, pieces, [""]);
+                    pieces = list();
+                    held = 0;
+                }
+            };
+            copy.lastIndex = 0;
+            while ((m = apply(exec, copy, [s])) !== null) {
+                var matched = String(m[0]), position = max(min(trunc(+m.index) || 0, s.length), 0), text;
+                if (plain)
+                    text = template;
+                else {
+                    var captures = list(), groups = m.groups;
+                    for (var i = 1; i < m.length; i++)
+                        captures[i - 1] = m[i] === undefined ? undefined : String(m[i]);
+                    text = call
+                        ? String(apply(replacement, undefined, apply(nativeConcat, [matched], [apply(nativeSlice, captures, []),
+                            [position, s], groups === undefined ? [] : [groups]])))
+                        : substitute(template, matched, position, s, captures, groups === undefined ? undefined : Object(groups));
+                }
+                if (position >= next) {
+                    add(apply(slice, s, [next, position]));
+                    add(text);
+                    next = position + matched.length;
+                }
+                if (matched === "") {
+                    var at = copy.lastIndex, lead = apply(charCodeAt, s, [at]), trail = apply(charCodeAt, s, [at + 1]);
+                    copy.lastIndex = at + (unicode && lead >= 0xd800 && lead <= 0xdbff && trail >= 0xdc00 && trail <= 0xdfff ? 2 : 1);
+                }
+            }
+            re.lastIndex = 0;
+            add(apply(slice, s, [next]));
+            chunks[joined] = apply(nativeJoin, pieces, [""]);
+            return apply(nativeJoin, chunks, [""]);
+        };
+        hidden(String.prototype, "replace", function replace(pattern, replacement) {
+            var s = String(object(this, "replace"));
+            if (s.length <= Short || !isRegExp(pattern) || !pattern.global)
+                return apply(nativeReplace, s, arguments);
+            return replaceAlong(pattern, s, replacement);
+        });
+        hidden(RegExp.prototype, Symbol.replace, function (text, replacement) {
+            var s = String(text);
+            if (s.length <= Short || !isRegExp(this) || !this.global)
+                return apply(regExpReplace, this, arguments);
+            return replaceAlong(this, s, replacement);
         });
     })();
 

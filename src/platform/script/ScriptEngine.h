@@ -20,7 +20,9 @@
 // dialog) closes the dialog and stops the run as the method returns, so that a script that opens
 // dialogs in a loop ends at the first Escape. A run in which the program grows by more memory than MemoryLimitMB (or half of
 // what the system had free as it began) is stopped as well. Each is reported as a run-time error,
-// and Interrupted() then tells the caller.
+// and Interrupted() then tells the caller. The language's calls that the engine makes in one
+// step, which no stop reaches until they end (a sort, a global replace in a long text), run as
+// the language's own steps, so that a stop lands within them.
 
 #include "platform/base/Exceptions.h"
 

@@ -4,6 +4,7 @@
 // must be those saved, kind, group and record alike. A text's baseline is settled by its layout
 // when it is drawn, so for texts the words, font, size and horizontal place are compared.
 
+#include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "fileio/Module1_FileOpen.h"
 #include "model/texts/Objet_String.h"

@@ -635,11 +635,10 @@ TEST_F(Printing, ThePrintedTextsReadBackInOtherProgramsAsDrawn)
     imprime(w);
 
     const auto run = [&](const QString& program, const QStringList& arguments) {
-        QProcess process;
-        process.start(program, arguments);
-        EXPECT_TRUE(process.waitForFinished(-1)) << program.toStdString();
-        EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
-        return QString::fromUtf8(process.readAllStandardOutput());
+        const vktest::ChildRun tool = vktest::runTool(program, arguments);
+        EXPECT_TRUE(tool.passed()) << program.toStdString() << " " << tool.verdict() << "\n"
+                                   << tool.errors.toStdString();
+        return tool.output;
     };
     const QString read
         = run(QStringLiteral("pdftotext"), { path(QStringLiteral("out.pdf")), QStringLiteral("-") });

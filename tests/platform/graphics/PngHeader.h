@@ -4,6 +4,7 @@
 // picture's size, and the pixels never come. A picture bomb without its bomb.
 
 #include <QByteArray>
+#include <QStringBuilder>
 
 #include <zlib.h>
 

@@ -11,6 +11,9 @@
 #include <QMap>
 #include <QScopeGuard>
 
+#include <pthread.h>
+#include <time.h>
+
 #include <atomic>
 #include <functional>
 
@@ -550,6 +553,44 @@ TEST_F(Engine, TheLanguagesLoopsOverHugeLengthsStopAndGiveWhatTheLanguageSays)
         { "(function () { var o = {}; o.o = o; try { JSON.stringify(o); } catch (e) { return e.name; } })()",
             "TypeError" },
         { "[JSON.stringify(undefined), JSON.stringify('\\u2028')].join()", ",\"\u2028\"" },
+        // The sort: the elements as texts, or by the comparison; stable; undefined after the
+        // others and the holes at the end.
+        { "[[3, 1, 10, 2, null, 'b'].sort().join(), [3, 1, 10, 2].sort(function (x, y) { return x - y; }).join(),"
+          " [2, 1].sort(function () { return NaN; }).join()]",
+            "1,10,2,3,b,,1,2,3,10,2,1" },
+        { "(function () { var a = []; for (var i = 0; i < 1000; i++) a.push({ k: i % 3, i: i });"
+          " a.sort(function (x, y) { return x.k - y.k; });"
+          " return a.every(function (e, j) { return j === 0 || a[j - 1].k < e.k || a[j - 1].i < e.i; }); })()",
+            "true" },
+        { "(function () { var b = [3, , 1, undefined, 2]; b.length = 7; var o = { 0: 'b', 1: 'a', length: 2 };"
+          " [].sort.call(o); return JSON.stringify(b.sort()) + (3 in b) + (4 in b) + o[0] + o[1]; })()",
+            "[1,2,3,null,null,null,null]truefalseab" },
+        { "(function () { var a = [], g = { length: 1e15, 7: 'b', 3e14: 'a' }; a[4294967294] = 'z'; a[5] = 'y';"
+          " a.sort(); [].sort.call(g); return a[0] + a[1] + a.length + (5 in a) + g[0] + g[1] + (7 in g); })()",
+            "yz4294967295falseabfalse" },
+        { "(function () { try { [1, 2].sort(5); } catch (e) { return e.name; } })()", "TypeError" },
+        { "(function () { try { [Symbol(), Symbol()].sort(); } catch (e) { return e.name; } })()", "TypeError" },
+        // A global replace in a long text: templates, functions, the flags; the expression's
+        // lastIndex 0 after it.
+        { "(function () { var L = 'xy'.repeat(60000) + 'aXbXc'; var T = L.replace(/(X)(b)?/g, '<$2$1$01$10$3$$$&>');"
+          " return T.slice(-32) + ' ' + T.length; })()",
+            "xyxyxyxya<bXXX0$3$Xb><XXX0$3$X>c 120024" },
+        { "(function () { var L = 'xy'.repeat(60000) + 'aXbXc'; var r = /x(y)/gi;"
+          " var T = L.replace(r, function (m, p1, at, s) { return at % 3 === 0 ? p1 : m + s.length; });"
+          " return T.slice(-34) + ' ' + T.length + ' ' + r.lastIndex; })()",
+            "0005xy120005yxy120005xy120005aXbXc 340005 0" },
+        { "(function () { var L = 'x'.repeat(100001) + 'ab'; var T = L.replace(/a|b/g, \"[$'|$`]\");"
+          " return T.slice(100001 * 2 + 2).length + ' ' + T.slice(-12); })()",
+            "100007 xxxxxxxxxxa]" },
+        { "(function () { var L = 'ab'.repeat(60000) + 'c', q = 'q'.repeat(100001);"
+          " return L.replace(/a/gy, 'Z').slice(0, 6) + L.replace(/(?:)/g, '-').length"
+          " + /q/g[Symbol.replace](q, 'r').slice(-3) + q.replace(/q/, 'r').slice(0, 2); })()",
+            "Zbabab240003rrrrq" },
+        { "(function () { var u = 'x'.repeat(100001) + '\\ud83d\\ude00a'; return u.replace(/(?:)/gu, '-').length; })()",
+            "200008" },
+        { "(function () { var L = 'xy'.repeat(60000) + 'aXbXc'; return /X/[Symbol.split](L).length + ' '"
+          " + /X/g[Symbol.match](L).length + ' ' + /X/[Symbol.split](L, 2)[1]; })()",
+            "3 2 b" },
     };
     for (const Case& c : cases) {
         runMessage.clear();
@@ -557,6 +598,61 @@ TEST_F(Engine, TheLanguagesLoopsOverHugeLengthsStopAndGiveWhatTheLanguageSays)
         EXPECT_TRUE(runMessage.isEmpty()) << c.expression << ": " << runMessage.toStdString();
         EXPECT_EQ(context.label, QString::fromUtf8(c.value)) << c.expression;
     }
+}
+
+// The engine's own sort and global replace ran to their end through a stop: the default sort
+// of 300,000 numbers for seconds (of three million for minutes), a sort by the script's own
+// comparison, and a replace in 100 MB for seconds; so did the expressions' own roads to a split
+// and a match of a long text. Each is stopped within its limit, counted here
+// in the processor time of the thread that runs the script: the work it does, whatever the load.
+TEST_F(Engine, ASortReplaceSplitOrMatchOfAHugeValueStopsAtItsLimit)
+{
+    // The clock stands while the script makes its values, and counts the work from its call of a
+    // method on.
+    static clockid_t scriptClock;
+    ASSERT_EQ(pthread_getcpuclockid(pthread_self(), &scriptClock), 0);
+    static std::atomic<int64_t> from { -1 };
+    const auto workMs = [] {
+        timespec t {};
+        clock_gettime(scriptClock, &t);
+        return int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    };
+    const int64_t limit = vk::ScriptEngine::TimeLimitMs;
+    const auto restore = qScopeGuard([limit] {
+        vk::ScriptEngine::TimeLimitMs = limit;
+        vk::ScriptEngine::ClockMs = nullptr;
+    });
+    vk::ScriptEngine::ClockMs = [workMs] { return from < 0 ? int64_t(0) : workMs() - from; };
+    vk::ScriptEngine::TimeLimitMs = 300;
+    context.during = [workMs] { from = workMs(); };
+    // When the stop came back out of the script (the engine then goes, with all it held).
+    int64_t stopped = 0;
+    engine.RuntimeError = [&stopped, workMs](vk::ScriptEngine*, int64_t, const vk::RuntimeException&) {
+        stopped = workMs();
+    };
+    const char* const make = "var numbers = [];\nfor (var i = 0; i < 3000000; i++) numbers.push((i * 7919) % 3000017);\n"
+                             "var text = 'ab'.repeat(50000000), part = text.slice(0, 4000000);\nadd(0, 0);\n";
+    for (const char* call : { "numbers.slice(0, 300000).sort();", "numbers.sort(function (x, y) { return x - y; });",
+             "text.replace(/a/g, 'c');", "text.replace(/a/g, function () { return 'c'; });",
+             "/(?:)/[Symbol.split](part);", "/a/g[Symbol.match](part);" }) {
+        SCOPED_TRACE(call);
+        from = -1;
+        run(QByteArray(QByteArray(make) + call).constData());
+        EXPECT_TRUE(engine.Interrupted());
+        EXPECT_LT(stopped - from, 1000) << "ms of work before the stop";
+    }
+}
+
+// A test's scripts run within the test's own time: the program's 10 s, counted on the clock,
+// stopped a test's script of a few seconds on a loaded machine, where it took a minute.
+TEST_F(Engine, ATestsScriptRunsWithinTheTestsTimeNotTheProgramsLimit)
+{
+    vk::ScriptEngine::ClockMs = [] { return clockMs.load(); };
+    const auto restore = qScopeGuard([] { vk::ScriptEngine::ClockMs = nullptr; });
+    context.during = [] { clockMs += 30000; };
+    run("add(0, 0);\ntotal = 4;");
+    EXPECT_FALSE(engine.Interrupted()) << runMessage.toStdString();
+    EXPECT_EQ(context.total, 4);
 }
 
 // A run that fills its memory is stopped there, on a clock that never moves, with a message that
