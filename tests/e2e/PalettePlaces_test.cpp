@@ -17,7 +17,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QEnterEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -78,9 +77,18 @@ QRect onScreen(const QWidget& w)
 // palette opens out, the tools palette widens.
 void enter(QWidget& palette)
 {
-    QCursor::setPos(palette.mapToGlobal(QPoint(5, 5)));
-    QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(palette.mapToGlobal(QPoint(5, 5))));
-    QApplication::sendEvent(&palette, &e);
+    vktest::ProgramInProcess::pointerOver(palette);
+}
+
+// A moment after the text tool is left, the text palette folds to its title bar, widened for its
+// title.
+void waitForTheTextPaletteToFold()
+{
+    const Text_Palette& text = *Module1::Palette_Text;
+    if (!text.Expanded) {
+        EXPECT_TRUE(QTest::qWaitFor([&text] { return !text.TimerMinimize.isActive(); }, 60000))
+            << "the text palette never folded";
+    }
     road::User::settle();
 }
 
@@ -134,6 +142,9 @@ TEST_P(PalettePlaces, BesideTheDrawingAtAFirstStartInsideTheScreenAndBackWhereLe
     user.click(middle + QPoint(40, 0));
     ASSERT_EQ(w.NbSelected, 1);
     look();
+    // The text palette, left since the start, folds: folded too, it lies over none of the others.
+    waitForTheTextPaletteToFold();
+    look();
     user.chooseTool(Tools_Palette::Outil_Texte);
     look();
     for (const Shown& s : palettes()) {
@@ -174,6 +185,15 @@ TEST_P(PalettePlaces, BesideTheDrawingAtAFirstStartInsideTheScreenAndBackWhereLe
     }
     for (const char* needed : { "tools", "edit", "attributes", "layers" })
         EXPECT_FALSE(hidden.contains(QString::fromLatin1(needed))) << needed;
+    const auto offTheOthers = [&](const QString& name, const QRect& r) {
+        EXPECT_TRUE(screen.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        for (const auto& [other, place] : opened) {
+            if (other != name) {
+                EXPECT_FALSE(r.intersects(compact.count(other) ? compact.at(other) : place))
+                    << "over the " << other.toStdString();
+            }
+        }
+    };
     for (const Shown& s : palettes()) {
         const QString name = QString::fromLatin1(s.name);
         if (!hidden.contains(name))
@@ -184,14 +204,20 @@ TEST_P(PalettePlaces, BesideTheDrawingAtAFirstStartInsideTheScreenAndBackWhereLe
         EXPECT_TRUE(s.palette->isVisible());
         enter(*s.palette);
         const QRect r = Module1::Cadre_Fenetre(*s.palette);
-        EXPECT_TRUE(screen.contains(r));
-        for (const auto& [other, place] : opened) {
-            if (other != name) {
-                EXPECT_FALSE(r.intersects(compact.count(other) ? compact.at(other) : place))
-                    << "over the " << other.toStdString();
-            }
-        }
+        offTheOthers(name, r);
         opened[name] = r;
+    }
+    // Those the Window menu showed, once the text tool is left and the text palette has folded.
+    user.chooseTool(Tools_Palette::Outil_Fleche);
+    waitForTheTextPaletteToFold();
+    for (const Shown& s : palettes()) {
+        const QString name = QString::fromLatin1(s.name);
+        if (!hidden.contains(name))
+            continue;
+        SCOPED_TRACE(std::string(s.name) + " (the text tool left)");
+        const QRect r = Module1::Cadre_Fenetre(*s.palette);
+        offTheOthers(name, r);
+        opened[name] |= r;
     }
 
     // The hatch and texture chooser opens below the attributes palette's swatch: wholly inside
