@@ -263,6 +263,44 @@ TEST_P(PalettePlaces, BesideTheDrawingAtAFirstStartInsideTheScreenAndBackWhereLe
     vk::setErrorReporter({});
 }
 
+// On a screen too small for every palette beside the drawing (800 x 600), the palettes left to the
+// Window menu, shown from it one after another, open over none of the palettes on screen. (The
+// composed-lines palette, shown last, finds no such room there and is left out.)
+TEST(PalettePlacesOnASmallScreen, ThoseLeftToTheWindowMenuOpenOffEachOther)
+{
+    if (!vktest::inOwnProcessOnScreen(QSize(800, 600)))
+        return;
+    road::User user;
+    auto program = std::make_unique<Program>();
+    std::map<QString, QRect> atStart;
+    const std::vector<Shown> all = palettes();
+    std::vector<const Shown*> left;
+    for (const Shown& s : all) {
+        if (!ticked(s))
+            left.push_back(&s);
+        else if (s.palette != Module1::Palette_ComposedLines.get())
+            atStart[QString::fromLatin1(s.name)] = Module1::Cadre_Fenetre(*s.palette);
+    }
+    ASSERT_GE(left.size(), 2u);
+    std::map<QString, QRect> shown = atStart;
+    for (const Shown* s : left) {
+        SCOPED_TRACE(s->name);
+        user.menu((App().Menus.get()->*s->item)->objectName().toLatin1().constData());
+        ASSERT_TRUE(s->palette->isVisible());
+        enter(*s->palette);
+        if (s->palette == Module1::Palette_ComposedLines.get())
+            continue;
+        const QRect r = Module1::Cadre_Fenetre(*s->palette);
+        for (const auto& [other, place] : shown) {
+            EXPECT_FALSE(r.intersects(place)) << r.x() << "," << r.y() << " " << r.width() << "x"
+                                              << r.height() << " over the " << other.toStdString();
+        }
+        shown[QString::fromLatin1(s->name)] = r;
+    }
+    EXPECT_GE(shown.size(), atStart.size() + 2) << "two palettes shown from the Window menu";
+    program.reset();
+}
+
 // Palettes that their texts grow after a first start (the pointer's position with many digits, a
 // long font name) stay inside the free area, off the palettes beside them and off the drawing
 // window: they grow to the left where they would pass their neighbour, and the drawing window
