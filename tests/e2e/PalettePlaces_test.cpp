@@ -17,7 +17,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QEnterEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -78,9 +77,18 @@ QRect onScreen(const QWidget& w)
 // palette opens out, the tools palette widens.
 void enter(QWidget& palette)
 {
-    QCursor::setPos(palette.mapToGlobal(QPoint(5, 5)));
-    QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(palette.mapToGlobal(QPoint(5, 5))));
-    QApplication::sendEvent(&palette, &e);
+    vktest::ProgramInProcess::pointerOver(palette);
+}
+
+// A moment after the text tool is left, the text palette folds to its title bar, widened for its
+// title.
+void waitForTheTextPaletteToFold()
+{
+    const Text_Palette& text = *Module1::Palette_Text;
+    if (!text.Expanded) {
+        EXPECT_TRUE(QTest::qWaitFor([&text] { return !text.TimerMinimize.isActive(); }, 60000))
+            << "the text palette never folded";
+    }
     road::User::settle();
 }
 
@@ -134,6 +142,9 @@ TEST_P(PalettePlaces, BesideTheDrawingAtAFirstStartInsideTheScreenAndBackWhereLe
     user.click(middle + QPoint(40, 0));
     ASSERT_EQ(w.NbSelected, 1);
     look();
+    // The text palette, left since the start, folds: folded too, it lies over none of the others.
+    waitForTheTextPaletteToFold();
+    look();
     user.chooseTool(Tools_Palette::Outil_Texte);
     look();
     for (const Shown& s : palettes()) {
@@ -174,6 +185,15 @@ TEST_P(PalettePlaces, BesideTheDrawingAtAFirstStartInsideTheScreenAndBackWhereLe
     }
     for (const char* needed : { "tools", "edit", "attributes", "layers" })
         EXPECT_FALSE(hidden.contains(QString::fromLatin1(needed))) << needed;
+    const auto offTheOthers = [&](const QString& name, const QRect& r) {
+        EXPECT_TRUE(screen.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        for (const auto& [other, place] : opened) {
+            if (other != name) {
+                EXPECT_FALSE(r.intersects(compact.count(other) ? compact.at(other) : place))
+                    << "over the " << other.toStdString();
+            }
+        }
+    };
     for (const Shown& s : palettes()) {
         const QString name = QString::fromLatin1(s.name);
         if (!hidden.contains(name))
@@ -184,14 +204,20 @@ TEST_P(PalettePlaces, BesideTheDrawingAtAFirstStartInsideTheScreenAndBackWhereLe
         EXPECT_TRUE(s.palette->isVisible());
         enter(*s.palette);
         const QRect r = Module1::Cadre_Fenetre(*s.palette);
-        EXPECT_TRUE(screen.contains(r));
-        for (const auto& [other, place] : opened) {
-            if (other != name) {
-                EXPECT_FALSE(r.intersects(compact.count(other) ? compact.at(other) : place))
-                    << "over the " << other.toStdString();
-            }
-        }
+        offTheOthers(name, r);
         opened[name] = r;
+    }
+    // Those the Window menu showed, once the text tool is left and the text palette has folded.
+    user.chooseTool(Tools_Palette::Outil_Fleche);
+    waitForTheTextPaletteToFold();
+    for (const Shown& s : palettes()) {
+        const QString name = QString::fromLatin1(s.name);
+        if (!hidden.contains(name))
+            continue;
+        SCOPED_TRACE(std::string(s.name) + " (the text tool left)");
+        const QRect r = Module1::Cadre_Fenetre(*s.palette);
+        offTheOthers(name, r);
+        opened[name] |= r;
     }
 
     // The hatch and texture chooser opens below the attributes palette's swatch: wholly inside
@@ -235,6 +261,44 @@ TEST_P(PalettePlaces, BesideTheDrawingAtAFirstStartInsideTheScreenAndBackWhereLe
     program.reset();
     EXPECT_TRUE(reported.isEmpty()) << reported.join('\n').toStdString();
     vk::setErrorReporter({});
+}
+
+// On a screen too small for every palette beside the drawing (800 x 600), the palettes left to the
+// Window menu, shown from it one after another, open over none of the palettes on screen. (The
+// composed-lines palette, shown last, finds no such room there and is left out.)
+TEST(PalettePlacesOnASmallScreen, ThoseLeftToTheWindowMenuOpenOffEachOther)
+{
+    if (!vktest::inOwnProcessOnScreen(QSize(800, 600)))
+        return;
+    road::User user;
+    auto program = std::make_unique<Program>();
+    std::map<QString, QRect> atStart;
+    const std::vector<Shown> all = palettes();
+    std::vector<const Shown*> left;
+    for (const Shown& s : all) {
+        if (!ticked(s))
+            left.push_back(&s);
+        else if (s.palette != Module1::Palette_ComposedLines.get())
+            atStart[QString::fromLatin1(s.name)] = Module1::Cadre_Fenetre(*s.palette);
+    }
+    ASSERT_GE(left.size(), 2u);
+    std::map<QString, QRect> shown = atStart;
+    for (const Shown* s : left) {
+        SCOPED_TRACE(s->name);
+        user.menu((App().Menus.get()->*s->item)->objectName().toLatin1().constData());
+        ASSERT_TRUE(s->palette->isVisible());
+        enter(*s->palette);
+        if (s->palette == Module1::Palette_ComposedLines.get())
+            continue;
+        const QRect r = Module1::Cadre_Fenetre(*s->palette);
+        for (const auto& [other, place] : shown) {
+            EXPECT_FALSE(r.intersects(place)) << r.x() << "," << r.y() << " " << r.width() << "x"
+                                              << r.height() << " over the " << other.toStdString();
+        }
+        shown[QString::fromLatin1(s->name)] = r;
+    }
+    EXPECT_GE(shown.size(), atStart.size() + 2) << "two palettes shown from the Window menu";
+    program.reset();
 }
 
 // Palettes that their texts grow after a first start (the pointer's position with many digits, a

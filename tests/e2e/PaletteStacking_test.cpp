@@ -13,7 +13,6 @@
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/attributes/Pallet_Hatch_Texture.h"
 
-#include <QEnterEvent>
 #include <QWindow>
 
 #include <set>
@@ -126,11 +125,7 @@ TEST_F(PaletteStacking, APaletteUnderThePointerStaysUnderTheProgramsWindows)
             continue;
         SCOPED_TRACE(palette->objectName().toStdString());
         palette->installEventFilter(&raised);
-        const QPoint inside(5, 5);
-        QCursor::setPos(palette->mapToGlobal(inside));
-        QEnterEvent e(inside, inside, palette->mapToGlobal(QPointF(inside)));
-        QApplication::sendEvent(palette, &e);
-        road::User::settle();
+        vktest::ProgramInProcess::pointerOver(*palette);
         ++entered;
         EXPECT_TRUE(palette->isVisible());
         EXPECT_EQ(QApplication::activeWindow(), &find);

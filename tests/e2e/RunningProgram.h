@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QByteArray>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -105,6 +107,16 @@ struct ProgramInProcess {
     {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The pointer comes over a window, near its top left corner, as the window system tells it.
+    static void pointerOver(QWidget& window)
+    {
+        const QPoint inside(5, 5);
+        QCursor::setPos(window.mapToGlobal(inside));
+        QEnterEvent e(inside, inside, window.mapToGlobal(QPointF(inside)));
+        QApplication::sendEvent(&window, &e);
+        settle();
     }
 };
 

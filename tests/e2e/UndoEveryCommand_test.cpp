@@ -18,6 +18,7 @@
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/Layers_List.h"
+#include "palettes/layers/LittleDialogLayers.h"
 #include "platform/ui/ScriptedUi.h"
 
 #include <QLineEdit>
@@ -384,9 +385,16 @@ public:
     using UndoCommand::settle;
     DialogLayers& layers() { return *Module1::Palette_Layers; }
     Layers_List& list() { return *layers().ListBox1(); }
+    // The layers window brought up as the user's pointer brings it: over the compact window that
+    // start-up folded it into, which opens the full one in its place, and then over the full one.
+    // (Shown otherwise, it would fold again at its collapse timer's next tick.)
     void showLayers()
     {
-        layers().show();
+        LittleDialogLayers& compact = *Module1::Palette_LittleLayers;
+        if (compact.isVisible())
+            pointerOver(compact);
+        ASSERT_TRUE(layers().isVisible());
+        pointerOver(layers());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&layers(), 30000));
         layers().Update();
     }

@@ -10,10 +10,13 @@
 #include "app/module1/Module1_Windows.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
+#include "dialogs/preferences/DialogPrefNew.h"
+#include "dialogs/styles/DialogFontSize.h"
 #include "e2e/EveryWindow.h"
 #include "e2e/RunningProgram.h"
 #include "palettes/Palettes_Toutes.h"
 #include "platform/ui/WindowHeight.h"
+#include "support/WhenShown.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -26,6 +29,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -230,6 +234,42 @@ TEST_F(ProgramInReach, AFoldedPaletteIsWideEnoughForItsTitle)
         settleWindows();
         EXPECT_EQ(palette.width(), own);
     }
+}
+
+// A window opened from a modal window stays above the window it was opened from, not only above
+// the frame: the size that the text size's "Other..." asks for in the preferences, each window in
+// the program's own modal run (Qt's), as a user meets them.
+TEST_F(ProgramInReach, AWindowOpenedFromAModalWindowStaysAboveIt)
+{
+    struct RealModalRun {
+        std::unique_ptr<vk::Ui> scripted = vk::setUi(nullptr);
+        ~RealModalRun() { vk::setUi(std::move(scripted)); }
+    } realRun;
+    const QWindow* preferences = nullptr;
+    std::string above;
+    vktest::whenShown<DialogFontSize>([&](DialogFontSize& size) {
+        const QWindow* parent
+            = size.windowHandle() != nullptr ? size.windowHandle()->transientParent() : nullptr;
+        above = parent == nullptr                       ? "no window"
+            : parent == preferences                     ? "the preferences"
+            : parent == App().MDI_Frame->windowHandle() ? "the frame"
+                                                        : parent->title().toStdString();
+        QTest::keyClick(&size, Qt::Key_Escape);
+    });
+    vktest::whenShown<DialogPrefNew>([&](DialogPrefNew& prefs) {
+        preferences = prefs.windowHandle();
+        prefs.TabPanel2.setCurrentIndex(2);
+        prefs.PopupMenu7.setCurrentIndex(prefs.PopupMenu7.count() - 1);
+        QTest::keyClick(&prefs, Qt::Key_Escape);
+    });
+    QAction* item = App().Menus->Bar->Item(QStringLiteral("EditPref"));
+    ASSERT_NE(item, nullptr);
+    open(*item);
+    item->trigger();
+    settleWindows();
+    ASSERT_NE(preferences, nullptr) << "the preferences did not open";
+    EXPECT_EQ(above, "the preferences") << "the size was asked for above " << above;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_PaletteColumns.h"
 #include "palettes/Palettes_Toutes.h"
+#include "platform/ui/WindowHeight.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -88,11 +89,20 @@ struct Groupe {
     QSize ouverte;
     int64_t* left;
     int64_t* top;
+    bool repliable = false; // folds to its title bar
 };
 
 QSize Plus_Grande(const QWidget& palette, const QSize& ouverte)
 {
     return palette.size().expandedTo(ouverte);
+}
+
+// The least width a palette takes. Folded to its title bar, a palette is widened for its title
+// (vk::SetWindowHeight): a place the program chooses for it holds it folded as well as opened out.
+int Largeur_Minimale(const Groupe& g)
+{
+    const int least = g.palette->minimumWidth();
+    return g.repliable ? std::max(least, vk::TitleBarWidth(*g.palette)) : least;
 }
 
 // Every palette that start-up may show, in the order of what a drafter needs first: the tools,
@@ -113,11 +123,11 @@ std::vector<Groupe> Groupes(Vorkanda& app)
             Plus_Grande(*Palette_Edit,
                 QSize(static_cast<int>(Edit_Palette::Largeur_Avec_Fleches),
                     static_cast<int>(Palette_Edit->MinimumHeight))),
-            &Left_Edit_Palette, &Top_Edit_Palette });
+            &Left_Edit_Palette, &Top_Edit_Palette, true });
     if (Palette_Attributs)
         groupes.push_back({ m.WindowAttribut, Palette_Attributs.get(), nullptr,
             Plus_Grande(*Palette_Attributs, QSize(0, static_cast<int>(Attribut_Palette::MinimumHeight()))),
-            &Left_Attribut_Palette, &Top_Attribut_Palette });
+            &Left_Attribut_Palette, &Top_Attribut_Palette, true });
     if (Palette_Layers)
         groupes.push_back({ m.WindowsLayers, Palette_Layers.get(), Palette_LittleLayers.get(),
             Plus_Grande(*Palette_Layers, Palette_LittleLayers ? Palette_LittleLayers->size() : QSize()),
@@ -135,7 +145,7 @@ std::vector<Groupe> Groupes(Vorkanda& app)
     if (Palette_Text)
         groupes.push_back({ m.WindowsText, Palette_Text.get(), nullptr,
             Plus_Grande(*Palette_Text, QSize(Text_Palette::Largeur, Text_Palette::Hauteur)),
-            &Left_Text_Palette, &Top_Text_Palette });
+            &Left_Text_Palette, &Top_Text_Palette, true });
     if (Palette_Attir)
         groupes.push_back({ m.WindowsAttirances, Palette_Attir.get(), Palette_LittleAttir.get(),
             Plus_Grande(*Palette_Attir, Palette_LittleAttir ? Palette_LittleAttir->size() : QSize()),
@@ -179,6 +189,13 @@ QSize Cadre_Ouvert(Vorkanda& app, const Groupe& g)
     return g.ouverte.grownBy(m);
 }
 
+// The frame of a place that the program chooses for a palette: room for it opened out and folded.
+QSize Cadre_Place(Vorkanda& app, const Groupe& g)
+{
+    const QSize ouvert = Cadre_Ouvert(app, g);
+    return ouvert.expandedTo(QSize(Largeur_Minimale(g) + ouvert.width() - g.ouverte.width(), 0));
+}
+
 // Where a palette left to the Window menu will open, as its outer frame: off the palettes `prises`
 // and off the drawing area `dessin`, opened out or, where it can be narrower, at its smallest
 // width (then it takes that width); failing that, off the drawing and off the palettes as they
@@ -189,9 +206,10 @@ QSize Cadre_Ouvert(Vorkanda& app, const Groupe& g)
 std::optional<QRect> Place_Hors_Dessin(Vorkanda& app, const Groupe& g, const QRect& libre,
     const QList<QRect>& prises, const QList<QRect>& compactes, const QRect& dessin)
 {
-    const QSize frame = Cadre_Ouvert(app, g);
+    const QSize frame = Cadre_Place(app, g);
     const QSize narrow(
-        std::min(frame.width(), g.palette->minimumWidth() + frame.width() - g.ouverte.width()), frame.height());
+        std::min(frame.width(), Largeur_Minimale(g) + Cadre_Ouvert(app, g).width() - g.ouverte.width()),
+        frame.height());
     for (const QList<QRect>* palettes : { &prises, &compactes }) {
         QList<QRect> taken = *palettes;
         if (!dessin.isEmpty())
@@ -199,7 +217,7 @@ std::optional<QRect> Place_Hors_Dessin(Vorkanda& app, const Groupe& g, const QRe
         for (const QSize& size : { frame, narrow }) {
             if (const std::optional<QPoint> free = Module1::Place_Libre(libre, size, taken, g.palette->pos())) {
                 if (size != frame)
-                    g.palette->resize(g.palette->minimumWidth(), g.palette->height());
+                    g.palette->resize(Largeur_Minimale(g), g.palette->height());
                 return QRect(*free, size);
             }
         }
@@ -263,7 +281,7 @@ void Module1::Range_Palettes(Vorkanda& app)
         if (g.item == nullptr || !g.item->isChecked())
             continue;
         shown.push_back(&g);
-        cadres.append(Cadre_Ouvert(app, g));
+        cadres.append(Cadre_Place(app, g));
     }
     const Disposition_Palettes columns = Colonnes_Palettes(libre, cadres);
     if (!kept)

@@ -152,6 +152,9 @@ void LittleDialogLayers::Event_MouseEnter()
     hide();
     full.show();
     full.Fl_minimize = false;
+    // The full window opens under the pointer: a collapse still pending from before is called off
+    // until the pointer leaves it.
+    full.Fl_Ferme = false;
 }
 
 void LittleDialogLayers::Event_Moved()

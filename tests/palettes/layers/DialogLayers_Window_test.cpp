@@ -178,6 +178,25 @@ TEST_F(LayersWindow, LeftByThePointerItCollapsesIntoTheCompactWindowAndComesBack
     EXPECT_TRUE(w().isVisible()) << "palettes that do not retract stay";
 }
 
+// Start-up collapses the window into the compact one as one the pointer has left, and the collapse
+// timer keeps ticking. The pointer coming over the compact window brings the full one up under it:
+// a tick before the window system has told the full window that the pointer is over it leaves the
+// window up.
+TEST_F(LayersWindow, BroughtUpFromTheCompactWindowAtStartItStaysUnderThePointer)
+{
+    Module1::Gbl_Data_Prefs->fl_auto_retractable = true;
+    show();
+    w().Fl_Ferme = true;
+    w().MinimizeDLayers();
+    ASSERT_TRUE(little().isVisible());
+    ASSERT_EQ(w().TimerMinimize().RunMode(), vk::Timer::Multiple);
+
+    little().Event_MouseEnter();
+    w().TimerMinimize_Action();
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_FALSE(little().isVisible());
+}
+
 // On its way to the close box, on the title bar, the pointer leaves the window and arms the
 // collapse; closed before it is due, the window stays away and so does the compact window.
 TEST_F(LayersWindow, ClosedBeforeItsCollapseIsDueItBringsNoCompactWindow)

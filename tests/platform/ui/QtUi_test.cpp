@@ -2,6 +2,7 @@
 #include "platform/ui/Ui.h"
 
 #include "TestSupport.h"
+#include "support/WhenShown.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,43 +25,7 @@
 
 namespace {
 
-// Acts on the next dialog of type D once it is shown and its modal loop runs: the show event
-// arms the action, which then runs as the first event of the dialog's own loop. No polling, so
-// the outcome does not depend on the machine's load.
-template <class D> class ActWhenShown : public QObject {
-public:
-    explicit ActWhenShown(std::function<void(D&)> act)
-        : mAct(std::move(act))
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* dialog = qobject_cast<D*>(watched);
-        if (event->type() != QEvent::Show || dialog == nullptr)
-            return false;
-        qApp->removeEventFilter(this);
-        QPointer<D> shown(dialog);
-        QTimer::singleShot(0, dialog, [this, shown] {
-            vk::guardEvent(QStringLiteral("Test:whenShown"), [&] {
-                if (shown)
-                    mAct(*shown);
-            });
-            deleteLater();
-        });
-        return false;
-    }
-
-private:
-    std::function<void(D&)> mAct;
-};
-
-template <class D> void whenShown(std::function<void(D&)> act)
-{
-    new ActWhenShown<D>(std::move(act));
-}
+using vktest::whenShown;
 
 QAbstractButton* buttonCalled(QMessageBox& box, const QString& text)
 {
