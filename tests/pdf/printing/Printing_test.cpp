@@ -570,6 +570,34 @@ TEST_F(Printing, AStoppedPrintLeavesNoFileAndAFolderThatTakesNoneSaysSo)
     EXPECT_EQ(files(), QStringList { "plan.pdf" });
 }
 
+// A print into a named pipe, or into a link to one, is refused in words before anything is
+// printed, and the pipe stays a pipe.
+TEST_F(Printing, APrintIntoAPipeIsRefusedInWords)
+{
+    const QString pipe = path(QStringLiteral("pipe.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(pipe, path(QStringLiteral("link.pdf"))));
+    auto w = plan();
+    segment(*w, 100, 100, 200, 100);
+    for (const char* name : { "pipe.pdf", "link.pdf" }) {
+        SCOPED_TRACE(name);
+        const QString target = path(QString::fromLatin1(name));
+        ui->answerPrint(target);
+        ui->answerMessage(vk::MessageButton::Action);
+        Module1::Dessin_Courant = w;
+        app.Menus->Bar->Refresh();
+        app.Menus->Bar->Item(QStringLiteral("FileImp"))->trigger();
+        EXPECT_EQ(ui->pendingAnswerCount(), 0);
+        expectToldCannotWrite({ QStringLiteral("\"%1\" is not a file but a folder, a pipe or a device").arg(target) });
+        struct stat status {};
+        ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+        EXPECT_TRUE(S_ISFIFO(status.st_mode));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+            (QStringList { "link.pdf", "pipe.pdf" }));
+        EXPECT_FALSE(Module1::Fl_Printing);
+    }
+}
+
 // What counts as a whole print: the file the printer finished, and none of its cuts, even one
 // that a stray end-of-file mark closes.
 TEST_F(Printing, OnlyAFinishedPdfFileCountsAsWhole)
