@@ -8,15 +8,29 @@
 
 namespace Module1 {
 
-void Dit_Echec_Ecriture(const QString& reason, const QString& afterwards)
+namespace {
+
+void Dit_Echec(const QString& what, const QString& reason, const QString& afterwards)
 {
     vk::ui().beep();
     vk::ui().beep();
     vk::MessageDialog message;
     message.Icon = vk::MessageIcon::Caution;
-    message.Message = Translation::dc_ErrorWritingFile();
+    message.Message = what;
     message.Explanation = reason + QStringLiteral("\n\n") + afterwards;
     vk::ui().showMessage(message);
+}
+
+} // namespace
+
+void Dit_Echec_Ecriture(const QString& reason, const QString& afterwards)
+{
+    Dit_Echec(Translation::dc_ErrorWritingFile(), reason, afterwards);
+}
+
+void Dit_Echec_Lecture(const vk::FileRef& file, const QString& reason, const QString& afterwards)
+{
+    Dit_Echec(QStringLiteral("\u201C%1\u201D cannot be read.").arg(file.Name()), reason, afterwards);
 }
 
 QString Raison_Non_Inscriptible(const vk::FileRef& file)

@@ -1,6 +1,6 @@
 #pragma once
 
-// Telling the user that a file of theirs could not be written.
+// Telling the user that a file of theirs could not be written or read.
 
 #include "platform/files/FileRef.h"
 
@@ -13,6 +13,9 @@ namespace Module1 {
 // system refuses, a folder that cannot be written) and what became of the earlier file and of
 // the work.
 void Dit_Echec_Ecriture(const QString& reason, const QString& afterwards);
+// The same box for a file that could not be read: `file` named in its first line, the reason and
+// what became of the work under it.
+void Dit_Echec_Lecture(const vk::FileRef& file, const QString& reason, const QString& afterwards);
 
 // Why a file cannot be written before anything is tried: the file itself is read-only, or its
 // folder is gone or cannot be written (its permissions, a disk mounted read-only).

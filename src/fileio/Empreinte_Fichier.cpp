@@ -2,7 +2,10 @@
 
 #include "platform/files/FileRef.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 Empreinte_Fichier Empreinte_Fichier::De(const vk::FileRef& file)
 {
@@ -11,7 +14,11 @@ Empreinte_Fichier Empreinte_Fichier::De(const vk::FileRef& file)
     const QFileInfo info(file.NativePath());
     if (!info.exists() || !info.isFile())
         return {};
-    return { file.NativePath(), info.lastModified(), info.size() };
+    struct stat status {};
+    if (::stat(QFile::encodeName(file.NativePath()).constData(), &status) != 0)
+        return {};
+    return { file.NativePath(), info.lastModified(), info.size(), static_cast<uint64_t>(status.st_dev),
+        static_cast<uint64_t>(status.st_ino) };
 }
 
 bool Empreinte_Fichier::Change_Depuis(const vk::FileRef& file) const
@@ -19,5 +26,6 @@ bool Empreinte_Fichier::Change_Depuis(const vk::FileRef& file) const
     if (chemin.isEmpty() || !file.isValid() || file.NativePath() != chemin)
         return false;
     const Empreinte_Fichier now = De(file);
-    return !now.chemin.isEmpty() && (now.modifie != modifie || now.longueur != longueur);
+    return !now.chemin.isEmpty()
+        && (now.modifie != modifie || now.longueur != longueur || now.disque != disque || now.numero != numero);
 }

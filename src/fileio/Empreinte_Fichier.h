@@ -1,7 +1,8 @@
 #pragma once
 
 // What a drawing notes of its file each time it reads or writes it: the path, the time of the
-// file's last change and its length. A file that no longer matches has been written since by
+// file's last change, its length and which file of the disk stands under the name (a file put in
+// place by a save, this program's or another's, is a new one even in the same second). A file that no longer matches has been written since by
 // someone else - another program, a colleague working on the same folder - and a save would
 // replace that work unseen.
 
@@ -18,6 +19,8 @@ struct Empreinte_Fichier {
     QString chemin; // empty: nothing noted
     QDateTime modifie;
     int64_t longueur = -1;
+    uint64_t disque = 0;
+    uint64_t numero = 0; // the file's number on its disk (its inode)
 
     // The file as it stands now; nothing noted for a file that is not there.
     static Empreinte_Fichier De(const vk::FileRef& file);

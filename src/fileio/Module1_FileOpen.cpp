@@ -11,6 +11,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/LineStreams.h"
+#include "platform/files/WholeFiles.h"
 #include "platform/ui/Ui.h"
 #include "xmlimport/PCXML_Import.h"
 
@@ -70,13 +71,11 @@ bool Nom_Hors_Texte(const vk::FileRef& file)
 // wait for a writer without end) is refused with a word.
 bool Pas_Un_Fichier(const vk::FileRef& file)
 {
-    const QFileInfo info(file.NativePath());
-    if (!info.exists() || info.isFile())
+    if (!vk::IsNotAFile(file.NativePath()))
         return false;
     vk::ui().beep();
     vk::ui().beep();
-    vk::ui().msgBox(QStringLiteral("\"%1\" is not a file but a folder, a pipe or a device: it cannot be opened.")
-                        .arg(file.Name()));
+    vk::ui().msgBox(vk::NotAFileWords(file.Name()) + QStringLiteral(": it cannot be opened."));
     return true;
 }
 

@@ -5,6 +5,7 @@
 // small real file system.
 
 #include "app/preferences/Vorkanda_Preferences.h"
+#include "common/translation/Translation.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/undo/Undo_Data.h"
 #include "palettes/tools/Tools_Palette.h"
@@ -121,7 +122,12 @@ TEST_F(RoadFaults, ADamagedDrawingNeverEndsTheProgram)
         [&] {
             EXPECT_FALSE(Module1::Dessin_Courant);
             EXPECT_TRUE(windowMenuEntries().isEmpty());
-            EXPECT_FALSE(reported.isEmpty()) << "the damage was not told";
+            // Told in words, naming the file, and no fault of the program reported.
+            qsizetype told = 0;
+            for (const auto& request : ui->requests())
+                told += request.message.Message == QStringLiteral("\u201Ccut_in_header.vrkd\u201D cannot be read.");
+            EXPECT_EQ(told, 1) << "the damage was not told";
+            EXPECT_TRUE(reported.isEmpty()) << messages.join(u'\n').toStdString();
             // The rest runs from the event loop, which a quit would have ended.
             QTimer::singleShot(0, qApp, [&] {
                 wentOn = true;
@@ -199,8 +205,8 @@ TEST_F(RoadFaults, ClosingTheLastDrawingAsksOnceAndQuits)
 // Saving onto a full disk says so once, in words, and changes nothing: the earlier file stays where it was,
 // no part of the new one is left, and the drawing stays modified, bound to its file, with its
 // undo history. Quitting then cannot write the preferences, the recent-files list or the
-// composed-line styles: each says so once and keeps the file written before the disk filled, the
-// list and the styles in words with the system's reason.
+// composed-line styles: each says so once in words with the system's reason, no fault of the
+// program reported, and keeps the file written before the disk filled.
 TEST_F(RoadFaults, AFullDiskLosesNothing)
 {
     QString disk;
@@ -210,6 +216,7 @@ TEST_F(RoadFaults, AFullDiskLosesNothing)
     vk::ScopedUi ui;
     const QString plan = disk + QStringLiteral("/plan.vrkd");
     QMap<QString, QByteArray> earlierFiles;
+    qsizetype atQuit = 0; // the requests before File > Quit
     const bool ended = road::runSession([&] {
         try {
             // What an earlier session left: its preferences, recent files and styles.
@@ -275,18 +282,26 @@ TEST_F(RoadFaults, AFullDiskLosesNothing)
         // Quitting on a disk with no room left, the drawing given up.
         vktest::fillDisk(disk, 0);
         reported.clear();
+        atQuit = ui->requests().size();
         ui->answerMessage(vk::MessageButton::Alternate);
         user.menu("FileQuit");
     });
     EXPECT_TRUE(ended);
-    EXPECT_EQ(reported, QStringList { "App1:Ecrit_Preferences" }) << messages.join(u'\n').toStdString();
-    for (const char* what : { "The list of recent files", "The folder of the composed-line styles" }) {
-        SCOPED_TRACE(what);
+    EXPECT_TRUE(reported.isEmpty()) << messages.join(u'\n').toStdString();
+    const struct {
+        const char* what;
+        QString box;
+    } files[] = {
+        { "the preferences", Translation::dc_ErrorWritingFile() },
+        { "the recent files", QStringLiteral("The list of recent files could not be written.") },
+        { "the composed-line styles", QStringLiteral("The folder of the composed-line styles could not be written.") },
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.what);
         QStringList told;
-        for (const auto& request : ui->requests())
-            if (request.message.Message
-                == QString::fromLatin1(what) + QStringLiteral(" could not be written."))
-                told << request.message.Explanation;
+        for (qsizetype i = atQuit; i < ui->requests().size(); ++i)
+            if (ui->requests()[i].message.Message == file.box)
+                told << ui->requests()[i].message.Explanation;
         ASSERT_EQ(told.size(), 1);
         EXPECT_TRUE(told[0].contains(QStringLiteral("No space left on device"))) << told[0].toStdString();
     }

@@ -318,8 +318,8 @@ TEST_F(FileCommands, TheExportHoldsTheWidestStrokeWhole)
     }
 }
 
-// A picture that the disk cannot take leaves the earlier picture as it was and says so once,
-// naming the file; nothing of the new picture stays in the folder.
+// A picture that the disk cannot take leaves the earlier picture as it was and says so once in
+// words, naming the file and the system's reason; nothing of the new picture stays in the folder.
 TEST_F(FileCommands, AnExportOnAFullDiskKeepsTheEarlierPicture)
 {
     QString disk;
@@ -338,13 +338,11 @@ TEST_F(FileCommands, AnExportOnAFullDiskKeepsTheEarlierPicture)
     vktest::fillDisk(disk, 0);
     ui->answerFile(target);
     w->DoSaveasOther();
-    EXPECT_EQ(tags, QStringList { "WDessin:DoSaveasOther" });
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(target)) << messages[0].toStdString();
+    expectToldCannotWrite({ target, QStringLiteral("No space left on device") });
     EXPECT_EQ(vktest::fileBytes(target), earlier);
     EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList { "filler", "plan.png" }));
-    EXPECT_EQ(ui->beepCount(), 0);
-    EXPECT_EQ(ui->unansweredCount(), 0);
+    EXPECT_EQ(ui->beepCount(), 2);
+    EXPECT_EQ(ui->unansweredCount(), 1); // the box that tells it, and nothing else
 }
 
 // ---- Plain-text files of scripts
@@ -381,7 +379,7 @@ TEST_F(FileCommands, AFailedWriteIsReported)
     ecrit("plain", "a file, not a folder");
     ui->answerFile(path("plain/notes.txt"));
     w->WriteTextFile(false, QStringLiteral("new"));
-    EXPECT_EQ(tags, QStringList { "WDessin:WriteTextFile" });
+    expectToldCannotWrite({ path("plain/notes.txt") });
     EXPECT_EQ(octets("plain"), QByteArray("a file, not a folder"));
 }
 

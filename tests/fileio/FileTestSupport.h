@@ -9,6 +9,7 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
+#include "common/translation/Translation.h"
 #include "dialogs/document/DialogRead.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
@@ -74,6 +75,25 @@ protected:
     }
 
     QString path(const QString& name) const { return folder.filePath(name); }
+    // The last box told in the words of a drawing's save that a file could not be written, with
+    // `words` (the file's name, the system's reason) in its explanation; no fault was reported.
+    void expectToldCannotWrite(const QStringList& words) const
+    {
+        ASSERT_FALSE(ui->requests().isEmpty());
+        const vk::MessageDialog& told = ui->requests().last().message;
+        EXPECT_EQ(told.Message, Translation::dc_ErrorWritingFile());
+        for (const QString& word : words)
+            EXPECT_TRUE(told.Explanation.contains(word)) << told.Explanation.toStdString();
+        EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+    }
+    // The last box told in words that the file of that name could not be read; no fault was
+    // reported.
+    void expectToldCannotRead(const QString& name) const
+    {
+        ASSERT_FALSE(ui->requests().isEmpty());
+        EXPECT_EQ(ui->requests().last().message.Message, QStringLiteral("\u201C%1\u201D cannot be read.").arg(name));
+        EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+    }
 
     vk::Ref<WDessin> nouveau(bool plan = true)
     {

@@ -5,6 +5,7 @@
 #include "drawing/ToolsFixture.h"
 #include "drawing/layers/Runs_Coherents.h"
 
+#include "common/translation/Translation.h"
 #include "model/texts/Objet_String.h"
 #include "palettes/scripts/ScriptTools.h"
 #include "platform/script/ScriptEngine.h"
@@ -636,8 +637,9 @@ TEST_F(UserScripts, AScriptHatchesAShapeIntoTheHatchLinesClippedToIt)
 }
 
 // A script's text file that the disk cannot take leaves the earlier file as it was, none of its
-// back-up nor of the new text behind, and the failure said once, naming the file: a short text,
-// which the file holds back until it is committed, and a long one, which fails as it is written.
+// back-up nor of the new text behind, and the failure said once in words, naming the file and the
+// system's reason, no fault reported: a short text, which the file holds back until it is
+// committed, and a long one, which fails as it is written.
 TEST_F(UserScripts, AScriptsTextFileOnAFullDiskKeepsTheEarlierFile)
 {
     QString disk;
@@ -657,14 +659,16 @@ TEST_F(UserScripts, AScriptsTextFileOnAFullDiskKeepsTheEarlierFile)
         SCOPED_TRACE(text);
         reports.clear();
         ui->answerFile(notes);
+        const qsizetype told = ui->requests().size();
         runNow(QStringLiteral("WriteTextFile(true, %1);").arg(QLatin1String(text)));
-        ASSERT_EQ(reports.size(), 1);
-        EXPECT_TRUE(reports[0].startsWith(QStringLiteral("WDessin:WriteTextFile ")))
-            << reports[0].toStdString();
-        EXPECT_TRUE(reports[0].contains(notes)) << reports[0].toStdString();
+        EXPECT_TRUE(reports.isEmpty()) << reports.join(u'\n').toStdString();
+        ASSERT_GT(ui->requests().size(), told);
+        const vk::MessageDialog& box = ui->requests().last().message;
+        EXPECT_EQ(box.Message, Translation::dc_ErrorWritingFile());
+        EXPECT_TRUE(box.Explanation.contains(notes)) << box.Explanation.toStdString();
+        EXPECT_TRUE(box.Explanation.contains(QStringLiteral("No space left on device"))) << box.Explanation.toStdString();
         EXPECT_EQ(vktest::fileBytes(notes), "earlier");
         EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList { "filler", "notes.txt" }));
-        EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "app/Vorkanda.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_WriteFailure.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/scripts/ScriptEdit.h"
 #include "drawing/WDessin.h"
@@ -18,6 +19,7 @@
 #include "model/styles/TTexture.h"
 #include "palettes/scripts/ScriptTools.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
 #include "platform/files/LineStreams.h"
 #include "platform/files/UserFolders.h"
 #include "platform/text/Numbers.h"
@@ -247,6 +249,10 @@ void Vorkanda::Ecrit_Preferences()
         out.WriteUtf8(text);
         out.Commit();
         mPreferencesEcrites = text;
+    } catch (const vk::IOException& e) {
+        // A full disk, a folder gone read-only: told in words, as for a drawing's save.
+        Module1::Dit_Echec_Ecriture(
+            e.Message(), QStringLiteral("The preferences kept on disk are those written before."));
     }
     VK_CATCH("App1:Ecrit_Preferences")
 }

@@ -17,6 +17,7 @@
 #include "geometry/core/Geometrie_Core.h"
 
 #include "common/Module1_Globals.h"
+#include "common/Module1_WriteFailure.h"
 #include "common/translation/Translation.h"
 #include "dialogs/document/DialogRead.h"
 #include "drawing/file/WDessin_FileSupport.h"
@@ -178,6 +179,10 @@ bool WDessin::Lit_Fichier(const vk::FileRef& file, bool visible, const std::func
                 MyFile = vk::FileRef();
             return true;
         } catch (const Echec_Signale&) {
+            return false;
+        } catch (const vk::IOException& e) {
+            // A damaged file, or one the disk cannot give: told in words, not as a fault.
+            Module1::Dit_Echec_Lecture(file, e.Message(), QStringLiteral("The file is as it was; no drawing was opened from it."));
             return false;
         }
         VK_CATCH("WDessin:Open_File", false)

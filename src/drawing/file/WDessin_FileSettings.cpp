@@ -37,8 +37,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <unistd.h>
-
 namespace {
 
 const QString Blanc = QStringLiteral(" ");
@@ -220,66 +218,6 @@ QString Sur_Une_Ligne(QString text, bool tabsToo)
 QString Flag(bool value)
 {
     return value ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-namespace {
-
-// The file that a save through `target` replaces: where the name is a link, the file it leads to
-// (the new file goes there, and the link stays a link).
-vk::FileRef Fichier_Derriere_Lien(const vk::FileRef& target)
-{
-    const QFileInfo info(target.NativePath());
-    if (!info.isSymLink())
-        return target;
-    const QString real = info.canonicalFilePath();
-    return vk::FileRef(real.isEmpty() ? info.symLinkTarget() : real);
-}
-
-// `name` followed by `suffix`, the end of `name` cut off where the pair would be longer than the
-// folder's file system takes a name to be or the trash takes one, so that a file of a long name
-// still gets its backup, and the backup goes to the trash.
-QString Nom_A_La_Mesure(const vk::FileRef& folder, QString name, const QString& suffix)
-{
-    const long limit = ::pathconf(QFile::encodeName(folder.NativePath()).constData(), _PC_NAME_MAX);
-    const qsizetype most = std::min<qsizetype>(
-        limit > 0 ? static_cast<qsizetype>(limit) - 15 : vk::FileRef::LongestTrashName(), vk::FileRef::LongestTrashName());
-    while (!name.isEmpty() && QFile::encodeName(name + suffix).size() > most) {
-        name.chop(1);
-        if (!name.isEmpty() && name.back().isHighSurrogate())
-            name.chop(1);
-    }
-    return name + suffix;
-}
-
-} // namespace
-
-void Remplace_Fichier(
-    const vk::FileRef& target, const QString& backupSuffix, const std::function<void()>& commit)
-{
-    const vk::FileRef file = Fichier_Derriere_Lien(target);
-    vk::FileRef backup;
-    if (file.Exists()) {
-        const vk::FileRef folder = file.Parent();
-        QString name = Nom_A_La_Mesure(folder, file.Name(), backupSuffix);
-        for (int n = 2; folder.Child(name).Exists(); ++n)
-            name = Nom_A_La_Mesure(folder, file.Name(), backupSuffix + u'_' + QString::number(n));
-        backup = file;
-        backup.setName(name);
-    }
-    try {
-        commit();
-    } catch (...) {
-        if (backup.isValid())
-            backup.setName(file.Name());
-        throw;
-    }
-    if (backup.isValid()) {
-        try {
-            backup.MoveToTrash();
-        } catch (const vk::IOException&) {
-            // No trash here: the earlier file stays beside the new one.
-        }
-    }
 }
 
 QByteArray Lit_Ligne_Octets(vk::LineReader& stream)

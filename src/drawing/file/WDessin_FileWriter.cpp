@@ -2,7 +2,10 @@
 //
 // The drawing is the user's work, so the file on disk is replaced only by a complete new one:
 // the whole file is written to a temporary file beside it first; only then does the earlier
-// file get its back-up name (and go to the trash) and the new one take its place. A failure
+// file get its back-up name beside its own, the new one take its place and the back-up go to the
+// trash, so that the name holds a whole file at every moment. A file that another program saved
+// since this drawing read or wrote it is replaced only once the user says so, asked before the
+// save and again should it change at the last moment. A failure
 // anywhere - a record that cannot be written, a full disk, a folder without write access -
 // leaves the earlier file where it was, reports the failure once and keeps the drawing marked
 // as modified with its undo history.
@@ -42,6 +45,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -253,9 +257,12 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         // The file was written by someone else since this drawing read or wrote it: their work
         // goes only if the user says so. (The symbol library's writes of its hidden window, which
         // keep the window's name, go on as they always did.)
+        // What the user agreed to replace: the file as noted, or as it stood when asked.
+        Empreinte_Fichier seen = Empreinte_MyFile;
         if (!keepWindowName && Empreinte_MyFile.Change_Depuis(target)) {
             switch (Question_Fichier_Change(target)) {
             case vk::MessageButton::Alternate:
+                seen = Empreinte_Fichier::De(target);
                 break;
             case vk::MessageButton::Action:
                 Enregistre_Fichier(true, keepWindowName, asModel);
@@ -302,14 +309,15 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
             if (MWindows* entry = MWindows::Entree(*this))
                 entry->setText(WName);
         }
-        auto failed = qScopeGuard([&] {
+        const auto nameBack = [&] {
             if (!keepWindowName) {
                 WName = previousName;
                 setWindowTitle(previousTitle);
                 if (MWindows* entry = MWindows::Entree(*this))
                     entry->setText(WName);
             }
-        });
+        };
+        auto failed = qScopeGuard(nameBack);
         const QString folder = QFileInfo(target.Parent().NativePath()).canonicalFilePath();
         std::vector<std::pair<Objet_Picture*, QString>> renamed;
         const auto wholePaths = [&renamed] {
@@ -322,13 +330,42 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         // A save that fails keeps no records, and the next one writes every object again.
         auto forget = qScopeGuard([this] { Records_Derniere_Sauvegarde = nullptr; });
         std::shared_ptr<const Records_Sauves> records;
+        Empreinte_Fichier written;
         try {
             // The disk may refuse the bytes (full, gone) or the new file its place: the earlier
             // file stays under its name, and the user is told in words, not as a fault.
             Ecrit_Fichier_Dessin(*stream, asModel, &records, folder,
                 [&](Objet_Dessin& object) { Nom_Relatif_Image(object, folder, renamed); });
-            FichierDessin::Remplace_Fichier(
-                target, Suffixe_Sauvegarde(target), [&stream] { stream->Commit(); });
+            // Under the folder's lock the file is looked at once more, for another program may have
+            // saved it since the question above; what is then written is noted before the lock goes.
+            const auto commit = [&] {
+                stream->Commit();
+                written = Empreinte_Fichier::De(target);
+            };
+            const QString backupSuffix = Suffixe_Sauvegarde(target);
+            const auto unchanged = [&] { return !seen.Change_Depuis(target); };
+            if (!FichierDessin::Remplace_Fichier(
+                    target, backupSuffix, commit, keepWindowName ? std::function<bool()>() : unchanged)) {
+                switch (Question_Fichier_Change(target)) {
+                case vk::MessageButton::Alternate:
+                    FichierDessin::Remplace_Fichier(target, backupSuffix, commit);
+                    break;
+                case vk::MessageButton::Action:
+                    // Save As: first the window's name and the records back, as after any save
+                    // that did not happen.
+                    failed.dismiss();
+                    nameBack();
+                    putBack.dismiss();
+                    wholePaths();
+                    forget.dismiss();
+                    Records_Derniere_Sauvegarde = nullptr;
+                    stream.reset();
+                    Enregistre_Fichier(true, keepWindowName, asModel);
+                    return;
+                case vk::MessageButton::Cancel:
+                    return;
+                }
+            }
         } catch (const vk::IOException& e) {
             Echec_Ecriture(e.Message());
             return;
@@ -351,7 +388,7 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         Update_Mouse_Cursor();
         if (earlierCreation.isValid() && earlierCreation.date().year() > 1961)
             MyFile.SetCreationDate(earlierCreation);
-        Empreinte_MyFile = Empreinte_Fichier::De(MyFile);
+        Empreinte_MyFile = written;
     }
     VK_CATCH("WDessin:Enregistre_Fichier")
 }

@@ -7,10 +7,12 @@
 
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_WriteFailure.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/render/StripIndex.h"
 #include "model/object/Objet_Dessin.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
 #include "platform/ui/Ui.h"
@@ -132,6 +134,10 @@ void WDessin::DoSaveasOther()
         Module1::Fl_PaletteFocus = true;
         if (!written)
             vk::ui().beep();
+    } catch (const vk::IOException& e) {
+        // The disk or the place refused the file: told in words, as for a drawing's save.
+        Module1::Dit_Echec_Ecriture(e.Message(),
+            QStringLiteral("An earlier file of that name is as it was before this export; the drawing is unchanged."));
     }
     VK_CATCH("WDessin:DoSaveasOther")
 }

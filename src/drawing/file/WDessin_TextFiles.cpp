@@ -3,13 +3,14 @@
 //
 // Writing never loses the earlier file: the new text is written completely first, down to the
 // disk, and only then does the earlier file go to the trash under its time-suffixed name; a
-// failure (a full disk among them) leaves the earlier file as it was and is reported once. Texts are written
+// failure (a full disk among them) leaves the earlier file as it was and is told once, in words. Texts are written
 // in UTF-8 and read as UTF-8, or as Mac OS Roman when the bytes are not UTF-8 (files of older systems).
 
 #include "drawing/WDessin.h"
 
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_WriteFailure.h"
 #include "common/translation/Translation.h"
 #include "drawing/file/WDessin_FileSupport.h"
 #include "platform/base/ErrorGuard.h"
@@ -43,6 +44,11 @@ QString WDessin::ReadTextFile(bool askFile)
         }
         if (!GlobalPathFile.isValid())
             return QString();
+        // A pipe would keep the reading waiting for a writer without end.
+        if (vk::IsNotAFile(GlobalPathFile.NativePath())) {
+            vk::ui().msgBox(vk::NotAFileWords(GlobalPathFile.Name()) + QStringLiteral(": it cannot be opened."));
+            return QString();
+        }
         QFile file(GlobalPathFile.NativePath());
         if (!file.open(QIODevice::ReadOnly)) {
             vk::ui().msgBox(QStringLiteral("Error accessing file."));
@@ -74,14 +80,16 @@ void WDessin::WriteTextFile(bool askFile, const QString& text)
             return;
 
         QSaveFile out(GlobalPathFile.NativePath());
-        if (!out.open(QIODevice::WriteOnly))
-            throw vk::IOException(QStringLiteral("The file %1 cannot be written: %2")
-                                      .arg(GlobalPathFile.NativePath(), out.errorString()));
+        vk::OpenWhole(out);
         vk::WriteAll(out, text.toUtf8());
         const QTime when = GlobalPathFile.ModificationDate().time();
         const QString backupSuffix = u'_' + QString::number(when.hour()) + u'-' + QString::number(when.minute())
             + u'-' + QString::number(when.second());
         FichierDessin::Remplace_Fichier(GlobalPathFile, backupSuffix, [&out] { vk::CommitWhole(out); });
+    } catch (const vk::IOException& e) {
+        // The disk or the place refused the file: told in words, as for a drawing's save.
+        Module1::Dit_Echec_Ecriture(
+            e.Message(), QStringLiteral("An earlier file of that name is as it was before; the text was not written."));
     }
     VK_CATCH("WDessin:WriteTextFile")
 }

@@ -168,9 +168,7 @@ bool writeFile(WDessin& window, const vk::FileRef& destination)
                                   .arg(destination.NativePath(), body.errorString()));
 
     QSaveFile file(destination.NativePath());
-    if (!file.open(QIODevice::WriteOnly))
-        throw vk::IOException(
-            QStringLiteral("Cannot create \"%1\": %2").arg(destination.NativePath(), file.errorString()));
+    vk::OpenWhole(file);
     // The HEADER's extents cover what the entities draw, beyond the objects' boxes: a text's lines
     // as a reader sets them, a stroke's width, an arrow head. The corner of the boxes stays the
     // export's own once the HEADER is written.

@@ -14,6 +14,7 @@
 #include "dxf/export/DXF_Writer.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/FileRef.h"
+#include "platform/files/WholeFiles.h"
 #include "platform/process/FileConverter.h"
 #include "platform/process/ProcessRunner.h"
 #include "platform/ui/Ui.h"
@@ -33,8 +34,7 @@ void replaceWith(const vk::FileRef& converted, const QString& destination)
         throw vk::IOException(
             QStringLiteral("Cannot read %1: %2").arg(source.fileName(), source.errorString()));
     QSaveFile target(destination);
-    if (!target.open(QIODevice::WriteOnly))
-        throw vk::IOException(QStringLiteral("Cannot create %1: %2").arg(destination, target.errorString()));
+    vk::OpenWhole(target);
     for (QByteArray chunk = source.read(1 << 20); !chunk.isEmpty(); chunk = source.read(1 << 20))
         if (target.write(chunk) != chunk.size())
             break;

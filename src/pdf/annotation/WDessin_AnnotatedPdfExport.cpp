@@ -16,6 +16,7 @@
 #include "app/menus/FileTypes.h"
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_WriteFailure.h"
 #include "common/Module1_Resources.h"
 #include "common/translation/Translation.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -150,7 +151,14 @@ bool WDessin::_FileExportPDF_Action()
             vk::ui().msgBox(QStringLiteral("Error : ") + error);
             return true;
         }
-        vk::WriteWholeFile(path, result);
+        try {
+            vk::WriteWholeFile(path, result);
+        } catch (const vk::IOException& e) {
+            // The disk or the place refused the file: told in words, as for a drawing's save.
+            Module1::Dit_Echec_Ecriture(e.Message(),
+                QStringLiteral("An earlier file of that name is as it was before this export; the drawing is unchanged."));
+            return true;
+        }
         vk::ui().openUrl(QUrl::fromLocalFile(path));
         return true;
     }

@@ -1,6 +1,7 @@
 #include "pdf/printing/PdfPrintFile.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/files/WholeFiles.h"
 #include "platform/pdf/PdfTextMaps.h"
 
 #include <QFile>
@@ -58,6 +59,8 @@ PdfPrintFile::PdfPrintFile(QPrinter& printer)
 {
     if (mTarget.isEmpty())
         return;
+    if (vk::IsNotAFile(mTarget))
+        throw vk::IOException(vk::NotAFileWords(mTarget) + QStringLiteral(": it cannot be written."));
     const QFileInfo target(mTarget);
     auto temporary = std::make_unique<QTemporaryFile>(
         target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));

@@ -18,6 +18,7 @@
 
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_WriteFailure.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "drawing/render/StripIndex.h"
@@ -270,6 +271,7 @@ void Imprime_Cahier(WDessin& w, Travail_Impression& job, int64_t pw, int64_t ph)
 
 void WDessin::Imprime_Dessin()
 {
+    QString fichierImprime; // a print into a PDF file: that file
     try {
         // What printing changes, put back however it ends, and before an error is reported.
         const bool zoomLineWidth = w_Data_Prefs->fl_zoom_lineWidth;
@@ -309,6 +311,7 @@ void WDessin::Imprime_Dessin()
             vk::ui().beep();
             return;
         }
+        fichierImprime = printer.outputFileName();
 
         Travail_Impression job(printer, printer.fromPage(), printer.toPage());
         const QRectF area = printer.pageRect(QPrinter::DevicePixel);
@@ -357,6 +360,13 @@ void WDessin::Imprime_Dessin()
         else
             Imprime_Cahier(*this, job, pw, ph);
         job.Fin(vk::UserCancelled());
+    } catch (const vk::IOException& e) {
+        // The file or the printer refused the print: told in words, not as a fault of the program.
+        if (!fichierImprime.isEmpty())
+            Module1::Dit_Echec_Ecriture(e.Message(),
+                QStringLiteral("An earlier file of that name is as it was before this print; the drawing is unchanged."));
+        else
+            vk::ui().msgBox(QStringLiteral("The drawing could not be printed: ") + e.Message());
     }
     VK_CATCH("WDessin:Imprime_Dessin")
 }

@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 
@@ -177,8 +178,7 @@ LineWriter::LineWriter(QIODevice* device, QByteArrayView encoding)
 LineWriter LineWriter::createFile(const QString& path, QByteArrayView encoding)
 {
     auto file = std::make_unique<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly))
-        throw IOException(QStringLiteral("Cannot create %1: %2").arg(path, file->errorString()));
+    OpenWhole(*file);
     LineWriter writer(file.get(), encoding);
     writer.mFile = std::move(file);
     return writer;
@@ -233,8 +233,9 @@ void LineWriter::WriteUtf8(QByteArrayView bytes)
     if (mCodec.isUtf8() && mDevice != nullptr && bytes.size() >= flushThreshold) {
         // Many lines at once (the records a save kept) go out as they are, without a copy.
         flush();
+        errno = 0;
         if (mDevice->write(bytes.data(), bytes.size()) != bytes.size())
-            fail(QStringLiteral("Cannot write: %1").arg(mDevice->errorString()));
+            fail(CannotWrite(*mDevice));
         return;
     }
     if (mCodec.isUtf8()) {
@@ -261,9 +262,10 @@ void LineWriter::flush()
     // A writer in memory keeps its bytes.
     if (mBuffer.isEmpty() || mDevice == nullptr)
         return;
+    errno = 0;
     const qint64 written = mDevice->write(mBuffer);
     if (written != mBuffer.size())
-        fail(QStringLiteral("Cannot write: %1").arg(mDevice->errorString()));
+        fail(CannotWrite(*mDevice));
     // The buffer keeps its room for the next lines: a save fills it again and again.
     mBuffer.resize(0);
 }
@@ -299,8 +301,9 @@ void LineWriter::Commit()
     }
     // A file device holds written bytes back, and a full disk refuses them only when they go out.
     auto* file = qobject_cast<QFileDevice*>(mDevice);
+    errno = 0;
     if (file != nullptr && (!file->flush() || file->error() != QFileDevice::NoError))
-        fail(QStringLiteral("Cannot write %1: %2").arg(file->fileName(), file->errorString()));
+        fail(CannotWrite(*file));
 }
 
 } // namespace vk

@@ -2,6 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -14,11 +15,11 @@ namespace {
 // Why the system refused the bytes, errno cleared before the call that failed: a buffered
 // device's failed flush leaves Qt's text at "Unknown error", while errno still names the cause
 // (a full disk, a file system gone read-only).
-QString Raison(const QFileDevice& file)
+QString Raison(const QIODevice& device)
 {
     if (errno != 0)
         return QString::fromLocal8Bit(std::strerror(errno));
-    return file.errorString();
+    return device.errorString();
 }
 
 // Throws the new file away (what commit() does once writing is cancelled) and reports why.
@@ -30,6 +31,34 @@ QString Raison(const QFileDevice& file)
 }
 
 } // namespace
+
+QString CannotWrite(const QIODevice& device)
+{
+    const QString reason = Raison(device);
+    if (const auto* file = qobject_cast<const QFileDevice*>(&device))
+        return QStringLiteral("Cannot write \"%1\": %2").arg(file->fileName(), reason);
+    return QStringLiteral("Cannot write: %1").arg(reason);
+}
+
+bool IsNotAFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
+}
+
+QString NotAFileWords(const QString& name)
+{
+    return QStringLiteral("\"%1\" is not a file but a folder, a pipe or a device").arg(name);
+}
+
+void OpenWhole(QSaveFile& file, QIODevice::OpenMode mode)
+{
+    const QString path = file.fileName();
+    if (IsNotAFile(path))
+        throw IOException(NotAFileWords(path) + QStringLiteral(": it cannot be written."));
+    if (path.isEmpty() || !file.open(mode))
+        throw IOException(QStringLiteral("Cannot create \"%1\": %2").arg(path, file.errorString()));
+}
 
 void WriteAll(QSaveFile& file, QByteArrayView bytes)
 {
@@ -59,8 +88,7 @@ void CommitWhole(QSaveFile& file)
 void WriteWholeFile(const QString& path, QByteArrayView bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw IOException(QStringLiteral("Cannot create \"%1\": %2").arg(path, file.errorString()));
+    OpenWhole(file);
     WriteAll(file, bytes);
     CommitWhole(file);
 }

@@ -9,11 +9,28 @@
 // through these, so that the checks that Qt's own commit() leaves out are made alike everywhere.
 
 #include <QByteArrayView>
+#include <QIODevice>
 #include <QString>
 
 class QSaveFile;
 
 namespace vk {
+
+// "Cannot write "file": reason" for a device that refused bytes, errno cleared before the call
+// that failed: the system's reason where Qt's own text would say only "Unknown error".
+QString CannotWrite(const QIODevice& device);
+
+// Whether something stands at the path (or where the links there lead) that is not a file but a
+// folder, a named pipe or a device: reading it would wait without end or read no one's file, and a
+// file written in its place would take it away.
+bool IsNotAFile(const QString& path);
+// The words for such an item: "\"name\" is not a file but a folder, a pipe or a device".
+QString NotAFileWords(const QString& name);
+
+// Opens the file to be written whole; throws IOException naming the file and saying why where it
+// cannot be created, and before anything is written where what stands at the destination is not a
+// file (IsNotAFile).
+void OpenWhole(QSaveFile& file, QIODevice::OpenMode mode = QIODevice::WriteOnly);
 
 // Writes all the bytes into the open file, going on after a write that stops short.
 void WriteAll(QSaveFile& file, QByteArrayView bytes);

@@ -43,9 +43,11 @@ bool PdfKit::CreateNewPDF(const QString& path)
     // destination only once the whole document is in it (CloseFile). Opening it now tells at
     // once whether the folder takes the file.
     auto file = std::make_unique<QSaveFile>(path);
-    if (path.isEmpty() || !file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(
-            QStringLiteral("The PDF file \"%1\" cannot be created: %2").arg(path, file->errorString()));
+    try {
+        OpenWhole(*file, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    } catch (const IOException& e) {
+        return fail(e.Message());
+    }
     mFile = std::move(file);
     startDocument();
     return true;

@@ -311,7 +311,9 @@ TEST_F(ConversionTest, OnlyDrawingsReadWholeAreExportedAndCounted)
     EXPECT_FALSE(Fl_Quitting);
     EXPECT_EQ(Nb_Fenetres_Dessin, 0);
     EXPECT_FALSE(Dessin_Courant);
-    EXPECT_EQ(ui->requests().size(), 1); // the folder dialog
+    // The folder dialog, and the damage of b.vrkd told in words.
+    ASSERT_EQ(ui->requests().size(), 2);
+    EXPECT_EQ(ui->requests().last().message.Message, QStringLiteral("\u201Cb.vrkd\u201D cannot be read."));
 }
 
 TEST_F(ConversionTest, TwoConvertedFilesEndWithTheCount)

@@ -82,7 +82,7 @@ protected:
 };
 
 // A damaged count, a section that does not parse where it must, a record that cannot be read:
-// no drawing opens, and the damage is reported once, by whoever met it.
+// no drawing opens, and the damage is said once: in words naming the file, or by the record reader.
 TEST_F(DamagedFileTest, ADamagedFileOpensNothingAndIsReportedOnce)
 {
     QByteArray junk(64 * 1024, '\0');
@@ -93,25 +93,29 @@ TEST_F(DamagedFileTest, ADamagedFileOpensNothingAndIsReportedOnce)
     const struct {
         const char* name;
         QByteArray bytes; // empty: the fixture of that name
-        const char* reporter;
+        const char* reporter; // nullptr: told in words, no fault reported
     } cases[] = {
-        { "count_not_a_number.vrkd", {}, "WDessin:Open_File" },
-        { "count_smaller_than_its_records.vrkd", {}, "WDessin:Open_File" },
-        { "magic_line_only.vrkd", {}, "WDessin:Open_File" },
-        { "version_line_only.vrkd", {}, "WDessin:Open_File" },
-        { "layout_count_not_a_number.vrkd", {}, "WDessin:Open_File" },
-        { "view_count_not_a_number.vrkd", {}, "WDessin:Open_File" },
+        { "count_not_a_number.vrkd", {}, nullptr },
+        { "count_smaller_than_its_records.vrkd", {}, nullptr },
+        { "magic_line_only.vrkd", {}, nullptr },
+        { "version_line_only.vrkd", {}, nullptr },
+        { "layout_count_not_a_number.vrkd", {}, nullptr },
+        { "view_count_not_a_number.vrkd", {}, nullptr },
         { "unknown_record_type.vrkd", {}, "WDessin:Text_To_Object2" },
         { "nul_in_coordinate.vrkd", {}, "WDessin:Text_To_Object2" },
-        { "random_bytes.vrkd", "VRKD\r\n" + junk, "WDessin:Open_File" },
-        { "random_bytes_after_the_version.vrkd", "VRKD\r\n5.40\r\n" + junk, "WDessin:Open_File" },
+        { "random_bytes.vrkd", "VRKD\r\n" + junk, nullptr },
+        { "random_bytes_after_the_version.vrkd", "VRKD\r\n5.40\r\n" + junk, nullptr },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString name = QString::fromLatin1(c.name);
         const QByteArray bytes = c.bytes.isEmpty() ? fixture(name) : c.bytes;
         EXPECT_FALSE(ouvre(name, bytes));
-        EXPECT_EQ(tags, QStringList { QString::fromLatin1(c.reporter) }) << messages.join("; ").toStdString();
+        if (c.reporter != nullptr) {
+            EXPECT_EQ(tags, QStringList { QString::fromLatin1(c.reporter) }) << messages.join("; ").toStdString();
+        } else {
+            expectToldCannotRead(name);
+        }
         EXPECT_EQ(octets(name), bytes);
         EXPECT_FALSE(DialogRead::Existe());
     }
@@ -122,7 +126,7 @@ TEST_F(DamagedFileTest, ADamagedFileOpensNothingAndIsReportedOnce)
     tags.clear();
     auto background = nouveau(true);
     EXPECT_FALSE(background->Open_File(vk::FileRef(path("count.vrkd")), false));
-    EXPECT_EQ(tags, QStringList { "WDessin:Open_File" });
+    expectToldCannotRead(QStringLiteral("count.vrkd"));
     EXPECT_FALSE(background->MyFile.isValid());
     background->close();
 }

@@ -442,9 +442,11 @@ TEST_F(ReaderTest, DamagedFilesOpenNothingHalfRead)
         auto window = ouvre("bad.vrkd");
         EXPECT_EQ(bool(window), c.opens);
         if (!c.opens) {
-            const QStringList expected = c.badRecord ? QStringList { "WDessin:Text_To_Object2" }
-                                                     : QStringList { "WDessin:Open_File" };
-            EXPECT_EQ(tags, expected);
+            if (c.badRecord) {
+                EXPECT_EQ(tags, QStringList { "WDessin:Text_To_Object2" });
+            } else {
+                expectToldCannotRead(QStringLiteral("bad.vrkd"));
+            }
         }
         EXPECT_FALSE(DialogRead::Existe());
     }
@@ -950,9 +952,9 @@ TEST_F(ReaderTest, AnAnnotatedPdfTravelsInTheFirstRecord)
     const QStringList before = temporaries.entryList(pattern, QDir::Files);
     auto back = ouvre("annotated.vrkd");
     EXPECT_FALSE(back);
-    ASSERT_FALSE(messages.isEmpty());
-    EXPECT_TRUE(messages.last().contains(QStringLiteral("cannot be read as a PDF")))
-        << messages.last().toStdString();
+    expectToldCannotRead(QStringLiteral("annotated.vrkd"));
+    EXPECT_TRUE(ui->requests().last().message.Explanation.contains(QStringLiteral("cannot be read as a PDF")))
+        << ui->requests().last().message.Explanation.toStdString();
     EXPECT_EQ(temporaries.entryList(pattern, QDir::Files), before);
 }
 

@@ -476,8 +476,8 @@ TEST_F(Printing, PrintingFirstSetsUpAPageThatTheDrawingKeeps)
 }
 
 // Printing into a PDF file replaces the file only with a whole one. On a full disk, or one that
-// runs out of room half way, the earlier file keeps its bytes, the failure is said once, naming
-// the file, and nothing of the print stays in the folder. A print that succeeds gets the
+// runs out of room half way, the earlier file keeps its bytes, the failure is said once in words,
+// naming the file, and nothing of the print stays in the folder. A print that succeeds gets the
 // permissions a new file gets, not those of the private file it was printed into.
 TEST_F(Printing, APrintIntoAFileOnAFullDiskKeepsTheEarlierFile)
 {
@@ -513,19 +513,18 @@ TEST_F(Printing, APrintIntoAFileOnAFullDiskKeepsTheEarlierFile)
         vktest::fillDisk(disk, free);
         tags.clear();
         messages.clear();
+        const auto unanswered = ui->unansweredCount();
         print(w);
-        EXPECT_EQ(tags, QStringList { "WDessin:Imprime_Dessin" });
-        ASSERT_EQ(messages.size(), 1);
-        EXPECT_TRUE(messages[0].contains(target)) << messages[0].toStdString();
+        expectToldCannotWrite({ target });
         EXPECT_EQ(vktest::fileBytes(target), earlier);
         EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList { "filler", "plan.pdf" }));
-        EXPECT_EQ(ui->unansweredCount(), 0);
+        EXPECT_EQ(ui->unansweredCount(), unanswered + 1); // the box that tells it, and nothing else
     }
 }
 
 // Escape during a print into a PDF file stops it with nothing written: no file stands at the
 // chosen name, one printed there before stays as it was, and no temporary file is left beside it.
-// A folder that takes no file says so, naming the file, and changes nothing.
+// A folder that takes no file says so in words, naming the file, and changes nothing.
 TEST_F(Printing, AStoppedPrintLeavesNoFileAndAFolderThatTakesNoneSaysSo)
 {
     QString disk;
@@ -536,6 +535,7 @@ TEST_F(Printing, AStoppedPrintLeavesNoFileAndAFolderThatTakesNoneSaysSo)
     auto w = plan();
     for (int i = 0; i < 2000; ++i)
         segment(*w, (i * 37) % 600, (i * 53) % 780, (i * 71) % 600, (i * 29) % 780);
+    int told = 0; // boxes shown, unanswered
     const auto print = [&](bool escape) {
         tags.clear();
         messages.clear();
@@ -545,7 +545,7 @@ TEST_F(Printing, AStoppedPrintLeavesNoFileAndAFolderThatTakesNoneSaysSo)
         Module1::Dessin_Courant = w;
         app.Menus->Bar->Refresh();
         app.Menus->Bar->Item(QStringLiteral("FileImp"))->trigger();
-        EXPECT_EQ(ui->unansweredCount(), 0);
+        EXPECT_EQ(ui->unansweredCount(), told);
         // The operation ends when the event loop waits again, and its Escape with it.
         QEventLoop loop;
         QTimer::singleShot(5, &loop, &QEventLoop::quit);
@@ -569,12 +569,39 @@ TEST_F(Printing, AStoppedPrintLeavesNoFileAndAFolderThatTakesNoneSaysSo)
 
     ASSERT_EQ(
         ::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    told = 1; // the box that tells it
     print(false);
-    EXPECT_EQ(tags, QStringList { "WDessin:Imprime_Dessin" });
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains(target)) << messages[0].toStdString();
+    expectToldCannotWrite({ target });
     EXPECT_EQ(vktest::fileBytes(target), earlier);
     EXPECT_EQ(files(), QStringList { "plan.pdf" });
+}
+
+// A print into a named pipe, or into a link to one, is refused in words before anything is
+// printed, and the pipe stays a pipe.
+TEST_F(Printing, APrintIntoAPipeIsRefusedInWords)
+{
+    const QString pipe = path(QStringLiteral("pipe.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(pipe, path(QStringLiteral("link.pdf"))));
+    auto w = plan();
+    segment(*w, 100, 100, 200, 100);
+    for (const char* name : { "pipe.pdf", "link.pdf" }) {
+        SCOPED_TRACE(name);
+        const QString target = path(QString::fromLatin1(name));
+        ui->answerPrint(target);
+        ui->answerMessage(vk::MessageButton::Action);
+        Module1::Dessin_Courant = w;
+        app.Menus->Bar->Refresh();
+        app.Menus->Bar->Item(QStringLiteral("FileImp"))->trigger();
+        EXPECT_EQ(ui->pendingAnswerCount(), 0);
+        expectToldCannotWrite({ QStringLiteral("\"%1\" is not a file but a folder, a pipe or a device").arg(target) });
+        struct stat status {};
+        ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+        EXPECT_TRUE(S_ISFIFO(status.st_mode));
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+            (QStringList { "link.pdf", "pipe.pdf" }));
+        EXPECT_FALSE(Module1::Fl_Printing);
+    }
 }
 
 // What counts as a whole print: the file the printer finished, and none of its cuts, even one

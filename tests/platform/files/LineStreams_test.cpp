@@ -380,7 +380,8 @@ TEST(LineWriter, ReportsFailedWrites)
 }
 
 // On a real file system that runs out of room, whether the writer or the file holds the bytes
-// back: the new file never takes the earlier one's place, and no temporary file is left.
+// back: the new file never takes the earlier one's place, no temporary file is left, and the
+// failure names the file and the system's reason.
 TEST(LineWriter, AFullDiskFailsAndKeepsTheEarlierFile)
 {
     QString disk;
@@ -397,13 +398,15 @@ TEST(LineWriter, AFullDiskFailsAndKeepsTheEarlierFile)
     for (const int lines : { 1200, 8000 }) {
         SCOPED_TRACE(lines);
         LineWriter writer = LineWriter::createFile(path);
-        EXPECT_THROW(
-            {
-                for (int i = 0; i < lines; ++i)
-                    writer.WriteLine("0123456789");
-                writer.Commit();
-            },
-            vk::IOException);
+        try {
+            for (int i = 0; i < lines; ++i)
+                writer.WriteLine("0123456789");
+            writer.Commit();
+            ADD_FAILURE() << "written";
+        } catch (const vk::IOException& e) {
+            // Said once, naming the file and the system's reason.
+            EXPECT_EQ(e.Message(), QStringLiteral("Cannot write \"%1\": No space left on device").arg(path));
+        }
         EXPECT_THROW(writer.Commit(), vk::IOException);
         EXPECT_EQ(fileBytes(path), "earlier\r\n");
         EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList { "drawing.vrkd" });

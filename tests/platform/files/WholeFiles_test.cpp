@@ -1,5 +1,5 @@
 // The writers that put a whole new file in place of an earlier one, on a real file system that
-// runs out of room: the bytes, the PDF kit's document, a picture. Whether the new file is small
+// runs out of room, and over what is not a file: the bytes, the PDF kit's document, a picture. Whether the new file is small
 // enough for the file to hold it back until it is committed or large enough to fail as it is
 // written, the earlier file keeps its bytes, the failure is said once, and nothing of the new
 // file is left in the folder.
@@ -7,6 +7,7 @@
 #include "platform/files/WholeFiles.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/files/LineStreams.h"
 #include "platform/graphics/PdfKit.h"
 #include "platform/graphics/Picture.h"
 
@@ -21,6 +22,8 @@
 
 #include <functional>
 #include <random>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -134,6 +137,69 @@ TEST(WholeFiles, WithRoomTheNewFileTakesThePlace)
         ADD_FAILURE() << "a file in a missing folder";
     } catch (const vk::IOException& e) {
         EXPECT_TRUE(e.Message().contains(missing)) << e.Message().toStdString();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A named pipe, a folder, and a link to a pipe at the destination: every writer refuses it before
+// anything is written, in the words the opening side uses, and the pipe or folder stays what it
+// was (a file put in its place would take it away, a device with it).
+TEST(WholeFiles, WhatIsNotAFileIsNotReplaced)
+{
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+    ASSERT_TRUE(QFile::link(pipe, folder.filePath(QStringLiteral("link"))));
+    const auto kind = [](const QString& path) {
+        struct stat status {};
+        return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+    };
+    const struct {
+        const char* what;
+        std::function<void(const QString& path)> write;
+    } refusing[] = {
+        { "bytes", [](const QString& path) { vk::WriteWholeFile(path, "x"); } },
+        { "lines",
+            [](const QString& path) {
+                vk::LineWriter lines = vk::LineWriter::createFile(path);
+                lines.WriteLine(QStringLiteral("x"));
+                lines.Commit();
+            } },
+        { "PDF kit",
+            [](const QString& path) {
+                CountingKit kit;
+                if (!kit.CreateNewPDF(path)) {
+                    EXPECT_EQ(kit.errors, 1);
+                    throw vk::IOException(kit.GetErrorMessage());
+                }
+                kit.Append();
+                kit.CloseFile();
+            } },
+        { "picture", [](const QString& path) { vk::Picture::Create(4, 4)->Save(path, QStringLiteral("PNG")); } },
+    };
+    for (const char* name : { "pipe", "folder", "link" }) {
+        SCOPED_TRACE(name);
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        const auto before = kind(path);
+        for (const auto& writer : refusing) {
+            SCOPED_TRACE(writer.what);
+            try {
+                writer.write(path);
+                ADD_FAILURE() << "written";
+            } catch (const vk::IOException& e) {
+                EXPECT_EQ(e.Message(),
+                    QStringLiteral("\"%1\" is not a file but a folder, a pipe or a device: it cannot be written.")
+                        .arg(path));
+            }
+            EXPECT_EQ(kind(path), before);
+            EXPECT_EQ(kind(pipe), S_IFIFO);
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+                (QStringList { "folder", "link", "pipe" }));
+        }
     }
 }
 
