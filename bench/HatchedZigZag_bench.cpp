@@ -7,8 +7,9 @@
 //   opened into a new window and painted whole at a first zoom, which cuts its hatch;
 // - BM_ZigZagHatchedZoom/points: that window painted again at another zoom, alternately 0.05 and
 //   0.075, its hatch's pieces kept.
-// The counter peak_mb is how far the resident memory of the program rose over its floor before
-// the run (the high-water mark of the system, put back before the run).
+// The counter pieces (of the zoom) is how many segments the hatch was cut into; peak_mb is how far
+// the resident memory of the program rose over its floor before the run (the high-water mark of
+// the system, put back before the run).
 
 #include "BenchSupport.h"
 #include "BenchWindow.h"
@@ -19,6 +20,7 @@
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "model/pointlists/Objet_Polygon.h"
+#include "model/textures/Objet_Texture.h"
 #include "platform/files/FileRef.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Picture.h"
@@ -201,6 +203,8 @@ void BM_ZigZagHatchedZoom(benchmark::State& state)
     for (auto _ : state)
         paintAt(*w, ++turn % 2 == 0 ? 0.05 : 0.075);
     state.counters["peak_mb"] = residentMb("VmHWM") - floor;
+    const vk::Ref<Objet_Texture> pieces = w->Liste_Objet(1)->Rares().mObj_Texture;
+    state.counters["pieces"] = pieces ? static_cast<double>(pieces->Tabx.Count() / 2) : 0.0;
 }
 BENCHMARK(BM_ZigZagHatchedZoom)->Arg(vkbench::generatedCount(20000))->Unit(benchmark::kMillisecond);
 
