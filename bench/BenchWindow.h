@@ -224,4 +224,19 @@ inline bool tookUndoState(const WDessin& w)
     return !w.Array_UndoData.empty();
 }
 
+// The window goes, as a closed one does (a window closed earlier in the run leaves the program
+// quitting, which skips the closing of a drawing); its Window-menu entry goes first, and lets go
+// of the window as it goes.
+inline void closeWindow(vk::Ref<WDessin>& w)
+{
+    if (!w)
+        return;
+    Module1::Fl_Quitting = false;
+    w->close();
+    w->Event_Closing();
+    w = nullptr;
+    for (int round = 0; round < 2; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace vkbench

@@ -236,19 +236,9 @@ bool openSaved(vk::Ref<WDessin>& w)
 }
 
 // The window goes before the next opening, as a closed one does; that is not the opening's time.
-// (A window closed earlier in the run leaves the program quitting, which skips the closing of a
-// drawing.)
 void closeOpened(vk::Ref<WDessin>& w)
 {
-    if (!w)
-        return;
-    Module1::Fl_Quitting = false;
-    w->close();
-    w->Event_Closing();
-    w = nullptr;
-    // Its Window-menu entry goes first, and lets go of the window as it goes.
-    for (int round = 0; round < 2; ++round)
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    vkbench::closeWindow(w);
 }
 
 QByteArray openedAndSaved(const QString& path, const QString& copy)

@@ -388,7 +388,8 @@ TEST_F(RoadFaults, AHomeThatCannotBeWrittenIsToldOnceAtQuit)
             shown << request.message.Message;
     }
     EXPECT_EQ(shown,
-        (QStringList { "Unable to write preferences", "The list of recent files could not be written.",
+        (QStringList { "The preferences could not be written.",
+            "The list of recent files could not be written.",
             "The folder of the composed-line styles could not be written." }));
     EXPECT_EQ(filesUnder(home), earlierFiles);
 }

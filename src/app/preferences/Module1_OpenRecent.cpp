@@ -4,6 +4,7 @@
 #include "app/menus/Menu_ItemClasses.h"
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "app/preferences/TFile.h"
+#include "app/preferences/Vorkanda_Preferences.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_WriteFailure.h"
 #include "common/translation/Translation.h"
@@ -201,14 +202,8 @@ void Vorkanda::Save_OpenRecent()
     // drawing: the user is told once in the run, and the program goes on.
     const QString what = QStringLiteral("The list of recent files");
     const vk::FileRef file = vk::userDataFolder().Child(Module1::Nom_OpenRecent);
-    if (!file.isValid()) {
-        Dit_Reglages_Non_Ecrits(what, QStringLiteral("The program has no folder for its settings."));
+    if (!Reglage_Inscriptible(*this, what, file))
         return;
-    }
-    if (!file.IsWriteable()) {
-        Dit_Reglages_Non_Ecrits(what, Module1::Raison_Non_Inscriptible(file));
-        return;
-    }
     try {
         const QByteArray text = Texte_OpenRecent();
         vk::LineWriter out = vk::LineWriter::createFile(file.NativePath());

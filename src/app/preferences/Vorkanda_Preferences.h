@@ -18,6 +18,10 @@ class Vorkanda;
 void Apres_Preferences(Vorkanda& app);
 // The unit checks of those steps: a scale or unit that no setting offers goes back to its default.
 void Corrige_Reglages_Lus();
+// Whether the settings file `file` can be written; when not (no settings folder, a folder or file
+// that cannot be written), tells so once in the run (Vorkanda::Dit_Reglages_Non_Ecrits, `what`
+// in the words the user reads).
+bool Reglage_Inscriptible(Vorkanda& app, const QString& what, const vk::FileRef& file);
 
 namespace Preferences {
 

@@ -236,14 +236,8 @@ void Vorkanda::Ecrit_Preferences()
     try {
         const vk::FileRef folder = vk::userDataFolder();
         const vk::FileRef file = folder.isValid() ? folder.Child(Preferences::Nom_Fichier) : vk::FileRef();
-        if (!file.isValid() || !file.IsWriteable()) {
-            vk::ui().beep();
-            vk::ui().beep();
-            vk::MessageDialog message;
-            message.Message = QStringLiteral("Unable to write preferences");
-            vk::ui().showMessage(message);
+        if (!Reglage_Inscriptible(*this, QStringLiteral("The preferences"), file))
             return;
-        }
         const QByteArray text = Texte_Preferences();
         vk::LineWriter out = vk::LineWriter::createFile(file.NativePath());
         out.WriteUtf8(text);
@@ -263,6 +257,19 @@ QByteArray Vorkanda::Texte_Preferences() const
     Ecrit_Premieres_Sections(out, *Menus);
     Ecrit_Dernieres_Sections(out, *Menus);
     return out.TakeBytes();
+}
+
+bool Reglage_Inscriptible(Vorkanda& app, const QString& what, const vk::FileRef& file)
+{
+    if (!file.isValid()) {
+        app.Dit_Reglages_Non_Ecrits(what, QStringLiteral("The program has no folder for its settings."));
+        return false;
+    }
+    if (!file.IsWriteable()) {
+        app.Dit_Reglages_Non_Ecrits(what, Module1::Raison_Non_Inscriptible(file));
+        return false;
+    }
+    return true;
 }
 
 void Vorkanda::Dit_Reglages_Non_Ecrits(const QString& what, const QString& reason)

@@ -351,6 +351,9 @@ void WDessin::Lit_Reglages(vk::LineReader& stream, double version, bool interact
             p.frac_Denominator = 64;
             p.fl_Affiche_Unite = false;
         }
+        // An angle unit the program does not know, a number past every range included, reads as degrees.
+        if (!(p.unite_Angle == 1 || p.unite_Angle == 2 || p.unite_Angle == 3))
+            p.unite_Angle = 2;
 
         Lit_Ligne_Cotes(Lit_Ligne(stream));
 

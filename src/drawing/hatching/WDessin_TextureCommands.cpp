@@ -69,9 +69,15 @@ void montreLesNouveaux(WDessin& w, int64_t& numDisplayed, bool valeurs)
     Palettes_Fenetre::Montre_Selection(numDisplayed, w.NbSelected);
 }
 
-// After the fill: the new objects placed and shown, the drawing redrawn and recorded.
+// After the fill: the new objects placed and shown, the drawing redrawn and recorded. A fill that
+// made nothing (nothing to fill, or stopped by Escape) changed nothing and takes no undo step.
 void termine(WDessin& w, int64_t& numDisplayed, int64_t avant, bool valeurs)
 {
+    if (w.Dim_Liste == avant) {
+        w.UpdateWPictAndRedraw();
+        w.Update_Mouse_Cursor();
+        return;
+    }
     rangeDansLeCalqueActif(w, avant);
     montreLesNouveaux(w, numDisplayed, valeurs);
     w.UpdateWPictAndRedraw();

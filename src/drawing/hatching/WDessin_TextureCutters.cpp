@@ -18,10 +18,12 @@
 #include "geometry/core/Geometrie_State.h"
 #include "geometry/intersections/Geometrie_BoxCrossings.h"
 #include "geometry/intersections/Geometrie_LineCrossings.h"
+#include "geometry/patterns/Module1_Motifs_Aretes.h"
 #include "model/object/Objet_4Poignees.h"
 #include "model/pointlists/Objet_Spline.h"
 #include "platform/base/ErrorGuard.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -111,7 +113,12 @@ void decoupeContour(const Contour& c, bool dropInside, bool dropOutside)
     const bool ferme = c.X(m) == c.X(0) && c.Y(m) == c.Y(0);
     std::vector<QPointF> croisements;
     std::vector<double> distances;
+    std::vector<size_t> ordre;
+    std::vector<QPointF> tries;
     PassePaires passe(Module1::Tab_Texture_X, Module1::Tab_Texture_Y);
+    // The edges filed once by their span across each hatch direction: a line is tried only
+    // against those that reach it.
+    Module1::Index_Aretes aretes(c.X, c.Y);
     for (int64_t n = passe.Dernier(); n >= 1; n -= 2) {
         const QPointF p = passe.Point(n);
         const QPointF q = passe.Point(n - 1);
@@ -127,8 +134,8 @@ void decoupeContour(const Contour& c, bool dropInside, bool dropOutside)
                 && Geometrie::PointInSegmentBox(x, y, p.x(), p.y(), q.x(), q.y()))
                 croisements.emplace_back(x, y);
         };
-        QPointF s(c.X(0), c.Y(0));
-        for (int64_t l = 1; l <= m; ++l) {
+        aretes.Pour_Candidats(p, q, [&](int64_t l) {
+            const QPointF s(c.X(l - 1), c.Y(l - 1));
             const QPointF e(c.X(l), c.Y(l));
             Geometrie::X_Inter1 = s.x();
             Geometrie::Y_Inter1 = s.y();
@@ -136,8 +143,7 @@ void decoupeContour(const Contour& c, bool dropInside, bool dropOutside)
             if (Geometrie::IntersectionDroites(
                     p.x(), pente, origine, incline, s.x(), edge.ad, edge.bd, edge.dd))
                 retient(s, e);
-            s = e;
-        }
+        });
         if (!ferme) {
             const QPointF a(c.X(m), c.Y(m));
             const QPointF b(c.X(0), c.Y(0));
@@ -158,16 +164,18 @@ void decoupeContour(const Contour& c, bool dropInside, bool dropOutside)
                 passe.Retire(n);
             continue;
         }
+        // From p towards q; equal distances from p are the same point, so their order does not matter.
         for (const QPointF& x : croisements)
             distances.push_back(Geometrie::Distance(p.x(), p.y(), x.x(), x.y()));
-        for (size_t j = 0; j < croisements.size(); ++j) {
-            for (size_t l = j + 1; l < croisements.size(); ++l) {
-                if (distances[j] > distances[l]) {
-                    std::swap(distances[j], distances[l]);
-                    std::swap(croisements[j], croisements[l]);
-                }
-            }
-        }
+        ordre.resize(croisements.size());
+        for (size_t j = 0; j < ordre.size(); ++j)
+            ordre[j] = j;
+        std::stable_sort(
+            ordre.begin(), ordre.end(), [&](size_t a, size_t b) { return distances[a] < distances[b]; });
+        tries.clear();
+        for (const size_t j : ordre)
+            tries.push_back(croisements[j]);
+        std::swap(tries, croisements);
         QPointF debut = p;
         croisements.push_back(q);
         for (const QPointF& fin : croisements) {

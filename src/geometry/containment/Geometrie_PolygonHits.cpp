@@ -240,37 +240,143 @@ bool Clic_On_Polygon(double x, double y, const vk::Array<double>& X, const vk::A
     return Point_In_Polygon(x, y, X, Y);
 }
 
+namespace {
+
+// The nodes of the tree over the bands, whose leaves start at `feuilles`, that cover the bands b0
+// to b1, each band by one of them: f(node) for each.
+template <class F> void Pour_Noeuds(size_t feuilles, int64_t b0, int64_t b1, F&& f)
+{
+    size_t l = feuilles + static_cast<size_t>(b0);
+    size_t r = feuilles + static_cast<size_t>(b1) + 1;
+    for (; l < r; l /= 2, r /= 2) {
+        if (l & 1)
+            f(l++);
+        if (r & 1)
+            f(--r);
+    }
+}
+
+// How far along the ray the computed crossing of a ray with the edge's line can stray beyond the
+// edge's ends, for a ray meeting the edge strictly between its ends: a generous bound of the
+// rounding of the slope form. Infinite where the crossing is not one number along the edge (a
+// flat edge for a horizontal ray, a vertical one for a vertical ray) or the rounding is unbounded.
+double Ecart_Croisement(const Contour_Indexe::Arete& a, bool horizontal)
+{
+    constexpr double eps = std::numeric_limits<double>::epsilon();
+    constexpr double aucun = std::numeric_limits<double>::infinity();
+    const double mx = std::max(std::abs(a.s.x()), std::abs(a.e.x()));
+    const double my = std::max(std::abs(a.s.y()), std::abs(a.e.y()));
+    const double m = std::abs(a.pente);
+    const double b = std::abs(a.origine);
+    if (!std::isfinite(m) || !std::isfinite(b))
+        return aucun;
+    double ecart = aucun;
+    if (horizontal && !a.incline)
+        ecart = 4 * eps * mx; // the crossing is the edge's own x
+    else if (horizontal && m != 0.0)
+        ecart = 64 * eps * ((2 * my + 2 * b + 2 * m * mx) / m + 4 * mx);
+    else if (!horizontal && a.incline)
+        ecart = 64 * eps * (2 * m * mx + 2 * b + 6 * my);
+    return std::isfinite(ecart) ? ecart : aucun;
+}
+
+} // namespace
+
 void Contour_Indexe::Bandes::Construit(const std::vector<Arete>& a, bool selonY)
 {
-    const auto v = [selonY](QPointF p) { return selonY ? p.y() : p.x(); };
+    const auto travers = [selonY](QPointF p) { return selonY ? p.y() : p.x(); };
+    const auto avant = [selonY](QPointF p) { return selonY ? p.x() : p.y(); };
+    const auto finie = [](const Arete& e) {
+        return std::isfinite(e.s.x()) && std::isfinite(e.s.y()) && std::isfinite(e.e.x())
+            && std::isfinite(e.e.y());
+    };
     bas = std::numeric_limits<double>::infinity();
     haut = -bas;
     for (const Arete& e : a) {
-        bas = std::min({ bas, v(e.s), v(e.e) });
-        haut = std::max({ haut, v(e.s), v(e.e) });
+        if (finie(e)) {
+            bas = std::min({ bas, travers(e.s), travers(e.e) });
+            haut = std::max({ haut, travers(e.s), travers(e.e) });
+        }
     }
     // About one edge per band on average; one band for a flat outline.
-    const size_t n = !(haut > bas) ? 1 : std::clamp<size_t>(a.size(), 1, 1 << 16);
-    mDebuts.assign(n + 1, 0);
-    // The bands each edge spans: counted, then the edges written in their places.
-    std::vector<std::pair<int64_t, int64_t>> portees(a.size());
-    mPremieres.resize(a.size());
+    mLargeur = haut / 2 - bas / 2;
+    mNombre = mLargeur > 0 && std::isfinite(mLargeur)
+        ? std::clamp<int64_t>(static_cast<int64_t>(a.size()), 1, 1 << 16)
+        : 1;
+    mFeuilles = 1;
+    while (mFeuilles < static_cast<size_t>(mNombre))
+        mFeuilles *= 2;
+
+    // Where each edge with finite ends goes: counted in the nodes of the bands it spans past both
+    // sides when its crossings are bounded, judged alone in the bands of its ends and in every
+    // band of its span otherwise.
+    struct Place {
+        int32_t arete;
+        int64_t b0;
+        int64_t b1;
+        bool comptee;
+        double debut;
+        double fin;
+    };
+    std::vector<Place> places;
+    places.reserve(a.size());
     for (size_t k = 0; k < a.size(); ++k) {
-        const int64_t b0 = Bande(std::min(v(a[k].s), v(a[k].e)));
-        const int64_t b1 = Bande(std::max(v(a[k].s), v(a[k].e)));
-        portees[k] = { b0, b1 };
-        mPremieres[k] = b0;
-        for (int64_t b = b0; b >= 0 && b <= b1; ++b)
-            ++mDebuts[static_cast<size_t>(b) + 1];
+        if (!finie(a[k]))
+            continue;
+        const double ecart = Ecart_Croisement(a[k], selonY);
+        const int64_t b0 = Bande(std::min(travers(a[k].s), travers(a[k].e)));
+        const int64_t b1 = Bande(std::max(travers(a[k].s), travers(a[k].e)));
+        places.push_back({ static_cast<int32_t>(k), b0, b1, b1 - b0 >= 2 && std::isfinite(ecart),
+            std::min(avant(a[k].s), avant(a[k].e)) - ecart, std::max(avant(a[k].s), avant(a[k].e)) + ecart });
     }
-    for (size_t b = 1; b <= n; ++b)
-        mDebuts[b] += mDebuts[b - 1];
-    mListe.resize(mDebuts[n]);
-    std::vector<uint32_t> places(mDebuts.begin(), mDebuts.end() - 1);
-    for (size_t k = 0; k < a.size(); ++k) {
-        const auto [b0, b1] = portees[k];
-        for (int64_t b = b0; b >= 0 && b <= b1; ++b)
-            mListe[places[static_cast<size_t>(b)]++] = static_cast<int32_t>(k);
+    const auto repartit = [&](auto&& seule, auto&& comptee, auto&& depart) {
+        for (const Place& p : places) {
+            depart(p);
+            if (p.comptee) {
+                seule(mFeuilles + static_cast<size_t>(p.b0), p);
+                seule(mFeuilles + static_cast<size_t>(p.b1), p);
+                Pour_Noeuds(mFeuilles, p.b0 + 1, p.b1 - 1, [&](size_t n) { comptee(n, p); });
+            } else {
+                Pour_Noeuds(mFeuilles, p.b0, p.b1, [&](size_t n) { seule(n, p); });
+            }
+        }
+    };
+    const size_t noeuds = 2 * mFeuilles;
+    mDebutsSeules.assign(noeuds + 1, 0);
+    mDebutsComptees.assign(noeuds + 1, 0);
+    mDebutsDeparts.assign(static_cast<size_t>(mNombre) + 1, 0);
+    repartit([&](size_t n, const Place&) { ++mDebutsSeules[n + 1]; },
+        [&](size_t n, const Place&) { ++mDebutsComptees[n + 1]; },
+        [&](const Place& p) { ++mDebutsDeparts[static_cast<size_t>(p.b0) + 1]; });
+    for (size_t i = 1; i <= noeuds; ++i) {
+        mDebutsSeules[i] += mDebutsSeules[i - 1];
+        mDebutsComptees[i] += mDebutsComptees[i - 1];
+    }
+    for (size_t b = 1; b < mDebutsDeparts.size(); ++b)
+        mDebutsDeparts[b] += mDebutsDeparts[b - 1];
+    mSeules.resize(mDebutsSeules.back());
+    mComptees.resize(mDebutsComptees.back());
+    mDeparts.resize(mDebutsDeparts.back());
+    std::vector<size_t> seules(mDebutsSeules.begin(), mDebutsSeules.end() - 1);
+    std::vector<size_t> comptees(mDebutsComptees.begin(), mDebutsComptees.end() - 1);
+    std::vector<size_t> departs(mDebutsDeparts.begin(), mDebutsDeparts.end() - 1);
+    repartit([&](size_t n, const Place& p) { mSeules[seules[n]++] = p.arete; },
+        [&](size_t n, const Place& p) {
+            mComptees[comptees[n]++] = { p.debut, p.fin, p.fin, p.arete };
+        },
+        [&](const Place& p) { mDeparts[departs[static_cast<size_t>(p.b0)]++] = p.arete; });
+    mFinsTriees.resize(mComptees.size());
+    for (size_t n = 0; n < noeuds; ++n) {
+        const auto debut = mComptees.begin() + static_cast<std::ptrdiff_t>(mDebutsComptees[n]);
+        const auto fin = mComptees.begin() + static_cast<std::ptrdiff_t>(mDebutsComptees[n + 1]);
+        std::sort(debut, fin, [](const Comptee& x, const Comptee& y) { return x.debut < y.debut; });
+        for (auto c = debut; c != fin; ++c) {
+            mFinsTriees[static_cast<size_t>(c - mComptees.begin())] = c->fin;
+            if (c != debut)
+                c->finMax = std::max(c->fin, (c - 1)->finMax);
+        }
+        std::sort(mFinsTriees.begin() + (debut - mComptees.begin()),
+            mFinsTriees.begin() + (fin - mComptees.begin()));
     }
 }
 
@@ -280,12 +386,42 @@ int64_t Contour_Indexe::Bandes::Bande(double v) const
         return -2;
     if (!(v >= bas && v <= haut))
         return -1;
-    const auto n = static_cast<int64_t>(mDebuts.size()) - 1;
-    if (n <= 1)
+    if (mNombre <= 1)
         return 0;
-    // Monotone in v, so an edge spanning v is filed in v's band.
-    return std::clamp<int64_t>(
-        static_cast<int64_t>(std::floor((v - bas) / (haut - bas) * static_cast<double>(n))), 0, n - 1);
+    // Monotone in v, so an edge spanning v is filed in v's band; halved so that no difference
+    // of finite values overflows.
+    const double t = std::floor((v / 2 - bas / 2) / mLargeur * static_cast<double>(mNombre));
+    return static_cast<int64_t>(std::clamp(t, 0.0, static_cast<double>(mNombre - 1)));
+}
+
+// An edge counted in a node spans every band below it past both sides, so a ray through one of
+// them meets it strictly between its ends, at a crossing from debut to fin along the ray: it
+// counts once where all of that lies ahead, never where none does, and is judged alone where
+// the point lies level with it.
+template <class Juge>
+int64_t Contour_Indexe::Bandes::Compte(int64_t b, double avant, bool croissant, Juge&& juge) const
+{
+    int64_t count = 0;
+    for (size_t noeud = mFeuilles + static_cast<size_t>(b); noeud >= 1; noeud /= 2) {
+        for (size_t i = mDebutsSeules[noeud]; i < mDebutsSeules[noeud + 1]; ++i)
+            count += juge(mSeules[i]);
+        const Comptee* debut = mComptees.data() + mDebutsComptees[noeud];
+        const Comptee* fin = mComptees.data() + mDebutsComptees[noeud + 1];
+        if (debut == fin)
+            continue;
+        const Comptee* apres
+            = std::upper_bound(debut, fin, avant, [](double v, const Comptee& c) { return v < c.debut; });
+        if (croissant) {
+            count += fin - apres;
+        } else {
+            const double* fins = mFinsTriees.data() + mDebutsComptees[noeud];
+            count += std::lower_bound(fins, fins + (fin - debut), avant) - fins;
+        }
+        for (const Comptee* c = apres; c != debut && (c - 1)->finMax >= avant; --c)
+            if ((c - 1)->fin >= avant)
+                count += juge((c - 1)->arete);
+    }
+    return count;
 }
 
 Contour_Indexe::Contour_Indexe(const vk::Array<double>& X, const vk::Array<double>& Y)
@@ -317,17 +453,21 @@ bool Contour_Indexe::Contient(double x, double y) const
             throw vk::OutOfBoundsException(QStringLiteral("The outline has no point or no edge table"));
         const QPointF p(x, y);
         return Vote_Quatre_Rayons([&](Rayon r) {
+            const auto juge = [&](int32_t k) { return Compte_Arete(r, p, mAretes[static_cast<size_t>(k)]); };
             const Bandes& bandes = Horizontal(r) ? mEnY : mEnX;
+            const double avant = Avant(r, p);
             const int64_t b = bandes.Bande(Travers(r, p));
             int64_t count = 0;
-            if (b == -2) {
+            if (b == -2 || std::isnan(avant)) {
                 // No number: every edge, as the plain test takes them.
                 for (const Arete& a : mAretes)
                     count += Compte_Arete(r, p, a);
-            } else if (b >= 0) {
-                for (const int32_t k : bandes.Aretes(b))
-                    count += Compte_Arete(r, p, mAretes[static_cast<size_t>(k)]);
+                return count;
             }
+            for (const int32_t k : mNonFinies)
+                count += juge(k);
+            if (b >= 0)
+                count += bandes.Compte(b, avant, r == Rayon::XCroissant || r == Rayon::YCroissant, juge);
             return count;
         });
     }
@@ -336,18 +476,13 @@ bool Contour_Indexe::Contient(double x, double y) const
 
 bool Contour_Indexe::Touche_Boite(double minX, double minY, double maxX, double maxY) const
 {
+    // An edge with an end that is no number may meet anything.
     if (!mLisible || !std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX)
-        || !std::isfinite(maxY) || minX > maxX || minY > maxY)
+        || !std::isfinite(maxY) || minX > maxX || minY > maxY || !mNonFinies.empty())
         return true;
-    // An edge with an end that is no number may meet anything; mNonFinies lists every such edge.
-    const bool finies = mNonFinies.empty();
-    const auto coupe = [&](const Arete& a) {
-        const QPointF s = a.s;
-        const QPointF e = a.e;
-        if (!finies
-            && (!std::isfinite(s.x()) || !std::isfinite(s.y()) || !std::isfinite(e.x())
-                || !std::isfinite(e.y())))
-            return true;
+    const auto coupe = [&](int32_t k) {
+        const QPointF s = mAretes[static_cast<size_t>(k)].s;
+        const QPointF e = mAretes[static_cast<size_t>(k)].e;
         if (std::max(s.x(), e.x()) < minX || std::min(s.x(), e.x()) > maxX || std::max(s.y(), e.y()) < minY
             || std::min(s.y(), e.y()) > maxY)
             return false;
@@ -360,23 +495,11 @@ bool Contour_Indexe::Touche_Boite(double minX, double minY, double maxX, double 
         const bool dessous = c[0] < 0 && c[1] < 0 && c[2] < 0 && c[3] < 0;
         return !(dessus || dessous);
     };
-    // The edges whose span across y meets the box's: the bands from its bottom to its top.
+    // The edges whose span across y meets the box's.
     if (maxY < mEnY.bas || minY > mEnY.haut)
         return false;
-    const int64_t b0 = mEnY.Bande(std::max(minY, mEnY.bas));
-    const int64_t b1 = mEnY.Bande(std::min(maxY, mEnY.haut));
-    if (b0 < 0 || b1 < 0) {
-        for (const Arete& a : mAretes)
-            if (coupe(a))
-                return true;
-        return false;
-    }
-    // An edge spanning several of the bands is asked once, in the first of them it is listed in.
-    for (int64_t b = b0; b <= b1; ++b)
-        for (const int32_t k : mEnY.Aretes(b))
-            if (std::max(b0, mEnY.Premiere(k)) == b && coupe(mAretes[static_cast<size_t>(k)]))
-                return true;
-    return false;
+    return mEnY.Une_Arete_Entre(
+        mEnY.Bande(std::max(minY, mEnY.bas)), mEnY.Bande(std::min(maxY, mEnY.haut)), coupe);
 }
 
 bool Point_In_Polygon(double x, double y, const vk::Array<double>& X, const vk::Array<double>& Y)

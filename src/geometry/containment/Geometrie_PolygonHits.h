@@ -49,10 +49,15 @@ bool Point_In_Polygon(double x, double y, const vk::Array<double>& X, const vk::
 bool Point_In_Polygon(double x, double y, const vk::Ref<Objet_Spline>& spline);
 
 // The four-ray inside test of Point_In_Polygon for many points of one outline, each answer the
-// same as Point_In_Polygon's: the edges are sorted once into bands across each axis, and a ray
-// looks only at the edges whose span across it holds the point (any other edge cannot count for
-// it). Built from the lists and the edge table that Construc_TabEquaDroite made for them; keeps
-// its own copy of both. An error is logged with "Geometrie:Point_In_Polygon" and gives false.
+// same as Point_In_Polygon's. The edges are sorted once across each axis into bands, and each
+// band range into the nodes of a tree over the bands, so that a ray meets only the edges whose
+// span across it holds the point: those with an end in the point's band are judged one by one,
+// those spanning the band past both its sides are counted by where their crossings can lie along
+// the ray (each edge's ends widened by the rounding of its crossing), and only the few that may
+// lie level with the point are judged one by one. An outline of n edges takes about n log n
+// entries, however long its edges. Built from the lists and the edge table that
+// Construc_TabEquaDroite made for them; keeps its own copy of both. An error is logged with
+// "Geometrie:Point_In_Polygon" and gives false.
 class Contour_Indexe {
 public:
     Contour_Indexe(const vk::Array<double>& X, const vk::Array<double>& Y);
@@ -82,13 +87,8 @@ public:
                 return true;
         if (maxY < mEnY.bas || minY > mEnY.haut)
             return false;
-        const int64_t b0 = mEnY.Bande(std::max(minY, mEnY.bas));
-        const int64_t b1 = mEnY.Bande(std::min(maxY, mEnY.haut));
-        for (int64_t b = b0; b >= 0 && b <= b1; ++b)
-            for (const int32_t k : mEnY.Aretes(b))
-                if (essaie(k))
-                    return true;
-        return false;
+        return mEnY.Une_Arete_Entre(
+            mEnY.Bande(std::max(minY, mEnY.bas)), mEnY.Bande(std::min(maxY, mEnY.haut)), essaie);
     }
 
     struct Arete {
@@ -99,33 +99,65 @@ public:
         double origine = 0.0;
         bool incline = false;
     };
-    // Edges sorted by their span along one coordinate into bands of equal width.
-    struct Bandes {
-        // The edges of one band, in the order of the outline.
-        struct Plage {
-            const int32_t* debut;
-            const int32_t* fin;
-            const int32_t* begin() const { return debut; }
-            const int32_t* end() const { return fin; }
-        };
+    // The edges with finite ends sorted by their span across one coordinate into bands of equal
+    // width, and each edge's range of bands into the nodes of a tree over the bands: the edges
+    // listed along the path from a band's leaf to the root are those whose span meets the band,
+    // each once.
+    class Bandes {
+    public:
         double bas = 0.0;
         double haut = 0.0;
+        // Across y (for the horizontal rays) or across x (for the vertical ones).
         void Construit(const std::vector<Arete>& a, bool selonY);
         // The band of v; -1 outside every edge's span, -2 for a value that is no number.
         int64_t Bande(double v) const;
-        Plage Aretes(int64_t b) const
+        // Calls f(k) for every edge k whose span meets the bands b0 to b1, each once, up to the
+        // first for which f answers true; answers whether one did.
+        template <class F> bool Une_Arete_Entre(int64_t b0, int64_t b1, F&& f) const
         {
-            const int32_t* liste = mListe.data();
-            return { liste + mDebuts[static_cast<size_t>(b)], liste + mDebuts[static_cast<size_t>(b) + 1] };
+            if (b0 < 0 || b1 < b0)
+                return false;
+            for (size_t noeud = mFeuilles + static_cast<size_t>(b0); noeud >= 1; noeud /= 2) {
+                for (size_t i = mDebutsSeules[noeud]; i < mDebutsSeules[noeud + 1]; ++i)
+                    if (f(mSeules[i]))
+                        return true;
+                for (size_t i = mDebutsComptees[noeud]; i < mDebutsComptees[noeud + 1]; ++i)
+                    if (f(mComptees[i].arete))
+                        return true;
+            }
+            for (size_t i = mDebutsDeparts[static_cast<size_t>(b0) + 1];
+                 i < mDebutsDeparts[static_cast<size_t>(b1) + 1]; ++i)
+                if (f(mDeparts[i]))
+                    return true;
+            return false;
         }
-        // The first band that lists edge k (an edge is listed in every band its span meets).
-        int64_t Premiere(int32_t k) const { return mPremieres[static_cast<size_t>(k)]; }
+        // The crossings of a ray through the band b at `avant` along it, growing or falling:
+        // the edges counted from their places, plus juge(k) for each edge k to judge alone.
+        template <class Juge> int64_t Compte(int64_t b, double avant, bool croissant, Juge&& juge) const;
 
     private:
-        // The bands' edges one band after another, band b's from mDebuts[b] to mDebuts[b + 1].
-        std::vector<uint32_t> mDebuts;
-        std::vector<int32_t> mListe;
-        std::vector<int64_t> mPremieres; // by edge
+        // An edge spanning a band past both its sides, with where its crossing with the ray can
+        // lie along the ray: from debut to fin; finMax is the largest fin up to this entry.
+        struct Comptee {
+            double debut;
+            double fin;
+            double finMax;
+            int32_t arete;
+        };
+        size_t mFeuilles = 1; // the first leaf of the tree, a power of two
+        int64_t mNombre = 1; // bands
+        double mLargeur = 0.0; // (haut - bas) / 2
+        // Per node of the tree (root 1, children 2i and 2i + 1), node i's entries from
+        // mDebuts…[i] to mDebuts…[i + 1]: the edges to judge alone, and the edges counted, these
+        // by debut with their fins also sorted alone in mFinsTriees.
+        std::vector<size_t> mDebutsSeules;
+        std::vector<int32_t> mSeules;
+        std::vector<size_t> mDebutsComptees;
+        std::vector<Comptee> mComptees;
+        std::vector<double> mFinsTriees;
+        // The edges by the first band they meet, band b's from mDebutsDeparts[b] to [b + 1].
+        std::vector<size_t> mDebutsDeparts;
+        std::vector<int32_t> mDeparts;
     };
 
 private:

@@ -590,22 +590,27 @@ TEST_F(PreferencesTest, FirstClosingWritesEverySettingsFile)
     EXPECT_TRUE(reported.isEmpty());
 }
 
-TEST_F(PreferencesTest, UnwritableFolderBeepsTwiceAndWritesNothing)
+// Told once in the run, with the folder that cannot hold the file, however often it is written.
+TEST_F(PreferencesTest, UnwritableFolderIsToldOnceAndWritesNothing)
 {
     // A file where the program's folder should be: nothing can be created in it.
     QDir(Dossier_Programme()).removeRecursively();
     Ecrit({ QStringLiteral("old") }, Dossier_Programme());
     app.Ecrit_Preferences();
-    EXPECT_EQ(ui->beepCount(), 2);
+    app.Ecrit_Preferences();
     ASSERT_EQ(ui->requests().size(), 1);
-    EXPECT_EQ(ui->requests().at(0).message.Message, QStringLiteral("Unable to write preferences"));
+    EXPECT_EQ(ui->requests().at(0).message.Message, QStringLiteral("The preferences could not be written."));
+    EXPECT_TRUE(
+        ui->requests().at(0).message.Explanation.contains(QDir::toNativeSeparators(Dossier_Programme())))
+        << ui->requests().at(0).message.Explanation.toStdString();
     EXPECT_EQ(Lignes(Dossier_Programme()), QStringList { QStringLiteral("old") });
     QFile::remove(Dossier_Programme());
 }
 
 // A settings folder on a disk that has turned read-only: each closing writes none of the settings
-// files, and the user is told once in the run that the list of recent files and the folder of the
-// composed-line styles could not be written, and why; the next closing says nothing more of them.
+// files, and the user is told once in the run that the preferences, the list of recent files and the
+// folder of the composed-line styles could not be written, and why; the next closing says nothing
+// more of them.
 TEST_F(PreferencesTest, SettingsThatCannotBeWrittenAreToldOnceInTheRun)
 {
     QString disk;
@@ -635,7 +640,8 @@ TEST_F(PreferencesTest, SettingsThatCannotBeWrittenAreToldOnceInTheRun)
     for (int closing = 1; closing <= 2; ++closing) {
         SCOPED_TRACE(closing);
         app.Event_Closing();
-        for (const char* what : { "The list of recent files", "The folder of the composed-line styles" }) {
+        for (const char* what :
+            { "The preferences", "The list of recent files", "The folder of the composed-line styles" }) {
             SCOPED_TRACE(what);
             const QStringList explanations = told(what);
             ASSERT_EQ(explanations.size(), 1);

@@ -257,6 +257,37 @@ TEST_F(ReaderTest, SettingsLinesAreReadByTheirVersionAndRepaired)
     EXPECT_EQ(back->Activ_Layout, 0);
 }
 
+// The angle unit's line, beside a length unit the program knows, keeps the three codes and reads
+// anything else as degrees, numbers past every range included.
+TEST_F(ReaderTest, AnAngleUnitThatIsNoCodeReadsAsDegrees)
+{
+    auto w = nouveau(true);
+    w->w_Data_Prefs->unite = 1000;
+    w->w_Data_Prefs->unite_Angle = 3;
+    sauveSous(*w, "a");
+    const QStringList saved = lignes("a.vrkd");
+    int line = -1;
+    for (int i = 0; i + 1 < saved.size() && line < 0; ++i)
+        if (saved[i] == QStringLiteral("1000") && saved[i + 1] == QStringLiteral("3"))
+            line = i + 1;
+    ASSERT_GE(line, 0);
+    const struct {
+        const char* text;
+        double unit;
+    } cases[] = { { "1", 1 }, { "2", 2 }, { "3", 3 }, { "0", 2 }, { "4", 2 }, { "2.5", 2 }, { "-1", 2 },
+        { "1e308", 2 }, { "-1e308", 2 }, { "inf", 2 }, { "-inf", 2 }, { "nan", 2 }, { "", 2 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        QStringList l = saved;
+        l[line] = QString::fromLatin1(c.text);
+        ecrit("a.vrkd", l.join("\r\n").toUtf8() + "\r\n");
+        auto back = ouvre("a.vrkd");
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->w_Data_Prefs->unite, 1000);
+        EXPECT_EQ(back->w_Data_Prefs->unite_Angle, c.unit);
+    }
+}
+
 // The dimension style's angle unit, accuracy and sign, text place, trailing zeros, turned text
 // and tolerance come back with the drawing, after the four parts of the radius line that every
 // reader knows; a file without them, or with a part out of its range, leaves the user's style.

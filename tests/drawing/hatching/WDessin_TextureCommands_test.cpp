@@ -67,14 +67,25 @@ TEST_F(FillCommands, HatchesMakesOneHatchObjectOfTheChosenHatchAndTakesOneUndoSt
 }
 
 // The chooser goes before the hatching: a hatching with nothing to hatch leaves no window behind,
-// and the next command opens a new one.
+// and the next command opens a new one. A fill that made nothing, of either command, changed
+// nothing and takes no undo step.
 TEST_F(FillCommands, AHatchingOfNothingLeavesNoChooserBehind)
 {
+    const int64_t states = d->Array_UndoData.Count();
+    const bool modified = d->Fl_Fichiermodifie;
     ui->answerWindow(QStringLiteral("DialogHachure")).press(QStringLiteral("PushButton1"));
     d->DoHachure();
     EXPECT_EQ(ui->unansweredCount(), 0);
     EXPECT_EQ(d->Dim_Liste, 0);
     EXPECT_FALSE(DialogHachure::Existe());
+    EXPECT_EQ(d->Array_UndoData.Count(), states);
+
+    ui->answerWindow(QStringLiteral("DialogTexture")).press(QStringLiteral("PushButton1"));
+    d->Dialog_Textures();
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    EXPECT_EQ(d->Dim_Liste, 0);
+    EXPECT_EQ(d->Array_UndoData.Count(), states);
+    EXPECT_EQ(d->Fl_Fichiermodifie, modified);
 }
 
 TEST_F(FillCommands, TheNewTextureComesRightAfterTheActiveLayersObjects)

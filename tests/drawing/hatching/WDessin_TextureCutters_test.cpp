@@ -179,6 +179,30 @@ TEST_F(Coupe, APolygonSplitsEachCrossingSegmentIntoJudgedPieces)
     EXPECT_TRUE(near(pieces(), { { 2, 3, 8, 3 }, { 10, 5, 0, 5 } }));
 }
 
+// An outline of many edges, here five teeth over a foot, is tried against the edges that reach
+// each segment's line: every tooth a segment crosses still cuts it, whatever its direction.
+TEST_F(Coupe, ATeethedOutlineCutsEachSegmentAtEveryToothItCrosses)
+{
+    const auto teeth = outline<Objet_Polygon>({ { 0, 0 }, { 1, 10 }, { 2, 0 }, { 3, 10 }, { 4, 0 }, { 5, 10 },
+        { 6, 0 }, { 7, 10 }, { 8, 0 }, { 9, 10 }, { 10, 0 }, { 10, -2 }, { 0, -2 }, { 0, 0 } });
+    each(
+        {
+            { { -1, 5, 11, 5 },
+                { { 9.5, 5, 8.5, 5 }, { 7.5, 5, 6.5, 5 }, { 5.5, 5, 4.5, 5 }, { 3.5, 5, 2.5, 5 },
+                    { 1.5, 5, 0.5, 5 } } },
+            { { 11, 5, -1, 5 },
+                { { 0.5, 5, 1.5, 5 }, { 2.5, 5, 3.5, 5 }, { 4.5, 5, 5.5, 5 }, { 6.5, 5, 7.5, 5 },
+                    { 8.5, 5, 9.5, 5 } } },
+            { { 7.5, -5, 7.5, 15 }, { { 7.5, 5, 7.5, -2 } } },
+            { { 3.25, -5, 4.75, 1 }, { { 4.75, 1, 4, -2 } } },
+            { { 20, 5, 30, 5 }, {} },
+        },
+        [&] {
+            Geometrie::Construc_TabEquaDroite(teeth->LPointsX, teeth->LPointsY);
+            d->CutTextureWithPolygon(teeth, false, true);
+        });
+}
+
 TEST_F(Coupe, ASplineIsCutAlongItsCurvePointsAndJudgedByItsEndsWithoutCrossing)
 {
     auto spline = outline<Objet_Spline>({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } });

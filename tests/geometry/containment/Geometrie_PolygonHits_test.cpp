@@ -79,7 +79,9 @@ TEST(PointInPolygon, FourRaysVoteOnTheInside)
 }
 
 // The indexed form answers as the plain one, for points on a fine grid over outlines whose
-// vertices and edges lie on the grid (rays through vertices, along flat edges, points on edges).
+// vertices and edges lie on the grid (rays through vertices, along flat edges, points on edges),
+// and over outlines whose edges span most of the bands of the index: teeth across the whole
+// height, one side gone over again and again, a star of long edges off the grid.
 TEST(PointInPolygon, TheIndexedOutlineAnswersAsThePlainTest)
 {
     std::vector<QPointF> wavy;
@@ -88,10 +90,23 @@ TEST(PointInPolygon, TheIndexedOutlineAnswersAsThePlainTest)
         const double r = 10 + 2 * std::sin(9 * t);
         wavy.emplace_back(std::round(r * std::cos(t) * 4) / 4, std::round(r * std::sin(t) * 4) / 4);
     }
+    std::vector<QPointF> teeth;
+    for (int i = 0; i <= 96; ++i)
+        teeth.emplace_back(-12 + 0.25 * i, i % 2 == 0 ? -10 : 10);
+    teeth.insert(teeth.end(), { { 12, -11 }, { -12, -11 }, { -12, -10 } });
+    std::vector<QPointF> sides;
+    for (int i = 0; i < 40; ++i)
+        sides.emplace_back(i % 2 == 0 ? QPointF(-10, -7.5) : QPointF(10, 5));
+    sides.emplace_back(-10, 5);
+    std::vector<QPointF> star;
+    for (int i = 0; i < 101; ++i) {
+        const double t = 2 * 3.141592653589793 * 37 * i / 101;
+        star.emplace_back(12 * std::cos(t) + 0.1, 11 * std::sin(t) - 0.05);
+    }
     const std::vector<QPointF> outlines[] = { Carre_Plein, ferme(Losange),
         ferme(std::vector<QPointF> {
             { 0, 0 }, { 5, 5 }, { 10, 0 }, { 10, 10 }, { 5, 10 }, { 5, 5 }, { 0, 10 } }),
-        wavy };
+        wavy, ferme(teeth), sides, star };
     for (const auto& points : outlines) {
         const Contour c = contour(points);
         Geometrie::Construc_TabEquaDroite(c.X, c.Y);

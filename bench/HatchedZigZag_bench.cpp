@@ -1,0 +1,211 @@
+// A hatch on a long outline whose edges span its whole height: a zig-zag polygon of 20,000 points
+// (teeth one unit apart and 100 units high, closed along its foot), hatched at 45 degrees every
+// 2 units.
+// - BM_ZigZagHatchesCommand/points: Action > Hatches on the selected polygon (also of 40,000
+//   points), in a new window each time, made untimed;
+// - BM_ZigZagHatchedOpen/points: a saved drawing holding the polygon with a hatch of its own,
+//   opened into a new window and painted whole at a first zoom, which cuts its hatch;
+// - BM_ZigZagHatchedZoom/points: that window painted again at another zoom, alternately 0.05 and
+//   0.075, its hatch's pieces kept.
+// The counter pieces (of the zoom) is how many segments the hatch was cut into; peak_mb is how far
+// the resident memory of the program rose over its floor before the run (the high-water mark of
+// the system, put back before the run).
+
+#include "BenchSupport.h"
+#include "BenchWindow.h"
+
+#include "app/module1/Module1_NewDrawing.h"
+#include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
+#include "drawing/WDessin.h"
+#include "model/layers/Layer.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/textures/Objet_Texture.h"
+#include "platform/files/FileRef.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Picture.h"
+#include "platform/ui/ScriptedUi.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+namespace {
+
+// The resident memory (VmRSS) or its high-water mark (VmHWM) of the program, in megabytes.
+double residentMb(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0)
+            return std::stod(line.substr(line.find(':') + 1)) / 1024.0;
+    return 0;
+}
+
+// Puts the high-water mark of the resident memory back to what is resident now.
+double resetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return residentMb("VmRSS");
+}
+
+vk::Ref<Objet_Polygon> zigzag(int64_t count, bool hatched)
+{
+    vk::Array<double> xs;
+    vk::Array<double> ys;
+    for (int64_t i = 0; i < count; ++i) {
+        xs.Append(static_cast<double>(i));
+        ys.Append(i % 2 == 0 ? 0.0 : 100.0);
+    }
+    xs.Append(static_cast<double>(count - 1));
+    ys.Append(-10);
+    xs.Append(0);
+    ys.Append(-10);
+    xs.Append(0);
+    ys.Append(0);
+    auto polygon = vkbench::made<Objet_Polygon>(xs, ys);
+    if (hatched)
+        polygon->Affecte_Hatch(45, 2, 0, 0, 0, 0, 0.25);
+    return polygon;
+}
+
+// A window showing the zig-zag whole on a 1,200 x 800 canvas, without grid or rulers.
+vk::Ref<WDessin> zigzagWindow(int64_t count, bool hatched)
+{
+    vkbench::readyForANewWindow();
+    vk::Ref<WDessin> w = vkbench::twoLayerWindow(0, vkbench::TwoLayerKinds::RectanglesAndLines);
+    w->w_Data_Prefs->fl_Grid_visible = false;
+    w->w_Data_Prefs->fl_Rulers = false;
+    w->Liste_Objet.Append(zigzag(count, hatched));
+    vkbench::countOnFirstLayer(*w);
+    w->Tab_Layers(1)->first_object = w->Dim_Liste + 1;
+    w->Canvas1->setGeometry(0, 0, 1200, 800);
+    w->DoResized(false);
+    return w;
+}
+
+void paintAt(WDessin& w, double zoom)
+{
+    w.Coef_Zoom = zoom;
+    w.deltax = w.deltay = 0;
+    w.WP_Coef_Zoom = -1;
+    w.Dessine_NoSelected();
+    benchmark::DoNotOptimize(w.WPict->image().constBits());
+}
+
+// The window of the zig-zag, the polygon alone selected.
+vk::Ref<WDessin> selectedZigZag(int64_t count)
+{
+    vk::Ref<WDessin> w = zigzagWindow(count, false);
+    w->Liste_Objet(1)->isSelected = true;
+    w->Liste_Selected.ResizeTo(0);
+    w->Liste_Selected.Append(1);
+    w->NbSelected = 1;
+    return w;
+}
+
+void BM_ZigZagHatchesCommand(benchmark::State& state)
+{
+    vkbench::ensureProgram();
+    const int64_t count = state.range(0);
+    vk::Ref<WDessin> w = selectedZigZag(count);
+    const double floor = resetPeak();
+    bool hatched = true;
+    for (auto _ : state) {
+        w->Hachure_Objets(45, 2, 0, 0, 0, 0, 0, 0);
+        state.PauseTiming();
+        hatched = hatched && w->Dim_Liste == 2;
+        w = selectedZigZag(count);
+        state.ResumeTiming();
+    }
+    state.counters["peak_mb"] = residentMb("VmHWM") - floor;
+    if (!hatched)
+        state.SkipWithError("the polygon got no hatch");
+}
+BENCHMARK(BM_ZigZagHatchesCommand)
+    ->Arg(vkbench::generatedCount(20000))
+    ->Arg(vkbench::generatedCount(40000))
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// The saved drawing of the hatched zig-zag, written once for the run.
+QString savedZigZag(int64_t count)
+{
+    static QTemporaryDir folder;
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("zigzag-%1.vrkd").arg(count));
+    if (!QFile::exists(path)) {
+        vk::Ref<WDessin> w = zigzagWindow(count, true);
+        vk::ScopedUi ui;
+        ui->answerFile(path);
+        w->Enregistre_Fichier(true, false, false);
+    }
+    return path;
+}
+
+vk::Ref<WDessin> openedZigZag(const QString& path)
+{
+    Module1::Regles_Tenues rulers;
+    vk::Ref<WDessin> w = Module1::New_Dessin(true, rulers);
+    if (!w->Open_File(vk::FileRef(path), false) || w->Dim_Liste != 1)
+        return nullptr;
+    w->w_Data_Prefs->fl_Grid_visible = false;
+    w->w_Data_Prefs->fl_Rulers = false;
+    w->Canvas1->setGeometry(0, 0, 1200, 800);
+    w->DoResized(false);
+    return w;
+}
+
+void BM_ZigZagHatchedOpen(benchmark::State& state)
+{
+    vkbench::ensureProgram();
+    const QString path = savedZigZag(state.range(0));
+    vkbench::readyForANewWindow();
+    const double floor = resetPeak();
+    bool opened = true;
+    for (auto _ : state) {
+        vk::Ref<WDessin> w = openedZigZag(path);
+        opened = opened && w;
+        if (w)
+            paintAt(*w, 0.05);
+        state.PauseTiming();
+        vkbench::closeWindow(w);
+        state.ResumeTiming();
+    }
+    state.counters["peak_mb"] = residentMb("VmHWM") - floor;
+    if (!opened)
+        state.SkipWithError("the drawing did not open whole");
+}
+BENCHMARK(BM_ZigZagHatchedOpen)
+    ->Arg(vkbench::generatedCount(20000))
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ZigZagHatchedZoom(benchmark::State& state)
+{
+    vkbench::ensureProgram();
+    const QString path = savedZigZag(state.range(0));
+    vkbench::readyForANewWindow();
+    vk::Ref<WDessin> w = openedZigZag(path);
+    if (!w) {
+        state.SkipWithError("the drawing did not open whole");
+        return;
+    }
+    paintAt(*w, 0.05);
+    const double floor = resetPeak();
+    int turn = 0;
+    for (auto _ : state)
+        paintAt(*w, ++turn % 2 == 0 ? 0.05 : 0.075);
+    state.counters["peak_mb"] = residentMb("VmHWM") - floor;
+    const vk::Ref<Objet_Texture> pieces = w->Liste_Objet(1)->Rares().mObj_Texture;
+    state.counters["pieces"] = pieces ? static_cast<double>(pieces->Tabx.Count() / 2) : 0.0;
+}
+BENCHMARK(BM_ZigZagHatchedZoom)->Arg(vkbench::generatedCount(20000))->Unit(benchmark::kMillisecond);
+
+} // namespace
