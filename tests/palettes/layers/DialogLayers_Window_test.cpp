@@ -74,8 +74,9 @@ TEST_F(LayersWindow, ItHoldsItsGrownControlsAndHeadsEachColumn)
     show();
     ASSERT_EQ(w().height(), w().minimumHeight());
     for (QWidget* control : w().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control->isVisible())
+        if (control->isVisible()) {
             EXPECT_TRUE(w().rect().contains(control->geometry())) << control->objectName().toStdString();
+        }
     }
     EXPECT_GE(w().height() - 1 - w().GroupBox(1)->geometry().bottom(), 2);
 
