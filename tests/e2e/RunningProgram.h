@@ -73,6 +73,7 @@ struct ProgramInProcess {
     static void start(const QStringList& files = {}, std::optional<int> splashMs = std::nullopt)
     {
         handsOffTheKeys();
+        pointerAtRest();
         Run_StartUp();
         if (splashMs)
             App().Duree_Splash = *splashMs;
@@ -102,6 +103,11 @@ struct ProgramInProcess {
             qApp->notify(&somewhere, &key);
         }
     }
+
+    // Nor does a new process find the pointer where a test of the run before left it, over the
+    // place of one of that run's windows (the layers window, say, which a pointer over it opens
+    // out): it starts in the screen's top-left corner, as at the start of the test program.
+    static void pointerAtRest() { QCursor::setPos(QPoint(0, 0)); }
 
     static void settle()
     {
