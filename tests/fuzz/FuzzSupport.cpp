@@ -151,6 +151,18 @@ void Progression_Muette()
 
 } // namespace
 
+namespace {
+
+// The messages the reading showed the user: a file that cannot be read is told so in a message,
+// as a failed save is, not handed to the error logger.
+int messagesShown(const vk::ScriptedUi& ui)
+{
+    return static_cast<int>(std::count_if(ui.requests().cbegin(), ui.requests().cend(),
+        [](const vk::ScriptedUi::Request& r) { return r.kind == vk::ScriptedUi::Kind::Message; }));
+}
+
+} // namespace
+
 Lecture Lit(const QByteArray& bytes, const QString& name)
 {
     Lecture lecture;
@@ -164,7 +176,7 @@ Lecture Lit(const QByteArray& bytes, const QString& name)
     // writing and reading a file for each input cost as much as reading its lines.
     lecture.complete = lecture.fenetre->Open_File(bytes, vk::FileRef(chemin(name)), true);
     lecture.liee = lecture.fenetre->MyFile.isValid();
-    lecture.signalements = session().reports;
+    lecture.signalements = session().reports + messagesShown(ui.ui());
     lecture.bips = static_cast<int>(ui->beepCount());
     return lecture;
 }

@@ -23,7 +23,7 @@ struct Lecture {
     vk::Ref<WDessin> fenetre; // the run's hidden drawing (Dessin_Vide), which stays
     bool complete = false; // the reader said the file was read
     bool liee = false; // the window is bound to the file (a whole drawing, not a model)
-    int signalements = 0; // errors handed to the error logger
+    int signalements = 0; // errors handed to the error logger, or told in a message
     int bips = 0; // beeps: a cut file, a missing picture
 };
 
