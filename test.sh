@@ -20,6 +20,9 @@ bench="$root/build/bench"
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 runs="${CTEST_PARALLEL_LEVEL:-$jobs}"
 failed=0
+started=$SECONDS
+# The time since the start, for the log of each part.
+took() { echo "$(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s"; }
 # The test and benchmark programs load one shared build of the core library. Its debugging
 # information is the line tables, compressed: enough for the file and line of each frame of a
 # failure's stack, in less than half the disk space of the full information. Both builds are
@@ -28,6 +31,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON 
   -DVK_COMPACT_BUILD=ON -DVK_SHARED_CORE=ON -DVK_BUILD_TESTS=ON -DVK_BUILD_BENCH=OFF \
   -DCMAKE_UNITY_BUILD=ON
 cmake --build "$build" -j "$jobs"
+echo "The build: done ($(took))"
 # The sources that the change touched, each compiled alone as a build without the unity option
 # compiles it (their syntax, in a plain configuration of build/plain): a source that compiles
 # only beside the others of its batch fails here.
@@ -38,39 +42,64 @@ cmake -S "$root" -B "$bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVK_SANITIZE=O
 
 # The fuzzing harnesses (their own build of the core, with clang) and then the benchmarks build
 # at a lower priority while the tests run, on half the jobs, which bounds the memory they take
-# beside the tests.
+# beside the tests. Once the tests are done, what is left of them goes on at the usual priority on
+# every processor: at the lower one, on a machine that other work keeps busy, they would take
+# longer than all the tests. Their outcome is in side-builds.done: 1 the harnesses did not build,
+# 2 the benchmarks.
 fuzzBuilt="$build/fuzz-build.status"
-rm -f "$fuzzBuilt"
-(
-  status=0
+sideStopped="$build/side-builds.stopped"
+sideDone="$build/side-builds.done"
+rm -f "$fuzzBuilt" "$sideStopped" "$sideDone" "$build/fuzz-build.log" "$bench/build.log"
+# $1 the niceness, $2 the jobs. A run stopped to go on at the usual priority leaves no outcome.
+side_builds() {
+  local status=0
   # (Without clang and its fuzzing runtime the configuration leaves the harnesses out.)
   if grep -q '^build vorkanda_fuzzers: phony' "$build/build.ninja"; then
-    CMAKE_BUILD_PARALLEL_LEVEL=$(((jobs + 1) / 2)) nice -n 10 \
-      cmake --build "$build" --target vorkanda_fuzzers >"$build/fuzz-build.log" 2>&1 || status=1
+    CMAKE_BUILD_PARALLEL_LEVEL="$2" nice -n "$1" \
+      cmake --build "$build" --target vorkanda_fuzzers >>"$build/fuzz-build.log" 2>&1 || status=1
   fi
+  if [[ "$1" != 0 && -e "$sideStopped" ]]; then return 0; fi
   echo "$status" >"$fuzzBuilt"
-  nice -n 10 cmake --build "$bench" -j $(((jobs + 1) / 2)) >"$bench/build.log" 2>&1 || status=$((status + 2))
-  exit "$status"
-) &
+  nice -n "$1" cmake --build "$bench" -j "$2" >>"$bench/build.log" 2>&1 || status=$((status + 2))
+  if [[ "$1" != 0 && -e "$sideStopped" ]]; then return 0; fi
+  echo "$status" >"$sideDone"
+}
+# In a process group of its own, which can be stopped whole.
+set -m
+side_builds 10 $(((jobs + 1) / 2)) &
 sideBuilds=$!
+set +m
+trap 'kill -TERM -- "-$sideBuilds" 2>/dev/null || true' EXIT
 
 export QT_QPA_PLATFORM=offscreen
 (cd "$build" && ctest -j "$runs" --output-on-failure --timeout 300 -LE fuzz) || failed=1
 # What each test took there shares the shuffled runs out (before the fuzzers' tests write their own).
 cp "$build/Testing/Temporary/LastTest.log" "$build/ctest-times.log" 2>/dev/null || true
+echo "CTest: done ($(took))"
 
 # The fuzzers' smoke tests run beside the shuffled runs, once the fuzzers are built.
 (
-  while [[ ! -e "$fuzzBuilt" ]] && kill -0 "$sideBuilds" 2>/dev/null; do sleep 2; done
+  while [[ ! -e "$fuzzBuilt" && ! -e "$sideDone" ]]; do sleep 2; done
   [[ "$(cat "$fuzzBuilt" 2>/dev/null)" == 0 ]] || exit 0
   cd "$build" && ctest -j 4 --output-on-failure --timeout 400 -L fuzz >"$build/fuzz-tests.log" 2>&1
 ) &
 fuzzTests=$!
 
 "$root/tools/shuffled_runs.py" "$build" "$build/shuffled" "$runs" "$build/ctest-times.log" || failed=1
+echo "The shuffled runs: done ($(took))"
 
-sideStatus=0
-wait "$sideBuilds" || sideStatus=$?
+if kill -0 "$sideBuilds" 2>/dev/null; then
+  echo "The side builds go on at the usual priority ($(took))"
+  touch "$sideStopped"
+  kill -TERM -- "-$sideBuilds" 2>/dev/null || true
+  wait "$sideBuilds" 2>/dev/null || true
+  side_builds 0 "$jobs"
+else
+  wait "$sideBuilds" || true
+fi
+[[ -e "$sideDone" ]] || echo 3 >"$sideDone"
+sideStatus=$(cat "$sideDone")
+echo "The side builds: done ($(took))"
 if (((sideStatus & 1) != 0)); then
   echo "FAILED: the fuzzing harnesses did not build (log: $build/fuzz-build.log)"
   grep -E 'error|FAILED' "$build/fuzz-build.log" | head -40 || true
@@ -92,4 +121,5 @@ else
   grep -E 'error|FAILED' "$bench/build.log" | head -40 || true
   failed=1
 fi
+echo "All: $(took)"
 exit "$failed"

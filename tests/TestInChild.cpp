@@ -111,6 +111,11 @@ qint64 timeLeftMs()
     return std::max<qint64>(0, limit - kReportMs - testClock().elapsed());
 }
 
+qint64 testElapsedMs()
+{
+    return testClock().elapsed();
+}
+
 std::string ChildRun::verdict() const
 {
     if (!started)

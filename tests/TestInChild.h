@@ -41,6 +41,9 @@ void countTestTimes();
 // report and its program to end; 0 once it is up.
 qint64 timeLeftMs();
 
+// The milliseconds since the current test started.
+qint64 testElapsedMs();
+
 // What a child program did within the time it was given.
 struct ChildRun {
     bool started = false;

@@ -1,4 +1,5 @@
 #include "support/EzdxfReport.h"
+#include "TestInChild.h"
 
 #include <QScopeGuard>
 
@@ -31,9 +32,10 @@ TEST(EzdxfRun, AScriptThatNeverEndsFailsItsTestInTime)
 {
     if (!vktest::ezdxfAvailable())
         GTEST_SKIP() << "ezdxf (python3-ezdxf) is not installed";
-    // The test is given 7 s, of which it keeps 5 s to report: the script has 2 s.
+    // The test is given 7 s from here, of which it keeps 5 s to report: the script has 2 s, however
+    // long the look for ezdxf took on a loaded machine.
     const QByteArray given = qgetenv("VK_TEST_TIME_MS");
-    qputenv("VK_TEST_TIME_MS", "7000");
+    qputenv("VK_TEST_TIME_MS", QByteArray::number(vktest::testElapsedMs() + 7000));
     const auto restore = qScopeGuard([given] {
         if (given.isNull())
             qunsetenv("VK_TEST_TIME_MS");

@@ -3,6 +3,7 @@
 #include "platform/process/ProcessRunner.h"
 
 #include "platform/EventWait.h"
+#include "TestInChild.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 
 using vk::DrawingFormat;
@@ -48,7 +50,10 @@ protected:
     }
 
     QTemporaryDir folder;
-    ProcessRunner converter { FileRef(QString::fromUtf8(VK_FAKE_CONVERTER)), 2000 };
+    // The converter may take what is left of the test's time: on a loaded machine even the fake
+    // one can take seconds to start. The tests of the time-out set their own.
+    ProcessRunner converter { FileRef(QString::fromUtf8(VK_FAKE_CONVERTER)),
+        int(std::max<qint64>(2000, vktest::timeLeftMs())) };
 };
 
 struct OutcomeCase {
@@ -153,8 +158,8 @@ TEST_F(ConverterRun, ThatNeverEndsIsStoppedWithWhatItStarted)
         ProgramRun::Outcome outcome;
         const char* message;
     } cases[] = {
-        { "at the time-out", 1500, false, ProgramRun::Outcome::TimedOut,
-            "did not finish within 1.5 seconds" },
+        { "at the time-out", 4500, false, ProgramRun::Outcome::TimedOut,
+            "did not finish within 4.5 seconds" },
         { "on Escape", 600'000, true, ProgramRun::Outcome::Stopped, "was stopped" },
     };
     for (const auto& c : cases) {

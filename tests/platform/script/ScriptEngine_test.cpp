@@ -735,21 +735,11 @@ TEST_F(Engine, TheWeakCollectionsAreOutOfAScriptsReach)
 // (every fourth i), as each new one costs more than the last (the engine's table of symbols, the
 // map of the proxies' depths: forty thousand of either take ten seconds). A million, as a user
 // might try, takes minutes under the sanitizers: the engine's Map and Set look their keys up one
-// by one, and compiling a million functions or expressions takes as long. A constructor that a later engine
-// adds has no case here and fails the test until it is looked at. In a child process, so that a
-// crash fails this test only.
-TEST_F(Engine, TheEnginesOtherConstructorsSurviveTheirEntriesCollected)
+// by one, and compiling a million functions or expressions takes as long. What a round does with
+// each constructor, entry i: into c (an array), m (a map), s (a set) or o (an object).
+const QMap<QString, const char*>& constructorRounds()
 {
-    if (!vktest::inOwnProcess())
-        return;
-    run("name = Object.getOwnPropertyNames(this).filter(function (n) {\n"
-        "  return typeof this[n] === 'function' && /^[A-Z]/.test(n);\n"
-        "}, this).sort().join(',');");
-    ASSERT_TRUE(runMessage.isEmpty()) << runMessage.toStdString();
-    const QStringList constructors = context.label.split(u',');
-    // What a round does with each constructor, entry i: into c (an array), m (a map), s (a set)
-    // or o (an object).
-    const QMap<QString, const char*> entries = {
+    static const QMap<QString, const char*> entries = {
         { QStringLiteral("Array"), "c.push({ i: i })" },
         { QStringLiteral("ArrayBuffer"), "c.push(new ArrayBuffer(8))" },
         { QStringLiteral("Boolean"), "c.push(new Boolean(i & 1))" },
@@ -783,31 +773,55 @@ TEST_F(Engine, TheEnginesOtherConstructorsSurviveTheirEntriesCollected)
         { QStringLiteral("Uint8Array"), "c.push(new Uint8Array(2))" },
         { QStringLiteral("Uint8ClampedArray"), "c.push(new Uint8ClampedArray(2))" },
     };
-    // Out of reach (TheWeakCollectionsAreOutOfAScriptsReach): what stands under their names only refuses.
-    const QStringList refused = { QStringLiteral("WeakMap"), QStringLiteral("WeakSet"), QStringLiteral("WeakRef"),
+    return entries;
+}
+
+// Out of reach (TheWeakCollectionsAreOutOfAScriptsReach): what stands under these names only refuses.
+const QStringList& refusedConstructors()
+{
+    static const QStringList names = { QStringLiteral("WeakMap"), QStringLiteral("WeakSet"), QStringLiteral("WeakRef"),
         QStringLiteral("FinalizationRegistry"), QStringLiteral("URL"), QStringLiteral("URLSearchParams") };
+    return names;
+}
+
+// Every constructor a script finds has its round: one that a later engine adds fails here until it
+// is looked at.
+TEST_F(Engine, EveryConstructorOfTheEngineHasARoundOfEntries)
+{
+    run("name = Object.getOwnPropertyNames(this).filter(function (n) {\n"
+        "  return typeof this[n] === 'function' && /^[A-Z]/.test(n);\n"
+        "}, this).sort().join(',');");
+    ASSERT_TRUE(runMessage.isEmpty()) << runMessage.toStdString();
+    const QStringList constructors = context.label.split(u',');
     EXPECT_TRUE(constructors.contains(QStringLiteral("Map")) && constructors.contains(QStringLiteral("Uint8Array")))
         << context.label.toStdString();
-    for (const QString& name : constructors) {
-        if (refused.contains(name))
-            continue;
-        SCOPED_TRACE(name.toStdString());
-        ASSERT_TRUE(entries.contains(name)) << "no case for the engine's constructor " << name.toStdString();
-        runMessage.clear();
-        context.total = 0;
-        engine.Reset();
-        run(QStringLiteral("var round = function () {\n"
-                           "  var c = [], m = new Map(), s = new Set(), o = {};\n"
-                           "  for (var i = 0; i < 20000; i++) %1;\n"
-                           "  return 1;\n"
-                           "};\n"
-                           "total = round() + round();")
-                .arg(QLatin1String(entries.value(name)))
-                .toUtf8()
-                .constData());
-        EXPECT_TRUE(runMessage.isEmpty()) << runMessage.toStdString();
-        EXPECT_EQ(context.total, 2);
-    }
+    for (const QString& name : constructors)
+        EXPECT_TRUE(refusedConstructors().contains(name) || constructorRounds().contains(name))
+            << "no round for the engine's constructor " << name.toStdString();
 }
+
+// Each constructor in a child process of its own, so that a crash fails its test only, and within a
+// test's time of its own: all of them in one test took longer than a test may on a loaded machine.
+class EngineConstructor : public Engine, public ::testing::WithParamInterface<QString> { };
+
+TEST_P(EngineConstructor, SurvivesItsEntriesCollected)
+{
+    if (!vktest::inOwnProcess())
+        return;
+    run(QStringLiteral("var round = function () {\n"
+                       "  var c = [], m = new Map(), s = new Set(), o = {};\n"
+                       "  for (var i = 0; i < 20000; i++) %1;\n"
+                       "  return 1;\n"
+                       "};\n"
+                       "total = round() + round();")
+            .arg(QLatin1String(constructorRounds().value(GetParam())))
+            .toUtf8()
+            .constData());
+    EXPECT_TRUE(runMessage.isEmpty()) << runMessage.toStdString();
+    EXPECT_EQ(context.total, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, EngineConstructor, ::testing::ValuesIn(constructorRounds().keys()),
+    [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
 
 } // namespace
