@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <functional>
 
 using scenetest::SceneTest;
 
@@ -134,6 +135,43 @@ TEST_F(ZoomRefineTest, AWheelTurnDuringTheSlicesIsAnsweredAndTheSlicesStartAgain
     const QImage exact = paint();
     EXPECT_FALSE(w->RefineUnderWay());
     EXPECT_TRUE(exact == rebuilt());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
+}
+
+// An edit between two slices, before any paint of it: the slices still to come do not finish a
+// picture of the drawing before the edit and call it exact. Whatever the edit (objects deleted,
+// an attribute changed and its undo step taken), the canvas ends as a whole rebuild draws it.
+TEST_F(ZoomRefineTest, AnEditBetweenTwoSlicesIsInThePictureTheyEndWith)
+{
+    const struct {
+        const char* name;
+        std::function<void(WDessin&)> edit;
+    } edits[] = {
+        { "the first objects deleted",
+            [this](WDessin& d) {
+                for (int64_t i = 1; i <= 40; ++i)
+                    select(i);
+                ASSERT_TRUE(d._EditClear_Action());
+            } },
+        { "a line added", [this](WDessin&) { addLine(20, 20, 700, 200)->Ep_Trait = 14; } },
+    };
+    for (const auto& [name, edit] : edits) {
+        SCOPED_TRACE(name);
+        w->DoZoomOut(0.5);
+        paint();
+        ASSERT_TRUE(w->RefineSlice()) << "one slice of the picture, more to come";
+        edit(*w);
+        // The slices left, as the idle timer runs them, before the paint the edit asked for.
+        while (w->RefineSlice()) {
+        }
+        const QImage shown = paint();
+        idle();
+        EXPECT_TRUE(paint() == rebuilt());
+        EXPECT_TRUE(shown == rebuilt()) << "the picture the slices ended with was taken for the edited drawing";
+        w->DoZoomIn(2, false);
+        paint();
+        idle();
+    }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
 }
 
