@@ -42,6 +42,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -397,6 +398,15 @@ void BM_SaveOneChangeOverFloor(benchmark::State& state)
 }
 BENCHMARK(BM_SaveOneChangeOverFloor)->Unit(benchmark::kMillisecond);
 
+// The page faults the calling thread has taken: the pages that memory given back, or never
+// touched, costs again at its first use.
+int64_t pageFaults()
+{
+    rusage usage {};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 void BM_OpenOverFloor(benchmark::State& state)
 {
     if (!savedDrawing().roundTrip) {
@@ -407,17 +417,23 @@ void BM_OpenOverFloor(benchmark::State& state)
     const size_t room = size_t(savedDrawing().bytes.size()) + 1;
     std::unique_ptr<char[]> buffer(new char[room]);
     vk::Ref<WDessin> w;
+    int64_t faults = 0;
+    int64_t opened = 0;
     vkbench::inTurn(
         state,
         [&] {
+            const int64_t before = pageFaults();
             if (!openSaved(w))
                 state.SkipWithError("the drawing was not read whole");
+            faults += pageFaults() - before;
+            ++opened;
         },
         [&] {
             if (!readPlainly(path, buffer.get(), room))
                 state.SkipWithError("the saved drawing could not be opened");
         },
         [&] { closeOpened(w); });
+    state.counters["open_faults"] = static_cast<double>(faults) / static_cast<double>(std::max<int64_t>(opened, 1));
 }
 BENCHMARK(BM_OpenOverFloor)->Unit(benchmark::kMillisecond);
 

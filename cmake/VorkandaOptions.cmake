@@ -66,6 +66,15 @@ endfunction()
 if(NOT DEFINED CMAKE_UNITY_BUILD_BATCH_SIZE)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 endif()
+# gcc lets a translation unit of more than 10,000 instructions grow by inlining by 40 % at most: a
+# batch reaches that bound where none of its sources alone does, and then calls the small
+# accessors of the headers (an arc's centre, a pool's block) that the program built source by
+# source (./run.sh) inlines, so that a benchmark of a unity build measures slower code than the
+# program's. An optimised batch is given the room of its sources (a debug build inlines nothing).
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  math(EXPR vk_unit_insns "10000 * ${CMAKE_UNITY_BUILD_BATCH_SIZE}")
+  add_compile_options($<$<NOT:$<CONFIG:Debug>>:--param=large-unit-insns=${vk_unit_insns}>)
+endif()
 
 # Keeps the sources named, of the targets of the current folder, out of the batches of a unity
 # build: their file-local names clash with those of a source beside them.

@@ -61,20 +61,13 @@ void Affiche_Dans_Palette(WDessin& w, Objet_Dessin& o)
     w.Change_Echelle(Affichage_Palettes::Donnees(w, o));
 }
 
-// Writes the selected flag of the objects from position `first` to before `end`. The flag is a
-// bit of a shared byte: one value for the whole stretch is one instruction an object that sets
-// or clears the bit in memory, where a value chosen object by object waits for the byte to be
-// read before it is written, and a walk over a large drawing then waits for each object in turn.
+// Writes the selected flag of the objects from position `first` to before `end`: one store an
+// object, with no read of what it held.
 void Pose_Drapeaux(const vk::Array<std::shared_ptr<Objet_Dessin>>& liste, int64_t first, int64_t end, bool selected)
 {
     const std::shared_ptr<Objet_Dessin>* objets = liste.data();
-    if (selected) {
-        for (int64_t i = first; i < end; ++i)
-            objets[i]->isSelected = true;
-    } else {
-        for (int64_t i = first; i < end; ++i)
-            objets[i]->isSelected = false;
-    }
+    for (int64_t i = first; i < end; ++i)
+        objets[i]->isSelected = selected;
 }
 
 } // namespace

@@ -254,7 +254,7 @@ public:
     int16_t TrFond = 100;
     int16_t TrLine = 100;
     // The flags, one bit each in one byte, every bit given a value so that a new object's
-    // constructor stores the byte whole.
+    // constructor stores the byte whole; the selected flag has the next byte to itself.
     // True exactly while Num_Group is not empty.
     bool isGrouped : 1 = false;
     // A locked object refuses to move, mirror and rotate, with the system beep.
@@ -264,13 +264,15 @@ public:
     // The outline is dashed with SPointille.
     bool isPointille : 1 = false;
     bool isRempli : 1 = false;
-    bool isSelected : 1 = false;
     // A text's layout is out of date: its next drawing lays it out first (Objet_String). Kept
     // here, where it takes no room of its own; the other kinds leave it as it is.
     bool fl_doCalcul : 1 = true;
-    bool Drapeau_Libre : 1 = false;
+    uint8_t Drapeaux_Libres : 2 = 0;
+    // A byte of its own, which Select All, Deselect All and the clicks write object after object:
+    // a store of the byte alone, where a bit would be read, masked and written back.
+    bool isSelected = false;
     // The address of the flags' byte, for a prefetch ahead of a walk that reads or writes them
-    // (a bit has no address of its own).
+    // (a bit has no address of its own); the selected flag's byte follows it.
     const void* Octet_Drapeaux() const { return reinterpret_cast<const char*>(&TrLine) + sizeof TrLine; }
     // What an index of boxes knows of the object (see Boite_Changee above); kept beside the
     // other flags, where it takes no room of its own, and sharing its byte with Etat_Undo: the

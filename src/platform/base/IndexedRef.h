@@ -10,12 +10,14 @@
 // one table for each type, kept to the end of the process; the entry counts the references
 // sharing it, so that a copy takes no memory, and goes with the last of them. Entries are made
 // and freed under a lock, so that references may live on any thread; an entry never moves, so
-// reading through a reference takes none.
+// reading through a reference takes none, and a copy or the end of a reference that is not the
+// last counts with one atomic step, as a shared pointer's does.
 
 #include "platform/base/Ref.h"
 #include "platform/base/SlimRef.h"
 
 #include <cstddef>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -32,7 +34,7 @@ template <class T> class HeldTable {
 public:
     struct Entry {
         std::shared_ptr<T> object;
-        uint32_t holders = 0;
+        std::atomic<uint32_t> holders { 0 };
         uint32_t nextFree = 0;
     };
 
@@ -57,31 +59,25 @@ public:
         }
         Entry& entry = at(index);
         entry.object = std::move(object);
-        entry.holders = 1;
+        entry.holders.store(1, std::memory_order_relaxed);
         return index;
     }
 
-    static void retain(uint32_t index)
-    {
-        const std::lock_guard<std::mutex> hold(lock());
-        ++at(index).holders;
-    }
+    // A reference to the entry is copied: the caller holds one, so the entry cannot go meanwhile.
+    static void retain(uint32_t index) { at(index).holders.fetch_add(1, std::memory_order_relaxed); }
 
     // The references sharing the entry.
-    static uint32_t holders(uint32_t index)
-    {
-        const std::lock_guard<std::mutex> hold(lock());
-        return at(index).holders;
-    }
+    static uint32_t holders(uint32_t index) { return at(index).holders.load(std::memory_order_acquire); }
 
     static void release(uint32_t index) noexcept
     {
+        Entry& entry = at(index);
+        // Only the last reference reaches the free list: no other is left to copy from.
+        if (entry.holders.fetch_sub(1, std::memory_order_acq_rel) != 1)
+            return;
         std::shared_ptr<T> last;
         {
             const std::lock_guard<std::mutex> hold(lock());
-            Entry& entry = at(index);
-            if (--entry.holders != 0)
-                return;
             last = std::move(entry.object);
             entry.nextFree = sFree;
             sFree = index;

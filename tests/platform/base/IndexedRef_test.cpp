@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 namespace {
@@ -63,4 +64,34 @@ TEST(IndexedRef, CopiesShareTheObjectAndItsEntry)
     many[2999]->size = 9;
     EXPECT_EQ(many[2999]->size, 9);
     EXPECT_EQ(many[0]->size, 2);
+}
+
+// References copied and let go on several threads at once, of an entry they share and of entries
+// of their own made and freed meanwhile: every count comes out exact, so the shared object stays
+// with its entry and goes with its last holder.
+TEST(IndexedRef, CopiesOnSeveralThreadsAtOnceCountExactly)
+{
+    const auto object = std::make_shared<Head>();
+    const vk::IndexedRef<Head> held = object;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&held] {
+            for (int i = 0; i < 200000; ++i) {
+                const vk::IndexedRef<Head> copy = held;
+                if (i % 64 == 0) {
+                    vk::IndexedRef<Head> own = std::make_shared<Head>();
+                    const vk::IndexedRef<Head> second = own;
+                    own.reset();
+                    if (second->size != 2)
+                        return;
+                }
+                if (copy.get() != held.get())
+                    return;
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(held.get(), object.get());
+    EXPECT_EQ(held.use_count(), 2); // object and held
+    EXPECT_EQ(object.use_count(), 2); // object and the entry
 }
