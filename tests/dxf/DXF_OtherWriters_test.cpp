@@ -251,8 +251,9 @@ TEST_F(DxfOtherWriters, ByLayerAndByBlockTakeTheLayersAndTheInsertsValues)
         EXPECT_DOUBLE_EQ(all[i]->Ep_Trait, expected[i].width);
         EXPECT_EQ(all[i]->isPointille, expected[i].dashed);
         // The metric DASHED of 1.27 and 0.254 units read at 1 : 1, its gap below half a point.
-        if (expected[i].dashed)
+        if (expected[i].dashed) {
             EXPECT_EQ(dashes(*all[i]), (QList<double> { 5, 1 }));
+        }
     }
 }
 

@@ -382,9 +382,11 @@ TEST_F(DxfExport, ScaleAndFlip)
         const std::vector<Group> groups = exportGroups();
         const auto entities = entitiesOf(groups);
         ASSERT_EQ(entities.size(), 2u);
-        for (size_t i = 0; i + 1 < groups.size(); ++i)
-            if (groups[i].code == QLatin1String("9") && groups[i].value == QLatin1String("$INSUNITS"))
+        for (size_t i = 0; i + 1 < groups.size(); ++i) {
+            if (groups[i].code == QLatin1String("9") && groups[i].value == QLatin1String("$INSUNITS")) {
                 EXPECT_EQ(groups[i + 1].value, QLatin1String(c.units));
+            }
+        }
         const double s = c.perMetre * c.echelle / 2834.6456692913384;
         EXPECT_NEAR(
             vk::Val(valueOf(entities[0], 11)), c.perMetre * c.echelle, 1e-12 * c.perMetre * c.echelle);

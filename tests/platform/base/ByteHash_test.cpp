@@ -59,7 +59,7 @@ TEST(ByteHash, ATextMapTellsTextsApartByEveryCodeUnit)
     }
     EXPECT_EQ(seen.size(), std::size(names));
     for (int i = 0; i < int(std::size(names)); ++i) {
-        const QString copy = QString::fromUtf16(names[i].utf16(), names[i].size());
+        const QString copy = QString(reinterpret_cast<const QChar*>(names[i].utf16()), names[i].size());
         EXPECT_EQ(vk::TextHash {}(copy), vk::TextHash {}(names[i])) << i;
         const auto found = kept.find(copy);
         ASSERT_NE(found, kept.end()) << i;
