@@ -79,7 +79,7 @@ void BM_UndoSnapshotAlone(benchmark::State& state)
         state.PauseTiming();
         w->Array_UndoData.RemoveAll();
         state.ResumeTiming();
-        w->Array_UndoData.Append(w->Enregistre_Undo(true));
+        w->Empile_Undo();
     }
     if (!vkbench::tookUndoState(*w))
         state.SkipWithError("no undo state was taken");

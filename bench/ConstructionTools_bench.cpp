@@ -92,7 +92,7 @@ void BM_UndoSnapshotAlone(benchmark::State& state)
     int64_t missed = 0;
     for (auto _ : state) {
         const int64_t held = w->Array_UndoData.Count(); // the new window's own base state at first
-        w->Array_UndoData.Append(w->Enregistre_Undo(true));
+        w->Empile_Undo();
         state.PauseTiming();
         missed += w->Array_UndoData.Count() == held + 1 && w->Array_UndoData(held) ? 0 : 1;
         w->Array_UndoData.RemoveAll();

@@ -125,7 +125,7 @@ void BM_DoLengthAreaOverFloor(benchmark::State& state)
         [&] {
             for (int i = 0; i < 6 * polygonCount; ++i)
                 d.w->Add_Line(i, 0, i, 10, 0.35, 7, false, false, false, 100);
-            d.w->Array_UndoData.Append(d.w->Enregistre_Undo(true));
+            d.w->Empile_Undo();
         },
         [&] {
             const bool made = afterProject

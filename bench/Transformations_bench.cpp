@@ -100,7 +100,7 @@ void BM_RotateSelection(benchmark::State& state)
     const vk::Ref<WDessin> w = window(1);
     measure(state, *w, [&](int n) {
         w->DoRotate(n % 2 ? -0.5 : 0.5, true, true);
-        w->Array_UndoData.Append(w->Enregistre_Undo(true));
+        w->Empile_Undo();
     });
 }
 BENCHMARK(BM_RotateSelection)->Unit(benchmark::kMillisecond);
@@ -111,7 +111,7 @@ void BM_ScaleSelection(benchmark::State& state)
     measure(state, *w, [&](int n) {
         const double f = n % 2 ? 0.5 : 2;
         w->DoScale(f, f, true, true);
-        w->Array_UndoData.Append(w->Enregistre_Undo(true));
+        w->Empile_Undo();
     });
 }
 BENCHMARK(BM_ScaleSelection)->Unit(benchmark::kMillisecond);
@@ -138,7 +138,7 @@ void BM_RowOfCopies(benchmark::State& state)
             serie.Deplace(10, 0);
         }
         serie.File(true);
-        w->Array_UndoData.Append(w->Enregistre_Undo(true));
+        w->Empile_Undo();
         state.PauseTiming();
         if (w->Dim_Liste != expected) {
             state.SkipWithError("the row does not hold ten copies of the selection");
@@ -161,7 +161,7 @@ void BM_RowOfCopiesStepByStep(benchmark::State& state)
             w->Liste_Duplique(false);
             w->Liste_Move(10, 0, false, false);
         }
-        w->Array_UndoData.Append(w->Enregistre_Undo(true));
+        w->Empile_Undo();
         state.PauseTiming();
         if (w->Dim_Liste != expected) {
             state.SkipWithError("the row does not hold ten copies of the selection");
@@ -182,7 +182,7 @@ void BM_Stretch(benchmark::State& state)
     frame.Min_Max();
     measure(state, *w, [&](int n) {
         w->DoMovePoints(n % 2 ? -1 : 1, 0, false);
-        w->Array_UndoData.Append(w->Enregistre_Undo(true));
+        w->Empile_Undo();
     });
 }
 BENCHMARK(BM_Stretch)->Unit(benchmark::kMillisecond);

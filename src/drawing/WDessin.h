@@ -589,7 +589,7 @@ public:
 
     // Fl_Fichiermodifie and the window's modified mark, together.
     void Set_Fichiermodifie(bool modified);
-    // A change is being recorded (Enregistre_Undo with clearRedo, or, not undoable, a change
+    // A change is being recorded (Empile_Undo, or, not undoable, a change
     // without a snapshot): marks the drawing modified. The first change over the base snapshot
     // first keeps the state the drawing had there. Undo and redo do not call it.
     void Marque_Modification(bool undoable = true);
@@ -1224,8 +1224,9 @@ public:
     void Fusionne_Selection();
     // Always -1.
     int64_t Group_Ayant(const std::shared_ptr<Objet_Dessin>& object);
-    // Groups the selected objects under a new group number.
-    void Group_Selection();
+    // Groups the selected objects under a new group number; with takeUndo that is a step of its
+    // own.
+    void Group_Selection(bool takeUndo = true);
     // Locks the selected objects.
     void Lock_Selection();
     // Renumbers the groups layer by layer and recounts Nb_groupe.
@@ -2094,8 +2095,6 @@ public:
         const QString& line, double version, int64_t& colour, int64_t& opacity, QString& hex);
 
     // --- Undo, redo and object clipboard ---
-    // A whole-drawing snapshot for the undo stack (the caller appends it); marks the drawing modified.
-    std::shared_ptr<Undo_Data> Enregistre_Undo(bool clearRedo);
     // Deletes the selected objects that are not locked.
     void Liste_Clear(bool takeUndo);
     // Copies the selected objects to the internal clipboard.
@@ -2112,8 +2111,15 @@ public:
     void Liste_Paste_Special();
     // Empties both stacks and records the base snapshot of the drawing as it is.
     void Reset_UndoData();
-    // Appends a snapshot of the changed drawing to the undo stack (none when it failed).
-    void Empile_Undo();
+    // A snapshot of the drawing as it is, recorded as no change and pushed nowhere (what the
+    // measures of the snapshots take); nil, reported, when it cannot be taken.
+    std::shared_ptr<Undo_Data> Releve_Undo();
+    // Records a change: a snapshot of the changed drawing goes on the undo stack, the redo stack
+    // is emptied and the drawing is marked modified. Every command that changes the drawing ends
+    // so. A snapshot that cannot be taken (no memory for it, or a fault, which is reported)
+    // refuses the change: the drawing goes back to the top of the undo stack, as it was before
+    // the change, the user is told why, and the answer is false.
+    bool Empile_Undo();
     // The Edit menu's Undo, Redo and Paste commands; true when handled.
     bool _EditRedo_Action();
     bool _EditUndo_Action();
@@ -2138,9 +2144,20 @@ private:
     // Installe_Dessin_Restaure with the group count, origin and sheet of the state restored.
     void Installe_Etat(const Undo_Data& state, vk::Array<std::shared_ptr<Objet_Dessin>>& objects,
         vk::Array<std::shared_ptr<Layer>>& layers, vk::Array<std::shared_ptr<::Layout>>& layouts);
-    // Enregistre_Undo with the object records that `objets` makes (a snapshot of the live
-    // objects, or records an undo step has already taken).
+    // A whole-drawing snapshot for the undo stack with the object records that `objets` makes (a
+    // snapshot of the live objects, or records an undo step has already taken); the caller
+    // appends it. With `change` a change is being recorded: the rotation tool ends first and the
+    // drawing is marked modified. Raises what the snapshot meets (std::bad_alloc among others).
+    std::shared_ptr<Undo_Data> Releve_Etat(bool change, const std::function<Undo_Objets()>& objets);
+    // Releve_Etat with a failure reported, nil then; `clearRedo` empties the redo stack once
+    // the snapshot is taken.
     std::shared_ptr<Undo_Data> Enregistre_Undo(bool clearRedo, const std::function<Undo_Objets()>& objets);
+    // Takes back a change whose snapshot could not be taken, and tells the user the reason given
+    // (none: a fault reported already).
+    void Refuse_Changement(const QString& reason);
+    // While a refused change is taken back: a change recorded meanwhile (the in-place text editor
+    // closed on its text) goes with it, unrecorded.
+    bool Fl_Refus_En_Cours = false;
     // Forgets the reference points of the alignment guides.
     void Oublie_Points_Alignement();
     // Shows the pasted or dropped selection: its last object in the palettes, the count, the

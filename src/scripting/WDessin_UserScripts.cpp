@@ -76,7 +76,7 @@ void TScript::ExecuteScript()
     D.RbScript1->Source = Source;
     if (FlRunImmediatly) {
         if (D.Call_RBScript())
-            D.Array_UndoData.Append(D.Enregistre_Undo(true));
+            D.Empile_Undo();
     } else {
         D.RbScript1->Precompile(2);
     }
@@ -206,8 +206,9 @@ bool WDessin::Call_RBScript()
             for (int64_t k = 1; k <= count; ++k)
                 Liste_Selected(k) = indexOf.at(nouveaux[static_cast<size_t>(k - 1)]);
             Last_Object_Script = Liste_Selected(NbSelected);
+            // Grouped without a step of its own: the caller takes the run's one step.
             if (!Liste_Objet(Last_Object_Script)->isGrouped)
-                Group_Selection();
+                Group_Selection(false);
         }
         const int64_t shownIndex = count > 0 ? Liste_Selected(NbSelected) : Dim_Liste;
         if (shownIndex >= 0 && shownIndex <= Liste_Objet.LastIndex()) {
@@ -217,10 +218,6 @@ bool WDessin::Call_RBScript()
             Affichage_Palettes::Attributs(shown);
         }
         Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
-        // The group's own snapshot goes too: the caller takes the run's one step.
-        changed = changed || Array_UndoData.Count() > undoBefore;
-        while (Array_UndoData.Count() > undoBefore)
-            Array_UndoData.Pop();
     }
     // A run that leaves the drawing disagreeing with itself (its count and its list apart, which
     // leaves nothing above to do) is taken back whole, and said so.

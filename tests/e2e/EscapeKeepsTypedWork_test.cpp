@@ -1,11 +1,13 @@
 // Escape never throws typed work away: the script editor with changes asks before it closes, as
-// its close box does; Find/Replace is put away with its texts, which its next opening shows; and
-// Escape in the command line's field cancels the tool and leaves the window where it is.
+// its close box does, and so do its New and Edit and the program's quit; Find/Replace is put away
+// with its texts, which its next opening shows; and Escape in the command line's field cancels the
+// tool and leaves the window where it is.
 
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
 #include "common/Module1_ToolNumbers.h"
+#include "common/translation/Translation.h"
 #include "dialogs/scripts/ScriptEdit.h"
 #include "dialogs/selectfindpaste/DialogFindReplace.h"
 #include "palettes/scripts/ScriptTools.h"
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <string>
 
@@ -81,6 +84,87 @@ TEST_F(EscapeKeepsTypedWork, TheScriptEditorAsksBeforeEscapeThrowsItsScriptAway)
     settle();
     EXPECT_EQ(questionsSince(before), 1);
     EXPECT_FALSE(::ScriptEdit::Existe());
+}
+
+// New, Edit and File > Quit ask before they replace or end the typed script, as the close does:
+// a whole sentence naming the script and what is about to happen, Save, Don't save and Cancel.
+TEST_F(EscapeKeepsTypedWork, TheScriptEditorAsksBeforeNewEditOrQuitReplaceItsScript)
+{
+    const QString script = QStringLiteral("Add_Line(0, 0, 10, 10, 1, 0, false, false, false, 100);");
+    QTemporaryDir folder;
+    const QString savedFile = folder.filePath(QStringLiteral("kept.txt"));
+    enum class Road { New, Edit, Quit };
+    struct Case {
+        const char* name;
+        Road road;
+        vk::MessageButton answer;
+        // What the editor holds afterwards: the typed script, or a new one.
+        bool kept;
+        const char* question;
+    };
+    const char* const beforeNew = "Do you want to save the changes to the script \u201Cuntitled script\u201D before "
+                                  "starting a new one?";
+    const char* const beforeEdit = "Do you want to save the changes to the script \u201Cuntitled script\u201D before "
+                                   "opening another one?";
+    const Case cases[] = {
+        { "New, cancelled", Road::New, vk::MessageButton::Cancel, true, beforeNew },
+        { "New, not saved", Road::New, vk::MessageButton::Alternate, false, beforeNew },
+        { "New, saved first", Road::New, vk::MessageButton::Action, false, beforeNew },
+        { "Edit, cancelled", Road::Edit, vk::MessageButton::Cancel, true, beforeEdit },
+        { "Edit, not saved", Road::Edit, vk::MessageButton::Alternate, true, beforeEdit },
+        { "Quit, cancelled", Road::Quit, vk::MessageButton::Cancel, true,
+            "Do you want to save the changes to the script \u201Cuntitled script\u201D before quitting?" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ::ScriptEdit& editor = openEditor();
+        ASSERT_TRUE(editor.EditField1().toPlainText().isEmpty());
+        QTest::keyClicks(&editor.EditField1(), script);
+        const qsizetype before = ui->requests().size();
+        ui->answerMessage(c.answer);
+        if (c.answer == vk::MessageButton::Action)
+            ui->answerFile(savedFile);
+        if (c.road == Road::New)
+            QTest::mouseClick(&editor.PushButton4(), Qt::LeftButton);
+        else if (c.road == Road::Edit)
+            QTest::mouseClick(&editor.PushButton3(), Qt::LeftButton);
+        else
+            EXPECT_TRUE(choose("FileQuit"));
+        settle();
+        ASSERT_GT(ui->requests().size(), before);
+        const vk::MessageDialog& asked = ui->requests()[before].message;
+        EXPECT_EQ(asked.Message.toStdString(), c.question);
+        EXPECT_EQ(asked.ActionCaption, Translation::dc_Save());
+        EXPECT_EQ(asked.AlternateCaption, Translation::dc_Dontsave());
+        EXPECT_EQ(asked.CancelCaption, Translation::dc_CancelButton());
+        EXPECT_EQ(questionsSince(before), 1);
+        ASSERT_TRUE(::ScriptEdit::Existe());
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(editor.EditField1().toPlainText().isEmpty(), !c.kept) << editor.EditField1().toPlainText().toStdString();
+        if (c.kept) {
+            EXPECT_EQ(editor.EditField1().toPlainText().toStdString(), script.toStdString());
+        }
+        // Edit goes on to its file dialog only once the script may go.
+        bool opened = false;
+        for (qsizetype i = before; i < ui->requests().size(); ++i)
+            opened = opened || ui->requests()[i].kind == vk::ScriptedUi::Kind::OpenFile;
+        EXPECT_EQ(opened, c.road == Road::Edit && c.answer != vk::MessageButton::Cancel);
+        if (c.answer == vk::MessageButton::Action) {
+            QFile file(savedFile);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(script));
+        }
+        if (c.road == Road::Quit) {
+            EXPECT_FALSE(Module1::Fl_Quitting);
+            EXPECT_FALSE(drawings().isEmpty());
+        }
+        if (editor.Modifie())
+            ui->answerMessage(vk::MessageButton::Alternate);
+        editor.close();
+        settle();
+        EXPECT_FALSE(::ScriptEdit::Existe());
+        EXPECT_EQ(ui->pendingAnswerCount(), 0);
+    }
 }
 
 TEST_F(EscapeKeepsTypedWork, FindReplaceKeepsItsTextsForItsNextOpening)

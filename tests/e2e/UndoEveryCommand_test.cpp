@@ -6,9 +6,11 @@
 // the file before the command, after the redo the file after it, and the modified mark follows:
 // off again at the saved state, on after the redo. A command that changes the drawing leaves one
 // undo step. The windows that commands open are answered with values of the user's own. Each menu
-// and each window walks in parts of a few commands, every part in a test of its own.
+// and each window walks in parts of a few commands, every part in a test of its own. A change whose
+// undo step cannot be taken is refused, the drawing left as it was.
 
 #include "e2e/DrawingBytes.h"
+#include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
 #include "dialogs/selectfindpaste/DialogFindReplace.h"
@@ -29,6 +31,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <new>
 #include <ostream>
 #include <vector>
 
@@ -203,15 +206,22 @@ protected:
         if (w.Array_UndoData.Count() <= steps)
             return true;
         EXPECT_TRUE(w.Fl_Fichiermodifie);
+        undoAndRedoGive(w, before, after);
+        return true;
+    }
+
+    // One Edit > Undo gives back the file `earlier`, with the mark of the saved drawing, and one
+    // Edit > Redo the file `later`, marked modified.
+    void undoAndRedoGive(WDessin& w, const QByteArray& earlier, const QByteArray& later)
+    {
         EXPECT_TRUE(choose("EditUndo"));
         const QByteArray undone = vktest::drawingBytes(w);
-        EXPECT_TRUE(undone == before) << "undo\n" << lines(before, undone);
+        EXPECT_TRUE(undone == earlier) << "undo\n" << lines(earlier, undone);
         EXPECT_FALSE(w.Fl_Fichiermodifie) << "undo";
         EXPECT_TRUE(choose("EditRedo"));
         const QByteArray redone = vktest::drawingBytes(w);
-        EXPECT_TRUE(redone == after) << "redo\n" << lines(after, redone);
+        EXPECT_TRUE(redone == later) << "redo\n" << lines(later, redone);
         EXPECT_TRUE(w.Fl_Fichiermodifie) << "redo";
-        return true;
     }
 
     std::vector<const Objet_Dessin*> few;
@@ -380,7 +390,8 @@ struct WindowCase {
     std::size_t commands; // the place of the commands in windowCommands()
 };
 
-class UndoWindowCommand : public UndoCommand, public ::testing::WithParamInterface<WindowCase> {
+// The user's hands on the layers window, the attributes palette and the menus.
+class UndoHands : public UndoCommand {
 public:
     using UndoCommand::settle;
     DialogLayers& layers() { return *Module1::Palette_Layers; }
@@ -425,6 +436,20 @@ public:
         settle();
     }
     bool chooseItem(const char* name) { return choose(name); }
+    // Two objects of the layer that are in no group, alone.
+    void selectTwoOn(int64_t layer)
+    {
+        WDessin& w = *Module1::Dessin_Courant;
+        w.Deselect_All(true);
+        for (int64_t i = 1, n = 0; i <= w.Dim_Liste && n < 2; ++i) {
+            const Objet_Dessin& o = *w.Liste_Objet(i);
+            if (o.Num_Layer == layer && !o.isGrouped) {
+                w.Selectionne_Objet(i, true);
+                ++n;
+            }
+        }
+        settle();
+    }
     // The colour menu's row chosen next.
     void inColourMenu(int64_t row) { ui->answerMenu(row); }
     // A click on a swatch of the palette, the pop-up menu it opens answered with the row `tag`.
@@ -436,9 +461,11 @@ public:
     }
 };
 
+class UndoWindowCommand : public UndoHands, public ::testing::WithParamInterface<WindowCase> { };
+
 struct WindowCommand {
     const char* name;
-    std::function<void(UndoWindowCommand&)> run;
+    std::function<void(UndoHands&)> run;
 };
 
 struct WindowCommands {
@@ -452,57 +479,57 @@ const std::vector<WindowCommands>& windowCommands()
     static const std::vector<WindowCommands> groups {
         { "LayersWindow",
             {
-                { "new layer", [](UndoWindowCommand& t) { t.press(1); } },
+                { "new layer", [](UndoHands& t) { t.press(1); } },
                 { "delete a layer",
-                    [](UndoWindowCommand& t) {
+                    [](UndoHands& t) {
                         t.clickCell(0, 0);
                         t.press(2);
                     } },
                 { "layer up",
-                    [](UndoWindowCommand& t) {
+                    [](UndoHands& t) {
                         t.clickCell(1, 0);
                         t.press(3);
                     } },
                 { "layer down",
-                    [](UndoWindowCommand& t) {
+                    [](UndoHands& t) {
                         t.clickCell(1, 0);
                         t.press(4);
                     } },
                 { "layer colour",
-                    [](UndoWindowCommand& t) {
+                    [](UndoHands& t) {
                         t.inColourMenu(3);
                         t.clickCell(1, 6);
                     } },
-                { "layer renamed", [](UndoWindowCommand& t) { t.typeInCell(0, 0, QStringLiteral("Facade")); } },
-                { "layer scale", [](UndoWindowCommand& t) { t.typeInCell(1, 2, QStringLiteral("25")); } },
+                { "layer renamed", [](UndoHands& t) { t.typeInCell(0, 0, QStringLiteral("Facade")); } },
+                { "layer scale", [](UndoHands& t) { t.typeInCell(1, 2, QStringLiteral("25")); } },
             } },
         { "FillsAndColours",
             {
-                { "fill", [](UndoWindowCommand& t) { QTest::mouseClick(&t.attributes().CheckBox1, Qt::LeftButton); } },
+                { "fill", [](UndoHands& t) { QTest::mouseClick(&t.attributes().CheckBox1, Qt::LeftButton); } },
                 { "fill opacity",
-                    [](UndoWindowCommand& t) { t.retype(t.attributes().Tr_F_TextField, QStringLiteral("40")); } },
+                    [](UndoHands& t) { t.retype(t.attributes().Tr_F_TextField, QStringLiteral("40")); } },
                 { "line opacity",
-                    [](UndoWindowCommand& t) { t.retype(t.attributes().Tr_L_TextField, QStringLiteral("65")); } },
-                { "line colour", [](UndoWindowCommand& t) { t.pressSwatch(t.attributes().LineColor, QPoint(8, 8), 3); } },
-                { "fill colour", [](UndoWindowCommand& t) { t.pressSwatch(t.attributes().FondColor, QPoint(8, 8), 4); } },
+                    [](UndoHands& t) { t.retype(t.attributes().Tr_L_TextField, QStringLiteral("65")); } },
+                { "line colour", [](UndoHands& t) { t.pressSwatch(t.attributes().LineColor, QPoint(8, 8), 3); } },
+                { "fill colour", [](UndoHands& t) { t.pressSwatch(t.attributes().FondColor, QPoint(8, 8), 4); } },
             } },
         { "LinesAndFindReplace",
             {
                 { "line width",
-                    [](UndoWindowCommand& t) {
+                    [](UndoHands& t) {
                         Attribut_Palette_PopupMenu& widths = t.attributes().PopupMenu1;
                         widths.setCurrentIndex((widths.currentIndex() + 3) % widths.count());
                         t.settle();
                     } },
                 { "dash",
-                    [](UndoWindowCommand& t) {
+                    [](UndoHands& t) {
                         QWidget& swatch = t.attributes().CDottedLine;
                         t.pressSwatch(swatch, QPoint(swatch.width() / 2, swatch.height() / 2), 1);
                     } },
                 { "arrow head at the start",
-                    [](UndoWindowCommand& t) { t.pressSwatch(t.attributes().CDottedLine, QPoint(5, 8), 3); } },
+                    [](UndoHands& t) { t.pressSwatch(t.attributes().CDottedLine, QPoint(5, 8), 3); } },
                 { "words replaced in the texts",
-                    [](UndoWindowCommand& t) {
+                    [](UndoHands& t) {
                         ASSERT_TRUE(t.chooseItem("MTextFind"));
                         DialogFindReplace& find = DialogFindReplace::Instance();
                         find.EditField1.setPlainText(QStringLiteral("nord"));
@@ -575,3 +602,138 @@ INSTANTIATE_TEST_SUITE_P(Windows, UndoWindowCommand, ::testing::ValuesIn(windowC
     });
 
 } // namespace
+
+// ---- A change whose undo step cannot be taken
+
+// A line whose undo record cannot be made while `failing` holds, as when the memory for the
+// record has run out: a snapshot that writes it fails as such a snapshot does.
+class LineWithoutMemory : public Objet_Line {
+public:
+    static inline bool failing = false;
+    void WriteUndo(const vk::Ref<Undo_Data>& data) override
+    {
+        if (failing)
+            throw std::bad_alloc();
+        Objet_Line::WriteUndo(data);
+    }
+};
+
+// A change made as a user makes it: what comes before it (a tool or a row chosen, a text typed),
+// then the gesture or the choice that ends it.
+struct RefusedChange {
+    const char* name;
+    std::function<void(UndoHands&, road::User&)> prepare;
+    std::function<void(UndoHands&, road::User&)> change;
+};
+
+void PrintTo(const RefusedChange& c, std::ostream* out) { *out << c.name; }
+
+class RefusedStep : public UndoHands, public ::testing::WithParamInterface<RefusedChange> {
+public:
+    // Whether a box has come since the `asked` first requests; a change recorded at the end of a
+    // timer's run (the arrow keys' moves) comes after its gesture.
+    bool toldSince(qsizetype asked) const { return ui->requests().size() > asked; }
+};
+
+// The change is refused: the drawing is as it was before it, byte for byte, with its mark, the
+// user is told that the change was not made and why, and Undo and Redo still go back to the
+// step before it and forward again.
+TEST_P(RefusedStep, LeavesTheDrawingAsItWasAndUndoWorking)
+{
+    road::User hands;
+    WDessin& w = freshDrawing();
+    const QByteArray saved = vktest::drawingBytes(w);
+    // The step before: a line drawn on the active layer, whose record is made then.
+    auto line = std::make_shared<LineWithoutMemory>();
+    line->Constructor(nullptr);
+    points(*line, { 420, 470 }, { 40, 90 });
+    line->Num_Layer = w.Actif_Layer;
+    line->Min_Max();
+    w.Liste_Objet.Append(line);
+    w.Dim_Liste += 1;
+    w.Ordonne_Liste();
+    ASSERT_TRUE(w.Empile_Undo());
+    showLayers();
+    select(w, Selection::AFew);
+    const QByteArray before = vktest::drawingBytes(w);
+    ASSERT_NE(before, saved);
+    const int64_t steps = w.Array_UndoData.Count();
+    const int64_t redoSteps = w.Array_RedoData.Count();
+    GetParam().prepare(*this, hands);
+    const qsizetype asked = ui->requests().size();
+
+    LineWithoutMemory::failing = true;
+    line->Marque_Change();
+    GetParam().change(*this, hands);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return toldSince(asked); }, 30000));
+    LineWithoutMemory::failing = false;
+    settle();
+
+    const QByteArray after = vktest::drawingBytes(w);
+    EXPECT_TRUE(after == before) << lines(before, after);
+    EXPECT_EQ(w.Array_UndoData.Count(), steps);
+    EXPECT_EQ(w.Array_RedoData.Count(), redoSteps);
+    EXPECT_TRUE(w.Fl_Fichiermodifie);
+    EXPECT_EQ(w.NbSelected, 0);
+    QStringList told;
+    for (qsizetype i = asked; i < ui->requests().size(); ++i) {
+        const vk::ScriptedUi::Request& r = ui->requests()[i];
+        const QString text = r.message.Message + u'\n' + r.message.Explanation;
+        // Of the boxes, those about the undo step or a fault (a paste asks its scale first).
+        if (r.kind == vk::ScriptedUi::Kind::Message && (text.contains(QLatin1String("undo")) || text.contains(QLatin1String("Crash"))))
+            told << text;
+    }
+    ASSERT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("The change was not made, because it could not be made undoable.")))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("not enough memory"))) << told[0].toStdString();
+    EXPECT_FALSE(told[0].contains(QStringLiteral("Crash"))) << told[0].toStdString();
+
+    undoAndRedoGive(w, saved, before);
+}
+
+// A text typed with the text tool, its editor still open.
+void typeText(UndoHands&, road::User& hands)
+{
+    hands.chooseTool(Module1::Outil_Texte);
+    hands.click(QPoint(300, 420));
+    ASSERT_TRUE(hands.drawing().EditField1 != nullptr && hands.drawing().EditField1->isVisible());
+    QTest::keyClicks(hands.drawing().EditField1, QStringLiteral("Door"));
+}
+
+const RefusedChange refusedChanges[] = {
+    { "LineDrawnWithTheTool", [](UndoHands&, road::User& hands) { hands.chooseTool(Module1::Outil_Ligne); },
+        [](UndoHands&, road::User& hands) { hands.drag(QPoint(60, 300), QPoint(180, 340)); } },
+    // The in-place editor closes at a click on empty paper with the arrow tool, or at the keypad's
+    // Enter, which commits the text while the editor is still open.
+    { "TextTypedInPlace", typeText,
+        [](UndoHands&, road::User& hands) {
+            hands.chooseTool(Module1::Outil_Fleche);
+            hands.click(QPoint(20, hands.canvas().height() - 20));
+        } },
+    { "TextTypedInPlaceEndedWithEnter", typeText,
+        [](UndoHands&, road::User& hands) {
+            QTest::keyClick(hands.drawing().EditField1, Qt::Key_Enter);
+            hands.settle();
+        } },
+    { "MovedWithAnArrowKey", [](UndoHands&, road::User&) {},
+        [](UndoHands&, road::User& hands) { hands.key(Qt::Key_Right); } },
+    { "Deleted", [](UndoHands&, road::User&) {}, [](UndoHands& t, road::User&) { ASSERT_TRUE(t.chooseItem("EditClear")); } },
+    { "Pasted", [](UndoHands&, road::User&) {}, [](UndoHands& t, road::User&) { ASSERT_TRUE(t.chooseItem("EditPaste")); } },
+    { "Duplicated", [](UndoHands&, road::User&) {},
+        [](UndoHands& t, road::User&) { ASSERT_TRUE(t.chooseItem("ActionDuplicate")); } },
+    { "Grouped", [](UndoHands& t, road::User&) { t.selectTwoOn(0); },
+        [](UndoHands& t, road::User&) { ASSERT_TRUE(t.chooseItem("ActionGroup")); } },
+    { "FillOpacityTypedInThePalette", [](UndoHands&, road::User&) {},
+        [](UndoHands& t, road::User&) { t.retype(t.attributes().Tr_F_TextField, QStringLiteral("40")); } },
+    { "LineColourChosenInThePalette", [](UndoHands&, road::User&) {},
+        [](UndoHands& t, road::User&) { t.pressSwatch(t.attributes().LineColor, QPoint(8, 8), 3); } },
+    { "NewLayer", [](UndoHands&, road::User&) {}, [](UndoHands& t, road::User&) { t.press(1); } },
+    { "LayerRenamed", [](UndoHands&, road::User&) {},
+        [](UndoHands& t, road::User&) { t.typeInCell(0, 0, QStringLiteral("Facade")); } },
+    { "LayerDeleted", [](UndoHands& t, road::User&) { t.clickCell(0, 0); },
+        [](UndoHands& t, road::User&) { t.press(2); } },
+};
+
+INSTANTIATE_TEST_SUITE_P(Changes, RefusedStep, ::testing::ValuesIn(refusedChanges),
+    [](const ::testing::TestParamInfo<RefusedChange>& info) { return std::string(info.param.name); });

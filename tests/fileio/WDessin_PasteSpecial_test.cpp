@@ -147,6 +147,7 @@ TEST_F(PasteSpecial, DropOfALibrarySymbol)
     w->Nb_groupe = 10;
     ligne(*w, 0);
     selectionne(*w, { 1 });
+    const int64_t steps = w->Array_UndoData.Count();
 
     WDessinProbe::drop(*w, 0, 10, 20, 100, 0.5);
     ASSERT_EQ(w->Dim_Liste, 3);
@@ -161,7 +162,8 @@ TEST_F(PasteSpecial, DropOfALibrarySymbol)
         (std::vector<double> { 110, 20, 115, 30 }));
     EXPECT_EQ(b.LPointsX(0), 120);
     EXPECT_EQ(a.Ech_Obj, 100);
-    EXPECT_EQ(w->Array_UndoData.Count(), 3);
+    // The drop, its group and its scale are one step: one Undo takes the drop back whole.
+    EXPECT_EQ(w->Array_UndoData.Count(), steps + 1);
     EXPECT_EQ(w->NbSelected, 2);
 
     // A symbol that is no layer of the library drops nothing.

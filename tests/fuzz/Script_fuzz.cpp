@@ -242,10 +242,10 @@ WDessin& Ouvre(bool peint)
         w.Canvas1->grab();
     {
         vk::ScopedUi ui;
-        w.Array_UndoData.Append(w.Enregistre_Undo(true));
+        w.Empile_Undo();
         w.Select_All();
         w.Liste_Move(1, 0, false, false);
-        w.Array_UndoData.Append(w.Enregistre_Undo(true));
+        w.Empile_Undo();
         w._EditUndo_Action();
         w.Deselect_All(true);
     }

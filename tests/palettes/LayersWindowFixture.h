@@ -101,7 +101,7 @@ protected:
     {
         d->Ordonne_Liste();
         d->Update_SelectedListe();
-        d->Array_UndoData.Append(d->Enregistre_Undo(true));
+        d->Empile_Undo();
         d->Set_Fichiermodifie(false);
     }
     QStringList rows() const

@@ -7,6 +7,7 @@
 
 #include "common/Module1_Globals.h"
 #include "dialogs/document/WAbout.h"
+#include "dialogs/scripts/ScriptEdit.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 
@@ -46,6 +47,11 @@ bool Vorkanda::Demande_Quitter()
         return true;
     if (Event_CancelClosing())
         return false;
+    // The script editor's unsaved script is asked about as a drawing is.
+    if (::ScriptEdit::Existe() && !::ScriptEdit::Instance().Laisse_Quitter()) {
+        Module1::Fl_Quitting = false;
+        return false;
+    }
     for (WDessin* window : Service.Fenetres_Dessin()) {
         if (window->Event_CancelClosing(true)) {
             // The quit is off: the drawing windows' own activation and closing events must

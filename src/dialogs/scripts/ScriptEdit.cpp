@@ -32,6 +32,12 @@
 
 namespace {
 
+// The name of a script not named yet.
+QString nomSansTitre()
+{
+    return QStringLiteral("untitled script");
+}
+
 // One of the two icon canvases: it hands its paint and clicks to the editor.
 class Icone_Script : public QWidget {
 public:
@@ -303,7 +309,7 @@ void ScriptEdit::Init_Donnees()
     }
     FlRunImmediatly = false;
     Fl_TLine = true;
-    NameScript = QStringLiteral("untitled script");
+    NameScript = nomSansTitre();
     NameIconUp = QString();
     NameIconDown = QString();
     NumberUserInput = 0;
@@ -391,6 +397,10 @@ void ScriptEdit::PushButton2_Pressed()
 
 void ScriptEdit::PushButton3_Pressed()
 {
+    if (!Laisse_Le_Script(
+            QStringLiteral("Do you want to save the changes to the script \u201C%1\u201D before opening another one?"),
+            QStringLiteral("They are lost if you open another script without saving them.")))
+        return;
     const QString path = Module1::Choisit_Fichier(QStringLiteral("Edit script..."),
         FileTypes::Filters(QStringLiteral("text/plain")), Module1::Dossier_Scripts());
     if (path.isEmpty())
@@ -407,6 +417,10 @@ void ScriptEdit::PushButton3_Pressed()
 
 void ScriptEdit::PushButton4_Pressed()
 {
+    if (!Laisse_Le_Script(
+            QStringLiteral("Do you want to save the changes to the script \u201C%1\u201D before starting a new one?"),
+            QStringLiteral("They are lost if you start a new script without saving them.")))
+        return;
     Init_Donnees();
     Affiche_Donnees();
 }
@@ -458,25 +472,41 @@ void ScriptEdit::Event_Close()
         Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
 }
 
+bool ScriptEdit::Laisse_Le_Script(const QString& question, const QString& lost)
+{
+    if (!Modifie())
+        return true;
+    vk::MessageDialog box;
+    box.Icon = vk::MessageIcon::Caution;
+    box.Message = question.arg(NameScript.isEmpty() ? nomSansTitre() : NameScript);
+    box.Explanation = lost;
+    box.ActionCaption = Translation::dc_Save();
+    box.AlternateCaption = Translation::dc_Dontsave();
+    box.CancelCaption = Translation::dc_CancelButton();
+    box.About = this;
+    const vk::MessageButton answer = vk::ui().showMessage(box);
+    if (answer == vk::MessageButton::Action)
+        PushButton2_Pressed();
+    // Cancelled, or the save given up or failed: the editor keeps its work.
+    return answer == vk::MessageButton::Alternate || (answer == vk::MessageButton::Action && !Modifie());
+}
+
+bool ScriptEdit::Laisse_Quitter()
+{
+    if (!isVisible())
+        return true;
+    return Laisse_Le_Script(QStringLiteral("Do you want to save the changes to the script \u201C%1\u201D before quitting?"),
+        QStringLiteral("They are lost if you quit without saving them."));
+}
+
 void ScriptEdit::closeEvent(QCloseEvent* event)
 {
-    if (!Module1::Fl_Quitting && Modifie()) {
-        vk::MessageDialog question;
-        question.Icon = vk::MessageIcon::Caution;
-        question.Message = QStringLiteral("Do you want to save the changes to the script \u201C%1\u201D?").arg(NameScript);
-        question.Explanation = QStringLiteral("They are lost if you close the editor without saving them.");
-        question.ActionCaption = Translation::dc_Save();
-        question.AlternateCaption = Translation::dc_Dontsave();
-        question.CancelCaption = Translation::dc_CancelButton();
-        question.About = this;
-        const vk::MessageButton answer = vk::ui().showMessage(question);
-        if (answer == vk::MessageButton::Action)
-            PushButton2_Pressed();
-        // Cancelled, or the save given up or failed: the editor stays with its work.
-        if (answer == vk::MessageButton::Cancel || (answer == vk::MessageButton::Action && Modifie())) {
-            event->ignore();
-            return;
-        }
+    // A quit has asked already (Laisse_Quitter).
+    if (!Module1::Fl_Quitting
+        && !Laisse_Le_Script(QStringLiteral("Do you want to save the changes to the script \u201C%1\u201D?"),
+            QStringLiteral("They are lost if you close the editor without saving them."))) {
+        event->ignore();
+        return;
     }
     Close();
     event->accept();

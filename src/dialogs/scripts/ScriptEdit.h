@@ -9,9 +9,10 @@
 // It can be made larger than its designed 621 x 489 (not smaller than 621 x 400): the source
 // text grows with it and the four buttons keep to its bottom right corner.
 //
-// Closing the editor (Escape, its close box) with changes made since the script was shown, opened
-// or saved asks whether to save them first: Save, Don't save, or Cancel, which keeps it open with
-// its work. The closing keeps its place for the next one, ends the editing (the scripts palette's
+// Closing the editor (Escape, its close box), starting a new script (New), opening another (Edit)
+// or quitting the program with changes made since the script was shown, opened or saved asks
+// whether to save them first: Save, Don't save, or Cancel, which keeps the editor with its work
+// (and the program running). The closing keeps its place for the next one, ends the editing (the scripts palette's
 // FlEditScrip) and selects the arrow tool.
 
 #include "dialogs/base/Dialog_Window.h"
@@ -75,6 +76,9 @@ public:
 
     // Whether the form holds changes since the script was last shown or saved.
     bool Modifie() const;
+    // Whether a quit may go on: an editor on screen with changes asks first; false when the user
+    // cancels, or gives up or fails the save.
+    bool Laisse_Quitter();
 
 protected:
     void Event_Opening() override;
@@ -83,6 +87,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Whether the work in the form may go: with changes, asks `question` (its %1 the script's
+    // name), `lost` saying what not saving costs, Save, Don't save or Cancel; false when the
+    // user cancels, or gives up or fails the save.
+    bool Laisse_Le_Script(const QString& question, const QString& lost);
     // Everything the form holds of the script, as one text to compare.
     QString Etat_Formulaire() const;
     QString mEtatEnregistre; // the form as last shown or saved

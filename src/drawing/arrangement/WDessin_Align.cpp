@@ -78,7 +78,7 @@ void WDessin::DoAlign(int64_t mode)
             alignPass(*this, mode);
         }
         Canvas1->Refresh(false);
-        Array_UndoData.Append(Enregistre_Undo(true));
+        Empile_Undo();
     }
     VK_CATCH("WDessin:DoAlign")
 }

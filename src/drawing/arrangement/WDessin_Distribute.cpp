@@ -169,7 +169,7 @@ void WDessin::DoDistribute(int64_t mode)
             }
         }
         Redraw_Selected();
-        Array_UndoData.Append(Enregistre_Undo(true));
+        Empile_Undo();
     }
     VK_CATCH("WDessin:DoDistribute")
 }

@@ -115,7 +115,7 @@ template <typename Step> void reorderLayers(WDessin& w, Step step)
     w.Change_Echelle(w.Tab_Layers(w.Actif_Layer)->Scale);
     Palettes_Fenetre::Ecrit_Echelle(w.w_Data_Prefs->echelle);
     w.Update_Mouse_Cursor();
-    w.Array_UndoData.Append(w.Enregistre_Undo(true));
+    w.Empile_Undo();
 }
 
 } // namespace

@@ -155,7 +155,7 @@ bool WDessin::DoToolDecoupe_Line(int64_t index)
         Last_Attirant = 0;
         Last_Attirant2 = 0;
         UpdateWPictAndRedraw();
-        Array_UndoData.Append(Enregistre_Undo(true));
+        Empile_Undo();
         return true;
     } catch (const vk::RuntimeException& e) {
         vk::reportError(&e, QStringLiteral("WDessin:DoToolDecoupe"));

@@ -126,7 +126,7 @@ void WDessin::ProlongAndCutLines(double x1, double y1, double x2, double y2, int
         Geometrie::Y_Inter1 = p->y();
 
         Range_Objets_Ajoutes();
-        Array_UndoData.Append(Enregistre_Undo(true));
+        Empile_Undo();
     } catch (const vk::RuntimeException& e) {
         vk::reportError(&e, QStringLiteral("WDessin:ProlongAndCutLines"));
         // A copy already appended still goes into its layer.

@@ -194,7 +194,7 @@ void WDessin::Raccorde_Coin(bool chamfer)
         for (int64_t k = 1; k <= Dim_Liste; ++k)
             Liste_Objet(k)->isSelected = false;
         if (Range_Objets_Ajoutes())
-            Array_UndoData.Append(Enregistre_Undo(true));
+            Empile_Undo();
         Vide_Liste_Selection();
         Efface_EditPalette(true);
         UpdateWPictAndRedraw();

@@ -53,7 +53,7 @@ bool WDessin::DoToolParallel()
         throw;
     }
     UpdateWPictAndRedraw();
-    Array_UndoData.Append(Enregistre_Undo(true));
+    Empile_Undo();
     if (Module1::Fl_BackToArrow)
         toArrow();
     return true;

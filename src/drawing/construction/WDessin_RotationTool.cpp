@@ -136,7 +136,7 @@ bool WDessin::DoToolRotation(double x, double y)
             Module1::Fl_Action_En_Cours = false;
             Fl_KeyOptionDown = false;
             UpdateWPictAndRedraw();
-            Array_UndoData.Append(Enregistre_Undo(true));
+            Empile_Undo();
         };
 
         switch (Fl_ToolRotation) {

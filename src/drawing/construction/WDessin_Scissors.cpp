@@ -56,7 +56,7 @@ bool WDessin::DoToolScissors()
     // Files the pieces appended by the passes so far and records the press's one undo state.
     const auto recordCut = [this] {
         Range_Objets_Ajoutes();
-        Array_UndoData.Append(Enregistre_Undo(true));
+        Empile_Undo();
     };
     try {
         Do_Find_Object_Clicked(Module1::Fl_Scissor_Cut2 ? 2 : 1);

@@ -80,7 +80,7 @@ void Termine_Conversion(WDessin& w, int64_t& shown, const std::function<bool(con
     Reconstruit_Selection(w, keep);
     Montre_Selection(w, shown);
     w.UpdateWPictAndRedraw();
-    w.Array_UndoData.Append(w.Enregistre_Undo(true));
+    w.Empile_Undo();
 }
 
 void Copie_Tirets(Objet_Dessin& piece, const Objet_Dessin& source)

@@ -139,7 +139,7 @@ void WDessin::DoConverttoLines()
         Num_Displayed = NbSelected;
         Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
         UpdateWPictAndRedraw();
-        Array_UndoData.Append(Enregistre_Undo(true));
+        Empile_Undo();
     }
     VK_CATCH("WDessin:DoConverttoLines")
 }

@@ -41,10 +41,8 @@ void WDessin::DoDecomposeCL()
         Conversion::Reconstruit_Selection(*this);
         Num_Displayed = NbSelected;
         Palettes_Fenetre::Montre_Selection(NbSelected, NbSelected);
-        const int64_t states = Array_UndoData.Count();
-        Group_Selection();
-        if (Array_UndoData.Count() == states)
-            Array_UndoData.Append(Enregistre_Undo(true));
+        Group_Selection(false);
+        Empile_Undo();
         UpdateWPictAndRedraw();
     }
     VK_CATCH("WDessin:DoDecomposeCL")

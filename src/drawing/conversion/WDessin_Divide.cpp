@@ -143,7 +143,7 @@ void WDessin::DoDivide()
             Ordonne_Liste();
             Conversion::Reconstruit_Selection(*this);
             UpdateWPictAndRedraw();
-            Array_UndoData.Append(Enregistre_Undo(true));
+            Empile_Undo();
             return;
         }
         Ordonne_Liste();
@@ -158,7 +158,7 @@ void WDessin::DoDivide()
         Num_Displayed = NbSelected;
         Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
         UpdateWPictAndRedraw();
-        Array_UndoData.Append(Enregistre_Undo(true));
+        Empile_Undo();
     }
     VK_CATCH("WDessin:DoDivide")
 }

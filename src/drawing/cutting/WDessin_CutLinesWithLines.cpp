@@ -188,7 +188,7 @@ void WDessin::DoCutLineswithLines()
         Liste_Selected.ResizeTo(0);
         Efface_EditPalette(true);
         UpdateWPictAndRedraw();
-        Array_UndoData.Append(Enregistre_Undo(true));
+        Empile_Undo();
         window.Close();
     }
     VK_CATCH("WDessin:DoCutLineswithLines")

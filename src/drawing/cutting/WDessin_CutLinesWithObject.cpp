@@ -46,7 +46,7 @@ void WDessin::DoCutLineswithRO()
         if (filed < Dim_Liste)
             Hierarchise_Objets(filed + 1);
         UpdateWPictAndRedraw();
-        Array_UndoData.Append(Enregistre_Undo(true));
+        Empile_Undo();
         window.Close();
     }
     VK_CATCH("WDessin:DoCutLineswithRO")

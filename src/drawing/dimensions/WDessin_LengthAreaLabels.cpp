@@ -113,7 +113,7 @@ void WDessin::DoLengthArea()
         Vide_Liste_Selection();
         UpdateWPictAndRedraw();
         Update_Mouse_Cursor();
-        Array_UndoData.Append(Enregistre_Undo(true));
+        Empile_Undo();
 
         if (erreur)
             std::rethrow_exception(erreur);

@@ -125,8 +125,7 @@ void WDessin::Init_Dessin(bool plan)
             MySetupString.clear();
             Update_Menus_Font();
 
-            Fl_Fichiermodifie = true;
-            Array_UndoData.Append(Enregistre_Undo(true));
+            Reset_UndoData();
             Set_Fichiermodifie(false);
 
             if (Module1::Fl_Library_Drawing)

@@ -104,8 +104,6 @@ void WDessin::Fini_OpenFile(bool visible, double version)
         UpDate_Ruler();
 
     // The state just read is the base undo state, and the drawing is not modified.
-    Array_UndoData.RemoveAll();
-    Fl_Fichiermodifie = true;
-    Array_UndoData.Append(Enregistre_Undo(true));
+    Reset_UndoData();
     Set_Fichiermodifie(false);
 }

@@ -269,8 +269,9 @@ void WDessin::Liste_Drop(int64_t symbol, int64_t x, int64_t y, double objectScal
             Tab_Layers(k)->first_object += count;
         NbSelected = count;
 
+        // One step for the drop, its group and its scale.
         if (count >= 2)
-            Group_Selection();
+            Group_Selection(false);
         if (factor != 1.0) {
             Calcul_RectSelect(true);
             const double X0 = Liste_Objet(0)->LPointsX(0);

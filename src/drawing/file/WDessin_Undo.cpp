@@ -1,11 +1,12 @@
 // Undo and redo: snapshots of the drawing on two stacks, and the drawing brought back from one
 // of them.
 //
-// Every command that changes the drawing appends Enregistre_Undo(true) to Array_UndoData, so the
-// top of the undo stack is always the current drawing and its bottom the base state (new,
-// opened or saved). An undo sets the top aside as a fresh snapshot on the redo stack and brings
-// back the drawing of the state below it; a redo brings back the top of the redo stack and
-// pushes a fresh snapshot back.
+// Every command that changes the drawing ends with Empile_Undo, which appends a snapshot to
+// Array_UndoData (or, when none can be taken, takes the change back), so the top of the undo
+// stack is always the current drawing and its bottom the base state (new, opened or saved). An
+// undo sets the top aside as a fresh snapshot on the redo stack and brings back the drawing of
+// the state below it; a redo brings back the top of the redo stack and pushes a fresh snapshot
+// back.
 //
 // A snapshot shares with the top of the undo stack the record of every object that did not
 // change (Undo_Objets), and writes only the objects changed since the last snapshot or step
@@ -31,10 +32,12 @@
 #include "platform/base/Exceptions.h"
 #include "platform/ui/Ui.h"
 
+#include <QScopeGuard>
 #include <QTextEdit>
 
 #include <algorithm>
 #include <exception>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -106,6 +109,12 @@ Undo_Objets releve(const WDessin& w, const Undo_Objets* reference)
         = Undo_Objets::Releve(w.Liste_Objet, w.Dim_Liste, reference, &selection, memesPlaces(w.Liste_Objet));
     notePlaces(w.Liste_Objet);
     return records;
+}
+
+// The records of the top of the undo stack, which a snapshot shares what did not change with.
+const Undo_Objets* sommet(const WDessin& w)
+{
+    return w.Array_UndoData.empty() ? nullptr : &w.Array_UndoData(w.Array_UndoData.LastIndex())->UD_Objets;
 }
 
 // A drawing rebuilt from a state, whole, before any of it replaces the window's; or, where the
@@ -205,47 +214,45 @@ void oublieSelection(const std::vector<std::shared_ptr<Objet_Dessin>>& objects)
 
 } // namespace
 
-std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(bool clearRedo)
+std::shared_ptr<Undo_Data> WDessin::Releve_Etat(bool change, const std::function<Undo_Objets()>& objets)
 {
-    const Undo_Data* top
-        = Array_UndoData.empty() ? nullptr : Array_UndoData(Array_UndoData.LastIndex()).get();
-    return Enregistre_Undo(
-        clearRedo, [&] { return releve(*this, top != nullptr ? &top->UD_Objets : nullptr); });
+    // A change recorded in the middle of a rotation ends the tool first: its temporary objects
+    // never become part of an undo state.
+    if (change)
+        Arrete_Outil_Rotation();
+    // A recorded change marks the drawing modified, keeping the mark the base had; the
+    // snapshots of undo and redo leave the mark to those commands.
+    if (change) {
+        Marque_Modification();
+        // The change has its snapshot: the next one takes the base's mark anew.
+        Fl_Base_Relevee = false;
+    } else if (!Fl_Fichiermodifie) {
+        Set_Fichiermodifie(true);
+    }
+    auto state = std::make_shared<Undo_Data>();
+    state->UD_Nb_Groupe = Nb_groupe;
+    state->UD_deltax = static_cast<int64_t>(deltax);
+    state->UD_deltay = static_cast<int64_t>(deltay);
+    state->UD_ScaleFactor = Coef_Zoom;
+    state->UD_Dim_Liste = Dim_Liste;
+    state->UD_Actif_Layer = Actif_Layer;
+    state->UD_Activ_Layout = Activ_Layout;
+    state->UD_Firstx = Firstx;
+    state->UD_Firsty = Firsty;
+    state->UD_Feuille = Feuille();
+    state->UD_Objets = objets();
+    // The layers keep their custom colour and opacity too: an undo must not lose them.
+    state->Ecrit_Layers(Tab_Layers);
+    state->Ecrit_Layouts(Layers_Layout);
+    Rafraichit_Menus_Undo();
+    return state;
 }
 
 std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(
     bool clearRedo, const std::function<Undo_Objets()>& objets)
 {
     try {
-        // A change recorded in the middle of a rotation ends the tool first: its temporary
-        // objects never become part of an undo state.
-        if (clearRedo)
-            Arrete_Outil_Rotation();
-        // A recorded change marks the drawing modified, keeping the mark the base had; the
-        // snapshots of undo and redo leave the mark to those commands.
-        if (clearRedo) {
-            Marque_Modification();
-            // The change has its snapshot: the next one takes the base's mark anew.
-            Fl_Base_Relevee = false;
-        } else if (!Fl_Fichiermodifie) {
-            Set_Fichiermodifie(true);
-        }
-        auto state = std::make_shared<Undo_Data>();
-        state->UD_Nb_Groupe = Nb_groupe;
-        state->UD_deltax = static_cast<int64_t>(deltax);
-        state->UD_deltay = static_cast<int64_t>(deltay);
-        state->UD_ScaleFactor = Coef_Zoom;
-        state->UD_Dim_Liste = Dim_Liste;
-        state->UD_Actif_Layer = Actif_Layer;
-        state->UD_Activ_Layout = Activ_Layout;
-        state->UD_Firstx = Firstx;
-        state->UD_Firsty = Firsty;
-        state->UD_Feuille = Feuille();
-        state->UD_Objets = objets();
-        // The layers keep their custom colour and opacity too: an undo must not lose them.
-        state->Ecrit_Layers(Tab_Layers);
-        state->Ecrit_Layouts(Layers_Layout);
-        Rafraichit_Menus_Undo();
+        auto state = Releve_Etat(clearRedo, objets);
         if (clearRedo && !Array_RedoData.empty())
             Array_RedoData.RemoveAll();
         return state;
@@ -253,11 +260,73 @@ std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(
     VK_CATCH("WDessin:Enregistre_Undo", std::shared_ptr<Undo_Data>())
 }
 
-void WDessin::Empile_Undo()
+std::shared_ptr<Undo_Data> WDessin::Releve_Undo()
 {
-    // A failed snapshot has been reported; pushing nothing keeps the stack readable.
-    if (auto state = Enregistre_Undo(true))
-        Array_UndoData.Append(state);
+    return Enregistre_Undo(false, [&] { return releve(*this, sommet(*this)); });
+}
+
+bool WDessin::Empile_Undo()
+{
+    if (Fl_Refus_En_Cours)
+        return false;
+    QString reason;
+    try {
+        auto state = Releve_Etat(true, [&] { return releve(*this, sommet(*this)); });
+        Array_UndoData.Append(std::move(state));
+        Array_RedoData.RemoveAll();
+        return true;
+    } catch (const std::bad_alloc&) {
+        reason = QStringLiteral("There is not enough memory to keep it for Undo.");
+    } catch (const vk::EndException&) {
+        throw;
+    } catch (const vk::RuntimeException& e) {
+        // A fault of the program (an object that cannot be read): reported as such, and the
+        // change taken back all the same.
+        vk::reportError(&e, QStringLiteral("WDessin:Enregistre_Undo"));
+    }
+    Refuse_Changement(reason);
+    return false;
+}
+
+void WDessin::Refuse_Changement(const QString& reason)
+{
+    // The top of the undo stack is the drawing before the change (the redo stack, kept, goes on
+    // from there): the drawing is brought back to it whole.
+    bool back = false;
+    {
+        Fl_Refus_En_Cours = true;
+        const auto done = qScopeGuard([this] { Fl_Refus_En_Cours = false; });
+        try {
+            back = Remet_Sommet_Undo();
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    vk::MessageDialog message;
+    message.Icon = vk::MessageIcon::Caution;
+    message.About = this;
+    if (back) {
+        Num_Displayed = 0;
+        Efface_EditPalette(true);
+        Palettes_Fenetre::Montre_Selection(0, 0);
+        // Shown as an undo shows the drawing it gives back, the view kept.
+        UpDate_Coef_Zoom(1.0, -deltax, -deltay);
+        Fichiermodifie_Apres_Undo();
+        message.Message = QStringLiteral("The change was not made, because it could not be made undoable.");
+        message.Explanation = reason + QStringLiteral("\n\nThe drawing is as it was before the change.");
+    } else {
+        // The change stays without a step of its own: an undo back at the base leaves the
+        // drawing marked as unsaved.
+        Marque_Modification(false);
+        UpdateWPictAndRedraw();
+        message.Message = QStringLiteral("The change was made, but it cannot be undone.");
+        message.Explanation = reason
+            + QStringLiteral("\n\nThe drawing could not be brought back to where it was before the change either.");
+    }
+    Rafraichit_Menus_Undo();
+    if (reason.isEmpty())
+        return;
+    vk::ui().beep();
+    vk::ui().showMessage(message);
 }
 
 void WDessin::Reset_UndoData()

@@ -82,7 +82,7 @@ void termine(WDessin& w, int64_t& numDisplayed, int64_t avant, bool valeurs)
     montreLesNouveaux(w, numDisplayed, valeurs);
     w.UpdateWPictAndRedraw();
     w.Update_Mouse_Cursor();
-    w.Array_UndoData.Append(w.Enregistre_Undo(true));
+    w.Empile_Undo();
 }
 
 void sablier()

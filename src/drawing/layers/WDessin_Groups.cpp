@@ -33,7 +33,7 @@ void metGroupe(Objet_Dessin& object, bool grouped)
 
 // ---- Grouping
 
-void WDessin::Group_Selection()
+void WDessin::Group_Selection(bool takeUndo)
 {
     try {
         if (NbSelected < 2)
@@ -59,7 +59,8 @@ void WDessin::Group_Selection()
             object.Num_Group.Append(Nb_groupe);
         }
         Redraw_Selected();
-        Array_UndoData.Append(Enregistre_Undo(true));
+        if (takeUndo)
+            Empile_Undo();
     }
     VK_CATCH("WDessin:Group_Selection")
 }
@@ -149,7 +150,7 @@ void WDessin::UnGroup_Selection()
             }
         }
         Redraw_Selected();
-        Array_UndoData.Append(Enregistre_Undo(true));
+        Empile_Undo();
     }
     VK_CATCH("WDessin:UnGroup_Selection")
 }
@@ -197,7 +198,7 @@ void verrouille(WDessin& w, bool locked)
         object.isLocked = locked;
     }
     w.Redraw_Selected();
-    w.Array_UndoData.Append(w.Enregistre_Undo(true));
+    w.Empile_Undo();
 }
 
 } // namespace

@@ -193,7 +193,7 @@ void WDessin::Update_Tab_Layers(bool takeUndo)
         Tab_Layers(i)->first_object += NbSelected;
 
     if (takeUndo)
-        Array_UndoData.Append(Enregistre_Undo(true));
+        Empile_Undo();
 }
 
 bool Runs_Coherents(const WDessin& w, bool emptyStarts)

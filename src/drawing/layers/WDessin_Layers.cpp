@@ -181,7 +181,7 @@ void WDessin::DoPutOnLayer(int64_t layer)
                 avant.restaure(*this);
                 return;
             }
-            Array_UndoData.Append(Enregistre_Undo(true));
+            Empile_Undo();
             Actif_Layer = avant.actif;
             avant.rendPressePapiers();
         } catch (...) {
@@ -268,7 +268,7 @@ bool WDessin::Delete_Layer(int64_t index, bool interactive)
         if (interactive) {
             UpdateWPictAndRedraw();
             Update_Mouse_Cursor();
-            Array_UndoData.Append(Enregistre_Undo(true));
+            Empile_Undo();
         }
         return true;
     }

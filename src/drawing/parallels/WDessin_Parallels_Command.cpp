@@ -73,7 +73,7 @@ void WDessin::DialParallele(bool run)
             NbSelected = 0;
             Liste_Selected.ResizeTo(0);
             UpdateWPictAndRedraw();
-            Array_UndoData.Append(Enregistre_Undo(true));
+            Empile_Undo();
         }
         window.Close();
         Update_Mouse_Cursor();

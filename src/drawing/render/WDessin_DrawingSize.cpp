@@ -98,7 +98,7 @@ void WDessin::DoEditDrawingSize()
         WP_Coef_Zoom = -1;
         UpDate_Dim_Dessin();
         UpdateWPictAndRedraw();
-        Array_UndoData.Append(Enregistre_Undo(true));
+        Empile_Undo();
         Update_Mouse_Cursor();
     }
     VK_CATCH("WDessin:DoEditDrawingSize")

@@ -176,9 +176,11 @@ bool WDessin::Fin_EditString(int64_t index, const QString&, bool close, bool sna
             editor.setEnabled(false);
         }
         text->Min_Max();
-        if (snapshot)
-            Empile_Undo();
-        else
+        // A text that cannot be made undoable is taken back with the drawing: no object is left
+        // to select.
+        if (snapshot && !Empile_Undo())
+            return false;
+        if (!snapshot)
             Marque_Modification(false);
         if (!close)
             return false;

@@ -203,7 +203,7 @@ void WDessin::DoToolFreeLine()
             Fl_Create = false;
             if (NbSelected > 0) {
                 Range_Selection_Dans_Calque_Actif();
-                Array_UndoData.Append(Enregistre_Undo(true));
+                Empile_Undo();
             }
             UpdateWPictAndRedraw();
             return;
@@ -215,7 +215,7 @@ void WDessin::DoToolFreeLine()
         captured->Min_Max();
         if (Module1::Is_Option_Key()) {
             if (Deplace_Points_Saisis(true))
-                Array_UndoData.Append(Enregistre_Undo(true));
+                Empile_Undo();
             else
                 Retire_Dernier_Objet();
             UpdateWPictAndRedraw();

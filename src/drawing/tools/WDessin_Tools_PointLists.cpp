@@ -72,7 +72,7 @@ void WDessin::DoToolPolygone()
                 palette->Lignes().SegmentEdit = 1;
             w_Data_Prefs->echelle = Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(1)));
             Num_Displayed = 1;
-            Array_UndoData.Append(Enregistre_Undo(true));
+            Empile_Undo();
         } else {
             // A polygon of no extent is not kept: filed into no layer it would break the layer
             // ranges, and it shows nothing.
@@ -99,7 +99,7 @@ void WDessin::Termine_Figure_Points(const std::shared_ptr<Objet_Dessin>& figure)
 void WDessin::Range_Figure_Finie()
 {
     Range_Selection_Dans_Calque_Actif();
-    Array_UndoData.Append(Enregistre_Undo(true));
+    Empile_Undo();
 }
 
 void WDessin::Apres_Figure_Finie()

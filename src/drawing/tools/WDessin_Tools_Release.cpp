@@ -287,7 +287,7 @@ void WDessin::Relache_Paralleles()
         Selectionne_Objet(k, true);
     Hierarchise_Objets(first);
     Update_SelectedListe();
-    Array_UndoData.Append(Enregistre_Undo(true));
+    Empile_Undo();
     Last_Attirant = 0;
     Last_Attirant2 = 0;
     Ref_Perp = 0;
@@ -315,17 +315,17 @@ void WDessin::Relache_Fleche(int64_t x, int64_t y)
     const std::shared_ptr<Objet_Dessin> frame = Liste_Objet(0);
     Objet_Dessin& E = *frame;
     if (fl_scale_selected) {
-        Array_UndoData.Append(Enregistre_Undo(true));
+        Empile_Undo();
     } else if (E.isModif) {
         E.Min_Max();
         if (E.Max_x > E.Min_x || E.Max_y > E.Min_y) {
             if (!Module1::Is_Option_Key())
                 Select_In_Rect(0, x, y);
             else if (Deplace_Points_Saisis(false))
-                Array_UndoData.Append(Enregistre_Undo(true));
+                Empile_Undo();
         }
     } else if (Fl_ObjetModif) {
-        Array_UndoData.Append(Enregistre_Undo(true));
+        Empile_Undo();
     }
     Fl_ObjetModif = false;
 }
@@ -371,7 +371,7 @@ void WDessin::Relache_Objet_Saisie(int64_t t)
         Vide_Liste_Selection();
         Call_RBScript();
     }
-    Array_UndoData.Append(Enregistre_Undo(true));
+    Empile_Undo();
 }
 
 void WDessin::Relache_Taille_Nulle(int64_t t)

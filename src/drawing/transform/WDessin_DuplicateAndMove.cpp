@@ -44,7 +44,7 @@ void WDessin::Termine_Transformation(bool rebuildPicture)
         Num_Displayed = NbSelected;
     }
     Update_Mouse_Cursor();
-    Array_UndoData.Append(Enregistre_Undo(true));
+    Empile_Undo();
 }
 
 void WDessin::DoMove()

@@ -369,8 +369,7 @@ void WDessin::TimerKeypressed_Action(vk::Timer* control)
         // The record of the moves changes nothing that the cached picture shows: a picture in
         // step before it stays in step, and the next paint does not draw the drawing again.
         const bool inStep = !need_update_wPict();
-        Array_UndoData.Append(Enregistre_Undo(true));
-        if (inStep)
+        if (Empile_Undo() && inStep)
             WP_TabUndo = Array_UndoData.LastIndex();
     }
     if (control != nullptr)

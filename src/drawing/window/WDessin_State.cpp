@@ -24,7 +24,7 @@ void WDessin::Set_Fichiermodifie(bool modified)
     setWindowModified(modified);
 }
 
-// Called for every change that is recorded (Enregistre_Undo with clearRedo) and by the changes
+// Called for every change that is recorded (Empile_Undo) and by the changes
 // that take no snapshot (a stored view). Undo and redo set the mark themselves.
 void WDessin::Marque_Modification(bool undoable)
 {

@@ -87,7 +87,9 @@ void Supprime_Point(Edit_Palette& palette, int64_t index)
     object.LPointsX.Remove(index);
     object.LPointsY.Remove(index);
     WDessin& w = *Module1::Dessin_Courant;
-    w.Empile_Undo();
+    // A point removal that cannot be undone is taken back, the object with it.
+    if (!w.Empile_Undo())
+        return;
     w.UpdateWPictAndRedraw();
     Rafraichit_Dessin();
     Reaffiche(object);

@@ -20,7 +20,7 @@ void DialogLayers::PushButton1_Pressed()
     w.New_Layer(true, true);
     // One undo state, which also marks the drawing modified: an undo of a later change would
     // otherwise take the new layer away with it.
-    w.Array_UndoData.Append(w.Enregistre_Undo(true));
+    w.Empile_Undo();
     Affiche_Layers();
     Affiche_Layers_Layout(w.Activ_Layout);
 }

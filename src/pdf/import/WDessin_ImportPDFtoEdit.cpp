@@ -141,10 +141,7 @@ int64_t WDessin::ImportPDFtoEdit(const vk::FileRef& file)
     if (pages == 1)
         DoZoomObjects();
 
-    Array_UndoData.RemoveAll();
-    Fl_Fichiermodifie = true;
-    Array_UndoData.Append(Enregistre_Undo(true));
-    Fl_Fichiermodifie = false;
+    Reset_UndoData();
 
     double lines = 0;
     for (int64_t i = 1; i <= Dim_Liste; ++i) {

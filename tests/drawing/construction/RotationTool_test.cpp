@@ -214,7 +214,7 @@ TEST_F(RotationTool, TheTemporaryObjectsNeverOutliveTheTool)
     // the undo state nor the file holds its temporary objects.
     w->Selectionne_Objet(line, false);
     toPreview();
-    w->Array_UndoData.Append(w->Enregistre_Undo(true));
+    w->Empile_Undo();
     EXPECT_EQ(w->Dim_Liste, before);
     EXPECT_EQ(step(), 0);
     neutral();

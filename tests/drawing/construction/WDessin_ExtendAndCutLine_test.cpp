@@ -154,7 +154,7 @@ TEST_F(ExtendAndCutLine, TheMenuItemsToolExtendsALineToARectangle)
 {
     const int64_t line = fileLine(100, 150, 200, 150);
     fileRect(300, 100, 400, 200);
-    w->Array_UndoData.Append(w->Enregistre_Undo(true));
+    w->Empile_Undo();
     const QString before = w->Liste_Objet(line)->Return_As_String();
     Menu& bar = *app.Menus->Bar;
     bar.Refresh();

@@ -31,7 +31,7 @@ protected:
     {
         Module1::Fl_Scissor_Cut2 = true;
         // The drawing as it starts, for undo to come back to.
-        w->Array_UndoData.Append(w->Enregistre_Undo(true));
+        w->Empile_Undo();
     }
 
     // Files the object on the active layer, unselected; its index.
@@ -118,7 +118,7 @@ TEST_F(ScissorsTool, APressOnACrossingCutsBothLinesThere)
     head->Type = 1;
     for (const int64_t i : { 1, 2 })
         dynamic_cast<Objet_Line&>(*w->Liste_Objet(i)).AArrow(head, true, true);
-    w->Array_UndoData.Append(w->Enregistre_Undo(true));
+    w->Empile_Undo();
     const QStringList before = saved();
     const int64_t undo = undoCount();
     choose(38);

@@ -211,7 +211,7 @@ TEST_F(Divide, AnObjectThatCannotBeDividedStopsTheCommandAndWhatWasDividedIsRepl
     added();
     d->Add_Line(0, 40, 20, 40, 1, 7, false, false, false, 100);
     added();
-    d->Array_UndoData.Append(d->Enregistre_Undo(true));
+    d->Empile_Undo();
     const int64_t states = undoStates();
     answer("2");
     choose("ActionDivise");

@@ -46,7 +46,7 @@ TEST_F(CutLinesWithLines, TwoCrossingLinesBecomeFourAndOneUndoMakesThemWhole)
     select({ a, b, r });
     const std::vector<QLineF> before = lines();
     // The state the drawing was in, as its last change recorded it.
-    w->Array_UndoData.Append(w->Enregistre_Undo(true));
+    w->Empile_Undo();
     const int64_t undos = undoCount();
 
     cut();

@@ -55,7 +55,7 @@ TEST_F(CutLinesWithObject, AllLinesCutsEveryVisibleLineAndOneUndoTakesItBack)
     select({ r, selected });
     const std::vector<QLineF> before = lines();
     // The state the drawing was in, as its last change recorded it.
-    w->Array_UndoData.Append(w->Enregistre_Undo(true));
+    w->Empile_Undo();
     const int64_t undos = undoCount();
 
     cut(options(false, false));

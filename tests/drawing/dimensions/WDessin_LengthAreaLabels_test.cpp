@@ -335,7 +335,7 @@ TEST_F(LengthAreaLabels, TheMenuItemLabelsTheSelection)
     // The application's one menu bar, which the window bound when it opened.
     Menu& bar = *app.Menus->Bar;
     measure(polygon({ { 0, 0 }, { 100, 0 }, { 100, 100 }, { 0, 100 }, { 0, 0 } }));
-    w->Array_UndoData.Append(w->Enregistre_Undo(true));
+    w->Empile_Undo();
     QAction* item = Menu_Item(QStringLiteral("ActionLengthArea"));
     ASSERT_NE(item, nullptr);
     bar.Refresh();

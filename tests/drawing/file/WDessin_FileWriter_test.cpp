@@ -157,7 +157,7 @@ TEST_F(WriterTest, AFailingRecordKeepsTheEarlierFileAndTheModifiedState)
 
     auto broken = segment(*w, 5, 5, 6, 6);
     w->Set_Fichiermodifie(true);
-    w->Array_UndoData.Append(w->Enregistre_Undo(true));
+    w->Empile_Undo();
     broken->LPointsY = vk::Array<double> { 0 };
     w->Enregistre_Fichier(false, false, false);
 

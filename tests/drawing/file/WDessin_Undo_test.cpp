@@ -155,14 +155,18 @@ TEST_F(Undo, RedoWithNothingToRedoBeepsAndUndoWhileCreatingBeeps)
     EXPECT_EQ(w->Dim_Liste, 1);
 }
 
-// A damaged state is never pushed, and a restore that fails changes nothing.
+// A damaged state is never pushed: the fault is reported and the drawing goes back to the last
+// state; and a restore that fails changes nothing.
 TEST_F(Undo, FailedSnapshotIsNotPushedAndFailedRestoreChangesNothing)
 {
     ligne(1);
     w->Liste_Objet(1) = nullptr;
-    w->Empile_Undo();
+    EXPECT_FALSE(w->Empile_Undo());
     EXPECT_EQ(w->Array_UndoData.Count(), 2);
     EXPECT_EQ(reported, QStringList { "WDessin:Enregistre_Undo" });
+    const auto* line = dynamic_cast<const Objet_Line*>(w->Liste_Objet(1).get());
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->LPointsX(0), 1);
 
     w->Liste_Objet(1) = Nouvel_Objet_De_Type(Code_Objet::Line).shared();
     w->Array_UndoData(0)->UD_TabInteger.RemoveAll();

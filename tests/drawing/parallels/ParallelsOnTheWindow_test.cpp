@@ -90,7 +90,7 @@ TEST_F(ParallelsOnTheWindow, ActionParallelsFilesThemBehindTheirLayerWithOneUndo
     const int64_t source = fileLine(0, 100, 10, 100);
     fileLine(100, 300, 200, 300);
     // The drawing as the user left it, in the undo stack as drawing it would have put it.
-    w->Array_UndoData.Append(w->Enregistre_Undo(true));
+    w->Empile_Undo();
     selectOnly(source);
     const int64_t undo = undoCount();
     w->Fl_Fichiermodifie = false;

@@ -730,7 +730,11 @@ TEST_F(ArcTool, AltArmsParallelCopiesThatTheFinalReleaseKeeps)
     release(QPoint(300, 200), Qt::AltModifier);
     neutral();
     EXPECT_TRUE(w->Fl_DoObjPara);
+    // A copy as the parallels make it: a whole arc, which its undo record can hold.
     auto copy = std::make_shared<Objet_Arc>();
+    copy->Constructor(nullptr);
+    copy->LPointsX = vk::Array<double> { 200, 310, 200 };
+    copy->LPointsY = vk::Array<double> { 200, 200, 310 };
     w->Liste_Objet.Append(copy);
     w->Dim_Liste += 1;
     const int64_t undo = undoCount();
