@@ -103,4 +103,31 @@ void Set_App_MouseCursor(const QCursor& cursor)
         QGuiApplication::setOverrideCursor(cursor);
 }
 
+WaitCursor::WaitCursor(bool shown)
+    : mShown(shown)
+{
+    if (!mShown)
+        return;
+    if (const QCursor* onScreen = QGuiApplication::overrideCursor())
+        mBefore = *onScreen;
+    Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+    Curseur_Affiche = -1;
+}
+
+WaitCursor::~WaitCursor()
+{
+    if (!mShown)
+        return;
+    // Display_Cursor showed a cursor since the guard was made (it remembers its kind, where the
+    // guard left -1), and it is still the one on screen.
+    const QCursor* shown = QGuiApplication::overrideCursor();
+    if (Curseur_Affiche != -1 && shown != nullptr && shown->shape() != Qt::WaitCursor)
+        return;
+    if (mBefore)
+        QGuiApplication::changeOverrideCursor(*mBefore);
+    else if (QGuiApplication::overrideCursor() != nullptr)
+        QGuiApplication::restoreOverrideCursor();
+    Curseur_Affiche = -1;
+}
+
 } // namespace Module1

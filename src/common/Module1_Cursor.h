@@ -23,6 +23,7 @@
 #include <QCursor>
 
 #include <cstdint>
+#include <optional>
 
 namespace Module1 {
 
@@ -43,5 +44,27 @@ void Display_Cursor(int64_t kind);
 // The application's cursor is Qt's override cursor, of which the program keeps exactly one: this
 // replaces it, or sets it when there is none.
 void Set_App_MouseCursor(const QCursor& cursor);
+
+// The wait cursor over the whole program while a long command works, for the life of the guard:
+//
+//     const Module1::WaitCursor waiting;
+//
+// Made, it shows the wait cursor and remembers the cursor it replaced. Gone, however the scope
+// ends (its end, a return, an exception), it puts that cursor back and has the next cursor
+// request applied even for the same kind (Curseur_Affiche = -1), whatever the command showed
+// meanwhile (a message's arrow), unless the command ended by showing the tool's cursor through
+// Display_Cursor: that one stays. Guards nest: an inner one puts the wait cursor back.
+// With `shown` false (a command run by a script, not the user) it does nothing.
+class WaitCursor {
+public:
+    explicit WaitCursor(bool shown = true);
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    bool mShown;
+    std::optional<QCursor> mBefore; // none: the program showed no cursor of its own
+};
 
 } // namespace Module1

@@ -1,5 +1,6 @@
 #include "common/Module1_Entry.h"
 
+#include "common/Module1_NumberTexts.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
@@ -19,17 +20,10 @@ bool Est_Signe(QChar c)
     return c == QLatin1Char('+') || c == QLatin1Char('-');
 }
 
-bool Est_Chiffre(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 bool Est_Operateur(QChar c)
 {
     return Est_Signe(c) || c == QLatin1Char('*') || c == QLatin1Char('/');
 }
-
-constexpr double Pi = std::numbers::pi;
 
 // The feet-and-inch marks of the entries in fractional units.
 constexpr QChar Marque_Pied = QLatin1Char('\'');
@@ -55,7 +49,7 @@ QString Remplace_Pieds_Pouces(const QString& entry, int64_t unit)
         // no foot mark (an inch mark comes first, as in 3"+2') is scanned from its start, where
         // one leading character that is not a digit stays outside the token.
         qsizetype k = pied >= 1 && pied < piece.size() ? pied - 1 : 0;
-        while (k >= 0 && Est_Chiffre(piece.at(k)))
+        while (k >= 0 && IsAsciiDigit(piece.at(k)))
             --k;
         QString token = piece;
         if (k >= 0) {
@@ -245,12 +239,12 @@ double Lit_Valeur(double current, const QString& entry, const Contexte_Dessin& c
     const int64_t unit = Unite_Angle_Dessin_Courant(contexte);
     double value = current;
     if (unit == 1)
-        value = value / 180.0 * Pi;
+        value = value / 180.0 * std::numbers::pi;
     else if (unit == 3)
         value = value / 180.0 * 200.0;
     const double result = Evalue_Str(value, entry, 1.0, 1.0, 0.0, 1);
     if (unit == 1)
-        return 180.0 * result / Pi;
+        return 180.0 * result / std::numbers::pi;
     if (unit == 3)
         return 180.0 * result / 200.0;
     return result;

@@ -1,5 +1,6 @@
 #include "common/Module1_MacText.h"
 
+#include "common/Module1_NumberTexts.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Encodings.h"
 
@@ -49,11 +50,6 @@ const std::array<char16_t, 256>& Caracteres_PC()
     return table;
 }
 
-bool Est_Chiffre_Code(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 // The text of the "%%" code at `at` (the position just after the "%%") and how many characters
 // it takes; taken 0 when the code is none of those the DXF texts use.
 struct CodeDXF {
@@ -66,7 +62,7 @@ CodeDXF Lit_Code_DXF(const QString& text, qsizetype at)
     if (at >= text.size())
         return {};
     qsizetype digits = 0;
-    while (digits < 3 && at + digits < text.size() && Est_Chiffre_Code(text.at(at + digits)))
+    while (digits < 3 && at + digits < text.size() && IsAsciiDigit(text.at(at + digits)))
         ++digits;
     if (digits > 0) {
         const int code = text.mid(at, digits).toInt();

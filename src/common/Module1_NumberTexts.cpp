@@ -101,22 +101,17 @@ QString Str_Unite_Angle(int64_t angleUnit)
 
 namespace {
 
-bool Est_Chiffre(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
 // The end of the size that starts at `start`: digits, then a fraction only when a digit follows
 // its point, as the RTF reader takes a \fs parameter. `start` itself when no digit is there.
 qsizetype Fin_Taille(const QString& rtf, qsizetype start)
 {
     const qsizetype n = rtf.size();
     qsizetype end = start;
-    while (end < n && Est_Chiffre(rtf.at(end)))
+    while (end < n && IsAsciiDigit(rtf.at(end)))
         ++end;
-    if (end > start && end + 1 < n && rtf.at(end) == QLatin1Char('.') && Est_Chiffre(rtf.at(end + 1))) {
+    if (end > start && end + 1 < n && rtf.at(end) == QLatin1Char('.') && IsAsciiDigit(rtf.at(end + 1))) {
         end += 2;
-        while (end < n && Est_Chiffre(rtf.at(end)))
+        while (end < n && IsAsciiDigit(rtf.at(end)))
             ++end;
     }
     return end;
@@ -161,7 +156,7 @@ QString Echelle_RTF(const QString& rtf, double factor)
             // \binN: N characters of binary data follow its delimiter; they are copied as they
             // stand, as the reader skips them.
             qsizetype k = nameEnd;
-            while (k < n && Est_Chiffre(rtf.at(k)))
+            while (k < n && IsAsciiDigit(rtf.at(k)))
                 ++k;
             const qsizetype count = std::min<qsizetype>(rtf.mid(nameEnd, k - nameEnd).toLongLong(), n);
             if (k < n && rtf.at(k) == QLatin1Char(' '))
@@ -184,7 +179,7 @@ QString Echelle_RTF(const QString& rtf, double factor)
         result += QStringLiteral("\\fs") + Texte_Taille(scaled);
         // A new size followed by a point and a digit would read them as its own fraction: a
         // blank, which ends the control word, keeps them apart.
-        if (end < n && (rtf.at(end) == QLatin1Char('.') || Est_Chiffre(rtf.at(end))))
+        if (end < n && (rtf.at(end) == QLatin1Char('.') || IsAsciiDigit(rtf.at(end))))
             result += QLatin1Char(' ');
         i = end;
     }

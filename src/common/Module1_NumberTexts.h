@@ -15,6 +15,12 @@
 
 namespace Module1 {
 
+// Whether the character is one of the ASCII digits 0 to 9, as numbers are typed and written.
+inline bool IsAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
 // The value in the user's notation (the locale's decimal mark, no grouping), rounded to
 // `decimals` places: always that many with `optionalDecimals` false, only the significant ones
 // with true, in which case a decimal mark left without decimals goes too ("12" for 12 with two

@@ -2,6 +2,7 @@
 
 #include "app/Vorkanda.h"
 #include "app/module1/Module1_NewDrawing.h"
+#include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "dialogs/document/DialogRead.h"
@@ -15,11 +16,9 @@
 #include "platform/ui/Ui.h"
 #include "xmlimport/PCXML_Import.h"
 
-#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QRect>
 #include <QSizeF>
@@ -87,17 +86,17 @@ public:
         DialogRead& progress = DialogRead::Instance();
         progress.ProgressBar1.Set_Value(-1);
         progress.Show();
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        Curseur_Affiche = -1;
     }
     ~Attente_Lecture()
     {
-        QGuiApplication::restoreOverrideCursor();
         if (DialogRead::Existe())
             DialogRead::Instance().Close();
     }
     Attente_Lecture(const Attente_Lecture&) = delete;
     Attente_Lecture& operator=(const Attente_Lecture&) = delete;
+
+private:
+    const WaitCursor mCursor;
 };
 
 // A side of a window just filled: cut to what the drawing needs when it is longer, lengthened to

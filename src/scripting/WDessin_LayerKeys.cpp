@@ -13,8 +13,6 @@
 #include "model/layers/Layout.h"
 #include "platform/text/Numbers.h"
 
-#include <QCursor>
-
 void WDessin::Touche_Calque(int64_t code)
 {
     const bool up = code == 30;
@@ -29,8 +27,7 @@ void WDessin::Touche_Calque(int64_t code)
             Activ_Layout = Activ_Layout > 0 && Activ_Layout <= last ? Activ_Layout - 1 : last;
         else
             Activ_Layout = Activ_Layout >= 0 && Activ_Layout < last ? Activ_Layout + 1 : 0;
-        Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-        Module1::Curseur_Affiche = -1;
+        const Module1::WaitCursor waiting;
         if (Palettes_Fenetre::Porte_Calques* layers = Palettes_Fenetre::Calques())
             layers->Update_Menu_Layout(Layers_Layout(Activ_Layout)->Name);
         return;

@@ -24,50 +24,12 @@
 #include "platform/ui/Ui.h"
 #include "xmlimport/PCXML_Values.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace PCXML_class {
 
 namespace {
-
-// The mouse cursor of the program as the import found it, put back when the import fails.
-class Curseur_Attente {
-public:
-    Curseur_Attente()
-    {
-        if (const QCursor* cursor = QGuiApplication::overrideCursor())
-            mAvant = *cursor;
-        Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-        Module1::Curseur_Affiche = -1;
-    }
-    ~Curseur_Attente()
-    {
-        if (mFini)
-            return;
-        if (mAvant)
-            QGuiApplication::changeOverrideCursor(*mAvant);
-        else
-            QGuiApplication::restoreOverrideCursor();
-        Module1::Curseur_Affiche = -1;
-    }
-    Curseur_Attente(const Curseur_Attente&) = delete;
-    Curseur_Attente& operator=(const Curseur_Attente&) = delete;
-    // The import is through: the standard arrow pointer.
-    void Fin()
-    {
-        Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
-        mFini = true;
-    }
-
-private:
-    std::optional<QCursor> mAvant;
-    bool mFini = false;
-};
 
 // A drawing extent as a whole number of drawing units, cut toward zero; damaged bounds (not a
 // number, beyond any sheet) give bounded values.
@@ -103,7 +65,8 @@ void Retire_Calque_Initial(WDessin& w, const std::shared_ptr<Layer>& initial)
 
 void BuildPCDrawing()
 {
-    Curseur_Attente cursor;
+    // The cursor as the import found it, whether the import fails or not.
+    const Module1::WaitCursor waiting;
     const vk::Ref<WDessin> previous = Module1::Dessin_Courant;
     vk::Ref<WDessin> window = Module1::New_Dessin(false, true);
     if (!window)
@@ -117,7 +80,6 @@ void BuildPCDrawing()
         Vide_Tables();
         throw;
     }
-    cursor.Fin();
     window->WP_Coef_Zoom = -1;
     Module1::Montre_Fenetre_Dessin(*window);
     window->setFocus();

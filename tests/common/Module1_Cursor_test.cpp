@@ -214,3 +214,87 @@ TEST_F(DisplayCursor, FirstRequestIsARepetitionOnlyForMinusOne)
     ASSERT_NE(shown(), nullptr);
     EXPECT_EQ(shown()->pixmap().cacheKey(), shownKey(cursor256()));
 }
+
+namespace {
+
+// How a command guarded by the wait cursor may end: at its end, by an early return, or by an
+// exception that its caller's error guard catches.
+enum class Ending { End, Return, Throw };
+
+void commandEnding(Ending ending, Qt::CursorShape& during)
+{
+    const Module1::WaitCursor waiting;
+    during = QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::BlankCursor;
+    if (ending == Ending::Return)
+        return;
+    if (ending == Ending::Throw)
+        throw vk::RuntimeException(QStringLiteral("the command failed"));
+}
+
+} // namespace
+
+TEST_F(DisplayCursor, TheWaitCursorGoesBackToWhatWasShownHoweverTheCommandEnds)
+{
+    for (const bool before : { false, true }) {
+        for (const Ending ending : { Ending::End, Ending::Return, Ending::Throw }) {
+            SCOPED_TRACE(testing::Message() << "cursor before " << before << ", ending " << static_cast<int>(ending));
+            reset();
+            if (before)
+                Module1::Display_Cursor(257);
+            Qt::CursorShape during = Qt::BlankCursor;
+            try {
+                commandEnding(ending, during);
+            } catch (const vk::RuntimeException&) {
+                EXPECT_EQ(ending, Ending::Throw);
+            }
+            EXPECT_EQ(during, Qt::WaitCursor);
+            if (before) {
+                ASSERT_NE(shown(), nullptr);
+                EXPECT_EQ(shown()->pixmap().cacheKey(), shownKey(cursor257()));
+                // One application cursor, not one piled on another.
+                QGuiApplication::restoreOverrideCursor();
+            }
+            EXPECT_EQ(shown(), nullptr);
+            // The tool's cursor is applied again at the next request.
+            EXPECT_EQ(Module1::Curseur_Affiche, -1);
+        }
+    }
+}
+
+TEST_F(DisplayCursor, GuardsNestAndKeepOnlyTheToolsCursorShownAtTheCommandsEnd)
+{
+    Module1::Display_Cursor(257);
+    {
+        const Module1::WaitCursor outer;
+        {
+            const Module1::WaitCursor inner;
+            // A message shown halfway through the command brings up the arrow.
+            Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
+        }
+        ASSERT_NE(shown(), nullptr);
+        EXPECT_EQ(shown()->shape(), Qt::WaitCursor);
+        // A tool kind that shows no cursor of its own leaves the wait cursor on screen.
+        Module1::Display_Cursor(100);
+    }
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(shown()->pixmap().cacheKey(), shownKey(cursor257()));
+    EXPECT_EQ(Module1::Curseur_Affiche, -1);
+
+    {
+        const Module1::WaitCursor waiting;
+        // The command ends by showing the tool's cursor for what lies under the pointer.
+        Module1::Display_Cursor(256);
+    }
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(shown()->pixmap().cacheKey(), shownKey(cursor256()));
+    EXPECT_EQ(Module1::Curseur_Affiche, 256);
+
+    // A guard told not to show it (a command run by a script) changes nothing.
+    Module1::Display_Cursor(257);
+    {
+        const Module1::WaitCursor waiting(false);
+        EXPECT_EQ(shown()->pixmap().cacheKey(), shownKey(cursor257()));
+    }
+    EXPECT_EQ(shown()->pixmap().cacheKey(), shownKey(cursor257()));
+    EXPECT_EQ(Module1::Curseur_Affiche, 257);
+}

@@ -28,7 +28,7 @@ QMdiArea* Zone()
     }
 }
 
-bool Touche(const QRect& place, const std::vector<QRect>& autres)
+bool Overlaps(const QRect& place, const std::vector<QRect>& autres)
 {
     return std::any_of(autres.begin(), autres.end(), [&](const QRect& r) { return r.intersects(place); });
 }
@@ -77,9 +77,9 @@ void Module1::Garde_Place_Agrandie(QWidget& palette, const QRect& before)
         places.push_back(libre.isEmpty() ? now.translated(shift) : Dans_Zone(now.translated(shift), libre));
     QRect place = places.front();
     const auto clear = std::find_if(places.begin(), places.end(),
-        [&](const QRect& p) { return !Touche(p, palettes) && !Touche(p, dessins); });
+        [&](const QRect& p) { return !Overlaps(p, palettes) && !Overlaps(p, dessins); });
     const auto offPalettes
-        = std::find_if(places.begin(), places.end(), [&](const QRect& p) { return !Touche(p, palettes); });
+        = std::find_if(places.begin(), places.end(), [&](const QRect& p) { return !Overlaps(p, palettes); });
     if (clear != places.end())
         place = *clear;
     else if (offPalettes != places.end())

@@ -56,8 +56,7 @@ void Vorkanda::DoConvert_Files()
     if (nombre == 0)
         return;
 
-    Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-    Curseur_Affiche = -1;
+    const WaitCursor waiting;
     Fl_ConvertingFiles = true;
     // An unexpected error must not leave closed windows out of the recent files for the rest of
     // the run, nor the progress window on screen.

@@ -82,7 +82,7 @@ bool Vorkanda::_FileAnnotadePDF_Action()
         if (!fichier.isValid())
             return true;
         const vk::Ref<WDessin> precedent = Dessin_Courant;
-        Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+        const WaitCursor waiting;
         Affiche_Progression(DialogRead::Instance());
         Dernier_Dessin = Service.New_Dessin(true, false);
         if (!Dernier_Dessin)
@@ -116,7 +116,7 @@ bool Vorkanda::_FileExtractDF_Action()
         if (!fichier.isValid())
             return true;
         const int64_t t0 = vk::Ticks();
-        Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+        const WaitCursor waiting;
         const vk::Ref<WDessin> precedent = Dessin_Courant;
         Dernier_Dessin = Service.New_Dessin(true, false);
         DialogRead& progres = DialogRead::Instance();

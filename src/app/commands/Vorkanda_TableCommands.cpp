@@ -133,8 +133,7 @@ bool Vorkanda::_EditSelectSpecial_Action()
         fenetre.Close();
         return true;
     }
-    Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-    Curseur_Affiche = -1;
+    const WaitCursor waiting;
     WDessin& dessin = *Dessin_Courant;
     if (fenetre.RadioButton6.isChecked() && dessin.NbSelected > 0)
         dessin.Deselect_All(true);

@@ -96,8 +96,7 @@ void Vorkanda::DoEditTextures()
         choix.Close();
         return;
     }
-    Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-    Curseur_Affiche = -1;
+    const WaitCursor waiting;
     const int64_t n = choix.STex;
     choix.Close();
     const TTexture& texture = *Tab_Textures(n);

@@ -19,8 +19,6 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 
-#include <QCursor>
-
 #include <algorithm>
 #include <utility>
 
@@ -94,8 +92,7 @@ void sendToFront(Liste& list, int64_t first, int64_t last)
 // steps. An error ends the command where it is, with what moved so far kept.
 template <typename Step> void reorderLayers(WDessin& w, Step step)
 {
-    Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-    Module1::Curseur_Affiche = -1;
+    const Module1::WaitCursor waiting;
     const int64_t lastLayer = w.Tab_Layers.LastIndex();
     for (int64_t l = 0; l <= lastLayer; ++l) {
         const Layer& layer = *w.Tab_Layers(l);

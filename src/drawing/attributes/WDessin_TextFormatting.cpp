@@ -20,7 +20,6 @@
 #include "platform/ui/Ui.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QMenu>
 
 #include <algorithm>
@@ -185,8 +184,7 @@ void WDessin::Change_Pos_of_String(int64_t code)
             w_Data_Prefs->s_DFOption2 = code;
             return;
         }
-        Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-        Module1::Curseur_Affiche = -1;
+        const Module1::WaitCursor waiting;
         const vk::TextAlignment alignment = Code_Style::Alignement(code);
         if (EditField1 != nullptr && EditField1->isVisible()) {
             // Only the editor: the edited text takes its alignment when the editor closes.

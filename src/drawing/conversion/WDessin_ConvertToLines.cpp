@@ -28,8 +28,7 @@
 
 namespace {
 
-// The whole turn of an oval, and the step its outline is flattened at for lines.
-constexpr double Tour_Complet = Geometrie::Tour;
+// The step an oval's outline is flattened at for lines.
 constexpr double Pas_Ovale_Lignes = 0.06;
 
 // The outline whose edges become segments: a new polygon for curves and boxes, the object
@@ -41,7 +40,7 @@ vk::Ref<Objet_Dessin> contour(const std::shared_ptr<Objet_Dessin>& object)
     if (std::dynamic_pointer_cast<Objet_RRect>(object))
         return Geometrie::DoConvertRRectToPolygon(object);
     if (std::dynamic_pointer_cast<Objet_Oval>(object))
-        return Geometrie::DoConvertOvalToPolygon(object, 0, Tour_Complet, Pas_Ovale_Lignes);
+        return Geometrie::DoConvertOvalToPolygon(object, 0, Geometrie::Tour, Pas_Ovale_Lignes);
     if (std::dynamic_pointer_cast<Objet_Arc>(object))
         return Geometrie::DoConvertArcToPolygon(object);
     if (auto spline = std::dynamic_pointer_cast<Objet_Spline>(object))

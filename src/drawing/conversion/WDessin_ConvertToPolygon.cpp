@@ -46,7 +46,7 @@
 
 namespace {
 
-constexpr double Tour_Complet = Geometrie::Tour;
+// The step an oval's outline is flattened at for its polygon.
 constexpr double Pas_Ovale = 0.03;
 
 bool estLigne(const std::shared_ptr<Objet_Dessin>& object)
@@ -306,7 +306,7 @@ void WDessin::DoConvertObjectToPolygon(int64_t index)
         else if (std::dynamic_pointer_cast<Objet_RRect>(object))
             polygon = Geometrie::DoConvertRRectToPolygon(object);
         else if (std::dynamic_pointer_cast<Objet_Oval>(object))
-            polygon = Geometrie::DoConvertOvalToPolygon(object, 0, Tour_Complet, Pas_Ovale);
+            polygon = Geometrie::DoConvertOvalToPolygon(object, 0, Geometrie::Tour, Pas_Ovale);
         else if (std::dynamic_pointer_cast<Objet_Arc>(object))
             polygon = Geometrie::DoConvertArcToPolygon(object);
         else if (auto spline = std::dynamic_pointer_cast<Objet_Spline>(object))

@@ -25,10 +25,10 @@
 
 namespace {
 
-constexpr double DegreesPerRadian = Geometrie::Degres_Par_Radian;
+using Geometrie::Degres_Par_Radian;
 
 // A picked straight line by its two ends; all four at 0 means none was found.
-struct Segment {
+struct PickedLine {
     double x1 = 0;
     double y1 = 0;
     double x2 = 0;
@@ -44,7 +44,7 @@ bool isStraightKind(const QString& kind)
 
 // The first segment from point i - 1 to point i (i from 1 to last) within the tolerance of the
 // click; the segment from the last point back to the first is not one of them.
-Segment segmentUnder(const vk::Array<double>& xs, const vk::Array<double>& ys, int64_t last, double px,
+PickedLine segmentUnder(const vk::Array<double>& xs, const vk::Array<double>& ys, int64_t last, double px,
     double py, double tolerance)
 {
     last = std::min({ last, xs.LastIndex(), ys.LastIndex() });
@@ -55,7 +55,7 @@ Segment segmentUnder(const vk::Array<double>& xs, const vk::Array<double>& ys, i
 }
 
 // The straight line of the object under the click (px, py), by its kind name.
-Segment lineUnder(const Objet_Dessin& o, const QString& kind, double px, double py, double tolerance)
+PickedLine lineUnder(const Objet_Dessin& o, const QString& kind, double px, double py, double tolerance)
 {
     if (kind == QLatin1String("O_Line"))
         return { o.LPointsX(0), o.LPointsY(0), o.LPointsX(1), o.LPointsY(1) };
@@ -71,12 +71,12 @@ Segment lineUnder(const Objet_Dessin& o, const QString& kind, double px, double 
 // The direction, in degrees, of the ray from the crossing (cx, cy) along the line that holds the
 // click: towards the line's first end when the crossing lies farther from that end than the
 // click does, else towards its second end.
-double rayDegrees(const Segment& s, double cx, double cy, double px, double py)
+double rayDegrees(const PickedLine& s, double cx, double cy, double px, double py)
 {
     const bool towardFirst
         = Geometrie::Distance(cx, cy, s.x1, s.y1) > Geometrie::Distance(px, py, s.x1, s.y1);
     return Geometrie::Angle2Pt(cx, cy, towardFirst ? s.x1 : s.x2, towardFirst ? s.y1 : s.y2)
-        * DegreesPerRadian;
+        * Degres_Par_Radian;
 }
 
 bool refuse()
@@ -103,8 +103,8 @@ bool WDessin::DoToolCotation_Angulaire()
             return refuse();
 
         const double tolerance = static_cast<double>(w_Data_Prefs->dim_handles + 2) / Coef_Zoom;
-        Segment first;
-        Segment second;
+        PickedLine first;
+        PickedLine second;
         if (arc) {
             // The radii from the centre to the arc's two ends.
             const double cx = arc->LPointsX(0);
@@ -113,8 +113,8 @@ bool WDessin::DoToolCotation_Angulaire()
             const double ry = arc->LPointsY(2);
             const double start = arc->LPointsY(1);
             const double sweep = arc->LPointsX(2);
-            double t1 = start / DegreesPerRadian;
-            double t2 = (start + sweep) / DegreesPerRadian;
+            double t1 = start / Degres_Par_Radian;
+            double t2 = (start + sweep) / Degres_Par_Radian;
             if (std::abs(rx - ry) >= 0.00001) {
                 t1 = Geometrie::Angle_equi_ellipse(t1, rx, ry);
                 t2 = Geometrie::Angle_equi_ellipse(t2, rx, ry);

@@ -27,8 +27,6 @@
 #include "model/pointlists/Objet_Polygon.h"
 #include "platform/base/ErrorGuard.h"
 
-#include <QCursor>
-
 #include <cmath>
 #include <exception>
 
@@ -94,8 +92,7 @@ QString Texte_Surface(const Data_Prefs& prefs, double area, double f)
 void WDessin::DoLengthArea()
 {
     try {
-        Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-        Module1::Curseur_Affiche = -1;
+        const Module1::WaitCursor waiting;
 
         // The loop's error is reported after the closing steps have put the list in order.
         std::exception_ptr erreur;

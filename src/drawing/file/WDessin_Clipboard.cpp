@@ -27,7 +27,6 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
 
-#include <QCursor>
 #include <QScopeGuard>
 #include <QTextEdit>
 
@@ -36,12 +35,6 @@
 #include <typeinfo>
 
 namespace {
-
-void curseurAttente()
-{
-    Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-    Module1::Curseur_Affiche = -1;
-}
 
 // Inserts the objects as one run before index b of the list.
 void insere(vk::Array<std::shared_ptr<Objet_Dessin>>& list, int64_t b,
@@ -179,7 +172,7 @@ void WDessin::Liste_Copy()
             Update_Mouse_Cursor();
             return;
         }
-        curseurAttente();
+        const Module1::WaitCursor waiting;
         std::shared_ptr<Objet_Dessin> frame = tools.Liste_Copie.empty() ? nullptr : tools.Liste_Copie(0);
         if (!frame)
             frame = Nouvel_Objet_De_Type(Code_Objet::Rect).shared();
@@ -276,7 +269,7 @@ double WDessin::Liste_Paste(bool updatePalettes)
         // Nothing to paste: a script or a key may ask while the clipboard is empty.
         if (tools.Dim_Copie < 1)
             return 1.0;
-        curseurAttente();
+        const Module1::WaitCursor waiting;
         if (NbSelected > 0)
             Deselect_All(true);
 
@@ -348,8 +341,7 @@ void WDessin::Affiche_Selection_Collee()
 void WDessin::Liste_Duplique(bool interactive)
 {
     try {
-        if (interactive)
-            curseurAttente();
+        const Module1::WaitCursor waiting(interactive);
         Carte_Groupes groups(Nb_groupe);
         for (int64_t n = Tab_Layers.LastIndex(); n >= 0; --n) {
             Layer& layer = *Tab_Layers(n);
@@ -404,8 +396,7 @@ void WDessin::Update_SelectedListe_Depuis_Drapeaux()
 void WDessin::Liste_Move(double dx, double dy, bool redraw, bool takeUndo)
 {
     try {
-        if (takeUndo)
-            curseurAttente();
+        const Module1::WaitCursor waiting(takeUndo);
         vk::ReleaseWideVectorState();
         for (int64_t i = 1; i <= NbSelected; ++i)
             Liste_Objet(Liste_Selected(i))->Deplace(dx, dy);

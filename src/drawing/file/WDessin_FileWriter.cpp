@@ -37,11 +37,9 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
 
-#include <QCursor>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -67,19 +65,6 @@ QString Suffixe_Sauvegarde(const vk::FileRef& file)
               QString::number(t.hour()), QString::number(t.minute()), QString::number(t.second()) }
               .join(u'-');
 }
-
-// The wait cursor for the time of the save, whatever way the save ends.
-class Curseur_Attente {
-public:
-    Curseur_Attente()
-    {
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        Module1::Curseur_Affiche = -1;
-    }
-    ~Curseur_Attente() { QGuiApplication::restoreOverrideCursor(); }
-    Curseur_Attente(const Curseur_Attente&) = delete;
-    Curseur_Attente& operator=(const Curseur_Attente&) = delete;
-};
 
 // The save could not write the file: the message, with what the system answered (a full disk, a
 // name the file system refuses), and what became of the work.
@@ -287,7 +272,8 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
             Echec_Ecriture(e.Message());
             return;
         }
-        Curseur_Attente waiting;
+        // The wait cursor for the time of the save, whatever way the save ends.
+        const Module1::WaitCursor waiting;
 
         // The rotation tool's reference line, gauge and preview copies are not the drawing's:
         // a save in the middle of a rotation ends the tool first, so they are never written.

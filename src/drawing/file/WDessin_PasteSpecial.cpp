@@ -16,17 +16,9 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
 
-#include <QCursor>
-
 #include <unordered_map>
 
 namespace {
-
-void curseurAttente()
-{
-    Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-    Module1::Curseur_Affiche = -1;
-}
 
 bool aLaSouris(int64_t code)
 {
@@ -86,7 +78,7 @@ void WDessin::Liste_Paste_Special()
         const int64_t code = Module1::PasteSpecial_Option;
         const int64_t anchor = Module1::PasteSpecial_Ancrage;
         std::unordered_map<int64_t, int64_t> groups;
-        curseurAttente();
+        const Module1::WaitCursor waiting;
         if (NbSelected > 0)
             Deselect_All(true);
 
@@ -227,7 +219,7 @@ void WDessin::Liste_Drop(int64_t symbol, int64_t x, int64_t y, double objectScal
         // brings nothing.
         if (library == nullptr || symbol < 0 || symbol > library->Tab_Layers.LastIndex())
             return;
-        curseurAttente();
+        const Module1::WaitCursor waiting;
         if (NbSelected >= 1)
             Deselect_All(true);
         int64_t b = 1;

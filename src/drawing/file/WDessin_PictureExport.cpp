@@ -5,6 +5,7 @@
 
 #include "drawing/WDessin.h"
 
+#include "common/Module1_Cursor.h"
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_WriteFailure.h"
@@ -17,9 +18,7 @@
 #include "platform/graphics/Picture.h"
 #include "platform/ui/Ui.h"
 
-#include <QCursor>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -91,8 +90,7 @@ void WDessin::DoSaveasOther()
     const bool pageBreaks = prefs.fl_DessinePage;
     const bool grid = prefs.fl_Grid_visible;
     bool viewMoved = false;
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    Module1::Curseur_Affiche = -1;
+    const Module1::WaitCursor waiting;
     // Whatever happens, the window gets its view, its switches and the palettes' focus back.
     const auto restore = qScopeGuard([&] {
         Module1::Fl_PaletteFocus = true;
@@ -102,7 +100,6 @@ void WDessin::DoSaveasOther()
         }
         prefs.fl_DessinePage = pageBreaks;
         prefs.fl_Grid_visible = grid;
-        QGuiApplication::restoreOverrideCursor();
     });
     try {
         Calcul_RectSelect(false);

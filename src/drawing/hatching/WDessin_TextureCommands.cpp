@@ -19,8 +19,6 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 
-#include <QCursor>
-
 #include <cmath>
 
 namespace {
@@ -85,12 +83,6 @@ void termine(WDessin& w, int64_t& numDisplayed, int64_t avant, bool valeurs)
     w.Empile_Undo();
 }
 
-void sablier()
-{
-    Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-    Module1::Curseur_Affiche = -1;
-}
-
 } // namespace
 
 void WDessin::DoHachure()
@@ -104,7 +96,7 @@ void WDessin::DoHachure()
             choix.Close();
             return;
         }
-        sablier();
+        const Module1::WaitCursor waiting;
         // The window is closed before the hatching, which may fail: the next command opens a
         // new one.
         const double angle1 = choix.Angle1;
@@ -134,7 +126,7 @@ void WDessin::Dialog_Textures()
             choix.Close();
             return;
         }
-        sablier();
+        const Module1::WaitCursor waiting;
         const int64_t index = choix.STex;
         // Read as the window shows and reads them, in the user's notation.
         double scale = Motifs::Lit_Nombre(choix.TextField1.text());

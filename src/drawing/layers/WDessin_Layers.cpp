@@ -24,7 +24,6 @@
 #include "platform/ui/Ui.h"
 
 #include <QAction>
-#include <QCursor>
 
 #include <algorithm>
 #include <vector>
@@ -231,10 +230,7 @@ bool WDessin::Delete_Layer(int64_t index, bool interactive)
             return false;
         }
         const Layer& deleted = *Tab_Layers(index);
-        if (interactive) {
-            Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-            Module1::Curseur_Affiche = -1;
-        }
+        const Module1::WaitCursor waiting(interactive);
         const int64_t first = deleted.first_object;
         const int64_t count = deleted.nombre_object;
 

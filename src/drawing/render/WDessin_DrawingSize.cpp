@@ -73,9 +73,9 @@ void WDessin::DoEditDrawingSize()
             fl_drawingPrintArea = true;
             return;
         }
+        // Fitting the drawing to its objects takes a while; the redraw too.
+        const Module1::WaitCursor waiting(window.RadioButton1.isChecked());
         if (window.RadioButton1.isChecked()) {
-            Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-            Module1::Curseur_Affiche = -1;
             const double margin = std::trunc(vk::Val(window.EditField3.text()));
             CalculDimDessin(static_cast<int64_t>(std::clamp(margin, 0.0, 1e9)));
         } else {

@@ -61,12 +61,6 @@ int64_t truncClamped(double v)
     return static_cast<int64_t>(std::trunc(std::clamp(v, -2e9, 2e9)));
 }
 
-void waitCursor()
-{
-    Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-    Module1::Curseur_Affiche = -1;
-}
-
 } // namespace
 
 // ---- Zoom factor
@@ -208,7 +202,7 @@ static void fitBox(WDessin& w, double bw, double bh, double cx, double cy)
 // the middle of the view; then the read-outs and the cursor follow.
 static void zoomByFactor(WDessin& w, double factor, bool atLastClick)
 {
-    waitCursor();
+    const Module1::WaitCursor waiting;
     double cx = -w.deltax + canvasWidth(w) / (2 * w.Coef_Zoom);
     double cy = -w.deltay + canvasHeight(w) / (2 * w.Coef_Zoom);
     if (w.NbSelected > 0) {
@@ -244,7 +238,7 @@ void WDessin::DoZoomOut(double factor)
 void WDessin::DoZoomDrawing()
 {
     try {
-        waitCursor();
+        const Module1::WaitCursor waiting;
         const double bw = static_cast<double>(Largeur_Dessin_initiale) + 2;
         const double bh = static_cast<double>(Hauteur_Dessin_initiale) + 2;
         fitBox(*this, bw, bh, static_cast<double>(Print_dx) + bw / 2, static_cast<double>(Print_dy) + bh / 2);
@@ -256,7 +250,7 @@ void WDessin::DoZoomDrawing()
 void WDessin::DoZoomObjects()
 {
     try {
-        waitCursor();
+        const Module1::WaitCursor waiting;
         // The same fit of the same scene takes the bounds it found, without a walk over the
         // objects; they are kept with the view it gives, and with its picture once exact.
         const bool pictured = sceneAsPictured(w_IsDarkMode());

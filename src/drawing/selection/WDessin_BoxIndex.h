@@ -15,32 +15,47 @@
 // Every search asks the window's index (WDessin::Index_Des_Boites), which is brought in step
 // first; the answers hold until the list or an object changes.
 //
-// How it stays in step without reading every object again:
-// - The objects note every new object and every change of their bounds or stroke in their
-//   shared journal (Objet_Dessin::Boite_Changee). The index reads the notes made since its last
-//   look and takes those objects again; when more changed than the journal keeps, or more than a
-//   quarter of the list, it reads every object and lays the grid out again.
-// - The window's searches bring it in step through Suit: when no note was made, no object was
-//   made, no list of objects changed its length, order or storage (vk::Array::StructureChanges)
-//   and the window's count of objects is what it was, the list is taken as it was, which costs
-//   nothing. When only notes were made (and objects that have ended since, as a repaint makes
-//   them for a moment), every position holds the object it held: the index finds each noted
-//   object's entry by its address, in a table of its own, and reads those objects again. When
-//   objects made since live on (the pattern a hatched shape makes at its first drawing and
-//   keeps), one pass over the positions tells whether each still holds what it held, and the
-//   noted objects are then read in the same way.
-//   When every change of the lists' length, order or storage since was told to it (Fin_Changee:
-//   objects added at the end of the list or gone from its end, as the lasso's outline is) and
-//   every object made since that lives on stands beyond the positions those changes left alone,
-//   those positions hold what they held but where a noted object ended (its entry's position is
-//   looked at): only the rest is compared.
-//   Otherwise it compares the address of the object at each position with the list, a pass over
-//   two arrays. Where they differ (objects added, deleted, replaced, moved in the list, a list
-//   restored by undo or read from a file), it matches the list against its earlier positions: an object found
-//   keeps its entry and its place in the grid, and only the objects it did not have are read. The grid is
-//   laid out again once the drawing has grown to twice what it was laid out for.
-// - It keeps each object's stroke width (Ep_Trait), so that it tells the widest of them without
-//   a walk over the drawing: the repaint culls with it.
+// How it stays in step without reading every object again. The objects note every new object
+// and every change of their bounds or stroke in their shared journal (Objet_Dessin::Boite_Changee);
+// the window's searches bring the index in step through Suit, which takes the first case that
+// holds since its last look:
+//
+//   since the last look                              | what the look costs
+//   -------------------------------------------------+--------------------------------------------
+//   no note, no object made, no object list changed  | nothing: the list is taken as it was
+//   its length, order or storage                     |
+//   (vk::Array::StructureChanges), the window's      |
+//   count of objects as it was                       |
+//   -------------------------------------------------+--------------------------------------------
+//   only notes (and objects that have ended since,   | each noted object's entry found by its
+//   as a repaint makes them for a moment): every     | address, in a table of the index's own, and
+//   position holds what it held                      | those objects read again
+//   -------------------------------------------------+--------------------------------------------
+//   objects made since live on (the pattern a        | one pass over the positions tells whether
+//   hatched shape makes at its first drawing)        | each still holds what it held; the noted
+//                                                    | objects are then read as above
+//   -------------------------------------------------+--------------------------------------------
+//   every change of the lists' length, order or      | the positions those changes left alone hold
+//   storage was told (Fin_Changee: objects added at  | what they held, but where a noted object
+//   the end or gone from it, as the lasso's outline  | ended (its entry's position is looked at):
+//   is), and every object made since that lives on   | only the rest is compared
+//   stands beyond those positions                    |
+//   -------------------------------------------------+--------------------------------------------
+//   anything else: objects added, deleted, replaced  | the address at each position compared with
+//   or moved in the list, a list restored by undo or | the list (a pass over two arrays); where they
+//   read from a file                                 | differ, the list is matched against the
+//                                                    | earlier positions: an object found keeps its
+//                                                    | entry and its cell, only the others are read
+//   -------------------------------------------------+--------------------------------------------
+//   more notes than the journal keeps, or more than  | every object read, the grid laid out again
+//   a quarter of the list changed                    |
+//
+// The grid is laid out again once the drawing has grown to twice what it was laid out for. While
+// a drawing read whole is only grown at its end, the index keeps neither the entry of each
+// position nor the position of each entry, and it makes its table of object addresses at the
+// first look that needs it (the first edit of a large drawing waits about 1.3 ms per 100,000
+// objects for it). The index also keeps each object's stroke width (Ep_Trait), so that it tells
+// the widest of them without a walk over the drawing: the repaint culls with it.
 //
 // It keeps each object's bounds in single precision, every edge rounded outwards, so that the
 // kept box holds the object's own, and each object's cells in 32 bits: a search tests the kept

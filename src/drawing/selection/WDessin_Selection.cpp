@@ -17,7 +17,6 @@
 #include "platform/text/Numbers.h"
 
 #include <QAction>
-#include <QCursor>
 
 #include <algorithm>
 #include <utility>
@@ -33,12 +32,6 @@ bool Calque_Selectionnable(const WDessin& w, const Layer& layer)
 bool Objet_Selectionnable(const WDessin& w, const Objet_Dessin& o)
 {
     return Calque_Selectionnable(w, *w.Tab_Layers(o.Num_Layer));
-}
-
-void Curseur_Attente()
-{
-    Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-    Module1::Curseur_Affiche = -1;
 }
 
 } // namespace Selection
@@ -186,8 +179,7 @@ void WDessin::Deselect_All(bool fold)
     try {
         if (NbSelected < 1)
             return;
-        if (NbSelected > 1000)
-            Curseur_Attente();
+        const Module1::WaitCursor waiting(NbSelected > 1000);
         // A few objects selected in a large drawing: their own flags and the frame's, so that
         // letting go of one object does not walk the drawing (nor push it through the caches
         // ahead of the next search). A large selection: every flag in one pass.
@@ -216,7 +208,7 @@ void WDessin::Deselect_All(bool fold)
 void WDessin::Select_All()
 {
     try {
-        Curseur_Attente();
+        const Module1::WaitCursor waiting;
         NbSelected = 0;
         Liste_Selected.ResizeTo(0);
         // The selectable layers' runs; an object outside them keeps no stale selected flag, so

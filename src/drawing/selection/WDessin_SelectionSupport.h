@@ -19,9 +19,6 @@ namespace Selection {
 bool Calque_Selectionnable(const WDessin& w, const Layer& layer);
 bool Objet_Selectionnable(const WDessin& w, const Objet_Dessin& o);
 
-// The application's wait cursor; the next cursor request is applied in full.
-void Curseur_Attente();
-
 // Shift as the pointer tools read it at this moment: the Shift key, else the apostrophe key
 // (raw key code 0x27).
 bool Shift_Tenu();

@@ -100,8 +100,7 @@ bool WDessin::ReplaceText(const QString& find, const QString& replacement, int64
     try {
         // Each text replaced joins the selection; the menus are brought up to date once.
         const Menu_RefreshBatch batch;
-        Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-        Module1::Curseur_Affiche = -1;
+        const Module1::WaitCursor waiting;
         // The tool's cursor comes back however the replacement ends.
         const auto cursor = qScopeGuard([this] { Update_Mouse_Cursor(); });
         // An empty find string would match everywhere without end: there is nothing to replace.

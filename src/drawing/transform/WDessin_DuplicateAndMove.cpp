@@ -24,8 +24,6 @@
 #include "model/object/Objet_Dessin.h"
 #include "platform/base/ErrorGuard.h"
 
-#include <QCursor>
-
 #include <algorithm>
 
 using namespace Transform_Entries;
@@ -61,8 +59,7 @@ void WDessin::DoMove()
             dialog.ShowModal();
             if (!dialog.IsOK)
                 return;
-            Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-            Module1::Curseur_Affiche = -1;
+            const Module1::WaitCursor waiting;
 
             const Data_Prefs& prefs = *w_Data_Prefs;
             double scale = 0, factor = 0;

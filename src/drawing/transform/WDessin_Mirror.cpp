@@ -36,8 +36,6 @@
 #include "platform/base/VectorState.h"
 #include "platform/ui/Ui.h"
 
-#include <QCursor>
-
 #include <cmath>
 #include <utility>
 
@@ -45,16 +43,10 @@ namespace {
 
 using Geometrie::Degres_Par_Radian;
 
-void Curseur_Attente()
-{
-    Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-    Module1::Curseur_Affiche = -1;
-}
-
-// The axis of a mirror: the middle of the selection's frame, across or down.
+// The axis of a mirror: the middle of the selection's frame, across or down. The caller shows the
+// wait cursor first.
 double Axe_Du_Cadre(WDessin& w, bool across)
 {
-    Curseur_Attente();
     // The mirrored arcs and boxes take their bounds again through sines and cosines, which the
     // wide vector registers that the cursor's change leaves in use would slow several times.
     vk::ReleaseWideVectorState();
@@ -69,6 +61,7 @@ double Axe_Du_Cadre(WDessin& w, bool across)
 void WDessin::DoMirrorH()
 {
     try {
+        const Module1::WaitCursor waiting;
         const double axis = Axe_Du_Cadre(*this, true);
         for (int64_t i = 1; i <= NbSelected; ++i)
             Liste_Objet(Liste_Selected(i))->MirrorH(axis);
@@ -80,6 +73,7 @@ void WDessin::DoMirrorH()
 void WDessin::DoMirrorV()
 {
     try {
+        const Module1::WaitCursor waiting;
         const double axis = Axe_Du_Cadre(*this, false);
         for (int64_t i = 1; i <= NbSelected; ++i)
             Liste_Objet(Liste_Selected(i))->MirrorV(axis);
@@ -93,7 +87,7 @@ void WDessin::DoSymetrie()
     try {
         if (NbSelected < 1)
             return;
-        Curseur_Attente();
+        const Module1::WaitCursor waiting;
         vk::ReleaseWideVectorState();
         const double x1 = Firstx, y1 = Firsty, x2 = Lastx, y2 = Lasty;
         const auto reflect = [&](double& x, double& y) {

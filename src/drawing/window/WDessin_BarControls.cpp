@@ -46,8 +46,7 @@ void WDessin::PopupMenuZoom_SelectionChanged(QComboBox*, int64_t row)
 {
     if (fl_updatePMZoom)
         return;
-    Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-    Module1::Curseur_Affiche = -1;
+    const Module1::WaitCursor waiting;
     double factor = 1;
     if (row >= 0 && row <= 7) {
         factor = zoomsFixes[row] / Coef_Zoom;

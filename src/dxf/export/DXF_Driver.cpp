@@ -27,7 +27,6 @@
 #include "platform/files/WholeFiles.h"
 #include "platform/ui/Ui.h"
 
-#include <QCursor>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -226,8 +225,7 @@ void Tell_What_Was_Left_Out()
 
 bool DXF_Write_File(WDessin& window, const vk::FileRef& destination)
 {
-    Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-    Module1::Curseur_Affiche = -1;
+    const Module1::WaitCursor waiting;
     bool written = false;
     try {
         written = writeFile(window, destination);

@@ -101,8 +101,7 @@ vk::FileRef Do_Open_DWg_File(const vk::FileRef& file)
         window.Label1.setText(Translation::dc_ReadingDXFFile());
         window.Label2.setText(file.Name());
         window.Show();
-        Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-        Module1::Curseur_Affiche = -1;
+        const Module1::WaitCursor waiting;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
         // plan.dwg and plan.DWG both give plan.dxf.

@@ -8,6 +8,10 @@ class Objet_Dessin;
 
 namespace Geometrie {
 
+// Step in radians of the flattened outline through which the inside and rectangle tests take an
+// oval.
+inline constexpr double kOvalTestStep = 0.06;
+
 // Whether (x, y) lies in the box of the object's defining points 0 and 1, bounds included and no
 // tolerance: the first point gives the lower bounds and the second the upper ones. A four-handle
 // box turned by its angle is tested in that box turned about its centre, its corners then in

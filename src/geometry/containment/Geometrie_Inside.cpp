@@ -40,9 +40,6 @@ namespace {
 // The point test of an outline: whether (x, y) lies inside it.
 using Test_Point = std::function<bool(double, double)>;
 
-// Step in radians of an oval candidate's flattened outline.
-constexpr double Pas_Ovale = 0.06;
-
 // The object as a T, nil when it is none: told by its type alone when it is an Exact, as it
 // mostly is, and by the cast for any other class.
 template <class T, class Exact> const T* Vu_Comme(const Objet_Dessin& o)
@@ -102,7 +99,7 @@ vk::Ref<Objet_Polygon> Contour_Aplati(const vk::Ref<Objet_Dessin>& shape, Forme_
     case Forme_Fermee::Arc:
         return DoConvertArcToPolygon(shape);
     case Forme_Fermee::Ovale:
-        return DoConvertOvalToPolygon(shape, 0.0, Tour, Pas_Ovale);
+        return DoConvertOvalToPolygon(shape, 0.0, Tour, kOvalTestStep);
     case Forme_Fermee::RRect:
         return DoConvertRRectToPolygon(shape);
     case Forme_Fermee::Rect:
@@ -372,7 +369,7 @@ struct Moyens_Indexes {
             break;
         case Forme_Fermee::Ovale:
             Par_Le_Convertisseur("Geometrie:DoConvertOvalToPolygon", [&] {
-                return Contour_Ovale(static_cast<const Objet_Oval&>(*shape), 0.0, Tour, Pas_Ovale, X, Y);
+                return Contour_Ovale(static_cast<const Objet_Oval&>(*shape), 0.0, Tour, kOvalTestStep, X, Y);
             });
             break;
         case Forme_Fermee::RRect:

@@ -3,6 +3,7 @@
 
 #include "geometry/containment/Geometrie_Selection_Rect.h"
 
+#include "geometry/containment/Geometrie_Containment.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/arcs/Objet_Arc.h"
@@ -19,10 +20,6 @@
 namespace Geometrie {
 
 namespace {
-
-// The full turn and the largest step with which an oval is flattened for the test.
-constexpr double Tour_Complet = Tour;
-constexpr double Pas_Ovale = 0.06;
 
 // The outline that stands for a turned box: a new five-point polygon for a rectangle, the
 // outline kept by a rounded rectangle or an oval (nil when it has none). Anything else stands
@@ -55,7 +52,7 @@ bool Select_Rect_Arc(const vk::Ref<Objet_Arc>& arc, const vk::Ref<Objet_Rect>& r
 
 bool Select_Rect_Oval(const vk::Ref<Objet_Oval>& oval, const vk::Ref<Objet_Rect>& rect)
 {
-    return Select_Rect_Polygon(DoConvertOvalToPolygon(oval, 0.0, Tour_Complet, Pas_Ovale), rect);
+    return Select_Rect_Polygon(DoConvertOvalToPolygon(oval, 0.0, Tour, kOvalTestStep), rect);
 }
 
 bool Select_Rect_RRect(const vk::Ref<Objet_RRect>& rrect, const vk::Ref<Objet_Rect>& rect)

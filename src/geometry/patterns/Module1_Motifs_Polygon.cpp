@@ -85,7 +85,7 @@ Droite_Segment Droite_De(const TLine& l)
 // The crossings of the segment with the outline's edges (the closing edge last), each on both
 // the edge and the segment, sorted from P1 towards P2. A vertex shared by two edges is listed
 // once for each; a segment lying along an edge crosses it at the edge's start.
-std::vector<QPointF> Croisements(
+std::vector<QPointF> CrossingsOf(
     const TLine& l, const vk::Array<double>& X, const vk::Array<double>& Y, Index_Aretes& index)
 {
     const Droite_Segment d = Droite_De(l);
@@ -147,7 +147,7 @@ void do_CutTextureWithPolygon(
             const TLine l = passe(index);
             const QPointF p1(l.Pt1X, l.Pt1Y);
             const QPointF p2(l.Pt2X, l.Pt2Y);
-            const std::vector<QPointF> c = Croisements(l, X, Y, aretes);
+            const std::vector<QPointF> c = CrossingsOf(l, X, Y, aretes);
             if (c.empty()) {
                 if (dedans(p1, p2) == dropInside)
                     passe.Retire(index);

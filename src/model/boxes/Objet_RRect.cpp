@@ -17,20 +17,6 @@
 #include <cmath>
 #include <memory>
 
-namespace {
-
-double Largeur(const Objet_4Poignees& box)
-{
-    return std::abs(box.LPointsX(1) - box.LPointsX(0));
-}
-
-double Hauteur(const Objet_4Poignees& box)
-{
-    return std::abs(box.LPointsY(1) - box.LPointsY(0));
-}
-
-} // namespace
-
 // ---- Copy and outline.
 
 void Objet_RRect::Constructor(const vk::Ref<Objet_Dessin>& source)
@@ -47,12 +33,12 @@ void Objet_RRect::Constructor(const vk::Ref<Objet_Dessin>& source)
 
 double Objet_RRect::Diam1_Limite() const
 {
-    return std::clamp(Diam1, 0.0, Largeur(*this));
+    return std::clamp(Diam1, 0.0, BoxWidth(*this));
 }
 
 double Objet_RRect::Diam2_Limite() const
 {
-    return std::clamp(Diam2, 0.0, Hauteur(*this));
+    return std::clamp(Diam2, 0.0, BoxHeight(*this));
 }
 
 // The converter takes the diameters as they are; the outline's are limited to the sides for the
@@ -89,8 +75,8 @@ void Objet_RRect::Min_Max()
 
 std::array<QPointF, 4> Objet_RRect::Centres_Arcs() const
 {
-    const double a = (Largeur(*this) - Diam1) / 2.0;
-    const double b = (Hauteur(*this) - Diam2) / 2.0;
+    const double a = (BoxWidth(*this) - Diam1) / 2.0;
+    const double b = (BoxHeight(*this) - Diam2) / 2.0;
     const QPointF centre((LPointsX(0) + LPointsX(1)) / 2.0, (LPointsY(0) + LPointsY(1)) / 2.0);
     // Along the box's own axes from its centre, in corner order, then turned with the box.
     const QPointF signes[] = { { -1.0, -1.0 }, { 1.0, -1.0 }, { 1.0, 1.0 }, { -1.0, 1.0 } };
@@ -200,7 +186,7 @@ double Objet_RRect::Perimetre_Objet(double factor)
 {
     const double d1 = Diam1_Limite();
     const double d2 = Diam2_Limite();
-    double perimetre = 2.0 * (Largeur(*this) + Hauteur(*this)) - 2.0 * (d1 + d2);
+    double perimetre = 2.0 * (BoxWidth(*this) + BoxHeight(*this)) - 2.0 * (d1 + d2);
     // The four corner quarters together make one ellipse.
     if (d1 * d2 > 0.0)
         perimetre += Boites::Perimetre_Ellipse(d1 / 2.0, d2 / 2.0);
@@ -211,7 +197,7 @@ double Objet_RRect::Surface_Objet(double factor)
 {
     const double d1 = Diam1_Limite();
     const double d2 = Diam2_Limite();
-    return (Largeur(*this) * Hauteur(*this) - d1 * d2 + 0.7853981633974483 * d1 * d2) * factor * factor;
+    return (BoxWidth(*this) * BoxHeight(*this) - d1 * d2 + 0.7853981633974483 * d1 * d2) * factor * factor;
 }
 
 void Objet_RRect::Scale(double factorX, double factorY, bool scaleTextSizes, bool scaleArrows)

@@ -37,6 +37,8 @@
 
 #include <QPointF>
 
+#include <cmath>
+
 class Objet_4Poignees : public Objet_Dessin {
 public:
     // Two defining points: the corners of the unturned box.
@@ -153,6 +155,16 @@ private:
 // as the quarter turn 1.5707963267949.
 void Calcul_Sommets_Boite(double x0, double y0, double x1, double y1, double angleDegres,
     vk::Array<double>& X, vk::Array<double>& Y);
+
+// The width W and the height H of the unturned box, |X1 - X0| and |Y1 - Y0|.
+inline double BoxWidth(const Objet_4Poignees& box)
+{
+    return std::abs(box.LPointsX(1) - box.LPointsX(0));
+}
+inline double BoxHeight(const Objet_4Poignees& box)
+{
+    return std::abs(box.LPointsY(1) - box.LPointsY(0));
+}
 
 // The angle folded by whole turns into [-360, 360] (360 and -360 stay as they are); an angle
 // that is not finite stays as it is. Exact: no loop, so a huge angle folds at once.

@@ -35,16 +35,6 @@ constexpr double Tolerance_Carre = 0.00001;
 constexpr std::array<int64_t, 4> Coin_Gauche_Droite = { 1, 0, 3, 2 };
 constexpr std::array<int64_t, 4> Coin_Haut_Bas = { 3, 2, 1, 0 };
 
-double Largeur(const Objet_4Poignees& box)
-{
-    return std::abs(box.LPointsX(1) - box.LPointsX(0));
-}
-
-double Hauteur(const Objet_4Poignees& box)
-{
-    return std::abs(box.LPointsY(1) - box.LPointsY(0));
-}
-
 QPointF Centre(const Objet_4Poignees& box)
 {
     return QPointF((box.LPointsX(0) + box.LPointsX(1)) / 2.0, (box.LPointsY(0) + box.LPointsY(1)) / 2.0);
@@ -180,8 +170,8 @@ bool Tire_Diametres_Coins(Objet_4Poignees& box, double x, double y)
     // The handle is the centre of the ellipse that rounds corner 0, at (-(W - Diam1) / 2,
     // -(H - Diam2) / 2) from the box's centre along its axes: solved for the diameters, it stays
     // under the cursor. The diameters stay within the box: no more than the side, no less than 0.
-    const double w = Largeur(box);
-    const double h = Hauteur(box);
+    const double w = BoxWidth(box);
+    const double h = BoxHeight(box);
     const QPointF cursor = Vers_Axes_Boite(box, x, y);
     rrect->Diam1 = std::clamp(w + 2.0 * cursor.x(), 0.0, w);
     rrect->Diam2 = std::clamp(h + 2.0 * cursor.y(), 0.0, h);
@@ -205,8 +195,8 @@ void Tire_Coin_Tourne(Objet_4Poignees& box, double x, double y)
     const int64_t k = box.x_modif;
     if (k < 0 || k > 3)
         return;
-    const double w = Largeur(box);
-    const double h = Hauteur(box);
+    const double w = BoxWidth(box);
+    const double h = BoxHeight(box);
     // Along the box's axes: the fixed corner, the diagonal from the held corner to it before and
     // after the move.
     const QPointF fixe = Coin_Axes_Boite((k + 2) % 4, w, h);
@@ -257,8 +247,8 @@ void Raccourcit(vk::Array<double>& P, int64_t handle, double excess)
 // exact.
 void Equarrit_Droit(Objet_4Poignees& box)
 {
-    const double w = Largeur(box);
-    const double h = Hauteur(box);
+    const double w = BoxWidth(box);
+    const double h = BoxHeight(box);
     if (std::abs(w - h) <= Tolerance_Carre)
         return;
     if (w > h)
@@ -272,8 +262,8 @@ void Equarrit_Droit(Objet_4Poignees& box)
 // length gives no square: the box stays as it is.
 void Equarrit_Tourne(Objet_4Poignees& box)
 {
-    const double w = Largeur(box);
-    const double h = Hauteur(box);
+    const double w = BoxWidth(box);
+    const double h = BoxHeight(box);
     const double cote = std::min(w, h);
     if (!(cote > 0.0))
         return;

@@ -57,6 +57,9 @@ template <class T, size_t Points> struct Allocateur_Objet {
 // drawing frees them by the hundred thousand, and the pool keeps them close together without
 // the general heap's overhead per block. The object's point arrays lie in its block, with room
 // for the kind's usual number of points, or for `Points` when a maker knows it needs more.
+// It already holds every default of its kind: the drawing's creation members and the DXF readers
+// do not run its Constructor without a source, and a test checks that such a Constructor
+// changes nothing on a new object.
 template <class Kind, size_t Points = Kind::Points_Prevus> std::shared_ptr<Kind> Objet_Du_Pool()
 {
     static_assert(Points >= Kind::Points_Prevus);

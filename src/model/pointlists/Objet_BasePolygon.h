@@ -28,6 +28,12 @@
 
 #include <cstdint>
 
+// The edit palette's layout code of the point-list kinds (texts and texture areas take it too).
+inline constexpr int64_t kPointListPaletteLayout = 5;
+// The last index of a point list whose area the edit palette shows: the crossing test behind the
+// area is quadratic.
+inline constexpr int64_t kLastIndexWithArea = 999;
+
 class Objet_BasePolygon : public Objet_Dessin {
 public:
     ~Objet_BasePolygon() override;

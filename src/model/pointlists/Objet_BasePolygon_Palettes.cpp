@@ -23,11 +23,6 @@ namespace {
 
 using Geometrie::Deux_Pi;
 
-// The edit palette's layout code of the point-list kinds (shared with texts and texture areas).
-constexpr int64_t Code_Disposition = 5;
-// A polygon of more points shows no area: the crossing test behind it is quadratic.
-constexpr int64_t Dernier_Indice_Surface = 999;
-
 bool Est_Spline(Objet_BasePolygon& o)
 {
     return o.Return_type() == Code_Objet::Spline;
@@ -96,7 +91,7 @@ double Objet_BasePolygon::Affiche_Donnees(
         const double length = Longueur_Objet(s);
         const double perimeter = Perimetre_Objet(s);
         const bool spline = Est_Spline(*this);
-        const double area = spline || (Return_type() == Code_Objet::Polygon && n <= Dernier_Indice_Surface)
+        const double area = spline || (Return_type() == Code_Objet::Polygon && n <= kLastIndexWithArea)
             ? Surface_Objet(s)
             : std::numeric_limits<double>::quiet_NaN();
 
@@ -110,13 +105,13 @@ double Objet_BasePolygon::Affiche_Donnees(
             Liste_Montree = &palette.PolyEdit;
             Legende_Premier_Segment(palette);
         }
-        if (palette.Type_LastObject != Code_Disposition) {
+        if (palette.Type_LastObject != kPointListPaletteLayout) {
             palette.Ecrit_Legende(9, QStringLiteral("L ="));
             palette.Ecrit_Legende(11, QStringLiteral("S ="));
             palette.Ecrit_Legende(10, QStringLiteral("P ="));
             palette.Montre_Entree(9, false);
         }
-        palette.Type_LastObject = Code_Disposition;
+        palette.Type_LastObject = kPointListPaletteLayout;
 
         const int64_t j = std::min(palette.SegmentEdit, n);
         const int64_t i = std::max<int64_t>(j - 1, 0);

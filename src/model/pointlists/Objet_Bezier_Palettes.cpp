@@ -21,10 +21,6 @@
 namespace {
 
 using Geometrie::Deux_Pi;
-// The edit palette's layout code of the point-list kinds.
-constexpr int64_t Code_Disposition = 5;
-// A path of more samples shows no area: the crossing test behind it is quadratic.
-constexpr int64_t Dernier_Indice_Surface = 999;
 
 // The anchor shown for the palette's point index: anchor 1 for an index outside the handles
 // that can be grabbed. Its number from 1, and its index in the control entries.
@@ -78,7 +74,7 @@ double Objet_Bezier::Affiche_Donnees(
         const auto [s, f] = Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj);
         const double length = Longueur_Objet(s);
         const double perimeter = Perimetre_Objet(s);
-        const double area = LPointsX.LastIndex() <= Dernier_Indice_Surface
+        const double area = LPointsX.LastIndex() <= kLastIndexWithArea
             ? Surface_Objet(s)
             : std::numeric_limits<double>::quiet_NaN();
 
@@ -93,13 +89,13 @@ double Objet_Bezier::Affiche_Donnees(
         const Ancre_Affichee ancre = Ancre_De_La_Palette(palette.SegmentEdit, mPtsX.LastIndex());
         palette.Ecrit_Legende(1, QStringLiteral("x") + vk::Str(ancre.numero) + QStringLiteral(" ="));
         palette.Ecrit_Legende(2, QStringLiteral("y") + vk::Str(ancre.numero) + QStringLiteral(" ="));
-        if (palette.Type_LastObject != Code_Disposition) {
+        if (palette.Type_LastObject != kPointListPaletteLayout) {
             palette.Ecrit_Legende(9, QStringLiteral("L ="));
             palette.Ecrit_Legende(11, QStringLiteral("S ="));
             palette.Ecrit_Legende(10, QStringLiteral("P ="));
             palette.Montre_Entree(9, false);
         }
-        palette.Type_LastObject = Code_Disposition;
+        palette.Type_LastObject = kPointListPaletteLayout;
 
         const int64_t g = ancre.indice;
         const double k = s * f;

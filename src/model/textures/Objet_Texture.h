@@ -8,9 +8,10 @@
 //
 // An area lives either in a filled shape, which makes it from its hatch or texture when it draws
 // (mObj_Texture, never written to a file: the shape's record carries the pattern), or on its own
-// in the drawing's object list, as the texture fill command puts it there. The shape draws its
-// area with the area's own Dessine / Dessine_inPDF; a standalone area is selected, moved, turned,
-// scaled, mirrored, copied, saved and undone like any other object.
+// in the drawing's object list, as the texture fill command puts it there. A shape's area stands
+// in no list, so making it at a drawing does not send the box index over the whole list. The
+// shape draws its area with the area's own Dessine / Dessine_inPDF; a standalone area is
+// selected, moved, turned, scaled, mirrored, copied, saved and undone like any other object.
 //
 // Files: Objet_Texture.cpp (data, copy, geometry, hit test), Objet_Texture_Drawing.cpp (screen,
 // handles, highlight, PDF), Objet_Texture_Palettes.cpp, Objet_Texture_Record.cpp.

@@ -15,6 +15,12 @@
 
 class QPainter;
 
+// Whether the key a number field's key handler is given confirms the field: Return or Enter.
+inline bool IsConfirmKey(const QString& key)
+{
+    return !key.isEmpty() && (key.at(0).unicode() == 13 || key.at(0).unicode() == 3);
+}
+
 // A number field: the value lives in its text. Return and Enter reach the key handler before
 // the field processes the key itself; receiving the focus selects the whole text.
 class Attribut_Palette_TextField : public QLineEdit {

@@ -6,6 +6,7 @@
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "palettes/attributes/Attribut_Palette_Controls.h"
 #include "platform/text/Numbers.h"
 
 #include <QLocale>
@@ -14,11 +15,6 @@
 #include <cmath>
 
 namespace {
-
-bool Touche_Validation(const QString& key)
-{
-    return !key.isEmpty() && (key.at(0).unicode() == 13 || key.at(0).unicode() == 3);
-}
 
 // The typed opacity as the field keeps it: its whole part within 5..100; what is not a number
 // reads as 0.
@@ -48,13 +44,13 @@ void Attribut_Palette::Opacite_Validee(Attribut_Palette_TextField& field, bool l
 
 void Attribut_Palette::Tr_L_TextField_KeyDown(const QString& key)
 {
-    if (Touche_Validation(key))
+    if (IsConfirmKey(key))
         Opacite_Validee(Tr_L_TextField, true);
 }
 
 void Attribut_Palette::Tr_F_TextField_KeyDown(const QString& key)
 {
-    if (Touche_Validation(key))
+    if (IsConfirmKey(key))
         Opacite_Validee(Tr_F_TextField, false);
 }
 

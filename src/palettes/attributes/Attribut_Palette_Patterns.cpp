@@ -5,10 +5,12 @@
 #include "palettes/attributes/Attribut_Palette.h"
 
 #include "common/Module1_Globals.h"
+#include "dialogs/styles/Style_Numbers.h"
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TTexture.h"
+#include "palettes/attributes/Attribut_Palette_Controls.h"
 #include "palettes/attributes/Module1_PatternIcons.h"
 #include "palettes/attributes/Pallet_Hatch_Texture.h"
 #include "platform/base/ErrorGuard.h"
@@ -21,20 +23,9 @@
 
 namespace {
 
-bool Touche_Validation(const QString& key)
-{
-    return !key.isEmpty() && (key.at(0).unicode() == 13 || key.at(0).unicode() == 3);
-}
-
 double Nombre(const QString& text)
 {
     return vk::CDbl(text, QLocale());
-}
-
-// The number as the fields write it, in the user's notation, read back by Nombre.
-QString Texte_Nombre(double value)
-{
-    return vk::DisplayStr(value, QLocale());
 }
 
 } // namespace
@@ -112,12 +103,12 @@ void Attribut_Palette::Champ_Motif_Valide(Attribut_Palette_TextField& field, dou
 
 void Attribut_Palette::scale_TextField_KeyDown(const QString& key)
 {
-    if (Touche_Validation(key))
+    if (IsConfirmKey(key))
         Champ_Motif_Valide(scale_TextField, 0.1, true);
 }
 
 void Attribut_Palette::epHT_TextField_KeyDown(const QString& key)
 {
-    if (Touche_Validation(key))
+    if (IsConfirmKey(key))
         Champ_Motif_Valide(epHT_TextField, 0.009, false);
 }

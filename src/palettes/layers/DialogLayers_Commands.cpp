@@ -7,6 +7,7 @@
 
 #include "palettes/layers/DialogLayers.h"
 
+#include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "drawing/WDessin.h"
@@ -44,7 +45,7 @@ void DialogLayers::Deplace_Ligne(bool up)
     if (!Module1::Dessin_Courant)
         return;
     WDessin& w = *Module1::Dessin_Courant;
-    Calques::Curseur_Attente();
+    const Module1::WaitCursor waiting;
     w.Deselect_All(true);
     const int64_t n = w.Tab_Layers.LastIndex();
     const int64_t R = Row_Selected;

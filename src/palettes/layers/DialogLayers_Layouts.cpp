@@ -5,6 +5,7 @@
 
 #include "palettes/layers/DialogLayers.h"
 
+#include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
@@ -12,6 +13,7 @@
 #include "model/layers/Layout.h"
 #include "palettes/layers/DialogLayers_Support.h"
 #include "palettes/layers/Layers_List.h"
+#include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 
 #include <QComboBox>
@@ -19,11 +21,6 @@
 #include <QPushButton>
 
 namespace {
-
-bool Meme_Nom(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 // The layers shown and the active layer of the drawing, into the layout.
 void Enregistre_Etat(const WDessin& w, ::Layout& layout)
@@ -53,9 +50,9 @@ void DialogLayers::PopupMenu1_SelectionChanged()
     WDessin& w = *Module1::Dessin_Courant;
     const QString chosen = PopupMenu1()->currentText();
     for (int64_t n = 0; n <= w.Layers_Layout.LastIndex(); ++n) {
-        if (!w.Layers_Layout(n) || !Meme_Nom(w.Layers_Layout(n)->Name, chosen))
+        if (!w.Layers_Layout(n) || !vk::textEquals(w.Layers_Layout(n)->Name, chosen))
             continue;
-        Calques::Curseur_Attente();
+        const Module1::WaitCursor waiting;
         w.Update_Activ_Layout(n);
         Affiche_Layers_Layout(n);
         Calques::Curseur_Normal();
@@ -191,7 +188,7 @@ void DialogLayers::Update_Menu_Layout(const QString& layoutName)
         Affiche_Layout();
     QComboBox& menu = *PopupMenu1();
     for (int i = 0; i < menu.count(); ++i) {
-        if (!Meme_Nom(menu.itemText(i), layoutName))
+        if (!vk::textEquals(menu.itemText(i), layoutName))
             continue;
         // The row already selected is chosen again: its layout is applied all the same.
         if (i == menu.currentIndex())

@@ -9,6 +9,7 @@
 #include "palettes/layers/DialogLayers.h"
 
 #include "common/Module1_Colors.h"
+#include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/settings/Data_Prefs.h"
@@ -28,7 +29,6 @@
 
 #include <utility>
 
-using Calques::Curseur_Attente;
 using Calques::Curseur_Normal;
 using Calques::Redessin_Force;
 
@@ -101,7 +101,7 @@ void DialogLayers::ListBox1_CellAction(int64_t row, int64_t column)
         if (w.NbSelected > 0) {
             w.Deselect_All(true);
         } else {
-            Curseur_Attente();
+            const Module1::WaitCursor waiting;
             Redessin_Force(w);
             Curseur_Normal();
         }
@@ -124,7 +124,7 @@ void DialogLayers::ListBox1_CellAction(int64_t row, int64_t column)
             list.SetCellCheckBoxValueAt(r, Actif, true);
             if (!list.CellCheckBoxValueAt(r, Montre)) {
                 list.SetCellCheckBoxValueAt(r, Montre, true);
-                Curseur_Attente();
+                const Module1::WaitCursor waiting;
                 Redessin_Force(w);
                 Curseur_Normal();
             }
@@ -142,7 +142,7 @@ void DialogLayers::ListBox1_CellAction(int64_t row, int64_t column)
                                      "visible. Tick A of another layer first, then hide this one.");
                 vk::ui().showMessage(message);
             } else {
-                Curseur_Attente();
+                const Module1::WaitCursor waiting;
                 Layer& layer = *w.Tab_Layers(k);
                 layer.Fl_Visible = !layer.Fl_Visible;
                 repand(Montre, true, &Layer::Fl_Visible, layer.Fl_Visible);
@@ -152,7 +152,7 @@ void DialogLayers::ListBox1_CellAction(int64_t row, int64_t column)
                 Curseur_Normal();
             }
         } else if (column == Couleur) {
-            Curseur_Attente();
+            const Module1::WaitCursor waiting;
             Layer& layer = *w.Tab_Layers(k);
             layer.Fl_Color = !layer.Fl_Color;
             repand(Couleur, false, &Layer::Fl_Color, layer.Fl_Color);
@@ -242,7 +242,7 @@ bool DialogLayers::ListBox1_DragReorderRows(int64_t newPosition)
     const int64_t last = w.Tab_Layers.LastIndex();
     // A drop that names no row (below the last one) goes to the nearest row.
     newPosition = std::clamp<int64_t>(newPosition, 0, last);
-    Curseur_Attente();
+    const Module1::WaitCursor waiting;
     const int64_t source = Calque_De_Ligne(w, Row_Selected);
     const int64_t destination = Calque_De_Ligne(w, newPosition);
     Deplace_Calque(w, source, destination);

@@ -30,12 +30,6 @@ void Calques::Marque_Modifie(WDessin& w)
     w.Marque_Modification(false);
 }
 
-void Calques::Curseur_Attente()
-{
-    Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-    Module1::Curseur_Affiche = -1;
-}
-
 void Calques::Curseur_Normal()
 {
     Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));

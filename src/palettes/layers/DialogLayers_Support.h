@@ -16,9 +16,8 @@ namespace Calques {
 // snapshot.
 void Marque_Modifie(WDessin& w);
 
-// The application's wait cursor (the next cursor request is applied in full), and the standard
-// pointer again.
-void Curseur_Attente();
+// The standard pointer again, over the layers window, at the end of a command that showed the
+// wait cursor (Module1::WaitCursor).
 void Curseur_Normal();
 
 // The next paint rebuilds the drawing's picture of unselected objects; the drawing repaints.

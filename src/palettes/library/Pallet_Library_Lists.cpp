@@ -11,6 +11,7 @@
 #include "model/layers/Layer.h"
 #include "palettes/library/VolumeBrowser.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 
 #include <QDir>
@@ -22,11 +23,6 @@
 #include <QPushButton>
 
 namespace {
-
-bool Meme_Nom(const QString& a, const QString& b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 // The file's first line, without its line end; nothing when it cannot be read.
 std::optional<QString> Premiere_Ligne(const QString& path)
@@ -81,7 +77,7 @@ void Pallet_Library::ListBox1_SelectionChanged()
         Vue_Dessin->update();
         return;
     }
-    if (!Meme_Nom(*first, QStringLiteral("VRKD"))) {
+    if (!vk::textEquals(*first, QStringLiteral("VRKD"))) {
         previousSRIndex = -1;
         vk::ui().beep();
         vk::ui().beep();
@@ -110,7 +106,7 @@ void Pallet_Library::ListBox1_CellAction(int64_t row)
     if (item == nullptr || row != previousSRIndex)
         return;
     const QString name = item->text(0);
-    if (Meme_Nom(name, previousName))
+    if (vk::textEquals(name, previousName))
         return;
     const auto refuse = [&] {
         vk::ui().beep();
@@ -167,7 +163,7 @@ void Pallet_Library::ListBox2_CellAction(int64_t row)
         return;
     Layer& layer = *w.Tab_Layers(row);
     const QString name = item->text();
-    if (Meme_Nom(name, layer.NameLayer))
+    if (vk::textEquals(name, layer.NameLayer))
         return;
     if (name.isEmpty()) {
         vk::ui().beep();

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double Degres = Geometrie::Degres_Par_Radian;
+using Geometrie::Degres_Par_Radian;
 
 } // namespace
 
@@ -82,7 +82,7 @@ void WDessin::ImportPicture(const std::shared_ptr<vk::Picture>& picture)
                 const double y2 = box->Y + box->Height / 2;
                 if (const auto* arc = dynamic_cast<const vk::ArcShape*>(box)) {
                     const double r = (arc->Width + arc->Height) / 4;
-                    Add_Arc(arc->X, arc->Y, r, r, arc->StartAngle * Degres, arc->ArcAngle * Degres, w, L,
+                    Add_Arc(arc->X, arc->Y, r, r, arc->StartAngle * Degres_Par_Radian, arc->ArcAngle * Degres_Par_Radian, w, L,
                         none, F, none, filled, false, false, false, 100, 100);
                 } else if (dynamic_cast<const vk::OvalShape*>(box)) {
                     Add_Oval(x1, y1, x2, y2, w, L, none, F, none, filled, 100, 100);

@@ -137,11 +137,9 @@ TEST_F(Selecting, DeselectAllShowsTheWaitCursorAboveAThousandSelectedObjects)
         for (int64_t i = 1; i <= count; ++i)
             select({ i });
         w->Deselect_All(true);
+        // The wait cursor was shown (the next cursor request is applied in full) and is gone.
         EXPECT_EQ(Module1::Curseur_Affiche == -1, wait) << count;
-        EXPECT_EQ(
-            QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor,
-            wait)
-            << count;
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << count;
     }
 }
 

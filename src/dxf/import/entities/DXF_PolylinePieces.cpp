@@ -49,8 +49,8 @@ bool DXF_Polyline_Widths::apply(DXF_Entity& entity, size_t vertices, bool closed
 
 namespace {
 
-constexpr double R = Geometrie::Degres_Par_Radian; // degrees per radian
-constexpr double T = Geometrie::Tour;
+using Geometrie::Degres_Par_Radian;
+using Geometrie::Tour;
 constexpr double QuarterTurn = 1.5707963267949;
 
 struct BulgeArc {
@@ -80,9 +80,9 @@ BulgeArc bulgeArc(double x0, double y0, double x1, double y1, double b, bool sig
     arc.a1 = Geometrie::Angle2Pt(arc.cx, arc.cy, x1, y1);
     double D;
     if (arc.sweep > 0)
-        D = arc.a1 > arc.a0 ? arc.a1 - arc.a0 : T + arc.a1 - arc.a0;
+        D = arc.a1 > arc.a0 ? arc.a1 - arc.a0 : Tour + arc.a1 - arc.a0;
     else
-        D = arc.a0 > arc.a1 ? arc.a1 - arc.a0 : arc.a1 - arc.a0 - T;
+        D = arc.a0 > arc.a1 ? arc.a1 - arc.a0 : arc.a1 - arc.a0 - Tour;
     if (std::round(10 * D) != std::round(10 * arc.sweep)) {
         arc.cx = mx - d * std::cos(A);
         arc.cy = my - d * std::sin(A);
@@ -187,8 +187,8 @@ void DXF_Make_Bulge_Arc(DXF_Entity& e, const DXF_Vertex& p0, const DXF_Vertex& p
     }
     const bool mirrored = e.extrusion == -1;
     if (!e.target.block) {
-        const double start = arc.a0 * R;
-        const double sweep = arc.sweep * R;
+        const double start = arc.a0 * Degres_Par_Radian;
+        const double sweep = arc.sweep * Degres_Par_Radian;
         Module1::Dernier_Dessin->Add_Arc(mirrored ? -arc.cx : arc.cx, arc.cy, arc.r, arc.r,
             mirrored ? 180.0 - start : start, mirrored ? -sweep : sweep, e.width, e.colour, e.hexColour, 0,
             QString(), false, false, false, false, 100, 100);
@@ -196,8 +196,8 @@ void DXF_Make_Bulge_Arc(DXF_Entity& e, const DXF_Vertex& p0, const DXF_Vertex& p
         return;
     }
     // In the file's frame the arc runs counter-clockwise from LPointsY(1) to LPointsX(2).
-    const double alpha0 = 360.0 - R * arc.a0;
-    const double alpha1 = 360.0 - R * arc.a1;
+    const double alpha0 = 360.0 - Degres_Par_Radian * arc.a0;
+    const double alpha1 = 360.0 - Degres_Par_Radian * arc.a1;
     double start = p0.bulge > 0 ? alpha0 : alpha1;
     double end = p0.bulge > 0 ? alpha1 : alpha0;
     if (mirrored) {
