@@ -3,6 +3,7 @@
 // What the benchmark programs share.
 
 #include "app/Vorkanda.h"
+#include "platform/base/BlockPool.h"
 #include "platform/graphics/Color.h"
 
 #include <QApplication>
@@ -10,7 +11,19 @@
 
 #include <vector>
 
+#include <malloc.h>
+
 namespace vkbench {
+
+// The bytes the program holds on its heaps: the general heap's blocks in use and those it mapped,
+// the block pool's slabs counted by the blocks handed out of them.
+inline double heldBytes()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    const vk::BlockPool::Usage pool = vk::BlockPool::usage();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) - static_cast<double>(pool.heapSlabBytes)
+        + static_cast<double>(pool.bytes);
+}
 
 // Fonts, colours and pictures need an application object, and the benchmark main makes none; a
 // drawing window is a widget, so it is a widgets application. It is made once on the offscreen

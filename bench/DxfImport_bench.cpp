@@ -916,16 +916,6 @@ double peerResidentMegabytes(const QString& path)
     return settled;
 }
 
-// The bytes the program holds on its heaps: the general heap's blocks in use and those it mapped,
-// the block pool's slabs counted by the blocks handed out of them.
-double heldBytes()
-{
-    const struct mallinfo2 heap = mallinfo2();
-    const vk::BlockPool::Usage pool = vk::BlockPool::usage();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) - static_cast<double>(pool.heapSlabBytes)
-        + static_cast<double>(pool.bytes);
-}
-
 // The drawing window's surface as the memory benchmarks lay it out.
 const QSize memoryCanvas(1600, 1000);
 
@@ -1062,11 +1052,11 @@ void BM_DxfObjectMemory(benchmark::State& state)
     for (auto _ : state) {
         freshTarget();
         DXF_File = vk::FileRef(file.fileName());
-        const double before = heldBytes();
+        const double before = vkbench::heldBytes();
         Read_DXF_File();
         if (DXFReading::Existe())
             DXFReading::Instance().Close();
-        const double after = heldBytes();
+        const double after = vkbench::heldBytes();
         const int64_t objects = Module1::Dernier_Dessin->Dim_Liste;
         if (objects != entities)
             state.SkipWithError("the reading did not make one object an entity");
@@ -1113,7 +1103,7 @@ void BM_OpenAndCloseDxfFileMemory(benchmark::State& state)
     vkbench::waitForTheMemoryOfGoneDrawings();
     const double before = residentMegabytes();
     const double anonBefore = residentMegabytes("RssAnon:");
-    const double heldBefore = heldBytes();
+    const double heldBefore = vkbench::heldBytes();
     const vk::BlockPool::Usage poolBefore = vk::BlockPool::usage();
     double afterFirst = 0, after = 0;
     constexpr int openings = 10;
@@ -1150,7 +1140,7 @@ void BM_OpenAndCloseDxfFileMemory(benchmark::State& state)
     // Where what stayed lies: the blocks held on the heaps, and the pool's slabs.
     constexpr double megabyte = 1024.0 * 1024.0;
     state.counters["anon_grown_MB"] = residentMegabytes("RssAnon:") - anonBefore;
-    state.counters["held_grown_MB"] = (heldBytes() - heldBefore) / megabyte;
+    state.counters["held_grown_MB"] = (vkbench::heldBytes() - heldBefore) / megabyte;
     state.counters["slab_grown_MB"]
         = static_cast<double>(vk::BlockPool::usage().slabBytes - poolBefore.slabBytes) / megabyte;
 }

@@ -15,7 +15,8 @@
 //   rectangles' boxes with their styles (the mix holds none), their floor QPainter's own
 //   drawEllipse; BM_OvalsRebuildOverOutlineStroke: the rebuild of those ovals and, in turn, the
 //   outline polygon each oval draws (made once beforehand, the same points) stroked and filled
-//   straight through QPainter with the oval's pen, the floor of drawing the program's own points.
+//   straight through QPainter with the oval's pen, the floor of drawing the program's own points;
+//   BM_OvalsRebuildMemory: what a rebuild of those ovals leaves held, bytes per oval.
 // A rebuild of the whole picture takes about a second, so that one iteration of these two passes
 // the minimum time: each iteration runs several pairs in turn (pairTurns), and their ratio is a
 // mean of those, not one sample of a noisy machine.
@@ -799,8 +800,8 @@ BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, rectangles, Kind::Rectangles)
 BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, polygons, Kind::Polygons)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, ovals, Kind::Ovals)->Unit(benchmark::kMillisecond);
 
-// The outline each oval of the window draws, made beforehand as the oval makes its own (copies:
-// each oval keeps its own after its first drawing): the points and the oval they stand for.
+// The outline each oval of the window draws, made beforehand as the oval makes it (copies: the
+// drawings of the ovals share one polygon): the points and the oval they stand for.
 std::vector<std::pair<Objet_Dessin*, vk::Ref<Objet_Polygon>>> ovalOutlines(WDessin& w)
 {
     std::vector<std::pair<Objet_Dessin*, vk::Ref<Objet_Polygon>>> outlines;
@@ -846,6 +847,26 @@ void BM_OvalsRebuildOverOutlineStroke(benchmark::State& state)
     rebuildOverFloor(state, w, [&](QImage& picture) { strokeOutlinesPlainly(outlines, picture); });
 }
 BENCHMARK(BM_OvalsRebuildOverOutlineStroke)->Unit(benchmark::kMillisecond);
+
+// The memory a rebuild of the ovals' picture leaves held once every oval's geometry changed
+// (its Min_Max, as after a move of all): bytes_per_oval, over the ovals of the window; the
+// picture itself is made by a rebuild before.
+void BM_OvalsRebuildMemory(benchmark::State& state)
+{
+    WDessin& w = kindScene(Kind::Ovals);
+    rebuildScene(w);
+    double perOval = 0;
+    for (auto _ : state) {
+        for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+            w.Liste_Objet(i)->Min_Max();
+        const double before = vkbench::heldBytes();
+        rebuildScene(w);
+        perOval = (vkbench::heldBytes() - before) / static_cast<double>(std::max<int64_t>(w.Dim_Liste, 1));
+    }
+    checkPicture(state, w);
+    state.counters["bytes_per_oval"] = perOval;
+}
+BENCHMARK(BM_OvalsRebuildMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- A million objects, a fixed view
 

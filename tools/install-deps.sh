@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Vorkanda needs and that are missing, then the npm package of
 # the converter's DWG reading (tools/vrkdtodwg/dwg, at the version its package-lock.json pins).
-# Usage: tools/install-deps.sh build|test
+# Usage: tools/install-deps.sh build|test|peer
+#   peer: what tools/measure-running.py needs to set the program beside LibreCAD on a virtual X
+#   server (never part of a build or of the tests).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -33,6 +35,10 @@ if [ "${1:-build}" = test ]; then
     # ezdxf's drawing add-on draws the DXF fixtures with Matplotlib, as an outside renderer that
     # the program's pictures of the same files are compared with.
     python3-matplotlib)
+elif [ "${1:-build}" = peer ]; then
+  # The peer program of the whole-program memory measure, the virtual X server, a window manager
+  # that gives windows the keyboard, and the key and window tools the measure drives them with.
+  packages+=(librecad xvfb xauth openbox xdotool x11-utils)
 else
   packages+=(libbenchmark-dev)
 fi

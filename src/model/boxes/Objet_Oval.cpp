@@ -84,15 +84,6 @@ bool Objet_Oval::Extremite_Near(double limit)
     VK_CATCH("Objet_Oval:Extremite_Near", false)
 }
 
-void Objet_Oval::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
-{
-    try {
-        if (const vk::Ref<Objet_Polygon>& outline = Polygone_Contour())
-            outline->Highlight(g, dx, dy, zoom, zoomLineWidth);
-    }
-    VK_CATCH("Objet_Oval:Highlight")
-}
-
 bool Objet_Oval::is_Circle()
 {
     try {

@@ -9,20 +9,22 @@
 //
 // Outline: Polygone_Contour(), the ellipse flattened into a closed polygon carrying the oval's
 // style, turned with it. Min_Max lets the old one go after every change of the geometry and the
-// next use, a drawing or a hit test, makes the new one (step 0.03 radian) and keeps it, so that an
-// oval is flattened once per change, not at every repaint, and an oval placed, turned and moved
-// many times (a block's circle) flattens its ellipse once. An oval that is never drawn nor hit
-// holds no outline. A drawing that finds none (a copy before its first Min_Max) builds and keeps
-// one with a coarser step (0.06); every drawing passes the oval's present style on to it. Hit
-// test, highlight and rectangle selection go through it; an oval without an outline (a copy before
-// its first Min_Max, until it is drawn) is never hit and shows no highlight.
+// next hit test (or rectangle selection, crossing, pattern cut) makes the new one (step 0.03
+// radian) and keeps it, so that an oval placed, turned and moved many times (a block's circle)
+// flattens its ellipse once or never. A drawing or a highlight keeps none: it goes through the
+// kept outline when there is one, else through the same points written into one polygon that the
+// drawings of every oval share (Contour_Du_Trace), so that the memory of a drawing of many ovals
+// does not grow with the ovals shown. A drawing that finds no outline to be made (a copy before
+// its first Min_Max) builds and keeps one with a coarser step (0.06); every drawing passes the
+// oval's present style on to the outline it draws. An oval without an outline (a copy before its
+// first Min_Max, until it is drawn) is never hit and shows no highlight.
 
 // Snap points: the four ends of the axes (Extremite_Near, the middles of the box sides in
 // corner order) and the centre (the base's Center_Near); no corner and no middle snap.
 //
 // Sources: Objet_Oval.cpp (outline, hit test, snap, circle test, rectangle selection, measures,
 // name, edit palette title), Objet_Boites_Record.cpp (records), Objet_Oval_Drawing.cpp (screen
-// and PDF drawing).
+// and PDF drawing, highlight, the shared outline of the drawings).
 
 #include "model/object/Objet_4Poignees.h"
 
@@ -36,6 +38,13 @@ public:
     const vk::Ref<Objet_Polygon>& Polygone_Contour() const;
     // Puts an outline in place of the present one (nil: none until the next Min_Max).
     void Pose_Contour(vk::Ref<Objet_Polygon> outline);
+    // The outline a drawing or a highlight goes through, without making one to keep: the kept
+    // one; else, while the outline is to be made, the points Polygone_Contour would make, in the
+    // polygon the drawings of every oval share (good until the next oval's call; isSelected
+    // false, no style: the caller hands it the oval's); else (a copy before its first Min_Max,
+    // when `build`) one built with the drawing's coarser step and kept. Nil when the ellipse
+    // cannot be flattened, or when there is no outline and `build` is false.
+    Objet_Polygon* Contour_Du_Trace(bool build);
 
     // ---- Overrides, in the base's order.
 
@@ -53,7 +62,8 @@ public:
     bool Extremite_Near(double limit) override;
     // Writes the drawing-file record (14 to 19 lines).
     void Fichier_Texte2(vk::LineWriter& stream) override;
-    // The outline's highlight; nothing without an outline.
+    // The highlight of the outline of the present geometry (Contour_Du_Trace); nothing for a copy
+    // before its first Min_Max that holds no outline.
     void Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth) override;
     // The turned box's bounding box is square within 0.001.
     bool is_Circle() override;
@@ -91,8 +101,8 @@ public:
     // none: a box that is no numbers, or an oval without its defining points (logged).
     vk::Ref<Objet_Polygon> Contour_Polygone(double step) const;
 
-    // Angular steps (radians) of the outline: the one Min_Max keeps, and the coarser one the
-    // drawing uses when it has to build a missing outline.
+    // Angular steps (radians) of the outline: the one of the outline made after a Min_Max, and
+    // the coarser one the drawing uses when it has to build a missing outline.
     static constexpr double Pas_Contour = 0.03;
     static constexpr double Pas_Contour_Dessin = 0.06;
 

@@ -1,11 +1,13 @@
 // The oval on screen and on a PDF page: its flattened outline polygon draws the fill and the
 // outline (on a PDF page and on paper along the exact curve of the ellipse, so the file holds
 // curves); the oval's own hatch or texture, cut to the exact ellipse, goes over it; then the
-// handles of a selected oval (on screen only).
+// handles of a selected oval (on screen only). The highlight, and the outline polygon that the
+// drawings of ovals holding none share.
 
 #include "model/boxes/Objet_Oval.h"
 
 #include "common/Module1_Globals.h"
+#include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_Courbes.h"
 #include "geometry/patterns/Module1_Motifs.h"
@@ -21,17 +23,15 @@
 
 namespace {
 
-// The oval's own outline handed its present style: the kept one, made (and kept) when the geometry
-// changed since, or built and kept with the drawing's coarser step when the oval has none yet
-// (a copy before its first Min_Max). It draws no pattern of its own: the oval's, cut to the exact
-// ellipse, is the only one, and a second one laid over the outline's own bounding box would show
-// every hatch line twice, darker where it is translucent, and a turned oval's bricks doubled. Nil
-// for an oval whose ellipse cannot be flattened (a box that is no numbers).
-const vk::Ref<Objet_Polygon>& Contour_A_Jour(Objet_Oval& oval)
+// The outline of the oval's present geometry handed its present style (Contour_Du_Trace: the
+// kept one, or the shared polygon that keeps nothing, or, for a copy before its first Min_Max, one
+// built and kept with the drawing's coarser step). It draws no pattern of its own: the oval's, cut
+// to the exact ellipse, is the only one, and a second one laid over the outline's own bounding box
+// would show every hatch line twice, darker where it is translucent, and a turned oval's bricks
+// doubled. Nil for an oval whose ellipse cannot be flattened (a box that is no numbers).
+Objet_Polygon* Contour_A_Jour(Objet_Oval& oval)
 {
-    if (!oval.Polygone_Contour())
-        oval.Pose_Contour(oval.Contour_Polygone(Objet_Oval::Pas_Contour_Dessin));
-    const vk::Ref<Objet_Polygon>& outline = oval.Polygone_Contour();
+    Objet_Polygon* outline = oval.Contour_Du_Trace(true);
     if (outline) {
         Boites::Passe_Style(oval, *outline);
         Boites::Sans_Motif(*outline);
@@ -56,11 +56,11 @@ std::vector<QPointF> Courbe_Ovale(const Objet_Oval& oval)
 
 void Trace_Ovale(Objet_Oval& oval, const Boites::Surface& s)
 {
-    if (const vk::Ref<Objet_Polygon> outline = Contour_A_Jour(oval)) {
-        // The outline is the oval's own, kept between drawings: the curve goes with this one.
+    if (Objet_Polygon* outline = Contour_A_Jour(oval)) {
+        // The outline serves other drawings after this one: the curve goes with this one.
         if (s.Est_Page() || Module1::Fl_Printing)
             outline->Courbe_PDF = std::make_unique<std::vector<QPointF>>(Courbe_Ovale(oval));
-        const auto plain = qScopeGuard([&outline] { outline->Courbe_PDF.reset(); });
+        const auto plain = qScopeGuard([outline] { outline->Courbe_PDF.reset(); });
         s.Trace(*outline);
     }
     if (oval.Rares().mType_Hatch || oval.Rares().mType_Texture) {
@@ -76,6 +76,42 @@ void Trace_Ovale(Objet_Oval& oval, const Boites::Surface& s)
 }
 
 } // namespace
+
+Objet_Polygon* Objet_Oval::Contour_Du_Trace(bool build)
+{
+    if (mContour)
+        return mContour.get();
+    if (!mContourAFaire) {
+        if (!build)
+            return nullptr;
+        Pose_Contour(Contour_Polygone(Pas_Contour_Dessin));
+        return mContour.get();
+    }
+    // The points Polygone_Contour would keep, written in the room the last oval's left. A
+    // polygon made once for the thread: no drawing of an outline draws an oval inside it.
+    thread_local const vk::Ref<Objet_Polygon> shared = [] {
+        auto polygon = vk::Ref<Objet_Polygon>::make();
+        polygon->Constructor(nullptr);
+        return polygon;
+    }();
+    try {
+        if (!Geometrie::Contour_Ovale(*this, 0.0, Geometrie::Tour, Pas_Contour, shared->LPointsX, shared->LPointsY))
+            return nullptr;
+        shared->Min_Max();
+        shared->isSelected = false;
+        return shared.get();
+    }
+    VK_CATCH("Geometrie:DoConvertOvalToPolygon", nullptr)
+}
+
+void Objet_Oval::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+{
+    try {
+        if (Objet_Polygon* outline = Contour_Du_Trace(false))
+            outline->Highlight(g, dx, dy, zoom, zoomLineWidth);
+    }
+    VK_CATCH("Objet_Oval:Highlight")
+}
 
 void Objet_Oval::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {

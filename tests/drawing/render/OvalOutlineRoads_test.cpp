@@ -1,4 +1,4 @@
-// An oval keeps the outline its drawing made: after each command that changes its geometry or
+// An oval keeps the outline a hit test made: after each command that changes its geometry or
 // its box (on a real window: moves, drags, turns, mirrors, scales, the edit palette, a script,
 // undo and redo), it draws exactly what a fresh oval of the new geometry draws, never the
 // outline of the geometry it had.
@@ -111,7 +111,7 @@ TEST_F(OvalOutlineRoads, AChangedOvalDrawsTheOutlineOfItsNewGeometry)
         w->Reset_UndoData();
         const QImage before = drawn(oval());
         EXPECT_EQ(before, drawnFresh(oval()));
-        ASSERT_TRUE(oval().Polygone_Contour()) << "the drawing keeps its outline";
+        ASSERT_TRUE(oval().Polygone_Contour()) << "a hit test keeps its outline";
 
         r.change();
         ASSERT_GE(w->Dim_Liste, 1);

@@ -304,9 +304,62 @@ TEST_F(BoxShapeDrawing, AnOvalDrawnAfterAChangeDrawsTheOutlineItsHitTestMakes)
     EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
 }
 
-// The outline an oval keeps between drawings holds a side block only for what it draws from
-// one: a custom colour text. A plain oval's, and a hatched oval's own once its hatch is gone,
-// take none (a drawing of many circles keeps thousands of outlines).
+// Ovals drawn one after another keep no outline of their own: they all draw through one polygon,
+// and each draws exactly what its own kept outline (a hit test's) draws, whatever style, dash,
+// fill, colour text or turn the oval drawn before it handed that polygon.
+TEST_F(BoxShapeDrawing, OvalsDrawnInTurnShareOneOutlineAndTakeNothingOfEachOthersStyle)
+{
+    const auto styled = [] {
+        auto o = oval(30, 40, 210, 200);
+        o->CLine = -1;
+        o->Rares_Ecrits().hexColorLine = QStringLiteral("&c00FF00");
+        o->CFond = -1;
+        o->Rares_Ecrits().hexColorBack = QStringLiteral("&cFF0000");
+        o->isRempli = true;
+        o->TrFond = 40;
+        o->Ep_Trait = 4;
+        o->APointille(true, vk::Array<double> { 5, 2 });
+        hachure(*o, 6);
+        o->angle = 30;
+        o->Min_Max();
+        return o;
+    };
+    const auto plain = [] {
+        auto o = bleue(oval(60, 80, 180, 150));
+        o->Min_Max();
+        return o;
+    };
+    // The picture of each as its own kept outline draws it.
+    const auto ownPicture = [&](const vk::Ref<Objet_Oval>& o) {
+        EXPECT_TRUE(o->Polygone_Contour());
+        dessine(*o);
+        return image;
+    };
+    const QImage styledOwn = ownPicture(styled());
+    const QImage plainOwn = ownPicture(plain());
+
+    const auto a = styled();
+    const auto b = plain();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        dessine(*a);
+        EXPECT_EQ(image, styledOwn);
+        dessine(*b);
+        EXPECT_EQ(image, plainOwn);
+    }
+    Objet_Polygon* shared = a->Contour_Du_Trace(false);
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(b->Contour_Du_Trace(false), shared) << "each drawn oval kept an outline of its own";
+    // A hit test keeps one, and the drawing goes through it from then on.
+    EXPECT_TRUE(b->Clic_On(60, 115, 2));
+    EXPECT_EQ(b->Contour_Du_Trace(false), b->Polygone_Contour().get());
+    EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
+}
+
+// The outline an oval keeps (made by a hit test, a rectangle selection or a crossing) holds a side
+// block only for what it draws from one: a custom colour text. A plain oval's, and a hatched
+// oval's own once its hatch is gone, take none (a selection over many circles keeps thousands of
+// outlines).
 TEST_F(BoxShapeDrawing, AKeptOutlineTakesASideBlockOnlyForACustomColour)
 {
     auto plain = bleue(oval(70, 70, 170, 170));
