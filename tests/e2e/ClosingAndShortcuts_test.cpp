@@ -84,7 +84,7 @@ TEST_F(ClosingAndShortcuts, ClosingTheFrontDrawingBringsTheOtherOneToTheFront)
         ASSERT_TRUE(choose("CNewPlan"));
         WDessin& front = *Module1::Dessin_Courant;
         ASSERT_NE(&front, &behind);
-        QMdiSubWindow* closed = frameOf(front);
+        const QPointer<QMdiSubWindow> closed = frameOf(front);
         ASSERT_NE(closed, nullptr);
         ASSERT_TRUE(closed->isVisible());
         EXPECT_EQ(App().MDI_Area->activeSubWindow(), closed);
@@ -93,7 +93,8 @@ TEST_F(ClosingAndShortcuts, ClosingTheFrontDrawingBringsTheOtherOneToTheFront)
         if (HasFatalFailure())
             return;
 
-        EXPECT_FALSE(closed->isVisible()) << "no title bar of the closed drawing stays";
+        EXPECT_FALSE(closed && closed->isVisible()) << "no title bar of the closed drawing stays";
+        EXPECT_FALSE(closed) << "the closed drawing goes with its frame";
         EXPECT_EQ(Module1::Dessin_Courant.get(), &behind);
         EXPECT_EQ(App().MDI_Area->activeSubWindow(), frameOf(behind));
         EXPECT_EQ(entries(), QStringList { behind.WName + QStringLiteral(" *") });
@@ -147,6 +148,29 @@ TEST_F(ClosingAndShortcuts, ClosingADrawingChosenInTheWindowMenuClosesItAlone)
             open << QString(name).remove(QStringLiteral(" *"));
         EXPECT_EQ(open.join(u',').toStdString(), left.join(u',').toStdString());
     }
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+// A modified drawing closed by its frame's close box while another stays open: the question names
+// it and the close, not a quit; Cancel keeps it, Don't save closes it unsaved.
+TEST_F(ClosingAndShortcuts, ClosingOneModifiedDrawingAsksAboutClosingItNotAboutQuitting)
+{
+    ASSERT_TRUE(choose("CNewPlan"));
+    const QPointer<WDessin> drawing = Module1::Dessin_Courant.get();
+    drawing->Add_Line(10, 10, 60, 10, 1, 7, false, false, false, 100);
+    drawing->Ordonne_Liste();
+    drawing->Set_Fichiermodifie(true);
+    const QString question
+        = QStringLiteral("Do you want to save the changes to \u201C%1\u201D before closing it?").arg(drawing->WName);
+    for (const auto answer : { vk::MessageButton::Cancel, vk::MessageButton::Alternate }) {
+        ui->answerMessage(answer);
+        frameOf(*drawing)->close();
+        settle();
+        ASSERT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::Message);
+        EXPECT_EQ(ui->requests().last().message.Message, question);
+        EXPECT_EQ(static_cast<bool>(drawing), answer == vk::MessageButton::Cancel);
+    }
+    EXPECT_EQ(drawings().size(), 1);
     EXPECT_EQ(ui->unansweredCount(), 0);
 }
 

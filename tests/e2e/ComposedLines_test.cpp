@@ -11,9 +11,11 @@
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "palettes/composed/Composed_Lines.h"
+#include "palettes/composed/Composed_Lines_Model.h"
 #include "platform/graphics/Canvas.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -158,6 +160,43 @@ TEST_F(ComposedLinesInTheProgram, PlusDefinesANewStyleThroughItsModelDrawing)
     EXPECT_EQ(palette().getSelectedCL(), styles);
     EXPECT_EQ(palette().nbCLCanvas, styles + 1);
     EXPECT_EQ(ui->unansweredCount(), 0) << "the viewer was shown and answered";
+}
+
+// A model holding only its red line: Store says what is wrong and keeps the model open; closed
+// again with Don't Store, it is gone, from the Window menu and from the windows a quit asks,
+// and the styles are as they were.
+TEST_F(ComposedLinesInTheProgram, AModelClosedWithoutStoringIsGoneAndARefusalSaysWhy)
+{
+    showPalette();
+    if (HasFatalFailure())
+        return;
+    const int64_t styles = Module1::Tab_ComposedLines.Count();
+    QTest::mouseClick(&palette().Button1(), Qt::LeftButton);
+    settle();
+    const QPointer<WDessin> model = Module1::Dessin_Courant.get();
+    ASSERT_TRUE(model && model->WName.startsWith(QStringLiteral("Edit composite line")));
+
+    ui->answerMessage(vk::MessageButton::Action); // Store
+    ui->answerMessage(vk::MessageButton::Action); // the refusal, read
+    model->close();
+    settle();
+    ASSERT_TRUE(model);
+    EXPECT_TRUE(drawings().contains(model.data())) << "kept open";
+    const vk::MessageDialog& refusal = ui->requests().last().message;
+    EXPECT_TRUE(refusal.Message.contains(model->WName)) << refusal.Message.toStdString();
+    EXPECT_TRUE(refusal.Explanation.startsWith(QStringLiteral("It holds only its red line.")))
+        << refusal.Explanation.toStdString();
+
+    ui->answerMessage(vk::MessageButton::Alternate); // Don't Store
+    model->close();
+    settle();
+    EXPECT_FALSE(model) << "the closed model is gone";
+    EXPECT_FALSE(drawings().contains(model.data()));
+    for (WDessin* open : drawings())
+        EXPECT_LT(Style_Modele_Ligne_Composee(*open), 0) << open->WName.toStdString();
+    EXPECT_EQ(Module1::Tab_ComposedLines.Count(), styles);
+    EXPECT_TRUE(palette().isVisible()) << "back from its parking place";
+    EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
 // The model drawing's step field, in the model's points, shows at the display accuracy: a step of

@@ -27,6 +27,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -38,6 +40,8 @@
 namespace {
 
 constexpr int64_t period = 60000;
+// The moment the user's hands rest before the question comes.
+constexpr int64_t quiet = 2000;
 
 // The scripted answers given as a message box gives them: from inside a modal loop, which handles
 // the program's events while the box is open. `meanwhile`, once, is what else happens before the
@@ -105,6 +109,11 @@ protected:
         armed();
     }
     static WDessin& front() { return *Module1::Dessin_Courant; }
+    static void toFront(WDessin& w)
+    {
+        App().MDI_Area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w.parentWidget()));
+        settle();
+    }
     // The front drawing's timer, counting a period of one minute on the test's clock.
     void armed()
     {
@@ -190,6 +199,8 @@ TEST_F(PeriodicSave, TheQuestionDueDuringADimensionComesAfterTheReleaseOfThePres
     EXPECT_EQ(questions(), 0) << "no box under the pressed button";
     answers->meanwhile = [] { const vk::EventHold operation; };
     release(at(200, 150));
+    EXPECT_EQ(questions(), 0) << "not at once: the user's hand is still at work";
+    clock.advance(quiet);
     EXPECT_EQ(questions(), 1);
     EXPECT_EQ(answers->unansweredCount(), 0);
 }
@@ -210,6 +221,7 @@ TEST_F(PeriodicSave, AQuestionDueWhileAButtonIsHeldWaitsForItsRelease)
     QTest::mouseMove(window(), at(200, 300));
     release(at(200, 300));
     EXPECT_EQ(front().Dim_Liste, before + 1) << "the rectangle is drawn";
+    clock.advance(quiet);
     EXPECT_EQ(questions(), 1);
     EXPECT_EQ(ui->unansweredCount(), 0);
 }
@@ -228,14 +240,14 @@ TEST_F(PeriodicSave, NoSecondQuestionComesWhileTheFirstIsOpen)
         whileOpen = timer.RunMode();
         clock.advance(2 * period);
     };
-    clock.advance(period);
+    clock.advance(period + quiet);
     EXPECT_EQ(questions(), 1);
     EXPECT_EQ(whileOpen, vk::Timer::Off);
     EXPECT_EQ(timer.RunMode(), vk::Timer::Multiple);
     EXPECT_TRUE(timer.isActive());
 
     answers->answerMessage(vk::MessageButton::Alternate);
-    clock.advance(timer.Period());
+    clock.advance(timer.Period() + quiet);
     EXPECT_EQ(questions(), 2);
     EXPECT_EQ(answers->unansweredCount(), 0);
 }
@@ -258,7 +270,7 @@ TEST_F(PeriodicSave, ADrawingWithItsOwnFileIsAskedOnlyWhileItHasUnsavedChanges)
     drag(at(100, 200), at(300, 200));
     ASSERT_TRUE(front().Fl_Fichiermodifie);
     ui->answerMessage(vk::MessageButton::Action);
-    clock.advance(period);
+    clock.advance(period + quiet);
     EXPECT_EQ(questions(), 1);
     EXPECT_FALSE(front().Fl_Fichiermodifie);
     clock.advance(3 * period);
@@ -301,6 +313,7 @@ TEST_F(PeriodicSave, TheQuestionWaitsForAnUnfoldedListAndTheModalWindowThatHolds
     EXPECT_TRUE(listStayed) << "the list stays unfolded";
     EXPECT_EQ(whileWindowOpen, 0) << "no question over the settings window";
     EXPECT_EQ(front().w_Data_Cote->Cote_Unite, 1000.0) << "the unit picked is kept";
+    clock.advance(quiet);
     EXPECT_EQ(questions(), 1) << "asked once the window is closed";
     EXPECT_EQ(windows->unansweredCount(), 0);
 }
@@ -323,8 +336,42 @@ TEST_F(PeriodicSave, TheQuestionWaitsForAListUnfoldedInTheDrawingsOwnBar)
     QTest::keyClick(zoom.view(), Qt::Key_Escape);
     settle();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    clock.advance(quiet);
     EXPECT_EQ(questions(), 1) << "asked once the list is folded";
     EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+// A period that ends while a window of the program is open: the question neither comes over it
+// nor as it closes. The keys typed next go to their action (Ctrl+O, its file dialog), and the
+// question comes once the user has paused for a moment, over the drawing it names.
+TEST_F(PeriodicSave, TheKeysTypedAfterAWindowClosesGoToTheirActionAndTheQuestionWaitsForAPause)
+{
+    lineDrawn();
+    road::User user;
+    Installed<ModalWindows> windows;
+    windows->answerWindow(QStringLiteral("DDrawingSize")).press(QStringLiteral("PushButton2"));
+    int64_t whileOpen = -1;
+    windows->meanwhile = [&](QDialog&) {
+        clock.advance(period);
+        whileOpen = questions();
+    };
+    ASSERT_TRUE(choose("EditDrawingsize"));
+    EXPECT_EQ(whileOpen, 0) << "not over the window";
+    EXPECT_EQ(questions(), 0) << "not as it closes";
+
+    clock.advance(quiet / 2);
+    windows->answerFile(QString());
+    windows->answerMessage(vk::MessageButton::Alternate);
+    user.key(Qt::Key_O, Qt::ControlModifier);
+    ASSERT_FALSE(windows->requests().isEmpty());
+    EXPECT_EQ(windows->requests().last().kind, vk::ScriptedUi::Kind::OpenFile) << "Ctrl+O opened its dialog";
+    EXPECT_EQ(questions(), 0);
+    clock.advance(quiet - 1);
+    EXPECT_EQ(questions(), 0) << "the moment counts from the last key";
+    clock.advance(1);
+    ASSERT_EQ(questions(), 1);
+    EXPECT_EQ(windows->requests().last().message.About.data(), &front());
+    EXPECT_EQ(windows->unansweredCount(), 0);
 }
 
 // A new interval typed in the preferences counts from OK: the question comes after the new
@@ -340,7 +387,7 @@ TEST_F(PeriodicSave, TheIntervalTypedInThePreferencesIsCountedFromOkAndShownAgai
         .press(QStringLiteral("PushButton1"));
     user.menu("EditPref");
     ui->answerMessage(vk::MessageButton::Alternate);
-    clock.advance(3 * 60000 - 1);
+    clock.advance(3 * 60000 - 1 + quiet);
     EXPECT_EQ(questions(), 0) << "the first period had already passed";
     clock.advance(1);
     EXPECT_EQ(questions(), 1) << "asked after the new interval";
@@ -355,10 +402,11 @@ TEST_F(PeriodicSave, TheIntervalTypedInThePreferencesIsCountedFromOkAndShownAgai
     for (int i = 0; i < 2; ++i)
         ui->answerMessage(vk::MessageButton::Alternate);
     clock.advance(3 * 60000 - 1);
-    clock.advance(1);
+    clock.advance(1 + quiet);
     int64_t asked = 0;
     for (const auto& r : ui->requests())
-        asked += r.kind == vk::ScriptedUi::Kind::Message && r.message.Message == fresh;
+        asked += r.kind == vk::ScriptedUi::Kind::Message
+            && r.message.Message.contains(QStringLiteral("\u201C%1\u201D").arg(fresh));
     EXPECT_EQ(asked, 1) << "the new drawing counts the default interval";
     EXPECT_EQ(ui->unansweredCount(), 0);
 }
@@ -385,8 +433,15 @@ protected:
             clock.advance(period);
             asked = questions();
         };
+        WDessin& asked_about = front();
         EXPECT_TRUE(choose(command));
         settle();
+        // The question waits for the drawing it names, behind the import's new window, to come
+        // to the front, and for the user to quiet.
+        clock.advance(quiet);
+        EXPECT_EQ(questions(), 0) << "not over another drawing";
+        toFront(asked_about);
+        clock.advance(quiet);
         EXPECT_EQ(modal->unansweredCount(), 0);
         EXPECT_EQ(questions(), 1) << "asked once the import is done";
         for (const auto& request : modal->requests())
@@ -422,7 +477,7 @@ TEST_F(PeriodicSaveDuringImports, TheDxfImportsMessageInItsMiddleHoldsThePeriodi
         answers.answerFile(plan);
         answers.answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
         answers.answerMessage(vk::MessageButton::Action); // "ref.dwg" could not be read
-        answers.answerMessage(vk::MessageButton::Alternate); // the periodic save: don't save
+        answers.answerMessage(vk::MessageButton::Alternate); // the periodic save: not now
     });
     App().Chemin_Convertisseur = converter;
     EXPECT_EQ(asked, 0) << "no question while the import's message is up";
@@ -444,8 +499,8 @@ TEST_F(PeriodicSaveDuringImports, ThePdfImportsPromptHoldsThePeriodicSave)
     const int64_t asked = questionsWhileTheFirstMessageIsUp("FileExtractDF", [&](vk::ScriptedUi& answers) {
         answers.answerFile(path);
         answers.answerMessage(vk::MessageButton::Action); // the page's problem: continue
-        answers.answerMessage(vk::MessageButton::Alternate); // the periodic save: don't save
         answers.answerMessage(vk::MessageButton::Action); // the summary
+        answers.answerMessage(vk::MessageButton::Alternate); // the periodic save: not now
     });
     EXPECT_EQ(asked, 0) << "no question while the import's prompt is up";
     ASSERT_FALSE(shown.isEmpty());

@@ -133,7 +133,7 @@ TEST_F(TextsOnScreen, ATextStillBeingTypedIsSavedAndAskedForOnClosing)
     ui->answerMessage(vk::MessageButton::Cancel);
     user.menu("FileClose");
     ASSERT_EQ(ui->requests().size(), 2) << "no question on closing";
-    EXPECT_EQ(ui->requests().last().message.Message, w().WName);
+    EXPECT_TRUE(ui->requests().last().message.Message.contains(w().WName));
     EXPECT_EQ(lastText().Texte, QStringLiteral("Hall"));
     EXPECT_TRUE(w().Fl_Fichiermodifie && w().isWindowModified());
 

@@ -241,6 +241,7 @@ TEST_F(TextureCommands, APeriodicSaveDueDuringTheFillsPromptWaitsForTheFillToEnd
         .press(QStringLiteral("PushButton1"));
     shown->answerMessage(vk::MessageButton::Action);
     ASSERT_TRUE(choose("ActionTextures"));
+    clock.advance(2000); // the user pauses
 
     ASSERT_TRUE(prompted);
     EXPECT_EQ(asksWhilePrompted, 0);

@@ -2,6 +2,7 @@
 // and the set-up of new drawings.
 
 #include "fileio/FileTestSupport.h"
+#include "support/ManualClock.h"
 
 #include "common/translation/Translation.h"
 #include "fileio/Module1_FileOpen.h"
@@ -201,7 +202,9 @@ TEST_F(FileCommands, AFileNamedInBytesThatAreNoTextIsExplained)
 
 TEST_F(FileCommands, PeriodicSaveAsksAndWaitsForTheEndOfAToolAction)
 {
+    vktest::ManualClock clock;
     auto w = nouveau(true);
+    Module1::Dessin_Courant = w;
     w->w_Data_Prefs->periodicSave_Time = 1;
     w->TimerPeriodicSave_Action(nullptr); // not modified: nothing
     EXPECT_TRUE(ui->requests().isEmpty());
@@ -214,11 +217,12 @@ TEST_F(FileCommands, PeriodicSaveAsksAndWaitsForTheEndOfAToolAction)
 
     ui->answerMessage(vk::MessageButton::Alternate);
     w->TimerPeriodicSave_Action(nullptr);
+    clock.advance(2000); // the user pauses
     ASSERT_EQ(ui->requests().size(), 1);
     const vk::MessageDialog& box = ui->requests().first().message;
-    EXPECT_EQ(box.Message, w->WName);
+    EXPECT_TRUE(box.Message.contains(w->WName));
     EXPECT_EQ(box.ActionCaption, QStringLiteral("Save"));
-    EXPECT_EQ(box.AlternateCaption, QStringLiteral("Don't save"));
+    EXPECT_EQ(box.AlternateCaption, QStringLiteral("Not Now"));
     EXPECT_TRUE(box.CancelCaption.isEmpty());
     EXPECT_TRUE(w->Fl_Fichiermodifie);
     EXPECT_EQ(w->TimerPeriodicSave->RunMode(), vk::Timer::Multiple);
@@ -228,6 +232,7 @@ TEST_F(FileCommands, PeriodicSaveAsksAndWaitsForTheEndOfAToolAction)
     ui->answerMessage(vk::MessageButton::Action);
     ui->answerFile(path("auto"));
     w->TimerPeriodicSave_Action(nullptr);
+    clock.advance(2000);
     EXPECT_FALSE(w->Fl_Fichiermodifie);
     EXPECT_TRUE(QFileInfo::exists(path("auto.vrkd")));
 }

@@ -28,7 +28,7 @@ void Cadre_Sous_Bouton(QGroupBox& box, int pointSize)
 
 DDrawingSize::DDrawingSize()
     : Dialog_Choice(QStringLiteral("DDrawingSize"), Translation::dc_MDrawingSize(),
-        Dialog_Frame { 245, 370, false, false })
+        Dialog_Frame { 245, 420, false, false })
 {
     GroupBox6.setTitle(Translation::dc_Drawingsize());
     Cadre_Sous_Bouton(GroupBox5, 10);
@@ -56,8 +56,10 @@ DDrawingSize::DDrawingSize()
     Label6.setText(Translation::dc_Hauteur());
     for (QLabel* label : { &Label1, &Label2, &Label5, &Label6 })
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label14.setWordWrap(true);
+    Label14.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (QLabel* label : { &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9,
-             &Label10, &Label13 })
+             &Label10, &Label13, &Label14 })
         Etiquette_Noire(*label);
     for (QLineEdit* field : { &EditField1, &EditField2, &EditField3 })
         Champ_Noir_Sur_Blanc(*field);
@@ -107,6 +109,16 @@ QString DDrawingSize::Length_Text(double value, int decimals)
     return vk::DisplayStr(std::round(value * scale) / scale);
 }
 
+QString DDrawingSize::Note_Papier(double scale, const QString& unitName)
+{
+    const QString ratio = QStringLiteral("1:") + vk::DisplayStr(scale);
+    if (scale == 1 || unitName.isEmpty())
+        return QStringLiteral("These lengths are on paper, at the drawing's scale of %1.").arg(ratio);
+    return QStringLiteral("These lengths are on paper: at the drawing's scale of %1, 1 %2 here is %3 %2 in "
+                          "the drawing.")
+        .arg(ratio, unitName, vk::DisplayStr(scale));
+}
+
 void DDrawingSize::Event_Opening()
 {
     const WDessin& drawing = *Module1::Dessin_Courant;
@@ -124,6 +136,8 @@ void DDrawingSize::Event_Opening()
         Label10.setText(shown(drawing.PageH));
         EditField1.setText(shown(static_cast<double>(drawing.Largeur_Dessin_initiale)));
         EditField2.setText(shown(static_cast<double>(drawing.Hauteur_Dessin_initiale)));
+        const double scale = drawing.w_Data_Prefs->echelle;
+        Label14.setText(std::isfinite(scale) && scale > 0 ? Note_Papier(scale, name) : QString());
     }
     if (!drawing.fl_onePage) {
         if (drawing.nb_pages_H > 0)

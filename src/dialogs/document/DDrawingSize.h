@@ -1,10 +1,11 @@
 #pragma once
 
 // The drawing-size window of the Drawing size command: the printer page's size and the drawing's
-// set size in the front drawing's unit, and the three ways of sizing the drawing: these
-// dimensions (a length, or "*" and a number of printer pages, each way), the smallest size
-// around all objects with a margin, or a rectangle drawn afterwards with the mouse; and whether
-// the drawing prints on one page.
+// set size in the front drawing's unit, on paper (the window says so, and what the drawing's
+// scale makes of a length: at 1:50, 20 m typed is a drawing 1,000 m wide), and the three ways of
+// sizing the drawing: these dimensions (a length, or "*" and a number of printer pages, each
+// way), the smallest size around all objects with a margin, or a rectangle drawn afterwards with
+// the mouse; and whether the drawing prints on one page.
 //
 // Its opening fills the fields from the front drawing; it never sets the radio buttons or the
 // margin, so every use starts at "These dimensions :" and a margin of 25. A length of L drawing
@@ -39,6 +40,9 @@ public:
     static std::optional<int> Decimals(double unit);
     // A length in display units as the window shows it: rounded to `decimals`, no trailing zeros.
     static QString Length_Text(double value, int decimals);
+    // The note under the sizes: they are lengths on paper, and at the drawing's scale 1 : `scale`
+    // one `unitName` of paper is `scale` of them in the drawing.
+    static QString Note_Papier(double scale, const QString& unitName);
 
     QGroupBox& GroupBox6 = Make<QGroupBox>(QStringLiteral("GroupBox6"), { 20, 95, 205, 237 });
     QGroupBox& GroupBox5 = Make<QGroupBox>(QStringLiteral("GroupBox5"), { 25, 275, 195, 50 }, &GroupBox6);
@@ -60,8 +64,10 @@ public:
         = Make<QRadioButton>(QStringLiteral("RadioButton1"), { 30, 203, 175, 20 }, &GroupBox6);
     QRadioButton& RadioButton2
         = Make<QRadioButton>(QStringLiteral("RadioButton2"), { 30, 268, 175, 20 }, &GroupBox6);
-    QPushButton& PushButton1 = Make<QPushButton>(QStringLiteral("PushButton1"), { 40, 344, 70, 20 });
-    QPushButton& PushButton2 = Make<QPushButton>(QStringLiteral("PushButton2"), { 134, 344, 70, 20 });
+    // Says that the lengths are on paper, and what the drawing's scale makes of them.
+    QLabel& Label14 = Make<QLabel>(QStringLiteral("Label14"), { 20, 336, 205, 48 });
+    QPushButton& PushButton1 = Make<QPushButton>(QStringLiteral("PushButton1"), { 40, 392, 70, 20 });
+    QPushButton& PushButton2 = Make<QPushButton>(QStringLiteral("PushButton2"), { 134, 392, 70, 20 });
     QGroupBox& GroupBox1 = Make<QGroupBox>(QStringLiteral("GroupBox1"), { 20, 9, 205, 74 });
     QLabel& Label5 = Make<QLabel>(QStringLiteral("Label5"), { 27, 30, 69, 20 }, &GroupBox1);
     QLabel& Label6 = Make<QLabel>(QStringLiteral("Label6"), { 27, 56, 69, 20 }, &GroupBox1);

@@ -4,14 +4,18 @@
 // The timer is stopped while the question is open, so that no second question (from a later
 // firing) piles up on the first and no save starts inside another; answering re-arms it.
 //
-// The question is never asked while a mouse button is held (the press that completes a
-// dimension asks for it, and so may a firing under the user's hand): the box would open under
-// the pointer and take the release and the keys after it. Nor is it asked over a modal window or
-// an open pop-up list: the box would close the list and lose the choice being made. It waits for
-// the gesture to end and the window or list to close, and is asked from the event loop then.
+// The question comes when the user pauses: no key, click or wheel for a moment, no button held,
+// no modal window or pop-up list open, and the drawing it asks about in front. A box that opened
+// while the user works would take the keys and the press meant for the next action (the path
+// typed into the file dialog that Ctrl+O was to open, the release of a press that completes a
+// dimension), or close the list being chosen from; one about a drawing behind the front one
+// would stand over the wrong drawing. Each key, click, and window or list closed starts the
+// moment again; while the user is busy or another drawing is in front, the watcher looks again
+// at the end of each moment.
 
 #include "drawing/WDessin.h"
 
+#include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "platform/base/ErrorGuard.h"
@@ -27,6 +31,9 @@
 
 namespace {
 
+// How long the user's hands rest before the question comes, in milliseconds.
+constexpr int64_t Pause_Avant_Question = 2000;
+
 // Whether the user is in the middle of something that a message box would break: a mouse button
 // held, a modal window or a pop-up list open.
 bool Utilisateur_Occupe()
@@ -35,56 +42,99 @@ bool Utilisateur_Occupe()
         || QApplication::activePopupWidget() != nullptr;
 }
 
-// Watches the program's input until the user is free (no button held, no modal window or pop-up
-// list open), then asks the window's question once, from the event loop. One watcher a window;
-// it goes with the window.
+// Whether the event is the user's hand at work, or a window or list that closes: the pause
+// starts again from it.
+bool Geste(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::Hide:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Watches the program's input until the user pauses over the window, then asks the window's
+// question once, from the event loop. One watcher a window; it goes with the window.
 class Question_Quand_Libre : public QObject {
 public:
     static constexpr const char* Nom = "Question_Quand_Libre";
 
     Question_Quand_Libre(WDessin& window, std::function<void()> ask)
         : QObject(&window)
+        , mWindow(window)
         , mAsk(std::move(ask))
+        , mPause(QStringLiteral("WDessin:PeriodicSavePause"), [this] { Pause_Finie(); })
     {
         setObjectName(QLatin1String(Nom));
+        mPause.setPeriod(Pause_Avant_Question);
         QCoreApplication::instance()->installEventFilter(this);
+        Attend();
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        const QEvent::Type type = event->type();
-        if (mPosted
-            || (type != QEvent::MouseButtonRelease && type != QEvent::MouseMove && type != QEvent::Leave
-                && type != QEvent::Hide))
-            return false;
-        // Looked at from the event loop, once the release has reached the drawing and the window
-        // or list that hides has gone; after any hold of the program's own.
-        mPosted = true;
-        QPointer<Question_Quand_Libre> self(this);
-        QMetaObject::invokeMethod(
-            this,
-            [self] {
-                vk::runAfterHold(self, [self] {
-                    if (!self)
-                        return;
-                    if (Utilisateur_Occupe()) {
-                        self->mPosted = false;
-                        return;
-                    }
-                    const std::function<void()> ask = std::move(self->mAsk);
-                    self->deleteLater();
-                    vk::guardEvent(QStringLiteral("WDessin:DoPeriodicSave"), ask);
-                });
-            },
-            Qt::QueuedConnection);
+        if (Geste(event->type()))
+            Attend();
         return false;
     }
 
 private:
+    void Attend()
+    {
+        mPause.setRunMode(vk::Timer::Single);
+        mPause.Reset();
+    }
+
+    // After any hold of the program's own; a user still busy, or another drawing in front, makes
+    // the watcher look again a moment later.
+    void Pause_Finie()
+    {
+        QPointer<Question_Quand_Libre> self(this);
+        vk::runAfterHold(self, [self] {
+            if (!self)
+                return;
+            if (Utilisateur_Occupe() || Module1::Dessin_Courant.get() != &self->mWindow) {
+                self->Attend();
+                return;
+            }
+            const std::function<void()> ask = std::move(self->mAsk);
+            // Done: a period that ends while the question is open, or soon after, finds no
+            // watcher of this window and sets one anew.
+            self->setObjectName(QString());
+            self->deleteLater();
+            vk::guardEvent(QStringLiteral("WDessin:DoPeriodicSave"), ask);
+        });
+    }
+
+    WDessin& mWindow;
     std::function<void()> mAsk;
-    bool mPosted = false;
+    vk::Timer mPause;
 };
+
+// The question itself, over the drawing it names, and the save it is answered with; the
+// periodic timer waits meanwhile.
+void Demande_Sauvegarde(WDessin& w)
+{
+    if (w.TimerPeriodicSave)
+        w.TimerPeriodicSave->setRunMode(vk::Timer::Off);
+    vk::MessageDialog dialog;
+    dialog.About = &w;
+    dialog.Icon = vk::MessageIcon::Note;
+    dialog.Message = QStringLiteral("Do you want to save the changes to \u201C%1\u201D now?").arg(w.WName);
+    dialog.Explanation = Translation::dc_PeriodicSave();
+    dialog.ActionCaption = Translation::dc_Save();
+    dialog.AlternateCaption = QStringLiteral("Not Now");
+    if (vk::ui().showMessage(dialog) == vk::MessageButton::Action)
+        w.Enregistre_Fichier(false, false, false);
+}
 
 } // namespace
 
@@ -100,30 +150,16 @@ void WDessin::TimerPeriodicSave_Action(vk::Timer*)
 
 void WDessin::DoPeriodicSave()
 {
-    if (Utilisateur_Occupe()) {
-        Fl_DoPeriodicSave = true;
-        if (findChild<Question_Quand_Libre*>(
-                QLatin1String(Question_Quand_Libre::Nom), Qt::FindDirectChildrenOnly)
-            == nullptr) {
-            // At the end of the gesture an action it started (a polygon) keeps the question for
-            // its own end.
-            new Question_Quand_Libre(*this, [this] {
-                if (Fl_DoPeriodicSave && No_action_en_cours())
-                    DoPeriodicSave();
-            });
-        }
+    Fl_DoPeriodicSave = true;
+    if (findChild<Question_Quand_Libre*>(QLatin1String(Question_Quand_Libre::Nom), Qt::FindDirectChildrenOnly)
+        != nullptr)
         return;
-    }
-    if (TimerPeriodicSave)
-        TimerPeriodicSave->setRunMode(vk::Timer::Off);
-    vk::MessageDialog dialog;
-    dialog.Icon = vk::MessageIcon::Note;
-    dialog.Message = WName;
-    dialog.Explanation = Translation::dc_PeriodicSave();
-    dialog.ActionCaption = Translation::dc_Save();
-    dialog.AlternateCaption = Translation::dc_Dontsave();
-    if (vk::ui().showMessage(dialog) == vk::MessageButton::Action)
-        Enregistre_Fichier(false, false, false);
-    Fl_DoPeriodicSave = false;
-    Arme_Sauvegarde_Periodique();
+    // An action the user starts meanwhile (a polygon) keeps the question for its own end.
+    new Question_Quand_Libre(*this, [this] {
+        if (!Fl_DoPeriodicSave || !No_action_en_cours())
+            return;
+        Demande_Sauvegarde(*this);
+        Fl_DoPeriodicSave = false;
+        Arme_Sauvegarde_Periodique();
+    });
 }

@@ -66,6 +66,17 @@ vk::MessageButton demande(QWidget& window, vk::MessageIcon icon, const QString& 
     return vk::ui().showMessage(box);
 }
 
+// The question about a texture or composed-line model closed while it is edited: whether to
+// store it in its table (Action), close it without storing (Alternate) or keep it open (Cancel).
+vk::MessageButton demandeStockage(WDessin& window, const QString& table, bool appQuitting)
+{
+    return demande(window, vk::MessageIcon::Caution,
+        QStringLiteral("Do you want to store \u201C%1\u201D %2 before %3?")
+            .arg(window.WName, table, appQuitting ? QStringLiteral("quitting") : QStringLiteral("closing it")),
+        QStringLiteral("If you don't store it, it is closed and the table stays as it was."),
+        QStringLiteral("Store"), QStringLiteral("Don't Store"), Translation::dc_CancelButton());
+}
+
 // The texture that the attributes palette picked from the table, when a texture window stored an
 // edited texture in its place (a new entry: `avant` is the table before): the next fill takes
 // the edited texture, as the chooser shows it.
@@ -131,36 +142,40 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
         && Module1::Palette_Layers->Lit_Numerotation(*this))
         Marque_Modification(false);
     Module1::Fl_PaletteFocus = false;
+    // Cancel keeps the window open, and a quit under way stops: its palettes come back.
+    const auto reste = [appQuitting] {
+        if (appQuitting)
+            remontrePalettes();
+        Module1::Fl_PaletteFocus = true;
+        return true;
+    };
     if (WName.startsWith(prefixeTexture())) {
-        if (demande(*this, vk::MessageIcon::Caution, QStringLiteral("This drawing is a texture."),
-                QStringLiteral("Do you want to save it in the texture array ?"), Translation::dc_OKButton(),
-                QString(), Translation::dc_CancelButton())
-            == vk::MessageButton::Action) {
+        const vk::MessageButton answer = demandeStockage(*this, QStringLiteral("in the textures"), appQuitting);
+        if (answer == vk::MessageButton::Cancel)
+            return reste();
+        if (answer == vk::MessageButton::Action) {
             const vk::Array<vk::Ref<TTexture>> avant = Module1::Tab_Textures.Clone();
             DoSaveTexture();
             Pioche_Suit_Texture(avant);
         }
     } else if (const int64_t style = Style_Modele_Ligne_Composee(*this); style >= 0) {
-        if (demande(*this, vk::MessageIcon::Caution,
-                QStringLiteral("This drawing is the model of a composite line."),
-                QStringLiteral("Do you want to save it ?"), Translation::dc_OKButton(), QString(),
-                Translation::dc_CancelButton())
-            == vk::MessageButton::Action) {
-            // A model refused on OK keeps its window, and the user's drawing, open.
-            if (!Enregistre_Modele_Ligne_Composee(style)) {
-                Module1::Fl_PaletteFocus = true;
-                return true;
-            }
-        }
+        const vk::MessageButton answer
+            = demandeStockage(*this, QStringLiteral("as a composite line style"), appQuitting);
+        // A model refused on Store keeps its window, and the user's drawing, open.
+        if (answer == vk::MessageButton::Cancel
+            || (answer == vk::MessageButton::Action && !Enregistre_Modele_Ligne_Composee(style)))
+            return reste();
         if (Module1::Palette_ComposedLines)
             Module1::Palette_ComposedLines->Retour_Modele(style);
     } else {
         // An untitled drawing without objects has nothing to keep; one with a file of its own
         // does: its objects deleted and its settings changed are changes to that file.
         if ((Dim_Liste > 0 || MyFile.isValid()) && Fl_Fichiermodifie) {
-            const vk::MessageButton answer
-                = demande(*this, vk::MessageIcon::Note, WName, Translation::dc_Beforequitting(),
-                    Translation::dc_Save(), Translation::dc_Dontsave(), Translation::dc_CancelButton());
+            const vk::MessageButton answer = demande(*this, vk::MessageIcon::Note,
+                QStringLiteral("Do you want to save the changes to \u201C%1\u201D before %2?")
+                    .arg(WName, appQuitting ? QStringLiteral("quitting") : QStringLiteral("closing it")),
+                QStringLiteral("If you don't save them, the changes are lost."), Translation::dc_Save(),
+                Translation::dc_Dontsave(), Translation::dc_CancelButton());
             bool keep = answer == vk::MessageButton::Cancel;
             if (answer == vk::MessageButton::Action) {
                 Enregistre_Fichier(false, false, false);
@@ -189,27 +204,33 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
 // The model of a composed line becomes style `style`: the explanatory layer 1 goes, the first
 // object is the base line, and the other objects are kept measured from its first point. A model
 // that cannot be taken (layer 1 active, no base line first, nothing besides it) is refused before
-// the drawing changes: the user can mend it and close again.
+// the drawing changes, with what is wrong and how to mend it: the user can close again.
 bool WDessin::Enregistre_Modele_Ligne_Composee(int64_t style)
 {
-    const bool explications = Tab_Layers.LastIndex() >= 1;
-    if (explications && Actif_Layer == 1) {
+    const auto refuse = [this](const QString& why) {
         vk::ui().beep();
-        vk::ui().beep();
+        demande(*this, vk::MessageIcon::Caution,
+            QStringLiteral("\u201C%1\u201D cannot be stored as a composite line style.").arg(WName), why,
+            Translation::dc_OKButton(), QString(), QString());
         return false;
-    }
+    };
+    const bool explications = Tab_Layers.LastIndex() >= 1;
+    if (explications && Actif_Layer == 1)
+        return refuse(QStringLiteral("Its active layer is the layer of the explanations, which is not part "
+                                     "of the model. Make layer 0 active and close the model again."));
     // The objects that stay once layer 1 has gone, in list order.
     std::vector<int64_t> gardes;
     for (int64_t i = 1; i <= Dim_Liste; ++i) {
         if (!explications || Liste_Objet(i)->Num_Layer != 1)
             gardes.push_back(i);
     }
-    if (gardes.size() < 2 || !vk::isa<Objet_Line>(Liste_Objet(gardes.front()))) {
-        vk::ui().beep();
-        demande(*this, vk::MessageIcon::Caution, QStringLiteral("Error in the model of the composite line."),
-            QString(), Translation::dc_OKButton(), QString(), QString());
-        return false;
-    }
+    if (gardes.empty() || !vk::isa<Objet_Line>(Liste_Objet(gardes.front())))
+        return refuse(QStringLiteral("Its first object is not the red line, which gives the length of the "
+                                     "composite line. Bring the red line back with Undo, or close without "
+                                     "storing and start again with \u201C+\u201D."));
+    if (gardes.size() < 2)
+        return refuse(QStringLiteral("It holds only its red line. Draw the objects of the composite line "
+                                     "beside the red line, on layer 0, and close the model again."));
     if (explications && !Delete_Layer(1, false))
         return false;
     const int64_t last = Module1::Tab_ComposedLines.LastIndex();
@@ -268,6 +289,9 @@ void WDessin::Event_Closing()
         NbSelected = 0;
         Records_Derniere_Sauvegarde = nullptr;
         MWindows::Retire(*this);
+        // A closed window is no longer the latest one made: nothing holds it, and it goes.
+        if (Module1::Dernier_Dessin.get() == this)
+            Module1::Dernier_Dessin = nullptr;
         // The Layer layouts menu falls back to its disabled "No layout" (not while quitting).
         if (!Module1::Fl_Quitting) {
             QMenu* menu = ExistingMenuBar() ? ExistingMenuBar()->Submenu(QStringLiteral("MenuLayersLayout"))

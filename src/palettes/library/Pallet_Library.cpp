@@ -49,6 +49,30 @@ QPushButton* Bouton(QWidget& window, const QString& name, const QRect& place, co
     return button;
 }
 
+// The symbols' list, whose rows are dragged into a drawing as the preview is.
+class Liste_Symboles : public QListWidget {
+public:
+    Liste_Symboles(Pallet_Library& palette)
+        : QListWidget(&palette)
+        , mPalette(palette)
+    {
+        setDragEnabled(true);
+        setDragDropMode(QAbstractItemView::DragOnly);
+    }
+
+protected:
+    void startDrag(Qt::DropActions) override
+    {
+        vk::guardEvent(QStringLiteral("Pallet_Library:ListBox2_Drag"), [this] {
+            if (currentItem() != nullptr)
+                mPalette.Glisse_Symbole_Depuis_Liste();
+        });
+    }
+
+private:
+    Pallet_Library& mPalette;
+};
+
 } // namespace
 
 Pallet_Library::Pallet_Library()
@@ -63,7 +87,7 @@ Pallet_Library::Pallet_Library()
 
     ListBox1 = new VolumeBrowser(this);
     ListBox1->setGeometry(20, 14, 250, 165);
-    ListBox2 = new QListWidget(this);
+    ListBox2 = new Liste_Symboles(*this);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     ListBox2->setGeometry(282, 14, 137, 165);
     ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -84,6 +84,10 @@ public:
     // The drag's outline in the palette's coordinates for the front drawing `target`, and the
     // text it carries; an empty rectangle when nothing can be dragged.
     QRect Contour_Glisse(const WDessin& target) const;
+    // Drags the chosen symbol with `outline` (nothing when it is empty); from its row, with the
+    // outline under the pointer.
+    void Glisse_Symbole(const QRect& outline);
+    void Glisse_Symbole_Depuis_Liste();
 
     // ---- Buttons.
     void BevelButton1_Pressed();
@@ -109,6 +113,9 @@ private:
     void Vide_Bibliotheque();
     // Shows `scale` as the symbol's scale, or no scale line at all when it is empty.
     void Affiche_Echelle(const QString& scale);
+    // Makes the library folder `folder` for the new library `library` when it is not there yet;
+    // says why and gives false when the library cannot be written in it.
+    bool Fait_Dossier(const QString& folder, const QString& library);
     // Writes the library drawing to `file` and lets go of the file again.
     void Ecrit_Bibliotheque(const vk::FileRef& file);
 };

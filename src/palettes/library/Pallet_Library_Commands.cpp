@@ -4,7 +4,9 @@
 //
 // A new library's file is named by the user inside the browser's root folder: a name with a
 // separator, a NUL or "..", or one that already names an item there, is refused with a beep, so
-// that no file outside the folder is written and no library is silently replaced.
+// that no file outside the folder is written and no library is silently replaced. The first
+// library made in the user's library folder makes that folder; a folder that cannot be made or
+// written is named with the reason, and nothing is written.
 
 #include "palettes/library/Pallet_Library.h"
 
@@ -53,7 +55,8 @@ void Pallet_Library::BevelButton2_Pressed()
             = AskName::Demande(Translation::dc_nameOfNewLibrary(), Translation::dc_defautfilename());
         if (name.isEmpty())
             return;
-        const QDir root(ListBox1->initial_folder.NativePath());
+        const QString folder = ListBox1->initial_folder.NativePath();
+        const QDir root(folder);
         QString path = root.absoluteFilePath(name);
         if (!path.endsWith(QStringLiteral(".vrkd"), Qt::CaseInsensitive))
             path += QStringLiteral(".vrkd");
@@ -62,6 +65,9 @@ void Pallet_Library::BevelButton2_Pressed()
             vk::ui().beep();
             return;
         }
+        // The library folder the tree names may not be made yet: the first library makes it.
+        if (!Fait_Dossier(folder, name))
+            return;
         file = vk::FileRef(path);
         previous = Library_WDessin;
         Library_WDessin = Nouveau_Dessin_Bibliotheque();
@@ -71,7 +77,8 @@ void Pallet_Library::BevelButton2_Pressed()
     }
     WDessin& w = *Library_WDessin;
     const int64_t n = w.Tab_Layers.LastIndex();
-    const QString symbol = AskName::Demande(Translation::dc_nameOfNewSymbol(), w.Tab_Layers(n)->NameLayer);
+    // The symbol is named by the user: the name its layer was made with says nothing of it.
+    const QString symbol = AskName::Demande(Translation::dc_nameOfNewSymbol(), QString());
     if (symbol.isEmpty()) {
         // The library is as it was: the layer prepared goes, or the new drawing is dropped.
         if (answer == 1)
@@ -96,6 +103,33 @@ void Pallet_Library::BevelButton2_Pressed()
             root->setExpanded(true);
     }
     Affiche_Liste_Layer();
+}
+
+bool Pallet_Library::Fait_Dossier(const QString& folder, const QString& library)
+{
+    if (QFileInfo(folder).isDir() || QDir().mkpath(folder)) {
+        const QFileInfo made(folder);
+        if (made.isDir() && made.isWritable())
+            return true;
+    }
+    // The nearest item that is there says why: a folder that cannot be written, or a file.
+    QFileInfo there(folder);
+    while (!there.exists() && there.absolutePath() != there.absoluteFilePath())
+        there = QFileInfo(there.absolutePath());
+    const QString shown = QDir::toNativeSeparators(there.absoluteFilePath());
+    const QString reason = there.exists() && !there.isDir()
+        ? QStringLiteral("\u201C%1\u201D is a file, not a folder.").arg(shown)
+        : QStringLiteral("The folder \u201C%1\u201D cannot be written.").arg(shown);
+    vk::ui().beep();
+    vk::MessageDialog box;
+    box.About = this;
+    box.Icon = vk::MessageIcon::Caution;
+    box.Message = QStringLiteral("The library \u201C%1\u201D cannot be stored in the folder \u201C%2\u201D.")
+                      .arg(library, QDir::toNativeSeparators(folder));
+    box.Explanation = reason + QStringLiteral(" Choose another folder with the button \u201C...\u201D.");
+    box.ActionCaption = Translation::dc_OKButton();
+    vk::ui().showMessage(box);
+    return false;
 }
 
 void Pallet_Library::BevelButton3_Pressed()

@@ -1,4 +1,5 @@
-// The preview of the chosen symbol and its drag into the front drawing.
+// The preview of the chosen symbol and its drag into the front drawing, from the preview or
+// from the symbol's row.
 //
 // Each paint fits the library drawing to the preview (its visible layer only) and draws its
 // picture afresh; the zoom frame that fit leaves in element 0 of its object list gives the drag
@@ -82,9 +83,25 @@ bool Pallet_Library::Vue_Dessin_MouseDown()
     WDessin* target = Module1::Dessin_Courant.get();
     if (target == nullptr)
         return false;
-    const QRect outline = Contour_Glisse(*target);
+    Glisse_Symbole(Contour_Glisse(*target));
+    return false;
+}
+
+void Pallet_Library::Glisse_Symbole_Depuis_Liste()
+{
+    WDessin* target = Module1::Dessin_Courant.get();
+    if (target == nullptr)
+        return;
+    // The same outline as from the preview, under the pointer on the row.
+    QRect outline = Contour_Glisse(*target);
+    outline.moveCenter(mapFromGlobal(QCursor::pos()));
+    Glisse_Symbole(outline);
+}
+
+void Pallet_Library::Glisse_Symbole(const QRect& outline)
+{
     if (outline.isEmpty())
-        return false;
+        return;
     auto* data = new QMimeData();
     data->setData(WDessin::Mime_Symbole(), QByteArray::number(ListBox2->currentRow()));
     const QPoint pointer = mapFromGlobal(QCursor::pos());
@@ -103,5 +120,4 @@ bool Pallet_Library::Vue_Dessin_MouseDown()
     drag->setPixmap(picture);
     drag->setHotSpot(hotSpot);
     drag->exec(Qt::CopyAction);
-    return false;
 }

@@ -86,6 +86,35 @@ TEST_F(DDrawingSizeTest, TheOpeningShowsThePageAndTheSizeInTheDrawingsUnit)
     }
 }
 
+// The sizes are lengths on paper, and the window says so with what the drawing's scale makes of
+// them: a drawing in metres at 1:50 shows a page 0.21 m wide, which the rulers show as 10.5 m.
+TEST_F(DDrawingSizeTest, TheWindowSaysTheLengthsAreOnPaperAndWhatTheScaleMakesOfThem)
+{
+    const struct {
+        double unit;
+        double scale;
+        const char* note;
+    } cases[] = {
+        { 1, 50, "These lengths are on paper: at the drawing's scale of 1:50, 1 m here is 50 m in the drawing." },
+        { 1000, 2.5, "These lengths are on paper: at the drawing's scale of 1:2.5, 1 mm here is 2.5 mm in the drawing." },
+        { 100, 1, "These lengths are on paper, at the drawing's scale of 1:1." },
+        { -4, 20, "These lengths are on paper, at the drawing's scale of 1:20." }, // a unit without a name
+        { 1, 0, "" }, // no scale to speak of
+        { 7, 50, "" }, // no sizes shown
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        drawing->w_Data_Prefs->unite = c.unit;
+        drawing->w_Data_Prefs->echelle = c.scale;
+        const DDrawingSize& window = DDrawingSize::Instance();
+        EXPECT_EQ(window.Label14.text(), c.note);
+        if (c.unit == 1)
+            EXPECT_EQ(window.Label9.text(), "0.21");
+        DDrawingSize::Instance().Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(DDrawingSizeTest, ASizeInPagesShowsItsCountUnlessItPrintsOnOnePage)
 {
     drawing->nb_pages_H = 2;

@@ -3,6 +3,7 @@
 // stack.
 
 #include "drawing/ToolsFixture.h"
+#include "support/ManualClock.h"
 
 #include "dialogs/transform/DialogMovePoints.h"
 #include "model/arcs/Objet_Arc.h"
@@ -566,12 +567,17 @@ TEST_F(ToolRelease, AScriptRectangleLeavesItsCorners)
     EXPECT_EQ(undoCount(), undo + 1);
 }
 
-// A postponed periodic save runs at the end of a creation.
+// A postponed periodic save runs at the end of a creation, once the user pauses.
 TEST_F(ToolRelease, APostponedPeriodicSaveRunsAfterTheCreation)
 {
+    vktest::ManualClock clock;
+    Module1::Dessin_Courant = w;
     WDessinToolsProbe::periodicSaveDue(*w) = true;
     tool(5);
     drag(QPoint(10, 20), { QPoint(60, 80) });
+    EXPECT_TRUE(WDessinToolsProbe::periodicSaveDue(*w));
+    ui->answerMessage(vk::MessageButton::Alternate);
+    clock.advance(2000);
     EXPECT_FALSE(WDessinToolsProbe::periodicSaveDue(*w));
 }
 

@@ -7,6 +7,7 @@
 #include "dialogs/styles/DialogFontSize.h"
 #include "platform/base/Timer.h"
 #include "scripting/Command_Line.h"
+#include "support/ManualClock.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -411,10 +412,12 @@ TEST_F(StepAndTimers, ARunOfArrowMovesLeavesOneUndoStep)
     EXPECT_EQ(w().Array_UndoData.LastIndex(), before + 2);
 }
 
-// The periodic save waits while a tool works and asks when it is free; an unmodified drawing
-// is never asked.
+// The periodic save waits while a tool works and asks when it is free, once the user has
+// paused for two seconds over the drawing; an unmodified drawing is never asked.
 TEST_F(StepAndTimers, ThePeriodicSaveWaitsForTheToolAndAsksAfterward)
 {
+    vktest::ManualClock clock;
+    Module1::Dessin_Courant = window;
     w().TimerPeriodicSave_Action(w().TimerPeriodicSave.get());
     EXPECT_TRUE(ui->requests().isEmpty());
 
@@ -427,12 +430,15 @@ TEST_F(StepAndTimers, ThePeriodicSaveWaitsForTheToolAndAsksAfterward)
     w().Fl_Polygone = false;
     ui->answerMessage(vk::MessageButton::Alternate);
     w().TimerPeriodicSave_Action(w().TimerPeriodicSave.get());
+    clock.advance(1999);
+    EXPECT_TRUE(ui->requests().isEmpty()) << "not before the pause";
+    clock.advance(1);
     ASSERT_EQ(ui->requests().size(), 1);
     const vk::MessageDialog& box = ui->requests().first().message;
-    EXPECT_EQ(box.Message, w().WName);
-    EXPECT_EQ(box.Explanation, QStringLiteral("This file has been modified. Do you want..."));
+    EXPECT_EQ(box.Message, QStringLiteral("Do you want to save the changes to \u201C%1\u201D now?").arg(w().WName));
+    EXPECT_EQ(box.About.data(), &w()) << "over the drawing it names";
     EXPECT_EQ(box.ActionCaption, QStringLiteral("Save"));
-    EXPECT_EQ(box.AlternateCaption, QStringLiteral("Don't save"));
+    EXPECT_EQ(box.AlternateCaption, QStringLiteral("Not Now"));
     EXPECT_FALSE(WDessinEventsProbe::DoPeriodicSave(w()));
     EXPECT_TRUE(w().TimerPeriodicSave->isActive());
     EXPECT_EQ(w().TimerPeriodicSave->Period(), w().w_Data_Prefs->periodicSave_Time * 60000);

@@ -35,18 +35,28 @@ protected:
 
 } // namespace
 
+// The question names the drawing and what the answer leads to: closing it, or quitting.
 TEST_F(WindowClosing, AModifiedDrawingAsksBeforeClosing)
 {
-    ui->answerMessage(vk::MessageButton::Alternate);
-    EXPECT_FALSE(w().Event_CancelClosing(false));
-    ASSERT_EQ(ui->requests().size(), 1);
-    const vk::MessageDialog& box = lastMessage().message;
-    EXPECT_EQ(box.Message, w().WName);
-    EXPECT_EQ(box.Explanation, QStringLiteral("Before quitting, do you want to ..."));
-    EXPECT_EQ(box.ActionCaption, QStringLiteral("Save"));
-    EXPECT_EQ(box.AlternateCaption, QStringLiteral("Don't save"));
-    EXPECT_FALSE(box.CancelCaption.isEmpty());
-    EXPECT_TRUE(Module1::Fl_PaletteFocus);
+    const struct {
+        bool quitting;
+        const char* before;
+    } cases[] = { { false, "closing it" }, { true, "quitting" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        ui->answerMessage(vk::MessageButton::Alternate);
+        EXPECT_FALSE(w().Event_CancelClosing(c.quitting));
+        const vk::MessageDialog& box = lastMessage().message;
+        EXPECT_EQ(box.Message,
+            QStringLiteral("Do you want to save the changes to \u201C%1\u201D before %2?")
+                .arg(w().WName, QString::fromLatin1(c.before)));
+        EXPECT_EQ(box.Explanation, QStringLiteral("If you don't save them, the changes are lost."));
+        EXPECT_EQ(box.ActionCaption, QStringLiteral("Save"));
+        EXPECT_EQ(box.AlternateCaption, QStringLiteral("Don't save"));
+        EXPECT_FALSE(box.CancelCaption.isEmpty());
+        EXPECT_TRUE(Module1::Fl_PaletteFocus);
+    }
+    EXPECT_EQ(ui->requests().size(), 2);
 }
 
 // Edit > Undo back to the base gives back the mark the drawing had there: one never saved (as a
@@ -83,7 +93,7 @@ TEST_F(WindowClosing, UndoBackToTheBaseKeepsTheMarkOfTheBase)
     ui->answerMessage(vk::MessageButton::Cancel);
     EXPECT_FALSE(w().close());
     ASSERT_EQ(ui->requests().size(), 1);
-    EXPECT_EQ(lastMessage().message.Message, w().WName);
+    EXPECT_TRUE(lastMessage().message.Message.contains(w().WName));
 }
 
 // "Save" on a drawing whose save is given up (its file dialog cancelled) keeps the window open
@@ -157,7 +167,7 @@ TEST_F(WindowClosing, UnchangedOrEmptyDrawingsCloseWithoutAQuestion)
     ui->answerMessage(vk::MessageButton::Cancel);
     EXPECT_TRUE(w().Event_CancelClosing(false));
     ASSERT_EQ(ui->requests().size(), 1);
-    EXPECT_EQ(lastMessage().message.Message, w().WName);
+    EXPECT_TRUE(lastMessage().message.Message.contains(w().WName));
 }
 
 // The last listed drawing window quits the program instead, which asks it again.
@@ -174,8 +184,9 @@ TEST_F(WindowClosing, ClosingTheLastWindowQuits)
     EXPECT_TRUE(ui->requests().isEmpty());
 }
 
-// A texture window asks whether to store the texture and closes on either answer; OK rewrites
-// the table entry from the frame rectangle and the lines, measured from the frame's first corner.
+// A texture window asks whether to store the texture: Cancel keeps it open, Don't Store closes
+// it as it was, Store rewrites the table entry from the frame rectangle and the lines, measured
+// from the frame's first corner, and closes it.
 TEST_F(WindowClosing, ATextureWindowStoresItsTextureOnOk)
 {
     const vktest::Kept textures(Module1::Tab_Textures); // the texture window's OK writes its entry
@@ -189,10 +200,16 @@ TEST_F(WindowClosing, ATextureWindowStoresItsTextureOnOk)
     Module1::Tab_Textures(12)->PasdeduplicationX = 7;
     w().WName = QStringLiteral("Edit texture number 12");
 
-    ui->answerMessage(vk::MessageButton::Cancel);
-    EXPECT_FALSE(w().Event_CancelClosing(false));
-    EXPECT_EQ(lastMessage().message.Message, QStringLiteral("This drawing is a texture."));
-    EXPECT_EQ(Module1::Tab_Textures(12)->PasdeduplicationX, 7);
+    for (const auto answer : { vk::MessageButton::Cancel, vk::MessageButton::Alternate }) {
+        ui->answerMessage(answer);
+        EXPECT_EQ(w().Event_CancelClosing(false), answer == vk::MessageButton::Cancel);
+        EXPECT_EQ(Module1::Tab_Textures(12)->PasdeduplicationX, 7);
+    }
+    const vk::MessageDialog& box = lastMessage().message;
+    EXPECT_EQ(box.Message,
+        QStringLiteral("Do you want to store \u201CEdit texture number 12\u201D in the textures before closing it?"));
+    EXPECT_EQ(box.ActionCaption, QStringLiteral("Store"));
+    EXPECT_EQ(box.AlternateCaption, QStringLiteral("Don't Store"));
 
     ui->answerMessage(vk::MessageButton::Action);
     EXPECT_FALSE(w().Event_CancelClosing(false));
@@ -280,9 +297,9 @@ TEST_F(WindowClosing, AComposedLineModelForANewStyleIsAppended)
     EXPECT_EQ(Module1::Tab_ComposedLines(0)->optionObjects(0), 1);
 }
 
-// A model that cannot be taken on OK stores nothing and keeps its window, and the user's drawing,
-// open: no base line first (one beep and the message), nothing but the base line (the same), the
-// instruction layer active (two beeps). Cancel closes and stores nothing.
+// A model that cannot be taken on Store stores nothing and keeps its window, and the user's
+// drawing, open, with a beep and what is wrong: no base line first, nothing but the base line,
+// the instruction layer active. Cancel keeps it open too; Don't Store closes and stores nothing.
 TEST_F(WindowClosing, ARefusedModelKeepsItsWindowOpen)
 {
     const struct {
@@ -290,10 +307,10 @@ TEST_F(WindowClosing, ARefusedModelKeepsItsWindowOpen)
         bool rectFirst;
         bool onlyBaseLine;
         int64_t activeLayer;
-        int beeps;
-        bool message;
-    } cases[] = { { "no base line", true, false, 0, 1, true }, { "empty model", false, true, 0, 1, true },
-        { "layer 1 active", false, false, 1, 2, false } };
+        const char* why;
+    } cases[] = { { "no base line", true, false, 0, "Its first object is not the red line" },
+        { "empty model", false, true, 0, "It holds only its red line." },
+        { "layer 1 active", false, false, 1, "Its active layer is the layer of the explanations" } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         w().Liste_Objet.ResizeTo(0);
@@ -315,17 +332,19 @@ TEST_F(WindowClosing, ARefusedModelKeepsItsWindowOpen)
         const int64_t asked = ui->requests().size();
         ui->answerMessage(vk::MessageButton::Action);
         EXPECT_TRUE(w().Event_CancelClosing(false));
-        EXPECT_EQ(ui->beepCount() - beeps, c.beeps);
-        EXPECT_EQ(ui->requests().size() - asked, c.message ? 2 : 1);
-        if (c.message) {
-            EXPECT_EQ(
-                lastMessage().message.Message, QStringLiteral("Error in the model of the composite line."));
-        }
+        EXPECT_EQ(ui->beepCount() - beeps, 1);
+        EXPECT_EQ(ui->requests().size() - asked, 2);
+        EXPECT_EQ(lastMessage().message.Message,
+            QStringLiteral("\u201CEdit composite line number 0\u201D cannot be stored as a composite line style."));
+        EXPECT_TRUE(lastMessage().message.Explanation.startsWith(QString::fromLatin1(c.why)))
+            << lastMessage().message.Explanation.toStdString();
         EXPECT_EQ(Module1::Tab_ComposedLines.LastIndex(), -1);
         EXPECT_EQ(w().Dim_Liste, objects) << "the drawing is unchanged";
         w().Actif_Layer = 0;
     }
     ui->answerMessage(vk::MessageButton::Cancel);
+    EXPECT_TRUE(w().Event_CancelClosing(false));
+    ui->answerMessage(vk::MessageButton::Alternate);
     EXPECT_FALSE(w().Event_CancelClosing(false));
     EXPECT_EQ(Module1::Tab_ComposedLines.LastIndex(), -1);
 }

@@ -401,6 +401,56 @@ TEST_F(LibraryPalette, TheCopiedObjectsBecomeASymbolThatCanBeDeleted)
     EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
+// The root folder of the tree is made by the first new library; one that cannot be made (a file
+// stands where one of its folders would) is named with the reason, and nothing is written nor
+// asked further: no file dialog for the library elsewhere.
+TEST_F(LibraryPalette, ANewLibraryMakesItsFolderOrSaysWhyItCannot)
+{
+    QFile blocker(path(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const struct {
+        const char* root;
+        bool stored;
+        const char* reason;
+    } cases[] = { { "Vorkanda/Vorkanda Lib", true, "" }, { "file/Vorkanda Lib", false, "is a file, not a folder." } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root);
+        const QString root = path(QString::fromLatin1(c.root));
+        p().ListBox1->initial_folder = vk::FileRef(root);
+        p().ListBox1->Open_FolderItem();
+        copied(1, 50);
+        ui->answerWindow(QStringLiteral("DialogAddLibrary")).press(QStringLiteral("PushButton1"));
+        ui->answerWindow(QStringLiteral("AskName"))
+            .fill(QStringLiteral("TextField1"), QStringLiteral("Doors"))
+            .press(QStringLiteral("PushButton1"));
+        if (c.stored) {
+            ui->answerWindow(QStringLiteral("AskName"))
+                .fill(QStringLiteral("TextField1"), QStringLiteral("Door"))
+                .press(QStringLiteral("PushButton1"));
+        } else {
+            ui->answerMessage(vk::MessageButton::Action);
+        }
+        const qsizetype asked = ui->requests().size();
+        p().BevelButton2->click();
+        EXPECT_EQ(QFile::exists(root + QStringLiteral("/Doors.vrkd")), c.stored);
+        EXPECT_EQ(ui->unansweredCount(), 0);
+        const QList<vk::ScriptedUi::Request> since = ui->requests().mid(asked);
+        for (const auto& request : since)
+            EXPECT_NE(request.kind, vk::ScriptedUi::Kind::SaveFile) << "no file dialog";
+        if (c.stored) {
+            EXPECT_EQ(rows(), std::vector<std::string> { "Doors" });
+        } else {
+            ASSERT_FALSE(since.isEmpty());
+            const vk::MessageDialog& told = since.last().message;
+            EXPECT_EQ(told.Message,
+                QStringLiteral("The library \u201CDoors\u201D cannot be stored in the folder \u201C%1\u201D.").arg(root));
+            EXPECT_TRUE(told.Explanation.contains(QString::fromLatin1(c.reason))) << told.Explanation.toStdString();
+            EXPECT_TRUE(told.Explanation.contains(path(QStringLiteral("file")))) << told.Explanation.toStdString();
+        }
+    }
+}
+
 // The drag outline: the zoom frame at the front drawing's zoom, resized from the symbol's scale
 // to the active layer's with "Put at the scale"; a scale of 0 leaves it unscaled.
 TEST_F(LibraryPalette, TheDragOutlineHasTheSymbolsSizeInTheDrawing)
