@@ -57,8 +57,8 @@ constexpr int64_t Max_Layers = 65536;
 // The progress label when the file ends before the objects it announced.
 const QString Texte_Objets_Manquants = QStringLiteral("The file ends early: some objects are missing.");
 
-// A failure that whoever met it has reported already (the record reader, a creation): the
-// reading ends without a second report of the same damage.
+// A fault of the program that whoever met it has reported already (a creation, a kind reader):
+// the reading ends without a second report of it.
 class Echec_Signale : public vk::IOException {
 public:
     Echec_Signale()
@@ -300,18 +300,27 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
         }
         const int64_t before = Dim_Liste;
         bool dropped = false;
-        if (version >= 2.1) {
-            bool cut = false;
-            const bool read = Text_To_Object2(stream, angleFactor, version, &dropped, &cut);
-            if (cut) {
-                coupe();
-                break;
-            }
-            if (!read)
-                throw Echec_Signale();
-        } else {
-            Text_To_Object(stream.ReadLine(), Entier(std::trunc(version)), angleFactor);
+        bool cut = false;
+        bool read = true;
+        try {
+            if (version >= 2.1)
+                read = Text_To_Object2(stream, angleFactor, version, &dropped, &cut);
+            else
+                Text_To_Object(stream.ReadLine(), Entier(std::trunc(version)), angleFactor);
+        } catch (const vk::IOException& e) {
+            // A damaged record: the records after it cannot be found, and nothing is opened.
+            throw vk::IOException(
+                QStringLiteral("The drawing file is damaged: its object record %1 of %2 cannot be read (%3).")
+                    .arg(record)
+                    .arg(count)
+                    .arg(e.Message()));
         }
+        if (cut) {
+            coupe();
+            break;
+        }
+        if (!read)
+            throw Echec_Signale();
         // A record read whole may leave nothing on purpose (a text without a character); the
         // layers are counted again once every record is in. A record that made no object has
         // been reported by whoever failed to make it.
