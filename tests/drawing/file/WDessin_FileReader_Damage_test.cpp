@@ -372,7 +372,8 @@ TEST_F(DamagedFileTest, ADamagedComposedLineNeverHangsTheOpen)
 
 // Composed lines inside models nested deeper than the reader takes (a damaged or hostile file)
 // open without exhausting the stack: the levels down to the limit come back, the one below it
-// with an empty model, and the reader says why.
+// with an empty model; the reader says so in words, as no fault of the program, and the drawing
+// is no longer bound to the file, which a save would cut.
 TEST_F(DamagedFileTest, ComposedLinesNestedTooDeepOpenDownToTheLimit)
 {
     const int64_t depth = Objet_ComposedLine::Modeles_Imbriques_Maximum + 4;
@@ -407,6 +408,11 @@ TEST_F(DamagedFileTest, ComposedLinesNestedTooDeepOpenDownToTheLimit)
              : nullptr)
         ++levels;
     EXPECT_EQ(levels, Objet_ComposedLine::Modeles_Imbriques_Maximum + 1);
-    EXPECT_TRUE(messages.join(u' ').contains(QStringLiteral("nested too deep")))
-        << messages.join(u' ').toStdString();
+    EXPECT_TRUE(tags.isEmpty()) << messages.join(u' ').toStdString();
+    // The last message (the first asks about the drawing of that name the test saved it from).
+    ASSERT_FALSE(montres().isEmpty());
+    EXPECT_EQ(montres().last(),
+        QStringLiteral("Some composed lines of the file are nested more than 16 levels deep: those below are read "
+                       "without their model."));
+    EXPECT_FALSE(w->MyFile.isValid());
 }
