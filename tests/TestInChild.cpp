@@ -1,6 +1,7 @@
 #include "TestInChild.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -256,6 +257,20 @@ void onSmallDisk(int kilobytes, QString& folder)
     }
     GTEST_SKIP() << "No small file system can be made here: "
                  << failures.join(QStringLiteral("; ")).toStdString();
+}
+
+QString homeOnSmallDisk(int kilobytes, QString& disk)
+{
+    onSmallDisk(kilobytes, disk);
+    if (disk.isEmpty())
+        return QString();
+    const QString home = disk + QStringLiteral("/home");
+    if (!QDir().mkpath(home)) {
+        ADD_FAILURE() << "No home folder can be made on the small disk";
+        return QString();
+    }
+    qputenv("HOME", QFile::encodeName(home));
+    return home;
 }
 
 void fillDisk(const QString& folder, qint64 keepFree)

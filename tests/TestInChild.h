@@ -89,6 +89,11 @@ bool inOwnProcessOnScreen(QSize screen, const QProcessEnvironment& added);
 // file system of `kilobytes` is mounted.
 void onSmallDisk(int kilobytes, QString& folder);
 
+// onSmallDisk with the user's home (HOME) in the folder "home" of the small disk, so that the
+// per-user folder, the settings and the logs lie there: in the child, that home; empty in the
+// test program's own process (`disk` as onSmallDisk leaves it).
+QString homeOnSmallDisk(int kilobytes, QString& disk);
+
 // Fills the file system of the folder until `keepFree` bytes are left free (a multiple of the
 // page size, as a tmpfs counts), with a file "filler" in the folder; called again, fills further.
 void fillDisk(const QString& folder, qint64 keepFree);

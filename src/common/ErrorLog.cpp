@@ -24,7 +24,8 @@ bool isA(const std::exception* caught)
 // Each report is added at the end of the log. A log that has grown past Taille_Max_Log (a
 // damaged drawing can fail at every object of every paint) is kept as "ERRORLOG.old", replacing
 // the one kept before, and a new log begins. A log that cannot be written must not turn one
-// failure into a second one: the report is still shown.
+// failure into a second one: the report is still shown. The log holds whole reports only: one
+// the disk took in part (a full disk) is taken back, and a log begun for it goes again.
 void writeLogFile(const QString& text)
 {
     QString path;
@@ -40,9 +41,19 @@ void writeLogFile(const QString& text)
         QFile::rename(path, kept);
     }
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(text.toUtf8()) < 0
-        || !file.flush()) {
-        qWarning().noquote() << "The error log could not be written:" << path << file.errorString();
+    const bool existed = file.exists();
+    const qint64 before = existed ? file.size() : 0;
+    const QByteArray bytes = text.toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)
+        || file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        if (file.isOpen()) {
+            file.resize(before);
+            file.close();
+        }
+        if (!existed)
+            QFile::remove(path);
+        qWarning().noquote() << "The error log could not be written:" << path << reason;
     }
 }
 

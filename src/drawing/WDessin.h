@@ -2073,13 +2073,15 @@ private:
 
 public:
     // --- Object record reader ---
-    // Appends the object of a one-line record (files older than version 2.1).
+    // Appends the object of a one-line record (files older than version 2.1); raises
+    // vk::IOException, reported to no one, for a record of no known kind.
     void Text_To_Object(const QString& line, int64_t version, double angleFactor);
-    // Reads one object record from the stream and appends its object; false when the record could
-    // not be read whole (reported), after which the records that follow cannot be found. A record
-    // read whole but dropped on purpose (a text without a character) sets *dropped. A record that
-    // the stream ends in leaves no object; with `cut` it sets *cut and is not reported, the
-    // caller telling the user.
+    // Reads one object record from the stream and appends its object. A damaged record (of no
+    // known kind, a number that is none, cut short) leaves no object and raises vk::IOException
+    // with the damage found, reported to no one: the records that follow cannot be found, and the
+    // caller tells the user. With `cut`, a record that the stream ends in sets *cut and gives
+    // false instead. False also when a fault of the program stopped the record (reported). A
+    // record read whole but dropped on purpose (a text without a character) sets *dropped.
     bool Text_To_Object2(
         vk::LineReader& stream, double factor, double version, bool* dropped = nullptr, bool* cut = nullptr);
     // Reads a fill line: fill flag, hatch or texture, hatch width and scale.

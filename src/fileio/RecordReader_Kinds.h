@@ -84,7 +84,7 @@ double Coordonnee(vk::LineReader& stream);
 class Enregistrement_Coupe : public vk::IOException {
 public:
     Enregistrement_Coupe()
-        : vk::IOException(QStringLiteral("The file ends inside an object record"))
+        : vk::IOException(QStringLiteral("the file ends inside it"))
     {
     }
 };

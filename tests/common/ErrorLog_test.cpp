@@ -5,6 +5,8 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/ui/ScriptedUi.h"
 
+#include "TestInChild.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -197,4 +199,34 @@ TEST(ErrorLog, InstalledAsTheReporterOfHandlers)
     EXPECT_FALSE(routine());
     EXPECT_TRUE(readLog().contains("'OutOfBoundsException' inMethod/Class 'Geometrie:Point_In_Rect'"));
     vk::setErrorReporter({});
+}
+
+// On a full disk the report is still shown, and the log holds whole reports or none: a log begun
+// there is not left behind empty, and a report the disk takes in part leaves the earlier log as
+// it was.
+TEST(ErrorLog, AFullDiskLeavesNoPartOfAReport)
+{
+    QString disk;
+    const QString home = vktest::homeOnSmallDisk(256, disk);
+    if (home.isEmpty())
+        return;
+    const QString path = ErrorLog::Chemin_Fichier();
+    ASSERT_TRUE(path.startsWith(home + u'/')) << path.toStdString();
+    vk::ScopedUi ui;
+
+    // A report of some 20 KB where 8 KB are free: the log written before it stays as it was.
+    reportCaught(vk::IOException(QStringLiteral("First")), QStringLiteral("WDessin:Save"));
+    const QByteArray earlier = readLog();
+    ASSERT_TRUE(earlier.contains("First"));
+    vktest::fillDisk(disk, 8192);
+    reportCaught(vk::IOException(QString(20000, u'x')), QStringLiteral("WDessin:Save"));
+    EXPECT_EQ(readLog(), earlier);
+
+    // No room at all, and no log yet: none is made.
+    QFile::remove(path);
+    vktest::fillDisk(disk, 0);
+    reportCaught(vk::IOException(QStringLiteral("Second")), QStringLiteral("WDessin:Save"));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    ASSERT_EQ(ui->requests().size(), 3);
+    EXPECT_TRUE(ui->requests().last().message.Message.contains(QStringLiteral("Second")));
 }

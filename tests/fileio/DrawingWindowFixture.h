@@ -79,7 +79,8 @@ protected:
     }
 
     // Reads the records of a drawing file's text as the drawing-file reader does; false when a
-    // record failed (reading stops there).
+    // record failed (reading stops there): damaged, with the damage found in `damage`, or stopped
+    // by a fault of the program, reported.
     bool litTexte(const QByteArray& text)
     {
         vk::LineReader stream(text);
@@ -87,11 +88,18 @@ protected:
         const double version = vk::Val(stream.ReadLine());
         const int64_t count = static_cast<int64_t>(vk::Val(stream.ReadLine()));
         const double factor = version < 2.5 ? 57.29577951308232 : 1.0;
-        for (int64_t i = 0; i < count; ++i)
-            if (!w->Text_To_Object2(stream, factor, version))
-                return false;
+        damage.clear();
+        try {
+            for (int64_t i = 0; i < count; ++i)
+                if (!w->Text_To_Object2(stream, factor, version))
+                    return false;
+        } catch (const vk::IOException& e) {
+            damage = e.Message();
+            return false;
+        }
         return true;
     }
+    QString damage; // what litTexte found damaged
     bool litFichier(const QString& name)
     {
         QFile file(vktest::dataPath(QStringLiteral("records/") + name));

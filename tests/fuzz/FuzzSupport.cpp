@@ -1,6 +1,7 @@
 #include "FuzzSupport.h"
 
 #include "TestSupport.h"
+#include "support/BlankDrawing.h"
 
 #include "app/Vorkanda.h"
 #include "app/menus/Menu.h"
@@ -127,17 +128,6 @@ void Demarre(int* argc, char*** argv)
     Dessin_Vide();
 }
 
-// A copy of the list whose entries are copies too, so that nothing a reading changes reaches the
-// list kept.
-template <class T> vk::Array<std::shared_ptr<T>> copie(const vk::Array<std::shared_ptr<T>>& list)
-{
-    vk::Array<std::shared_ptr<T>> copy = list.Clone();
-    for (int64_t i = 0; i <= copy.LastIndex(); ++i)
-        if (copy(i))
-            copy(i) = std::make_shared<T>(*copy(i));
-    return copy;
-}
-
 // The progress window of the readings, made once and kept open for the whole run with its
 // painting off: a reading updates its bar and labels as File > Open does, but making, showing,
 // painting and deleting the window took more than half of each input. It is made again should
@@ -232,42 +222,18 @@ void Libere(Lecture& lecture)
 WDessin& Dessin_Vide()
 {
     static vk::Ref<WDessin> window;
-    static Layer first;
-    static vk::Array<std::shared_ptr<::Layout>> layouts;
-    static vk::Array<std::shared_ptr<View_stored>> views;
-    static vk::Ref<Data_Prefs> prefs = vk::Ref<Data_Prefs>::make();
+    static std::unique_ptr<vktest::BlankDrawing> blank;
     if (!window) {
         window = Module1::New_Dessin(false, true);
         if (!window) {
             std::fprintf(stderr, "fuzz: no drawing window could be made\n");
             std::abort();
         }
-        first = *window->Tab_Layers(0);
-        layouts = copie(window->Layers_Layout);
-        views = copie(window->Views_stored);
-        prefs->Affecte(window->w_Data_Prefs);
+        blank = std::make_unique<vktest::BlankDrawing>(*window);
     }
-    WDessin& w = *window;
-    w.Liste_Objet.ResizeTo(0);
-    w.Dim_Liste = 0;
-    w.NbSelected = 0;
-    w.Liste_Selected.ResizeTo(0);
-    w.Nb_groupe = 0;
-    w.Array_UndoData.RemoveAll();
-    w.Array_RedoData.RemoveAll();
-    w.Tab_Layers.ResizeTo(0);
-    w.Tab_Layers(0) = std::make_shared<Layer>(first);
-    w.Tab_Layers(0)->first_object = 1;
-    w.Tab_Layers(0)->nombre_object = 0;
-    w.Actif_Layer = 0;
-    // What a reading adds to rather than replaces: the layers' page layouts and the stored views.
-    w.Layers_Layout = copie(layouts);
-    w.Views_stored = copie(views);
-    w.Liste_PDFPages.RemoveAll();
-    // The settings a drawing file or an import sets (the scale of the active layer among them).
-    w.w_Data_Prefs->Affecte(prefs);
+    blank->empty(*window);
     Module1::Dernier_Dessin = window;
-    return w;
+    return *window;
 }
 
 bool Dessin_Entier(const WDessin& w, bool emptyStarts)

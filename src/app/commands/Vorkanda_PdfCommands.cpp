@@ -7,6 +7,7 @@
 #include "common/Module1_Cursor.h"
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_WriteFailure.h"
 #include "common/translation/Translation.h"
 #include "dialogs/document/DialogRead.h"
 #include "drawing/WDessin.h"
@@ -87,9 +88,15 @@ bool Vorkanda::_FileAnnotadePDF_Action()
         Dernier_Dessin = Service.New_Dessin(true, false);
         if (!Dernier_Dessin)
             return true;
-        // A file that cannot be read leaves no empty window behind; its one report follows.
+        // A file that cannot be read leaves no empty window behind; its one report follows, in
+        // words when the file is the cause (no PDF, pages that cannot be drawn within their
+        // bounds of time and memory), as a drawing file that cannot be read is told.
         try {
             Service.Importe_PDF_Annote(*Dernier_Dessin, fichier);
+        } catch (const vk::IOException& e) {
+            Abandonne_Fenetre_Dessin(Dernier_Dessin, precedent);
+            Dit_Echec_Lecture(fichier, e.Message(), QStringLiteral("The file is as it was; no drawing was opened from it."));
+            return true;
         } catch (...) {
             Abandonne_Fenetre_Dessin(Dernier_Dessin, precedent);
             throw;

@@ -105,9 +105,14 @@ vk::Ref<Objet_ComposedLine> Lit_Style(const QString& path)
             = Module1::Ouvre_Fenetre_Dessin(Module1::Genre_Fenetre::Bibliotheque, false, true);
         if (!scratch)
             return nullptr;
-        for (int64_t i = 0; i < n && !in.EndOfFile(); ++i)
-            if (!scratch->Text_To_Object2(in, 1.0, 5.3))
-                break;
+        try {
+            for (int64_t i = 0; i < n && !in.EndOfFile(); ++i)
+                if (!scratch->Text_To_Object2(in, 1.0, 5.3))
+                    break;
+        } catch (const vk::IOException& e) {
+            qWarning("Composed lines: %s is damaged: %s", qUtf8Printable(path), qUtf8Printable(e.Message()));
+            return nullptr;
+        }
         if (scratch->Dim_Liste != n) {
             qWarning("Composed lines: %s holds fewer objects than it says", qUtf8Printable(path));
             return nullptr;

@@ -105,8 +105,7 @@ void Corrige_Reglages_Lus()
         Data_Prefs& p = *Gbl_Data_Prefs;
         if (p.echelle <= 0)
             p.echelle = 1.0;
-        const double units[] = { 0.001, 1, 100, 1000, -1, -2, -3, -4, -5 };
-        if (std::find(std::begin(units), std::end(units), p.unite) == std::end(units)) {
+        if (!Data_Prefs::Unite_Connue(p.unite)) {
             p.pas_Grille = 2.8346457;
             p.unite = 1.0;
             p.unite_Angle = 2.0;
@@ -115,6 +114,10 @@ void Corrige_Reglages_Lus()
             p.fl_Affiche_Unite = false;
             ScrollBar_Speed = 40;
         }
+        // An angle unit the program does not know, a number past every range included, reads as
+        // degrees, as a drawing file's does.
+        if (!Data_Prefs::Unite_Angle_Connue(p.unite_Angle))
+            p.unite_Angle = 2.0;
     }
     VK_CATCH("App1:Lit_Preferences")
 }

@@ -59,3 +59,16 @@ void Data_Prefs::Affecte(const vk::Ref<Data_Prefs>& source)
     for (int64_t i = 0; i < Nb_Tools_In_Menu; ++i)
         tools_In_Menu(i) = s.tools_In_Menu(i);
 }
+
+bool Data_Prefs::Unite_Connue(double unit)
+{
+    for (const double known : { 0.001, 1.0, 100.0, 1000.0, -1.0, -2.0, -3.0, -4.0, -5.0 })
+        if (unit == known)
+            return true;
+    return false;
+}
+
+bool Data_Prefs::Unite_Angle_Connue(double unit)
+{
+    return unit == 1.0 || unit == 2.0 || unit == 3.0;
+}

@@ -89,4 +89,10 @@ public:
     // vk::NilObjectException before anything is copied; the record itself as source changes
     // nothing.
     void Affecte(const vk::Ref<Data_Prefs>& source);
+
+    // Whether the value is one of the codes of `unite` (a number past every range, infinite or
+    // none is not), and of `unite_Angle`: a settings or drawing file that gives another reads
+    // as the defaults.
+    static bool Unite_Connue(double unit);
+    static bool Unite_Angle_Connue(double unit);
 };

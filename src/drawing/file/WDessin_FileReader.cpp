@@ -7,8 +7,9 @@
 // caller does not open the window. A count damaged into another whole number puts lines of one
 // section where another must be, and those do not parse. Every count is bounded by the lines
 // actually present, so no file makes the reader hang or allocate without bound.
-// A file that ends inside its object records (between two of them or inside one) opens with
-// the objects read whole, says so, and is no longer the drawing's file. A file that simply ends
+// A file that ends inside its object records (between two of them or inside one), or whose
+// composed lines nest deeper than the reader takes, opens with the objects read whole, says so,
+// and is no longer the drawing's file. A file that simply ends
 // after its object records is no damage: its layers are made from the objects, as older
 // versions of the program wrote such files.
 
@@ -23,6 +24,7 @@
 #include "drawing/file/WDessin_FileSupport.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "fileio/Carte_Groupes.h"
+#include "model/composed/Objet_ComposedLine.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pictures/Objet_Picture.h"
@@ -56,9 +58,13 @@ using Geometrie::Degres_Par_Radian;
 constexpr int64_t Max_Layers = 65536;
 // The progress label when the file ends before the objects it announced.
 const QString Texte_Objets_Manquants = QStringLiteral("The file ends early: some objects are missing.");
+// The message when composed lines lie nested deeper than the reader takes.
+const QString Texte_Modeles_Trop_Profonds = QStringLiteral(
+    "Some composed lines of the file are nested more than %1 levels deep: those below are read without their model.")
+                                                .arg(Objet_ComposedLine::Modeles_Imbriques_Maximum);
 
-// A failure that whoever met it has reported already (the record reader, a creation): the
-// reading ends without a second report of the same damage.
+// A fault of the program that whoever met it has reported already (a creation, a kind reader):
+// the reading ends without a second report of it.
 class Echec_Signale : public vk::IOException {
 public:
     Echec_Signale()
@@ -147,6 +153,7 @@ bool WDessin::Lit_Fichier(const vk::FileRef& file, bool visible, const std::func
     // pictures that keep their bytes, and the user is told once.
     const vk::PictureBudget pictures;
     const int64_t heldBefore = vk::PictureBudget::HeldBack();
+    const int64_t deepBefore = Objet_ComposedLine::Modeles_Trop_Profonds;
     const bool complete = [&]() -> bool {
         try {
             vk::LineReader stream = open();
@@ -187,19 +194,21 @@ bool WDessin::Lit_Fichier(const vk::FileRef& file, bool visible, const std::func
         }
         VK_CATCH("WDessin:Open_File", false)
     }();
+    // Composed lines nested deeper than the reader takes came in without their models.
+    const bool tooDeep = Objet_ComposedLine::Modeles_Trop_Profonds != deepBefore;
     // Nothing half-read stays bound to the file: saving it would replace the whole drawing with
     // the part that was read.
-    if (!complete || cutShort)
+    if (!complete || cutShort || tooDeep)
         MyFile = vk::FileRef();
     vk::PostponeMemoryReturn();
     if (complete && visible)
         Signale_Images_Retenues(vk::PictureBudget::HeldBack() - heldBefore);
     // A file cut inside its objects opens with what was read; the user is told, and a save asks
     // for a new name.
-    if (complete && cutShort && visible) {
+    if (complete && (cutShort || tooDeep) && visible) {
         vk::MessageDialog message;
         message.Icon = vk::MessageIcon::Caution;
-        message.Message = Texte_Objets_Manquants;
+        message.Message = cutShort ? Texte_Objets_Manquants : Texte_Modeles_Trop_Profonds;
         message.Explanation = QStringLiteral(
             "The drawing shows the objects that could be read. Save it under a new name to keep them; "
             "the file itself is left as it is.");
@@ -300,18 +309,27 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
         }
         const int64_t before = Dim_Liste;
         bool dropped = false;
-        if (version >= 2.1) {
-            bool cut = false;
-            const bool read = Text_To_Object2(stream, angleFactor, version, &dropped, &cut);
-            if (cut) {
-                coupe();
-                break;
-            }
-            if (!read)
-                throw Echec_Signale();
-        } else {
-            Text_To_Object(stream.ReadLine(), Entier(std::trunc(version)), angleFactor);
+        bool cut = false;
+        bool read = true;
+        try {
+            if (version >= 2.1)
+                read = Text_To_Object2(stream, angleFactor, version, &dropped, &cut);
+            else
+                Text_To_Object(stream.ReadLine(), Entier(std::trunc(version)), angleFactor);
+        } catch (const vk::IOException& e) {
+            // A damaged record: the records after it cannot be found, and nothing is opened.
+            throw vk::IOException(
+                QStringLiteral("The drawing file is damaged: its object record %1 of %2 cannot be read (%3).")
+                    .arg(record)
+                    .arg(count)
+                    .arg(e.Message()));
         }
+        if (cut) {
+            coupe();
+            break;
+        }
+        if (!read)
+            throw Echec_Signale();
         // A record read whole may leave nothing on purpose (a text without a character); the
         // layers are counted again once every record is in. A record that made no object has
         // been reported by whoever failed to make it.

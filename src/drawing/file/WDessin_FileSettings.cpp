@@ -45,15 +45,6 @@ const QString SeparateurQZ = QStringLiteral("/QZ/");
 // denominator; the reader finds the fields around a font name with blanks by them.
 const QStringList Suite_Constante = { "7", "100", "7", "100", "0" };
 
-// The nine length-unit codes the program knows.
-bool Unite_Connue(double unit)
-{
-    for (const double known : { 0.001, 1.0, 100.0, 1000.0, -1.0, -2.0, -3.0, -4.0, -5.0 })
-        if (unit == known)
-            return true;
-    return false;
-}
-
 int64_t Arrondi(const QString& text)
 {
     return FichierDessin::Entier(std::round(vk::Val(text)));
@@ -343,7 +334,7 @@ void WDessin::Lit_Reglages(vk::LineReader& stream, double version, bool interact
         if (version > 3.0)
             p.frac_Denominator = Entier(Lit_Ligne(stream));
         p.fl_Affiche_Unite = Lit_Ligne(stream) == QStringLiteral("1");
-        if (!Unite_Connue(p.unite)) {
+        if (!Data_Prefs::Unite_Connue(p.unite)) {
             p.pas_Grille = 0.001;
             p.unite = 1;
             p.unite_Angle = 2;
@@ -352,7 +343,7 @@ void WDessin::Lit_Reglages(vk::LineReader& stream, double version, bool interact
             p.fl_Affiche_Unite = false;
         }
         // An angle unit the program does not know, a number past every range included, reads as degrees.
-        if (!(p.unite_Angle == 1 || p.unite_Angle == 2 || p.unite_Angle == 3))
+        if (!Data_Prefs::Unite_Angle_Connue(p.unite_Angle))
             p.unite_Angle = 2;
 
         Lit_Ligne_Cotes(Lit_Ligne(stream));

@@ -136,8 +136,7 @@ namespace {
 
 [[noreturn]] void pasUnNombre()
 {
-    throw vk::IOException(
-        QStringLiteral("An object record holds a line that is not a number where a number must be"));
+    throw vk::IOException(QStringLiteral("a line that must hold a number holds none"));
 }
 
 } // namespace
@@ -317,8 +316,30 @@ template <class Each> void pourChaqueChamp(QByteArrayView line, Each each)
     }
 }
 
+// Whether a record of that type code is one of the kinds litGenre reads.
+bool genreConnu(int64_t type)
+{
+    switch (type) {
+    case Code_Objet::Line:
+    case Code_Objet::Arc:
+    case Code_Objet::Rect:
+    case Code_Objet::Oval:
+    case Code_Objet::RRect:
+    case Code_Objet::String:
+    case Code_Objet::Picture:
+    case Code_Objet::Polygon:
+    case Code_Objet::Spline:
+    case Code_Objet::Bezier:
+    case Code_Objet::Texture:
+    case Code_Objet::ComposedLine:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The opening lines: type, size, scale, line colour and, for the kinds that have one, the first
-// point.
+// point. A type of no kind is the damage found, before its lines are read as another kind's.
 void litOuverture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
     const QByteArrayView typeLine = Vue(stream);
@@ -332,6 +353,8 @@ void litOuverture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
         else if (typeLine[size - 1] == '5')
             r.type = Code_Objet::ComposedLine;
     }
+    if (!genreConnu(r.type))
+        throw vk::IOException(QStringLiteral("its type, %1, is no kind of object").arg(r.type));
 
     const Champs sizeLine(Vue(stream));
     r.width = Nombre(sizeLine(1));
@@ -361,7 +384,8 @@ void litOuverture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
     }
 }
 
-// Hands the stream to the kind's reader; false for a type code that names no kind.
+// Hands the stream to the kind's reader; false for a type code that names no kind (genreConnu
+// lists the same kinds).
 bool litGenre(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
     switch (r.type) {
@@ -592,8 +616,7 @@ bool WDessin::Text_To_Object2(vk::LineReader& stream, double factor, double vers
         const int64_t before = Dim_Liste;
         if (!litGenre(*this, stream, r)) {
             // The record's length depends on its kind: the records after it cannot be found.
-            throw vk::UnsupportedFormatException(
-                QStringLiteral("An object record of unknown type %1 was met").arg(r.type));
+            throw vk::IOException(QStringLiteral("its type, %1, is no kind of object").arg(r.type));
         }
         // A creation that failed (or made nothing) leaves the closing values nowhere to go: they
         // must never land on an object of an earlier record.
@@ -614,18 +637,18 @@ bool WDessin::Text_To_Object2(vk::LineReader& stream, double factor, double vers
         if (dropped != nullptr)
             *dropped = r.discard && Dim_Liste == before;
         return true;
-    } catch (const Enregistrement_Coupe& e) {
-        // What the cut record made is only part of an object: it goes.
+    } catch (const vk::IOException& e) {
+        // A damaged or cut record: what it made is only part of an object, and goes. The damage
+        // is the file's, not the program's: the caller tells it, with the file's name.
         if (Dim_Liste > start) {
             Liste_Objet.ResizeTo(start);
             Dim_Liste = start;
         }
-        if (cut != nullptr) {
+        if (cut != nullptr && dynamic_cast<const Enregistrement_Coupe*>(&e) != nullptr) {
             *cut = true;
             return false;
         }
-        vk::reportError(&e, QStringLiteral("WDessin:Text_To_Object2"));
-        return false;
+        throw;
     }
     VK_CATCH("WDessin:Text_To_Object2", false)
 }

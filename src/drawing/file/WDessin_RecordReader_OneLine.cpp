@@ -161,8 +161,7 @@ void WDessin::Text_To_Object(const QString& line, int64_t version, double angleF
         }
         default:
             // Any other kind is a line that is no record: the file is damaged.
-            throw vk::UnsupportedFormatException(
-                QStringLiteral("An object record of unknown type %1 was met").arg(type));
+            throw vk::IOException(QStringLiteral("its type, %1, is no kind of object").arg(type));
         }
 
         if (Dim_Liste != before + 1)
@@ -206,6 +205,9 @@ void WDessin::Text_To_Object(const QString& line, int64_t version, double angleF
             K += 1;
         }
         object.Num_Layer = Entier(f(K));
+    } catch (const vk::IOException&) {
+        // The file's damage, which the caller tells.
+        throw;
     }
     VK_CATCH("WDessin:Text_To_Object")
 }

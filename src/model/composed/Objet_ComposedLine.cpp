@@ -148,9 +148,10 @@ void Objet_ComposedLine::Extract_Objects_From(
     // Each model of a model is read by the reader of the level above it: a damaged file may not
     // nest them deeper than the stack and the copies of their texts allow.
     static int64_t depth = 0;
-    if (depth >= Modeles_Imbriques_Maximum)
-        throw vk::UnsupportedFormatException(
-            QStringLiteral("A composed line's model holds composed lines nested too deep"));
+    if (depth >= Modeles_Imbriques_Maximum) {
+        ++Modeles_Trop_Profonds;
+        return;
+    }
     struct Niveau {
         Niveau() { ++depth; }
         ~Niveau() { --depth; }

@@ -57,8 +57,10 @@ public:
     // The most pieces one layout makes.
     static constexpr int64_t Pieces_Maximum = 200000;
     // The most levels of composed lines inside models that a file is read with: a composed line
-    // deeper down is read with an empty model, and the reader reports it.
+    // deeper down is read with an empty model, and counted in Modeles_Trop_Profonds, which a
+    // reader compares before and after its reading to tell the user.
     static constexpr int64_t Modeles_Imbriques_Maximum = 16;
+    static inline int64_t Modeles_Trop_Profonds = 0;
 
     // With nil the object keeps its defaults and an empty model. With a composed line it makes
     // the line copy, then takes the base length, the drawn width and a copy of each model object
@@ -120,8 +122,9 @@ public:
     void Extract_Options_From(const QString& line, int64_t count, double base, double drawnWidth);
     // Reads `count` model records from the model text with the window's record reader (the
     // file's angle factor and version), and moves the objects read out of the window's list into
-    // the model. A record that fails is reported by the reader; the others are kept. Composed
-    // lines of the model come back whole, models included, to Modeles_Imbriques_Maximum levels.
+    // the model. A damaged record raises vk::IOException, the file's damage, which its reader
+    // tells. Composed lines of the model come back whole, models included, to
+    // Modeles_Imbriques_Maximum levels.
     void Extract_Objects_From(
         const QString& text, int64_t count, WDessin& window, double factor, double version);
 

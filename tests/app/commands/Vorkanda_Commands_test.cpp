@@ -370,7 +370,9 @@ TEST_F(CommandesTest, PdfImportErrorRestoresFocusAndClosesTheProgressWindow)
         throw vk::IOException(QStringLiteral("damaged"));
     };
     EXPECT_TRUE(app._FileAnnotadePDF_Action());
-    EXPECT_EQ(reported, QStringList { "App1:FileAnnotatePDF" });
+    // The file's damage, told in words naming it, as no fault of the program.
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+    EXPECT_EQ(ui->requests().last().message.Message, QStringLiteral("\u201Cdoc.pdf\u201D cannot be read."));
     EXPECT_TRUE(Fl_PaletteFocus);
     EXPECT_FALSE(DialogRead::Existe());
     EXPECT_EQ(Dernier_Dossier.NativePath(), dossier.path());

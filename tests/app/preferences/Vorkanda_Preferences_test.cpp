@@ -301,6 +301,15 @@ TEST_F(PreferencesTest, RoundingKeptForOlderFilesAndTheLineRules)
                 EXPECT_EQ(p.frac_Denominator, 64);
                 EXPECT_EQ(ScrollBar_Speed, 40);
             } },
+        { "angle unit that is no code",
+            [](QStringList& l) {
+                l[64] = QStringLiteral("1000");
+                l[65] = QStringLiteral("1e308");
+            },
+            [] {
+                EXPECT_EQ(Gbl_Data_Prefs->unite_Angle, 2.0);
+                EXPECT_EQ(Gbl_Data_Prefs->unite, 1000.0);
+            } },
         { "negative number of recent files", [&](QStringList& l) { fromEnd(l, 17) = QStringLiteral("-5"); },
             [] { EXPECT_EQ(Nb_Files_OpenRecent, 0); } },
         { "huge number of recent files",

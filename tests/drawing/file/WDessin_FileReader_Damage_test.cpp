@@ -5,15 +5,18 @@
 #include "fileio/FileTestSupport.h"
 
 #include "TestSupport.h"
+#include "support/BlankDrawing.h"
 
 #include "app/application/StartUp.h"
 #include "app/menus/Menu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "platform/graphics/Graphics.h"
 #include <QImage>
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 namespace {
 
@@ -28,6 +31,8 @@ protected:
     }
     ~DamagedFileTest() override
     {
+        if (vide)
+            vide->close();
         for (const vk::Ref<WDessin>& window : opened)
             window->close();
     }
@@ -57,6 +62,27 @@ protected:
     }
     vk::Ref<WDessin> ouvre(const QString& name) { return ouvre(name, fixture(name)); }
 
+    // The reading File > Open makes of these bytes, as the file of that name in the test's folder,
+    // without the progress window, into one hidden drawing emptied first (no object, no undo
+    // state, one layer, its settings as made: making and closing a window per reading took
+    // most of its time); whether the reading took the file. The reports and questions of this
+    // reading alone are kept.
+    bool lit(const QString& name, const QByteArray& bytes)
+    {
+        if (!vide) {
+            vide = nouveau(true);
+            blanc = std::make_unique<vktest::BlankDrawing>(*vide);
+        }
+        blanc->empty(*vide);
+        vide->MyFile = vk::FileRef();
+        tags.clear();
+        messages.clear();
+        asked = ui->requests().size();
+        return vide->Open_File(bytes, vk::FileRef(path(name)), false);
+    }
+    vk::Ref<WDessin> vide;
+    std::unique_ptr<vktest::BlankDrawing> blanc;
+
     // The messages shown since the open began (the open dialog aside).
     QStringList montres() const
     {
@@ -82,7 +108,7 @@ protected:
 };
 
 // A damaged count, a section that does not parse where it must, a record that cannot be read:
-// no drawing opens, and the damage is said once: in words naming the file, or by the record reader.
+// no drawing opens, and the damage is said once, in words naming the file and the damage found.
 TEST_F(DamagedFileTest, ADamagedFileOpensNothingAndIsReportedOnce)
 {
     QByteArray junk(64 * 1024, '\0');
@@ -93,7 +119,7 @@ TEST_F(DamagedFileTest, ADamagedFileOpensNothingAndIsReportedOnce)
     const struct {
         const char* name;
         QByteArray bytes; // empty: the fixture of that name
-        const char* reporter; // nullptr: told in words, no fault reported
+        const char* damage; // what the explanation says of it; nullptr: not looked at
     } cases[] = {
         { "count_not_a_number.vrkd", {}, nullptr },
         { "count_smaller_than_its_records.vrkd", {}, nullptr },
@@ -101,8 +127,8 @@ TEST_F(DamagedFileTest, ADamagedFileOpensNothingAndIsReportedOnce)
         { "version_line_only.vrkd", {}, nullptr },
         { "layout_count_not_a_number.vrkd", {}, nullptr },
         { "view_count_not_a_number.vrkd", {}, nullptr },
-        { "unknown_record_type.vrkd", {}, "WDessin:Text_To_Object2" },
-        { "nul_in_coordinate.vrkd", {}, "WDessin:Text_To_Object2" },
+        { "unknown_record_type.vrkd", {}, "its object record 2 of 2 cannot be read (its type, 77, is no kind of object)" },
+        { "nul_in_coordinate.vrkd", {}, "its object record 1 of 2 cannot be read (a line that must hold a number holds none)" },
         { "random_bytes.vrkd", "VRKD\r\n" + junk, nullptr },
         { "random_bytes_after_the_version.vrkd", "VRKD\r\n5.40\r\n" + junk, nullptr },
     };
@@ -111,11 +137,10 @@ TEST_F(DamagedFileTest, ADamagedFileOpensNothingAndIsReportedOnce)
         const QString name = QString::fromLatin1(c.name);
         const QByteArray bytes = c.bytes.isEmpty() ? fixture(name) : c.bytes;
         EXPECT_FALSE(ouvre(name, bytes));
-        if (c.reporter != nullptr) {
-            EXPECT_EQ(tags, QStringList { QString::fromLatin1(c.reporter) }) << messages.join("; ").toStdString();
-        } else {
-            expectToldCannotRead(name);
-        }
+        expectToldCannotRead(name);
+        if (c.damage != nullptr)
+            EXPECT_TRUE(ui->requests().last().message.Explanation.contains(QString::fromLatin1(c.damage)))
+                << ui->requests().last().message.Explanation.toStdString();
         EXPECT_EQ(octets(name), bytes);
         EXPECT_FALSE(DialogRead::Existe());
     }
@@ -129,6 +154,86 @@ TEST_F(DamagedFileTest, ADamagedFileOpensNothingAndIsReportedOnce)
     expectToldCannotRead(QStringLiteral("count.vrkd"));
     EXPECT_FALSE(background->MyFile.isValid());
     background->close();
+}
+
+// Small good drawings damaged one line at a time: each line replaced by a number no field holds,
+// a count that lies, a text where a number must be or nothing, one of its fields so replaced, the
+// line left out or doubled. Each variant either opens or is refused in words naming the file
+// (with the damage found), and leaves no progress window; none is reported as a fault of the
+// program, none ends it.
+TEST_F(DamagedFileTest, EveryLineDamagedOpensOrIsRefusedInWords)
+{
+    const char* const drawings[] = { "../fuzz/seeds/every_kind_5.40.vrkd", "records/composed_line_with_model_5.40.vrkd",
+        "records/text_5.40.vrkd", "records/arc_2.40.vrkd", "records/oneline_v1.vrkd" };
+    const QByteArray values[] = { "99", "-1", "0", "999999999", "1e308", "nan", "x", "" };
+    const QString told = QStringLiteral("\u201C%1\u201D cannot be read.");
+    const QString name = QStringLiteral("damaged.vrkd");
+    // The splines' reading asks the tools palette, which the program has from its start.
+    Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+    const auto noPalette = qScopeGuard([] { Module1::Palette_Outils.reset(); });
+    int64_t variants = 0;
+    int64_t refused = 0;
+    QStringList faults;
+    for (const char* drawing : drawings) {
+        QFile source(vktest::dataPath(QString::fromLatin1(drawing)));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << drawing;
+        const QList<QByteArray> lines = source.readAll().split('\n');
+        // The variants of line i: the lines with line i replaced (or left out, or doubled).
+        const auto variantsOf = [&](qsizetype i) {
+            const QByteArray line = lines.at(i).endsWith('\r') ? lines.at(i).chopped(1) : lines.at(i);
+            QList<QByteArrayList> made;
+            const auto with = [&](const QByteArrayList& replacement) {
+                QList<QByteArray> changed = lines.mid(0, i);
+                for (const QByteArray& r : replacement)
+                    changed.append(r + '\r');
+                changed += lines.mid(i + 1);
+                made.append(changed);
+            };
+            for (const QByteArray& value : values)
+                with({ value });
+            const QByteArrayList fields = line.split(' ');
+            if (fields.size() > 1) {
+                for (const qsizetype f : { qsizetype(0), fields.size() - 1 }) {
+                    for (const QByteArray& value : { QByteArray("999999999"), QByteArray("x") }) {
+                        QByteArrayList changed = fields;
+                        changed[f] = value;
+                        with({ changed.join(' ') });
+                    }
+                }
+            }
+            with({});
+            with({ line, line });
+            return made;
+        };
+        // The magic line and the version stay: the variants of those are tested above.
+        for (qsizetype i = 2; i < lines.size(); ++i) {
+            for (const QByteArrayList& variant : variantsOf(i)) {
+                const QByteArray bytes = variant.join('\n');
+                ++variants;
+                const bool read = lit(name, bytes);
+                const QString where = QStringLiteral("%1 line %2: ").arg(QString::fromLatin1(drawing)).arg(i + 1);
+                if (!tags.isEmpty())
+                    faults << where + messages.join(QStringLiteral("; "));
+                if (!read) {
+                    ++refused;
+                    const QStringList shown = montres();
+                    if (shown.isEmpty() || shown.last() != told.arg(name))
+                        faults << where + QStringLiteral("refused with ") + shown.join(QStringLiteral("; "));
+                    else if (ui->requests().last().message.Explanation.isEmpty())
+                        faults << where + QStringLiteral("refused without the damage found");
+                }
+                if (DialogRead::Existe())
+                    faults << where + QStringLiteral("the progress window left open");
+                if (DialogRead::Existe())
+                    DialogRead::Instance().Close();
+            }
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << variants << " variants:\n"
+                                  << faults.join(u'\n').toStdString();
+    // The table reaches both ends: some variants open, others are refused.
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, variants);
 }
 
 // A file cut inside its last object record opens with the records before it, says so and is no
@@ -267,7 +372,8 @@ TEST_F(DamagedFileTest, ADamagedComposedLineNeverHangsTheOpen)
 
 // Composed lines inside models nested deeper than the reader takes (a damaged or hostile file)
 // open without exhausting the stack: the levels down to the limit come back, the one below it
-// with an empty model, and the reader says why.
+// with an empty model; the reader says so in words, as no fault of the program, and the drawing
+// is no longer bound to the file, which a save would cut.
 TEST_F(DamagedFileTest, ComposedLinesNestedTooDeepOpenDownToTheLimit)
 {
     const int64_t depth = Objet_ComposedLine::Modeles_Imbriques_Maximum + 4;
@@ -302,6 +408,11 @@ TEST_F(DamagedFileTest, ComposedLinesNestedTooDeepOpenDownToTheLimit)
              : nullptr)
         ++levels;
     EXPECT_EQ(levels, Objet_ComposedLine::Modeles_Imbriques_Maximum + 1);
-    EXPECT_TRUE(messages.join(u' ').contains(QStringLiteral("nested too deep")))
-        << messages.join(u' ').toStdString();
+    EXPECT_TRUE(tags.isEmpty()) << messages.join(u' ').toStdString();
+    // The last message (the first asks about the drawing of that name the test saved it from).
+    ASSERT_FALSE(montres().isEmpty());
+    EXPECT_EQ(montres().last(),
+        QStringLiteral("Some composed lines of the file are nested more than 16 levels deep: those below are read "
+                       "without their model."));
+    EXPECT_FALSE(w->MyFile.isValid());
 }

@@ -453,18 +453,16 @@ TEST_F(ReaderTest, DamagedFilesOpenNothingHalfRead)
         const char* name;
         QByteArray bytes;
         bool opens;
-        bool badRecord; // the record reader reports the record it could not read, and no one else
     } cases[] = {
-        { "cut inside the layers", QByteArray(good.mid(0, layersAt + 2).join("\r\n").toUtf8() + "\r\n"),
-            false, false },
-        { "cut inside the settings", good.mid(0, layersAt + 9).join("\r\n").toUtf8(), false, false },
-        { "absurd layer count", with(layersAt, "99999999999 0 0"), false, false },
-        { "absurd object count", with(2, "999999999999"), false, true },
-        { "negative layer count", with(layersAt, "-5 0 0"), false, false },
-        { "absurd layout count", with(good.size() - 9, "2000000000"), false, false },
-        { "absurd view count", with(good.size() - 6, "2000000000"), false, false },
-        { "binary junk record", with(3, QString::fromLatin1("\x01\x02\xff junk")), false, true },
-        { "object on an impossible layer", with(3 + 21, "4000000000"), false, false },
+        { "cut inside the layers", QByteArray(good.mid(0, layersAt + 2).join("\r\n").toUtf8() + "\r\n"), false },
+        { "cut inside the settings", good.mid(0, layersAt + 9).join("\r\n").toUtf8(), false },
+        { "absurd layer count", with(layersAt, "99999999999 0 0"), false },
+        { "absurd object count", with(2, "999999999999"), false },
+        { "negative layer count", with(layersAt, "-5 0 0"), false },
+        { "absurd layout count", with(good.size() - 9, "2000000000"), false },
+        { "absurd view count", with(good.size() - 6, "2000000000"), false },
+        { "binary junk record", with(3, QString::fromLatin1("\x01\x02\xff junk")), false },
+        { "object on an impossible layer", with(3 + 21, "4000000000"), false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -472,13 +470,8 @@ TEST_F(ReaderTest, DamagedFilesOpenNothingHalfRead)
         ecrit("bad.vrkd", c.bytes);
         auto window = ouvre("bad.vrkd");
         EXPECT_EQ(bool(window), c.opens);
-        if (!c.opens) {
-            if (c.badRecord) {
-                EXPECT_EQ(tags, QStringList { "WDessin:Text_To_Object2" });
-            } else {
-                expectToldCannotRead(QStringLiteral("bad.vrkd"));
-            }
-        }
+        if (!c.opens)
+            expectToldCannotRead(QStringLiteral("bad.vrkd"));
         EXPECT_FALSE(DialogRead::Existe());
     }
 }

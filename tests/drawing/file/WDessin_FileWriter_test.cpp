@@ -491,15 +491,12 @@ TEST_F(WriterTest, TheLogOfSavedFilesPutsTheLatestFirstOnce)
 // saved, the earlier log keeps every byte, the user is told, and nothing of the new log is left.
 TEST_F(WriterTest, ALogOfSavedFilesTheDiskCannotHoldKeepsTheEarlierLog)
 {
-    QString disk;
-    vktest::onSmallDisk(256, disk);
-    if (disk.isEmpty())
-        return;
     // The per-user folder, where the log lives, on the small disk; the drawing is saved beside
     // the test's other files.
-    const QString home = disk + QStringLiteral("/home");
-    ASSERT_TRUE(QDir().mkpath(home));
-    qputenv("HOME", QFile::encodeName(home));
+    QString disk;
+    const QString home = vktest::homeOnSmallDisk(256, disk);
+    if (home.isEmpty())
+        return;
     const QDir logs(vk::userDataFolder().NativePath());
     ASSERT_TRUE(logs.absolutePath().startsWith(home + u'/')) << logs.absolutePath().toStdString();
     Module1::Fl_LogSavedFiles = true;

@@ -16,17 +16,24 @@ namespace {
 class OneLineRecords : public DrawingWindowTest {
 protected:
     // Reads a fixture's records: the lines after the count (and, above version 0, after the magic
-    // and version lines), one character per byte as old files are read.
+    // and version lines), one character per byte as old files are read. A record of no known kind
+    // makes nothing; the damage found is kept in `damage`.
     void litLignes(const QString& name, int64_t version)
     {
         QFile file(vktest::dataPath(QStringLiteral("records/") + name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QList<QByteArray> lines = file.readAll().split('\n');
         const int skip = version == 0 ? 1 : 3;
-        for (int i = skip; i < lines.size(); ++i)
-            if (!lines[i].trimmed().isEmpty())
+        for (int i = skip; i < lines.size(); ++i) {
+            if (lines[i].trimmed().isEmpty())
+                continue;
+            try {
                 w->Text_To_Object(QString::fromLatin1(lines[i].chopped(lines[i].endsWith('\r') ? 1 : 0)),
                     version, 57.29577951308232);
+            } catch (const vk::IOException& e) {
+                damage = e.Message();
+            }
+        }
     }
 };
 
@@ -73,7 +80,9 @@ TEST_F(OneLineRecords, EveryKindOfAVersion1File)
 TEST_F(OneLineRecords, Version0SkipsTheColourFields)
 {
     litLignes("oneline_v0.vrkd", 0);
-    ASSERT_EQ(w->Dim_Liste, 2); // type 9 makes nothing
+    ASSERT_EQ(w->Dim_Liste, 2); // type 9 makes nothing, as damage of the file
+    EXPECT_EQ(damage, QStringLiteral("its type, 9, is no kind of object"));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
     auto& line = objet<Objet_Line>(1);
     EXPECT_EQ(line.LPointsX(0), 7);
     EXPECT_EQ(line.LPointsY(1), 40);

@@ -143,7 +143,8 @@ TEST_F(PictureRecords, TruncatedBlockEndsWithTheFile)
     EXPECT_FALSE(litTexte(fichier("5.40", 1, lines)));
     EXPECT_EQ(w->Dim_Liste, 0);
     EXPECT_EQ(scripted().beepCount(), 0);
-    EXPECT_EQ(reported, QStringList { "WDessin:Text_To_Object2" });
+    EXPECT_EQ(damage, QStringLiteral("the file ends inside it"));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
 }
 
 // An embedded PDF this build cannot show keeps its document, so that saving writes it back.

@@ -430,24 +430,26 @@ TEST_F(RecordReader, TextureRecords)
 }
 
 // A count that promises more lines than the file holds ends with the file, in a cut record: no
-// huge arrays, and nothing of the record stays.
+// huge arrays, and nothing of the record stays; the damage is the file's, no fault reported.
 TEST_F(RecordReader, DamagedPointCountEndsWithTheStream)
 {
     EXPECT_FALSE(litTexte(
         fichier("5.40", 1, { "7", "1", "1", "0 100", "255 100", "0", "2000000000", "0", "0", "5", "5" })));
     EXPECT_EQ(w->Dim_Liste, 0);
     EXPECT_EQ(w->Liste_Objet.LastIndex(), 0);
-    EXPECT_EQ(reported, QStringList { "WDessin:Text_To_Object2" });
+    EXPECT_EQ(damage, QStringLiteral("the file ends inside it"));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
 }
 
-// An unknown record cannot be skipped: the read stops there and says so once.
+// An unknown record cannot be skipped: the read stops there, with the damage found.
 TEST_F(RecordReader, UnknownTypeStopsTheRead)
 {
     EXPECT_FALSE(litTexte(fichier("5.40", 2,
         { "99", "1", "1", "0 100", "0", "0", "1", "1", "1", "0 100", "0", "0", "1", "1", "0", "0 0", "0",
             "0" })));
     EXPECT_EQ(w->Dim_Liste, 0);
-    EXPECT_EQ(reported, QStringList { "WDessin:Text_To_Object2" });
+    EXPECT_EQ(damage, QStringLiteral("its type, 99, is no kind of object"));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
 }
 
 // A composed-line record makes a composed line, its points from the record, which takes the

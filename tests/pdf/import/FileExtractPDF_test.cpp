@@ -14,6 +14,7 @@
 #include "platform/pdf/PdfPages.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -37,6 +38,14 @@ protected:
         QAction* item = bar.Item(command);
         ASSERT_TRUE(item->isEnabled());
         item->trigger();
+    }
+    // The last message: the file at that path cannot be read, for the reason given (when one is).
+    void expectToldCannotRead(const QString& path, const QString& reason) const
+    {
+        ASSERT_FALSE(ui->requests().isEmpty());
+        const vk::MessageDialog& told = ui->requests().last().message;
+        EXPECT_EQ(told.Message, QStringLiteral("\u201C%1\u201D cannot be read.").arg(QFileInfo(path).fileName()));
+        EXPECT_TRUE(told.Explanation.startsWith(reason)) << told.Explanation.toStdString();
     }
     // A file of the folder that starts as a PDF and is none; its path.
     QString noPdf(const QString& name) const
@@ -125,8 +134,8 @@ TEST_F(FileExtractPDF, AFileThatIsNoPdfIsSaidAndLeavesNoDrawing)
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
 }
 
-// File > "Annotate a pdf..." with a file that cannot be read: its one report, and the new window
-// goes again, the drawing in front staying in front.
+// File > "Annotate a pdf..." with a file that cannot be read: told once in words naming it, and
+// the new window goes again, the drawing in front staying in front.
 TEST_F(FileExtractPDF, AFileThatCannotBeReadToAnnotateLeavesNoWindow)
 {
     for (const QString& path :
@@ -138,7 +147,8 @@ TEST_F(FileExtractPDF, AFileThatCannotBeReadToAnnotateLeavesNoWindow)
         EXPECT_EQ(Module1::Nb_Fenetres_Dessin, windows);
         EXPECT_EQ(Module1::Dessin_Courant.get(), &w());
         EXPECT_FALSE(Module1::Dernier_Dessin);
-        EXPECT_EQ(reported, QStringList { QStringLiteral("App1:FileAnnotatePDF") });
+        EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
+        expectToldCannotRead(path, QString());
         EXPECT_FALSE(DialogRead::Existe());
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* drawing = qobject_cast<WDessin*>(top)) {
@@ -148,7 +158,7 @@ TEST_F(FileExtractPDF, AFileThatCannotBeReadToAnnotateLeavesNoWindow)
 }
 
 // Files on which QtPdf never finishes loading (tests/data/pdf): File > Annotate stops reading
-// them at the time limit or on Escape, with one report and no window left, and the program
+// them at the time limit or on Escape, told once in words with the reason and no window left, and the program
 // answers meanwhile; File > Extract, which does not draw pages, reads them. A PDF annotated
 // afterwards is drawn: nothing of QtPdf stays stuck in the program.
 TEST_F(FileExtractPDF, APdfWhosePagesQtPdfNeverFinishesIsStoppedAndSaid)
@@ -187,10 +197,8 @@ TEST_F(FileExtractPDF, APdfWhosePagesQtPdfNeverFinishesIsStoppedAndSaid)
         extract(path, QStringLiteral("FileAnnotadePDF"));
         tick.stop();
         EXPECT_GT(ticks, 0) << "the program answered while QtPdf read";
-        EXPECT_EQ(said,
-            QStringList {
-                QStringLiteral("App1:FileAnnotatePDF: IOException: The pages of this PDF cannot be drawn. ")
-                + QLatin1String(c.why) });
+        EXPECT_TRUE(said.isEmpty()) << said.join(QLatin1Char('\n')).toStdString();
+        expectToldCannotRead(path, QStringLiteral("The pages of this PDF cannot be drawn. ") + QLatin1String(c.why));
         EXPECT_EQ(Module1::Nb_Fenetres_Dessin, windows);
         EXPECT_EQ(Module1::Dessin_Courant.get(), &w());
 
@@ -219,7 +227,7 @@ TEST_F(FileExtractPDF, APdfWhosePagesQtPdfNeverFinishesIsStoppedAndSaid)
 
 // A page whose drawing takes QtPdf more memory than VRKDPdfPages may take (a small file of
 // 400,000 segments, compressed, against a limit of 100 MB set for the test): File > Annotate
-// says so, and leaves no window.
+// says so in words, as no fault of the program, and leaves no window.
 TEST_F(FileExtractPDF, APdfWhosePagesTakeQtPdfTooMuchMemoryIsStoppedAndSaid)
 {
     const long long limit = vk::PdfPages::PicturesCheck.memoryLimitBytes;
@@ -238,9 +246,9 @@ TEST_F(FileExtractPDF, APdfWhosePagesTakeQtPdfTooMuchMemoryIsStoppedAndSaid)
     vk::PdfPages::PicturesCheck.memoryLimitBytes = 100LL << 20;
     const int64_t windows = Module1::Nb_Fenetres_Dessin;
     extract(path, QStringLiteral("FileAnnotadePDF"));
-    EXPECT_EQ(said,
-        QStringList { QStringLiteral("App1:FileAnnotatePDF: IOException: The pages of this PDF cannot be drawn. "
-                                     "QtPdf took more than 100 MB of memory reading them.") });
+    EXPECT_TRUE(said.isEmpty()) << said.join(QLatin1Char('\n')).toStdString();
+    expectToldCannotRead(path,
+        QStringLiteral("The pages of this PDF cannot be drawn. QtPdf took more than 100 MB of memory reading them."));
     EXPECT_EQ(Module1::Nb_Fenetres_Dessin, windows);
     EXPECT_EQ(Module1::Dessin_Courant.get(), &w());
 }
