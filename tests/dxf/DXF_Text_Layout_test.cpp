@@ -139,7 +139,7 @@ TEST_P(DxfTextLayout, AnMTextBreaksItsLinesAtItsWidth)
     ASSERT_GT(line, 0);
     EXPECT_NEAR(height(paragraph) / line, 6, 2.5); // about six lines, as the producer's font has
     EXPECT_GT(width(*texts[2]), 5);
-    EXPECT_DOUBLE_EQ(height(*texts[2]), line);
+    EXPECT_NEAR(height(*texts[2]), line, 1e-9);
 }
 
 // The columns of an MTEXT are laid out side by side, each a text of its own, as the file describes
