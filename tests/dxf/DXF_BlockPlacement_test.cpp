@@ -370,7 +370,7 @@ TEST_F(DxfBlockPlacement, AnMTextsLinesLieItsPitchApartAtTheInsertsScale)
     };
     for (const Case& c : { Case { 4, 1, 1 }, Case { 4, 0.5, 2 }, Case { 3, 2, 1.5 } }) {
         SCOPED_TRACE(testing::Message() << c.height << " at " << c.spacing << ", scale " << c.sy);
-        double tops[2] = {};
+        double tops[2] = {}, bottoms[2] = {};
         for (const bool three : { false, true }) {
             DXF_Blocks.RemoveAll();
             auto mtext = blockObject<DXF_Module::DXF_Block_Text>(0, c.height);
@@ -382,9 +382,12 @@ TEST_F(DxfBlockPlacement, AnMTextsLinesLieItsPitchApartAtTheInsertsScale)
             const int64_t before = placed();
             place("M", 0, 0, std::abs(c.sy), c.sy);
             ASSERT_EQ(placed(), before + 1);
-            tops[three] = vktest::inkBox(*Module1::Dernier_Dessin, *object<Objet_String>(placed())).top();
+            const QRectF ink = vktest::inkBox(*Module1::Dernier_Dessin, *object<Objet_String>(placed()));
+            tops[three] = ink.top();
+            bottoms[three] = ink.bottom();
         }
         EXPECT_NEAR(tops[0] - tops[1], 2 * c.height * std::abs(c.sy) * 5 / 3 * c.spacing, 0.25);
+        EXPECT_NEAR(bottoms[1], bottoms[0], 0.2) << "the last line on the placed point";
     }
 }
 

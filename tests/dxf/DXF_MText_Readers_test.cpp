@@ -437,7 +437,7 @@ TEST_F(DxfMTextReaders, ColumnHeightsThatStartWithTheirCountGiveThatManyColumns)
 
 // The lines of an MTEXT lie 5/3 of its height times its line-spacing factor (group 44) apart,
 // whatever font draws them: standing on the same last base line (a bottom attachment), three
-// lines ink two pitches higher than one line of the same text. Without the group, or beyond the 0.25 to 4 the format allows, the factor is 1. A block's
+// lines ink two pitches higher than one line of the same text, their last line where it is. Without the group, or beyond the 0.25 to 4 the format allows, the factor is 1. A block's
 // MTEXT keeps its factor for its placement.
 TEST_F(DxfMTextReaders, TheLinesOfAnMTextLieTheFormatsPitchApartInAnyFont)
 {
@@ -458,7 +458,7 @@ TEST_F(DxfMTextReaders, TheLinesOfAnMTextLieTheFormatsPitchApartInAnyFont)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "height " << c.height << ", " << c.spacing << c.font);
-        double tops[2] = {};
+        double tops[2] = {}, bottoms[2] = {};
         for (const char* lines : { "H", "H\\PH\\PH" }) {
             const QByteArray pairs = "10\n5\n20\n5\n40\n" + QByteArray::number(c.height) + "\n" + c.spacing
                 + "1\n{" + c.font + lines + "}\n71\n7\n0\nNEXT\n";
@@ -466,7 +466,9 @@ TEST_F(DxfMTextReaders, TheLinesOfAnMTextLieTheFormatsPitchApartInAnyFont)
             auto stream = vktest::dxf(pairs.constData());
             Read_DXF_MText(stream);
             ASSERT_EQ(made(), before + 1);
-            tops[lines[1] != 0] = vktest::inkBox(drawing(), *object<Objet_String>(before)).top();
+            const QRectF ink = vktest::inkBox(drawing(), *object<Objet_String>(before));
+            tops[lines[1] != 0] = ink.top();
+            bottoms[lines[1] != 0] = ink.bottom();
 
             block().RemoveAll();
             auto twin = vktest::dxf(pairs.constData());
@@ -476,6 +478,7 @@ TEST_F(DxfMTextReaders, TheLinesOfAnMTextLieTheFormatsPitchApartInAnyFont)
             EXPECT_EQ(blockObject<DXF_Block_Text>(0)->lineSpacing, c.factor);
         }
         EXPECT_NEAR(tops[0] - tops[1], 2 * c.height * 5 / 3 * c.factor, 0.25);
+        EXPECT_NEAR(bottoms[1], bottoms[0], 0.2);
     }
 }
 

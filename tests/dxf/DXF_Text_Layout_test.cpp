@@ -182,8 +182,9 @@ TEST_P(DxfTextLayout, AnMTextsColumnsStandSideBySide)
                 EXPECT_LE(width(column), 20 + 1e-9) << what << c;
                 EXPECT_NEAR(column.LPointsX(0), x + 25.0 * static_cast<double>(c), 1e-9) << what << c;
                 EXPECT_NEAR(column.LPointsY(0), flow[0]->LPointsY(0), 1e-9) << what << c;
+                // Its lines within its height, the last one's glyphs reaching below it at most.
                 if (c < heights.size()) {
-                    EXPECT_LE(height(column), heights[c]) << what << c;
+                    EXPECT_LE(height(column), heights[c] + column.Page().descenteGlyphes) << what << c;
                 }
             }
             EXPECT_EQ(texts.join(u' '), held) << what;

@@ -102,6 +102,9 @@ public:
     struct Mise_En_Page {
         // The width of the widest word of the last layout: the narrowest the box may be.
         double lmini = 0.0;
+        // The largest descent of the runs' fonts: below the last base line the box reaches at
+        // least that far, where a line pitch of the text's own leaves less below it.
+        double descenteGlyphes = 0.0;
         // Outline of the text box in surface coordinates (Calcul_Lx_Ly): elements 1 to 4 the
         // corners, 0 the smallest and 5 the largest coordinate. Empty until the first outline
         // is computed, which gives both their six elements in one block.

@@ -104,6 +104,7 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
         auto paragraph = vk::Ref<mStyledParagraph>::make();
         double& lmini = page.lmini;
         lmini = 0.0;
+        page.descenteGlyphes = 0.0;
         vk::Array<vk::Ref<mStyledParagraph>>& mTabPara = page.mTabPara;
         mTabPara = vk::Array<vk::Ref<mStyledParagraph>>();
         int64_t p = 0;
@@ -145,6 +146,7 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
                 runEnd = text.StyleRunRange(k).EndPosition() - 1;
                 ++k;
                 const TexteLignes::Hauteurs_Ligne heights = TexteLignes::Hauteurs_Du_Style(g, run, pitch);
+                page.descenteGlyphes = std::max(page.descenteGlyphes, g.TextHeight() - heights.ascent);
                 runAscent = heights.ascent;
                 runDescent = heights.descent;
                 largestDescent = std::max(largestDescent, runDescent);

@@ -186,7 +186,8 @@ TEST_F(StringLayout, WordMetricsFollowTheRunsTheWordSpans)
 // A line pitch of the text's own sets each line that many times its size below the one before,
 // whatever the font's: ascent and descent add up to it, closer than the font's ascent too, a
 // word of two sizes taking the larger one's where the pitch leaves both descents below the base
-// line; the box, fitted to the lines, is as many pitches high as it has lines.
+// line; the box, fitted to the lines, is as many pitches high as it has lines, and reaches at
+// least the glyphs' descent below the last line where the pitch is shorter than the font's.
 TEST_F(StringLayout, APitchOfItsOwnSetsTheLinesThatManySizesApart)
 {
     struct Case {
@@ -220,7 +221,11 @@ TEST_F(StringLayout, APitchOfItsOwnSetsTheLinesThatManySizesApart)
         mesure.SetFontName(Police_Texte);
         mesure.SetFontSize(12);
         const double fonts = vk::DesktopTextArea::LinePitch(Police_Texte, 12);
-        EXPECT_NEAR(t->LPointsY(1) - t->LPointsY(0), 3 * (pitch > 0 ? pitch * 12 : fonts), 1e-9) << pitch;
+        const double ascent = mesure.FontAscent(), glyphs = mesure.TextHeight() - ascent;
+        const double expected = pitch == 0 ? 3 * fonts
+            : pitch * 12 - ascent < glyphs ? 2 * pitch * 12 + ascent + glyphs
+                                           : 3 * pitch * 12;
+        EXPECT_NEAR(t->LPointsY(1) - t->LPointsY(0), expected, 1e-9) << pitch;
     }
 }
 
