@@ -11,6 +11,12 @@
 //   1000 PALETTE   1070 the palette colour whose number reads back as another
 //   1000 SIZE      1040 a text's size that is not whole (its reader makes 1.39 times its height
 //                  a whole size)
+//   1000 BOX       1040 the width of a text's box where its lines would not give it back, 1040
+//                  the reference width (group 41) it went out with, which must still be the
+//                  MTEXT's for the width to be taken
+//   1000 FONTPITCH 1040 the line-spacing factor (group 44) of a text whose lines follow its
+//                  font's pitch, not the format's: while group 44 still holds it, the text comes
+//                  back in its font's pitch
 //
 // then, on the outline entity of a kind of the program's own (its LWPOLYLINE, CIRCLE or ELLIPSE),
 // the kind and the values the entity lacks, in the file's coordinates:

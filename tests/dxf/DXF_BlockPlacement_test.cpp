@@ -9,6 +9,7 @@
 #include "drawing/creation/WDessin_Creation.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_Dimension_Make.h"
+#include "dxf/import/entities/DXF_Text_Layout.h"
 #include "model/styles/TArrow.h"
 
 #include <cmath>
@@ -358,6 +359,36 @@ TEST_F(DxfBlockPlacement, TextsKeepTheirJustificationPoint)
     EXPECT_NEAR(m1->LPointsX(0), 10, 1e-9);
     // The tops of its first capitals on the placed point, however many lines it has.
     EXPECT_NEAR(vktest::inkBox(*Module1::Dernier_Dessin, *m1).top(), -20, 0.2);
+}
+
+// A block's MTEXT sets its lines the format's pitch apart at the size the insert gives it: 5/3
+// of its height times its factor and the y scale; a TEXT keeps its font's.
+TEST_F(DxfBlockPlacement, AnMTextsLinesLieItsPitchApartAtTheInsertsScale)
+{
+    struct Case {
+        double height, spacing, sy;
+    };
+    for (const Case& c : { Case { 4, 1, 1 }, Case { 4, 0.5, 2 }, Case { 3, 2, 1.5 } }) {
+        SCOPED_TRACE(testing::Message() << c.height << " at " << c.spacing << ", scale " << c.sy);
+        double tops[2] = {}, bottoms[2] = {};
+        for (const bool three : { false, true }) {
+            DXF_Blocks.RemoveAll();
+            auto mtext = blockObject<DXF_Module::DXF_Block_Text>(0, c.height);
+            mtext->Texte = three ? QStringLiteral("H\r\nH\r\nH") : QStringLiteral("H");
+            mtext->mFont = QStringLiteral("DejaVu Sans");
+            mtext->Option2 = -7; // on its last base line
+            mtext->lineSpacing = c.spacing;
+            addBlock("M", { mtext });
+            const int64_t before = placed();
+            place("M", 0, 0, std::abs(c.sy), c.sy);
+            ASSERT_EQ(placed(), before + 1);
+            const QRectF ink = vktest::inkBox(*Module1::Dernier_Dessin, *object<Objet_String>(placed()));
+            tops[three] = ink.top();
+            bottoms[three] = ink.bottom();
+        }
+        EXPECT_NEAR(tops[0] - tops[1], 2 * c.height * std::abs(c.sy) * 5 / 3 * c.spacing, 0.25);
+        EXPECT_NEAR(bottoms[1], bottoms[0], 0.2) << "the last line on the placed point";
+    }
 }
 
 TEST_F(DxfBlockPlacement, AHatchDefinitionHatchesTheOutlineBeforeItInItsPlace)

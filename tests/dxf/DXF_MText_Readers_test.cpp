@@ -434,3 +434,69 @@ TEST_F(DxfMTextReaders, ColumnHeightsThatStartWithTheirCountGiveThatManyColumns)
     EXPECT_EQ(Read_DXF_MText(stream), QStringLiteral("NEXT"));
     EXPECT_EQ(made() - before, 3);
 }
+
+// The lines of an MTEXT lie 5/3 of its height times its line-spacing factor (group 44) apart,
+// whatever font draws them: standing on the same last base line (a bottom attachment), three
+// lines ink two pitches higher than one line of the same text, their last line where it is. Without the group, or beyond the 0.25 to 4 the format allows, the factor is 1. A block's
+// MTEXT keeps its factor for its placement.
+TEST_F(DxfMTextReaders, TheLinesOfAnMTextLieTheFormatsPitchApartInAnyFont)
+{
+    struct Case {
+        double height;
+        const char* spacing; // the groups
+        double factor;
+        const char* font; // the content's code
+    };
+    const Case cases[] = {
+        { 2.5, "", 1, "" },
+        { 10, "44\n1.0\n", 1, "" },
+        { 10, "44\n0.5\n", 0.5, "\\fArial;" },
+        { 6, "44\n2.5\n", 2.5, "\\fDejaVu Serif|b1;" },
+        { 7.2, "44\n0.8\n", 0.8, "\\fDejaVu Sans Mono;" },
+        { 10, "44\n9\n", 1, "\\fArial;" },
+        { 10, "44\n0\n", 1, "" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "height " << c.height << ", " << c.spacing << c.font);
+        double tops[2] = {}, bottoms[2] = {};
+        for (const char* lines : { "H", "H\\PH\\PH" }) {
+            const QByteArray pairs = "10\n5\n20\n5\n40\n" + QByteArray::number(c.height) + "\n" + c.spacing
+                + "1\n{" + c.font + lines + "}\n71\n7\n0\nNEXT\n";
+            const int64_t before = made();
+            auto stream = vktest::dxf(pairs.constData());
+            Read_DXF_MText(stream);
+            ASSERT_EQ(made(), before + 1);
+            const QRectF ink = vktest::inkBox(drawing(), *object<Objet_String>(before));
+            tops[lines[1] != 0] = ink.top();
+            bottoms[lines[1] != 0] = ink.bottom();
+
+            block().RemoveAll();
+            auto twin = vktest::dxf(pairs.constData());
+            Read_DXF_Block_MText(twin, 0);
+            ASSERT_EQ(block().Count(), 1);
+            ASSERT_TRUE(blockObject<DXF_Block_Text>(0));
+            EXPECT_EQ(blockObject<DXF_Block_Text>(0)->lineSpacing, c.factor);
+        }
+        EXPECT_NEAR(tops[0] - tops[1], 2 * c.height * 5 / 3 * c.factor, 0.25);
+        EXPECT_NEAR(bottoms[1], bottoms[0], 0.2);
+    }
+}
+
+// Columns hold as many lines as their height holds at the format's pitch: six lines of a text
+// one unit high, in columns 5.5 high, fill one column 0.5 apart, two at 1 and six at 2, which
+// the font's own pitch (about 1.6) would not give.
+TEST_F(DxfMTextReaders, ColumnsHoldTheLinesTheirHeightHoldsAtTheFormatsPitch)
+{
+    struct Case {
+        const char* factor;
+        int64_t columns;
+    };
+    for (const Case& c : { Case { "0.5", 1 }, Case { "1", 2 }, Case { "2", 6 } }) {
+        const QByteArray pairs = QByteArray("10\n0\n20\n0\n40\n1\n1\nl\\Pl\\Pl\\Pl\\Pl\\Pl\n71\n1\n75\n2\n48\n30\n")
+            + "49\n5\n46\n5.5\n44\n" + c.factor + "\n0\nNEXT\n";
+        const int64_t before = made();
+        auto stream = vktest::dxf(pairs.constData());
+        Read_DXF_MText(stream);
+        EXPECT_EQ(made() - before, c.columns) << c.factor;
+    }
+}

@@ -139,7 +139,7 @@ TEST_P(DxfTextLayout, AnMTextBreaksItsLinesAtItsWidth)
     ASSERT_GT(line, 0);
     EXPECT_NEAR(height(paragraph) / line, 6, 2.5); // about six lines, as the producer's font has
     EXPECT_GT(width(*texts[2]), 5);
-    EXPECT_DOUBLE_EQ(height(*texts[2]), line);
+    EXPECT_NEAR(height(*texts[2]), line, 1e-9);
 }
 
 // The columns of an MTEXT are laid out side by side, each a text of its own, as the file describes
@@ -182,8 +182,9 @@ TEST_P(DxfTextLayout, AnMTextsColumnsStandSideBySide)
                 EXPECT_LE(width(column), 20 + 1e-9) << what << c;
                 EXPECT_NEAR(column.LPointsX(0), x + 25.0 * static_cast<double>(c), 1e-9) << what << c;
                 EXPECT_NEAR(column.LPointsY(0), flow[0]->LPointsY(0), 1e-9) << what << c;
+                // Its lines within its height, the last one's glyphs reaching below it at most.
                 if (c < heights.size()) {
-                    EXPECT_LE(height(column), heights[c]) << what << c;
+                    EXPECT_LE(height(column), heights[c] + column.Page().descenteGlyphes) << what << c;
                 }
             }
             EXPECT_EQ(texts.join(u' '), held) << what;

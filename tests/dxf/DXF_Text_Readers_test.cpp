@@ -1,4 +1,5 @@
 #include "DxfReaderTest.h"
+#include "DxfTextInk.h"
 
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
@@ -6,12 +7,14 @@
 
 #include "common/Module1_DessinAffiche.h"
 #include "drawing/WDessin.h"
+#include "drawing/creation/WDessin_Creation.h"
 #include "platform/graphics/Graphics.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <cmath>
+#include <vector>
 
 using namespace DXF_Module;
 
@@ -123,9 +126,10 @@ TEST_F(DxfTextReaders, TextsOfTheDrawingAndOfBlocks)
             EXPECT_DOUBLE_EQ(text->LPointsX(0), c.made.x) << c.what;
         }
         if (!std::isnan(c.made.y)) {
-            // A drawing text's y is the lower edge of its box.
-            EXPECT_DOUBLE_EQ(c.place == Place::Block ? text->LPointsY(0) : text->LPointsY(1), c.made.y)
-                << c.what;
+            // A drawing text's y is its base line, one ascent of its font below its box's top.
+            const double baseline = text->LPointsY(0)
+                + Creation::Mesure_Texte(text->Texte, text->Ep_Trait, text->mFont, false, false, false).ascendante;
+            EXPECT_NEAR(c.place == Place::Block ? text->LPointsY(0) : baseline, c.made.y, 1e-9) << c.what;
         }
         if (!std::isnan(c.made.size)) {
             EXPECT_DOUBLE_EQ(text->Ep_Trait, c.made.size) << c.what;
@@ -161,11 +165,15 @@ TEST_F(DxfTextReaders, ATurnedTextHasItsMiddleOnTheMiddleOfItsTurnedBaseLine)
     Read_DXF_Text(turned);
     ASSERT_EQ(made(), 2);
     const auto a = object<Objet_String>(0), b = object<Objet_String>(1);
-    const double w = a->LPointsX(1) - a->LPointsX(0);
-    ASSERT_GT(w, 0);
     EXPECT_EQ(b->angle, -90);
-    EXPECT_NEAR(b->LPointsX(0), 100 - w / 2, 1e-9);
-    EXPECT_NEAR(b->LPointsY(1), -50 - w / 2, 1e-9);
+    // Drawn, the turned text runs up from the insertion point, its capitals to the left of its
+    // base line: its ink is the upright one's turned about that point.
+    const QRectF level = vktest::inkBox(drawing(), *a), up = vktest::inkBox(drawing(), *b);
+    ASSERT_FALSE(level.isEmpty());
+    EXPECT_NEAR(up.right() - 100, level.bottom() + 50, 0.2);
+    EXPECT_NEAR(up.left() - 100, level.top() + 50, 0.2);
+    EXPECT_NEAR(up.bottom() + 50, -(level.left() - 100), 0.2);
+    EXPECT_NEAR(up.top() + 50, -(level.right() - 100), 0.2);
 }
 
 // A text fitted or aligned between two points of which one lies too far out to measure the span
@@ -355,5 +363,40 @@ TEST_F(DxfTextReaders, ALargeTextsBoxAndInkFollowItsSize)
             EXPECT_NEAR(s.ink.top(), base.ink.top(), 0.02) << kind << " " << size;
             EXPECT_NEAR(s.ink.bottom(), base.ink.bottom(), 0.02) << kind << " " << size;
         }
+    }
+}
+
+// A TEXT comes in with the box its first drawing would give it, down to its line's descent and
+// gap below the base line: the drawing's bounds are the same whether it has been drawn since or
+// not. Plain, turned, underlined, in a style's font, tiny and very large.
+TEST_F(DxfTextReaders, APlainTextsBoxIsTheSameBeforeAndAfterItsFirstDrawing)
+{
+    const char* texts[] = {
+        "1\nRoom 12\n10\n5\n20\n7\n40\n2.5\n0\nNEXT\n",
+        "1\nTurned text\n10\n5\n20\n7\n40\n2.5\n50\n30\n0\nNEXT\n",
+        "1\n%%uUnder lined\n10\n0\n20\n0\n40\n10\n0\nNEXT\n",
+        "1\nx\n10\n0\n20\n0\n40\n0.5\n0\nNEXT\n",
+        "1\nLarge gjpqy\n10\n0\n20\n0\n40\n70000\n0\nNEXT\n",
+    };
+    for (const char* pairs : texts) {
+        SCOPED_TRACE(pairs);
+        auto stream = vktest::dxf(pairs);
+        Read_DXF_Text(stream);
+        const auto t = object<Objet_String>(made() - 1);
+        ASSERT_TRUE(t);
+        const std::vector<double> before { t->LPointsX(0), t->LPointsY(0), t->LPointsX(1), t->LPointsY(1),
+            t->Min_x, t->Min_y, t->Max_x, t->Max_y };
+        EXPECT_GT(t->LPointsY(1) - t->LPointsY(0), t->Ep_Trait) << "as high as its line, descent and gap";
+        QImage image(64, 64, QImage::Format_ARGB32);
+        {
+            const Module1::Dessin_En_Cours drawn(drawing());
+            QPainter painter(&image);
+            vk::Graphics g(&painter);
+            t->Dessine(g, 0, 0, 1.0, false);
+        }
+        EXPECT_FALSE(t->fl_doCalcul) << "laid out";
+        const std::vector<double> after { t->LPointsX(0), t->LPointsY(0), t->LPointsX(1), t->LPointsY(1),
+            t->Min_x, t->Min_y, t->Max_x, t->Max_y };
+        EXPECT_EQ(after, before);
     }
 }

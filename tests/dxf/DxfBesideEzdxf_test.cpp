@@ -42,6 +42,9 @@ struct InkFixture {
     const char* handWritten = nullptr;
     // Whether the file's coordinates are metres, not millimetres.
     bool metres = false;
+    // How many objects the drawing holds once opened, where a fault would draw the same ink with
+    // more of them (a fill beside an outline of the same place); -1: not counted.
+    int64_t objects = -1;
 };
 
 const InkFixture Fixtures[] = {
@@ -224,6 +227,32 @@ h.paths.add_polyline_path([(10, 10), (90, 10), (90, 50), (10, 50)], flags=16)
 h.paths.add_polyline_path([(20, 20), (80, 20), (80, 40), (20, 40)], flags=8)
 msp.add_text('IN THE BOX', dxfattribs={'height': 6}).set_placement((25, 27))
 )PY" },
+    // Lines the format's pitch apart, 5/3 of the height times the line-spacing factor, whatever
+    // the font: wide and narrow factors, in texts of one and several lines, in static columns and
+    // in a block placed twice as large.
+    { "MTextLinePitch", R"PY(
+msp.add_mtext('\\P'.join(['LINE %d' % i for i in range(1, 7)]),
+    dxfattribs={'char_height': 4, 'insert': (0, 100), 'line_spacing_factor': 2.0})
+msp.add_mtext('\\P'.join(['ROW %d' % i for i in range(1, 9)]),
+    dxfattribs={'char_height': 3, 'insert': (70, 100), 'line_spacing_factor': 0.7})
+msp.add_mtext('ONE LINE', dxfattribs={'char_height': 5, 'insert': (70, 40), 'line_spacing_factor': 3.0})
+msp.add_mtext_static_columns(['A1\\PA2\\PA3', 'B1\\PB2\\PB3\\PB4'], width=20, gutter_width=5,
+    height=60, dxfattribs={'char_height': 3, 'insert': (0, 20), 'line_spacing_factor': 1.8})
+block = doc.blocks.new('NOTE')
+block.add_mtext('IN\\PTHE\\PBLOCK', dxfattribs={'char_height': 2, 'insert': (0, 0), 'line_spacing_factor': 1.5})
+msp.add_blockref('NOTE', (130, 100), dxfattribs={'xscale': 2, 'yscale': 2})
+)PY" },
+    // Small filled triangles far from the origin, each a solid hatch associated with its outline:
+    // each comes in as one filled shape, not a fill and an open outline, which would draw the
+    // same ink (counted: three objects).
+    { "FarSmallFills", R"PY(
+x0 = 2.7e6
+for i in range(3):
+    points = [(x0 + i * 5, 0), (x0 + i * 5 + 2.5, 0), (x0 + i * 5 + 1.25, 2.2)]
+    outline = msp.add_lwpolyline(points, close=True)
+    fill = msp.add_hatch(color=1)
+    fill.associate(fill.paths.add_polyline_path(points, is_closed=True), [outline])
+)PY", nullptr, false, 3 },
     // Ellipses whose axis ratio is above 1, which ezdxf does not write.
     { "EllipseRatioAboveOne", nullptr, R"DXF(0
 SECTION
@@ -403,6 +432,9 @@ TEST_P(DxfBesideEzdxf, DrawsItsInkWhereEzdxfDoes)
     WDessin* drawing = open(QDir(drawings).filePath(name + QStringLiteral(".dxf")),
         fixture.metres ? Translation::dc_meters() : Translation::dc_mmeters());
     ASSERT_NE(drawing, nullptr) << messages().join(u'\n').toStdString();
+    if (fixture.objects >= 0) {
+        EXPECT_EQ(drawing->Dim_Liste, fixture.objects);
+    }
     // Zoomed for the drawing's box to be some 800 pixels across, as ezdxf's picture is.
     drawing->Calcul_RectSelect(false);
     const Objet_Dessin& box = *drawing->Liste_Objet(0);

@@ -2,7 +2,8 @@
 // they were typed: every character (scripts written right to left, combining marks, characters
 // beyond sixteen bits, tabs, empty lines), and whatever a DXF reader would otherwise take for one
 // of its codes: a backslash before "U+" or "M+", the "%%" codes, braces and carets. Their font,
-// bold, italic and underline, size (whole or not), alignment and turn come back too.
+// bold, italic and underline, size (whole or not), alignment, turn, line pitch and box (as wide
+// as a user made it) come back too.
 
 #include "DxfRoundTripRoad.h"
 
@@ -17,6 +18,8 @@ struct Row {
     int64_t alignment = 0;
     double angle = 0;
     double size = 12;
+    double pitch = 0; // a line pitch of its own, per unit of size; 0: the font's
+    double wider = 0; // how much wider than its lines the user made its box
 };
 
 class DxfRoundTripTexts : public dxftest::DxfRoundTripRoad { };
@@ -55,6 +58,14 @@ TEST_F(DxfRoundTripTexts, TextsComeBackAsTyped)
         // Sizes that a scaling leaves.
         { u"Scaled down", "DejaVu Sans", false, false, false, 0, 0, 10.8 },
         { u"Scaled up", "DejaVu Sans", false, false, false, 1, 0, 37.5 },
+        // Lines of a pitch of their own, as an MTEXT read sets them, one line or several; boxes
+        // wider than their lines.
+        { u"Pitched", "DejaVu Sans", false, false, false, 0, 0, 12, 1.25 },
+        { u"Pitched\r\nthree\r\nlines", "DejaVu Serif", false, false, false, 1, 0, 10.8, 0.8 },
+        { u"Turned and\r\npitched", "DejaVu Sans", false, false, false, 2, 30, 12, 2.4 },
+        { u"Wide box", "DejaVu Sans", false, false, false, 0, 0, 12, 0, 150 },
+        { u"Wide and centred\r\nbox", "DejaVu Sans", false, false, false, 1, 0, 12, 0, 80.5 },
+        { u"Wide, pitched\r\nand right", "DejaVu Sans", false, false, false, 2, 0, 9, 1.5, 40 },
         // Spaces and breaks at either end.
         { u"  padded  " },
         { u"ends with a break\r\n" },
@@ -77,6 +88,10 @@ TEST_F(DxfRoundTripTexts, TextsComeBackAsTyped)
         w.Add_String(QString::fromUtf16(r.text), 100, 60 + 60 * static_cast<double>(i), r.size, r.alignment,
             r.bold, r.italic, r.underline, 7, QString(), 0, QString(), QString::fromUtf8(r.font), false,
             false, r.angle, 100, 100);
+        auto& made = static_cast<Objet_String&>(*w.Liste_Objet(w.Dim_Liste));
+        made.APas_Lignes(r.pitch);
+        made.LPointsX(1) += r.wider;
+        made.Min_Max();
     }
     w.Liste_Objet(w.Dim_Liste)->Num_Layer = 1;
     ASSERT_EQ(w.Dim_Liste, static_cast<int64_t>(std::size(rows)));
@@ -101,8 +116,9 @@ TEST_F(DxfRoundTripTexts, TextsComeBackAsTyped)
         EXPECT_EQ(now.Option2, sent.Option2);
         EXPECT_EQ(now.Num_Layer, sent.Num_Layer);
         EXPECT_NEAR(now.angle, sent.angle, 1e-9);
-        // Its size, whole or not.
+        // Its size, whole or not, and its lines' pitch: its font's, or its own.
         EXPECT_EQ(now.Ep_Trait, sent.Ep_Trait);
+        EXPECT_NEAR(now.Pas_Lignes(), sent.Pas_Lignes(), 1e-12);
         // In its place, the shift the import gives the whole drawing taken off. (The width of a
         // box of tabs depends on where the tab stops fall, which the shift moves.)
         for (int k = 0; k < 2; ++k) {

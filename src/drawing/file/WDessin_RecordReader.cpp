@@ -595,6 +595,15 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
         r.layerLine = QString::fromUtf8(layerLine);
     if (r.texteBlanc && Champ(layerLine, 2) != QByteArrayView(Objet_String::Mot_Texte_Blanc))
         r.discard = true;
+    // A text's own line pitch follows its word, after the layer or after the word of a blank text.
+    if (auto* text = r.type == Code_Objet::String ? dynamic_cast<Objet_String*>(object) : nullptr) {
+        for (int field = 2; field <= 3; ++field) {
+            if (Champ(layerLine, field) == QByteArrayView(Objet_String::Mot_Pas_Lignes)) {
+                text->APas_Lignes(Nombre(Champ(layerLine, field + 1)));
+                break;
+            }
+        }
+    }
     if (w.Last_Time < layer)
         w.Last_Time = layer;
     if (object != nullptr)

@@ -194,13 +194,27 @@ void Write_Block(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colo
 
 } // namespace
 
-void Write_Own_Values(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour, double textSize)
+void Write_Own_Values(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour, const DXF_Own_Text& text)
 {
     DXF_Own_Extra extra;
-    if (std::isfinite(textSize) && textSize != std::round(textSize))
-        extra.lead = [textSize](DXF_OutStream& out) {
-            out.Group(1000, "SIZE");
-            out.GroupNumber(1040, textSize);
+    const bool size = std::isfinite(text.size) && text.size != std::round(text.size);
+    const bool box = std::isfinite(text.boxWidth) && text.boxWidth > 0 && std::isfinite(text.referenceWidth);
+    const bool fontPitch = text.fontPitchSpacing >= 0 && std::isfinite(text.fontPitchSpacing);
+    if (size || box || fontPitch)
+        extra.lead = [=](DXF_OutStream& out) {
+            if (size) {
+                out.Group(1000, "SIZE");
+                out.GroupNumber(1040, text.size);
+            }
+            if (box) {
+                out.Group(1000, "BOX");
+                out.GroupNumber(1040, text.boxWidth);
+                out.GroupNumber(1040, text.referenceWidth);
+            }
+            if (fontPitch) {
+                out.Group(1000, "FONTPITCH");
+                out.GroupNumber(1040, text.fontPitchSpacing);
+            }
         };
     Write_Block(stream, weight, colour, nullptr, extra);
 }

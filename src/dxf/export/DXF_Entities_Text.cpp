@@ -159,16 +159,16 @@ void writeContent(DXF_OutStream& stream, const QString& content)
 }
 
 // The box a reader draws an MTEXT's lines in: as wide as its width, the lines a pitch apart (the
-// program's, or the reader's when the spacing factor could not reach it), from the first line's
+// text's, or the reader's when the spacing factor could not reach it), from the first line's
 // ascent above the top base line to a descent below the last one, in the text's font or in a
 // reader's, whose accented capitals may reach half their height higher; turned about the
 // attachment point (x, y), in file units, as the MTEXT is. The extents of the file take it in.
-void extendByReadersBox(const Creation::MesureTexte& measure, double size, double spacing, double boxWidth,
-    int64_t alignment, double angle, double x, double y)
+void extendByReadersBox(const Creation::MesureTexte& measure, double linePitch, double size, double spacing,
+    double boxWidth, int64_t alignment, double angle, double x, double y)
 {
     const double lineCount = static_cast<double>(std::max<int64_t>(measure.lignes, 1));
     const double height = size / 1.39;
-    const double pitch = std::max(measure.hauteur, height * 5 / 3 * spacing);
+    const double pitch = std::max(linePitch, height * 5 / 3 * spacing);
     const double above = pitch * (lineCount - 1) + std::max(measure.ascendante, height * 1.5);
     const double below = std::max(measure.hauteur - measure.ascendante, height * 0.5);
     const double left = alignment == 1 ? -boxWidth * 0.5 : alignment == 2 ? -boxWidth : 0.0;
@@ -227,8 +227,10 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     // descent lower once the text is laid out, and not before: it would move the text.
     const Creation::MesureTexte measure
         = Creation::Mesure_Texte(lines, text->Ep_Trait, text->mFont, style.bold, style.italic, false);
-    const double Y1 = text->LPointsY(0)
-        + measure.hauteur * static_cast<double>(std::max<int64_t>(measure.lignes, 1) - 1)
+    // The lines' pitch: the text's own, or its font's.
+    const bool ownPitch = text->Pas_Lignes() > 0;
+    const double pitch = ownPitch ? text->Pas_Lignes() * text->Ep_Trait : measure.hauteur;
+    const double Y1 = text->LPointsY(0) + pitch * static_cast<double>(std::max<int64_t>(measure.lignes, 1) - 1)
         + measure.ascendante;
     const int64_t alignment = text->Option2;
     double x;
@@ -249,12 +251,12 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     }
 
     // A reader sets the lines of an MTEXT 5/3 of its height apart, times the spacing factor: a
-    // text of several lines takes the factor that sets them the program's line pitch apart
-    // (within the 0.25 to 4 the format allows), or its upper lines stand higher than drawn.
-    const bool severalLines = measure.lignes > 1 && text->Ep_Trait > 0;
-    const double spacing
-        = severalLines ? std::clamp(measure.hauteur * 1.39 * 3 / (5 * text->Ep_Trait), 0.25, 4.0) : 1.0;
-    extendByReadersBox(measure, text->Ep_Trait, spacing, width * 1.5, alignment, text->angle, x, y);
+    // text of several lines, or one with a pitch of its own, takes the factor that sets them the
+    // text's line pitch apart (within the 0.25 to 4 the format allows), or its upper lines stand
+    // higher than drawn.
+    const bool spaced = (measure.lignes > 1 || ownPitch) && text->Ep_Trait > 0;
+    const double spacing = spaced ? std::clamp(pitch * 1.39 * 3 / (5 * text->Ep_Trait), 0.25, 4.0) : 1.0;
+    extendByReadersBox(measure, pitch, text->Ep_Trait, spacing, width * 1.5, alignment, text->angle, x, y);
 
     QString font = text->mFont;
     font.remove(QLatin1Char('|'));
@@ -280,18 +282,29 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     stream.GroupNumber(20, y);
     stream.Group(30, "0.0");
     stream.GroupNumber(40, text->Ep_Trait * s / 1.39);
-    stream.GroupNumber(41, width * 1.5 * s);
+    const double referenceWidth = width * 1.5 * s;
+    stream.GroupNumber(41, referenceWidth);
     stream.Group(71, alignment == 1 ? "8" : alignment == 2 ? "9" : "7");
     stream.Group(72, "5");
     if (text->angle != 0.0)
         stream.GroupNumber(50, -text->angle);
     writeContent(stream, content);
     stream.Group(73, "1");
-    if (severalLines)
+    if (spaced)
         stream.GroupNumber(44, spacing);
     else
         stream.Group(44, "1.0");
-    Write_Own_Values(stream, {}, colour, text->Ep_Trait);
+    DXF_Own_Text own;
+    own.size = text->Ep_Trait;
+    // A reader makes the box as wide as its lines: one the user made wider keeps its width.
+    if (X1 - X0 != measure.largeur) {
+        own.boxWidth = (X1 - X0) * s;
+        own.referenceWidth = referenceWidth;
+    }
+    // Lines in the font's pitch come back in it, not in the pitch the factor gives.
+    if (!ownPitch)
+        own.fontPitchSpacing = spaced ? spacing : 1.0;
+    Write_Own_Values(stream, {}, colour, own);
 }
 
 } // namespace DXF_Module

@@ -139,11 +139,22 @@ inline void DXF_Extend(double x, double y, const DXF_Weight& weight)
 // The lineweight of a width in drawing units (DXF_LineWeight), with the width itself when the
 // import would read the weight back as another width.
 DXF_Weight DXF_Weight_Of(double width);
+// What an MTEXT's groups do not give back of a text, for the program's own data.
+struct DXF_Own_Text {
+    double size = 0; // its size, written when not whole (its reader takes 1.39 times the height)
+    // The width of its box (file units) where its lines would not give it back, with the
+    // reference width (group 41) it went out with; 0: none.
+    double boxWidth = 0;
+    double referenceWidth = 0;
+    // The line-spacing factor (group 44) it went out with when its lines follow its font's pitch
+    // rather than one of its own; -1: it has its own.
+    double fontPitchSpacing = -1;
+};
 // The program's extended data (dxf/DXF_OwnData.h) of the width and colour that a weight and a
-// colour hold beyond their numbers, and of a text's size that is not whole (as its reader takes
-// 1.39 times its height); nothing when they hold none. A hatch's, a layer's and a text's.
+// colour hold beyond their numbers, and of a text's values above; nothing when they hold none. A
+// hatch's, a layer's and a text's.
 void Write_Own_Values(
-    DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour, double textSize = 0);
+    DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour, const DXF_Own_Text& text = {});
 
 // The emitters: values already as text. A colour of "256" (by layer) leaves group 62 out.
 void DXF_Write_Line(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,

@@ -38,7 +38,8 @@ void Objet_Dessin::Range_Rares()
             && Est_Defaut(r.baseY0, d.baseY0) && Est_Defaut(r.baseY1, d.baseY1)
             && Est_Defaut(r.ep_Hatch, d.ep_Hatch) && Est_Defaut(r.mObj_Texture, d.mObj_Texture)
             && Est_Defaut(r.mType_Hatch, d.mType_Hatch) && Est_Defaut(r.mType_Texture, d.mType_Texture)
-            && Est_Defaut(r.textureScale, d.textureScale) && r.motifVide == d.motifVide;
+            && Est_Defaut(r.textureScale, d.textureScale) && Est_Defaut(r.pasLignes, d.pasLignes)
+            && r.motifVide == d.motifVide;
     };
     if (memes(Defauts_Rares))
         mRares.reset();

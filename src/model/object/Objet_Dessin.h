@@ -348,6 +348,9 @@ public:
         vk::Ref<TTexture> mType_Texture;
         // Scale of the hatch or texture pattern.
         double textureScale = 1.0;
+        // A text's distance from one base line to the next, as a multiple of the largest size
+        // on the line; 0: its font's own line pitch.
+        double pasLignes = 0.0;
     };
     const Champs_Rares& Rares() const { return mRares ? *mRares : Defauts_Rares; }
     Champs_Rares& Rares_Ecrits()

@@ -102,6 +102,9 @@ public:
     struct Mise_En_Page {
         // The width of the widest word of the last layout: the narrowest the box may be.
         double lmini = 0.0;
+        // The largest descent of the runs' fonts: below the last base line the box reaches at
+        // least that far, where a line pitch of the text's own leaves less below it.
+        double descenteGlyphes = 0.0;
         // Outline of the text box in surface coordinates (Calcul_Lx_Ly): elements 1 to 4 the
         // corners, 0 the smallest and 5 the largest coordinate. Empty until the first outline
         // is computed, which gives both their six elements in one block.
@@ -160,6 +163,8 @@ public:
     // only blanks, or only line breaks.
     static bool Ligne_Texte_Vide(const QString& line);
     static constexpr const char* Mot_Texte_Blanc = "blank";
+    // The word of the layer line that the text's own line pitch follows (Pas_Lignes).
+    static constexpr const char* Mot_Pas_Lignes = "pitch";
     // Whether the text holds nothing but blanks and line breaks, or nothing at all: its record's
     // text line is blank.
     bool Texte_Blanc() const;
@@ -202,6 +207,12 @@ public:
     // Takes the text's own values back from an undo state, in the order WriteUndo appended
     // them (the common part follows them and is read by the undo state).
     void Lit_Undo(Undo_Data& data);
+
+    // The distance from one base line to the next as a multiple of the largest size on the
+    // line, as a text read from another program's file may set its lines; 0, the default: the
+    // line pitch of the text's font. A new value lays the text out again at its next drawing.
+    double Pas_Lignes() const { return Rares().pasLignes; }
+    void APas_Lignes(double pitch);
 
     // Read access for the drawing and for tests.
     double Lmini() const { return Page().lmini; }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -51,6 +52,17 @@ void Ajoute_Paragraphe(vk::Array<vk::Ref<mStyledParagraph>>& paragraphs, const v
 
 } // namespace
 
+TexteLignes::Hauteurs_Ligne TexteLignes::Hauteurs_Du_Style(vk::Graphics& g, const vk::StyleRun& run, double pitch)
+{
+    Pose_Style_Run(g, run, 1.0);
+    const double ascent = g.FontAscent();
+    // A pitch of the text's own sets the next base line that far below this one: the descent
+    // takes the rest of it.
+    if (pitch > 0)
+        return { ascent, pitch * run.Size - ascent };
+    return { ascent, (g.TextHeight() - ascent) + Ecart_Lignes(g, run) };
+}
+
 int64_t mStyledParagraph::nbMotsPossibles(
     int64_t first, double width, double& lineWidth, double& descent, double& ascent)
 {
@@ -79,6 +91,7 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
         if (Module1::Dessin_Affiche() == nullptr)
             return;
         const int64_t runCount = text.StyleRunCount();
+        const double pitch = Pas_Lignes();
         QString characters = text.Text();
         characters.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         characters.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -91,6 +104,7 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
         auto paragraph = vk::Ref<mStyledParagraph>::make();
         double& lmini = page.lmini;
         lmini = 0.0;
+        page.descenteGlyphes = 0.0;
         vk::Array<vk::Ref<mStyledParagraph>>& mTabPara = page.mTabPara;
         mTabPara = vk::Array<vk::Ref<mStyledParagraph>>();
         int64_t p = 0;
@@ -110,8 +124,11 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
         };
         double carriedWidth = 0.0;
         double runningWidth = 0.0;
-        double largestAscent = 0.0;
-        double largestDescent = 0.0;
+        // A pitch of the text's own may leave a descent below zero (lines closer than the font's
+        // ascent and descent): the first word's is its run's, as every other word's.
+        const double none = pitch > 0 && runCount > 0 ? std::numeric_limits<double>::lowest() : 0.0;
+        double largestAscent = none;
+        double largestDescent = none;
         double runAscent = 0.0;
         double runDescent = 0.0;
 
@@ -128,10 +145,10 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
                 const vk::StyleRun run = text.StyleRunAt(k);
                 runEnd = text.StyleRunRange(k).EndPosition() - 1;
                 ++k;
-                TexteLignes::Pose_Style_Run(g, run, 1.0);
-                const double gap = Ecart_Lignes(g, run);
-                runAscent = g.FontAscent();
-                runDescent = (g.TextHeight() - runAscent) + gap;
+                const TexteLignes::Hauteurs_Ligne heights = TexteLignes::Hauteurs_Du_Style(g, run, pitch);
+                page.descenteGlyphes = std::max(page.descenteGlyphes, g.TextHeight() - heights.ascent);
+                runAscent = heights.ascent;
+                runDescent = heights.descent;
                 largestDescent = std::max(largestDescent, runDescent);
                 largestAscent = std::max(largestAscent, runAscent);
             }

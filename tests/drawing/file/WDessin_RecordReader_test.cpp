@@ -152,6 +152,34 @@ TEST_F(RecordReader, BlankTextsAreDroppedAndTheirRecordsConsumed)
     }
 }
 
+// A text's own line pitch follows its word on the layer line, after the word of a text of
+// blanks; a record without it (every file written before it) has its font's pitch, and a value
+// that is no length is none.
+TEST_F(RecordReader, ATextsLinePitchFollowsItsWordOnTheLayerLine)
+{
+    struct Case {
+        const char* text;
+        const char* layerLine;
+        double pitch;
+    };
+    const Case cases[] = {
+        { "ab", "0", 0 },
+        { "ab", "0 pitch 1.25", 1.25 },
+        { "  ", "0 blank pitch 0.5", 0.5 },
+        { "ab", "0 pitch", 0 },
+        { "ab", "0 pitch -2", 0 },
+        { "ab", "0 other 1.25", 0 },
+    };
+    for (const Case& c : cases) {
+        w = nouvelleFenetre();
+        const QStringList record { "5", "12", "1", "0 100", "10 20 200", "40 {\\rtf1 a}", c.text, "Arial", "0",
+            "0", "255 100", "0", "0", "0 0", "0", c.layerLine };
+        ASSERT_TRUE(litTexte(fichier("5.40", 1, record))) << c.layerLine;
+        ASSERT_EQ(w->Dim_Liste, 1) << c.layerLine;
+        EXPECT_EQ(objet<Objet_String>(1).Pas_Lignes(), c.pitch) << c.layerLine;
+    }
+}
+
 // A text's styled form is held implied exactly when it is the RTF the text's own style writes,
 // and otherwise kept as read (UTF-8, the line-break mark a line feed): the RTF implied, with one
 // character changed, one more, a character beyond ASCII, and the RTF of a text whose escapes

@@ -4,7 +4,10 @@
 
 #include "model/ModelTestSupport.h"
 #include "model/texts/Objet_String.h"
+#include "model/texts/Objet_String_Lines.h"
+#include "model/texts/Objet_String_TestSupport.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/ui/DesktopTextArea.h"
 #include "platform/text/StyledText.h"
 
 #include <QImage>
@@ -178,6 +181,52 @@ TEST_F(StringLayout, WordMetricsFollowTheRunsTheWordSpans)
     const auto tiny = laidOut(styled(QStringLiteral("ab"), 2.0));
     mesure.SetFontSize(2);
     EXPECT_DOUBLE_EQ(tiny->Page().mTabPara(0)->ds_mot(0), mesure.TextHeight() - mesure.FontAscent() + 1.0);
+}
+
+// A line pitch of the text's own sets each line that many times its size below the one before,
+// whatever the font's: ascent and descent add up to it, closer than the font's ascent too, a
+// word of two sizes taking the larger one's where the pitch leaves both descents below the base
+// line; the box, fitted to the lines, is as many pitches high as it has lines, and reaches at
+// least the glyphs' descent below the last line where the pitch is shorter than the font's.
+TEST_F(StringLayout, APitchOfItsOwnSetsTheLinesThatManySizesApart)
+{
+    struct Case {
+        double size, pitch;
+    };
+    for (const Case& c : { Case { 6, 0.5 }, Case { 12, 1.2 }, Case { 30.5, 2.4 }, Case { 9, 1.0 / 3 } }) {
+        const bool bothBelow = c.pitch >= 1.2;
+        SCOPED_TRACE(testing::Message() << "size " << c.size << ", pitch " << c.pitch);
+        vk::StyledText st = styled(QStringLiteral("ab cd\nef"), c.size);
+        st.SetSize(3, 2, c.size * 2); // "cd" twice as large
+        auto t = vk::Ref<Objet_String>::make();
+        t->Constructor(nullptr);
+        t->APas_Lignes(c.pitch);
+        QImage surface(50, 50, QImage::Format_ARGB32_Premultiplied);
+        vk::Graphics g(&surface);
+        t->DoCalculSText(g, st);
+        ASSERT_EQ(t->Page().mTabPara.Count(), 2);
+        const mStyledParagraph& first = *t->Page().mTabPara(0);
+        EXPECT_NEAR(first.ht_mot(0) + first.ds_mot(0), c.pitch * c.size, 1e-9);
+        if (bothBelow) {
+            EXPECT_NEAR(first.ht_mot(1) + first.ds_mot(1), c.pitch * c.size * 2, 1e-9);
+        }
+        const mStyledParagraph& second = *t->Page().mTabPara(1);
+        EXPECT_NEAR(second.ht_mot(0) + second.ds_mot(0), c.pitch * c.size, 1e-9);
+    }
+
+    for (const double pitch : { 0.0, 0.75, 2.0 }) {
+        auto t = stringtest::nouveauTexte(QStringLiteral("one\ntwo\nthree"), QRectF(0, 10, 200, 1), 12);
+        t->APas_Lignes(pitch);
+        TexteLignes::Ajuste_Boite(*t);
+        mesure.SetFontName(Police_Texte);
+        mesure.SetFontSize(12);
+        const double fonts = vk::DesktopTextArea::LinePitch(Police_Texte, 12);
+        const double ascent = mesure.FontAscent(), glyphs = mesure.TextHeight() - ascent;
+        const double expected = pitch == 0 ? 3 * fonts
+            : pitch * 12 - ascent < glyphs ? 2 * pitch * 12 + ascent + glyphs
+                                           : 3 * pitch * 12;
+        EXPECT_NEAR(t->LPointsY(1) - t->LPointsY(0), expected, 1e-9) << pitch;
+    }
 }
 
 TEST_F(StringLayout, ParagraphsKeepTheirAlignment)

@@ -49,6 +49,7 @@ vk::Ref<Objet_String> texteComplet()
     t->isLocked = true;
     t->Num_Layer = 2;
     t->Affecte_Hatch(30.5, 4.25, 1.5, 120.0, 6.0, 0.75, 0.005);
+    t->APas_Lignes(1.4);
     t->Min_Max();
     return t;
 }
@@ -78,6 +79,24 @@ TEST_F(TexteRecord, GroupedLockedTextHasSeventeenLines)
     const QStringList l = lines(record(*t));
     ASSERT_EQ(l.size(), 17);
     EXPECT_EQ(l.mid(13), (QStringList { "1 1", "3 7", "0", "4" }));
+}
+
+// A line pitch of the text's own follows the layer, after the word of a text of blanks; a text
+// without one writes the layer alone, as every file before the pitch holds it.
+TEST_F(TexteRecord, ALinePitchOfItsOwnFollowsTheLayer)
+{
+    struct Case {
+        const char* text;
+        double pitch;
+        const char* layerLine;
+    };
+    for (const Case& c : { Case { "ab", 0, "4" }, Case { "ab", 1.25, "4 pitch 1.25" },
+             Case { "  ", 0.5, "4 blank pitch 0.5" }, Case { "ab", -1, "4" } }) {
+        auto t = nouveauTexte(QString::fromLatin1(c.text), QRectF(0, 0, 10, 10));
+        t->Num_Layer = 4;
+        t->APas_Lignes(c.pitch);
+        EXPECT_EQ(lines(record(*t)).last(), QString::fromLatin1(c.layerLine)) << c.pitch;
+    }
 }
 
 TEST_F(TexteRecord, LineBreaksOfTheTextBecomeMarkersAndLineFeedsInTheObject)
@@ -137,7 +156,7 @@ TEST_F(TexteRecord, TextFormIsTheFileRecordByteForByte)
     auto t = texteComplet();
     t->Texte = QStringLiteral("\u00E9t\u00E9\r\n\u20AC");
     const QString texte = t->Return_As_String();
-    EXPECT_TRUE(texte.endsWith(QStringLiteral("\r\n2\r\n")));
+    EXPECT_TRUE(texte.endsWith(QStringLiteral("\r\n2 pitch 1.4\r\n")));
     EXPECT_EQ(texte.toUtf8(), record(*t));
     EXPECT_EQ(lines(record(*t))[6], QStringLiteral("\u00E9t\u00E9\\&13\\\u20AC"));
     EXPECT_TRUE(tags.isEmpty());
@@ -165,7 +184,10 @@ TEST_F(TexteRecord, UndoValuesComeBeforeTheCommonPartInEachColumn)
     EXPECT_EQ(modeltest::valeurs(d->UD_TabInteger).size(), 7u + 2u); // layer and fill kind
     EXPECT_EQ((std::vector<int64_t>(d->UD_TabInteger.begin(), d->UD_TabInteger.begin() + 7)),
         (std::vector<int64_t> { 5, 7, 100, 4, 2, 7, 100 }));
-    EXPECT_EQ(modeltest::valeurs(d->UD_TabDouble), (std::vector<double> { 9, 1, 1, 2, 4, 6, 12.5 }));
+    t->APas_Lignes(1.5);
+    d = std::make_shared<Undo_Data>();
+    t->WriteUndo(d);
+    EXPECT_EQ(modeltest::valeurs(d->UD_TabDouble), (std::vector<double> { 9, 1, 1, 2, 4, 6, 12.5, 1.5 }));
     // The text as held: its CR LF stays.
     EXPECT_EQ(modeltest::valeurs(d->UD_TabString),
         (std::vector<QString> {
@@ -193,6 +215,7 @@ TEST_F(TexteRecord, UndoStateRebuildsTheTextWithItsRunsAndTheSameRecord)
     EXPECT_EQ(r->Option1, 5);
     EXPECT_EQ(r->Option2, 1);
     EXPECT_EQ(r->angle, 33.3);
+    EXPECT_EQ(r->Pas_Lignes(), 1.4);
     EXPECT_TRUE(r->fl_doCalcul);
 
     // The runs of the styled text are those of the original.
@@ -248,6 +271,7 @@ TEST_F(TexteRecord, CopyByKindMakesAText)
     ASSERT_TRUE(vk::isa<Objet_String>(copie));
     EXPECT_NE(copie.get(), t.get());
     EXPECT_EQ(vk::cast<Objet_String>(copie)->mRTFData, t->mRTFData);
+    EXPECT_EQ(vk::cast<Objet_String>(copie)->Pas_Lignes(), 1.4);
     EXPECT_EQ(Classe_De_Type(Code_Objet::String), QStringLiteral("Objet_String"));
 }
 

@@ -156,6 +156,8 @@ bool Placement::Place_Text(const Call& call, const Objet_String& b, QPointF firs
     t.wrapWidth = layout ? layout->wrapWidth * std::abs(call.sy) / DXF_Scale : 0;
     if (layout)
         t.paragraphAlignments = layout->paragraphAlignments;
+    if (layout && layout->lineSpacing > 0)
+        t.pitch = DXF_MText_Pitch(b.Ep_Trait * std::abs(call.sy) / DXF_Scale, layout->lineSpacing);
     t.bold = Code_Style::Gras(b.Option1);
     t.italic = Code_Style::Italique(b.Option1);
     t.underline = Code_Style::Souligne(b.Option1);

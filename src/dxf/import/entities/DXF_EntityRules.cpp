@@ -183,9 +183,15 @@ bool DXF_Own_Values::take(int64_t code)
             colour = DXF_Value.toInt() & 0xFFFFFF;
         else if (mNext == 3)
             paletteIndex = DXF_Value.toInt();
-        else
+        else if (mNext == 4)
             size = DXF_Value.toDouble();
-        mNext = 0;
+        else if (mNext == 5)
+            boxWidth = DXF_Value.toDouble();
+        else if (mNext == 6)
+            boxReference = DXF_Value.toDouble();
+        else
+            fontPitchSpacing = DXF_Value.toDouble();
+        mNext = mNext == 5 ? 6 : 0;
         return true;
     }
     mNext = 0;
@@ -198,6 +204,10 @@ bool DXF_Own_Values::take(int64_t code)
             mNext = 3;
         else if (DXF_Value.bytes() == "SIZE")
             mNext = 4;
+        else if (DXF_Value.bytes() == "BOX")
+            mNext = 5;
+        else if (DXF_Value.bytes() == "FONTPITCH")
+            mNext = 7;
         if (mNext != 0)
             return true;
     }
@@ -209,6 +219,17 @@ void DXF_Own_Values::applyWidth(double lineweightCode, double& lineWidth) const
 {
     if (width > 0 && std::isfinite(width) && DXF_LineWeight(width).toDouble() == lineweightCode)
         lineWidth = width;
+}
+
+double DXF_Own_Values::textBoxWidth(double referenceWidth) const
+{
+    const bool kept = std::abs(referenceWidth - boxReference) <= 1e-9 * std::abs(boxReference);
+    return kept && boxWidth > 0 && std::isfinite(boxWidth) ? boxWidth : 0.0;
+}
+
+bool DXF_Own_Values::textInFontPitch(double spacing) const
+{
+    return fontPitchSpacing >= 0 && std::abs(spacing - fontPitchSpacing) <= 1e-9 * fontPitchSpacing;
 }
 
 double DXF_Own_Values::textSize(double height) const

@@ -125,6 +125,9 @@ public:
     int64_t colour = -1; // red, green and blue; -1: none
     int64_t paletteIndex = -1; // a palette colour whose number reads as another; -1: none
     double size = 0; // a text's size that is not whole; 0: none
+    double boxWidth = 0; // the width of a text's box, file units; 0: none
+    double boxReference = 0; // the reference width (group 41) that the box went out with
+    double fontPitchSpacing = -1; // the factor (group 44) of a text in its font's pitch; -1: none
 
     // Looks at the current pair of extended data (codes 1000 and above; 1001 names the
     // application): true when it was one of these values, or the name that announces one, which
@@ -141,6 +144,12 @@ public:
     // size, but the size of the data while the height is still the one it went out with, read at
     // the scale it was written at.
     double textSize(double height) const;
+    // The width of a text's box (file units), while its reference width (group 41 as read) is
+    // still the one it went out with; 0 otherwise.
+    double textBoxWidth(double referenceWidth) const;
+    // Whether a text's lines went out in its font's pitch, and its factor (group 44 as read) is
+    // still the one it went out with.
+    bool textInFontPitch(double spacing) const;
     // Both, on what the groups gave once settled: the colour only when the groups gave it as a
     // palette number.
     void apply(double lineweightCode, double& lineWidth, bool colourGiven, int64_t& colourIndex,
@@ -151,7 +160,9 @@ public:
 private:
     bool mOurs = false;
     bool mFirst = false; // no item of the kind read yet
-    int mNext = 0; // the value the next number is: 1 the width, 2 the colour, 3 the index, 4 the size
+    // The value the next number is: 1 the width, 2 the colour, 3 the index, 4 the size, 5 and 6 the
+    // box's width and reference width, 7 the factor of a text in its font's pitch.
+    int mNext = 0;
 };
 
 // The groups that entities share, as a reader gathers them: layer (8), line type (6), visibility

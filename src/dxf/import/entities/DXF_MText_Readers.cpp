@@ -58,6 +58,8 @@ struct MTextGroups : DXF_Text_Place {
     bool columnGroups = false; // a group 75 was read: a later group 50 is a column's height
     bool embedded = false; // the groups of the embedded object are being read
     double definedHeight = 0; // group 46: the columns' height
+    double lineSpacing = 1; // group 44, as the reader takes it
+    double lineSpacingRead = 1; // as written
 };
 
 // The columns that a file before 2018 describes in the extended data of the producer ("ACAD"):
@@ -277,6 +279,10 @@ MTextGroups readMTextGroups(DXF_Stream& stream, DXF_Entity& e)
         case 46:
             g.definedHeight = e.number();
             return true;
+        case 44:
+            g.lineSpacingRead = DXF_Value.toDouble();
+            g.lineSpacing = DXF_MText_Spacing(g.lineSpacingRead);
+            return true;
         case 101:
             g.embedded = true;
             return true;
@@ -329,6 +335,7 @@ void storeBlockColumn(const DXF_Entity& e, const MTextGroups& g, const DXF_Attac
     object->LPointsY(0) = t.at.y();
     object->angle = t.angle;
     object->wrapWidth = wrapWidth;
+    object->lineSpacing = t.pitch > 0 ? g.lineSpacing : 0.0;
     object->paragraphAlignments = t.paragraphAlignments;
     object->Num_Layer = e.layer;
     DXF_Store(e, object);
@@ -358,6 +365,14 @@ void readMText(DXF_Stream& stream, const DXF_Target& target)
     t.alignment = DXF_Attachment_Alignment(t.attachment);
     t.paragraphAlignments = format.paragraphAlignments;
     t.wrapWidth = wrapWidth / DXF_Scale;
+    if (!target.block && !columns)
+        t.boxWidth = e.own.values.textBoxWidth(g.width) / DXF_Scale;
+    // The lines lie the format's pitch apart, of the text's height: in a block, of the size its
+    // columns are cut at (the placement gives each text its own).
+    const double height = !g.heightGiven ? t.size / 1.39 : target.block ? std::min(g.height, 127.0) / DXF_Scale
+                                                                          : g.height;
+    // A text of the program's own that went out in its font's pitch comes back in it.
+    t.pitch = e.own.values.textInFontPitch(g.lineSpacingRead) ? 0.0 : DXF_MText_Pitch(height, g.lineSpacing);
     t.bold = format.bold;
     t.italic = format.italic;
     t.underline = format.underline;

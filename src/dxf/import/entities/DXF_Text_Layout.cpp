@@ -214,6 +214,16 @@ DXF_Glyph_Proportions DXF_Glyph_Proportions_Of(const QString& font)
     return *kept;
 }
 
+double DXF_MText_Spacing(double factor)
+{
+    return factor >= 0.25 && factor <= 4 ? factor : 1.0;
+}
+
+double DXF_MText_Pitch(double height, double spacing)
+{
+    return height * 5 / 3 * DXF_MText_Spacing(spacing);
+}
+
 double DXF_Placed_Text_Size(double height, double yScale)
 {
     // A mirrored insert keeps the text's size: mirroring moves only where the text lands.
@@ -229,6 +239,8 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
     if (w.Dim_Liste == before)
         return false;
     Objet_String& s = lastText(w);
+    if (t.pitch > 0 && s.Ep_Trait > 0)
+        s.APas_Lignes(t.pitch / s.Ep_Trait);
     // The box stands by the attachment point; its lines align in it as their paragraphs say.
     const std::vector<int64_t> aligned = paragraphAlignmentsOf(t);
     const bool realigned
@@ -254,11 +266,17 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
         s.LPointsX(0) = boxStart(t.at.x(), width, t.alignment);
         s.LPointsX(1) = s.LPointsX(0) + width;
     }
+    if (t.boxWidth > 0) {
+        // The width the box went out with, which its lines were broken at.
+        s.LPointsX(0) = boxStart(t.at.x(), t.boxWidth, t.alignment);
+        s.LPointsX(1) = s.LPointsX(0) + t.boxWidth;
+    }
     // The lower edge of the box (the last line's base line): the first line's capitals start
     // `gap` below the box's top, as the text object draws its lines; their tops lie on the point
     // for a top attachment, the middle between them and the lower edge for a middle one, the
     // lower edge itself for a bottom one.
-    const double tall = m.hauteur * static_cast<double>(lines - 1) + m.ascendante;
+    const double pitch = s.Pas_Lignes() > 0 ? s.Pas_Lignes() * s.Ep_Trait : m.hauteur;
+    const double tall = pitch * static_cast<double>(lines - 1) + m.ascendante;
     double gap = 0;
     if (t.attachment >= 1 && t.attachment <= 6) {
         layOut(w, s);
@@ -295,6 +313,32 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
     const double psi = Geometrie::Angle2Pt(pivot, a) + t.angle / Geometrie::Degres_Par_Radian;
     s.Deplace(a.x() - (pivot.x() + d * std::cos(psi)), a.y() - (pivot.y() + d * std::sin(psi)));
     return true;
+}
+
+double DXF_Fit_Line_Box(Objet_String& text)
+{
+    vk::StyleRun run;
+    run.Font = text.mFont;
+    run.Size = text.Ep_Trait;
+    run.Bold = Code_Style::Gras(text.Option1);
+    run.Italic = Code_Style::Italique(text.Option1);
+    run.Underline = Code_Style::Souligne(text.Option1);
+    const TexteLignes::Hauteurs_Ligne line
+        = TexteLignes::Hauteurs_Du_Style(scratchSurface(), run, text.Pas_Lignes());
+    // As the layout places it: the base line one ascent below the top, the edge one descent below.
+    const QPointF middle((text.LPointsX(0) + text.LPointsX(1)) * 0.5, text.LPointsY(0) + line.ascent);
+    text.LPointsY(1) = (text.LPointsY(0) + line.ascent) + line.descent;
+    text.Min_Max();
+    if (text.angle != 0) {
+        // Turned about the box's middle, the base line's middle lands there; it is moved back.
+        const QPointF centre(middle.x(), (text.LPointsY(0) + text.LPointsY(1)) * 0.5);
+        const QPointF arm = middle - centre;
+        const double a = text.angle / Geometrie::Degres_Par_Radian;
+        const QPointF turned(arm.x() * std::cos(a) - arm.y() * std::sin(a), arm.x() * std::sin(a) + arm.y() * std::cos(a));
+        const QPointF move = middle - centre - turned;
+        text.Deplace(move.x(), move.y());
+    }
+    return line.ascent;
 }
 
 bool DXF_Add_Spanning_Text(WDessin& w, const QString& text, QPointF from, QPointF to, double size,
@@ -403,6 +447,8 @@ std::vector<DXF_Column_Text> DXF_Column_Texts(
         measured->mFont = style.font;
         measured->Ep_Trait = style.size;
         measured->Option1 = Code_Style::Code(style.bold, style.italic, false);
+        if (style.pitch > 0 && style.size > 0)
+            measured->APas_Lignes(style.pitch / style.size);
         measured->LPointsX(1) = style.wrapWidth > 0 ? style.wrapWidth : Wider_Than_Any_Text;
         layOut(w, *measured);
         const std::vector<Line> lines = linesOf(*measured);

@@ -32,6 +32,7 @@ public:
     double spanX = 0;
     double spanY = 0;
     std::vector<int64_t> paragraphAlignments; // as DXF_Attached_Text's
+    double lineSpacing = 0; // an MTEXT's line-spacing factor; 0: a TEXT, in its font's pitch
 };
 
 // A text laid down by its attachment point.
@@ -47,6 +48,10 @@ struct DXF_Attached_Text {
     // last given: as the box's.
     std::vector<int64_t> paragraphAlignments;
     double wrapWidth = 0; // the width the lines break at; 0: only at line ends
+    // The distance from one base line to the next (DXF_MText_Pitch); 0: the font's line pitch.
+    double pitch = 0;
+    // The box's own width, which the program's data keep; 0: as wide as its lines make it.
+    double boxWidth = 0;
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -70,6 +75,13 @@ struct DXF_Glyph_Proportions {
 };
 DXF_Glyph_Proportions DXF_Glyph_Proportions_Of(const QString& font);
 
+// The distance between the base lines of an MTEXT of that height and line-spacing factor
+// (group 44, within the 0.25 to 4 the format allows; any other value reads as 1): 5/3 of the
+// height times the factor, whatever font the text is drawn in.
+double DXF_MText_Pitch(double height, double spacing);
+// The factor as the reader takes it from group 44.
+double DXF_MText_Spacing(double factor);
+
 // The size of a block's text of that height placed with that y scale: whole, at least 1.
 double DXF_Placed_Text_Size(double height, double yScale);
 
@@ -81,6 +93,13 @@ double DXF_Placed_Text_Size(double height, double yScale);
 // box is as high as the lines it shows, and it is then moved so that its attachment point, turned with the
 // text about the middle of the box's lower edge, stays where it was. False when no text was made.
 bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& text);
+
+// Gives a text of one line in one style (as a TEXT makes) the lower edge that its first drawing
+// would give it, its line's descent and gap below the base line, without laying it out: its
+// bounds are the same whether the drawing has been drawn since or not. A turned text, which turns
+// about the middle of its box, is then moved so that the middle of its turned base line stays
+// where it was. Answers where the base line lies in the box (its distance below the top).
+double DXF_Fit_Line_Box(Objet_String& text);
 
 // Appends the text turned along the line from `from` to `to` and sized so that its base line
 // runs from the one to the other, as the drawing shows it. False when no text was made.
