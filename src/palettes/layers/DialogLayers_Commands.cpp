@@ -11,6 +11,9 @@
 #include "common/Module1_OptionKey.h"
 #include "drawing/WDessin.h"
 #include "palettes/layers/DialogLayers_Support.h"
+#include "palettes/layers/Layers_List.h"
+
+#include <QItemSelectionModel>
 
 void DialogLayers::PushButton1_Pressed()
 {
@@ -18,11 +21,23 @@ void DialogLayers::PushButton1_Pressed()
         return;
     WDessin& w = *Module1::Dessin_Courant;
     w.New_Layer(true, true);
+    // The new layer is the one the user goes on with: it becomes active as a tick of its row
+    // makes it, before the undo state is taken, and its row is selected for Delete, Up and Down.
+    Affiche_Layers();
+    const int row = static_cast<int>(Calque_De_Ligne(w, w.Tab_Layers.LastIndex()));
+    mList->SetCellCheckBoxValueAt(row, Colonne_Active, true);
+    ListBox1_CellAction(row, Colonne_Active);
     // One undo state, which also marks the drawing modified: an undo of a later change would
     // otherwise take the new layer away with it.
     w.Array_UndoData.Append(w.Enregistre_Undo(true));
     Affiche_Layers();
     Affiche_Layers_Layout(w.Activ_Layout);
+    Selectionne_Ligne(row);
+}
+
+void DialogLayers::Selectionne_Ligne(int row)
+{
+    mList->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void DialogLayers::PushButton2_Pressed()
@@ -55,7 +70,7 @@ void DialogLayers::Deplace_Ligne(bool up)
         const int64_t end = up == w.Fl_Plan ? n : 0;
         const int64_t to = all ? end : Calque_De_Ligne(w, up ? R - 1 : R + 1);
         Deplace_Calque(w, from, to);
-        Apres_Deplacement(w, from != to);
+        Apres_Deplacement(w, from, to);
     }
     Calques::Curseur_Normal();
 }
