@@ -41,8 +41,6 @@ DialEditComposedLine::DialEditComposedLine()
     Label6.setText(Translation::dc_With22L());
     Button1.setText(QStringLiteral("OK"));
     Button2.setText(QStringLiteral("Cancel"));
-    for (QLabel* label : { &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9 })
-        label->setStyleSheet(QStringLiteral("color: black;"));
 
     ListBox1.setColumnCount(3);
     ListBox1.setColumnWidth(0, 100);

@@ -4,9 +4,12 @@
 #include "common/Module1_NumberTexts.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/SystemAppearance.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include <cmath>
 
@@ -56,11 +59,8 @@ DDrawingSize::DDrawingSize()
     Label6.setText(Translation::dc_Hauteur());
     for (QLabel* label : { &Label1, &Label2, &Label5, &Label6 })
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (QLabel* label : { &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9,
-             &Label10, &Label13 })
-        Etiquette_Noire(*label);
     for (QLineEdit* field : { &EditField1, &EditField2, &EditField3 })
-        Champ_Noir_Sur_Blanc(*field);
+        vk::BlackOnWhite(*field);
     // The buttons stand over their boxes' top edges.
     RadioButton0.raise();
     RadioButton1.raise();

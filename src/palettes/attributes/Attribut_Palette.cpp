@@ -18,6 +18,7 @@
 #include "platform/base/Ticks.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/FitToText.h"
+#include "platform/ui/SystemAppearance.h"
 #include "platform/ui/WindowHeight.h"
 
 #include <QApplication>
@@ -72,9 +73,6 @@ void Place(QWidget& control, int left, int top, int width, int height)
 QLabel* Nouveau_Libelle(QWidget* box, const QString& text, int left, int top)
 {
     auto* label = new QLabel(text, box);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setFont(Police_Controles());
@@ -84,10 +82,7 @@ QLabel* Nouveau_Libelle(QWidget* box, const QString& text, int left, int top)
 
 void Prepare_Champ(Attribut_Palette_TextField& field, const QString& text, int left, int top, int width)
 {
-    QPalette palette = field.palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    field.setPalette(palette);
+    vk::BlackOnWhite(field);
     field.setFont(Police_Controles());
     field.setText(text);
     field.setPlaceholderText(QStringLiteral("0-100"));

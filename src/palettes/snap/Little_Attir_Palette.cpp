@@ -45,7 +45,6 @@ Little_Attir_Palette::Little_Attir_Palette()
         label->setGeometry(3 + 15 * static_cast<int>(i), 0, 14, 20);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(font);
-        label->setStyleSheet(QStringLiteral("color: black;"));
         mLabels[i] = label;
     }
     vk::FitToText(*this);
