@@ -38,7 +38,8 @@ DialEditComposedLine::DialEditComposedLine()
     Label8.setText(QStringLiteral("Adap."));
     Label9.setText(QStringLiteral("Rep."));
     Label5.setText(Translation::dc_Result());
-    Label6.setText(Translation::dc_With22L());
+    // The factor in the user's notation, as every number the windows show.
+    Label6.setText(Translation::dc_With22L().replace(QStringLiteral("2.2"), vk::DisplayStr(2.2, QLocale())));
     Button1.setText(QStringLiteral("OK"));
     Button2.setText(QStringLiteral("Cancel"));
 
@@ -115,7 +116,7 @@ void DialEditComposedLine::updateDial()
             ListBox1.setItem(row, column, box);
         }
     }
-    Label3.setText(vk::DisplayStr(L) + QStringLiteral(" pixels"));
+    Label3.setText(vk::DisplayStr(L, QLocale()) + QStringLiteral(" pixels"));
     mRemplit = false;
 }
 

@@ -104,7 +104,7 @@ std::optional<int> DDrawingSize::Decimals(double unit)
 QString DDrawingSize::Length_Text(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
-    return vk::DisplayStr(std::round(value * scale) / scale);
+    return vk::DisplayStr(std::round(value * scale) / scale, QLocale());
 }
 
 void DDrawingSize::Event_Opening()

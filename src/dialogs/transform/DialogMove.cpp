@@ -8,6 +8,7 @@
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
+#include "platform/text/Numbers.h"
 #include "platform/ui/SystemAppearance.h"
 
 #include <QLabel>
@@ -196,7 +197,7 @@ void DialogMove::Event_Opening()
     EditField10.setText(QStringLiteral("1"));
     // A full turn in degrees and grades; in radians, half a turn.
     const double angleUnit = Module1::Dessin_Courant ? Module1::Dessin_Courant->w_Data_Prefs->unite_Angle : 2;
-    EditField14.setText(angleUnit == 1 ? QStringLiteral("3.14159265")
+    EditField14.setText(angleUnit == 1 ? vk::DisplayStr(3.14159265, QLocale())
             : angleUnit == 2           ? QStringLiteral("360")
                                        : QStringLiteral("400"));
 }

@@ -1,7 +1,8 @@
-// Under a dark desktop theme every window and palette of the running program stays readable: each
-// caption a user reads (labels, buttons, check boxes, radio buttons) is drawn in a colour that
-// stands out from the ground it lies on, as the theme's own text colour does. Captions the program
-// had drawn black were black on dark grey.
+// Every window and palette of the running program under the desktop's settings. Under a dark
+// theme each caption a user reads (labels, buttons, check boxes, radio buttons) is drawn in a
+// colour that stands out from the ground it lies on, as the theme's own text colour does (captions
+// drawn black were black on dark grey). Under a locale whose decimal mark is a comma, every field
+// and caption shows its numbers with that mark, as the user types them.
 
 #include "e2e/EveryWindow.h"
 #include "e2e/RoadUser.h"
@@ -11,11 +12,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPalette>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cstdlib>
@@ -71,6 +76,18 @@ int contrast(const QImage& picture)
     return most;
 }
 
+// A line drawn and selected: the edit palette shows its rows.
+void aLineSelected()
+{
+    road::User user;
+    WDessin& w = *Module1::Dessin_Courant;
+    w.Add_Line(10, 20, 160, 120, 1, 0, false, false, false, 0);
+    w.Ordonne_Liste();
+    w.Empile_Undo();
+    user.menu("EditSelectAll");
+    ASSERT_EQ(w.NbSelected, 1);
+}
+
 class DarkTheme : public vktest::RunningProgram {
 protected:
     DarkTheme()
@@ -123,32 +140,68 @@ protected:
 
 TEST_F(DarkTheme, EveryCaptionOfEveryWindowAndPaletteStandsOutFromItsGround)
 {
-    // A line selected: the edit palette shows its rows.
-    road::User user;
-    WDessin& w = *Module1::Dessin_Courant;
-    w.Add_Line(10, 20, 160, 120, 1, 0, false, false, false, 0);
-    w.Ordonne_Liste();
-    w.Empile_Undo();
-    user.menu("EditSelectAll");
-    ASSERT_EQ(w.NbSelected, 1);
-
-    for (const auto& [name, opener] : vktest::everyPalette()) {
-        QWidget& palette = opener();
-        const bool shown = palette.isVisible();
-        palette.show();
-        expectReadable(palette, name);
-        if (!shown)
-            palette.hide();
-        settle();
-    }
-    for (const auto& [name, opener] : vktest::everyWindow()) {
-        Dialog_Window& window = opener();
-        window.show();
-        expectReadable(window, name);
-        window.Close();
-        settle();
-    }
+    aLineSelected();
+    vktest::walkEveryWindow([this](QWidget& window, const QString& name) { expectReadable(window, name); },
+        [] { settle(); });
     EXPECT_GT(checked, 300) << "the walk read the captions";
+}
+
+// The program started anew under a German locale, as the user's session gives it.
+class CommaLocale : public vktest::RunningProgram {
+protected:
+    CommaLocale()
+    {
+        stop();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        start();
+    }
+    ~CommaLocale() override
+    {
+        stop();
+        QLocale::setDefault(kept);
+        start();
+    }
+
+    // No text the window shows holds a number written with a point for its decimal mark.
+    void expectCommas(QWidget& window, const QString& name)
+    {
+        // The about window's version is a version, not a number.
+        if (name == QLatin1String("WAbout"))
+            return;
+        static const QRegularExpression pointed(QStringLiteral(R"(\d\.\d)"));
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            if (!control->isVisible() || !window.isAncestorOf(control))
+                continue;
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(control))
+                text = label->text();
+            else if (auto* field = qobject_cast<QLineEdit*>(control))
+                text = field->text();
+            else if (auto* popup = qobject_cast<QComboBox*>(control))
+                text = popup->currentText();
+            else if (auto* button = qobject_cast<QAbstractButton*>(control))
+                text = button->text();
+            if (text.isEmpty())
+                continue;
+            ++checked;
+            EXPECT_FALSE(pointed.match(text).hasMatch())
+                << name.toStdString() << ": " << control->metaObject()->className() << " "
+                << control->objectName().toStdString() << " shows \"" << text.toStdString() << "\"";
+        }
+    }
+
+    const QLocale kept;
+    int checked = 0;
+};
+
+TEST_F(CommaLocale, EveryFieldAndCaptionShowsNumbersWithTheLocalesDecimalMark)
+{
+    aLineSelected();
+    // The drawing window's bars first: its arrow-key step among them.
+    expectCommas(*Module1::Dessin_Courant, QStringLiteral("drawing window"));
+    vktest::walkEveryWindow([this](QWidget& window, const QString& name) { expectCommas(window, name); },
+        [] { settle(); });
+    EXPECT_GT(checked, 300) << "the walk read the texts";
 }
 
 } // namespace
