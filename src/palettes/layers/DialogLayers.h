@@ -88,7 +88,7 @@ public:
 
     // ---- State (what each flag means: the header comment and the handlers).
     bool Fl_ColorPalette = false; // the colour picker is open for a layer
-    bool Fl_DoUpdate = false; // a change of PopupMenu1's row comes from the user
+    bool Fl_DoUpdate = false; // a change of PopupMenu1's row or of the list's selection comes from the user
     bool Fl_Ferme = false; // the pointer has left the window
     bool Fl_minimize = false; // collapsed into the compact layers window
     bool Fl_Resizing = false;

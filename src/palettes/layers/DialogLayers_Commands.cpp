@@ -10,6 +10,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "drawing/WDessin.h"
+#include "model/layers/Layer.h"
 #include "palettes/layers/DialogLayers_Support.h"
 #include "palettes/layers/Layers_List.h"
 
@@ -21,12 +22,17 @@ void DialogLayers::PushButton1_Pressed()
         return;
     WDessin& w = *Module1::Dessin_Courant;
     w.New_Layer(true, true);
-    // The new layer is the one the user goes on with: it becomes active as a tick of its row
-    // makes it, before the undo state is taken, and its row is selected for Delete, Up and Down.
-    Affiche_Layers();
-    const int row = static_cast<int>(Calque_De_Ligne(w, w.Tab_Layers.LastIndex()));
-    mList->SetCellCheckBoxValueAt(row, Colonne_Active, true);
-    ListBox1_CellAction(row, Colonne_Active);
+    // The new layer is the one the user goes on with: it becomes the active one (shown, at the
+    // drawing's scale, named in the title) before the undo state is taken, and its row is
+    // selected for Delete, Up and Down.
+    const int64_t added = w.Tab_Layers.LastIndex();
+    for (int64_t i = 0; i <= added; ++i)
+        w.Tab_Layers(i)->Fl_Actif = i == added;
+    Layer& layer = *w.Tab_Layers(added);
+    layer.Fl_Visible = true;
+    w.Actif_Layer = added;
+    w.setWindowTitle(w.WName + QLatin1Char('-') + layer.NameLayer);
+    const int row = static_cast<int>(Calque_De_Ligne(w, added));
     // One undo state, which also marks the drawing modified: an undo of a later change would
     // otherwise take the new layer away with it.
     w.Array_UndoData.Append(w.Enregistre_Undo(true));

@@ -288,6 +288,10 @@ bool DialogLayers::ListBox1_CellPressed(int64_t row, int64_t column)
 
 void DialogLayers::ListBox1_SelectionChanged()
 {
+    // A refill of the list takes its selected row away with the rows: nothing is read from rows
+    // on their way out (they may show layers an undo has just replaced).
+    if (!Fl_DoUpdate)
+        return;
     Row_Selected = -1;
     for (int i = 0; i < mList->RowCount(); ++i) {
         const bool selected = mList->RowSelectedAt(i);
