@@ -1,6 +1,7 @@
 #include "common/Module1_FileDialogs.h"
 
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "platform/files/UserFolders.h"
 
@@ -66,6 +67,16 @@ QString Choisit_Destination(
 QString Choisit_Dossier(const QString& title, const vk::FileRef& own)
 {
     return Dialogue([&] { return vk::ui().selectFolder(title, Dossier_Dialogue(own).NativePath()); }, true);
+}
+
+QString Nom_Export(const vk::FileRef& drawingFile, const QString& extension)
+{
+    if (!drawingFile.isValid())
+        return Translation::dc_defautfilename() + extension;
+    QString name = drawingFile.Name();
+    if (name.endsWith(QStringLiteral(".vrkd"), Qt::CaseInsensitive))
+        name.chop(5);
+    return name + extension;
 }
 
 } // namespace Module1

@@ -185,6 +185,31 @@ inline const std::map<QString, std::function<QDialog&()>>& everyPlainWindow()
     return windows;
 }
 
+// Shows every palette and window in turn, as the program shows it, hands it to `look`, and puts it
+// away again (a palette hidden before is hidden again); `settle` runs what the event loop owes.
+inline void walkEveryWindow(const std::function<void(QWidget&, const QString&)>& look,
+    const std::function<void()>& settle)
+{
+    for (const auto& [name, opener] : everyPalette()) {
+        QWidget& palette = opener();
+        const bool shown = palette.isVisible();
+        palette.show();
+        settle();
+        look(palette, name);
+        if (!shown)
+            palette.hide();
+        settle();
+    }
+    for (const auto& [name, opener] : everyWindow()) {
+        Dialog_Window& window = opener();
+        window.show();
+        settle();
+        look(window, name);
+        window.Close();
+        settle();
+    }
+}
+
 // Every window and palette class of the source is in the lists.
 inline void expectEveryWindowListed()
 {

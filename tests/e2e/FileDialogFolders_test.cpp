@@ -73,6 +73,11 @@ TEST_F(FileDialogFolders, FrontDrawingsFolderElseLastUsedElseDocuments)
     for (const char* item : dialogs)
         EXPECT_EQ(folderOffered(item), folder(a.path())) << item;
     EXPECT_EQ(ui->requests().last().path, one);
+    // The exports propose the drawing's name with their own extension.
+    for (const auto& [item, name] : { std::pair { "SaveasOther", "one.png" }, { "SaveasDXFfile", "one.dxf" } }) {
+        folderOffered(item);
+        EXPECT_EQ(QFileInfo(ui->requests().last().path).fileName(), QString::fromLatin1(name)) << item;
+    }
 
     // A new, untitled drawing in front: the folder last used, a; then b once a file is chosen
     // there, whatever the dialog.

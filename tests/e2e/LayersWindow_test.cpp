@@ -39,7 +39,9 @@ protected:
     }
     static void rename(int row, const QString& name)
     {
-        click(row, 0);
+        // A click on the selected row would start the edit too, after the double-click delay.
+        if (!list().RowSelectedAt(row))
+            click(row, 0);
         QTest::keyClick(&list(), Qt::Key_F2);
         QLineEdit* editor = nullptr;
         for (QLineEdit* e : list().viewport()->findChildren<QLineEdit*>())
@@ -80,11 +82,18 @@ TEST_F(LayersWindowRoad, TheUserManagesTheLayersInTheWindowAndTheFileKeepsThem)
     // A first start shows the layers palette with its check mark.
     EXPECT_TRUE(m.WindowsLayers->isChecked());
     EXPECT_TRUE(window().isVisible() || Module1::Palette_LittleLayers->isVisible());
-    // With the palettes collapsing by themselves (the first start's setting), the first choice
-    // hides the layers window, the second shows the full one, which stays past the collapse
-    // timer's ticks while the pointer has not come over it.
+    // With the palettes collapsing by themselves (the first start's setting), the compact window
+    // stands in; one Ctrl+L brings up the full one, which stays past the collapse timer's ticks
+    // while the pointer has not come over it. The next hides both, and the one after shows the
+    // full window again.
     ASSERT_TRUE(Module1::Gbl_Data_Prefs->fl_auto_retractable);
-    user.menu("WindowsLayers");
+    ASSERT_TRUE(Module1::Palette_LittleLayers->isVisible());
+    user.key(Qt::Key_L, Qt::ControlModifier);
+    QTest::qWait(1500);
+    EXPECT_TRUE(m.WindowsLayers->isChecked());
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_FALSE(Module1::Palette_LittleLayers->isVisible());
+    user.key(Qt::Key_L, Qt::ControlModifier);
     EXPECT_FALSE(m.WindowsLayers->isChecked());
     EXPECT_FALSE(window().isVisible());
     EXPECT_FALSE(Module1::Palette_LittleLayers->isVisible());
@@ -101,11 +110,13 @@ TEST_F(LayersWindowRoad, TheUserManagesTheLayersInTheWindowAndTheFileKeepsThem)
         EXPECT_TRUE(list().viewport()->rect().contains(list().visualRect(list().model()->index(0, column))))
             << "column " << column;
 
-    // Two new layers, named by the user.
+    // Two new layers, named by the user; the new one is active, and its row selected.
     press(1);
     press(1);
     ASSERT_EQ(user.drawing().Tab_Layers.Count(), 3);
     EXPECT_EQ(list().CellTextAt(0, 0), "Layer2");
+    EXPECT_EQ(user.drawing().Actif_Layer, 2);
+    EXPECT_TRUE(window().PushButton(2)->isEnabled());
     rename(0, "Roof");
     rename(1, "Walls");
     EXPECT_EQ(names(user.drawing()), (QStringList { "Layer0", "Walls", "Roof" }));
@@ -135,6 +146,8 @@ TEST_F(LayersWindowRoad, TheUserManagesTheLayersInTheWindowAndTheFileKeepsThem)
 // Closed by the user, the window stays closed at the next start; shown, it comes back shown.
 TEST_F(LayersWindowRoad, TheNextStartRemembersWhetherTheWindowIsShown)
 {
+    // The first choice brings the full window up from the compact one, the second closes it.
+    user.menu("WindowsLayers");
     user.menu("WindowsLayers");
     ASSERT_FALSE(App().Menus->WindowsLayers->isChecked());
     stop();

@@ -60,7 +60,7 @@ TEST_F(PaletteStacking, EveryPaletteAsksForItsTitleAndItsBoxes)
         { "compact layers", Palette_LittleLayers.get(), none, true, false },
         { "text", Palette_Text.get(), Translation::dc_Text(), false, false },
         { "snap", Palette_Attir.get(), Translation::dc_Attirances(QString()), true, false },
-        { "compact snap", Palette_LittleAttir.get(), QStringLiteral("Untitled"), true, false },
+        { "compact snap", Palette_LittleAttir.get(), QStringLiteral("Snap"), true, false },
         { "scripts", Palette_ScriptTools.get(), Translation::dc_Scripts(), false, false },
         { "mouse position", Palette_MousePosition.get(), none, true, false },
         { "composed lines", Palette_ComposedLines.get(), Translation::dc_ComposedLines(), true, true },

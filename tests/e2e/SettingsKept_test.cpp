@@ -4,6 +4,7 @@
 // at a logout) ends the program as a quit does for them, the recent files holding the drawing the
 // user saved and left open.
 
+#include "TestSupport.h"
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
@@ -25,12 +26,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString ownFile(const QString& name)
 {
@@ -67,7 +62,7 @@ TEST_F(SettingsKept, WhatTheUserChangesIsOnDiskBeforeTheProgramEnds)
     saved->close();
     settle();
     ASSERT_FALSE(saved);
-    EXPECT_TRUE(contents(recent).contains(QFile::encodeName(file))) << contents(recent).toStdString();
+    EXPECT_TRUE(vktest::fileBytes(recent).contains(QFile::encodeName(file))) << vktest::fileBytes(recent).toStdString();
 
     ui->answerWindow(QStringLiteral("DialogPrefNew"))
         .fill(QStringLiteral("EditField8"), QStringLiteral("7"))
@@ -75,7 +70,7 @@ TEST_F(SettingsKept, WhatTheUserChangesIsOnDiskBeforeTheProgramEnds)
     user.menu("EditPref");
     settle();
     EXPECT_EQ(Module1::ScrollBar_Speed, 7);
-    EXPECT_TRUE(contents(prefs) == App().Texte_Preferences()) << "the preferences are written at OK";
+    EXPECT_TRUE(vktest::fileBytes(prefs) == App().Texte_Preferences()) << "the preferences are written at OK";
 
     ASSERT_TRUE(Module1::Palette_ComposedLines);
     Composed_Lines& palette = *Module1::Palette_ComposedLines;
@@ -103,7 +98,7 @@ TEST_F(SettingsKept, AFileSavedOrOpenedIsInTheRecentFilesOnDiskAtOnce)
     ui->answerFile(saved);
     user.menu("SaveasVorkandafile");
     user.key(Qt::Key_Shift);
-    EXPECT_TRUE(contents(recent).contains(QFile::encodeName(saved))) << contents(recent).toStdString();
+    EXPECT_TRUE(vktest::fileBytes(recent).contains(QFile::encodeName(saved))) << vktest::fileBytes(recent).toStdString();
 
     const QString opened = folder.filePath(QStringLiteral("opened.vrkd"));
     ASSERT_TRUE(QFile::copy(saved, opened));
@@ -111,7 +106,7 @@ TEST_F(SettingsKept, AFileSavedOrOpenedIsInTheRecentFilesOnDiskAtOnce)
     user.menu("FileOpen");
     user.key(Qt::Key_Shift);
     ASSERT_EQ(Module1::Dessin_Courant->MyFile.NativePath(), opened);
-    EXPECT_TRUE(contents(recent).contains(QFile::encodeName(opened))) << contents(recent).toStdString();
+    EXPECT_TRUE(vktest::fileBytes(recent).contains(QFile::encodeName(opened))) << vktest::fileBytes(recent).toStdString();
 }
 
 // SIGTERM while a saved drawing is open: the event loop ends of itself, as a quit ends it, and the
@@ -131,7 +126,7 @@ TEST(SessionEnd, SigtermEndsTheProgramAsAQuitDoesForItsSettings)
         ::kill(::getpid(), SIGTERM);
     });
     EXPECT_TRUE(ended) << "the event loop ended of itself";
-    const QByteArray recent = contents(ownFile(Module1::Nom_OpenRecent));
+    const QByteArray recent = vktest::fileBytes(ownFile(Module1::Nom_OpenRecent));
     EXPECT_TRUE(recent.contains(QFile::encodeName(file))) << recent.toStdString();
     EXPECT_TRUE(QFileInfo::exists(ownFile(Preferences::Nom_Fichier)));
 }

@@ -26,6 +26,7 @@
 #include "palettes/snap/WMousePosition.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/text/Numbers.h"
+#include "palettes/LayersListHands.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,18 +118,7 @@ protected:
                 user.menu("WindowsLayers");
         }
         ASSERT_TRUE(layers.isVisible());
-        Layers_List& list = *layers.ListBox1();
-        const QPoint cell = list.visualItemRect(list.item(0, 2)).center();
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, cell);
-        QTest::keyClick(&list, Qt::Key_F2);
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : list.viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                editor = e;
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        QTest::keyClicks(editor, QString::fromLatin1(scale));
-        QTest::keyClick(editor, Qt::Key_Return);
+        vktest::typeInCell(*layers.ListBox1(), 0, 2, QString::fromLatin1(scale), Qt::Key_Return);
         road::User::settle();
     }
     // The value the top ruler reads at the drawing x `x`, between the labels on either side of

@@ -10,6 +10,7 @@
 // windows' controls, the mouse and the keys. Screenshots of the drawing window are left in the
 // session's folder for people to look at; they are never compared.
 
+#include "TestSupport.h"
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 #include "e2e/ShownWindows.h"
@@ -175,14 +176,12 @@ TEST_F(WorkingSession, ADraftersDay)
     // 1. The scale 1:1 typed into the layers window, then millimetres and a grid of 5 mm from
     // the preferences; a rectangle 50 mm wide, a circle of 20 mm radius, the rectangle's width
     // dimensioned.
-    // Window > Layers hides the compact window of a first start; chosen again, it shows the full one.
+    // Window > Layers brings the full window up from the compact one of a first start.
     // The palettes come on screen once the program is active, which a loaded machine delays.
     ASSERT_TRUE(QTest::qWaitFor([] { return Module1::Palette_Outils->isVisible(); }, 10000))
         << "the tools palette never came on screen";
-    if (!Module1::Palette_Layers->isVisible()) {
+    if (!Module1::Palette_Layers->isVisible())
         user.menu("WindowsLayers");
-        user.menu("WindowsLayers");
-    }
     // The pointer goes into the layers window to work there (the test's clicks are not seen as
     // the pointer's arrival, as the window system's are): into the compact one if the window has
     // collapsed meanwhile, which opens the full one, then into the full one, which keeps it open.
@@ -797,19 +796,13 @@ void expectHatchOnPage(const vktest::PdfPageReading& page, const Objet_Texture& 
     EXPECT_EQ(best, count) << "the hatch's strokes found on the page";
 }
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The PDF file passes qpdf's check, and its first page shows the hatch and the dimension's value.
 void expectOnPdfPage(
     const QString& path, const Objet_Texture& hatch, const QString& dimension, const char* which)
 {
     SCOPED_TRACE(which);
     EXPECT_EQ(vktest::qpdfCheckFault(path).toStdString(), "");
-    const vktest::PdfReadBack pdf(contents(path));
+    const vktest::PdfReadBack pdf(vktest::fileBytes(path));
     ASSERT_GE(pdf.pageCount(), 1);
     const vktest::PdfPageReading page = pdf.read(0);
     expectHatchOnPage(page, hatch);
@@ -925,7 +918,7 @@ void WorkingSession::openDamagedAndLargeDxf()
     WDessin& session = user.drawing();
     // The session's DXF file cut short in the middle of its entities: the objects before the cut
     // open, and one message says that the rest is missing (beside the one on the empty layer).
-    const QByteArray whole = contents(exports.filePath(QStringLiteral("day.dxf")));
+    const QByteArray whole = vktest::fileBytes(exports.filePath(QStringLiteral("day.dxf")));
     const qsizetype entities = whole.indexOf("ENTITIES");
     const qsizetype end = whole.indexOf("ENDSEC", entities);
     ASSERT_GT(entities, 0);

@@ -106,6 +106,15 @@ bool Vorkanda::_WindowsMouseposition_Action()
 
 bool Vorkanda::_WindowsLayers_Action()
 {
+    // While the compact window stands in for the full one, the choice brings the full window up
+    // in its place: the user asked to see the layers, and a hide would take two choices to get
+    // there.
+    if (Menus->WindowsLayers->isChecked() && Palette_Layers && Palette_LittleLayers
+        && Palette_LittleLayers->isVisible() && !Palette_Layers->isVisible()) {
+        Palette_Layers->Update();
+        Palette_LittleLayers->Deplie();
+        return true;
+    }
     Bascule b { Palette_Layers.get() };
     b.touche = Touche::AltSeule;
     b.contenu = true;

@@ -38,11 +38,10 @@ DialEditComposedLine::DialEditComposedLine()
     Label8.setText(QStringLiteral("Adap."));
     Label9.setText(QStringLiteral("Rep."));
     Label5.setText(Translation::dc_Result());
-    Label6.setText(Translation::dc_With22L());
+    // The factor in the user's notation, as every number the windows show.
+    Label6.setText(Translation::dc_With22L().replace(QStringLiteral("2.2"), vk::DisplayStr(2.2, QLocale())));
     Button1.setText(QStringLiteral("OK"));
     Button2.setText(QStringLiteral("Cancel"));
-    for (QLabel* label : { &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9 })
-        label->setStyleSheet(QStringLiteral("color: black;"));
 
     ListBox1.setColumnCount(3);
     ListBox1.setColumnWidth(0, 100);
@@ -117,7 +116,7 @@ void DialEditComposedLine::updateDial()
             ListBox1.setItem(row, column, box);
         }
     }
-    Label3.setText(vk::DisplayStr(L) + QStringLiteral(" pixels"));
+    Label3.setText(vk::DisplayStr(L, QLocale()) + QStringLiteral(" pixels"));
     mRemplit = false;
 }
 

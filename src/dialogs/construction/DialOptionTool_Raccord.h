@@ -23,10 +23,10 @@
 #include "common/translation/Translation.h"
 #include "dialogs/base/Dialog_Window.h"
 #include "dialogs/construction/Croquis_Raccord.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "platform/base/Array.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/ui/SystemAppearance.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -124,10 +124,8 @@ protected:
         GroupBox2.setTitle(QStringLiteral("Option"));
         RadioButton4.setText(QStringLiteral("L1 ="));
         RadioButton5.setText(secondCaption);
-        Champ_Noir_Sur_Blanc(EditField1);
-        Champ_Noir_Sur_Blanc(EditField2);
-        Etiquette_Noire(Label1);
-        Etiquette_Noire(Label2);
+        vk::BlackOnWhite(EditField1);
+        vk::BlackOnWhite(EditField2);
         Canvas1.Paint = [this, sketch](vk::Graphics& g, const vk::Array<QRect>&) {
             Peint_Croquis(g, Canvas1.width(), Canvas1.height(), sketch);
         };

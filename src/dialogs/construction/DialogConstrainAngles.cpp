@@ -6,9 +6,10 @@
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "dialogs/construction/Unit_Lengths.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/SystemAppearance.h"
 
+#include <QLineEdit>
 #include <QPalette>
 #include <QStringList>
 
@@ -26,9 +27,6 @@ DialogConstrainAngles::DialogConstrainAngles()
     Label1.setText(Translation::dc_Enterangles() + QLatin1Char('\n'));
     Label1.setWordWrap(true);
     Label1.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = Label1.palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    Label1.setPalette(palette);
     GroupBox1.setTitle(Translation::dc_Anglesindegres());
     QWidget* previous = nullptr;
     for (int64_t i = 0; i < kChamps; ++i) {
@@ -36,7 +34,7 @@ DialogConstrainAngles::DialogConstrainAngles()
         const int top = 76 + 26 * static_cast<int>(i / 3);
         QLineEdit& field
             = Make<QLineEdit>(QString::fromLatin1(kEditAngle), { left, top, 65, 22 }, &GroupBox1, i);
-        Champ_Noir_Sur_Blanc(field);
+        vk::BlackOnWhite(field);
         if (previous)
             setTabOrder(previous, &field);
         previous = &field;

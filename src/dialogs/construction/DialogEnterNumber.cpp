@@ -3,9 +3,9 @@
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "dialogs/construction/Dialog_Choice.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/SystemAppearance.h"
 
 DialogEnterNumber::DialogEnterNumber()
     : Dialog_Single(QStringLiteral("DialogEnterNumber"), QStringLiteral("Enter number"),
@@ -15,7 +15,7 @@ DialogEnterNumber::DialogEnterNumber()
     Label1.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The field keeps black text on white in either appearance; the prompt takes the window's
     // text colour, so that it stays readable on a dark window.
-    Champ_Noir_Sur_Blanc(EditField1);
+    vk::BlackOnWhite(EditField1);
     OK_Annuler(
         PushButton1, Translation::dc_OKButton(), [this] { PushButton1_Pressed(); }, PushButton2,
         Translation::dc_CancelButton(), [this] { PushButton2_Pressed(); });

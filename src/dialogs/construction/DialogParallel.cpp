@@ -7,12 +7,14 @@
 #include "common/translation/Translation.h"
 #include "dialogs/construction/Parallel_Sides.h"
 #include "dialogs/construction/Unit_Lengths.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/SystemAppearance.h"
 
 #include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
 
 DialogParallel::DialogParallel()
     : Dialog_Single(QStringLiteral("DialogParallel"), Translation::dc_MParallels(),
@@ -28,7 +30,7 @@ DialogParallel::DialogParallel()
     for (QLabel* label : { &Label1, &Label2, &Label4, &Label5 })
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLineEdit* field : { &EditField1, &EditField2, &EditField3, &EditField4 })
-        Champ_Noir_Sur_Blanc(*field);
+        vk::BlackOnWhite(*field);
     OK_Annuler(
         PushButton1, Translation::dc_OKButton(), [this] { PushButton1_Pressed(); }, PushButton2,
         Translation::dc_CancelButton(), [this] { PushButton2_Pressed(); });

@@ -6,9 +6,12 @@
 #include "common/translation/Translation.h"
 #include "dialogs/construction/Parallel_Sides.h"
 #include "dialogs/construction/Unit_Lengths.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/SystemAppearance.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include <cmath>
 
@@ -63,7 +66,7 @@ DialogParallelTool::DialogParallelTool()
         unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     for (QLineEdit* field : { &EditField1, &EditField2, &EditField3, &EditField4, &TextField1, &TextField2 })
-        Champ_Noir_Sur_Blanc(*field);
+        vk::BlackOnWhite(*field);
     OkCancel(PushButton1, Translation::dc_OKButton(), PushButton2, Translation::dc_CancelButton(),
         [this] { Ecrit_Reglages(); });
     connect(&TabPanel1, &QTabWidget::currentChanged, this, [this] {

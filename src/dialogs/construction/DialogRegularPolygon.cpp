@@ -5,10 +5,10 @@
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "dialogs/construction/Unit_Lengths.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/SystemAppearance.h"
 
 #include <QPalette>
 
@@ -59,14 +59,9 @@ DialogRegularPolygon::DialogRegularPolygon()
     RadioButton3.setText(Translation::dc_fixed_value());
     Label3.setText(QStringLiteral("X ="));
     Label3.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // Labels keep black text, the fields black on white, whatever the system's appearance.
-    for (QLabel* label : { &Label1, &Label2, &Label3, &Label4 }) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(palette);
-    }
-    Champ_Noir_Sur_Blanc(EditField1);
-    Champ_Noir_Sur_Blanc(XValueText);
+    // The fields black on white, whatever the system's appearance.
+    vk::BlackOnWhite(EditField1);
+    vk::BlackOnWhite(XValueText);
     vk::Canvas* canvases[] = { &Canvas1, &Canvas2, &Canvas3 };
     for (int64_t type = 0; type < 3; ++type) {
         vk::Canvas& canvas = *canvases[type];

@@ -66,7 +66,7 @@ void Champs_Gardes::Suit_Unites(const Data_Prefs& prefs)
                 double s2 = 0.0;
                 double u2 = 0.0;
                 Module1::Calcul_Coef_Unite(s2, u2, prefs.unite, prefs.echelle, false);
-                field->setText(vk::DisplayStr(length * s2 * u2));
+                field->setText(vk::DisplayStr(length * s2 * u2, QLocale()));
             } else if (const QString text = Texte_Longueur(length, prefs); !text.isNull()) {
                 field->setText(text);
             }
@@ -78,7 +78,7 @@ void Champs_Gardes::Suit_Unites(const Data_Prefs& prefs)
         for (QLineEdit* field : mAngles) {
             const double angle = vk::CDbl(field->text());
             if (angle != 0.0 && std::isfinite(angle) && from != 0.0 && to != 0.0)
-                field->setText(vk::DisplayStr(angle / from * to));
+                field->setText(vk::DisplayStr(angle / from * to, QLocale()));
         }
     }
     mUnite = prefs.unite;

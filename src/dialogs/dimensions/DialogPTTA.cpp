@@ -2,16 +2,18 @@
 
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
+#include "dialogs/base/Font_Popup.h"
 #include "dialogs/dimensions/Arrow_Chooser.h"
 #include "dialogs/dimensions/Size_Popup.h"
-#include "dialogs/base/Font_Popup.h"
 #include "dialogs/dimensions/Window_Controls.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "model/styles/TArrow.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/SystemAppearance.h"
+
+#include <QLabel>
 
 #include <cmath>
 #include <span>
@@ -70,9 +72,7 @@ DialogPTTA::DialogPTTA()
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label12.setText(QStringLiteral("pixel"));
     Label12.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    for (QLabel* label : { &Label1, &Label2, &Label9, &Label10, &Label11, &Label12 })
-        Texte_Noir(*label);
-    Champ_Noir_Sur_Blanc(EditField4);
+    vk::BlackOnWhite(EditField4);
     for (QRadioButton* radio : { &RadioButton1, &RadioButton2 }) {
         QFont font = radio->font();
         font.setPointSize(10);

@@ -9,7 +9,6 @@
 #include "dialogs/dimensions/Size_Popup.h"
 #include "dialogs/dimensions/Window_Controls.h"
 #include "dialogs/preferences/DialogPrefNew.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"
 #include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
@@ -18,6 +17,10 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/SystemAppearance.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include <cmath>
 
@@ -100,10 +103,9 @@ DialogPrefCotes::DialogPrefCotes()
     for (const auto& l : labels) {
         l.label.setText(l.text);
         l.label.setAlignment(l.align | Qt::AlignVCenter);
-        Texte_Noir(l.label);
     }
     for (QLineEdit* field : { &EditField1, &EditField2, &EditField3, &EditField4, &EditField5, &EditField6 })
-        Champ_Noir_Sur_Blanc(*field);
+        vk::BlackOnWhite(*field);
     RadioButton1.setText(Translation::dc_L2_fixed());
     RadioButton2.setText(Translation::dc_L3_fixed());
     RadioButton3.setText(Translation::dc_Left());

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the dimension settings window and the text-with-line options share in their controls:
-// labels in black whatever the appearance, and a font pop-up filled with a list of names.
+// a font pop-up filled with a list of names.
 
 #include "platform/base/Array.h"
 
@@ -10,13 +10,6 @@
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QString>
-
-inline void Texte_Noir(QLabel& label)
-{
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label.setPalette(palette);
-}
 
 // One row per name, in list order, and no row chosen: the loading chooses the font shown.
 inline void Remplit_Polices(QComboBox& popup, const vk::Array<QString>& fonts)

@@ -4,9 +4,12 @@
 #include "common/Module1_NumberTexts.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/SystemAppearance.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include <cmath>
 
@@ -58,11 +61,8 @@ DDrawingSize::DDrawingSize()
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label14.setWordWrap(true);
     Label14.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (QLabel* label : { &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9,
-             &Label10, &Label13, &Label14 })
-        Etiquette_Noire(*label);
     for (QLineEdit* field : { &EditField1, &EditField2, &EditField3 })
-        Champ_Noir_Sur_Blanc(*field);
+        vk::BlackOnWhite(*field);
     // The buttons stand over their boxes' top edges.
     RadioButton0.raise();
     RadioButton1.raise();
@@ -106,17 +106,17 @@ std::optional<int> DDrawingSize::Decimals(double unit)
 QString DDrawingSize::Length_Text(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
-    return vk::DisplayStr(std::round(value * scale) / scale);
+    return vk::DisplayStr(std::round(value * scale) / scale, QLocale());
 }
 
 QString DDrawingSize::Note_Papier(double scale, const QString& unitName)
 {
-    const QString ratio = QStringLiteral("1:") + vk::DisplayStr(scale);
+    const QString ratio = QStringLiteral("1:") + vk::DisplayStr(scale, QLocale());
     if (scale == 1 || unitName.isEmpty())
         return QStringLiteral("These lengths are on paper, at the drawing's scale of %1.").arg(ratio);
     return QStringLiteral("These lengths are on paper: at the drawing's scale of %1, 1 %2 here is %3 %2 in "
                           "the drawing.")
-        .arg(ratio, unitName, vk::DisplayStr(scale));
+        .arg(ratio, unitName, vk::DisplayStr(scale, QLocale()));
 }
 
 void DDrawingSize::Event_Opening()

@@ -1,7 +1,9 @@
 #include "dialogs/document/DialImportPicture.h"
 
 #include "common/translation/Translation.h"
-#include "dialogs/transform/Prompt_Field.h"
+#include "platform/ui/SystemAppearance.h"
+
+#include <QLabel>
 
 DialImportPicture::DialImportPicture()
     : Dialog_Single(QStringLiteral("DialImportPicture"), Translation::dc_ImportedPicture(),
@@ -17,7 +19,6 @@ DialImportPicture::DialImportPicture()
     Label7.setText(Translation::dc_Text_Import5());
     for (QLabel* label : { &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7 }) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        Etiquette_Noire(*label);
     }
     // The size ends just before its unit.
     Label5.setAlignment(Qt::AlignRight | Qt::AlignVCenter);

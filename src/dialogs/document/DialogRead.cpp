@@ -1,7 +1,9 @@
 #include "dialogs/document/DialogRead.h"
 
 #include "common/translation/Translation.h"
-#include "dialogs/transform/Prompt_Field.h"
+#include "platform/ui/SystemAppearance.h"
+
+#include <QLabel>
 
 #include <algorithm>
 #include <climits>
@@ -48,7 +50,6 @@ DialogRead::DialogRead()
     for (QLabel* label : { &Label1, &Label2 }) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setWordWrap(false);
-        Etiquette_Noire(*label);
     }
     QFont small = Label2.font();
     small.setPointSize(10);

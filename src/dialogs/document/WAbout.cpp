@@ -3,12 +3,13 @@
 #include "app/Vorkanda.h"
 #include "common/ProjectPictures.h"
 #include "common/translation/Translation.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
+#include "platform/ui/SystemAppearance.h"
 #include "platform/ui/Ui.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QUrl>
@@ -59,7 +60,6 @@ void Etiquette_Centree(QLabel& label, const QString& text)
     label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label.setWordWrap(true);
     label.setTextInteractionFlags(Qt::NoTextInteraction);
-    Etiquette_Noire(label);
 }
 
 } // namespace

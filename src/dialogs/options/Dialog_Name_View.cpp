@@ -2,14 +2,14 @@
 
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"
+#include "platform/ui/SystemAppearance.h"
 
 Dialog_Name_View::Dialog_Name_View()
     : Dialog_Single(QStringLiteral("Dialog_Name_View"), Translation::dc_View_Name(),
         Dialog_Frame { 234, 94, false, false })
 {
-    Champ_Noir_Sur_Blanc(TextField1);
+    vk::BlackOnWhite(TextField1);
     OK_Annuler(
         PushButton1, QStringLiteral("OK"), [this] { PushButton1_Pressed(); }, PushButton2,
         Translation::dc_CancelButton(), [this] { PushButton2_Pressed(); });

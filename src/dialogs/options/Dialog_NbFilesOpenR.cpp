@@ -3,8 +3,8 @@
 #include "app/preferences/Module1_OpenRecent.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/SystemAppearance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,7 @@ Dialog_NbFilesOpenR::Dialog_NbFilesOpenR()
     Label1.setText(Translation::dc_NumberOfFiles());
     Label1.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TextField1.setText(QStringLiteral("10"));
-    Champ_Noir_Sur_Blanc(TextField1);
+    vk::BlackOnWhite(TextField1);
     Label2.setText(QStringLiteral("(0 - 50)"));
     Label3.setText(QStringLiteral("="));
     SetDefaultButton(PushButton1);

@@ -5,8 +5,8 @@
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "dialogs/construction/Unit_Lengths.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"
+#include "platform/ui/SystemAppearance.h"
 
 Dialog_Origin::Dialog_Origin()
     : Dialog_Single(QStringLiteral("Dialog_Origin"), Translation::dc_point_origin(),
@@ -17,8 +17,8 @@ Dialog_Origin::Dialog_Origin()
     Label3.setText(QStringLiteral("y0 ="));
     Label2.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label3.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Champ_Noir_Sur_Blanc(TextField_x);
-    Champ_Noir_Sur_Blanc(TextField_y);
+    vk::BlackOnWhite(TextField_x);
+    vk::BlackOnWhite(TextField_y);
     OK_Annuler(
         PushButton1, Translation::dc_OKButton(), [this] { PushButton1_Pressed(); }, PushButton2,
         Translation::dc_CancelButton(), [this] { PushButton2_Pressed(); });

@@ -13,6 +13,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/SystemAppearance.h"
 
 #include <cmath>
 
@@ -79,7 +80,7 @@ DialogHachure::DialogHachure()
     QWidget* previous = &PushButton3;
     setTabOrder(&PushButton1, &PushButton3);
     for (QLineEdit* field : fields) {
-        Motifs::Champ_Noir_Sur_Blanc(*field);
+        vk::BlackOnWhite(*field);
         setTabOrder(previous, field);
         previous = field;
         // Every change of a field shows in the preview, at its next paint.

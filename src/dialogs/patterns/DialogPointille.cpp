@@ -6,6 +6,7 @@
 #include "model/styles/TPointille.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/ui/SystemAppearance.h"
 #include "platform/ui/Ui.h"
 
 #include <algorithm>
@@ -30,12 +31,12 @@ DialogPointille::DialogPointille()
         QLineEdit& dash = Make<QLineEdit>(QStringLiteral("LField"), { 184, top, 40, 22 }, nullptr, i);
         QLineEdit& gap = Make<QLineEdit>(QStringLiteral("EField"), { 228, top, 40, 22 }, nullptr, i);
         QLabel& unit = Make<QLabel>(QStringLiteral("Label_pixels"), { 272, top + 1, 43, 20 }, nullptr, i);
-        Motifs::Champ_Noir_Sur_Blanc(dash);
-        Motifs::Champ_Noir_Sur_Blanc(gap);
+        vk::BlackOnWhite(dash);
+        vk::BlackOnWhite(gap);
         unit.setText(Translation::dc_pixels());
         unit.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    Motifs::Champ_Noir_Sur_Blanc(TextField1);
+    vk::BlackOnWhite(TextField1);
     QLabel* const rows[] = { &Label1, &Label2, &Label3, &Label4 };
     for (int i = 0; i < 4; ++i) {
         rows[i]->setText(QString::number(i + 1));

@@ -6,6 +6,7 @@
 #include "palettes/attributes/Module1_PatternIcons.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/ui/SystemAppearance.h"
 
 DialogTexture::DialogTexture()
     : Dialog_Single(
@@ -30,8 +31,8 @@ DialogTexture::DialogTexture()
     Label1.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label7.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label8.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Motifs::Champ_Noir_Sur_Blanc(TextField1);
-    Motifs::Champ_Noir_Sur_Blanc(EditField4);
+    vk::BlackOnWhite(TextField1);
+    vk::BlackOnWhite(EditField4);
 
     SetDefaultButton(PushButton1);
     SetCancelButton(PushButton2);

@@ -32,15 +32,6 @@ inline double Lit_Nombre(const QString& text)
     return std::isfinite(value) ? value : 0.0;
 }
 
-// Black text on white in either appearance.
-inline void Champ_Noir_Sur_Blanc(QLineEdit& field)
-{
-    QPalette palette = field.palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    field.setPalette(palette);
-}
-
 // The swatches draw their lines one pixel wide whatever width the user chose: the width of
 // hatch and texture lines is 1 for the life of this object, and comes back as it was however the
 // drawing ends, a failure included.

@@ -12,6 +12,7 @@
 #include "model/styles/TArrow.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/ui/SystemAppearance.h"
 
 #include <QPainter>
 #include <QPalette>
@@ -88,14 +89,6 @@ void Taille(QWidget& control, int points)
     control.setFont(font);
 }
 
-void Noir_Sur_Blanc(QLineEdit& field)
-{
-    QPalette palette = field.palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    field.setPalette(palette);
-}
-
 // Focus moves through the controls in this order.
 void Ordre_Tab(std::initializer_list<QWidget*> controls)
 {
@@ -141,7 +134,7 @@ void DialogPrefNew::makeControlArrays()
         { 245, 170, 65, 22 }, { 314, 170, 65, 22 } };
     for (int i = 0; i < 9; ++i) {
         mEditAngle[i] = &Make<QLineEdit>(QStringLiteral("EditAngle"), angles[i], &GroupBox4, i);
-        Noir_Sur_Blanc(*mEditAngle[i]);
+        vk::BlackOnWhite(*mEditAngle[i]);
     }
     for (const int i : Ordre_Cases_Outils) {
         const Case_Outil& c = Cases_Outils[i];
@@ -250,7 +243,7 @@ void DialogPrefNew::setTexts()
     Label36.setText(Translation::dc_explainOneTime());
     Label36.setWordWrap(true);
     for (QLineEdit* field : { &EditField1, &EditField8, &EditField9 })
-        Noir_Sur_Blanc(*field);
+        vk::BlackOnWhite(*field);
 
     // Paths.
     CheckBox_zoom_path.setText(Translation::dc_zoom_path_width());
@@ -307,7 +300,7 @@ void DialogPrefNew::setTexts()
     Remplit(PopupPositionText,
         Lignes({ Translation::dc_Above(), Translation::dc_Center(), Translation::dc_Bottom() }));
     for (QLineEdit* field : { &EditField2, &EditField3, &EditField4, &EditField5, &EditField6, &EditField7 })
-        Noir_Sur_Blanc(*field);
+        vk::BlackOnWhite(*field);
 
     // Constraint angles.
     Label21.setText(Translation::dc_Enterangles());
@@ -350,7 +343,7 @@ void DialogPrefNew::setTexts()
         Lignes({ Translation::dc_auto(), Translation::dc_light(), Translation::dc_dark() }));
     RG_mode_display.SetSelectedIndex(0);
     for (QLineEdit* field : { &Edit_Grid_X, &Edit_Grid_Y, &Edit_dim_handles, &Edit_Grid_Div })
-        Noir_Sur_Blanc(*field);
+        vk::BlackOnWhite(*field);
 
     // "Tools" menu.
     Label34.setText(Translation::dc_Outils_dans_Menu());

@@ -103,14 +103,14 @@ void DialogPrefNew::PopupMenu3_SelectionChanged()
 void DialogPrefNew::UpDownArrows1_DownPressed()
 {
     L_Transparency = L_Transparency > 0.2 ? L_Transparency - 0.1 : 0.1;
-    Label33.setText(vk::DisplayStr(std::round(L_Transparency * 10) / 10));
+    Label33.setText(vk::DisplayStr(std::round(L_Transparency * 10) / 10, QLocale()));
     Label33.update();
 }
 
 void DialogPrefNew::UpDownArrows1_UpPressed()
 {
     L_Transparency = L_Transparency < 0.9 ? L_Transparency + 0.1 : 1.0;
-    Label33.setText(vk::DisplayStr(std::round(L_Transparency * 10) / 10));
+    Label33.setText(vk::DisplayStr(std::round(L_Transparency * 10) / 10, QLocale()));
     Label33.update();
 }
 

@@ -65,7 +65,7 @@ QString Texte_Decimal(double v, int64_t decimals)
         const double magnitude = std::pow(10.0, 3 - std::floor(std::log10(std::abs(v))));
         shown = std::round(v * magnitude) / magnitude;
     }
-    return vk::DisplayStr(std::isfinite(shown) ? shown : v);
+    return vk::DisplayStr(std::isfinite(shown) ? shown : v, QLocale());
 }
 
 // A length in drawing units as the unit shows it; nothing for a code below -5.
@@ -294,7 +294,7 @@ void DialogPrefNew::Affiche_Donnees_Generales()
     // The check boxes of a setting each; none of them runs a handler.
     for (const auto& [box, setting] : Cases_Reglages())
         box->setChecked(*setting);
-    Label33.setText(vk::DisplayStr(std::round(L_Transparency * 10) / 10));
+    Label33.setText(vk::DisplayStr(std::round(L_Transparency * 10) / 10, QLocale()));
     Edit_Grid_Div.setText(vk::Str(p.grid_Divisions));
     if (const std::optional<int> row = Unit_Row(p.unite))
         PopupMenu1.setCurrentIndex(*row);

@@ -4,11 +4,12 @@
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/ui/SystemAppearance.h"
 #include "platform/ui/Ui.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTextCursor>
@@ -20,10 +21,7 @@ void Champ(QPlainTextEdit& field)
     field.setTabChangesFocus(true);
     field.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     field.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette palette = field.palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    field.setPalette(palette);
+    vk::BlackOnWhite(field);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "dialogs/styles/DialogFontSize.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"
 #include "model/settings/Data_Cote.h"
 #include "palettes/attributes/Attribut_Palette.h"
@@ -12,6 +11,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/SystemAppearance.h"
 #include "platform/ui/Ui.h"
 
 #include <QGuiApplication>
@@ -69,7 +69,7 @@ DialogSelectSpecial::DialogSelectSpecial()
         &RadioButton3, &QRadioButton::toggled, this, [this] { AllOrNone_ValueChanged(RadioButton3, false); });
 
     GroupBox2.setTitle(Translation::dc_Attributs2());
-    Champ_Noir_Sur_Blanc(EditField1);
+    vk::BlackOnWhite(EditField1);
     const std::tuple<vk::Canvas*, int64_t*, QString*> swatches[]
         = { { &Canvas1, &LColor, &LhexColor }, { &Canvas2, &FColor, &FhexColor } };
     for (const auto& [canvas, index, hex] : swatches) {

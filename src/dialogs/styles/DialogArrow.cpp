@@ -10,12 +10,15 @@
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "dialogs/styles/Style_Numbers.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"
 #include "model/styles/TArrow.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/SystemAppearance.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include <iterator>
 
@@ -60,7 +63,7 @@ DialogArrow::DialogArrow()
     QLineEdit* const fields[]
         = { &dim1EditField, &dim2EditField, &angleEditField, &nombreEditField, &deltaEditField };
     for (QLineEdit* field : fields)
-        Champ_Noir_Sur_Blanc(*field);
+        vk::BlackOnWhite(*field);
 
     // The keyboard goes through the values (the check box after the angle), the types in the
     // order they were made, then the buttons.

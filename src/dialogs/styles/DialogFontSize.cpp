@@ -2,8 +2,8 @@
 
 #include "common/translation/Translation.h"
 #include "dialogs/styles/Style_Numbers.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/ui/SystemAppearance.h"
 #include "platform/ui/Ui.h"
 
 DialogFontSize::DialogFontSize()
@@ -18,7 +18,7 @@ DialogFontSize::DialogFontSize()
     Label1.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label2.setText(QStringLiteral("(1 - 127)"));
     Label2.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Champ_Noir_Sur_Blanc(EditField1);
+    vk::BlackOnWhite(EditField1);
     OnPressed(PushButton1, [this] { PushButton1_Pressed(); });
     OnPressed(PushButton2, [this] { PushButton2_Pressed(); });
 }

@@ -4,10 +4,13 @@
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "dialogs/styles/Style_Numbers.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/SystemAppearance.h"
 #include "platform/ui/Ui.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include <cmath>
 
@@ -43,7 +46,7 @@ DialogLineThickness::DialogLineThickness()
         label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     };
     const auto field = [this](int64_t i) {
-        Champ_Noir_Sur_Blanc(
+        vk::BlackOnWhite(
             Make<QLineEdit>(QStringLiteral("EditField1"), { 106, Haut_Ligne(i) - 1, 57, 22 }, nullptr, i));
     };
     const auto unit = [this](int64_t i) {

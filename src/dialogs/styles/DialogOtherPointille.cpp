@@ -3,9 +3,12 @@
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "dialogs/styles/Style_Numbers.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "model/styles/TPointille.h"
 #include "palettes/attributes/Attribut_Palette.h"
+#include "platform/ui/SystemAppearance.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -30,7 +33,7 @@ DialogOtherPointille::DialogOtherPointille()
     };
     const auto field = [this](int64_t index) {
         const int left = index % 2 == 0 ? 50 : 93;
-        Champ_Noir_Sur_Blanc(Make<QLineEdit>(
+        vk::BlackOnWhite(Make<QLineEdit>(
             QStringLiteral("mEditField"), { left, Haut_Ligne(index / 2), 40, 22 }, nullptr, index));
     };
     label(1, { 19, 33, 25, 20 }, QStringLiteral("1"), Qt::AlignRight);

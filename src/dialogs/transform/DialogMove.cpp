@@ -5,10 +5,14 @@
 #include "common/Module1_NumberTexts.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/SystemAppearance.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include <array>
 
@@ -111,7 +115,6 @@ DialogMove::DialogMove()
     MakeCaptions();
     for (QLabel* mark : { &Label21, &Label28, &Label17 }) {
         mark->setAlignment(Left);
-        Etiquette_Noire(*mark);
     }
     RadioButton1.setText(Translation::dc_Moveandduplicate());
     RadioButton2.setText(Translation::dc_Duplicateandmove());
@@ -146,7 +149,7 @@ QWidget& DialogMove::Page(int index)
 QLineEdit& DialogMove::Field(const QString& name, int x, int y, QWidget& page)
 {
     QLineEdit& field = Make<QLineEdit>(name, { x, y, 42, 22 }, &page);
-    Champ_Noir_Sur_Blanc(field);
+    vk::BlackOnWhite(field);
     return field;
 }
 
@@ -157,14 +160,12 @@ void DialogMove::MakeCaptions()
         QLabel& label = Make<QLabel>(QString::fromLatin1(c.name), c.place, pages[c.page]);
         label.setText(c.localised ? c.localised(QString()) : QString::fromLatin1(c.text));
         label.setAlignment(c.alignment);
-        Etiquette_Noire(label);
     }
     for (int64_t i = 0; i < static_cast<int64_t>(UnitPlaces.size()); ++i) {
         const UnitPlace& u = UnitPlaces[static_cast<size_t>(i)];
         QLabel& label
             = Make<QLabel>(QStringLiteral("StaticLUnit"), { u.at, QSize(24, 20) }, pages[u.page], i);
         label.setAlignment(Left);
-        Etiquette_Noire(label);
     }
 }
 
@@ -196,7 +197,7 @@ void DialogMove::Event_Opening()
     EditField10.setText(QStringLiteral("1"));
     // A full turn in degrees and grades; in radians, half a turn.
     const double angleUnit = Module1::Dessin_Courant ? Module1::Dessin_Courant->w_Data_Prefs->unite_Angle : 2;
-    EditField14.setText(angleUnit == 1 ? QStringLiteral("3.14159265")
+    EditField14.setText(angleUnit == 1 ? vk::DisplayStr(3.14159265, QLocale())
             : angleUnit == 2           ? QStringLiteral("360")
                                        : QStringLiteral("400"));
 }

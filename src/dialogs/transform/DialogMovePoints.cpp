@@ -4,15 +4,15 @@
 #include "common/Module1_NumberTexts.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"
+#include "platform/ui/SystemAppearance.h"
 
 DialogMovePoints::DialogMovePoints()
     : Dialog_Choice(QStringLiteral("DialogMovePoints"), Translation::dc_MovePoints(),
         Dialog_Frame { 250, 100, false, true })
 {
-    Champ_Noir_Sur_Blanc(EditField1);
-    Champ_Noir_Sur_Blanc(EditField2);
+    vk::BlackOnWhite(EditField1);
+    vk::BlackOnWhite(EditField2);
     // The captions are the same in every language.
     Label9.setText(QStringLiteral("dx ="));
     Label3.setText(QStringLiteral("dy = "));

@@ -4,9 +4,9 @@
 #include "common/Module1_NumberTexts.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/SystemAppearance.h"
 
 DialogRotate::DialogRotate()
     : Dialog_Choice(
@@ -15,7 +15,7 @@ DialogRotate::DialogRotate()
     Label1.setText(Translation::dc_Angle());
     Label1.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label2.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Champ_Noir_Sur_Blanc(EditField1);
+    vk::BlackOnWhite(EditField1);
     GroupBox1.setTitle(Translation::dc_Objects());
     RadioButton1.setText(Translation::dc_Onebyone());
     RadioButton2.setText(Translation::dc_Altogether());

@@ -2,8 +2,8 @@
 
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/ui/SystemAppearance.h"
 
 DialogScale::DialogScale()
     : Dialog_Choice(
@@ -14,8 +14,8 @@ DialogScale::DialogScale()
     Label2.setText(QStringLiteral("Y *"));
     Label1.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label2.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Champ_Noir_Sur_Blanc(EditField1);
-    Champ_Noir_Sur_Blanc(EditField2);
+    vk::BlackOnWhite(EditField1);
+    vk::BlackOnWhite(EditField2);
     CheckBox1.setText(Translation::dc_Scaletextsize());
     CheckBox2.setText(Translation::dc_ScaleArrows());
     OK_Annuler(

@@ -35,6 +35,7 @@
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
 
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -97,9 +98,40 @@ void fixeEntree(vk::Array<double>& X, vk::Array<double>& Y, int64_t i, QPointF p
     Y(i) = p.y();
 }
 
+// The piece's control entries become `head` and then its own from entry `from` on.
+void debutePiece(Objet_Bezier& piece, std::initializer_list<QPointF> head, int64_t from)
+{
+    vk::Array<double> X, Y;
+    for (const QPointF& p : head) {
+        X.Append(p.x());
+        Y.Append(p.y());
+    }
+    for (int64_t k = from; k <= piece.mPtsX.LastIndex(); ++k) {
+        X.Append(piece.mPtsX(k));
+        Y.Append(piece.mPtsY(k));
+    }
+    piece.mPtsX = X;
+    piece.mPtsY = Y;
+}
+
+// The Bezier curve cut at its anchor i (an inner one): `kept` keeps the segments before it and
+// `piece` those after, whole; neither has a segment of no length.
+void couperBezierAuPoint(Objet_Bezier& kept, Objet_Bezier& piece, int64_t i)
+{
+    const QPointF anchor = entree(kept, i);
+    kept.mPtsX.ResizeTo(i + 1);
+    kept.mPtsY.ResizeTo(i + 1);
+    fixeEntree(kept.mPtsX, kept.mPtsY, i + 1, anchor);
+    // The piece starts with that anchor (its incoming handle shapes nothing).
+    debutePiece(piece, { anchor }, i);
+    kept.CalculCubicBezier();
+    piece.CalculCubicBezier();
+}
+
 // The Bezier curve cut at c, which lies on its samples: the cubic segment holding the cut is
 // split at the parameter under it (de Casteljau), `kept` keeps the anchors up to the segment and
-// its first half, `piece` the second half and the anchors after it. Both are sampled anew.
+// its first half, `piece` the second half and the anchors after it. Both are sampled anew. A cut
+// on an anchor splits no segment.
 void couperBezier(Objet_Bezier& kept, Objet_Bezier& piece, const Coupe& c)
 {
     const int64_t s = (c.edge - 1) / Objet_Bezier::Pas_Bezier; // the cubic segment cut
@@ -113,6 +145,10 @@ void couperBezier(Objet_Bezier& kept, Objet_Bezier& piece, const Coupe& c)
     const int64_t i = 3 * s + 1; // the segment's first anchor
     const QPointF p0 = entree(kept, i), p1 = entree(kept, i + 1), p2 = entree(kept, i + 2),
                   p3 = entree(kept, i + 3);
+    if (Geometrie::Meme_Point(c.f, p0) || Geometrie::Meme_Point(c.f, p3)) {
+        couperBezierAuPoint(kept, piece, Geometrie::Meme_Point(c.f, p0) ? i : i + 3);
+        return;
+    }
     const auto lerp = [t](QPointF p, QPointF q) { return p + (q - p) * t; };
     const QPointF p01 = lerp(p0, p1), p12 = lerp(p1, p2), p23 = lerp(p2, p3);
     const QPointF p012 = lerp(p01, p12), p123 = lerp(p12, p23);
@@ -127,17 +163,7 @@ void couperBezier(Objet_Bezier& kept, Objet_Bezier& piece, const Coupe& c)
     fixeEntree(kept.mPtsX, kept.mPtsY, i + 4, m);
 
     // The piece starts with the anchor m (its incoming handle shapes nothing).
-    vk::Array<double> X, Y;
-    for (const QPointF& p : { m, m, p123, p23 }) {
-        X.Append(p.x());
-        Y.Append(p.y());
-    }
-    for (int64_t k = i + 3; k <= piece.mPtsX.LastIndex(); ++k) {
-        X.Append(piece.mPtsX(k));
-        Y.Append(piece.mPtsY(k));
-    }
-    piece.mPtsX = X;
-    piece.mPtsY = Y;
+    debutePiece(piece, { m, m, p123, p23 }, i + 3);
 
     kept.CalculCubicBezier();
     piece.CalculCubicBezier();

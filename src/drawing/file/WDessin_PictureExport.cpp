@@ -64,10 +64,10 @@ double Decalage(double low, double margin, double zoom)
 
 // Writes the picture where the user chooses; false when the user cancels. A file that cannot be
 // written whole raises IOException naming it, and whatever stood there stays as it was.
-bool Exporte(const vk::Picture& picture)
+bool Exporte(const vk::Picture& picture, const vk::FileRef& drawingFile)
 {
-    const QString path
-        = Module1::Choisit_Destination(QString(), QStringLiteral("Untitled.png"), Filtres_Image());
+    const QString path = Module1::Choisit_Destination(
+        QString(), Module1::Nom_Export(drawingFile, QStringLiteral(".png")), Filtres_Image());
     if (path.isEmpty())
         return false;
     QString format = QFileInfo(path).suffix().toUpper();
@@ -127,7 +127,7 @@ void WDessin::DoSaveasOther()
         Dessine_Liste_Objet(picture->Graphics());
 
         Module1::Fl_PaletteFocus = false;
-        const bool written = Exporte(*picture);
+        const bool written = Exporte(*picture, MyFile);
         Module1::Fl_PaletteFocus = true;
         if (!written)
             vk::ui().beep();

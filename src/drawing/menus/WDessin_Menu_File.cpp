@@ -25,12 +25,7 @@ auto paletteFocusBackOnReturn()
 
 QString WDessin::Nom_Fichier_DXF() const
 {
-    if (!MyFile.isValid())
-        return Translation::dc_defautfilename() + QStringLiteral(".dxf");
-    QString name = MyFile.Name();
-    if (name.endsWith(QStringLiteral(".vrkd")) || name.endsWith(QStringLiteral(".VRKD")))
-        name.chop(5);
-    return name + QStringLiteral(".dxf");
+    return Module1::Nom_Export(MyFile, QStringLiteral(".dxf"));
 }
 
 bool WDessin::_FileClose_Action()

@@ -273,7 +273,7 @@ QString Texte_Pas(double length, const Data_Prefs& prefs)
             if (shown != 0 || v == 0 || !std::isfinite(shown))
                 break;
         }
-        return vk::DisplayStr(std::isfinite(shown) ? shown : v);
+        return vk::DisplayStr(std::isfinite(shown) ? shown : v, QLocale());
     }
     if (prefs.unite == -4)
         return Module1::DecimalToFractionalFeet(v, prefs.frac_Denominator, false);

@@ -54,19 +54,11 @@ bool WDessin::DoSaveasDWGfile(bool askUser)
         {
             Module1::Fl_PaletteFocus = false;
             const auto focus = qScopeGuard([] { Module1::Fl_PaletteFocus = true; });
-            if (!MyFile.isValid()) {
-                destination = Module1::Choisit_Destination(
-                    QString(), Translation::dc_defautfilename() + QStringLiteral(".dwg"), filter);
-            } else {
-                QString base = MyFile.Name();
-                if (base.endsWith(QStringLiteral(".vrkd")) || base.endsWith(QStringLiteral(".VRKD")))
-                    base.chop(5);
-                if (askUser)
-                    destination
-                        = Module1::Choisit_Destination(QString(), base + QStringLiteral(".dwg"), filter);
-                else
-                    destination = MyFile.Parent().Child(base + QStringLiteral(".dwg")).NativePath();
-            }
+            const QString name = Module1::Nom_Export(MyFile, QStringLiteral(".dwg"));
+            if (!MyFile.isValid() || askUser)
+                destination = Module1::Choisit_Destination(QString(), name, filter);
+            else
+                destination = MyFile.Parent().Child(name).NativePath();
         }
         if (destination.isEmpty()) {
             Update_Mouse_Cursor();

@@ -3,10 +3,11 @@
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "platform/ui/KeyboardState.h"
+#include "platform/ui/SystemAppearance.h"
 
 #include <QCursor>
+#include <QLabel>
 
 DXFReading::DXFReading()
     : Dialog_Single(QStringLiteral("DXFReading"), Translation::dc_ReadingDXFFile(),
@@ -23,7 +24,6 @@ DXFReading::DXFReading()
         QFont font = label->font();
         font.setPointSize(10);
         label->setFont(font);
-        Etiquette_Noire(*label);
     }
 }
 

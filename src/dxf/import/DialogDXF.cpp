@@ -1,12 +1,13 @@
 #include "dxf/import/DialogDXF.h"
 
 #include "common/translation/Translation.h"
-#include "dialogs/transform/Prompt_Field.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/SystemAppearance.h"
 #include "platform/ui/Ui.h"
 
+#include <QLabel>
 #include <QLocale>
 
 #include <cmath>
@@ -25,7 +26,6 @@ DialogDXF::DialogDXF()
     Label2.setText(Translation::dc_DrawingUnit());
     for (QLabel* label : { &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7 }) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        Etiquette_Noire(*label);
     }
     for (QLabel* label : { &Label1, &Label2, &Label4 })
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -44,7 +44,7 @@ double Objet_ComposedLine::Affiche_Donnees(
     palette.Ecrit_Legende(9, QStringLiteral("w ="));
     const double width = largDrawnCL * facteurs.echelle * facteurs.unite;
     palette.Ecrit_Valeur(
-        Palette_Affichage::Ligne_Longueur, std::isfinite(width) ? vk::DisplayStr(width) : QString());
+        Palette_Affichage::Ligne_Longueur, std::isfinite(width) ? vk::DisplayStr(width, QLocale()) : QString());
     palette.Montre_Entree(9, true);
     return shown;
 }

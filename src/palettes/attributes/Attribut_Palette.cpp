@@ -18,6 +18,7 @@
 #include "platform/base/Ticks.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/FitToText.h"
+#include "platform/ui/SystemAppearance.h"
 #include "platform/ui/WindowHeight.h"
 
 #include <QApplication>
@@ -72,9 +73,6 @@ void Place(QWidget& control, int left, int top, int width, int height)
 QLabel* Nouveau_Libelle(QWidget* box, const QString& text, int left, int top)
 {
     auto* label = new QLabel(text, box);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setFont(Police_Controles());
@@ -84,10 +82,7 @@ QLabel* Nouveau_Libelle(QWidget* box, const QString& text, int left, int top)
 
 void Prepare_Champ(Attribut_Palette_TextField& field, const QString& text, int left, int top, int width)
 {
-    QPalette palette = field.palette();
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    field.setPalette(palette);
+    vk::BlackOnWhite(field);
     field.setFont(Police_Controles());
     field.setText(text);
     field.setPlaceholderText(QStringLiteral("0-100"));
@@ -156,8 +151,9 @@ void Attribut_Palette::_CreateControls0()
     Place(CDottedLine, 9, 58, 142, 20);
     PopupMenu1.setToolTip(Translation::dc_Linesthickness());
     PopupMenu1.setFont(Police_Controles());
-    for (const char* row : { "0,25", "0,75", "1", "1,25", "2", "3", "4", "6", "8", "..." })
-        PopupMenu1.AddRow(QString::fromLatin1(row));
+    for (const double width : { 0.25, 0.75, 1.0, 1.25, 2.0, 3.0, 4.0, 6.0, 8.0 })
+        PopupMenu1.AddRow(Texte_Epaisseur(width));
+    PopupMenu1.AddRow(QStringLiteral("..."));
     PopupMenu1.SetSelectedRowIndex(0);
     Place(PopupMenu1, 9, 28, 65, 26);
 
@@ -175,7 +171,7 @@ void Attribut_Palette::_CreateControls0()
     Prepare_Champ(scale_TextField, QStringLiteral("1"), 76, 155, 25);
     Label3 = Nouveau_Libelle(GroupBox2, QStringLiteral("x"), 67, 155);
     Label4 = Nouveau_Libelle(GroupBox2, QString(QChar(0x2013)), 107, 155);
-    Prepare_Champ(epHT_TextField, QStringLiteral("0,25"), 117, 155, 34);
+    Prepare_Champ(epHT_TextField, vk::DisplayStr(0.25, QLocale()), 117, 155, 34);
     // The labels stand before their fields and overlap them; the fields stay on top.
     scale_TextField.raise();
     epHT_TextField.raise();
@@ -248,7 +244,7 @@ void Attribut_Palette::Opening()
     ArrowEnd = vk::Ref<TArrow>::make();
     DottedLine = vk::Ref<TPointille>::make();
     Fl_EditPopupMenu = true;
-    epHT_TextField.SetText(vk::DisplayStr(Module1::Ep_Hatch_Texture));
+    epHT_TextField.SetText(vk::DisplayStr(Module1::Ep_Hatch_Texture, QLocale()));
 }
 
 void Attribut_Palette::SetHeight(int64_t height)

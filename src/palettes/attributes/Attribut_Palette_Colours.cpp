@@ -25,7 +25,8 @@ void Peint_Echantillon(QPainter& g, const QWidget& swatch, const QColor& colour)
 {
     const int w = swatch.width();
     const int h = swatch.height();
-    g.setPen(Qt::black);
+    // The frame in the theme's text colour, which stands out from the palette's ground.
+    g.setPen(swatch.palette().color(QPalette::WindowText));
     g.setBrush(Qt::NoBrush);
     g.drawRect(0, 0, w - 2, h - 2);
     g.fillRect(1, 1, w - 2, h - 2, colour);

@@ -27,12 +27,12 @@ Palettes_Fenetre::Attributs_Creation Attribut_Palette::Reglages() const
 
 double Attribut_Palette::Epaisseur_Hachure() const
 {
-    return vk::Val(epHT_TextField.Text());
+    return vk::CDbl(epHT_TextField.Text());
 }
 
 double Attribut_Palette::Echelle_Texture() const
 {
-    return vk::Val(scale_TextField.Text());
+    return vk::CDbl(scale_TextField.Text());
 }
 
 void Attribut_Palette::Montre_Couleur_Trait(int64_t couleur)

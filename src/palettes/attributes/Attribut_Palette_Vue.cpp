@@ -62,6 +62,6 @@ void Attribut_Palette::Montre_Hachure_Texture(
 
 void Attribut_Palette::Montre_Mesures_Hachure(double echelle, double epaisseur)
 {
-    scale_TextField.SetText(vk::DisplayStr(echelle));
-    epHT_TextField.SetText(vk::DisplayStr(epaisseur));
+    scale_TextField.SetText(vk::DisplayStr(echelle, QLocale()));
+    epHT_TextField.SetText(vk::DisplayStr(epaisseur, QLocale()));
 }

@@ -9,6 +9,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/ui/FitToText.h"
+#include "platform/ui/SystemAppearance.h"
 #include "platform/ui/WindowHeight.h"
 
 #include <QFont>
@@ -40,18 +41,6 @@ void Valeur(Edit_Palette_Label& label, int left, int top, int width)
 void Champ(cTextField_w_Drop& field, int left, int top, int width = 55)
 {
     Place(field, left, top, width, 20);
-}
-
-// Black text for every label and field, on white in the fields.
-void Couleurs(QWidget& control, bool field)
-{
-    QPalette p = control.palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    p.setColor(QPalette::Text, Qt::black);
-    p.setColor(QPalette::ButtonText, Qt::black);
-    if (field)
-        p.setColor(QPalette::Base, Qt::white);
-    control.setPalette(p);
 }
 
 } // namespace
@@ -160,10 +149,8 @@ void Edit_Palette::_CreateControls0()
     Legende(Label15, 35, 22, 70, Translation::dc_Selected());
     Place(Label30, 61, 5, 5, 14);
     Label30.Text = QStringLiteral(":");
-    for (Edit_Palette_Label* l : { &Label16, &Label151, &Label15, &Label30 }) {
+    for (Edit_Palette_Label* l : { &Label16, &Label151, &Label15, &Label30 })
         l->setFocusPolicy(Qt::NoFocus);
-        Couleurs(*l, false);
-    }
 
     Place(BevelButton4, 130, 20, 20, 18);
     BevelButton4.Caption = QStringLiteral(">");
@@ -260,12 +247,8 @@ void Edit_Palette::_CreateControls1()
     Champ(EditField10, 95, 195);
     EditField10.Visible = false;
 
-    for (QWidget* w : findChildren<QWidget*>()) {
-        if (auto* field = dynamic_cast<cTextField_w_Drop*>(w))
-            Couleurs(*field, true);
-        else if (dynamic_cast<Edit_Palette_Label*>(w) || dynamic_cast<Edit_Palette_BevelButton*>(w))
-            Couleurs(*w, false);
-    }
+    for (auto* field : findChildren<cTextField_w_Drop*>())
+        vk::BlackOnWhite(*field);
     // The fields in the order of their rows, the scale field after the angle row.
     QWidget* ordre[] = { &EditField1, &EditField2, &EditField3, &EditField4, &EditField5, &EditField6,
         &EditField7, &EditField9, &EditField8, &EditField10 };

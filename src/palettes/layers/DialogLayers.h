@@ -79,6 +79,8 @@ public:
     static constexpr int Hauteur = 430;
     // Height of the part below the fold triangle.
     static constexpr int Pli = 180;
+    // The list's column whose tick makes its row's layer the active one.
+    static constexpr int Colonne_Active = 3;
 
     // Builds the window hidden, with its controls, at its remembered place, translucent.
     DialogLayers();
@@ -86,7 +88,7 @@ public:
 
     // ---- State (what each flag means: the header comment and the handlers).
     bool Fl_ColorPalette = false; // the colour picker is open for a layer
-    bool Fl_DoUpdate = false; // a change of PopupMenu1's row comes from the user
+    bool Fl_DoUpdate = false; // a change of PopupMenu1's row or of the list's selection comes from the user
     bool Fl_Ferme = false; // the pointer has left the window
     bool Fl_minimize = false; // collapsed into the compact layers window
     bool Fl_Resizing = false;
@@ -108,8 +110,11 @@ public:
     // The controls are made (the original's control count above 0).
     bool HasControls() const { return mList != nullptr; }
 
-    // The layer that a row shows in the front drawing's mode.
+    // The layer that a row shows in the front drawing's mode (and the row of a layer: the map is
+    // its own inverse).
     static int64_t Calque_De_Ligne(const WDessin& w, int64_t row);
+    // Selects the row as a click on it does, its buttons enabled.
+    void Selectionne_Ligne(int row);
 
     // ---- Refresh.
     void Update() override;
@@ -190,7 +195,8 @@ private:
     void Deplace_Calque(WDessin& w, int64_t from, int64_t to);
     // The end of every move: the list, the object list, the selection and the picture, then one
     // undo step where a layer moved (which marks the drawing modified), the mark alone otherwise.
-    void Apres_Deplacement(WDessin& w, bool moved);
+    // The moved layer's row stays selected.
+    void Apres_Deplacement(WDessin& w, int64_t from, int64_t to);
     // Up and Down: the selected row's layer one row up or down, or to the end with the option key.
     void Deplace_Ligne(bool up);
     // A layer's colour was stored: the drawing marked modified when it changed, the list and the

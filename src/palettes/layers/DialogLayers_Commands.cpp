@@ -11,7 +11,11 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "drawing/WDessin.h"
+#include "model/layers/Layer.h"
 #include "palettes/layers/DialogLayers_Support.h"
+#include "palettes/layers/Layers_List.h"
+
+#include <QItemSelectionModel>
 
 void DialogLayers::PushButton1_Pressed()
 {
@@ -19,11 +23,28 @@ void DialogLayers::PushButton1_Pressed()
         return;
     WDessin& w = *Module1::Dessin_Courant;
     w.New_Layer(true, true);
+    // The new layer is the one the user goes on with: it becomes the active one (shown, at the
+    // drawing's scale, named in the title) before the undo state is taken, and its row is
+    // selected for Delete, Up and Down.
+    const int64_t added = w.Tab_Layers.LastIndex();
+    for (int64_t i = 0; i <= added; ++i)
+        w.Tab_Layers(i)->Fl_Actif = i == added;
+    Layer& layer = *w.Tab_Layers(added);
+    layer.Fl_Visible = true;
+    w.Actif_Layer = added;
+    w.setWindowTitle(w.WName + QLatin1Char('-') + layer.NameLayer);
+    const int row = static_cast<int>(Calque_De_Ligne(w, added));
     // One undo state, which also marks the drawing modified: an undo of a later change would
     // otherwise take the new layer away with it.
     w.Empile_Undo();
     Affiche_Layers();
     Affiche_Layers_Layout(w.Activ_Layout);
+    Selectionne_Ligne(row);
+}
+
+void DialogLayers::Selectionne_Ligne(int row)
+{
+    mList->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void DialogLayers::PushButton2_Pressed()
@@ -56,7 +77,7 @@ void DialogLayers::Deplace_Ligne(bool up)
         const int64_t end = up == w.Fl_Plan ? n : 0;
         const int64_t to = all ? end : Calque_De_Ligne(w, up ? R - 1 : R + 1);
         Deplace_Calque(w, from, to);
-        Apres_Deplacement(w, from != to);
+        Apres_Deplacement(w, from, to);
     }
     Calques::Curseur_Normal();
 }

@@ -36,7 +36,7 @@ namespace {
 
 constexpr int Nom = 0;
 constexpr int Echelle = 2;
-constexpr int Actif = 3;
+constexpr int Actif = DialogLayers::Colonne_Active;
 constexpr int Montre = 4;
 constexpr int Couleur = 5;
 constexpr int Nuance = 6;
@@ -202,8 +202,9 @@ void DialogLayers::Deplace_Calque(WDessin& w, int64_t from, int64_t to)
     }
 }
 
-void DialogLayers::Apres_Deplacement(WDessin& w, bool moved)
+void DialogLayers::Apres_Deplacement(WDessin& w, int64_t from, int64_t to)
 {
+    const bool moved = from != to;
     Affiche_Layers();
     // The objects are sorted into their layers once, after every step. Listing the selection
     // again marks the drawing modified; a move leaves that to its undo step, which keeps the mark
@@ -220,6 +221,7 @@ void DialogLayers::Apres_Deplacement(WDessin& w, bool moved)
     } else {
         Calques::Marque_Modifie(w);
     }
+    Selectionne_Ligne(static_cast<int>(Calque_De_Ligne(w, to)));
 }
 
 bool DialogLayers::ListBox1_DragReorderRows(int64_t newPosition)
@@ -246,7 +248,7 @@ bool DialogLayers::ListBox1_DragReorderRows(int64_t newPosition)
     const int64_t source = Calque_De_Ligne(w, Row_Selected);
     const int64_t destination = Calque_De_Ligne(w, newPosition);
     Deplace_Calque(w, source, destination);
-    Apres_Deplacement(w, source != destination);
+    Apres_Deplacement(w, source, destination);
     Curseur_Normal();
     return true;
 }
@@ -286,6 +288,10 @@ bool DialogLayers::ListBox1_CellPressed(int64_t row, int64_t column)
 
 void DialogLayers::ListBox1_SelectionChanged()
 {
+    // A refill of the list takes its selected row away with the rows: nothing is read from rows
+    // on their way out (they may show layers an undo has just replaced).
+    if (!Fl_DoUpdate)
+        return;
     Row_Selected = -1;
     for (int i = 0; i < mList->RowCount(); ++i) {
         const bool selected = mList->RowSelectedAt(i);
@@ -299,14 +305,14 @@ void DialogLayers::ListBox1_SelectionChanged()
     Lit_Donnees();
 }
 
-bool DialogLayers::ListBox1_CellKeyDown(int64_t row, int64_t, const QString& key)
+bool DialogLayers::ListBox1_CellKeyDown(int64_t, int64_t, const QString& key)
 {
     const ushort code = key.isEmpty() ? 0 : key.at(0).unicode();
     if (code != 3 && code != 9 && code != 13)
         return false;
-    mList->SetRowSelectedAt(static_cast<int>(row), false);
     // The focus leaves the list: the edit ends and the typed text stays in the cell. What it
-    // changed in the layer is read as one undo step, which marks the drawing modified.
+    // changed in the layer is read as one undo step, which marks the drawing modified. The row
+    // stays selected for the next button.
     QLineEdit& away = *EditField(5);
     away.show();
     away.setFocus();

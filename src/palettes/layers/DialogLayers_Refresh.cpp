@@ -151,8 +151,9 @@ void DialogLayers::Efface_Layers()
 {
     if (!HasControls() || Fl_ColorPalette)
         return;
-    mList->RemoveAllRows();
+    // The rows going show no drawing any more: nothing is read back from them.
     mRempliPour = nullptr;
+    mList->RemoveAllRows();
     Row_Selected = -1;
     for (int b : { 2, 3, 4 })
         PushButton(b)->setEnabled(false);

@@ -144,16 +144,21 @@ void LittleDialogLayers::Event_MouseEnter()
 {
     if (!WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsLayers) || !Module1::Fl_PaletteFocus)
         return;
+    Calques::Curseur_Normal();
+    Deplie();
+}
+
+void LittleDialogLayers::Deplie()
+{
     if (!Module1::Palette_Layers)
         return;
     DialogLayers& full = *Module1::Palette_Layers;
     Petites_Palettes::Place_Contenu(full, geometry().topLeft());
-    Calques::Curseur_Normal();
     hide();
     full.show();
     full.Fl_minimize = false;
-    // The full window opens under the pointer: a collapse still pending from before is called off
-    // until the pointer leaves it.
+    // A collapse still pending from before is called off until the pointer has come over the
+    // full window and left it.
     full.Fl_Ferme = false;
 }
 

@@ -49,6 +49,9 @@ public:
     void UpdateData() override;
     void EffaceData();
     void Canvas1_Paint(vk::Graphics& g);
+    // Brings the full layers window back at this window's place in its stead: the pointer coming
+    // over it, or Window > Layers while it stands in.
+    void Deplie();
 
     // ---- Window events.
     bool Event_CancelClosing(bool appQuitting) override;

@@ -5,6 +5,7 @@
 
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "palettes/base/Small_Palette_Events.h"
 #include "palettes/snap/Attir_Palette.h"
@@ -32,7 +33,8 @@ constexpr Lettre_Mode Lettres[]
 Little_Attir_Palette::Little_Attir_Palette()
     : Palette_Window(QStringLiteral("Little_Attir_Palette"), Qt::Tool)
 {
-    setWindowTitle(QStringLiteral("Untitled"));
+    // Named as the snap palette it stands in for.
+    setWindowTitle(Translation::dc_Attirances(QString()));
     setObjectName(QStringLiteral("Little_Attir_Palette"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
         | Qt::CustomizeWindowHint);
@@ -45,7 +47,6 @@ Little_Attir_Palette::Little_Attir_Palette()
         label->setGeometry(3 + 15 * static_cast<int>(i), 0, 14, 20);
         label->setAlignment(Qt::AlignCenter);
         label->setFont(font);
-        label->setStyleSheet(QStringLiteral("color: black;"));
         mLabels[i] = label;
     }
     vk::FitToText(*this);

@@ -22,7 +22,7 @@
 
 namespace {
 
-// A label of the window, 16 pixels high, black, at `size` pixels in a face narrow enough that
+// A label of the window, 16 pixels high, in the theme's text colour, at `size` pixels in a face narrow enough that
 // the captions and figures fit their places.
 QLabel* Etiquette(QWidget& window, QLabel* label, const QString& name, int left, int top, int width,
     const QString& text, Qt::Alignment alignment, int size = 11)
@@ -36,7 +36,6 @@ QLabel* Etiquette(QWidget& window, QLabel* label, const QString& name, int left,
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(size);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: black;"));
     return label;
 }
 

@@ -188,7 +188,7 @@ void Text_Palette::Affiche_Donnees(
         // Shown as it is told from the sizes of the menu: to two decimals (a 5 m text of a plan
         // read at 1:1 is 19701.57 points, not 15 digits of them).
         if (!found && PopupMenu2.count() > 9) {
-            PopupMenu2.setItemText(9, vk::DisplayStr(rounded) + QStringLiteral("..."));
+            PopupMenu2.setItemText(9, vk::DisplayStr(rounded, QLocale()) + QStringLiteral("..."));
             PopupMenu2.setCurrentIndex(9);
         }
         BevelButtonStyle[0]->setValue(bold);

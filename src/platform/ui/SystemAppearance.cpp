@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
 
 namespace vk {
 
@@ -29,6 +30,14 @@ Color DarkBevelColor()
 Color LightTingeColor()
 {
     return systemColour(QPalette::Light);
+}
+
+void BlackOnWhite(QWidget& field)
+{
+    QPalette palette = field.palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    field.setPalette(palette);
 }
 
 } // namespace vk

@@ -12,13 +12,19 @@
 // - LightTingeColor: a light colour for highlights on bevels (QPalette::Light), the 3-D colour
 //   of the rulers.
 // Colours come back opaque, as the program's Color counts alpha (0 opaque).
+//
+// Labels and buttons take their text colour from the theme; the fields where a value is typed
+// show it black on white in either appearance (BlackOnWhite).
 
 #include "platform/graphics/Color.h"
+
+class QWidget;
 
 namespace vk {
 
 bool IsDarkMode();
 Color DarkBevelColor();
 Color LightTingeColor();
+void BlackOnWhite(QWidget& field);
 
 } // namespace vk

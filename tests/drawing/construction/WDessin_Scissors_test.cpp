@@ -430,6 +430,31 @@ TEST_F(ScissorsTool, ABezierCurveIsCutInItsControlPoints)
     EXPECT_EQ(piece.mPtsX.Count(), 6);
 }
 
+// Cut at its inner anchor, a curve of two segments gives each piece one whole segment: neither
+// starts or ends with a segment of no length.
+TEST_F(ScissorsTool, ABezierCurveCutAtAnInnerAnchorLeavesNoSegmentOfNoLength)
+{
+    const QPointF a0(0, 0), h0(0, 150), h1(100, 150), a1(100, 0), h2(100, -150), h3(200, -150), a2(200, 0);
+    auto curve = std::make_shared<Objet_Bezier>();
+    curve->Constructor(nullptr);
+    curve->Affecte_mPtsXY(vk::Array<QPointF> { a0, a0, h0, h1, a1, h2, h3, a2, a2 });
+    curve->CalculCubicBezier();
+    const int64_t i = file(curve);
+    EXPECT_TRUE(cutAt(a1.x(), a1.y(), i));
+    ASSERT_EQ(w->Dim_Liste, 2);
+    auto& kept = dynamic_cast<Objet_Bezier&>(*w->Liste_Objet(i));
+    auto& piece = dynamic_cast<Objet_Bezier&>(*w->Liste_Objet(2));
+    for (Objet_Bezier* b : { &kept, &piece }) {
+        b->CalculCubicBezier();
+        EXPECT_EQ(b->mPtsX.Count(), 6) << "one segment";
+        const Points p = points(*b);
+        EXPECT_NE(p[0], p[1]);
+        EXPECT_NE(p[p.size() - 2], p.back());
+    }
+    EXPECT_TRUE(samePoints({ points(kept).front(), points(kept).back() }, { a0, a1 }));
+    EXPECT_TRUE(samePoints({ points(piece).front(), points(piece).back() }, { a1, a2 }));
+}
+
 // An arc of radius 100 about (0, 0) pressed in the direction A: the arc keeps its start up to A,
 // a copy runs on from A to its end. (An angle past 360.01 is kept one turn less by the arc.) An
 // arc of no sweep is not cut, nor is an arc pressed at an end or just beyond it, which would

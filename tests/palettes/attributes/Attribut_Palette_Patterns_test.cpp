@@ -8,6 +8,9 @@
 #include "palettes/attributes/Pallet_Hatch_Texture.h"
 
 #include <QImage>
+#include <QLocale>
+
+#include <tuple>
 
 using vktest::AttributesFixture;
 
@@ -152,6 +155,26 @@ TEST_F(HatchAndTexture, FieldsAcceptValuesAboveTheirBoundsOnReturn)
     }
     EXPECT_EQ(object(3).Rares().textureScale, 0.11);
     EXPECT_EQ(object(3).Rares().ep_Hatch, 0.01);
+}
+
+// Where the decimal mark is a comma the fields show it, as the other palettes do, and read it, as
+// a new object takes the measures they show; a point typed reads too.
+TEST_F(HatchAndTexture, TheFieldsShowAndReadTheLocalesNotation)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    select({ 3 });
+    p().Montre_Mesures_Hachure(1.5, 0.35);
+    EXPECT_EQ(p().scale_TextField.Text(), "1,5");
+    EXPECT_EQ(p().epHT_TextField.Text(), "0,35");
+    EXPECT_EQ(p().Echelle_Texture(), 1.5);
+    EXPECT_EQ(p().Epaisseur_Hachure(), 0.35);
+    for (const auto& [typed, shown, width] :
+        { std::tuple { "0,6", "0,6", 0.6 }, std::tuple { "0.7", "0,7", 0.7 } }) {
+        typeReturn(p().epHT_TextField, QString::fromLatin1(typed));
+        EXPECT_EQ(p().epHT_TextField.Text(), QString::fromLatin1(shown)) << typed;
+        EXPECT_EQ(object(3).Rares().ep_Hatch, width) << typed;
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(HatchAndTexture, ShowingAnObjectSetsTheSwitchWithoutApplyingIt)

@@ -17,12 +17,28 @@ TEST_F(LayerCommands, NewAddsANumberedLayerThatNoLayerNameTakes)
     line(0, 1, true);
     settle();
     show();
+    // The new layer's row is the one the user goes on with: active, and selected for the row
+    // buttons.
+    const auto isTheActiveSelectedRow = [&](int row) {
+        EXPECT_EQ(d->Actif_Layer, d->Tab_Layers.LastIndex());
+        EXPECT_TRUE(d->Tab_Layers(d->Actif_Layer)->Fl_Actif);
+        EXPECT_TRUE(list().CellCheckBoxValueAt(row, DialogLayers::Colonne_Active));
+        EXPECT_EQ(w().Row_Selected, row);
+        EXPECT_TRUE(list().RowSelectedAt(row));
+        for (int b : { 2, 3, 4 })
+            EXPECT_TRUE(w().PushButton(b)->isEnabled()) << b;
+    };
     press(w().PushButton(1));
     EXPECT_EQ(layerNames().last(), "Layer3");
     EXPECT_EQ(rows().first(), "Layer3") << "a plan's new layer is the top row";
-    EXPECT_EQ(d->Actif_Layer, 0);
-    EXPECT_EQ(d->NbSelected, 1);
+    isTheActiveSelectedRow(0);
+    EXPECT_EQ(d->NbSelected, 1) << "the selection on another layer stays";
     EXPECT_TRUE(d->Fl_Fichiermodifie) << "a new layer is saved with the drawing";
+    // Its undo state has it active: an undo of a later change gives it back so.
+    d->Deselect_All(true);
+    d->Empile_Undo();
+    d->_EditUndo_Action();
+    EXPECT_EQ(d->Actif_Layer, 3);
 
     d->Tab_Layers(1)->NameLayer = "layer4";
     press(w().PushButton(1));
@@ -36,6 +52,7 @@ TEST_F(LayerCommands, NewAddsANumberedLayerThatNoLayerNameTakes)
     press(w().PushButton(1));
     EXPECT_EQ(layerNames().last(), "Page3");
     EXPECT_EQ(rows().last(), "Page3") << "a notebook's new page is the bottom row";
+    isTheActiveSelectedRow(3);
 }
 
 TEST_F(LayerCommands, UpAndDownExchangeNeighboursOrRunToTheEndWithAlt)
@@ -68,6 +85,7 @@ TEST_F(LayerCommands, UpAndDownExchangeNeighboursOrRunToTheEndWithAlt)
         d->Layers_Layout.Append(layout);
         d->Set_Fichiermodifie(false);
         const int64_t undo = d->Array_UndoData.Count();
+        const QStringList rowsBefore = rows();
         clickCell(c.row, 0);
         holdAlt(c.alt);
         press(w().PushButton(c.button));
@@ -76,6 +94,9 @@ TEST_F(LayerCommands, UpAndDownExchangeNeighboursOrRunToTheEndWithAlt)
         EXPECT_EQ(rows(), c.shown);
         EXPECT_EQ(d->Tab_Layers(layout->Tab_Num_Layers(0))->NameLayer, "A") << "the layout still names A";
         EXPECT_EQ(d->Tab_Layers(d->Actif_Layer)->NameLayer, "A") << "A stays the active layer";
+        const int moved = static_cast<int>(c.shown.indexOf(rowsBefore[c.row]));
+        EXPECT_TRUE(list().RowSelectedAt(moved)) << "the moved row stays selected";
+        EXPECT_EQ(w().Row_Selected, moved);
         EXPECT_TRUE(d->Fl_Fichiermodifie);
         EXPECT_EQ(d->Array_UndoData.Count(), undo + 1) << "a move is one undo step";
     }

@@ -361,7 +361,8 @@ TEST_F(LayerList, ASelectedRowsTextsAreEditedInPlaceAndWrittenBack)
 
     typeInCell(1, 0, "Walls");
     EXPECT_EQ(d->Tab_Layers(1)->NameLayer, "Walls");
-    EXPECT_FALSE(list().RowSelectedAt(1)) << "Return ends the edit and leaves the row";
+    EXPECT_TRUE(list().RowSelectedAt(1)) << "Return ends the edit; the row stays selected";
+    EXPECT_TRUE(w().PushButton(2)->isEnabled() && w().PushButton(3)->isEnabled());
     EXPECT_EQ(list().CellTextAt(1, 0), "Walls");
     EXPECT_TRUE(d->Fl_Fichiermodifie);
 

@@ -198,6 +198,35 @@ TEST_F(LayersWindow, BroughtUpFromTheCompactWindowAtStartItStaysUnderThePointer)
     EXPECT_FALSE(little().isVisible());
 }
 
+// While the compact window stands in for the full one, Window > Layers brings the full window up
+// in its place at once; the next choice hides both.
+TEST_F(LayersWindow, WindowLayersBringsTheFullWindowUpFromTheCompactOneInOneChoice)
+{
+    named({ "A", "B" });
+    Module1::Gbl_Data_Prefs->fl_auto_retractable = true;
+    show();
+    w().Fl_Ferme = true;
+    w().MinimizeDLayers();
+    ASSERT_TRUE(little().isVisible());
+    const QPoint at = little().geometry().topLeft();
+    d->Tab_Layers(1)->NameLayer = QStringLiteral("Roof");
+
+    app._WindowsLayers_Action();
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_FALSE(little().isVisible());
+    EXPECT_FALSE(w().Fl_minimize);
+    EXPECT_TRUE(app.Menus->WindowsLayers->isChecked());
+    EXPECT_EQ(w().geometry().topLeft(), at) << "where the compact window was";
+    EXPECT_EQ(rows(), (QStringList { "Roof", "A" })) << "refreshed";
+    w().TimerMinimize_Action();
+    EXPECT_TRUE(w().isVisible()) << "no collapse before the pointer has come over it and left";
+
+    app._WindowsLayers_Action();
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_FALSE(little().isVisible());
+    EXPECT_FALSE(app.Menus->WindowsLayers->isChecked());
+}
+
 // On its way to the close box, on the title bar, the pointer leaves the window and arms the
 // collapse; closed before it is due, the window stays away and so does the compact window.
 TEST_F(LayersWindow, ClosedBeforeItsCollapseIsDueItBringsNoCompactWindow)

@@ -9,7 +9,7 @@ using CompactSnapPalette = SnapPalettesTest;
 TEST_F(CompactSnapPalette, ShowsTheLetterOfEachModeThatIsOnInItsPlace)
 {
     EXPECT_EQ(strip().size(), QSize(99, 20));
-    EXPECT_EQ(strip().windowTitle(), QStringLiteral("Untitled"));
+    EXPECT_EQ(strip().windowTitle(), QStringLiteral("Snap")) << "named as the palette it stands in for";
     const char* letters[] = { "G", "E", "C", "I", "P", "T" };
     for (const bool on : { true, false }) {
         for (int i = 0; i < Attir_Palette::Nb_Bascules; ++i)
