@@ -193,8 +193,9 @@ TEST_P(WindowsInReach, EveryWindowOpensOnScreenAboveTheFrameAndClosesAsItsButton
             // does, and a close box it asks for closes it.
             EXPECT_EQ(closedBox, escaped)
                 << at << ": after the close box " << told(closedBox) << ", after Escape " << told(escaped);
-            if (ownCloseBox)
+            if (ownCloseBox) {
                 EXPECT_FALSE(closedBox.shown) << at << ": its own close box leaves it on screen";
+            }
         }
     }
 }

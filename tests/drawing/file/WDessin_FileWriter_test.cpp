@@ -505,7 +505,7 @@ TEST_F(WriterTest, ALogOfSavedFilesTheDiskCannotHoldKeepsTheEarlierLog)
     // today and that of tomorrow, whichever day the save falls on.
     QStringList saved;
     for (int i = 0; i < 100; ++i)
-        saved << path(QStringLiteral("earlier drawing number %1 of a long day.vrkd").arg(i, 3, 10, u'0'));
+        saved << path(QStringLiteral("earlier drawing number %1 of a long day.vrkd").arg(i, 3, 10, QLatin1Char('0')));
     const QByteArray earlier = saved.join(QStringLiteral("\r\n")).toUtf8();
     ASSERT_GT(earlier.size(), 8000);
     const QDate today = QDate::currentDate();
