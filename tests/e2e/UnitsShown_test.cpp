@@ -229,8 +229,9 @@ TEST_F(UnitsShown, TheModelWindowsStepIsInTheUnitItsLabelsName)
     const WDessin& drawing = user.drawing();
     ASSERT_TRUE(Module1::Palette_ComposedLines);
     Composed_Lines& palette = *Module1::Palette_ComposedLines;
-    if (!palette.isVisible())
+    if (!palette.isVisible()) {
         ASSERT_TRUE(choose("WindowsComposedLines"));
+    }
     road::User::settle();
     ASSERT_TRUE(palette.isVisible());
     QTest::mouseClick(&palette.Button1(), Qt::LeftButton);

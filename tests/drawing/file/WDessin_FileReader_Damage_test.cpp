@@ -138,9 +138,10 @@ TEST_F(DamagedFileTest, ADamagedFileOpensNothingAndIsReportedOnce)
         const QByteArray bytes = c.bytes.isEmpty() ? fixture(name) : c.bytes;
         EXPECT_FALSE(ouvre(name, bytes));
         expectToldCannotRead(name);
-        if (c.damage != nullptr)
+        if (c.damage != nullptr) {
             EXPECT_TRUE(ui->requests().last().message.Explanation.contains(QString::fromLatin1(c.damage)))
                 << ui->requests().last().message.Explanation.toStdString();
+        }
         EXPECT_EQ(octets(name), bytes);
         EXPECT_FALSE(DialogRead::Existe());
     }

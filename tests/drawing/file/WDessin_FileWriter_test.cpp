@@ -279,8 +279,9 @@ TEST_F(WriterTest, ADrawingNamedByALinkOrByALongNameIsSavedAgainAndAgain)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ecrit(c.written, "VRKD\r\n5.40\r\n0\r\n");
-        if (c.saved != c.written)
+        if (c.saved != c.written) {
             ASSERT_TRUE(QFile::link(path(c.written), path(c.saved)));
+        }
         const QString stem = QFileInfo(c.written).fileName().left(20);
         const qsizetype earlier = trash.entryList({ stem + u'*' }, QDir::Files).size();
         auto w = nouveau(true);
