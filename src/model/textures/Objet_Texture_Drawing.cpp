@@ -18,10 +18,10 @@
 
 #include <QLineF>
 #include <QPointF>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -86,11 +86,15 @@ void Segments_Visibles(const Objet_Texture& area, const Vue_Visible& vue, Trace&
 void Trace_Segments(Objet_Texture& area, vk::Graphics& g, double w, int64_t dx, int64_t dy, double zoom)
 {
     Prepare_Trait(area, g, w, zoom);
-    QVarLengthArray<QLineF, 64> segments;
+    // A hatch of a long outline shows hundreds of thousands of segments at once: their buffer
+    // is kept from one area and one repaint to the next, where one made anew for each area grew
+    // step by step and went back to the system, to be faulted in again by the next repaint.
+    thread_local std::vector<QLineF> segments;
+    segments.clear();
     Segments_Visibles(area, Vue_Visible(g, dx, dy, zoom, w),
-        [&](const QPointF& a, const QPointF& b) { segments.push_back(QLineF(a, b)); });
-    if (!segments.isEmpty())
-        g.DrawSegments(segments.data(), segments.size());
+        [&](const QPointF& a, const QPointF& b) { segments.emplace_back(a, b); });
+    if (!segments.empty())
+        g.DrawSegments(segments.data(), static_cast<qsizetype>(segments.size()));
     Termine_Trait_Ecran(g);
 }
 

@@ -48,6 +48,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace vk {
 
@@ -681,28 +682,38 @@ void Graphics::DrawSegments(const QLineF* segments, qsizetype count)
     if (kept == 0)
         return;
     const QPointF offset = gridOffset(hold);
-    // A segment beyond the stroke's reach is cut off by the path's drawing: the path then draws.
     const QRectF reach = strokeReach(offset);
     if (reach.isNull()) {
         asPath();
         return;
     }
-    mSegments.clear();
-    mSegments.reserve(kept);
-    for (qsizetype i = 0; i < count; ++i) {
-        const QLineF& segment = segments[i];
-        if (fuzzyEqual(segment.p1(), segment.p2()))
-            continue;
-        const QPointF ends[] = { segment.p1(), segment.p2() };
-        if (!holdsAll(reach, ends, 2)) {
-            asPath();
+    // The path's stroke leaves out the segments whose box does not meet the stroke's reach and
+    // draws the others whole, each on its own through the stroker that draws the painter's
+    // lines: so do the lines. The segments go to the painter as they are when every one is
+    // drawn, else those drawn are copied into a buffer the context keeps for the next call.
+    const double left = reach.left();
+    const double right = reach.right();
+    const double top = reach.top();
+    const double bottom = reach.bottom();
+    const auto drawn = [&](const QLineF& segment) {
+        return !fuzzyEqual(segment.p1(), segment.p2())
+            && !(std::max(segment.x1(), segment.x2()) < left || std::min(segment.x1(), segment.x2()) > right
+                || std::max(segment.y1(), segment.y2()) < top
+                || std::min(segment.y1(), segment.y2()) > bottom);
+    };
+    const QLineF* lines = segments;
+    qsizetype shown = kept;
+    if (!std::all_of(segments, segments + count, drawn)) {
+        mSegments.clear();
+        std::copy_if(segments, segments + count, std::back_inserter(mSegments), drawn);
+        lines = mSegments.data();
+        shown = static_cast<qsizetype>(mSegments.size());
+        if (shown == 0)
             return;
-        }
-        mSegments.push_back(segment);
     }
     if (!offset.isNull())
         mPainter->setWorldTransform(QTransform::fromTranslate(offset.x(), offset.y()) * mState.transform);
-    mPainter->drawLines(mSegments.data(), static_cast<int>(mSegments.size()));
+    mPainter->drawLines(lines, static_cast<int>(shown));
     if (!offset.isNull())
         mPainter->setWorldTransform(mState.transform);
 }

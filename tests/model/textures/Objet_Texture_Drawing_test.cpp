@@ -6,8 +6,11 @@
 #include "model/DrawingTestSupport.h"
 #include "model/ModelTestSupport.h"
 
+#include "model/object/Objet_Dessin_Poignees.h"
+#include "model/object/Objet_Dessin_Style.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/GraphicsPath.h"
 #include "platform/graphics/PdfKit.h"
 #include "support/PdfReadBack.h"
 
@@ -18,6 +21,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -114,6 +118,88 @@ TEST_F(TextureDrawing, ADashedAreaIsDashedAlongEachSegment)
         painted += sombre(x, 30) ? 1 : 0;
     EXPECT_NEAR(painted, 90, 4);
     EXPECT_GT(lignesPeintes(100, 70, 90) + lignesPeintes(104, 70, 90), 0);
+}
+
+// Two areas one after the other on one picture, against the same areas stroked as the path of a
+// move and a line for each segment: the same pixels, to the last bit, for pens of one pixel and
+// wider, solid and dashed, anti-aliased or not, zoomed, and with segments beyond the picture's
+// edges and of no length. The second area is shorter than the first, so that nothing of the
+// first one may be drawn again with it.
+TEST_F(TextureDrawing, AreasDrawThePixelsOfAPathOfTheirSegments)
+{
+    std::vector<double> hatchX;
+    std::vector<double> hatchY;
+    for (double x = -80.3; x < 300; x += 4.35) {
+        hatchX.insert(hatchX.end(), { x, x + 90.2 });
+        hatchY.insert(hatchY.end(), { 140.1, -20.4 });
+    }
+    hatchX.insert(hatchX.end(), { 50.5, 50.5 });
+    hatchY.insert(hatchY.end(), { 60.25, 60.25 });
+    std::vector<double> crossX;
+    std::vector<double> crossY;
+    for (double y = -10.6; y < 130; y += 7.7) {
+        crossX.insert(crossX.end(), { 30.2, 210.9, 12.5 + y, 12.5 + y });
+        crossY.insert(crossY.end(), { y, y + 13.1, 3.25, 118.5 });
+    }
+    const struct {
+        const char* name;
+        double width, zoom;
+        bool follow, dashed, antiAliased;
+    } pens[] = {
+        { "one pixel", 0.2, 1, false, false, true },
+        { "one pixel, aliased", 0.2, 1, false, false, false },
+        { "one pixel zoomed out", 1, 0.5, true, false, true },
+        { "three pixels", 3, 1, false, false, true },
+        { "three pixels, aliased", 3, 1, false, false, false },
+        { "two and a half pixels zoomed in", 1.25, 2, true, false, true },
+        { "one pixel dashed", 1, 1, false, true, true },
+        { "one pixel dashed, aliased", 1, 1, false, true, false },
+        { "four pixels dashed", 4, 1, false, true, true },
+    };
+    for (const auto& pen : pens) {
+        SCOPED_TRACE(pen.name);
+        std::vector<vk::Ref<Objet_Texture>> areas;
+        for (const auto& [xs, ys] : { std::pair(hatchX, hatchY), std::pair(crossX, crossY) }) {
+            std::vector<double> x;
+            std::vector<double> y;
+            for (size_t i = 0; i < xs.size(); ++i) {
+                x.push_back(xs[i] / pen.zoom);
+                y.push_back(ys[i] / pen.zoom);
+            }
+            auto area = zoneTexture(x, y);
+            area->Ep_Trait = pen.width;
+            area->CLine = areas.empty() ? 5 : 3;
+            area->isPointille = pen.dashed;
+            area->SPointille = modeltest::pointille({ 5, 3 });
+            areas.push_back(area);
+        }
+        const auto draw = [&](bool asPath) {
+            rendu([&](vk::Graphics& g) {
+                g.SetAntiAliased(pen.antiAliased);
+                for (const auto& area : areas) {
+                    if (!asPath) {
+                        area->Dessine(g, 3, -2, pen.zoom, pen.follow);
+                        continue;
+                    }
+                    Prepare_Trait_Ecran(*area, g, pen.zoom, pen.follow);
+                    vk::GraphicsPath path;
+                    for (int64_t i = 0; i + 1 <= area->Tabx.LastIndex(); i += 2) {
+                        const QPointF a = Point_Ecran(QPointF(area->Tabx(i), area->Taby(i)), 3, -2, pen.zoom);
+                        const QPointF b
+                            = Point_Ecran(QPointF(area->Tabx(i + 1), area->Taby(i + 1)), 3, -2, pen.zoom);
+                        path.MoveToPoint(a.x(), a.y());
+                        path.AddLineToPoint(b.x(), b.y());
+                    }
+                    g.DrawPath(path);
+                    Termine_Trait_Ecran(g);
+                }
+            });
+            return image;
+        };
+        const QImage expected = draw(true);
+        EXPECT_TRUE(draw(false) == expected);
+    }
+    EXPECT_TRUE(tags.isEmpty());
 }
 
 // ---- Handles
