@@ -505,10 +505,11 @@ TEST_F(WriterTest, ALogOfSavedFilesTheDiskCannotHoldKeepsTheEarlierLog)
     // Some 10 KB of paths saved earlier, which a file holds back until it is committed: the log of
     // today and that of tomorrow, whichever day the save falls on.
     QStringList saved;
-    for (int i = 0; i < 100; ++i)
-        saved << path(QStringLiteral("earlier drawing number %1 of a long day.vrkd").arg(i, 3, 10, QLatin1Char('0')));
-    const QByteArray earlier = saved.join(QStringLiteral("\r\n")).toUtf8();
-    ASSERT_GT(earlier.size(), 8000);
+    QByteArray earlier;
+    for (int i = 0; earlier.size() <= 10000; ++i) {
+        saved << path(QStringLiteral("earlier drawing number %1 of a long day.vrkd").arg(i, 4, 10, QLatin1Char('0')));
+        earlier = saved.join(QStringLiteral("\r\n")).toUtf8();
+    }
     const QDate today = QDate::currentDate();
     for (const QDate& day : { today, today.addDays(1) }) {
         QFile log(logs.filePath(Module1::Nom_Log_Saved_Files(QLocale().toString(day, QLocale::ShortFormat))));
