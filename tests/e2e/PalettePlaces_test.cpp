@@ -422,6 +422,14 @@ TEST_P(PalettePlaces, TheComposedLinesPaletteOpensAndOpensOutOffTheRulers)
         offTheDrawing();
         EXPECT_GE(palette.height(), 450);
     }
+    // The pointer leaves and comes back before the palette folds (or before the fold its making
+    // asked for, on a slow machine): the fold is called off, and the palette stays open under it.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&palette, &leave);
+    enter(palette);
+    EXPECT_TRUE(QTest::qWaitFor([&palette] { return !palette.TimerMinimize.isActive(); }, 60000));
+    road::User::settle();
+    EXPECT_GE(palette.height(), 450) << "folded under the pointer";
     program.reset();
 }
 

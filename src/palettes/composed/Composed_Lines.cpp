@@ -181,6 +181,9 @@ void Composed_Lines::Event_MouseEnter()
 {
     if (!Item_Coche() || !Module1::Fl_PaletteFocus)
         return;
+    // A fold still pending, from the pointer's last exit or from the palette's making, is
+    // called off: the palette never folds under the pointer.
+    TimerMinimize.stop();
     const int full = maximumHeight();
     resize(width(), full);
     setMinimumHeight(full);

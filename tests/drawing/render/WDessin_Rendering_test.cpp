@@ -579,9 +579,11 @@ TEST_F(Reserve, LeftIdleThePictureFillsItsReserveAndAStepTakesItsStripFromThere)
     EXPECT_TRUE(held.red() < 100 && held.green() < 100 && held.blue() < 100) << "black, as painted";
 }
 
+class ReserveChanged : public Reserve, public testing::WithParamInterface<bool> { };
+
 // Whatever changes the picture changes the reserve alike: after the change, whether painted
 // before the step or not, a step into the reserve shows what a rebuild draws.
-TEST_F(Reserve, AChangeToTheSceneLeavesNoStalePixelOfTheReserve)
+TEST_P(ReserveChanged, NoStalePixelOfTheReserveIsLeft)
 {
     const struct {
         const char* change;
@@ -617,24 +619,20 @@ TEST_F(Reserve, AChangeToTheSceneLeavesNoStalePixelOfTheReserve)
         { "zoomed", [&] { w->Coef_Zoom = 1.25; } },
         { "the window resized", [&] { setCanvas(760, 540); } },
     };
-    for (const bool paintedBeforeTheStep : { true, false }) {
-        for (const auto& c : cases) {
-            SCOPED_TRACE(testing::Message() << c.change << (paintedBeforeTheStep ? ", painted" : ""));
-            atStart();
-            while (w->TopUpReserve()) { }
-            c.apply();
-            if (paintedBeforeTheStep)
-                paint();
-            EXPECT_EQ(steppedAgainstRebuilt(), 0);
-        }
-        // Back to the start for the second round.
-        w->Liste_Objet(w->Dim_Liste - 1)->isSelected = false;
-        w->NbSelected = 0;
-        w->Coef_Zoom = 1;
-        w->w_mode_display = 1;
-        setCanvas(800, 600);
+    const bool paintedBeforeTheStep = GetParam();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        atStart();
+        while (w->TopUpReserve()) { }
+        c.apply();
+        if (paintedBeforeTheStep)
+            paint();
+        EXPECT_EQ(steppedAgainstRebuilt(), 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scene, ReserveChanged, testing::Bool(),
+    [](const testing::TestParamInfo<bool>& info) { return std::string(info.param ? "PaintedBeforeTheStep" : "NotPainted"); });
 
 // Steps beyond the reserve, one after another, find each object at its box as it stands: a line
 // far off the view, moved between two steps into the strip the second one uncovers (its new box
@@ -790,10 +788,26 @@ TEST_F(Scene, AnObjectDrawnOverThePictureLandsWhereThePictureShowsIt)
     EXPECT_EQ(rows(paint()), inPicture);
 }
 
+// Line widths that follow the zoom, anti-aliased or not, and fixed ones, anti-aliased: the pens
+// of one point are a pixel wide there, which Qt strokes a pixel at a time. One test for each, so
+// that each stays well within a test's time on a slow machine.
+namespace {
+
+struct DashedLook {
+    const char* name;
+    bool antiAliasing, zoomWidths;
+};
+const DashedLook dashedLooks[] = { { "AntiAliasedWidthsZoomed", true, true }, { "AliasedWidthsZoomed", false, true },
+    { "AntiAliasedWidthsFixed", true, false } };
+
+class DashedOutlines : public Scene, public testing::WithParamInterface<DashedLook> { };
+
+} // namespace
+
 // Dashed outlines of every kind, larger than the view at that zoom so that each crosses its
 // edges: scrolled in steps of several sizes, the picture holds the very pixels that a rebuild of
 // the last view draws, the dashes where a rebuild puts them whatever the strips cut.
-TEST_F(Scene, DashedOutlinesScrolledInStepsHoldThePixelsOfARebuild)
+TEST_P(DashedOutlines, ScrolledInStepsHoldThePixelsOfARebuild)
 {
     auto dashed = [&](const vk::Ref<Objet_Dessin>& o, double pen, std::initializer_list<double> pattern) {
         o->CLine = 7;
@@ -844,36 +858,30 @@ TEST_F(Scene, DashedOutlinesScrolledInStepsHoldThePixelsOfARebuild)
     w->Largeur_Dessin_initiale = 3000;
     w->Hauteur_Dessin_initiale = 3000;
     w->UpDate_Dim_Dessin();
-    // Line widths that follow the zoom, anti-aliased or not, and fixed ones, anti-aliased: the pens
-    // of one point are a pixel wide there, which Qt strokes a pixel at a time.
-    const struct {
-        bool antiAliasing, zoomWidths;
-    } looks[] = { { true, true }, { false, true }, { true, false } };
     // Round and mitred joins; and the steps taking their strips from the reserve, which the idle
     // slices paint on pictures of their own.
     const struct {
         int64_t join;
         bool pausing;
     } runs[] = { { 3, false }, { 2, false }, { 3, true } };
-    for (const auto& look : looks) {
-        for (const auto& [join, pausing] : runs) {
-            SCOPED_TRACE(testing::Message()
-                << (look.antiAliasing ? "anti-aliased" : "aliased") << ", join " << join
-                << (look.zoomWidths ? ", widths zoomed" : "") << (pausing ? ", pausing" : ""));
-            w->w_Data_Prefs->fl_zoom_lineWidth = look.zoomWidths;
-            Module1::Fl_AntiAliasing = look.antiAliasing;
-            w->DoResized(false);
-            w->w_LineJoin = join;
-            w->Coef_Zoom = 2.7;
-            w->deltax = -20;
-            w->deltay = -20;
-            w->WP_Coef_Zoom = -1;
-            paint();
-            EXPECT_EQ(
-                scrolledAgainstRebuilt(
-                    45, [](int step) { return QPointF(step % 3 == 0 ? -13 : -4, step % 2 == 0 ? -11 : -3); },
-                    pausing),
-                0);
-        }
+    const DashedLook& look = GetParam();
+    for (const auto& [join, pausing] : runs) {
+        SCOPED_TRACE(testing::Message() << "join " << join << (pausing ? ", pausing" : ""));
+        w->w_Data_Prefs->fl_zoom_lineWidth = look.zoomWidths;
+        Module1::Fl_AntiAliasing = look.antiAliasing;
+        w->DoResized(false);
+        w->w_LineJoin = join;
+        w->Coef_Zoom = 2.7;
+        w->deltax = -20;
+        w->deltay = -20;
+        w->WP_Coef_Zoom = -1;
+        paint();
+        EXPECT_EQ(
+            scrolledAgainstRebuilt(
+                45, [](int step) { return QPointF(step % 3 == 0 ? -13 : -4, step % 2 == 0 ? -11 : -3); }, pausing),
+            0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Looks, DashedOutlines, testing::ValuesIn(dashedLooks),
+    [](const testing::TestParamInfo<DashedLook>& info) { return std::string(info.param.name); });
