@@ -30,8 +30,8 @@ protected:
     // snap distance of the others.
     static void reglages(double coefZoom, double accrocheCarre)
     {
-        modeltest::FrontDrawing::SetZoom(coefZoom);
-        modeltest::FrontDrawing::SetSnap(accrocheCarre);
+        modeltest::frontdrawing::SetZoom(coefZoom);
+        modeltest::frontdrawing::SetSnap(accrocheCarre);
     }
 };
 

@@ -16,7 +16,7 @@ DrawingScope::DrawingScope()
 
 DrawingScope::~DrawingScope() = default;
 
-namespace FrontDrawing {
+namespace frontdrawing {
 
 void Open(int64_t objetDrag)
 {
@@ -41,6 +41,6 @@ void SetSnap(double accrocheCarre)
     Module1::Dessin_Courant->AccrocheCarre = accrocheCarre;
 }
 
-} // namespace FrontDrawing
+} // namespace frontdrawing
 
 } // namespace modeltest

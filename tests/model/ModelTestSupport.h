@@ -7,7 +7,7 @@
 // lines.
 //
 // It includes nothing of the window, the palettes, the dialogs or the application: the front
-// drawing that the objects read their context from is made behind FrontDrawing below. A test
+// drawing that the objects read their context from is made behind frontdrawing below. A test
 // that reaches the window or a palette itself includes model/ModelWindowTestSupport.h.
 
 #include "common/Module1_Colors.h"
@@ -62,7 +62,7 @@ private:
 };
 
 // The front drawing the objects read their context from, within a DrawingScope.
-namespace FrontDrawing {
+namespace frontdrawing {
 // A new front drawing (vktest::newDrawing) whose gesture's object is `objetDrag`, and a tools
 // palette.
 void Open(int64_t objetDrag);
@@ -71,7 +71,7 @@ void Close();
 // The front drawing's zoom (canvas points per drawing unit), and its snap distance squared.
 void SetZoom(double coefZoom);
 void SetSnap(double accrocheCarre);
-} // namespace FrontDrawing
+} // namespace frontdrawing
 
 // A scripted user interface that counts beeps, and the tags of the errors that handlers report
 // while the test runs; the drawing windows that a test makes go at its end.
@@ -125,11 +125,11 @@ protected:
         Module1::Fl_DarkMode = false;
         Module1::Taille_Poignee = mTaille;
         Module1::Demi_Poignee = mDemi;
-        FrontDrawing::Open(mDrag);
+        frontdrawing::Open(mDrag);
     }
     void TearDown() override
     {
-        FrontDrawing::Close();
+        frontdrawing::Close();
         Module1::Fl_DarkMode = false;
         ObjetTest::TearDown();
     }

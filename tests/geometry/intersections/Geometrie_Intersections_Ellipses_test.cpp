@@ -40,14 +40,14 @@ protected:
     void SetUp() override
     {
         DessinTest::SetUp();
-        modeltest::FrontDrawing::SetSnap(4.0);
+        modeltest::frontdrawing::SetSnap(4.0);
     }
 
     // Runs the routine from the cursor point `from` with the snap threshold given.
     bool croise(Routine routine, const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second,
         QPointF from, double threshold)
     {
-        modeltest::FrontDrawing::SetSnap(threshold);
+        modeltest::frontdrawing::SetSnap(threshold);
         curseur(from.x(), from.y());
         return routine(first, second);
     }
