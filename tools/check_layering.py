@@ -24,6 +24,11 @@ A folder may include any folder on a lower floor and any on its own floor, with 
 pdf, xmlimport and scripting stand beside drawing, each may include drawing and drawing may
 include each of them, but they do not include one another.
 
+The three lowest floors (platform, common, geometry and model) stand out of the window's circle:
+no exception is allowed for them, and an include of theirs that reaches up fails even when the
+list holds it. What they need of a higher floor goes through a door of their own floor that the
+higher one fills (common/DrawingWindowDoor.h, common/Palettes_Fenetre.h).
+
 --by-floors prints, after the check, how many includes reach up from each folder to each other.
 
 Usage: check_layering.py SRC EXCEPTIONS [--shrink] [--by-floors]
@@ -44,6 +49,8 @@ FLOORS = [
     ["app"],
 ]
 BESIDE_DRAWING = {"dxf", "pdf", "xmlimport", "scripting"}
+# The floors for which no exception is allowed.
+SEALED = {"platform", "common", "geometry", "model"}
 # The files in src/ itself (the program's main) stand above every folder.
 ROOT = "(src)"
 FLOOR = {folder: n for n, floors in enumerate(FLOORS) for folder in floors}
@@ -132,11 +139,12 @@ def main(argv):
     entries, header = read_exceptions(exceptions_path)
     listed = set(entries)
     duplicates = sorted({e for e in entries if entries.count(e) > 1})
-    new = sorted(found - listed)
+    sealed = sorted(e for e in found if e.split("/")[0] in SEALED)
+    new = sorted(found - listed - set(sealed))
     stale = sorted(listed - found)
 
     if "--shrink" in argv:
-        kept = sorted(listed & found)
+        kept = sorted((listed & found) - set(sealed))
         with open(exceptions_path, "w", encoding="utf-8") as out:
             out.write("".join(line + "\n" for line in header) + "".join(e + "\n" for e in kept))
         print(f"{len(stale)} entries gone, {len(kept)} kept")
@@ -144,6 +152,10 @@ def main(argv):
 
     for problem in problems:
         print(problem)
+    if sealed:
+        print(f"{len(sealed)} includes of {', '.join(sorted(SEALED))} reach a higher floor, which "
+              f"no exception allows (see {os.path.basename(__file__)}):")
+        print("".join(f"  {e}\n" for e in sealed), end="")
     if new:
         print(f"{len(new)} includes reach a higher floor (see {os.path.basename(__file__)}):")
         print("".join(f"  {e}\n" for e in new), end="")
@@ -156,7 +168,7 @@ def main(argv):
     if "--by-floors" in argv:
         print(f"{len(found)} includes reach up, by the folders they come from and reach:")
         print(by_floors(found), end="")
-    if problems or new or stale or duplicates:
+    if problems or sealed or new or stale or duplicates:
         return 1
     print(f"every include keeps to its floor ({len(found)} listed exceptions)")
     return 0

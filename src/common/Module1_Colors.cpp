@@ -3,10 +3,9 @@
 
 #include "common/Module1_Colors.h"
 
-#include "common/Module1_DessinAffiche.h"
+#include "common/DrawingWindowDoor.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
-#include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/MenuChoice.h"
@@ -83,8 +82,7 @@ uint32_t Valeur_Couleur(const QString& hexColour)
 // or over the pages of an annotated PDF.
 bool Echange_Noir_Blanc()
 {
-    const WDessin* drawn = Dessin_Affiche();
-    return Fl_DarkMode && !Fl_Printing && drawn != nullptr && !drawn->fl_AnnotatePDF;
+    return Fl_DarkMode && !Fl_Printing && windowdoor::HasDrawnWindow() && !windowdoor::DrawnAnnotatesPdf();
 }
 
 QPixmap Echantillon(int64_t index)

@@ -1,8 +1,8 @@
 #include "common/Module1_FileDialogs.h"
 
+#include "common/DrawingWindowDoor.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
-#include "drawing/WDessin.h"
 #include "platform/files/UserFolders.h"
 
 #include <QDir>
@@ -39,8 +39,8 @@ vk::FileRef Dossier_Dialogue(const vk::FileRef& own)
 {
     if (Existe_Dossier(own))
         return own;
-    if (Dessin_Courant && Dessin_Courant->MyFile.isValid()) {
-        if (const vk::FileRef folder = Dessin_Courant->MyFile.Parent(); Existe_Dossier(folder))
+    if (const vk::FileRef file = windowdoor::FrontFile(); file.isValid()) {
+        if (const vk::FileRef folder = file.Parent(); Existe_Dossier(folder))
             return folder;
     }
     if (Existe_Dossier(Dernier_Dossier))

@@ -4,6 +4,7 @@
 
 #include "DxfImportFixture.h"
 #include "model/DrawingTestSupport.h"
+#include "model/ModelWindowTestSupport.h"
 #include "support/EzdxfReport.h"
 
 #include "common/Module1_Colors.h"

@@ -30,8 +30,8 @@ protected:
     // snap distance of the others.
     static void reglages(double coefZoom, double accrocheCarre)
     {
-        Module1::Dessin_Courant->Coef_Zoom = coefZoom;
-        Module1::Dessin_Courant->AccrocheCarre = accrocheCarre;
+        modeltest::frontdrawing::SetZoom(coefZoom);
+        modeltest::frontdrawing::SetSnap(accrocheCarre);
     }
 };
 

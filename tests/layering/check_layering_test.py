@@ -51,14 +51,13 @@ class CheckLayering(unittest.TestCase):
 
     def test_an_unlisted_up_reach_fails_a_listed_one_passes_and_one_listed_twice_fails(self):
         cases = [
-            ("platform/base/Array.h", '"common/Module1.h"', "#include {}"),
-            ("model/Objet.cpp", '"drawing/WDessin.h"', "#include {}"),
+            ("fileio/File.cpp", '"drawing/WDessin.h"', "#include {}"),
             ("drawing/WDessin.cpp", '"palettes/edit/Edit_Palette.h"', "#include {}"),
             # Beside drawing, not beside each other.
             ("dxf/Import.cpp", '"pdf/Export.h"', "#include {}"),
             # The preprocessor takes blanks before and after the '#'.
-            ("geometry/Cut.cpp", '"fileio/File.h"', "  #  include {}"),
-            ("common/Tabs.cpp", '"app/App.h"', "\t#\tinclude\t{}"),
+            ("xmlimport/Cut.cpp", '"dialogs/Window.h"', "  #  include {}"),
+            ("palettes/Tabs.cpp", '"app/App.h"', "\t#\tinclude\t{}"),
         ]
         for path, include, spelled in cases:
             with self.subTest(path=path, include=include, spelled=spelled):
@@ -77,16 +76,43 @@ class CheckLayering(unittest.TestCase):
                     os.remove(os.path.join(self.src, path))
                     self.listed()
 
+    def test_the_lowest_floors_reach_up_nowhere_even_when_listed(self):
+        sealed = "includes of common, geometry, model, platform reach a higher floor"
+        cases = [
+            ("platform/base/Array.h", '"common/Module1.h"', "common/Module1.h"),
+            ("common/Module1_Colors.cpp", '"drawing/WDessin.h"', "drawing/WDessin.h"),
+            ("geometry/Cut.cpp", '"fileio/File.h"', "fileio/File.h"),
+            ("model/arcs/Objet.cpp", '"../../app/App.h"', "app/App.h"),
+        ]
+        for path, include, reached in cases:
+            with self.subTest(path=path, include=include):
+                self.file(path, include)
+                entry = f"{path}: {reached}"
+                try:
+                    for listed in ((), (entry,)):
+                        self.listed(*listed)
+                        code, out = self.check()
+                        self.assertEqual(code, 1, out)
+                        self.assertIn(f"1 {sealed}", out)
+                        self.assertIn(f"  {entry}\n", out)
+                    # --shrink keeps no such entry: it allows nothing.
+                    self.check("--shrink")
+                    with open(self.exceptions, encoding="utf-8") as text:
+                        self.assertEqual(text.read(), "")
+                finally:
+                    os.remove(os.path.join(self.src, path))
+                    self.listed()
+
     def test_an_entry_that_no_longer_reaches_up_fails_until_shrink_removes_it(self):
-        self.file("model/Objet.cpp", '"drawing/WDessin.h"')
+        self.file("drawing/WDessin.cpp", '"dialogs/Window.h"')
         self.file("fileio/File.cpp", '"model/Objet.h"')
-        self.listed("# header", "model/Objet.cpp: drawing/WDessin.h", "fileio/File.cpp: app/App.h")
+        self.listed("# header", "drawing/WDessin.cpp: dialogs/Window.h", "fileio/File.cpp: app/App.h")
         code, out = self.check()
         self.assertEqual(code, 1)
         self.assertIn("  fileio/File.cpp: app/App.h\n", out)
         self.assertEqual(self.check("--shrink")[0], 0)
         with open(self.exceptions, encoding="utf-8") as text:
-            self.assertEqual(text.read(), "# header\nmodel/Objet.cpp: drawing/WDessin.h\n")
+            self.assertEqual(text.read(), "# header\ndrawing/WDessin.cpp: dialogs/Window.h\n")
 
     def test_shrink_never_adds_an_entry(self):
         self.file("common/Module1.cpp", '"app/App.h"')
@@ -102,7 +128,7 @@ class CheckLayering(unittest.TestCase):
         self.file("model/arcs/Objet_Arc.cpp", '"../../drawing/WDessin.h"')
         code, out = self.check("--by-floors")
         self.assertEqual(code, 1)
-        self.assertIn("2 includes reach a higher floor", out)
+        self.assertIn("2 includes of common, geometry, model, platform reach a higher floor", out)
         self.assertIn("  model/texts/Objet_String.cpp: app/menus/Menu.h\n", out)
         self.assertIn("  model/arcs/Objet_Arc.cpp: drawing/WDessin.h\n", out)
         self.assertIn("    1  model -> app\n    1  model -> drawing\n", out)

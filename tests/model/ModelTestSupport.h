@@ -5,10 +5,13 @@
 // it (hatch, texture, arrow head, dash pattern), texture areas, array values as vectors for
 // comparing, point-list objects from their points, and an object's drawing-file record with its
 // lines.
+//
+// It includes nothing of the window, the palettes, the dialogs or the application: the front
+// drawing that the objects read their context from is made behind frontdrawing below. A test
+// that reaches the window or a palette itself includes model/ModelWindowTestSupport.h.
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
@@ -16,12 +19,10 @@
 #include "model/styles/TTexture.h"
 #include "model/textures/Objet_Texture.h"
 #include "model/undo/Undo_Data.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/LineStreams.h"
 #include "platform/ui/KeyboardState.h"
 #include "platform/ui/ScriptedUi.h"
-#include "support/TestDrawing.h"
 
 #include "ApplicationAsFound.h"
 
@@ -41,7 +42,36 @@
 #include <memory>
 #include <vector>
 
+namespace vktest {
+class DrawingGlobals;
+}
+
 namespace modeltest {
+
+// Keeps the module globals that making drawing windows changes, and puts them back at its end
+// (vktest::DrawingGlobals).
+class DrawingScope {
+public:
+    DrawingScope();
+    ~DrawingScope();
+    DrawingScope(const DrawingScope&) = delete;
+    DrawingScope& operator=(const DrawingScope&) = delete;
+
+private:
+    std::unique_ptr<vktest::DrawingGlobals> mGlobals;
+};
+
+// The front drawing the objects read their context from, within a DrawingScope.
+namespace frontdrawing {
+// A new front drawing (vktest::newDrawing) whose gesture's object is `objetDrag`, and a tools
+// palette.
+void Open(int64_t objetDrag);
+// No front drawing and no tools palette.
+void Close();
+// The front drawing's zoom (canvas points per drawing unit), and its snap distance squared.
+void SetZoom(double coefZoom);
+void SetSnap(double accrocheCarre);
+} // namespace frontdrawing
 
 // A scripted user interface that counts beeps, and the tags of the errors that handlers report
 // while the test runs; the drawing windows that a test makes go at its end.
@@ -53,7 +83,7 @@ protected:
     }
     void TearDown() override { vk::setErrorReporter({}); }
 
-    vktest::DrawingGlobals drawingGlobals;
+    DrawingScope drawingGlobals;
     vk::ScopedUi ui;
     QStringList tags;
 };
@@ -95,14 +125,11 @@ protected:
         Module1::Fl_DarkMode = false;
         Module1::Taille_Poignee = mTaille;
         Module1::Demi_Poignee = mDemi;
-        Module1::Dessin_Courant = vktest::newDrawing();
-        Module1::Dessin_Courant->Objet_Drag = mDrag;
-        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+        frontdrawing::Open(mDrag);
     }
     void TearDown() override
     {
-        Module1::Dessin_Courant = nullptr;
-        Module1::Palette_Outils = nullptr;
+        frontdrawing::Close();
         Module1::Fl_DarkMode = false;
         ObjetTest::TearDown();
     }

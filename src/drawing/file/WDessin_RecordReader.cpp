@@ -10,6 +10,7 @@
 #include "model/arcs/Objet_Arc.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/object/Objet_Dessin_Clone.h"
 #include "model/object/Record_Fields.h"
 #include "model/pictures/Objet_Picture.h"
 #include "model/pointlists/Objet_BasePolygon.h"
@@ -610,6 +611,23 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
         object->Num_Layer = layer;
 }
 
+// The records of a composed line's model: up to `count` of `models`, read into the end of the
+// window's list, then moved out of it as copies, in order.
+vk::Array<vk::Ref<Objet_Dessin>> ReadModelObjects(
+    WDessin& w, vk::LineReader& models, int64_t count, double factor, double version)
+{
+    const int64_t first = w.Dim_Liste;
+    for (int64_t i = 0; i < count && !models.EndOfFile(); ++i)
+        w.Text_To_Object2(models, factor, version);
+    vk::Array<vk::Ref<Objet_Dessin>> objects;
+    while (w.Dim_Liste > first) {
+        objects.Append(Module1::Copie_Objet(w.Liste_Objet(first + 1)));
+        w.Liste_Objet.Remove(first + 1);
+        w.Dim_Liste -= 1;
+    }
+    return objects;
+}
+
 } // namespace
 
 bool WDessin::Text_To_Object2(vk::LineReader& stream, double factor, double version, bool* dropped, bool* cut)
@@ -637,7 +655,10 @@ bool WDessin::Text_To_Object2(vk::LineReader& stream, double factor, double vers
             = r.type == Code_Objet::ComposedLine ? dynamic_cast<Objet_ComposedLine*>(object) : nullptr) {
             const int64_t count = std::min<int64_t>(r.modelCount, r.modelText.size());
             composed->Extract_Options_From(r.layerLine, count, r.baseLength, r.drawnWidth);
-            composed->Extract_Objects_From(r.modelText, count, *this, factor, version);
+            composed->Extract_Objects_From(
+                r.modelText, count, [this, factor, version](vk::LineReader& models, int64_t n) {
+                    return ReadModelObjects(*this, models, n, factor, version);
+                });
         }
         if (r.discard && object != nullptr) {
             Liste_Objet.Remove(Dim_Liste);

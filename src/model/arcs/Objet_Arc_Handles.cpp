@@ -5,10 +5,10 @@
 #include "model/arcs/Objet_Arc.h"
 
 #include "common/Contexte_Dessin.h"
+#include "common/DrawingWindowDoor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_ToolNumbers.h"
-#include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Cercle.h"
 #include "geometry/core/Geometrie_Contrainte.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -190,8 +190,7 @@ void Objet_Arc::Modifie(double x, double y)
             Trace_Demi_Cercle(*this, Geometrie::X_Depart, Geometrie::Y_Depart, x, y);
         } else if (creating && tool == Module1::Outil_Arc_Trois_Points) {
             // The tool keeps the points clicked so far in the first selected object.
-            const WDessin& w = *Module1::Dessin_Courant;
-            Trace_Trois_Points(*this, *vk::Ref<Objet_Dessin>(w.Liste_Objet(w.Liste_Selected(1))));
+            Trace_Trois_Points(*this, windowdoor::FrontToolPoints());
         } else if (x_modif >= 3) {
             Tire_Milieu(*this, x, y);
         } else if (x_modif == 1) {

@@ -3,7 +3,6 @@
 
 #include "model/composed/Objet_ComposedLine.h"
 
-#include "drawing/WDessin.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/records/Module1_RecordLines.h"
 #include "model/undo/Undo_Data.h"
@@ -142,8 +141,7 @@ void Objet_ComposedLine::Extract_Options_From(
     largModelCL = -1.0;
 }
 
-void Objet_ComposedLine::Extract_Objects_From(
-    const QString& text, int64_t count, WDessin& window, double factor, double version)
+void Objet_ComposedLine::Extract_Objects_From(const QString& text, int64_t count, const ModelReader& read)
 {
     // Each model of a model is read by the reader of the level above it: a damaged file may not
     // nest them deeper than the stack and the copies of their texts allow.
@@ -160,12 +158,6 @@ void Objet_ComposedLine::Extract_Objects_From(
     } level;
 
     vk::LineReader stream(Modele_En_Lignes(text).toUtf8());
-    const int64_t first = window.Dim_Liste;
-    for (int64_t i = 0; i < count && !stream.EndOfFile(); ++i)
-        window.Text_To_Object2(stream, factor, version);
-    while (window.Dim_Liste > first) {
-        listObjects.Append(Module1::Copie_Objet(window.Liste_Objet(first + 1)));
-        window.Liste_Objet.Remove(first + 1);
-        window.Dim_Liste -= 1;
-    }
+    for (vk::Ref<Objet_Dessin>& object : read(stream, count))
+        listObjects.Append(std::move(object));
 }

@@ -29,9 +29,12 @@
 
 #include "model/segments/Objet_Line.h"
 
+#include <functional>
 #include <vector>
 
-class WDessin;
+namespace vk {
+class LineReader;
+}
 
 class Objet_ComposedLine : public Objet_Line {
 public:
@@ -120,13 +123,15 @@ public:
     // From the record's last line (the layer, then the options): appends `count` options, a
     // missing field reading 0, and sets the base length and the drawn width.
     void Extract_Options_From(const QString& line, int64_t count, double base, double drawnWidth);
-    // Reads `count` model records from the model text with the window's record reader (the
-    // file's angle factor and version), and moves the objects read out of the window's list into
-    // the model. A damaged record raises vk::IOException, the file's damage, which its reader
-    // tells. Composed lines of the model come back whole, models included, to
-    // Modeles_Imbriques_Maximum levels.
-    void Extract_Objects_From(
-        const QString& text, int64_t count, WDessin& window, double factor, double version);
+    // How the model's records are read: up to `count` records of `models`, stopping at its end,
+    // by the drawing's record reader (with the file's angle factor and version); gives back the
+    // objects they made, in order, each copied out of the drawing, which keeps none of them.
+    using ModelReader
+        = std::function<vk::Array<vk::Ref<Objet_Dessin>>(vk::LineReader& models, int64_t count)>;
+    // Reads `count` model records from the model text with `read`, into the model. A damaged
+    // record raises vk::IOException, the file's damage, which its reader tells. Composed lines
+    // of the model come back whole, models included, to Modeles_Imbriques_Maximum levels.
+    void Extract_Objects_From(const QString& text, int64_t count, const ModelReader& read);
 
 private:
     // The lines of the drawing-file record.

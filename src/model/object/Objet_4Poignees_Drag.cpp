@@ -10,9 +10,9 @@
 #include "model/object/Objet_4Poignees.h"
 
 #include "common/Contexte_Dessin.h"
+#include "common/DrawingWindowDoor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
-#include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Cercle.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
@@ -132,8 +132,7 @@ void Trace_Cercle(Objet_4Poignees& box, int64_t tool, double x, double y)
     } else {
         // The tool keeps the points clicked so far in the first selected object; the cursor
         // plays no part.
-        const WDessin& w = *Module1::Dessin_Courant;
-        const Objet_Dessin& points = *vk::Ref<Objet_Dessin>(w.Liste_Objet(w.Liste_Selected(1)));
+        const Objet_Dessin& points = windowdoor::FrontToolPoints();
         const QPointF p0(points.LPointsX(0), points.LPointsY(0));
         const std::optional<QPointF> found = Geometrie::Centre_Trois_Points(p0,
             QPointF(points.LPointsX(1), points.LPointsY(1)), QPointF(points.LPointsX(2), points.LPointsY(2)));

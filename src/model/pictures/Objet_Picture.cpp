@@ -4,7 +4,6 @@
 #include "model/pictures/Objet_Picture.h"
 
 #include "common/translation/Translation.h"
-#include "drawing/WDessin.h"
 #include "model/object/Palette_Affichage.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/FileRef.h"
@@ -49,12 +48,12 @@ QString Objet_Picture::Return_Name()
     return Translation::dc_Picture();
 }
 
-void Objet_Picture::Attache_Fenetre(WDessin* window)
+void Objet_Picture::Attache_Fenetre(QObject* window)
 {
     mFenetre = window;
 }
 
-WDessin* Objet_Picture::Fenetre_Page() const
+QObject* Objet_Picture::Fenetre_Page() const
 {
     return mFenetre.data();
 }

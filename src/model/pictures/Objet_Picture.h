@@ -44,7 +44,7 @@ class FileRef;
 class Picture;
 } // namespace vk
 
-class WDessin;
+class QObject;
 
 // Texte of a page picture of an annotated PDF document.
 inline constexpr QLatin1StringView Marque_Page_PDF { "fl_AnnotatePDF" };
@@ -116,9 +116,9 @@ public:
     bool Est_Page_PDF() const { return Texte == Marque_Page_PDF; }
     // Makes `window` the one whose document the page renders from; the window calls it for every
     // page it puts into its page list. Held weakly: a closed window leaves the page on its own.
-    void Attache_Fenetre(WDessin* window);
+    void Attache_Fenetre(QObject* window);
     // The window whose page list holds the page; nullptr when none does.
-    WDessin* Fenetre_Page() const;
+    QObject* Fenetre_Page() const;
 
     // ---- Linked pictures.
 
@@ -132,7 +132,7 @@ private:
     // page's own window, within Pixels_Max_Page.
     void Rafraichit_Page(double zoom);
 
-    QPointer<WDessin> mFenetre;
+    QPointer<QObject> mFenetre;
     // Pixels per point of the present page rendering; -1 unknown.
     double mZoomRendu = -1.0;
 };
@@ -143,9 +143,9 @@ private:
 double Zoom_Rendu_Page(double largeur, double hauteur, double zoom);
 
 // How the page pictures obtain a rendering: page `page` (from 1) of the document of `window`,
-// at `zoom` pixels per point. The default asks the window (renderPDFPage).
+// at `zoom` pixels per point. The default asks the window (windowdoor::RenderPdfPage).
 using Rendu_Page_PDF
-    = std::function<std::shared_ptr<vk::Picture>(WDessin& window, int64_t page, double zoom)>;
+    = std::function<std::shared_ptr<vk::Picture>(QObject& window, int64_t page, double zoom)>;
 // Installs a renderer and gives back the previous one; an empty one restores the default.
 Rendu_Page_PDF Installe_Rendu_Page_PDF(Rendu_Page_PDF renderer);
 

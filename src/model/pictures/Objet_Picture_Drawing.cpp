@@ -5,8 +5,8 @@
 
 #include "model/pictures/Objet_Picture.h"
 
+#include "common/DrawingWindowDoor.h"
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Objet_Dessin_Style.h"
 #include "platform/base/ErrorGuard.h"
@@ -22,25 +22,16 @@
 
 namespace {
 
-// The window renders at its own zoom: it lends the rendering zoom for the one call.
-std::shared_ptr<vk::Picture> Rendu_Par_La_Fenetre(WDessin& window, int64_t page, double zoom)
-{
-    const double zoomFenetre = window.Coef_Zoom;
-    const auto restore = qScopeGuard([&window, zoomFenetre] { window.Coef_Zoom = zoomFenetre; });
-    window.Coef_Zoom = zoom;
-    return window.renderPDFPage(page);
-}
-
 Rendu_Page_PDF& Rendu_Installe()
 {
     static Rendu_Page_PDF renderer;
     return renderer;
 }
 
-std::shared_ptr<vk::Picture> Rend_Page(WDessin& window, int64_t page, double zoom)
+std::shared_ptr<vk::Picture> Rend_Page(QObject& window, int64_t page, double zoom)
 {
     const Rendu_Page_PDF& renderer = Rendu_Installe();
-    return renderer ? renderer(window, page, zoom) : Rendu_Par_La_Fenetre(window, page, zoom);
+    return renderer ? renderer(window, page, zoom) : windowdoor::RenderPdfPage(window, page, zoom);
 }
 
 // The box in graphics units: left, top, width, height.
@@ -116,14 +107,14 @@ void Objet_Picture::Rafraichit_Page(double zoom)
 {
     if (!Est_Page_PDF() || zoom == pdf_coefZoom)
         return;
-    WDessin* window = Fenetre_Page();
-    if (!window || !window->fl_AnnotatePDF)
+    QObject* window = Fenetre_Page();
+    if (!window || !windowdoor::AnnotatesPdf(*window))
         return;
     // Whatever the rendering gives, this scale has been seen to: a page that fails to render is
     // reported once, not at every repaint.
     pdf_coefZoom = zoom;
     const double zoomRendu
-        = Zoom_Rendu_Page(LPointsX(1) - LPointsX(0), LPointsY(1) - LPointsY(0), window->Coef_Zoom);
+        = Zoom_Rendu_Page(LPointsX(1) - LPointsX(0), LPointsY(1) - LPointsY(0), windowdoor::Zoom(*window));
     if (MPict && zoomRendu == mZoomRendu)
         return;
     std::shared_ptr<vk::Picture> rendering = Rend_Page(*window, numPDFPage, zoomRendu);

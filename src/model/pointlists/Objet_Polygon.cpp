@@ -3,9 +3,9 @@
 
 #include "model/pointlists/Objet_Polygon.h"
 
+#include "common/DrawingWindowDoor.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
-#include "drawing/WDessin.h"
 #include "geometry/containment/Geometrie_PolygonHits.h"
 #include "geometry/core/Geometrie_Attraction.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -18,11 +18,7 @@
 
 void Objet_Polygon::Note_Segment_Reference(int64_t segment) const
 {
-    if (segment <= 0 || !Module1::Dessin_Courant)
-        return;
-    WDessin& w = *Module1::Dessin_Courant;
-    if (w.Ref_Perp > 0 && w.Ref_Perp <= w.Dim_Liste && w.Liste_Objet(w.Ref_Perp).get() == this)
-        w.Ref_Perp_Poly = segment;
+    windowdoor::NotePerpendicularSegment(*this, segment);
 }
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include "model/pointlists/Objet_Spline.h"
 
+#include "common/DrawingWindowDoor.h"
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Attraction.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/containment/Geometrie_PolygonHits.h"
@@ -21,11 +21,7 @@ namespace {
 // perpendicular reference.
 void Note_Arete_Reference(const Objet_Dessin& spline, int64_t edge)
 {
-    if (edge <= 0 || !Module1::Dessin_Courant)
-        return;
-    WDessin& w = *Module1::Dessin_Courant;
-    if (w.Ref_Perp > 0 && w.Ref_Perp <= w.Dim_Liste && w.Liste_Objet(w.Ref_Perp).get() == &spline)
-        w.Ref_Perp_Poly = edge;
+    windowdoor::NotePerpendicularSegment(spline, edge);
 }
 
 } // namespace

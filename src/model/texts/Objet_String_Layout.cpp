@@ -5,7 +5,6 @@
 
 #include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/texts/Objet_String_Lines.h"
 #include "platform/base/ErrorGuard.h"

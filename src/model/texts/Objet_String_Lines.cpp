@@ -3,10 +3,9 @@
 
 #include "model/texts/Objet_String_Lines.h"
 
+#include "common/DrawingWindowDoor.h"
 #include "common/Module1_Colors.h"
-#include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Objet_Dessin_Style.h"
 #include "model/texts/Objet_String.h"
@@ -255,8 +254,7 @@ namespace {
 // window lends the scratch text area. Otherwise a drawing changes nothing.
 bool A_Dessiner(const Objet_String& text)
 {
-    const WDessin* window = Module1::Dessin_Affiche();
-    return !text.Texte.isEmpty() && !text.mRTFData.isEmpty() && window != nullptr && window->mCachedTA;
+    return !text.Texte.isEmpty() && !text.mRTFData.isEmpty() && windowdoor::DrawnScratchTextArea() != nullptr;
 }
 
 // Whether the runs kept were read from the text's RTF as it is (an implied RTF is not written

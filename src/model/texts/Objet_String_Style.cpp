@@ -4,10 +4,9 @@
 #include "model/texts/Objet_String.h"
 #include "model/texts/Objet_String_Uniforme.h"
 
+#include "common/DrawingWindowDoor.h"
 #include "common/Module1_Colors.h"
-#include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin.h"
 #include "model/texts/Objet_String_StyleCode.h"
 #include "platform/ui/DesktopTextArea.h"
 
@@ -58,10 +57,10 @@ void Ecrit_RTF_Uniforme(
 // text.
 void Objet_String::CreateST()
 {
-    WDessin* window = Module1::Dessin_Affiche();
-    if (window == nullptr || !window->mCachedTA)
+    vk::DesktopTextArea* area = windowdoor::DrawnScratchTextArea();
+    if (area == nullptr)
         return;
-    vk::StyledText& st = window->mCachedTA->StyledText();
+    vk::StyledText& st = area->StyledText();
     st.SetText(Texte);
     const int64_t length = st.Length();
     const vk::StyleRun style = Style_Uniforme(*this);
@@ -86,8 +85,7 @@ void Objet_String::CreateST()
 // only its RTF, and holds it implied until something asks for it.
 void Objet_String::CreateRTF()
 {
-    WDessin* window = Module1::Dessin_Affiche();
-    if (window == nullptr || !window->mCachedTA)
+    if (windowdoor::DrawnScratchTextArea() == nullptr)
         return;
     Ecrit_RTF_Uniforme(*this, Style_Uniforme(*this), Code_Style::Alignement(Option2), true);
 }

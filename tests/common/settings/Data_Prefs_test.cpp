@@ -5,6 +5,7 @@
 #include "common/settings/Data_Prefs.h"
 
 #include "model/DrawingTestSupport.h"
+#include "model/ModelWindowTestSupport.h"
 #include "model/segments/Objet_Line_TestSupport.h"
 
 #include "common/Module1_Globals.h"

@@ -40,14 +40,14 @@ protected:
     void SetUp() override
     {
         DessinTest::SetUp();
-        Module1::Dessin_Courant->AccrocheCarre = 4.0;
+        modeltest::frontdrawing::SetSnap(4.0);
     }
 
     // Runs the routine from the cursor point `from` with the snap threshold given.
     bool croise(Routine routine, const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second,
         QPointF from, double threshold)
     {
-        Module1::Dessin_Courant->AccrocheCarre = threshold;
+        modeltest::frontdrawing::SetSnap(threshold);
         curseur(from.x(), from.y());
         return routine(first, second);
     }

@@ -79,7 +79,7 @@ TEST_F(IntersectionPaires, RectRectMeasuresEightPixelsAtTheZoom)
 {
     auto a = boite<Objet_Rect>(0, 0, 100, 100);
     auto b = boite<Objet_Rect>(50, 50, 150, 150);
-    Module1::Dessin_Courant->Coef_Zoom = 2.0; // threshold 16
+    modeltest::frontdrawing::SetZoom(2.0); // threshold 16
     attendu("exactly 4 away", Geometrie::Intersection_Rect_Rect, a, b, { 104, 50 }, std::nullopt);
     attendu("3.9 away", Geometrie::Intersection_Rect_Rect, a, b, { 103.9, 50 }, Pt { 100, 50 });
 }

@@ -85,7 +85,7 @@ TEST_F(IntersectionObjets, TwoRectanglesFollowTheContract)
     memeReponse(objets(a, b, { 100, 50.5 }), { true, 100, 50 }, "right side of the first");
     memeReponse(objets(a, b, { 50.5, 100 }), { false, 50.5, 100 }, "top side of the first");
     memeReponse(objets(b, a, { 50.5, 100 }), { true, 50, 100 }, "the other order");
-    Module1::Dessin_Courant->Coef_Zoom = 2.0;
+    modeltest::frontdrawing::SetZoom(2.0);
     memeReponse(objets(a, b, { 104, 50 }), { false, 104, 50 }, "squared distance equal to the threshold");
     memeReponse(objets(a, b, { 103.9, 50 }), { true, 100, 50 }, "3.9 away at zoom 2");
 }

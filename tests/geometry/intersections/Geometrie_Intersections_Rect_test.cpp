@@ -46,7 +46,7 @@ protected:
     {
         for (const Cas& c : cases) {
             SCOPED_TRACE(c.name);
-            Module1::Dessin_Courant->AccrocheCarre = c.threshold;
+            modeltest::frontdrawing::SetSnap(c.threshold);
             curseur(c.from.x(), c.from.y());
             EXPECT_EQ(routine(c.rect, shape), c.taken.has_value());
             EXPECT_EQ(curseur(), c.taken.value_or(c.from));

@@ -334,8 +334,8 @@ TEST_F(SplineCrossings, EveryRoutineSnapsWithinTheSnapDistanceAtAHighZoom)
     // At zoom 100 the window keeps AccrocheCarre at 0.25: a snap distance of 0.5. The cursor lies
     // 0.3 to the left of the edge's box, farther than 0.25, the squared distance taken as a
     // length, yet within reach of the crossing at the box's left end.
-    Module1::Dessin_Courant->Coef_Zoom = 100.0;
-    Module1::Dessin_Courant->AccrocheCarre = 0.25;
+    modeltest::frontdrawing::SetZoom(100.0);
+    modeltest::frontdrawing::SetSnap(0.25);
     const auto edge = spline({ { 0, 0 }, { 10, 0 } });
     for (const Partenaire& p : Partenaires()) {
         SCOPED_TRACE(p.tag);

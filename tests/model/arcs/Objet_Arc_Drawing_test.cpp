@@ -4,6 +4,7 @@
 #include "model/arcs/Objet_Arc.h"
 
 #include "model/DrawingTestSupport.h"
+#include "model/ModelWindowTestSupport.h"
 #include "model/arcs/Objet_Arc_Outline.h"
 #include "model/arcs/Objet_Arc_TestSupport.h"
 

@@ -1,6 +1,7 @@
 // Reshaping an arc: the rubber band of the three arc tools and the drag of its handles, free and
 // held to the constraint angles.
 
+#include "model/ModelWindowTestSupport.h"
 #include "model/arcs/Objet_Arc_TestSupport.h"
 
 #include "common/Module1_Globals.h"

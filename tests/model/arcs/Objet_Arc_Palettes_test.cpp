@@ -2,8 +2,9 @@
 
 #include "model/arcs/Objet_Arc.h"
 
-#include "model/arcs/Objet_Arc_TestSupport.h"
+#include "model/ModelWindowTestSupport.h"
 #include "model/PaletteTestSupport.h"
+#include "model/arcs/Objet_Arc_TestSupport.h"
 
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"

@@ -9,11 +9,9 @@
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin.h"
 #include "model/boxes/Objet_Oval.h"
 #include "model/boxes/Objet_RRect.h"
 #include "model/boxes/Objet_Rect.h"
-#include "palettes/tools/Tools_Palette.h"
 
 namespace boxtest {
 

@@ -5,11 +5,11 @@
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/layers/Layer.h"
-#include "model/ModelTestSupport.h"
+#include "model/ModelWindowTestSupport.h"
 #include "model/boxes/Objet_Boites_TestSupport.h"
 #include "model/boxes/Objet_Oval.h"
 #include "model/boxes/Objet_RRect.h"
+#include "model/layers/Layer.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "support/TestDrawing.h"
 

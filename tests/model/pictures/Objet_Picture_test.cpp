@@ -3,7 +3,7 @@
 // document rendered again from their own window within the pixel budget, and linked picture
 // files found only inside the drawing's folder.
 
-#include "model/ModelTestSupport.h"
+#include "model/ModelWindowTestSupport.h"
 #include "model/boxes/Objet_Boites_TestSupport.h"
 
 #include "drawing/WDessin.h"
@@ -279,7 +279,7 @@ TEST_F(PictureObject, TheScreenShowsThePictureAtItsOpacityToo)
 // ---- Page pictures of an annotated PDF document
 
 struct Rendu {
-    WDessin* window;
+    QObject* window;
     int64_t page;
     double zoom;
 };
@@ -289,7 +289,7 @@ protected:
     void SetUp() override
     {
         PictureObject::SetUp();
-        previous = Installe_Rendu_Page_PDF([this](WDessin& w, int64_t page, double zoom) {
+        previous = Installe_Rendu_Page_PDF([this](QObject& w, int64_t page, double zoom) {
             rendus.push_back({ &w, page, zoom });
             if (echoue)
                 throw vk::UnsupportedOperationException(QStringLiteral("no such page"));

@@ -1,6 +1,7 @@
 // Editing a point list through its handles: grabbing and inserting points, free and constrained
 // dragging, the regular polygon drawn out by its tool, and the handles on screen.
 
+#include "model/ModelWindowTestSupport.h"
 #include "model/pointlists/Objet_BasePolygon_TestSupport.h"
 
 #include "common/Module1_Colors.h"

@@ -1,6 +1,7 @@
 // The point list as a whole: copy, measures, snapping, turning, scaling, mirrors and the removal
 // of repeated points.
 
+#include "model/ModelWindowTestSupport.h"
 #include "model/pointlists/Objet_BasePolygon_TestSupport.h"
 
 #include "common/Module1_Globals.h"

@@ -1,7 +1,7 @@
 // The Bezier path's handles: grabbing, doubling an anchor, dragging, the drag of the Bezier tool,
 // and the handles on screen.
 
-#include "model/ModelTestSupport.h"
+#include "model/ModelWindowTestSupport.h"
 #include "model/pointlists/Objet_Bezier_TestSupport.h"
 
 #include "common/Module1_Colors.h"

@@ -1,6 +1,6 @@
 // The Bezier path's hit test, snapping and transformations.
 
-#include "model/ModelTestSupport.h"
+#include "model/ModelWindowTestSupport.h"
 #include "model/pointlists/Objet_Bezier_TestSupport.h"
 
 #include "common/Module1_Globals.h"

@@ -6,10 +6,8 @@
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin.h"
 #include "model/textures/Objet_Texture.h"
 #include "model/styles/TArrow.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/PdfKit.h"
 #include "support/PdfReadBack.h"

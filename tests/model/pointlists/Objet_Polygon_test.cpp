@@ -1,5 +1,6 @@
 // The polygon's own geometry: hit test, highlight, segments, middle snap, orientation and kind.
 
+#include "model/ModelWindowTestSupport.h"
 #include "model/pointlists/Objet_Polygon_TestSupport.h"
 
 #include "TestSupport.h"

@@ -5,10 +5,8 @@
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_EndDirections.h"
 #include "model/styles/TArrow.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/PdfKit.h"
 #include "support/PdfReadBack.h"

@@ -4,6 +4,7 @@
 #include "model/segments/Objet_Line.h"
 
 #include "model/DrawingTestSupport.h"
+#include "model/ModelWindowTestSupport.h"
 #include "model/segments/Objet_Line_TestSupport.h"
 
 #include "common/Module1_Colors.h"

@@ -1,5 +1,6 @@
 // Dragging the ends of a segment, freely, from its centre and held to the constraint angles.
 
+#include "model/ModelWindowTestSupport.h"
 #include "model/segments/Objet_Line_TestSupport.h"
 
 #include "common/Module1_Globals.h"

@@ -2,7 +2,7 @@
 // hit tests; its scaling with the font sizes of its styled text.
 
 #include "model/DrawingTestSupport.h"
-#include "model/ModelTestSupport.h"
+#include "model/ModelWindowTestSupport.h"
 #include "model/texts/Objet_String.h"
 #include "model/texts/Objet_String_Lines.h"
 #include "model/texts/Objet_String_TestSupport.h"

@@ -7,7 +7,7 @@
 #include "drawing/WDessin.h"
 #include "drawing/attributes/Texte_Restyle.h"
 #include "drawing/creation/WDessin_Creation.h"
-#include "model/ModelTestSupport.h"
+#include "model/ModelWindowTestSupport.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/undo/Undo_Data.h"
 #include "model/undo/Undo_Record.h"

@@ -5,7 +5,7 @@
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/ModelTestSupport.h"
+#include "model/ModelWindowTestSupport.h"
 #include "model/boxes/Objet_Boites_TestSupport.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/texts/Objet_String_TestSupport.h"

@@ -4,7 +4,7 @@
 #include "model/textures/Objet_Texture.h"
 
 #include "model/DrawingTestSupport.h"
-#include "model/ModelTestSupport.h"
+#include "model/ModelWindowTestSupport.h"
 
 #include "model/object/Objet_Dessin_Poignees.h"
 #include "model/object/Objet_Dessin_Style.h"
