@@ -3,11 +3,11 @@
 // ends with one whole-drawing undo snapshot), a chooser pick with the switch off (two snapshots),
 // and the painting of the chooser's 56 previews and of the dash swatch.
 
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "model/layers/Layer.h"
 #include "model/settings/Data_Cote.h"
 #include "model/styles/THachure.h"

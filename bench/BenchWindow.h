@@ -6,11 +6,11 @@
 #include "BenchDrawing.h"
 #include "BenchSupport.h"
 
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/layers/Layer.h"
 #include "model/segments/Objet_Line.h"

@@ -14,10 +14,10 @@
 // paint_ms part the time between the move of the objects and the paint, first_paint_ms is the paint
 // that follows the press, and slowest_paint_ms the slowest paint of the drag from that one on.
 
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Rect.h"

@@ -9,11 +9,11 @@
 // between iterations, outside the time, once checked: a read that made nothing, or (for the
 // polylines) fewer points than the entity's vertices, fails the benchmark.
 
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/sections/DXF_GroupPair.h"

@@ -16,11 +16,11 @@
 // Each checks its work: a save leaves the bytes of the first save, and the drawing opened and
 // saved again (after the first opening has moved it onto the sheet) gives back the same bytes.
 
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "fileio/Records_Sauves.h"
 #include "model/layers/Layer.h"
 #include "model/segments/Objet_Line.h"

@@ -3,11 +3,11 @@
 // file: the whole export (extents, line types, the tables, the texture blocks, the entities, the
 // second pass with the header and the file put in place).
 
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "dxf/export/DXF_Writer.h"
 #include "model/layers/Layer.h"
 #include "model/segments/Objet_Line.h"

@@ -14,10 +14,10 @@
 #include "BenchSupport.h"
 #include "BenchWindow.h"
 
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "model/layers/Layer.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/textures/Objet_Texture.h"

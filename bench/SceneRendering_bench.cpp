@@ -52,11 +52,11 @@
 // Each checks afterwards what it drew: the picture or the canvas holds a drawing, and one step
 // more of a scroll leaves the picture up to date and changes what the canvas shows.
 
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"
 #include "model/boxes/Objet_Rect.h"

@@ -9,11 +9,11 @@
 #include "BenchInTurn.h"
 #include "BenchSupport.h"
 
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "drawing/attributes/Texte_Restyle.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "model/texts/Objet_String.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Graphics.h"

@@ -12,11 +12,11 @@
 // of 10,000 and 100,000 objects, which tell whether a step follows the objects changed or the
 // drawing.
 
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/layers/Layer.h"

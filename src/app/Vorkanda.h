@@ -21,7 +21,7 @@
 
 #include "app/application/Vorkanda_PaletteMaking.h"
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/VorkandaVersion.h"
+#include "common/VorkandaVersion.h"
 #include "platform/base/Ref.h"
 #include "platform/files/FileRef.h"
 
@@ -37,6 +37,7 @@
 #include <functional>
 #include <memory>
 
+class ApplicationServices;
 class QApplication;
 class QMainWindow;
 class QMdiArea;
@@ -261,9 +262,6 @@ public:
 
     // (Small declarations of the commands go here.)
 
-    // Puts the constraint angles aside and installs the isometric ones (0, 30, 90, 150), or
-    // brings the angles put aside back. With nothing put aside the current angles stay.
-    static void Bascule_Angles_Isometriques(bool isometrique);
     // Makes the arrow the current tool (the preferences and special-selection commands).
     static void Selectionne_Outil_Fleche();
     // The summary of a PDF extraction: objects, lines and the time from `ticks` (sixtieths of a
@@ -347,6 +345,9 @@ private:
     // Watches the user's input for Ecrit_Reglages_Changes; ends SIGTERM as Fin_De_Session.
     std::unique_ptr<QObject> mSuiviReglages;
     std::unique_ptr<QObject> mFinDeSession;
+    // What the floors below ask of the application, installed while this is the application
+    // object.
+    std::unique_ptr<ApplicationServices> mServicesBelow;
     // Takes the settings as they are as the ones written, and starts watching.
     void Suit_Reglages();
     bool eventFilter(QObject* watched, QEvent* event) override;

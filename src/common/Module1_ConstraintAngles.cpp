@@ -1,5 +1,6 @@
 #include "common/Module1_ConstraintAngles.h"
 
+#include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "platform/text/Numbers.h"
 
@@ -44,6 +45,29 @@ vk::Array<double> Lit_Angles_Contrainte(
     for (const double a : angles)
         list.Append(a);
     return list;
+}
+
+void SwitchIsometricAngles(bool isometric)
+{
+    if (isometric) {
+        Tab_ConstrainAngles_Saved.ResizeTo(Tab_ConstrainAngles.LastIndex());
+        for (int64_t i = 0; i <= Tab_ConstrainAngles.LastIndex(); ++i)
+            Tab_ConstrainAngles_Saved(i) = Tab_ConstrainAngles(i);
+        Tab_ConstrainAngles.ResizeTo(3);
+        Tab_ConstrainAngles(0) = 0;
+        Tab_ConstrainAngles(1) = 30;
+        Tab_ConstrainAngles(2) = 90;
+        Tab_ConstrainAngles(3) = 150;
+        return;
+    }
+    // Nothing was put aside when the isometric grid was already on at start-up: the table then
+    // holds the angles the preferences gave, which are kept rather than emptied.
+    if (Tab_ConstrainAngles_Saved.LastIndex() < 0)
+        return;
+    Tab_ConstrainAngles.ResizeTo(Tab_ConstrainAngles_Saved.LastIndex());
+    for (int64_t i = 0; i <= Tab_ConstrainAngles_Saved.LastIndex(); ++i)
+        Tab_ConstrainAngles(i) = Tab_ConstrainAngles_Saved(i);
+    Tab_ConstrainAngles_Saved.ResizeTo(-1);
 }
 
 } // namespace Module1

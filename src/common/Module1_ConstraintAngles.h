@@ -28,4 +28,8 @@ double Replie_Angle(double degrees);
 vk::Array<double> Lit_Angles_Contrainte(
     const QStringList& fields, double unitsPerDegree, const vk::Array<double>& current);
 
+// Puts the constraint angles aside and installs the isometric ones (0, 30, 90, 150), or
+// brings the angles put aside back. With nothing put aside the current angles stay.
+void SwitchIsometricAngles(bool isometric);
+
 } // namespace Module1

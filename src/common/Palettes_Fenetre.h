@@ -11,6 +11,7 @@
 #include "platform/base/Array.h"
 #include "platform/base/Ref.h"
 
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -47,6 +48,8 @@ public:
     // A key the drawing window hands on to the palette as if typed there.
     virtual bool Event_KeyDown(const QString& key) = 0;
     virtual void Calcul_RectBounds_Liste() = 0;
+    // The palette's outer frame on the desktop, where the tool-option windows open beside it.
+    virtual QRect FrameOnScreen() const = 0;
 
 protected:
     ~Porte_Outils() = default;

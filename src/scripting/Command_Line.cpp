@@ -3,9 +3,9 @@
 #include "scripting/Command_Line.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/module1/Module1_Windows.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Module1_Windows.h"
 #include "common/Palettes_Fenetre.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"

@@ -11,13 +11,13 @@
 
 #include "xmlimport/PCXML_Import.h"
 
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_FileOpen.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "drawing/window/WDessin_Lifecycle.h"
-#include "fileio/Module1_FileOpen.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "platform/base/Exceptions.h"

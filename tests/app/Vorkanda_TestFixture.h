@@ -7,9 +7,9 @@
 #include "ApplicationAsFound.h"
 #include "TestSupport.h"
 #include "app/Vorkanda.h"
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/ScriptedUi.h"
 

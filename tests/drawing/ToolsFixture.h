@@ -5,14 +5,14 @@
 // the application is left as the test found it.
 
 #include "app/Vorkanda.h"
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/transform/DialogMovePoints.h"
 #include "drawing/SnapModes_TestSupport.h"
 #include "drawing/WDessin.h"
-#include "fileio/Module1_FileOpen.h"
+#include "drawing/file/Module1_FileOpen.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"

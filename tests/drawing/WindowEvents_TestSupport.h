@@ -7,12 +7,12 @@
 
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/SnapModes_TestSupport.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/boxes/Objet_Rect.h"

@@ -2,8 +2,8 @@
 
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "drawing/render/GraphicRuler.h"
 #include "drawing/render/RulerCanvas.h"
 #include "model/arcs/Objet_Arc.h"

@@ -8,8 +8,8 @@
 
 #include "TestInChild.h"
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/module1/Module1_Windows.h"
 #include "app/preferences/Vorkanda_Preferences.h"
+#include "common/Module1_Windows.h"
 #include "drawing/render/RulerCanvas.h"
 #include "palettes/Palettes_Toutes.h"
 #include "palettes/attributes/Pallet_Hatch_Texture.h"

@@ -6,7 +6,7 @@
 #include "e2e/RunningProgram.h"
 
 #include "common/settings/Data_Prefs.h"
-#include "fileio/Module1_FileOpen.h"
+#include "drawing/file/Module1_FileOpen.h"
 #include "model/object/Objet_Dessin.h"
 #include "platform/files/FileRef.h"
 

@@ -11,11 +11,11 @@
 #include "pdf/PdfTestFiles.h"
 #include "support/ManualClock.h"
 
-#include "app/module1/Module1_ToolOptions.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "dialogs/preferences/DialogPrefNew.h"
 #include "model/settings/Data_Cote.h"
+#include "palettes/tools/Module1_ToolOptions.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/EventHold.h"
 #include "platform/base/Timer.h"

@@ -7,7 +7,7 @@
 
 #include "TestInChild.h"
 #include "app/Vorkanda.h"
-#include "app/module1/Module1_Windows.h"
+#include "common/Module1_Windows.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "dialogs/preferences/DialogPrefNew.h"

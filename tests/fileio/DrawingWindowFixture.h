@@ -7,11 +7,11 @@
 // reader does: the magic line, the version line, the object count, then one record per object.
 
 #include "app/Vorkanda.h"
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/settings/Data_Cote.h"
 #include "model/undo/Undo_Data.h"

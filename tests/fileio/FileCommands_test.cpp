@@ -5,7 +5,7 @@
 #include "support/ManualClock.h"
 
 #include "common/translation/Translation.h"
-#include "fileio/Module1_FileOpen.h"
+#include "drawing/file/Module1_FileOpen.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/styles/TPointille.h"
 #include "platform/graphics/Picture.h"

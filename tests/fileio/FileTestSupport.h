@@ -5,13 +5,13 @@
 // segments and read files back line by line. The application is left as the test found it.
 
 #include "app/Vorkanda.h"
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "dialogs/document/DialogRead.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "model/layers/Layer.h"
 #include "model/segments/Objet_Line.h"
 #include "model/settings/Data_Cote.h"

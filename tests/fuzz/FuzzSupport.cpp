@@ -5,12 +5,12 @@
 
 #include "app/Vorkanda.h"
 #include "app/menus/Menu.h"
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/document/DialogRead.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "drawing/layers/Runs_Coherents.h"
 #include "drawing/render/View_stored.h"
 #include "model/layers/Layer.h"

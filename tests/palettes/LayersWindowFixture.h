@@ -9,7 +9,7 @@
 #include "palettes/LayersListHands.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "fileio/Module1_FileOpen.h"
+#include "drawing/file/Module1_FileOpen.h"
 #include "model/layers/Layout.h"
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/Layers_List.h"

@@ -1,10 +1,10 @@
 #include "support/GlobalsAsFound.h"
 
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/ErrorLog.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "dxf/DXF_SharedState.h"
 #include "dxf/export/DXF_Entities.h"
 #include "dxf/export/DXF_WriterState.h"

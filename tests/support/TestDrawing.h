@@ -4,10 +4,10 @@
 // File > New runs, so that a change to how windows are made reaches every test.
 
 #include "app/Vorkanda.h"
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "model/settings/Data_Cote.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Ref.h"

@@ -1,6 +1,6 @@
 #include "app/application/CommandLine.h"
 
-#include "app/VorkandaVersion.h"
+#include "common/VorkandaVersion.h"
 
 namespace vk {
 

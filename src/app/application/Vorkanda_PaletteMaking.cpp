@@ -2,13 +2,14 @@
 
 #include "app/Vorkanda.h"
 #include "app/application/Vorkanda_PaletteRoom.h"
-#include "app/module1/Module1_NewDrawing.h"
-#include "app/module1/Module1_Windows.h"
 #include "app/preferences/Vorkanda_Preferences.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_PaletteColumns.h"
+#include "common/Module1_Windows.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "palettes/Palettes_Toutes.h"
+#include "palettes/base/PaletteShowing.h"
 #include "platform/ui/WindowHeight.h"
 
 #include <QAction>
@@ -21,18 +22,6 @@
 #include <vector>
 
 namespace {
-
-// While the program starts: the palettes to show when it has started, in the order asked.
-struct Attente {
-    bool demarrage = false;
-    std::vector<QPointer<QWidget>> aMontrer;
-};
-
-Attente& attente()
-{
-    static Attente state;
-    return state;
-}
 
 // The palettes belong to the frame: the window system keeps them above it, so that a click in a
 // drawing does not hide them behind the frame, and they go and come with it. Their Qt object
@@ -333,39 +322,6 @@ void Module1::Range_Palettes(Vorkanda& app)
         }
     }
     Surveille_Palettes_Agrandies();
-}
-
-void Module1::Montre_Palette(QWidget* palette, bool visible)
-{
-    if (palette != nullptr)
-        Montre_Palette(*palette, visible);
-}
-
-void Module1::Montre_Palette(QWidget& palette, bool visible)
-{
-    Attente& a = attente();
-    std::erase_if(a.aMontrer, [&](const QPointer<QWidget>& p) { return p == &palette; });
-    if (visible && a.demarrage)
-        a.aMontrer.emplace_back(&palette);
-    else
-        palette.setVisible(visible);
-}
-
-Module1::Demarrage_Palettes::Demarrage_Palettes()
-{
-    attente().demarrage = true;
-}
-
-Module1::Demarrage_Palettes::~Demarrage_Palettes()
-{
-    Attente& a = attente();
-    a.demarrage = false;
-    const std::vector<QPointer<QWidget>> waiting = std::move(a.aMontrer);
-    a.aMontrer.clear();
-    for (const QPointer<QWidget>& palette : waiting) {
-        if (palette)
-            palette->show();
-    }
 }
 
 void Module1::Decoche_Palettes_Absentes(Vorkanda& app)

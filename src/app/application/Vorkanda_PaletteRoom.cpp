@@ -2,8 +2,8 @@
 
 #include "app/Vorkanda.h"
 #include "app/application/Vorkanda_PaletteMaking.h"
-#include "app/module1/Module1_NewDrawing.h"
-#include "app/module1/Module1_Windows.h"
+#include "common/Module1_Windows.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/FitToText.h"
 

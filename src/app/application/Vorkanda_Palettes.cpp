@@ -8,6 +8,7 @@
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "palettes/Palettes_Toutes.h"
+#include "palettes/base/PaletteShowing.h"
 
 void Vorkanda::Affiche_Palettes()
 {

@@ -4,12 +4,12 @@
 
 #include "app/Vorkanda.h"
 
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_FileOpen.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "dxf/import/DXF_Import.h"
-#include "fileio/Module1_FileOpen.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Picture.h"

@@ -2,18 +2,20 @@
 
 #include "app/Vorkanda.h"
 
+#include "app/application/ApplicationServices.h"
 #include "app/application/Vorkanda_PaletteMaking.h"
-#include "app/module1/Module1_Windows.h"
 #include "app/preferences/Module1_OpenRecent.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Fonts.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_Windows.h"
 #include "common/ProjectPictures.h"
 #include "common/translation/Translation.h"
 #include "dialogs/document/WAbout.h"
 #include "drawing/WDessin.h"
 #include "drawing/menus/ContextMenu_ToolItems.h"
 #include "model/styles/TArrow.h"
+#include "palettes/base/PaletteShowing.h"
 #include "palettes/composed/Composed_Lines.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
@@ -74,6 +76,7 @@ Vorkanda::Vorkanda()
     : Menus(std::make_unique<Vorkanda_MenuBar>())
 {
     gApplication = this;
+    mServicesBelow = std::make_unique<ApplicationServices>(*this);
     Services_Par_Defaut();
     // Any change of the system clipboard lets its picture be imported again.
     if (QClipboard* clipboard = QGuiApplication::clipboard())
@@ -84,6 +87,7 @@ Vorkanda::~Vorkanda()
 {
     if (gApplication == this)
         gApplication = nullptr;
+    mServicesBelow.reset();
     // The palettes' own globals delete them: the frame lets them go first.
     for (QWidget* palette : Module1::Palettes_En_Ordre()) {
         if (palette != nullptr && MDI_Frame && palette->parentWidget() == MDI_Frame)

@@ -3,13 +3,13 @@
 
 #include "app/Vorkanda.h"
 
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "dialogs/document/DialogRead.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "platform/ui/Ui.h"
 
 #include <QCoreApplication>

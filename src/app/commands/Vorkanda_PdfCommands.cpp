@@ -3,7 +3,6 @@
 
 #include "app/Vorkanda.h"
 
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
@@ -11,6 +10,7 @@
 #include "common/translation/Translation.h"
 #include "dialogs/document/DialogRead.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Ticks.h"
 #include "platform/text/Numbers.h"

@@ -4,8 +4,9 @@
 
 #include "app/Vorkanda.h"
 
-#include "app/module1/Module1_Windows.h"
+#include "common/Module1_ConstraintAngles.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_Windows.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/preferences/DialogPrefNew.h"
 #include "drawing/WDessin.h"
@@ -47,29 +48,6 @@ void Vorkanda::Selectionne_Outil_Fleche()
     Palette_Outils->DoSelectTools(Tools_Palette::Outil_Fleche);
 }
 
-void Vorkanda::Bascule_Angles_Isometriques(bool isometrique)
-{
-    if (isometrique) {
-        Tab_ConstrainAngles_Saved.ResizeTo(Tab_ConstrainAngles.LastIndex());
-        for (int64_t i = 0; i <= Tab_ConstrainAngles.LastIndex(); ++i)
-            Tab_ConstrainAngles_Saved(i) = Tab_ConstrainAngles(i);
-        Tab_ConstrainAngles.ResizeTo(3);
-        Tab_ConstrainAngles(0) = 0;
-        Tab_ConstrainAngles(1) = 30;
-        Tab_ConstrainAngles(2) = 90;
-        Tab_ConstrainAngles(3) = 150;
-        return;
-    }
-    // Nothing was put aside when the isometric grid was already on at start-up: the table then
-    // holds the angles the preferences gave, which are kept rather than emptied.
-    if (Tab_ConstrainAngles_Saved.LastIndex() < 0)
-        return;
-    Tab_ConstrainAngles.ResizeTo(Tab_ConstrainAngles_Saved.LastIndex());
-    for (int64_t i = 0; i <= Tab_ConstrainAngles_Saved.LastIndex(); ++i)
-        Tab_ConstrainAngles(i) = Tab_ConstrainAngles_Saved(i);
-    Tab_ConstrainAngles_Saved.ResizeTo(-1);
-}
-
 bool Vorkanda::_EditPref_Action()
 {
     Gbl_Minimize_Delay = 0;
@@ -84,7 +62,7 @@ bool Vorkanda::_EditPref_Action()
     fenetre.ShowModal();
     if (fenetre.IsOK) {
         if (Gbl_Data_Prefs->fl_Grid_Isometric != isometriqueAvant)
-            Bascule_Angles_Isometriques(Gbl_Data_Prefs->fl_Grid_Isometric);
+            SwitchIsometricAngles(Gbl_Data_Prefs->fl_Grid_Isometric);
         if (Dessin_Courant) {
             Dessin_Courant->UpdatePrefGeneral();
             Dessin_Courant->UpDate_Ruler();

@@ -8,10 +8,10 @@
 
 #include "app/Vorkanda.h"
 
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_WriteFailure.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"

@@ -10,6 +10,7 @@
 #include "common/Module1_OptionKey.h"
 #include "common/settings/Data_Prefs.h"
 #include "palettes/Palettes_Toutes.h"
+#include "palettes/base/PaletteShowing.h"
 #include "scripting/Command_Line.h"
 
 #include "platform/base/ErrorGuard.h"

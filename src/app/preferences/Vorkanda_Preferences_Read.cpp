@@ -7,8 +7,8 @@
 // aside and a warning is logged; the steps after the file run in every case, so the palettes and
 // menus always exist.
 
-#include "app/module1/Module1_Windows.h"
 #include "app/preferences/Vorkanda_Preferences.h"
+#include "common/Module1_Windows.h"
 
 #include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"

@@ -2,8 +2,8 @@
 // file is written aside and takes the place of the old one only once complete, so a failure keeps
 // the previous preferences.
 
-#include "app/module1/Module1_Windows.h"
 #include "app/preferences/Vorkanda_Preferences.h"
+#include "common/Module1_Windows.h"
 
 #include "app/Vorkanda.h"
 #include "common/Module1_Colors.h"

@@ -1,9 +1,9 @@
 #include "dialogs/construction/DialOptionTool_Raccord.h"
 
-#include "app/module1/Module1_Windows.h"
 #include "common/Module1_Entry.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Units.h"
+#include "common/Module1_Windows.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/construction/DialOptionToolChanfrein.h"
 #include "dialogs/construction/DialOptionToolConge.h"

@@ -5,9 +5,9 @@
 // hiding it; Return presses OK and Escape Cancel. The pointer entering it shows the standard
 // arrow, whatever tool cursor the drawing had set.
 
-#include "app/module1/Module1_Windows.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_Windows.h"
 #include "dialogs/base/Dialog_Window.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"

@@ -1,7 +1,7 @@
 #include "dialogs/document/WAbout.h"
 
-#include "app/Vorkanda.h"
 #include "common/ProjectPictures.h"
+#include "common/VorkandaVersion.h"
 #include "common/translation/Translation.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
@@ -96,7 +96,7 @@ QString WAbout::Version_Line(const QString& text, const QString& version)
 
 void WAbout::Event_Opening()
 {
-    BevelButton3.setText(Version_Line(Translation::dc_Version(), Vorkanda::Version_Texte));
+    BevelButton3.setText(Version_Line(Translation::dc_Version(), QStringLiteral(VK_VERSION_TEXT)));
 }
 
 void WAbout::Canvas1_Paint(QPainter& g)

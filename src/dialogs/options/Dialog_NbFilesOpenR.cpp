@@ -1,6 +1,6 @@
 #include "dialogs/options/Dialog_NbFilesOpenR.h"
 
-#include "app/preferences/Module1_OpenRecent.h"
+#include "common/AppServices.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "platform/text/Numbers.h"
@@ -54,6 +54,6 @@ int64_t Dialog_NbFilesOpenR::Number_Of(const QString& text)
 
 void Dialog_NbFilesOpenR::PushButton1_Pressed()
 {
-    Module1::Change_Nb_Files_OpenRecent(Number_Of(TextField1.text()));
+    application::SetRecentFileCount(Number_Of(TextField1.text()));
     hide();
 }

@@ -3,11 +3,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Vorkanda.h"
-#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/layers/Layer.h"
 #include "pdf/printing/PrinterSetup.h"

@@ -11,11 +11,11 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/commands/Vorkanda_TextureEditing.h"
 #include "common/Module1_Globals.h"
+#include "drawing/hatching/TextureEditing.h"
 #include "model/boxes/Objet_Rect.h"
-#include "model/styles/TTexture.h"
 #include "model/segments/Objet_Line.h"
+#include "model/styles/TTexture.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"

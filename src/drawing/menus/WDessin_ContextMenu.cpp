@@ -4,7 +4,7 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Vorkanda.h"
+#include "common/AppServices.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/layers/Menu_LayersLayout.h"
@@ -148,10 +148,7 @@ bool WDessin::Canvas1_ConstructContextualMenu(vk::Canvas*, QMenu* base, int64_t,
     if (NbSelected > 0) {
         // The Action menu's states and its layer list are brought up to date for this drawing
         // first: they may still be those of another drawing's last menu-bar opening.
-        try {
-            App().Event_MenuBarSelected();
-        } catch (const vk::NilObjectException&) {
-        }
+        application::RefreshMenus();
         QMenu* action = menuOf(MenuAction(), "MenuAction");
         std::unique_ptr<QMenu> copy(copyMenu(action, nullptr));
         vk::chooseFromMenu(*copy);

@@ -5,10 +5,9 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Vorkanda.h"
 #include "app/menus/Menu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/preferences/Module1_OpenRecent.h"
+#include "common/AppServices.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
@@ -128,10 +127,7 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
 {
     if (!appQuitting && Module1::Nb_Fenetres_Dessin == 1) {
         // Closing the last listed drawing quits; the quit asks this window again.
-        try {
-            App().Demande_Quitter();
-        } catch (const vk::NilObjectException&) {
-        }
+        application::RequestQuit();
         return true;
     }
     // A text still being typed belongs to the drawing that is asked about.
@@ -193,7 +189,7 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
             }
         }
         if (MyFile && !Module1::Fl_ConvertingFiles)
-            Module1::Update_OpenRecent(MyFile);
+            application::AddRecentFile(MyFile);
     }
     Module1::Fl_PaletteFocus = true;
     if (appQuitting)

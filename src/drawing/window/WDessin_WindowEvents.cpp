@@ -10,6 +10,7 @@
 
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "common/Module1_ConstraintAngles.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
@@ -181,9 +182,9 @@ void WDessin::Angles_Isometriques()
         return;
     if (drawing) {
         if (Module1::Tab_ConstrainAngles_Saved.LastIndex() < 0)
-            Vorkanda::Bascule_Angles_Isometriques(true);
+            Module1::SwitchIsometricAngles(true);
     } else {
-        Vorkanda::Bascule_Angles_Isometriques(false);
+        Module1::SwitchIsometricAngles(false);
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Vorkanda.h"
+#include "common/AppServices.h"
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
@@ -66,7 +66,7 @@ bool WDessin::DoSaveasDWGfile(bool askUser)
         }
         DXF_Module::Ask_Export_Scope(*this, askUser);
 
-        const vk::FileRef converter = App().DXF_Converter();
+        const vk::FileRef converter = application::ConverterProgram();
         if (!converter.isValid()) {
             vk::ui().beep();
             vk::ui().beep();

@@ -18,12 +18,12 @@
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/sections/DXF_Lookups.h"
 
-#include "app/Vorkanda.h"
-#include "app/module1/Module1_NewDrawing.h"
+#include "common/AppServices.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
@@ -231,7 +231,7 @@ void Do_Open_DXF_File(const vk::FileRef& opened)
     const vk::Ref<WDessin> previous = Module1::Dessin_Courant;
     vk::Ref<WDessin> window;
     try {
-        window = App().Service.New_Dessin(false, true);
+        window = application::NewDrawing(false, true);
         if (!window)
             return;
         Module1::Dernier_Dessin = window;

@@ -21,7 +21,7 @@
 #include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_ReaderState.h"
 
-#include "app/Vorkanda.h"
+#include "common/AppServices.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
@@ -144,7 +144,7 @@ void DXF_Note_Converter_Omissions()
 void Do_Open_DWg_DXF_File(const vk::FileRef& file, const QString& extension)
 {
     try {
-        DXF_Converter = App().DXF_Converter();
+        DXF_Converter = application::ConverterProgram();
         DXF_Start_Converter_Time();
         Fl_DXF_Cancelled = false;
         const bool dwg = extension.compare(QLatin1String(".dwg"), Qt::CaseInsensitive) == 0;

@@ -4,8 +4,8 @@
 #include "palettes/composed/Composed_Lines.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/module1/Module1_Windows.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_Windows.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/menus/WDessin_MenuItems.h"

@@ -2,8 +2,8 @@
 
 #include "palettes/edit/Edit_Palette_Controls.h"
 
-#include "app/module1/Module1_Windows.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"

@@ -6,12 +6,12 @@
 
 #include "palettes/layers/DialogLayers.h"
 
-#include "app/application/Vorkanda_PaletteMaking.h"
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/module1/Module1_Windows.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_Windows.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/menus/WDessin_MenuItems.h"
+#include "palettes/base/PaletteShowing.h"
 #include "palettes/base/Small_Palette_Events.h"
 #include "palettes/layers/DialogLayers_Support.h"
 #include "palettes/layers/Layers_List.h"

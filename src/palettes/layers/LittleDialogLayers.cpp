@@ -4,9 +4,9 @@
 #include "palettes/layers/LittleDialogLayers.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/module1/Module1_Windows.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "model/layers/Layer.h"

@@ -4,10 +4,10 @@
 #include "palettes/scripts/ScriptTools.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/module1/Module1_Windows.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_ToolNumbers.h"
+#include "common/Module1_Windows.h"
 #include "common/ProjectPictures.h"
 #include "common/translation/Translation.h"
 #include "dialogs/scripts/ScriptEdit.h"

@@ -142,6 +142,8 @@ public:
     // Puts the frame of the stored objects into element 0's two points.
     void Calcul_RectBounds_Liste() override;
 
+    QRect FrameOnScreen() const override { return frameGeometry(); }
+
     // ---- Window.
     // The button of a tool number from 0 to 40 (OutOfBoundsException otherwise).
     Bouton_Outil& Tools(int64_t index);

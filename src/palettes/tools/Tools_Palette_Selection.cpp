@@ -4,7 +4,6 @@
 #include "palettes/tools/Tools_Palette.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/module1/Module1_ToolOptions.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
@@ -17,6 +16,7 @@
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/scripts/ScriptTools.h"
 #include "palettes/text/Text_Palette.h"
+#include "palettes/tools/Module1_ToolOptions.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"
 #include "scripting/Command_Line.h"

@@ -4,8 +4,8 @@
 #include "palettes/tools/Tools_Palette.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/module1/Module1_Windows.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_Windows.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "drawing/menus/WDessin_MenuItems.h"

@@ -5,8 +5,8 @@
 
 #include "TestSupport.h"
 #include "app/Vorkanda.h"
-#include "app/module1/Module1_Windows.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_Windows.h"
 #include "common/ProjectPictures.h"
 #include "drawing/WDessin.h"
 #include "model/composed/Objet_ComposedLine.h"

@@ -4,7 +4,7 @@
 #include "app/Vorkanda_TestFixture.h"
 
 #include "common/translation/Translation.h"
-#include "fileio/Module1_FileOpen.h"
+#include "drawing/file/Module1_FileOpen.h"
 
 #include <QDir>
 #include <QFile>

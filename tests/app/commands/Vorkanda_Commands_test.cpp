@@ -3,8 +3,9 @@
 // followed through the application's services.
 
 #include "app/Vorkanda_TestFixture.h"
-#include "app/commands/Vorkanda_TextureEditing.h"
+#include "drawing/hatching/TextureEditing.h"
 
+#include "common/Module1_ConstraintAngles.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "dialogs/document/DialogRead.h"
@@ -114,7 +115,7 @@ TEST_F(CommandesTest, IsometricOffWithNothingSavedKeepsTheAngles)
 {
     Tab_ConstrainAngles = angles({ 0, 45, 90, 135 });
     Tab_ConstrainAngles_Saved = vk::Array<double>();
-    Vorkanda::Bascule_Angles_Isometriques(false);
+    Module1::SwitchIsometricAngles(false);
     EXPECT_EQ(Tab_ConstrainAngles.LastIndex(), 3);
     EXPECT_EQ(Tab_ConstrainAngles(1), 45);
 }

@@ -6,10 +6,11 @@
 #include "app/tables/Defaults_TestSupport.h"
 
 #include "app/application/Vorkanda_PaletteMaking.h"
-#include "app/module1/Module1_Windows.h"
 #include "app/preferences/Module1_OpenRecent.h"
 #include "app/preferences/Vorkanda_Preferences.h"
 #include "common/Module1_Colors.h"
+#include "common/Module1_ConstraintAngles.h"
+#include "common/Module1_Windows.h"
 #include "common/settings/Data_Prefs.h"
 #include "model/settings/Data_Cote.h"
 #include "platform/files/UserFolders.h"
@@ -540,7 +541,7 @@ TEST_F(PreferencesTest, PreviousVersionIsReadAndTheNewFileWrittenBesideIt)
 TEST_F(PreferencesTest, TheUserAnglesAreWrittenWhileAnIsometricGridIsActive)
 {
     Module1::Tab_ConstrainAngles = { 10.0, 20.0 };
-    Vorkanda::Bascule_Angles_Isometriques(true);
+    Module1::SwitchIsometricAngles(true);
     ASSERT_EQ(Module1::Tab_ConstrainAngles(1), 30);
     Relit([](QStringList&) {});
     EXPECT_TRUE(Module1::Tab_ConstrainAngles_Saved.empty());

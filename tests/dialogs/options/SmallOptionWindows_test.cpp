@@ -5,7 +5,6 @@
 #include "ApplicationAsFound.h"
 #include "support/TestDrawing.h"
 
-#include "app/module1/Module1_ToolOptions.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/options/DialOptionToolScissor.h"
@@ -13,6 +12,7 @@
 #include "dialogs/options/Dialog_Name_View.h"
 #include "dialogs/options/Dialog_NbFilesOpenR.h"
 #include "dialogs/options/Dialog_Origin.h"
+#include "palettes/tools/Module1_ToolOptions.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/ui/ScriptedUi.h"
 #include "support/ModalLoopGuard.h"

@@ -4,7 +4,7 @@
 #include "drawing/ToolsFixture.h"
 
 #include "drawing/LayerListCheck.h"
-#include "fileio/Module1_FileOpen.h"
+#include "drawing/file/Module1_FileOpen.h"
 #include "model/segments/Objet_Line.h"
 #include "platform/files/FileRef.h"
 

@@ -4,7 +4,7 @@
 
 #include "drawing/dimensions/DimensionToolsFixture.h"
 
-#include "fileio/Module1_FileOpen.h"
+#include "drawing/file/Module1_FileOpen.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/texts/Objet_String.h"

@@ -6,7 +6,7 @@
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "fileio/Module1_FileOpen.h"
+#include "drawing/file/Module1_FileOpen.h"
 #include "model/texts/Objet_String.h"
 #include "platform/files/FileRef.h"
 #include "platform/ui/ScriptedUi.h"

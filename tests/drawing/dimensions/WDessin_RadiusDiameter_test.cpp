@@ -5,7 +5,7 @@
 #include "drawing/ToolsFixture.h"
 
 #include "app/menus/Menu.h"
-#include "fileio/Module1_FileOpen.h"
+#include "drawing/file/Module1_FileOpen.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/segments/Objet_Line.h"

@@ -9,8 +9,8 @@
 
 #include "common/ProjectPictures.h"
 #include "common/translation/Translation.h"
+#include "drawing/file/Module1_FileOpen.h"
 #include "drawing/render/View_stored.h"
-#include "fileio/Module1_FileOpen.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "model/layers/Layout.h"

@@ -5,8 +5,8 @@
 
 #include "fileio/FileTestSupport.h"
 
+#include "drawing/file/Module1_FileOpen.h"
 #include "fileio/EveryKind.h"
-#include "fileio/Module1_FileOpen.h"
 #include "palettes/tools/Tools_Palette.h"
 
 namespace {

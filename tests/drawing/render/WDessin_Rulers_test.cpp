@@ -4,8 +4,8 @@
 
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "drawing/file/Module1_FileOpen.h"
 #include "drawing/render/RulerCanvas.h"
-#include "fileio/Module1_FileOpen.h"
 #include "platform/base/Exceptions.h"
 
 #include <QImage>

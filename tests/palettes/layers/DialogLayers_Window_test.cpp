@@ -4,7 +4,7 @@
 
 #include "palettes/LayersWindowFixture.h"
 
-#include "app/module1/Module1_Windows.h"
+#include "common/Module1_Windows.h"
 #include "common/settings/Data_Prefs.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"

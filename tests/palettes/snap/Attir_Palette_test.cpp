@@ -4,7 +4,7 @@
 
 #include "palettes/SnapPalettesFixture.h"
 
-#include "app/module1/Module1_Windows.h"
+#include "common/Module1_Windows.h"
 
 #include <QEnterEvent>
 #include <QTest>

@@ -3,7 +3,7 @@
 
 #include "palettes/ToolsPaletteFixture.h"
 
-#include "app/module1/Module1_Windows.h"
+#include "common/Module1_Windows.h"
 #include "platform/base/Ticks.h"
 
 #include <QCloseEvent>
@@ -21,6 +21,22 @@ TEST_F(ToolsPaletteTest, ThePaletteOpensInvisibleInItsPlaceNarrowOrWide)
     Module1::Fl_Tools_Retractable = false;
     Tools_Palette wide;
     EXPECT_EQ(wide.size(), QSize(140, 265));
+}
+
+TEST_F(ToolsPaletteTest, AnOptionWindowOpensBesideThePaletteAndNeedsIt)
+{
+    // The palette stands in the left half of the screen: the window opens 8 pixels to its right,
+    // tops aligned.
+    QWidget options;
+    options.resize(200, 100);
+    Module1::Move_Dialog_OnScreen(options);
+    const QRect frame = palette().frameGeometry();
+    EXPECT_EQ(options.pos(), QPoint(frame.left() + frame.width() + 8, frame.top()));
+
+    const auto kept = Module1::Palette_Outils;
+    Module1::Palette_Outils = nullptr;
+    EXPECT_THROW(Module1::Move_Dialog_OnScreen(options), vk::NilObjectException);
+    Module1::Palette_Outils = kept;
 }
 
 TEST_F(ToolsPaletteTest, EveryButtonStandsInItsFamilyRow)

@@ -8,7 +8,7 @@
 #include "app/application/StartUp.h"
 #include "app/menus/Menu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "fileio/Module1_FileOpen.h"
+#include "drawing/file/Module1_FileOpen.h"
 #include "model/pictures/Objet_Picture.h"
 #include "platform/files/FileRef.h"
 #include "platform/graphics/Picture.h"

@@ -1,4 +1,4 @@
-#include "app/module1/Module1_ToolOptions.h"
+#include "palettes/tools/Module1_ToolOptions.h"
 
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"

@@ -1,6 +1,6 @@
 // The tool-option dispatcher: from the current tool to its option window.
 
-#include "app/module1/Module1_ToolOptions.h"
+#include "palettes/tools/Module1_ToolOptions.h"
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"

@@ -1,12 +1,12 @@
-#include "fileio/Module1_FileOpen.h"
+#include "drawing/file/Module1_FileOpen.h"
 
-#include "app/Vorkanda.h"
-#include "app/module1/Module1_NewDrawing.h"
+#include "common/AppServices.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "dialogs/document/DialogRead.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/object/Objet_Dessin.h"
 #include "platform/base/ErrorGuard.h"
@@ -196,7 +196,7 @@ void Do_OpenFile(const vk::FileRef& file)
         }
         const QString extension = name.right(4);
         if (Finit_Par(name, QStringLiteral(".dwg")) || Finit_Par(name, QStringLiteral(".dxf")))
-            App().Service.Do_Open_DWg_DXF_File(file, extension);
+            application::OpenDwgOrDxf(file, extension);
     }
     VK_CATCH("App1:Do_OpenFile")
 }

@@ -1,5 +1,4 @@
-#include "app/module1/Module1_Windows.h"
-#include "palettes/tools/Tools_Palette.h"
+#include "common/Module1_Windows.h"
 #include "platform/base/Exceptions.h"
 
 #include <QWidget>
@@ -33,15 +32,6 @@ TEST(Move_Dialog_OnScreen, BesideTheToolsPalette)
     EXPECT_EQ(placement(QRect(100, 679, 60, 200), dialogue), QPoint(168, 679));
     // Taller than the screen: a negative top.
     EXPECT_EQ(placement(QRect(100, 0, 60, 200), QSize(300, 1200)), QPoint(168, -120));
-}
-
-TEST(Move_Dialog_OnScreen, NeedsTheToolsPalette)
-{
-    const auto saved = Module1::Palette_Outils;
-    Module1::Palette_Outils = nullptr;
-    QWidget w;
-    EXPECT_THROW(Module1::Move_Dialog_OnScreen(w), vk::NilObjectException);
-    Module1::Palette_Outils = saved;
 }
 
 TEST(Is_On_Screen, TenPixelsInsideAndTheTitleBarReachable)

@@ -1,6 +1,6 @@
 // New drawing windows: their numbering, kind, visibility and the steps that prepare them.
 
-#include "app/module1/Module1_NewDrawing.h"
+#include "drawing/file/Module1_NewDrawing.h"
 
 #include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"

@@ -1,8 +1,8 @@
-#include "app/module1/Module1_NewDrawing.h"
+#include "drawing/file/Module1_NewDrawing.h"
 
-#include "app/Vorkanda.h"
-#include "app/module1/Module1_Windows.h"
+#include "common/AppServices.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
 #include "drawing/render/RulerCanvas.h"
 #include "drawing/window/WDessin_Lifecycle.h"
@@ -32,21 +32,11 @@ vk::Ref<WDessin> Reference_Fenetre(WDessin* window)
     }));
 }
 
-// The frame's window area, null when the program runs without its frame (a tool, a test).
-QMdiArea* Zone_Fenetres()
-{
-    try {
-        return App().MDI_Area.data();
-    } catch (const vk::NilObjectException&) {
-        return nullptr;
-    }
-}
-
 } // namespace
 
 QRect Zone_Dessins()
 {
-    if (QMdiArea* zone = Zone_Fenetres(); zone != nullptr && zone->isVisible())
+    if (QMdiArea* zone = application::DrawingWindowArea(); zone != nullptr && zone->isVisible())
         return QRect(QPoint(0, 0), zone->viewport()->size());
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
@@ -56,7 +46,7 @@ QRect Place_Dessins;
 
 QRect Place_Libre_Dessins()
 {
-    QMdiArea* zone = Zone_Fenetres();
+    QMdiArea* zone = application::DrawingWindowArea();
     if (Place_Dessins.isEmpty() || zone == nullptr || !zone->isVisible())
         return QRect();
     const QRect local(zone->viewport()->mapFromGlobal(Place_Dessins.topLeft()), Place_Dessins.size());
@@ -74,7 +64,7 @@ QRect Cadre_Dans_Zone(const QRect& kept, const QRect& zone)
 
 void Montre_Fenetre_Dessin(WDessin& window)
 {
-    if (QMdiArea* zone = Zone_Fenetres()) {
+    if (QMdiArea* zone = application::DrawingWindowArea()) {
         const QRect bounds = window.geometry();
         QMdiSubWindow* frame = zone->addSubWindow(&window);
         frame->show();

@@ -1,6 +1,6 @@
-#include "app/module1/Module1_Windows.h"
+#include "common/Module1_Windows.h"
 
-#include "palettes/tools/Tools_Palette.h"
+#include "common/Palettes_Fenetre.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -40,8 +40,8 @@ double Rapport_Principal()
 // The outer frame of the tools palette.
 QRect Cadre_Palette_Outils()
 {
-    const Tools_Palette& palette = *Palette_Outils; // NilObjectException when there is none
-    return palette.frameGeometry();
+    // NilObjectException when there is none.
+    return Palettes_Fenetre::Exige(Palettes_Fenetre::Outils()).FrameOnScreen();
 }
 
 } // namespace
