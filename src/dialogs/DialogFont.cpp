@@ -2,8 +2,7 @@
 
 #include "dialogs/DialogFont.h"
 
-#include "app/menus/Module1_FontMenu.h"
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Fonts.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
@@ -255,7 +254,7 @@ void DialogFont::PushButton2_Pressed()
 {
     mFini = true;
     Close();
-    Module1::Reconstruit_Menu_Polices();
+    appmenus::RebuildFontMenu();
     if (Module1::Palette_Text)
         Module1::Palette_Text->build_PopupMenuFont();
 }

@@ -28,7 +28,7 @@
 // The member functions are grouped under headings named after the folders that hold their
 // bodies (src/drawing/window/, src/drawing/canvas/ ..., src/fileio/).
 
-#include "app/menus/MenuItemRef.h"
+#include "common/MenuItemRef.h"
 #include "drawing/canvas/DragPicture.h"
 #include "fileio/Empreinte_Fichier.h"
 #include "model/undo/Feuille_Dessin.h"

@@ -2,7 +2,7 @@
 
 #include "scripting/Command_Line.h"
 
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Module1_Windows.h"
@@ -193,7 +193,7 @@ bool Command_Line::Event_CancelClosing(bool quitting)
     Module1::Command_Line_Top = pos().y();
     // Hidden by Hide, which hands the keyboard's focus to the front drawing.
     return Petites_Palettes::Cache_Au_Lieu_De_Fermer(
-        quitting, &Vorkanda_MenuBar::WindowsCommandLine, [this] { Hide(); });
+        quitting, appmenus::WindowItem::kCommandLine, [this] { Hide(); });
 }
 
 bool Command_Line::eventFilter(QObject* watched, QEvent* event)

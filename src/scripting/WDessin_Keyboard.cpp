@@ -12,14 +12,13 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_Windows.h"
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/attributes/Affichage_Palettes.h"
-#include "drawing/menus/WDessin_MenuItems.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_Polygon.h"
@@ -34,7 +33,7 @@ namespace {
 
 bool Montre_Edit()
 {
-    return WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsEdit);
+    return appmenus::IsChecked(appmenus::WindowItem::kEdit);
 }
 
 } // namespace
@@ -120,7 +119,7 @@ void WDessin::KeyPressed(const QString& keyText)
 
     // Tab takes the focus to the edit palette's first field when the command line is off.
     if (code == 9 && NbSelected >= 1 && !Module1::Fl_Action_En_Cours
-        && !WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsCommandLine) && Montre_Edit()
+        && !appmenus::IsChecked(appmenus::WindowItem::kCommandLine) && Montre_Edit()
         && Palettes_Fenetre::Edition()) {
         Rafraichit_Edit_Palette();
         Palettes_Fenetre::Edition()->Entre_Premier_Champ();

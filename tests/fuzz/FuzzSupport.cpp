@@ -4,7 +4,7 @@
 #include "support/BlankDrawing.h"
 
 #include "app/Vorkanda.h"
-#include "app/menus/Menu.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
@@ -122,7 +122,7 @@ void Demarre(int* argc, char*** argv)
     vk::setErrorReporter([](const std::exception*, const QString&) { session().reports += 1; });
     // Nobody sees the menus of the run: refreshing every item after each reading and each save
     // (what the undo state enables) took a tenth of a round trip. The batch is never closed.
-    new Menu_RefreshBatch;
+    new appmenus::RefreshBatch;
     // The hidden drawing is there before the first input, which then counts the windows it
     // leaves as every other does.
     Dessin_Vide();

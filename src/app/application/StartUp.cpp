@@ -2,7 +2,7 @@
 #include "app/application/Vorkanda_PaletteMaking.h"
 
 #include "app/Vorkanda.h"
-#include "app/menus/FileTypes.h"
+#include "common/FileTypes.h"
 #include "common/Module1_Globals.h"
 #include "dialogs/base/Dialog_Window.h"
 #include "drawing/WDessin.h"

@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 
@@ -375,36 +374,6 @@ Menu* ExistingMenuBar()
     return gMainMenuBar;
 }
 
-namespace {
-
-int gRefreshBatches = 0; // batches open now
-bool gRefreshHeld = false; // a refresh was asked for while one was open
-
-} // namespace
-
-void Menu_Refresh()
-{
-    if (gRefreshBatches > 0) {
-        gRefreshHeld = true;
-        return;
-    }
-    if (gMainMenuBar != nullptr)
-        vk::guardEvent(QStringLiteral("App1:MenuSelected"), [] { gMainMenuBar->Refresh(); });
-}
-
-Menu_RefreshBatch::Menu_RefreshBatch()
-{
-    ++gRefreshBatches;
-}
-
-Menu_RefreshBatch::~Menu_RefreshBatch()
-{
-    if (--gRefreshBatches == 0 && gRefreshHeld) {
-        gRefreshHeld = false;
-        Menu_Refresh();
-    }
-}
-
 void Menu_Enable(QAction* item, bool enabled)
 {
     if (gMainMenuBar != nullptr)
@@ -419,53 +388,3 @@ QAction* Menu_Item(const QString& name)
         throw vk::NilObjectException(QStringLiteral("There is no menu bar"));
     return gMainMenuBar->Item(name);
 }
-
-namespace vk {
-
-QKeySequence MenuShortcut(const QString& text)
-{
-    static const QRegularExpression bareDigit(QStringLiteral("^[0-9]$"));
-    if (bareDigit.match(text).hasMatch())
-        return QKeySequence(QStringLiteral("Ctrl+") + text);
-    static const QRegularExpression modifier(
-        QStringLiteral("^(Ctrl|Control|Cmd|Command|Shift|Alt|Option|Meta)[+-]?"),
-        QRegularExpression::CaseInsensitiveOption);
-    QStringList parts;
-    QString rest = text.trimmed();
-    for (;;) {
-        const QRegularExpressionMatch match = modifier.match(rest);
-        if (!match.hasMatch() || match.capturedLength() == rest.size())
-            break;
-        QString word = match.captured(1).toLower();
-        if (word == QLatin1String("cmd") || word == QLatin1String("command")
-            || word == QLatin1String("control"))
-            word = QStringLiteral("ctrl");
-        else if (word == QLatin1String("option"))
-            word = QStringLiteral("alt");
-        word[0] = word[0].toUpper();
-        parts << word;
-        rest = rest.mid(match.capturedLength());
-    }
-    if (rest.isEmpty())
-        return QKeySequence();
-    parts << rest;
-    return QKeySequence(parts.join(QLatin1Char('+')), QKeySequence::PortableText);
-}
-
-void SetMenuShortcut(QAction* item, const QString& text)
-{
-    if (item == nullptr)
-        return;
-    item->setProperty("ShortcutText", text);
-    QList<QKeySequence> keys;
-    const QKeySequence key = MenuShortcut(text);
-    if (!key.isEmpty())
-        keys << key;
-    // On many layouts "+" needs Shift; Ctrl+= reaches zoom in as well.
-    if (key == QKeySequence(Qt::CTRL | Qt::Key_Plus))
-        keys << QKeySequence(Qt::CTRL | Qt::Key_Equal);
-    item->setShortcuts(keys);
-    item->setShortcutContext(Qt::ApplicationShortcut);
-}
-
-} // namespace vk

@@ -32,6 +32,8 @@
 // else the application's. A checkable item's check mark is the program's: Qt flips it before the
 // item fires, so the menu layer puts it back before the command reads it.
 
+#include "platform/ui/MenuShortcut.h"
+
 #include <QHash>
 #include <QKeySequence>
 #include <QMenuBar>
@@ -135,33 +137,8 @@ private:
 Menu* MainMenuBar();
 // The menu bar if it has been made, else null.
 Menu* ExistingMenuBar();
-// Brings the enabled states of the bar's items up to date; nothing without a menu bar. Errors
-// are reported under "App1:MenuSelected".
-void Menu_Refresh();
-// Held while one command changes the selection many times (a replacement in every text): the
-// refreshes asked for meanwhile become one, when the outermost batch ends.
-class Menu_RefreshBatch {
-public:
-    Menu_RefreshBatch();
-    ~Menu_RefreshBatch();
-    Menu_RefreshBatch(const Menu_RefreshBatch&) = delete;
-    Menu_RefreshBatch& operator=(const Menu_RefreshBatch&) = delete;
-};
 // The bar's item of that name, or null when the bar holds none. Throws NilObjectException when
 // there is no menu bar at all.
 QAction* Menu_Item(const QString& name);
 // Sets an item's enabled state through the bar (Menu::Enable), or at once without one.
 void Menu_Enable(QAction* item, bool enabled);
-
-namespace vk {
-
-// The key sequence of a shortcut text. Words and key may be joined by "+" or "-" ("Ctrl+Shift+P",
-// "Shift-Left", "Alt-Ctrl1"); "Ctrl++" and "Ctrl+-" name the plus and minus keys. A text that is
-// a bare digit names Ctrl with that digit: a bare digit would be taken from the canvas, which
-// reads digits as typed values.
-QKeySequence MenuShortcut(const QString& text);
-// Gives the item the shortcut of that text, active in every window of the program (palettes
-// included); the text is kept as the item's "ShortcutText" property.
-void SetMenuShortcut(QAction* item, const QString& text);
-
-} // namespace vk

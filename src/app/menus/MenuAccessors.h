@@ -5,7 +5,7 @@
 // returned as the submenu's menuAction()), or null when the bar holds no item of that name. They
 // keep nothing between calls. Throws NilObjectException when there is no menu bar.
 
-#include "app/menus/MenuItemRef.h"
+#include "common/MenuItemRef.h"
 
 MenuItemRef MenuFile();
 MenuItemRef FileNew();

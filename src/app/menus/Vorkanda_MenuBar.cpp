@@ -1,5 +1,8 @@
 #include "app/menus/Vorkanda_MenuBar.h"
 
+#include "app/menus/ApplicationMenuDoor.h"
+#include "common/AppMenus.h"
+
 #include <QMenu>
 
 namespace {
@@ -81,10 +84,13 @@ Vorkanda_MenuBar::Vorkanda_MenuBar()
     WindowsLibrary = item(bar, "WindowsLibrary");
     WindowsCommandLine = item(bar, "WindowsCommandLine");
     AppleAbout = item(bar, "AppleAbout");
+    // The window, the palettes and the dialogs reach the menus through the door from now on.
+    appmenus::Open(ApplicationMenuDoor());
 }
 
 Vorkanda_MenuBar::~Vorkanda_MenuBar()
 {
+    appmenus::Close(ApplicationMenuDoor());
     // A frame window that took the bar over deletes it with itself.
     if (Bar != nullptr && Bar->parent() == nullptr)
         delete Bar;

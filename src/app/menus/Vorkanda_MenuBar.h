@@ -2,7 +2,9 @@
 
 // The application's hold on the one menu bar (app/menus/Menu.h): the bar itself and the items that
 // the application object and its commands use most, each found by its name when the bar is
-// made. Other code reaches items through the accessors named after them (app/menus/MenuAccessors.h).
+// made. Other code of the application reaches items through the accessors named after them
+// (app/menus/MenuAccessors.h); the window, the palettes and the dialogs reach them through the
+// door that the bar opens while it exists (common/AppMenus.h).
 //
 // A palette item of the Window menu is checkable: its check mark says whether its palette is
 // shown (the Window-menu commands set and clear it, the preferences store it).

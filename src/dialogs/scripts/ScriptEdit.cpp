@@ -3,8 +3,8 @@
 
 #include "dialogs/scripts/ScriptEdit.h"
 
-#include "app/menus/FileTypes.h"
-#include "app/menus/MenuAccessors.h"
+#include "common/AppMenus.h"
+#include "common/FileTypes.h"
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
@@ -18,6 +18,7 @@
 #include "platform/graphics/Picture.h"
 #include "platform/ui/Ui.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -451,8 +452,8 @@ void ScriptEdit::Event_Opening()
         move(60, 60);
     // The editing commands work on the source text while the editor is open.
     try {
-        for (MenuItemRef item : { EditUndo(), EditCopy(), EditCut(), EditClear(), EditPaste() }) {
-            if (item.get() != nullptr)
+        for (const char* name : { "EditUndo", "EditCopy", "EditCut", "EditClear", "EditPaste" }) {
+            if (QAction* item = appmenus::FindItem(QString::fromLatin1(name)))
                 item->setEnabled(true);
         }
     } catch (const vk::NilObjectException&) {

@@ -5,13 +5,12 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/attributes/Affichage_Palettes.h"
-#include "drawing/menus/WDessin_MenuItems.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/texts/Objet_String.h"
 #include "model/texts/Objet_String_StyleCode.h"
@@ -63,7 +62,7 @@ void WDessin::Affiche_Attributs_String(int64_t index)
     if (!palette->Depliee())
         palette->ChangeTaille(true);
     // A hidden palette is opened out but not filled.
-    if (!WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsText))
+    if (!appmenus::IsChecked(appmenus::WindowItem::kText))
         return;
     const int64_t style = text->Option1;
     palette->Affiche_Donnees(text->mFont, text->Ep_Trait, Code_Style::Gras(style),

@@ -4,8 +4,7 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Vorkanda.h"
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Palettes_Fenetre.h"
@@ -22,14 +21,8 @@
 
 void WDessin::Met_A_Jour_Fenetre_Calques()
 {
-    try {
-        Vorkanda& app = App();
-        if (app.Menus && app.Menus->WindowsLayers && app.Menus->WindowsLayers->isChecked()
-            && Palettes_Fenetre::Calques())
-            Palettes_Fenetre::Calques()->Update();
-    } catch (const vk::NilObjectException&) {
-        // No application object: no layers window either.
-    }
+    if (appmenus::IsChecked(appmenus::WindowItem::kLayers) && Palettes_Fenetre::Calques())
+        Palettes_Fenetre::Calques()->Update();
 }
 
 // Lines, arcs, polygons, splines and Bezier curves whose length is 0 or not a number go, in one

@@ -19,10 +19,9 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
-#include "drawing/menus/WDessin_MenuItems.h"
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
 #include "model/object/Objet_Dessin.h"
@@ -49,7 +48,7 @@ void Montre_Calques_Restaures(const WDessin& w)
 {
     Palettes_Fenetre::Porte_Calques* layers = Palettes_Fenetre::Calques();
     if (layers == nullptr || Module1::Dessin_Courant.get() != &w
-        || !WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsLayers))
+        || !appmenus::IsChecked(appmenus::WindowItem::kLayers))
         return;
     layers->Affiche_Layers();
     layers->Affiche_Layout();

@@ -4,7 +4,7 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
@@ -13,7 +13,6 @@
 #include "dialogs/patterns/DialogTexture.h"
 #include "dialogs/patterns/Pattern_Fields.h"
 #include "drawing/attributes/Affichage_Palettes.h"
-#include "drawing/menus/WDessin_MenuItems.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "platform/base/ErrorGuard.h"
@@ -108,7 +107,7 @@ void WDessin::DoHachure()
         choix.Close();
         Hachure_Objets(angle1, space1, space2, angle2, space3, space4, 0, 0);
         // The values of the last new object only while the Edit palette is shown.
-        termine(*this, Num_Displayed, avant, WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsEdit));
+        termine(*this, Num_Displayed, avant, appmenus::IsChecked(appmenus::WindowItem::kEdit));
     }
     VK_CATCH("WDessin:DoHachure")
 }

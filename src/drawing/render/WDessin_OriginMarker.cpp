@@ -4,7 +4,7 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
@@ -12,7 +12,6 @@
 #include "dialogs/construction/Unit_Lengths.h"
 #include "dialogs/options/Dialog_Origin.h"
 #include "drawing/attributes/Affichage_Palettes.h"
-#include "drawing/menus/WDessin_MenuItems.h"
 #include "drawing/render/RulerCanvas.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/object/Objet_Dessin.h"
@@ -25,10 +24,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace WDessin_Menus {
-bool Coche(QAction* Vorkanda_MenuBar::*item);
-}
 
 using Geometrie::X_Curseur;
 using Geometrie::Y_Curseur;
@@ -167,7 +162,7 @@ void WDessin::Originator_MouseUp(vk::Canvas* control, int64_t x, int64_t y)
         dy_origine = keptY;
     }
     UpDate_Ruler();
-    if (NbSelected > 0 && WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsEdit) && Num_Displayed >= 1
+    if (NbSelected > 0 && appmenus::IsChecked(appmenus::WindowItem::kEdit) && Num_Displayed >= 1
         && Num_Displayed <= Liste_Selected.LastIndex()) {
         const double shownScale
             = Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(Num_Displayed)));

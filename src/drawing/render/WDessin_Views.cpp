@@ -2,7 +2,6 @@
 // offered by the Views menu and carried by the drawing file. Names are matched without
 // regard to letter case; the first view of a name answers to it.
 
-#include "app/menus/Menu.h"
 #include "drawing/render/View_stored.h"
 
 #include "common/Module1_Globals.h"
@@ -11,6 +10,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/LineStreams.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/MenuShortcut.h"
 
 #include <QMenu>
 #include <QTextEdit>

@@ -5,7 +5,7 @@
 // after it moves with its characters; lines that fitted the text's box stay whole, the box widened
 // by what they grew. One undo state covers a whole replacement.
 
-#include "app/menus/Menu.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
 #include "drawing/WDessin.h"
@@ -99,7 +99,7 @@ bool WDessin::ReplaceText(const QString& find, const QString& replacement, int64
 {
     try {
         // Each text replaced joins the selection; the menus are brought up to date once.
-        const Menu_RefreshBatch batch;
+        const appmenus::RefreshBatch batch;
         const Module1::WaitCursor waiting;
         // The tool's cursor comes back however the replacement ends.
         const auto cursor = qScopeGuard([this] { Update_Mouse_Cursor(); });

@@ -5,15 +5,13 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/menus/Menu.h"
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/AppServices.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/translation/Translation.h"
 #include "drawing/layers/Menu_LayersLayout.h"
-#include "drawing/menus/WDessin_MenuItems.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "model/layers/Layer.h"
@@ -40,7 +38,6 @@
 #include <cmath>
 #include <vector>
 
-using WDessin_Menus::Coche;
 
 namespace {
 
@@ -99,25 +96,25 @@ void remontrePalettes()
 {
     using namespace Module1;
     const struct {
-        QAction* Vorkanda_MenuBar::*item;
+        appmenus::WindowItem item;
         QWidget* palette;
     } palettes[] = {
-        { &Vorkanda_MenuBar::WindowsEdit, Palette_Edit.get() },
-        { &Vorkanda_MenuBar::WindowsLayers, Palette_Layers.get() },
-        { &Vorkanda_MenuBar::WindowsAttirances, Palette_Attir.get() },
-        { &Vorkanda_MenuBar::WindowsMouseposition, Palette_MousePosition.get() },
-        { &Vorkanda_MenuBar::WindowAttribut, Palette_Attributs.get() },
-        { &Vorkanda_MenuBar::WindowsText, Palette_Text.get() },
-        { &Vorkanda_MenuBar::WindowsTools, Palette_Outils.get() },
-        { &Vorkanda_MenuBar::WindowsLibrary, Palette_Library.get() },
-        { &Vorkanda_MenuBar::WindowScript, Palette_ScriptTools.get() },
+        { appmenus::WindowItem::kEdit, Palette_Edit.get() },
+        { appmenus::WindowItem::kLayers, Palette_Layers.get() },
+        { appmenus::WindowItem::kSnap, Palette_Attir.get() },
+        { appmenus::WindowItem::kMousePosition, Palette_MousePosition.get() },
+        { appmenus::WindowItem::kAttributes, Palette_Attributs.get() },
+        { appmenus::WindowItem::kText, Palette_Text.get() },
+        { appmenus::WindowItem::kTools, Palette_Outils.get() },
+        { appmenus::WindowItem::kLibrary, Palette_Library.get() },
+        { appmenus::WindowItem::kScripts, Palette_ScriptTools.get() },
     };
     for (const auto& p : palettes) {
-        if (p.palette != nullptr && Coche(p.item))
+        if (p.palette != nullptr && appmenus::IsChecked(p.item))
             p.palette->show();
     }
     // The command-line window too, while its item is checked.
-    if (Coche(&Vorkanda_MenuBar::WindowsCommandLine))
+    if (appmenus::IsChecked(appmenus::WindowItem::kCommandLine))
         Module1::Command_Line().Show();
 }
 
@@ -134,7 +131,7 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
     Termine_Edition_Texte();
     // A notebook takes the page numbering from the layers window while that window is open; a
     // numbering typed there and not yet confirmed makes the drawing one to save.
-    if (!Fl_Plan && WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsLayers) && Module1::Palette_Layers
+    if (!Fl_Plan && appmenus::IsChecked(appmenus::WindowItem::kLayers) && Module1::Palette_Layers
         && Module1::Palette_Layers->Lit_Numerotation(*this))
         Marque_Modification(false);
     Module1::Fl_PaletteFocus = false;
@@ -274,7 +271,7 @@ void WDessin::Event_Closing()
             return;
         if (Module1::Dessin_Courant.get() == this) {
             if (vk::Ticks() - Module1::Quit_Ticks > 30) {
-                if (WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsLayers) && Module1::Palette_Layers)
+                if (appmenus::IsChecked(appmenus::WindowItem::kLayers) && Module1::Palette_Layers)
                     Module1::Palette_Layers->Efface_Layers();
                 if (Module1::Outil_Courant() != Module1::Outil_Ligne_Composee)
                     Module1::Selectionne_Outil(Module1::Outil_Fleche);
@@ -290,8 +287,7 @@ void WDessin::Event_Closing()
             Module1::Dernier_Dessin = nullptr;
         // The Layer layouts menu falls back to its disabled "No layout" (not while quitting).
         if (!Module1::Fl_Quitting) {
-            QMenu* menu = ExistingMenuBar() ? ExistingMenuBar()->Submenu(QStringLiteral("MenuLayersLayout"))
-                                            : nullptr;
+            QMenu* menu = appmenus::FindSubmenu(QStringLiteral("MenuLayersLayout"));
             if (menu != nullptr) {
                 const QList<QAction*> items = menu->actions();
                 for (QAction* item : items) {

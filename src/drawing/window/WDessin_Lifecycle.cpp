@@ -10,16 +10,13 @@
 
 #include "drawing/window/WDessin_Lifecycle.h"
 
-#include "app/Vorkanda.h"
-#include "app/menus/Menu.h"
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
-#include "drawing/menus/WDessin_MenuItems.h"
 #include "drawing/render/RulerCanvas.h"
 #include "model/layers/Layer.h"
 #include "pdf/printing/PrinterSetup.h"
@@ -33,6 +30,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QScrollBar>
 #include <QSet>
@@ -77,13 +75,8 @@ private:
     // frame gives up every key of the menu bar.
     static void Cede_Raccourcis(QMdiSubWindow& frame)
     {
-        const Menu* bar = ExistingMenuBar();
-        if (bar == nullptr)
-            return;
         QSet<QKeySequence> taken;
-        for (const QPointer<QAction>& item : bar->Items()) {
-            if (item == nullptr)
-                continue;
+        for (const QAction* item : appmenus::NamedItems()) {
             for (const QKeySequence& key : item->shortcuts())
                 taken.insert(key);
         }
@@ -136,8 +129,7 @@ void WDessin::Layout()
     setAttribute(Qt::WA_DeleteOnClose, false);
     new Garde_Cadre(*this);
     // The window's commands answer the items of the one menu bar while it is the front drawing.
-    if (Menu* bar = ExistingMenuBar())
-        AddMenuHandlers(bar);
+    AddMenuHandlers(appmenus::Bar());
 }
 
 // ---- Opening of a new window
@@ -279,11 +271,7 @@ bool MWindows::Event_MenuItemSelected()
 
 QMenu* MWindows::Menu()
 {
-    try {
-        return App().Menus ? App().Menus->Bar->Submenu(QStringLiteral("MenuWindows")) : nullptr;
-    } catch (const vk::NilObjectException&) {
-        return nullptr;
-    }
+    return appmenus::WindowMenu();
 }
 
 void MWindows::Ajoute(WDessin& window, vk::Ref<WDessin> holder)

@@ -8,8 +8,7 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Vorkanda.h"
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_ConstraintAngles.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
@@ -19,7 +18,6 @@
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/attributes/Affichage_Palettes.h"
-#include "drawing/menus/WDessin_MenuItems.h"
 #include "drawing/render/RulerCanvas.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/layers/Layer.h"
@@ -33,9 +31,9 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/KeyboardState.h"
 #include "platform/ui/WheelNotches.h"
-#include <QCheckBox>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -46,27 +44,6 @@
 #include <QWheelEvent>
 
 #include <cmath>
-
-namespace WDessin_Menus {
-
-QAction* Item(QAction* Vorkanda_MenuBar::*item)
-{
-    try {
-        return App().Menus ? App().Menus.get()->*item : nullptr;
-    } catch (const vk::NilObjectException&) {
-        return nullptr;
-    }
-}
-
-bool Coche(QAction* Vorkanda_MenuBar::*item)
-{
-    QAction* action = Item(item);
-    return action != nullptr && action->isChecked();
-}
-
-} // namespace WDessin_Menus
-
-using WDessin_Menus::Coche;
 
 // ---- Activation
 
@@ -133,7 +110,7 @@ void WDessin::Met_A_Jour_Partages()
     Palettes_Fenetre::Ecrit_Echelle(prefs.echelle);
     // The layers window follows the front drawing, but not while its colour picker is open.
     Palettes_Fenetre::Porte_Calques* layers = Palettes_Fenetre::Calques();
-    if (Coche(&Vorkanda_MenuBar::WindowsLayers) && layers != nullptr && !layers->Choisit_Couleur())
+    if (appmenus::IsChecked(appmenus::WindowItem::kLayers) && layers != nullptr && !layers->Choisit_Couleur())
         layers->Update();
     Titre_Calque_Actif();
 
@@ -152,7 +129,7 @@ void WDessin::Met_A_Jour_Partages()
     Update_Menu_Views();
     Update_Menu_LayersLayout();
     update_command_line(false);
-    update_command_line(Coche(&Vorkanda_MenuBar::WindowsCommandLine));
+    update_command_line(appmenus::IsChecked(appmenus::WindowItem::kCommandLine));
     if (Canvas8 != nullptr)
         Canvas8->Refresh(false);
     if (Module1::Palette_ComposedLines && Module1::Palette_ComposedLines->isVisible())

@@ -3,8 +3,7 @@
 
 #include "palettes/attributes/Attribut_Palette.h"
 
-#include "app/Vorkanda.h"
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
@@ -12,10 +11,10 @@
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
+#include "palettes/base/Small_Palette_Events.h"
 #include "palettes/snap/Attir_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/base/Ticks.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/FitToText.h"
 #include "platform/ui/SystemAppearance.h"
@@ -46,9 +45,6 @@ bool Outil_Sans_Attributs(int64_t tool)
         return false;
     }
 }
-
-// A close accepted while quitting lets every close that follows within this many ticks through.
-constexpr int64_t Delai_Fermeture_Quitter = 30;
 
 // The design font of the palette's controls.
 QFont Police_Controles()
@@ -301,16 +297,10 @@ void Attribut_Palette::Moved()
 
 bool Attribut_Palette::CancelClosing(bool appQuitting)
 {
-    if (appQuitting)
-        Module1::Quit_Ticks = vk::Ticks();
-    const int64_t elapsed = vk::Ticks() - Module1::Quit_Ticks;
-    if (appQuitting || elapsed <= Delai_Fermeture_Quitter)
-        return false;
-    if (QAction* item = App().Menus->WindowAttribut)
-        item->setChecked(false);
-    fl_color_edited = 0;
-    hide();
-    return true;
+    return Petites_Palettes::Cache_Au_Lieu_De_Fermer(appQuitting, appmenus::WindowItem::kAttributes, [this] {
+        fl_color_edited = 0;
+        hide();
+    });
 }
 
 void Attribut_Palette::Palette_KeyDown(const QString& key)

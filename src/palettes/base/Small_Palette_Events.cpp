@@ -1,9 +1,8 @@
 #include "palettes/base/Small_Palette_Events.h"
 
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "drawing/menus/WDessin_MenuItems.h"
 #include "palettes/snap/Attir_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/Ticks.h"
@@ -25,20 +24,20 @@ constexpr int64_t Delai_Fermeture_Quitter = 30;
 } // namespace
 
 bool Petites_Palettes::Cache_Au_Lieu_De_Fermer(
-    QWidget& window, bool appQuitting, QAction* Vorkanda_MenuBar::*item)
+    QWidget& window, bool appQuitting, appmenus::WindowItem item)
 {
     return Cache_Au_Lieu_De_Fermer(appQuitting, item, [&window] { window.hide(); });
 }
 
 bool Petites_Palettes::Cache_Au_Lieu_De_Fermer(
-    bool appQuitting, QAction* Vorkanda_MenuBar::*item, const std::function<void()>& hideWindow)
+    bool appQuitting, appmenus::WindowItem item, const std::function<void()>& hideWindow)
 {
     const int64_t now = vk::Ticks();
     if (appQuitting)
         Module1::Quit_Ticks = now;
     if (appQuitting || now - Module1::Quit_Ticks <= Delai_Fermeture_Quitter)
         return false;
-    if (QAction* entry = WDessin_Menus::Item(item))
+    if (QAction* entry = appmenus::FindWindowItem(item))
         entry->setChecked(false);
     hideWindow();
     return true;

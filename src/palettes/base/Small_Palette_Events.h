@@ -5,6 +5,8 @@
 // drawing or, with no drawing open, to the snap and tools palettes' shortcuts, and a twin takes
 // another window's place by its inside corner.
 
+#include "common/AppMenus.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -14,7 +16,6 @@ class QAction;
 class QCloseEvent;
 class QKeyEvent;
 class QWidget;
-class Vorkanda_MenuBar;
 
 namespace Petites_Palettes {
 
@@ -22,10 +23,10 @@ namespace Petites_Palettes {
 // program quits stamps Quit_Ticks and lets the window close; so does one that comes 30 ticks or
 // fewer after such a stamp (the quit's own later requests). Any other request removes the item's
 // check mark, hides the window and answers true: the close is cancelled.
-bool Cache_Au_Lieu_De_Fermer(QWidget& window, bool appQuitting, QAction* Vorkanda_MenuBar::*item);
+bool Cache_Au_Lieu_De_Fermer(QWidget& window, bool appQuitting, appmenus::WindowItem item);
 // The same rule for a window that hides itself its own way.
 bool Cache_Au_Lieu_De_Fermer(
-    bool appQuitting, QAction* Vorkanda_MenuBar::*item, const std::function<void()>& hideWindow);
+    bool appQuitting, appmenus::WindowItem item, const std::function<void()>& hideWindow);
 
 // The key handler of the small palettes: the front drawing's keyboard handler takes the key;
 // with no drawing open the snap palette's letters and then the tools palette's shortcuts do.

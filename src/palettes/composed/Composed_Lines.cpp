@@ -3,12 +3,11 @@
 
 #include "palettes/composed/Composed_Lines.h"
 
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
-#include "drawing/menus/WDessin_MenuItems.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "palettes/base/Small_Palette_Events.h"
 #include "platform/base/ErrorGuard.h"
@@ -23,7 +22,7 @@ namespace {
 
 QAction* Item()
 {
-    return WDessin_Menus::Item(&Vorkanda_MenuBar::WindowsComposedLines);
+    return appmenus::FindWindowItem(appmenus::WindowItem::kComposedLines);
 }
 
 bool Item_Coche()
@@ -174,7 +173,7 @@ void Composed_Lines::Event_Moved()
 bool Composed_Lines::Event_CancelClosing(bool appQuitting)
 {
     return Petites_Palettes::Cache_Au_Lieu_De_Fermer(
-        *this, appQuitting, &Vorkanda_MenuBar::WindowsComposedLines);
+        *this, appQuitting, appmenus::WindowItem::kComposedLines);
 }
 
 void Composed_Lines::Event_MouseEnter()

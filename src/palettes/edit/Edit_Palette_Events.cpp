@@ -5,14 +5,13 @@
 
 #include "palettes/edit/Edit_Palette.h"
 
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Windows.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
-#include "drawing/menus/WDessin_MenuItems.h"
 #include "palettes/snap/Attir_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
@@ -88,7 +87,7 @@ bool Edit_Palette::Event_CancelClosing(bool quitting)
     if (quitting)
         Module1::Quit_Ticks = vk::Ticks();
     if (!quitting && vk::Ticks() - Module1::Quit_Ticks > 30) {
-        if (QAction* item = WDessin_Menus::Item(&Vorkanda_MenuBar::WindowsEdit))
+        if (QAction* item = appmenus::FindWindowItem(appmenus::WindowItem::kEdit))
             item->setChecked(false);
         hide();
         return true;

@@ -6,11 +6,10 @@
 
 #include "palettes/layers/DialogLayers.h"
 
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
 #include "common/settings/Data_Prefs.h"
-#include "drawing/menus/WDessin_MenuItems.h"
 #include "palettes/base/PaletteShowing.h"
 #include "palettes/base/Small_Palette_Events.h"
 #include "palettes/layers/DialogLayers_Support.h"
@@ -28,7 +27,7 @@ namespace {
 
 bool Coche_Calques()
 {
-    return WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsLayers);
+    return appmenus::IsChecked(appmenus::WindowItem::kLayers);
 }
 
 // The outer frame's height and the inside's differ by the title bar and the border.
@@ -201,7 +200,7 @@ bool DialogLayers::Event_CancelClosing(bool appQuitting)
     // Closed by the user: what the window shows is kept before it hides.
     if (!appQuitting && vk::Ticks() - Module1::Quit_Ticks > 30)
         Lit_Donnees();
-    return Petites_Palettes::Cache_Au_Lieu_De_Fermer(*this, appQuitting, &Vorkanda_MenuBar::WindowsLayers);
+    return Petites_Palettes::Cache_Au_Lieu_De_Fermer(*this, appQuitting, appmenus::WindowItem::kLayers);
 }
 
 bool DialogLayers::Event_KeyDown(const QString& key)

@@ -3,12 +3,11 @@
 
 #include "palettes/layers/LittleDialogLayers.h"
 
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
-#include "drawing/menus/WDessin_MenuItems.h"
 #include "model/layers/Layer.h"
 #include "palettes/base/Small_Palette_Events.h"
 #include "palettes/layers/DialogLayers.h"
@@ -127,7 +126,7 @@ void LittleDialogLayers::Canvas1_Paint(vk::Graphics& g)
 
 bool LittleDialogLayers::Event_CancelClosing(bool appQuitting)
 {
-    return Petites_Palettes::Cache_Au_Lieu_De_Fermer(*this, appQuitting, &Vorkanda_MenuBar::WindowsLayers);
+    return Petites_Palettes::Cache_Au_Lieu_De_Fermer(*this, appQuitting, appmenus::WindowItem::kLayers);
 }
 
 void LittleDialogLayers::Event_Deactivated()
@@ -142,7 +141,7 @@ bool LittleDialogLayers::Event_KeyDown(const QString& key)
 
 void LittleDialogLayers::Event_MouseEnter()
 {
-    if (!WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsLayers) || !Module1::Fl_PaletteFocus)
+    if (!appmenus::IsChecked(appmenus::WindowItem::kLayers) || !Module1::Fl_PaletteFocus)
         return;
     Calques::Curseur_Normal();
     Deplie();

@@ -3,14 +3,13 @@
 
 #include "palettes/library/Pallet_Library.h"
 
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "drawing/file/Module1_NewDrawing.h"
-#include "drawing/menus/WDessin_MenuItems.h"
 #include "palettes/base/Small_Palette_Events.h"
 #include "palettes/library/VolumeBrowser.h"
 #include "platform/base/ErrorGuard.h"
@@ -176,7 +175,7 @@ bool Pallet_Library::Event_CancelClosing(bool appQuitting)
     Module1::Top_Pallet_Library = pos().y();
     Module1::Pallet_Library_Width = width();
     Module1::Pallet_Library_Height = height();
-    return Petites_Palettes::Cache_Au_Lieu_De_Fermer(*this, appQuitting, &Vorkanda_MenuBar::WindowsLibrary);
+    return Petites_Palettes::Cache_Au_Lieu_De_Fermer(*this, appQuitting, appmenus::WindowItem::kLibrary);
 }
 
 void Pallet_Library::Event_MouseEnter()

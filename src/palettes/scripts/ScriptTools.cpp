@@ -3,7 +3,7 @@
 
 #include "palettes/scripts/ScriptTools.h"
 
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_ToolNumbers.h"
@@ -286,7 +286,7 @@ bool ScriptTools::Event_CancelClosing(bool appQuitting)
     Module1::Left_ScriptTools = pos().x();
     Module1::Top_ScriptTools = pos().y();
     // The palette stays, hidden, with its buttons: the Scripts item shows it again.
-    return Petites_Palettes::Cache_Au_Lieu_De_Fermer(*this, appQuitting, &Vorkanda_MenuBar::WindowScript);
+    return Petites_Palettes::Cache_Au_Lieu_De_Fermer(*this, appQuitting, appmenus::WindowItem::kScripts);
 }
 
 void ScriptTools::Event_Activated()

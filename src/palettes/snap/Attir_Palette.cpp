@@ -4,13 +4,12 @@
 
 #include "palettes/snap/Attir_Palette.h"
 
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
-#include "drawing/menus/WDessin_MenuItems.h"
 #include "palettes/base/Small_Palette_Events.h"
 #include "palettes/snap/Little_Attir_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
@@ -59,7 +58,7 @@ constexpr Attir_Palette::Bascule Ordre_Touches[] = { Attir_Palette::Grill, Attir
 
 bool Coche_Snap()
 {
-    return WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsAttirances);
+    return appmenus::IsChecked(appmenus::WindowItem::kSnap);
 }
 
 } // namespace
@@ -221,7 +220,7 @@ void Attir_Palette::Event_Moved()
 bool Attir_Palette::Event_CancelClosing(bool appQuitting)
 {
     return Petites_Palettes::Cache_Au_Lieu_De_Fermer(
-        *this, appQuitting, &Vorkanda_MenuBar::WindowsAttirances);
+        *this, appQuitting, appmenus::WindowItem::kSnap);
 }
 
 bool Attir_Palette::Event_KeyDown(const QString& key)

@@ -3,10 +3,9 @@
 
 #include "palettes/snap/Little_Attir_Palette.h"
 
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
-#include "drawing/menus/WDessin_MenuItems.h"
 #include "palettes/base/Small_Palette_Events.h"
 #include "palettes/snap/Attir_Palette.h"
 #include "platform/base/ErrorGuard.h"
@@ -68,7 +67,7 @@ void Little_Attir_Palette::Event_Opening()
 
 void Little_Attir_Palette::Event_MouseEnter()
 {
-    if (!WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsAttirances) || !Module1::Fl_PaletteFocus)
+    if (!appmenus::IsChecked(appmenus::WindowItem::kSnap) || !Module1::Fl_PaletteFocus)
         return;
     if (!Module1::Palette_Attir)
         return;
@@ -82,7 +81,7 @@ void Little_Attir_Palette::Event_MouseEnter()
 bool Little_Attir_Palette::Event_CancelClosing(bool appQuitting)
 {
     return Petites_Palettes::Cache_Au_Lieu_De_Fermer(
-        *this, appQuitting, &Vorkanda_MenuBar::WindowsAttirances);
+        *this, appQuitting, appmenus::WindowItem::kSnap);
 }
 
 bool Little_Attir_Palette::Event_KeyDown(const QString& key)

@@ -3,7 +3,7 @@
 
 #include "palettes/snap/WMousePosition.h"
 
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Windows.h"
@@ -147,7 +147,7 @@ void WMousePosition::Event_Moved()
 bool WMousePosition::Event_CancelClosing(bool appQuitting)
 {
     return Petites_Palettes::Cache_Au_Lieu_De_Fermer(
-        *this, appQuitting, &Vorkanda_MenuBar::WindowsMouseposition);
+        *this, appQuitting, appmenus::WindowItem::kMousePosition);
 }
 
 bool WMousePosition::Event_KeyDown(const QString& key)

@@ -3,14 +3,13 @@
 
 #include "palettes/tools/Tools_Palette.h"
 
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
-#include "drawing/menus/WDessin_MenuItems.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/composed/Composed_Lines.h"
 #include "palettes/edit/Edit_Palette.h"
@@ -35,7 +34,7 @@ bool Parmi(int64_t tool, std::initializer_list<int64_t> tools)
 
 bool Ligne_De_Commande_Montree()
 {
-    return WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsCommandLine);
+    return appmenus::IsChecked(appmenus::WindowItem::kCommandLine);
 }
 
 void Commande(const QString& name)
@@ -147,7 +146,7 @@ void Tools_Palette::Etape_Outil(int64_t n)
         break;
     case Outil_Texte:
         Module1::Curseur_Courant = 100;
-        if (WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsText)) {
+        if (appmenus::IsChecked(appmenus::WindowItem::kText)) {
             const Data_Prefs& prefs = *Module1::Dessin_Courant->w_Data_Prefs;
             if (Module1::Palette_Text) {
                 Module1::Palette_Text->Affiche_Donnees(prefs.s_DFName, static_cast<double>(prefs.s_DFSize),

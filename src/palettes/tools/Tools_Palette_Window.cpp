@@ -3,18 +3,17 @@
 
 #include "palettes/tools/Tools_Palette.h"
 
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
-#include "drawing/menus/WDessin_MenuItems.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Objet_Dessin_Clone.h"
+#include "palettes/base/Small_Palette_Events.h"
 #include "palettes/snap/Attir_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
-#include "platform/base/Ticks.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/text/Text.h"
 #include "platform/ui/FitToText.h"
@@ -95,10 +94,6 @@ const std::array<Place_Bouton, Tools_Palette::Nb_Boutons> Places = { {
     { 28, 144, Translation::dc_Beziertool }, // 39
     { 56, 24, Translation::dc_TextWStool }, // 40
 } };
-
-// A close request this many ticks or fewer after the last one made by quitting closes the
-// palette; a later one only hides it.
-constexpr int64_t Delai_Fermeture_Quitter = 30;
 
 } // namespace
 
@@ -265,16 +260,7 @@ void Tools_Palette::Test_Mouse(const QPoint& mouse)
 
 bool Tools_Palette::Event_CancelClosing(bool appQuitting)
 {
-    const int64_t now = vk::Ticks();
-    if (appQuitting)
-        Module1::Quit_Ticks = now;
-    if (!appQuitting && now - Module1::Quit_Ticks > Delai_Fermeture_Quitter) {
-        if (QAction* item = WDessin_Menus::Item(&Vorkanda_MenuBar::WindowsTools))
-            item->setChecked(false);
-        hide();
-        return true;
-    }
-    return false;
+    return Petites_Palettes::Cache_Au_Lieu_De_Fermer(*this, appQuitting, appmenus::WindowItem::kTools);
 }
 
 bool Tools_Palette::Event_KeyDown(const QString& key)

@@ -13,11 +13,11 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/menus/FileTypes.h"
+#include "common/FileTypes.h"
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_WriteFailure.h"
 #include "common/Module1_Resources.h"
+#include "common/Module1_WriteFailure.h"
 #include "common/translation/Translation.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Objet_Dessin.h"

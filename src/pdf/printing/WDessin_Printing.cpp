@@ -16,11 +16,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/AppMenus.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_WriteFailure.h"
 #include "common/settings/Data_Prefs.h"
-#include "drawing/menus/WDessin_MenuItems.h"
 #include "drawing/render/StripIndex.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
@@ -169,7 +168,7 @@ bool Confirme_Pages(double pages, int64_t across, int64_t down)
 // The page-numbering options of the layers window, when it is shown, go into the drawing first.
 void Options_Numerotation(WDessin& w)
 {
-    if (!WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsLayers) || !Module1::Palette_Layers
+    if (!appmenus::IsChecked(appmenus::WindowItem::kLayers) || !Module1::Palette_Layers
         || !Module1::Palette_Layers->HasControls())
         return;
     // The numbering printed is the drawing's: a change is kept in its file. The first number is

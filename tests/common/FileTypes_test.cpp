@@ -1,4 +1,4 @@
-#include "app/menus/FileTypes.h"
+#include "common/FileTypes.h"
 
 #include <gtest/gtest.h>
 
