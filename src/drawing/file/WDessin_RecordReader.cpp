@@ -22,6 +22,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/LineStreams.h"
+#include "platform/text/NumberLines.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Text.h"
 
@@ -166,7 +167,7 @@ double Nombre_Exige(QByteArrayView line)
 double Coordonnee(vk::LineReader& stream)
 {
     const QByteArrayView line = Vue(stream);
-    if (double value = 0; vk::NumberLine(line, value))
+    if (double value = 0; vk::ReadNumberLine(line, value))
         return value;
     return Nombre_Exige(line);
 }
