@@ -29,6 +29,7 @@
 #include <QSet>
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace {
@@ -294,9 +295,13 @@ TEST_F(ClosingAndShortcuts, EachMenuUnderlinesLettersOfItsOwnAndALetterTypedInAn
             if (item->isSeparator() || !vk::MnemonicLetter(item->text()).isNull()
                 || menus.Bar->Place(item->objectName()) < 0)
                 continue;
-            for (const QChar c : vk::MenuText(*item))
-                EXPECT_TRUE(!c.isLetter() || letters.contains(c.toLower()))
-                    << vk::MenuText(*item).toStdString() << " could underline " << QString(c).toStdString();
+            QChar free;
+            for (const QChar c : vk::MenuText(*item)) {
+                if (free.isNull() && c.isLetter() && !letters.contains(c.toLower()))
+                    free = c;
+            }
+            EXPECT_TRUE(free.isNull()) << vk::MenuText(*item).toStdString() << " could underline "
+                                       << QString(free).toStdString();
         }
         for (QAction* item : menu->actions()) {
             if (item->menu() != nullptr)
@@ -321,13 +326,16 @@ TEST_F(ClosingAndShortcuts, EachMenuUnderlinesLettersOfItsOwnAndALetterTypedInAn
         QTest::keyClick(into, key, modifiers);
         settle();
     };
-    const auto letterOf = [&](const char* name) {
-        return Qt::Key(vk::MnemonicLetter(menus.Bar->Item(QString::fromLatin1(name))->text()).toUpper().unicode());
-    };
+    std::map<std::string, Qt::Key> letterOf;
+    for (const char* name : { "EditSelectAll", "FileNew", "CNewPlan" }) {
+        const QChar letter = vk::MnemonicLetter(menus.Bar->Item(QString::fromLatin1(name))->text());
+        ASSERT_FALSE(letter.isNull()) << name;
+        letterOf[name] = Qt::Key(letter.toUpper().unicode());
+    }
     w.Canvas1->setFocus();
     type(w.Canvas1, Qt::Key_E, Qt::AltModifier);
     ASSERT_EQ(QApplication::activePopupWidget(), menus.MenuEdit);
-    type(menus.MenuEdit, letterOf("EditSelectAll"));
+    type(menus.MenuEdit, letterOf["EditSelectAll"]);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(w.NbSelected, 1);
 
@@ -335,10 +343,10 @@ TEST_F(ClosingAndShortcuts, EachMenuUnderlinesLettersOfItsOwnAndALetterTypedInAn
     w.Canvas1->setFocus();
     type(w.Canvas1, Qt::Key_F, Qt::AltModifier);
     ASSERT_EQ(QApplication::activePopupWidget(), menus.MenuFile);
-    type(menus.MenuFile, letterOf("FileNew"));
+    type(menus.MenuFile, letterOf["FileNew"]);
     QWidget* submenu = QApplication::activePopupWidget();
     ASSERT_EQ(submenu, menus.Bar->Submenu(QStringLiteral("FileNew")));
-    type(submenu, letterOf("CNewPlan"));
+    type(submenu, letterOf["CNewPlan"]);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_EQ(drawings().size(), before + 1);
 }
