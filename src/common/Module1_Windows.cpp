@@ -1,9 +1,12 @@
 #include "common/Module1_Windows.h"
 
+#include "common/AppServices.h"
 #include "common/Palettes_Fenetre.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
@@ -106,6 +109,24 @@ int64_t Longueur_Depuis_Pixels(int64_t pixels)
 void Move_Dialog_OnScreen(QWidget& w)
 {
     Move_Dialog_OnScreen(w, Cadre_Palette_Outils(), Taille_Ecran_Principal());
+    // Wherever the palette stands (dragged up over the menus, beside a panel), the dialog lies
+    // inside a screen's available area and below the frame's menu bar, over or beside the drawing.
+    // A dialog made without the application: the screens alone hold it.
+    QMdiArea* area = application::DrawingWindowArea();
+    QMainWindow* frame = area != nullptr ? qobject_cast<QMainWindow*>(area->window()) : nullptr;
+    Place_Sur_Ecran(w, w.pos(), Sous_Barre_Menus(frame));
+}
+
+QRect Sous_Barre_Menus(const QMainWindow* cadre)
+{
+    if (cadre == nullptr)
+        return QRect();
+    // The frame's inside starts below its title bar; until the window system has framed the
+    // frame, its inside is where the frame itself was put, and its title bar is estimated.
+    const bool framed = cadre->frameGeometry() != cadre->geometry();
+    const int top = cadre->geometry().top() + (framed ? 0 : Marges_Cadre(*cadre).top())
+        + (cadre->menuWidget() ? cadre->menuWidget()->sizeHint().height() : 0);
+    return QRect(QPoint(-1000000, top), QPoint(1000000, 1000000));
 }
 
 void Move_Dialog_OnScreen(QWidget& w, const QRect& palette, const QSize& ecran)

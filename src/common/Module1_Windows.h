@@ -17,6 +17,7 @@
 
 #include <cstdint>
 
+class QMainWindow;
 class QWidget;
 
 namespace Module1 {
@@ -46,8 +47,9 @@ int64_t Longueur_Depuis_Pixels(int64_t pixels);
 
 // Opens the dialog `w` beside the tools palette: 8 pixels to the palette's right when the
 // palette stands in the left half of the main screen, else 8 pixels to its left; tops aligned
-// unless the dialog would then pass the screen's bottom, where its bottom is put instead.
-// Raises NilObjectException when there is no tools palette.
+// unless the dialog would then pass the screen's bottom, where its bottom is put instead. It is
+// then moved in as little as it takes to lie inside a screen's available area and below the
+// frame's menu bar (Sous_Barre_Menus). Raises NilObjectException when there is no tools palette.
 void Move_Dialog_OnScreen(QWidget& w);
 // The same beside the palette frame `palette`, on a main screen of size `ecran`.
 void Move_Dialog_OnScreen(QWidget& w, const QRect& palette, const QSize& ecran);
@@ -60,6 +62,10 @@ bool Is_On_Screen(int64_t left, int64_t top, int64_t width, int64_t height);
 bool Is_On_Screen(int64_t left, int64_t top, int64_t width, int64_t height, const QList<QRect>& zones);
 
 // ---- Keeping windows inside the screens
+
+// The part of the desktop below the title and menu bars of the frame `cadre`, where a window the
+// program places covers no menu; an empty rectangle without a frame.
+QRect Sous_Barre_Menus(const QMainWindow* cadre);
 
 // The frame `cadre` moved as little as it takes to lie inside `zone`. A frame wider or taller
 // than the zone keeps its left or top edge, where its title bar is, on the zone's edge.

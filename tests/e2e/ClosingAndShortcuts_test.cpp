@@ -17,6 +17,7 @@
 #include "palettes/layers/Layers_List.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/ui/MenuMnemonics.h"
 #include "scripting/Command_Line.h"
 
 #include <QMainWindow>
@@ -28,6 +29,7 @@
 #include <QSet>
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace {
@@ -269,6 +271,84 @@ TEST_F(ClosingAndShortcuts, F10AndAltWithATitlesLetterOpenTheMenusAndAltAloneDoe
     EXPECT_EQ(bar.activeAction(), nullptr);
     EXPECT_FALSE(bar.hasFocus());
     EXPECT_EQ(QApplication::focusWidget(), w.Canvas1) << "the keys still go to the drawing";
+}
+
+// Every menu's items underline letters of their own, and an item is left without one only when
+// every letter of its text is taken. In the drawing, Alt+E opens the Edit menu and the letter of
+// Select All selects the line drawn; Alt+F, then the letters of New and of its Plan, opens a new
+// drawing. The texts the program and scripts know the items by stay without the mark.
+TEST_F(ClosingAndShortcuts, EachMenuUnderlinesLettersOfItsOwnAndALetterTypedInAnOpenMenuChoosesItsItem)
+{
+    const Vorkanda_MenuBar& menus = *App().Menus;
+    std::function<void(QMenu*)> check = [&](QMenu* menu) {
+        Q_EMIT menu->aboutToShow();
+        QSet<QChar> letters;
+        for (QAction* item : menu->actions()) {
+            const QChar letter = vk::MnemonicLetter(item->text());
+            if (letter.isNull())
+                continue;
+            EXPECT_FALSE(letters.contains(letter)) << vk::MenuText(*item).toStdString() << " in "
+                                                   << vk::MenuText(*menu->menuAction()).toStdString();
+            letters.insert(letter);
+        }
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator() || !vk::MnemonicLetter(item->text()).isNull()
+                || menus.Bar->Place(item->objectName()) < 0)
+                continue;
+            QChar free;
+            for (const QChar c : vk::MenuText(*item)) {
+                if (free.isNull() && c.isLetter() && !letters.contains(c.toLower()))
+                    free = c;
+            }
+            EXPECT_TRUE(free.isNull()) << vk::MenuText(*item).toStdString() << " could underline "
+                                       << QString(free).toStdString();
+        }
+        for (QAction* item : menu->actions()) {
+            if (item->menu() != nullptr)
+                check(item->menu());
+        }
+    };
+    for (QAction* title : menus.Bar->actions())
+        check(title->menu());
+    EXPECT_EQ(vk::MenuText(*menus.Bar->Item(QStringLiteral("EditSelectAll"))), QStringLiteral("Select all"));
+
+    road::User user;
+    WDessin& w = user.drawing();
+    user.chooseTool(Tools_Palette::Outil_Ligne);
+    user.drag(QPoint(100, 100), QPoint(200, 100));
+    user.chooseTool(Tools_Palette::Outil_Fleche);
+    user.click(QPoint(300, 300));
+    ASSERT_EQ(w.NbSelected, 0);
+    QWidget* frame = menus.Bar->window();
+    QApplication::setActiveWindow(frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame, 30000));
+    const auto type = [&](QWidget* into, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(into, key, modifiers);
+        settle();
+    };
+    std::map<std::string, Qt::Key> letterOf;
+    for (const char* name : { "EditSelectAll", "FileNew", "CNewPlan" }) {
+        const QChar letter = vk::MnemonicLetter(menus.Bar->Item(QString::fromLatin1(name))->text());
+        ASSERT_FALSE(letter.isNull()) << name;
+        letterOf[name] = Qt::Key(letter.toUpper().unicode());
+    }
+    w.Canvas1->setFocus();
+    type(w.Canvas1, Qt::Key_E, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), menus.MenuEdit);
+    type(menus.MenuEdit, letterOf["EditSelectAll"]);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(w.NbSelected, 1);
+
+    const qsizetype before = drawings().size();
+    w.Canvas1->setFocus();
+    type(w.Canvas1, Qt::Key_F, Qt::AltModifier);
+    ASSERT_EQ(QApplication::activePopupWidget(), menus.MenuFile);
+    type(menus.MenuFile, letterOf["FileNew"]);
+    QWidget* submenu = QApplication::activePopupWidget();
+    ASSERT_EQ(submenu, menus.Bar->Submenu(QStringLiteral("FileNew")));
+    type(submenu, letterOf["CNewPlan"]);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(drawings().size(), before + 1);
 }
 
 // Two lines drawn, the second left selected; a click on the first with the arrow and Ctrl+X at once:

@@ -7,12 +7,18 @@
 
 #include "ApplicationAsFound.h"
 
+#include "app/Vorkanda.h"
+#include "app/menus/Menu.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/transform/DialogMove.h"
 #include "model/object/Objet_Dessin.h"
+#include "palettes/tools/Tools_Palette.h"
 
 #include <QApplication>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -139,6 +145,35 @@ TEST_F(DuplicateAndMoveInTheProgram, ADoubleClickOnTheFilletToolOpensItsOptions)
     EXPECT_EQ(Module1::Mode_Coupe, 1);
     EXPECT_EQ(Module1::Conge_Type, 1);
     EXPECT_EQ(Module1::Valeur_Conge, 12);
+}
+
+// The tools palette dragged up over the frame's menu bar, or down to the screen's bottom: the
+// duplicate-and-move window opens beside it, but below the menu bar and inside the screen's
+// available area, over or beside the drawing.
+TEST_F(DuplicateAndMoveInTheProgram, ItsWindowOpensBelowTheMenuBarAndInsideTheScreen)
+{
+    WDessin& w = user.drawing();
+    user.chooseTool(Tools_Palette::Outil_Ligne);
+    user.drag(QPoint(200, 200), QPoint(220, 200));
+    ASSERT_EQ(w.NbSelected, 1);
+    QWidget& tools = *Module1::Palette_Outils;
+    const auto putBack = qScopeGuard([&tools, was = tools.pos()] { tools.move(was); });
+    const QWidget& bar = *App().Menus->Bar;
+    const int barBottom = bar.mapToGlobal(QPoint(0, bar.height())).y();
+    const QRect screen = tools.screen()->availableGeometry();
+    for (const int top : { bar.mapToGlobal(QPoint()).y() - 10, screen.bottom() - 40 }) {
+        SCOPED_TRACE(top);
+        tools.move(tools.x(), top);
+        settle();
+        ui->answerWindow(QStringLiteral("DialogMove")).press(QStringLiteral("PushButton2"));
+        user.menu("ActionMoveandDuplicate");
+        ASSERT_EQ(ui->unansweredCount(), 0);
+        const QRect opened = DialogMove::Instance().frameGeometry();
+        EXPECT_GE(opened.top(), barBottom) << "over the menu bar";
+        EXPECT_TRUE(screen.contains(opened)) << opened.top() << " to " << opened.bottom() << " on a screen of "
+                                             << screen.top() << " to " << screen.bottom();
+        EXPECT_GT(opened.left(), tools.frameGeometry().right()) << "beside the tools palette";
+    }
 }
 
 } // namespace

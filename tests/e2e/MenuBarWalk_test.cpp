@@ -10,6 +10,7 @@
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/tools/Tools_Palette.h"
+#include "platform/ui/MenuMnemonics.h"
 
 #include <QMainWindow>
 #include <QMenu>
@@ -87,8 +88,8 @@ QString itemName(const QAction& item)
     };
     const QMenu* menu = inMenu(item);
     if (menu != nullptr && inMenu(*menu->menuAction()) != nullptr)
-        return menu->title() + QStringLiteral(" > ") + item.text();
-    return item.text();
+        return vk::MenuText(*menu->menuAction()) + QStringLiteral(" > ") + vk::MenuText(item);
+    return vk::MenuText(item);
 }
 
 class MenuBarWalk : public vktest::RunningProgram {

@@ -21,6 +21,7 @@
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/Layers_List.h"
 #include "palettes/layers/LittleDialogLayers.h"
+#include "platform/ui/MenuMnemonics.h"
 #include "platform/ui/ScriptedUi.h"
 
 #include <QLineEdit>
@@ -169,7 +170,7 @@ protected:
                 if (action->menu() != nullptr)
                     visit(action->menu());
                 else if (!action->isSeparator() && (menu->objectName() != QLatin1String("TextFont") || fonts++ < 2))
-                    names << action->objectName() + u'\t' + action->text() + u'\t' + menu->objectName();
+                    names << action->objectName() + u'\t' + vk::MenuText(*action) + u'\t' + menu->objectName();
             }
         };
         visit(App().Menus->Bar->Submenu(top));
@@ -184,7 +185,7 @@ protected:
             return nullptr;
         Q_EMIT const_cast<QMenu*>(menu)->aboutToShow();
         for (QAction* action : menu->actions()) {
-            if (action->objectName() == parts[0] && action->text() == parts[1])
+            if (action->objectName() == parts[0] && vk::MenuText(*action) == parts[1])
                 return action;
         }
         return nullptr;

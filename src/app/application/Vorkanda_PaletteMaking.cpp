@@ -32,28 +32,13 @@ void Au_Cadre(Vorkanda& app, QWidget& palette)
         palette.setParent(app.MDI_Frame, palette.windowFlags());
 }
 
-// Where a palette may take a place of its own choosing: below the frame's title and menu bars,
-// so that it covers no menu; the whole desktop without a frame.
-QRect Sous_Barre_Menus(Vorkanda& app)
-{
-    QMainWindow* frame = app.MDI_Frame;
-    if (frame == nullptr)
-        return QRect();
-    // The frame's inside starts below its title bar; until the window system has framed the
-    // frame, its inside is where the frame itself was put, and its title bar is estimated.
-    const bool framed = frame->frameGeometry() != frame->geometry();
-    const int top = frame->geometry().top() + (framed ? 0 : Module1::Marges_Cadre(*frame).top())
-        + (frame->menuWidget() ? frame->menuWidget()->sizeHint().height() : 0);
-    return QRect(QPoint(-1000000, top), QPoint(1000000, 1000000));
-}
-
 // The frame's menu bar on screen; empty without a frame or menus.
 QRect Barre_Menus(Vorkanda& app)
 {
     QMainWindow* frame = app.MDI_Frame;
     if (frame == nullptr || frame->menuWidget() == nullptr)
         return QRect();
-    const QRect below = Sous_Barre_Menus(app);
+    const QRect below = Module1::Sous_Barre_Menus(app.MDI_Frame);
     const int height = frame->menuWidget()->sizeHint().height();
     return QRect(frame->geometry().left(), below.top() - height, frame->geometry().width(), height);
 }
@@ -65,7 +50,7 @@ QRect Zone_Libre(Vorkanda& app)
     const QList<QRect> zones = Module1::Zones_Ecrans();
     const QRect frame = app.MDI_Frame ? app.MDI_Frame->frameGeometry() : QRect();
     const QRect zone = Module1::Zone_Ecran(frame, zones);
-    const QRect limit = Sous_Barre_Menus(app);
+    const QRect limit = Module1::Sous_Barre_Menus(app.MDI_Frame);
     return limit.isEmpty() ? zone : zone.intersected(limit);
 }
 
@@ -105,7 +90,7 @@ std::vector<Groupe> Groupes(Vorkanda& app)
     std::vector<Groupe> groupes;
     if (Palette_Outils)
         groupes.push_back({ m.WindowsTools, Palette_Outils.get(), nullptr,
-            Plus_Grande(*Palette_Outils, QSize(Tools_Palette::Largeur_Large, 0)), &Left_Tools_Palette,
+            Plus_Grande(*Palette_Outils, QSize(Palette_Outils->OpenedOutWidth(), 0)), &Left_Tools_Palette,
             &Top_Tools_Palette });
     if (Palette_Edit)
         groupes.push_back({ m.WindowsEdit, Palette_Edit.get(), nullptr,
@@ -299,7 +284,7 @@ void Module1::Range_Palettes(Vorkanda& app)
             // palette then comes down below them, where it stood.
             Dans_Ecran(g,
                 QRect(QPoint(static_cast<int>(*g.left), static_cast<int>(*g.top)), frame).intersects(menus)
-                    ? Sous_Barre_Menus(app)
+                    ? Module1::Sous_Barre_Menus(app.MDI_Frame)
                     : QRect());
         else if (place)
             Met_A(g, *place);

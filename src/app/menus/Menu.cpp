@@ -2,11 +2,13 @@
 
 #include "app/Vorkanda.h"
 #include "app/menus/Menu_AppCommands.h"
+#include "app/menus/Menu_ItemClasses.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
+#include "platform/ui/MenuMnemonics.h"
 
 #include <QAction>
 #include <QActionEvent>
@@ -95,20 +97,35 @@ void Menu::Build()
 
 void Menu::Pose_Mnemoniques(const QSet<QKeySequence>& keysTaken)
 {
-    QSet<QChar> letters;
-    for (QAction* title : actions()) {
-        QString text = title->text();
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar letter = text.at(i).toLower();
-            const QKeySequence alt(QKeyCombination(Qt::AltModifier, Qt::Key(letter.toUpper().unicode())));
-            if (!letter.isLetter() || letters.contains(letter) || keysTaken.contains(alt))
-                continue;
-            letters.insert(letter);
-            text.insert(i, QLatin1Char('&'));
-            title->setText(text);
-            break;
-        }
+    // A title's letter is none that an item takes with Alt as its shortcut.
+    QSet<QChar> altLetters;
+    for (const QKeySequence& key : keysTaken) {
+        if (key.count() == 1 && key[0].keyboardModifiers() == Qt::AltModifier
+            && QChar(key[0].key()).isLetter())
+            altLetters.insert(QChar(key[0].key()).toLower());
     }
+    vk::PoseMnemonics(actions(), altLetters);
+    for (const QPointer<QAction>& item : mOrder) {
+        if (item->menu() != nullptr)
+            UnderlineItemLetters(item->menu());
+    }
+}
+
+void Menu::UnderlineItemLetters(QMenu* menu)
+{
+    // The bar's own items and the Text menu's styles and alignments take letters; the entries
+    // added for what the user named (files, drawings, layers, fonts, views, layouts) do not, but
+    // a letter their text marks is not given again.
+    QList<QAction*> fixed;
+    QSet<QChar> taken;
+    for (QAction* item : menu->actions()) {
+        if (mPlaces.contains(item) || dynamic_cast<FontStyle*>(item) != nullptr
+            || dynamic_cast<FontPos*>(item) != nullptr)
+            fixed.append(item);
+        else if (const QChar letter = vk::MnemonicLetter(item->text()); !letter.isNull())
+            taken.insert(letter);
+    }
+    vk::PoseMnemonics(fixed, taken);
 }
 
 QAction* Menu::Make(const QString& name, const QString& parent, const QString& text, const char* shortcut,
@@ -122,9 +139,14 @@ QAction* Menu::Make(const QString& name, const QString& parent, const QString& t
         auto* menu = new QMenu(text, parentMenu != nullptr ? static_cast<QWidget*>(parentMenu) : this);
         menu->setObjectName(name);
         item = menu->menuAction();
-        // Opening any menu brings the enabled states up to date first.
-        connect(menu, &QMenu::aboutToShow, this,
-            [this] { vk::guardEvent(QStringLiteral("App1:MenuSelected"), [this] { Refresh(); }); });
+        // Opening any menu brings the enabled states up to date first, and gives a letter again to
+        // an item whose text was changed since.
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            vk::guardEvent(QStringLiteral("App1:MenuSelected"), [this, menu] {
+                UnderlineItemLetters(menu);
+                Refresh();
+            });
+        });
     } else {
         // A separator is an item whose text is "-"; Qt draws a separator's text, so it has none.
         const bool separator = text == QLatin1String("-");

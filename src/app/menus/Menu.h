@@ -24,9 +24,11 @@
 //
 // The menus are reached from the keyboard as on the other programs of a Linux desktop: F10 opens
 // the first menu of the bar, and Alt with the letter underlined in a menu's title opens that menu
-// (each title underlines its first letter that no other title and no Alt shortcut of an item
-// takes). Alt pressed and let go alone does not move into the bar: the program keeps Alt alone
-// for its own use.
+// (each title underlines a letter that no other title and no Alt shortcut of an item takes); in an
+// open menu, the letter an item underlines chooses it. Each item underlines a letter of its own
+// in its menu, the first of a word when one is free (vk::PoseMnemonics); the mark of the letter is
+// in the item's text, so items are compared by vk::MenuText, never by their text as it is. Alt
+// pressed and let go alone does not move into the bar: the program keeps Alt alone for its own use.
 //
 // Choosing a named item runs the command bound to its name: the front drawing window's first,
 // else the application's. A checkable item's check mark is the program's: Qt flips it before the
@@ -91,8 +93,12 @@ protected:
 
 private:
     void Build();
-    // Underlines a letter of each menu title of the bar, as its Alt key.
+    // Underlines a letter of each menu title of the bar, as its Alt key, and of each item of its
+    // menus, as the key that chooses the item in its open menu (vk::PoseMnemonics).
     void Pose_Mnemoniques(const QSet<QKeySequence>& keysTaken);
+    // Underlines a letter of each of the menu's items that has none: the bar's named items and
+    // the program's own entries.
+    void UnderlineItemLetters(QMenu* menu);
     QAction* Make(const QString& name, const QString& parent, const QString& text, const char* shortcut,
         bool autoEnabled, MenuItemKind kind, bool submenu);
 

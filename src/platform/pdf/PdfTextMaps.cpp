@@ -24,6 +24,19 @@ namespace {
 const std::string Tab = "<0009>";
 const std::string Space = "<0020>";
 
+// The `count` destinations from `first` on, spelt out as an array, the tab's as a space.
+std::string SpeltOut(unsigned long first, unsigned long count)
+{
+    std::string spelt(1, '[');
+    for (unsigned long k = 0; k < count; ++k) {
+        char next[24];
+        std::snprintf(next, sizeof next, "%s<%04lX>", k == 0 ? "" : " ", first + k == 9 ? 0x20 : first + k);
+        spelt += next;
+    }
+    spelt += ']';
+    return spelt;
+}
+
 } // namespace
 
 bool MapTabsAsSpacesInCMap(std::string& cmap)
@@ -69,14 +82,7 @@ bool MapTabsAsSpacesInCMap(std::string& cmap)
                 if (high == low && first == 9) {
                     mapped = Space;
                 } else if (first <= 9 && 9 <= first + (high - low)) {
-                    mapped = "[";
-                    for (unsigned long k = 0; k <= high - low; ++k) {
-                        char next[24];
-                        std::snprintf(next, sizeof next, "%s<%04lX>", k == 0 ? "" : " ",
-                            first + k == 9 ? 0x20 : first + k);
-                        mapped += next;
-                    }
-                    mapped += "]";
+                    mapped = SpeltOut(first, high - low + 1);
                 }
             } else if (destination && cmap.compare(i, end + 1 - i, Tab) == 0) {
                 mapped = Space;

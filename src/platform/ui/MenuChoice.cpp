@@ -1,5 +1,6 @@
 #include "platform/ui/MenuChoice.h"
 
+#include "platform/ui/MenuMnemonics.h"
 #include "platform/ui/MenuPictures.h"
 
 #include <QAction>
@@ -19,7 +20,8 @@ QList<MenuRow> menuRows(const QMenu& menu, QList<QAction*>& items)
             continue;
         }
         MenuRow row;
-        row.Text = item->text();
+        row.Text = MenuText(*item);
+        row.Mnemonic = MnemonicPlace(item->text());
         row.Enabled = item->isEnabled();
         row.Checked = item->isCheckable() && item->isChecked();
         row.Picture = MenuPicture(*item);

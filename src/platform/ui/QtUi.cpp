@@ -6,6 +6,7 @@
 
 #include "platform/script/ScriptEngine.h"
 #include "platform/text/Text.h"
+#include "platform/ui/MenuMnemonics.h"
 #include "platform/ui/MenuPictures.h"
 
 #include <QApplication>
@@ -138,12 +139,12 @@ void addRows(QMenu& menu, const QList<MenuRow>& rows, std::map<const QAction*, i
             continue;
         }
         if (!row.Submenu.isEmpty()) {
-            QMenu* submenu = menu.addMenu(row.Text);
+            QMenu* submenu = menu.addMenu(WithMnemonic(row.Text, row.Mnemonic));
             submenu->setEnabled(row.Enabled);
             addRows(*submenu, row.Submenu, tags);
             continue;
         }
-        QAction* item = menu.addAction(row.Text);
+        QAction* item = menu.addAction(WithMnemonic(row.Text, row.Mnemonic));
         if (!row.Picture.isNull())
             SetMenuPicture(menu, *item, row.Picture);
         item->setEnabled(row.Enabled);

@@ -55,7 +55,7 @@ struct FileFilter {
 
 // A row of a pop-up menu. A row with rows of its own opens them as a submenu; a separator row
 // shows a line. A picture is shown at its own size (a picture made at twice the pixels shows at
-// half its pixel size), before the text when there is one.
+// half its pixel size), before the text when there is one. The text is shown as it is, a "&" too.
 struct MenuRow {
     MenuRow() = default;
     MenuRow(QString text, int64_t tag)
@@ -65,6 +65,9 @@ struct MenuRow {
     }
 
     QString Text;
+    // The place in Text of the letter the row underlines, which chooses it in the open menu;
+    // -1 for none (vk::MnemonicPlace).
+    qsizetype Mnemonic = -1;
     int64_t Tag = 0;
     QPixmap Picture;
     bool Enabled = true;

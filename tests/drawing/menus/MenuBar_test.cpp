@@ -9,6 +9,7 @@
 #include "app/menus/Module1_FontMenu.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "palettes/tools/Tools_Palette.h"
+#include "platform/ui/MenuMnemonics.h"
 
 #include <QMenu>
 #include <QTest>
@@ -34,7 +35,7 @@ QStringList texts(QMenu* menu)
 {
     QStringList list;
     for (QAction* item : menu->actions())
-        list << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        list << (item->isSeparator() ? QStringLiteral("-") : vk::MenuText(*item));
     return list;
 }
 

@@ -5,17 +5,14 @@
 #include "drawing/WindowEvents_TestSupport.h"
 
 #include "drawing/render/View_stored.h"
+#include "platform/ui/MenuMnemonics.h"
 
 namespace {
 
-// An entry's text as the menu shows it: a copied menu-bar title keeps the mark of its Alt letter,
-// which the menu underlines.
+// An entry's text without the mark of its letter: copied menu-bar titles and items keep it.
 QString shown(const QAction* item)
 {
-    QString text = item->text();
-    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
-        .remove(QLatin1Char('&'))
-        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return vk::MenuText(*item);
 }
 
 class ContextMenu : public WindowEvents {
@@ -144,6 +141,8 @@ TEST_F(ContextMenu, ASelectionPopsUpTheActionMenu)
         if (row.Text == QStringLiteral("Group"))
             groupEnabled = row.Enabled;
         if (row.Text == QStringLiteral("Duplicate")) {
+            // The row underlines the letter the menu bar's item does.
+            EXPECT_EQ(row.Mnemonic, 0);
             duplicateEnabled = row.Enabled;
             duplicate = row.Tag;
         }
@@ -156,7 +155,7 @@ TEST_F(ContextMenu, ASelectionPopsUpTheActionMenu)
 
     QStringList actionMenu;
     for (QAction* item : w().MenuAction()->menu()->actions())
-        actionMenu << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        actionMenu << (item->isSeparator() ? QStringLiteral("-") : shown(item));
     EXPECT_EQ(offered, actionMenu);
     // One object selected: it can be duplicated but not grouped.
     EXPECT_TRUE(duplicateEnabled);

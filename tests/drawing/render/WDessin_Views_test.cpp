@@ -7,6 +7,7 @@
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "drawing/render/View_stored.h"
 #include "platform/files/LineStreams.h"
+#include "platform/ui/MenuMnemonics.h"
 
 #include <QMenu>
 
@@ -29,7 +30,7 @@ protected:
     {
         QStringList texts;
         for (QAction* a : app.Menus->MenuViews->actions())
-            texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+            texts << (a->isSeparator() ? QStringLiteral("-") : vk::MenuText(*a));
         return texts;
     }
     QList<QAction*> deleteItems() const { return app.Menus->MViews_Delete->actions(); }
