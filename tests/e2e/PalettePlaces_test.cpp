@@ -37,8 +37,10 @@ namespace {
 class Program : public vktest::RunningProgram {
 public:
     void TestBody() override { }
+    using RunningProgram::choose;
     using RunningProgram::start;
     using RunningProgram::stop;
+    using RunningProgram::ui;
 };
 
 struct Shown {
@@ -511,6 +513,51 @@ private:
     QString mPrefs;
     QString mPlaces;
 };
+
+// A drawing opened at the next start, with the palettes where the first start put them, grows to
+// show its page only into what they leave it, as it does in the first session: it grew over the
+// palettes of the right column, its title bar's buttons under the layers palette. (It may lie
+// where the start's own drawing window lies, at the bounds the preferences kept.)
+TEST_P(PalettePlaces, ADrawingOpenedAtTheNextStartStandsBesideThePalettes)
+{
+    if (!vktest::inOwnProcessOnScreen(GetParam()))
+        return;
+    auto program = std::make_unique<Program>();
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("plan.vrkd"));
+    program->ui->answerFile(file);
+    ASSERT_TRUE(program->choose("SaveasVorkandafile"));
+    ASSERT_TRUE(QFileInfo::exists(file));
+    program->stop();
+    program->start();
+    ASSERT_TRUE(Module1::Dessin_Courant);
+    const QRect kept = onScreen(*Module1::Dessin_Courant->parentWidget());
+
+    program->ui->answerFile(file);
+    ASSERT_TRUE(program->choose("FileOpen"));
+    const WDessin* opened = Module1::Dessin_Courant.get();
+    ASSERT_TRUE(opened != nullptr && opened->MyFile.isValid());
+    const QRect window = onScreen(*opened->parentWidget());
+    int shown = 0;
+    for (const Shown& s : palettes()) {
+        for (QWidget* p : { s.palette, s.twin }) {
+            if (p == nullptr || !p->isVisible())
+                continue;
+            ++shown;
+            SCOPED_TRACE(s.name);
+            const QRect r = Module1::Cadre_Fenetre(*p);
+            if (r.intersects(kept))
+                continue;
+            EXPECT_FALSE(r.intersects(window)) << "the drawing window " << window.x() << "," << window.y()
+                                               << " " << window.width() << "x" << window.height() << " under "
+                                               << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        }
+    }
+    EXPECT_GE(shown, 4);
+    EXPECT_EQ(program->ui->pendingAnswerCount(), 0);
+    EXPECT_EQ(program->ui->unansweredCount(), 0);
+}
 
 // Palettes placed at a first start with the desktop at twice the scale (QT_SCALE_FACTOR=2, as
 // on a hiDPI screen) come back at the next start at scale 1 where they stood on the screen, in
