@@ -3,6 +3,7 @@
 #include "app/Vorkanda.h"
 
 #include "app/application/Vorkanda_PaletteMaking.h"
+#include "app/module1/Module1_NewDrawing.h"
 #include "app/module1/Module1_Windows.h"
 #include "app/preferences/Module1_OpenRecent.h"
 #include "common/Module1_Colors.h"
@@ -105,6 +106,7 @@ void Vorkanda::Install(QApplication& application)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         frame->setGeometry(screen->availableGeometry());
     MDI_Frame = frame;
+    Module1::Keep_Drawings_Inside(*MDI_Area);
 
     application.installEventFilter(this);
     connect(
