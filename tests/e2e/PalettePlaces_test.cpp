@@ -37,8 +37,10 @@ namespace {
 class Program : public vktest::RunningProgram {
 public:
     void TestBody() override { }
+    using RunningProgram::choose;
     using RunningProgram::start;
     using RunningProgram::stop;
+    using RunningProgram::ui;
 };
 
 struct Shown {
@@ -519,6 +521,84 @@ private:
     QString mPrefs;
     QString mPlaces;
 };
+
+// A drawing opened at the next start, with the palettes where the first start put them, grows to
+// show its page only into what they leave it, as it does in the first session: it grew over the
+// palettes of the right column, its title bar's buttons under the layers palette. (It may lie
+// where the start's own drawing window lies, at the bounds the preferences kept.)
+TEST_P(PalettePlaces, ADrawingOpenedAtTheNextStartStandsBesideThePalettes)
+{
+    if (!vktest::inOwnProcessOnScreen(GetParam()))
+        return;
+    auto program = std::make_unique<Program>();
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("plan.vrkd"));
+    program->ui->answerFile(file);
+    ASSERT_TRUE(program->choose("SaveasVorkandafile"));
+    ASSERT_TRUE(QFileInfo::exists(file));
+    program->stop();
+    program->start();
+    ASSERT_TRUE(Module1::Dessin_Courant);
+    const QRect kept = onScreen(*Module1::Dessin_Courant->parentWidget());
+
+    program->ui->answerFile(file);
+    ASSERT_TRUE(program->choose("FileOpen"));
+    const WDessin* opened = Module1::Dessin_Courant.get();
+    ASSERT_TRUE(opened != nullptr && opened->MyFile.isValid());
+    const QRect window = onScreen(*opened->parentWidget());
+    int shown = 0;
+    for (const Shown& s : palettes()) {
+        for (QWidget* p : { s.palette, s.twin }) {
+            if (p == nullptr || !p->isVisible())
+                continue;
+            ++shown;
+            SCOPED_TRACE(s.name);
+            const QRect r = Module1::Cadre_Fenetre(*p);
+            if (r.intersects(kept))
+                continue;
+            EXPECT_FALSE(r.intersects(window)) << "the drawing window " << window.x() << "," << window.y()
+                                               << " " << window.width() << "x" << window.height() << " under "
+                                               << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        }
+    }
+    EXPECT_GE(shown, 4);
+    EXPECT_EQ(program->ui->pendingAnswerCount(), 0);
+    EXPECT_EQ(program->ui->unansweredCount(), 0);
+}
+
+// The window system frames the program's frame once it is shown, and its title bar takes the top
+// of what the frame had: the first drawing window, placed in the taller area before, passed the
+// bottom of the screen with its bar of controls. Whenever the area shrinks, a drawing window that
+// lay inside it comes back inside, its bar in sight; one that already passed its edges is left.
+TEST_P(PalettePlaces, TheFirstDrawingStaysInsideTheAreaTheWindowSystemLeavesTheFrame)
+{
+    if (!vktest::inOwnProcessOnScreen(GetParam()))
+        return;
+    road::User user;
+    auto program = std::make_unique<Program>();
+    QMainWindow& frame = *App().MDI_Frame;
+    const QMdiArea& area = *App().MDI_Area;
+    WDessin& w = user.drawing();
+    QMdiSubWindow& drawing = *qobject_cast<QMdiSubWindow*>(w.parentWidget());
+    const auto inside = [&] { return QRect(QPoint(0, 0), area.viewport()->size()).contains(drawing.geometry()); };
+    ASSERT_TRUE(inside());
+    const int before = drawing.geometry().bottom();
+    ASSERT_GT(before, area.viewport()->height() - 30) << "the drawing reaches the area's bottom";
+    // A title bar of 19 pixels, as a desktop's window manager gives it.
+    frame.setGeometry(frame.geometry().adjusted(0, 19, 0, 0));
+    road::User::settle();
+    EXPECT_TRUE(inside()) << drawing.geometry().bottom() << " below " << area.viewport()->height();
+    const QWidget& bar = *w.Canvas1;
+    EXPECT_LE(bar.mapTo(area.viewport(), QPoint(0, bar.height())).y(), area.viewport()->height());
+
+    // Moved by the user half out of the area, it stays where it was put when the area shrinks.
+    drawing.move(drawing.x(), area.viewport()->height() - 100);
+    const QRect put = drawing.geometry();
+    frame.setGeometry(frame.geometry().adjusted(0, 10, 0, 0));
+    road::User::settle();
+    EXPECT_EQ(drawing.geometry(), put);
+}
 
 // Palettes placed at a first start with the desktop at twice the scale (QT_SCALE_FACTOR=2, as
 // on a hiDPI screen) come back at the next start at scale 1 where they stood on the screen, in

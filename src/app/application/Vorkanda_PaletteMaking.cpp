@@ -306,6 +306,14 @@ void Module1::Range_Palettes(Vorkanda& app)
             Dans_Ecran(g, libre);
         }
     }
+    // At a start that found the palettes where the user left them, the drawings opened from now
+    // on grow into what those palettes leave them, as they do into the columns of a first start.
+    if (kept) {
+        std::vector<QRect> standing;
+        for (const Groupe* g : shown)
+            standing.emplace_back(g->palette->pos(), Cadre_Place(app, *g));
+        Place_Dessins = Room_Left_By(libre, standing);
+    }
     Surveille_Palettes_Agrandies();
 }
 

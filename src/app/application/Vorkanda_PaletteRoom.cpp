@@ -46,6 +46,16 @@ QRect Sans(const QRect& r, const QRect& palette)
 
 } // namespace
 
+QRect Module1::Room_Left_By(const QRect& free, const std::vector<QRect>& palettes)
+{
+    QRect room = free;
+    for (const QRect& palette : palettes) {
+        if (room.intersects(palette))
+            room = Sans(room, palette);
+    }
+    return room.width() * 2 < free.width() ? QRect() : room;
+}
+
 void Module1::Garde_Place_Agrandie(QWidget& palette, const QRect& before)
 {
     const QRect now = Cadre_Fenetre(palette);

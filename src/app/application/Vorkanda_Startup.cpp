@@ -13,6 +13,7 @@
 #include "common/translation/Translation.h"
 #include "dialogs/document/WAbout.h"
 #include "drawing/WDessin.h"
+#include "drawing/file/Module1_NewDrawing.h"
 #include "drawing/menus/ContextMenu_ToolItems.h"
 #include "model/styles/TArrow.h"
 #include "palettes/base/PaletteShowing.h"
@@ -109,6 +110,7 @@ void Vorkanda::Install(QApplication& application)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         frame->setGeometry(screen->availableGeometry());
     MDI_Frame = frame;
+    Module1::Keep_Drawings_Inside(*MDI_Area);
 
     application.installEventFilter(this);
     connect(

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScreen>
 
@@ -62,20 +63,78 @@ QRect Cadre_Dans_Zone(const QRect& kept, const QRect& zone)
     return Dans_Zone(bounds, zone);
 }
 
+namespace {
+
+// Puts the frame of a drawing window at `bounds`, moved and cut down to lie inside the window
+// area; the frame never squeezes the window below its smallest size.
+void Place_In_Area(QMdiSubWindow& frame, const QWidget& window, const QRect& bounds)
+{
+    const QSize smallest = window.minimumSize() + frame.size() - window.size();
+    QRect place = Cadre_Dans_Zone(bounds, Zone_Dessins());
+    place.setSize(place.size().expandedTo(smallest));
+    frame.setGeometry(Dans_Zone(place, Zone_Dessins()));
+}
+
+} // namespace
+
 void Montre_Fenetre_Dessin(WDessin& window)
 {
     if (QMdiArea* zone = application::DrawingWindowArea()) {
         const QRect bounds = window.geometry();
         QMdiSubWindow* frame = zone->addSubWindow(&window);
         frame->show();
-        // The frame never squeezes the window below its smallest size.
-        const QSize smallest = window.minimumSize() + frame->size() - window.size();
-        QRect place = Cadre_Dans_Zone(bounds, Zone_Dessins());
-        place.setSize(place.size().expandedTo(smallest));
-        frame->setGeometry(Dans_Zone(place, Zone_Dessins()));
+        Place_In_Area(*frame, window, bounds);
     }
     window.show();
     window.UpdateWPictAndRedraw();
+}
+
+namespace {
+
+// Brings back inside the area the drawing windows that lay inside it at its size `before`.
+void Keep_Inside(QMdiArea& area, const QSize& before)
+{
+    const QRect was(QPoint(0, 0), before);
+    const QRect now(QPoint(0, 0), area.viewport()->size());
+    for (QMdiSubWindow* frame : area.subWindowList()) {
+        if (frame->widget() == nullptr || frame->isMaximized() || frame->isMinimized())
+            continue;
+        if (const QRect bounds = frame->geometry(); was.contains(bounds) && !now.contains(bounds))
+            Place_In_Area(*frame, *frame->widget(), bounds);
+    }
+}
+
+// Watches the area's viewport, whose child it is: it goes with the area.
+class Area_Watch : public QObject {
+public:
+    explicit Area_Watch(QMdiArea& area)
+        : QObject(area.viewport())
+        , mArea(area)
+    {
+        area.viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Resize) {
+            const QSize before = static_cast<QResizeEvent*>(event)->oldSize();
+            if (before.isValid())
+                vk::guardEvent(QStringLiteral("Module1:Keep_Drawings_Inside"),
+                    [this, before] { Keep_Inside(mArea, before); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMdiArea& mArea;
+};
+
+} // namespace
+
+void Keep_Drawings_Inside(QMdiArea& area)
+{
+    new Area_Watch(area);
 }
 
 namespace {

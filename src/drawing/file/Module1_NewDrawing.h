@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class QMdiArea;
 class WDessin;
 
 namespace Module1 {
@@ -54,6 +55,12 @@ vk::Ref<WDessin> Ouvre_Fenetre_Dessin(Genre_Fenetre genre, bool plan, Regles_Ten
 // frame, the window's bounds become those of its frame there (title bar and borders included),
 // kept inside the frame's window area, so that its bars and buttons are never out of sight.
 void Montre_Fenetre_Dessin(WDessin& window);
+
+// From now on, whenever the frame's window area `area` shrinks (the window system framing the
+// frame after it was shown, its title bar taken from the area; the frame made smaller), each
+// drawing window that lay wholly inside the area and now passes its edges comes back inside it,
+// cut down as need be, so that its bar of controls stays in sight.
+void Keep_Drawings_Inside(QMdiArea& area);
 
 // Where drawing windows stand: the frame's window area, in its own coordinates, when the program
 // shows its frame; else the main screen's available area. Empty when there is neither.
