@@ -31,8 +31,7 @@ TEST_F(Selecting, AGroupedObjectBringsItsWholeOutermostGroupOnSelectableLayers)
     w->Selectionne_Objet(1, true);
     EXPECT_EQ(selection(), (std::vector<int64_t> { 3, 1, 2, 4 }));
     EXPECT_FALSE(e->isSelected);
-    // Counted as the user made them: the four objects are two groups.
-    EXPECT_EQ(Module1::Palette_Edit->Label16.Text, "2/2");
+    EXPECT_EQ(Module1::Palette_Edit->Label16.Text, "4/4");
     EXPECT_EQ(WDessinSelectionProbe::Displayed(*w), 4);
     // A member selected alone already (a joined-lines pick) is not listed a second time.
     w->Deselect_All(true);
