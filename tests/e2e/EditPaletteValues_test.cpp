@@ -318,36 +318,6 @@ TEST_F(EditPaletteValues, RotationAndResizeShowTheNewValues)
     }
 }
 
-// The counter counts what the user made: one dimension drawn, four grouped objects, reads as one
-// group; a line drawn after it as one line; both selected as two pieces, the line shown, and as
-// one once the user groups them.
-TEST_F(EditPaletteValues, TheCounterCountsADimensionAsOneGroup)
-{
-    const Edit_Palette& e = *Module1::Palette_Edit;
-    const auto counter = [&e] {
-        const QString shown = e.Label151.Text.value() + e.Label30.Text.value() + u' ' + e.Label16.Text.value()
-            + u' ' + e.Label15.Text.value();
-        return shown.toStdString();
-    };
-    user.chooseTool(Tools_Palette::Outil_Cote);
-    user.drag(QPoint(200, 200), QPoint(300, 200));
-    user.click(QPoint(250, 240));
-    ASSERT_GT(w().NbSelected, 1) << "a dimension is several grouped objects";
-    EXPECT_EQ(counter(), "Selected: 1/1 Group");
-
-    user.chooseTool(Tools_Palette::Outil_Ligne);
-    user.drag(QPoint(60, 60), QPoint(160, 60));
-    ASSERT_EQ(w().NbSelected, 1);
-    EXPECT_EQ(counter(), "Selected: 1/1 Line");
-    user.menu("EditSelectAll");
-    EXPECT_EQ(counter(), "Selected: 2/2 Line");
-    // Grouped, the two are one piece; ungrouped, two again, the line shown as it was.
-    user.menu("ActionGroup");
-    EXPECT_EQ(counter(), "Selected: 1/1 Group");
-    user.menu("ActionUnGroup");
-    EXPECT_EQ(counter(), "Selected: 2/2 Line");
-}
-
 // An object on a layer of an external reference, whose name carries the reference's before its
 // own: the palette shows both ends of the name on its layer button and keeps its width, and the
 // drawing window beside it keeps its place; the tooltip gives the name whole.

@@ -6,7 +6,6 @@
 
 #include "drawing/WDessin.h"
 
-#include "common/Palettes_Fenetre.h"
 #include "common/translation/Translation.h"
 #include "drawing/selection/WDessin_GroupIndex.h"
 #include "fileio/Carte_Groupes.h"
@@ -59,8 +58,6 @@ void WDessin::Group_Selection(bool takeUndo)
             object.isGrouped = true;
             object.Num_Group.Append(Nb_groupe);
         }
-        // The edit palette counts the group as one piece of the selection.
-        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
         Redraw_Selected();
         if (takeUndo)
             Empile_Undo();
@@ -152,8 +149,6 @@ void WDessin::UnGroup_Selection()
                     metGroupe(object, false);
             }
         }
-        // The edit palette shows the object it showed again, counted in the pieces left.
-        Update_Num_Displayed(0);
         Redraw_Selected();
         Empile_Undo();
     }

@@ -7,7 +7,6 @@
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
-#include "drawing/selection/SelectionPieces.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/layers/DialogLayers_Support.h"
@@ -30,14 +29,7 @@ bool Genre_Avec_Image(const QString& kind)
 
 void Edit_Palette::Update_NbSelected(int64_t index, int64_t count)
 {
-    // The counter counts what the user made: a dimension, four grouped objects, is one piece,
-    // and its kind is a group. The buttons still step through the objects one by one.
-    Selection::Piece piece { index, count, false };
-    if (Module1::Dessin_Courant && count == Module1::Dessin_Courant->NbSelected && index >= 1 && index <= count)
-        piece = Selection::PieceOf(*Module1::Dessin_Courant, index);
-    Label16.Text = vk::Str(piece.number) + QLatin1Char('/') + vk::Str(piece.count);
-    if (piece.grouped)
-        Label15.Text = Translation::dc_AGroup();
+    Label16.Text = vk::Str(index) + QLatin1Char('/') + vk::Str(count);
     if (count > 1) {
         BevelButton3.Visible = true;
         BevelButton4.Visible = true;
