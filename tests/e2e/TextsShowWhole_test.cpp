@@ -9,7 +9,6 @@
 // the command bar out, and the edit palette with an object of each kind shown.
 
 #include "TestInChild.h"
-#include "support/GlobalsAsFound.h"
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
@@ -17,9 +16,6 @@
 #include "e2e/EveryWindow.h"
 #include "palettes/Palettes_Toutes.h"
 #include "palettes/edit/Edit_Palette.h"
-#include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/text/Text_Palette.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Picture.h"
 #include "platform/ui/WindowHeight.h"
 #include "scripting/Command_Line.h"
@@ -343,28 +339,6 @@ TEST_F(TextWalk, EveryWindowAndPaletteShowsItsTextsWhole)
         QWidget& palette = opener();
         const bool shown = palette.isVisible();
         checkShown(palette, name);
-        // The palettes that open out from their title bar (and the tools palette from its first
-        // column), opened out as a choice opens them: the title shows whole beside the title
-        // bar's buttons. The strips of the snap modes and the scripts are left as narrow as they are.
-        auto* tools = dynamic_cast<Tools_Palette*>(&palette);
-        if (tools != nullptr && tools->Est_Etroite()) {
-            const vktest::Kept focus { Module1::Fl_PaletteFocus };
-            Module1::Fl_PaletteFocus = true;
-            tools->Event_MouseEnter(tools->geometry().x());
-            EXPECT_FALSE(tools->Est_Etroite());
-        }
-        if (auto* text = dynamic_cast<Text_Palette*>(&palette))
-            text->ChangeTaille(true);
-        settle();
-        const bool opensOut = tools != nullptr || dynamic_cast<Text_Palette*>(&palette) != nullptr
-            || dynamic_cast<Edit_Palette*>(&palette) != nullptr
-            || dynamic_cast<Attribut_Palette*>(&palette) != nullptr;
-        if (opensOut) {
-            EXPECT_GE(palette.width(), vk::TitleBarWidth(palette))
-                << name.toStdString() << ": the title \"" << palette.windowTitle().toStdString() << "\" needs "
-                << vk::TitleBarWidth(palette) << " px with the title bar's buttons, the palette is "
-                << palette.width() << " px wide";
-        }
         if (!shown)
             palette.hide();
         settle();

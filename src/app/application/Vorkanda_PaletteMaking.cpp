@@ -90,7 +90,7 @@ std::vector<Groupe> Groupes(Vorkanda& app)
     std::vector<Groupe> groupes;
     if (Palette_Outils)
         groupes.push_back({ m.WindowsTools, Palette_Outils.get(), nullptr,
-            Plus_Grande(*Palette_Outils, QSize(Palette_Outils->OpenedOutWidth(), 0)), &Left_Tools_Palette,
+            Plus_Grande(*Palette_Outils, QSize(Tools_Palette::Largeur_Large, 0)), &Left_Tools_Palette,
             &Top_Tools_Palette });
     if (Palette_Edit)
         groupes.push_back({ m.WindowsEdit, Palette_Edit.get(), nullptr,

@@ -17,7 +17,6 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/text/Text.h"
 #include "platform/ui/FitToText.h"
-#include "platform/ui/WindowHeight.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -25,8 +24,6 @@
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-
-#include <algorithm>
 
 namespace {
 
@@ -135,17 +132,12 @@ Palettes_Fenetre::Porte_Outils* Palettes_Fenetre::Outils()
     return Module1::Palette_Outils.get();
 }
 
-int Tools_Palette::OpenedOutWidth() const
-{
-    return std::max(Largeur_Large, vk::TitleBarWidth(*this));
-}
-
 void Tools_Palette::Layout()
 {
     setWindowTitle(Translation::dc_Tools(QString()));
     setObjectName(QStringLiteral("Tools_Palette"));
     // The palette keeps the platform's own background.
-    resize(OpenedOutWidth(), Hauteur);
+    resize(Largeur_Large, Hauteur);
     setMinimumSize(Largeur_Etroite, Hauteur);
     setMaximumSize(32000, 32000);
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -184,7 +176,7 @@ void Tools_Palette::Event_Opening()
         // The frame holder: an object of two points, both at 0 (a plain drawing object has no
         // kind of its own here; a rectangle carries exactly the two corners).
         Liste_Copie(Dim_Copie) = Nouvel_Objet_De_Type(Code_Objet::Rect).shared();
-        resize(Module1::Fl_Tools_Retractable ? Largeur_Etroite : OpenedOutWidth(), height());
+        resize(Module1::Fl_Tools_Retractable ? Largeur_Etroite : Largeur_Large, height());
     }
     VK_CATCH("Tools_Palette:Open")
 }
@@ -219,7 +211,7 @@ void Tools_Palette::Event_MouseEnter(int64_t mouseX)
         Module1::SetTransparency(*this, 1.0F);
         setCursor(Qt::ArrowCursor);
         if (mouseX - geometry().x() < Largeur_Etroite) {
-            resize(OpenedOutWidth(), height());
+            resize(Largeur_Large, height());
             update();
         }
         Fl_L_doubleclick = false;

@@ -11,8 +11,8 @@ class QWidget;
 namespace vk {
 
 // Fixes the window's height, that of the window as built: what its controls grew to their texts
-// (vk::FitToText) comes on top. 0 or less folds it to its title bar. Folded or opened out, a
-// window narrower than its title needs (TitleBarWidth) is widened to show it whole.
+// (vk::FitToText) comes on top. 0 or less folds it to its title bar, which the window then is
+// wide enough to show its title in (TitleBarWidth); opened out, it takes back its own width.
 void SetWindowHeight(QWidget& window, int64_t height);
 // The width a title bar needs to show the window's title whole beside its buttons.
 int TitleBarWidth(const QWidget& window);

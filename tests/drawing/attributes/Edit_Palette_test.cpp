@@ -13,7 +13,6 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
 #include "platform/ui/ScriptedUi.h"
-#include "platform/ui/WindowHeight.h"
 #include "support/ManualClock.h"
 
 #include <QCloseEvent>
@@ -21,8 +20,6 @@
 #include <QMimeData>
 #include <QTest>
 #include <QToolButton>
-
-#include <algorithm>
 
 namespace {
 
@@ -109,8 +106,7 @@ TEST_F(EditPaletteTest, ShowsALineAndSwitchesToItsCentre)
     EXPECT_EQ(pal().Label15.Text.value(), QStringLiteral("Line"));
     EXPECT_EQ(pal().Label16.Text.value(), QStringLiteral("1/1"));
     EXPECT_EQ(rowNames(), QStringList({ "x1 =", "y1 =", "x2 =", "y2 =", "dx =", "dy =", "L =", "A =" }));
-    // As wide as it is built, or as its title needs when that is wider.
-    EXPECT_EQ(pal().Width, std::max<int64_t>(152, vk::TitleBarWidth(pal())));
+    EXPECT_EQ(pal().Width, 152);
     EXPECT_FALSE(pal().BevelButton3.Visible);
     EXPECT_FALSE(pal().BevelButton4.Visible);
     EXPECT_FALSE(pal().Canvas2.isHidden());

@@ -5,11 +5,8 @@
 
 #include "common/Module1_Windows.h"
 #include "platform/base/Ticks.h"
-#include "platform/ui/WindowHeight.h"
 
 #include <QCloseEvent>
-
-#include <algorithm>
 
 namespace {
 
@@ -23,8 +20,7 @@ TEST_F(ToolsPaletteTest, ThePaletteOpensInvisibleInItsPlaceNarrowOrWide)
 
     Module1::Fl_Tools_Retractable = false;
     Tools_Palette wide;
-    // Every button, and its title whole beside the title bar's buttons.
-    EXPECT_EQ(wide.size(), QSize(std::max(140, vk::TitleBarWidth(wide)), 265));
+    EXPECT_EQ(wide.size(), QSize(140, 265));
 }
 
 TEST_F(ToolsPaletteTest, AnOptionWindowOpensBesideThePaletteAndNeedsIt)
@@ -104,7 +100,7 @@ TEST_F(ToolsPaletteTest, TheMouseWidensAndNarrowsThePalette)
     const int left = p.geometry().x();
     p.Fl_L_doubleclick = true;
     p.Event_MouseEnter(left + 27);
-    EXPECT_EQ(p.width(), p.OpenedOutWidth());
+    EXPECT_EQ(p.width(), 140);
     EXPECT_DOUBLE_EQ(p.windowOpacity(), 1.0);
     EXPECT_FALSE(p.Fl_L_doubleclick);
 

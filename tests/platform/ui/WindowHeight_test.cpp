@@ -1,5 +1,6 @@
-// A palette folded to its title bar or opened out is widened for its title, and a widening against
-// the screen's edge keeps it inside the screen.
+// A palette folded to its title bar is widened for its title; opened out, it takes back its own
+// width unless its own code set another meanwhile, and a widening against the screen's edge keeps
+// it inside the screen.
 
 #include "platform/ui/WindowHeight.h"
 
@@ -10,8 +11,6 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace {
 
@@ -33,7 +32,7 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-TEST(WindowHeight, FoldedOrOpenedOutAPaletteShowsItsTitleWholeAndKeepsAWiderWidthItsCodeSets)
+TEST(WindowHeight, OpenedOutAPaletteTakesBackItsOwnWidthUnlessItsCodeSetOneWhileFolded)
 {
     const struct {
         const char* name;
@@ -47,9 +46,7 @@ TEST(WindowHeight, FoldedOrOpenedOutAPaletteShowsItsTitleWholeAndKeepsAWiderWidt
         vk::SetWindowHeight(w, 0);
         settle();
         ASSERT_EQ(vk::WindowHeight(w), 0);
-        const int needs = vk::TitleBarWidth(w);
-        ASSERT_GT(needs, 150);
-        ASSERT_GE(w.width(), needs) << "widened for its title";
+        ASSERT_GE(w.width(), vk::TitleBarWidth(w)) << "widened for its title";
         if (c.setWhileFolded != 0) {
             w.setMinimumWidth(c.setWhileFolded);
             w.setMaximumWidth(c.setWhileFolded);
@@ -58,7 +55,7 @@ TEST(WindowHeight, FoldedOrOpenedOutAPaletteShowsItsTitleWholeAndKeepsAWiderWidt
         vk::SetWindowHeight(w, 200);
         settle();
         EXPECT_EQ(vk::WindowHeight(w), 200);
-        EXPECT_EQ(w.width(), std::max(c.setWhileFolded, needs));
+        EXPECT_EQ(w.width(), c.setWhileFolded != 0 ? c.setWhileFolded : 120);
     }
 }
 
