@@ -28,6 +28,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QWidget>
 
 namespace {
 
@@ -43,8 +44,9 @@ bool Utilisateur_Occupe()
 }
 
 // Whether the event is the user's hand at work, or a window or list that closes: the pause
-// starts again from it.
-bool Geste(QEvent::Type type)
+// starts again from it. A control hidden inside a window (a palette that folds, a page of
+// controls that changes) is no act of the user's.
+bool Geste(const QObject* target, QEvent::Type type)
 {
     switch (type) {
     case QEvent::KeyPress:
@@ -53,8 +55,9 @@ bool Geste(QEvent::Type type)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::Wheel:
-    case QEvent::Hide:
         return true;
+    case QEvent::Hide:
+        return target->isWidgetType() && static_cast<const QWidget*>(target)->isWindow();
     default:
         return false;
     }
@@ -79,9 +82,9 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* target, QEvent* event) override
     {
-        if (Geste(event->type()))
+        if (Geste(target, event->type()))
             Attend();
         return false;
     }
