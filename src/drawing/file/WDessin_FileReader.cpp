@@ -106,16 +106,18 @@ struct Etendue {
     bool vide() const { return !(maxX >= minX && maxY >= minY); }
 };
 
-// Asks the memory for the fields a move reads of the objects a few places before `i` (the move
+// Asks the memory for the fields a move reads of the objects some places before `i` (the move
 // walks the list backwards): the objects of a large drawing lie apart, and a walk over them
 // otherwise waits for each in turn. The object first, then its points once the object is at hand.
+// The walk spends little on each object and the memory is slow to answer, above all on a busy
+// machine: the requests go out far enough ahead that a few dozen are under way at once.
 void appelle(const vk::Array<std::shared_ptr<Objet_Dessin>>& list, int64_t i, int64_t first)
 {
-    constexpr int64_t Avance = 16;
+    constexpr int64_t Avance = 32;
     if (i - Avance >= first) {
         // The object whole: the common fields, then the kind's own, which its box reads.
         const char* ahead = reinterpret_cast<const char*>(list(i - Avance).get());
-        for (int line = 0; line < 4; ++line)
+        for (int line = 0; line < 6; ++line)
             __builtin_prefetch(ahead + 64 * line);
     }
     if (i - Avance / 2 >= first) {

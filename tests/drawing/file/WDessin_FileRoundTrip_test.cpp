@@ -9,6 +9,10 @@
 #include "fileio/EveryKind.h"
 #include "palettes/tools/Tools_Palette.h"
 
+#include <algorithm>
+#include <limits>
+#include <string>
+
 namespace {
 
 using namespace everykind;
@@ -99,6 +103,51 @@ TEST_F(RoundTrip, ADrawingARoundingBelowTheOriginOpensUnmoved)
     ASSERT_TRUE(moved);
     EXPECT_EQ(moved->Liste_Objet(1)->LPointsY(0), 0.0);
     EXPECT_EQ(moved->Liste_Objet(1)->LPointsY(1), 7.0);
+}
+
+// A drawing of many objects of every kind, left of and above the origin: each one, the first and
+// the last among them, comes back moved by the same offset, which brings the lowest bound onto the
+// sheet.
+TEST_F(RoundTrip, EveryObjectOfALargeDrawingBelowTheOriginMovesOntoTheSheet)
+{
+    auto w = nouveau(false);
+    constexpr int copies = 6;
+    for (int copy = 0; copy < copies; ++copy) {
+        for (const Sorte& s : sortes) {
+            vk::Ref<Objet_Dessin> o = s.fait(*w);
+            o->Num_Layer = 0;
+            o->Min_Max();
+            const bool locked = o->isLocked;
+            o->isLocked = false;
+            o->Deplace(-700.0 + 45.0 * copy, -500.0 + 30.0 * copy);
+            o->isLocked = locked;
+            w->Liste_Objet.Append(o);
+            w->Dim_Liste += 1;
+            w->Tab_Layers(0)->nombre_object += 1;
+        }
+    }
+    double minX = std::numeric_limits<double>::infinity();
+    double minY = std::numeric_limits<double>::infinity();
+    for (int64_t i = 1; i <= w->Dim_Liste; ++i) {
+        minX = std::min(minX, w->Liste_Objet(i)->Min_x);
+        minY = std::min(minY, w->Liste_Objet(i)->Min_y);
+    }
+    ASSERT_LT(minX, -500.0);
+    ASSERT_LT(minY, -300.0);
+    sauveSous(*w, "below");
+
+    auto back = ouvre("below.vrkd");
+    ASSERT_TRUE(back) << tags.join(", ").toStdString() << " " << messages.join(", ").toStdString();
+    ASSERT_EQ(back->Dim_Liste, w->Dim_Liste);
+    for (int64_t i = 1; i <= w->Dim_Liste; ++i) {
+        const Objet_Dessin& saved = *w->Liste_Objet(i);
+        const Objet_Dessin& read = *back->Liste_Objet(i);
+        SCOPED_TRACE(std::string(sortes[(i - 1) % std::size(sortes)].nom) + ", object " + std::to_string(i));
+        EXPECT_NEAR(read.Min_x, saved.Min_x - minX, 1e-9);
+        EXPECT_NEAR(read.Min_y, saved.Min_y - minY, 1e-9);
+        EXPECT_NEAR(read.Max_x, saved.Max_x - minX, 1e-9);
+        EXPECT_NEAR(read.Max_y, saved.Max_y - minY, 1e-9);
+    }
 }
 
 // Damaged files whose scale is no number (found by fuzzing): what the program saves from them
