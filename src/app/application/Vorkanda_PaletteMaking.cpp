@@ -10,7 +10,6 @@
 #include "drawing/file/Module1_NewDrawing.h"
 #include "palettes/Palettes_Toutes.h"
 #include "palettes/base/PaletteShowing.h"
-#include "platform/ui/WindowHeight.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -63,7 +62,6 @@ struct Groupe {
     QSize ouverte;
     int64_t* left;
     int64_t* top;
-    bool repliable = false; // folds to its title bar
 };
 
 QSize Plus_Grande(const QWidget& palette, const QSize& ouverte)
@@ -71,12 +69,11 @@ QSize Plus_Grande(const QWidget& palette, const QSize& ouverte)
     return palette.size().expandedTo(ouverte);
 }
 
-// The least width a palette takes. Folded to its title bar, a palette is widened for its title
-// (vk::SetWindowHeight): a place the program chooses for it holds it folded as well as opened out.
+// The least width a palette takes. A palette is as wide as its title needs, folded to its title
+// bar or opened out (vk::KeepTitleWhole): a place the program chooses for it holds it in both.
 int Largeur_Minimale(const Groupe& g)
 {
-    const int least = g.palette->minimumWidth();
-    return g.repliable ? std::max(least, vk::TitleBarWidth(*g.palette)) : least;
+    return g.palette->minimumWidth();
 }
 
 // Every palette that start-up may show, in the order of what a drafter needs first: the tools,
@@ -90,18 +87,18 @@ std::vector<Groupe> Groupes(Vorkanda& app)
     std::vector<Groupe> groupes;
     if (Palette_Outils)
         groupes.push_back({ m.WindowsTools, Palette_Outils.get(), nullptr,
-            Plus_Grande(*Palette_Outils, QSize(Tools_Palette::Largeur_Large, 0)), &Left_Tools_Palette,
+            Plus_Grande(*Palette_Outils, QSize(Palette_Outils->FullWidth(), 0)), &Left_Tools_Palette,
             &Top_Tools_Palette });
     if (Palette_Edit)
         groupes.push_back({ m.WindowsEdit, Palette_Edit.get(), nullptr,
             Plus_Grande(*Palette_Edit,
                 QSize(static_cast<int>(Edit_Palette::Largeur_Avec_Fleches),
                     static_cast<int>(Palette_Edit->MinimumHeight))),
-            &Left_Edit_Palette, &Top_Edit_Palette, true });
+            &Left_Edit_Palette, &Top_Edit_Palette });
     if (Palette_Attributs)
         groupes.push_back({ m.WindowAttribut, Palette_Attributs.get(), nullptr,
             Plus_Grande(*Palette_Attributs, QSize(0, static_cast<int>(Attribut_Palette::MinimumHeight()))),
-            &Left_Attribut_Palette, &Top_Attribut_Palette, true });
+            &Left_Attribut_Palette, &Top_Attribut_Palette });
     if (Palette_Layers)
         groupes.push_back({ m.WindowsLayers, Palette_Layers.get(), Palette_LittleLayers.get(),
             Plus_Grande(*Palette_Layers, Palette_LittleLayers ? Palette_LittleLayers->size() : QSize()),
@@ -119,7 +116,7 @@ std::vector<Groupe> Groupes(Vorkanda& app)
     if (Palette_Text)
         groupes.push_back({ m.WindowsText, Palette_Text.get(), nullptr,
             Plus_Grande(*Palette_Text, QSize(Text_Palette::Largeur, Text_Palette::Hauteur)),
-            &Left_Text_Palette, &Top_Text_Palette, true });
+            &Left_Text_Palette, &Top_Text_Palette });
     if (Palette_Attir)
         groupes.push_back({ m.WindowsAttirances, Palette_Attir.get(), Palette_LittleAttir.get(),
             Plus_Grande(*Palette_Attir, Palette_LittleAttir ? Palette_LittleAttir->size() : QSize()),

@@ -2,6 +2,7 @@
 
 #include "palettes/base/Small_Palette_Events.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/ui/TitleWidth.h"
 
 #include <QCloseEvent>
 #include <QEnterEvent>
@@ -12,6 +13,7 @@ Palette_Window::Palette_Window(const QString& tag, Qt::WindowFlags flags)
     : QWidget(nullptr, flags)
     , mTag(tag)
 {
+    vk::KeepTitleWhole(*this);
 }
 
 bool Palette_Window::Event_CancelClosing(bool)

@@ -16,6 +16,9 @@
 //
 // Each step does nothing by default; a palette overrides those it has. Keys reach Event_KeyDown
 // as the drawings receive them (vk::Canvas::KeyText): Return is character 13, an arrow 28 to 31.
+//
+// A palette is never narrower than its title bar needs to show its title whole, in any state
+// (vk::KeepTitleWhole): its fitting to its texts widens it.
 
 #include <QPointF>
 #include <QString>

@@ -10,6 +10,7 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/ui/FitToText.h"
 #include "platform/ui/SystemAppearance.h"
+#include "platform/ui/TitleWidth.h"
 #include "platform/ui/WindowHeight.h"
 
 #include <QFont>
@@ -99,10 +100,11 @@ Edit_Palette::Edit_Palette()
     , EditField10(this)
     , Title([this] { return windowTitle(); }, [this](const QString& t) { setWindowTitle(t); })
     // Widths are those of the palette as built, narrowed or widened for the polygon's arrows; its
-    // controls may have grown to their texts, and the palette with them.
+    // controls may have grown to their texts, and the palette with them and for its title. The
+    // user cannot resize the palette; the program folds and widens it.
     , Width([this] { return int64_t(width() - vk::FittedGrowth(*this).width()); },
-          [this](int64_t w) { Taille_Fixe(w + vk::FittedGrowth(*this).width(), vk::WindowHeight(*this)); })
-    , Height([this] { return vk::WindowHeight(*this); }, [this](int64_t h) { Taille_Fixe(width(), h); })
+          [this](int64_t w) { vk::SetWindowWidth(*this, w); })
+    , Height([this] { return vk::WindowHeight(*this); }, [this](int64_t h) { vk::SetWindowHeight(*this, h); })
 {
     setObjectName(QStringLiteral("Edit_Palette"));
     setProperty("vk_floating", true);
@@ -121,17 +123,11 @@ Edit_Palette::~Edit_Palette()
         Objet_BasePolygon::Liste_Montree = nullptr;
 }
 
-void Edit_Palette::Taille_Fixe(int64_t width, int64_t height)
-{
-    // The user cannot resize the palette; the program folds and widens it.
-    setFixedWidth(static_cast<int>(std::max<int64_t>(width, 0)));
-    vk::SetWindowHeight(*this, height);
-}
-
 void Edit_Palette::Layout()
 {
     setWindowTitle(Translation::dc_Edit());
-    Taille_Fixe(Largeur_Avec_Fleches, Hauteur_Pleine);
+    setFixedWidth(static_cast<int>(Largeur_Avec_Fleches));
+    vk::SetWindowHeight(*this, Hauteur_Pleine);
     QFont f = font();
     f.setPixelSize(11);
     setFont(f);

@@ -172,7 +172,6 @@ private:
     void Layout();
     void _CreateControls0();
     void _CreateControls1();
-    void Taille_Fixe(int64_t width, int64_t height);
 };
 
 namespace Module1 {

@@ -19,6 +19,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Picture.h"
 #include "platform/ui/FitToText.h"
+#include "platform/ui/TitleWidth.h"
 #include "platform/ui/Ui.h"
 #include "scripting/TScript.h"
 
@@ -110,6 +111,9 @@ ScriptTools::ScriptTools()
 {
     setObjectName(QStringLiteral("ScriptTools"));
     setWindowTitle(Translation::dc_Scripts());
+    // Two columns of script buttons with no room for a title: widened for it, the palette would
+    // find no place beside the others on a small screen.
+    vk::KeepTitleWhole(*this, Largeur);
     mPlus = new QPushButton(QStringLiteral("+"), this);
     mPlus->setObjectName(QStringLiteral("PushButton1"));
     mPlus->setGeometry(12, 3, 30, 18);
@@ -156,7 +160,7 @@ void ScriptTools::Pose_Boutons()
     const int64_t n = std::max<int64_t>(Module1::Tab_Scripts.LastIndex(), 0);
     // One row of two buttons for each pair of scripts; the window keeps at least its first row.
     const int rows = static_cast<int>(std::floor(static_cast<double>(n) / 2.0));
-    setFixedSize(Largeur, std::max(Hauteur, Hauteur + rows * hauteurBouton));
+    setFixedHeight(std::max(Hauteur, Hauteur + rows * hauteurBouton));
     while (NbBScript() > n + 1) {
         delete mBoutons.back();
         mBoutons.pop_back();

@@ -16,6 +16,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/FitToText.h"
+#include "platform/ui/TitleWidth.h"
 #include "platform/ui/WindowHeight.h"
 
 #include <QCloseEvent>
@@ -219,8 +220,9 @@ void Text_Palette::ChangeTaille(bool expand)
 {
     try {
         if (expand) {
-            // As built; its controls may have grown to their texts, and the palette with them.
-            setFixedWidth(Largeur + vk::FittedGrowth(*this).width());
+            // As built; its controls may have grown to their texts, and the palette with them and
+            // for its title.
+            vk::SetWindowWidth(*this, Largeur);
             vk::SetWindowHeight(*this, Hauteur);
         } else {
             TimerMinimize.setRunMode(vk::Timer::Single);

@@ -156,6 +156,8 @@ public:
     static bool Souris_Dehors(const QPoint& mouse, const QRect& content);
     // The window is the narrow palette (its first column only).
     bool Est_Etroite() const { return width() <= Largeur_Etroite; }
+    // The wide palette's width: every button, and its title whole in its title bar.
+    int FullWidth() const;
 
     // Window events.
     void Event_Opening();

@@ -17,6 +17,7 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/text/Text.h"
 #include "platform/ui/FitToText.h"
+#include "platform/ui/TitleWidth.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -118,6 +119,8 @@ Tools_Palette::Bouton_Outil::Bouton_Outil(int64_t index, Tools_Palette& palette)
 Tools_Palette::Tools_Palette()
     : Palette_Window(QStringLiteral("Tools_Palette"), Qt::Tool)
 {
+    // Narrow, it is a column of buttons with no room for a title.
+    vk::KeepTitleWhole(*this, Largeur_Etroite);
     Layout();
     CreateControls();
     vk::FitToText(*this);
@@ -132,12 +135,17 @@ Palettes_Fenetre::Porte_Outils* Palettes_Fenetre::Outils()
     return Module1::Palette_Outils.get();
 }
 
+int Tools_Palette::FullWidth() const
+{
+    return vk::WidthShowingTitle(*this, Largeur_Large);
+}
+
 void Tools_Palette::Layout()
 {
     setWindowTitle(Translation::dc_Tools(QString()));
     setObjectName(QStringLiteral("Tools_Palette"));
     // The palette keeps the platform's own background.
-    resize(Largeur_Large, Hauteur);
+    resize(FullWidth(), Hauteur);
     setMinimumSize(Largeur_Etroite, Hauteur);
     setMaximumSize(32000, 32000);
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -176,7 +184,7 @@ void Tools_Palette::Event_Opening()
         // The frame holder: an object of two points, both at 0 (a plain drawing object has no
         // kind of its own here; a rectangle carries exactly the two corners).
         Liste_Copie(Dim_Copie) = Nouvel_Objet_De_Type(Code_Objet::Rect).shared();
-        resize(Module1::Fl_Tools_Retractable ? Largeur_Etroite : Largeur_Large, height());
+        resize(Module1::Fl_Tools_Retractable ? Largeur_Etroite : FullWidth(), height());
     }
     VK_CATCH("Tools_Palette:Open")
 }
@@ -211,7 +219,7 @@ void Tools_Palette::Event_MouseEnter(int64_t mouseX)
         Module1::SetTransparency(*this, 1.0F);
         setCursor(Qt::ArrowCursor);
         if (mouseX - geometry().x() < Largeur_Etroite) {
-            resize(Largeur_Large, height());
+            resize(FullWidth(), height());
             update();
         }
         Fl_L_doubleclick = false;

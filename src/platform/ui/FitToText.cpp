@@ -1,6 +1,7 @@
 #include "platform/ui/FitToText.h"
 
 #include "platform/base/ErrorGuard.h"
+#include "platform/ui/TitleWidth.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -806,6 +807,9 @@ public:
         // A caption changed, or the window came on screen with the texts its opening put in.
         if (watched == mWindow && event->type() == QEvent::Show)
             mShowing = true;
+        // A new title is shown whole at once.
+        if (watched == mWindow && event->type() == QEvent::WindowTitleChange)
+            fitNow();
         if (event->type() == QEvent::LayoutRequest
             || (watched == mWindow && (event->type() == QEvent::Show || event->type() == QEvent::Resize)))
             fitLater();
@@ -853,6 +857,8 @@ private:
     }
 
     void fitWindow();
+    void fitTitleWhileFolded();
+    void give(const QSize& size, int least, const QRect& before, const QSize& was);
 
     // The strip's lowest row never wraps: the window is never made narrower than it needs, with
     // the bar beside it, nor than the smallest width it was built with. A window narrower than
@@ -915,9 +921,12 @@ void Keeper::fitNow()
 void Keeper::fitWindow()
 {
     QWidget& window = *mWindow;
-    // A window folded to its title bar shows nothing to fit; it is fitted when it opens out.
-    if (window.property("vk_folded").toBool())
+    // A window folded to its title bar shows nothing to fit but its title; its controls are
+    // fitted when it opens out.
+    if (window.property("vk_folded").toBool()) {
+        fitTitleWhileFolded();
         return;
+    }
     // Fitted anew, the window starts from its size as its own code sets it, without the growth.
     const QSize base = mAnew ? (window.size() - FittedGrowth(window)).expandedTo(NoGrowth) : window.size();
     if (mAnew)
@@ -925,27 +934,54 @@ void Keeper::fitWindow()
     const QSize growth = FitHolder(window, 0, base);
     if (mAnew)
         ForEachFitted(window, MarkPlaced);
-    else if (growth.width() <= 0 && growth.height() <= 0)
+    QSize size = base + growth;
+    const int titled = WidthShowingTitle(window, size.width());
+    const bool grown = growth.width() > 0 || growth.height() > 0;
+    if (!mAnew && !grown && titled <= size.width())
         return;
+    // The room the controls need, kept from now on when they grew; the title's comes on top.
+    int least = mAnew || grown ? size.width() : window.minimumWidth();
+    size.setWidth(titled);
     const QRect before = window.frameGeometry();
     const QSize was = window.size();
-    QSize size = base + growth;
     // Never past the screen: a text too long for any window (a file's path) stays cut rather than
     // push the window's buttons out of reach.
     if (const QScreen* screen = window.screen()) {
         const QSize room = screen->availableGeometry().size() - QSize(ScreenMargin, ScreenMargin);
         size = size.boundedTo(room.expandedTo(base));
+        least = std::min(least, size.width());
     }
     if (mAnew && size == was)
         return;
     window.setProperty(GrownProperty,
         (mAnew ? NoGrowth : FittedGrowth(window)) + QSize(size.width() - base.width(), growth.height()));
+    give(size, least, before, was);
+}
+
+// Folded, the window keeps its height of a title bar and widens for its title alone.
+void Keeper::fitTitleWhileFolded()
+{
+    QWidget& window = *mWindow;
+    const QSize was = window.size();
+    const int titled = WidthShowingTitle(window, was.width());
+    if (titled <= was.width())
+        return;
+    window.setProperty(GrownProperty, FittedGrowth(window) + QSize(titled - was.width(), 0));
+    give(QSize(titled, was.height()), window.minimumWidth(), window.frameGeometry(), was);
+}
+
+// The window takes its fitted size, no narrower from now on than `least` if it can be resized;
+// on screen, it stays inside the screen.
+void Keeper::give(const QSize& size, int least, const QRect& before, const QSize& was)
+{
+    QWidget& window = *mWindow;
     if (window.minimumSize() == window.maximumSize()) {
         window.setFixedSize(size);
     } else {
-        // Later sizes the window's own code asks for keep the room its texts need across; a
-        // largest size the window was built with gives way to them.
-        window.setMinimumWidth(std::max(window.minimumWidth(), size.width()));
+        // Later sizes the window's own code asks for keep the room its texts need across (the
+        // next fitting widens it again for its title); a largest size the window was built with
+        // gives way to them.
+        window.setMinimumWidth(std::max(window.minimumWidth(), least));
         window.setMaximumSize(window.maximumSize().expandedTo(size));
         window.resize(size);
     }

@@ -25,8 +25,9 @@
 // Once fitted, the window stays fitted: a caption changed later (a label's or a button's text,
 // the row a popup menu shows) fits the window again once the event loop runs, and a field whose
 // text the program sets (not the user typing) fits it at once; so do each showing and resizing
-// of the window. A window folded to its title bar (vk::SetWindowHeight) is fitted when it opens
-// out.
+// of the window, and each change of its title. A window folded to its title bar
+// (vk::SetWindowHeight) is fitted when it opens out. A window that keeps its title whole
+// (vk::KeepTitleWhole) is fitted at least as wide as its title needs, folded or not.
 
 #include <QList>
 #include <QSize>

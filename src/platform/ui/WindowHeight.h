@@ -11,11 +11,9 @@ class QWidget;
 namespace vk {
 
 // Fixes the window's height, that of the window as built: what its controls grew to their texts
-// (vk::FitToText) comes on top. 0 or less folds it to its title bar, which the window then is
-// wide enough to show its title in (TitleBarWidth); opened out, it takes back its own width.
+// (vk::FitToText) comes on top. 0 or less folds it to its title bar; folded or opened out, it
+// keeps its width, as wide as its title needs (vk::KeepTitleWhole).
 void SetWindowHeight(QWidget& window, int64_t height);
-// The width a title bar needs to show the window's title whole beside its buttons.
-int TitleBarWidth(const QWidget& window);
 // The window's height: 0 while it is folded.
 int64_t WindowHeight(const QWidget& window);
 

@@ -9,6 +9,7 @@
 #include "support/ManualClock.h"
 
 #include "dialogs/styles/DialogFontSize.h"
+#include "platform/ui/TitleWidth.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -16,6 +17,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -277,7 +280,7 @@ TEST_F(TextPaletteTest, FoldsOnlyWhenNotNeededAgain)
     vktest::ManualClock clock;
     Module1::Gbl_Minimize_Delay = 40;
     Module1::Gbl_Data_Prefs->fl_auto_retractable = true;
-    EXPECT_EQ(pal().size(), QSize(90, 150));
+    EXPECT_EQ(pal().size(), QSize(std::max(90, vk::TitleBarWidth(pal())), 150)) << "or as its title needs";
 
     pal().ChangeTaille(false);
     pal().ChangeTaille(true);

@@ -4,10 +4,13 @@
 #include "palettes/SnapPalettesFixture.h"
 
 #include "platform/graphics/Graphics.h"
+#include "platform/ui/TitleWidth.h"
 
 #include <QImage>
 
 #include <cstdlib>
+
+#include <algorithm>
 
 namespace {
 
@@ -112,7 +115,7 @@ TEST_F(SnapIcons, ThePaletteShowsItsSixToggles)
     if (const QByteArray folder = qgetenv("VK_SHOTS"); !folder.isEmpty())
         shot.scaled(shot.size() * 6)
             .save(QString::fromLocal8Bit(folder) + QStringLiteral("/snap_palette.png"));
-    ASSERT_EQ(shot.size(), QSize(84, 48));
+    ASSERT_EQ(shot.size(), QSize(std::max(84, vk::TitleBarWidth(snap())), 48)) << "or as its title needs";
     // Pressed faces (grid, vertices, centres) are darker than released ones (the lower row).
     const auto grey = [&](int x, int y) { return qGray(shot.pixel(x, y)); };
     for (const int x : { 0, 28, 56 }) {

@@ -1,6 +1,9 @@
 // The compact snap palette: one letter per mode that is on, each in its fixed place.
 
 #include "palettes/SnapPalettesFixture.h"
+#include "platform/ui/TitleWidth.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -8,7 +11,9 @@ using CompactSnapPalette = SnapPalettesTest;
 
 TEST_F(CompactSnapPalette, ShowsTheLetterOfEachModeThatIsOnInItsPlace)
 {
-    EXPECT_EQ(strip().size(), QSize(99, 20));
+    // As built, or as its title needs beside the title bar's buttons.
+    const QSize built(std::max(99, vk::TitleBarWidth(strip())), 20);
+    EXPECT_EQ(strip().size(), built);
     EXPECT_EQ(strip().windowTitle(), QStringLiteral("Snap")) << "named as the palette it stands in for";
     const char* letters[] = { "G", "E", "C", "I", "P", "T" };
     for (const bool on : { true, false }) {
@@ -21,7 +26,7 @@ TEST_F(CompactSnapPalette, ShowsTheLetterOfEachModeThatIsOnInItsPlace)
             EXPECT_EQ(label.text(), QString::fromLatin1(letters[n - 1])) << n;
             EXPECT_EQ(label.geometry(), QRect(3 + 15 * (n - 1), 0, 14, 20)) << n;
         }
-        EXPECT_EQ(strip().size(), QSize(99, 20)) << on;
+        EXPECT_EQ(strip().size(), built) << on;
     }
     // One mode: only its letter, the others' places empty.
     Module1::Fl_Attir_Perpendiculaire = true;

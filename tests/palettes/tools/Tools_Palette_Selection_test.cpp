@@ -6,8 +6,11 @@
 #include "palettes/composed/Composed_Lines.h"
 #include "scripting/Command_Line.h"
 #include "support/ManualClock.h"
+#include "platform/ui/TitleWidth.h"
 
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -247,7 +250,7 @@ TEST_F(ToolsPaletteTest, TheTextToolFillsAndOpensTheTextPaletteWhileItIsShownAnd
     EXPECT_EQ(text.PopupMenuFont.currentText(), QStringLiteral("DejaVu Serif"));
     EXPECT_TRUE(text.BevelButtonStyle[0]->Value());
     EXPECT_TRUE(text.Expanded);
-    EXPECT_EQ(text.size(), QSize(Text_Palette::Largeur, Text_Palette::Hauteur));
+    EXPECT_EQ(text.size(), QSize(std::max(Text_Palette::Largeur, vk::TitleBarWidth(text)), Text_Palette::Hauteur));
     EXPECT_EQ(text.TimerMinimize.RunMode(), vk::Timer::Off);
 
     // Any other tool starts its collapse.

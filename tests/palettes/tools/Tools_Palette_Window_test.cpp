@@ -5,8 +5,11 @@
 
 #include "common/Module1_Windows.h"
 #include "platform/base/Ticks.h"
+#include "platform/ui/TitleWidth.h"
 
 #include <QCloseEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,7 +23,8 @@ TEST_F(ToolsPaletteTest, ThePaletteOpensInvisibleInItsPlaceNarrowOrWide)
 
     Module1::Fl_Tools_Retractable = false;
     Tools_Palette wide;
-    EXPECT_EQ(wide.size(), QSize(140, 265));
+    // Every button, and its title whole beside the title bar's buttons.
+    EXPECT_EQ(wide.size(), QSize(std::max(140, vk::TitleBarWidth(wide)), 265));
 }
 
 TEST_F(ToolsPaletteTest, AnOptionWindowOpensBesideThePaletteAndNeedsIt)
@@ -97,10 +101,11 @@ TEST_F(ToolsPaletteTest, ButtonsOpenWithTheirTooltipsOrNone)
 TEST_F(ToolsPaletteTest, TheMouseWidensAndNarrowsThePalette)
 {
     Tools_Palette& p = palette();
+    const int wide = std::max(140, vk::TitleBarWidth(p));
     const int left = p.geometry().x();
     p.Fl_L_doubleclick = true;
     p.Event_MouseEnter(left + 27);
-    EXPECT_EQ(p.width(), 140);
+    EXPECT_EQ(p.width(), wide);
     EXPECT_DOUBLE_EQ(p.windowOpacity(), 1.0);
     EXPECT_FALSE(p.Fl_L_doubleclick);
 
@@ -111,21 +116,21 @@ TEST_F(ToolsPaletteTest, TheMouseWidensAndNarrowsThePalette)
     EXPECT_FALSE(p.Fl_L_doubleclick);
 
     // Entering a wide palette far from its left edge keeps it as it is, but opaque.
-    p.resize(140, 265);
+    p.resize(wide, 265);
     Module1::SetTransparency(p, 0.5F);
     p.Event_MouseEnter(left + 60);
     EXPECT_DOUBLE_EQ(p.windowOpacity(), 1.0);
 
     Module1::Fl_Tools_Retractable = false;
     p.Event_MouseExit();
-    EXPECT_EQ(p.width(), 140);
+    EXPECT_EQ(p.width(), wide);
 
     // While a file dialog is up the palette ignores the mouse.
     Module1::Fl_Tools_Retractable = true;
     Module1::Fl_PaletteFocus = false;
     p.Fl_L_doubleclick = true;
     p.Event_MouseExit();
-    EXPECT_EQ(p.width(), 140);
+    EXPECT_EQ(p.width(), wide);
     EXPECT_TRUE(p.Fl_L_doubleclick);
     Module1::Fl_PaletteFocus = true;
 }
