@@ -1,7 +1,8 @@
 // Duplicate and move in the running program: a line drawn on the canvas, Ctrl+M answered in the
 // duplicate-and-move window with a row of copies, undone in one step, then a circular copy about
 // the next click; a rectangle moved and copied by each option of the window's first page, each
-// undone and redone; and the fillet tool's options opened by a double click on its button.
+// undone and redone; where the window opens; and the fillet tool's options opened by a double
+// click on its button.
 
 #include "e2e/DrawingBytes.h"
 #include "e2e/RoadUser.h"
@@ -231,9 +232,11 @@ TEST_F(DuplicateAndMoveInTheProgram, ADoubleClickOnTheFilletToolOpensItsOptions)
     EXPECT_EQ(Module1::Valeur_Conge, 12);
 }
 
-// The tools palette dragged up over the frame's menu bar, or down to the screen's bottom: the
-// duplicate-and-move window opens beside it, but below the menu bar and inside the screen's
-// available area, over or beside the drawing.
+// The tools palette dragged up over the frame's menu bar, down to the screen's bottom, or over to
+// the screen's right half: the duplicate-and-move window first opens beside it, on its right or,
+// in the right half, on its left, below the menu bar and inside the screen's available area,
+// with the size it shows with once its texts have widened it (a window placed for the size it
+// was built with covered the palette's edge).
 TEST_F(DuplicateAndMoveInTheProgram, ItsWindowOpensBelowTheMenuBarAndInsideTheScreen)
 {
     ASSERT_NO_FATAL_FAILURE(drawOne(Tools_Palette::Outil_Ligne, QPoint(200, 200), QPoint(220, 200)));
@@ -242,19 +245,36 @@ TEST_F(DuplicateAndMoveInTheProgram, ItsWindowOpensBelowTheMenuBarAndInsideTheSc
     const QWidget& bar = *App().Menus->Bar;
     const int barBottom = bar.mapToGlobal(QPoint(0, bar.height())).y();
     const QRect screen = tools.screen()->availableGeometry();
-    for (const int top : { bar.mapToGlobal(QPoint()).y() - 10, screen.bottom() - 40 }) {
-        SCOPED_TRACE(top);
-        tools.move(tools.x(), top);
+    const struct {
+        const char* name;
+        QPoint place;
+        bool onItsRight;
+    } cases[] = {
+        { "over the menu bar", QPoint(tools.x(), bar.mapToGlobal(QPoint()).y() - 10), true },
+        { "at the screen's bottom", QPoint(tools.x(), screen.bottom() - 40), true },
+        { "in the right half", QPoint(screen.center().x() + 100, screen.top() + 200), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The window takes its place when it is first opened.
+        if (DialogMove::Existe())
+            DialogMove::Instance().Close();
+        settle();
+        tools.move(c.place);
         settle();
         ui->answerWindow(QStringLiteral("DialogMove")).press(QStringLiteral("PushButton2"));
         user.menu("ActionMoveandDuplicate");
         ASSERT_EQ(ui->unansweredCount(), 0);
         const QRect opened = DialogMove::Instance().frameGeometry();
+        const QRect palette = tools.frameGeometry();
         EXPECT_GE(opened.top(), barBottom) << "over the menu bar";
         EXPECT_TRUE(screen.contains(opened))
             << opened.top() << " to " << opened.bottom() << " on a screen of " << screen.top() << " to "
             << screen.bottom();
-        EXPECT_GT(opened.left(), tools.frameGeometry().right()) << "beside the tools palette";
+        if (c.onItsRight)
+            EXPECT_GT(opened.left(), palette.right()) << "beside the tools palette";
+        else
+            EXPECT_LT(opened.right(), palette.left()) << "beside the tools palette";
     }
 }
 
