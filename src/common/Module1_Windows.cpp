@@ -115,6 +115,11 @@ void Move_Dialog_OnScreen(QWidget& w)
     QMdiArea* area = application::DrawingWindowArea();
     QMainWindow* frame = area != nullptr ? qobject_cast<QMainWindow*>(area->window()) : nullptr;
     Place_Sur_Ecran(w, w.pos(), Sous_Barre_Menus(frame));
+    // A window coming on screen that the window system has not framed yet: Qt would hand it the
+    // place as the inside's, and the frame would stand a title bar higher, over the menus.
+    QWindow* window = w.windowHandle();
+    if (window != nullptr && w.frameGeometry() == w.geometry())
+        window->setFramePosition(w.pos());
 }
 
 QRect Sous_Barre_Menus(const QMainWindow* cadre)

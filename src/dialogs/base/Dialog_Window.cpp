@@ -2,6 +2,7 @@
 
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_Windows.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/FitToText.h"
@@ -178,7 +179,20 @@ void Dialog_Window::showEvent(QShowEvent* event)
     }
     // The controls grow to their texts in the font the window is shown with.
     vk::FitToText(*this);
+    if (mPlaceAtShowing) {
+        mPlaceAtShowing = false;
+        Place_Pres_Des_Outils();
+    }
     QDialog::showEvent(event);
+}
+
+void Dialog_Window::Place_Pres_Des_Outils()
+{
+    try {
+        Module1::Move_Dialog_OnScreen(*this);
+        mPlaceAtShowing = !isVisible();
+    } catch (const vk::NilObjectException&) {
+    }
 }
 
 void Dialog_Window::enterEvent(QEnterEvent* event)

@@ -114,6 +114,11 @@ protected:
     // The mouse-enter step that most windows share: the application's mouse cursor becomes the
     // standard arrow pointer, whatever the drawing under the window last asked for.
     static void ShowArrowPointer();
+    // Opens the window beside the tools palette, below the frame's menu bar and inside the screen
+    // (Module1::Move_Dialog_OnScreen): placed now, and again when it first comes on screen, once
+    // its controls have grown to their texts, so that the place holds for the size it shows with.
+    // Without the tools palette the window stays where the system puts it.
+    void Place_Pres_Des_Outils();
     // Forgets the one instance, when the window is it (Dialog_Single).
     virtual void Forget() { }
     // Whether the window is the one instance of its kind (Dialog_Single).
@@ -137,6 +142,7 @@ private:
     // pages of tab widgets are laid out only when shown, so the conversion is made again then.
     std::vector<std::pair<QPointer<QWidget>, QRect>> mWindowPlaces;
     bool mPlacesShown = false;
+    bool mPlaceAtShowing = false; // placed beside the tools palette at its first showing
     bool mClosing = false;
     bool mClosed = false;
 };

@@ -27,7 +27,7 @@ void DialOptionToolCutLines::Event_Opening()
     RadioButton2.setChecked(Module1::Mode_Coupe == 2);
     RadioButton3.setChecked(Module1::Mode_Coupe == 3);
     CheckBox1.setChecked(Module1::Fl_CutLines_Second);
-    Place_Pres_Des_Outils(*this);
+    this->Place_Pres_Des_Outils();
 }
 
 void DialOptionToolCutLines::Ecrit_Reglages()

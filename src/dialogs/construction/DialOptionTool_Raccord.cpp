@@ -3,12 +3,10 @@
 #include "common/Module1_Entry.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Units.h"
-#include "common/Module1_Windows.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/construction/DialOptionToolChanfrein.h"
 #include "dialogs/construction/DialOptionToolConge.h"
 #include "drawing/WDessin.h"
-#include "platform/base/Exceptions.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
 
@@ -44,15 +42,6 @@ double Lit_Longueur(const QString& entry, const Data_Prefs& prefs)
 QString Nom_Unite(const Data_Prefs& prefs)
 {
     return Module1::Str_Unite(prefs.unite);
-}
-
-void Place(QWidget& window)
-{
-    try {
-        Module1::Move_Dialog_OnScreen(window);
-    } catch (const vk::NilObjectException&) {
-        // Without the tools palette the window stays where the system puts it.
-    }
 }
 
 void Refuse_Longueur(QLineEdit& field)

@@ -50,8 +50,6 @@ QString Texte_Longueur(double length, const Data_Prefs& prefs);
 double Lit_Longueur(const QString& entry, const Data_Prefs& prefs);
 // The name of the unit of `prefs`; empty for feet and inches, whose texts carry their marks.
 QString Nom_Unite(const Data_Prefs& prefs);
-// Places the window beside the tools palette, when there is one.
-void Place(QWidget& window);
 // Tells, with a beep, that the field's entry gives a length of 0, and selects it.
 void Refuse_Longueur(QLineEdit& field);
 
@@ -149,7 +147,7 @@ protected:
         RadioButton3.setChecked(Module1::Mode_Coupe == 3);
         RadioButton4.setChecked(mType == 1);
         RadioButton5.setChecked(mType == 2);
-        Raccord::Place(*this);
+        this->Place_Pres_Des_Outils();
         QLineEdit& target = mType == 1 ? EditField1 : EditField2;
         target.setText(Raccord::Texte_Longueur(mValue, Raccord::Reglages()));
         target.setSelection(0, 255);

@@ -52,7 +52,7 @@ QLineEdit* DialogConstrainAngles::EditAngle(int64_t index) const
 
 void DialogConstrainAngles::Event_Opening()
 {
-    Place_Pres_Des_Outils(*this);
+    this->Place_Pres_Des_Outils();
     SUnite_angle = vk::ToInteger(Reglages_Unite().unite_Angle);
     GroupBox1.setTitle(Module1::Str_Unite_Angle(SUnite_angle));
     Coef_UAngle = Module1::Facteur_Angles(SUnite_angle);

@@ -30,7 +30,7 @@ int64_t DialogEnterNumber::Value() const
 
 void DialogEnterNumber::Event_Opening()
 {
-    Place_Pres_Des_Outils(*this);
+    this->Place_Pres_Des_Outils();
     if (Module1::Dessin_Courant)
         EditField1.setText(vk::Str(Module1::Dessin_Courant->regPoly_nbSides));
     EditField1.selectAll();

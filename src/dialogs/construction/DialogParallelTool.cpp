@@ -82,7 +82,7 @@ QRadioButton& DialogParallelTool::radioButton_offset(int64_t rule) const
 
 void DialogParallelTool::Event_Opening()
 {
-    Place_Pres_Des_Outils(*this);
+    this->Place_Pres_Des_Outils();
     const Data_Prefs& prefs = Reglages_Unite();
     const QString unit = Module1::Str_Unite(prefs.unite);
     for (QLabel* label : { &Label3, &Label6, &Label7 })

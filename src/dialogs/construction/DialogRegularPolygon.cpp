@@ -89,7 +89,7 @@ DialogRegularPolygon::DialogRegularPolygon()
 
 void DialogRegularPolygon::Event_Opening()
 {
-    Place_Pres_Des_Outils(*this);
+    this->Place_Pres_Des_Outils();
     // Without a drawing there are no settings to show; the dispatcher copies nothing back.
     if (Module1::Dessin_Courant) {
         const WDessin& dessin = *Module1::Dessin_Courant;

@@ -18,16 +18,6 @@
 #include <functional>
 #include <utility>
 
-// Places an option window beside the tools palette, as the tool-option windows open; without the
-// palette the window stays where the system puts it.
-inline void Place_Pres_Des_Outils(QWidget& window)
-{
-    try {
-        Module1::Move_Dialog_OnScreen(window);
-    } catch (const vk::NilObjectException&) {
-    }
-}
-
 template <class W> class Dialog_Choice : public Dialog_Single<W> {
 public:
     using Dialog_Single<W>::Dialog_Single;

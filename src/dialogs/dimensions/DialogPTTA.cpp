@@ -112,7 +112,7 @@ void DialogPTTA::Event_Opening()
 {
     L_PTTA_Fleche = vk::Ref<TArrow>::make();
     L_PTTA_Fleche->Affecte_avec(Module1::PTTA_Fleche);
-    Place_Pres_Des_Outils(*this);
+    this->Place_Pres_Des_Outils();
     Remplit_Polices(PopupMenu3, Module1::Liste_Fonts);
     setWindowTitle(Outil_Courbe() ? Translation::dc_Textwithspline() : Translation::dc_Textwithline());
     Affiche_Donnees();

@@ -213,7 +213,7 @@ QToolButton& DialogPrefCotes::BevelButtonStyle(int64_t index) const
 
 void DialogPrefCotes::Event_Opening()
 {
-    Place_Pres_Des_Outils(*this);
+    this->Place_Pres_Des_Outils();
     Remplit_Polices(PopupMenu3, Module1::Liste_Fonts_Menu);
     const vk::Ref<Data_Cote>& style = Style_En_Vigueur();
     if (!style)

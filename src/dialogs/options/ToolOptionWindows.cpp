@@ -21,7 +21,7 @@ DialOptionToolScissor::DialOptionToolScissor()
 void DialOptionToolScissor::Event_Opening()
 {
     CheckBox1.setChecked(Module1::Fl_Scissor_Cut2);
-    Place_Pres_Des_Outils(*this);
+    this->Place_Pres_Des_Outils();
 }
 
 void DialOptionToolScissor::Event_MouseEnter()
@@ -53,7 +53,7 @@ DialogVectorize::DialogVectorize()
 void DialogVectorize::Event_Opening()
 {
     CheckBox1.setChecked(Module1::Fl_Vectorize);
-    Place_Pres_Des_Outils(*this);
+    this->Place_Pres_Des_Outils();
 }
 
 void DialogVectorize::Event_MouseEnter()

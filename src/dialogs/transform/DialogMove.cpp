@@ -2,12 +2,10 @@
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
-#include "common/Module1_Windows.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/base/Exceptions.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/SystemAppearance.h"
 
@@ -185,11 +183,7 @@ void DialogMove::SetTabOrders()
 
 void DialogMove::Event_Opening()
 {
-    try {
-        Module1::Move_Dialog_OnScreen(*this);
-    } catch (const vk::NilObjectException&) {
-        // Without the tools palette the window stays where the system puts it.
-    }
+    Place_Pres_Des_Outils();
     // Turning the upper block on enables its fields and disables the lower block's.
     RadioButton1.setChecked(true);
     CheckBox1.setChecked(true);
