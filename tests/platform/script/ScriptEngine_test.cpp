@@ -11,12 +11,12 @@
 #include <QMap>
 #include <QScopeGuard>
 
-#include <pthread.h>
-#include <time.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <atomic>
-#include <functional>
-
+#include <cstdio>
+#include <cstring>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -65,6 +65,27 @@ public:
 
 // A clock that stands still but when the test moves it, read by the watchdog's thread as well.
 std::atomic<int64_t> clockMs { 0 };
+
+// The time a thread of this process has spent in the program's own code (user time), in ms, read
+// from any thread; -1 where the system does not tell.
+int64_t userMsOfThread(long thread)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%ld/stat", thread);
+    std::FILE* f = std::fopen(path, "r");
+    if (f == nullptr)
+        return -1;
+    char line[1024];
+    const bool read = std::fgets(line, sizeof line, f) != nullptr;
+    std::fclose(f);
+    // The fields after the name, which ends at the last ')': state, then eleven more, then utime.
+    const char* rest = read ? std::strrchr(line, ')') : nullptr;
+    unsigned long long ticks = 0;
+    if (rest == nullptr
+        || std::sscanf(rest + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu", &ticks) != 1)
+        return -1;
+    return int64_t(ticks * 1000 / sysconf(_SC_CLK_TCK));
+}
 
 class Engine : public ::testing::Test {
 protected:
@@ -608,15 +629,13 @@ TEST_F(Engine, TheLanguagesLoopsOverHugeLengthsStopAndGiveWhatTheLanguageSays)
 TEST_F(Engine, ASortReplaceSplitOrMatchOfAHugeValueStopsAtItsLimit)
 {
     // The clock stands while the script makes its values, and counts the work from its call of a
-    // method on.
-    static clockid_t scriptClock;
-    ASSERT_EQ(pthread_getcpuclockid(pthread_self(), &scriptClock), 0);
+    // method on: the script thread's own time in the program, not in the system. A machine short
+    // of memory makes the system's part grow without bound (the collector's walk over a heap of
+    // swapped pages came to seconds of the thread's time), and it is no work of the script's.
+    static const long thread = syscall(SYS_gettid);
     static std::atomic<int64_t> from { -1 };
-    const auto workMs = [] {
-        timespec t {};
-        clock_gettime(scriptClock, &t);
-        return int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-    };
+    const auto workMs = [] { return userMsOfThread(thread); };
+    ASSERT_GE(workMs(), 0);
     const int64_t limit = vk::ScriptEngine::TimeLimitMs;
     const auto restore = qScopeGuard([limit] {
         vk::ScriptEngine::TimeLimitMs = limit;
@@ -630,15 +649,19 @@ TEST_F(Engine, ASortReplaceSplitOrMatchOfAHugeValueStopsAtItsLimit)
     engine.RuntimeError = [&stopped, workMs](vk::ScriptEngine*, int64_t, const vk::RuntimeException&) {
         stopped = workMs();
     };
+    // Values of a few tens of MB: a run may take no more than half of the memory the system has
+    // free as it begins, and on a machine short of memory larger ones were stopped while made.
     const char* const make = "var numbers = [];\nfor (var i = 0; i < 3000000; i++) numbers.push((i * 7919) % 3000017);\n"
-                             "var text = 'ab'.repeat(50000000), part = text.slice(0, 4000000);\nadd(0, 0);\n";
+                             "var text = 'ab'.repeat(2000000);\nadd(0, 0);\n";
     for (const char* call : { "numbers.slice(0, 300000).sort();", "numbers.sort(function (x, y) { return x - y; });",
              "text.replace(/a/g, 'c');", "text.replace(/a/g, function () { return 'c'; });",
-             "/(?:)/[Symbol.split](part);", "/a/g[Symbol.match](part);" }) {
+             "/(?:)/[Symbol.split](text);", "/a/g[Symbol.match](text);" }) {
         SCOPED_TRACE(call);
         from = -1;
+        stopped = -1;
         run(QByteArray(QByteArray(make) + call).constData());
         EXPECT_TRUE(engine.Interrupted());
+        ASSERT_GE(from, 0) << "stopped before the call: " << runMessage.toStdString();
         EXPECT_LT(stopped - from, 1000) << "ms of work before the stop";
     }
 }
