@@ -75,7 +75,8 @@ constexpr double drawingSize = 4000;
 using vkbench::made;
 
 // A new drawing window holding `count` generated objects of the mix over the drawing, all on
-// its first layer; it lives for the run.
+// its first layer, with its box index in step, as the window's first paint brings it before the
+// user clicks or selects in it (no row pays for that once); it lives for the run.
 WDessin& generatedWindow(int count, unsigned seed)
 {
     static std::vector<vk::Ref<WDessin>> held;
@@ -87,6 +88,7 @@ WDessin& generatedWindow(int count, unsigned seed)
     vkbench::countOnFirstLayer(w);
     w.Nb_groupe = vkbench::groupsIn(count);
     w.sensitivity = 3;
+    w.Index_Des_Boites();
     return w;
 }
 
