@@ -46,6 +46,8 @@ Chain chainAmongObjects(int64_t n)
     }
     vkbench::countOnFirstLayer(w);
     w.Tab_Layers(1)->first_object = w.Dim_Liste + 1;
+    // Its box index in step, as the window's first paint leaves it before the user selects.
+    w.Index_Des_Boites();
     return made;
 }
 

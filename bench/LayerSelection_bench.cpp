@@ -51,6 +51,8 @@ vk::Ref<WDessin> twoLayers(int count, bool grouped)
             w->Liste_Objet(i)->isGrouped = true;
         }
     }
+    // Its box index in step, as the window's first paint leaves it before the user selects.
+    w->Index_Des_Boites();
     return w;
 }
 

@@ -21,6 +21,8 @@ WDessin& drawing()
         for (int64_t i = 1; i <= window->Dim_Liste; ++i)
             window->Liste_Objet(i)->Ep_Trait = 1;
         window->Fl_AttirWALayers = true;
+        // Its box index in step, as the window's first paint leaves it before the user selects.
+        window->Index_Des_Boites();
     }
     return *window;
 }
