@@ -55,13 +55,23 @@ protected:
     ~Porte_Outils() = default;
 };
 
+// A drawing's selection as the edit palette's counter shows it (drawing/selection/
+// WDessin_SelectionCount.h counts it): in pieces, an object of no group or one outermost group.
+struct SelectionCount {
+    int64_t shown = 0; // the piece of the object shown, from 1; else the position asked for
+    int64_t pieces = 0;
+    int64_t objects = 0; // the selected objects, which the stepping buttons go through
+    bool group = false; // the piece shown is a group
+};
+
 // ---- The edit palette: the count of the selection, the scale, the title and the rows.
 class Porte_Edition {
 public:
     // The rows, the scale field and the segment edited, as the drawing kinds fill them.
     virtual Palette_Affichage::Lignes_Edition& Lignes() = 0;
-    // Shows "index/count" of the selection and the stepping buttons.
-    virtual void Update_NbSelected(int64_t index, int64_t count) = 0;
+    // Shows "shown/pieces" of the selection, a group's piece as a group, and the stepping
+    // buttons.
+    virtual void Update_NbSelected(const SelectionCount& count) = 0;
     // The count of objects a selection frame would take, while the frame is dragged.
     virtual void Montre_Compte(int64_t count) = 0;
     // Clears the rows, the kind, the counter and the layer; folds the palette when asked.
@@ -187,8 +197,6 @@ template <class Porte> Porte& Exige(Porte* palette)
 }
 
 // What the window asks most, done when the palette is there.
-// The edit palette shows "index/count" of the selection.
-void Montre_Selection(int64_t index, int64_t count);
 // The attributes palette's line width; without the palette, the preferences' default width.
 double Epaisseur_Trait();
 // The edit palette's scale field shows `scale`.

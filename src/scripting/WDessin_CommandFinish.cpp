@@ -4,9 +4,9 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
-#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/attributes/Affichage_Palettes.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "model/object/Objet_Dessin.h"
 
 // Objects past those the layers account for are under construction: they go, with the
@@ -78,6 +78,6 @@ void WDessin::Termine_Objet_Commande(double x2, double y2, int64_t countBefore)
     Change_Echelle(Affichage_Palettes::Donnees(*this, shown));
     Affichage_Palettes::Attributs(shown);
     Num_Displayed = NbSelected;
-    Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
+    Selection::ShowCount(*this, Num_Displayed);
     String_Selected();
 }

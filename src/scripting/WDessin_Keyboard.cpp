@@ -19,6 +19,7 @@
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/attributes/Affichage_Palettes.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_Polygon.h"
@@ -150,7 +151,7 @@ void WDessin::Rafraichit_Edit_Palette()
     Expand_Attribut_and_Edit_Palette();
     Change_Echelle(Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(NbSelected))));
     Num_Displayed = NbSelected;
-    Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
+    Selection::ShowCount(*this, Num_Displayed);
 }
 
 // Alt+Tab: the next object after the last selected one, going round the list, that lies on a

@@ -7,12 +7,12 @@
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
-#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/scripts/InputScript.h"
 #include "dialogs/scripts/ScriptEdit.h"
 #include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/layers/Runs_Coherents.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/texts/Objet_String.h"
@@ -217,7 +217,7 @@ bool WDessin::Call_RBScript()
             Num_Displayed = NbSelected;
             Affichage_Palettes::Attributs(shown);
         }
-        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
+        Selection::ShowCount(*this, Num_Displayed);
     }
     // A run that leaves the drawing disagreeing with itself (its count and its list apart, which
     // leaves nothing above to do) is taken back whole, and said so.

@@ -8,6 +8,7 @@
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
+#include "common/translation/Translation.h"
 #include "model/texts/Objet_String.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
@@ -316,6 +317,78 @@ TEST_F(EditPaletteValues, RotationAndResizeShowTheNewValues)
         user.menu("EditClear");
         ASSERT_EQ(w().Dim_Liste, 0);
     }
+}
+
+// The counter counts what the user made, on every road that changes the selection: a dimension,
+// four grouped objects, reads as one group, a line drawn after it as one line, and the selection
+// of both as two pieces, the last one made shown; grouped, the two are one piece, and each road
+// from the tools, the pointer, the menus and the palette's own showing counts them so.
+TEST_F(EditPaletteValues, TheCounterCountsTheSelectionInThePiecesTheUserMade)
+{
+    const Edit_Palette& e = *Module1::Palette_Edit;
+    const auto counter = [&e] {
+        return QString(e.Label16.Text.value() + u' ' + e.Label15.Text.value()).trimmed().toStdString();
+    };
+    const auto arrow = [this] { user.chooseTool(Tools_Palette::Outil_Fleche); };
+    const auto dimension = [this](int y) {
+        user.chooseTool(Tools_Palette::Outil_Cote);
+        user.drag(QPoint(200, y), QPoint(300, y));
+        user.click(QPoint(250, y + 40));
+    };
+    // A stroke of the lasso around the first dimension.
+    const auto lasso = [&, this] {
+        user.chooseTool(Tools_Palette::Outil_Lasso);
+        stroke({ QPoint(180, 170), QPoint(340, 170), QPoint(340, 290), QPoint(180, 290), QPoint(180, 172) });
+    };
+    struct Step {
+        const char* road;
+        std::function<void()> act;
+        const char* counter;
+    };
+    const Step steps[] = {
+        { "a dimension drawn", [&] { dimension(200); }, "1/1 Group" },
+        { "a line drawn",
+            [this] {
+                user.chooseTool(Tools_Palette::Outil_Ligne);
+                user.drag(QPoint(60, 60), QPoint(160, 60));
+            },
+            "1/1 Line" },
+        { "Select All", [this] { user.menu("EditSelectAll"); }, "2/2 Line" },
+        { "a click on empty space",
+            [&, this] {
+                arrow();
+                user.click(QPoint(500, 420));
+            },
+            "" },
+        { "a click on the dimension line", [this] { user.click(QPoint(230, 240)); }, "1/1 Group" },
+        { "a frame around both", [this] { user.drag(QPoint(40, 40), QPoint(340, 290)); }, "2/2 Line" },
+        { "Group", [this] { user.menu("ActionGroup"); }, "1/1 Group" },
+        { "Ungroup", [this] { user.menu("ActionUnGroup"); }, "2/2 Line" },
+        { "Undo", [this] { user.menu("EditUndo"); }, "" },
+        { "Redo", [this] { user.menu("EditRedo"); }, "" },
+        { "a frame around the dimension", [this] { user.drag(QPoint(180, 170), QPoint(340, 290)); },
+            "1/1 Group" },
+        { "a lasso around the dimension", lasso, "1/1 Group" },
+        // Hidden, the palette follows no object; shown again, it shows the selection made meanwhile.
+        { "a dimension drawn while the palette is hidden, the palette shown again",
+            [&, this] {
+                user.menu("WindowsEdit");
+                ASSERT_FALSE(e.isVisible());
+                dimension(350);
+                user.menu("WindowsEdit");
+                ASSERT_TRUE(e.isVisible());
+            },
+            "1/1 Group" },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.road);
+        step.act();
+        EXPECT_EQ(counter(), step.counter);
+        EXPECT_EQ(e.Label151.Text.value(), Translation::dc_Selected());
+    }
+    // The last dimension's values are shown with its count.
+    EXPECT_FALSE(e.Label8.Text.value().isEmpty());
+    EXPECT_EQ(w().NbSelected, 4);
 }
 
 // An object on a layer of an external reference, whose name carries the reference's before its

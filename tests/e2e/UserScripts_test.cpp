@@ -9,8 +9,10 @@
 #include "e2e/RunningProgram.h"
 #include "scripting/ScriptsFolder.h"
 
+#include "common/translation/Translation.h"
 #include "dialogs/scripts/ScriptEdit.h"
 #include "model/object/Objet_Dessin.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "palettes/scripts/ScriptTools.h"
 #include "platform/files/UserFolders.h"
 #include "scripting/Command_Line.h"
@@ -98,6 +100,10 @@ TEST_F(UserScriptsInTheProgram, TheScriptsPalettesButtonRunsTheScriptOnTheFrontD
     EXPECT_EQ(front.ObjetsHierarchises(), 2);
     EXPECT_EQ(front.NbSelected, 2);
     EXPECT_TRUE(front.Liste_Objet(2)->isGrouped);
+    // The edit palette counts the two grouped objects as the one group they make.
+    EXPECT_EQ(Module1::Palette_Edit->Label16.Text.value().toStdString(), "1/1");
+    EXPECT_EQ(
+        Module1::Palette_Edit->Label15.Text.value().toStdString(), Translation::dc_AGroup().toStdString());
     EXPECT_EQ(front.Array_UndoData.Count(), undo + 1);
     ASSERT_TRUE(choose("EditUndo"));
     EXPECT_EQ(front.Dim_Liste, 0);

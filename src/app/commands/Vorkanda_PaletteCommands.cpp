@@ -3,7 +3,10 @@
 
 #include "app/Vorkanda.h"
 
+#include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
+#include "drawing/WDessin.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "palettes/Palettes_Toutes.h"
 #include "palettes/base/Small_Palette_Events.h"
 #include "platform/ui/KeyboardState.h"
@@ -83,7 +86,10 @@ bool Vorkanda::_WindowAttribut_Action()
 
 bool Vorkanda::_WindowsEdit_Action()
 {
-    Bascule_Palette(*Menus->WindowsEdit, { Palette_Edit.get() });
+    Bascule_Palette(*Menus->WindowsEdit, { Palette_Edit.get() }, {}, [] {
+        if (Dessin_Courant)
+            Selection::ShowInEditPalette(*Dessin_Courant);
+    });
     return true;
 }
 

@@ -4,11 +4,11 @@
 #include "drawing/conversion/Conversion.h"
 
 #include "common/Module1_Globals.h"
-#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/construction/DialogEnterNumber.h"
 #include "drawing/WDessin.h"
 #include "drawing/attributes/Affichage_Palettes.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_BasePolygon.h"
@@ -69,7 +69,7 @@ void Montre_Selection(WDessin& w, int64_t& shown)
         shown = w.NbSelected;
     }
     Affichage_Palettes::Attributs(last);
-    Palettes_Fenetre::Montre_Selection(shown, w.NbSelected);
+    Selection::ShowCount(w, shown);
 }
 
 void Termine_Conversion(WDessin& w, int64_t& shown, const std::function<bool(const Objet_Dessin&)>& keep)

@@ -9,8 +9,8 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
-#include "common/Palettes_Fenetre.h"
 #include "drawing/conversion/Conversion.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/arcs/Objet_Arc.h"
@@ -136,7 +136,7 @@ void WDessin::DoConverttoLines()
         Ordonne_Liste();
         Conversion::Reconstruit_Selection(*this);
         Num_Displayed = NbSelected;
-        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
+        Selection::ShowCount(*this, Num_Displayed);
         UpdateWPictAndRedraw();
         Empile_Undo();
     }

@@ -15,10 +15,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "common/Palettes_Fenetre.h"
 #include "common/translation/Translation.h"
 #include "drawing/conversion/Conversion.h"
 #include "drawing/conversion/Segment_Ends.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -358,7 +358,7 @@ void WDessin::DoConverttoPolygon(bool replaceLines, bool finish)
             }
             if (shown >= 0) {
                 Num_Displayed = shown;
-                Palettes_Fenetre::Montre_Selection(shown, shown);
+                Selection::ShowCount(*this, Num_Displayed);
             }
         }
         if (!finish)

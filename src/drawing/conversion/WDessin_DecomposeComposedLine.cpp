@@ -10,8 +10,8 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
-#include "common/Palettes_Fenetre.h"
 #include "drawing/conversion/Conversion.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "platform/base/ErrorGuard.h"
 
@@ -40,7 +40,7 @@ void WDessin::DoDecomposeCL()
         Ordonne_Liste();
         Conversion::Reconstruit_Selection(*this);
         Num_Displayed = NbSelected;
-        Palettes_Fenetre::Montre_Selection(NbSelected, NbSelected);
+        Selection::ShowCount(*this, Num_Displayed);
         Group_Selection(false);
         Empile_Undo();
         UpdateWPictAndRedraw();

@@ -14,11 +14,11 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
-#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/conversion/Conversion.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"
 #include "model/boxes/Objet_RRect.h"
@@ -156,7 +156,7 @@ void WDessin::DoDivide()
             Efface_EditPalette(true);
         }
         Num_Displayed = NbSelected;
-        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
+        Selection::ShowCount(*this, Num_Displayed);
         UpdateWPictAndRedraw();
         Empile_Undo();
     }

@@ -14,6 +14,7 @@
 #include "common/settings/Data_Prefs.h"
 #include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/dimensions/Dimension_Style.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -112,7 +113,7 @@ void WDessin::Fini_Cote_Angulaire()
         }
         Affichage_Palettes::Attributs(*last);
         Num_Displayed = NbSelected;
-        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
+        Selection::ShowCount(*this, Num_Displayed);
 
         Fl_Create = false;
         Group_Selection();

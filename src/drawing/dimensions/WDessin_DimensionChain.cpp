@@ -14,10 +14,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/dimensions/Dimension_Style.h"
 #include "drawing/dimensions/LinearDimension_Construction.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/layers/Layer.h"
@@ -207,7 +207,7 @@ void WDessin::Continue_CoteLineaire()
         Range_Cote_Dans_Calque_Actif(nb0);
         filed = true;
         Num_Displayed = NbSelected;
-        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
+        Selection::ShowCount(*this, Num_Displayed);
     } catch (const vk::RuntimeException& e) {
         if (!filed)
             Range_Cote_Apres_Erreur(nb0);

@@ -11,10 +11,10 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_ToolNumbers.h"
-#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/dimensions/Dimension_Style.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/object/Objet_Dessin.h"
@@ -69,7 +69,7 @@ void WDessin::Fini_CoteSimple()
                 Num_Displayed = NbSelected;
             }
             Affichage_Palettes::Attributs(last);
-            Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
+            Selection::ShowCount(*this, Num_Displayed);
         } else if (Fl_CoteM) {
             // A chain whose first dimension was refused has nothing to go on from: the tool
             // waits for a new measure.

@@ -16,7 +16,6 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_ToolNumbers.h"
-#include "common/Palettes_Fenetre.h"
 #include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/dimensions/Dimension_Style.h"
 
@@ -24,6 +23,7 @@
 #include "common/Module1_Units.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/dimensions/RadiusDiameter_Construction.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
@@ -122,7 +122,7 @@ void WDessin::Fin_Cote_RD(int64_t debut)
             Num_Displayed = NbSelected;
         }
         Affichage_Palettes::Attributs(dernier);
-        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
+        Selection::ShowCount(*this, Num_Displayed);
     }
     Fl_Create = false;
     Group_Selection();

@@ -10,6 +10,7 @@
 
 #include "common/Palettes_Fenetre.h"
 #include "drawing/attributes/Affichage_Palettes.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "fileio/Carte_Groupes.h"
 
 #include "common/Module1_Cursor.h"
@@ -252,7 +253,7 @@ void WDessin::Liste_Clear(bool takeUndo)
         }
         if (NbSelected > 0) {
             Num_Displayed = NbSelected;
-            Palettes_Fenetre::Montre_Selection(NbSelected, NbSelected);
+            Selection::ShowCount(*this, Num_Displayed);
         }
         Rafraichit_Menus_Undo();
         UpdateWPictAndRedraw();
@@ -332,7 +333,7 @@ void WDessin::Affiche_Selection_Collee()
         Affichage_Palettes::Attributs(*last);
         String_Selected();
     }
-    Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
+    Selection::ShowCount(*this, Num_Displayed);
     Redraw_Selected();
     Rafraichit_Menus_Undo();
     Update_Mouse_Cursor();

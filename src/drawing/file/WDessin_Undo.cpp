@@ -22,6 +22,7 @@
 #include "common/AppMenus.h"
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
 #include "model/object/Objet_Dessin.h"
@@ -306,7 +307,7 @@ void WDessin::Refuse_Changement(const QString& reason)
     if (back) {
         Num_Displayed = 0;
         Efface_EditPalette(true);
-        Palettes_Fenetre::Montre_Selection(0, 0);
+        Selection::ShowCount(*this, Num_Displayed);
         // Shown as an undo shows the drawing it gives back, the view kept.
         UpDate_Coef_Zoom(1.0, -deltax, -deltay);
         Fichiermodifie_Apres_Undo();

@@ -7,12 +7,12 @@
 #include "common/AppMenus.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/patterns/DialogHachure.h"
 #include "dialogs/patterns/DialogTexture.h"
 #include "dialogs/patterns/Pattern_Fields.h"
 #include "drawing/attributes/Affichage_Palettes.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "platform/base/ErrorGuard.h"
@@ -63,7 +63,7 @@ void montreLesNouveaux(WDessin& w, int64_t& numDisplayed, bool valeurs)
         numDisplayed = w.NbSelected;
     }
     Affichage_Palettes::Attributs(dernier);
-    Palettes_Fenetre::Montre_Selection(numDisplayed, w.NbSelected);
+    Selection::ShowCount(w, numDisplayed);
 }
 
 // After the fill: the new objects placed and shown, the drawing redrawn and recorded. A fill that

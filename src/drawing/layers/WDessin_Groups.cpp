@@ -8,6 +8,7 @@
 
 #include "common/translation/Translation.h"
 #include "drawing/selection/WDessin_GroupIndex.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "fileio/Carte_Groupes.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
@@ -58,6 +59,7 @@ void WDessin::Group_Selection(bool takeUndo)
             object.isGrouped = true;
             object.Num_Group.Append(Nb_groupe);
         }
+        Selection::ShowCount(*this, Num_Displayed);
         Redraw_Selected();
         if (takeUndo)
             Empile_Undo();
@@ -149,6 +151,7 @@ void WDessin::UnGroup_Selection()
                     metGroupe(object, false);
             }
         }
+        Selection::ShowCount(*this, Num_Displayed);
         Redraw_Selected();
         Empile_Undo();
     }

@@ -14,6 +14,7 @@
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/attributes/Affichage_Palettes.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "drawing/selection/WDessin_SelectionWalk.h"
 #include "model/layers/Layer.h"
@@ -396,7 +397,7 @@ void WDessin::DeselectionneOnLayerInvisible()
                     = Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(NbSelected)));
                 Num_Displayed = NbSelected;
             }
-            Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
+            Selection::ShowCount(*this, Num_Displayed);
         } else {
             Efface_EditPalette(true);
         }
@@ -442,7 +443,7 @@ void WDessin::Deselect_Object_OnLayer(int64_t layer)
                 return true;
             });
             Num_Displayed = NbSelected;
-            Palettes_Fenetre::Montre_Selection(NbSelected, NbSelected);
+            Selection::ShowCount(*this, Num_Displayed);
         }
         UpdateWPictAndRedraw();
     }

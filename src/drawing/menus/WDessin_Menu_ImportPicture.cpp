@@ -9,10 +9,10 @@
 
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
-#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/document/DialImportPicture.h"
 #include "drawing/attributes/Affichage_Palettes.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "model/layers/Layer.h"
 #include "model/pictures/Objet_Picture.h"
 #include "platform/base/ErrorGuard.h"
@@ -153,7 +153,7 @@ void WDessin::Range_Et_Montre_Importes()
     Expand_Attribut_and_Edit_Palette();
     w_Data_Prefs->echelle = Affichage_Palettes::Donnees(*this, *Liste_Objet(Liste_Selected(1)));
     Num_Displayed = 1;
-    Palettes_Fenetre::Montre_Selection(1, NbSelected);
+    Selection::ShowCount(*this, Num_Displayed);
     Update_Mouse_Cursor();
     Empile_Undo();
 }

@@ -4,8 +4,8 @@
 
 #include "drawing/WDessin.h"
 
-#include "common/Palettes_Fenetre.h"
 #include "common/translation/Translation.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
@@ -152,7 +152,7 @@ void WDessin::DoSelect_Joined_Lines()
             while (scan(second)) { }
         }
         Num_Displayed = NbSelected;
-        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
+        Selection::ShowCount(*this, Num_Displayed);
         UpdateWPictAndRedraw();
     }
     VK_CATCH("WDessin:DoSelect_Joined_Lines")

@@ -5,9 +5,9 @@
 
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/selection/WDessin_LassoWalk.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "drawing/selection/WDessin_SelectionWalk.h"
 #include "geometry/core/Geometrie_State.h"
@@ -136,7 +136,7 @@ void WDessin::Select_In_Polygon(int64_t index)
     VK_CATCH("WDessin:Select_In_Polygon")
     try {
         Num_Displayed = NbSelected;
-        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
+        Selection::ShowCount(*this, Num_Displayed);
         RefreshMenuBar();
         UpdateWPictAndRedraw();
     }

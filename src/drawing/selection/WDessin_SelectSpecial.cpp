@@ -8,6 +8,7 @@
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/selectfindpaste/DialogSelectSpecial.h"
 #include "drawing/attributes/Affichage_Palettes.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "drawing/selection/WDessin_SelectionWalk.h"
 #include "model/arcs/Objet_Arc.h"
@@ -137,7 +138,7 @@ void WDessin::DoSelectSpecial()
             Affichage_Palettes::Attributs(last);
             String_Selected();
         }
-        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
+        Selection::ShowCount(*this, Num_Displayed);
         Update_Mouse_Cursor();
     }
     VK_CATCH("WDessin:DoSelectSpecial")

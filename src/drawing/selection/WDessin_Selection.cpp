@@ -8,6 +8,7 @@
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/attributes/Affichage_Palettes.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "drawing/selection/WDessin_SelectionWalk.h"
 #include "model/layers/Layer.h"
@@ -99,7 +100,7 @@ void WDessin::Selectionne_Objet(int64_t index, bool show)
         }
         if (show) {
             Num_Displayed = NbSelected;
-            Palettes_Fenetre::Montre_Selection(NbSelected, NbSelected);
+            Selection::ShowCount(*this, Num_Displayed);
         }
         RefreshMenuBar();
     }
@@ -169,7 +170,7 @@ void WDessin::Deselectionne_Objet(int64_t position)
             });
         }
         Num_Displayed = NbSelected;
-        Palettes_Fenetre::Montre_Selection(NbSelected, NbSelected);
+        Selection::ShowCount(*this, Num_Displayed);
     }
     VK_CATCH("WDessin:Deselectionne_Objet")
 }
@@ -261,7 +262,7 @@ void WDessin::Select_All()
             Affichage_Palettes::Attributs(last);
             String_Selected();
         }
-        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
+        Selection::ShowCount(*this, Num_Displayed);
         RefreshMenuBar();
         Update_Mouse_Cursor();
     }

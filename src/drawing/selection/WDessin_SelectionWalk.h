@@ -86,6 +86,43 @@ private:
 // The outermost group of a grouped object, -1 for one without group numbers.
 int64_t Groupe_Exterieur(const Objet_Dessin& o);
 
+// Positions 0 to last, each marked or not.
+class Marques {
+public:
+    explicit Marques(int64_t last)
+        : mMots(static_cast<size_t>(std::max<int64_t>(last, 0)) / 64 + 1, 0)
+        , mDernier(last)
+    {
+    }
+    void Pose(int64_t n)
+    {
+        if (n >= 0 && n <= mDernier)
+            mMots[static_cast<size_t>(n) / 64] |= uint64_t { 1 } << (static_cast<size_t>(n) % 64);
+    }
+    // Marks the positions from first to end - 1, a word at a time.
+    void Pose_Plage(int64_t first, int64_t end)
+    {
+        first = std::max<int64_t>(first, 0);
+        end = std::min(end, mDernier + 1);
+        for (int64_t n = first; n < end;) {
+            const auto bit = static_cast<size_t>(n) % 64;
+            const int64_t count = std::min<int64_t>(end - n, static_cast<int64_t>(64 - bit));
+            const uint64_t bits = count == 64 ? ~uint64_t { 0 } : ((uint64_t { 1 } << count) - 1) << bit;
+            mMots[static_cast<size_t>(n) / 64] |= bits;
+            n += count;
+        }
+    }
+    bool Contient(int64_t n) const
+    {
+        return n >= 0 && n <= mDernier
+            && (mMots[static_cast<size_t>(n) / 64] >> (static_cast<size_t>(n) % 64) & 1);
+    }
+
+private:
+    std::vector<uint64_t> mMots;
+    int64_t mDernier;
+};
+
 // The outermost groups of the objects by position, as the group index gives them, for walks
 // over many objects: it spares them reading the group numbers of every grouped object, which
 // lie apart from the rest of it. Asked only of grouped objects.

@@ -12,6 +12,7 @@
 
 #include "common/Module1_Cursor.h"
 #include "drawing/attributes/Texte_Restyle.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
 #include "platform/base/ErrorGuard.h"
@@ -131,7 +132,7 @@ bool WDessin::ReplaceText(const QString& find, const QString& replacement, int64
         if (replaced) {
             Empile_Undo();
             Num_Displayed = NbSelected;
-            Palettes_Fenetre::Montre_Selection(NbSelected, NbSelected);
+            Selection::ShowCount(*this, Num_Displayed);
             WP_NbSelected = -1;
             UpdateWPictAndRedraw();
         }

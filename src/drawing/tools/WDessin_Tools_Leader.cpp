@@ -6,10 +6,10 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
-#include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/selection/WDessin_BoxIndex.h"
 #include "drawing/selection/WDessin_GroupIndex.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
@@ -168,6 +168,6 @@ void WDessin::Ligne_De_Rappel_Texte()
     NumStringEdit = Liste_Selected(1);
     Liste_Objet(NumStringEdit)->isSelected = true;
     Num_Displayed = NbSelected;
-    Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
+    Selection::ShowCount(*this, Num_Displayed);
     EditString_NoStyled(x);
 }

@@ -13,6 +13,7 @@
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
 #include "drawing/attributes/Affichage_Palettes.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
@@ -365,7 +366,7 @@ void WDessin::Clic_Fin_Commune(int64_t t, double x, double y)
             && (Module1::Dist_Parallel1 > 0 || Module1::Dist_Parallel2 > 0))
             Fl_DoObjPara = true;
         Num_Displayed = NbSelected;
-        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
+        Selection::ShowCount(*this, Num_Displayed);
     }
     Objet_Drag = Dim_Liste;
     // The cached picture's key follows the new, selected object: no rebuild for it.

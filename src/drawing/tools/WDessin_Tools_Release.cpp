@@ -18,6 +18,7 @@
 #include "common/settings/Data_Prefs.h"
 #include "dialogs/transform/DialogMovePoints.h"
 #include "drawing/attributes/Affichage_Palettes.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "drawing/tools/Tool_Geometry.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/layers/Layer.h"
@@ -412,7 +413,7 @@ void WDessin::Relache_Palettes()
     Change_Echelle(Affichage_Palettes::Donnees(*this, *last));
     Affichage_Palettes::Attributs(*last);
     Num_Displayed = NbSelected;
-    Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
+    Selection::ShowCount(*this, Num_Displayed);
 }
 
 // ---- Shared steps of the release and the finishing steps

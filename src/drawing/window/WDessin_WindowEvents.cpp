@@ -19,6 +19,7 @@
 #include "common/translation/Translation.h"
 #include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/render/RulerCanvas.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
@@ -102,7 +103,7 @@ void WDessin::Met_A_Jour_Partages()
         if (vk::isa<Objet_String>(shown))
             Affiche_Attributs_String(index);
         Num_Displayed = NbSelected;
-        Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
+        Selection::ShowCount(*this, Num_Displayed);
     }
 
     prefs.echelle

@@ -12,6 +12,7 @@
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/attributes/Affichage_Palettes.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/texts/Objet_String.h"
 #include "platform/base/ErrorGuard.h"
@@ -137,7 +138,7 @@ void WDessin::Update_Num_Displayed(int64_t step)
     const int64_t index = Liste_Selected(Num_Displayed);
     Objet_Dessin& objet = *Liste_Objet(index);
     Change_Echelle(Affichage_Palettes::Donnees(*this, objet));
-    Palettes_Fenetre::Montre_Selection(Num_Displayed, NbSelected);
+    Selection::ShowCount(*this, Num_Displayed);
     Affichage_Palettes::Attributs(objet);
     if (dynamic_cast<Objet_String*>(&objet) != nullptr)
         Affiche_Attributs_String(index);

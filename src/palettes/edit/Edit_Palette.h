@@ -104,9 +104,10 @@ public:
     bool Fl_Mouse_In = false; // the mouse is over the palette
 
     // ---- Showing the selection
-    // Shows "index/count", the stepping buttons for more than one object, the width that the
-    // arrows call for and the kind picture for the kinds it draws.
-    void Update_NbSelected(int64_t index, int64_t count) override;
+    // Shows "shown/pieces", the kind as "Group" while the piece shown is a group, the stepping
+    // buttons for more than one object, the width that the arrows call for and the kind picture
+    // for the kinds it draws.
+    void Update_NbSelected(const Palettes_Fenetre::SelectionCount& count) override;
     // Clears the rows, the kind, the counter and the layer; folds the palette when asked.
     void Efface_Donnees(bool collapse) override;
     // Whether a row field (not the scale field) holds text.
@@ -169,6 +170,11 @@ public:
     void EditField8_TextEdited();
 
 private:
+    // The kind the shown object wrote, which the picture draws, and whether the counter last
+    // showed a group's piece, whose kind reads as a group.
+    QString mKind;
+    bool mGroupShown = false;
+
     void Layout();
     void _CreateControls0();
     void _CreateControls1();

@@ -27,15 +27,18 @@ bool Genre_Avec_Image(const QString& kind)
 
 } // namespace
 
-void Edit_Palette::Update_NbSelected(int64_t index, int64_t count)
+void Edit_Palette::Update_NbSelected(const Palettes_Fenetre::SelectionCount& count)
 {
-    Label16.Text = vk::Str(index) + QLatin1Char('/') + vk::Str(count);
-    if (count > 1) {
+    Label16.Text = vk::Str(count.shown) + QLatin1Char('/') + vk::Str(count.pieces);
+    mGroupShown = count.group;
+    Label15.Text = mGroupShown ? Translation::dc_AGroup() : mKind;
+    // The buttons step through the objects, also those of one group.
+    if (count.objects > 1) {
         BevelButton3.Visible = true;
         BevelButton4.Visible = true;
     }
     Width = UpDownArrows1.Visible ? Largeur_Avec_Fleches : Largeur_Sans_Fleches;
-    Canvas2.setVisible(Genre_Avec_Image(Label15.Text));
+    Canvas2.setVisible(Genre_Avec_Image(mKind));
 }
 
 void Edit_Palette::Efface_Donnees(bool collapse)
@@ -62,6 +65,8 @@ void Edit_Palette::Efface_Donnees(bool collapse)
         for (Edit_Palette_Label* l : { &Label8, &Label9, &Label10, &Label11, &Label12, &Label13, &Label14,
                  &Label15, &Label16, &Label17, &Label18, &Label21, &Label24, &Label25, &Label26, &Label27 })
             l->Text.clear();
+        mKind.clear();
+        mGroupShown = false;
         LayerButton.Caption.clear();
         LayerButton.setToolTip(QString());
         LayerButton.Enabled = false;
@@ -117,7 +122,7 @@ void Edit_Palette::Canvas2_Paint(vk::Graphics& g)
     const int64_t CX = W / 2;
     const int64_t CY = H / 2;
     g.SetDrawingColor(Module1::Fl_DarkMode ? Module1::Couleur_Blanc : Module1::Couleur_Noir);
-    const QString kind = Label15.Text;
+    const QString& kind = mKind;
     const bool oval = kind == Translation::dc_Oval();
     if (oval) {
         g.DrawOval(1, 1, W - 3, H - 3);

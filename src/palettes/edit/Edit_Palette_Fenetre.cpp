@@ -36,12 +36,6 @@ bool Edit_Palette::Ouverte() const
     return height() > 0;
 }
 
-void Palettes_Fenetre::Montre_Selection(int64_t index, int64_t count)
-{
-    if (Module1::Palette_Edit)
-        Module1::Palette_Edit->Update_NbSelected(index, count);
-}
-
 void Palettes_Fenetre::Ecrit_Echelle(double scale)
 {
     if (Module1::Palette_Edit)

@@ -2,6 +2,8 @@
 
 #include "palettes/edit/Edit_Palette.h"
 
+#include "common/translation/Translation.h"
+
 #include <stdexcept>
 
 namespace {
@@ -46,7 +48,8 @@ bool Edition_Faite()
 
 void Edit_Palette::Ecrit_Titre(const QString& text)
 {
-    Label15.Text = text;
+    mKind = text;
+    Label15.Text = mGroupShown ? Translation::dc_AGroup() : text;
 }
 
 void Edit_Palette::Ecrit_Legende(int64_t ligne, const QString& text)

@@ -9,6 +9,7 @@
 #include "drawing/dimensions/ReopenCheck.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "common/translation/Translation.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
@@ -295,7 +296,7 @@ TEST_F(LinearDimensionFinishing, AnIsometricHorizontalSegmentIsRefused)
 }
 
 // The Edit palette, while its Window-menu entry is checked, shows the dimension's last object
-// of the four; hidden, it only counts them.
+// of the four, in the group that the four make; hidden, it only counts the group, showing none.
 TEST_F(LinearDimensionFinishing, TheEditPaletteShowsTheDimensionOnlyWhenShown)
 {
     for (const bool shown : { false, true }) {
@@ -303,7 +304,9 @@ TEST_F(LinearDimensionFinishing, TheEditPaletteShowsTheDimensionOnlyWhenShown)
         app.Menus->WindowsEdit->setChecked(shown);
         place(10, { 0, 0 }, { 100, 50 }, { 40, 80 });
         EXPECT_EQ(w->NbSelected, 4);
-        EXPECT_EQ(Module1::Palette_Edit->Label16.Text, shown ? QStringLiteral("4/4") : QStringLiteral("0/4"));
+        EXPECT_EQ(Module1::Palette_Edit->Label16.Text, shown ? QStringLiteral("1/1") : QStringLiteral("0/1"));
+        if (shown)
+            EXPECT_EQ(Module1::Palette_Edit->Label15.Text, Translation::dc_AGroup());
     }
     app.Menus->WindowsEdit->setChecked(false);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();

@@ -6,10 +6,13 @@
 #include "drawing/LayerListCheck.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "drawing/selection/WDessin_GroupIndex.h"
 #include "model/layers/Layout.h"
 #include "model/segments/Objet_Line.h"
 
+#include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -391,7 +394,7 @@ TEST_F(Calques, ObjectsOnHiddenLayersLeaveTheSelection)
 // the first selected object of another layer leaves, with every entry of its group when it is
 // grouped (a group number left on an ungrouped object counts), and the walk starts again from the
 // front. Entries twice in the list and entries of objects no longer flagged selected are among
-// the cases.
+// the cases, and the edit palette counts what stays in pieces, an object listed twice as one.
 TEST_F(Calques, OnlyTheLayersObjectsStaySelectedAsTheOneAtATimeRuleLeavesThem)
 {
     struct Plain {
@@ -417,6 +420,7 @@ TEST_F(Calques, OnlyTheLayersObjectsStaySelectedAsTheOneAtATimeRuleLeavesThem)
             if (pick < 4)
                 o.Num_Group.Append(static_cast<int64_t>(random() % 7));
         }
+        Index_Groupes::Change(); // as the group commands tell the group index
         std::vector<int64_t> order;
         for (int64_t i = 1; i <= d->Dim_Liste; ++i) {
             if (random() % 4 != 0)
@@ -465,8 +469,23 @@ TEST_F(Calques, OnlyTheLayersObjectsStaySelectedAsTheOneAtATimeRuleLeavesThem)
         for (int64_t i = 1; i <= d->Dim_Liste; ++i)
             EXPECT_EQ(d->Liste_Objet(i)->isSelected, plain.flags[static_cast<size_t>(i)] != 0) << round << " " << i;
         if (plain.entries.size() < order.size()) {
+            // The palette counts what is left in pieces, the last entry's shown: an object of no
+            // group numbers, listed once or twice, or one outermost group.
+            std::vector<std::pair<bool, int64_t>> pieces;
+            size_t shown = 0;
+            for (const int64_t e : plain.entries) {
+                Objet_Dessin& o = *d->Liste_Objet(e);
+                const int64_t group = o.LastGroupNumber();
+                const std::pair<bool, int64_t> piece
+                    = group != -1 ? std::pair { true, group } : std::pair { false, e };
+                const auto at = std::find(pieces.begin(), pieces.end(), piece);
+                shown = static_cast<size_t>(at - pieces.begin()) + 1;
+                if (at == pieces.end())
+                    pieces.push_back(piece);
+            }
             EXPECT_EQ(Module1::Palette_Edit->Label16.Text,
-                QString::number(d->NbSelected) + "/" + QString::number(d->NbSelected));
+                QString::number(shown) + "/" + QString::number(pieces.size()))
+                << round;
         }
     }
     EXPECT_TRUE(reported.isEmpty()) << messages.join(", ").toStdString();

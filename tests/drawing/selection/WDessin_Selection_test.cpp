@@ -3,6 +3,8 @@
 
 #include "drawing/SelectionTestSupport.h"
 
+#include "common/translation/Translation.h"
+
 #include <QCursor>
 
 using namespace seltest;
@@ -31,7 +33,8 @@ TEST_F(Selecting, AGroupedObjectBringsItsWholeOutermostGroupOnSelectableLayers)
     w->Selectionne_Objet(1, true);
     EXPECT_EQ(selection(), (std::vector<int64_t> { 3, 1, 2, 4 }));
     EXPECT_FALSE(e->isSelected);
-    EXPECT_EQ(Module1::Palette_Edit->Label16.Text, "4/4");
+    // Counted as the user made them: the four objects are two groups, the one shown the second.
+    EXPECT_EQ(Module1::Palette_Edit->Label16.Text, "2/2");
     EXPECT_EQ(WDessinSelectionProbe::Displayed(*w), 4);
     // A member selected alone already (a joined-lines pick) is not listed a second time.
     w->Deselect_All(true);
@@ -39,6 +42,74 @@ TEST_F(Selecting, AGroupedObjectBringsItsWholeOutermostGroupOnSelectableLayers)
     w->Selectionne_Objet(1, false);
     EXPECT_EQ(selection(), (std::vector<int64_t> { 2, 1, 4 }));
     EXPECT_TRUE(flagsMatchList());
+}
+
+// The edit palette counts a selection in the pieces the user made, from the drawing whose
+// selection changed while another drawing is in front: an object of no group is one piece,
+// listed once or twice, and the members of one outermost group are one, in short selections and
+// in long ones alike; the buttons still step through every object.
+TEST_F(Selecting, TheCounterCountsThePiecesOfTheDrawingWhoseSelectionChanged)
+{
+    app.Menus->WindowsEdit->setChecked(true);
+    for (int i = 1; i <= 52; ++i)
+        add(line(0, 0, i, 1));
+    for (const int64_t i : { 3, 4, 5, 6 })
+        group(*w->Liste_Objet(i), { 5 }); // a dimension's four objects
+    for (const int64_t i : { 7, 8 })
+        group(*w->Liste_Objet(i), { 2, 9 }); // a group nested in group 9
+    for (const int64_t i : { 49, 50, 51, 52 })
+        group(*w->Liste_Objet(i), { 11 });
+    vktest::ScopedDrawing front;
+    front->Liste_Objet.Append(line(0, 0, 1, 1));
+    front->Dim_Liste = 1;
+    front->Liste_Objet(1)->isSelected = true;
+    front->Liste_Selected.Append(1);
+    front->NbSelected = 1;
+    ASSERT_EQ(Module1::Dessin_Courant.get(), &*front);
+
+    std::vector<int64_t> longRun; // 44 entries, the first listed twice, then a click on group 11
+    for (int64_t i = 9; i <= 28; ++i)
+        longRun.push_back(i);
+    longRun.insert(longRun.end(), { 3, 4, 5, 6 });
+    for (int64_t i = 29; i <= 48; ++i)
+        longRun.push_back(i);
+    longRun.push_back(9);
+    std::vector<int64_t> everything;
+    for (int64_t i = 1; i <= 52; ++i)
+        everything.push_back(i);
+    struct Case {
+        const char* what;
+        std::vector<int64_t> listed; // before the click
+        int64_t clicked;
+        const char* counter;
+        bool group; // the piece shown is a group
+    };
+    const Case cases[] = {
+        { "one line", {}, 1, "1/1", false },
+        { "a dimension", {}, 4, "1/1", true },
+        { "a line, then a dimension", { 1 }, 4, "2/2", true },
+        { "a dimension and a line listed twice, then a line", { 3, 4, 5, 6, 1, 1 }, 2, "3/3", false },
+        { "a nested group, then a line", { 7, 8 }, 1, "2/2", false },
+        { "a long selection", longRun, 50, "42/42", true },
+        { "a long selection in the list's order", everything, 49, "45/45", true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->Deselect_All(true);
+        for (const int64_t i : c.listed) {
+            w->Liste_Objet(i)->isSelected = true;
+            w->Liste_Selected.Append(i);
+            w->NbSelected += 1;
+        }
+        w->Selectionne_Objet(c.clicked, true);
+        const Edit_Palette& e = *Module1::Palette_Edit;
+        EXPECT_EQ(e.Label16.Text.value().toStdString(), c.counter);
+        EXPECT_EQ(e.Label15.Text.value() == Translation::dc_AGroup(), c.group)
+            << e.Label15.Text.value().toStdString();
+        EXPECT_EQ(!e.BevelButton4.isHidden(), w->NbSelected > 1);
+    }
+    EXPECT_EQ(front->NbSelected, 1);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
 }
 
 TEST_F(Selecting, ASingleObjectIsShownInTheEditPaletteOnlyWhileTheEditPaletteIsShown)
