@@ -112,6 +112,31 @@ TEST_F(Selecting, TheCounterCountsThePiecesOfTheDrawingWhoseSelectionChanged)
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
 }
 
+// A long selection in a drawing without groups counts each object; once the Group command has
+// made a group of some of them, and once Ungroup has undone it, the same Select All counts again
+// what the drawing then holds.
+TEST_F(Selecting, ALongSelectionIsCountedAgainAfterGroupingAndUngrouping)
+{
+    app.Menus->WindowsEdit->setChecked(true);
+    for (int i = 1; i <= 40; ++i)
+        add(line(0, 0, i, 1));
+    const auto counter = [] { return Module1::Palette_Edit->Label16.Text.value().toStdString(); };
+    w->Select_All();
+    EXPECT_EQ(counter(), "40/40");
+    w->Deselect_All(true);
+    for (const int64_t i : { 2, 3, 4, 5 })
+        w->Selectionne_Objet(i, false);
+    w->Group_Selection(false);
+    w->Deselect_All(true);
+    w->Select_All();
+    EXPECT_EQ(counter(), "37/37");
+    w->UnGroup_Selection();
+    w->Deselect_All(true);
+    w->Select_All();
+    EXPECT_EQ(counter(), "40/40");
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+}
+
 TEST_F(Selecting, ASingleObjectIsShownInTheEditPaletteOnlyWhileTheEditPaletteIsShown)
 {
     auto r = add(rect(0, 0, 10, 10));
