@@ -172,6 +172,13 @@ public:
         return mGroupes.Exterieurs(
             liste, Dernier(), mGenerationListe, Inchangees_Depuis(mGroupes.Generation_Liste()));
     }
+    // (position, outermost group) of the objects that had group numbers when the group index was
+    // last made, by ascending position.
+    const std::vector<Index_Groupes::Groupee>& Positions_Groupees(const Liste& liste)
+    {
+        return mGroupes.Groupees(
+            liste, Dernier(), mGenerationListe, Inchangees_Depuis(mGroupes.Generation_Liste()));
+    }
     // (outermost group, position) of every grouped object, sorted by group and then by position,
     // as the group index was last made: check against the object before use.
     const std::vector<std::pair<int64_t, int32_t>>& Membres_Par_Groupe(const Liste& liste)

@@ -19,6 +19,9 @@ void Index_Groupes::Actualise(const Liste& liste, int64_t last, int64_t listGene
     mDernier = last;
     mExterieurs.resize(static_cast<size_t>(last + 1));
     std::fill(mExterieurs.begin() + from, mExterieurs.end(), Aucun);
+    mGroupees.erase(std::lower_bound(mGroupees.begin(), mGroupees.end(), from,
+                        [](const Groupee& g, int64_t position) { return g.first < position; }),
+        mGroupees.end());
     const std::shared_ptr<Objet_Dessin>* objets = liste.data();
     // The objects lie apart in memory: each is asked for a few steps ahead of its turn.
     constexpr int64_t Avance = 16;
@@ -31,7 +34,9 @@ void Index_Groupes::Actualise(const Liste& liste, int64_t last, int64_t listGene
         const vk::Array<int64_t>& groups = objets[i]->Num_Group;
         if (groups.empty())
             continue;
-        mExterieurs[static_cast<size_t>(i)] = groups.data()[groups.Count() - 1];
+        const int64_t outermost = groups.data()[groups.Count() - 1];
+        mExterieurs[static_cast<size_t>(i)] = outermost;
+        mGroupees.emplace_back(static_cast<int32_t>(i), outermost);
         nouveaux = true;
     }
     if (from == 0 || nouveaux) {
@@ -59,6 +64,13 @@ const std::vector<int64_t>& Index_Groupes::Exterieurs(
 {
     Actualise(liste, last, listGeneration, inchangees);
     return mExterieurs;
+}
+
+const std::vector<Index_Groupes::Groupee>& Index_Groupes::Groupees(
+    const Liste& liste, int64_t last, int64_t listGeneration, int64_t inchangees)
+{
+    Actualise(liste, last, listGeneration, inchangees);
+    return mGroupees;
 }
 
 const std::vector<std::pair<int64_t, int32_t>>& Index_Groupes::Membres_Par_Groupe(

@@ -44,6 +44,11 @@ public:
     // Aucun for an object without groups.
     const std::vector<int64_t>& Exterieurs(
         const Liste& liste, int64_t last, int64_t listGeneration, int64_t inchangees);
+    // (position, outermost group) of each object from 0 to last that had group numbers when the
+    // index was made, by ascending position: a count over long runs of positions reads these alone,
+    // in order.
+    using Groupee = std::pair<int32_t, int64_t>;
+    const std::vector<Groupee>& Groupees(const Liste& liste, int64_t last, int64_t listGeneration, int64_t inchangees);
     // (outermost group, position) of every grouped object from 0 to last, as the index was made,
     // sorted by group and then by position: the members of every group, for a walk over many
     // groups.
@@ -65,6 +70,7 @@ private:
     bool mMembresFaits = false;
     std::vector<int32_t> mPositions; // the positions of the last answer
     std::vector<int64_t> mExterieurs; // by position
+    std::vector<Groupee> mGroupees; // the entries of mExterieurs that hold a group, in order
     int64_t mGeneration = -1;
     int64_t mGenerationListe = -1;
     int64_t mDernier = -1;

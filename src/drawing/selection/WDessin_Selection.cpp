@@ -262,7 +262,10 @@ void WDessin::Select_All()
             Affichage_Palettes::Attributs(last);
             String_Selected();
         }
-        Selection::ShowCount(*this, Num_Displayed);
+        if (within)
+            Selection::ShowCount(*this, Num_Displayed, runs);
+        else
+            Selection::ShowCount(*this, Num_Displayed);
         RefreshMenuBar();
         Update_Mouse_Cursor();
     }

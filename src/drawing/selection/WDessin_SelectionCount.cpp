@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace Selection {
 
@@ -138,10 +141,109 @@ Palettes_Fenetre::SelectionCount CountPieces(WDessin& w, int64_t position)
     return count;
 }
 
+Palettes_Fenetre::SelectionCount CountRuns(
+    WDessin& w, int64_t position, const std::vector<std::pair<int64_t, int64_t>>& runs)
+{
+    // Runs that lie apart and make the whole list, else the walk over the list.
+    std::vector<std::pair<int64_t, int64_t>> inOrder = runs;
+    std::sort(inOrder.begin(), inOrder.end());
+    int64_t n = 0, reached = 0;
+    for (const auto& [first, end] : inOrder) {
+        if (first < reached || end < first)
+            return CountPieces(w, position);
+        reached = end;
+        n += end - first;
+    }
+    if (n <= kShortSelection || n != w.NbSelected || n != w.Liste_Selected.LastIndex())
+        return CountPieces(w, position);
+
+    Index_Boites& index = w.Index_Des_Boites();
+    const std::vector<int64_t>& outermost = index.Groupes_Exterieurs(w.Liste_Objet);
+    const std::vector<Index_Groupes::Groupee>& groupees = index.Positions_Groupees(w.Liste_Objet);
+    const auto size = static_cast<int64_t>(outermost.size());
+    // Each run's place in the selection (from 1) and its grouped objects among `groupees`; every
+    // other object is a piece of its own, where it stands.
+    struct Run {
+        int64_t offset, first, end;
+        std::vector<Index_Groupes::Groupee>::const_iterator from, to;
+        int64_t groupedBefore; // the grouped objects of the runs before
+    };
+    const auto before = [](const Index_Groupes::Groupee& g, int64_t position) { return g.first < position; };
+    std::vector<Run> laid;
+    laid.reserve(runs.size());
+    int64_t offset = 1, grouped = 0;
+    for (const auto& [first, end] : runs) {
+        const auto from = std::lower_bound(groupees.begin(), groupees.end(), first, before);
+        const auto to = std::lower_bound(from, groupees.end(), end, before);
+        laid.push_back({ offset, first, end, from, to, grouped });
+        offset += end - first;
+        grouped += to - from;
+    }
+    const bool inside = position >= 1 && position <= n;
+    const auto runOf = [&](int64_t at) {
+        return std::prev(std::upper_bound(laid.begin(), laid.end(), at,
+            [](int64_t place, const Run& run) { return place < run.offset; }));
+    };
+    int64_t shownGroup = Index_Groupes::Aucun;
+    if (inside) {
+        const auto run = runOf(position);
+        const int64_t at = run->first + (position - run->offset);
+        if (at < size)
+            shownGroup = outermost[static_cast<size_t>(at)];
+    }
+    // The groups in the order they first come. While each group first comes after those with
+    // smaller numbers (groups made one after another lie in the list in that order), a group
+    // other than the last one's is new; a selection out of that order is counted by the walk.
+    int64_t groups = 0, groupsBefore = 0, shownFirst = 0, shownNumber = 0;
+    int64_t lastGroup = Index_Groupes::Aucun;
+    for (const Run& run : laid) {
+        for (auto p = run.from; p != run.to; ++p) {
+            const int64_t group = p->second;
+            if (group == lastGroup)
+                continue;
+            if (group < lastGroup)
+                return CountPieces(w, position);
+            lastGroup = group;
+            ++groups;
+            const int64_t at = run.offset + (p->first - run.first);
+            groupsBefore += at < position ? 1 : 0;
+            if (group == shownGroup) {
+                shownFirst = at;
+                shownNumber = groups;
+            }
+        }
+    }
+    Palettes_Fenetre::SelectionCount count;
+    count.objects = n;
+    count.pieces = n - grouped + groups;
+    count.shown = position;
+    if (!inside)
+        return count;
+    // The objects of no group up to a place in the selection.
+    const auto aloneTo = [&](int64_t at) {
+        const auto run = runOf(at);
+        const auto to = std::lower_bound(run->from, run->to, run->first + (at - run->offset) + 1, before);
+        return at - (run->groupedBefore + (to - run->from));
+    };
+    if (shownGroup == Index_Groupes::Aucun) {
+        count.shown = aloneTo(position) + groupsBefore;
+    } else {
+        count.shown = aloneTo(shownFirst) + shownNumber;
+        count.group = true;
+    }
+    return count;
+}
+
 void ShowCount(WDessin& w, int64_t position)
 {
     if (Palettes_Fenetre::Porte_Edition* palette = Palettes_Fenetre::Edition())
         palette->Update_NbSelected(CountPieces(w, position));
+}
+
+void ShowCount(WDessin& w, int64_t position, const std::vector<std::pair<int64_t, int64_t>>& runs)
+{
+    if (Palettes_Fenetre::Porte_Edition* palette = Palettes_Fenetre::Edition())
+        palette->Update_NbSelected(CountRuns(w, position, runs));
 }
 
 void ShowInEditPalette(WDessin& w)

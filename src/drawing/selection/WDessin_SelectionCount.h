@@ -16,6 +16,8 @@
 #include "common/Palettes_Fenetre.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class WDessin;
 
@@ -26,9 +28,16 @@ namespace Selection {
 // shown as it is, in no piece.
 Palettes_Fenetre::SelectionCount CountPieces(WDessin& w, int64_t position);
 
+// The same count of a selection listed as the positions of `runs` ([first, end) each), one run
+// after the other, as Select All lists the selectable layers: from the grouped objects of the runs
+// alone, where the runs lie apart; else as CountPieces.
+Palettes_Fenetre::SelectionCount CountRuns(
+    WDessin& w, int64_t position, const std::vector<std::pair<int64_t, int64_t>>& runs);
+
 // The edit palette, when it is made, counts w's selection with the object at `position` shown
-// (the window's Num_Displayed).
+// (the window's Num_Displayed); `runs`, where given, are those the selection lists.
 void ShowCount(WDessin& w, int64_t position);
+void ShowCount(WDessin& w, int64_t position, const std::vector<std::pair<int64_t, int64_t>>& runs);
 
 // The edit palette, shown again after it was hidden (while it followed neither the shown object
 // nor its values), shows w's selection as a shown palette follows it: opened out, the values of

@@ -2,6 +2,8 @@
 // layers hold, with the Edit palette's counter and the scale in force following.
 
 #include "drawing/SelectionTestSupport.h"
+#include "drawing/selection/WDessin_GroupIndex.h"
+#include "drawing/selection/WDessin_SelectionCount.h"
 
 #include "common/translation/Translation.h"
 
@@ -134,6 +136,78 @@ TEST_F(Selecting, ALongSelectionIsCountedAgainAfterGroupingAndUngrouping)
     w->Deselect_All(true);
     w->Select_All();
     EXPECT_EQ(counter(), "40/40");
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+}
+
+// Select All counts its runs of layers from their grouped objects alone, as the walk over its list
+// counts them: groups within a run, over a layer that is not selected, begun on such a layer,
+// nested, and numbered out of the list's order; the object shown of no group and in a group; and
+// every other object shown, with the runs listed in either order.
+TEST_F(Selecting, SelectAllCountsItsLayersAsTheWalkOverItsListDoes)
+{
+    app.Menus->WindowsEdit->setChecked(true);
+    layer(false, false);
+    layer(true, false);
+    w->Fl_SelectWALayers = true;
+    for (int i = 1; i <= 60; ++i)
+        add(line(0, 0, i, 1), i <= 25 ? 0 : i <= 35 ? 1 : 2); // 1-25, 26-35 (hidden), 36-60
+    const auto groupOf = [&](std::initializer_list<int64_t> positions, std::initializer_list<int64_t> groups) {
+        for (const int64_t i : positions)
+            group(*w->Liste_Objet(i), groups);
+    };
+    groupOf({ 2, 3, 4, 5 }, { 3 });
+    groupOf({ 10, 11, 12 }, { 4, 9 });
+    groupOf({ 24, 25, 36, 37 }, { 10 }); // over the hidden layer
+    groupOf({ 27, 28, 29 }, { 12 }); // on the hidden layer alone
+    groupOf({ 30, 40, 41 }, { 15 }); // begun on the hidden layer
+    struct Case {
+        const char* what;
+        std::initializer_list<int64_t> last; // the last group's members
+        int64_t number; // its number
+        const char* counter;
+    };
+    const Case cases[] = {
+        { "the last object of no group", { 55, 56, 57 }, 20, "39/39" },
+        { "the last object in the last group", { 55, 56, 57, 60 }, 20, "36/38" },
+        { "the last group numbered before the others", { 55, 56, 57, 60 }, 1, "36/38" },
+    };
+    const auto text = [](const Palettes_Fenetre::SelectionCount& c) {
+        return std::to_string(c.shown) + "/" + std::to_string(c.pieces) + (c.group ? " group" : "");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int64_t i = 55; i <= 60; ++i)
+            group(*w->Liste_Objet(i), {});
+        groupOf(c.last, { c.number });
+        Index_Groupes::Change();
+        w->Deselect_All(true);
+        w->Select_All();
+        EXPECT_EQ(Module1::Palette_Edit->Label16.Text.value().toStdString(), c.counter);
+        ASSERT_EQ(w->NbSelected, 50);
+        const std::vector<std::pair<int64_t, int64_t>> inOrder { { 1, 26 }, { 36, 61 } };
+        const std::vector<std::pair<int64_t, int64_t>> reversed { { 36, 61 }, { 1, 26 } };
+        for (const auto* runs : { &inOrder, &reversed }) {
+            w->Liste_Selected.ResizeTo(0);
+            for (const auto& [first, end] : *runs)
+                for (int64_t i = first; i < end; ++i)
+                    w->Liste_Selected.Append(i);
+            for (int64_t shown = 0; shown <= 51; ++shown)
+                ASSERT_EQ(text(Selection::CountRuns(*w, shown, *runs)), text(Selection::CountPieces(*w, shown)))
+                    << "object " << shown << " shown, the runs " << (runs == &inOrder ? "in order" : "reversed");
+        }
+    }
+    // Objects added at the end, some in a new group, are read alone and counted with the rest.
+    groupOf({ 55, 56, 57, 60 }, { 20 });
+    Index_Groupes::Change();
+    w->Select_All();
+    EXPECT_EQ(Module1::Palette_Edit->Label16.Text.value().toStdString(), "36/38");
+    for (int i = 0; i < 5; ++i)
+        add(line(0, 0, i, 2), 2);
+    groupOf({ 61, 62, 63 }, { 30 });
+    w->Deselect_All(true);
+    w->Select_All();
+    EXPECT_EQ(Module1::Palette_Edit->Label16.Text.value().toStdString(), "41/41");
+    EXPECT_EQ(text(Selection::CountPieces(*w, w->NbSelected)), "41/41");
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
 }
 
