@@ -629,9 +629,9 @@ TEST_F(Engine, TheLanguagesLoopsOverHugeLengthsStopAndGiveWhatTheLanguageSays)
 TEST_F(Engine, ASortReplaceSplitOrMatchOfAHugeValueStopsAtItsLimit)
 {
     // The clock stands while the script makes its values, and counts the work from its call of a
-    // method on: the script thread's own time in the program, not in the system. A machine short
-    // of memory makes the system's part grow without bound (the collector's walk over a heap of
-    // swapped pages came to seconds of the thread's time), and it is no work of the script's.
+    // method on: the script thread's own time in the program, not in the system. On a machine
+    // short of memory the kernel's paging in that thread counted as its time (1,169 ms of work for
+    // a limit of 300), and it is no work of the script's.
     static const long thread = syscall(SYS_gettid);
     static std::atomic<int64_t> from { -1 };
     const auto workMs = [] { return userMsOfThread(thread); };
