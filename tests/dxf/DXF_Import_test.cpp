@@ -306,6 +306,30 @@ TEST_F(DxfImport, ObjectsTooFarOutToTurnAreLeftOutAndTheOthersTurn)
         DXF_Take_Problems(), QStringList { "An object beyond the range of numbers was left out. (2 times)" });
 }
 
+// A text too tall to be measured once turned has bounds that are no numbers: it is left out and
+// told, where it stayed in the drawing, neither drawn nor saved. A text turned by an angle whose
+// radians pass the range of numbers comes in, turned by what the angle is within one turn.
+TEST_F(DxfImport, TextsWhoseBoundsAreNoNumbersAreLeftOut)
+{
+    readFile(dxf({ "0", "SECTION", "2", "ENTITIES", "0", "TEXT", "8", "0", "10", "5", "20", "5", "40",
+        "1e200", "1", "Tall", "50", "1", "0", "TEXT", "8", "0", "10", "5", "20", "5", "40", "3", "1", "Hello",
+        "50", "-9e307", "0", "LINE", "8", "0", "10", "0", "20", "0", "11", "10", "21", "0", "0", "ENDSEC",
+        "0", "EOF" }));
+    End_Read_DXF_File();
+    const WDessin& drawing = target();
+    ASSERT_EQ(drawing.Dim_Liste, 2);
+    EXPECT_EQ(drawing.Liste_Objet(1)->Return_type(), Code_Objet::String);
+    EXPECT_EQ(drawing.Liste_Objet(2)->Return_type(), Code_Objet::Line);
+    for (int64_t i = 1; i <= drawing.Dim_Liste; ++i) {
+        const Objet_Dessin& o = *drawing.Liste_Objet(i);
+        EXPECT_TRUE(std::isfinite(o.Min_x) && std::isfinite(o.Min_y) && std::isfinite(o.Max_x)
+            && std::isfinite(o.Max_y))
+            << "object " << i;
+    }
+    EXPECT_EQ(drawing.Tab_Layers(0)->nombre_object, 2);
+    EXPECT_EQ(DXF_Take_Problems(), QStringList { "An object beyond the range of numbers was left out." });
+}
+
 // The layer table keeps the file's order of its layers: what lies on "0" stays on it.
 TEST_F(DxfImport, WhatLiesOnLayerZeroStaysOnIt)
 {

@@ -166,7 +166,7 @@ bool Placement::Place_Text(const Call& call, const Objet_String& b, QPointF firs
     t.font = placedFont(b);
     const bool made = DXF_Add_Attached_Text(call.w, t);
     if (made && acrossMirrored != upMirrored) {
-        const double a = t.angle * std::numbers::pi / 180;
+        const double a = DXF_Text_Radians(t.angle);
         reflectLastText(call.w, before, first,
             upMirrored ? QPointF(std::cos(a), std::sin(a)) : QPointF(-std::sin(a), std::cos(a)));
     }

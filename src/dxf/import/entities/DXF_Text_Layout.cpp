@@ -26,6 +26,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <optional>
 
 namespace DXF_Module {
@@ -229,6 +230,14 @@ double DXF_Placed_Text_Size(double height, double yScale)
     // A mirrored insert keeps the text's size: mirroring moves only where the text lands.
     const double s = std::round(height * std::abs(yScale) * 1.39 / DXF_Scale);
     return s >= 1 ? s : 1;
+}
+
+double DXF_Text_Radians(double degrees)
+{
+    const double radians = degrees * std::numbers::pi / 180;
+    if (std::isfinite(radians) || !std::isfinite(degrees))
+        return radians;
+    return std::fmod(degrees, 360.0) * std::numbers::pi / 180;
 }
 
 bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)

@@ -85,6 +85,11 @@ double DXF_MText_Spacing(double factor);
 // The size of a block's text of that height placed with that y scale: whole, at least 1.
 double DXF_Placed_Text_Size(double height, double yScale);
 
+// A text's turn in degrees in radians, as degrees × π / 180 gives it. A turn so large that the
+// product overflows (only damaged data holds one) loses its whole turns first, so that its sine
+// and cosine stay numbers.
+double DXF_Text_Radians(double degrees);
+
 // Appends the text to the drawing: its box starts at, is centred on or ends at the point by its
 // alignment (as wide as the wrap width when a line is wider, or when a paragraph's lines align
 // otherwise than the box), its paragraphs' lines aligned in it as they say; by the attachment's row, the tops of
