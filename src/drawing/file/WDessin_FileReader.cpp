@@ -355,9 +355,14 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
     // The drawing reaches the origin; objects at negative coordinates move onto the sheet. With
     // no object read the drawing keeps the size it was made with. A bound a rounding below the
     // origin, as moving a turned shape onto the sheet leaves it, counts as the origin: moving by
-    // it would shift every object by a rounding each time the file is opened.
+    // it would shift every object by a rounding each time the file is opened. A rounding grows
+    // with the coordinates it is made at: a few of the last bits of the drawing's farthest one,
+    // and no less than a billionth of a point.
     if (!extent.vide()) {
-        constexpr double Arrondi = 1e-9; // in points
+        const double farthest = std::max(
+            { std::abs(extent.minX), std::abs(extent.minY), std::abs(extent.maxX), std::abs(extent.maxY) });
+        // In points.
+        const double Arrondi = std::max(1e-9, 8 * std::numeric_limits<double>::epsilon() * farthest);
         extent.minX = extent.minX < -Arrondi ? extent.minX : 0.0;
         extent.minY = extent.minY < -Arrondi ? extent.minY : 0.0;
         if (fl_AnnotatePDF) {

@@ -95,6 +95,19 @@ TEST_F(RoundTrip, ADrawingARoundingBelowTheOriginOpensUnmoved)
     EXPECT_EQ(back->Liste_Objet(2)->LPointsX(0), -1e-14);
     sauveSous(*back, "again");
     EXPECT_EQ(octets("again.vrkd"), octets("rounding.vrkd"));
+    // A rounding grows with the coordinates: in a drawing a billion points wide, a bound 6e-8
+    // below the origin is one. Before, each opening moved such a drawing by it, and a coordinate
+    // of the far end changed in its last bits at every save.
+    auto wide = nouveau(false);
+    segment(*wide, 0, -6e-8, 1e9, 5, 0);
+    segment(*wide, 3, 60742741.07723207, 7, 9, 0);
+    sauveSous(*wide, "wide");
+    auto wideBack = ouvre("wide.vrkd");
+    ASSERT_TRUE(wideBack);
+    EXPECT_EQ(wideBack->Liste_Objet(1)->LPointsY(0), -6e-8);
+    EXPECT_EQ(wideBack->Liste_Objet(2)->LPointsY(0), 60742741.07723207);
+    sauveSous(*wideBack, "wideAgain");
+    EXPECT_EQ(octets("wideAgain.vrkd"), octets("wide.vrkd"));
     // Really below the sheet, the drawing still moves onto it.
     auto far = nouveau(false);
     segment(*far, 0, -2, 10, 5, 0);
