@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace DXF_Module {
@@ -89,77 +90,57 @@ void Deplace_Objet(Objet_Dessin& object, double dx, double dy)
     object.Min_Max();
 }
 
-// Whether the object's bounds, computed again, lie within `limit` either way (and so are numbers).
-bool Dans_Limites(Objet_Dessin& object, double limit)
+// Takes out, in their order, the objects whose bounds (computed again) reach past `limit` either
+// way or lie beyond the range of numbers, each told in the closing message: such an object could
+// be neither drawn nor saved, and one far out would take every other object past the range with it
+// in a turn.
+void Retire_Hors_Limites(WDessin& drawing, double limit)
 {
-    object.Min_Max();
     const auto within = [limit](double v) { return std::abs(v) <= limit; };
-    return within(object.Min_x) && within(object.Min_y) && within(object.Max_x) && within(object.Max_y);
+    int64_t kept = 0;
+    for (int64_t i = 1; i <= drawing.Dim_Liste; ++i) {
+        Objet_Dessin& object = *drawing.Liste_Objet(i);
+        object.Min_Max();
+        if (within(object.Min_x) && within(object.Min_y) && within(object.Max_x) && within(object.Max_y)) {
+            if (++kept != i)
+                drawing.Liste_Objet(kept) = std::move(drawing.Liste_Objet(i));
+            continue;
+        }
+        DXF_Note_Problem(QStringLiteral("An object beyond the range of numbers was left out."));
+    }
+    drawing.Liste_Objet.ResizeTo(kept);
+    drawing.Dim_Liste = kept;
 }
 
-void Note_Hors_Limites()
-{
-    DXF_Note_Problem(QStringLiteral("An object beyond the range of numbers was left out."));
-}
-
-// Recomputes every bounding box and, when the extents are a proper rectangle and the option
-// asks for it, finds the objects lying wholly outside (an object touching an edge, or partly
-// inside, stays); they go into DXF_OutsidePage. The least x and y are those of the others. An
-// object whose bounds are not numbers (a text too large to be measured where it turns) could be
-// neither drawn nor saved: it is taken out, and told in the closing message. For each index of
-// the list, whether its object lies outside.
+// Recomputes every bounding box, taking out the objects whose bounds are not numbers (a text too
+// large to be measured where it turns), and, when the extents are a proper rectangle and the
+// option asks for it, finds the objects lying wholly outside (an object touching an edge, or
+// partly inside, stays); they go into DXF_OutsidePage. The least x and y are those of the others.
+// For each index of the list, whether its object lies outside.
 std::vector<bool> Hors_Page(WDessin& drawing)
 {
+    Retire_Hors_Limites(drawing, std::numeric_limits<double>::max());
     const bool active = Fl_DXF_InsideExtents && DXF_ExtMinX < DXF_ExtMaxX && DXF_ExtMaxY < DXF_ExtMinY;
     std::vector<bool> outside(size_t(std::max<int64_t>(drawing.Dim_Liste, 0) + 1), false);
     DXF_MinX = std::numeric_limits<double>::infinity();
     DXF_MinY = std::numeric_limits<double>::infinity();
-    int64_t kept = 0;
     for (int64_t i = 1; i <= drawing.Dim_Liste; ++i) {
-        if (!Dans_Limites(*drawing.Liste_Objet(i), std::numeric_limits<double>::max())) {
-            Note_Hors_Limites();
-            continue;
-        }
-        if (++kept != i)
-            drawing.Liste_Objet(kept) = std::move(drawing.Liste_Objet(i));
-        const std::shared_ptr<Objet_Dessin>& object = drawing.Liste_Objet(kept);
+        const std::shared_ptr<Objet_Dessin>& object = drawing.Liste_Objet(i);
         if (active
             && (object->Max_x < DXF_ExtMinX || object->Min_x > DXF_ExtMaxX || object->Max_y < DXF_ExtMaxY
                 || object->Min_y > DXF_ExtMinY)) {
-            outside[size_t(kept)] = true;
+            outside[size_t(i)] = true;
             DXF_OutsidePage.push_back(object);
             continue;
         }
         DXF_MinX = std::min(DXF_MinX, object->Min_x);
         DXF_MinY = std::min(DXF_MinY, object->Min_y);
     }
-    if (kept != drawing.Dim_Liste) {
-        drawing.Liste_Objet.ResizeTo(kept);
-        drawing.Dim_Liste = kept;
-        outside.resize(size_t(kept) + 1);
-    }
     if (!std::isfinite(DXF_MinX))
         DXF_MinX = 0;
     if (!std::isfinite(DXF_MinY))
         DXF_MinY = 0;
     return outside;
-}
-
-// Takes out, in their order, the objects whose bounds reach past `limit` either way or lie beyond
-// the range of numbers, each told in the closing message: such an object could be neither drawn
-// nor saved, and one far out would take every other object past the range with it in a turn.
-void Retire_Hors_Limites(WDessin& drawing, double limit)
-{
-    int64_t kept = 0;
-    for (int64_t i = 1; i <= drawing.Dim_Liste; ++i) {
-        if (Dans_Limites(*drawing.Liste_Objet(i), limit)) {
-            drawing.Liste_Objet(++kept) = drawing.Liste_Objet(i);
-            continue;
-        }
-        Note_Hors_Limites();
-    }
-    drawing.Liste_Objet.ResizeTo(kept);
-    drawing.Dim_Liste = kept;
 }
 
 // The deletion of the empty layers keeps the first one of a drawing with no object. The file's
@@ -225,7 +206,6 @@ void End_Read_DXF_File()
             Etiquette1(QStringLiteral("UCS"));
             Retire_Hors_Limites(drawing, DXF_Farthest_Coordinate);
             drawing.DoRotateAll(DXF_UCSAngle);
-            Retire_Hors_Limites(drawing, std::numeric_limits<double>::max());
         }
         Etiquette1(QString());
         Etiquette2(Translation::dc_MDrawingSize());
