@@ -47,8 +47,13 @@ int WidthShowingTitle(const QWidget& window, int width)
 
 void SetWindowWidth(QWidget& window, int64_t width)
 {
-    const int64_t grown = width + FittedGrowth(window).width();
-    window.setFixedWidth(static_cast<int>(std::clamp<int64_t>(grown, 0, QWIDGETSIZE_MAX)));
+    const int grown
+        = static_cast<int>(std::clamp<int64_t>(width + FittedGrowth(window).width(), 0, QWIDGETSIZE_MAX));
+    // Held at that width already: the last fitting holds for it. The edit palette is given its
+    // width again at every click on an object.
+    if (window.minimumWidth() == grown && window.maximumWidth() == grown)
+        return;
+    window.setFixedWidth(grown);
     // Fitted again at once, from the width as built: the growth a title needs depends on it.
     FitToText(window);
 }
