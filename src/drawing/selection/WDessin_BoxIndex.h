@@ -174,7 +174,7 @@ public:
     }
     // (position, outermost group) of the objects that had group numbers when the group index was
     // last made, by ascending position.
-    const std::vector<Index_Groupes::Groupee>& Positions_Groupees(const Liste& liste)
+    const Index_Groupes::Suite_Groupees& Positions_Groupees(const Liste& liste)
     {
         return mGroupes.Groupees(
             liste, Dernier(), mGenerationListe, Inchangees_Depuis(mGroupes.Generation_Liste()));

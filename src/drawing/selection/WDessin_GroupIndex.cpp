@@ -19,9 +19,11 @@ void Index_Groupes::Actualise(const Liste& liste, int64_t last, int64_t listGene
     mDernier = last;
     mExterieurs.resize(static_cast<size_t>(last + 1));
     std::fill(mExterieurs.begin() + from, mExterieurs.end(), Aucun);
-    mGroupees.erase(std::lower_bound(mGroupees.begin(), mGroupees.end(), from,
-                        [](const Groupee& g, int64_t position) { return g.first < position; }),
-        mGroupees.end());
+    const std::vector<Groupee>& entrees = mGroupees.Entrees();
+    mGroupees.Coupe(
+        static_cast<size_t>(std::lower_bound(entrees.begin(), entrees.end(), from,
+                                [](const Groupee& g, int64_t position) { return g.first < position; })
+            - entrees.begin()));
     const std::shared_ptr<Objet_Dessin>* objets = liste.data();
     // The objects lie apart in memory: each is asked for a few steps ahead of its turn.
     constexpr int64_t Avance = 16;
@@ -36,7 +38,7 @@ void Index_Groupes::Actualise(const Liste& liste, int64_t last, int64_t listGene
             continue;
         const int64_t outermost = groups.data()[groups.Count() - 1];
         mExterieurs[static_cast<size_t>(i)] = outermost;
-        mGroupees.emplace_back(static_cast<int32_t>(i), outermost);
+        mGroupees.Ajoute(static_cast<int32_t>(i), outermost);
         nouveaux = true;
     }
     if (from == 0 || nouveaux) {
@@ -45,6 +47,30 @@ void Index_Groupes::Actualise(const Liste& liste, int64_t last, int64_t listGene
     } else {
         std::erase_if(mMembres, [&](const std::pair<int64_t, int32_t>& m) { return m.second >= from; });
     }
+}
+
+bool Index_Groupes::Suite_Groupees::Descend(size_t first, size_t end) const
+{
+    const auto after = std::upper_bound(mDescentes.begin(), mDescentes.end(), first);
+    return after != mDescentes.end() && *after < end;
+}
+
+void Index_Groupes::Suite_Groupees::Coupe(size_t from)
+{
+    mEntrees.resize(std::min(from, mEntrees.size()));
+    mOuvertures.resize(mEntrees.size() + 1);
+    mDescentes.erase(
+        std::lower_bound(mDescentes.begin(), mDescentes.end(), mEntrees.size()), mDescentes.end());
+}
+
+void Index_Groupes::Suite_Groupees::Ajoute(int32_t position, int64_t group)
+{
+    const bool apres = !mEntrees.empty();
+    const int64_t avant = apres ? mEntrees.back().second : Aucun;
+    if (apres && group < avant)
+        mDescentes.push_back(mEntrees.size());
+    mEntrees.emplace_back(position, group);
+    mOuvertures.push_back(mOuvertures.back() + (!apres || group != avant ? 1 : 0));
 }
 
 void Index_Groupes::Fait_Membres()
@@ -66,7 +92,7 @@ const std::vector<int64_t>& Index_Groupes::Exterieurs(
     return mExterieurs;
 }
 
-const std::vector<Index_Groupes::Groupee>& Index_Groupes::Groupees(
+const Index_Groupes::Suite_Groupees& Index_Groupes::Groupees(
     const Liste& liste, int64_t last, int64_t listGeneration, int64_t inchangees)
 {
     Actualise(liste, last, listGeneration, inchangees);

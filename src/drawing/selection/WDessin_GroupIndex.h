@@ -45,10 +45,37 @@ public:
     const std::vector<int64_t>& Exterieurs(
         const Liste& liste, int64_t last, int64_t listGeneration, int64_t inchangees);
     // (position, outermost group) of each object from 0 to last that had group numbers when the
-    // index was made, by ascending position: a count over long runs of positions reads these alone,
-    // in order.
+    // index was made, by ascending position.
     using Groupee = std::pair<int32_t, int64_t>;
-    const std::vector<Groupee>& Groupees(const Liste& liste, int64_t last, int64_t listGeneration, int64_t inchangees);
+    // Those entries, with what a count of the groups in a stretch of them needs, so that it reads
+    // none of them: a Select All of a million objects would otherwise read a quarter of a million.
+    class Suite_Groupees {
+    public:
+        const std::vector<Groupee>& Entrees() const { return mEntrees; }
+        // Of the entries after `first` and before `end`: how many hold another group than the
+        // entry before them.
+        int64_t Ouvertures(size_t first, size_t end) const
+        {
+            return end > first + 1 ? int64_t(mOuvertures[end]) - int64_t(mOuvertures[first + 1]) : 0;
+        }
+        // Whether one of them holds a smaller group than the entry before it.
+        bool Descend(size_t first, size_t end) const;
+
+    private:
+        friend class Index_Groupes;
+        // The entries from `from` on dropped.
+        void Coupe(size_t from);
+        void Ajoute(int32_t position, int64_t group);
+
+        std::vector<Groupee> mEntrees;
+        // mOuvertures[i]: of the first i entries, those whose group is not that of the entry
+        // before (the first entry among them).
+        std::vector<uint32_t> mOuvertures { 0 };
+        // The entries whose group is smaller than that of the entry before, ascending.
+        std::vector<size_t> mDescentes;
+    };
+    const Suite_Groupees& Groupees(
+        const Liste& liste, int64_t last, int64_t listGeneration, int64_t inchangees);
     // (outermost group, position) of every grouped object from 0 to last, as the index was made,
     // sorted by group and then by position: the members of every group, for a walk over many
     // groups.
@@ -70,7 +97,7 @@ private:
     bool mMembresFaits = false;
     std::vector<int32_t> mPositions; // the positions of the last answer
     std::vector<int64_t> mExterieurs; // by position
-    std::vector<Groupee> mGroupees; // the entries of mExterieurs that hold a group, in order
+    Suite_Groupees mGroupees; // the entries of mExterieurs that hold a group, in order
     int64_t mGeneration = -1;
     int64_t mGenerationListe = -1;
     int64_t mDernier = -1;

@@ -159,58 +159,78 @@ Palettes_Fenetre::SelectionCount CountRuns(
 
     Index_Boites& index = w.Index_Des_Boites();
     const std::vector<int64_t>& outermost = index.Groupes_Exterieurs(w.Liste_Objet);
-    const std::vector<Index_Groupes::Groupee>& groupees = index.Positions_Groupees(w.Liste_Objet);
+    const Index_Groupes::Suite_Groupees& suite = index.Positions_Groupees(w.Liste_Objet);
+    const std::vector<Index_Groupes::Groupee>& groupees = suite.Entrees();
     const auto size = static_cast<int64_t>(outermost.size());
-    // Each run's place in the selection (from 1) and its grouped objects among `groupees`; every
-    // other object is a piece of its own, where it stands.
+    // Each run's place in the selection (from 1) and its grouped objects, from..to among
+    // `groupees`; every other object is a piece of its own, where it stands.
     struct Run {
         int64_t offset, first, end;
-        std::vector<Index_Groupes::Groupee>::const_iterator from, to;
+        size_t from, to;
         int64_t groupedBefore; // the grouped objects of the runs before
+        int64_t groupsBefore; // the groups first met in the runs before
+        int64_t lastBefore; // the group of the last grouped object of the runs before
     };
     const auto before = [](const Index_Groupes::Groupee& g, int64_t position) { return g.first < position; };
-    std::vector<Run> laid;
-    laid.reserve(runs.size());
-    int64_t offset = 1, grouped = 0;
-    for (const auto& [first, end] : runs) {
-        const auto from = std::lower_bound(groupees.begin(), groupees.end(), first, before);
-        const auto to = std::lower_bound(from, groupees.end(), end, before);
-        laid.push_back({ offset, first, end, from, to, grouped });
-        offset += end - first;
-        grouped += to - from;
-    }
-    const bool inside = position >= 1 && position <= n;
-    const auto runOf = [&](int64_t at) {
-        return std::prev(std::upper_bound(laid.begin(), laid.end(), at,
-            [](int64_t place, const Run& run) { return place < run.offset; }));
+    const auto at = [&](int64_t position) {
+        return static_cast<size_t>(
+            std::lower_bound(groupees.begin(), groupees.end(), position, before) - groupees.begin());
     };
-    int64_t shownGroup = Index_Groupes::Aucun;
-    if (inside) {
-        const auto run = runOf(position);
-        const int64_t at = run->first + (position - run->offset);
-        if (at < size)
-            shownGroup = outermost[static_cast<size_t>(at)];
-    }
     // The groups in the order they first come. While each group first comes after those with
     // smaller numbers (groups made one after another lie in the list in that order), a group
     // other than the last one's is new; a selection out of that order is counted by the walk.
-    int64_t groups = 0, groupsBefore = 0, shownFirst = 0, shownNumber = 0;
+    std::vector<Run> laid;
+    laid.reserve(runs.size());
+    int64_t offset = 1, grouped = 0, groups = 0;
     int64_t lastGroup = Index_Groupes::Aucun;
-    for (const Run& run : laid) {
-        for (auto p = run.from; p != run.to; ++p) {
-            const int64_t group = p->second;
-            if (group == lastGroup)
+    for (const auto& [first, end] : runs) {
+        const size_t from = at(first);
+        const size_t to = std::max(from, at(end));
+        laid.push_back({ offset, first, end, from, to, grouped, groups, lastGroup });
+        offset += end - first;
+        grouped += static_cast<int64_t>(to - from);
+        if (from == to)
+            continue;
+        if (groupees[from].second < lastGroup || suite.Descend(from, to))
+            return CountPieces(w, position);
+        groups += (groupees[from].second != lastGroup ? 1 : 0) + suite.Ouvertures(from, to);
+        lastGroup = groupees[to - 1].second;
+    }
+    // The groups first met in a run up to its grouped object `k` (before it).
+    const auto metUpTo = [&](const Run& run, size_t k) {
+        if (k <= run.from)
+            return int64_t(0);
+        return (groupees[run.from].second != run.lastBefore ? 1 : 0) + suite.Ouvertures(run.from, k);
+    };
+    const bool inside = position >= 1 && position <= n;
+    const auto runOf = [&](int64_t place) {
+        return std::prev(std::upper_bound(
+            laid.begin(), laid.end(), place, [](int64_t p, const Run& run) { return p < run.offset; }));
+    };
+    int64_t shownGroup = Index_Groupes::Aucun;
+    int64_t groupsBefore = 0, shownFirst = 0, shownNumber = 0;
+    if (inside) {
+        const auto run = runOf(position);
+        const int64_t shownAt = run->first + (position - run->offset);
+        if (shownAt < size)
+            shownGroup = outermost[static_cast<size_t>(shownAt)];
+        groupsBefore = run->groupsBefore + metUpTo(*run, std::max(run->from, std::min(run->to, at(shownAt))));
+    }
+    if (shownGroup != Index_Groupes::Aucun) {
+        // Its first object: in the first run that reaches its number (in order, the runs before
+        // hold smaller ones).
+        for (const Run& run : laid) {
+            if (run.from == run.to || groupees[run.to - 1].second < shownGroup)
                 continue;
-            if (group < lastGroup)
-                return CountPieces(w, position);
-            lastGroup = group;
-            ++groups;
-            const int64_t at = run.offset + (p->first - run.first);
-            groupsBefore += at < position ? 1 : 0;
-            if (group == shownGroup) {
-                shownFirst = at;
-                shownNumber = groups;
+            const auto first = std::lower_bound(groupees.begin() + static_cast<std::ptrdiff_t>(run.from),
+                groupees.begin() + static_cast<std::ptrdiff_t>(run.to), shownGroup,
+                [](const Index_Groupes::Groupee& g, int64_t group) { return g.second < group; });
+            if (first->second == shownGroup) {
+                const auto k = static_cast<size_t>(first - groupees.begin());
+                shownFirst = run.offset + (first->first - run.first);
+                shownNumber = run.groupsBefore + metUpTo(run, k + 1);
             }
+            break;
         }
     }
     Palettes_Fenetre::SelectionCount count;
@@ -220,10 +240,13 @@ Palettes_Fenetre::SelectionCount CountRuns(
     if (!inside)
         return count;
     // The objects of no group up to a place in the selection.
-    const auto aloneTo = [&](int64_t at) {
-        const auto run = runOf(at);
-        const auto to = std::lower_bound(run->from, run->to, run->first + (at - run->offset) + 1, before);
-        return at - (run->groupedBefore + (to - run->from));
+    const auto aloneTo = [&](int64_t place) {
+        const auto run = runOf(place);
+        const auto to = std::lower_bound(groupees.begin() + static_cast<std::ptrdiff_t>(run->from),
+            groupees.begin() + static_cast<std::ptrdiff_t>(run->to), run->first + (place - run->offset) + 1,
+            before);
+        return place
+            - (run->groupedBefore + (to - groupees.begin() - static_cast<std::ptrdiff_t>(run->from)));
     };
     if (shownGroup == Index_Groupes::Aucun) {
         count.shown = aloneTo(position) + groupsBefore;
