@@ -400,3 +400,32 @@ TEST_F(DxfTextReaders, APlainTextsBoxIsTheSameBeforeAndAfterItsFirstDrawing)
         EXPECT_EQ(after, before);
     }
 }
+
+// A TEXT's box is the same whichever text came in before it: of another font, size or style,
+// plain or turned.
+TEST_F(DxfTextReaders, ATextsBoxIsTheSameWhicheverTextCameBefore)
+{
+    const char* texts[] = {
+        "1\nRoom 12\n7\nDejaVu Sans\n10\n5\n20\n7\n40\n2.5\n0\nNEXT\n",
+        "1\nRoom 12\n7\nLiberation Serif\n10\n5\n20\n7\n40\n2.5\n0\nNEXT\n",
+        "1\nRoom 12\n7\nLiberation Mono\n10\n5\n20\n7\n40\n2.5\n50\n30\n0\nNEXT\n",
+        "1\nRoom 12\n7\nDejaVu Sans\n10\n5\n20\n7\n40\n5\n0\nNEXT\n",
+        "1\n%%uRoom 12\n7\nDejaVu Sans\n10\n5\n20\n7\n40\n2.5\n0\nNEXT\n",
+    };
+    const auto boxAfter = [&](const char* before, const char* text) {
+        for (const char* pairs : { before, text }) {
+            auto stream = vktest::dxf(pairs);
+            Read_DXF_Text(stream);
+        }
+        const auto t = object<Objet_String>(made() - 1);
+        return std::vector<double> { t->LPointsX(0), t->LPointsY(0), t->LPointsX(1), t->LPointsY(1), t->Min_x,
+            t->Min_y, t->Max_x, t->Max_y };
+    };
+    for (const char* text : texts) {
+        const std::vector<double> alone = boxAfter(text, text);
+        for (const char* before : texts)
+            EXPECT_EQ(boxAfter(before, text), alone) << text << " after " << before;
+    }
+    // The fonts differ in their heights, which the boxes show.
+    EXPECT_NE(boxAfter(texts[0], texts[0])[3] - 7, boxAfter(texts[1], texts[1])[3] - 7);
+}

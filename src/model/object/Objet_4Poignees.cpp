@@ -103,9 +103,8 @@ void Objet_4Poignees::Calcul_Sommets()
     mSommets = Sommets_Calcules::Tournes;
 }
 
-void Objet_4Poignees::Min_Max()
+void Objet_4Poignees::Ordonne_Points()
 {
-    const Suivi_Boite suivi(*this);
     // An unturned box's handle names defining points: when the pair is exchanged, the handle
     // follows its point, so that a drag crossing the opposite side keeps the same corner.
     if (LPointsX(0) > LPointsX(1)) {
@@ -118,13 +117,18 @@ void Objet_4Poignees::Min_Max()
         if (angle == 0.0)
             Echange_Indice(y_modif);
     }
+}
 
+void Objet_4Poignees::Min_Max()
+{
+    const Suivi_Boite suivi(*this);
+    Ordonne_Points();
     Calcul_Sommets();
 
     if (mSommets == Sommets_Calcules::Droits) {
         // The unturned corners' extremes, as Calcul_Sommets_Boite orders them: the smaller and
         // the larger defining coordinate (either one, the same bits, when they are equal). Both
-        // points are there: the exchanges above read them.
+        // points are there: Ordonne_Points read them.
         const double* const xs = LPointsX.data();
         const double* const ys = LPointsY.data();
         Min_x = std::min(xs[0], xs[1]);

@@ -17,12 +17,14 @@
 #include "platform/graphics/FontNames.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
+#include "platform/graphics/TextAdvances.h"
 #include "platform/text/StyledText.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -43,6 +45,38 @@ vk::Graphics& scratchSurface()
 {
     static vk::Picture* const scratch = new vk::Picture(1, 1);
     return scratch->Graphics();
+}
+
+// The heights of a one-line text's line in its style. A file's texts come in few styles: those
+// of the style asked for last are kept, while the installed fonts stay as they were (nothing is
+// kept before the application object tells of their changes).
+TexteLignes::Hauteurs_Ligne lineHeights(const Objet_String& text)
+{
+    vk::StyleRun run;
+    run.Font = text.mFont;
+    run.Size = text.Ep_Trait;
+    run.Bold = Code_Style::Gras(text.Option1);
+    run.Italic = Code_Style::Italique(text.Option1);
+    run.Underline = Code_Style::Souligne(text.Option1);
+    const double pitch = text.Pas_Lignes();
+    struct Kept {
+        QString font;
+        uint64_t size = 0, pitch = 0, fonts = 0;
+        bool bold = false, italic = false, underline = false, valid = false;
+        TexteLignes::Hauteurs_Ligne line {};
+    };
+    static Kept kept;
+    const std::optional<uint64_t> fonts = vk::TextAdvances::FontsGeneration();
+    const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    if (fonts && kept.valid && kept.fonts == *fonts && kept.size == bits(run.Size)
+        && kept.pitch == bits(pitch) && kept.bold == run.Bold && kept.italic == run.Italic
+        && kept.underline == run.Underline && kept.font == run.Font)
+        return kept.line;
+    const TexteLignes::Hauteurs_Ligne line = TexteLignes::Hauteurs_Du_Style(scratchSurface(), run, pitch);
+    if (fonts)
+        kept = { run.Font, bits(run.Size), bits(pitch), *fonts, run.Bold, run.Italic, run.Underline, true,
+            line };
+    return line;
 }
 
 // Lays the text out as the drawing does at its next paint, which then keeps this layout: the
@@ -326,18 +360,13 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
 
 double DXF_Fit_Line_Box(Objet_String& text)
 {
-    vk::StyleRun run;
-    run.Font = text.mFont;
-    run.Size = text.Ep_Trait;
-    run.Bold = Code_Style::Gras(text.Option1);
-    run.Italic = Code_Style::Italique(text.Option1);
-    run.Underline = Code_Style::Souligne(text.Option1);
-    const TexteLignes::Hauteurs_Ligne line
-        = TexteLignes::Hauteurs_Du_Style(scratchSurface(), run, text.Pas_Lignes());
+    const TexteLignes::Hauteurs_Ligne line = lineHeights(text);
+    // As the Min_Max of its making would leave them: the points in order, the angle folded.
+    text.Ordonne_Points();
+    text.angle = Replie_Angle_Boite(text.angle);
     // As the layout places it: the base line one ascent below the top, the edge one descent below.
     const QPointF middle((text.LPointsX(0) + text.LPointsX(1)) * 0.5, text.LPointsY(0) + line.ascent);
     text.LPointsY(1) = (text.LPointsY(0) + line.ascent) + line.descent;
-    text.Min_Max();
     if (text.angle != 0) {
         // Turned about the box's middle, the base line's middle lands there; it is moved back.
         const QPointF centre(middle.x(), (text.LPointsY(0) + text.LPointsY(1)) * 0.5);
@@ -345,7 +374,10 @@ double DXF_Fit_Line_Box(Objet_String& text)
         const double a = text.angle / Geometrie::Degres_Par_Radian;
         const QPointF turned(arm.x() * std::cos(a) - arm.y() * std::sin(a), arm.x() * std::sin(a) + arm.y() * std::cos(a));
         const QPointF move = middle - centre - turned;
-        text.Deplace(move.x(), move.y());
+        for (int64_t i = 0; i < std::min(text.LPointsX.Count(), text.LPointsY.Count()); ++i) {
+            text.LPointsX(i) += move.x();
+            text.LPointsY(i) += move.y();
+        }
     }
     return line.ascent;
 }

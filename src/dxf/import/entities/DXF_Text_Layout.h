@@ -99,11 +99,13 @@ double DXF_Text_Radians(double degrees);
 // text about the middle of the box's lower edge, stays where it was. False when no text was made.
 bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& text);
 
-// Gives a text of one line in one style (as a TEXT makes) the lower edge that its first drawing
-// would give it, its line's descent and gap below the base line, without laying it out: its
-// bounds are the same whether the drawing has been drawn since or not. A turned text, which turns
-// about the middle of its box, is then moved so that the middle of its turned base line stays
-// where it was. Answers where the base line lies in the box (its distance below the top).
+// Gives a text of one line in one style (as a TEXT makes), made and not yet appended, the lower
+// edge that its first drawing would give it, its line's descent and gap below the base line,
+// without laying it out: its bounds are the same whether the drawing has been drawn since or
+// not. A turned text, which turns about the middle of its box, is then moved so that the middle
+// of its turned base line stays where it was. Its points are left in order and its angle folded,
+// as Min_Max leaves them; the bounds wait for the Min_Max of its appending. Answers where the
+// base line lies in the box (its distance below the top).
 double DXF_Fit_Line_Box(Objet_String& text);
 
 // Appends the text turned along the line from `from` to `to` and sized so that its base line

@@ -332,12 +332,15 @@ void addText(WDessin& drawing, const QString& shown, double x, double y, double 
             y = middleY;
         }
         const Creation::BoiteTexte box = Creation::Boite_Du_Texte(m, x, y, 0);
-        const int64_t before = drawing.Dim_Liste;
-        Creation::Texte_Dans_Boite(drawing, shown, box.x0, box.y0, box.x1, box.y1, size, 0, false, false,
-            underline, colour, hexColour, 0, QString(), font, false, false, angle, 100, 100);
+        std::shared_ptr<Objet_String> text
+            = Creation::Texte_Fait_Dans_Boite(drawing, shown, box.x0, box.y0, box.x1, box.y1, size, 0, false,
+                false, underline, colour, hexColour, 0, QString(), font, false, angle, 100, 100);
+        if (!text)
+            return;
         // One line: its box reaches down to where its first drawing would take it.
-        if (drawing.Dim_Liste > before && m.lignes == 1)
-            DXF_Fit_Line_Box(static_cast<Objet_String&>(*DXF_Last_Object()));
+        if (m.lignes == 1)
+            DXF_Fit_Line_Box(*text);
+        Creation::Ajoute(drawing, std::move(text), false);
     }
     VK_CATCH("WDessin:Add_String")
 }
