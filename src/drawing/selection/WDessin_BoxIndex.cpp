@@ -14,6 +14,8 @@ namespace {
 
 // A search under a point spanning more cells than this walks the boxes instead.
 constexpr int64_t Cellules_Recherche_Max = 256;
+// How many entries of a cell ahead of the one tested a search asks for the boxes of.
+constexpr size_t Avance_Lecture = 8;
 
 } // namespace
 
@@ -169,7 +171,7 @@ void Index_Boites::Lit(Objet_Dessin& o, int32_t entree, bool suivante)
 void Index_Boites::Pose_Pick(int32_t entree, const Boite* propre)
 {
     int32_t& k = mEntrees[static_cast<size_t>(entree)].pick;
-    mA_Un_Pick[static_cast<size_t>(entree)] = propre != nullptr;
+    mA_Un_Pick.Pose(static_cast<size_t>(entree), propre != nullptr);
     if (!propre) {
         if (k >= 0)
             mPicks_Libres.push_back(k);
@@ -564,7 +566,7 @@ void Index_Boites::Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, siz
     Oublie_Entrees();
     mEntrees.assign(count, Entree {});
     mBornes.assign(count, Boite_Englobante {});
-    mA_Un_Pick.assign(count, false);
+    mA_Un_Pick.Efface(count);
     mPicks_Propres.clear();
     mPicks_Libres.clear();
     mTraits.Reinitialise(count);
@@ -675,7 +677,7 @@ int32_t Index_Boites::Nouvelle(Objet_Dessin& o, size_t position)
         if (!mEntreesEnOrdre)
             mPositions.push_back(-1);
         mBornes.emplace_back();
-        mA_Un_Pick.push_back(false);
+        mA_Un_Pick.Ajoute();
         mTraits.Ajoute(0.0);
     }
     // The positions before this one hold the entries of their numbers while the entries are in
@@ -828,7 +830,7 @@ void Index_Boites::Oublie_Reponses()
 
 template <class F>
 bool Index_Boites::Candidats(
-    double x0, double y0, double x1, double y1, int64_t limit, F&& f, bool once) const
+    double x0, double y0, double x1, double y1, int64_t limit, F&& f, bool once, bool picks) const
 {
     if (mNx == 0 || !std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)
         || x0 > x1 || y0 > y1)
@@ -842,7 +844,17 @@ bool Index_Boites::Candidats(
     for (int32_t r = p.r0; r <= p.r1; ++r) {
         const Case* const rangee = &Cellule(0, r);
         for (int32_t c = p.c0; c <= p.c1; ++c) {
-            for (const int32_t e : std::span(listees + rangee[c].debut, rangee[c].nombre)) {
+            const std::span<const int32_t> cellule(listees + rangee[c].debut, rangee[c].nombre);
+            for (size_t i = 0; i < cellule.size(); ++i) {
+                // The entries lie anywhere in the tables: the boxes of those a few places on are
+                // asked for while these are tested, and the entries read beside them.
+                if (i + Avance_Lecture < cellule.size()) {
+                    const auto a = static_cast<size_t>(cellule[i + Avance_Lecture]);
+                    __builtin_prefetch(&mBornes[a]);
+                    if (once || (picks && mA_Un_Pick[a]))
+                        __builtin_prefetch(&mEntrees[a]);
+                }
+                const int32_t e = cellule[i];
                 // An entry is listed in exactly the cells of its range: the first of them that the
                 // rectangle meets is the corner of the two ranges' overlap.
                 if (once) {
@@ -875,7 +887,7 @@ const std::vector<int32_t>& Index_Boites::Trouves(bool pick, double x, double y,
         if (Sous(e, pick, x, y, t))
             r.positions.push_back(Position_De(e));
     };
-    if (Candidats(x - t, y - t, x + t, y + t, Cellules_Recherche_Max, retient)) {
+    if (Candidats(x - t, y - t, x + t, y + t, Cellules_Recherche_Max, retient, false, pick)) {
         std::sort(r.positions.begin(), r.positions.end());
         r.positions.erase(std::unique(r.positions.begin(), r.positions.end()), r.positions.end());
     } else {

@@ -401,9 +401,11 @@ private:
     int32_t Rangee(double y) const;
     // Calls f(entry number) for every entry of the common list and of the cells that the rectangle
     // meets, an entry once per cell it lies in, or with `once` only in the first of them; false
-    // when the rectangle spans more than `limit` cells, and nothing was called.
+    // when the rectangle spans more than `limit` cells, and nothing was called. With `picks`, f
+    // reads the pick boxes of their own, whose entries are then asked for ahead too.
     template <class F>
-    bool Candidats(double x0, double y0, double x1, double y1, int64_t limit, F&& f, bool once = false) const;
+    bool Candidats(double x0, double y0, double x1, double y1, int64_t limit, F&& f, bool once = false,
+        bool picks = false) const;
 
     // The sorted positions whose box (pick or bounds), grown by t, holds the point.
     const std::vector<int32_t>& Trouves(bool pick, double x, double y, double t) const;
@@ -434,7 +436,32 @@ private:
     void Oublie_Entrees();
     std::vector<Entree> mEntrees;
     std::vector<Boite_Englobante> mBornes; // by entry
-    std::vector<bool> mA_Un_Pick; // by entry: whether it has a pick box of its own
+    // One bit an entry, read by the entry's number in a few instructions (a vector<bool> takes
+    // its index as a signed distance, a dozen more for each candidate of a search).
+    class Bits_Par_Entree {
+    public:
+        void Efface(size_t count)
+        {
+            mMots.assign((count + 63) / 64, 0);
+            mTaille = count;
+        }
+        void Ajoute()
+        {
+            if (mTaille++ % 64 == 0)
+                mMots.push_back(0);
+        }
+        bool operator[](size_t i) const { return (mMots[i / 64] >> (i % 64) & 1) != 0; }
+        void Pose(size_t i, bool v)
+        {
+            const uint64_t bit = uint64_t { 1 } << (i % 64);
+            mMots[i / 64] = v ? mMots[i / 64] | bit : mMots[i / 64] & ~bit;
+        }
+
+    private:
+        std::vector<uint64_t> mMots;
+        size_t mTaille = 0;
+    };
+    Bits_Par_Entree mA_Un_Pick; // by entry: whether it has a pick box of its own
     std::vector<Boite> mPicks_Propres;
     std::vector<int32_t> mPicks_Libres;
     // Etendue as last told, kept up as boxes are read: exact until an object goes or a box
