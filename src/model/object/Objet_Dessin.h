@@ -435,6 +435,9 @@ public:
     }
     // Moves the object by (dx, dy), its stored hatch or texture segments with it.
     virtual void Deplace(double dx, double dy);
+    // Moves the defining points alone, as Deplace does before it bounds the object again: for an
+    // object being made, which its appending bounds.
+    void Decale_Points(double dx, double dy);
     // Draws the object.
     virtual void Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth);
     // Draws the handles of a selected object.

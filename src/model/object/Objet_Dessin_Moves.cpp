@@ -17,27 +17,32 @@ void Reflete_Deux_Points(vk::Array<double>& coordinates, double axis)
 
 } // namespace
 
+void Objet_Dessin::Decale_Points(double dx, double dy)
+{
+    // The arc keeps radii and angles after its centre: only element 0 is a point.
+    const int64_t last = Return_type() == Code_Objet::Arc ? 0 : LPointsX.LastIndex();
+    if (last < LPointsX.Count() && last < LPointsY.Count()) [[likely]] {
+        double* const xs = LPointsX.data();
+        double* const ys = LPointsY.data();
+        for (int64_t i = 0; i <= last; ++i) {
+            xs[i] += dx;
+            ys[i] += dy;
+        }
+    } else {
+        // Fewer y than x (or no centre): the points move up to the one missing, which fails.
+        for (int64_t i = 0; i <= last; ++i) {
+            LPointsX(i) += dx;
+            LPointsY(i) += dy;
+        }
+    }
+}
+
 void Objet_Dessin::Deplace(double dx, double dy)
 {
     try {
         if (Refuse_Si_Verrouille())
             return;
-        // The arc keeps radii and angles after its centre: only element 0 is a point.
-        const int64_t last = Return_type() == Code_Objet::Arc ? 0 : LPointsX.LastIndex();
-        if (last < LPointsX.Count() && last < LPointsY.Count()) [[likely]] {
-            double* const xs = LPointsX.data();
-            double* const ys = LPointsY.data();
-            for (int64_t i = 0; i <= last; ++i) {
-                xs[i] += dx;
-                ys[i] += dy;
-            }
-        } else {
-            // Fewer y than x (or no centre): the points move up to the one missing, which fails.
-            for (int64_t i = 0; i <= last; ++i) {
-                LPointsX(i) += dx;
-                LPointsY(i) += dy;
-            }
-        }
+        Decale_Points(dx, dy);
         Min_Max();
         // The stored pattern segments move with the object and stay valid for its new box, so
         // that a move never makes them again.

@@ -374,10 +374,7 @@ double DXF_Fit_Line_Box(Objet_String& text)
         const double a = text.angle / Geometrie::Degres_Par_Radian;
         const QPointF turned(arm.x() * std::cos(a) - arm.y() * std::sin(a), arm.x() * std::sin(a) + arm.y() * std::cos(a));
         const QPointF move = middle - centre - turned;
-        for (int64_t i = 0; i < std::min(text.LPointsX.Count(), text.LPointsY.Count()); ++i) {
-            text.LPointsX(i) += move.x();
-            text.LPointsY(i) += move.y();
-        }
+        text.Decale_Points(move.x(), move.y());
     }
     return line.ascent;
 }
