@@ -97,9 +97,11 @@ void appelleComptesTexte(const std::shared_ptr<Objet_Dessin>& object)
         appelleCompteAvant(text.Page().mStyledCache.get());
 }
 
-void appelleMotif(const std::shared_ptr<Objet_Dessin>& object)
+// The pattern itself: a copy reads its source's unless the source knows it shareable, and the
+// freeing of a copy frees its pattern when it was the copy's own.
+void appelleMotif(const std::shared_ptr<Objet_Dessin>& object, bool lu)
 {
-    if (object && object->isPointille)
+    if (object && object->isPointille && (!lu || !object->Motif_Partageable))
         if (const TPointille* pattern = object->SPointille.get())
             __builtin_prefetch(pattern);
 }
@@ -150,8 +152,8 @@ void Remplace_Copies(vk::Array<std::shared_ptr<Objet_Dessin>>& copies,
             appelleComptesTexte(made[j + 2 * ahead]);
         }
         if (j + ahead <= count) {
-            appelleMotif(source(j + ahead));
-            appelleMotif(made[j + ahead]);
+            appelleMotif(source(j + ahead), true);
+            appelleMotif(made[j + ahead], false);
         }
         made[j].reset();
         // The copy reads its source and keeps nothing of it: the source is lent without a count

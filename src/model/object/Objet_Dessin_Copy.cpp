@@ -8,25 +8,6 @@
 
 #include "platform/base/ErrorGuard.h"
 
-#include <cmath>
-
-namespace {
-
-// Whether a pattern made from this one's values would be this one: it has no name and the
-// pattern's filter (whole numbers, positive pairs) keeps its values as they are.
-bool Motif_Tel_Quel(const TPointille& pattern)
-{
-    if (!pattern.Name.isEmpty() || pattern.valeurs.Count() % 2 != 0)
-        return false;
-    for (const double value : pattern.valeurs) {
-        if (!(value > 0.0) || std::round(value) != value)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 // With a source the object takes its style, layer, groups, first two defining points and
 // bounds. The copy starts unselected, unlocked and with no handle grabbed. It gets a dash
 // pattern and a hatch of its own (values copied), shares the source's texture (an entry of the
@@ -61,13 +42,17 @@ void Objet_Dessin::Constructor(const vk::Ref<Objet_Dessin>& source)
         isModif = false;
 
         // The values pass the pattern's filter (whole numbers, positive pairs); the name stays.
+        // A source known to hold a shareable pattern is not read: its pattern lies apart from it.
         if (from.isPointille) {
             isPointille = true;
-            if (Partage_Des_Motifs::Actif() && from.SPointille && Motif_Tel_Quel(*from.SPointille)) {
+            if (Partage_Des_Motifs::Actif() && from.SPointille
+                && (from.Motif_Partageable || from.SPointille->Tel_Quel_Filtre())) {
                 SPointille = from.SPointille;
+                Motif_Partageable = true;
             } else {
                 SPointille = vk::Ref<TPointille>::make();
                 SPointille->Affecte(from.SPointille->valeurs);
+                Motif_Partageable = SPointille->Tel_Quel_Filtre();
             }
         } else {
             isPointille = false;

@@ -241,3 +241,14 @@ bool TPointille::Meme_Motif(const TPointille& other) const
     return Name == other.Name
         && std::equal(valeurs.begin(), valeurs.end(), other.valeurs.begin(), other.valeurs.end());
 }
+
+bool TPointille::Tel_Quel_Filtre() const
+{
+    if (!Name.isEmpty() || valeurs.Count() % 2 != 0)
+        return false;
+    for (const double value : valeurs) {
+        if (!(value > 0.0) || std::round(value) != value)
+            return false;
+    }
+    return true;
+}

@@ -280,6 +280,61 @@ TEST_F(CopieObjet, AnUnchangedDashPatternIsSharedUntilEitherObjectChangesItsDash
     EXPECT_EQ(valeurs(second->SPointille->valeurs), (std::vector<double> { 6, 3 }));
 }
 
+// However the source got its pattern, a copy shares it only where a pattern made from its values
+// would be the same: no name, values that the filter keeps. A copy's own pattern is such a one,
+// so the copy of a copy shares it.
+TEST_F(CopieObjet, ACopySharesThePatternOnlyWhenTheFilterWouldMakeTheSameOne)
+{
+    using Pose = std::function<void(Objet_Dessin&)>;
+    const auto parMain = [](QString name, std::vector<double> lengths) {
+        return [name, lengths](Objet_Dessin& o) {
+            o.isPointille = true;
+            o.SPointille = vk::Ref<TPointille>::make();
+            o.SPointille->Name = name;
+            o.SPointille->valeurs = vk::Array<double>(lengths.begin(), lengths.end());
+        };
+    };
+    const Pose parAPointille = [](Objet_Dessin& o) { o.APointille(true, vk::Array<double> { 6, 3 }); };
+    // A dash given over a named pattern that another object shares keeps that name.
+    const Pose nommeParAPointille = [&](Objet_Dessin& o) {
+        parMain(QStringLiteral("Axe"), { 6, 3 })(o);
+        const vk::Ref<Objet_Dessin> other = arctest::arc(0.0, 0.0, 5.0, 0.0, 5.0, 90.0);
+        other->SPointille = o.SPointille;
+        o.APointille(true, vk::Array<double> { 6, 3 });
+        ASSERT_EQ(o.SPointille->Name, QStringLiteral("Axe"));
+    };
+    const struct {
+        const char* how;
+        Pose pose;
+        bool shared;
+        std::vector<double> copied;
+    } cases[] = {
+        { "APointille", parAPointille, true, { 6, 3 } },
+        { "by hand, no name", parMain(QString(), { 6, 3 }), true, { 6, 3 } },
+        { "by hand, named", parMain(QStringLiteral("Axe"), { 6, 3 }), false, { 6, 3 } },
+        { "by hand, unfiltered", parMain(QString(), { 3.4, 2.6 }), false, { 3, 3 } },
+        { "APointille over a shared named pattern", nommeParAPointille, false, { 6, 3 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        const vk::Ref<Objet_Dessin> source = arctest::arc(100.0, 50.0, 20.0, 10.0, 30.0, -120.5);
+        c.pose(*source);
+        const TPointille before = *source->SPointille;
+
+        const vk::Ref<Objet_Dessin> copy = Module1::Copie_Objet(source);
+        const vk::Ref<Objet_Dessin> second = Module1::Copie_Objet(copy);
+
+        EXPECT_EQ(copy->SPointille.get() == source->SPointille.get(), c.shared);
+        EXPECT_EQ(second->SPointille.get(), copy->SPointille.get());
+        for (const auto& made : { copy, second }) {
+            EXPECT_TRUE(made->isPointille);
+            EXPECT_TRUE(made->SPointille->Name.isEmpty());
+            EXPECT_EQ(valeurs(made->SPointille->valeurs), c.copied);
+        }
+        EXPECT_TRUE(source->SPointille->Meme_Motif(before));
+    }
+}
+
 TEST_F(CopieObjet, CopieObjetOfAnArcIsAnIndependentArcWithBoundsRecomputed)
 {
     auto source = arctest::arc(100.0, 50.0, 20.0, 10.0, 30.0, -120.5);
