@@ -131,7 +131,9 @@ TEST_F(DxfEllipse, AnOutlineBeyondTheRangeOfNumbersMakesNoObject)
         const char* groups;
         size_t made;
     } cases[] = {
-        { "a turned axis of 1e300", "10/0 20/0 11/1e300 21/1e300 40/0.5 0/ENDSEC", 0 },
+        { "a turned axis of 1e300", "10/0 20/0 11/1e300 21/1e300 40/0.5 0/ENDSEC", 1 },
+        { "a turned axis of 1e308 off a centre of 1e308", "10/1e308 20/0 11/1e308 21/1e308 40/0.5 0/ENDSEC",
+            0 },
         { "a ratio of 1e300", "10/0 20/0 11/1e300 21/1e300 40/1e300 41/-1e300 42/1e300 0/ENDSEC", 0 },
         { "an axis of 1e300 along x", "10/0 20/0 11/1e300 21/0 40/0.5 0/ENDSEC", 1 },
     };

@@ -34,32 +34,44 @@
 
 namespace Creation {
 
+namespace {
+
+// Writes the colour text into the object's side block and tidies the block: called only for an
+// object that has a side block or a colour text that is not empty, so that the making of the
+// usual object, with neither, stays short.
+[[gnu::noinline]] void Texte_Couleur_Rare(
+    Objet_Dessin& object, QString Objet_Dessin::Champs_Rares::*field, const QString& hex)
+{
+    object.Ecrit_Rare(field, hex);
+    if (object.A_Des_Rares())
+        object.Range_Rares();
+}
+
+} // namespace
+
 void Couleur_Ligne(WDessin& w, Objet_Dessin& object, int64_t colour, const QString& hex, int64_t opacity)
 {
     // A window that has not opened yet has no layer to impose a colour.
     const bool hasLayer = w.Actif_Layer >= 0 && w.Actif_Layer <= w.Tab_Layers.LastIndex();
-    if (hasLayer && w.Tab_Layers(w.Actif_Layer)->Fl_Color) {
-        object.CLine = w.Tab_Layers(w.Actif_Layer)->Couleur;
-        object.Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorLine, w.Tab_Layers(w.Actif_Layer)->hexCouleur);
-    } else {
-        object.CLine = colour;
-        object.Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorLine, hex);
-    }
+    const Layer* imposing
+        = hasLayer && w.Tab_Layers(w.Actif_Layer)->Fl_Color ? w.Tab_Layers(w.Actif_Layer).get() : nullptr;
+    object.CLine = imposing ? imposing->Couleur : colour;
+    const QString& text = imposing ? imposing->hexCouleur : hex;
     object.TrLine = opacity;
     object.Ech_Obj = w.w_Data_Prefs->echelle;
-    // A new object's colour text, most often empty, made no side block: none to tidy.
-    if (object.A_Des_Rares())
-        object.Range_Rares();
+    // An empty colour text is the default: a new object's, most often empty, makes no side block
+    // and leaves none to tidy.
+    if (object.A_Des_Rares() || !text.isEmpty()) [[unlikely]]
+        Texte_Couleur_Rare(object, &Objet_Dessin::Champs_Rares::hexColorLine, text);
 }
 
 void Remplissage(Objet_Dessin& object, int64_t colour, const QString& hex, bool filled, int64_t opacity)
 {
     object.CFond = colour;
-    object.Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorBack, hex);
     object.TrFond = opacity;
     object.isRempli = filled;
-    if (object.A_Des_Rares())
-        object.Range_Rares();
+    if (object.A_Des_Rares() || !hex.isEmpty()) [[unlikely]]
+        Texte_Couleur_Rare(object, &Objet_Dessin::Champs_Rares::hexColorBack, hex);
 }
 
 void Fleches(Objet_Dessin& object, bool atStart, bool atEnd)
@@ -75,20 +87,32 @@ void Fleches(Objet_Dessin& object, bool atStart, bool atEnd)
         object.AArrow(palette.Fleche_Fin(), false, true);
 }
 
+namespace {
+
+// The object just added at `index` joins the selection: called, as most objects are added
+// unselected.
+[[gnu::noinline]] void Selectionne_Ajoute(WDessin& w, Objet_Dessin& made, int64_t index)
+{
+    made.isSelected = true;
+    w.NbSelected += 1;
+    w.Liste_Selected.ResizeTo(w.NbSelected);
+    w.Liste_Selected(w.NbSelected) = index;
+}
+
+} // namespace
+
 void Ajoute(WDessin& w, vk::Ref<Objet_Dessin> object, bool selected)
 {
+    // The road for every object made, so kept short: the list grows and the selection is
+    // written through calls.
     Objet_Dessin& made = *object;
     made.Num_Layer = w.Actif_Layer;
     made.Min_Max();
     const int64_t index = w.Liste_Objet.LastIndex() + 1;
-    w.Liste_Objet.Append(std::move(object).shared());
+    w.Liste_Objet.AppendGrowingOutOfLine(std::move(object).shared());
     w.Dim_Liste = index;
-    if (selected) {
-        made.isSelected = true;
-        w.NbSelected += 1;
-        w.Liste_Selected.ResizeTo(w.NbSelected);
-        w.Liste_Selected(w.NbSelected) = index;
-    }
+    if (selected)
+        Selectionne_Ajoute(w, made, index);
 }
 
 } // namespace Creation
@@ -104,6 +128,16 @@ template <class Kind> std::shared_ptr<Kind> nouveau()
 
 void coins(Objet_Dessin& object, double x1, double y1, double x2, double y2)
 {
+    // A new object has its two points: written at once, each array's size looked at once.
+    if (object.LPointsX.Count() >= 2 && object.LPointsY.Count() >= 2) [[likely]] {
+        double* const xs = object.LPointsX.data();
+        double* const ys = object.LPointsY.data();
+        xs[0] = x1;
+        ys[0] = y1;
+        xs[1] = x2;
+        ys[1] = y2;
+        return;
+    }
     object.LPointsX(0) = x1;
     object.LPointsY(0) = y1;
     object.LPointsX(1) = x2;

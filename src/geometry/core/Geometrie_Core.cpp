@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace Geometrie {
 
@@ -160,10 +161,22 @@ double Dist_Point_Line(double px, double py, double x1, double y1, double x2, do
 
 void Rotate_Point(double cx, double cy, double x, double y, double angle)
 {
-    const double a = Angle2Pt(cx, cy, x, y) + angle;
-    const double r = Distance(cx, cy, x, y);
-    X_Inter1 = cx + r * std::cos(a);
-    Y_Inter1 = cy + r * std::sin(a);
+    // The offset from the centre turned as it is, not through its direction and length: that
+    // cost an arc tangent and a square root a point, and a point within Angle2Pt's tolerance of
+    // the vertical through the centre came out on it. A turn moves many points by one angle:
+    // the sine and cosine of the last angle are kept (a NaN angle is never equal to one kept).
+    static double keptAngle = std::numeric_limits<double>::quiet_NaN();
+    static double keptCos = 1.0;
+    static double keptSin = 0.0;
+    if (!(angle == keptAngle)) {
+        keptCos = std::cos(angle);
+        keptSin = std::sin(angle);
+        keptAngle = angle;
+    }
+    const double dx = x - cx;
+    const double dy = y - cy;
+    X_Inter1 = cx + (dx * keptCos - dy * keptSin);
+    Y_Inter1 = cy + (dx * keptSin + dy * keptCos);
 }
 
 void Rotation_Inverse(double& x, double& y, double angle)

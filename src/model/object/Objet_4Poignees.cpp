@@ -13,10 +13,6 @@
 
 namespace {
 
-// The half-diagonal's direction of a box of zero width, as the corner computation has always
-// written the quarter turn; drawings stored so far have their corners from it.
-constexpr double Quart_Tour_Sommets = 1.5707963267949;
-
 // After exchanging a pair of defining points, the handle that named one of them names the other.
 void Echange_Indice(int32_t& indice)
 {
@@ -47,21 +43,21 @@ void Calcul_Sommets_Boite(double x0, double y0, double x1, double y1, double ang
         xs[2] = droite, ys[2] = bas;
         xs[3] = gauche, ys[3] = bas;
     } else {
-        // Each corner lies a half-diagonal r from the centre, in the direction of the
-        // half-diagonal in the box's frame (±t, π ± t) turned by the angle.
+        // Each corner is the centre plus its half-diagonal in the box's frame, (±w, ±h), turned
+        // by the angle: one sine and one cosine for the four, where the half-diagonal's
+        // direction and length cost four of each, an arc tangent and a square root.
         const double demiW = std::abs(x0 - x1) / 2.0;
         const double demiH = std::abs(y0 - y1) / 2.0;
-        const double r = std::sqrt(demiW * demiW + demiH * demiH);
         const double xc = (x0 + x1) / 2.0;
         const double yc = (y0 + y1) / 2.0;
-        const double t = demiW != 0.0 ? std::atan(demiH / demiW) : Quart_Tour_Sommets;
         const double a = angleDegres / Geometrie::Degres_Par_Radian;
-        const double pi = Geometrie::Pi;
-        const double phi[4] = { pi + t + a, a - t, a + t, pi - t + a };
-        for (int i = 0; i < 4; ++i) {
-            xs[i] = xc + r * std::cos(phi[i]);
-            ys[i] = yc + r * std::sin(phi[i]);
-        }
+        const double c = std::cos(a);
+        const double s = std::sin(a);
+        const double wc = demiW * c, ws = demiW * s, hc = demiH * c, hs = demiH * s;
+        xs[0] = xc + (hs - wc), ys[0] = yc + (-ws - hc);
+        xs[1] = xc + (wc + hs), ys[1] = yc + (ws - hc);
+        xs[2] = xc + (wc - hs), ys[2] = yc + (ws + hc);
+        xs[3] = xc + (-wc - hs), ys[3] = yc + (hc - ws);
     }
     xs[4] = xs[0];
     ys[4] = ys[0];

@@ -88,14 +88,25 @@ Objet_Dessin::Objet_Dessin(size_t pointRoom)
 {
 }
 
+namespace {
+
+// The points of an object made outside a pool's block, in a block of their own: called, so that
+// the usual road saves nothing on the stack.
+[[gnu::noinline]] vk::Array<double>::Pair Points_A_Part(size_t pointRoom)
+{
+    return vk::Array<double>::MakePair(1, pointRoom);
+}
+
+} // namespace
+
 vk::Array<double>::Pair Objet_Dessin::Points_Neufs(const void* self, size_t pointRoom)
 {
     const Place_Des_Points attente = std::exchange(Points_En_Attente, {});
     const auto at = reinterpret_cast<uintptr_t>(self);
     if (attente.place && at >= reinterpret_cast<uintptr_t>(attente.bloc)
-        && at < reinterpret_cast<uintptr_t>(attente.place) && attente.room >= pointRoom)
+        && at < reinterpret_cast<uintptr_t>(attente.place) && attente.room >= pointRoom) [[likely]]
         return vk::Array<double>::MakePairIn(attente.place, 1);
-    return vk::Array<double>::MakePair(1, pointRoom);
+    return Points_A_Part(pointRoom);
 }
 
 // The two point arrays are made once, in place, never made empty first.

@@ -64,10 +64,14 @@ void Objet_Line::Rotate(double cx, double cy, double angle)
     try {
         if (Refuse_Si_Verrouille())
             return;
+        // Both ends are there (each array's size looked at once), the usual line's two points.
+        const bool twoEnds = LPointsX.Count() >= 2 && LPointsY.Count() >= 2;
         for (int64_t end = 0; end <= 1; ++end) {
-            Geometrie::Rotate_Point(cx, cy, LPointsX(end), LPointsY(end), angle);
-            LPointsX(end) = Geometrie::X_Inter1;
-            LPointsY(end) = Geometrie::Y_Inter1;
+            double& x = twoEnds ? LPointsX.data()[end] : LPointsX(end);
+            double& y = twoEnds ? LPointsY.data()[end] : LPointsY(end);
+            Geometrie::Rotate_Point(cx, cy, x, y, angle);
+            x = Geometrie::X_Inter1;
+            y = Geometrie::Y_Inter1;
         }
         Min_Max();
     }

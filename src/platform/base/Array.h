@@ -609,6 +609,22 @@ public:
         ++sStructureChanges;
         Store::emplaceBack(writable(), std::move(value));
     }
+    // The same, for a caller that appends one element at a time on a road that runs for every
+    // object made: the element goes into the room there, and the growing of the storage is a
+    // call, so that the road itself stays short.
+    void AppendGrowingOutOfLine(T&& value)
+    {
+        if (mBits != 0 && !Store::isBare(mBits)) [[likely]] {
+            Slot& s = *Store::slotOf(mBits);
+            if (s.size < s.capacity) [[likely]] {
+                ++sStructureChanges;
+                ::new (static_cast<void*>(s.data + s.size)) T(std::move(value));
+                ++s.size;
+                return;
+            }
+        }
+        appendOutOfLine(std::move(value));
+    }
     // Appends count elements, the k-th (from 0) made from make(k), the storage grown once: for a
     // long run of values (a run of positions) that would otherwise be written twice or grown
     // step by step. make must not read this array. Should make throw, the array is as it was.
@@ -732,6 +748,8 @@ private:
             detail::throwNilArray();
         return *Store::slotOf(mBits);
     }
+
+    [[gnu::noinline]] void appendOutOfLine(T&& value) { Append(std::move(value)); }
 
     // The handle, with storage of the array's own made for an array that has none yet (room
     // for `room` elements), so that it can be changed.

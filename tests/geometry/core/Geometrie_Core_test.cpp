@@ -141,6 +141,22 @@ TEST(GeometrieCore, RotationsTurnTowardsGrowingAngles)
     EXPECT_EQ(Geometrie::X_Inter1, 5);
     EXPECT_EQ(Geometrie::Y_Inter1, 5);
 
+    // A point a hair off the vertical through the centre keeps its offset; one turned by an
+    // angle, then another, then the first again, lands where that angle takes it each time; a
+    // turn by no number is no number, and the next turn is whole again.
+    Geometrie::Rotate_Point(0, 0, 0.000005, 10, 0);
+    EXPECT_EQ(Geometrie::X_Inter1, 0.000005);
+    EXPECT_EQ(Geometrie::Y_Inter1, 10);
+    for (const double a : { 0.5, 2.0, 0.5, std::nan(""), -1.25 }) {
+        Geometrie::Rotate_Point(1, 2, 4, 6, a);
+        if (std::isnan(a)) {
+            EXPECT_TRUE(std::isnan(Geometrie::X_Inter1));
+            continue;
+        }
+        EXPECT_NEAR(Geometrie::X_Inter1, 1 + 3 * std::cos(a) - 4 * std::sin(a), 1e-14) << a;
+        EXPECT_NEAR(Geometrie::Y_Inter1, 2 + 3 * std::sin(a) + 4 * std::cos(a), 1e-14) << a;
+    }
+
     double x = 1;
     double y = 0;
     Geometrie::Rotation_Point(x, y, 90);

@@ -95,6 +95,13 @@ TEST(BoxModel, CornersFollowTheFixedOrderAndCloseTheOutline)
         EXPECT_NEAR(b->Min_y, c.minY, 1e-9);
         EXPECT_NEAR(b->Max_y, c.maxY, 1e-9);
     }
+
+    // A box whose half-diagonal's length is beyond the range of numbers has its corners, turned,
+    // within it, as they are.
+    auto huge = boite<Boite_Code>(-1e300, -1e300, 1e300, 1e300, 45);
+    EXPECT_NEAR(huge->Max_x / 1e300, std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(huge->Min_y / 1e300, -std::sqrt(2.0), 1e-12);
+    EXPECT_NEAR(huge->LocalPointsX()(0) / 1e300, 0, 1e-12);
 }
 
 // The corners and bounds an unturned box reads from its bounds are, to the bit, those of the

@@ -262,6 +262,30 @@ TEST(Array, AppendMadeAddsARunThatEveryHolderSees)
     EXPECT_EQ(values(texts), (std::vector<QString> { QStringLiteral("kept"), words[0], words[1], words[2] }));
 }
 
+// The append that grows its storage through a call: from no storage, within the room and past it,
+// seen by a holder and counted as a change of length each time, the element moved in.
+TEST(Array, AppendGrowingOutOfLineActsAsAppend)
+{
+    Array<std::shared_ptr<int>> a;
+    const Array<std::shared_ptr<int>> holder = a;
+    const uint64_t changes = Array<std::shared_ptr<int>>::StructureChanges();
+    std::vector<int*> made;
+    for (int i = 0; i < 100; ++i) {
+        auto element = std::make_shared<int>(i);
+        made.push_back(element.get());
+        a.AppendGrowingOutOfLine(std::move(element));
+        EXPECT_EQ(element, nullptr);
+    }
+    EXPECT_EQ(Array<std::shared_ptr<int>>::StructureChanges(), changes + 100);
+    ASSERT_EQ(holder.Count(), 100);
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_EQ(holder(i).get(), made[static_cast<size_t>(i)]);
+        EXPECT_EQ(holder(i).use_count(), 1);
+    }
+    Array<std::shared_ptr<int>> nil = Array<std::shared_ptr<int>>::Nil();
+    EXPECT_THROW(nil.AppendGrowingOutOfLine(std::make_shared<int>(1)), vk::NilObjectException);
+}
+
 TEST(Array, IndexOf)
 {
     Array<QString> names { "Layer", "Top", "layer" };

@@ -58,13 +58,25 @@ vk::Array<double> Placement::Placed_Dash(const Objet_Dessin& b, const Call& call
     return {};
 }
 
+namespace {
+
+[[gnu::noinline]] void Note_Beyond_Range()
+{
+    DXF_Note_Problem(QStringLiteral("An object of a block placed beyond the range of numbers was left out."));
+}
+
+} // namespace
+
 bool Placement::Within_Range(const Objet_Dessin& p)
 {
     // Finite values can still leave the range of numbers once scaled, shifted or turned; such an
-    // object could be neither drawn nor saved.
-    if (std::isfinite(p.Min_x) && std::isfinite(p.Min_y) && std::isfinite(p.Max_x) && std::isfinite(p.Max_y))
+    // object could be neither drawn nor saved. The note is called, so that the test of every
+    // placed object stays short.
+    const bool finite = std::isfinite(p.Min_x) && std::isfinite(p.Min_y) && std::isfinite(p.Max_x)
+        && std::isfinite(p.Max_y);
+    if (finite) [[likely]]
         return true;
-    DXF_Note_Problem(QStringLiteral("An object of a block placed beyond the range of numbers was left out."));
+    Note_Beyond_Range();
     return false;
 }
 

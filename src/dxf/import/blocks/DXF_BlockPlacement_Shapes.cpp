@@ -51,16 +51,18 @@ int64_t Placement::Placed_Colour(int64_t blockColour, const Call& call)
     int64_t c = blockColour;
     if (c == DXF_Colour_ByBlock)
         c = call.hexColour.isEmpty() ? call.colour : DXF_True_Colour_Index(call.hexColour);
-    else if (c == DXF_Colour_ByLayer)
-        c = Call_Layer(call) ? Call_Layer(call)->Couleur : 7;
+    else if (c == DXF_Colour_ByLayer) {
+        const Layer* layer = Call_Layer(call);
+        c = layer ? layer->Couleur : 7;
+    }
     // 0 is no colour; below 0 the object keeps a colour of its own outside the palette.
     return c == 0 ? 7 : c;
 }
 
 QString Placement::Placed_Custom_Colour(const Objet_Dessin& b, const Call& call)
 {
-    if (b.CLine == DXF_Colour_ByLayer && Call_Layer(call))
-        return Call_Layer(call)->hexCouleur;
+    if (const Layer* layer = b.CLine == DXF_Colour_ByLayer ? Call_Layer(call) : nullptr)
+        return layer->hexCouleur;
     if (b.CLine == DXF_Colour_ByBlock)
         return call.hexColour;
     return b.Rares().hexColorLine;

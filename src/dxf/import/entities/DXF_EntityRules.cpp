@@ -153,10 +153,18 @@ vk::Array<double> DXF_LType_Dash(const QString& name, double scale)
     return DXF_LType_Dash_At(Find_DXF_Dashed_LType(name), scale);
 }
 
+namespace {
+
+// Made as the program loads, so that the lookup for every entity asks no guard of its first use.
+const QString Continuous = QStringLiteral("CONTINUOUS");
+
+} // namespace
+
 const QString& DXF_Layer_LType(int64_t layer)
 {
-    static const QString continuous = QStringLiteral("CONTINUOUS");
-    return layer >= 0 && layer <= DXF_LayerLTypeNames.LastIndex() ? DXF_LayerLTypeNames(layer) : continuous;
+    // The index is in range: the element is read without a second look at the size.
+    return layer >= 0 && layer <= DXF_LayerLTypeNames.LastIndex() ? DXF_LayerLTypeNames.data()[layer]
+                                                                  : Continuous;
 }
 
 int64_t DXF_Palette_Colour(int64_t colour, const QString& hexColour)

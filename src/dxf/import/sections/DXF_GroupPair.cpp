@@ -184,6 +184,7 @@ constexpr std::string_view Shared_Spelled[] = { "LINE", "ARC", "CIRCLE", "LWPOLY
     "POINT", "SOLID", "DIMENSION", "POLYLINE", "VERTEX", "SEQEND", "ELLIPSE", "ATTRIB", "MTEXT", "SPLINE",
     "LEADER", "HATCH", "ENDSEC", "ENDBLK", "EOF" };
 constexpr DXF_Short_Names<std::size(Shared_Spelled)> Shared_Keys(Shared_Spelled);
+static_assert(std::size(Shared_Spelled) <= size_t(DXF_Line::Shared_Count));
 // Their keys in the same order.
 constexpr auto Shared_Spelled_Keys = [] {
     std::array<DXF_Short_Key, std::size(Shared_Spelled)> keys {};
@@ -206,23 +207,26 @@ constexpr auto Shared_Characters = [] {
     return made;
 }();
 
-const std::array<QString, std::size(Shared_Spelled)>& sharedNames()
-{
-    static const auto names = [] {
-        std::array<QString, std::size(Shared_Spelled)> made;
-        for (size_t i = 0; i < made.size(); ++i)
-            made[i] = QString::fromRawData(
-                reinterpret_cast<const QChar*>(Shared_Characters[i].data()), qsizetype(Shared_Spelled[i].size()));
-        return made;
-    }();
-    return names;
-}
+// Made as the program loads: a text over characters it does not own allocates nothing, and the
+// lookup of each entity's name then asks no guard of its first use.
+const std::array<QString, std::size(Shared_Spelled)> Shared_Names = [] {
+    std::array<QString, std::size(Shared_Spelled)> made;
+    for (size_t i = 0; i < made.size(); ++i)
+        made[i] = QString::fromRawData(
+            reinterpret_cast<const QChar*>(Shared_Characters[i].data()), qsizetype(Shared_Spelled[i].size()));
+    return made;
+}();
 
 // The shared text of the line's bytes, or null when they are none of the names.
 const QString* sharedName(const DXF_Line& line)
 {
     const int64_t found = Shared_Keys.find(line);
-    return found < 0 ? nullptr : &sharedNames()[size_t(found)];
+    return found < 0 ? nullptr : &Shared_Names[size_t(found)];
+}
+
+[[gnu::noinline]] QString decodedName(const DXF_Line& line)
+{
+    return line.text();
 }
 
 // The index among Shared_Spelled of the shared text whose characters these are; -1 for any other.
@@ -240,20 +244,30 @@ int64_t sharedIndexOf(const QString& text)
 
 QString DXF_Line::entityName() const
 {
-    const QString* shared = sharedName(*this);
-    return shared ? *shared : text();
+    // The decoding of another name is called, not folded in here: the usual road, one for each
+    // entity read, then saves nothing on the stack.
+    if (const QString* shared = sharedName(*this)) [[likely]]
+        return *shared;
+    return decodedName(*this);
+}
+
+int64_t DXF_Line::spelledShared(const QString& text) const
+{
+    // A shared text spells its name, which these bytes are when the keys agree.
+    const int64_t shared = sharedIndexOf(text);
+    if (shared < 0 || mSize != size_t(text.size()))
+        return -1;
+    uint64_t low = 0, high = 0;
+    const DXF_Short_Key& key = Shared_Spelled_Keys[size_t(shared)];
+    return shortKey(low, high) && low == key.low && high == key.high ? shared : -1;
 }
 
 bool DXF_Line::spells(const QString& text) const
 {
     if (mSize != size_t(text.size()))
         return false;
-    // A shared text spells its name, which these bytes are when the keys agree.
-    if (const int64_t shared = sharedIndexOf(text); shared >= 0) {
-        uint64_t low = 0, high = 0;
-        const DXF_Short_Key& key = Shared_Spelled_Keys[size_t(shared)];
-        return shortKey(low, high) && low == key.low && high == key.high;
-    }
+    if (sharedIndexOf(text) >= 0)
+        return spelledShared(text) >= 0;
     // Each byte an ASCII character, that of the text at its place: bytes beyond ASCII are not
     // stored as their Latin-1 characters.
     const QChar* const characters = text.constData();

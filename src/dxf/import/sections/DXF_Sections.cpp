@@ -116,6 +116,20 @@ const EntityKind* Genre_De_La_Table(const DXF_Line& name)
     return found < 0 ? nullptr : &Entites[found];
 }
 
+// The kind of the name an entity reader handed back, `shared` being the name's index among the
+// shared texts when the current value spells it (DXF_Line::spelledShared): each shared name's
+// kind is looked up once.
+const EntityKind* Genre_Du_Suivant(int64_t shared)
+{
+    if (shared < 0)
+        return Genre_De_La_Table(DXF_Value);
+    static std::array<std::optional<const EntityKind*>, DXF_Line::Shared_Count> genres;
+    std::optional<const EntityKind*>& genre = genres[static_cast<size_t>(shared)];
+    if (!genre)
+        genre = Genre_De_La_Table(DXF_Value);
+    return *genre;
+}
+
 } // namespace
 
 void Read_DXF_Entities(DXF_Stream& stream)
@@ -153,11 +167,12 @@ void Read_DXF_Entities(DXF_Stream& stream)
                         DXF_Hatch_Boundary(
                             DXF_Entity_Handle, Module1::Dernier_Dessin->Liste_Objet(before + 1));
                     // The usual name, the current value itself, is not stored again.
-                    if (!DXF_Value.spells(next))
+                    const int64_t shared = DXF_Value.spelledShared(next);
+                    if (shared < 0 && !DXF_Value.spells(next))
                         DXF_Value = next;
                     takeNewPair = false;
                     if (DXF_Code.toInt() == 0) {
-                        nextKind = Genre_De_La_Table(DXF_Value);
+                        nextKind = Genre_Du_Suivant(shared);
                         nextKnown = true;
                     }
                 } else if (DXF_Pass_Unread_Entity(stream, false)) {
