@@ -10,6 +10,10 @@
 #include <span>
 #include <utility>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 namespace {
 
 // A search under a point spanning more cells than this walks the boxes instead.
@@ -69,17 +73,17 @@ Index_Boites::Boite_Englobante Index_Boites::Englobe(const Boite& b)
             return std::numeric_limits<float>::max();
         if (v < -plusGrand)
             return -infini;
+        // The conversion, and where it rounded up (as likely as not, so not by a branch), the
+        // value a step down: one step further from 0 for a negative value (-0 too, which a small
+        // negative value gives), one step nearer for a positive one (never 0, which does not
+        // round up from below).
         const auto f = static_cast<float>(v);
-        return static_cast<double>(f) > v ? Pas_Dessous(f) : f;
+        const auto bits = std::bit_cast<uint32_t>(f);
+        const uint32_t haut = static_cast<double>(f) > v ? 1 : 0;
+        return std::bit_cast<float>(bits + ((bits >> 31) != 0 ? haut : 0U - haut));
     };
-    const auto versLeHaut = [](double v) {
-        if (v > plusGrand)
-            return infini;
-        if (v < -plusGrand)
-            return -std::numeric_limits<float>::max();
-        const auto f = static_cast<float>(v);
-        return static_cast<double>(f) < v ? Pas_Dessus(f) : f;
-    };
+    // The same from the other side: negating is exact, and so is the rounding of a conversion.
+    const auto versLeHaut = [&](double v) { return -versLeBas(-v); };
     return { versLeBas(b.minX), versLeBas(b.minY), versLeHaut(b.maxX), versLeHaut(b.maxY) };
 }
 
@@ -171,7 +175,6 @@ void Index_Boites::Lit(Objet_Dessin& o, int32_t entree, bool suivante)
 void Index_Boites::Pose_Pick(int32_t entree, const Boite* propre)
 {
     int32_t& k = mEntrees[static_cast<size_t>(entree)].pick;
-    mA_Un_Pick.Pose(static_cast<size_t>(entree), propre != nullptr);
     if (!propre) {
         if (k >= 0)
             mPicks_Libres.push_back(k);
@@ -566,7 +569,6 @@ void Index_Boites::Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, siz
     Oublie_Entrees();
     mEntrees.assign(count, Entree {});
     mBornes.assign(count, Boite_Englobante {});
-    mA_Un_Pick.Efface(count);
     mPicks_Propres.clear();
     mPicks_Libres.clear();
     mTraits.Reinitialise(count);
@@ -677,7 +679,6 @@ int32_t Index_Boites::Nouvelle(Objet_Dessin& o, size_t position)
         if (!mEntreesEnOrdre)
             mPositions.push_back(-1);
         mBornes.emplace_back();
-        mA_Un_Pick.Ajoute();
         mTraits.Ajoute(0.0);
     }
     // The positions before this one hold the entries of their numbers while the entries are in
@@ -839,7 +840,7 @@ bool Index_Boites::Candidats(
     if (int64_t { p.c1 - p.c0 + 1 } * (p.r1 - p.r0 + 1) > limit)
         return false;
     for (const int32_t e : mCommuns)
-        f(static_cast<size_t>(e));
+        f(static_cast<size_t>(e), false);
     const int32_t* const listees = mListees.data();
     for (int32_t r = p.r0; r <= p.r1; ++r) {
         const Case* const rangee = &Cellule(0, r);
@@ -851,7 +852,7 @@ bool Index_Boites::Candidats(
                 if (i + Avance_Lecture < cellule.size()) {
                     const auto a = static_cast<size_t>(cellule[i + Avance_Lecture]);
                     __builtin_prefetch(&mBornes[a]);
-                    if (once || (picks && mA_Un_Pick[a]))
+                    if (once || picks)
                         __builtin_prefetch(&mEntrees[a]);
                 }
                 const int32_t e = cellule[i];
@@ -862,11 +863,67 @@ bool Index_Boites::Candidats(
                     if (c != std::max(q.c0, p.c0) || r != std::max(q.r0, p.r0))
                         continue;
                 }
-                f(static_cast<size_t>(e));
+                f(static_cast<size_t>(e), true);
             }
         }
     }
     return true;
+}
+
+Index_Boites::Point_Tenu Index_Boites::Tenu(double x, double y, double t)
+{
+    // A threshold at or above every kept edge f for which f - t <= v, as Tient computes it: an
+    // edge between the two that Tient turns away passes, and the tests after it turn its box
+    // away, for they test boxes that it holds. The value of single precision a step above v + t
+    // (a sum that Candidats asks to be finite) is one, unless that sum lost the digits of the
+    // difference (v and t large, of opposite signs): the largest such edge is then found by
+    // halving the values of single precision, in their order.
+    const auto seuil = [t](double v) {
+        constexpr double plusGrand = std::numeric_limits<float>::max();
+        const auto tient = [&](float f) { return static_cast<double>(f) - t <= v; };
+        const float pres = Pas_Dessus(static_cast<float>(std::clamp(v + t, -plusGrand, plusGrand)));
+        if (!tient(Pas_Dessus(pres)))
+            return pres;
+        // The values in order, as unsigned numbers: -infinity, which holds, to +infinity, which
+        // does not.
+        const auto rang = [](float f) {
+            const auto bits = std::bit_cast<uint32_t>(f);
+            return (bits >> 31) != 0 ? ~bits : bits | 0x80000000U;
+        };
+        const auto valeur
+            = [](uint32_t r) { return std::bit_cast<float>((r >> 31) != 0 ? r & 0x7FFFFFFFU : ~r); };
+        uint32_t oui = rang(-std::numeric_limits<float>::infinity());
+        uint32_t non = rang(std::numeric_limits<float>::infinity());
+        while (non - oui > 1) {
+            const uint32_t milieu = oui + (non - oui) / 2;
+            (tient(valeur(milieu)) ? oui : non) = milieu;
+        }
+        return valeur(oui);
+    };
+    // x <= maxX + t reads -maxX - t <= -x: the negations are exact, and so is the rounding of
+    // their sum and difference.
+    Point_Tenu p { x, y, t };
+    p.seuils[0] = seuil(x);
+    p.seuils[1] = seuil(y);
+    p.seuils[2] = seuil(-x);
+    p.seuils[3] = seuil(-y);
+    return p;
+}
+
+inline bool Index_Boites::Sous(size_t entree, bool pick, const Point_Tenu& p) const
+{
+    static_assert(sizeof(Boite_Englobante) == 4 * sizeof(float));
+    const Boite_Englobante& b = mBornes[entree];
+#if defined(__SSE__)
+    const __m128 signes = _mm_set_ps(-0.F, -0.F, 0.F, 0.F); // maxY, maxX, minY, minX
+    const __m128 bords = _mm_xor_ps(_mm_loadu_ps(reinterpret_cast<const float*>(&b)), signes);
+    const bool large = _mm_movemask_ps(_mm_cmple_ps(bords, _mm_load_ps(p.seuils))) == 0xF;
+#else
+    const bool large = (b.minX <= p.seuils[0]) & (b.minY <= p.seuils[1]) & (-b.maxX <= p.seuils[2])
+        & (-b.maxY <= p.seuils[3]);
+#endif
+    const auto tient = [&](const Boite& c) { return Tient(c, p.x, p.y, p.t); };
+    return (large && Passent_Aux_Bords(entree, tient)) || (pick && A_Un_Pick(entree) && tient(Pick(entree)));
 }
 
 const std::vector<int32_t>& Index_Boites::Trouves(bool pick, double x, double y, double t) const
@@ -883,11 +940,26 @@ const std::vector<int32_t>& Index_Boites::Trouves(bool pick, double x, double y,
     r.y = y;
     r.t = t;
     r.positions.clear();
-    const auto retient = [&](size_t e) {
-        if (Sous(e, pick, x, y, t))
+    // The point is made for the first candidate of a cell (a click on empty space meets none,
+    // and the few of the common list are tested as they are); Candidats gives them only under a
+    // finite point and tolerance.
+    Point_Tenu point;
+    bool tenu = false;
+    const auto retient = [&](size_t e, bool enCellule) {
+        if (enCellule && !tenu) {
+            point = Tenu(x, y, t);
+            tenu = true;
+        }
+        if (enCellule ? Sous(e, pick, point) : Sous(e, pick, x, y, t))
             r.positions.push_back(Position_De(e));
     };
-    if (Candidats(x - t, y - t, x + t, y + t, Cellules_Recherche_Max, retient, false, pick)) {
+    // The cells of the point grown by t, and by the roundings of the tests, which compare x with
+    // minX - t where the cells are those of x + t: both sums lie within a half step of double
+    // precision of their values, a step that |x| + |t| bounds.
+    const double margeX = (std::fabs(x) + std::fabs(t)) * 0x1p-52;
+    const double margeY = (std::fabs(y) + std::fabs(t)) * 0x1p-52;
+    if (Candidats(x - t - margeX, y - t - margeY, x + t + margeX, y + t + margeY, Cellules_Recherche_Max,
+            retient, false, pick)) {
         std::sort(r.positions.begin(), r.positions.end());
         r.positions.erase(std::unique(r.positions.begin(), r.positions.end()), r.positions.end());
     } else {
@@ -947,7 +1019,7 @@ void Index_Boites::Dans_Rectangle(double left, double top, double right, double 
     const int64_t limit = std::min<int64_t>(int64_t { mNx } * mNy / 8, (to - from + 1) / 4);
     const bool grille = Candidats(
         left, top, right, bottom, limit,
-        [&](size_t e) {
+        [&](size_t e, bool) {
             if (!Passent(e, rencontre))
                 return;
             const int32_t position = Position_De(e);

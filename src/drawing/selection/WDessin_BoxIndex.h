@@ -256,10 +256,12 @@ private:
     // they agree, else by the object's own bounds.
     template <class Test> bool Passent(size_t entree, Test&& test) const
     {
-        const Boite_Englobante& b = mBornes[entree];
-        if (!test(b.Large()))
-            return false;
-        return test(Interieure(b)) || test(Exactes(entree));
+        return test(mBornes[entree].Large()) && Passent_Aux_Bords(entree, test);
+    }
+    // The rest of Passent, for an entry whose kept box passes.
+    template <class Test> bool Passent_Aux_Bords(size_t entree, Test&& test) const
+    {
+        return test(Interieure(mBornes[entree])) || test(Exactes(entree));
     }
 
     struct Notes;
@@ -328,7 +330,9 @@ private:
     void Change_Positions(size_t first);
     // With `suivante`, the entry is the one after the last the stroke widths hold.
     void Lit(Objet_Dessin& o, int32_t entree, bool suivante = false);
-    // The pick box, its bounds' as kept for an object without a pick box of its own.
+    // Whether the entry has a pick box of its own; its pick box, its bounds' as kept for an
+    // object without one.
+    bool A_Un_Pick(size_t entree) const { return mEntrees[entree].pick >= 0; }
     Boite Pick(size_t entree) const
     {
         const int32_t k = mEntrees[entree].pick;
@@ -338,8 +342,18 @@ private:
     bool Sous(size_t entree, bool pick, double x, double y, double t) const
     {
         return Passent(entree, [&](const Boite& b) { return Tient(b, x, y, t); })
-            || (pick && mA_Un_Pick[entree] && Tient(Pick(entree), x, y, t));
+            || (pick && A_Un_Pick(entree) && Tient(Pick(entree), x, y, t));
     }
+    // A finite point and tolerance as a search under it tests the kept boxes first: Tient of a
+    // kept box's Large() holds only when minX <= seuils[0], minY <= seuils[1], -maxX <= seuils[2]
+    // and -maxY <= seuils[3], which one comparison of four values in single precision tells.
+    struct Point_Tenu {
+        double x = 0, y = 0, t = 0;
+        alignas(16) float seuils[4] {};
+    };
+    static Point_Tenu Tenu(double x, double y, double t);
+    // Sous, for a point so made.
+    bool Sous(size_t entree, bool pick, const Point_Tenu& p) const;
     void Pose_Pick(int32_t entree, const Boite* propre);
     // Keeps the entry's stroke width (a negative one for a text), the maxima following.
     void Note_Trait(int32_t entree, double trait);
@@ -399,10 +413,11 @@ private:
     void Retire(int32_t entree);
     int32_t Colonne(double x) const;
     int32_t Rangee(double y) const;
-    // Calls f(entry number) for every entry of the common list and of the cells that the rectangle
-    // meets, an entry once per cell it lies in, or with `once` only in the first of them; false
-    // when the rectangle spans more than `limit` cells, and nothing was called. With `picks`, f
-    // reads the pick boxes of their own, whose entries are then asked for ahead too.
+    // Calls f(entry number, whether it comes from a cell) for every entry of the common list and
+    // of the cells that the rectangle meets, an entry once per cell it lies in, or with `once`
+    // only in the first of them; false when the rectangle spans more than `limit` cells, and
+    // nothing was called. With `picks`, f reads the entries too (which tell the pick boxes of
+    // their own), asked for ahead as well.
     template <class F>
     bool Candidats(double x0, double y0, double x1, double y1, int64_t limit, F&& f, bool once = false,
         bool picks = false) const;
@@ -436,32 +451,6 @@ private:
     void Oublie_Entrees();
     std::vector<Entree> mEntrees;
     std::vector<Boite_Englobante> mBornes; // by entry
-    // One bit an entry, read by the entry's number in a few instructions (a vector<bool> takes
-    // its index as a signed distance, a dozen more for each candidate of a search).
-    class Bits_Par_Entree {
-    public:
-        void Efface(size_t count)
-        {
-            mMots.assign((count + 63) / 64, 0);
-            mTaille = count;
-        }
-        void Ajoute()
-        {
-            if (mTaille++ % 64 == 0)
-                mMots.push_back(0);
-        }
-        bool operator[](size_t i) const { return (mMots[i / 64] >> (i % 64) & 1) != 0; }
-        void Pose(size_t i, bool v)
-        {
-            const uint64_t bit = uint64_t { 1 } << (i % 64);
-            mMots[i / 64] = v ? mMots[i / 64] | bit : mMots[i / 64] & ~bit;
-        }
-
-    private:
-        std::vector<uint64_t> mMots;
-        size_t mTaille = 0;
-    };
-    Bits_Par_Entree mA_Un_Pick; // by entry: whether it has a pick box of its own
     std::vector<Boite> mPicks_Propres;
     std::vector<int32_t> mPicks_Libres;
     // Etendue as last told, kept up as boxes are read: exact until an object goes or a box

@@ -72,6 +72,20 @@ protected:
             list.Append(object());
         return list;
     }
+    // The selection frame, and a line across each box (x0, y0, x1, y1).
+    Liste framedLines(const std::vector<std::array<double, 4>>& boxes)
+    {
+        Liste list = framedList(0);
+        for (const auto& [x0, y0, x1, y1] : boxes) {
+            auto line = std::make_shared<Objet_Line>();
+            line->Constructor(nullptr);
+            line->LPointsX = { x0, x1 };
+            line->LPointsY = { y0, y1 };
+            line->Min_Max();
+            list.Append(line);
+        }
+        return list;
+    }
 
     static void place(Objet_Dessin& o, double x, double y, double w, double h)
     {
@@ -559,8 +573,9 @@ TEST_F(BoxIndex, TheWidestStrokeAndWidthAreThoseOfAWalkWhateverTheWidths)
 }
 
 // Bounds that single precision does not hold (the box index keeps its boxes so), some beyond its
-// range, and searches whose edges fall on them, a step of double precision inside and outside:
-// every answer is the walk's over the objects' own bounds, the extent and the fold of a fit too.
+// range, one that it holds on every side, and searches whose edges fall on them, a step of double
+// precision inside and outside: every answer is the walk's over the objects' own bounds, the
+// extent and the fold of a fit too.
 TEST_F(BoxIndex, AnswersAsTheWalkAtTheEdgesOfSinglePrecision)
 {
     const double big = 1e300;
@@ -568,16 +583,8 @@ TEST_F(BoxIndex, AnswersAsTheWalkAtTheEdgesOfSinglePrecision)
         { 1000.3, 999.9, 1000.3, 1001.1 }, { 40000.0001, 29000.00003, 40133.7501, 29033.25 },
         { 1e7 + 0.3, -1e7 - 0.3, 1e7 + 0.7, -1e7 + 0.1 }, { -0.1, -1e-30, 1e-30, 0.1 },
         { 123456.789, 0.3, 123456.789, 0.3 }, { -big, -big, -0.3, -0.3 },
-        { 16777217.0, 3.0, 16777219.0, 3.0000001 }, { 0.3, 0.3, big, big } };
-    Liste list = framedList(0);
-    for (const auto& [x0, y0, x1, y1] : boxes) {
-        auto line = std::make_shared<Objet_Line>();
-        line->Constructor(nullptr);
-        line->LPointsX = { x0, x1 };
-        line->LPointsY = { y0, y1 };
-        line->Min_Max();
-        list.Append(line);
-    }
+        { 16777217.0, 3.0, 16777219.0, 3.0000001 }, { 0.3, 0.3, big, big }, { 2.5, -4.0, 8.0, 16.25 } };
+    Liste list = framedLines(boxes);
     const int64_t last = list.LastIndex();
     index.Synchronise(list, last);
     const auto walk = [&](auto&& test) {
@@ -644,6 +651,32 @@ TEST_F(BoxIndex, AnswersAsTheWalkAtTheEdgesOfSinglePrecision)
     EXPECT_EQ(foldMinY, minY);
     EXPECT_EQ(foldMaxX, maxX);
     EXPECT_EQ(foldMaxY, maxY);
+}
+
+// A point far out whose tolerance reaches back to the objects, its sum with the tolerance in
+// double precision keeping none of the digits of their edges: the objects that the walk finds
+// within reach answer, in x and in y, from either side.
+TEST_F(BoxIndex, APointFarOutWhoseToleranceReachesBackAnswersAsTheWalk)
+{
+    Liste list = framedLines(
+        { { 2.5, -4.0, 8.0, 16.25 }, { -3000.5, 10, -2000, 12 }, { 5000, 5000, 6000.25, 7000 } });
+    const int64_t last = list.LastIndex();
+    index.Synchronise(list, last);
+    const double t = 1e20;
+    for (const double far : { -t, t }) {
+        for (const bool inX : { true, false }) {
+            const double x = inX ? far : 3, y = inX ? 3 : far;
+            std::vector<int64_t> found, walked;
+            for (int64_t i = index.Prochain_Pres(0, last, 1, x, y, t); i <= last;
+                 i = index.Prochain_Pres(i + 1, last, 1, x, y, t))
+                found.push_back(i);
+            for (int64_t i = 0; i <= last; ++i)
+                if (nearBounds(*list(i), x, y, t))
+                    walked.push_back(i);
+            EXPECT_GE(walked.size(), 2U) << "the walk's reach from " << x << ", " << y;
+            EXPECT_EQ(found, walked) << "point " << x << ", " << y;
+        }
+    }
 }
 
 // A long strip of objects lays the grid out with its most columns, 1024, and objects a few dozen
