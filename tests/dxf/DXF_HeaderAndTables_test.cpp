@@ -94,6 +94,23 @@ TEST_F(DxfHeaderAndTables, UcsAngleOfEachQuadrant)
     EXPECT_DOUBLE_EQ(DXF_UCSAngle, 5 * pi / 4);
 }
 
+// The layer the main file was drawn on; an external reference's header names one of its own
+// layers, which is not the drawing's; a $CLAYER without its name holds back the pair after it.
+TEST_F(DxfHeaderAndTables, TheCurrentLayerOfTheMainFileOnly)
+{
+    read(Read_DXF_Header, dxf({ "2", "HEADER", "9", "$CLAYER", "8", "Walls", "0", "ENDSEC" }));
+    EXPECT_EQ(DXF_CurrentLayer.toStdString(), "Walls");
+    Fl_DXF_InXRef = true;
+    read(Read_DXF_Header, dxf({ "2", "HEADER", "9", "$CLAYER", "8", "Other", "0", "ENDSEC" }));
+    Fl_DXF_InXRef = false;
+    EXPECT_EQ(DXF_CurrentLayer.toStdString(), "Walls");
+    read(Read_DXF_Header,
+        dxf({ "2", "HEADER", "9", "$CLAYER", "9", "$LIMMAX", "10", "50", "20", "40", "0", "ENDSEC" }));
+    EXPECT_EQ(DXF_CurrentLayer.toStdString(), "Walls");
+    EXPECT_EQ(DXF_LimMaxX, 50.0);
+    DXF_CurrentLayer.clear();
+}
+
 TEST_F(DxfHeaderAndTables, LineTypesWithTheirScaledLengths)
 {
     DXF_LTScale = 0.05;

@@ -560,6 +560,78 @@ TEST_F(DxfImport, TheOpenLayersWindowShowsTheImportedActiveLayer)
     item->setCheckable(wasCheckable);
 }
 
+// What the user draws after opening a file goes onto its active layer, which must reach paper: the
+// file's current layer ($CLAYER) when it is printed and shown, else a printed layer, never one
+// kept off paper (the definition points of dimensions, a layer the file does not plot); with no
+// printed layer at all, a new one. The peer's file of tests/data names "0", whose dimension put
+// Defpoints second.
+TEST_F(DxfImport, TheActiveLayerIsTheFilesCurrentOneWhenPrintedAndNeverOneOffPaper)
+{
+    // A file of these layers (name, then its groups), its header naming `current` unless null, a
+    // line on the first layer.
+    using Groups = std::initializer_list<const char*>;
+    const auto file = [](const char* current, std::initializer_list<Groups> layers) {
+        QByteArray text = dxf({ "0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1015" });
+        if (current)
+            text += dxf({ "9", "$CLAYER", "8", current });
+        text += dxf({ "0", "ENDSEC", "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER" });
+        for (const auto& layer : layers) {
+            text += dxf({ "0", "LAYER", "2" });
+            for (const char* group : layer)
+                text += dxf({ group });
+        }
+        text += dxf({ "0", "ENDTAB", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "LINE", "8",
+            *layers.begin()->begin(), "10", "0", "20", "0", "11", "10", "21", "0", "0", "ENDSEC", "0",
+            "EOF" });
+        return text;
+    };
+    const Groups zero { "0", "62", "7" };
+    const Groups defpoints { "Defpoints", "62", "7", "290", "0" };
+    const Groups doors { "DOORS", "62", "3" };
+    const Groups walls { "WALLS", "62", "1" };
+    QFile peer(QStringLiteral(VK_TEST_DATA_DIR "/dxf/peer.dxf"));
+    ASSERT_TRUE(peer.open(QIODevice::ReadOnly));
+    const struct {
+        const char* what;
+        QByteArray text;
+        const char* active;
+    } cases[] = {
+        { "the peer's file", peer.readAll(), "0" },
+        { "current, printed, not the first", file("WALLS", { zero, doors, walls }), "WALLS" },
+        { "current in other letters", file("walls", { zero, doors, walls }), "WALLS" },
+        { "current, printed, hidden", file("DOORS", { zero, { "DOORS", "62", "-3" }, walls }), "WALLS" },
+        { "current off paper", file("Defpoints", { zero, defpoints, walls }), "WALLS" },
+        { "current not plotted", file("NOPLOT", { zero, { "NOPLOT", "290", "0" }, walls }), "WALLS" },
+        { "current missing", file("GONE", { zero, defpoints, walls }), "WALLS" },
+        { "no current", file(nullptr, { zero, defpoints, walls }), "WALLS" },
+        { "only 0 printed", file(nullptr, { zero, defpoints }), "0" },
+        { "none printed", file("Defpoints", { defpoints, { "NOPLOT", "290", "0" } }), "Layer2" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui->answerWindow(QStringLiteral("DialogDXF"))
+            .check(QStringLiteral("CheckBox4"), false)
+            .press(QStringLiteral("PushButton1"));
+        WDessin* drawing = open(write(QStringLiteral("current.dxf"), c.text));
+        ASSERT_NE(drawing, nullptr);
+        ASSERT_GE(drawing->Actif_Layer, 0);
+        ASSERT_LE(drawing->Actif_Layer, drawing->Tab_Layers.LastIndex());
+        const Layer& active = *drawing->Tab_Layers(drawing->Actif_Layer);
+        EXPECT_EQ(active.NameLayer.toStdString(), c.active) << layersOf(*drawing).join(u' ').toStdString();
+        EXPECT_FALSE(active.Hors_Papier(drawing->Fl_Plan));
+        EXPECT_TRUE(active.Fl_Visible);
+        for (int64_t i = 0; i <= drawing->Tab_Layers.LastIndex(); ++i)
+            EXPECT_EQ(drawing->Tab_Layers(i)->Fl_Actif, i == drawing->Actif_Layer) << i;
+        // The file's layers kept off paper stay so.
+        for (int64_t i = 0; i <= drawing->Tab_Layers.LastIndex(); ++i) {
+            const Layer& layer = *drawing->Tab_Layers(i);
+            if (layer.NameLayer == QLatin1String("Defpoints") || layer.NameLayer == QLatin1String("NOPLOT"))
+                EXPECT_FALSE(layer.Fl_AImprimer) << layer.NameLayer.toStdString();
+        }
+        EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+    }
+}
+
 TEST_F(DxfImport, AFileThatCannotBeReadOrIsStoppedLeavesNoDrawing)
 {
     EXPECT_EQ(open(mFolder.filePath(QStringLiteral("gone.dxf"))), nullptr);

@@ -93,6 +93,7 @@ protected:
         DXF_Forget_Text_Styles();
         Fl_DXF_InXRef = false;
         DXF_XRefName.clear();
+        DXF_CurrentLayer.clear();
         DXF_LimMaxX = DXF_LimMaxY = DXF_MinX = DXF_MinY = DXF_UCSAngle = 0;
         Fl_DXF_Cancelled = false;
         DXF_Converter_Limit_Ms = vk::ProcessRunner::DefaultTimeoutMs;

@@ -2,8 +2,12 @@
 // window, gives a drawing window of its own with the file's layers; a DWG drawing goes through the
 // converter program into the same import, and with no converter to read it the program says so.
 
+#include "TestSupport.h"
+#include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 #include "e2e/ShownWindows.h"
+#include "pdf/annotation/HandMadePdf.h"
+#include "support/PdfReadBack.h"
 
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
@@ -15,6 +19,8 @@
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TPointille.h"
 #include "model/texts/Objet_String.h"
+#include "palettes/layers/DialogLayers.h"
+#include "palettes/layers/Layers_List.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
@@ -25,6 +31,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
@@ -123,6 +130,128 @@ TEST_F(DxfImportRoad, FileOpenOfADxfFileMakesADrawingOfItsLayers)
     EXPECT_EQ(shown.names.mid(shown.names.indexOf(QStringLiteral("DialogDXF"))).first(2),
         (QStringList { "DialogDXF", "DXFReading" }));
     EXPECT_FALSE(DXFReading::Existe());
+}
+
+namespace {
+
+// The straight strokes of every page of a printed PDF file.
+int64_t straightStrokes(const QString& path)
+{
+    EXPECT_EQ(vktest::qpdfCheckFault(path).toStdString(), "");
+    const vktest::PdfReadBack pdf(vktest::fileBytes(path));
+    int64_t strokes = 0;
+    for (int page = 0; page < pdf.pageCount(); ++page)
+        for (const vktest::PdfPaint& paint : pdf.read(page).paints)
+            strokes += paint.op == "S" && paint.pathOps == "ml" ? 1 : 0;
+    return strokes;
+}
+
+// The LINE entities of an exported DXF file on a layer that its LAYER table plots (no group
+// 290 = 0).
+int64_t plottedLines(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    for (QByteArray& line : lines)
+        line = line.trimmed();
+    QSet<QByteArray> offPaper;
+    QByteArray layer;
+    bool inLayer = false;
+    bool inEntities = false;
+    int64_t plotted = 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2) {
+        const QByteArray& code = lines[i];
+        const QByteArray& value = lines[i + 1];
+        if (code == "0") {
+            inLayer = value == "LAYER";
+            if (value == "LINE" && inEntities) {
+                for (qsizetype j = i + 2; j + 1 < lines.size() && lines[j] != "0"; j += 2)
+                    if (lines[j] == "8")
+                        plotted += offPaper.contains(lines[j + 1].toUpper()) ? 0 : 1;
+            }
+        } else if (code == "2" && value == "ENTITIES") {
+            inEntities = true;
+        } else if (inLayer && code == "2") {
+            layer = value.toUpper();
+        } else if (inLayer && code == "290" && value == "0") {
+            offPaper.insert(layer);
+        }
+    }
+    return plotted;
+}
+
+} // namespace
+
+// The peer's plan of tests/data (a line on WALLS, a circle, a spline, two hatches, a linear
+// dimension with its definition points on Defpoints, texts, an insert), opened with Return on the
+// options window: the layers window ticks the file's current layer "0" active, and a line drawn
+// next goes onto it, so that it is printed with the imported objects and goes out plotted in a DXF
+// export, where on Defpoints it was left off both.
+TEST_F(DxfImportRoad, ALineDrawnAfterOpeningAPlanWithADimensionReachesPaper)
+{
+    ui->answerFile(dataFixture("dxf/peer.dxf", QStringLiteral("peer.dxf")));
+    ui->answerWindow(QStringLiteral("DialogDXF")).key(Qt::Key_Return);
+    // The closing message: without the converter, the spline and the pattern hatch are not read.
+    ui->answerMessage(vk::MessageButton::Action);
+    ASSERT_TRUE(choose("FileOpen"));
+    ASSERT_EQ(ui->unansweredCount(), 0);
+    WDessin& drawing = *Module1::Dessin_Courant;
+    ASSERT_EQ(drawing.WName, QStringLiteral("peer"));
+    ASSERT_TRUE(drawing.Fl_Plan);
+    EXPECT_EQ(drawing.Tab_Layers(drawing.Actif_Layer)->NameLayer.toStdString(), "0");
+
+    // The layers window ticks it active, and shows Defpoints shown but not printed.
+    if (!Module1::Palette_Layers->isVisible())
+        choose("WindowsLayers");
+    Module1::Palette_Layers->Update();
+    const Layers_List& list = *Module1::Palette_Layers->ListBox1();
+    QStringList active;
+    for (int r = 0; r < list.RowCount(); ++r) {
+        if (list.CellCheckBoxValueAt(r, DialogLayers::Colonne_Active))
+            active.append(list.CellTextAt(r, 0));
+        if (list.CellTextAt(r, 0) == QLatin1String("Defpoints")) {
+            EXPECT_TRUE(list.CellCheckBoxValueAt(r, 4)) << "shown";
+            EXPECT_FALSE(list.CellCheckBoxValueAt(r, DialogLayers::Colonne_Imprimee)) << "not printed";
+        }
+    }
+    EXPECT_EQ(active.join(u' ').toStdString(), "0");
+
+    // Printed into a PDF file and exported as DXF before and after a line is drawn.
+    ui->answerPageSetup(true);
+    ui->answerWindow(QStringLiteral("DDrawingSize")).press(QStringLiteral("PushButton1"));
+    // File > Print into a PDF file of that name, or File > Save as > DXF file; the file's path.
+    const auto out = [&](const QString& name) {
+        const QString path = documents.filePath(name);
+        const bool pdf = name.endsWith(QLatin1String(".pdf"));
+        if (pdf)
+            ui->answerPrint(path);
+        else
+            ui->answerFile(path);
+        EXPECT_TRUE(choose(pdf ? "FileImp" : "SaveasDXFfile"));
+        EXPECT_EQ(ui->unansweredCount(), 0);
+        return path;
+    };
+    const QString printedBefore = out(QStringLiteral("before.pdf"));
+    const QString exportedBefore = out(QStringLiteral("before.dxf"));
+    road::User user;
+    const int64_t objects = drawing.Dim_Liste;
+    user.chooseTool(Tools_Palette::Outil_Ligne);
+    user.drag(QPoint(120, 130), QPoint(260, 130));
+    ASSERT_EQ(drawing.Dim_Liste, objects + 1);
+    int64_t drawn = -1;
+    for (int64_t i = 1; i <= drawing.Dim_Liste; ++i)
+        if (drawing.Liste_Objet(i)->isSelected)
+            drawn = drawing.Liste_Objet(i)->Num_Layer;
+    ASSERT_GE(drawn, 0);
+    EXPECT_EQ(drawing.Tab_Layers(drawn)->NameLayer.toStdString(), "0");
+    EXPECT_FALSE(drawing.Tab_Layers(drawn)->Hors_Papier(drawing.Fl_Plan));
+    user.chooseTool(Tools_Palette::Outil_Fleche);
+
+    EXPECT_EQ(straightStrokes(out(QStringLiteral("after.pdf"))), straightStrokes(printedBefore) + 1);
+    EXPECT_GT(straightStrokes(printedBefore), 0) << "the imported line is printed";
+    EXPECT_EQ(plottedLines(out(QStringLiteral("after.dxf"))), plottedLines(exportedBefore) + 1);
+    EXPECT_GT(plottedLines(exportedBefore), 0) << "the imported line goes out plotted";
 }
 
 // A plan in millimetres read at 1 : 100 (tests/data/dxf/short-line-types.dxf), whose line types

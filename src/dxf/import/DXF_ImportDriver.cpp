@@ -35,6 +35,7 @@
 
 #include <QCursor>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <cmath>
 #include <utility>
@@ -125,19 +126,45 @@ void Lit_References(const vk::FileRef& opened)
     DXF_Scale = scale;
 }
 
+// The layer the user goes on drawing on: what is drawn next must reach paper, so the active layer
+// is one that is printed, never one kept off paper (the definition points of dimensions, a layer
+// the file does not plot). The file's current layer ($CLAYER) when it is printed and shown; else
+// the first printed layer from 1 on that is active, then the first that is shown (layer 0, the
+// format's own, after them); else the current layer, or layer 0, or the first printed layer,
+// made shown; and when no layer of the drawing is printed, a new empty layer for the user's work.
 void Choisit_Calque_Actif(WDessin& drawing)
 {
     const int64_t last = drawing.Tab_Layers.LastIndex();
-    int64_t chosen = -1;
-    for (int64_t i = 1; i <= last && chosen < 0; ++i)
-        if (drawing.Tab_Layers(i)->Fl_Actif)
-            chosen = i;
-    for (int64_t i = 1; i <= last && chosen < 0; ++i)
-        if (drawing.Tab_Layers(i)->Fl_Visible)
-            chosen = i;
+    const auto printed = [&](int64_t i) { return !drawing.Tab_Layers(i)->Hors_Papier(drawing.Fl_Plan); };
+    // The first printed layer from 1 on that is `wanted`, then layer 0 when `zeroToo`.
+    const auto first = [&](auto&& wanted, bool zeroToo) -> int64_t {
+        for (int64_t i = 1; i <= last; ++i)
+            if (printed(i) && wanted(*drawing.Tab_Layers(i)))
+                return i;
+        return zeroToo && last >= 0 && printed(0) && wanted(*drawing.Tab_Layers(0)) ? 0 : -1;
+    };
+    int64_t current = -1;
+    if (!DXF_CurrentLayer.isEmpty())
+        for (int64_t i = 0; i <= last && current < 0; ++i)
+            if (drawing.Tab_Layers(i)->NameLayer.compare(DXF_CurrentLayer, Qt::CaseInsensitive) == 0)
+                current = i;
+    int64_t chosen
+        = current >= 0 && printed(current) && drawing.Tab_Layers(current)->Fl_Visible ? current : -1;
     if (chosen < 0)
+        chosen = first([](const Layer& layer) { return layer.Fl_Actif; }, false);
+    if (chosen < 0)
+        chosen = first([](const Layer& layer) { return layer.Fl_Visible; }, true);
+    if (chosen < 0 && current >= 0 && printed(current))
+        chosen = current;
+    if (chosen < 0 && last >= 0 && printed(0))
         chosen = 0;
-    for (int64_t i = 0; i <= last; ++i)
+    if (chosen < 0)
+        chosen = first([](const Layer&) { return true; }, false);
+    if (chosen < 0) {
+        drawing.New_Layer(true, true);
+        chosen = drawing.Tab_Layers.LastIndex();
+    }
+    for (int64_t i = 0; i <= drawing.Tab_Layers.LastIndex(); ++i)
         drawing.Tab_Layers(i)->Fl_Actif = i == chosen;
     drawing.Tab_Layers(chosen)->Fl_Visible = true;
     drawing.Actif_Layer = chosen;
@@ -228,6 +255,9 @@ void Do_Open_DXF_File(const vk::FileRef& opened)
     // found or read) while the new window holds half a drawing: no timer saves, records or
     // redraws it so.
     const vk::CommandHold halfRead;
+    // The file's current layer serves this import only, however it ends.
+    DXF_CurrentLayer.clear();
+    const auto forgetCurrentLayer = qScopeGuard([] { DXF_CurrentLayer.clear(); });
     const vk::Ref<WDessin> previous = Module1::Dessin_Courant;
     vk::Ref<WDessin> window;
     try {

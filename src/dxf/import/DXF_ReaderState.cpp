@@ -43,6 +43,7 @@ QString DXF_ConvLayer;
 double DXF_LimMaxX = 0, DXF_LimMaxY = 0;
 double DXF_MinX = 0, DXF_MinY = 0;
 double DXF_UCSAngle = 0;
+QString DXF_CurrentLayer;
 
 std::vector<std::shared_ptr<Objet_Dessin>> DXF_OutsidePage;
 int64_t DXF_LayersDeleted = 0;

@@ -9,12 +9,14 @@
 // - Read_DXF_File, at the start of every file (the main one and each external reference), sets
 //   DXF_LimMaxY, DXF_LimMaxX, DXF_MinX, DXF_MinY and DXF_UCSAngle to 0, empties DXF_Blocks,
 //   DXF_DimStyles, DXF_LTypes and DXF_LTypeNames, and sets DXF_NbLTypes to -1 and DXF_NbLayers to 0;
-// - the header reader sets DXF_UCSAngle to 0 again when it starts;
+// - the header reader sets DXF_UCSAngle to 0 again when it starts, and DXF_CurrentLayer when
+//   the main file's header names one (an external reference's does not count);
 // - before each external reference's file: DXF_File, DXF_Scale, Fl_DXF_InXRef and DXF_XRefName;
 // - every entity reader sets Fl_DXF_Visible when it starts;
 // - the finishing step empties the tables, DXF_LayerLTypeNames and DXF_XRefs, sets DXF_NbLayers
 //   to 0, and sets DXF_OutsidePage and DXF_LayersDeleted, which the driver empties and sets to 0
-//   again once it has shown the drawing (and when an import starts).
+//   again once it has shown the drawing (and when an import starts);
+// - the driver empties DXF_CurrentLayer when an import starts and when it ends.
 // The current group pair is in DXF_GroupPair.h, the scales shared with the export in
 // DXF_SharedState.h.
 
@@ -85,6 +87,9 @@ extern QString DXF_ConvLayer; // layer (group 8) of the entity sent through the 
 extern double DXF_LimMaxX, DXF_LimMaxY; // the header's $LIMMAX, unscaled
 extern double DXF_MinX, DXF_MinY; // least x and y of the imported objects
 extern double DXF_UCSAngle; // rotation of the file's user coordinate system, from $UCSXDIR
+// The layer the main file was being drawn on ($CLAYER), which the import makes the active one
+// when it is printed; empty when the header names none.
+extern QString DXF_CurrentLayer;
 
 // What the finishing step leaves for the end of the import: the objects lying outside the page,
 // still in the drawing (moved with the others) until the shown drawing takes them out as its

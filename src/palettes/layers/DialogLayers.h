@@ -81,6 +81,10 @@ public:
     static constexpr int Pli = 180;
     // The list's column whose tick makes its row's layer the active one.
     static constexpr int Colonne_Active = 3;
+    // The list's column whose tick puts a plan's layer on paper (printed); unticked, the layer is
+    // shown on screen only. It stands beside the shown column; a notebook's pages have their
+    // printed tick in column 4.
+    static constexpr int Colonne_Imprimee = 8;
 
     // Builds the window hidden, with its controls, at its remembered place, translucent.
     DialogLayers();

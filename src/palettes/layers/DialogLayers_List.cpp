@@ -1,10 +1,11 @@
-// The layer list's handlers: what a tick does (active, shown or printed, drawn in the layer's
+// The layer list's handlers: what a tick does (active, shown, printed, drawn in the layer's
 // colour), the reordering of layers by dragging a row, a press (the colour of a layer from the
 // colour menu or the picker), the selection, the keys that end an edit, the focus, and the paint
 // of the colour swatches.
 //
 // Columns: 0 name, 1 "1/", 2 scale, 3 active, 4 shown (plan) or printed (notebook), 5 drawn in
-// the layer's colour (plan), 6 the colour swatch (plan), 7 opacity (plan).
+// the layer's colour (plan), 6 the colour swatch (plan), 7 opacity (plan), 8 printed (plan: a
+// layer not printed is shown on screen only), which the list shows after column 4.
 
 #include "palettes/layers/DialogLayers.h"
 
@@ -41,6 +42,7 @@ constexpr int Montre = 4;
 constexpr int Couleur = 5;
 constexpr int Nuance = 6;
 constexpr int Opacite = 7;
+constexpr int Imprime = DialogLayers::Colonne_Imprimee;
 
 void Compact_A_Jour()
 {
@@ -158,6 +160,11 @@ void DialogLayers::ListBox1_CellAction(int64_t row, int64_t column)
             repand(Couleur, false, &Layer::Fl_Color, layer.Fl_Color);
             Redessin_Force(w);
             Curseur_Normal();
+        } else if (column == Imprime) {
+            // The screen shows a layer kept off paper as it shows the others: nothing to redraw.
+            Layer& layer = *w.Tab_Layers(k);
+            layer.Fl_AImprimer = list.CellCheckBoxValueAt(r, Imprime);
+            repand(Imprime, false, &Layer::Fl_AImprimer, layer.Fl_AImprimer);
         }
     } else {
         if (column == Actif) {

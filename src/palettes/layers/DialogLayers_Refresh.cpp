@@ -41,6 +41,10 @@ void DialogLayers::Update()
         for (QWidget* c : cotes)
             c->move(c->x() + dx, c->y());
     };
+    // The printed tick's heading stands over the column that holds it in this kind of drawing.
+    QLabel& printed = *Label(13);
+    printed.move(mList->x() + mList->ColumnLeft(w.Fl_Plan ? Colonne_Imprimee : 4) + 7, printed.y());
+    printed.show();
     if (w.Fl_Plan) {
         Affiche_Layout();
         if (GroupBox(3)->x() < 0)
@@ -57,9 +61,10 @@ void DialogLayers::Update()
         Label(4)->show();
         Label(5)->show();
         Label(17)->show();
-        Label(13)->hide();
-        if (Module1::Fl_HelpTags)
+        if (Module1::Fl_HelpTags) {
             Label(14)->setToolTip(Translation::dc_ActiveLayer());
+            printed.setToolTip(QStringLiteral("Printed: unticked, the layer is shown on screen only"));
+        }
     } else {
         if (GroupBox(3)->x() > 0)
             decale(-Decalage_Mode);
@@ -81,9 +86,10 @@ void DialogLayers::Update()
         Label(4)->hide();
         Label(5)->hide();
         Label(17)->hide();
-        Label(13)->show();
-        if (Module1::Fl_HelpTags)
+        if (Module1::Fl_HelpTags) {
             Label(14)->setToolTip(Translation::dc_ActiveSheet());
+            printed.setToolTip(Translation::dc_LayerToPrint());
+        }
     }
 }
 
@@ -122,9 +128,11 @@ void DialogLayers::Affiche_Layers()
             list.SetCellCheckBox(r, 4);
             if (w.Fl_Plan) {
                 list.SetCellCheckBox(r, 5);
+                list.SetCellCheckBox(r, Colonne_Imprimee);
                 list.SetCellTextAt(r, 7, QString::number(layer.Trans));
                 list.SetCellCheckBoxValueAt(r, 4, layer.Fl_Visible);
                 list.SetCellCheckBoxValueAt(r, 5, layer.Fl_Color);
+                list.SetCellCheckBoxValueAt(r, Colonne_Imprimee, layer.Fl_AImprimer);
             } else {
                 list.SetCellCheckBoxValueAt(r, 4, layer.Fl_AImprimer);
             }

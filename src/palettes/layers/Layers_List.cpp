@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int Largeurs[Layers_List::Nb_Colonnes] = { 130, 30, 30, 20, 20, 20, 20, 30 };
+constexpr int Largeurs[Layers_List::Nb_Colonnes] = { 110, 30, 30, 20, 20, 20, 20, 30, 20 };
 constexpr int Opacite = 7;
 
 const QString Etiquette = QStringLiteral("DialogLayers:ListBox1");
@@ -87,10 +87,11 @@ Layers_List::Layers_List(QWidget* parent)
     setObjectName(QStringLiteral("ListBox1"));
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    // The style's smallest section (about 26 pixels with a desktop font) would widen the four
+    // The style's smallest section (about 26 pixels with a desktop font) would widen the five
     // 20-pixel columns and push the opacity column out of the list.
     horizontalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->moveSection(Nb_Colonnes - 1, Visible_Apres + 1);
     Ajuste_Colonnes();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(18);

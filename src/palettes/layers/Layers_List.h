@@ -1,8 +1,8 @@
 #pragma once
 
-// The layer list of the layers window: a table of eight fixed columns without a header (the window
-// heads them), one row per layer, with check-box cells, cells edited in place and a colour cell that the
-// window paints.
+// The layer list of the layers window: a table of nine fixed columns without a header (the window
+// heads them; the last one stands right after column Visible_Apres), one row per layer, with
+// check-box cells, cells edited in place and a colour cell that the window paints.
 //
 // The window reads and fills it by row and column, as a list box is read: texts, check boxes and
 // the editable cells. Changes made that way never reach the window's handlers; only what the
@@ -30,7 +30,9 @@ class Graphics;
 
 class Layers_List : public QTableWidget {
 public:
-    static constexpr int Nb_Colonnes = 8;
+    static constexpr int Nb_Colonnes = 9;
+    // The column that the last one is shown after.
+    static constexpr int Visible_Apres = 4;
 
     explicit Layers_List(QWidget* parent);
     ~Layers_List() override;

@@ -188,6 +188,51 @@ TEST_F(LayerList, HidingLayersDeselectsTheirObjectsAndAltSpreadsToAllButTheActiv
         EXPECT_TRUE(d->Tab_Layers(i)->Fl_Color) << "the colour flag reaches every layer " << i;
 }
 
+// A plan's layer kept off paper (as a DXF file's Defpoints comes in) shows it in the printed
+// column, right after the shown one, where a tick puts it on paper again; the tick changes nothing
+// of what the screen shows, and with Alt it goes to every layer, the active one too.
+TEST_F(LayerList, APlansPrintedColumnShowsAndChangesWhatStaysOffPaper)
+{
+    constexpr int printed = DialogLayers::Colonne_Imprimee;
+    named({ "A", "B", "Defpoints" });
+    d->Tab_Layers(2)->Fl_AImprimer = false;
+    w().Affiche_Layers();
+    show();
+    ASSERT_EQ(rows(), (QStringList { "Defpoints", "B", "A" }));
+    EXPECT_FALSE(list().CellCheckBoxValueAt(0, printed)) << "Defpoints stays off paper";
+    EXPECT_TRUE(list().CellCheckBoxValueAt(0, 4)) << "and is shown";
+    EXPECT_TRUE(list().CellCheckBoxValueAt(1, printed));
+    EXPECT_TRUE(list().CellCheckBoxValueAt(2, printed));
+    const QRect shown = list().visualItemRect(list().item(0, 4));
+    const QRect cell = list().visualItemRect(list().item(0, printed));
+    EXPECT_EQ(cell.left(), shown.right() + 1) << "beside the shown column";
+    EXPECT_TRUE(list().viewport()->rect().contains(cell));
+
+    clickCell(0, printed);
+    EXPECT_TRUE(d->Tab_Layers(2)->Fl_AImprimer);
+    EXPECT_FALSE(d->Tab_Layers(2)->Hors_Papier(d->Fl_Plan));
+    EXPECT_TRUE(d->Tab_Layers(2)->Fl_Visible);
+    EXPECT_TRUE(d->Fl_Fichiermodifie);
+    clickCell(0, printed);
+    EXPECT_TRUE(d->Tab_Layers(2)->Hors_Papier(d->Fl_Plan));
+
+    holdAlt(true);
+    clickCell(1, printed);
+    holdAlt(false);
+    for (int64_t i = 0; i <= 2; ++i) {
+        EXPECT_FALSE(d->Tab_Layers(i)->Fl_AImprimer) << i;
+        EXPECT_TRUE(d->Tab_Layers(i)->Fl_Visible) << i;
+    }
+    w().Affiche_Layers();
+    for (int r = 0; r < 3; ++r)
+        EXPECT_FALSE(list().CellCheckBoxValueAt(r, printed)) << r;
+
+    // A notebook's pages have their printed tick in column 4 and none beside it.
+    d->Fl_Plan = false;
+    w().Update();
+    EXPECT_FALSE(list().item(0, printed)->data(Qt::CheckStateRole).isValid());
+}
+
 TEST_F(LayerList, NotebookPagesActivateOneAtATimeAndAltSpreadsThePrintFlag)
 {
     d->Fl_Plan = false;

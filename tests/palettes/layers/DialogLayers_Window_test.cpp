@@ -92,6 +92,7 @@ TEST_F(LayersWindow, ItHoldsItsGrownControlsAndHeadsEachColumn)
     };
     EXPECT_EQ(heading(3), "A");
     EXPECT_EQ(heading(4), "V");
+    EXPECT_EQ(heading(DialogLayers::Colonne_Imprimee), "P");
     EXPECT_FALSE(heading(5).isEmpty()) << "the tick that draws a layer in its colour";
 
     ASSERT_EQ(list().CellTextAt(0, 7), "100");
@@ -99,6 +100,12 @@ TEST_F(LayersWindow, ItHoldsItsGrownControlsAndHeadsEachColumn)
     const int margin = list().style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list()) + 1;
     EXPECT_GE(cell.width() - 2 * margin, list().fontMetrics().horizontalAdvance(QStringLiteral("100")));
     EXPECT_LE(cell.right(), list().viewport()->width() - 1) << "inside the list";
+
+    // A notebook's pages are printed or not in the column a plan shows its layers in.
+    d->Fl_Plan = false;
+    w().Update();
+    EXPECT_EQ(heading(4), "P");
+    EXPECT_EQ(heading(DialogLayers::Colonne_Imprimee), "");
 }
 
 TEST_F(LayersWindow, TheTriangleFoldsTheLowerPartAndTheKeptHeightIsTheUnfoldedOne)

@@ -1,9 +1,10 @@
-// The HEADER section: of the drawing's variables the import takes five. A variable is a pair
+// The HEADER section: of the drawing's variables the import takes six. A variable is a pair
 // naming it followed by the pairs of its value; when an expected group is missing, the pair read
 // in its place is looked at again as an ordinary header pair (the pair is held back).
 
 #include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/DXF_Readers.h"
 #include "geometry/core/Geometrie_Core.h"
 
 #include "common/Module1_Globals.h"
@@ -94,6 +95,10 @@ void Read_DXF_Header(DXF_Stream& stream)
                     if (expect(20))
                         DXF_UCSAngle = DXF_UCS_Angle(x, DXF_Value.toDouble());
                 }
+            } else if (variable(QLatin1StringView("$CLAYER"))) {
+                // The layers of an external reference are not the main file's.
+                if (expect(8) && !Fl_DXF_InXRef)
+                    DXF_CurrentLayer = DXF_Name(DXF_Value);
             }
             if ((DXF_Code.toInt() == 0 && DXF_Value.is(QLatin1StringView("ENDSEC"))) || stream.EndOfFile())
                 return;
