@@ -63,7 +63,7 @@ void DialogLayers::Update()
         Label(17)->show();
         if (Module1::Fl_HelpTags) {
             Label(14)->setToolTip(Translation::dc_ActiveLayer());
-            printed.setToolTip(QStringLiteral("Printed: unticked, the layer is shown on screen only"));
+            printed.setToolTip(Translation::dc_LayerOnPaper());
         }
     } else {
         if (GroupBox(3)->x() > 0)
