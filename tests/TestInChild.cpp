@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -257,6 +258,59 @@ void onSmallDisk(int kilobytes, QString& folder)
     }
     GTEST_SKIP() << "No small file system can be made here: "
                  << failures.join(QStringLiteral("; ")).toStdString();
+}
+
+void onVirtualDisplay(bool& here)
+{
+    here = !qEnvironmentVariableIsEmpty(kOwnProcessVariable);
+    if (here)
+        return;
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (program.isEmpty())
+        GTEST_SKIP() << "No X display can be made here: Xvfb is not installed (tools/install-deps.sh test "
+                        "installs it)";
+    // The server takes the first display free on the machine and writes its number once it
+    // accepts clients; it listens on its local socket alone. Its messages go to a file, which
+    // no full pipe can stop it on while the test runs.
+    QTemporaryDir folder;
+    const QString messages = folder.filePath(QStringLiteral("xvfb.log"));
+    QProcess server;
+    server.setStandardErrorFile(messages);
+    server.start(program,
+        { QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+            QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+            QStringLiteral("1280x1024x24") });
+    const auto stop = qScopeGuard([&server] {
+        server.terminate();
+        if (!server.waitForFinished(5000)) {
+            server.kill();
+            server.waitForFinished(5000);
+        }
+    });
+    QByteArray number;
+    if (server.waitForStarted(int(std::max<qint64>(timeLeftMs(), 1)))) {
+        while (!number.endsWith('\n') && server.state() == QProcess::Running
+            && server.waitForReadyRead(int(std::max<qint64>(timeLeftMs(), 1))))
+            number += server.readAllStandardOutput();
+    }
+    bool numbered = false;
+    number.trimmed().toInt(&numbered);
+    if (!numbered) {
+        server.kill();
+        server.waitForFinished(5000);
+        QFile log(messages);
+        QString why = log.open(QIODevice::ReadOnly)
+            ? QString::fromLocal8Bit(log.readAll()).trimmed().right(400)
+            : QString();
+        if (why.isEmpty())
+            why = server.errorString();
+        GTEST_SKIP() << "No X display can be made here: Xvfb gave no display (" << why.toStdString() << ")";
+    }
+    QProcessEnvironment added;
+    added.insert(QString::fromLatin1(kOwnProcessVariable), QStringLiteral("1"));
+    added.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    added.insert(QStringLiteral("DISPLAY"), QStringLiteral(":") + QString::fromLatin1(number.trimmed()));
+    expectPassed(runThisTest(QCoreApplication::applicationFilePath(), {}, added));
 }
 
 QString homeOnSmallDisk(int kilobytes, QString& disk)

@@ -18,6 +18,18 @@
 //         return; // the child has run the body, or the test is skipped
 //     ... the body, writing into disk ...
 //
+// - onVirtualDisplay: for the tests of what the offscreen platform has not, such as the
+//   system's selection (the middle button's paste): the child runs on Qt's X11 platform, on a
+//   virtual X server (Xvfb, which tools/install-deps.sh test installs) that the test program
+//   starts for it on a display of its own and stops after. Where none can be started, the test is
+//   skipped and says why.
+//
+//     bool here = false;
+//     vktest::onVirtualDisplay(here);
+//     if (!here)
+//         return; // the child has run the body, or the test is skipped
+//     ... the body ...
+//
 // Every child runs within the time of the test that starts it: runChild waits for it no longer
 // than what is left of that test's time, and tells it that time, so that the waits of a test's
 // children (and of theirs) never add up to more than the test's own limit.
@@ -88,6 +100,10 @@ bool inOwnProcessOnScreen(QSize screen, const QProcessEnvironment& added);
 // Leaves `folder` empty in the test program's own process; in the child, the folder where the
 // file system of `kilobytes` is mounted.
 void onSmallDisk(int kilobytes, QString& folder);
+
+// Leaves `here` false in the test program's own process; true in the child, which runs on a
+// virtual X server.
+void onVirtualDisplay(bool& here);
 
 // onSmallDisk with the user's home (HOME) in the folder "home" of the small disk, so that the
 // per-user folder, the settings and the logs lie there: in the child, that home; empty in the

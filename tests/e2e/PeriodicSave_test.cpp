@@ -331,6 +331,9 @@ TEST_F(PeriodicSave, TheQuestionWaitsForAListUnfoldedInTheDrawingsOwnBar)
     ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
     clock.advance(period);
     settle();
+    // The user's hands rest while the list is unfolded.
+    clock.advance(quiet);
+    settle();
     EXPECT_EQ(questions(), 0) << "no question over the unfolded list";
     EXPECT_TRUE(zoom.view()->isVisible()) << "the list stays unfolded";
     QTest::keyClick(zoom.view(), Qt::Key_Escape);
@@ -342,13 +345,15 @@ TEST_F(PeriodicSave, TheQuestionWaitsForAListUnfoldedInTheDrawingsOwnBar)
 }
 
 // The pause the question waits for starts again when a window closes, not when a control
-// inside a window is hidden (a palette that folds, a bar that changes its controls).
-TEST_F(PeriodicSave, AWindowClosedStartsThePauseAgainAControlHiddenInsideOneDoesNot)
+// inside a window is hidden (a palette that folds, a bar that changes its controls); and at each
+// turn of the wheel, so that no question comes between two turns of a zoom.
+TEST_F(PeriodicSave, AWindowClosedOrAWheelTurnStartsThePauseAgainAControlHiddenInsideOneDoesNot)
 {
     lineDrawn();
+    road::User user;
     QWidget& palette = *Module1::Palette_Outils;
     ASSERT_TRUE(palette.isVisible());
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 3; ++i)
         ui->answerMessage(vk::MessageButton::Alternate);
 
     clock.advance(period + quiet / 2);
@@ -368,6 +373,18 @@ TEST_F(PeriodicSave, AWindowClosedStartsThePauseAgainAControlHiddenInsideOneDoes
     EXPECT_EQ(questions(), 1) << "the pause starts again from the window closed";
     clock.advance(quiet / 2);
     EXPECT_EQ(questions(), 2);
+    armed();
+
+    const QPoint middle(front().Canvas1->width() / 2, front().Canvas1->height() / 2);
+    clock.advance(period + quiet / 2);
+    user.wheel(middle, QPoint(0, 1));
+    clock.advance(quiet - 1);
+    EXPECT_EQ(questions(), 2) << "the pause starts again from the wheel's turn";
+    user.wheel(middle, QPoint(0, -1));
+    clock.advance(quiet - 1);
+    EXPECT_EQ(questions(), 2) << "nor does it come between two turns";
+    clock.advance(1);
+    EXPECT_EQ(questions(), 3);
     EXPECT_EQ(ui->unansweredCount(), 0);
 }
 

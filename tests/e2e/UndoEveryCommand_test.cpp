@@ -18,6 +18,7 @@
 #include "model/layers/Layer.h"
 #include "palettes/LayersListHands.h"
 #include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/Layers_List.h"
 #include "palettes/layers/LittleDialogLayers.h"
@@ -451,6 +452,19 @@ public:
         }
         settle();
     }
+    // The polygon of many points alone selected, shown in the edit palette.
+    void polygonInTheEditPalette()
+    {
+        WDessin& w = *Module1::Dessin_Courant;
+        w.Deselect_All(true);
+        for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+            if (w.Liste_Objet(i)->LPointsX.Count() == 75)
+                w.Selectionne_Objet(i, true);
+        }
+        settle();
+        ASSERT_EQ(w.NbSelected, 1);
+        ASSERT_TRUE(Module1::Palette_Edit->PolyEdit.get() == w.Liste_Objet(w.Liste_Selected(1)).get());
+    }
     // The colour menu's row chosen next.
     void inColourMenu(int64_t row) { ui->answerMenu(row); }
     // A click on a swatch of the palette, the pop-up menu it opens answered with the row `tag`.
@@ -625,6 +639,8 @@ struct RefusedChange {
     const char* name;
     std::function<void(UndoHands&, road::User&)> prepare;
     std::function<void(UndoHands&, road::User&)> change;
+    // The drawing saved to its file before the change: refused, the change leaves it its file.
+    bool afterASave = false;
 };
 
 void PrintTo(const RefusedChange& c, std::ostream* out) { *out << c.name; }
@@ -636,9 +652,10 @@ public:
     bool toldSince(qsizetype asked) const { return ui->requests().size() > asked; }
 };
 
-// The change is refused: the drawing is as it was before it, byte for byte, with its mark, the
-// user is told that the change was not made and why, and Undo and Redo still go back to the
-// step before it and forward again.
+// The change is refused: the drawing is as it was before it, byte for byte, with its mark (off
+// when it was saved: closing it asks nothing), the edit palette shows no object of the selection
+// that is now empty, the user is told that the change was not made and why, and Undo and Redo
+// still go back to the step before it and forward again.
 TEST_P(RefusedStep, LeavesTheDrawingAsItWasAndUndoWorking)
 {
     road::User hands;
@@ -656,6 +673,10 @@ TEST_P(RefusedStep, LeavesTheDrawingAsItWasAndUndoWorking)
     ASSERT_TRUE(w.Empile_Undo());
     showLayers();
     select(w, Selection::AFew);
+    if (GetParam().afterASave) {
+        EXPECT_TRUE(choose("FileSave"));
+        ASSERT_FALSE(w.Fl_Fichiermodifie);
+    }
     const QByteArray before = vktest::drawingBytes(w);
     ASSERT_NE(before, saved);
     const int64_t steps = w.Array_UndoData.Count();
@@ -674,8 +695,13 @@ TEST_P(RefusedStep, LeavesTheDrawingAsItWasAndUndoWorking)
     EXPECT_TRUE(after == before) << lines(before, after);
     EXPECT_EQ(w.Array_UndoData.Count(), steps);
     EXPECT_EQ(w.Array_RedoData.Count(), redoSteps);
-    EXPECT_TRUE(w.Fl_Fichiermodifie);
+    EXPECT_EQ(w.Fl_Fichiermodifie, !GetParam().afterASave);
     EXPECT_EQ(w.NbSelected, 0);
+    // The edit palette shows no object, and counts none (the gesture may clear the count).
+    const Edit_Palette& edit = *Module1::Palette_Edit;
+    const QString counter = edit.Label16.Text.value();
+    EXPECT_TRUE(counter.isEmpty() || counter == QLatin1String("0/0")) << counter.toStdString();
+    EXPECT_TRUE(edit.EditField1.Text.value().isEmpty()) << edit.EditField1.Text.value().toStdString();
     QStringList told;
     for (qsizetype i = asked; i < ui->requests().size(); ++i) {
         const vk::ScriptedUi::Request& r = ui->requests()[i];
@@ -690,6 +716,10 @@ TEST_P(RefusedStep, LeavesTheDrawingAsItWasAndUndoWorking)
     EXPECT_TRUE(told[0].contains(QStringLiteral("not enough memory"))) << told[0].toStdString();
     EXPECT_FALSE(told[0].contains(QStringLiteral("Crash"))) << told[0].toStdString();
 
+    if (GetParam().afterASave) {
+        EXPECT_FALSE(choose("EditUndo")) << "nothing to undo since the save";
+        return;
+    }
     undoAndRedoGive(w, saved, before);
 }
 
@@ -705,6 +735,9 @@ void typeText(UndoHands&, road::User& hands)
 const RefusedChange refusedChanges[] = {
     { "LineDrawnWithTheTool", [](UndoHands&, road::User& hands) { hands.chooseTool(Module1::Outil_Ligne); },
         [](UndoHands&, road::User& hands) { hands.drag(QPoint(60, 300), QPoint(180, 340)); } },
+    { "LineDrawnRightAfterASave",
+        [](UndoHands&, road::User& hands) { hands.chooseTool(Module1::Outil_Ligne); },
+        [](UndoHands&, road::User& hands) { hands.drag(QPoint(60, 300), QPoint(180, 340)); }, true },
     // The in-place editor closes at a click on empty paper with the arrow tool, or at the keypad's
     // Enter, which commits the text while the editor is still open.
     { "TextTypedInPlace", typeText,
@@ -734,6 +767,11 @@ const RefusedChange refusedChanges[] = {
         [](UndoHands& t, road::User&) { t.typeInCell(0, 0, QStringLiteral("Facade")); } },
     { "LayerDeleted", [](UndoHands& t, road::User&) { t.clickCell(0, 0); },
         [](UndoHands& t, road::User&) { t.press(2); } },
+    { "PointRemovedInTheEditPalette", [](UndoHands& t, road::User&) { t.polygonInTheEditPalette(); },
+        [](UndoHands& t, road::User&) {
+            QTest::mouseClick(&Module1::Palette_Edit->BevelButton1, Qt::LeftButton);
+            t.settle();
+        } },
 };
 
 INSTANTIATE_TEST_SUITE_P(Changes, RefusedStep, ::testing::ValuesIn(refusedChanges),

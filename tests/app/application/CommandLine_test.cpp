@@ -51,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineCases,
         Asked { { "plan.vrkd", "site.dxf" }, -1, "", { "plan.vrkd", "site.dxf" }, 0 },
         // After "--" an argument is a file, whatever it looks like.
         Asked { { "--", "--help", "-plan.vrkd" }, -1, "", { "--help", "-plan.vrkd" }, 0 },
+        // Options end once: a second "--" is a file's name.
+        Asked { { "--", "a.vrkd", "--" }, -1, "", { "a.vrkd", "--" }, 0 },
         Asked { { "-" }, -1, "", { "-" }, 0 },
         Asked { { "--frobnicate", "plan.vrkd" }, -1, "", {}, 2 }));
 

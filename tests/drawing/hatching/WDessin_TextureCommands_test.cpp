@@ -68,24 +68,40 @@ TEST_F(FillCommands, HatchesMakesOneHatchObjectOfTheChosenHatchAndTakesOneUndoSt
 
 // The chooser goes before the hatching: a hatching with nothing to hatch leaves no window behind,
 // and the next command opens a new one. A fill that made nothing, of either command, changed
-// nothing and takes no undo step.
+// nothing and takes no undo step: on an empty drawing, and with a lone line selected, which has
+// nothing closed to fill (the hatching asks how finely to turn it into a polygon first).
 TEST_F(FillCommands, AHatchingOfNothingLeavesNoChooserBehind)
 {
-    const int64_t states = d->Array_UndoData.Count();
-    const bool modified = d->Fl_Fichiermodifie;
-    ui->answerWindow(QStringLiteral("DialogHachure")).press(QStringLiteral("PushButton1"));
-    d->DoHachure();
-    EXPECT_EQ(ui->unansweredCount(), 0);
-    EXPECT_EQ(d->Dim_Liste, 0);
-    EXPECT_FALSE(DialogHachure::Existe());
-    EXPECT_EQ(d->Array_UndoData.Count(), states);
+    for (const bool lineSelected : { false, true }) {
+        SCOPED_TRACE(lineSelected ? "a lone line selected" : "an empty drawing");
+        if (lineSelected) {
+            line(0, 1, true);
+            d->Ordonne_Liste();
+            ASSERT_EQ(d->NbSelected, 1);
+        }
+        const int64_t objects = d->Dim_Liste;
+        const QString lineBefore = lineSelected ? d->Liste_Objet(1)->Return_As_String() : QString();
+        const int64_t states = d->Array_UndoData.Count();
+        const bool modified = d->Fl_Fichiermodifie;
+        ui->answerWindow(QStringLiteral("DialogHachure")).press(QStringLiteral("PushButton1"));
+        if (lineSelected)
+            ui->answerWindow(QStringLiteral("DialogEnterNumber")).press(QStringLiteral("PushButton1"));
+        d->DoHachure();
+        EXPECT_EQ(ui->unansweredCount(), 0);
+        EXPECT_EQ(d->Dim_Liste, objects);
+        EXPECT_FALSE(DialogHachure::Existe());
+        EXPECT_EQ(d->Array_UndoData.Count(), states);
+        EXPECT_EQ(d->Fl_Fichiermodifie, modified);
 
-    ui->answerWindow(QStringLiteral("DialogTexture")).press(QStringLiteral("PushButton1"));
-    d->Dialog_Textures();
-    EXPECT_EQ(ui->unansweredCount(), 0);
-    EXPECT_EQ(d->Dim_Liste, 0);
-    EXPECT_EQ(d->Array_UndoData.Count(), states);
-    EXPECT_EQ(d->Fl_Fichiermodifie, modified);
+        ui->answerWindow(QStringLiteral("DialogTexture")).press(QStringLiteral("PushButton1"));
+        d->Dialog_Textures();
+        EXPECT_EQ(ui->unansweredCount(), 0);
+        EXPECT_EQ(d->Dim_Liste, objects);
+        EXPECT_EQ(d->Array_UndoData.Count(), states);
+        EXPECT_EQ(d->Fl_Fichiermodifie, modified);
+        if (lineSelected)
+            EXPECT_EQ(d->Liste_Objet(1)->Return_As_String(), lineBefore);
+    }
 }
 
 TEST_F(FillCommands, TheNewTextureComesRightAfterTheActiveLayersObjects)

@@ -79,6 +79,12 @@ TEST_F(Selecting, TheCounterCountsThePiecesOfTheDrawingWhoseSelectionChanged)
     std::vector<int64_t> everything;
     for (int64_t i = 1; i <= 52; ++i)
         everything.push_back(i);
+    // 35 entries, the first out of order a group listed after one with a greater number, just
+    // after that one's first member; then that group's second member, then a click on a line.
+    std::vector<int64_t> groupMetAgain;
+    for (int64_t i = 13; i <= 44; ++i)
+        groupMetAgain.push_back(i);
+    groupMetAgain.insert(groupMetAgain.end(), { 7, 3, 8 });
     struct Case {
         const char* what;
         std::vector<int64_t> listed; // before the click
@@ -94,6 +100,8 @@ TEST_F(Selecting, TheCounterCountsThePiecesOfTheDrawingWhoseSelectionChanged)
         { "a nested group, then a line", { 7, 8 }, 1, "2/2", false },
         { "a long selection", longRun, 50, "42/42", true },
         { "a long selection in the list's order", everything, 49, "45/45", true },
+        { "a long selection that meets a group again after it went out of order", groupMetAgain, 1, "35/35",
+            false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

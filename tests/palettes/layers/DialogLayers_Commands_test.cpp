@@ -17,11 +17,13 @@ TEST_F(LayerCommands, NewAddsANumberedLayerThatNoLayerNameTakes)
     line(0, 1, true);
     settle();
     show();
-    // The new layer's row is the one the user goes on with: active, and selected for the row
-    // buttons.
+    // The new layer's row is the one the user goes on with: active, named in the drawing's title,
+    // and selected for the row buttons.
     const auto isTheActiveSelectedRow = [&](int row) {
         EXPECT_EQ(d->Actif_Layer, d->Tab_Layers.LastIndex());
         EXPECT_TRUE(d->Tab_Layers(d->Actif_Layer)->Fl_Actif);
+        EXPECT_EQ(d->windowTitle().toStdString(),
+            QString(d->WName + u'-' + d->Tab_Layers(d->Actif_Layer)->NameLayer).toStdString());
         EXPECT_TRUE(list().CellCheckBoxValueAt(row, DialogLayers::Colonne_Active));
         EXPECT_EQ(w().Row_Selected, row);
         EXPECT_TRUE(list().RowSelectedAt(row));
@@ -43,6 +45,7 @@ TEST_F(LayerCommands, NewAddsANumberedLayerThatNoLayerNameTakes)
     d->Tab_Layers(1)->NameLayer = "layer4";
     press(w().PushButton(1));
     EXPECT_EQ(layerNames().last(), "Layer5");
+    isTheActiveSelectedRow(0);
 
     d->Fl_Plan = false;
     while (d->Tab_Layers.Count() > 3)

@@ -612,6 +612,11 @@ TEST_F(Engine, TheLanguagesLoopsOverHugeLengthsStopAndGiveWhatTheLanguageSays)
         { "(function () { var L = 'xy'.repeat(60000) + 'aXbXc'; return /X/[Symbol.split](L).length + ' '"
           " + /X/g[Symbol.match](L).length + ' ' + /X/[Symbol.split](L, 2)[1]; })()",
             "3 2 b" },
+        // A limit gives that many pieces at most, by a text or an expression.
+        { "(function () { var L = 'xy'.repeat(60000) + 'aXbXc';"
+          " return [L.split('X', 2), /X/[Symbol.split](L, 2), L.split('X', 1), L.split(/X/, 3)]"
+          ".map(function (p) { return p.length + p[p.length - 1].slice(-1); }).join(); })()",
+            "2b,2b,1a,3c" },
     };
     for (const Case& c : cases) {
         runMessage.clear();
