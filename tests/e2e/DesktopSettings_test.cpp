@@ -196,12 +196,17 @@ protected:
 
 TEST_F(CommaLocale, EveryFieldAndCaptionShowsNumbersWithTheLocalesDecimalMark)
 {
+    // The palettes as they first show, before the choice of an object writes their fields.
+    vktest::walkEveryPalette(
+        [this](QWidget& palette, const QString& name) { expectCommas(palette, name); }, [] { settle(); });
+    const int atFirst = checked;
+    EXPECT_GT(atFirst, 60) << "the first walk read the palettes' texts";
     aLineSelected();
     // The drawing window's bars first: its arrow-key step among them.
     expectCommas(*Module1::Dessin_Courant, QStringLiteral("drawing window"));
     vktest::walkEveryWindow([this](QWidget& window, const QString& name) { expectCommas(window, name); },
         [] { settle(); });
-    EXPECT_GT(checked, 300) << "the walk read the texts";
+    EXPECT_GT(checked - atFirst, 300) << "the walk read the texts";
 }
 
 } // namespace

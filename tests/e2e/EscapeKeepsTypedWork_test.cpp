@@ -87,43 +87,74 @@ TEST_F(EscapeKeepsTypedWork, TheScriptEditorAsksBeforeEscapeThrowsItsScriptAway)
 }
 
 // New, Edit and File > Quit ask before they replace or end the typed script, as the close does:
-// a whole sentence naming the script and what is about to happen, Save, Don't save and Cancel.
+// a whole sentence naming the script and what is about to happen, Save, Don't save and Cancel. A
+// Save whose file window is cancelled keeps the script; a change of the last data or default
+// field alone is a change too.
 TEST_F(EscapeKeepsTypedWork, TheScriptEditorAsksBeforeNewEditOrQuitReplaceItsScript)
 {
     const QString script = QStringLiteral("Add_Line(0, 0, 10, 10, 1, 0, false, false, false, 100);");
     QTemporaryDir folder;
     const QString savedFile = folder.filePath(QStringLiteral("kept.txt"));
     enum class Road { New, Edit, Quit };
+    // Where the user types: the script, or the last data or default field.
+    enum class Typed { Script, LastData, LastDefault };
     struct Case {
         const char* name;
         Road road;
         vk::MessageButton answer;
-        // What the editor holds afterwards: the typed script, or a new one.
+        // What the editor holds afterwards: what was typed, or a new script.
         bool kept;
         const char* question;
+        Typed typed = Typed::Script;
+        // Save: the file chosen, or none (the file window cancelled).
+        bool fileChosen = true;
     };
     const char* const beforeNew = "Do you want to save the changes to the script \u201Cuntitled script\u201D before "
                                   "starting a new one?";
     const char* const beforeEdit = "Do you want to save the changes to the script \u201Cuntitled script\u201D before "
                                    "opening another one?";
+    const char* const beforeQuit
+        = "Do you want to save the changes to the script \u201Cuntitled script\u201D before quitting?";
     const Case cases[] = {
         { "New, cancelled", Road::New, vk::MessageButton::Cancel, true, beforeNew },
         { "New, not saved", Road::New, vk::MessageButton::Alternate, false, beforeNew },
         { "New, saved first", Road::New, vk::MessageButton::Action, false, beforeNew },
         { "Edit, cancelled", Road::Edit, vk::MessageButton::Cancel, true, beforeEdit },
         { "Edit, not saved", Road::Edit, vk::MessageButton::Alternate, true, beforeEdit },
-        { "Quit, cancelled", Road::Quit, vk::MessageButton::Cancel, true,
-            "Do you want to save the changes to the script \u201Cuntitled script\u201D before quitting?" },
+        { "Quit, cancelled", Road::Quit, vk::MessageButton::Cancel, true, beforeQuit },
+        { "New, saved then no file", Road::New, vk::MessageButton::Action, true, beforeNew, Typed::Script,
+            false },
+        { "Quit, saved then no file", Road::Quit, vk::MessageButton::Action, true, beforeQuit, Typed::Script,
+            false },
+        { "New, the last data field, cancelled", Road::New, vk::MessageButton::Cancel, true, beforeNew,
+            Typed::LastData },
+        { "Edit, the last default field, cancelled", Road::Edit, vk::MessageButton::Cancel, true, beforeEdit,
+            Typed::LastDefault },
+    };
+    const auto field = [](::ScriptEdit& editor, Typed typed) -> QWidget& {
+        if (typed == Typed::LastData)
+            return editor.Data(9);
+        if (typed == Typed::LastDefault)
+            return editor.Default(9);
+        return editor.EditField1();
+    };
+    const auto text = [](QWidget& typedInto) {
+        if (auto* line = qobject_cast<QLineEdit*>(&typedInto))
+            return line->text();
+        return qobject_cast<QPlainTextEdit*>(&typedInto)->toPlainText();
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ::ScriptEdit& editor = openEditor();
-        ASSERT_TRUE(editor.EditField1().toPlainText().isEmpty());
-        QTest::keyClicks(&editor.EditField1(), script);
+        QWidget& typedInto = field(editor, c.typed);
+        const QString typed = c.typed == Typed::Script ? script : QStringLiteral("Width");
+        ASSERT_TRUE(text(typedInto).isEmpty());
+        QTest::keyClicks(&typedInto, typed);
+        QFile::remove(savedFile);
         const qsizetype before = ui->requests().size();
         ui->answerMessage(c.answer);
         if (c.answer == vk::MessageButton::Action)
-            ui->answerFile(savedFile);
+            ui->answerFile(c.fileChosen ? savedFile : QString());
         if (c.road == Road::New)
             QTest::mouseClick(&editor.PushButton4(), Qt::LeftButton);
         else if (c.road == Road::Edit)
@@ -140,16 +171,17 @@ TEST_F(EscapeKeepsTypedWork, TheScriptEditorAsksBeforeNewEditOrQuitReplaceItsScr
         EXPECT_EQ(questionsSince(before), 1);
         ASSERT_TRUE(::ScriptEdit::Existe());
         EXPECT_TRUE(editor.isVisible());
-        EXPECT_EQ(editor.EditField1().toPlainText().isEmpty(), !c.kept) << editor.EditField1().toPlainText().toStdString();
+        EXPECT_EQ(text(typedInto).isEmpty(), !c.kept) << text(typedInto).toStdString();
         if (c.kept) {
-            EXPECT_EQ(editor.EditField1().toPlainText().toStdString(), script.toStdString());
+            EXPECT_EQ(text(typedInto).toStdString(), typed.toStdString());
         }
         // Edit goes on to its file dialog only once the script may go.
         bool opened = false;
         for (qsizetype i = before; i < ui->requests().size(); ++i)
             opened = opened || ui->requests()[i].kind == vk::ScriptedUi::Kind::OpenFile;
         EXPECT_EQ(opened, c.road == Road::Edit && c.answer != vk::MessageButton::Cancel);
-        if (c.answer == vk::MessageButton::Action) {
+        EXPECT_EQ(QFile::exists(savedFile), c.answer == vk::MessageButton::Action && c.fileChosen);
+        if (QFile::exists(savedFile)) {
             QFile file(savedFile);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(script));

@@ -185,10 +185,10 @@ inline const std::map<QString, std::function<QDialog&()>>& everyPlainWindow()
     return windows;
 }
 
-// Shows every palette and window in turn, as the program shows it, hands it to `look`, and puts it
-// away again (a palette hidden before is hidden again); `settle` runs what the event loop owes.
-inline void walkEveryWindow(const std::function<void(QWidget&, const QString&)>& look,
-    const std::function<void()>& settle)
+// Shows every palette in turn, as the program shows it, hands it to `look`, and puts it away
+// again (a palette hidden before is hidden again); `settle` runs what the event loop owes.
+inline void walkEveryPalette(
+    const std::function<void(QWidget&, const QString&)>& look, const std::function<void()>& settle)
 {
     for (const auto& [name, opener] : everyPalette()) {
         QWidget& palette = opener();
@@ -200,6 +200,13 @@ inline void walkEveryWindow(const std::function<void(QWidget&, const QString&)>&
             palette.hide();
         settle();
     }
+}
+
+// The same for every palette and then every window, which is closed again.
+inline void walkEveryWindow(
+    const std::function<void(QWidget&, const QString&)>& look, const std::function<void()>& settle)
+{
+    walkEveryPalette(look, settle);
     for (const auto& [name, opener] : everyWindow()) {
         Dialog_Window& window = opener();
         window.show();

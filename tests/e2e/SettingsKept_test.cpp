@@ -74,8 +74,9 @@ TEST_F(SettingsKept, WhatTheUserChangesIsOnDiskBeforeTheProgramEnds)
 
     ASSERT_TRUE(Module1::Palette_ComposedLines);
     Composed_Lines& palette = *Module1::Palette_ComposedLines;
-    if (!palette.isVisible())
+    if (!palette.isVisible()) {
         ASSERT_TRUE(choose("WindowsComposedLines"));
+    }
     const int64_t styles = Module1::Tab_ComposedLines.Count();
     ASSERT_GE(styles, 2);
     EXPECT_EQ(styleFiles(), 0);

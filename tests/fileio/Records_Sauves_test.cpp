@@ -323,7 +323,7 @@ TEST_F(SaveAgain, RecordsThatDependOnMoreThanTheirObjectAreWrittenAgain)
             },
             [](Objet_Dessin& o) { o.Rares().mType_Texture->New_Line(1, 2, 3, 4); } },
     };
-    const Records_Sauves::Cle key { false, QStringLiteral("4.1") };
+    const Records_Sauves::Cle key { false, QStringLiteral("4.1"), QStringLiteral("/plans") };
     for (const Cas& c : cases) {
         SCOPED_TRACE(c.name);
         vk::Array<std::shared_ptr<Objet_Dessin>> objects { rect(0), rect(10), c.make(), rect(20) };

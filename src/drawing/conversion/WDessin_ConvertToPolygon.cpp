@@ -298,7 +298,8 @@ void WDessin::DoConvertObjectToPolygon(int64_t index)
             return;
         const std::shared_ptr<Objet_Dessin> object = Liste_Objet(index);
         // A segment, the kind a join is made of, has no polygon form of its own.
-        if (typeid(*object) == typeid(Objet_Line))
+        const Objet_Dessin& kind = *object;
+        if (typeid(kind) == typeid(Objet_Line))
             return;
         vk::Ref<Objet_Polygon> polygon;
         if (std::dynamic_pointer_cast<Objet_Rect>(object))

@@ -42,20 +42,6 @@ namespace vk {
 
 namespace {
 
-enum class Destination { Text, FontTable, ColorTable, Skip };
-
-struct State {
-    int font = -1; // -1: the \deff font, or the default font
-    double size = StyledText::DefaultSize;
-    int color = 0;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    TextAlignment alignment = TextAlignment::Default;
-    int unicodeSkip = 1;
-    Destination destination = Destination::Text;
-};
-
 const std::unordered_set<std::string_view>& skippedDestinations()
 {
     static const std::unordered_set<std::string_view> names { "info", "stylesheet", "pict", "header",
@@ -113,6 +99,21 @@ public:
 
 private:
     using CharStyle = StyledText::CharStyle;
+    // StyledText.h names the class (its friend), which thus has linkage beyond this file: the types
+    // of its members are its own, not file-local ones.
+    enum class Destination { Text, FontTable, ColorTable, Skip };
+    // What a group pushes and its end pops.
+    struct State {
+        int font = -1; // -1: the \deff font, or the default font
+        double size = StyledText::DefaultSize;
+        int color = 0;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        TextAlignment alignment = TextAlignment::Default;
+        int unicodeSkip = 1;
+        Destination destination = Destination::Text;
+    };
 
     void controlWord();
     void controlSymbol(QChar c);

@@ -259,8 +259,9 @@ TEST_F(RaccordWindows, AnEntryOfNoLengthIsRefusedWithAWord)
                 const QString message = requests.last().message.Message;
                 EXPECT_TRUE(message.contains(QStringLiteral("length")) && message.contains(QStringLiteral("0")))
                     << message.toStdString();
-                if (*typed != 0)
+                if (*typed != 0) {
                     EXPECT_TRUE(message.contains(QString::fromLatin1(typed))) << message.toStdString();
+                }
                 EXPECT_EQ(Module1::Mode_Coupe, thenALength ? 3 : 2);
                 EXPECT_EQ(*kind.type, thenALength ? 1 : 2);
                 EXPECT_NEAR(*kind.value, thenALength ? 2.834645669291339 : 50, 1e-9);

@@ -108,8 +108,9 @@ TEST_F(DDrawingSizeTest, TheWindowSaysTheLengthsAreOnPaperAndWhatTheScaleMakesOf
         drawing->w_Data_Prefs->echelle = c.scale;
         const DDrawingSize& window = DDrawingSize::Instance();
         EXPECT_EQ(window.Label14.text(), c.note);
-        if (c.unit == 1)
+        if (c.unit == 1) {
             EXPECT_EQ(window.Label9.text(), "0.21");
+        }
         DDrawingSize::Instance().Close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -305,8 +305,9 @@ TEST_F(LinearDimensionFinishing, TheEditPaletteShowsTheDimensionOnlyWhenShown)
         place(10, { 0, 0 }, { 100, 50 }, { 40, 80 });
         EXPECT_EQ(w->NbSelected, 4);
         EXPECT_EQ(Module1::Palette_Edit->Label16.Text, shown ? QStringLiteral("1/1") : QStringLiteral("0/1"));
-        if (shown)
+        if (shown) {
             EXPECT_EQ(Module1::Palette_Edit->Label15.Text, Translation::dc_AGroup());
+        }
     }
     app.Menus->WindowsEdit->setChecked(false);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();

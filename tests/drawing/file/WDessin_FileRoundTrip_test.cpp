@@ -10,6 +10,7 @@
 #include "palettes/tools/Tools_Palette.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <string>
 
@@ -108,6 +109,28 @@ TEST_F(RoundTrip, ADrawingARoundingBelowTheOriginOpensUnmoved)
     EXPECT_EQ(wideBack->Liste_Objet(2)->LPointsY(0), 60742741.07723207);
     sauveSous(*wideBack, "wideAgain");
     EXPECT_EQ(octets("wideAgain.vrkd"), octets("wide.vrkd"));
+    // So in a drawing far out on any side, alone there, the bound a rounding below the origin
+    // across it: where the far side is below the origin, the drawing moves onto the sheet along
+    // it alone.
+    const struct {
+        const char* far;
+        std::array<double, 4> drawn, opened; // x0, y0, x1, y1
+    } sides[] = { { "in +x", { 0, -6e-8, 1e9, 5 }, { 0, -6e-8, 1e9, 5 } },
+        { "in -x", { -1e9, -6e-8, 0, 5 }, { 0, -6e-8, 1e9, 5 } },
+        { "in +y", { -6e-8, 0, 5, 1e9 }, { -6e-8, 0, 5, 1e9 } },
+        { "in -y", { -6e-8, 0, 5, -1e9 }, { -6e-8, 1e9, 5, 0 } } };
+    for (const auto& c : sides) {
+        SCOPED_TRACE(c.far);
+        auto drawing = nouveau(false);
+        segment(*drawing, c.drawn[0], c.drawn[1], c.drawn[2], c.drawn[3], 0);
+        const QString name = QStringLiteral("far %1").arg(QString::fromLatin1(c.far));
+        sauveSous(*drawing, name);
+        auto read = ouvre(name + QStringLiteral(".vrkd"));
+        ASSERT_TRUE(read);
+        const Objet_Dessin& line = *read->Liste_Objet(1);
+        EXPECT_EQ((std::array { line.LPointsX(0), line.LPointsY(0), line.LPointsX(1), line.LPointsY(1) }),
+            c.opened);
+    }
     // Really below the sheet, the drawing still moves onto it.
     auto far = nouveau(false);
     segment(*far, 0, -2, 10, 5, 0);

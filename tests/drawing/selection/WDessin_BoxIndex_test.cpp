@@ -655,26 +655,50 @@ TEST_F(BoxIndex, AnswersAsTheWalkAtTheEdgesOfSinglePrecision)
 
 // A point far out whose tolerance reaches back to the objects, its sum with the tolerance in
 // double precision keeping none of the digits of their edges: the objects that the walk finds
-// within reach answer, in x and in y, from either side.
+// within reach answer, in x and in y, from either side. So do those of a point at 2^50 + 0.5,
+// where a step of double precision is a quarter, with a tolerance of 2^26 + 0.375, on an edge at
+// 2^50 - 2^26, where it is an eighth, which single precision keeps as it is: the edge plus the
+// tolerance rounds up to the point, which the walk thus reaches, while the point less the
+// tolerance is exact, an eighth past the edge, in the other of the grid's two cells. A line
+// across the whole drawing makes them half its height; they meet an eighth past the edge, or on
+// the negative side at the edge (a coordinate on the boundary lies in the cell above it).
 TEST_F(BoxIndex, APointFarOutWhoseToleranceReachesBackAnswersAsTheWalk)
 {
-    Liste list = framedLines(
+    // Each list on an index of its own, its grid laid out over that list.
+    const auto expectAsWalk = [](const Liste& list, double x, double y, double t) {
+        Index_Boites index;
+        const int64_t last = list.LastIndex();
+        index.Synchronise(list, last);
+        std::vector<int64_t> found, walked;
+        for (int64_t i = index.Prochain_Pres(0, last, 1, x, y, t); i <= last;
+             i = index.Prochain_Pres(i + 1, last, 1, x, y, t))
+            found.push_back(i);
+        for (int64_t i = 0; i <= last; ++i)
+            if (nearBounds(*list(i), x, y, t))
+                walked.push_back(i);
+        EXPECT_GE(walked.size(), 2U) << "the walk's reach from " << x << ", " << y;
+        EXPECT_EQ(found, walked) << "point " << x << ", " << y;
+    };
+    const Liste list = framedLines(
         { { 2.5, -4.0, 8.0, 16.25 }, { -3000.5, 10, -2000, 12 }, { 5000, 5000, 6000.25, 7000 } });
-    const int64_t last = list.LastIndex();
-    index.Synchronise(list, last);
-    const double t = 1e20;
-    for (const double far : { -t, t }) {
+    for (const double far : { -1e20, 1e20 }) {
+        for (const bool inX : { true, false })
+            expectAsWalk(list, inX ? far : 3, inX ? 3 : far, 1e20);
+    }
+    const double edge = 0x1p50 - 0x1p26;
+    for (const double side : { 1.0, -1.0 }) {
         for (const bool inX : { true, false }) {
-            const double x = inX ? far : 3, y = inX ? 3 : far;
-            std::vector<int64_t> found, walked;
-            for (int64_t i = index.Prochain_Pres(0, last, 1, x, y, t); i <= last;
-                 i = index.Prochain_Pres(i + 1, last, 1, x, y, t))
-                found.push_back(i);
-            for (int64_t i = 0; i <= last; ++i)
-                if (nearBounds(*list(i), x, y, t))
-                    walked.push_back(i);
-            EXPECT_GE(walked.size(), 2U) << "the walk's reach from " << x << ", " << y;
-            EXPECT_EQ(found, walked) << "point " << x << ", " << y;
+            SCOPED_TRACE(inX ? "in x" : "in y");
+            // A line from a to b along the axis, from c to d across it, turned over on the
+            // negative side.
+            const auto line = [&](double a, double b, double c, double d) -> std::array<double, 4> {
+                return inX ? std::array { side * a, c, side * b, d }
+                           : std::array { c, side * a, d, side * b };
+            };
+            const double far = side * (0x1p50 + 0.5);
+            expectAsWalk(
+                framedLines({ line(edge - 0x1p26, edge, 0, 1), line(side > 0 ? 0.25 : 0, 2 * edge, 0, 0) }),
+                inX ? far : 0.5, inX ? 0.5 : far, 0x1p26 + 0.375);
         }
     }
 }

@@ -157,11 +157,16 @@ TEST_F(HatchAndTexture, FieldsAcceptValuesAboveTheirBoundsOnReturn)
     EXPECT_EQ(object(3).Rares().ep_Hatch, 0.01);
 }
 
-// Where the decimal mark is a comma the fields show it, as the other palettes do, and read it, as
-// a new object takes the measures they show; a point typed reads too.
+// Where the decimal mark is a comma the fields show it, as the other palettes do, from the
+// palette's first showing on, and read it, as a new object takes the measures they show; a point
+// typed reads too.
 TEST_F(HatchAndTexture, TheFieldsShowAndReadTheLocalesNotation)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Module1::Ep_Hatch_Texture = 0.35;
+    Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
+    EXPECT_EQ(p().epHT_TextField.Text(), "0,35") << "before anything is chosen";
+    EXPECT_EQ(p().Epaisseur_Hachure(), 0.35);
     select({ 3 });
     p().Montre_Mesures_Hachure(1.5, 0.35);
     EXPECT_EQ(p().scale_TextField.Text(), "1,5");

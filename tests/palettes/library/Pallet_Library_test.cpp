@@ -5,6 +5,8 @@
 
 #include "drawing/DrawingFixture.h"
 
+#include "TestInChild.h"
+
 #include "model/layers/Layer.h"
 #include "model/segments/Objet_Line.h"
 #include "palettes/library/Pallet_Library.h"
@@ -24,6 +26,8 @@
 #include <QTemporaryDir>
 
 #include <vector>
+
+#include <sys/mount.h>
 
 namespace {
 
@@ -402,21 +406,18 @@ TEST_F(LibraryPalette, TheCopiedObjectsBecomeASymbolThatCanBeDeleted)
 }
 
 // The root folder of the tree is made by the first new library; one that cannot be made (a file
-// stands where one of its folders would) is named with the reason, and nothing is written nor
-// asked further: no file dialog for the library elsewhere.
+// stands where one of its folders would) or that cannot be written (on a file system mounted
+// read-only, which even the administrator cannot write) is named with the reason, and
+// nothing is written nor asked further: no file dialog for the library elsewhere.
 TEST_F(LibraryPalette, ANewLibraryMakesItsFolderOrSaysWhyItCannot)
 {
     QFile blocker(path(QStringLiteral("file")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const struct {
-        const char* root;
-        bool stored;
-        const char* reason;
-    } cases[] = { { "Vorkanda/Vorkanda Lib", true, "" }, { "file/Vorkanda Lib", false, "is a file, not a folder." } };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.root);
-        const QString root = path(QString::fromLatin1(c.root));
+    // The library's root folder; where it cannot be stored, the reason and the item it names.
+    const auto tryRoot = [this](const QString& root, const char* reason, const QString& named) {
+        SCOPED_TRACE(root.toStdString());
+        const bool stored = named.isEmpty();
         p().ListBox1->initial_folder = vk::FileRef(root);
         p().ListBox1->Open_FolderItem();
         copied(1, 50);
@@ -424,7 +425,7 @@ TEST_F(LibraryPalette, ANewLibraryMakesItsFolderOrSaysWhyItCannot)
         ui->answerWindow(QStringLiteral("AskName"))
             .fill(QStringLiteral("TextField1"), QStringLiteral("Doors"))
             .press(QStringLiteral("PushButton1"));
-        if (c.stored) {
+        if (stored) {
             ui->answerWindow(QStringLiteral("AskName"))
                 .fill(QStringLiteral("TextField1"), QStringLiteral("Door"))
                 .press(QStringLiteral("PushButton1"));
@@ -433,22 +434,39 @@ TEST_F(LibraryPalette, ANewLibraryMakesItsFolderOrSaysWhyItCannot)
         }
         const qsizetype asked = ui->requests().size();
         p().BevelButton2->click();
-        EXPECT_EQ(QFile::exists(root + QStringLiteral("/Doors.vrkd")), c.stored);
+        EXPECT_EQ(QFile::exists(root + QStringLiteral("/Doors.vrkd")), stored);
         EXPECT_EQ(ui->unansweredCount(), 0);
+        EXPECT_EQ(ui->pendingAnswerCount(), 0);
         const QList<vk::ScriptedUi::Request> since = ui->requests().mid(asked);
         for (const auto& request : since)
             EXPECT_NE(request.kind, vk::ScriptedUi::Kind::SaveFile) << "no file dialog";
-        if (c.stored) {
+        if (stored) {
             EXPECT_EQ(rows(), std::vector<std::string> { "Doors" });
         } else {
             ASSERT_FALSE(since.isEmpty());
             const vk::MessageDialog& told = since.last().message;
             EXPECT_EQ(told.Message,
                 QStringLiteral("The library \u201CDoors\u201D cannot be stored in the folder \u201C%1\u201D.").arg(root));
-            EXPECT_TRUE(told.Explanation.contains(QString::fromLatin1(c.reason))) << told.Explanation.toStdString();
-            EXPECT_TRUE(told.Explanation.contains(path(QStringLiteral("file")))) << told.Explanation.toStdString();
+            EXPECT_TRUE(told.Explanation.contains(QString::fromLatin1(reason)))
+                << told.Explanation.toStdString();
+            EXPECT_TRUE(told.Explanation.contains(QStringLiteral("\u201C%1\u201D").arg(named)))
+                << told.Explanation.toStdString();
         }
-    }
+    };
+    tryRoot(path(QStringLiteral("Vorkanda/Vorkanda Lib")), "", QString());
+    tryRoot(
+        path(QStringLiteral("file/Vorkanda Lib")), "is a file, not a folder.", path(QStringLiteral("file")));
+
+    // The folder that cannot be written is there: only its check of being written turns it down.
+    QString disk;
+    vktest::onSmallDisk(64, disk);
+    if (disk.isEmpty())
+        return; // the child has run the test, or it is skipped
+    const QString readOnly = disk + QStringLiteral("/Vorkanda Lib");
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    ASSERT_EQ(
+        ::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    tryRoot(readOnly, "cannot be written.", readOnly);
 }
 
 // The drag outline: the zoom frame at the front drawing's zoom, resized from the symbol's scale

@@ -29,8 +29,9 @@ TEST(MenuMnemonics, TheTextAnItemIsKnownByLeavesOutTheMarkOnly)
         const QString shown = QString::fromUtf8(c.shown);
         EXPECT_EQ(vk::MenuText(shown), QString::fromUtf8(c.text)) << c.shown;
         EXPECT_EQ(vk::MnemonicPlace(shown), c.place) << c.shown;
-        if (c.place >= 0 || !shown.endsWith(QLatin1Char('&')))
+        if (c.place >= 0 || !shown.endsWith(QLatin1Char('&'))) {
             EXPECT_EQ(vk::WithMnemonic(QString::fromUtf8(c.text), c.place), shown) << c.shown;
+        }
     }
 }
 

@@ -13,6 +13,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// The tests are file-local as their fixture is: a unity build includes this file in its batch, where
+// a test class of the global namespace built on a file-local fixture would warn as in a header.
 namespace {
 
 namespace fs = std::filesystem;
@@ -56,8 +58,6 @@ struct ProgramTest : ::testing::Test {
     }
     std::string path(const std::string& name) { return "\"" + (folder / name).string() + "\""; }
 };
-
-} // namespace
 
 TEST_F(ProgramTest, ADxfFileBecomesAnR12File)
 {
@@ -253,3 +253,5 @@ TEST_F(ProgramTest, ADxfFileThatWouldMakeTooMuchIsRefused)
     EXPECT_NE(r.error.find("cannot be converted: what it makes would pass 64 MB"), std::string::npos) << r.error;
     EXPECT_FALSE(fs::exists(folder / "out.dxf"));
 }
+
+} // namespace
