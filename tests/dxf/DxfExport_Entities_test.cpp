@@ -657,8 +657,8 @@ TEST_F(DxfExport, APointReadFromAFileGoesOutAsAPointAgain)
     EXPECT_NEAR((at(entities[0], 10) - at(entities[1], 10)) / unit, 1000.5, 1e-6);
     EXPECT_NEAR((at(entities[0], 20) - at(entities[1], 20)) / unit, 2000.25, 1e-6);
 
-    const QString report = ezdxfReport(outPath(),
-        QStringLiteral("print('kinds', [e.dxftype() for e in doc.modelspace()])\n"));
+    const QString report
+        = ezdxfReport(outPath(), QStringLiteral("print('kinds', [e.dxftype() for e in doc.modelspace()])\n"));
     EXPECT_TRUE(report.startsWith(QStringLiteral("audit 0 0\n"))) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("kinds ['POINT', 'LINE', 'LINE']"))) << report.toStdString();
 
@@ -667,4 +667,17 @@ TEST_F(DxfExport, APointReadFromAFileGoesOutAsAPointAgain)
     const Objet_Dessin& point = *back->Liste_Objet(1);
     EXPECT_NEAR(point.LPointsX(1) - point.LPointsX(0), 0.001, 1e-9);
     EXPECT_NEAR(point.LPointsY(1) - point.LPointsY(0), 0.001, 1e-9);
+
+    // A block's point, a definition point of a dimension, placed with the block: 0.001 in file
+    // units, whichever way a turn by quarters put it, is a point too; 0.001 and 0.0011 is not.
+    const double step = 0.001 / unit;
+    line(300, 400, 300 + step, 400 - step);
+    line(310, 400, 310 - step, 400 - step);
+    line(330, 400, 330 + step, 400 + step);
+    line(320, 400, 320 + step, 400 - 1.1 * step);
+    const auto more = exportEntities();
+    ASSERT_EQ(more.size(), 7u);
+    for (size_t i = 3; i < 6; ++i)
+        EXPECT_EQ(valueOf(more[i], 0), QStringLiteral("POINT")) << i;
+    EXPECT_EQ(valueOf(more[6], 0), QStringLiteral("LINE"));
 }

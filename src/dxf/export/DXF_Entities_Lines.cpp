@@ -43,15 +43,22 @@ void Write_Arrow_Heads(DXF_OutStream& stream, WDessin& window, const Objet_Dessi
 
 namespace {
 
-// Whether a line is what a point read from a DXF file became: a step of 0.001 in x and in y from
-// its start, to within the roundings of a move, with no arrow head.
+// Whether a line is what a point read from a DXF file became, with no arrow head: a step of 0.001
+// in x and in y from its start in drawing units (a point of the drawing's own), or in file units
+// (a point of a block, a dimension's definition point, placed with the block's other points,
+// turned by quarters or not), to within the roundings of a move.
 bool IsReadPoint(const Objet_Line& line, double x1, double y1, double x2, double y2)
 {
     constexpr double step = 0.001;
     const auto near = [](double d, double a, double b) {
         return std::abs(d - step) <= 1e-12 + 1e-14 * (std::abs(a) + std::abs(b));
     };
-    return !line.FlecheD && !line.FlecheF && near(x2 - x1, x1, x2) && near(y2 - y1, y1, y2);
+    if (line.FlecheD || line.FlecheF)
+        return false;
+    if (near(x2 - x1, x1, x2) && near(y2 - y1, y1, y2))
+        return true;
+    const double fx1 = File_X(x1), fx2 = File_X(x2), fy1 = File_Y(y1), fy2 = File_Y(y2);
+    return near(std::abs(fx2 - fx1), fx1, fx2) && near(std::abs(fy2 - fy1), fy1, fy2);
 }
 
 } // namespace
