@@ -15,6 +15,8 @@ if(VK_BUILD_PROGRAM)
     install(FILES "${vk_desktop_dir}/vorkanda.svg"
       DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes" RENAME "${type}.svg")
   endforeach()
+  # The manual page, which says what --help says and where the program keeps its files.
+  install(FILES "${vk_desktop_dir}/vorkanda.1" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
   # The guides, where a package puts a program's documentation.
   install(FILES "${PROJECT_SOURCE_DIR}/README.md" "${PROJECT_SOURCE_DIR}/docs/user-guide.md"
     DESTINATION "${CMAKE_INSTALL_DATAROOTDIR}/doc/vorkanda")

@@ -8,11 +8,19 @@ of its own headers (the header of its name, and those of src/ it includes whose 
 own, as WDessin.h for WDessin_Selection.cpp), and so does every source reached in turn. A change
 of a CMake file reaches every program.
 
-The timings: each program runs whole (its rows, or those of --filter) on the base and then on
-the change, the next pass in the other order, several programs at once on a quarter of the
-processors; a row's figures are the means of its passes. The instruction counts: each row alone
-in a process of its own, one iteration, on a drawing of --objects objects, many at once (the count
-does not depend on the load).
+The timings: one program at a time (two at once would slow each other and could pass the memory
+of the machine together), its rows (or those of --filter) on the base and then on the change, the
+next pass in the other order. A row's time ratio is the median of its passes' own ratios, change
+over base, each pass's two runs made one right after the other; the spread is the lowest and the
+highest of them. The instruction counts: each row alone in a process of its own, on a drawing of
+--objects objects, several at once as long as the memory they are expected to take (their peak in
+the timings) fits in what the machine has free; only the instructions of the timed part are
+counted (between the start of the benchmark's loop and its end, without what runs while its timer
+is paused), per iteration, so that a row's set-up, which may be many times its timed work, does not
+hide a change of that work.
+
+A row is named worse when its instructions grow by more than 5 %, or when its processor time does
+by more than 5 % in the median of the passes and in every pass.
 """
 
 import argparse
@@ -20,9 +28,11 @@ import json
 import os
 import re
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
@@ -103,19 +113,23 @@ def milliseconds(value, unit):
     return value * {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[unit]
 
 
-def timed_run(program, filter_regex, env, log):
-    """Each row's processor and elapsed milliseconds of one run of the program, or its error."""
+def timed_run(program, filter_regex, env, log, min_time):
+    """Each row's processor and elapsed milliseconds of one run of the program, or its error, and
+    the run's peak resident memory in bytes."""
     with tempfile.NamedTemporaryFile(suffix=".json", delete=False) as f:
         out = f.name
+    peak = 0
     try:
         cmd = [str(program), f"--benchmark_out={out}", "--benchmark_out_format=json"]
         if filter_regex:
             cmd.append(f"--benchmark_filter={filter_regex}")
+        if min_time:
+            cmd.append(f"--benchmark_min_time={min_time}")
         with open(log, "a") as logfile:
-            subprocess.run(cmd, stdout=logfile, stderr=subprocess.STDOUT, env=env, timeout=TIME_TIMEOUT_S)
+            peak = run_measured(cmd, logfile, env, TIME_TIMEOUT_S)
         data = json.loads(Path(out).read_text() or "{}")
     except (subprocess.TimeoutExpired, json.JSONDecodeError) as e:
-        return {}, f"{program.name}: {e}"
+        return {}, f"{program.name}: {e}", peak
     finally:
         os.unlink(out)
     rows = {}
@@ -130,56 +144,131 @@ def timed_run(program, filter_regex, env, log):
         # A benchmark that runs the program's work in turn with its floor gives their ratio.
         if "cpu_ratio" in b:
             rows[b["name"]]["floor"] = b["cpu_ratio"]
-    return rows, None
+    return rows, None, peak
 
 
-def mean_of(runs):
-    merged = {}
-    for rows in runs:
-        for name, figures in rows.items():
-            merged.setdefault(name, []).append(figures)
+def run_measured(cmd, output, env, timeout):
+    """Runs a command to its end (killed past the time-out, which is then raised) and gives its
+    peak resident memory in bytes."""
+    child = subprocess.Popen(cmd, stdout=output, stderr=subprocess.STDOUT, env=env)
+    timer = threading.Timer(timeout, child.kill)
+    timer.start()
+    try:
+        _, status, usage = os.wait4(child.pid, 0)
+    finally:
+        timed_out = not timer.is_alive()
+        timer.cancel()
+    child.returncode = os.waitstatus_to_exitcode(status)
+    if timed_out:
+        raise subprocess.TimeoutExpired(cmd, timeout)
+    return usage.ru_maxrss * 1024
+
+
+def passes_of(base_runs, change_runs):
+    """Each row's figures over the passes: the means of both sides, and the median, lowest and
+    highest of the passes' own ratios (change over base), of processor and of elapsed time."""
+    names = dict.fromkeys(n for runs in (base_runs, change_runs) for rows in runs for n in rows)
     out = {}
-    for name, runs_of_row in merged.items():
-        errors = [r["error"] for r in runs_of_row if "error" in r]
+    for name in names:
+        pairs = [(b.get(name), c.get(name)) for b, c in zip(base_runs, change_runs)]
+        errors = [r["error"] for pair in pairs for r in pair if r and "error" in r]
         if errors:
             out[name] = {"error": errors[0]}
-        else:
-            out[name] = {k: sum(r[k] for r in runs_of_row) / len(runs_of_row) for k in runs_of_row[0]
-                         if all(k in r for r in runs_of_row)}
+            continue
+        pairs = [(b, c) for b, c in pairs if b and c]
+        if not pairs:
+            continue
+        row = {}
+        for side, index in (("base", 0), ("change", 1)):
+            figures = [p[index] for p in pairs]
+            row[side] = {k: sum(f[k] for f in figures) / len(figures) for k in figures[0]
+                         if all(k in f for f in figures)}
+        for k in ("cpu", "real"):
+            ratios = sorted(ratio(c[k], b[k]) for b, c in pairs)
+            row[k] = {"median": statistics.median(ratios), "low": ratios[0], "high": ratios[-1]}
+        out[name] = row
     return out
 
 
-def perf_counts_instructions():
-    if shutil.which("perf") is None:
-        return False
-    out = subprocess.run(["perf", "stat", "-x,", "-e", "instructions:u", "true"], capture_output=True, text=True)
-    return out.returncode == 0 and re.search(r"^\d+,", out.stderr, re.M) is not None
+# Where callgrind closes a part of the run: the benchmark's timed loop starts when its first
+# ResumeTiming returns (StartKeepRunning calls it) and stops when PauseTiming or
+# FinishKeepRunning is entered. A part is kept in a file of its own that names the call that
+# closed it, so a part closed on entering PauseTiming or FinishKeepRunning was timed.
+TIMED_STOPS = ("*benchmark::State::PauseTiming()", "*benchmark::State::FinishKeepRunning()")
+TIMED_STARTS = ("*benchmark::State::ResumeTiming()", "*benchmark::State::StartKeepRunning()")
+TIMED_STOP_NAMES = tuple(f.lstrip("*") for f in TIMED_STOPS)
+TRIGGER = re.compile(r"^desc: Trigger: --dump-before=(.*)$", re.M)
+TOTAL = re.compile(r"^(?:totals|summary):\s+(\d+)", re.M)
 
 
-def counted_instructions(program, row, env, use_perf, folder):
-    """The instructions of one iteration of one row (with what the benchmark readies for it), or
-    None when the run failed."""
+def counted_instructions(program, row, env, folder, side):
+    """The instructions of one iteration of one row's timed part (None when the run failed), and
+    the peak memory of the run."""
     only = ["--benchmark_filter=^" + re.sub(r"([.\[\](){}*+?|^$\\])", r"\\\1", row) + "$",
             "--benchmark_min_time=0.000000001"]
-    out = folder / (re.sub(r"[^\w.-]", "_", f"{program.parent.parent.parent.name}-{row}") + ".count")
-    if use_perf:
-        cmd = ["perf", "stat", "-x,", "-e", "instructions:u", "-o", str(out), str(program), *only]
-    else:
-        # Inside the benchmark's own function (BM_…, given the state alone or with the arguments
-        # of BENCHMARK_CAPTURE): the program's start and Qt's are left out.
-        cmd = ["valgrind", "--tool=callgrind", "--collect-atstart=no",
-               "--toggle-collect=*BM_*(benchmark::State&)", "--toggle-collect=*BM_*(benchmark::State&, *",
-               f"--callgrind-out-file={out}", str(program), *only]
+    # One folder for each side and row: the two sides of a row, counted at once, write apart.
+    own = folder / side / re.sub(r"[^\w.-]", "_", f"{program.name}-{row}")
+    own.mkdir(parents=True, exist_ok=True)
+    result = own / "result.json"
+    cmd = ["valgrind", "--tool=callgrind", f"--callgrind-out-file={own / 'count'}",
+           *[f"--dump-before={f}" for f in TIMED_STOPS], *[f"--dump-after={f}" for f in TIMED_STARTS],
+           str(program), *only, f"--benchmark_out={result}", "--benchmark_out_format=json"]
     try:
-        done = subprocess.run(cmd, capture_output=True, text=True, env=env, timeout=COUNT_TIMEOUT_S)
+        with open(own / "log", "w") as log:
+            peak = run_measured(cmd, log, env, COUNT_TIMEOUT_S)
     except subprocess.TimeoutExpired:
-        return None
-    if done.returncode != 0 or not out.exists():
-        return None
-    text = out.read_text(errors="replace")
-    found = re.search(r"^(\d+),,instructions", text, re.M) if use_perf else re.search(
-        r"^(?:totals|summary):\s+(\d+)", text, re.M)
-    return int(found.group(1)) if found else None
+        return None, 0
+    try:
+        runs = [b for b in json.loads(result.read_text()).get("benchmarks", [])
+                if b.get("run_type", "iteration") == "iteration" and not b.get("error_occurred")]
+    except (OSError, json.JSONDecodeError):
+        return None, peak
+    iterations = sum(b.get("iterations", 0) for b in runs)
+    timed = 0
+    for part in own.glob("count*"):
+        text = part.read_text(errors="replace")
+        trigger = TRIGGER.search(text)
+        total = TOTAL.search(text)
+        if trigger and total and trigger.group(1).endswith(TIMED_STOP_NAMES):
+            timed += int(total.group(1))
+    return (timed / iterations if iterations > 0 and timed > 0 else None), peak
+
+
+def slower(figures):
+    """Whether a row's processor time is worse: by more than 5 % in the median of its passes, and
+    in every pass."""
+    cpu = figures["cpu"]
+    return cpu["median"] > WORSE and cpu["low"] > 1
+
+
+def memory_free():
+    """The memory the machine has free for another process, in bytes."""
+    for line in Path("/proc/meminfo").read_text().splitlines():
+        if line.startswith("MemAvailable:"):
+            return int(line.split()[1]) * 1024
+    return 0
+
+
+class MemoryGate:
+    """Lets a task start when the memory expected of the tasks running, its own included, fits in
+    what was free at the start (with a margin); a task that alone takes more runs alone."""
+
+    def __init__(self, free):
+        self.free = free * 0.8
+        self.taken = 0
+        self.lock = threading.Condition()
+
+    def run(self, expected, work):
+        with self.lock:
+            while self.taken > 0 and self.taken + expected > self.free:
+                self.lock.wait()
+            self.taken += expected
+        try:
+            return work()
+        finally:
+            with self.lock:
+                self.taken -= expected
+                self.lock.notify_all()
 
 
 def ratio(after, before):
@@ -190,13 +279,16 @@ def main():
     p = argparse.ArgumentParser()
     p.add_argument("--root", type=Path, required=True)
     p.add_argument("--merge-base", required=True)
-    p.add_argument("--base-build", type=Path, required=True)
-    p.add_argument("--change-build", type=Path, required=True)
+    p.add_argument("--base-build", type=Path)
+    p.add_argument("--change-build", type=Path)
+    # Only the names of the programs to run, a line each, for the builds to make just those.
+    p.add_argument("--choose", action="store_true")
     p.add_argument("--jobs", type=int, default=os.cpu_count())
     p.add_argument("--all", action="store_true")
     p.add_argument("--filter", default="")
-    p.add_argument("--repeat", type=int, default=2)
-    p.add_argument("--objects", type=int, default=100000)
+    p.add_argument("--repeat", type=int, default=3)
+    p.add_argument("--min-time", default="")
+    p.add_argument("--objects", type=int, default=20000)
     p.add_argument("programs", nargs="*")
     a = p.parse_args()
 
@@ -210,9 +302,15 @@ def main():
         chosen, why = every, "every program"
     else:
         chosen, why = reached_programs(a.root, a.merge_base, every)
+    if a.choose:
+        print(f"benchmarks: {why}", file=sys.stderr)
+        print("\n".join(chosen))
+        return 0
     print(f"benchmarks: {why}" + (f": {' '.join(chosen)}" if chosen and len(chosen) < len(every) else ""))
     if not chosen:
         return 0
+    if shutil.which("valgrind") is None:
+        sys.exit("valgrind counts the instructions: apt-get install valgrind")
 
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     logs = a.change_build / "compare-logs"
@@ -225,27 +323,24 @@ def main():
     chosen = [n for n in chosen if n not in missing]
     row_filter = re.compile(a.filter) if a.filter else None
 
-    # Timings: both sides of a program one right after the other, the order turned each pass.
-    def time_program(name):
+    # Timings: one program at a time, both sides one right after the other, the order turned each
+    # pass. A program's peak memory is what its instruction counts are expected to take.
+    timings = {}
+    peaks = {}
+    for name in chosen:
         runs = {"base": [], "change": []}
         for n in range(a.repeat):
             for side in (("base", "change") if n % 2 == 0 else ("change", "base")):
-                rows, error = timed_run(sides[side] / name, a.filter, env, logs / f"{name}.{side}.log")
+                rows, error, peak = timed_run(sides[side] / name, a.filter, env, logs / f"{name}.{side}.log",
+                                              a.min_time)
                 if error:
                     print(f"  {error}", flush=True)
                 runs[side].append(rows)
-        print(f"  timed {name}", flush=True)
-        return name, mean_of(runs["base"]), mean_of(runs["change"])
+                peaks[name] = max(peaks.get(name, 0), peak)
+        timings[name] = passes_of(runs["base"], runs["change"])
+        print(f"  timed {name} (peak {peaks[name] / 2**30:.1f} GB)", flush=True)
 
-    timings = {}
-    with ThreadPoolExecutor(max_workers=max(1, a.jobs // 4)) as pool:
-        for name, base_rows, change_rows in pool.map(time_program, chosen):
-            timings[name] = (base_rows, change_rows)
-
-    # Instructions: every row of both sides, one a process.
-    use_perf = perf_counts_instructions()
-    if not use_perf and shutil.which("valgrind") is None:
-        sys.exit("neither perf stat -e instructions:u nor valgrind can count instructions here")
+    # Instructions: every row of both sides, one a process, as many at once as the memory allows.
     count_env = dict(env)
     if a.objects > 0:
         count_env["VK_BENCH_OBJECTS"] = str(a.objects)
@@ -257,42 +352,58 @@ def main():
                 continue
             if row in base_rows:
                 tasks += [(name, row, "base"), (name, row, "change")]
-    print(f"counting the instructions of {len(tasks) // 2} rows with "
-          f"{'perf' if use_perf else 'callgrind'}"
+    print(f"counting the timed instructions of {len(tasks) // 2} rows with callgrind"
           f"{f' on drawings of {a.objects} objects' if a.objects > 0 else ''}", flush=True)
     counts = {}
+    gate = MemoryGate(memory_free())
+    # What a program's counts take: at first twice its peak in the timings (valgrind's own memory,
+    # on drawings of the full size), then a little more than the most one of its counts took.
+    counted_peaks = {}
     with tempfile.TemporaryDirectory() as folder:
         def count(task):
             name, row, side = task
-            return task, counted_instructions(sides[side] / name, row, count_env, use_perf, Path(folder))
+
+            def work():
+                n, peak = counted_instructions(sides[side] / name, row, count_env, Path(folder), side)
+                with gate.lock:
+                    counted_peaks[name] = max(counted_peaks.get(name, 0), peak)
+                return n
+
+            with gate.lock:
+                expected = 1.2 * counted_peaks[name] if name in counted_peaks else 2 * peaks.get(name, 0)
+            return task, gate.run(expected, work)
 
         with ThreadPoolExecutor(max_workers=max(1, a.jobs)) as pool:
             for task, n in pool.map(count, tasks):
                 counts[task] = n
 
     # The table.
-    lines = [f"{'row':<52} {'cpu ms':>9} {'after':>9} {'ratio':>6} {'elapsed':>7} "
-             f"{'M instr':>10} {'after':>10} {'ratio':>6} {'floor x':>7} {'after':>6}"]
+    lines = [f"{'row':<52} {'cpu ms':>9} {'after':>9} {'ratio':>6} {'spread':>11} {'elapsed':>7} "
+             f"{'instr/it':>10} {'after':>10} {'ratio':>6} {'floor x':>7} {'after':>6}"]
     worse = []
     for name in chosen:
-        base_rows, change_rows = timings[name]
-        names = [r for r in change_rows if r in base_rows] + [r for (n, r, s) in tasks if n == name and s == "base"
-                                                               and r not in change_rows]
+        rows = timings[name]
+        names = list(rows) + [r for (n, r, s) in tasks if n == name and s == "base" and r not in rows]
         for row in dict.fromkeys(names):
-            b, c = base_rows.get(row, {}), change_rows.get(row, {})
+            figures = rows.get(row, {})
             ib, ic = counts.get((name, row, "base")), counts.get((name, row, "change"))
             floors = ""
-            if "error" in b or "error" in c:
-                timing = f"{'error: ' + (b.get('error') or c.get('error'))[:33]:>34}"
-            elif b and c:
-                timing = (f"{b['cpu']:>9.3f} {c['cpu']:>9.3f} {ratio(c['cpu'], b['cpu']):>6.3f} "
-                          f"{ratio(c['real'], b['real']):>7.3f}")
+            if "error" in figures:
+                timing = f"{'error: ' + figures['error'][:40]:>47}"
+            elif figures:
+                b, c, cpu, real = figures["base"], figures["change"], figures["cpu"], figures["real"]
+                spread = f"{cpu['low']:.2f}-{cpu['high']:.2f}"
+                timing = (f"{b['cpu']:>9.3f} {c['cpu']:>9.3f} {cpu['median']:>6.3f} {spread:>11} "
+                          f"{real['median']:>7.3f}")
                 if "floor" in b and "floor" in c:
                     floors = f" {b['floor']:>7.3f} {c['floor']:>6.3f}"
+                if slower(figures):
+                    worse.append(f"{row} ({name}): {cpu['median']:.3f} times the processor time "
+                                 f"(passes {spread})")
             else:
-                timing = f"{'not timed':>34}"
+                timing = f"{'not timed':>47}"
             if ib and ic:
-                instr = f"{ib / 1e6:>10.1f} {ic / 1e6:>10.1f} {ratio(ic, ib):>6.3f}"
+                instr = f"{ib / 1e6:>10.3f} {ic / 1e6:>10.3f} {ratio(ic, ib):>6.3f}"
                 if ic > ib * WORSE:
                     worse.append(f"{row} ({name}): {ratio(ic, ib):.3f} times the instructions")
             else:
@@ -300,14 +411,16 @@ def main():
             lines.append(f"{row[:52]:<52} {timing} {instr}{floors}")
     table = "\n".join(lines)
     print(table)
+    print("(cpu ms: the means of the passes; ratio: the median of the passes' own ratios, spread their"
+          " lowest and highest; instr/it: millions of instructions of one iteration's timed part)")
     (a.change_build / "compare.txt").write_text(table + "\n")
     print(f"(the table is kept in {a.change_build / 'compare.txt'}; the runs' output in {logs})")
     if worse:
-        print(f"more than {round((WORSE - 1) * 100)} % worse by instructions:")
+        print(f"more than {round((WORSE - 1) * 100)} % worse:")
         for w in worse:
             print(f"  {w}")
         return 2
-    print(f"no row more than {round((WORSE - 1) * 100)} % worse by instructions")
+    print(f"no row more than {round((WORSE - 1) * 100)} % worse by instructions or by time")
     return 0
 
 

@@ -32,6 +32,8 @@ if [ "${1:-build}" = test ]; then
     clang libclang-rt-14-dev
     # The tests check the PDF and DXF files the program writes with other programs' readers.
     qpdf poppler-utils python3-ezdxf
+    # The benchmarks' before-and-after check counts instructions with callgrind, and its test too.
+    valgrind
     # ezdxf's drawing add-on draws the DXF fixtures with Matplotlib, as an outside renderer that
     # the program's pictures of the same files are compared with.
     python3-matplotlib)

@@ -111,6 +111,7 @@ TEST_F(DxfImport, OptionsWindowShowsTheSizeOnPaper)
         DXF_ExtMaxX = c.maxX;
         DXF_ExtMaxY = c.maxY;
         DialogDXF& window = DialogDXF::Instance();
+        EXPECT_EQ(window.CheckBox2.text(), QStringLiteral("Read the hatches"));
         EXPECT_EQ(window.EditField1.text(), QStringLiteral("1"));
         EXPECT_EQ(window.EditField1.selectedText(), QStringLiteral("1"));
         EXPECT_EQ(window.PopupMenu1.currentText(), QStringLiteral("meters"));

@@ -53,7 +53,8 @@ TEST_F(DxfExport, EveryKindPassesTheOutsideAudit)
     filledArc->isRempli = true;
     arc(50, 50, 30, 15, -30, -200);
     const auto text = add(withPoints<Objet_String>({ { 10, 10 }, { 90, 40 } }), greek);
-    text->Texte = QStringLiteral("\u03c3 = {a}\\b\r\nC:\\Path");
+    // U+0081, read from a byte the code page leaves undefined (or from %%129), is no character of it.
+    text->Texte = QStringLiteral("\u03c3 = {a}\\b\r\nC:\\Path \u0081");
     text->mFont = QStringLiteral("DejaVu Sans");
     text->isRempli = true;
     text->CFond = 0;
@@ -94,7 +95,7 @@ TEST_F(DxfExport, EveryKindPassesTheOutsideAudit)
         << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("blocks ['Texture1', 'Texture2', 'Texture3']")))
         << report.toStdString();
-    EXPECT_TRUE(report.contains(QStringLiteral("texts ['\u03c3 = {a}\\\\b\\nC:\\\\Path']")))
+    EXPECT_TRUE(report.contains(QStringLiteral("texts ['\u03c3 = {a}\\\\b\\nC:\\\\Path \\x81']")))
         << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("version AC1015 cp1252"))) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("HATCH \u03a3\u03c7\u03ad\u03b4\u03b9\u03bf")))

@@ -625,3 +625,59 @@ TEST_F(DxfExport, APatternNeverDrawnGoesOutAsTheDrawingShowsIt)
     EXPECT_EQ(QSet<QString>(blocks.begin(), blocks.end()).size(), 8) << blocks.join(u' ').toStdString();
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
 }
+
+// A POINT, which the program reads as a line 0.001 long in x and in y, goes out as a POINT again
+// where the import's shift left it, so that an outside reader sees a point (and leaves one on
+// Defpoints off its picture) where a line 0.0014 long was; a line drawn that short in one
+// direction only stays a line, and the export reads back as the drawing it came from.
+TEST_F(DxfExport, APointReadFromAFileGoesOutAsAPointAgain)
+{
+    const QString in = folder.filePath(QStringLiteral("in.dxf"));
+    {
+        QFile file(in);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("0\nSECTION\n2\nENTITIES\n"
+                   "0\nPOINT\n8\nDefpoints\n10\n1000.5\n20\n2000.25\n30\n0\n"
+                   "0\nLINE\n8\n0\n10\n0\n20\n0\n30\n0\n11\n10\n21\n10\n31\n0\n"
+                   "0\nLINE\n8\n0\n10\n5\n20\n5\n30\n0\n11\n5.001\n21\n5.002\n31\n0\n"
+                   "0\nENDSEC\n0\nEOF\n");
+    }
+    window = importBack(in, false);
+    ASSERT_EQ(w().Dim_Liste, 3);
+    const auto entities = exportEntities();
+    ASSERT_EQ(entities.size(), 3u);
+    EXPECT_EQ(valueOf(entities[0], 0), QStringLiteral("POINT"));
+    EXPECT_EQ(valueOf(entities[0], 8), QStringLiteral("Defpoints"));
+    EXPECT_EQ(valueOf(entities[1], 0), QStringLiteral("LINE"));
+    EXPECT_EQ(valueOf(entities[2], 0), QStringLiteral("LINE"));
+    // Where it was beside the line from (0, 0) to (10, 10), whatever shift and scale the drawing
+    // took on its way.
+    const auto at = [&](const std::vector<Group>& e, int code) { return vk::Val(valueOf(e, code)); };
+    const double unit = (at(entities[1], 11) - at(entities[1], 10)) / 10;
+    EXPECT_NEAR((at(entities[0], 10) - at(entities[1], 10)) / unit, 1000.5, 1e-6);
+    EXPECT_NEAR((at(entities[0], 20) - at(entities[1], 20)) / unit, 2000.25, 1e-6);
+
+    const QString report
+        = ezdxfReport(outPath(), QStringLiteral("print('kinds', [e.dxftype() for e in doc.modelspace()])\n"));
+    EXPECT_TRUE(report.startsWith(QStringLiteral("audit 0 0\n"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("kinds ['POINT', 'LINE', 'LINE']"))) << report.toStdString();
+
+    const vk::Ref<WDessin> back = importBack(outPath(), false);
+    ASSERT_EQ(back->Dim_Liste, 3);
+    const Objet_Dessin& point = *back->Liste_Objet(1);
+    EXPECT_NEAR(point.LPointsX(1) - point.LPointsX(0), 0.001, 1e-9);
+    EXPECT_NEAR(point.LPointsY(1) - point.LPointsY(0), 0.001, 1e-9);
+
+    // A block's point, a definition point of a dimension, placed with the block: 0.001 in file
+    // units, whichever way a turn by quarters put it, is a point too; 0.001 and 0.0011 is not.
+    const double step = 0.001 / unit;
+    line(300, 400, 300 + step, 400 - step);
+    line(310, 400, 310 - step, 400 - step);
+    line(330, 400, 330 + step, 400 + step);
+    line(320, 400, 320 + step, 400 - 1.1 * step);
+    const auto more = exportEntities();
+    ASSERT_EQ(more.size(), 7u);
+    for (size_t i = 3; i < 6; ++i)
+        EXPECT_EQ(valueOf(more[i], 0), QStringLiteral("POINT")) << i;
+    EXPECT_EQ(valueOf(more[6], 0), QStringLiteral("LINE"));
+}

@@ -421,6 +421,9 @@ TEST(DxfText, CharactersOutsideTheCodePageAreEscaped)
 {
     EXPECT_EQ(DXF_Module::Encode_DXF_Text(u"Caf\u00e9 \u20ac \u03c3x"), QByteArray("Caf\xe9 \x80 \\U+03C3x"));
     EXPECT_EQ(DXF_Module::Encode_DXF_Text(u"\U0001F600!"), QByteArray("\\U+D83D\\U+DE00!"));
+    // The C1 controls, those read from the bytes the code page leaves undefined among them.
+    EXPECT_EQ(DXF_Module::Encode_DXF_Text(u"\u0081\u008D\u008F\u0090\u009D\u0080\u009F\u00A0"),
+        QByteArray("\\U+0081\\U+008D\\U+008F\\U+0090\\U+009D\\U+0080\\U+009F\xA0"));
     const char16_t halves[] = { u'a', 0xD83D, u'b', 0xDE00 };
     EXPECT_EQ(DXF_Module::Encode_DXF_Text(QStringView(halves, 4)), QByteArray("a?b?"));
     EXPECT_EQ(DXF_Module::Handle_Text(255), QByteArray("FF"));

@@ -1,4 +1,4 @@
-// The entity emitters: LINE, LWPOLYLINE, CIRCLE and the solid HATCH, from values already made.
+// The entity emitters: LINE, POINT, LWPOLYLINE, CIRCLE and the solid HATCH, from values already made.
 // They fix the order of the groups only; a colour of "256" (by layer) leaves group 62 out of the
 // LINE, CIRCLE and LWPOLYLINE, never out of the HATCH. A filled shape's hatch and outline are
 // written as an associative pair (Hatch_Link).
@@ -11,7 +11,7 @@ namespace DXF_Module {
 
 namespace {
 
-// The groups that open a LINE and a CIRCLE, up to their lineweight and colour.
+// The groups that open a LINE, a POINT and a CIRCLE, up to their lineweight and colour.
 void outlineStart(DXF_OutStream& stream, const char* type, QByteArrayView handle, QByteArrayView owner,
     QByteArrayView layer, QByteArrayView linetype, const DXF_Weight& lineweight, const DXF_Colour& colour,
     const Hatch_Link* link = nullptr)
@@ -68,6 +68,19 @@ void DXF_Write_Line(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView
     stream.GroupNumber(11, x2);
     stream.GroupNumber(21, y2);
     stream.Group(31, "0.0");
+    Write_Own_Data(stream, lineweight, colour);
+}
+
+void DXF_Write_Point(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
+    const DXF_Weight& lineweight, QByteArrayView linetype, const DXF_Colour& colour, double x, double y,
+    QByteArrayView owner)
+{
+    outlineStart(stream, "POINT", handle, owner, layer, linetype, lineweight, colour);
+    DXF_Extend(x, y, lineweight);
+    stream.Group(100, "AcDbPoint");
+    stream.GroupNumber(10, x);
+    stream.GroupNumber(20, y);
+    stream.Group(30, "0.0");
     Write_Own_Data(stream, lineweight, colour);
 }
 

@@ -1,6 +1,7 @@
-// Lines as LINE entities, and the arrow heads of every object that has ends: the style builds the
-// head as a small drawing object at the tip, which the line, oval or polygon writer writes Nombre
-// times, each copy Delta further into the object.
+// Lines as LINE entities (a point read from a DXF file as a POINT again), and the arrow heads of
+// every object that has ends: the style builds the head as a small drawing object at the tip,
+// which the line, oval or polygon writer writes Nombre times, each copy Delta further into the
+// object.
 
 #include "dxf/export/DXF_Entities.h"
 
@@ -40,6 +41,28 @@ void Write_Arrow_Heads(DXF_OutStream& stream, WDessin& window, const Objet_Dessi
     }
 }
 
+namespace {
+
+// Whether a line is what a point read from a DXF file became, with no arrow head: a step of 0.001
+// in x and in y from its start in drawing units (a point of the drawing's own), or in file units
+// (a point of a block, a dimension's definition point, placed with the block's other points,
+// turned by quarters or not), to within the roundings of a move.
+bool IsReadPoint(const Objet_Line& line, double x1, double y1, double x2, double y2)
+{
+    constexpr double step = 0.001;
+    const auto near = [](double d, double a, double b) {
+        return std::abs(d - step) <= 1e-12 + 1e-14 * (std::abs(a) + std::abs(b));
+    };
+    if (line.FlecheD || line.FlecheF)
+        return false;
+    if (near(x2 - x1, x1, x2) && near(y2 - y1, y1, y2))
+        return true;
+    const double fx1 = File_X(x1), fx2 = File_X(x2), fy1 = File_Y(y1), fy2 = File_Y(y2);
+    return near(std::abs(fx2 - fx1), fx1, fx2) && near(std::abs(fy2 - fy1), fy1, fy2);
+}
+
+} // namespace
+
 void DXF_Write_Objet_Line(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& object, WDessin& window)
 {
     const auto line = vk::cast<Objet_Line>(object);
@@ -49,6 +72,13 @@ void DXF_Write_Objet_Line(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& ob
     const double y1 = line->LPointsY(0);
     const double x2 = line->LPointsX(1);
     const double y2 = line->LPointsY(1);
+    if (IsReadPoint(*line, x1, y1, x2, y2)) {
+        // A point goes back out as one, which readers draw, leave off paper on Defpoints and
+        // snap to as a point, and which reads back as the same line.
+        DXF_Write_Point(stream, handle, texts.layer, texts.weight, texts.lineType, texts.colour, File_X(x1),
+            File_Y(y1), "1F");
+        return;
+    }
     DXF_Own_Next.start = line->FlecheD.get();
     DXF_Own_Next.end = line->FlecheF.get();
     DXF_Write_Line(stream, handle, texts.layer, texts.weight, texts.lineType, texts.colour, File_X(x1),

@@ -133,7 +133,9 @@ void Append_DXF_Text(QByteArray& out, QStringView text)
         }
         const QChar one(c);
         const QByteArray single = vk::encodeWindows1252(QStringView(&one, 1));
-        if (single.size() == 1 && single[0] != '?') {
+        // The C1 controls are no characters of the code page, though five of them read from the
+        // bytes it leaves undefined and so write back to them.
+        if (single.size() == 1 && single[0] != '?' && c > 0x9F) {
             out.append(single);
             continue;
         }

@@ -160,6 +160,10 @@ void Write_Own_Values(
 void DXF_Write_Line(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
     const DXF_Weight& lineweight, QByteArrayView linetype, const DXF_Colour& colour, double x1, double y1,
     double x2, double y2, QByteArrayView owner);
+// A POINT at (x, y), file coordinates, with the LINE's groups before its place.
+void DXF_Write_Point(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
+    const DXF_Weight& lineweight, QByteArrayView linetype, const DXF_Colour& colour, double x, double y,
+    QByteArrayView owner);
 
 // The handles of a filled shape's solid HATCH and of the outline entity written after it, given
 // out together so that each can name the other: the hatch is associative, its boundary path names

@@ -39,10 +39,10 @@ const DefaultCase defaultCases[] = {
         "Only enter angles between 0\xC2\xB0 and 180\xC2\xB0. Beyond 180\xC2\xB0 the angles entered will "
         "automatically be added to 180\xC2\xB0.\n" },
     { "dc_Arrowtool", Translation::dc_Arrowtool,
-        "Arrow tool (Esc)\rTo select, move or modify objects.\rOr, with the Alt or Option key, to move "
+        "Arrow tool (Esc)\rTo select, move or modify objects.\rOr, with the Alt key, to move "
         "points." },
     { "dc_ParallelsTool", Translation::dc_ParallelsTool,
-        "Parallels (M)\nClick with Option/Alt key held down to display options.\nHolding the Option/Alt key "
+        "Parallels (M)\nClick with Alt key held down to display options.\nHolding the Alt key "
         "down when starting to draw Lines, Rectangles, Ovals and Polygons, will draw parallel figures as "
         "specified in the Parallels options." },
     { "dc_Backcolor", Translation::dc_Backcolor,
@@ -54,7 +54,7 @@ const DefaultCase defaultCases[] = {
     { "dc_Menu_UnLock", Translation::dc_Menu_UnLock, "UnLock" },
     { "dc_ListLayer", Translation::dc_ListLayer,
         "List of layers, use the buttons to add or delete a layer, or to change the order of layers. You "
-        "can also change the order of the layer with the mouse, just clic and drag a layer." },
+        "can also change the order of the layer with the mouse, just click and drag a layer." },
     { "dc_Menu_Outils", Translation::dc_Menu_Outils, "\"Tools\" menu..." },
     { "dc_traducteur", Translation::dc_traducteur, "\xC2\xA0" },
     { "dc_ScaleTo", Translation::dc_ScaleTo, " to" },
@@ -68,9 +68,9 @@ const DefaultCase defaultCases[] = {
     { "dc_pdfImport1", Translation::dc_pdfImport1, "objects, equivalent to " },
     { "dc_pdfimport2", Translation::dc_pdfimport2, " lines, imported in " },
     { "dc_TextWStool", Translation::dc_TextWStool,
-        "Text with spline and line tool.\nClick with Option/Alt key held down to display options." },
+        "Text with spline and line tool.\nClick with Alt key held down to display options." },
     { "dc_helpFontDialog", Translation::dc_helpFontDialog,
-        "If you click with alt (option) key down in a checkbox, all fonts will be selected or unselected. "
+        "If you click with the Alt key down in a checkbox, all fonts will be selected or unselected. "
         "0123456789" },
 };
 

@@ -168,7 +168,9 @@ TEST_F(DialogPrefNewTest, FrameAndPages)
     EXPECT_EQ(w.TabPanel2.currentIndex(), 0);
     // Fixed texts as the program has them.
     EXPECT_EQ(w.Label28.text(), "Scroolbar speed :");
-    EXPECT_EQ(w.RadioButton1.text(), "clic and drag");
+    EXPECT_EQ(w.RadioButton1.text(), "click and drag");
+    EXPECT_EQ(w.RadioButton2.text(), "click and click");
+    EXPECT_EQ(w.Label321.text(), "Palettes:");
     EXPECT_EQ(w.GroupBox1.title(), "Drawing mode : ");
     EXPECT_EQ(w.Label3.text(), QString::fromUtf8("\u2206x ="));
     EXPECT_EQ(w.PopupMenu4.itemText(4), "pixels");

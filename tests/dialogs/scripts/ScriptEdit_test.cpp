@@ -71,6 +71,7 @@ TEST_F(ScriptEditor, SaveWritesTheFormAsAScriptFileAndTheListIsReadAgain)
 {
     ::ScriptEdit& e = editor();
     EXPECT_EQ(e.windowTitle(), QStringLiteral("Script edit"));
+    EXPECT_EQ(e.Immediatly().text(), QStringLiteral("Immediately"));
     // As built, or wider where its texts needed it.
     EXPECT_GE(e.width(), 621);
     EXPECT_EQ(e.height(), 489);

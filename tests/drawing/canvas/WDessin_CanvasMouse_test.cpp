@@ -57,7 +57,7 @@ TEST(CanvasClicks, TwoPressesAtMostThirtyTicksApartMakeADoubleClick)
     EXPECT_TRUE(WDessin_Clics::Est_Double_Clic(-1000, -990));
 }
 
-// "clic and clic": the first press and release leave the gesture open, the moves feed the
+// "click and click": the first press and release leave the gesture open, the moves feed the
 // tool's drag step, the second press and release finish it; the tool made its object once.
 TEST_F(CanvasMouse, ClickAndClickLineFollowsThePointerBetweenItsTwoPresses)
 {
@@ -427,7 +427,7 @@ TEST_F(CanvasMouse, TheSurfaceLeavesRoomForTheRulersAndTheBars)
     EXPECT_EQ(w().Canvas1->geometry(), QRect(0, 0, 845, w().data_Labels(0)->y() - 5));
 }
 
-// Drags reach the tool's drag step in "clic and drag" mode only; the release ends the gesture.
+// Drags reach the tool's drag step in "click and drag" mode only; the release ends the gesture.
 TEST_F(CanvasMouse, DragsFeedTheToolOnlyInClickAndDragMode)
 {
     tool(2, 256);

@@ -79,11 +79,11 @@ TEST_F(ToolsPaletteTest, ButtonsOpenWithTheirTooltipsOrNone)
         palette().Tools(i).Open();
     EXPECT_EQ(palette().Tools(11).toolTip(),
         "Constrained line tool" + eol + "2 tips" + eol
-            + "Click with Option/Alt key held down to display options");
+            + "Click with Alt key held down to display options");
     EXPECT_EQ(palette().Tools(2).toolTip(), "Free line tool (L)" + eol + "2 tips");
     EXPECT_EQ(palette().Tools(3).toolTip(), "Rectangle tool (R)" + eol + "2 tips");
     EXPECT_EQ(palette().Tools(21).toolTip(), "Round rectangle tool" + eol + "center + tip");
-    EXPECT_EQ(palette().Tools(27).toolTip(), QStringLiteral("Elipse tool."));
+    EXPECT_EQ(palette().Tools(27).toolTip(), QStringLiteral("Ellipse tool."));
     // The chamfer and the fillet say their gesture, which two clicks would not make.
     EXPECT_EQ(palette().Tools(33).toolTip(),
         "Cut and extend with chamfer." + eol + "Press on one line, drag to the other and release there.");

@@ -1,0 +1,139 @@
+"""The before-and-after check of the benchmarks on a small program and on made figures: the count
+is that of the timed part alone, a row is named worse by time only when every pass is, and the
+counts wait for the memory they are expected to take.
+
+Usage: bench_compare_test.py TOOLS_FOLDER
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+from concurrent.futures import ThreadPoolExecutor
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, sys.argv.pop(1) if len(sys.argv) > 1 else "tools")
+import bench_compare  # noqa: E402
+
+# Set-up far larger than the timed work, a part paused in every iteration, and timed work that a
+# macro sets: what a change of the timed work does must show whatever the set-up costs.
+PROGRAM = r"""
+#include <benchmark/benchmark.h>
+#include <vector>
+static long sum(const std::vector<long>& v, long n) { long s = 0; for (long i = 0; i < n; ++i) s += v[i % v.size()]; return s; }
+static void BM_Work(benchmark::State& state)
+{
+    std::vector<long> v(4096, 1);
+    benchmark::DoNotOptimize(sum(v, 20000000));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(sum(v, TIMED));
+        state.PauseTiming();
+        benchmark::DoNotOptimize(sum(v, 5000000));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Work)->Iterations(3);
+BENCHMARK_MAIN();
+"""
+
+
+@unittest.skipUnless(shutil.which("valgrind") and shutil.which("g++"), "needs valgrind and g++")
+class TimedCount(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        source = Path(cls.folder.name) / "work.cpp"
+        source.write_text(PROGRAM)
+        cls.programs = {}
+        for side, timed in (("base", 100000), ("change", 400000)):
+            program = Path(cls.folder.name) / side / "Work_bench"
+            program.parent.mkdir()
+            subprocess.run(["g++", "-O1", f"-DTIMED={timed}", str(source), "-o", str(program), "-lbenchmark",
+                            "-lpthread"], check=True)
+            cls.programs[side] = program
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def count(self, side, folder):
+        [row] = bench_compare.rows_of(self.programs[side], dict(os.environ))
+        n, peak = bench_compare.counted_instructions(self.programs[side], row, dict(os.environ), Path(folder), side)
+        self.assertGreater(peak, 0)
+        return n
+
+    def test_counts_one_iteration_of_the_timed_part_alone(self):
+        # Both sides at once, as the check counts them, in one folder.
+        with tempfile.TemporaryDirectory() as folder, ThreadPoolExecutor(2) as pool:
+            base, change = pool.map(lambda side: self.count(side, folder), ("base", "change"))
+        # A few instructions a step of the timed loop, for one of the three iterations; the set-up
+        # and the paused part, 200 and 150 times the base's timed work, are left out.
+        self.assertGreater(base, 3 * 100000)
+        self.assertLess(base, 15 * 100000)
+        self.assertAlmostEqual(change / base, 4, delta=0.2)
+
+
+def passes(base_cpu, change_cpu):
+    runs = lambda figures: [{"BM_Row": {"cpu": c, "real": c}} for c in figures]  # noqa: E731
+    return bench_compare.passes_of(runs(base_cpu), runs(change_cpu))["BM_Row"]
+
+
+class ByTime(unittest.TestCase):
+    def test_a_row_is_worse_when_its_median_and_every_pass_are(self):
+        cases = [
+            ((10, 10, 10), (12, 12.5, 11), True),
+            # One pass slowed by the machine moves the median little.
+            ((10, 10, 10), (10, 30, 10.1), False),
+            # Worse in the median but not in every pass: the machine, not the change.
+            ((10, 10, 10), (12, 12, 9.9), False),
+            ((10, 10, 10), (10.4, 10.4, 10.4), False),
+        ]
+        for base, change, worse in cases:
+            with self.subTest(change=change):
+                figures = passes(base, change)
+                self.assertEqual(bench_compare.slower(figures), worse)
+
+    def test_the_ratio_is_the_median_of_the_passes_own_ratios(self):
+        figures = passes((10, 20, 10), (11, 20, 30))
+        self.assertAlmostEqual(figures["cpu"]["median"], 1.1)
+        self.assertAlmostEqual(figures["cpu"]["low"], 1.0)
+        self.assertAlmostEqual(figures["cpu"]["high"], 3.0)
+
+    def test_a_failed_pass_names_its_error(self):
+        base = [{"BM_Row": {"cpu": 1, "real": 1}}, {"BM_Row": {"error": "no drawing"}}]
+        change = [{"BM_Row": {"cpu": 1, "real": 1}}, {"BM_Row": {"cpu": 1, "real": 1}}]
+        self.assertEqual(bench_compare.passes_of(base, change)["BM_Row"], {"error": "no drawing"})
+
+
+class Memory(unittest.TestCase):
+    def test_tasks_that_do_not_fit_together_run_one_after_the_other(self):
+        gate = bench_compare.MemoryGate(free=100 / 0.8)
+        running, most = [0], [0]
+        lock = threading.Lock()
+
+        def work():
+            with lock:
+                running[0] += 1
+                most[0] = max(most[0], running[0])
+            time.sleep(0.05)
+            with lock:
+                running[0] -= 1
+
+        for expected, together in ((60, 1), (40, 2), (500, 1)):
+            most[0] = 0
+            threads = [threading.Thread(target=gate.run, args=(expected, work)) for _ in range(2)]
+            for t in threads:
+                t.start()
+            for t in threads:
+                t.join()
+            with self.subTest(expected=expected):
+                self.assertEqual(most[0], together)
+
+
+if __name__ == "__main__":
+    unittest.main()
