@@ -7,6 +7,12 @@
 //   opened into a new window and painted whole at a first zoom, which cuts its hatch;
 // - BM_ZigZagHatchedZoom/points: that window painted again at another zoom, alternately 0.05 and
 //   0.075, its hatch's pieces kept.
+// - BM_ZigZagFileOpen/points/zoom: the drawing a user met the freeze with (teeth 0.1 apart over
+//   2,000 units, its outline drawn with a pen of a pixel and more), read from the file of 20,000
+//   points and its sibling of 5,000, into a window of the size the program gives it on a
+//   1,600 x 1,000 screen, and painted whole at the zoom it opens with (0) or at zoom 1 (1);
+// - BM_ZigZagFileZoomStep/points: that window zoomed in by two about its centre and back, as the
+//   zoom buttons at its foot do, a step each pass.
 // The counter pieces (of the zoom) is how many segments the hatch was cut into; peak_mb is how far
 // the resident memory of the program rose over its floor before the run (the high-water mark of
 // the system, put back before the run).
@@ -33,6 +39,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -186,6 +193,95 @@ BENCHMARK(BM_ZigZagHatchedOpen)
     ->Arg(vkbench::generatedCount(20000))
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+
+// The canvas of the drawing window the program opens on a 1,600 x 1,000 screen.
+constexpr int ScreenCanvasWidth = 622;
+constexpr int ScreenCanvasHeight = 829;
+
+QString acceptedZigZag(int64_t points)
+{
+    return QStringLiteral(VK_TEST_DATA_DIR "/files/zigzag%1_hatchattr.vrkd").arg(points);
+}
+
+// The drawing opened at the zoom and place it opens with, on the canvas the program gives it.
+vk::Ref<WDessin> openedOnScreen(const QString& path)
+{
+    Module1::Regles_Tenues rulers;
+    vk::Ref<WDessin> w = Module1::New_Dessin(true, rulers);
+    if (!w->Open_File(vk::FileRef(path), false) || w->Dim_Liste != 1)
+        return nullptr;
+    w->Canvas1->setGeometry(0, 0, ScreenCanvasWidth, ScreenCanvasHeight);
+    w->DoResized(false);
+    return w;
+}
+
+void paintWhole(WDessin& w)
+{
+    w.WP_Coef_Zoom = -1;
+    w.Dessine_NoSelected();
+    benchmark::DoNotOptimize(w.WPict->image().constBits());
+}
+
+void BM_ZigZagFileOpen(benchmark::State& state)
+{
+    vkbench::ensureProgram();
+    const QString path = acceptedZigZag(state.range(0));
+    const bool atOne = state.range(1) == 1;
+    vkbench::readyForANewWindow();
+    bool opened = true;
+    double zoom = 0;
+    for (auto _ : state) {
+        vk::Ref<WDessin> w = openedOnScreen(path);
+        opened = opened && w;
+        if (w) {
+            if (atOne)
+                w->Coef_Zoom = 1;
+            zoom = w->Coef_Zoom;
+            paintWhole(*w);
+        }
+        state.PauseTiming();
+        opened = opened && w && vkbench::holdsADrawing(w->WPict->image());
+        vkbench::closeWindow(w);
+        state.ResumeTiming();
+    }
+    state.counters["zoom"] = zoom;
+    if (!opened)
+        state.SkipWithError("the drawing did not open and show whole");
+}
+BENCHMARK(BM_ZigZagFileOpen)
+    ->Args({ 5000, 0 })
+    ->Args({ 5000, 1 })
+    ->Args({ 20000, 0 })
+    ->Args({ 20000, 1 })
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_ZigZagFileZoomStep(benchmark::State& state)
+{
+    vkbench::ensureProgram();
+    vkbench::readyForANewWindow();
+    vk::Ref<WDessin> w = openedOnScreen(acceptedZigZag(state.range(0)));
+    if (!w) {
+        state.SkipWithError("the drawing did not open whole");
+        return;
+    }
+    paintWhole(*w);
+    const double opening = w->Coef_Zoom;
+    // The centre of the view, which a step keeps.
+    const double cx = -w->deltax + ScreenCanvasWidth / (2 * opening);
+    const double cy = -w->deltay + ScreenCanvasHeight / (2 * opening);
+    int turn = 0;
+    for (auto _ : state) {
+        const double zoom = ++turn % 2 == 0 ? opening : 2 * opening;
+        w->Coef_Zoom = zoom;
+        w->deltax = std::round(ScreenCanvasWidth / (2 * zoom) - cx);
+        w->deltay = std::round(ScreenCanvasHeight / (2 * zoom) - cy);
+        paintWhole(*w);
+    }
+    state.counters["zoom"] = opening;
+    vkbench::closeWindow(w);
+}
+BENCHMARK(BM_ZigZagFileZoomStep)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_ZigZagHatchedZoom(benchmark::State& state)
 {

@@ -6,6 +6,8 @@
 // that many separate segments (enlarged with their count, and hatched about 200 times),
 // selected in a shuffled order, which the fill joins into one outline; in turn with its floor,
 // the same command on the same ring drawn as one polygon.
+// BM_HatchStackedSidesScript/copies: the script a user met a slowness with, stacked copies of
+// one side of a triangle, then Action > Hatches (see below).
 
 #include "geometry/patterns/Module1_Motifs.h"
 #include "model/boxes/Objet_Rect.h"
@@ -20,7 +22,14 @@
 #include "model/layers/Layer.h"
 #include "model/pointlists/Objet_Polygon.h"
 
+#include "app/tables/Vorkanda_Defaults.h"
+#include "palettes/scripts/ScriptTools.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Picture.h"
+#include "platform/ui/ScriptedUi.h"
+#include "scripting/TScript.h"
+
+#include <QFile>
 
 #include <QPointF>
 
@@ -183,6 +192,92 @@ BENCHMARK(BM_HatchOutlineOfSegmentsOverFloor)
     ->Arg(vkbench::generatedCount(1000000))
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// An empty window shown on a 1,200 x 800 canvas, where a script draws.
+vk::Ref<WDessin> scriptWindow()
+{
+    vkbench::readyForANewWindow();
+    vk::Ref<WDessin> w = vkbench::twoLayerWindow(0, vkbench::TwoLayerKinds::RectanglesAndLines);
+    w->w_Data_Prefs->fl_Grid_visible = false;
+    w->w_Data_Prefs->fl_Rulers = false;
+    w->Canvas1->setGeometry(0, 0, 1200, 800);
+    w->DoResized(false);
+    w->Coef_Zoom = 20;
+    w->deltax = w->deltay = 0;
+    w->WP_Coef_Zoom = -1;
+    w->Dessine_NoSelected();
+    return w;
+}
+
+// BM_HatchStackedSidesScript/copies: the script a user met the slowness with (copies of one side
+// of a triangle drawn in a loop, the other two sides, every object selected, then Action >
+// Hatches), its count of copies set, run from the scripts palette on a window shown whole, and
+// the repaint after it. Near-linear in the copies.
+QString stackedSidesScript(int64_t copies)
+{
+    QFile file(QStringLiteral(VK_TEST_DATA_DIR "/scripts/hatch_same_16000.js"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).replace(QStringLiteral("16000"), QString::number(copies));
+}
+
+void BM_HatchStackedSidesScript(benchmark::State& state)
+{
+    vkbench::ensureProgram();
+    const int64_t copies = state.range(0);
+    const QString source = stackedSidesScript(copies);
+    if (source.isEmpty()) {
+        state.SkipWithError("the script cannot be read");
+        return;
+    }
+    Module1::Palette_ScriptTools = vk::Ref<ScriptTools>::make();
+    // The program's own hatches, which the command's window offers first.
+    if (Module1::Tab_Hachures.Count() < 20 || !Module1::Tab_Hachures(0)) {
+        Module1::Tab_Hachures = vk::Array<vk::Ref<THachure>>(20);
+        Defauts::Remplit_Hachures();
+    }
+    vk::ScopedUi ui;
+    // Runs the script from the scripts palette, the hatch the command's window offers applied.
+    const auto run = [&](WDessin& w, const QString& text) {
+        ui->answerWindow(QStringLiteral("DialogHachure")).press(QStringLiteral("PushButton1"));
+        TScript script;
+        script.FlRunImmediatly = true;
+        script.Source = text;
+        Module1::Palette_ScriptTools->LFlRunImmediatly = true;
+        Module1::Palette_Outils->Tool_Selected = -2000;
+        w.Init_GlobalScript();
+        script.ExecuteScript();
+    };
+    vk::Ref<WDessin> w = scriptWindow();
+    bool hatched = true;
+    for (auto _ : state) {
+        run(*w, source);
+        w->WP_Coef_Zoom = -1;
+        w->Dessine_NoSelected();
+        benchmark::DoNotOptimize(w->WPict->image().constBits());
+        state.PauseTiming();
+        hatched = hatched && w->Dim_Liste > copies + 2;
+        // The drawing closed without saving it.
+        ui->answerMessage(vk::MessageButton::Alternate);
+        vkbench::closeWindow(w);
+        w = scriptWindow();
+        state.ResumeTiming();
+    }
+    ui->answerMessage(vk::MessageButton::Alternate);
+    vkbench::closeWindow(w);
+    Module1::Palette_ScriptTools = nullptr;
+    if (!hatched)
+        state.SkipWithError("the script's triangle got no hatch");
+    state.SetComplexityN(copies);
+}
+BENCHMARK(BM_HatchStackedSidesScript)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 } // namespace
 

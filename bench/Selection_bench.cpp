@@ -1081,4 +1081,58 @@ void BM_RectangleSelectionOfAMillionOverFlagWrite(benchmark::State& state)
 }
 BENCHMARK(BM_RectangleSelectionOfAMillionOverFlagWrite)->Unit(benchmark::kMillisecond);
 
+// BM_IndexOfStackedCopies/copies: the box index brought in step, object by object as each is
+// drawn, with that many copies of one line stacked on one another among 1,000 lines over a sheet,
+// one line of the sheet drawn after every copy: the copies fill one cell of the index while the
+// other cells take one line now and then. Near-linear in the copies.
+void BM_IndexOfStackedCopies(benchmark::State& state)
+{
+    vkbench::ensureApplication();
+    const int64_t copies = state.range(0);
+    const auto line = [](double x0, double y0, double x1, double y1) {
+        auto o = std::make_shared<Objet_Line>();
+        o->Constructor(nullptr);
+        o->LPointsX = { x0, x1 };
+        o->LPointsY = { y0, y1 };
+        o->Min_Max();
+        return o;
+    };
+    std::mt19937 random(31);
+    std::uniform_real_distribution<double> place(0, 1000);
+    const auto spread = [&] {
+        const double x = place(random);
+        const double y = place(random);
+        return line(x, y, x + 5, y + 5);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        Index_Boites::Liste list;
+        list.Append(line(0, 0, 0, 0)); // the selection frame's place
+        for (int i = 0; i < 1000; ++i)
+            list.Append(spread());
+        Index_Boites index;
+        index.Suit(list, list.LastIndex());
+        state.ResumeTiming();
+        // Each object drawn is told to the index, which the next look follows.
+        const auto draw = [&](std::shared_ptr<Objet_Dessin> o) {
+            list.Append(std::move(o));
+            index.Fin_Changee(list.LastIndex());
+            index.Suit(list, list.LastIndex());
+        };
+        for (int64_t k = 0; k < copies; ++k) {
+            draw(line(500, 500, 510, 510));
+            draw(spread());
+        }
+        benchmark::DoNotOptimize(index.Prochain_Sous(list.LastIndex(), 1, -1, 505, 505, 1));
+    }
+    state.SetComplexityN(copies);
+}
+BENCHMARK(BM_IndexOfStackedCopies)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
 } // namespace

@@ -178,7 +178,13 @@ void decoupeContour(const Contour& c, bool dropInside, bool dropOutside)
         std::swap(tries, croisements);
         QPointF debut = p;
         croisements.push_back(q);
+        // A piece between two crossings at the same point (edges that meet there, or lie on one
+        // another: copies of one side) has no length and draws nothing: it is neither tested nor
+        // kept, so that a line crossing n such edges costs n tests less, each of them reading the
+        // n edges that meet at the point.
         for (const QPointF& fin : croisements) {
+            if (fin.x() == debut.x() && fin.y() == debut.y())
+                continue;
             const QPointF test = debut + (fin - debut) / 3.0;
             if (c.dedans(test) ? !dropInside : !dropOutside)
                 passe.Ajoute(debut, fin);

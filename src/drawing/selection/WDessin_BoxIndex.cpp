@@ -506,8 +506,9 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last, Depuis depuis, 
         Change_Positions(i);
         Oublie_Reponses();
         if (i == before) {
-            // Objects added at the end.
-            mObjets.reserve(count);
+            // Objects added at the end; the list grows by doubling, for objects drawn one by one.
+            if (count > mObjets.capacity())
+                mObjets.reserve(std::max(count, 2 * mObjets.capacity()));
             for (; i < count; ++i) {
                 mObjets.push_back(objets[i].get());
                 const int32_t e = Nouvelle(*objets[i], i);

@@ -203,10 +203,12 @@ void Index_Boites::Inscrit(int32_t entree)
 
 void Index_Boites::Ajoute(Case& cellule, int32_t entree)
 {
+    const auto grown = [&] { return std::max<size_t>(4, 2 * size_t { cellule.place }); };
+    // Packing may leave the cell room for this entry.
+    if (cellule.nombre == cellule.place && mListees.size() + grown() > 2 * (mInscrites + grown()) + 256)
+        Tasse();
     if (cellule.nombre == cellule.place) {
-        const size_t place = std::max<size_t>(4, 2 * size_t { cellule.place });
-        if (mListees.size() + place > 2 * (mInscrites + place) + 256)
-            Tasse();
+        const size_t place = grown();
         // The array grows by an eighth at a time: it holds the whole grid, and a cell that
         // moves leaves its room behind until the next packing.
         const size_t debut = mListees.size();
@@ -234,16 +236,24 @@ void Index_Boites::Ote(Case& cellule, int32_t entree)
     }
 }
 
+// Each cell keeps room for a quarter more entries than it holds. Packed full, a cell that takes
+// entry after entry (copies stacked on one another) would grow at its very next one and leave
+// as much room behind, which the next cell to grow would pack again: the whole array copied at
+// every entry. With the room, the cell takes a quarter of its entries more before it grows.
 void Index_Boites::Tasse()
 {
-    std::vector<int32_t> listees(mInscrites);
+    const auto room = [](const Case& cell) { return cell.nombre + cell.nombre / 4; };
+    size_t total = 0;
+    for (const Case& cell : mCellules)
+        total += room(cell);
+    std::vector<int32_t> listees(total);
     size_t debut = 0;
     for (Case& cell : mCellules) {
         std::copy_n(
             mListees.begin() + cell.debut, cell.nombre, listees.begin() + static_cast<std::ptrdiff_t>(debut));
         cell.debut = static_cast<uint32_t>(debut);
-        cell.place = cell.nombre;
-        debut += cell.nombre;
+        cell.place = room(cell);
+        debut += cell.place;
     }
     mListees.swap(listees);
 }

@@ -627,8 +627,9 @@ void Graphics::DrawPath(const GraphicsPath& path, bool closed)
         return;
     if (!offset.isNull())
         mPainter->setWorldTransform(QTransform::fromTranslate(offset.x(), offset.y()) * mState.transform);
-    if (!strokeLaidDashes(whole) && !strokeThinDashes(whole))
-        mPainter->drawPath(trim == StrokeTrim::Part ? part : whole);
+    const QPainterPath& stroked = trim == StrokeTrim::Part ? part : whole;
+    if (!strokeLaidDashes(whole) && !strokeThinDashes(whole) && !strokePathInRuns(stroked))
+        mPainter->drawPath(stroked);
     if (!offset.isNull())
         mPainter->setWorldTransform(mState.transform);
 }

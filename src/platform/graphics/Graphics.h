@@ -127,6 +127,12 @@ private:
     int64_t mLayouts = 0;
 };
 
+// The closed polygon through the points cut to the upright band left <= x <= right, into `cut`:
+// its corners within the band, the crossings of its sides with the band's edges, and its corners
+// beyond an edge moved onto it, a run of those on one edge down to its first and last. Within
+// the band it winds about each point as the polygon does.
+void CutToBand(const QPointF* points, qsizetype count, double left, double right, std::vector<QPointF>& cut);
+
 class Graphics {
 public:
     enum class LineCapTypes { Butt = 0, Round = 1, Square = 2 };
@@ -433,6 +439,21 @@ private:
     bool strokeThinDashes(const QPointF* points, qsizetype count, bool closed);
     bool strokeThinDashes(const QPainterPath& path);
     bool strokeThinDashes(const QPointF* points, qsizetype count, bool closed, const QRectF& shown);
+    // Whether the outline through the points is stroked in runs (Graphics_LongOutlines.cpp): a
+    // long one whose sides cross each row many times over, of a solid, opaque pen wider than a
+    // pixel over what lies under it (penStrokesInRuns).
+    bool strokesInRuns(const QPointF* points, qsizetype count, bool closed) const;
+    bool penStrokesInRuns() const;
+    // Strokes the polyline through the points (back to the first where `closed`) in runs of
+    // segments with the current pen; false, drawing nothing, where its caps cannot be drawn so.
+    bool strokeRuns(const QPointF* points, qsizetype count, bool closed);
+    // The same for each long subpath of a path of straight segments, the rest drawn as a path;
+    // false, drawing nothing, where the path is not one stroked so.
+    bool strokePathInRuns(const QPainterPath& path);
+    // Fills the polygon in upright bands of whole pixels (Graphics_LongOutlines.cpp) where its
+    // sides cross each row many times over, on pixels the transformation does not turn; false,
+    // drawing nothing, elsewhere.
+    bool fillInBands(const QPointF* points, qsizetype count);
     // The image in the context's coordinates where a dashed pen is drawn so.
     std::optional<QRectF> thinDashedSurface() const;
     // The image in the context's coordinates where a dashed stroke goes through Qt's dash stroker.
@@ -592,6 +613,8 @@ private:
     // strokeThinDashes, those of a run.
     QPainterPath mLaidDashes;
     std::vector<QPointF> mSubpath;
+    std::vector<QPointF> mRun; // reused by strokeRuns for the points of a run
+    std::vector<QPointF> mBand; // reused by fillInBands for the polygon cut to a band
     // What strokeReach takes from the transformation and the clip: none where a stroke cannot
     // be cut down (a turned transformation, a surface other than pixels).
     struct ReachBase {

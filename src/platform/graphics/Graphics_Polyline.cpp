@@ -275,8 +275,12 @@ void Graphics::DrawPolyline(const QPointF* points, qsizetype count, bool closed)
                                         : SubpathEnd::Open;
     const bool laid = (!plain.nearlyClosed && strokeLaidDashes(points, plain.corners, plain.closed))
         || strokeThinDashes(points, plain.corners, plain.closed);
-    const bool roundJoined = !laid && plain.corners > 2 && strokeRoundJoins(points, plain.corners, end);
-    if (laid || roundJoined) {
+    // A long outline of a wide pen goes in runs of segments (Graphics_LongOutlines.cpp).
+    const bool inRuns = !laid && !plain.nearlyClosed && strokesInRuns(points, plain.corners, plain.closed)
+        && strokeRuns(points, plain.corners, plain.closed);
+    const bool roundJoined
+        = !laid && !inRuns && plain.corners > 2 && strokeRoundJoins(points, plain.corners, end);
+    if (laid || inRuns || roundJoined) {
         // filled from the outline
     } else if (plain.nearlyClosed && !strokesPixelWide()) {
         DrawPath(pathThrough(points, count), closed);
@@ -608,7 +612,7 @@ void Graphics::FillPolyline(const QPointF* points, qsizetype count)
         FillPath(pathThrough(points, count));
         return;
     }
-    if (count == 0)
+    if (count == 0 || fillInBands(points, count))
         return;
     // The path a move and lines make leaves out a point equal to the one before (Qt's fuzzy
     // comparison). Without such a point it holds every corner as it is: the polygon writes its

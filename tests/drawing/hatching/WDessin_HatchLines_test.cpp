@@ -370,4 +370,33 @@ TEST_F(TextureTiling, AFineStepNeverFreezesTheFill)
     EXPECT_EQ(reported, QStringList { "WDessin:Texture_Rect" });
 }
 
+// A side drawn many times over, one copy on another (a script's loop): the triangle is hatched
+// as when each side is drawn once, with no piece of no length where a line crosses the copies
+// (there, n copies made n pieces to test, each reading the n copies).
+TEST_F(HatchFill, StackedCopiesOfASideHatchAsTheSideDrawnOnce)
+{
+    const auto hatchedTriangle = [&](int copies) {
+        const vk::Ref<WDessin> w = vktest::newDrawing();
+        for (int k = 0; k < copies; ++k)
+            w->Add_Line(0, 0, 100, 100, 0, 0, false, false, false, 100);
+        w->Add_Line(100, 100, 200, 0, 0, 0, false, false, false, 100);
+        w->Add_Line(200, 0, 0, 0, 0, 0, false, false, false, 100);
+        w->Ordonne_Liste();
+        for (int64_t i = 1; i <= w->Dim_Liste; ++i) {
+            w->Liste_Objet(i)->isSelected = true;
+            w->Liste_Selected.Append(i);
+        }
+        w->NbSelected = w->Dim_Liste;
+        w->Hachure_Objets(std::numbers::pi / 4, 10, 0, 0, 0, 0, 0, 0);
+        const auto hatch = std::dynamic_pointer_cast<Objet_Texture>(w->Liste_Objet(w->Dim_Liste));
+        return hatch ? segmentsOf(*hatch) : Pieces {};
+    };
+    const Pieces once = hatchedTriangle(1);
+    ASSERT_GT(once.size(), 5u);
+    const Pieces stacked = hatchedTriangle(300);
+    EXPECT_TRUE(near(stacked, once));
+    for (const auto& p : stacked)
+        EXPECT_FALSE(p[0] == p[2] && p[1] == p[3]) << "a piece of no length at " << p[0] << ", " << p[1];
+}
+
 } // namespace

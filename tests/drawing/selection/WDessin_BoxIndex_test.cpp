@@ -748,6 +748,41 @@ TEST_F(BoxIndex, AnswersAsTheWalkOnAGridOfItsMostColumns)
     compare("moved");
 }
 
+TEST_F(BoxIndex, AnswersAsTheWalkWithThousandsOfCopiesStackedInOneCell)
+{
+    // Copies of one line drawn one by one over a sheet of lines, each followed by a line of the
+    // sheet, looked at after each: the copies fill one cell while the others take a line now and
+    // then and grow (the packing of the cells' lists runs many times), then some copies are
+    // taken away and the list is compared again.
+    Liste list = framedList(200);
+    const auto draw = [&](std::shared_ptr<Objet_Dessin> o) {
+        list.Append(std::move(o));
+        index.Fin_Changee(list.LastIndex());
+        index.Suit(list, list.LastIndex());
+    };
+    expectSameAsWalk(list, list.LastIndex(), "the sheet", true);
+    for (int k = 0; k < 3000; ++k) {
+        draw(framedLines({ { 500, 500, 510, 510 } })(1));
+        draw(object());
+        if (k % 500 == 499)
+            expectSameAsWalk(list, list.LastIndex(), "copies stacked", true);
+    }
+    for (int64_t i = list.LastIndex(); i > 200; i -= 7) {
+        list.Remove(i);
+        index.Fin_Changee(i);
+    }
+    expectSameAsWalk(list, list.LastIndex(), "some copies taken away", true);
+    std::vector<int64_t> under;
+    for (int64_t i = index.Prochain_Sous(list.LastIndex(), 1, -1, 505, 505, 0.5); i >= 1;
+         i = index.Prochain_Sous(i - 1, 1, -1, 505, 505, 0.5))
+        under.push_back(i);
+    int64_t copies = 0;
+    for (int64_t i = 1; i <= list.LastIndex(); ++i)
+        copies += underPick(*list(i), 505, 505, 0.5);
+    EXPECT_EQ(static_cast<int64_t>(under.size()), copies);
+    EXPECT_GT(copies, 2500);
+}
+
 TEST_F(BoxIndex, AnEmptyListAndARangeBeyondTheIndex)
 {
     Liste list;

@@ -1,0 +1,247 @@
+// A long outline drawn as the raster engine draws it fast: the zig-zag of fine teeth a user met a
+// freeze with, its fill and its stroke handed to the engine in pieces of a bounded size, counted
+// by a paint engine that notes each call; and the picture of a long outline with joins that
+// show, and of a dense polygon's fill, the same as the painter draws them whole.
+
+#include "drawing/DrawingFixture.h"
+
+#include "model/pointlists/Objet_Polygon.h"
+#include "platform/files/FileRef.h"
+#include "platform/graphics/Graphics.h"
+#include "support/PixelGap.h"
+
+#include "TestSupport.h"
+
+#include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// A paint engine that draws nothing and notes the most points or path elements one call hands
+// it, as the raster engine would take them (it answers to the raster engine's type).
+class CountingEngine : public QPaintEngine {
+public:
+    CountingEngine()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override { }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override
+    {
+        note(count);
+        (void)points;
+    }
+    void drawPath(const QPainterPath& path) override { note(path.elementCount()); }
+    void drawLines(const QLineF*, int count) override
+    {
+        note(2);
+        (void)count;
+    }
+    Type type() const override { return QPaintEngine::Raster; }
+
+    int largest = 0;
+    int64_t calls = 0;
+
+private:
+    void note(int count)
+    {
+        largest = std::max(largest, count);
+        ++calls;
+    }
+};
+
+// A surface of the canvas's size whose engine counts.
+class CountingSurface : public QPaintDevice {
+public:
+    CountingSurface(int width, int height)
+        : mWidth(width)
+        , mHeight(height)
+    {
+    }
+    QPaintEngine* paintEngine() const override { return &mEngine; }
+    CountingEngine& engine() const { return mEngine; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return mWidth;
+        case PdmHeight:
+            return mHeight;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        case PdmWidthMM:
+            return mWidth * 254 / 960;
+        case PdmHeightMM:
+            return mHeight * 254 / 960;
+        case PdmNumColors:
+            return 0;
+        }
+        return 0;
+    }
+
+private:
+    int mWidth;
+    int mHeight;
+    mutable CountingEngine mEngine;
+};
+
+class LongOutlines : public vktest::DrawingFixture { };
+
+TEST_F(LongOutlines, TheHatchedZigZagOfTheFileGoesToTheEngineInBoundedPieces)
+{
+    // The drawing a user opened: 20,000 teeth 0.1 apart, filled, hatched, its outline of a pen
+    // wider than a pixel. Painted at the zoom it opens with and zoomed in by two, every call
+    // the engine takes holds a few dozen points at the most, where the whole outline and the
+    // whole polygon were one call of 20,000 each.
+    ASSERT_TRUE(d->Open_File(
+        vk::FileRef(vktest::dataPath(QStringLiteral("files/zigzag20000_hatchattr.vrkd"))), false));
+    ASSERT_EQ(d->Dim_Liste, 1);
+    auto polygon = std::dynamic_pointer_cast<Objet_Polygon>(d->Liste_Objet(1));
+    ASSERT_TRUE(polygon);
+    ASSERT_GT(polygon->LPointsX.Count(), 20000);
+    for (const double zoom : { d->Coef_Zoom, 2 * d->Coef_Zoom, 0.5 * d->Coef_Zoom }) {
+        SCOPED_TRACE(zoom);
+        CountingSurface surface(622, 829);
+        {
+            vk::Graphics g(&surface);
+            for (const double pen : { 1.5, 3.0, 5.0 }) {
+                polygon->Ep_Trait = pen / zoom;
+                polygon->Dessine(g, 0, 0, zoom, true);
+            }
+            g.Close();
+        }
+        EXPECT_GT(surface.engine().calls, 100);
+        EXPECT_LE(surface.engine().largest, 400);
+    }
+}
+
+// A zig-zag of `teeth` teeth `step` apart and `height` high from (x, y), back along a slanted
+// foot (no side upright or level, which the context would move onto the pixel grid).
+std::vector<QPointF> zigzag(int teeth, double x, double y, double step, double height)
+{
+    std::vector<QPointF> points;
+    for (int i = 0; i < teeth; ++i)
+        points.emplace_back(x + i * step, i % 2 == 0 ? y + height : y);
+    points.emplace_back(x + (teeth - 1) * step + 0.6, y + height + 8);
+    points.emplace_back(x - 0.7, y + height + 8.3);
+    return points;
+}
+
+QImage blank()
+{
+    QImage picture(320, 200, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    return picture;
+}
+
+TEST_F(LongOutlines, AStrokeInRunsKeepsEveryJoinAndTheFillInBandsItsPixels)
+{
+    // The same outlines drawn whole by the painter: a wide zig-zag whose round, mitred and
+    // bevelled joins show at every tooth, open and closed, a spiral of short segments, and a
+    // polygon of fine teeth filled. Only the anti-aliased fringe of the segments two runs share
+    // may take a shade more of the pen; a join left out would leave a notch pixels deep.
+    std::vector<QPointF> spiral;
+    for (int k = 0; k < 400; ++k)
+        spiral.emplace_back(
+            160 + (10 + k * 0.2) * std::cos(k * 0.21), 100 + (10 + k * 0.2) * std::sin(k * 0.21));
+    struct Case {
+        const char* name;
+        std::vector<QPointF> points;
+        bool closed;
+        double width;
+        vk::Graphics::LineJoinTypes join;
+        vk::Graphics::LineCapTypes cap;
+    };
+    const std::vector<Case> cases = {
+        { "round joins, closed", zigzag(120, 10.3, 20.6, 2.5, 150), true, 3,
+            vk::Graphics::LineJoinTypes::Round, vk::Graphics::LineCapTypes::Butt },
+        { "mitred joins, open", zigzag(120, 10.3, 20.6, 2.5, 150), false, 2.5,
+            vk::Graphics::LineJoinTypes::Miter, vk::Graphics::LineCapTypes::Butt },
+        { "bevelled joins, square caps", zigzag(120, 10.3, 20.6, 2.5, 150), false, 4,
+            vk::Graphics::LineJoinTypes::Bevel, vk::Graphics::LineCapTypes::Square },
+        { "round joins and caps, a pen under two pixels", spiral, false, 1.7,
+            vk::Graphics::LineJoinTypes::Round, vk::Graphics::LineCapTypes::Round },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage runs = blank();
+        {
+            vk::Graphics g(&runs);
+            g.SetDrawingColor(vk::Color::RGB(20, 40, 200));
+            g.SetPenSize(c.width);
+            g.SetLineJoin(c.join);
+            g.SetLineCap(c.cap);
+            g.DrawPolyline(c.points.data(), std::ssize(c.points), c.closed);
+            g.Close();
+        }
+        QImage whole = blank();
+        {
+            // What the context drew before: the path through the points, stroked at once.
+            QPainter painter(&whole);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QPen pen(QColor(20, 40, 200), c.width);
+            pen.setJoinStyle(c.join == vk::Graphics::LineJoinTypes::Round ? Qt::RoundJoin
+                    : c.join == vk::Graphics::LineJoinTypes::Bevel        ? Qt::BevelJoin
+                                                                          : Qt::SvgMiterJoin);
+            pen.setCapStyle(c.cap == vk::Graphics::LineCapTypes::Round ? Qt::RoundCap
+                    : c.cap == vk::Graphics::LineCapTypes::Square      ? Qt::SquareCap
+                                                                       : Qt::FlatCap);
+            pen.setMiterLimit(vk::Graphics::MiterLimit);
+            painter.setPen(pen);
+            if (c.closed)
+                painter.drawPolygon(c.points.data(), static_cast<int>(c.points.size()));
+            else
+                painter.drawPolyline(c.points.data(), static_cast<int>(c.points.size()));
+        }
+        // No pixel further than a shade of the fringe, and those along the few segments two runs
+        // share only (about 15 of 240 here, 150 pixels long).
+        EXPECT_EQ(vktest::differingBeyond(runs, whole, 64, true), 0);
+        EXPECT_LT(vktest::differingBeyond(runs, whole, 2, true), 3000);
+    }
+
+    // A polygon of 2,000 teeth 0.15 apart (many sides across each row), filled in bands.
+    const std::vector<QPointF> fine = zigzag(2000, 5.25, 10.5, 0.15, 170);
+    QImage bands = blank();
+    {
+        vk::Graphics g(&bands);
+        g.SetDrawingColor(vk::Color::RGB(200, 30, 30));
+        g.FillPolyline(fine.data(), std::ssize(fine));
+        g.Close();
+    }
+    QImage once = blank();
+    {
+        QPainter painter(&once);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(200, 30, 30));
+        painter.drawPolygon(fine.data(), static_cast<int>(fine.size()), Qt::OddEvenFill);
+    }
+    // The same pixels, but for the rounding of a crossing at a band's edge now and then.
+    EXPECT_EQ(vktest::differingBeyond(bands, once, 8, true), 0);
+    EXPECT_LT(vktest::differingBeyond(bands, once, 2, true), 20);
+}
+
+} // namespace
