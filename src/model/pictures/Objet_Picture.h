@@ -172,10 +172,6 @@ private:
     KeptRendering mKept;
 };
 
-// The page renderings kept now, of all windows: how many, and their bytes.
-int64_t PageRenderingsKept();
-int64_t PageRenderingBytesKept();
-
 // The zoom at which a page whose box is `largeur` by `hauteur` drawing units (one unit a point)
 // is rendered for the window zoom `zoom`: the zoom itself while the rendering stays below
 // Pixels_Max_Page pixels, else the largest zoom that keeps it below.

@@ -102,16 +102,6 @@ int64_t Octets_Rendu(const vk::Picture& picture)
 
 } // namespace
 
-int64_t PageRenderingsKept()
-{
-    return static_cast<int64_t>(KeptPages().order.size());
-}
-
-int64_t PageRenderingBytesKept()
-{
-    return KeptPages().bytes;
-}
-
 void Objet_Picture::KeptRendering::Keep(Objet_Picture& page, int64_t bytes)
 {
     Leave();
