@@ -69,8 +69,8 @@ int64_t availableBytes()
 
 // The one watchdog: it watches the engine that runs a script (one at a time, on the GUI thread)
 // and interrupts it when the run's time passes the limit, or when the program has grown by more
-// memory than a run may take (MemoryLimitMB, and never more than half of what the system had
-// free as the run began): the engine itself bounds neither, and a script that fills its
+// memory than a run may take (MemoryLimitMB, and never more than three quarters of what the
+// system had free as the run began): the engine itself bounds neither, and a script that fills its
 // variables would otherwise take the machine's memory until the system ended the program, with
 // every unsaved drawing. The engine makes some things in one step that no stop reaches until it
 // ends: a text made of two texts is copied whole, so `s = s + s` takes twice what the run holds
@@ -113,7 +113,7 @@ public:
         mMemoryLimit = std::max<int64_t>(limitMB, 1) * 1024 * 1024;
         const int64_t free = availableBytes();
         if (free >= 0)
-            mMemoryLimit = std::min(mMemoryLimit, std::max<int64_t>(free / 2, 64 * 1024 * 1024));
+            mMemoryLimit = std::min(mMemoryLimit, std::max<int64_t>(free / 4 * 3, 64 * 1024 * 1024));
         mWake.notify_all();
     }
 

@@ -19,12 +19,12 @@
 // context method; Escape in a dialog that a method opened (a message, a question, a file
 // dialog) closes the dialog and stops the run as the method returns, so that a script that opens
 // dialogs in a loop ends at the first Escape. A run may not make the program grow by more memory
-// than MemoryLimitMB (or half of what the system had free as it began): it is stopped once it has
-// grown by a third of that, so that the step of the engine it is in then, which may make twice
-// what the run holds (a text made of two texts), still ends within it. Each is reported as a run-time error,
-// and Interrupted() then tells the caller. The language's calls that the engine makes in one
-// step, which no stop reaches until they end (a sort, a global replace in a long text), run as
-// the language's own steps, so that a stop lands within them.
+// than MemoryLimitMB (or three quarters of what the system had free as it began): it is stopped
+// once it has grown by a third of that, so that the step of the engine it is in then, which may
+// make twice what the run holds (a text made of two texts), still ends within it. Each is
+// reported as a run-time error, and Interrupted() then tells the caller. The language's calls
+// that the engine makes in one step, which no stop reaches until they end (a sort, a global
+// replace in a long text), run as the language's own steps, so that a stop lands within them.
 
 #include "platform/base/Exceptions.h"
 

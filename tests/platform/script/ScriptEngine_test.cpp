@@ -649,8 +649,9 @@ TEST_F(Engine, ASortReplaceSplitOrMatchOfAHugeValueStopsAtItsLimit)
     engine.RuntimeError = [&stopped, workMs](vk::ScriptEngine*, int64_t, const vk::RuntimeException&) {
         stopped = workMs();
     };
-    // Values of a few tens of MB: a run may take no more than half of the memory the system has
-    // free as it begins, and on a machine short of memory larger ones were stopped while made.
+    // Values of a few tens of MB: a run is stopped once it has grown by a quarter of the memory
+    // the system has free as it begins, and on a machine short of memory larger ones were stopped
+    // while made.
     const char* const make = "var numbers = [];\nfor (var i = 0; i < 3000000; i++) numbers.push((i * 7919) % 3000017);\n"
                              "var text = 'ab'.repeat(2000000);\nadd(0, 0);\n";
     for (const char* call : { "numbers.slice(0, 300000).sort();", "numbers.sort(function (x, y) { return x - y; });",
