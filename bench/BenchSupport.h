@@ -9,6 +9,9 @@
 #include <QApplication>
 #include <QImage>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include <malloc.h>
@@ -23,6 +26,33 @@ inline double heldBytes()
     const vk::BlockPool::Usage pool = vk::BlockPool::usage();
     return static_cast<double>(heap.uordblks + heap.hblkhd) - static_cast<double>(pool.heapSlabBytes)
         + static_cast<double>(pool.bytes);
+}
+
+// One of the program's memory figures of /proc/self/status, in bytes: "VmHWM:" its peak resident
+// memory since resetPeakResident, "VmRSS:" its resident memory now; 0 where the system does not
+// tell.
+inline double statusBytes(const char* field)
+{
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (f == nullptr)
+        return 0;
+    char line[256];
+    double kb = 0;
+    while (std::fgets(line, sizeof line, f) != nullptr) {
+        if (std::strncmp(line, field, std::strlen(field)) == 0)
+            kb = std::atof(line + std::strlen(field));
+    }
+    std::fclose(f);
+    return kb * 1024;
+}
+
+// Starts the peak resident memory ("VmHWM:") again from the memory resident now.
+inline void resetPeakResident()
+{
+    if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", f);
+        std::fclose(f);
+    }
 }
 
 // Fonts, colours and pictures need an application object, and the benchmark main makes none; a

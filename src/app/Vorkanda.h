@@ -168,10 +168,11 @@ public:
 
     enum class Genre_Texte { Aucun, Dessin, DXF };
     // Drawing text (first line "VRKD") or DXF text (sixth line "$ACADVER"), letter case
-    // ignored, whole lines compared; lines end at CR LF, LF or a lone CR.
+    // ignored, whole lines compared; lines end at CR LF, LF or a lone CR. Read from the text's
+    // first 64 Ki characters alone: a line that goes on past them matches nothing.
     static Genre_Texte Genre_Texte_PressePapiers(const QString& text);
-    // Looks at the system clipboard: a vector picture changed since the last import goes into
-    // the internal object clipboard, drawing or DXF text is offered as a new drawing.
+    // Looks at the system clipboard when it changed since the last look: a vector picture goes
+    // into the internal object clipboard, drawing or DXF text is offered as a new drawing.
     void Importe_PressePapiers();
     void Importe_Image(const std::shared_ptr<vk::Picture>& picture);
     void Importe_Texte(const QString& text, Genre_Texte genre);
@@ -289,10 +290,10 @@ public:
     // beside the executable.
     QString Chemin_Convertisseur;
 
-    // Fingerprint of the clipboard picture imported last, and whether the system clipboard
-    // changed since: a picture goes into the internal object clipboard once per change, so
-    // objects the user copied inside the program meanwhile are not replaced at each activation.
-    QByteArray Empreinte_Image_Importee;
+    // Whether the system clipboard changed since the program last looked at it: its picture
+    // goes into the internal object clipboard, and its text is offered, once per change, so
+    // objects the user copied inside the program meanwhile are not replaced, and a text declined
+    // is not offered again, at each activation.
     bool Fl_PressePapiers_Change = true;
 
     // The services the application object calls on other subsystems. Each starts as the

@@ -1,9 +1,11 @@
-// The system clipboard, looked at each time the program becomes active.
+// The system clipboard, looked at each time the program becomes active, once per change of it:
+// an activation while it holds what it held at the last look takes nothing from it, so that
+// whatever it holds (a text of a hundred megabytes) costs nothing then.
 //
-// A vector picture goes without a question into the internal object clipboard, once per change
-// of the system clipboard. Drawing text or DXF text is offered, after a question, as a new
-// drawing without a file; the clipboard's text is emptied once that drawing exists, so that the
-// same text is not offered again.
+// A vector picture goes without a question into the internal object clipboard. Drawing text or
+// DXF text is offered, after a question, as a new drawing without a file; the clipboard's text is
+// emptied once that drawing exists, and a text the user declined is not offered again until the
+// clipboard changes. The kind of a text is read from its start alone.
 
 #include "app/Vorkanda.h"
 
@@ -17,45 +19,69 @@
 #include "platform/ui/Ui.h"
 
 #include <QClipboard>
-#include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QTemporaryFile>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
 // The clipboard format of vector pictures.
 const QString Format_Image_Vectorielle = QStringLiteral("image/svg+xml");
 
-// Line `index` (from 0) of a text; empty beyond its end. Lines end at CR LF, LF or a lone CR,
-// so text copied from programs of any system is recognised.
-QString Ligne(const QString& text, qsizetype index)
+// The characters of a text that its kind is read from: a drawing names itself on its first line,
+// a DXF file on its sixth, both within a few dozen characters.
+constexpr qsizetype kKindReadFrom = 64 * 1024;
+
+// Line `index` (from 0) of the text, when it lies whole within the text's first kKindReadFrom
+// characters; empty beyond the text's end; none when the line goes on past them. Lines end at
+// CR LF, LF or a lone CR, so text copied from programs of any system is recognised.
+std::optional<QStringView> Ligne(QStringView text, qsizetype index)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
-    const QStringList lines = text.split(lineEnd);
-    return index < lines.size() ? lines.at(index) : QString();
+    const QStringView start = text.first(std::min(text.size(), kKindReadFrom));
+    const bool cut = start.size() < text.size();
+    qsizetype from = 0;
+    for (qsizetype line = 0;; ++line) {
+        qsizetype end = from;
+        while (end < start.size() && start[end] != u'\n' && start[end] != u'\r')
+            ++end;
+        if (end == start.size() && cut)
+            return std::nullopt;
+        if (line == index)
+            return start.sliced(from, end - from);
+        if (end == start.size())
+            return QStringView();
+        from = end + (start[end] == u'\r' && end + 1 < start.size() && start[end + 1] == u'\n' ? 2 : 1);
+    }
 }
 
-bool Egal(const QString& line, const QString& expected)
+bool Egal(const std::optional<QStringView>& line, QLatin1StringView expected)
 {
-    return line.compare(expected, Qt::CaseInsensitive) == 0;
+    return line && line->compare(expected, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
 
 Vorkanda::Genre_Texte Vorkanda::Genre_Texte_PressePapiers(const QString& text)
 {
-    if (Egal(Ligne(text, 0), QStringLiteral("VRKD")))
+    if (Egal(Ligne(text, 0), QLatin1StringView("VRKD")))
         return Genre_Texte::Dessin;
     // In a DXF file the sixth line names the first variable of the header section.
-    if (Egal(Ligne(text, 5), QStringLiteral("$ACADVER")))
+    if (Egal(Ligne(text, 5), QLatin1StringView("$ACADVER")))
         return Genre_Texte::DXF;
     return Genre_Texte::Aucun;
 }
 
 void Vorkanda::Importe_PressePapiers()
 {
+    // Unchanged since the last look: its picture went in then, and its text was offered then,
+    // or was none to offer. Objects the user copied inside the program since stay, and a text
+    // declined is not asked about again.
+    if (!Fl_PressePapiers_Change)
+        return;
+    Fl_PressePapiers_Change = false;
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr)
         return;
@@ -66,19 +92,11 @@ void Vorkanda::Importe_PressePapiers()
     const bool hasText = data->hasText();
     const QString text = hasText ? data->text() : QString();
 
-    const bool changed = Fl_PressePapiers_Change;
-    Fl_PressePapiers_Change = false;
     if (data->hasFormat(Format_Image_Vectorielle)) {
-        const QByteArray svg = data->data(Format_Image_Vectorielle);
-        const QByteArray fingerprint = QCryptographicHash::hash(svg, QCryptographicHash::Sha256);
-        // A picture already imported stays out, so that objects the user copied inside the
-        // program since are not replaced by it at every activation.
-        if (changed || fingerprint != Empreinte_Image_Importee) {
-            Empreinte_Image_Importee = fingerprint;
-            const std::shared_ptr<vk::Picture> picture = Service.Lit_Image_Vectorielle(svg);
-            if (picture && Service.A_Des_Formes(picture))
-                Importe_Image(picture);
-        }
+        const std::shared_ptr<vk::Picture> picture
+            = Service.Lit_Image_Vectorielle(data->data(Format_Image_Vectorielle));
+        if (picture && Service.A_Des_Formes(picture))
+            Importe_Image(picture);
     }
 
     if (hasText) {

@@ -11,9 +11,9 @@
 //   instead of the pixels;
 // - a page of the PDF document that a drawing window annotates: Texte holds the marker
 //   Marque_Page_PDF and numPDFPage the page number (from 1). Page pictures live in the window's
-//   page list Liste_PDFPages, never in its object list, and are rendered again from the
-//   window's document when the drawing scale changes. The first page carries the whole
-//   document in pdf_data, so that the drawing file can store it.
+//   page list Liste_PDFPages, never in its object list, and are rendered from the window's
+//   document when first drawn and again when the drawing scale changes. The first page carries
+//   the whole document in pdf_data, so that the drawing file can store it.
 //
 // MPict is shared: copies and undo states hold the same picture object, never a copy of its
 // pixels. A picture object may have no picture (a linked file that could not be found): it then
@@ -24,6 +24,11 @@
 // list holds it, whichever window is in front: the window attaches each page it puts into
 // Liste_PDFPages (Attache_Fenetre). A page that no window holds (a copy, a page whose window
 // has closed) keeps its present picture.
+//
+// Page renderings kept. The renderings of the pages of every window together keep at most
+// kPageRenderingBytes beside the one just made: past it, the pages drawn longest ago give theirs
+// back and are rendered again when they are next drawn. A document of any page count thus takes
+// the memory of the pages shown, not of all its pages.
 //
 // Sources: Objet_Picture.cpp (copy, kind, edit palette title, linked files, the missing-picture
 // report), Objet_Picture_Drawing.cpp (screen and PDF drawing, page rendering),
@@ -37,7 +42,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
+#include <optional>
 
 namespace vk {
 class FileRef;
@@ -52,6 +59,10 @@ inline constexpr QLatin1StringView Marque_Page_PDF { "fl_AnnotatePDF" };
 // The largest page rendering, in pixels: a page is never rendered larger (about 230 MB at
 // 4 bytes a pixel). Beyond it the drawing scales the rendering up.
 inline constexpr double Pixels_Max_Page = 60'000'000.0;
+
+// The bytes that the page renderings of all windows keep together, beside the rendering just
+// made (see "Page renderings kept" above).
+inline constexpr int64_t kPageRenderingBytes = 256LL * 1024 * 1024;
 
 class Objet_Picture : public Objet_4Poignees {
 public:
@@ -132,9 +143,33 @@ private:
     // page's own window, within Pixels_Max_Page.
     void Rafraichit_Page(double zoom);
 
+    // Lets the rendering go: the page renders again when next drawn.
+    void ReleaseRendering();
+
+    // The page's place among the page renderings kept, least recently drawn first. A copy of
+    // the object holds no place of its own.
+    class KeptRendering {
+    public:
+        KeptRendering() = default;
+        KeptRendering(const KeptRendering&) noexcept { }
+        KeptRendering& operator=(const KeptRendering&) noexcept { return *this; }
+        ~KeptRendering() { Leave(); }
+        // `page`'s new rendering of `bytes` becomes the most recent; the oldest others give
+        // theirs back while the renderings kept pass kPageRenderingBytes.
+        void Keep(Objet_Picture& page, int64_t bytes);
+        // The rendering was drawn again: it becomes the most recent.
+        void Touch();
+        void Leave();
+
+    private:
+        std::optional<std::list<Objet_Picture*>::iterator> mAt;
+        int64_t mBytes = 0;
+    };
+
     QPointer<QObject> mFenetre;
     // Pixels per point of the present page rendering; -1 unknown.
     double mZoomRendu = -1.0;
+    KeptRendering mKept;
 };
 
 // The zoom at which a page whose box is `largeur` by `hauteur` drawing units (one unit a point)

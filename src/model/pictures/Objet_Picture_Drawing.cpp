@@ -82,7 +82,71 @@ void Dessine_Cadre_Vide(vk::Graphics& g, const Cadre& c)
     g.DrawLine(c.x + c.w, c.y, c.x, c.y + c.h);
 }
 
+// The page renderings kept, least recently drawn first. Made once and never destroyed, so that
+// a page freed late in the program's end still finds it.
+struct KeptPageRenderings {
+    std::list<Objet_Picture*> order;
+    int64_t bytes = 0;
+};
+
+KeptPageRenderings& KeptPages()
+{
+    static auto* kept = new KeptPageRenderings;
+    return *kept;
+}
+
+int64_t Octets_Rendu(const vk::Picture& picture)
+{
+    return picture.Width() * picture.Height() * 4;
+}
+
 } // namespace
+
+void Objet_Picture::KeptRendering::Keep(Objet_Picture& page, int64_t bytes)
+{
+    Leave();
+    KeptPageRenderings& kept = KeptPages();
+    mAt = kept.order.insert(kept.order.end(), &page);
+    mBytes = bytes;
+    kept.bytes += bytes;
+    while (kept.bytes > kPageRenderingBytes + bytes && kept.order.front() != &page) {
+        Objet_Picture& oldest = *kept.order.front();
+        // A page whose window has gone keeps its picture, as it could not make it again; it
+        // only leaves the count.
+        QObject* window = oldest.Fenetre_Page();
+        if (window && windowdoor::AnnotatesPdf(*window))
+            oldest.ReleaseRendering();
+        else
+            oldest.mKept.Leave();
+    }
+}
+
+void Objet_Picture::KeptRendering::Touch()
+{
+    if (mAt) {
+        std::list<Objet_Picture*>& order = KeptPages().order;
+        order.splice(order.end(), order, *mAt);
+    }
+}
+
+void Objet_Picture::KeptRendering::Leave()
+{
+    if (!mAt)
+        return;
+    KeptPageRenderings& kept = KeptPages();
+    kept.order.erase(*mAt);
+    kept.bytes -= mBytes;
+    mAt.reset();
+    mBytes = 0;
+}
+
+void Objet_Picture::ReleaseRendering()
+{
+    mKept.Leave();
+    MPict.reset();
+    pdf_coefZoom = -1.0;
+    mZoomRendu = -1.0;
+}
 
 double Zoom_Rendu_Page(double largeur, double hauteur, double zoom)
 {
@@ -105,8 +169,12 @@ Rendu_Page_PDF Installe_Rendu_Page_PDF(Rendu_Page_PDF renderer)
 
 void Objet_Picture::Rafraichit_Page(double zoom)
 {
-    if (!Est_Page_PDF() || zoom == pdf_coefZoom)
+    if (!Est_Page_PDF())
         return;
+    if (zoom == pdf_coefZoom) {
+        mKept.Touch();
+        return;
+    }
     QObject* window = Fenetre_Page();
     if (!window || !windowdoor::AnnotatesPdf(*window))
         return;
@@ -115,13 +183,16 @@ void Objet_Picture::Rafraichit_Page(double zoom)
     pdf_coefZoom = zoom;
     const double zoomRendu
         = Zoom_Rendu_Page(LPointsX(1) - LPointsX(0), LPointsY(1) - LPointsY(0), windowdoor::Zoom(*window));
-    if (MPict && zoomRendu == mZoomRendu)
+    if (MPict && zoomRendu == mZoomRendu) {
+        mKept.Touch();
         return;
+    }
     std::shared_ptr<vk::Picture> rendering = Rend_Page(*window, numPDFPage, zoomRendu);
     if (!rendering)
         return;
     MPict = std::move(rendering);
     mZoomRendu = zoomRendu;
+    mKept.Keep(*this, Octets_Rendu(*MPict));
 }
 
 void Objet_Picture::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool)

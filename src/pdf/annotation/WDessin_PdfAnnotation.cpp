@@ -1,9 +1,10 @@
-// Annotation mode: a PDF file as the background of a drawing. Every page is rendered into a
-// picture, and the pictures are stacked from (10, 10) down, 10 drawing units apart, in the
-// window's page list (never in its object list, so they are neither picked nor saved as
-// objects). The window keeps the PDF's bytes in memory (pdfGbl), renders a page again from them
-// whenever a page picture asks at a new zoom, and the first page picture carries the whole file
-// as Base64 text, so that a saved drawing brings its PDF along.
+// Annotation mode: a PDF file as the background of a drawing. Every page becomes a page picture,
+// and the pictures are stacked from (10, 10) down, 10 drawing units apart, in the window's page
+// list (never in its object list, so they are neither picked nor saved as objects). The window
+// keeps the PDF's bytes in memory (pdfGbl) and renders a page from them when its picture is first
+// drawn, and again at a new zoom; the renderings kept stay within kPageRenderingBytes whatever
+// the page count (Objet_Picture.h). The first page picture carries the whole file as Base64 text,
+// so that a saved drawing brings its PDF along.
 //
 // A new window has zoom 1, so the page boxes measure the pages in PDF units, truncated to whole
 // units; the annotated export places its pages with the same rule.
@@ -79,12 +80,14 @@ void WDessin::ImportPDFtoAnnotate(const vk::FileRef& file)
     const int64_t n = document->PageCount();
     double y = 0;
     for (int64_t i = 1; i <= n; ++i) {
-        const std::shared_ptr<vk::Picture> picture = renderPDFPage(i);
+        // Only asked whether it can be drawn, so that a page too large is said now, in page
+        // order; its picture is made when it is shown.
+        document->CanRender(static_cast<int>(i - 1));
         y += 10;
         const QSize page = En_Pixels(Cotes_Page(*document, i), Coef_Zoom);
         const auto w = static_cast<double>(page.width());
         const auto h = static_cast<double>(page.height());
-        Add_PDFPage(picture, 10, y, w + 10, h + y, QString());
+        Add_PDFPage(nullptr, 10, y, w + 10, h + y, QString());
         y += h;
         Largeur_Dessin_initiale = std::max<int64_t>(Largeur_Dessin_initiale, page.width());
         if (i == 1 && !data.isEmpty())

@@ -63,6 +63,10 @@ public:
     // there or cannot be drawn (as before LoadPictures). A page whose content or images decode to more than
     // MaxContentBytes is not drawn: the first time it is asked for, Error hears why, once.
     QImage Render(int page, QSize pixels);
+    // Whether Render can draw the page (a page that is there, once LoadPictures has given QtPdf
+    // the file). A page too large to be drawn tells Error why the first time it is asked about,
+    // here or by Render, and no more.
+    bool CanRender(int page);
 
     // How reading a page's content ended.
     enum class ParseResult {

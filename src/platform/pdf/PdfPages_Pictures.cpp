@@ -58,16 +58,22 @@ bool PdfPages::LoadPictures()
     return true;
 }
 
+bool PdfPages::CanRender(int page)
+{
+    if (page < 0 || page >= PageCount() || !mReaders || !mReaders->pictures)
+        return false;
+    const QString& tooLarge = mReaders->tooLarge[static_cast<size_t>(page)];
+    if (tooLarge.isEmpty())
+        return true;
+    if (mReaders->told.insert(page).second)
+        Error(3, tooLarge, 0);
+    return false;
+}
+
 QImage PdfPages::Render(int page, QSize pixels)
 {
-    if (page < 0 || page >= PageCount() || pixels.isEmpty() || !mReaders->pictures)
+    if (pixels.isEmpty() || !CanRender(page))
         return QImage();
-    const QString& tooLarge = mReaders->tooLarge[static_cast<size_t>(page)];
-    if (!tooLarge.isEmpty()) {
-        if (mReaders->told.insert(page).second)
-            Error(3, tooLarge, 0);
-        return QImage();
-    }
     const QImage drawn = mReaders->pictures->document.render(page, pixels);
     if (drawn.isNull())
         return drawn;

@@ -69,16 +69,25 @@ int64_t availableBytes()
 
 // The one watchdog: it watches the engine that runs a script (one at a time, on the GUI thread)
 // and interrupts it when the run's time passes the limit, or when the program has grown by more
-// memory than a run may take (MemoryLimitMB, and never more than half of what the system had
-// free as the run began): the engine itself bounds neither, and a script that fills its
+// memory than a run may take (MemoryLimitMB, and never more than three quarters of what the
+// system had free as the run began): the engine itself bounds neither, and a script that fills its
 // variables would otherwise take the machine's memory until the system ended the program, with
-// every unsaved drawing. The run's time is all of it, the time in the context's methods
+// every unsaved drawing. The engine makes some things in one step that no stop reaches until it
+// ends: a text made of two texts is copied whole, so `s = s + s` takes twice what the run holds
+// in its last step. A run is therefore stopped once it has grown by a third of the bound
+// (kStepReserve), and the memory is looked at every few milliseconds, so that the step it is in
+// then still ends within the bound. The run's time is all of it, the time in the context's methods
 // included, but for the time a dialog waits for the user. A run is never interrupted inside a
 // method of the context (the method may itself need the engine): one that passes a limit there
 // is stopped as it returns to the script. QJSEngine::setInterrupted may be called from any
 // thread.
 class Watchdog {
 public:
+    // The part of the bound a run may hold before it is stopped: one in kStepReserve.
+    static constexpr int64_t kStepReserve = 3;
+    // How often the memory is looked at, in milliseconds.
+    static constexpr int64_t kMemoryLookMs = 5;
+
     static Watchdog& instance()
     {
         static Watchdog dog;
@@ -104,7 +113,7 @@ public:
         mMemoryLimit = std::max<int64_t>(limitMB, 1) * 1024 * 1024;
         const int64_t free = availableBytes();
         if (free >= 0)
-            mMemoryLimit = std::min(mMemoryLimit, std::max<int64_t>(free / 2, 64 * 1024 * 1024));
+            mMemoryLimit = std::min(mMemoryLimit, std::max<int64_t>(free / 4 * 3, 64 * 1024 * 1024));
         mWake.notify_all();
     }
 
@@ -208,8 +217,7 @@ private:
                 mWake.wait(lock);
                 continue;
             }
-            // A short limit is looked at as often as it asks.
-            mWake.wait_for(lock, std::chrono::milliseconds(std::min<int64_t>(mLimitMs, 20)));
+            mWake.wait_for(lock, std::chrono::milliseconds(std::min<int64_t>(mLimitMs, kMemoryLookMs)));
             // The memory is read here only, never on the script's own thread; a run inside a
             // method of the context is stopped as it returns to the script.
             lock.unlock();
@@ -217,7 +225,7 @@ private:
             lock.lock();
             if (mEngine == nullptr)
                 continue;
-            if (mStartBytes > 0 && resident - mStartBytes > mMemoryLimit)
+            if (mStartBytes > 0 && resident - mStartBytes > mMemoryLimit / kStepReserve)
                 mOverMemory = true;
             if (mInContext > 0)
                 continue;

@@ -18,11 +18,13 @@
 // returns to the script. One in which the user presses Escape is stopped at its next call of a
 // context method; Escape in a dialog that a method opened (a message, a question, a file
 // dialog) closes the dialog and stops the run as the method returns, so that a script that opens
-// dialogs in a loop ends at the first Escape. A run in which the program grows by more memory than MemoryLimitMB (or half of
-// what the system had free as it began) is stopped as well. Each is reported as a run-time error,
-// and Interrupted() then tells the caller. The language's calls that the engine makes in one
-// step, which no stop reaches until they end (a sort, a global replace in a long text), run as
-// the language's own steps, so that a stop lands within them.
+// dialogs in a loop ends at the first Escape. A run may not make the program grow by more memory
+// than MemoryLimitMB (or three quarters of what the system had free as it began): it is stopped
+// once it has grown by a third of that, so that the step of the engine it is in then, which may
+// make twice what the run holds (a text made of two texts), still ends within it. Each is
+// reported as a run-time error, and Interrupted() then tells the caller. The language's calls
+// that the engine makes in one step, which no stop reaches until they end (a sort, a global
+// replace in a long text), run as the language's own steps, so that a stop lands within them.
 
 #include "platform/base/Exceptions.h"
 
@@ -96,7 +98,7 @@ public:
 
     // The time a run may take before the watchdog stops it, in milliseconds.
     static int64_t TimeLimitMs;
-    // The memory a run may add to the program's before the watchdog stops it, in megabytes.
+    // The memory a run may add to the program's, in megabytes; the watchdog stops it at a third.
     static int64_t MemoryLimitMB;
     // The clock a run's time is read on, in milliseconds (called from the watchdog's thread
     // too); the steady clock when empty.

@@ -10,7 +10,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <algorithm>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +48,39 @@ TEST(VorkandaClipboardText, RecognisesDrawingAndDxfText)
     };
     for (const TextCase& c : cases)
         EXPECT_EQ(Vorkanda::Genre_Texte_PressePapiers(QString::fromUtf8(c.text)), c.genre) << c.text;
+}
+
+// The kind is read from the text's start alone, whatever follows: each text here runs on into
+// memory that may not be read, so a look at more than its start ends the test program. A first
+// line that runs on past the start is no drawing's, however it begins.
+TEST(VorkandaClipboardText, TheKindIsReadFromTheStartOfTheTextAlone)
+{
+    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+    const size_t readable = (256 * 1024 / page + 1) * page;
+    const size_t forbidden = 64 * 1024 / page * page + page;
+    void* memory
+        = mmap(nullptr, readable + forbidden, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(memory, MAP_FAILED);
+    const auto unmap = qScopeGuard([&] { munmap(memory, readable + forbidden); });
+    auto* chars = static_cast<QChar*>(memory);
+    const qsizetype length = static_cast<qsizetype>((readable + forbidden) / sizeof(QChar));
+    ASSERT_EQ(mprotect(static_cast<char*>(memory) + readable, forbidden, PROT_NONE), 0);
+
+    const TextCase cases[] = {
+        { "VRKD\r\n", Genre::Dessin },
+        { kDxfHeader, Genre::DXF },
+        { "0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n", Genre::Aucun },
+        // Its line goes on with the filling.
+        { "VRKD", Genre::Aucun },
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::fill(chars, chars + readable / sizeof(QChar), QChar(u'x'));
+        const QString start = QString::fromLatin1(c.text);
+        std::copy(start.begin(), start.end(), chars);
+        const QString text = QString::fromRawData(chars, length);
+        EXPECT_EQ(Vorkanda::Genre_Texte_PressePapiers(text), c.genre);
+    }
 }
 
 class VorkandaClipboard : public VorkandaTest {
@@ -150,17 +189,34 @@ TEST_F(VorkandaClipboard, AFailedOpenLeavesTheEarlierDrawingAndTheClipboardAlone
     EXPECT_EQ(clipboardText(), QStringLiteral("VRKD\r\nbroken"));
 }
 
-TEST_F(VorkandaClipboard, AnsweringNoOpensNothingAndAsksAgainNextTime)
+// A drawing text of 10,000,000 lines after its first (20 MB) declined: nothing opens, and the
+// activations after it take nothing from the clipboard and ask nothing, until the text is copied
+// again. Before, the question came back at every activation.
+TEST_F(VorkandaClipboard, ADeclinedTextIsNotOfferedAgainUntilTheClipboardChanges)
 {
-    setClipboardText(QStringLiteral("VRKD"));
+    QString text = QStringLiteral("VRKD");
+    text.reserve(4 + 10'000'000 * 2);
+    for (int i = 0; i < 10'000'000; ++i)
+        text += QLatin1StringView(i % 2 == 0 ? "\n1" : "\n2");
+    setClipboardText(text);
     ui->answerMessage(vk::MessageButton::Alternate);
     ui->answerMessage(vk::MessageButton::Cancel);
-    app.Event_Activated();
-    app.Event_Activated();
+    ui->answerMessage(vk::MessageButton::Alternate);
 
+    app.Event_Activated();
+    app.Event_Activated();
+    app.Event_Activated();
+    EXPECT_EQ(ui->requests().size(), 1);
+    EXPECT_EQ(ui->requests().front().message.Message, Translation::dc_VRKD_clipboard());
+    EXPECT_TRUE(openedPath.isEmpty());
+    EXPECT_EQ(clipboardText().size(), text.size());
+
+    // Copied again: a new offer.
+    setClipboardText(text);
+    app.Event_Activated();
+    app.Event_Activated();
     EXPECT_EQ(ui->requests().size(), 2);
     EXPECT_TRUE(openedPath.isEmpty());
-    EXPECT_EQ(clipboardText(), QStringLiteral("VRKD"));
 }
 
 TEST_F(VorkandaClipboard, AVectorPictureIsImportedOncePerClipboardChange)
@@ -195,8 +251,8 @@ TEST_F(VorkandaClipboard, AVectorPictureIsImportedOncePerClipboardChange)
 
     EXPECT_EQ(readings, 2);
     EXPECT_EQ(imports, 2);
-    // The drawing text beside the picture is offered at each activation all the same.
-    EXPECT_EQ(ui->requests().size(), 3);
+    // The drawing text beside the picture is offered once per change too.
+    EXPECT_EQ(ui->requests().size(), 2);
 }
 
 TEST_F(VorkandaClipboard, ABitmapIsIgnored)

@@ -1,6 +1,7 @@
 // Annotation mode: a PDF file opened as page pictures stacked under a drawing, rendered again
 // at each zoom, and carried inside the saved drawing.
 
+#include "TestSupport.h"
 #include "fileio/FileTestSupport.h"
 #include "pdf/PdfTestFiles.h"
 #include "pdf/annotation/HandMadePdf.h"
@@ -11,6 +12,7 @@
 #include "drawing/file/Module1_FileOpen.h"
 #include "model/pictures/Objet_Picture.h"
 #include "platform/files/FileRef.h"
+#include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
 #include "platform/pdf/PdfPages.h"
 #include "platform/text/Base64.h"
@@ -36,6 +38,15 @@ protected:
         return QRectF(
             QPointF(page.LPointsX(0), page.LPointsY(0)), QPointF(page.LPointsX(1), page.LPointsY(1)));
     }
+
+    // Draws the page as the window shows it at that zoom.
+    static void dessine(Objet_Picture& page, double zoom)
+    {
+        QImage surface(64, 64, QImage::Format_ARGB32_Premultiplied);
+        vk::Graphics g(&surface);
+        page.Dessine(g, 0, 0, zoom, false);
+        g.Close();
+    }
 };
 
 // Pages stack from (10, 10), 10 units apart, at zoom 1 one pixel a PDF unit; the drawing grows
@@ -58,8 +69,12 @@ TEST_F(PdfAnnotation, PagesStackUnderTheDrawingAndTheFirstCarriesTheFile)
         QRectF(10, 1467, 842, 595), QRectF(10, 2072, 595, 841) };
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        const Objet_Picture& page = *w->Liste_PDFPages(i);
+        Objet_Picture& page = *w->Liste_PDFPages(i);
         EXPECT_EQ(box(page), expected[i]);
+        // Its picture is made when the page is first drawn.
+        EXPECT_FALSE(page.MPict);
+        dessine(page, w->Coef_Zoom);
+        ASSERT_TRUE(page.MPict);
         EXPECT_EQ(page.MPict->Width(), static_cast<int64_t>(expected[i].width()));
         EXPECT_EQ(page.MPict->Height(), static_cast<int64_t>(expected[i].height()));
         EXPECT_EQ(page.Texte, Marque_Page_PDF);
@@ -89,12 +104,12 @@ TEST_F(PdfAnnotation, PagesAreRenderedOnWhiteAtTheWindowsZoom)
     vktest::HandPage turned = upright;
     turned.rotate = 90;
     auto w = annote({ upright, turned });
-    const QImage first = w->Liste_PDFPages(0)->MPict->image();
+    const QImage first = w->renderPDFPage(1)->image();
     // Bottom-up (125, 125) is top-down (125, 842 - 125).
     EXPECT_LT(qGray(first.pixel(125, 717)), 60);
     EXPECT_EQ(first.pixel(300, 400), QColor(Qt::white).rgb());
     // Turned clockwise by 90: the page's bottom-left corner comes to the top left.
-    const QImage second = w->Liste_PDFPages(1)->MPict->image();
+    const QImage second = w->renderPDFPage(2)->image();
     ASSERT_EQ(second.width(), 842);
     EXPECT_LT(qGray(second.pixel(125, 125)), 60);
 
@@ -278,6 +293,50 @@ TEST_F(PdfAnnotation, TheMenuShowsTheFirstPageAtOnce)
     EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
     w->Fl_Fichiermodifie = false;
     w->close();
+}
+
+// A document of 2,000 pages takes the memory of the pages shown, not of all of them: none has a
+// picture as it comes in, and a walk down every page at the window's zoom, as a scroll shows
+// them, keeps the pictures within the bound of the renderings kept, the page shown last among
+// them and those shown longest ago given back (page 1 renders again when shown again). Before, each
+// page kept a picture of 1.94 MB from the start, 3.8 GB in all. The annotated export still has
+// every page.
+TEST_F(PdfAnnotation, TwoThousandPagesKeepThePicturesOfThePagesShownAndExportWhole)
+{
+    Bind_App_MenuHandlers();
+    auto w = nouveau(false);
+    w->ImportPDFtoAnnotate(vk::FileRef(vktest::dataPath(QStringLiteral("pdf/pages_2000.pdf"))));
+    ASSERT_EQ(w->Liste_PDFPages.Count(), 2000);
+    const auto kept = [&w] {
+        int64_t bytes = 0;
+        for (const auto& page : w->Liste_PDFPages) {
+            if (page->MPict)
+                bytes += page->MPict->Width() * page->MPict->Height() * 4;
+        }
+        return bytes;
+    };
+    const int64_t onePage = 612 * 792 * 4;
+    EXPECT_LE(kept(), kPageRenderingBytes + onePage);
+    int64_t most = 0;
+    for (const auto& page : w->Liste_PDFPages) {
+        dessine(*page, w->Coef_Zoom);
+        ASSERT_TRUE(page->MPict) << page->numPDFPage;
+        most = std::max(most, kept());
+    }
+    EXPECT_LE(most, kPageRenderingBytes + onePage);
+    EXPECT_GT(most, kPageRenderingBytes - onePage) << "the walk fills the renderings kept";
+    EXPECT_TRUE(w->Liste_PDFPages(1999)->MPict);
+    EXPECT_FALSE(w->Liste_PDFPages(0)->MPict);
+    dessine(*w->Liste_PDFPages(0), w->Coef_Zoom);
+    EXPECT_TRUE(w->Liste_PDFPages(0)->MPict);
+
+    ui->answerFile(path(QStringLiteral("out.pdf")));
+    EXPECT_TRUE(w->_FileExportPDF_Action());
+    const vktest::ChildRun pages = vktest::runChild(
+        QStringLiteral("qpdf"), { QStringLiteral("--show-npages"), path(QStringLiteral("out.pdf")) });
+    ASSERT_TRUE(pages.passed()) << pages.verdict() << pages.output.toStdString();
+    EXPECT_EQ(pages.output.trimmed(), QStringLiteral("2000"));
+    EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
 }
 
 // Saved, the drawing names itself an annotated PDF and holds the file; reopened after the PDF

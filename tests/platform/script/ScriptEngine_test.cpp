@@ -654,8 +654,9 @@ TEST_F(Engine, ASortReplaceSplitOrMatchOfAHugeValueStopsAtItsLimit)
     engine.RuntimeError = [&stopped, workMs](vk::ScriptEngine*, int64_t, const vk::RuntimeException&) {
         stopped = workMs();
     };
-    // Values of a few tens of MB: a run may take no more than half of the memory the system has
-    // free as it begins, and on a machine short of memory larger ones were stopped while made.
+    // Values of a few tens of MB: a run is stopped once it has grown by a quarter of the memory
+    // the system has free as it begins, and on a machine short of memory larger ones were stopped
+    // while made.
     const char* const make = "var numbers = [];\nfor (var i = 0; i < 3000000; i++) numbers.push((i * 7919) % 3000017);\n"
                              "var text = 'ab'.repeat(2000000);\nadd(0, 0);\n";
     for (const char* call : { "numbers.slice(0, 300000).sort();", "numbers.sort(function (x, y) { return x - y; });",
@@ -706,6 +707,63 @@ TEST_F(Engine, ARunThatTakesMoreMemoryThanItMayIsStopped)
     run("total = 5;");
     EXPECT_FALSE(engine.Interrupted());
     EXPECT_EQ(context.total, 5);
+}
+
+// One of the program's memory figures of /proc/self/status ("VmHWM:", its peak since the last
+// reset, or "VmRSS:"), in bytes; -1 when it cannot be read.
+int64_t statusBytes(const char* field)
+{
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (f == nullptr)
+        return -1;
+    char line[256];
+    long long kb = -1;
+    while (std::fgets(line, sizeof line, f) != nullptr) {
+        if (std::strncmp(line, field, std::strlen(field)) == 0) {
+            kb = std::atoll(line + std::strlen(field));
+            break;
+        }
+    }
+    std::fclose(f);
+    return kb < 0 ? -1 : kb * 1024;
+}
+
+// A text doubled until the run is stopped for its memory: the program's peak, counted from the
+// run's start in a child process of its own, stays within the bound, though the run's last step
+// copies twice what it holds. Before, the run was stopped only once it had grown by the bound
+// itself, and the step it was in then took the program half as far again past it. The child
+// gives freed memory back at once, as the program does: a sanitizer's quarantine would keep the
+// texts the run let go and count them in its growth.
+TEST_F(Engine, ADoubledTextStopsWithinTheMemoryBound)
+{
+    const bool hadOptions = qEnvironmentVariableIsSet("ASAN_OPTIONS");
+    const QByteArray options = qgetenv("ASAN_OPTIONS");
+    qputenv("ASAN_OPTIONS", options + (options.isEmpty() ? "" : ":") + "quarantine_size_mb=0");
+    const bool child = vktest::inOwnProcess();
+    if (hadOptions)
+        qputenv("ASAN_OPTIONS", options);
+    else
+        qunsetenv("ASAN_OPTIONS");
+    if (!child)
+        return;
+    const int64_t boundMB = 400;
+    vk::ScriptEngine::MemoryLimitMB = boundMB;
+    vk::ScriptEngine::ClockMs = [] { return int64_t(0); };
+    run("total = 1;");
+    std::FILE* peak = std::fopen("/proc/self/clear_refs", "w");
+    ASSERT_NE(peak, nullptr);
+    ASSERT_GE(std::fputs("5", peak), 0);
+    std::fclose(peak);
+    const int64_t start = statusBytes("VmRSS:");
+    ASSERT_GT(start, 0);
+
+    run("total = 2;\nvar s = 'x';\nwhile (true) s = s + s;\n");
+    const int64_t grown = statusBytes("VmHWM:") - start;
+    EXPECT_TRUE(engine.Interrupted());
+    EXPECT_TRUE(runMessage.contains(QStringLiteral("memory"))) << runMessage.toStdString();
+    EXPECT_EQ(context.total, 2);
+    EXPECT_LE(grown, boundMB * 1024 * 1024) << grown / 1024 / 1024 << " MB";
+    EXPECT_GT(grown, boundMB * 1024 * 1024 / 3) << grown / 1024 / 1024 << " MB";
 }
 
 } // namespace
