@@ -461,8 +461,7 @@ std::vector<DXF_Column_Text> DXF_Column_Texts(
         return paragraph < static_cast<int64_t>(given.size()) ? given[static_cast<size_t>(paragraph)] : -1;
     };
     // A piece of paragraphs [first, first + count) of the text, the first of them continued
-    // from the line before unless `newParagraph`.
-    // `height`: how high the column's lines stand with it.
+    // from the line before unless `newParagraph`; the column's lines stand `height` high with it.
     const auto hold = [&](const QString& piece, bool newParagraph, double height, int64_t first, int64_t count) {
         if (held > 0)
             current.text += newParagraph ? QStringLiteral("\r\n") : QStringLiteral(" ");
