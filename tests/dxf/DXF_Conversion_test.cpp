@@ -4,6 +4,7 @@
 #include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_Conversion.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/layers/Layer.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/styles/TPointille.h"

@@ -1,6 +1,7 @@
 #include "DxfReaderTest.h"
 #include "DxfTextInk.h"
 
+#include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/entities/DXF_MText_Format.h"
