@@ -2,8 +2,8 @@
 
 // The hatch patterns a hatch may name without giving their lines: a file that names its pattern
 // and gives no pattern line (its group 78 is 0, as some writers leave it, or missing) is drawn
-// with the common pattern of that name (the ANSI patterns, the ISO line patterns and the others
-// of the common pattern files), at the hatch's scale and turned by its angle.
+// with the common pattern of that name (plain lines and nets, the ANSI section lines and the ISO
+// line patterns), at the hatch's scale and turned by its angle.
 
 #include "Curves.h"
 
