@@ -1,7 +1,11 @@
 #include "DxfReaderTest.h"
 
+#include "dxf/export/DXF_Writer.h"
+#include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_Conversion.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
+#include "model/layers/Layer.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/styles/TPointille.h"
 #include "model/textures/Objet_Texture.h"
@@ -10,6 +14,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 using namespace DXF_Module;
@@ -94,6 +100,85 @@ TEST_F(DxfConversion, APatternHatchBecomesOneTextureOfItsLines)
     EXPECT_TRUE(texture->isPointille);
     EXPECT_EQ(texture->CLine, 7);
     EXPECT_TRUE(DXF_Take_Problems().isEmpty());
+}
+
+// A pattern hatch takes its colour as a solid hatch of the same groups does: its own, its layer's
+// when it gives none or gives 256, a true colour; in a block its own, by layer left to the
+// placement, which gives the placed copy the colour of the insert's layer.
+TEST_F(DxfConversion, APatternHatchTakesItsColourAsASolidHatchDoes)
+{
+    useOurConverter();
+    auto green = std::make_shared<Layer>();
+    green->Init(1, QStringLiteral("GREEN"));
+    green->Couleur = 3;
+    drawing().Tab_Layers.Append(green);
+    DXF_NbLayers = drawing().Tab_Layers.LastIndex();
+    const std::string solid
+        = "2\nSOLID\n70\n1\n71\n0\n91\n1\n92\n7\n72\n0\n73\n1\n93\n3\n10\n0\n20\n0\n10\n1\n20\n0\n"
+          "10\n1\n20\n1\n97\n0\n75\n0\n76\n1\n98\n0\n0\nNEXT\n";
+    const struct {
+        const char* what;
+        std::string groups; // before the pattern name
+        const char* exported; // the colour number of the hatch's texture in the program's export
+        bool red = false;
+    } cases[] = {
+        { "red", "62\n1\n", "1", true },
+        { "by layer on a green layer", "8\nGREEN\n", "256" },
+        { "256 on a green layer", "8\nGREEN\n62\n256\n", "256" },
+        { "blue", "62\n5\n", "5" },
+        { "a true colour", "62\n5\n420\n16744448\n", "30" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int64_t before = made();
+        readHatch("5\n2F\n100\nAcDbHatch\n8\n0\n" + c.groups + solid);
+        readHatch(patternHatch("8\n0\n" + c.groups));
+        DXF_Convert_Gathered();
+        ASSERT_EQ(made(), before + 2);
+        const auto filled = object(before);
+        const auto texture = object<Objet_Texture>(before + 1);
+        ASSERT_TRUE(texture);
+        EXPECT_EQ(texture->CLine, filled->CLine);
+        EXPECT_EQ(texture->Rares().hexColorLine, filled->Rares().hexColorLine);
+        if (c.red) {
+            EXPECT_NE(texture->CLine, 7);
+        }
+        if (c.groups.find("GREEN") != std::string::npos) {
+            EXPECT_EQ(texture->CLine, 3);
+        }
+    }
+    // Written out, the textures are by layer where their colour is their layer's.
+    const QString path = mFolder.filePath(QStringLiteral("out.dxf"));
+    ASSERT_TRUE(DXF_Write_File(drawing(), vk::FileRef(path)));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = out.readAll().split('\n');
+    std::vector<QByteArray> colours;
+    for (qsizetype i = 0; i + 1 < lines.size(); i += 2)
+        if (lines[i].trimmed() == "0" && lines[i + 1].trimmed() == "INSERT")
+            for (qsizetype k = i + 2; k + 1 < lines.size() && lines[k].trimmed() != "0"; k += 2)
+                if (lines[k].trimmed() == "62")
+                    colours.push_back(lines[k + 1].trimmed());
+    ASSERT_EQ(colours.size(), std::size(cases));
+    for (size_t i = 0; i < colours.size(); ++i)
+        EXPECT_EQ(colours[i], cases[i].exported) << cases[i].what;
+    for (const auto& [groups, colour] : { std::pair { "62\n1\n", int64_t(1) }, { "", DXF_Colour_ByLayer } }) {
+        SCOPED_TRACE(groups);
+        block().RemoveAll();
+        auto stream = vktest::dxf(patternHatch(groups).c_str());
+        Read_DXF_Block_Hatch(stream, 0);
+        DXF_Convert_Gathered();
+        ASSERT_EQ(block().Count(), 1);
+        EXPECT_EQ(blockObject()->CLine, colour);
+        // Placed by an insert on the green layer.
+        const int64_t before = made();
+        auto insert = vktest::dxf("8\nGREEN\n2\nB\n10\n0\n20\n0\n0\nNEXT\n");
+        DXF_Blocks(0)->Name = QStringLiteral("B");
+        Forget_DXF_Indexes();
+        Read_DXF_Insert(insert);
+        ASSERT_EQ(made(), before + 1);
+        EXPECT_EQ(object(before)->CLine, colour == 1 ? 1 : 3);
+    }
 }
 
 TEST_F(DxfConversion, APatternHatchOfABlockKeepsTheFileValues)
@@ -220,4 +305,52 @@ TEST_F(DxfConversion, ASplineOfABlockComesBackAsAPolylineOfTheBlock)
     EXPECT_DOUBLE_EQ(curve->LPointsX(curve->LPointsX.LastIndex()), 10);
     EXPECT_DOUBLE_EQ(curve->LPointsY(curve->LPointsY.LastIndex()), 10);
     EXPECT_TRUE(DXF_Take_Problems().isEmpty());
+}
+
+// The pattern hatch as LibreCAD writes it, by its name with no pattern lines (group 78 is 0):
+// ANSI31 at twice its scale, lines at 45 degrees 6.35 apart over the square (0, 10)-(50, 60), as
+// LibreCAD draws it. Under a name that is no common pattern it is left out and named.
+TEST_F(DxfConversion, APatternHatchGivenByItsNameAloneIsDrawnWithThatPattern)
+{
+    useOurConverter();
+    QFile file(QStringLiteral(VK_TEST_DATA_DIR "/dxf/hatch_78zero.dxf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray contents = file.readAll();
+    DXF_Stream stream(contents);
+    Read_DXF_Stream(stream);
+    EXPECT_TRUE(DXF_Take_Problems().isEmpty());
+    ASSERT_EQ(made(), 2);
+    const auto texture = object<Objet_Texture>(1);
+    ASSERT_TRUE(texture);
+    ASSERT_EQ(texture->Tabx.Count(), 22); // eleven lines
+    std::vector<double> rows;
+    for (int64_t i = 0; i + 1 < texture->Tabx.Count(); i += 2) {
+        const double x0 = texture->Tabx(i), y0 = -texture->Taby(i), x1 = texture->Tabx(i + 1),
+                     y1 = -texture->Taby(i + 1);
+        EXPECT_NEAR(y1 - y0, x1 - x0, 1e-9) << i;
+        for (const auto& [x, y] : { std::pair { x0, y0 }, { x1, y1 } }) {
+            EXPECT_GE(x, -1e-9);
+            EXPECT_LE(x, 50 + 1e-9);
+            EXPECT_GE(y, 10 - 1e-9);
+            EXPECT_LE(y, 60 + 1e-9);
+        }
+        const double row = (y0 - x0) / std::sqrt(2.0) / 6.35;
+        EXPECT_NEAR(row, std::round(row), 1e-9) << i;
+        rows.push_back(std::round(row));
+    }
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(std::unique(rows.begin(), rows.end()) - rows.begin(), 11);
+
+    drawing().Liste_Objet.ResizeTo(0);
+    drawing().Dim_Liste = 0;
+    QByteArray unknown = contents;
+    unknown.replace("ANSI31", "MYOWN");
+    DXF_Stream other(unknown);
+    Read_DXF_Stream(other);
+    EXPECT_EQ(drawing().Dim_Liste, 1);
+    EXPECT_EQ(DXF_Take_Problems(),
+        (QStringList { QStringLiteral("Not read: 1 HATCH"),
+            QStringLiteral(
+                "A HATCH was not converted: it gives no lines of its pattern \"MYOWN\", which is not "
+                "one of the common patterns.") }));
 }

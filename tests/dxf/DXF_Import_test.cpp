@@ -295,7 +295,9 @@ TEST_F(DxfImport, ObjectsTooFarOutToTurnAreLeftOutAndTheOthersTurn)
         { "0", "SECTION", "2", "HEADER", "9", "$UCSXDIR", "10", "1", "20", "1", "0", "ENDSEC", "0", "SECTION",
             "2", "ENTITIES", "0", "TEXT", "8", "0", "10", "5", "20", "5", "40", "3", "1", "Hello", "72", "1",
             "11", "5", "21", "1.7e214", "0", "LINE", "8", "0", "10", "0", "20", "0", "11", "1e200", "21", "0",
-            "0", "LINE", "8", "0", "10", "0", "20", "0", "11", "10", "21", "0", "0", "ENDSEC", "0", "EOF" }));
+            // Far out only below, where the drawing's y (downwards) is greatest.
+            "0", "LINE", "8", "0", "10", "0", "20", "0", "11", "0", "21", "-1e200", "0", "LINE", "8", "0",
+            "10", "0", "20", "0", "11", "10", "21", "0", "0", "ENDSEC", "0", "EOF" }));
     End_Read_DXF_File();
     const WDessin& drawing = target();
     ASSERT_EQ(drawing.Dim_Liste, 1);
@@ -304,7 +306,7 @@ TEST_F(DxfImport, ObjectsTooFarOutToTurnAreLeftOutAndTheOthersTurn)
     EXPECT_NEAR(line.Max_x - line.Min_x, 10 / std::sqrt(2.0), 1e-9);
     EXPECT_NEAR(line.Max_y - line.Min_y, 10 / std::sqrt(2.0), 1e-9);
     EXPECT_EQ(
-        DXF_Take_Problems(), QStringList { "An object beyond the range of numbers was left out. (2 times)" });
+        DXF_Take_Problems(), QStringList { "An object beyond the range of numbers was left out. (3 times)" });
 }
 
 // A text too tall to be measured once turned has bounds that are no numbers: it is left out and

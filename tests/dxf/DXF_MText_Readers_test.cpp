@@ -1,6 +1,7 @@
 #include "DxfReaderTest.h"
 #include "DxfTextInk.h"
 
+#include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/entities/DXF_MText_Format.h"
@@ -437,8 +438,9 @@ TEST_F(DxfMTextReaders, ColumnHeightsThatStartWithTheirCountGiveThatManyColumns)
 
 // The lines of an MTEXT lie 5/3 of its height times its line-spacing factor (group 44) apart,
 // whatever font draws them: standing on the same last base line (a bottom attachment), three
-// lines ink two pitches higher than one line of the same text, their last line where it is. Without the group, or beyond the 0.25 to 4 the format allows, the factor is 1. A block's
-// MTEXT keeps its factor for its placement.
+// lines ink two pitches higher than one line of the same text, their last line where it is.
+// Without the group, or beyond the 0.25 to 4 the format allows (both bounds within), the factor
+// is 1. A block's MTEXT keeps its factor for its placement.
 TEST_F(DxfMTextReaders, TheLinesOfAnMTextLieTheFormatsPitchApartInAnyFont)
 {
     struct Case {
@@ -455,6 +457,9 @@ TEST_F(DxfMTextReaders, TheLinesOfAnMTextLieTheFormatsPitchApartInAnyFont)
         { 7.2, "44\n0.8\n", 0.8, "\\fDejaVu Sans Mono;" },
         { 10, "44\n9\n", 1, "\\fArial;" },
         { 10, "44\n0\n", 1, "" },
+        // The bounds are the format's own factors.
+        { 10, "44\n0.25\n", 0.25, "" },
+        { 4, "44\n4\n", 4, "\\fArial;" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "height " << c.height << ", " << c.spacing << c.font);
@@ -482,21 +487,105 @@ TEST_F(DxfMTextReaders, TheLinesOfAnMTextLieTheFormatsPitchApartInAnyFont)
     }
 }
 
-// Columns hold as many lines as their height holds at the format's pitch: six lines of a text
-// one unit high, in columns 5.5 high, fill one column 0.5 apart, two at 1 and six at 2, which
-// the font's own pitch (about 1.6) would not give.
+// Columns hold as many lines as their height holds at the format's pitch: the first line at the
+// text's height, each further one a pitch (5/3 of the height times the factor) lower. Six lines
+// of a text one unit high, in columns 5.5 high, fill one column 0.5 apart, two at 1 and three at
+// 2, which the font's own pitch (about 1.6) would not give; a column exactly as high as n lines
+// holds n, one a hair lower n - 1.
 TEST_F(DxfMTextReaders, ColumnsHoldTheLinesTheirHeightHoldsAtTheFormatsPitch)
 {
     struct Case {
-        const char* factor;
+        double factor;
+        double height; // of the columns
         int64_t columns;
     };
-    for (const Case& c : { Case { "0.5", 1 }, Case { "1", 2 }, Case { "2", 6 } }) {
-        const QByteArray pairs = QByteArray("10\n0\n20\n0\n40\n1\n1\nl\\Pl\\Pl\\Pl\\Pl\\Pl\n71\n1\n75\n2\n48\n30\n")
-            + "49\n5\n46\n5.5\n44\n" + c.factor + "\n0\nNEXT\n";
+    const auto exactly = [](double factor, int lines) { return 1 + (lines - 1) * 5.0 / 3 * factor; };
+    const Case cases[] = {
+        { 0.5, 5.5, 1 },
+        { 1, 5.5, 2 },
+        { 2, 5.5, 3 },
+        { 1, exactly(1, 2), 3 },
+        { 1, exactly(1, 2) - 1e-3, 6 },
+        { 1, exactly(1, 3), 2 },
+        { 1, exactly(1, 3) - 1e-3, 3 },
+        { 2, exactly(2, 2), 3 },
+        { 2, exactly(2, 2) - 1e-3, 6 },
+        { 0.5, exactly(0.5, 6), 1 },
+        { 0.5, exactly(0.5, 6) - 1e-3, 2 },
+        // A height whose product a hair below the sum of its pitches still holds them.
+        { 0.7, exactly(0.7, 3), 2 },
+        { 0.7, exactly(0.7, 3) - 1e-3, 3 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "factor " << c.factor << ", columns " << c.height << " high");
+        const QByteArray pairs
+            = QByteArray("10\n0\n20\n0\n40\n1\n1\nl\\Pl\\Pl\\Pl\\Pl\\Pl\n71\n1\n75\n2\n48\n30\n")
+            + "49\n5\n46\n" + QByteArray::number(c.height, 'g', 17) + "\n44\n" + QByteArray::number(c.factor)
+            + "\n0\nNEXT\n";
         const int64_t before = made();
         auto stream = vktest::dxf(pairs.constData());
         Read_DXF_MText(stream);
-        EXPECT_EQ(made() - before, c.columns) << c.factor;
+        EXPECT_EQ(made() - before, c.columns);
     }
+}
+
+namespace {
+
+// The texts that reading the file of tests/data/dxf made in the drawing.
+std::vector<std::shared_ptr<Objet_String>> textsOf(WDessin& drawing, const char* name)
+{
+    const int64_t before = drawing.Dim_Liste;
+    DXF_Stream stream = DXF_Stream::openFile(QStringLiteral(VK_TEST_DATA_DIR "/dxf/") + QLatin1String(name));
+    Read_DXF_Stream(stream);
+    std::vector<std::shared_ptr<Objet_String>> texts;
+    for (int64_t i = before + 1; i <= drawing.Dim_Liste; ++i)
+        if (auto text = std::dynamic_pointer_cast<Objet_String>(drawing.Liste_Objet(i)))
+            texts.push_back(text);
+    return texts;
+}
+
+} // namespace
+
+// Three dynamic columns each exactly as high as n lines of 2.5 at the format's pitch
+// (2.5 + (n - 1) x 5/3 x 2.5), of a text of 3n lines: three columns of n lines, 35 apart (a
+// column 30 wide, a gutter of 5), as the file's writer and ezdxf lay them out.
+TEST_F(DxfMTextReaders, ColumnsExactlyAsHighAsTheirLinesHoldThemAll)
+{
+    for (const int n : { 2, 3, 4 }) {
+        const std::string file = "cols_" + std::to_string(n) + "_exact.dxf";
+        SCOPED_TRACE(file);
+        const auto texts = textsOf(drawing(), file.c_str());
+        ASSERT_EQ(texts.size(), 3u);
+        for (int c = 0; c < 3; ++c) {
+            QStringList lines;
+            for (int l = 1; l <= n; ++l)
+                lines << QStringLiteral("L%1").arg(c * n + l);
+            EXPECT_EQ(texts[c]->Texte, lines.join(QStringLiteral("\r\n"))) << c;
+            EXPECT_NEAR(texts[c]->LPointsX(0), 35 * c, 1e-6) << c;
+        }
+    }
+}
+
+// Three static columns 20 wide with a gutter of 2, the two after the first MTEXTs of their own:
+// whether these give the column width in their group 41 or the whole width (64), as a CAD
+// program writes them, each column breaks its lines at 20 and ends before the next one starts.
+TEST_F(DxfMTextReaders, StaticColumnsOfTheirOwnBreakTheirLinesAtTheColumnWidth)
+{
+    std::vector<std::vector<QRectF>> boxes;
+    for (const char* file : { "static_R2013.dxf", "static_R2013_linked64.dxf" }) {
+        SCOPED_TRACE(file);
+        const auto texts = textsOf(drawing(), file);
+        ASSERT_EQ(texts.size(), 3u);
+        boxes.emplace_back();
+        for (size_t c = 0; c < texts.size(); ++c) {
+            const Objet_String& t = *texts[c];
+            EXPECT_NEAR(t.LPointsX(0), 22.0 * c, 1e-6) << c;
+            EXPECT_NEAR(t.LPointsX(1) - t.LPointsX(0), 20, 1e-6) << c;
+            // Broken into lines: more than two pitches of the text one unit high.
+            EXPECT_GT(t.LPointsY(1) - t.LPointsY(0), 2 * 5.0 / 3) << c;
+            boxes.back().push_back(
+                QRectF(QPointF(t.LPointsX(0), t.LPointsY(0)), QPointF(t.LPointsX(1), t.LPointsY(1))));
+        }
+    }
+    EXPECT_EQ(boxes.front(), boxes.back());
 }

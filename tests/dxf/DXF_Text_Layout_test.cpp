@@ -170,6 +170,12 @@ TEST_P(DxfTextLayout, AnMTextsColumnsStandSideBySide)
         Texts flows[3];
         for (size_t i = before; i < all.size(); ++i)
             flows[all[i]->LPointsY(0) < -25 ? 0 : all[i]->LPointsY(0) < 50 ? 1 : 2].push_back(all[i]);
+        // The lines a column shows, from the tops of the first one's ink (its capitals, a pitch
+        // high at most) to the base line of the last (its words have no descenders).
+        constexpr double pitch = 2 * 5.0 / 3;
+        const auto linesOf = [&](Objet_String& column) {
+            return 1 + std::floor(vktest::inkBox(target(), column).height() / pitch);
+        };
         // Each flow: its columns 25 apart from its insertion point's x, at one top, within their
         // heights, holding its words in order.
         const auto expectFlow = [&](const Texts& flow, double x, const std::vector<double>& heights,
@@ -177,14 +183,15 @@ TEST_P(DxfTextLayout, AnMTextsColumnsStandSideBySide)
             ASSERT_FALSE(flow.empty()) << what;
             QStringList texts;
             for (size_t c = 0; c < flow.size(); ++c) {
-                const Objet_String& column = *flow[c];
+                Objet_String& column = *flow[c];
                 texts.append(column.Texte);
                 EXPECT_LE(width(column), 20 + 1e-9) << what << c;
                 EXPECT_NEAR(column.LPointsX(0), x + 25.0 * static_cast<double>(c), 1e-9) << what << c;
                 EXPECT_NEAR(column.LPointsY(0), flow[0]->LPointsY(0), 1e-9) << what << c;
-                // Its lines within its height, the last one's glyphs reaching below it at most.
+                // Its lines within its height as the format counts them: the first at the text's
+                // height, each further one a pitch lower.
                 if (c < heights.size()) {
-                    EXPECT_LE(height(column), heights[c] + column.Page().descenteGlyphes) << what << c;
+                    EXPECT_LE(2 + (linesOf(column) - 1) * pitch, heights[c] + 1e-9) << what << c;
                 }
             }
             EXPECT_EQ(texts.join(u' '), held) << what;
@@ -195,11 +202,8 @@ TEST_P(DxfTextLayout, AnMTextsColumnsStandSideBySide)
         // A column passes lines on only when full: one more line would not fit. (A block's
         // placement lays its texts out again, in the font and size it gives them.)
         ASSERT_GE(flows[1].size(), 2u);
-        const Objet_String& last = *flows[1].back();
-        const double line
-            = Creation::Mesure_Texte(QStringLiteral("word"), last.Ep_Trait, last.mFont, false, false, false).hauteur;
         for (size_t c = 0; c + 1 < flows[1].size() && !GetParam(); ++c) {
-            EXPECT_GT(height(*flows[1][c]) + line, 12) << c;
+            EXPECT_GT(2 + linesOf(*flows[1][c]) * pitch, 12) << c;
         }
         expectFlow(flows[2], 0, { 10, 20 }, words, "own heights ");
         EXPECT_EQ(flows[2].size(), 3u);

@@ -13,6 +13,7 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_Conversion.h"
 #include "dxf/import/sections/DXF_Lookups.h"
 #include "dxf/import/sections/DXF_TextStyles.h"
@@ -49,6 +50,7 @@ protected:
         DXF_LayerLTypeNames.RemoveAll();
         DXF_Forget_Gathered();
         DXF_Forget_Text_Styles();
+        DXF_Forget_Linked_Columns();
         // The lookups' indexes follow the tables; tables refilled by another test are new to them.
         Forget_DXF_Indexes();
         DXF_Take_Problems();

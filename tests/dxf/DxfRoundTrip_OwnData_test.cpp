@@ -8,6 +8,7 @@
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
+#include "model/texts/Objet_String.h"
 
 using namespace dxftest;
 
@@ -256,9 +257,10 @@ TEST_F(DxfEdited, ArrowHeadsAfterAnotherEntityAreReadAsWhatTheyAre)
 }
 
 // A line of an exact width between the lineweights and of a custom colour goes out as the nearest
-// lineweight and colour number, the exact values in the program's own data: read back they are
-// the exact ones, but once another program changed the lineweight (370) or the colour (62), the
-// file's.
+// lineweight and colour number, the exact values in the program's own data, and a text of a size
+// between the whole ones, in a box wider than its line, as its height (40) and its reference width
+// (41), its size and box in the data: read back they are the exact ones, but once another program
+// changed the lineweight (370), the colour (62), the text's height or its width, the file's.
 TEST_F(DxfEdited, AnExactWidthOrColourFollowsTheFileOnceAnotherProgramChangedIt)
 {
     const QString orange = QStringLiteral("&h00FF8000");
@@ -266,29 +268,51 @@ TEST_F(DxfEdited, AnExactWidthOrColourFollowsTheFileOnceAnotherProgramChangedIt)
     l->Ep_Trait = 2;
     l->CLine = -1;
     l->Rares_Ecrits().hexColorLine = orange;
+    w().Add_String(QStringLiteral("Wide box"), 100, 60, 10.5, 0, false, false, false, 7, QString(), 0,
+        QString(), QStringLiteral("DejaVu Sans"), false, false, 0, 100, 100);
+    auto& text = static_cast<Objet_String&>(*w().Liste_Objet(w().Dim_Liste));
+    text.LPointsX(1) += 40;
+    text.Min_Max();
+    const double box = text.LPointsX(1) - text.LPointsX(0);
     const QByteArray written = exportBytes();
     struct Case {
         const char* name;
+        const char* entity;
         const char* code;
         const char* value;
         double width;
         int64_t colour;
         QString hex;
+        double size = 10.5;
+        double box = 0; // 0: the text's as written
     };
     const Case cases[] = {
-        { "as written", nullptr, nullptr, 2, -1, orange },
-        { "the lineweight changed", "370", "50", 1.42, -1, orange },
-        { "the colour changed", "62", "1", 2, 1, QString() },
+        { "as written", "LINE", nullptr, nullptr, 2, -1, orange },
+        { "the lineweight changed", "LINE", "370", "50", 1.42, -1, orange },
+        { "the colour changed", "LINE", "62", "1", 2, 1, QString() },
+        { "the text's height changed", "MTEXT", "40", "20", 2, -1, orange, 28 },
+        // One line narrower than the width: as wide as the line.
+        { "the text's width changed", "MTEXT", "41", "90", 2, -1, orange, 10.5, -1 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = folder.filePath(QStringLiteral("edited.dxf"));
-        ASSERT_TRUE(writtenTo(path, c.code ? withValue(written, "0\r\nLINE\r\n", c.code, c.value) : written));
+        const QByteArray marker = QByteArray("0\r\n") + c.entity + "\r\n";
+        ASSERT_TRUE(writtenTo(path, c.code ? withValue(written, marker, c.code, c.value) : written));
         const vk::Ref<WDessin> back = importBack(path, true);
-        ASSERT_EQ(back->Dim_Liste, 1);
+        ASSERT_EQ(back->Dim_Liste, 2);
         const Objet_Dessin& o = *back->Liste_Objet(1);
         EXPECT_DOUBLE_EQ(o.Ep_Trait, c.width);
         EXPECT_EQ(o.CLine, c.colour);
         EXPECT_EQ(o.A_Des_Rares() ? o.Rares().hexColorLine : QString(), c.hex);
+        const auto* t = dynamic_cast<const Objet_String*>(back->Liste_Objet(2).get());
+        ASSERT_TRUE(t);
+        EXPECT_DOUBLE_EQ(t->Ep_Trait, c.size);
+        const double width = t->LPointsX(1) - t->LPointsX(0);
+        if (c.box >= 0) {
+            EXPECT_NEAR(width, box, 1e-6);
+        } else {
+            EXPECT_LT(width, box - 1);
+        }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Curves.h"
 #include "DxfPairs.h"
+#include "Patterns.h"
 #include "dxf/import/entities/DXF_ArbitraryAxis.h"
 
 #include <algorithm>
@@ -359,11 +360,30 @@ std::optional<std::vector<Loop>> hatchLoops(const Pairs& e, size_t& cursorEnd, s
     return result;
 }
 
-struct PatternLine {
-    double angle = 0;
-    Point base, offset;
-    std::vector<double> dashes;
-};
+// The lines of the common pattern that the hatch names, at its scale (group 41) and turned by its
+// angle (52), which come after its boundary (from `from` on) and before its count of pattern lines.
+std::optional<std::vector<PatternLine>> namedPattern(const Pairs& e, size_t from, std::string& why)
+{
+    std::string name;
+    for (const Pair& p : e)
+        if (p.code == 2) {
+            name = p.value;
+            break;
+        }
+    double scale = 1, degrees = 0;
+    for (size_t i = from; i < e.size() && e[i].code != 78; ++i) {
+        bool ok = false;
+        const double v = Number(e[i].value, ok);
+        if (ok && std::isfinite(v) && e[i].code == 41 && v > 0)
+            scale = v;
+        else if (ok && std::isfinite(v) && e[i].code == 52)
+            degrees = v;
+    }
+    auto lines = NamedPattern(name, scale, degrees);
+    if (!lines)
+        why = "it gives no lines of its pattern \"" + name + "\", which is not one of the common patterns";
+    return lines;
+}
 
 std::optional<std::vector<PatternLine>> patternLines(const Pairs& e, size_t from, std::string& why)
 {
@@ -371,11 +391,12 @@ std::optional<std::vector<PatternLine>> patternLines(const Pairs& e, size_t from
     Cursor c { e, from, r };
     const Pair* count = c.take(78);
     std::vector<PatternLine> lines;
-    if (!count) {
-        why = "it gives no pattern lines";
-        return std::nullopt;
-    }
+    // A hatch that names its pattern without its lines has the common pattern of that name.
+    if (!count)
+        return namedPattern(e, from, why);
     const double n = r.number(*count);
+    if (r.error.empty() && n == 0)
+        return namedPattern(e, from, why);
     for (double k = 0; k < n && r.error.empty() && c.i < e.size(); ++k) {
         PatternLine line;
         line.angle = c.number(53) * DegToRad;

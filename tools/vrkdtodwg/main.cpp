@@ -6,7 +6,9 @@
 // - a DXF file to an R12 DXF file (VERSION "ACAD12", KIND "DXF"): splines become polylines,
 //   pattern hatches the lines of their patterns (DxfToR12.h);
 // - a DWG file to the DXF file that Vorkanda's import reads (KIND "DXF", whatever the VERSION):
-//   the drawing's tables, blocks and entities, read by a Node.js script (DwgReading.h);
+//   the drawing's tables, blocks and entities, read by a Node.js script (DwgReading.h); a file
+//   asked for in another version than ACAD12 that begins neither as a DWG nor as a DXF file
+//   (empty, or of zeros) is no DWG drawing, as one whose first bytes are damaged;
 // - no DWG file is written here: it says so and fails.
 // It exits with 0 when the output is written, 2 for wrong arguments, 3 when the input cannot be
 // converted and 4 when a DWG file cannot be read because the DWG reading is not installed, with
@@ -44,6 +46,25 @@ std::string upper(std::string text)
 bool beginsAsDwg(const std::string& bytes)
 {
     return bytes.size() >= 6 && bytes.compare(0, 3, "AC1") == 0;
+}
+
+// Whether the bytes begin as a DXF file does: a group code on a line of its own (blanks around
+// it), or the binary form's sentinel.
+bool beginsAsDxf(const std::string& bytes)
+{
+    if (bytes.compare(0, 18, "AutoCAD Binary DXF") == 0)
+        return true;
+    size_t i = bytes.find_first_not_of(" \t\r\n");
+    if (i == std::string::npos)
+        return false;
+    if (bytes[i] == '-')
+        ++i;
+    const size_t digits = i;
+    while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9')
+        ++i;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t' || bytes[i] == '\r'))
+        ++i;
+    return i > digits && i < bytes.size() && bytes[i] == '\n';
 }
 
 int fail(const std::string& message)
@@ -101,8 +122,14 @@ static int convert(int argc, char** argv)
             fail(read.installed ? read.error : "DWG files cannot be read here: " + read.error);
         return status;
     }
-    if (version != "ACAD12")
+    if (version != "ACAD12") {
+        // Asked for a drawing of another version, the caller takes the file for a DWG drawing:
+        // one that is no DXF file either (empty, or of zeros) is told as a DWG drawing whose
+        // first bytes are damaged is.
+        if (!beginsAsDxf(bytes))
+            return fail(inputPath + " is not a DWG drawing.");
         return fail("a DXF file is converted to the version ACAD12 only, not " + std::string(argv[3]) + ".");
+    }
 
     const vrkd::Conversion conversion = vrkd::DxfToR12(bytes);
     if (!conversion.ok)

@@ -57,6 +57,8 @@ struct DXF_Attribute_Owner {
 };
 DXF_Attribute_Owner& DXF_Attributes_Owner();
 QString Read_DXF_MText(DXF_Stream& stream);
+// Forgets the columns of the MTEXTs read that later MTEXTs of the file are (the start of a file).
+void DXF_Forget_Linked_Columns();
 QString Read_DXF_Leader(DXF_Stream& stream);
 QString Read_DXF_Hatch(DXF_Stream& stream);
 

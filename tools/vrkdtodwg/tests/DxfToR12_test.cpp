@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -173,6 +174,70 @@ TEST(DxfToR12, APatternHatchBecomesItsPatternLinesClippedToItsBoundary)
             EXPECT_NEAR(lines[i].number(21), c.lines[i][3], 1e-9) << c.what << " line " << i;
         }
     }
+}
+
+// A hatch that names its pattern and gives none of its lines (group 78 is 0, or missing), as
+// LibreCAD writes it, has the common pattern of that name at its scale (41) and angle (52): LINE is
+// lines 3.175 apart, ANSI31 the same at 45 degrees, ISO02W100 dashes of 12 and gaps of 3 lines 5
+// apart. A name that is no common pattern is refused, and named.
+TEST(DxfToR12, APatternNamedWithoutItsLinesIsTheCommonPatternOfThatName)
+{
+    struct Case {
+        const char* what;
+        std::string name, tail; // after the boundary
+        std::vector<std::vector<double>> lines; // x1, y1, x2, y2 of each, its lower end first
+    };
+    const std::string box = "91\n1\n" + square(0, 0, 10, 13);
+    const double step = 3.175, d = step * std::sqrt(2); // ANSI31's lines cut the axes d apart
+    const Case cases[] = {
+        { "lines twice as far apart", "LINE", "52\n0\n41\n2\n77\n0\n78\n0\n",
+            { { 0, 0, 10, 0 }, { 0, 2 * step, 10, 2 * step }, { 0, 4 * step, 10, 4 * step } } },
+        { "turned upright", "line", "52\n90\n41\n1\n77\n0\n78\n0\n",
+            { { 0, 0, 0, 13 }, { step, 0, step, 13 }, { 2 * step, 0, 2 * step, 13 },
+                { 3 * step, 0, 3 * step, 13 } } },
+        { "no count of lines", "LINE", "52\n0\n41\n4\n77\n0\n",
+            { { 0, 0, 10, 0 }, { 0, 4 * step, 10, 4 * step } } },
+        { "at 45 degrees", "ANSI31", "52\n0\n41\n1\n77\n0\n78\n0\n",
+            { { 0, 0, 10, 10 }, { 0, d, 13 - d, 13 }, { 0, 2 * d, 13 - 2 * d, 13 }, { d, 0, 10, 10 - d },
+                { 2 * d, 0, 10, 10 - 2 * d } } },
+        { "dashes along them", "ISO02W100", "52\n0\n41\n0.5\n77\n0\n78\n0\n",
+            { { 0, 0, 6, 0 }, { 7.5, 0, 10, 0 }, { 0, 2.5, 6, 2.5 }, { 7.5, 2.5, 10, 2.5 }, { 0, 5, 6, 5 },
+                { 7.5, 5, 10, 5 }, { 0, 7.5, 6, 7.5 }, { 7.5, 7.5, 10, 7.5 }, { 0, 10, 6, 10 },
+                { 7.5, 10, 10, 10 }, { 0, 12.5, 6, 12.5 }, { 7.5, 12.5, 10, 12.5 } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto out = converted("0\nHATCH\n5\n2A\n100\nAcDbHatch\n8\nWalls\n2\n" + c.name
+            + "\n70\n0\n71\n0\n" + box + "75\n0\n76\n1\n" + c.tail + "98\n0\n");
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out[0].name, "999 VRKD 2A");
+        // The lines made, each its lower end first, in order.
+        std::vector<std::vector<double>> made;
+        for (const Entity& line : linesOf(out)) {
+            std::vector<double> at = { line.number(10), line.number(20), line.number(11), line.number(21) };
+            if (std::make_pair(at[1], at[0]) > std::make_pair(at[3], at[2]))
+                at = { at[2], at[3], at[0], at[1] };
+            made.push_back(at);
+        }
+        std::vector<std::vector<double>> wanted = c.lines;
+        const auto before = [](const std::vector<double>& a, const std::vector<double>& b) {
+            return std::make_pair(std::round(a[1] * 1e6), a[0])
+                < std::make_pair(std::round(b[1] * 1e6), b[0]);
+        };
+        std::sort(made.begin(), made.end(), before);
+        std::sort(wanted.begin(), wanted.end(), before);
+        ASSERT_EQ(made.size(), wanted.size());
+        for (size_t i = 0; i < made.size(); ++i)
+            for (size_t k = 0; k < 4; ++k)
+                EXPECT_NEAR(made[i][k], wanted[i][k], 1e-6) << "line " << i << " value " << k;
+    }
+    const auto out = converted("0\nHATCH\n5\n2B\n100\nAcDbHatch\n8\nWalls\n2\nMYOWN\n70\n0\n71\n0\n" + box
+        + "75\n0\n76\n1\n52\n0\n41\n1\n77\n0\n78\n0\n98\n0\n");
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].name,
+        "999 VRKD 2B not converted: it gives no lines of its pattern \"MYOWN\", which is not one of the "
+        "common "
+        "patterns");
 }
 
 TEST(DxfToR12, ABoundaryOfEdgesIsReadWithItsArcs)

@@ -76,6 +76,10 @@ TEST_F(ProgramTest, WhatItCannotDoEndsWithAStatusAndASentence)
     write("drawing.dwg", std::string("AC1015") + std::string(100, '\0'));
     write("in.dxf", "0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n");
     write("garbage.dxf", "not\na\ndrawing\n");
+    // Files that are no DWG drawing: empty, of zeros, and one whose first bytes are damaged.
+    write("empty.dwg", "");
+    write("zeros.dwg", std::string(4096, '\0'));
+    write("magic.dwg", std::string("AC1x15") + std::string(100, '\0'));
     ASSERT_EQ(::mkfifo((folder / "pipe.dxf").c_str(), 0600), 0);
     struct Case {
         std::string arguments;
@@ -86,6 +90,9 @@ TEST_F(ProgramTest, WhatItCannotDoEndsWithAStatusAndASentence)
         { path("drawing.dwg") + " " + path("out.dxf") + " ACAD2000 DXF", 3, "is damaged" },
         { path("in.dxf") + " " + path("out.dwg") + " ACAD2000 DWG", 3, "DWG files cannot be written here." },
         { path("in.dxf") + " " + path("out.dxf") + " ACAD2000 DXF", 3, "version ACAD12 only" },
+        { path("empty.dwg") + " " + path("out.dxf") + " ACAD2000 DXF", 3, "empty.dwg is not a DWG drawing." },
+        { path("zeros.dwg") + " " + path("out.dxf") + " ACAD2000 DXF", 3, "zeros.dwg is not a DWG drawing." },
+        { path("magic.dwg") + " " + path("out.dxf") + " ACAD2000 DXF", 3, "magic.dwg is not a DWG drawing." },
         { path("missing.dxf") + " " + path("out.dxf") + " ACAD12 DXF", 3, "cannot be read" },
         { path("garbage.dxf") + " " + path("out.dxf") + " ACAD12 DXF", 3, "cannot be converted" },
         // A pipe without a writer, which would be read for ever.

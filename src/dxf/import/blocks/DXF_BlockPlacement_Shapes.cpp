@@ -265,7 +265,7 @@ bool Placement::Place_Polygon(const Call& call, const Objet_Dessin& b, QPointF)
     return placePoints(call, b, b.LPointsX, b.LPointsY, b.isRempli, true);
 }
 
-// The segment ends of a hatch or texture, each placed; the copy stands alone, without colour.
+// The segment ends of a hatch or texture, each placed, in the colour that the placement gives it.
 bool Placement::Place_Texture(const Call& call, const Objet_Dessin& b)
 {
     const auto& source = static_cast<const Objet_Texture&>(b);
@@ -278,6 +278,9 @@ bool Placement::Place_Texture(const Call& call, const Objet_Dessin& b)
         t->Taby.Append(p.y());
     }
     t->Ep_Trait = Placed_Width(source.Ep_Trait, call);
+    t->CLine = static_cast<int32_t>(Placed_Colour(source.CLine, call));
+    if (const QString hex = Placed_Hex_Colour(t->CLine, source, call); !hex.isEmpty())
+        t->Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorLine, hex);
     t->Ech_Obj = DXF_LayerScale;
     Creation::Ajoute(call.w, t, false);
     return true;

@@ -57,10 +57,13 @@ void DXF_Forget_Gathered();
 
 // The pattern hatch readers: the HATCH header has been read up to its pattern name; `head`
 // holds its pairs. In the drawing the hatch becomes one texture object of its lines, on that
-// layer, dashed by its line type (or its layer's); in a block, one texture object of the block.
-// The entity reader returns the name of the entity that follows the hatch.
-QString Read_DXF_HatchHatch(
-    DXF_Stream& stream, int64_t layer, const QString& head, const QString& lineType, double width);
-void Read_DXF_Block_HatchHatch(DXF_Stream& stream, int64_t blockIndex, const QString& head);
+// layer, in the hatch's colour (its layer's for one by layer; -1: the custom colour hexColour),
+// dashed by its line type (or its layer's); in a block, one texture object of the block, in the
+// hatch's colour as the block's objects keep theirs (by layer and by block left to the
+// placement). The entity reader returns the name of the entity that follows the hatch.
+QString Read_DXF_HatchHatch(DXF_Stream& stream, int64_t layer, const QString& head, const QString& lineType,
+    double width, int64_t colour, const QString& hexColour);
+void Read_DXF_Block_HatchHatch(
+    DXF_Stream& stream, int64_t blockIndex, const QString& head, int64_t colour, const QString& hexColour);
 
 } // namespace DXF_Module

@@ -2,9 +2,9 @@
 // - A spline comes back as a POLYLINE, read by the POLYLINE reader as if it stood in the file,
 //   on the layer the spline names, and with the spline's own lineweight.
 // - A pattern hatch comes back as LINE entities, which become one texture object of that many
-//   segments: in the drawing on the hatch's layer, in drawing units, at the import's drawing
-//   scale and dashed by the hatch's line type (or its layer's); in a block definition in the
-//   file's own values.
+//   segments in the hatch's colour: in the drawing on the hatch's layer, in drawing units, at the
+//   import's drawing scale and dashed by the hatch's line type (or its layer's); in a block
+//   definition in the file's own values.
 
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
@@ -67,6 +67,14 @@ void readPatternLines(DXF_Stream& converted, Objet_Texture& texture, bool inBloc
     }
 }
 
+// The hatch's colour; -1 the custom colour hexColour.
+void colourOf(Objet_Texture& texture, int64_t colour, const QString& hexColour)
+{
+    texture.CLine = static_cast<int32_t>(colour);
+    if (!hexColour.isEmpty())
+        texture.Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorLine, hexColour);
+}
+
 } // namespace
 
 QString Read_DXF_Spline(DXF_Stream& stream)
@@ -76,15 +84,17 @@ QString Read_DXF_Spline(DXF_Stream& stream)
     return DXF_Value.entityName();
 }
 
-QString Read_DXF_HatchHatch(
-    DXF_Stream& stream, int64_t layer, const QString& head, const QString& lineType, double width)
+QString Read_DXF_HatchHatch(DXF_Stream& stream, int64_t layer, const QString& head, const QString& lineType,
+    double width, int64_t colour, const QString& hexColour)
 {
     try {
         DXF_Gather_For_Converter(stream, QStringLiteral("HATCH"), head, DXF_Conversion_Kind::PatternHatch, -1,
-            width, [layer, lineType](DXF_Stream& converted, double lineWidth, const QString&) {
+            width,
+            [layer, lineType, colour, hexColour](DXF_Stream& converted, double lineWidth, const QString&) {
                 try {
                     auto texture = DXF_New_Object<Objet_Texture>();
                     readPatternLines(converted, *texture, false, nullptr);
+                    colourOf(*texture, colour, hexColour);
                     texture->Ep_Trait = lineWidth;
                     texture->Num_Layer = layer;
                     texture->Ech_Obj = DXF_LayerScale;
@@ -105,15 +115,18 @@ QString Read_DXF_HatchHatch(
     VK_CATCH("DXF_Module:Read_DXF_HatchHatch", QString())
 }
 
-void Read_DXF_Block_HatchHatch(DXF_Stream& stream, int64_t blockIndex, const QString& head)
+void Read_DXF_Block_HatchHatch(
+    DXF_Stream& stream, int64_t blockIndex, const QString& head, int64_t colour, const QString& hexColour)
 {
     try {
         DXF_Gather_For_Converter(stream, QStringLiteral("HATCH"), head, DXF_Conversion_Kind::PatternHatch,
-            blockIndex, 0.01, [blockIndex](DXF_Stream& converted, double lineWidth, const QString&) {
+            blockIndex, 0.01,
+            [blockIndex, colour, hexColour](DXF_Stream& converted, double lineWidth, const QString&) {
                 try {
                     auto texture = DXF_New_Object<Objet_Texture>();
                     int64_t layer = -1;
                     readPatternLines(converted, *texture, true, &layer);
+                    colourOf(*texture, colour, hexColour);
                     texture->Ep_Trait = lineWidth;
                     texture->Ech_Obj = 1;
                     texture->Num_Layer = layer;

@@ -630,7 +630,8 @@ QString Read_DXF_Hatch(DXF_Stream& stream)
             = DXF_Space_Is_Read(g.paperSpace) && DXF_Code.toInt() == 2 && Fl_DXF_Visible && g.layer >= 0;
         if (accepted && Fl_DXF_Hatches) {
             if (!DXF_Value.is(QLatin1StringView("SOLID")))
-                return Read_DXF_HatchHatch(stream, g.layer, h.raw, g.lineType, g.width);
+                return Read_DXF_HatchHatch(
+                    stream, g.layer, h.raw, g.lineType, g.width, g.colour, g.hexColour);
             try {
                 SolidHatch hatch;
                 hatch.layer = g.layer;
@@ -653,7 +654,9 @@ void Read_DXF_Block_Hatch(DXF_Stream& stream, int64_t blockIndex)
     DXF_Entity e(DXF_Target::inBlock(blockIndex), 0);
     const HatchHeader h = readHatchHeader(stream, false, &e);
     if (Fl_DXF_Hatches && !DXF_Value.is(QLatin1StringView("SOLID"))) {
-        Read_DXF_Block_HatchHatch(stream, blockIndex, h.raw);
+        // Its colour as the block's other objects keep theirs.
+        e.accept();
+        Read_DXF_Block_HatchHatch(stream, blockIndex, h.raw, e.colour, e.hexColour);
         return;
     }
     if (Fl_DXF_Hatches) {

@@ -15,7 +15,9 @@
 // earlier one in the producer's extended data (ColumnData). The groups of that object describe
 // the columns only: they never change the entity's own values. Each column is placed as the text
 // itself at its insertion point moved along the text's direction by a column width and a gutter
-// per column before it.
+// per column before it. In a file before 2018 the static columns after the first are MTEXTs of
+// their own, which the first names by their handles: they break their lines at its column width,
+// whatever their group 41 says (a CAD program writes the whole width of the columns there).
 //
 // An extrusion towards -z gives the text in a frame whose up is the extrusion's turn of its
 // direction: it reads backwards there. Its insertion point and direction vector are in the
@@ -38,14 +40,18 @@
 #include "model/texts/Objet_String.h"
 #include "model/texts/Objet_String_StyleCode.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace DXF_Module {
 
 namespace {
 
 struct MTextGroups : DXF_Text_Place {
+    QString handle; // group 5
     QString text; // the pieces of groups 3 and 1 joined in file order
     double width = 0; // group 41 as read
     double rotation = 0; // degrees, in the drawing's sense
@@ -60,13 +66,15 @@ struct MTextGroups : DXF_Text_Place {
     double definedHeight = 0; // group 46: the columns' height
     double lineSpacing = 1; // group 44, as the reader takes it
     double lineSpacingRead = 1; // as written
+    std::vector<QString> linkedColumns; // the handles of the MTEXTs that are its further columns
 };
 
 // The columns that a file before 2018 describes in the extended data of the producer ("ACAD"):
 // between "ACAD_MTEXT_COLUMN_INFO_BEGIN" and its end, pairs of a group code (1070) and its value
 // (1070 or 1040), the code 50 followed by the count of the heights and the heights; between
 // "ACAD_MTEXT_DEFINED_HEIGHT_BEGIN" and its end, the code 46 and the columns' height. The
-// columns after the first are entities of their own, which the file places themselves.
+// columns after the first are entities of their own, which the file places themselves: between
+// "ACAD_MTEXT_COLUMNS_BEGIN" and its end, their count (47) and their handles (1005).
 class ColumnData {
 public:
     void take(int64_t code)
@@ -80,11 +88,16 @@ public:
             return;
         if (code == 1000) {
             const QString word = DXF_Value.text();
-            mPart = word == QLatin1StringView("ACAD_MTEXT_COLUMN_INFO_BEGIN") ? Part::Info
+            mPart = word == QLatin1StringView("ACAD_MTEXT_COLUMN_INFO_BEGIN")  ? Part::Info
                 : word == QLatin1StringView("ACAD_MTEXT_DEFINED_HEIGHT_BEGIN") ? Part::Height
-                                                                                : Part::None;
+                : word == QLatin1StringView("ACAD_MTEXT_COLUMNS_BEGIN")        ? Part::Linked
+                                                                               : Part::None;
             mGiven |= mPart == Part::Info;
             mCode = -1;
+            return;
+        }
+        if (code == 1005 && mPart == Part::Linked) {
+            linked.push_back(DXF_Value.text());
             return;
         }
         if ((code != 1070 && code != 1040) || mPart == Part::None)
@@ -107,6 +120,7 @@ public:
 
     DXF_MText_Columns columns;
     double definedHeight = 0;
+    std::vector<QString> linked; // the handles of the columns after the first
 
 private:
     void apply(int64_t code, double value)
@@ -142,7 +156,7 @@ private:
         }
     }
 
-    enum class Part { None, Info, Height };
+    enum class Part { None, Info, Height, Linked };
     bool mAcad = false;
     bool mGiven = false;
     Part mPart = Part::None;
@@ -226,6 +240,10 @@ MTextGroups readMTextGroups(DXF_Stream& stream, DXF_Entity& e)
                 readEmbeddedGroup(code, e, g.columns);
             return true;
         }
+        if (code == 5 && g.handle.isEmpty()) {
+            g.handle = DXF_Value.text();
+            return false; // the common groups take it too
+        }
         if (g.take(code, e))
             return true;
         switch (code) {
@@ -293,6 +311,7 @@ MTextGroups readMTextGroups(DXF_Stream& stream, DXF_Entity& e)
     if (!g.columnGroups && !g.embedded && extended.given()) {
         g.columns = extended.columns;
         g.definedHeight = extended.definedHeight;
+        g.linkedColumns = std::move(extended.linked);
     }
     if (g.columns.height <= 0)
         g.columns.height = g.definedHeight;
@@ -308,6 +327,15 @@ MTextGroups readMTextGroups(DXF_Stream& stream, DXF_Entity& e)
     if (e.extrusion == -1 || (e.tilted && e.plane.fromBehind()))
         mirror(g);
     return g;
+}
+
+// The column width of the columns after the first that the MTEXTs read so far name, by the
+// columns' handles: such a column is an MTEXT of its own, whose group 41 may hold the whole width
+// of the columns.
+QHash<QString, double>& linkedColumnWidths()
+{
+    static QHash<QString, double> widths;
+    return widths;
 }
 
 // A column's insertion point: the text's, moved along the text's direction (the drawing's angle,
@@ -356,7 +384,15 @@ void readMText(DXF_Stream& stream, const DXF_Target& target)
 
     WDessin& drawing = *Module1::Dernier_Dessin;
     const bool columns = g.columns.type == 1 || g.columns.type == 2;
-    const double wrapWidth = columns && g.columns.width > 0 ? g.columns.width : std::max(g.width, 0.0);
+    if (columns && g.columns.width > 0)
+        for (const QString& handle : g.linkedColumns)
+            linkedColumnWidths().insert(handle, g.columns.width);
+    // A further column of another MTEXT is as wide as that one's columns.
+    const auto linked
+        = g.handle.isEmpty() ? linkedColumnWidths().cend() : linkedColumnWidths().constFind(g.handle);
+    const double wrapWidth = columns && g.columns.width > 0 ? g.columns.width
+        : linked != linkedColumnWidths().cend()             ? *linked
+                                                            : std::max(g.width, 0.0);
     DXF_Attached_Text t;
     t.size = target.block ? DXF_Placed_Text_Size(std::min(g.height, 127.0), 1)
         : g.heightGiven   ? e.own.values.textSize(g.height)
@@ -373,6 +409,7 @@ void readMText(DXF_Stream& stream, const DXF_Target& target)
                                                                           : g.height;
     // A text of the program's own that went out in its font's pitch comes back in it.
     t.pitch = e.own.values.textInFontPitch(g.lineSpacingRead) ? 0.0 : DXF_MText_Pitch(height, g.lineSpacing);
+    t.height = height;
     t.bold = format.bold;
     t.italic = format.italic;
     t.underline = format.underline;
@@ -404,6 +441,11 @@ void readMText(DXF_Stream& stream, const DXF_Target& target)
 }
 
 } // namespace
+
+void DXF_Forget_Linked_Columns()
+{
+    linkedColumnWidths().clear();
+}
 
 QString Read_DXF_MText(DXF_Stream& stream)
 {

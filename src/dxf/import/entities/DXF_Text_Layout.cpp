@@ -36,6 +36,8 @@ namespace DXF_Module {
 namespace {
 
 constexpr double Unbounded = std::numeric_limits<double>::infinity();
+// What the sums of a column's line heights may differ by from the same heights summed otherwise.
+constexpr double kHeightRounding = 1e-9;
 // The width of a box whose lines break only at their line ends.
 constexpr double Wider_Than_Any_Text = 1e7;
 
@@ -437,6 +439,17 @@ std::vector<DXF_Column_Text> DXF_Column_Texts(
     DXF_Column_Text current;
     int64_t held = 0; // lines in the current column
     double filled = 0; // their height
+    // How high the lines held stand with one more: the first at the text's height, each further
+    // one a pitch lower.
+    const auto filledWith = [&](const Line& line, int64_t lines, double height) {
+        if (lines == 0)
+            return style.height > 0 ? style.height : line.height;
+        return height + (style.pitch > 0 ? style.pitch : line.height);
+    };
+    // A column exactly as high as its lines, its height worked out by the file's writer, holds
+    // them all.
+    const auto overLimit
+        = [&](double height, int64_t c) { return height > limit(c) * (1 + kHeightRounding); };
     const auto nextColumn = [&] {
         texts.push_back(std::move(current));
         current = {};
@@ -448,7 +461,7 @@ std::vector<DXF_Column_Text> DXF_Column_Texts(
         return paragraph < static_cast<int64_t>(given.size()) ? given[static_cast<size_t>(paragraph)] : -1;
     };
     // A piece of paragraphs [first, first + count) of the text, the first of them continued
-    // from the line before unless `newParagraph`.
+    // from the line before unless `newParagraph`; the column's lines stand `height` high with it.
     const auto hold = [&](const QString& piece, bool newParagraph, double height, int64_t first, int64_t count) {
         if (held > 0)
             current.text += newParagraph ? QStringLiteral("\r\n") : QStringLiteral(" ");
@@ -456,7 +469,7 @@ std::vector<DXF_Column_Text> DXF_Column_Texts(
         for (int64_t p = held > 0 && !newParagraph ? 1 : 0; p < count; ++p)
             current.paragraphAlignments.push_back(alignmentOf(first + p));
         ++held;
-        filled += height;
+        filled = height;
     };
 
     QStringList pieces = plain.split(DXF_Column_Break);
@@ -472,7 +485,7 @@ std::vector<DXF_Column_Text> DXF_Column_Texts(
             const QString rest
                 = withoutTrailingBlanks(QStringList(pieces.mid(i)).join(QStringLiteral("\r\n")));
             if (!rest.isEmpty())
-                hold(rest, true, 0, base, static_cast<int64_t>(wordsOf(rest).size()));
+                hold(rest, true, filled, base, static_cast<int64_t>(wordsOf(rest).size()));
             break;
         }
         const QString piece = withoutTrailingBlanks(pieces.at(i));
@@ -497,18 +510,19 @@ std::vector<DXF_Column_Text> DXF_Column_Texts(
                 == measured->Page().mTabPara(static_cast<int64_t>(p))->lg_cumul_mots.Count();
         if (!cut) {
             // A text the layout reads otherwise than its words stays whole.
-            double height = 0;
-            for (const Line& line : lines)
-                height += line.height;
+            double height = filled;
+            for (size_t l = 0; l < lines.size(); ++l)
+                height = filledWith(lines[l], held + static_cast<int64_t>(l), height);
             hold(piece, true, height, base, static_cast<int64_t>(words.size()));
             continue;
         }
         for (const Line& line : lines) {
-            if (held > 0 && filled + line.height > limit(columnCount()) && columnCount() + 1 < most)
+            if (held > 0 && overLimit(filledWith(line, held, filled), columnCount())
+                && columnCount() + 1 < most)
                 nextColumn();
             const QStringList& paragraph = words[static_cast<size_t>(line.paragraph)];
             hold(QStringList(paragraph.mid(line.firstWord, line.words)).join(u' '), line.firstWord == 0,
-                line.height, base + line.paragraph, 1);
+                filledWith(line, held, filled), base + line.paragraph, 1);
         }
     }
     texts.push_back(std::move(current));

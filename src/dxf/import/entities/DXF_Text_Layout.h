@@ -50,6 +50,9 @@ struct DXF_Attached_Text {
     double wrapWidth = 0; // the width the lines break at; 0: only at line ends
     // The distance from one base line to the next (DXF_MText_Pitch); 0: the font's line pitch.
     double pitch = 0;
+    // The text's height (an MTEXT's group 40, its capitals'), which the first line of a column
+    // takes of the column's height (DXF_Column_Texts); 0: as high as the layout makes that line.
+    double height = 0;
     // The box's own width, which the program's data keep; 0: as wide as its lines make it.
     double boxWidth = 0;
     bool bold = false;
@@ -133,9 +136,11 @@ struct DXF_Column_Text {
 
 // The texts of the columns, in order: the text is cut at its column breaks, and a column that
 // its height cannot hold passes its lines on to the next one (the last static column takes what
-// is left). `style` gives the font, size, styles and wrap width the columns' texts will have, and
-// the alignments of the paragraphs of `plain` (parted by line ends and column breaks), which go
-// with them into the columns. Lengths of `columns` are divided by DXF_Scale.
+// is left). A column holds its first line at the text's height and each further line at its
+// pitch (the style's, else the line's own as laid out): n lines stand height + (n - 1) x pitch
+// high. `style` gives the font, size, styles and wrap width the columns' texts will have, and the
+// alignments of the paragraphs of `plain` (parted by line ends and column breaks), which go with
+// them into the columns. Lengths of `columns` are divided by DXF_Scale.
 std::vector<DXF_Column_Text> DXF_Column_Texts(
     WDessin& w, const QString& plain, const DXF_Attached_Text& style, const DXF_MText_Columns& columns);
 

@@ -263,6 +263,7 @@ void Read_DXF_Stream(DXF_Stream& stream)
         DXF_Forget_Hatch_Links();
         DXF_Forget_Held_Patterns();
         DXF_Forget_Text_Styles();
+        DXF_Forget_Linked_Columns();
         if (!Fl_DXF_InXRef)
             DXF_Forget_Layer_Widths();
 
