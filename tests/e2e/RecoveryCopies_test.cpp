@@ -26,9 +26,13 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <iostream>
+#include <optional>
 
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -328,22 +332,46 @@ TEST(RecoveryCopies, ACopyCutShortOpensAsADrawingToSaveAndGoesWhenThrownAway)
     EXPECT_FALSE(startAndAnswer(ui, vk::MessageButton::Cancel).asked);
 }
 
-// A recovery folder that cannot be made (a file in its place): the copy goes to the temporary
-// folder, nothing is reported as a fault, and the next start offers it and says why it is there.
-TEST(RecoveryCopies, ACopyTheRecoveryFolderCannotTakeIsKeptInTheTemporaryFolderAndTold)
+// A recovery folder that takes no copy (a file in its place, a read-only disk): the copy goes to the
+// temporary folder, nothing is reported as a fault, and the next start offers it and says why it
+// is there.
+struct Refusal {
+    const char* name;
+    bool readOnlyDisk; // else a file in the recovery folder's place
+    const char* why; // what the next start says of it
+};
+
+class RecoveryFolderRefuses : public ::testing::TestWithParam<Refusal> { };
+
+TEST_P(RecoveryFolderRefuses, TheCopyIsKeptInTheTemporaryFolderAndTheNextStartSaysSo)
 {
-    if (!vktest::inOwnProcess())
+    std::optional<vktest::OwnUserFolder> home;
+    QString disk;
+    if (GetParam().readOnlyDisk) {
+        if (vktest::homeOnSmallDisk(2048, disk).isEmpty())
+            return; // the child has run the body, or no small disk can be made here
+    } else if (!vktest::inOwnProcess()) {
         return;
-    vktest::OwnUserFolder home;
+    } else {
+        home.emplace();
+    }
     OwnTemporaryFolder temporary;
     vk::ScopedUi ui;
     QStringList reported;
+    vk::setErrorReporter([&](const std::exception*, const QString& tag) { reported << tag; });
     ASSERT_TRUE(road::runSession([&] {
         vktest::ManualClock clock;
-        vk::setErrorReporter([&](const std::exception*, const QString& tag) { reported << tag; });
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(recoveryFolder()).absolutePath()));
-        QFile inItsPlace(recoveryFolder());
-        ASSERT_TRUE(inItsPlace.open(QIODevice::WriteOnly));
+        if (GetParam().readOnlyDisk) {
+            // The disk of the home turns read-only under the running program.
+            ASSERT_EQ(::mount(nullptr, QFile::encodeName(disk).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                          nullptr),
+                0)
+                << std::strerror(errno);
+        } else {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(recoveryFolder()).absolutePath()));
+            QFile inItsPlace(recoveryFolder());
+            ASSERT_TRUE(inItsPlace.open(QIODevice::WriteOnly));
+        }
         road::User user;
         user.chooseTool(Tools_Palette::Outil_Texte);
         user.click(QPoint(120, 120));
@@ -352,24 +380,28 @@ TEST(RecoveryCopies, ACopyTheRecoveryFolderCannotTakeIsKeptInTheTemporaryFolderA
         QTest::keyClicks(&editor, QStringLiteral("North wall"));
         ::kill(::getpid(), SIGTERM);
     }));
-    vk::setErrorReporter({});
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
-    const QStringList kept = filesIn(Vorkanda::TemporaryRecoveryFolder());
-    ASSERT_EQ(kept.filter(QStringLiteral(".vrkd")).size(), 1) << kept.join(u',').toStdString();
-    EXPECT_TRUE(
-        bytesOfFile(Vorkanda::TemporaryRecoveryFolder() + u'/' + kept.filter(QStringLiteral(".vrkd"))[0])
-            .contains("North wall"));
+    const QStringList kept = filesIn(Vorkanda::TemporaryRecoveryFolder()).filter(QStringLiteral(".vrkd"));
+    ASSERT_EQ(kept.size(), 1) << filesIn(Vorkanda::TemporaryRecoveryFolder()).join(u',').toStdString();
+    EXPECT_TRUE(bytesOfFile(Vorkanda::TemporaryRecoveryFolder() + u'/' + kept[0]).contains("North wall"));
 
     const Offer offer = startAndAnswer(ui, vk::MessageButton::Action);
     EXPECT_TRUE(offer.question.contains(QLatin1String("could not be kept in"))
-        && offer.question.contains(QLatin1String("is not a folder"))
+        && offer.question.contains(QLatin1String(GetParam().why))
         && offer.question.contains(QDir::toNativeSeparators(Vorkanda::TemporaryRecoveryFolder())))
         << offer.question.toStdString();
     ASSERT_EQ(offer.drawings.filter(QStringLiteral("(recovered)")).size(), 1)
         << offer.drawings.join(u',').toStdString();
     EXPECT_TRUE(filesIn(Vorkanda::TemporaryRecoveryFolder()).filter(QStringLiteral(".vrkd")).isEmpty());
     EXPECT_FALSE(startAndAnswer(ui, vk::MessageButton::Cancel).asked) << "what was told is told again";
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+    vk::setErrorReporter({});
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, RecoveryFolderRefuses,
+    ::testing::Values(Refusal { "FileInItsPlace", false, "is not a folder" },
+        Refusal { "ReadOnlyDisk", true, "cannot be made" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A kill or a crash runs nothing of the program's: what the next start finds is the copies of a
 // quiet spell of the user's, or, for a user never still, of the periodic save's moment, for
