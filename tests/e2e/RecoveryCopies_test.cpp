@@ -79,6 +79,8 @@ void drawARectangle(road::User& user, int at = 0)
 // The work of the copies' thread done, as the next input finds it.
 void copiesSettled()
 {
+    // A window deleted in the first turn is looked at in the second.
+    vktest::ProgramInProcess::settle();
     vktest::ProgramInProcess::settle();
     App().WaitForRecoveryCopies();
 }
@@ -213,6 +215,11 @@ TEST_P(EndAskedFor, KeepsTheDrawingsAndTheScriptUntilTheyAreSavedOrThrownAway)
         road::User().menu("SaveasVorkandafile");
         copiesSettled();
         seen.copiesAfter << QStringLiteral("after the save:") << copiesKept();
+        // The script put away without saving it.
+        ui->answerMessage(vk::MessageButton::Alternate);
+        QTest::keyClick(&::ScriptEdit::Instance().EditField1(), Qt::Key_Escape);
+        copiesSettled();
+        seen.copiesAfter << QStringLiteral("after the script went:") << copiesKept();
     });
     EXPECT_TRUE(offer.asked);
     EXPECT_TRUE(offer.question.contains(QStringLiteral("the script \u201Cuntitled script\u201D")))
@@ -228,7 +235,10 @@ TEST_P(EndAskedFor, KeepsTheDrawingsAndTheScriptUntilTheyAreSavedOrThrownAway)
     EXPECT_EQ(offer.drawings.count(untitled), 0) << "a recovered drawing has the name of another";
     EXPECT_TRUE(offer.script.startsWith(QLatin1String("L.rect(0, 0, 10, 10)"))) << offer.script.toStdString();
     EXPECT_EQ(offer.copiesAfter.join(u',').toStdString(),
-        (copies + QStringList { QStringLiteral("after the save:") } + copies.mid(1)).join(u',').toStdString())
+        (copies + QStringList { QStringLiteral("after the save:") } + copies.mid(1)
+            + QStringList { QStringLiteral("after the script went:"), copies[1] })
+            .join(u',')
+            .toStdString())
         << "a copy went before its work was saved, or stayed after";
     EXPECT_EQ(bytesOfFile(file), saved);
     EXPECT_TRUE(copiesKept().isEmpty()) << "the copies stay after their work was thrown away";

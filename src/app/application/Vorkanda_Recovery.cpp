@@ -340,7 +340,7 @@ void Vorkanda::RefreshRecoveryCopies(bool whole)
     if (::ScriptEdit::Existe()) {
         ::ScriptEdit& editor = ::ScriptEdit::Instance();
         guarded(editor.ShownName(), [&] {
-            if (editor.isVisible() && editor.Modifie())
+            if (editor.Modifie())
                 hand(editor, editor.ShownName(), kScriptExtension, editor.RecoveryText(), vk::FileRef());
         });
     }
@@ -356,7 +356,8 @@ void Vorkanda::ForgetSettledCopies()
         if (auto* window = dynamic_cast<WDessin*>(copy.owner.data()))
             return !window->Fl_Fichiermodifie;
         auto* editor = static_cast<::ScriptEdit*>(copy.owner.data());
-        return !editor->isVisible() || !editor->Modifie();
+        // An editor hidden by Run still holds its script.
+        return !editor->Modifie();
     };
     for (auto it = mRecoveryCopies.begin(); it != mRecoveryCopies.end();) {
         if (settled(*it)) {
