@@ -215,9 +215,10 @@ TEST_P(EndAskedFor, KeepsTheDrawingsAndTheScriptUntilTheyAreSavedOrThrownAway)
         road::User().menu("SaveasVorkandafile");
         copiesSettled();
         seen.copiesAfter << QStringLiteral("after the save:") << copiesKept();
-        // The script put away without saving it.
-        ui->answerMessage(vk::MessageButton::Alternate);
-        QTest::keyClick(&::ScriptEdit::Instance().EditField1(), Qt::Key_Escape);
+        // The script saved, its editor still open.
+        ui->answerFile(folder.filePath(QStringLiteral("rect.txt")));
+        QTest::mouseClick(&::ScriptEdit::Instance().PushButton2(), Qt::LeftButton);
+        EXPECT_FALSE(::ScriptEdit::Instance().Modifie());
         copiesSettled();
         seen.copiesAfter << QStringLiteral("after the script went:") << copiesKept();
     });
