@@ -32,6 +32,8 @@
 #include <iostream>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -300,6 +302,39 @@ TEST(RecoveryCopies, LaterKeepsTheCopiesAndASecondEndOfTheSameNameKeepsBoth)
         << offer.question.toStdString();
     EXPECT_EQ(offer.drawings.size(), 1) << offer.drawings.join(u',').toStdString();
     EXPECT_TRUE(copiesKept().isEmpty()) << "Throw Away kept copies";
+}
+
+// The copies of another copy of the program, running now, are its own: a start neither offers
+// nor throws them away while that program holds them.
+TEST(RecoveryCopies, TheCopiesOfAProgramStillRunningAreNotOffered)
+{
+    if (!vktest::inOwnProcess())
+        return;
+    vktest::OwnUserFolder home;
+    OwnTemporaryFolder temporary;
+    vk::ScopedUi ui;
+    ASSERT_TRUE(road::runSession([&] {
+        vktest::ManualClock clock;
+        road::User user;
+        drawARectangle(user);
+        ::kill(::getpid(), SIGTERM);
+    }));
+    const QStringList copies = copiesKept();
+    ASSERT_EQ(copies.size(), 1);
+    {
+        // The other program holds the copy as its own (its lock beside it).
+        const QByteArray lock = QFile::encodeName(
+            recoveryFolder() + QStringLiteral("/.") + copies[0] + QStringLiteral(".lock"));
+        const int held = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+        EXPECT_FALSE(startAndAnswer(ui, vk::MessageButton::Alternate).asked);
+        EXPECT_EQ(copiesKept(), copies);
+        ::close(held);
+    }
+    // Once it has ended, however, the copy is offered.
+    EXPECT_TRUE(startAndAnswer(ui, vk::MessageButton::Alternate).asked);
+    EXPECT_TRUE(copiesKept().isEmpty());
 }
 
 // A copy cut short opens what could be read, as a drawing still to save; its closing asks, and

@@ -5,9 +5,13 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 #include <iostream>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -51,6 +55,51 @@ RecoveryWriter::~RecoveryWriter()
     }
     mChanged.notify_all();
     mThread.join();
+    // The copies left stay for the next start, their locks let go.
+    for (Kept& kept : mKept)
+        Unlock(kept, false);
+    Unlock(mNoteLock, false);
+}
+
+QString RecoveryWriter::LockPath(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".lock");
+}
+
+bool RecoveryWriter::InUse(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(LockPath(path)).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+void RecoveryWriter::MoveLock(Kept& kept, const QString& path)
+{
+    if (kept.lock >= 0 && kept.path == path)
+        return;
+    Unlock(kept, true);
+    const int fd = ::open(QFile::encodeName(LockPath(path)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return;
+    }
+    kept.lock = fd;
+}
+
+void RecoveryWriter::Unlock(Kept& kept, bool removeFile)
+{
+    if (kept.lock < 0)
+        return;
+    if (removeFile && !kept.path.isEmpty())
+        QFile::remove(LockPath(kept.path));
+    ::close(kept.lock);
+    kept.lock = -1;
 }
 
 QString RecoveryWriter::WriteWhole(const QString& path, const QByteArray& bytes)
@@ -91,8 +140,10 @@ void RecoveryWriter::Write(
         // earlier copy stays, better than none.
         if (!written.isEmpty() && !kept.path.isEmpty() && kept.path != written)
             QFile::remove(kept.path);
-        if (!written.isEmpty())
+        if (!written.isEmpty()) {
+            MoveLock(kept, written);
             kept.path = written;
+        }
         kept.failure = written == kept.firstPlace ? QString() : failures.value(0);
         if (written.isEmpty())
             std::cerr << "Vorkanda: the recovery copy of \u201C" << title.toStdString()
@@ -107,6 +158,7 @@ void RecoveryWriter::Adopt(const QString& key, const QString& title, const QStri
     Give([this, key, title, path] {
         Kept& kept = mKept[key];
         kept.title = title;
+        MoveLock(kept, path);
         kept.path = path;
         kept.firstPlace = path;
         kept.failure.clear();
@@ -116,11 +168,14 @@ void RecoveryWriter::Adopt(const QString& key, const QString& title, const QStri
 void RecoveryWriter::Remove(const QString& key)
 {
     Give([this, key] {
-        const auto found = mKept.constFind(key);
-        if (found == mKept.cend())
+        const auto found = mKept.find(key);
+        if (found == mKept.end())
             return;
-        if (!found->path.isEmpty())
+        Unlock(*found, true);
+        if (!found->path.isEmpty()) {
             QFile::remove(found->path);
+            QFile::remove(LockPath(found->path));
+        }
         mKept.erase(found);
         WriteNote();
     });
@@ -185,6 +240,11 @@ void RecoveryWriter::WriteNote()
     }
     if (!mNotePath.isEmpty() && mNotePath != written)
         QFile::remove(mNotePath);
+    if (written.isEmpty())
+        Unlock(mNoteLock, true);
+    else
+        MoveLock(mNoteLock, written);
+    mNoteLock.path = written;
     mNotePath = written;
     mNoteWritten = written.isEmpty() ? QString() : text;
 }

@@ -9,6 +9,10 @@
 // place takes is also told on the error output at once.
 //
 // The jobs run in the order they were given; Wait returns once all given so far are done.
+//
+// While a copy is this run's, the run holds a lock on a hidden file beside it (".<name>.lock"):
+// another copy of the program, started meanwhile, leaves it alone (InUse); the system lets the
+// lock go however the run ends.
 
 #include <QByteArray>
 #include <QHash>
@@ -43,6 +47,9 @@ public:
     // Writes `bytes` as the whole file `path`, never leaving a part of it there: empty when done,
     // else why not. Any thread.
     static QString WriteWhole(const QString& path, const QByteArray& bytes);
+    // Whether the copy at `path` is a copy of a program running now; the lock file beside it.
+    static bool InUse(const QString& path);
+    static QString LockPath(const QString& path);
 
 private:
     struct Kept {
@@ -50,7 +57,12 @@ private:
         QString path; // where the copy is; empty while none is
         QString firstPlace; // where it belongs
         QString failure; // why it is not there; empty when it is
+        int lock = -1; // the descriptor holding the lock beside `path`
     };
+
+    // The copy is at `path` now: the lock moves there.
+    static void MoveLock(Kept& kept, const QString& path);
+    static void Unlock(Kept& kept, bool removeFile);
 
     void Give(std::function<void()> job);
     void Run();
@@ -62,6 +74,7 @@ private:
     QHash<QString, Kept> mKept;
     QString mNoteWritten; // the text of the note on disk, empty while there is none
     QString mNotePath;
+    Kept mNoteLock; // the lock beside the note, which is this run's too
 
     std::mutex mMutex;
     std::condition_variable mChanged;

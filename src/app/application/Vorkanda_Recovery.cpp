@@ -133,7 +133,9 @@ Left leftByEarlierRuns()
     const auto addCopy = [&](const QString& path) {
         const QFileInfo info(path);
         const bool script = info.fileName().endsWith(kScriptExtension);
-        if (!info.isFile() || seen.contains(info.absoluteFilePath()))
+        // The copy of a program running now is its own.
+        if (!info.isFile() || seen.contains(info.absoluteFilePath())
+            || RecoveryWriter::InUse(info.absoluteFilePath()))
             return;
         seen.insert(info.absoluteFilePath());
         left.copies.append({ info.absoluteFilePath(), titleOf(info.fileName(), script), script });
@@ -151,7 +153,7 @@ Left leftByEarlierRuns()
         const QDir dir(folder);
         for (const QString& name : dir.entryList({ u'*' + kNoteExtension }, QDir::Files, QDir::Name)) {
             QFile note(dir.filePath(name));
-            if (!note.open(QIODevice::ReadOnly))
+            if (RecoveryWriter::InUse(note.fileName()) || !note.open(QIODevice::ReadOnly))
                 continue;
             left.notes << note.fileName();
             for (const QString& line : QString::fromUtf8(note.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
@@ -396,8 +398,10 @@ void Vorkanda::Propose_Copies_Recuperation()
         if (left.copies.isEmpty() && left.told.isEmpty())
             return;
         const auto forgetNotes = [&] {
-            for (const QString& note : left.notes)
+            for (const QString& note : left.notes) {
                 QFile::remove(note);
+                QFile::remove(RecoveryWriter::LockPath(note));
+            }
         };
         if (left.copies.isEmpty()) {
             vk::MessageDialog note;
@@ -434,8 +438,10 @@ void Vorkanda::Propose_Copies_Recuperation()
             return;
         forgetNotes();
         if (answer != vk::MessageButton::Action) {
-            for (const Left::Copy& copy : left.copies)
+            for (const Left::Copy& copy : left.copies) {
                 QFile::remove(copy.path);
+                QFile::remove(RecoveryWriter::LockPath(copy.path));
+            }
             return;
         }
         QSet<QString> taken;
