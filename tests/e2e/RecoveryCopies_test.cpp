@@ -14,6 +14,7 @@
 #include "TestInChild.h"
 #include "TestSupport.h"
 
+#include "common/settings/Data_Prefs.h"
 #include "dialogs/scripts/ScriptEdit.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/scripts/ScriptTools.h"
@@ -22,7 +23,9 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
