@@ -217,13 +217,13 @@ public:
     // being typed, from the main thread's snapshot of each, written on the copies' own thread.
     // `whole` takes in a text being typed (ending its editing) and the drawings under a tool
     // action; without it, those keep their last copy. The periodic save's moments and a quiet
-    // spell of the user's (RecoveryQuietSpellMs) call it.
+    // spell of the user's (kRecoveryQuietSpellMs) call it.
     void RefreshRecoveryCopies(bool whole);
     // The copies of drawings saved or closed since, and of a script saved or put away, go.
     void ForgetSettledCopies();
     // Returns once every copy handed to the copies' thread is written.
     void WaitForRecoveryCopies();
-    static constexpr int64_t RecoveryQuietSpellMs = 3000;
+    static constexpr int64_t kRecoveryQuietSpellMs = 3000;
     void Init_Defaut();
     // Reads the preferences file (Lit_Fichier_Preferences), then runs the steps after it
     // (Apres_Preferences).

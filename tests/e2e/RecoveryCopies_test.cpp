@@ -494,7 +494,7 @@ TEST_P(Crashes, TheNextStartOffersTheWorkOfTheLastQuietSpell)
                     clock.advance(1000);
                 }
             } else {
-                clock.advance(Vorkanda::RecoveryQuietSpellMs);
+                clock.advance(Vorkanda::kRecoveryQuietSpellMs);
             }
             App().WaitForRecoveryCopies();
             std::cout << kCrashReady << std::endl;

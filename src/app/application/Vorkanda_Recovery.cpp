@@ -203,7 +203,7 @@ public:
         , mQuiet(QStringLiteral("App1:RecoveryQuietSpell"), [this] { mApp.RefreshRecoveryCopies(false); })
     {
         mQuiet.setWaitsForCommands(true);
-        mQuiet.setPeriod(Vorkanda::RecoveryQuietSpellMs);
+        mQuiet.setPeriod(Vorkanda::kRecoveryQuietSpellMs);
         mQuiet.setRunMode(vk::Timer::Single);
         QCoreApplication::instance()->installEventFilter(this);
     }
