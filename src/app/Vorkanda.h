@@ -36,8 +36,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class ApplicationServices;
+class RecoveryWriter;
 class QApplication;
 class QMainWindow;
 class QMdiArea;
@@ -195,17 +197,34 @@ public:
     // the recent-files list as their closing puts them, and the program ends as a quit ends, its
     // closing writing the settings, without the questions no one is left to answer.
     void Fin_De_Session();
-    // Writes every drawing with unsaved changes as a copy of its own in the recovery folder
-    // (Module1::Dossier_Recuperation), never over its file; the drawings stay as they were. For an
-    // end of the program that no one is there to answer.
+    // Writes every drawing with unsaved changes, and a script being typed, as a copy of its own in
+    // the recovery folder (Dossier_Recuperation), never over its file; the drawings stay as they
+    // were. For an end of the program that no one is there to answer: returns once the copies
+    // are written, or told as not written.
     void Ecrit_Copies_Recuperation();
-    // At a start, the copies an earlier run left there are offered: opened (each an untitled
-    // drawing with unsaved changes, named after the drawing it was), or thrown away.
+    // At a start, the copies an earlier run left are offered: opened (each an untitled drawing
+    // with unsaved changes, named after the drawing it was, or the script in the script editor),
+    // thrown away, or kept for a later start; a copy opened stays until its drawing is saved or
+    // closed without saving. What an earlier run could not keep where it belongs is told.
     void Propose_Copies_Recuperation();
-    // Takes away the recovery copies this run wrote, unless it is ending with no one to answer.
+    // Takes away the recovery copies of this run, unless it is ending with no one to answer.
     void Oublie_Copies_Recuperation();
     // The recovery folder, "Vorkanda Recovery" beside the data folder.
     static vk::FileRef Dossier_Recuperation();
+    // Where the copies go when the recovery folder takes none: a folder of the user's own in the
+    // temporary folder.
+    static QString TemporaryRecoveryFolder();
+    // Refreshes the recovery copy of every modified drawing, front or behind, and of a script
+    // being typed, from the main thread's snapshot of each, written on the copies' own thread.
+    // `whole` takes in a text being typed (ending its editing) and the drawings under a tool
+    // action; without it, those keep their last copy. The periodic save's moments and a quiet
+    // spell of the user's (kRecoveryQuietSpellMs) call it.
+    void RefreshRecoveryCopies(bool whole);
+    // The copies of drawings saved or closed since, and of a script saved or put away, go.
+    void ForgetSettledCopies();
+    // Returns once every copy handed to the copies' thread is written.
+    void WaitForRecoveryCopies();
+    static constexpr int64_t kRecoveryQuietSpellMs = 3000;
     void Init_Defaut();
     // Reads the preferences file (Lit_Fichier_Preferences), then runs the steps after it
     // (Apres_Preferences).
@@ -333,10 +352,26 @@ private:
     uint64_t mMenuHandlersStamp = ++sMenuHandlersStamps;
     // Every drawing window agreed to the quit now under way.
     bool mQuitAgreed = false;
-    // The recovery copies this run wrote, and whether the run ends with no one to answer: a
-    // quit the user answered afterwards takes them away again.
-    QList<vk::FileRef> mCopiesEcrites;
+    // The recovery copies of this run, one a drawing window or script editor that has one (its
+    // key, the copy's file name, is one in the run), and whether the run ends with no one to
+    // answer: a quit the user answered afterwards takes them away again.
+    struct RecoveryCopy {
+        QPointer<QObject> owner;
+        QString key;
+        QString besidePath; // the place beside the drawing's file, once one is chosen
+        size_t written = 0; // the hash of the bytes last handed to the writer
+        bool hasWritten = false;
+    };
+    std::vector<RecoveryCopy> mRecoveryCopies;
+    std::unique_ptr<RecoveryWriter> mRecoveryWriter;
+    // Refreshes the copies after a quiet spell and at the periodic save's moments.
+    std::unique_ptr<QObject> mRecoveryWatch;
     bool mFinSansReponse = false;
+    RecoveryWriter& Writer();
+    // The copy of the window or editor, given a key of its own at its first.
+    RecoveryCopy& CopyOf(QObject& owner, const QString& title, const QString& extension);
+    RecoveryCopy& AddCopy(QObject& owner, const QString& key);
+    void WatchRecoveryCopies();
     // What Dit_Reglages_Non_Ecrits has told in this run.
     QStringList mToldNotWritten;
     // The settings files as last written or read, to tell a change (Ecrit_Reglages_Changes).

@@ -62,4 +62,10 @@ void SetRecentFileCount(int64_t count)
         gInstalled->SetRecentFileCount(count);
 }
 
+void RefreshRecoveryCopies()
+{
+    if (gInstalled)
+        gInstalled->RefreshRecoveryCopies();
+}
+
 } // namespace application

@@ -41,6 +41,9 @@ public:
     // of files that list keeps, as the user sets it.
     virtual void AddRecentFile(const vk::FileRef& file) = 0;
     virtual void SetRecentFileCount(int64_t count) = 0;
+    // Brings the recovery copies of the drawings with changes up to date (at the periodic
+    // save's moments), without taking a text being typed from its editor.
+    virtual void RefreshRecoveryCopies() = 0;
 
 protected:
     ~Services() = default;
@@ -58,5 +61,6 @@ bool RequestQuit();
 void RefreshMenus();
 void AddRecentFile(const vk::FileRef& file);
 void SetRecentFileCount(int64_t count);
+void RefreshRecoveryCopies();
 
 } // namespace application

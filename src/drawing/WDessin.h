@@ -37,6 +37,7 @@
 #include "platform/base/Timer.h"
 #include "platform/files/FileRef.h"
 
+#include <QByteArray>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -2033,10 +2034,12 @@ public:
     void WriteTextFile(bool askFile, const QString& text);
     // Saves a modified drawing when periodic saving is on, or marks the save due during a tool action.
     void TimerPeriodicSave_Action(vk::Timer* control);
-    // Writes the whole drawing, a text being typed included, as a new file `file` (a drawing file
-    // that reads back as this drawing); the window keeps its file, its name and its unsaved
-    // changes. Throws IOException when it cannot be written.
-    void Ecrit_Copie(const vk::FileRef& file);
+    // The whole drawing as its file holds it (bytes that read back as this drawing), without a
+    // text still being typed (Termine_Edition_Texte first takes one in); the window keeps its
+    // file, its name and its unsaved changes. Main thread.
+    QByteArray CopyBytes();
+    // Whether a text is being typed in the drawing (an in-place editor open).
+    bool TypesText() const;
 
 private:
     // Asks whether to save now, saves to the drawing's own file and restarts the periodic-save timer.

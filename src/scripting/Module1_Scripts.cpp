@@ -141,17 +141,17 @@ bool Lit_Script(const vk::FileRef& file, TScript& script, bool rawSource)
     return true;
 }
 
-void Ecrit_Script(const vk::FileRef& file, const TScript& script)
+QByteArray ScriptFileText(const TScript& script, const QString& name)
 {
     const auto ligne = [](QString value) {
         value.replace(QLatin1Char('\r'), QLatin1Char(' '));
         value.replace(QLatin1Char('\n'), QLatin1Char(' '));
         return value;
     };
-    vk::LineWriter out = vk::LineWriter::createFile(file.NativePath());
+    vk::LineWriter out = vk::LineWriter::inMemory();
     out.WriteLine(enTete);
     out.WriteLine(QStringLiteral("1.00"));
-    out.WriteLine(ligne(file.Name()));
+    out.WriteLine(ligne(name));
     out.WriteLine(ligne(script.NameIconUp));
     out.WriteLine(ligne(script.NameIconDown));
     out.WriteLine(QString::number(script.NumberUserInput));
@@ -167,6 +167,13 @@ void Ecrit_Script(const vk::FileRef& file, const TScript& script)
     source.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     source.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     out.WriteLine(source);
+    return out.TakeBytes();
+}
+
+void Ecrit_Script(const vk::FileRef& file, const TScript& script)
+{
+    vk::LineWriter out = vk::LineWriter::createFile(file.NativePath());
+    out.WriteUtf8(ScriptFileText(script, file.Name()));
     out.Commit();
 }
 

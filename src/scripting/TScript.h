@@ -13,6 +13,7 @@
 #include "platform/base/Ref.h"
 #include "platform/files/FileRef.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -71,5 +72,7 @@ bool Lit_Script(const vk::FileRef& file, TScript& script, bool rawSource);
 // the earlier file stays whole unless the new one is complete. Line ends inside header values
 // become blanks, so that every header value stays on its line. IOException when it fails.
 void Ecrit_Script(const vk::FileRef& file, const TScript& script);
+// The text of that file, with `name` as the script's name.
+QByteArray ScriptFileText(const TScript& script, const QString& name);
 
 } // namespace Module1

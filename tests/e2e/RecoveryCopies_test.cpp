@@ -1,23 +1,43 @@
-// The end of a session with no one to answer (SIGTERM, at a logout or a shutdown) keeps every
-// drawing with unsaved changes as a recovery copy beside the data folder, never over its file;
-// the next start offers the copies, to open as drawings still to save or to throw away; and a
-// quit the user answered leaves none.
+// Recovery copies: every end of a session keeps the drawings with unsaved changes, front or
+// behind, and a script being typed, as copies beside the data folder, never over their files.
+// An end that someone asks for (SIGTERM at a logout, SIGHUP as the terminal closes, SIGINT and
+// SIGQUIT from its keys) writes them as they are; a kill or a crash finds the copies of the last
+// quiet spell or periodic moment. The next start offers the copies, to open (each kept until it
+// is saved or closed without saving), to throw away or to keep for later; a copy the recovery
+// folder cannot take goes to the temporary folder and the next start says so; a quit the user
+// answered leaves none.
 
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
+#include "support/ManualClock.h"
 
 #include "TestInChild.h"
+#include "TestSupport.h"
 
-#include "common/translation/Translation.h"
+#include "common/settings/Data_Prefs.h"
+#include "dialogs/scripts/ScriptEdit.h"
 #include "model/object/Objet_Dessin.h"
+#include "palettes/scripts/ScriptTools.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <iostream>
+#include <optional>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -28,43 +48,110 @@ QByteArray bytesOfFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+QString recoveryFolder()
+{
+    return Vorkanda::Dossier_Recuperation().NativePath();
+}
+
 QStringList copiesKept()
 {
-    return QDir(Vorkanda::Dossier_Recuperation().NativePath()).entryList(QDir::Files, QDir::Name);
+    return filesIn(recoveryFolder());
 }
 
 // A rectangle drawn on the front drawing, as a user drags one.
-void drawARectangle(road::User& user)
+void drawARectangle(road::User& user, int at = 0)
 {
     user.chooseTool(Tools_Palette::Outil_Rect);
-    user.drag(QPoint(100, 100), QPoint(220, 180));
+    user.drag(QPoint(100 + at, 100 + at), QPoint(220 + at, 180 + at));
 }
 
-// The recovery question of a start, answered with `answer`; what the start showed of it.
-struct Offer {
-    QStringList drawings; // the names of the drawings open after the start
-    bool asked = false;
+// The script editor opened from the scripts palette's "+", with a script typed in it.
+::ScriptEdit& typeAScript(const QString& source)
+{
+    Module1::Palette_ScriptTools->PushButton1().click();
+    vktest::ProgramInProcess::settle();
+    ::ScriptEdit& editor = ::ScriptEdit::Instance();
+    QTest::keyClicks(&editor.EditField1(), source);
+    vktest::ProgramInProcess::settle();
+    return editor;
+}
+
+// The work of the copies' thread done, as the next input finds it.
+void copiesSettled()
+{
+    // A window deleted in the first turn is looked at in the second.
+    vktest::ProgramInProcess::settle();
+    vktest::ProgramInProcess::settle();
+    App().WaitForRecoveryCopies();
+}
+
+// For the test's life, a temporary folder of its own, where the copies go that the recovery
+// folder does not take.
+class OwnTemporaryFolder {
+public:
+    OwnTemporaryFolder()
+        : mSaved(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(mFolder.path()));
+    }
+    ~OwnTemporaryFolder() { qputenv("TMPDIR", mSaved); }
+    OwnTemporaryFolder(const OwnTemporaryFolder&) = delete;
+    OwnTemporaryFolder& operator=(const OwnTemporaryFolder&) = delete;
+
+private:
+    QTemporaryDir mFolder;
+    QByteArray mSaved;
 };
 
-Offer startAndAnswer(vk::ScopedUi& ui, vk::MessageButton answer)
+// What a start showed of the recovery question, answered with `answer`, and what it opened.
+struct Offer {
+    bool asked = false;
+    QString question; // the question's words and explanation
+    QStringList drawings; // the names of the drawings open after the start
+    QList<int64_t> objects; // the number of objects of each
+    QList<bool> modified;
+    QList<bool> bound; // whether each is bound to a file
+    QString script; // the source in a script editor on screen, with its changes unsaved
+    QStringList copiesAfter; // the recovery folder's files after the answer
+};
+
+// Starts the program, answers the recovery question, looks, then runs `then` (the user's work
+// after it) and quits throwing everything away (unless `then` ends the session).
+Offer startAndAnswer(vk::ScopedUi& ui, vk::MessageButton answer, const std::function<void(Offer&)>& then = {})
 {
     Offer offer;
     const qsizetype before = ui->requests().size();
     ui->answerMessage(answer);
     const bool ended = road::runSession([&] {
-        for (qsizetype i = before; i < ui->requests().size(); ++i)
-            offer.asked = offer.asked
-                || ui->requests()[i].message.Message.contains(QLatin1String("without a chance to save"));
+        // No quiet spell passes unless the test says so.
+        vktest::ManualClock clock;
+        for (qsizetype i = before; i < ui->requests().size(); ++i) {
+            const vk::MessageDialog& box = ui->requests()[i].message;
+            if (box.Message.contains(QLatin1String("without a chance to save"))) {
+                offer.asked = true;
+                offer.question = box.Message + u' ' + box.Explanation;
+            }
+        }
         for (WDessin* w : App().Service.Fenetres_Dessin()) {
             offer.drawings << w->WName;
-            if (w->WName.startsWith(QLatin1String("Untitled")) && w->Dim_Liste == 0)
-                continue;
-            EXPECT_TRUE(w->Fl_Fichiermodifie) << w->WName.toStdString() << " reads as saved";
-            EXPECT_FALSE(w->MyFile.isValid()) << w->WName.toStdString() << " is bound to a file";
-            EXPECT_EQ(w->Dim_Liste, 1) << w->WName.toStdString();
+            offer.objects << w->Dim_Liste;
+            offer.modified << w->Fl_Fichiermodifie;
+            offer.bound << w->MyFile.isValid();
         }
-        // The user quits and throws the drawings away: nothing is kept for the next start.
-        for (qsizetype i = 0; i < offer.drawings.size(); ++i)
+        if (::ScriptEdit::Existe() && ::ScriptEdit::Instance().isVisible()
+            && ::ScriptEdit::Instance().Modifie())
+            offer.script = ::ScriptEdit::Instance().EditField1().toPlainText();
+        copiesSettled();
+        offer.copiesAfter = copiesKept();
+        if (then)
+            then(offer);
+        // The user quits and throws the drawings and the script away.
+        for (int i = 0; i < 8; ++i)
             ui->answerMessage(vk::MessageButton::Alternate);
         road::User().menu("FileQuit");
     });
@@ -72,48 +159,95 @@ Offer startAndAnswer(vk::ScopedUi& ui, vk::MessageButton answer)
     return offer;
 }
 
-class RecoveryCopies : public ::testing::TestWithParam<vk::MessageButton> { };
+// The first session: a drawing saved, then changed; an untitled one drawn on; an empty one in
+// front; a script typed. Its file's bytes as saved.
+QByteArray workOnThreeDrawingsAndAScript(vk::ScopedUi& ui, const QString& file)
+{
+    vktest::ManualClock clock;
+    road::User user;
+    ui->answerFile(file);
+    user.menu("SaveasVorkandafile");
+    const QByteArray saved = bytesOfFile(file);
+    drawARectangle(user);
+    user.menu("CNewPlan");
+    drawARectangle(user);
+    user.menu("CNewPlan");
+    typeAScript(QStringLiteral("L.rect(0, 0, 10, 10)"));
+    return saved;
+}
 
-TEST_P(RecoveryCopies, SigtermKeepsTheUnsavedDrawingsForTheNextStartToOffer)
+struct End {
+    const char* name;
+    int signal;
+};
+
+class EndAskedFor : public ::testing::TestWithParam<End> { };
+
+TEST_P(EndAskedFor, KeepsTheDrawingsAndTheScriptUntilTheyAreSavedOrThrownAway)
 {
     if (!vktest::inOwnProcess())
         return;
     vktest::OwnUserFolder home;
+    OwnTemporaryFolder temporary;
     vk::ScopedUi ui;
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("Kitchen.vrkd"));
     QByteArray saved;
     const bool ended = road::runSession([&] {
-        road::User user;
-        // A drawing saved, then changed; an untitled one drawn on; an empty one.
-        ui->answerFile(file);
-        user.menu("SaveasVorkandafile");
-        saved = bytesOfFile(file);
-        drawARectangle(user);
-        user.menu("CNewPlan");
-        drawARectangle(user);
-        user.menu("CNewPlan");
-        ::kill(::getpid(), SIGTERM);
+        saved = workOnThreeDrawingsAndAScript(ui, file);
+        ::kill(::getpid(), GetParam().signal);
     });
     ASSERT_TRUE(ended) << "the event loop ended of itself";
     ASSERT_FALSE(saved.isEmpty());
     EXPECT_EQ(bytesOfFile(file), saved) << "the drawing's own file was written over";
     const QStringList copies = copiesKept();
-    ASSERT_EQ(copies.size(), 2) << copies.join(u' ').toStdString();
-    EXPECT_EQ(copies[0].toStdString(), "Kitchen.vrkd");
-    EXPECT_TRUE(copies[1].startsWith(QLatin1String("Untitled"))) << copies[1].toStdString();
+    // The untitled drawing was "Untitled 2": "Untitled 1" became Kitchen.
+    EXPECT_EQ(copies.join(u',').toStdString(), "Kitchen.vrkd,Untitled 2.vrkd,untitled script.script");
+    const QString untitled = QStringLiteral("Untitled 2");
 
-    const vk::MessageButton answer = GetParam();
-    const Offer offer = startAndAnswer(ui, answer);
+    // Opened: each an unsaved drawing of a name of its own, the script in its editor, and the
+    // copies still there; the one saved and those closed without saving go.
+    const Offer offer = startAndAnswer(ui, vk::MessageButton::Action, [&](Offer& seen) {
+        // The user brings the recovered kitchen to the front and saves it under a name.
+        for (QMdiSubWindow* window : App().MDI_Area->subWindowList()) {
+            if (auto* w = qobject_cast<WDessin*>(window->widget());
+                w != nullptr && w->WName == u"Kitchen (recovered)")
+                App().MDI_Area->setActiveSubWindow(window);
+        }
+        vktest::ProgramInProcess::settle();
+        ASSERT_EQ(Module1::Dessin_Courant->WName.toStdString(), "Kitchen (recovered)");
+        ui->answerFile(folder.filePath(QStringLiteral("Kitchen again.vrkd")));
+        road::User().menu("SaveasVorkandafile");
+        copiesSettled();
+        seen.copiesAfter << QStringLiteral("after the save:") << copiesKept();
+        // The script saved, its editor still open.
+        ui->answerFile(folder.filePath(QStringLiteral("rect.txt")));
+        QTest::mouseClick(&::ScriptEdit::Instance().PushButton2(), Qt::LeftButton);
+        EXPECT_FALSE(::ScriptEdit::Instance().Modifie());
+        copiesSettled();
+        seen.copiesAfter << QStringLiteral("after the script went:") << copiesKept();
+    });
     EXPECT_TRUE(offer.asked);
-    if (answer == vk::MessageButton::Action) {
-        EXPECT_TRUE(offer.drawings.contains(QStringLiteral("Kitchen"))) << offer.drawings.join(u',').toStdString();
-        EXPECT_TRUE(offer.drawings.contains(copies[1].chopped(5))) << offer.drawings.join(u',').toStdString();
-    } else {
-        EXPECT_FALSE(offer.drawings.contains(QStringLiteral("Kitchen")));
+    EXPECT_TRUE(offer.question.contains(QStringLiteral("the script \u201Cuntitled script\u201D")))
+        << offer.question.toStdString();
+    for (const QString& name :
+        { QStringLiteral("Kitchen (recovered)"), QString(untitled + QStringLiteral(" (recovered)")) }) {
+        const qsizetype at = offer.drawings.indexOf(name);
+        ASSERT_GE(at, 0) << name.toStdString() << " in " << offer.drawings.join(u',').toStdString();
+        EXPECT_EQ(offer.objects[at], 1) << name.toStdString();
+        EXPECT_TRUE(offer.modified[at]) << name.toStdString() << " reads as saved";
+        EXPECT_FALSE(offer.bound[at]) << name.toStdString() << " is bound to a file";
     }
-    EXPECT_TRUE(copiesKept().isEmpty()) << "the copies stay after they were answered";
+    EXPECT_EQ(offer.drawings.count(untitled), 0) << "a recovered drawing has the name of another";
+    EXPECT_TRUE(offer.script.startsWith(QLatin1String("L.rect(0, 0, 10, 10)"))) << offer.script.toStdString();
+    EXPECT_EQ(offer.copiesAfter.join(u',').toStdString(),
+        (copies + QStringList { QStringLiteral("after the save:") } + copies.mid(1)
+            + QStringList { QStringLiteral("after the script went:"), copies[1] })
+            .join(u',')
+            .toStdString())
+        << "a copy went before its work was saved, or stayed after";
     EXPECT_EQ(bytesOfFile(file), saved);
+    EXPECT_TRUE(copiesKept().isEmpty()) << "the copies stay after their work was thrown away";
 
     // A quit the user answered leaves no copy, and the next start asks nothing.
     const Offer after = startAndAnswer(ui, vk::MessageButton::Cancel);
@@ -121,8 +255,289 @@ TEST_P(RecoveryCopies, SigtermKeepsTheUnsavedDrawingsForTheNextStartToOffer)
     EXPECT_TRUE(copiesKept().isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, RecoveryCopies,
-    ::testing::Values(vk::MessageButton::Action, vk::MessageButton::Alternate),
-    [](const auto& info) { return info.param == vk::MessageButton::Action ? "Open" : "ThrowAway"; });
+INSTANTIATE_TEST_SUITE_P(Signals, EndAskedFor,
+    ::testing::Values(End { "SIGTERM", SIGTERM }, End { "SIGHUP", SIGHUP }, End { "SIGINT", SIGINT },
+        End { "SIGQUIT", SIGQUIT }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// "Throw Away" takes every copy away and opens nothing; "Later" opens nothing and keeps them, and
+// a second end with a drawing of the same name keeps both: the next start offers the two.
+TEST(RecoveryCopies, LaterKeepsTheCopiesAndASecondEndOfTheSameNameKeepsBoth)
+{
+    if (!vktest::inOwnProcess())
+        return;
+    vktest::OwnUserFolder home;
+    OwnTemporaryFolder temporary;
+    vk::ScopedUi ui;
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Kitchen.vrkd"));
+    ASSERT_TRUE(road::runSession([&] {
+        vktest::ManualClock clock;
+        road::User user;
+        ui->answerFile(file);
+        user.menu("SaveasVorkandafile");
+        drawARectangle(user);
+        ::kill(::getpid(), SIGTERM);
+    }));
+    ASSERT_EQ(copiesKept(), QStringList { QStringLiteral("Kitchen.vrkd") });
+    const QByteArray first = bytesOfFile(recoveryFolder() + QStringLiteral("/Kitchen.vrkd"));
+
+    // Later, then the same drawing changed otherwise and a second end.
+    ui->answerMessage(vk::MessageButton::Cancel);
+    ASSERT_TRUE(road::runSession([&] {
+        vktest::ManualClock clock;
+        EXPECT_EQ(App().Service.Fenetres_Dessin().size(), 1) << "Later opened a copy";
+        road::User user;
+        ui->answerFile(file);
+        user.menu("FileOpen");
+        drawARectangle(user, 10);
+        drawARectangle(user, 20);
+        ::kill(::getpid(), SIGTERM);
+    }));
+    EXPECT_EQ(copiesKept().join(u',').toStdString(), "Kitchen 2.vrkd,Kitchen.vrkd");
+    EXPECT_EQ(bytesOfFile(recoveryFolder() + QStringLiteral("/Kitchen.vrkd")), first)
+        << "the copy of the earlier end was written over";
+
+    const Offer offer = startAndAnswer(ui, vk::MessageButton::Alternate);
+    EXPECT_TRUE(offer.asked);
+    EXPECT_TRUE(offer.question.contains(QStringLiteral("\u201CKitchen\u201D"))
+        && offer.question.contains(QStringLiteral("\u201CKitchen 2\u201D")))
+        << offer.question.toStdString();
+    EXPECT_EQ(offer.drawings.size(), 1) << offer.drawings.join(u',').toStdString();
+    EXPECT_TRUE(copiesKept().isEmpty()) << "Throw Away kept copies";
+}
+
+// The copies of another copy of the program, running now, are its own: a start neither offers
+// nor throws them away while that program holds them.
+TEST(RecoveryCopies, TheCopiesOfAProgramStillRunningAreNotOffered)
+{
+    if (!vktest::inOwnProcess())
+        return;
+    vktest::OwnUserFolder home;
+    OwnTemporaryFolder temporary;
+    vk::ScopedUi ui;
+    ASSERT_TRUE(road::runSession([&] {
+        vktest::ManualClock clock;
+        road::User user;
+        drawARectangle(user);
+        ::kill(::getpid(), SIGTERM);
+    }));
+    const QStringList copies = copiesKept();
+    ASSERT_EQ(copies.size(), 1);
+    {
+        // The other program holds the copy as its own (its lock beside it).
+        const QByteArray lock = QFile::encodeName(
+            recoveryFolder() + QStringLiteral("/.") + copies[0] + QStringLiteral(".lock"));
+        const int held = ::open(lock.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+        EXPECT_FALSE(startAndAnswer(ui, vk::MessageButton::Alternate).asked);
+        EXPECT_EQ(copiesKept(), copies);
+        ::close(held);
+    }
+    // Once it has ended, however, the copy is offered.
+    EXPECT_TRUE(startAndAnswer(ui, vk::MessageButton::Alternate).asked);
+    EXPECT_TRUE(copiesKept().isEmpty());
+}
+
+// A copy cut short opens what could be read, as a drawing still to save; its closing asks, and
+// the copy goes once the user throws the drawing away.
+TEST(RecoveryCopies, ACopyCutShortOpensAsADrawingToSaveAndGoesWhenThrownAway)
+{
+    if (!vktest::inOwnProcess())
+        return;
+    vktest::OwnUserFolder home;
+    OwnTemporaryFolder temporary;
+    vk::ScopedUi ui;
+    ASSERT_TRUE(road::runSession([&] {
+        vktest::ManualClock clock;
+        road::User user;
+        for (int i = 0; i < 12; ++i)
+            drawARectangle(user, 8 * i);
+        ::kill(::getpid(), SIGTERM);
+    }));
+    const QStringList copies = copiesKept();
+    ASSERT_EQ(copies.size(), 1);
+    const QString copy = recoveryFolder() + u'/' + copies[0];
+    ASSERT_GT(QFileInfo(copy).size(), 900);
+    ASSERT_TRUE(QFile::resize(copy, 900));
+
+    qsizetype asked = 0;
+    const Offer offer = startAndAnswer(ui, vk::MessageButton::Action, [&](Offer&) {
+        asked = ui->requests().size();
+        ui->answerMessage(vk::MessageButton::Alternate);
+        road::User().menu("FileClose");
+        copiesSettled();
+        asked = ui->requests().size() - asked;
+    });
+    const qsizetype at = offer.drawings.indexOf(copies[0].chopped(5) + QStringLiteral(" (recovered)"));
+    ASSERT_GE(at, 0) << offer.drawings.join(u',').toStdString();
+    EXPECT_TRUE(offer.modified[at]);
+    EXPECT_GT(offer.objects[at], 0);
+    EXPECT_LT(offer.objects[at], 12);
+    EXPECT_EQ(offer.copiesAfter, copies) << "the copy went as it was opened";
+    EXPECT_EQ(asked, 1) << "closing the recovered drawing did not ask";
+    EXPECT_TRUE(copiesKept().isEmpty()) << "the copy of a drawing thrown away stays";
+    EXPECT_FALSE(startAndAnswer(ui, vk::MessageButton::Cancel).asked);
+}
+
+// A recovery folder that takes no copy (a file in its place, a read-only disk): the copy goes to the
+// temporary folder, nothing is reported as a fault, and the next start offers it and says why it
+// is there.
+struct Refusal {
+    const char* name;
+    bool readOnlyDisk; // else a file in the recovery folder's place
+    const char* why; // what the next start says of it
+};
+
+class RecoveryFolderRefuses : public ::testing::TestWithParam<Refusal> { };
+
+TEST_P(RecoveryFolderRefuses, TheCopyIsKeptInTheTemporaryFolderAndTheNextStartSaysSo)
+{
+    std::optional<vktest::OwnUserFolder> home;
+    QString disk;
+    if (GetParam().readOnlyDisk) {
+        if (vktest::homeOnSmallDisk(2048, disk).isEmpty())
+            return; // the child has run the body, or no small disk can be made here
+    } else if (!vktest::inOwnProcess()) {
+        return;
+    } else {
+        home.emplace();
+    }
+    OwnTemporaryFolder temporary;
+    vk::ScopedUi ui;
+    QStringList reported;
+    vk::setErrorReporter([&](const std::exception*, const QString& tag) { reported << tag; });
+    ASSERT_TRUE(road::runSession([&] {
+        vktest::ManualClock clock;
+        if (GetParam().readOnlyDisk) {
+            // The disk of the home turns read-only under the running program.
+            ASSERT_EQ(::mount(nullptr, QFile::encodeName(disk).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                          nullptr),
+                0)
+                << std::strerror(errno);
+        } else {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(recoveryFolder()).absolutePath()));
+            QFile inItsPlace(recoveryFolder());
+            ASSERT_TRUE(inItsPlace.open(QIODevice::WriteOnly));
+        }
+        road::User user;
+        user.chooseTool(Tools_Palette::Outil_Texte);
+        user.click(QPoint(120, 120));
+        QTextEdit& editor = *user.drawing().EditField1;
+        ASSERT_TRUE(editor.isVisible());
+        QTest::keyClicks(&editor, QStringLiteral("North wall"));
+        ::kill(::getpid(), SIGTERM);
+    }));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+    const QStringList kept = filesIn(Vorkanda::TemporaryRecoveryFolder()).filter(QStringLiteral(".vrkd"));
+    ASSERT_EQ(kept.size(), 1) << filesIn(Vorkanda::TemporaryRecoveryFolder()).join(u',').toStdString();
+    EXPECT_TRUE(bytesOfFile(Vorkanda::TemporaryRecoveryFolder() + u'/' + kept[0]).contains("North wall"));
+
+    const Offer offer = startAndAnswer(ui, vk::MessageButton::Action);
+    EXPECT_TRUE(offer.question.contains(QLatin1String("could not be kept in"))
+        && offer.question.contains(QLatin1String(GetParam().why))
+        && offer.question.contains(QDir::toNativeSeparators(Vorkanda::TemporaryRecoveryFolder())))
+        << offer.question.toStdString();
+    ASSERT_EQ(offer.drawings.filter(QStringLiteral("(recovered)")).size(), 1)
+        << offer.drawings.join(u',').toStdString();
+    EXPECT_TRUE(filesIn(Vorkanda::TemporaryRecoveryFolder()).filter(QStringLiteral(".vrkd")).isEmpty());
+    EXPECT_FALSE(startAndAnswer(ui, vk::MessageButton::Cancel).asked) << "what was told is told again";
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+    vk::setErrorReporter({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, RecoveryFolderRefuses,
+    ::testing::Values(Refusal { "FileInItsPlace", false, "is not a folder" },
+        Refusal { "ReadOnlyDisk", true, "cannot be made" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A kill or a crash runs nothing of the program's: what the next start finds is the copies of a
+// quiet spell of the user's, or, for a user never still, of the periodic save's moment, for
+// every drawing with changes, the one behind the front one too, never over their files.
+struct Crash {
+    const char* name;
+    int signal;
+    bool busy; // the user's hands never rest until the periodic moment
+};
+
+const char* const kCrashVariable = "VK_TEST_RECOVERY_CRASH_HOME";
+const char* const kCrashReady = "VK_TEST_RECOVERY copies written";
+
+class Crashes : public ::testing::TestWithParam<Crash> { };
+
+TEST_P(Crashes, TheNextStartOffersTheWorkOfTheLastQuietSpell)
+{
+    const QString fileVariable = QStringLiteral("VK_TEST_RECOVERY_FILE");
+    if (qEnvironmentVariableIsSet(kCrashVariable)) {
+        // The parent's home, where the next start looks.
+        vktest::usePrivateHome(qEnvironmentVariable(kCrashVariable));
+        vk::ScopedUi ui;
+        road::runSession([&] {
+            // The session that ends: its clock moves on by hand, without waiting.
+            vktest::ManualClock clock;
+            road::User user;
+            ui->answerFile(qEnvironmentVariable(fileVariable.toLatin1().constData()));
+            user.menu("SaveasVorkandafile");
+            drawARectangle(user);
+            user.menu("CNewPlan");
+            drawARectangle(user);
+            drawARectangle(user, 10);
+            if (GetParam().busy) {
+                // A key every second: never a quiet spell, until the periodic moment.
+                const int64_t period
+                    = App().Service.Fenetres_Dessin().front()->w_Data_Prefs->periodicSave_Time * 60000;
+                for (int64_t passed = 0; passed <= period; passed += 1000) {
+                    EXPECT_TRUE(copiesKept().isEmpty() || passed + 1000 > period)
+                        << "a copy came with no pause";
+                    user.key(Qt::Key_Shift);
+                    clock.advance(1000);
+                }
+            } else {
+                clock.advance(Vorkanda::kRecoveryQuietSpellMs);
+            }
+            App().WaitForRecoveryCopies();
+            std::cout << kCrashReady << std::endl;
+            ::kill(::getpid(), GetParam().signal);
+        });
+        ADD_FAILURE() << "the session outlived its end";
+        return;
+    }
+    if (!vktest::inOwnProcess())
+        return;
+    vktest::OwnUserFolder home;
+    OwnTemporaryFolder temporary;
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Kitchen.vrkd"));
+    QProcessEnvironment added;
+    added.insert(QString::fromLatin1(kCrashVariable), qEnvironmentVariable("HOME"));
+    added.insert(fileVariable, file);
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const vktest::ChildRun session = vktest::runChild(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--gtest_filter=%1.%2")
+                .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name())) },
+        added);
+    ASSERT_TRUE(session.finished) << session.verdict() << '\n' << session.output.toStdString();
+    ASSERT_TRUE(session.output.contains(QLatin1String(kCrashReady))) << session.output.toStdString();
+    EXPECT_FALSE(session.passed()) << "the session was not ended by its signal";
+    const QByteArray saved = bytesOfFile(file);
+    ASSERT_FALSE(saved.isEmpty());
+
+    vk::ScopedUi ui;
+    const Offer offer = startAndAnswer(ui, vk::MessageButton::Action);
+    EXPECT_TRUE(offer.asked);
+    const qsizetype kitchen = offer.drawings.indexOf(QStringLiteral("Kitchen (recovered)"));
+    const qsizetype untitled = offer.drawings.indexOf(QStringLiteral("Untitled 2 (recovered)"));
+    ASSERT_GE(kitchen, 0) << "the drawing behind is lost: " << offer.drawings.join(u',').toStdString();
+    ASSERT_GE(untitled, 0) << offer.drawings.join(u',').toStdString();
+    EXPECT_EQ(offer.objects[kitchen], 1);
+    EXPECT_EQ(offer.objects[untitled], 2);
+    EXPECT_EQ(bytesOfFile(file), saved) << "the drawing's own file was written over";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, Crashes,
+    ::testing::Values(Crash { "SIGKILL", SIGKILL, false }, Crash { "SIGSEGV", SIGSEGV, false },
+        Crash { "SIGABRT", SIGABRT, false }, Crash { "SIGKILLWhileBusy", SIGKILL, true }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -56,3 +56,8 @@ void ApplicationServices::SetRecentFileCount(int64_t count)
 {
     Module1::Change_Nb_Files_OpenRecent(count);
 }
+
+void ApplicationServices::RefreshRecoveryCopies()
+{
+    mApp.RefreshRecoveryCopies(false);
+}

@@ -25,6 +25,7 @@ public:
     void RefreshMenus() override;
     void AddRecentFile(const vk::FileRef& file) override;
     void SetRecentFileCount(int64_t count) override;
+    void RefreshRecoveryCopies() override;
 
 private:
     Vorkanda& mApp;

@@ -1,65 +1,237 @@
-// Recovery copies: where the program is ended with no one to answer its questions (SIGTERM at a
-// logout or a shutdown, the session manager's end), each drawing with unsaved changes is written
-// as a copy in the recovery folder beside the program's data folder, never over its own file;
-// the next start offers the copies, to open or to throw away. A quit the user answered leaves
-// none.
+// Recovery copies: every drawing with unsaved changes, front or behind, and a script being typed
+// in the script editor, has a copy of its own in the recovery folder beside the program's data
+// folder, never over its file. The copies are refreshed after a quiet spell of the user's and
+// at the periodic save's moments, from a snapshot taken on the main thread and written on the
+// copies' own thread, so that after any end of the program (a crash, a kill) the next start
+// finds the work of the last minutes; where the program is ended with someone's request but no
+// one to answer its questions (SIGTERM, SIGHUP, SIGINT, SIGQUIT, the session manager's end),
+// the copies are brought up to date before it ends. A copy goes once its drawing is saved or
+// closed without saving, or its script saved or put away; a quit the user answered leaves none.
+//
+// A recovery folder that takes no copy (not made, full, read-only) gives way to a folder of the
+// user's own in the temporary folder, then to a place beside the drawing's file (never over
+// it); the next start offers the copies wherever they are, to open, to throw away or to keep for
+// later, and tells what could not be kept where it belongs.
 
 #include "app/Vorkanda.h"
 
+#include "app/application/RecoveryWriter.h"
 #include "common/Module1_Globals.h"
+#include "dialogs/scripts/ScriptEdit.h"
 #include "drawing/WDessin.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/EventHold.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Timer.h"
 #include "platform/files/UserFolders.h"
+#include "platform/ui/HandAtWork.h"
 #include "platform/ui/Ui.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QList>
 #include <QSet>
+#include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
+#include <exception>
+#include <iostream>
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 
-const QString& extensionCopie()
-{
-    static const QString extension = QStringLiteral(".vrkd");
-    return extension;
-}
+const QString kDrawingExtension = QStringLiteral(".vrkd");
+const QString kScriptExtension = QStringLiteral(".script");
+const QString kNoteExtension = QStringLiteral(".notes");
 
-// The name of the drawing as its copy's file name: no folder part, the drawing file's
-// extension, and a number where another copy took the name already.
-vk::FileRef placeDeCopie(const vk::FileRef& folder, QString name, QSet<QString>& taken)
+QString recoveryFolderPath()
 {
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    if (name.endsWith(extensionCopie(), Qt::CaseInsensitive))
-        name.chop(extensionCopie().size());
-    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
-        name.prepend(QStringLiteral("Drawing"));
-    name = name.left(vk::FileRef::LongestTrashName() - 16);
-    QString candidate = name + extensionCopie();
-    for (int n = 2; taken.contains(candidate) || folder.Child(candidate).Exists(); ++n)
-        candidate = QStringLiteral("%1 %2%3").arg(name).arg(n).arg(extensionCopie());
-    taken.insert(candidate);
-    return folder.Child(candidate);
-}
-
-QList<vk::FileRef> copiesLaissees()
-{
-    QList<vk::FileRef> copies;
     const vk::FileRef folder = Vorkanda::Dossier_Recuperation();
-    if (!folder.isValid() || !folder.IsFolder())
-        return copies;
-    for (const vk::FileRef& file : folder.Children()) {
-        if (!file.IsFolder() && file.Name().endsWith(extensionCopie(), Qt::CaseInsensitive))
-            copies.append(file);
-    }
-    std::sort(copies.begin(), copies.end(),
-        [](const vk::FileRef& a, const vk::FileRef& b) { return a.Name() < b.Name(); });
-    return copies;
+    return folder.isValid() ? folder.NativePath() : QString();
 }
+
+// The folders the copies may lie in, where they belong first.
+QStringList copyFolders()
+{
+    QStringList folders;
+    if (const QString main = recoveryFolderPath(); !main.isEmpty())
+        folders << main;
+    folders << Vorkanda::TemporaryRecoveryFolder();
+    return folders;
+}
+
+// The title as a copy's file name: no folder part, no drawing file's extension, not hidden, short
+// enough for every file system, and free in every folder of the copies and among `taken`.
+// `own`, the copy's own file where it has one already, does not count as taken.
+QString freeKey(QString title, const QString& extension, const QSet<QString>& taken, const QString& own = {})
+{
+    title.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (title.endsWith(kDrawingExtension, Qt::CaseInsensitive))
+        title.chop(kDrawingExtension.size());
+    if (title.isEmpty() || title.startsWith(QLatin1Char('.')))
+        title.prepend(extension == kScriptExtension ? QStringLiteral("Script") : QStringLiteral("Drawing"));
+    title = title.left(vk::FileRef::LongestTrashName() - 16);
+    const QStringList folders = copyFolders();
+    const auto used = [&](const QString& candidate) {
+        return taken.contains(candidate)
+            || std::any_of(folders.cbegin(), folders.cend(), [&](const QString& folder) {
+                   const QFileInfo there(folder + u'/' + candidate);
+                   return there.exists() && there.absoluteFilePath() != own;
+               });
+    };
+    QString candidate = title + extension;
+    for (int n = 2; used(candidate); ++n)
+        candidate = QStringLiteral("%1 %2%3").arg(title).arg(n).arg(extension);
+    return candidate;
+}
+
+// A place beside the drawing's file, named after it and taken by nothing: never the file itself.
+QString besidePlace(const vk::FileRef& file)
+{
+    const QFileInfo info(file.NativePath());
+    const QString stem = info.completeBaseName();
+    QString candidate
+        = info.absolutePath() + u'/' + stem + QStringLiteral(" (recovered)") + kDrawingExtension;
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = QStringLiteral("%1/%2 (recovered %3)%4")
+                        .arg(info.absolutePath(), stem)
+                        .arg(n)
+                        .arg(kDrawingExtension);
+    return candidate;
+}
+
+// What an earlier run left: its copies and its notes of what it could not keep where it belongs.
+struct Left {
+    struct Copy {
+        QString path;
+        QString title;
+        bool script = false;
+    };
+    QList<Copy> copies;
+    QStringList notes; // the note files
+    QStringList told; // what they say, one sentence a copy
+};
+
+QString titleOf(const QString& fileName, bool script)
+{
+    return fileName.chopped((script ? kScriptExtension : kDrawingExtension).size());
+}
+
+Left leftByEarlierRuns()
+{
+    Left left;
+    QSet<QString> seen;
+    const auto addCopy = [&](const QString& path) {
+        const QFileInfo info(path);
+        const bool script = info.fileName().endsWith(kScriptExtension);
+        // The copy of a program running now is its own.
+        if (!info.isFile() || seen.contains(info.absoluteFilePath())
+            || RecoveryWriter::InUse(info.absoluteFilePath()))
+            return;
+        seen.insert(info.absoluteFilePath());
+        left.copies.append({ info.absoluteFilePath(), titleOf(info.fileName(), script), script });
+    };
+    for (const QString& folder : copyFolders()) {
+        const QDir dir(folder);
+        if (!QFileInfo(folder).isDir())
+            continue;
+        for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+            if (name.endsWith(kDrawingExtension, Qt::CaseInsensitive) || name.endsWith(kScriptExtension))
+                addCopy(dir.filePath(name));
+        }
+    }
+    for (const QString& folder : copyFolders()) {
+        const QDir dir(folder);
+        for (const QString& name : dir.entryList({ u'*' + kNoteExtension }, QDir::Files, QDir::Name)) {
+            QFile note(dir.filePath(name));
+            if (RecoveryWriter::InUse(note.fileName()) || !note.open(QIODevice::ReadOnly))
+                continue;
+            left.notes << note.fileName();
+            for (const QString& line : QString::fromUtf8(note.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+                const QStringList fields = line.split(u'\t');
+                if (fields.size() < 4)
+                    continue;
+                const QString& title = fields[0];
+                const QString& kept = fields[1];
+                const QString& belongs = fields[2];
+                const QString& why = fields[3];
+                if (kept.isEmpty()) {
+                    left.told << QStringLiteral("The copy of \u201C%1\u201D could not be kept (%2).")
+                                     .arg(title, why);
+                } else {
+                    left.told << QStringLiteral(
+                        "The copy of \u201C%1\u201D could not be kept in %2 (%3); it was kept in %4.")
+                                     .arg(title, QDir::toNativeSeparators(QFileInfo(belongs).absolutePath()),
+                                         why, QDir::toNativeSeparators(kept));
+                    // A copy beside its drawing's file is found through the note alone.
+                    if (kept.endsWith(kDrawingExtension, Qt::CaseInsensitive)
+                        || kept.endsWith(kScriptExtension))
+                        addCopy(kept);
+                }
+            }
+        }
+    }
+    return left;
+}
+
+// The end of an input, a window that closes or hides (a drawing closed, the script editor put
+// away), or a window's changes marked saved: a copy may have become one to take away.
+bool inputEnded(const QObject* watched, QEvent::Type type)
+{
+    if (type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease || type == QEvent::Close
+        || type == QEvent::ModifiedChange)
+        return true;
+    return type == QEvent::Hide && watched->isWidgetType()
+        && static_cast<const QWidget*>(watched)->isWindow();
+}
+
+// Refreshes the copies after a quiet spell of the user's (the periodic save's moments are the
+// drawings' own timers), and takes away those that are settled after each input.
+class RecoveryWatch : public QObject {
+public:
+    explicit RecoveryWatch(Vorkanda& app)
+        : mApp(app)
+        , mQuiet(QStringLiteral("App1:RecoveryQuietSpell"), [this] { mApp.RefreshRecoveryCopies(false); })
+    {
+        mQuiet.setWaitsForCommands(true);
+        mQuiet.setPeriod(Vorkanda::kRecoveryQuietSpellMs);
+        mQuiet.setRunMode(vk::Timer::Single);
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (vk::IsHandAtWork(type)) {
+            mQuiet.setRunMode(vk::Timer::Single);
+            mQuiet.Reset();
+        }
+        if (!mPosted && inputEnded(watched, type)) {
+            mPosted = true;
+            vk::runAfterHold(this, [this] {
+                mPosted = false;
+                vk::guardEvent(
+                    QStringLiteral("App1:ForgetSettledCopies"), [this] { mApp.ForgetSettledCopies(); });
+            });
+        }
+        return false;
+    }
+
+private:
+    Vorkanda& mApp;
+    vk::Timer mQuiet;
+    bool mPosted = false;
+};
 
 } // namespace
 
@@ -69,83 +241,250 @@ vk::FileRef Vorkanda::Dossier_Recuperation()
     return data.isValid() ? data.Child(QStringLiteral("Vorkanda Recovery")) : vk::FileRef();
 }
 
-void Vorkanda::Ecrit_Copies_Recuperation()
+QString Vorkanda::TemporaryRecoveryFolder()
 {
-    // The copies of an earlier request of this run give way to those of the drawings as they are.
-    Oublie_Copies_Recuperation();
-    const vk::FileRef folder = Dossier_Recuperation();
+    return QDir::tempPath() + QStringLiteral("/Vorkanda Recovery %1").arg(::geteuid());
+}
+
+RecoveryWriter& Vorkanda::Writer()
+{
+    if (!mRecoveryWriter) {
+        // One name a run, also for runs one after the other in a process.
+        static int runs = 0;
+        const QString note
+            = QStringLiteral("Run %1 %2-%3%4")
+                  .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-hhmmss")))
+                  .arg(QCoreApplication::applicationPid())
+                  .arg(++runs)
+                  .arg(kNoteExtension);
+        mRecoveryWriter = std::make_unique<RecoveryWriter>(note, copyFolders());
+    }
+    return *mRecoveryWriter;
+}
+
+Vorkanda::RecoveryCopy& Vorkanda::CopyOf(QObject& owner, const QString& title, const QString& extension)
+{
+    for (RecoveryCopy& copy : mRecoveryCopies) {
+        if (copy.owner == &owner)
+            return copy;
+    }
     QSet<QString> taken;
+    for (const RecoveryCopy& copy : mRecoveryCopies)
+        taken.insert(copy.key);
+    return AddCopy(owner, freeKey(title, extension, taken));
+}
+
+Vorkanda::RecoveryCopy& Vorkanda::AddCopy(QObject& owner, const QString& key)
+{
+    // The copy of a window that goes goes too.
+    connect(&owner, &QObject::destroyed, this, [this] {
+        QTimer::singleShot(0, this, [this] {
+            vk::guardEvent(QStringLiteral("App1:ForgetSettledCopies"), [this] { ForgetSettledCopies(); });
+        });
+    });
+    RecoveryCopy copy;
+    copy.owner = &owner;
+    copy.key = key;
+    mRecoveryCopies.push_back(std::move(copy));
+    return mRecoveryCopies.back();
+}
+
+void Vorkanda::WatchRecoveryCopies()
+{
+    mRecoveryWatch = std::make_unique<RecoveryWatch>(*this);
+}
+
+void Vorkanda::RefreshRecoveryCopies(bool whole)
+{
+    if (mFinSansReponse)
+        return;
+    const auto hand = [this](QObject& owner, const QString& title, const QString& extension,
+                          const QByteArray& bytes, const vk::FileRef& file) {
+        RecoveryCopy& copy = CopyOf(owner, title, extension);
+        const size_t hash = qHash(bytes);
+        if (copy.hasWritten && copy.written == hash)
+            return;
+        copy.written = hash;
+        copy.hasWritten = true;
+        QStringList places;
+        for (const QString& folder : copyFolders())
+            places << folder + u'/' + copy.key;
+        if (file.isValid()) {
+            if (copy.besidePath.isEmpty())
+                copy.besidePath = besidePlace(file);
+            places << copy.besidePath;
+        }
+        Writer().Write(copy.key, title, bytes, places);
+    };
+    const auto guarded = [](const QString& title, const std::function<void()>& body) {
+        try {
+            body();
+        } catch (const vk::RuntimeException& e) {
+            std::cerr << "Vorkanda: the recovery copy of \u201C" << title.toStdString()
+                      << "\u201D could not be made: " << e.Message().toStdString() << std::endl;
+        } catch (const std::exception& e) {
+            std::cerr << "Vorkanda: the recovery copy of \u201C" << title.toStdString()
+                      << "\u201D could not be made: " << e.what() << std::endl;
+        }
+    };
     for (WDessin* window : Service.Fenetres_Dessin()) {
-        // A text still being typed belongs to its drawing.
-        vk::guardEvent(QStringLiteral("App1:RecoveryCopy"), [window] { window->Termine_Edition_Texte(); });
-        // An untitled drawing without objects has nothing to keep, as at its closing.
-        if (!window->Fl_Fichiermodifie || (window->Dim_Liste == 0 && !window->MyFile.isValid()))
-            continue;
-        vk::guardEvent(QStringLiteral("App1:RecoveryCopy"), [&] {
-            if (!folder.isValid())
-                throw vk::IOException(QStringLiteral("There is no folder for the recovery copies."));
-            if (!folder.Exists() && !QDir().mkpath(folder.NativePath()))
-                throw vk::IOException(
-                    QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(folder.NativePath())));
-            const vk::FileRef copy = placeDeCopie(folder, window->WName, taken);
-            window->Ecrit_Copie(copy);
-            mCopiesEcrites.append(copy);
+        guarded(window->WName, [&] {
+            if (whole)
+                window->Termine_Edition_Texte();
+            else if (window->TypesText() || !window->No_action_en_cours())
+                return;
+            // An untitled drawing without objects has nothing to keep, as at its closing.
+            if (!window->Fl_Fichiermodifie || (window->Dim_Liste == 0 && !window->MyFile.isValid()))
+                return;
+            hand(*window, window->WName, kDrawingExtension, window->CopyBytes(), window->MyFile);
         });
     }
+    if (::ScriptEdit::Existe()) {
+        ::ScriptEdit& editor = ::ScriptEdit::Instance();
+        guarded(editor.ShownName(), [&] {
+            if (editor.Modifie())
+                hand(editor, editor.ShownName(), kScriptExtension, editor.RecoveryText(), vk::FileRef());
+        });
+    }
+}
+
+void Vorkanda::ForgetSettledCopies()
+{
+    if (mFinSansReponse)
+        return;
+    const auto settled = [](const RecoveryCopy& copy) {
+        if (copy.owner.isNull())
+            return true;
+        if (auto* window = dynamic_cast<WDessin*>(copy.owner.data()))
+            return !window->Fl_Fichiermodifie;
+        auto* editor = static_cast<::ScriptEdit*>(copy.owner.data());
+        // An editor hidden by Run still holds its script.
+        return !editor->Modifie();
+    };
+    for (auto it = mRecoveryCopies.begin(); it != mRecoveryCopies.end();) {
+        if (settled(*it)) {
+            Writer().Remove(it->key);
+            it = mRecoveryCopies.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Vorkanda::WaitForRecoveryCopies()
+{
+    if (mRecoveryWriter)
+        mRecoveryWriter->Wait();
+}
+
+void Vorkanda::Ecrit_Copies_Recuperation()
+{
+    RefreshRecoveryCopies(true);
+    WaitForRecoveryCopies();
 }
 
 void Vorkanda::Oublie_Copies_Recuperation()
 {
     if (mFinSansReponse)
         return;
-    for (const vk::FileRef& copy : std::exchange(mCopiesEcrites, {})) {
-        if (copy.Exists())
-            vk::guardEvent(QStringLiteral("App1:RecoveryCopy"), [&] { copy.Delete(); });
-    }
+    for (const RecoveryCopy& copy : std::exchange(mRecoveryCopies, {}))
+        Writer().Remove(copy.key);
 }
 
 void Vorkanda::Propose_Copies_Recuperation()
 {
     try {
-        const QList<vk::FileRef> copies = copiesLaissees();
-        if (copies.isEmpty())
+        const Left left = leftByEarlierRuns();
+        if (left.copies.isEmpty() && left.told.isEmpty())
             return;
+        const auto forgetNotes = [&] {
+            for (const QString& note : left.notes) {
+                QFile::remove(note);
+                QFile::remove(RecoveryWriter::LockPath(note));
+            }
+        };
+        if (left.copies.isEmpty()) {
+            vk::MessageDialog note;
+            note.Icon = vk::MessageIcon::Caution;
+            note.Message = QStringLiteral(
+                "The program was ended without a chance to save, and the work could not be kept.");
+            note.Explanation = left.told.join(u' ');
+            vk::ui().showMessage(note);
+            forgetNotes();
+            return;
+        }
         QStringList names;
-        for (const vk::FileRef& copy : copies)
-            names << QStringLiteral("\u201C%1\u201D").arg(copy.Name().chopped(extensionCopie().size()));
+        for (const Left::Copy& copy : left.copies)
+            names << (copy.script ? QStringLiteral("the script \u201C%1\u201D")
+                                  : QStringLiteral("\u201C%1\u201D"))
+                         .arg(copy.title);
         vk::MessageDialog question;
         question.Icon = vk::MessageIcon::Caution;
-        question.Message = copies.size() == 1
-            ? QStringLiteral("The program was ended without a chance to save the drawing %1.").arg(names.first())
-            : QStringLiteral("The program was ended without a chance to save the drawings %1.")
+        question.Message = left.copies.size() == 1
+            ? QStringLiteral("The program was ended without a chance to save %1.").arg(names.first())
+            : QStringLiteral("The program was ended without a chance to save %1.")
                   .arg(names.join(QStringLiteral(", ")));
-        question.Explanation = QStringLiteral(
-            "Their last state was kept in %1. Open them to save them, or throw them away.")
-                                   .arg(QDir::toNativeSeparators(Dossier_Recuperation().NativePath()));
+        question.Explanation
+            = QStringLiteral("Their last state was kept in %1. Open them to save them, or throw them away.")
+                  .arg(QDir::toNativeSeparators(recoveryFolderPath()));
+        if (!left.told.isEmpty())
+            question.Explanation += u' ' + left.told.join(u' ');
         question.ActionCaption = QStringLiteral("Open");
         question.AlternateCaption = QStringLiteral("Throw Away");
         question.CancelCaption = QStringLiteral("Later");
         const vk::MessageButton answer = vk::ui().showMessage(question);
+        // Later: nothing opens, and the next start offers them again.
         if (answer == vk::MessageButton::Cancel)
             return;
-        for (const vk::FileRef& copy : copies) {
-            if (answer == vk::MessageButton::Action) {
-                const vk::Ref<WDessin> before = Module1::Dessin_Courant;
-                Service.Do_OpenVRKDFile(copy);
-                WDessin* window = Module1::Dessin_Courant.get();
-                // A copy that did not open stays for the next start; the reader has said why.
-                if (window == nullptr || window == before.get() || window->MyFile != copy)
-                    continue;
-                // The drawing has no file of its own: its save asks where it goes.
-                window->MyFile = vk::FileRef();
-                window->Empreinte_MyFile = {};
-                window->WName = copy.Name().chopped(extensionCopie().size());
-                window->setWindowTitle(window->WName);
-                if (MWindows* entry = MWindows::Entree(*window))
-                    entry->setText(window->WName);
-                window->Set_Fichiermodifie(true);
+        forgetNotes();
+        if (answer != vk::MessageButton::Action) {
+            for (const Left::Copy& copy : left.copies) {
+                QFile::remove(copy.path);
+                QFile::remove(RecoveryWriter::LockPath(copy.path));
             }
-            copy.Delete();
+            return;
+        }
+        QSet<QString> taken;
+        bool scriptShown = false;
+        for (const Left::Copy& copy : left.copies) {
+            // The copy stays where it is until what it holds is saved or put away; it is written
+            // again under a name of its own in this run.
+            const auto adopt = [&](QObject& owner, const QString& extension) {
+                const QString key = freeKey(copy.title, extension, taken, copy.path);
+                taken.insert(key);
+                Writer().Adopt(key, copy.title, copy.path);
+                AddCopy(owner, key);
+            };
+            if (copy.script) {
+                // One script editor: another script copy waits for a later start.
+                if (scriptShown)
+                    continue;
+                try {
+                    if (!Module1::ScriptEdit().ShowRecovered(vk::FileRef(copy.path)))
+                        continue;
+                } catch (const vk::IOException&) {
+                    continue;
+                }
+                scriptShown = true;
+                adopt(Module1::ScriptEdit(), kScriptExtension);
+                continue;
+            }
+            const vk::Ref<WDessin> before = Module1::Dessin_Courant;
+            Service.Do_OpenVRKDFile(vk::FileRef(copy.path));
+            WDessin* window = Module1::Dessin_Courant.get();
+            // A copy that opened no drawing stays for the next start; the reader has said why.
+            // One that opened only in part (cut short) is a drawing still to save all the same.
+            if (window == nullptr || window == before.get())
+                continue;
+            // The drawing has no file of its own: its save asks where it goes.
+            window->MyFile = vk::FileRef();
+            window->Empreinte_MyFile = {};
+            window->WName = QStringLiteral("%1 (recovered)").arg(copy.title);
+            window->setWindowTitle(window->WName);
+            if (MWindows* entry = MWindows::Entree(*window))
+                entry->setText(window->WName);
+            window->Set_Fichiermodifie(true);
+            adopt(*window, kDrawingExtension);
         }
     }
     VK_CATCH("App1:RecoveryCopies")

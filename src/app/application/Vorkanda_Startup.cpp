@@ -3,6 +3,7 @@
 #include "app/Vorkanda.h"
 
 #include "app/application/ApplicationServices.h"
+#include "app/application/RecoveryWriter.h"
 #include "app/application/Vorkanda_PaletteMaking.h"
 #include "app/preferences/Module1_OpenRecent.h"
 #include "common/Module1_Colors.h"
@@ -188,6 +189,7 @@ void Vorkanda::Start(const QStringList& files)
             Event_DocumentOpened(vk::FileRef(path));
     }
     Propose_Copies_Recuperation();
+    WatchRecoveryCopies();
     // From here on, what the user changes of the settings is written as it changes.
     Suit_Reglages();
 }

@@ -302,6 +302,36 @@ bool ScriptEdit::Modifie() const
     return Etat_Formulaire() != mEtatEnregistre;
 }
 
+QByteArray ScriptEdit::RecoveryText() const
+{
+    TScript form(*this);
+    form.NumberUserInput = Module1::Nombre_Entrees(EditField2().text(), false);
+    for (int64_t i = 0; i <= 9; ++i) {
+        form.DataInput(i) = Data(i).text();
+        form.DefaultInput(i) = Default(i).text();
+    }
+    form.FlRunImmediatly = Immediatly().isChecked();
+    form.Fl_TLine = RadioButton1().isChecked();
+    form.Source = EditField1().toPlainText();
+    return Module1::ScriptFileText(form, ShownName());
+}
+
+QString ScriptEdit::ShownName() const
+{
+    return NameScript.isEmpty() ? nomSansTitre() : NameScript;
+}
+
+bool ScriptEdit::ShowRecovered(const vk::FileRef& copy)
+{
+    if (!Module1::Lit_Script(copy, *this, true))
+        return false;
+    Show();
+    Affiche_Donnees();
+    // Nothing of it is saved yet.
+    mEtatEnregistre.clear();
+    return true;
+}
+
 void ScriptEdit::Init_Donnees()
 {
     for (int64_t i = 0; i <= 9; ++i) {
@@ -479,7 +509,7 @@ bool ScriptEdit::Laisse_Le_Script(const QString& question, const QString& lost)
         return true;
     vk::MessageDialog box;
     box.Icon = vk::MessageIcon::Caution;
-    box.Message = question.arg(NameScript.isEmpty() ? nomSansTitre() : NameScript);
+    box.Message = question.arg(ShownName());
     box.Explanation = lost;
     box.ActionCaption = Translation::dc_Save();
     box.AlternateCaption = Translation::dc_Dontsave();

@@ -79,6 +79,14 @@ public:
     // Whether a quit may go on: an editor on screen with changes asks first; false when the user
     // cancels, or gives up or fails the save.
     bool Laisse_Quitter();
+    // The form as a script file holds it, under the script's name, for a recovery copy; the
+    // record is left as it is.
+    QByteArray RecoveryText() const;
+    // The script's name as the editor's questions give it ("untitled script" for a new one).
+    QString ShownName() const;
+    // Shows the script of a recovery copy, with its changes still to save; false when the file
+    // holds no script. IOException when it cannot be read.
+    bool ShowRecovered(const vk::FileRef& copy);
 
 protected:
     void Event_Opening() override;

@@ -1,14 +1,20 @@
-// A copy of the drawing in a file of its own, which leaves the window bound to its file.
+// A copy of the drawing as bytes of its file, which leaves the window bound to its file.
 
 #include "drawing/WDessin.h"
 
-#include "platform/files/FileRef.h"
 #include "platform/files/LineStreams.h"
 
-void WDessin::Ecrit_Copie(const vk::FileRef& file)
+#include <QTextEdit>
+
+QByteArray WDessin::CopyBytes()
 {
-    Termine_Edition_Texte();
-    vk::LineWriter stream = vk::LineWriter::createFile(file.NativePath());
+    vk::LineWriter stream = vk::LineWriter::inMemory();
     Ecrit_Fichier_Dessin(stream, false);
-    stream.Commit();
+    return stream.TakeBytes();
+}
+
+bool WDessin::TypesText() const
+{
+    return (EditField1 != nullptr && EditField1->isVisible())
+        || (EditField_NoStyled != nullptr && EditField_NoStyled->isVisible());
 }

@@ -15,12 +15,14 @@
 
 #include "drawing/WDessin.h"
 
+#include "common/AppServices.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/EventHold.h"
 #include "platform/base/Timer.h"
+#include "platform/ui/HandAtWork.h"
 #include "platform/ui/Ui.h"
 
 #include <QApplication>
@@ -48,19 +50,9 @@ bool Utilisateur_Occupe()
 // controls that changes) is no act of the user's.
 bool Geste(const QObject* target, QEvent::Type type)
 {
-    switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
+    if (vk::IsHandAtWork(type))
         return true;
-    case QEvent::Hide:
-        return target->isWidgetType() && static_cast<const QWidget*>(target)->isWindow();
-    default:
-        return false;
-    }
+    return type == QEvent::Hide && target->isWidgetType() && static_cast<const QWidget*>(target)->isWindow();
 }
 
 // Watches the program's input until the user pauses over the window, then asks the window's
@@ -143,6 +135,9 @@ void Demande_Sauvegarde(WDessin& w)
 
 void WDessin::TimerPeriodicSave_Action(vk::Timer*)
 {
+    // The recovery copies at each moment, whatever the question does; for the drawings behind
+    // too, whose question waits for them to come to the front.
+    application::RefreshRecoveryCopies();
     if (!Fl_Fichiermodifie || !w_Data_Prefs->fl_PeriodicSave)
         return;
     if (No_action_en_cours())

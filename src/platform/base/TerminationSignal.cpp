@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cerrno>
+#include <iterator>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -44,14 +45,16 @@ TerminationSignal::TerminationSignal(std::function<void()> action)
     handler.sa_handler = Signal_Recu;
     sigemptyset(&handler.sa_mask);
     handler.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &handler, &mPrevious);
+    for (size_t i = 0; i < std::size(kSignals); ++i)
+        ::sigaction(kSignals[i], &handler, &mPrevious[i]);
 }
 
 TerminationSignal::~TerminationSignal()
 {
     if (mNotifier == nullptr)
         return;
-    ::sigaction(SIGTERM, &mPrevious, nullptr);
+    for (size_t i = 0; i < std::size(kSignals); ++i)
+        ::sigaction(kSignals[i], &mPrevious[i], nullptr);
     delete mNotifier;
     ::close(gEnds[0]);
     ::close(gEnds[1]);

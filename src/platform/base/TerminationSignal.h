@@ -1,15 +1,18 @@
 #pragma once
 
-// Hands the system's request to end the program (SIGTERM: a logout, a shutdown, `kill`) to the
-// event loop. The signal handler does only what a handler may do: it writes one byte into a
-// socket pair of its own. A notifier on the other end runs the action from the event loop, where
-// the program may write files and end as it ends otherwise. One at a time in a process; the
-// handler that was there before comes back when it goes.
+// Hands the system's and the user's requests to end the program to the event loop: SIGTERM (a
+// logout, a shutdown, `kill`), SIGHUP (the terminal it runs in closed), SIGINT (Ctrl+C there)
+// and SIGQUIT (Ctrl+Backslash there) all take one road. The signal handler does only what a
+// handler may do: it writes one byte into a socket pair of its own. A notifier on the other end
+// runs the action from the event loop, where the program may write files and end as it ends
+// otherwise. One at a time in a process; the handlers that were there before come back when it
+// goes.
 
 #include <QObject>
 
 #include <csignal>
 #include <functional>
+#include <iterator>
 
 class QSocketNotifier;
 
@@ -17,6 +20,8 @@ namespace vk {
 
 class TerminationSignal : public QObject {
 public:
+    static constexpr int kSignals[] = { SIGTERM, SIGHUP, SIGINT, SIGQUIT };
+
     // Without a socket pair (the process has no descriptor left) the signal keeps its handler.
     explicit TerminationSignal(std::function<void()> action);
     ~TerminationSignal() override;
@@ -26,7 +31,7 @@ public:
 private:
     std::function<void()> mAction;
     QSocketNotifier* mNotifier = nullptr;
-    struct sigaction mPrevious { };
+    struct sigaction mPrevious[std::size(kSignals)] {};
 };
 
 } // namespace vk

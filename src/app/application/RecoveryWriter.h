@@ -1,0 +1,85 @@
+#pragma once
+
+// Writes the recovery copies on a thread of its own, so that the window the user works in never
+// waits for a disk. Each copy is known by its key (its file name, one in the run): its bytes,
+// taken on the main thread, go to the first of its places that takes them whole (a copy in
+// place is replaced only by a whole one), and the file it had at another place goes. What could
+// not be kept where it belongs (the first place) is told in a note of the run, beside the copies
+// or in the first place after that which takes it, for the next start to read; a copy that no
+// place takes is also told on the error output at once.
+//
+// The jobs run in the order they were given; Wait returns once all given so far are done.
+//
+// While a copy is this run's, the run holds a lock on a hidden file beside it (".<name>.lock"):
+// another copy of the program, started meanwhile, leaves it alone (InUse); the system lets the
+// lock go however the run ends.
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+class RecoveryWriter {
+public:
+    // `noteName`: the file name of this run's note; `noteFolders`: where it may go, in order.
+    RecoveryWriter(QString noteName, QStringList noteFolders);
+    // Finishes the jobs given, then stops the thread.
+    ~RecoveryWriter();
+    RecoveryWriter(const RecoveryWriter&) = delete;
+    RecoveryWriter& operator=(const RecoveryWriter&) = delete;
+
+    // The copy `key`, of the drawing or script `title`, becomes `bytes` at the first of `places`
+    // (full paths) that takes them.
+    void Write(const QString& key, const QString& title, const QByteArray& bytes, const QStringList& places);
+    // The copy `key` is the file at `path` already (one an earlier run left, now opened).
+    void Adopt(const QString& key, const QString& title, const QString& path);
+    // The copy `key` goes, wherever it is.
+    void Remove(const QString& key);
+    // Returns once every job given so far is done.
+    void Wait();
+
+    // Writes `bytes` as the whole file `path`, never leaving a part of it there: empty when done,
+    // else why not. Any thread.
+    static QString WriteWhole(const QString& path, const QByteArray& bytes);
+    // Whether the copy at `path` is a copy of a program running now; the lock file beside it.
+    static bool InUse(const QString& path);
+    static QString LockPath(const QString& path);
+
+private:
+    struct Kept {
+        QString title;
+        QString path; // where the copy is; empty while none is
+        QString firstPlace; // where it belongs
+        QString failure; // why it is not there; empty when it is
+        int lock = -1; // the descriptor holding the lock beside `path`
+    };
+
+    // The copy is at `path` now: the lock moves there.
+    static void MoveLock(Kept& kept, const QString& path);
+    static void Unlock(Kept& kept, bool removeFile);
+
+    void Give(std::function<void()> job);
+    void Run();
+    void WriteNote();
+
+    const QString mNoteName;
+    const QStringList mNoteFolders;
+    // Touched on the thread alone.
+    QHash<QString, Kept> mKept;
+    QString mNoteWritten; // the text of the note on disk, empty while there is none
+    QString mNotePath;
+    Kept mNoteLock; // the lock beside the note, which is this run's too
+
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    std::deque<std::function<void()>> mJobs;
+    bool mBusy = false;
+    bool mStopping = false;
+    std::thread mThread;
+};
