@@ -131,7 +131,7 @@ void RemoveLeftovers(const vk::FileRef& file, const SuffixOfDate& backupSuffix)
         bool isNumber = false;
         const int n = numbered.toInt(&isNumber);
         if (entry != NumberedSecondName(most, name, suffix, 1)
-            && (!isNumber || n < 2 || entry != NumberedSecondName(most, name, suffix, n)))
+            && (!isNumber || entry != NumberedSecondName(most, name, suffix, n)))
             continue;
         struct stat status { };
         if (::lstat(QFile::encodeName(left.NativePath()).constData(), &status) != 0

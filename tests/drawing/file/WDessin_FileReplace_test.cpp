@@ -27,6 +27,7 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <optional>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -455,6 +456,34 @@ TEST_F(ReplaceTest, AStoppedSaveHoldsUpItsOwnFileAlone)
     EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
     EXPECT_EQ(lignes(QStringLiteral("plan.vrkd")).value(2), QStringLiteral("1"));
     const vk::NameLock free(vk::FileRef(plan), plan, std::chrono::milliseconds(0));
+    EXPECT_TRUE(free.Held());
+}
+
+// The holder of a name's lock takes its lock file away as it lets go: one who waited on that file
+// and gets it then holds nothing, and takes the next lock file of the name, here already held by a
+// third, so that the name is never locked twice.
+TEST_F(ReplaceTest, ALockWaitedOnAsItsHolderLetsGoIsNotHeldTwice)
+{
+    const vk::FileRef plan(path(QStringLiteral("plan.vrkd")));
+    std::optional<vk::NameLock> first;
+    std::optional<vk::NameLock> third;
+    first.emplace(plan, plan.NativePath());
+    ASSERT_TRUE(first->Held());
+    bool turned = false;
+    fileStepHook() = [&](const char* call) {
+        if (turned || std::strcmp(call, "flock") != 0)
+            return;
+        turned = true;
+        first.reset();
+        third.emplace(plan, plan.NativePath());
+    };
+    EXPECT_THROW({ const vk::NameLock second(plan, plan.NativePath(), std::chrono::milliseconds(0)); },
+        vk::IOException);
+    fileStepHook() = nullptr;
+    ASSERT_TRUE(turned);
+    ASSERT_TRUE(third && third->Held());
+    third.reset();
+    const vk::NameLock free(plan, plan.NativePath(), std::chrono::milliseconds(0));
     EXPECT_TRUE(free.Held());
 }
 

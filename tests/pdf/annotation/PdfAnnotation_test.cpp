@@ -261,8 +261,8 @@ TEST_F(PdfAnnotation, AHugePageBoxIsDrawnWithinThePixelsAPageMayTake)
 
 // File > PDF > Annotate and Extract given a named pipe, a link to a device or a folder refuse it
 // in words at once, never waiting on the pipe or reading the device, and leave no window behind.
-// (Nothing ever writes into that pipe; should the opening wait after all, a writer comes after a
-// while and ends the wait, so that the test fails rather than hangs.)
+// (Nothing ever writes into that pipe; should an opening wait after all, a writer comes after a
+// while and ends each wait, so that the test fails rather than hangs.)
 TEST_F(PdfAnnotation, APipeOrADeviceIsRefusedInWordsWithoutWaiting)
 {
     const QString pipe = path(QStringLiteral("pipe.pdf"));
@@ -272,13 +272,15 @@ TEST_F(PdfAnnotation, APipeOrADeviceIsRefusedInWordsWithoutWaiting)
     std::atomic<bool> done { false };
     std::atomic<bool> waited { false };
     std::thread writer([&] {
-        for (int i = 0; i < 200 && !done; ++i)
+        for (int i = 0; !done; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (!done) {
-            waited = true;
-            const int descriptor = ::open(QFile::encodeName(pipe).constData(), O_WRONLY);
-            if (descriptor >= 0)
+            if (i < 200)
+                continue;
+            const int descriptor = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (descriptor >= 0) {
+                waited = true;
                 ::close(descriptor);
+            }
         }
     });
     Bind_App_MenuHandlers();
