@@ -21,15 +21,18 @@ namespace {
 
 constexpr auto kPoll = std::chrono::milliseconds(10);
 
-// The folder of the user's lock files: made when missing, and taken only when it is a folder of
-// the user's own that no one else may write into.
-QByteArray Lock_Folder()
+// The folder of the user's lock files: in the session's runtime folder (the one the environment
+// names, else the system's folder of the user), else in the temporary folder; made when missing,
+// and taken only when it is a folder of the user's own that no one else may write into.
+QByteArray LockFolder()
 {
+    const QByteArray user = QByteArray::number(::geteuid());
     QList<QByteArray> places;
     const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
     if (runtime.startsWith('/'))
         places << runtime + "/vorkanda-locks";
-    places << QFile::encodeName(QDir::tempPath()) + "/vorkanda-locks-" + QByteArray::number(::geteuid());
+    places << "/run/user/" + user + "/vorkanda-locks";
+    places << QFile::encodeName(QDir::tempPath()) + "/vorkanda-locks-" + user;
     for (const QByteArray& place : places) {
         ::mkdir(place.constData(), 0700);
         struct stat status { };
@@ -42,13 +45,13 @@ QByteArray Lock_Folder()
 
 // The lock file of the name of `file`: the folder that holds it as its disk knows it (device and
 // number), and the name; empty where either cannot be had.
-QByteArray Lock_File(const FileRef& file)
+QByteArray LockFile(const FileRef& file)
 {
     const FileRef folder = file.Parent();
     struct stat status { };
     if (!folder.isValid() || ::stat(QFile::encodeName(folder.NativePath()).constData(), &status) != 0)
         return {};
-    const QByteArray locks = Lock_Folder();
+    const QByteArray locks = LockFolder();
     if (locks.isEmpty())
         return {};
     const QByteArray name
@@ -57,7 +60,7 @@ QByteArray Lock_File(const FileRef& file)
         + QByteArray::number(quint64(status.st_ino), 16) + '-' + name;
 }
 
-bool Same_File(int fd, const QByteArray& path)
+bool SameFile(int fd, const QByteArray& path)
 {
     struct stat held {
     }, named {};
@@ -69,7 +72,7 @@ bool Same_File(int fd, const QByteArray& path)
 
 NameLock::NameLock(const FileRef& file, const QString& forFile, std::chrono::milliseconds longestWait)
 {
-    const QByteArray path = Lock_File(file);
+    const QByteArray path = LockFile(file);
     if (path.isEmpty())
         return;
     const auto until = std::chrono::steady_clock::now() + longestWait;
@@ -94,7 +97,7 @@ NameLock::NameLock(const FileRef& file, const QString& forFile, std::chrono::mil
             std::this_thread::sleep_for(kPoll);
         }
         // The holder before took its lock file away as it let go: the lock is the next file's.
-        if (Same_File(fd, path)) {
+        if (SameFile(fd, path)) {
             mFd = fd;
             mPath = path;
             return;
