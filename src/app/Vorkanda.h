@@ -36,6 +36,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class ApplicationServices;
@@ -238,6 +239,10 @@ public:
     // reads: "The list of recent files") could not be written, and why: once in the program's run
     // for each, however often its writing fails afterwards.
     void Dit_Reglages_Non_Ecrits(const QString& what, const QString& reason);
+    // Writes the preferences, the recent files and the composed-line styles as the program ends;
+    // those that cannot be written are told in one box for each cause (a full disk, a folder that
+    // cannot be written), not one for each.
+    void WriteSettingsAtClosing();
 
     // ---- Application menu commands: bodies in Vorkanda_*Commands*.cpp -----------------------
     // Each handler returns true: the command was handled.
@@ -374,6 +379,9 @@ private:
     void WatchRecoveryCopies();
     // What Dit_Reglages_Non_Ecrits has told in this run.
     QStringList mToldNotWritten;
+    // While WriteSettingsAtClosing writes: what could not be written and why, to be told together.
+    bool mGatheringNotWritten = false;
+    QList<std::pair<QString, QString>> mNotWritten;
     // The settings files as last written or read, to tell a change (Ecrit_Reglages_Changes).
     QByteArray mPreferencesEcrites;
     QByteArray mOpenRecentEcrit;

@@ -5,7 +5,6 @@
 #include "DxfExportFixture.h"
 
 #include "app/Vorkanda.h"
-#include "common/translation/Translation.h"
 
 #include <QDir>
 
@@ -125,7 +124,7 @@ TEST_F(DxfExport, AnUnwritableDestinationIsTold)
     EXPECT_FALSE(DXF_Module::DXF_Write_File(w(), vk::FileRef(destination)));
     ASSERT_EQ(scripted().requests().size(), 1);
     const vk::MessageDialog& told = scripted().requests()[0].message;
-    EXPECT_EQ(told.Message, Translation::dc_ErrorWritingFile());
+    EXPECT_EQ(told.Message, QStringLiteral("The file could not be written."));
     EXPECT_TRUE(told.Explanation.startsWith(QStringLiteral("Cannot create \"%1\": ").arg(destination)))
         << told.Explanation.toStdString();
     EXPECT_TRUE(told.Explanation.contains(QStringLiteral("No such file or directory")))

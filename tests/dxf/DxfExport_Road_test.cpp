@@ -7,7 +7,6 @@
 #include "TestSupport.h"
 #include "e2e/RunningProgram.h"
 
-#include "common/translation/Translation.h"
 #include "model/pictures/Objet_Picture.h"
 
 #include "platform/text/Numbers.h"
@@ -200,7 +199,7 @@ TEST_F(DxfExportRoad, AFileTheDiskRefusesIsToldWithItsNameAndTheReason)
         ui->answerMessage(vk::MessageButton::Action);
         ASSERT_TRUE(choose("SaveasDXFfile"));
         const vk::MessageDialog& told = ui->requests().last().message;
-        EXPECT_EQ(told.Message, Translation::dc_ErrorWritingFile());
+        EXPECT_EQ(told.Message, QStringLiteral("The file could not be written."));
         EXPECT_TRUE(told.Explanation.contains(c.path)) << told.Explanation.toStdString();
         EXPECT_TRUE(told.Explanation.contains(QString::fromLatin1(c.reason)))
             << told.Explanation.toStdString();

@@ -4,12 +4,13 @@
 // program in a child process of its own (the start-up runs once a process), the full disk on a
 // small real file system.
 
+#include "app/preferences/Module1_OpenRecent.h"
 #include "app/preferences/Vorkanda_Preferences.h"
 #include "common/translation/Translation.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/undo/Undo_Data.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "palettes/library/Pallet_Library.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "platform/files/UserFolders.h"
 #include "platform/ui/ScriptedUi.h"
 
@@ -205,8 +206,8 @@ TEST_F(RoadFaults, ClosingTheLastDrawingAsksOnceAndQuits)
 // Saving onto a full disk says so once, in words, and changes nothing: the earlier file stays where it was,
 // no part of the new one is left, and the drawing stays modified, bound to its file, with its
 // undo history. Quitting then cannot write the preferences, the recent-files list or the
-// composed-line styles: each says so once in words with the system's reason, no fault of the
-// program reported, and keeps the file written before the disk filled.
+// composed-line styles: one box says so for the three, in words with the system's reason, no fault
+// of the program reported, and each keeps the file written before the disk filled.
 TEST_F(RoadFaults, AFullDiskLosesNothing)
 {
     QString disk;
@@ -288,23 +289,22 @@ TEST_F(RoadFaults, AFullDiskLosesNothing)
     });
     EXPECT_TRUE(ended);
     EXPECT_TRUE(reported.isEmpty()) << messages.join(u'\n').toStdString();
-    const struct {
-        const char* what;
-        QString box;
-    } files[] = {
-        { "the preferences", Translation::dc_ErrorWritingFile() },
-        { "the recent files", QStringLiteral("The list of recent files could not be written.") },
-        { "the composed-line styles", QStringLiteral("The folder of the composed-line styles could not be written.") },
-    };
-    for (const auto& file : files) {
-        SCOPED_TRACE(file.what);
-        QStringList told;
-        for (qsizetype i = atQuit; i < ui->requests().size(); ++i)
-            if (ui->requests()[i].message.Message == file.box)
-                told << ui->requests()[i].message.Explanation;
-        ASSERT_EQ(told.size(), 1);
-        EXPECT_TRUE(told[0].contains(QStringLiteral("No space left on device"))) << told[0].toStdString();
+    // One cause, one box, which names each file with the system's words.
+    QStringList told;
+    QString why;
+    for (qsizetype i = atQuit; i < ui->requests().size(); ++i) {
+        const vk::MessageDialog& box = ui->requests()[i].message;
+        if (ui->requests()[i].kind == vk::ScriptedUi::Kind::Message && box.Icon == vk::MessageIcon::Caution) {
+            told << box.Message;
+            why = box.Explanation;
+        }
     }
+    EXPECT_EQ(told.join(u'\n').toStdString(),
+        "The preferences, the list of recent files and the folder of the composed-line styles could not be "
+        "written.");
+    EXPECT_EQ(why.count(QStringLiteral("No space left on device")), 3) << why.toStdString();
+    for (const QString& file : { Preferences::Nom_Fichier, Module1::Nom_OpenRecent })
+        EXPECT_TRUE(why.contains(file)) << why.toStdString();
     EXPECT_EQ(filesUnder(home), earlierFiles);
 }
 
@@ -357,9 +357,9 @@ TEST_F(RoadFaults, SavingIntoAFolderThatBecameReadOnlySaysWhy)
     EXPECT_TRUE(ended);
 }
 
-// Quitting with a home folder that cannot be written (mounted read-only): the preferences say so
-// once, as they do, and so do the recent-files list and the composed-line styles, which keep their
-// earlier files; none tells of a crash to be reported.
+// Quitting with a home folder that cannot be written (mounted read-only): the preferences, the
+// recent-files list and the composed-line styles, which keep their earlier files, say so in one box
+// for their one cause; none tells of a crash to be reported.
 TEST_F(RoadFaults, AHomeThatCannotBeWrittenIsToldOnceAtQuit)
 {
     QString disk;
@@ -388,9 +388,8 @@ TEST_F(RoadFaults, AHomeThatCannotBeWrittenIsToldOnceAtQuit)
             shown << request.message.Message;
     }
     EXPECT_EQ(shown,
-        (QStringList { "The preferences could not be written.",
-            "The list of recent files could not be written.",
-            "The folder of the composed-line styles could not be written." }));
+        QStringList { "The preferences, the list of recent files and the folder of the composed-line styles "
+                      "could not be written." });
     EXPECT_EQ(filesUnder(home), earlierFiles);
 }
 

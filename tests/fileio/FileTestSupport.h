@@ -81,7 +81,7 @@ protected:
     {
         ASSERT_FALSE(ui->requests().isEmpty());
         const vk::MessageDialog& told = ui->requests().last().message;
-        EXPECT_EQ(told.Message, Translation::dc_ErrorWritingFile());
+        EXPECT_EQ(told.Message, QStringLiteral("The file could not be written."));
         for (const QString& word : words)
             EXPECT_TRUE(told.Explanation.contains(word)) << told.Explanation.toStdString();
         EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();

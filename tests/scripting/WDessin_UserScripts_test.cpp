@@ -5,7 +5,6 @@
 #include "drawing/ToolsFixture.h"
 #include "drawing/layers/Runs_Coherents.h"
 
-#include "common/translation/Translation.h"
 #include "model/texts/Objet_String.h"
 #include "palettes/scripts/ScriptTools.h"
 #include "platform/script/ScriptEngine.h"
@@ -664,7 +663,7 @@ TEST_F(UserScripts, AScriptsTextFileOnAFullDiskKeepsTheEarlierFile)
         EXPECT_TRUE(reports.isEmpty()) << reports.join(u'\n').toStdString();
         ASSERT_GT(ui->requests().size(), told);
         const vk::MessageDialog& box = ui->requests().last().message;
-        EXPECT_EQ(box.Message, Translation::dc_ErrorWritingFile());
+        EXPECT_EQ(box.Message, QStringLiteral("The file could not be written."));
         EXPECT_TRUE(box.Explanation.contains(notes)) << box.Explanation.toStdString();
         EXPECT_TRUE(box.Explanation.contains(QStringLiteral("No space left on device"))) << box.Explanation.toStdString();
         EXPECT_EQ(vktest::fileBytes(notes), "earlier");

@@ -74,9 +74,7 @@ void Vorkanda::Event_Closing()
     try {
         if (::WAbout::Existe() && ::WAbout::Instance().isVisible())
             ::WAbout::Instance().Close();
-        Ecrit_Preferences();
-        Save_OpenRecent();
-        Save_CompositeLines();
+        WriteSettingsAtClosing();
         Oublie_Copies_Recuperation();
         for (QWidget* palette : Module1::Palettes_En_Ordre()) {
             if (palette != nullptr)

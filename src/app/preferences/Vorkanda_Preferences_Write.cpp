@@ -244,9 +244,8 @@ void Vorkanda::Ecrit_Preferences()
         out.Commit();
         mPreferencesEcrites = text;
     } catch (const vk::IOException& e) {
-        // A full disk, a folder gone read-only: told in words, as for a drawing's save.
-        Module1::Dit_Echec_Ecriture(
-            e.Message(), QStringLiteral("The preferences kept on disk are those written before."));
+        // A full disk, a folder gone read-only: told in words, as the other settings are.
+        Dit_Reglages_Non_Ecrits(QStringLiteral("The preferences"), e.Message());
     }
     VK_CATCH("App1:Ecrit_Preferences")
 }
@@ -272,16 +271,76 @@ bool Reglage_Inscriptible(Vorkanda& app, const QString& what, const vk::FileRef&
     return true;
 }
 
+namespace {
+
+// The system's words for why a setting could not be written, which settings written to one place
+// share: what follows the file's name in the reason ("Cannot write "…": No space left on device"),
+// or the whole reason where it names no file ("The folder “…” cannot be written.").
+QString Cause(const QString& reason)
+{
+    const qsizetype named = reason.lastIndexOf(QStringLiteral("\": "));
+    return named < 0 ? reason : reason.mid(named + 3);
+}
+
+// "The preferences", "The preferences and the list of recent files", "A, b and c".
+QString Listed(const QStringList& whats)
+{
+    QStringList words;
+    for (const QString& what : whats)
+        words << (words.isEmpty() ? what : what.left(1).toLower() + what.mid(1));
+    const QString last = words.takeLast();
+    return words.isEmpty() ? last : words.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+// One box for the settings that could not be written for one cause, each reason under the title.
+void ShowNotWritten(const QStringList& whats, const QStringList& reasons)
+{
+    vk::MessageDialog message;
+    message.Icon = vk::MessageIcon::Caution;
+    message.Message = QStringLiteral("%1 could not be written.").arg(Listed(whats));
+    message.Explanation = reasons.join(u'\n')
+        + QStringLiteral("\n\nThe program goes on without writing %1, and does not say so again until it is "
+                         "started again.")
+              .arg(whats.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+    vk::ui().showMessage(message);
+}
+
+} // namespace
+
 void Vorkanda::Dit_Reglages_Non_Ecrits(const QString& what, const QString& reason)
 {
     if (mToldNotWritten.contains(what))
         return;
     mToldNotWritten.append(what);
-    vk::MessageDialog message;
-    message.Icon = vk::MessageIcon::Caution;
-    message.Message = QStringLiteral("%1 could not be written.").arg(what);
-    message.Explanation = reason
-        + QStringLiteral("\n\nThe program goes on without writing it, and does not say so again until it is "
-                         "started again.");
-    vk::ui().showMessage(message);
+    if (mGatheringNotWritten)
+        mNotWritten.append({ what, reason });
+    else
+        ShowNotWritten({ what }, { reason });
+}
+
+void Vorkanda::WriteSettingsAtClosing()
+{
+    mGatheringNotWritten = true;
+    mNotWritten.clear();
+    Ecrit_Preferences();
+    Save_OpenRecent();
+    Save_CompositeLines();
+    mGatheringNotWritten = false;
+    QStringList causes;
+    for (const auto& [what, reason] : mNotWritten) {
+        if (!causes.contains(Cause(reason)))
+            causes << Cause(reason);
+    }
+    for (const QString& cause : causes) {
+        QStringList whats, reasons;
+        for (const auto& [what, reason] : mNotWritten) {
+            if (Cause(reason) != cause)
+                continue;
+            whats << what;
+            if (!reasons.contains(reason))
+                reasons << reason;
+        }
+        ShowNotWritten(whats, reasons);
+    }
+    mNotWritten.clear();
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QString>
 #include <QStringView>
 
@@ -48,17 +49,23 @@ QString Lit_Ligne(vk::LineReader& stream);
 // The same line undecoded, for the records whose text encoding depends on the file's version.
 QByteArray Lit_Ligne_Octets(vk::LineReader& stream);
 
+// The suffix that the second name of an earlier file takes after its name, made of the earlier
+// file's modification date.
+using SuffixOfDate = std::function<QString(const QDateTime& modified)>;
+
 // Puts a complete new file in place of `target` (of the file it leads to, when it is a link),
 // the name holding a whole file at every moment: an earlier file there first takes a second name
-// beside it, its name followed by backupSuffix (then a number when that name is taken; the end of
-// its name gives way where the whole would be too long a name), then `commit` puts the new file in
-// place in one step, then the second name goes to the trash (where there is none, it stays beside
-// the new file). When `commit` fails the second name goes and the failure goes on to the caller:
-// a failed save never loses the file it was to replace.
-// All of it happens under the folder's lock (vk::FolderLock), which `stillAsNoted` (when given)
-// is asked under first: false there means the file changed since the caller last saw it, and
-// nothing is done and false returned. `commit` notes what it wrote before the lock goes.
-bool Remplace_Fichier(const vk::FileRef& target, const QString& backupSuffix, const std::function<void()>& commit,
-    const std::function<bool()>& stillAsNoted = {});
+// beside it, its name followed by backupSuffix of its modification date (then a number when that
+// name is taken; the end of its name gives way where the whole would be too long a name), then
+// `commit` puts the new file in place in one step, then the second name goes to the trash (where
+// there is none, it stays beside the new file). When `commit` fails the second name goes and the
+// failure goes on to the caller: a failed save never loses the file it was to replace.
+// All of it happens under the lock of the file's name (vk::NameLock), which `stillAsNoted` (when
+// given) is asked under first: false there means the file changed since the caller last saw it,
+// and nothing is done and false returned. `commit` notes what it wrote before the lock goes.
+// What a save of the file stopped between its steps left beside it goes first: a second name
+// that is the file itself is taken away, one that holds an earlier file goes to the trash.
+bool Remplace_Fichier(const vk::FileRef& target, const SuffixOfDate& backupSuffix,
+    const std::function<void()>& commit, const std::function<bool()>& stillAsNoted = {});
 
 } // namespace FichierDessin

@@ -55,9 +55,8 @@ const QString Extension_Modele = QStringLiteral(".mvrkd");
 
 // What follows an earlier file's name in the name under which it goes to the trash: "_" and its
 // modification time as year-month-day-hour-minute-second without leading zeros.
-QString Suffixe_Sauvegarde(const vk::FileRef& file)
+QString Suffixe_Sauvegarde(const QDateTime& when)
 {
-    const QDateTime when = file.ModificationDate();
     const QDate d = when.date();
     const QTime t = when.time();
     return u'_'
@@ -322,19 +321,18 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
             // file stays under its name, and the user is told in words, not as a fault.
             Ecrit_Fichier_Dessin(*stream, asModel, &records, folder,
                 [&](Objet_Dessin& object) { Nom_Relatif_Image(object, folder, renamed); });
-            // Under the folder's lock the file is looked at once more, for another program may have
+            // Under the lock of the file's name the file is looked at once more, for another program may have
             // saved it since the question above; what is then written is noted before the lock goes.
             const auto commit = [&] {
                 stream->Commit();
                 written = Empreinte_Fichier::De(target);
             };
-            const QString backupSuffix = Suffixe_Sauvegarde(target);
             const auto unchanged = [&] { return !seen.Change_Depuis(target); };
-            if (!FichierDessin::Remplace_Fichier(
-                    target, backupSuffix, commit, keepWindowName ? std::function<bool()>() : unchanged)) {
+            if (!FichierDessin::Remplace_Fichier(target, Suffixe_Sauvegarde, commit,
+                    keepWindowName ? std::function<bool()>() : unchanged)) {
                 switch (Question_Fichier_Change(target)) {
                 case vk::MessageButton::Alternate:
-                    FichierDessin::Remplace_Fichier(target, backupSuffix, commit);
+                    FichierDessin::Remplace_Fichier(target, Suffixe_Sauvegarde, commit);
                     break;
                 case vk::MessageButton::Action:
                     // Save As: first the window's name and the records back, as after any save

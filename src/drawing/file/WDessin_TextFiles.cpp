@@ -82,9 +82,11 @@ void WDessin::WriteTextFile(bool askFile, const QString& text)
         QSaveFile out(GlobalPathFile.NativePath());
         vk::OpenWhole(out);
         vk::WriteAll(out, text.toUtf8());
-        const QTime when = GlobalPathFile.ModificationDate().time();
-        const QString backupSuffix = u'_' + QString::number(when.hour()) + u'-' + QString::number(when.minute())
-            + u'-' + QString::number(when.second());
+        const auto backupSuffix = [](const QDateTime& modified) -> QString {
+            const QTime when = modified.time();
+            return u'_' + QString::number(when.hour()) + u'-' + QString::number(when.minute()) + u'-'
+                + QString::number(when.second());
+        };
         FichierDessin::Remplace_Fichier(GlobalPathFile, backupSuffix, [&out] { vk::CommitWhole(out); });
     } catch (const vk::IOException& e) {
         // The disk or the place refused the file: told in words, as for a drawing's save.

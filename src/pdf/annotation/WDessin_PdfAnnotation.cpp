@@ -18,11 +18,11 @@
 #include "platform/base/EventHold.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/FileRef.h"
+#include "platform/files/WholeFiles.h"
 #include "platform/graphics/Picture.h"
 #include "platform/text/Base64.h"
 #include "platform/text/Numbers.h"
 
-#include <QFile>
 #include <QImage>
 
 #include <algorithm>
@@ -61,13 +61,7 @@ void WDessin::ImportPDFtoAnnotate(const vk::FileRef& file)
     Fl_Plan = false;
     Cahier_Fl_NPage = false;
 
-    QFile input(file.NativePath());
-    if (!input.open(QIODevice::ReadOnly))
-        throw vk::IOException(QStringLiteral("The PDF file \"%1\" cannot be read.").arg(file.Name()));
-    const QByteArray data = input.readAll();
-    if (input.error() != QFileDevice::NoError)
-        throw vk::IOException(QStringLiteral("The PDF file \"%1\" cannot be read.").arg(file.Name()));
-    input.close();
+    const QByteArray data = vk::ReadWholeFile(file.NativePath(), file.Name());
 
     auto document = vk::Ref<MyDynaPDFMBS>::make();
     // An empty file is a document without pages; anything else must be a PDF whose pages can be

@@ -22,12 +22,12 @@
 #include "pdf/contentparser/MyDynaPDFParseInterfaceMBS.h"
 #include "pdf/kit/MyDynaPDFMBS.h"
 #include "platform/base/EventHold.h"
+#include "platform/base/Exceptions.h"
 #include "platform/files/FileRef.h"
+#include "platform/files/WholeFiles.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/KeyboardState.h"
 #include "platform/ui/Ui.h"
-
-#include <QFile>
 
 #include <cmath>
 
@@ -61,16 +61,22 @@ int64_t WDessin::ImportPDFtoEdit(const vk::FileRef& file)
 
     auto pdf = std::make_shared<MyDynaPDFMBS>();
     pdfGbl = pdf;
-    QFile source(file.NativePath());
-    const bool read = source.open(QIODevice::ReadOnly);
-    const QByteArray bytes = read ? source.readAll() : QByteArray();
-    if (!read || !pdf->Load(bytes)) {
+    bool loaded = false;
+    QString refused;
+    try {
+        loaded = pdf->Load(vk::ReadWholeFile(file.NativePath(), file.Name()));
+        if (!loaded)
+            refused = pdf->ErrorMessage();
+    } catch (const vk::IOException& e) {
+        refused = e.Message();
+    }
+    if (!loaded) {
         fl_AnnotatePDF = false;
         Fl_Plan = true;
         vk::MessageDialog box;
         box.Icon = vk::MessageIcon::Caution;
         box.Message = QStringLiteral("The file \"%1\" cannot be read as a PDF.").arg(file.Name());
-        box.Explanation = read ? pdf->ErrorMessage() : source.errorString();
+        box.Explanation = refused;
         vk::ui().showMessage(box);
         return -1;
     }

@@ -4,15 +4,21 @@
 #include "platform/files/WholeFiles.h"
 #include "platform/pdf/PdfTextMaps.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,6 +57,47 @@ bool Espaces_Lisibles(const QString& path)
     return file.write(bytes) == bytes.size() && file.flush() && file.error() == QFileDevice::NoError;
 }
 
+// The hidden name of a print's temporary file beside the target: "." and the target's name, then
+// "." and the six letters or digits that make it unique.
+QString TemporaryTemplate(const QFileInfo& target)
+{
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX");
+}
+
+// Holds the temporary file for the time of the print (flock(2) on a descriptor of its own), so
+// that a print of the same target in another program knows that it is not left over; -1 where it
+// cannot be held.
+int Hold(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// What a print into the target left when the program was stopped during it: a plain file under a
+// temporary name of that target (TemporaryTemplate) that no print holds any more.
+void RemoveStoppedPrints(const QFileInfo& target)
+{
+    const QRegularExpression temporary(
+        QStringLiteral("^\\.%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(target.fileName())));
+    const QDir folder(target.absolutePath());
+    for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!temporary.match(entry).hasMatch())
+            continue;
+        const QString path = folder.filePath(entry);
+        const int fd = Hold(path);
+        if (fd < 0)
+            continue; // a print under way
+        struct stat status { };
+        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
+            ::unlink(QFile::encodeName(path).constData());
+        ::close(fd);
+    }
+}
+
 } // namespace
 
 PdfPrintFile::PdfPrintFile(QPrinter& printer)
@@ -62,17 +109,29 @@ PdfPrintFile::PdfPrintFile(QPrinter& printer)
     if (vk::IsNotAFile(mTarget))
         throw vk::IOException(vk::NotAFileWords(mTarget) + QStringLiteral(": it cannot be written."));
     const QFileInfo target(mTarget);
-    auto temporary = std::make_unique<QTemporaryFile>(
-        target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    RemoveStoppedPrints(target);
+    auto temporary = std::make_unique<QTemporaryFile>(TemporaryTemplate(target));
     if (!temporary->open())
         throw vk::IOException(QStringLiteral("The PDF file \"%1\" cannot be created: %2")
                                   .arg(mTarget, temporary->errorString()));
+    mHold = Hold(temporary->fileName());
     temporary->close(); // the printer opens it by its name
     mPrinter.setOutputFileName(temporary->fileName());
     mTemporary = std::move(temporary);
 }
 
-PdfPrintFile::~PdfPrintFile() = default; // a temporary file not placed is removed with it
+PdfPrintFile::~PdfPrintFile()
+{
+    // A temporary file not placed is removed with mTemporary.
+    Release();
+}
+
+void PdfPrintFile::Release()
+{
+    if (mHold >= 0)
+        ::close(mHold);
+    mHold = -1;
+}
 
 void PdfPrintFile::Place(bool finished)
 {
@@ -91,10 +150,12 @@ void PdfPrintFile::Place(bool finished)
             == 0) {
             mTemporary->setAutoRemove(false);
             mTemporary.reset();
+            Release();
             return;
         }
     }
     mTemporary.reset();
+    Release();
     throw vk::IOException(
         QStringLiteral("The print could not be written whole to the PDF file \"%1\" (is the disk full?); "
                        "nothing was written there")
@@ -107,6 +168,7 @@ void PdfPrintFile::Drop()
         return;
     mPrinter.setOutputFileName(mTarget);
     mTemporary.reset();
+    Release();
 }
 
 bool PdfPrintFile::IsWhole(const QString& path)

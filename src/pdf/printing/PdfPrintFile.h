@@ -9,7 +9,10 @@
 // disk cuts the file short without the printer knowing). Before it goes there its texts are
 // mapped to read back with the spaces they show (vk::MapTabsOfTextsAsSpaces), so that a text
 // copied or searched in a PDF reader is the drawing's. A job dropped before Place (Drop, when the
-// user stops it), or one that printed no page, leaves nothing behind.
+// user stops it), or one that printed no page, leaves nothing behind; the temporary file of a
+// print into the same target that was stopped with its program (killed) goes at the next print
+// there: each print holds its own temporary file, so that another's that no print holds is known
+// as left over.
 //
 // A job for a printer leaves the printer as it is; Place then only tells whether it finished.
 
@@ -40,7 +43,11 @@ public:
     static bool IsWhole(const QString& path);
 
 private:
+    // Lets the temporary file go (see above).
+    void Release();
+
     QPrinter& mPrinter;
     QString mTarget;
     std::unique_ptr<QTemporaryFile> mTemporary;
+    int mHold = -1; // the descriptor that holds the temporary file
 };

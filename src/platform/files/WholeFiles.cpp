@@ -2,11 +2,16 @@
 
 #include "platform/base/Exceptions.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vk {
 
@@ -49,6 +54,32 @@ bool IsNotAFile(const QString& path)
 QString NotAFileWords(const QString& name)
 {
     return QStringLiteral("\"%1\" is not a file but a folder, a pipe or a device").arg(name);
+}
+
+QByteArray ReadWholeFile(const QString& path, const QString& name)
+{
+    const auto unreadable = [&name](const QString& reason) {
+        return IOException(QStringLiteral("\"%1\" cannot be read: %2").arg(name, reason));
+    };
+    // Opened without waiting, for a pipe's opening waits for a writer; then looked at as opened,
+    // so that what is read is the file that was looked at.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw unreadable(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat status { };
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        throw IOException(NotAFileWords(name) + QStringLiteral(": it cannot be opened."));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw unreadable(file.errorString());
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw unreadable(file.errorString());
+    return bytes;
 }
 
 void OpenWhole(QSaveFile& file, QIODevice::OpenMode mode)

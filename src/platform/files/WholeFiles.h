@@ -8,6 +8,7 @@
 // Every failure raises IOException with a text that names the file and says why. The writers go
 // through these, so that the checks that Qt's own commit() leaves out are made alike everywhere.
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
@@ -26,6 +27,12 @@ QString CannotWrite(const QIODevice& device);
 bool IsNotAFile(const QString& path);
 // The words for such an item: "\"name\" is not a file but a folder, a pipe or a device".
 QString NotAFileWords(const QString& name);
+
+// The whole content of the file at the path, for a reader that takes a file at once. Throws
+// IOException naming the file by `name` (as the user knows it) where it cannot be read, and
+// without waiting or reading anything where what stands there is not a file (IsNotAFile): a named
+// pipe would hold the reader up until a writer came, a device would never end.
+QByteArray ReadWholeFile(const QString& path, const QString& name);
 
 // Opens the file to be written whole; throws IOException naming the file and saying why where it
 // cannot be created, and before anything is written where what stands at the destination is not a

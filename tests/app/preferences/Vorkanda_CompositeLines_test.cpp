@@ -3,12 +3,15 @@
 #include "app/Vorkanda_TestFixture.h"
 #include "app/tables/Defaults_TestSupport.h"
 
+#include "app/preferences/Module1_OpenRecent.h"
+#include "app/preferences/Vorkanda_Preferences.h"
 #include "model/segments/Objet_Line.h"
 #include "model/texts/Objet_String.h"
 #include "platform/files/UserFolders.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -146,6 +149,30 @@ TEST_F(CompositeLinesTest, AFailedWriteKeepsTheStylesOfTheLastRun)
         EXPECT_EQ(Fichiers().size(), 8);
     }
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+}
+
+// As the program ends, two causes are told in two boxes: a folder where the preferences file goes,
+// a file where the styles are first written; the recent files are written.
+TEST_F(CompositeLinesTest, AtTheClosingEachCauseIsToldInABoxOfItsOwn)
+{
+    const QString preferences = vk::userDataFolder().Child(Preferences::Nom_Fichier).NativePath();
+    const QString recent = vk::userDataFolder().Child(Module1::Nom_OpenRecent).NativePath();
+    QFile::remove(preferences);
+    QFile::remove(recent);
+    ASSERT_TRUE(QDir().mkpath(preferences));
+    QFile blocker(Dossier_Styles() + QStringLiteral(".new"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    app.WriteSettingsAtClosing();
+    QStringList told;
+    for (const auto& request : ui->requests())
+        told << request.message.Message;
+    EXPECT_EQ(told.join(u'\n').toStdString(),
+        "The preferences could not be written.\nThe folder of the composed-line styles could not be "
+        "written.");
+    EXPECT_TRUE(QFileInfo(recent).isFile());
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+    QDir(preferences).removeRecursively();
 }
 
 // An option code that no whole number can be reads as 0, as a code that is no number does.

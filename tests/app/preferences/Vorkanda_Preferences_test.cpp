@@ -618,9 +618,9 @@ TEST_F(PreferencesTest, UnwritableFolderIsToldOnceAndWritesNothing)
 }
 
 // A settings folder on a disk that has turned read-only: each closing writes none of the settings
-// files, and the user is told once in the run that the preferences, the list of recent files and the
-// folder of the composed-line styles could not be written, and why; the next closing says nothing
-// more of them.
+// files, and the user is told once in the run, in one box for their one cause, that the
+// preferences, the list of recent files and the folder of the composed-line styles could not be
+// written, and why; the next closing says nothing more of them.
 TEST_F(PreferencesTest, SettingsThatCannotBeWrittenAreToldOnceInTheRun)
 {
     QString disk;
@@ -639,26 +639,17 @@ TEST_F(PreferencesTest, SettingsThatCannotBeWrittenAreToldOnceInTheRun)
     ASSERT_EQ(
         ::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr), 0);
 
-    const auto told = [this](const char* what) {
-        QStringList explanations;
-        for (const auto& request : ui->requests())
-            if (request.message.Message
-                == QString::fromLatin1(what) + QStringLiteral(" could not be written."))
-                explanations.append(request.message.Explanation);
-        return explanations;
-    };
     for (int closing = 1; closing <= 2; ++closing) {
         SCOPED_TRACE(closing);
         app.Event_Closing();
-        for (const char* what :
-            { "The preferences", "The list of recent files", "The folder of the composed-line styles" }) {
-            SCOPED_TRACE(what);
-            const QStringList explanations = told(what);
-            ASSERT_EQ(explanations.size(), 1);
-            EXPECT_TRUE(explanations[0].startsWith(
-                QStringLiteral("The folder \u201C%1\u201D cannot be written.").arg(Dossier_Programme())))
-                << explanations[0].toStdString();
-        }
+        ASSERT_EQ(ui->requests().size(), 1);
+        const vk::MessageDialog& told = ui->requests().first().message;
+        EXPECT_EQ(told.Message.toStdString(),
+            "The preferences, the list of recent files and the folder of the composed-line styles could not be "
+            "written.");
+        EXPECT_TRUE(told.Explanation.startsWith(
+            QStringLiteral("The folder \u201C%1\u201D cannot be written.\n\n").arg(Dossier_Programme())))
+            << told.Explanation.toStdString();
     }
     EXPECT_EQ(QDir(Dossier_Programme()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();

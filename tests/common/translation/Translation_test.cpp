@@ -59,10 +59,7 @@ const DefaultCase defaultCases[] = {
     { "dc_traducteur", Translation::dc_traducteur, "\xC2\xA0" },
     { "dc_ScaleTo", Translation::dc_ScaleTo, " to" },
     { "dc_Saved_Files", Translation::dc_Saved_Files, "Saved Files " },
-    { "dc_ErrorWritingFile", Translation::dc_ErrorWritingFile,
-        "ATTENTION : erreur d'\xC3\xA9"
-        "criture du fichier.\rV\xC3\xA9rifier les autorisations du fichier et "
-        "dossier !" },
+    { "dc_ErrorWritingFile", Translation::dc_ErrorWritingFile, "The file could not be written." },
     { "dc_circle_3pts", Translation::dc_circle_3pts, "Cercle par 3 points" },
     { "dc_Bezier", Translation::dc_Bezier, "B\xC3\xA9zier" },
     { "dc_pdfImport1", Translation::dc_pdfImport1, "objects, equivalent to " },

@@ -1,7 +1,7 @@
 // A save stopped between any two of its steps on the disk, and two saves of one file taking
 // turns: the name always holds a whole file, and no drawing's work is written over unseen.
 //
-// The steps are the calls that change a folder's names (link, rename) and the folder's lock
+// The steps are the calls that change a folder's names (link, rename) and the name's lock
 // (flock). This test program stands in for the C library's entries of those calls, handing each
 // on to the library's own once the test's hook has seen it; no hook is set outside these tests.
 
@@ -10,18 +10,24 @@
 #include "TestInChild.h"
 #include "TestSupport.h"
 
-#include "common/translation/Translation.h"
+#include "platform/base/Exceptions.h"
+#include "platform/files/NameLock.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <optional>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -105,7 +111,30 @@ const char* const kFolderVariable = "VK_TEST_SAVE_FOLDER";
 const char* const kWriterVariable = "VK_TEST_SAVE_WRITER";
 const char* const kFinished = "VK_TEST_SAVE finished after steps: ";
 
-using ReplaceTest = FileTest;
+class ReplaceTest : public FileTest {
+protected:
+    // The files of the user's trash.
+    static QString trash()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+            + QStringLiteral("/Trash/files");
+    }
+    // What they hold.
+    static QList<QByteArray> trashed()
+    {
+        QList<QByteArray> held;
+        for (const QString& name : QDir(trash()).entryList(QDir::Files | QDir::Hidden))
+            held << vktest::fileBytes(trash() + u'/' + name);
+        return held;
+    }
+    // Gives the file the modification time.
+    static void modified(const QString& file, const QDateTime& when)
+    {
+        QFile touched(file);
+        ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(touched.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+};
 
 // The writers that put a file in place of an earlier one: File > Save of a drawing, and a
 // script's plain-text file.
@@ -132,7 +161,8 @@ void writeInChild(const Writer& writer, const QString& file, int stopAt)
 // File > Save of a drawing or a script's text file, killed before each of its steps in turn (in a
 // child process): the name holds the earlier file or the whole new one, never nothing; a second
 // name beside it holds the earlier file whole. Once through, the earlier file has gone to the
-// trash.
+// trash. The next save of the file takes away what the stopped one left beside it, and an earlier
+// file that was left there goes to the trash, where the save would have put it.
 TEST_F(ReplaceTest, AStoppedSaveLeavesAWholeFileUnderTheName)
 {
     const Writer writers[] = {
@@ -197,7 +227,7 @@ TEST_F(ReplaceTest, AStoppedSaveLeavesAWholeFileUnderTheName)
         // The lock, the second name, the new file's place and the trash at the least.
         ASSERT_GE(steps, 4);
 
-        bool sawEarlier = false, sawNew = false;
+        bool sawEarlier = false, sawNew = false, sawLeftOver = false;
         for (int stopAt = 1; stopAt <= steps; ++stopAt) {
             SCOPED_TRACE("killed before step " + std::to_string(stopAt));
             const vktest::ChildRun killed = run(stopAt);
@@ -207,19 +237,31 @@ TEST_F(ReplaceTest, AStoppedSaveLeavesAWholeFileUnderTheName)
             EXPECT_TRUE(under == earlier || under == written) << under.left(200).toStdString();
             sawEarlier |= under == earlier;
             sawNew |= under == written;
+            bool earlierBeside = false;
             for (const QString& other : QDir(work).entryList(QDir::Files | QDir::Hidden)) {
                 if (other != name && other.startsWith(name + u'_')) {
                     EXPECT_EQ(bytesOf(work + u'/' + other), earlier) << other.toStdString();
+                    sawLeftOver = true;
+                    earlierBeside |= under != earlier;
                 }
             }
+
+            // The same file written again, here.
+            QDir(trash()).removeRecursively();
+            writer.write(file);
+            for (const QString& other : QDir(work).entryList(QDir::Files | QDir::Hidden))
+                EXPECT_FALSE(other.startsWith(name + u'_')) << other.toStdString();
+            if (earlierBeside)
+                EXPECT_TRUE(trashed().contains(earlier));
         }
         EXPECT_TRUE(sawEarlier);
         EXPECT_TRUE(sawNew);
+        EXPECT_TRUE(sawLeftOver);
     }
 }
 
 // Two drawings of one file, the second's File > Save interleaved with a save of the first at its
-// last moment (as it takes the folder's lock, after its question found the file unchanged): the
+// last moment (as it takes the name's lock, after its question found the file unchanged): the
 // second sees the file changed and asks. Cancel keeps the first drawing's file, Replace writes the
 // second's, Save As writes it beside; the second drawing is saved only where it was written.
 TEST_F(ReplaceTest, ASaveInterleavedWithAnotherAsksBeforeItReplacesTheOthersFile)
@@ -287,6 +329,164 @@ TEST_F(ReplaceTest, ASaveInterleavedWithAnotherAsksBeforeItReplacesTheOthersFile
     EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
 }
 
+// What a stopped save of plan.vrkd left is known by its name alone: the file's name and the date
+// of its own last change, then a number from 2. A second name that is the file itself goes; one
+// that holds an earlier file goes to the trash; the user's own files of like names stay: another
+// date than their own, a number 1, more after the date, a link, another file's name.
+TEST_F(ReplaceTest, ASaveTakesAwayOnlyWhatAStoppedSaveOfItsFileLeft)
+{
+    const QDateTime earlierDate(QDate(2021, 3, 4), QTime(5, 6, 7), Qt::UTC);
+    const QDateTime fileDate(QDate(2022, 1, 2), QTime(3, 4, 5), Qt::UTC);
+    const QByteArray earlier = "VRKD\r\n5.40\r\n0\r\n";
+    QDir(trash()).removeRecursively();
+    ecrit(QStringLiteral("plan.vrkd"), earlier);
+    modified(path(QStringLiteral("plan.vrkd")), fileDate);
+    ASSERT_EQ(::link(QFile::encodeName(path(QStringLiteral("plan.vrkd"))).constData(),
+                  QFile::encodeName(path(QStringLiteral("plan.vrkd_2022-1-2-3-4-5"))).constData()),
+        0);
+    const struct {
+        const char* name;
+        bool stays;
+    } files[] = {
+        { "plan.vrkd_2021-3-4-5-6-7", false },
+        { "plan.vrkd_2021-3-4-5-6-7_3", false },
+        { "plan.vrkd_2021-3-4-5-6-8", true },
+        { "plan.vrkd_2021-3-4-5-6-7_1", true },
+        { "plan.vrkd_2021-3-4-5-6-7 copy", true },
+        { "plan.vrkd_2021-3-4-5-6", true },
+        { "other.vrkd_2021-3-4-5-6-7", true },
+    };
+    for (const auto& file : files) {
+        ecrit(QString::fromLatin1(file.name), QByteArray("kept ") + file.name);
+        modified(path(QString::fromLatin1(file.name)), earlierDate);
+    }
+    ecrit(QStringLiteral("elsewhere"), "elsewhere");
+    modified(path(QStringLiteral("elsewhere")), earlierDate);
+    ASSERT_TRUE(
+        QFile::link(path(QStringLiteral("elsewhere")), path(QStringLiteral("plan.vrkd_2021-3-4-5-6-7_4"))));
+
+    auto w = nouveau(true);
+    ASSERT_TRUE(w->Open_File(vk::FileRef(path(QStringLiteral("plan.vrkd"))), false));
+    segment(*w, 1, 1, 10, 10);
+    w->Set_Fichiermodifie(true);
+    w->Enregistre_Fichier(false, false, false);
+    EXPECT_FALSE(w->Fl_Fichiermodifie);
+    EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+
+    QStringList left { "elsewhere", "plan.vrkd", "plan.vrkd_2021-3-4-5-6-7_4" };
+    for (const auto& file : files)
+        if (file.stays)
+            left << QString::fromLatin1(file.name);
+    left.sort();
+    EXPECT_EQ(
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+        left);
+    EXPECT_EQ(lignes(QStringLiteral("plan.vrkd")).value(2), QStringLiteral("1"));
+    QList<QByteArray> inTrash = trashed();
+    std::sort(inTrash.begin(), inTrash.end());
+    EXPECT_EQ(inTrash,
+        (QList<QByteArray> { earlier, "kept plan.vrkd_2021-3-4-5-6-7", "kept plan.vrkd_2021-3-4-5-6-7_3" }));
+}
+
+// A program stopped in its save of plan.vrkd (SIGSTOP as it puts the earlier file aside, with the
+// name's lock held): another program saves another file of that folder at once, while the name
+// plan.vrkd stays locked, by any path to its folder; once the stopped program goes on, its save
+// ends and the name is free again.
+TEST_F(ReplaceTest, AStoppedSaveHoldsUpItsOwnFileAlone)
+{
+    const char* const stopInSave = "VK_TEST_STOP_IN_SAVE";
+    if (!qEnvironmentVariableIsEmpty(stopInSave)) {
+        bool stopped = false;
+        fileStepHook() = [&stopped](const char* call) {
+            if (!stopped && std::strcmp(call, "link") == 0) {
+                stopped = true;
+                ::raise(SIGSTOP);
+            }
+        };
+        auto w = nouveau(true);
+        segment(*w, 0, 0, 10, 10);
+        ui->answerFile(qEnvironmentVariable(stopInSave));
+        w->Enregistre_Fichier(true, false, false);
+        fileStepHook() = nullptr;
+        EXPECT_TRUE(stopped);
+        EXPECT_FALSE(w->Fl_Fichiermodifie);
+        EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+        return;
+    }
+
+    const QString plan = path(QStringLiteral("plan.vrkd"));
+    ecrit(QStringLiteral("plan.vrkd"), "VRKD\r\n5.40\r\n0\r\n");
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(stopInSave), plan);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--gtest_filter=ReplaceTest.AStoppedSaveHoldsUpItsOwnFileAlone") });
+    ASSERT_TRUE(child.waitForStarted());
+    const auto state = [&child] {
+        const QByteArray status = vktest::fileBytes(QStringLiteral("/proc/%1/stat").arg(child.processId()));
+        const qsizetype end = status.lastIndexOf(')');
+        return end < 0 || end + 2 >= status.size() ? '?' : status[end + 2];
+    };
+    while (state() != 'T' && child.state() == QProcess::Running && vktest::timeLeftMs() > 0)
+        child.waitForFinished(20);
+    ASSERT_EQ(state(), 'T') << child.readAll().toStdString();
+
+    // Another file of the folder, saved here at once.
+    auto other = nouveau(true);
+    segment(*other, 0, 0, 10, 10);
+    ui->answerFile(path(QStringLiteral("other.vrkd")));
+    other->Enregistre_Fichier(true, false, false);
+    EXPECT_FALSE(other->Fl_Fichiermodifie);
+    EXPECT_EQ(lignes(QStringLiteral("other.vrkd")).value(2), QStringLiteral("1"));
+    EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+
+    // plan.vrkd's own name stays locked, also through a link to its folder.
+    ASSERT_TRUE(QFile::link(folder.path(), path(QStringLiteral("via"))));
+    for (const QString& name : { plan, path(QStringLiteral("via/plan.vrkd")) }) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_THROW({ const vk::NameLock lock(vk::FileRef(name), name, std::chrono::milliseconds(0)); },
+            vk::IOException);
+    }
+
+    ::kill(static_cast<pid_t>(child.processId()), SIGCONT);
+    ASSERT_TRUE(child.waitForFinished(static_cast<int>(vktest::timeLeftMs())));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+    EXPECT_EQ(lignes(QStringLiteral("plan.vrkd")).value(2), QStringLiteral("1"));
+    const vk::NameLock free(vk::FileRef(plan), plan, std::chrono::milliseconds(0));
+    EXPECT_TRUE(free.Held());
+}
+
+// The holder of a name's lock takes its lock file away as it lets go: one who waited on that file
+// and gets it then holds nothing, and takes the next lock file of the name, here already held by a
+// third, so that the name is never locked twice.
+TEST_F(ReplaceTest, ALockWaitedOnAsItsHolderLetsGoIsNotHeldTwice)
+{
+    const vk::FileRef plan(path(QStringLiteral("plan.vrkd")));
+    std::optional<vk::NameLock> first;
+    std::optional<vk::NameLock> third;
+    first.emplace(plan, plan.NativePath());
+    ASSERT_TRUE(first->Held());
+    bool turned = false;
+    fileStepHook() = [&](const char* call) {
+        if (turned || std::strcmp(call, "flock") != 0)
+            return;
+        turned = true;
+        first.reset();
+        third.emplace(plan, plan.NativePath());
+    };
+    EXPECT_THROW({ const vk::NameLock second(plan, plan.NativePath(), std::chrono::milliseconds(0)); },
+        vk::IOException);
+    fileStepHook() = nullptr;
+    ASSERT_TRUE(turned);
+    ASSERT_TRUE(third && third->Held());
+    third.reset();
+    const vk::NameLock free(plan, plan.NativePath(), std::chrono::milliseconds(0));
+    EXPECT_TRUE(free.Held());
+}
+
 // Save As onto a named pipe, or a link to one, a script's text file and a picture export there:
 // refused in words before anything is written (no report of a fault), the pipe left a pipe, the
 // drawing still modified and unbound.
@@ -334,7 +534,7 @@ TEST_F(ReplaceTest, WhatIsNotAFileIsRefusedInWords)
         c.write(*w, path(QString::fromLatin1(c.name)));
         ASSERT_GT(ui->requests().size(), asked);
         const vk::MessageDialog& told = ui->requests().last().message;
-        EXPECT_EQ(told.Message, Translation::dc_ErrorWritingFile());
+        EXPECT_EQ(told.Message, QStringLiteral("The file could not be written."));
         EXPECT_TRUE(told.Explanation.startsWith(
             QStringLiteral("\"%1\" is not a file but a folder, a pipe or a device: it cannot be written.")
                 .arg(path(QString::fromLatin1(c.name)))))

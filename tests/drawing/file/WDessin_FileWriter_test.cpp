@@ -9,7 +9,6 @@
 #include "app/menus/Menu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_FileDialogs.h"
-#include "common/translation/Translation.h"
 #include "drawing/render/View_stored.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "fileio/Module1_SavedFilesLog.h"
@@ -54,7 +53,7 @@ protected:
     {
         ASSERT_FALSE(ui->requests().isEmpty());
         const vk::MessageDialog& told = ui->requests().last().message;
-        EXPECT_EQ(told.Message, Translation::dc_ErrorWritingFile());
+        EXPECT_EQ(told.Message, QStringLiteral("The file could not be written."));
         EXPECT_TRUE(told.Explanation.contains(QString::fromLatin1(reason), Qt::CaseInsensitive))
             << told.Explanation.toStdString();
         EXPECT_TRUE(tags.isEmpty()) << messages.join(u' ').toStdString();
@@ -232,7 +231,7 @@ TEST_F(WriterTest, ASaveTheFileSystemRefusesIsToldAndKeepsTheEarlierFile)
         QStringLiteral("The folder \u201C%1\u201D cannot be written.").arg(disk)))
         << why.message.Explanation.toStdString();
     EXPECT_EQ(ui->requests()[asked + 1].kind, vk::ScriptedUi::Kind::SaveFile);
-    EXPECT_EQ(ui->requests().last().message.Message, Translation::dc_ErrorWritingFile());
+    EXPECT_EQ(ui->requests().last().message.Message, QStringLiteral("The file could not be written."));
     EXPECT_TRUE(ui->requests().last().message.Explanation.contains(QStringLiteral("cannot be written")));
     EXPECT_EQ(vktest::fileBytes(plan), before);
     EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
@@ -454,7 +453,7 @@ TEST_F(WriterTest, AFolderThatCannotBeWrittenIsReportedAndNothingChanges)
     ecrit("locked", "a file, not a folder");
     sauveSous(*w, "locked/x");
     EXPECT_EQ(ui->beepCount(), 2);
-    EXPECT_EQ(ui->requests().last().message.Message, Translation::dc_ErrorWritingFile());
+    EXPECT_EQ(ui->requests().last().message.Message, QStringLiteral("The file could not be written."));
     EXPECT_TRUE(w->Fl_Fichiermodifie);
     EXPECT_FALSE(w->MyFile.isValid());
 }

@@ -18,7 +18,17 @@
 #include "platform/text/Base64.h"
 
 #include <QColor>
+#include <QDir>
+#include <QFile>
 #include <QImage>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -262,6 +272,63 @@ TEST_F(PdfAnnotation, AHugePageBoxIsDrawnWithinThePixelsAPageMayTake)
         EXPECT_EQ(qGray(first.pixel(first.width() * 3 / 4, first.height() / 4)), 255);
     }
     EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+}
+
+// File > PDF > Annotate and Extract given a named pipe, a link to a device or a folder refuse it
+// in words at once, never waiting on the pipe or reading the device, and leave no window behind.
+// (Nothing ever writes into that pipe; should an opening wait after all, a writer comes after a
+// while and ends each wait, so that the test fails rather than hangs.)
+TEST_F(PdfAnnotation, APipeOrADeviceIsRefusedInWordsWithoutWaiting)
+{
+    const QString pipe = path(QStringLiteral("pipe.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path(QStringLiteral("zero.pdf"))));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("pages.pdf")));
+    std::atomic<bool> done { false };
+    std::atomic<bool> waited { false };
+    std::thread writer([&] {
+        for (int i = 0; !done; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (i < 200)
+                continue;
+            const int descriptor = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (descriptor >= 0) {
+                waited = true;
+                ::close(descriptor);
+            }
+        }
+    });
+    Bind_App_MenuHandlers();
+    const struct {
+        const char* item;
+        const char* title; // %1 the file's name
+    } commands[] = {
+        { "FileAnnotadePDF", "\u201C%1\u201D cannot be read." },
+        { "FileExtractDF", "The file \"%1\" cannot be read as a PDF." },
+    };
+    for (const auto& command : commands) {
+        for (const char* name : { "pipe.pdf", "zero.pdf", "pages.pdf" }) {
+            SCOPED_TRACE(std::string(command.item) + ' ' + name);
+            const qsizetype windows = app.Service.Fenetres_Dessin().size();
+            const qsizetype asked = ui->requests().size();
+            ui->answerFile(path(QString::fromLatin1(name)));
+            app.Menus->Bar->Refresh();
+            app.Menus->Bar->Item(QString::fromLatin1(command.item))->trigger();
+            QCoreApplication::processEvents();
+            ASSERT_GT(ui->requests().size(), asked);
+            const vk::MessageDialog& told = ui->requests().last().message;
+            EXPECT_EQ(told.Message, QString::fromUtf8(command.title).arg(QString::fromLatin1(name)));
+            EXPECT_TRUE(told.Explanation.startsWith(
+                QStringLiteral("\"%1\" is not a file but a folder, a pipe or a device: it cannot be opened.")
+                    .arg(QString::fromLatin1(name))))
+                << told.Explanation.toStdString();
+            EXPECT_EQ(app.Service.Fenetres_Dessin().size(), windows);
+            EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+        }
+    }
+    done = true;
+    writer.join();
+    EXPECT_FALSE(waited);
 }
 
 // File > PDF > Annotate shows page 1 at once: the window, shown before its pages came in, is

@@ -23,11 +23,15 @@
 #include <QKeyEvent>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
 
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <optional>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -574,6 +578,68 @@ TEST_F(Printing, AStoppedPrintLeavesNoFileAndAFolderThatTakesNoneSaysSo)
     expectToldCannotWrite({ target });
     EXPECT_EQ(vktest::fileBytes(target), earlier);
     EXPECT_EQ(files(), QStringList { "plan.pdf" });
+}
+
+// A print into out.pdf stopped with its program (killed while it printed, in a child process)
+// leaves its hidden temporary file beside the target; the next print there takes it away, and
+// leaves the temporary file of a print still under way there and the user's files of like names.
+TEST_F(Printing, APrintTakesAwayWhatAKilledPrintOfItsFileLeft)
+{
+    const char* const killedPrint = "VK_TEST_KILLED_PRINT";
+    if (!qEnvironmentVariableIsEmpty(killedPrint)) {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(qEnvironmentVariable(killedPrint));
+        const PdfPrintFile job(printer);
+        ::kill(::getpid(), SIGKILL);
+        return;
+    }
+    const QString target = path(QStringLiteral("out.pdf"));
+    QProcessEnvironment added;
+    added.insert(QString::fromLatin1(killedPrint), target);
+    const vktest::ChildRun killed = vktest::runChild(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--gtest_filter=Printing.APrintTakesAwayWhatAKilledPrintOfItsFileLeft") }, added);
+    ASSERT_TRUE(killed.finished) << killed.verdict();
+    EXPECT_EQ(killed.status, QProcess::CrashExit) << killed.output.toStdString();
+    const auto temporaries = [this] {
+        QStringList names = QDir(folder.path())
+                                .entryList({ QStringLiteral(".out.pdf.*") },
+                                    QDir::AllEntries | QDir::Hidden | QDir::System);
+        names.sort();
+        return names;
+    };
+    const QStringList leftOver = temporaries();
+    ASSERT_EQ(leftOver.size(), 1);
+    EXPECT_EQ(leftOver[0].size(), qsizetype(strlen(".out.pdf.XXXXXX"))) << leftOver[0].toStdString();
+
+    // Files of like names, and a print under way into the same file.
+    const QStringList theUsers { ".out.pdf.old", ".out.pdf.ABCDEFG", "out.pdf.ABCDEF" };
+    for (const QString& name : theUsers)
+        ecrit(name, "the user's");
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("elsewhere")), path(QStringLiteral(".out.pdf.Zz9Zz9"))));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(target);
+    PdfPrintFile underWay(printer);
+    const QString underWayFile = QFileInfo(printer.outputFileName()).fileName();
+    ASSERT_NE(underWayFile, leftOver[0]);
+
+    auto w = plan();
+    segment(*w, 100, 100, 200, 100);
+    ui->answerPrint(target);
+    Module1::Dessin_Courant = w;
+    app.Menus->Bar->Refresh();
+    app.Menus->Bar->Item(QStringLiteral("FileImp"))->trigger();
+    EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(vktest::qpdfCheckFault(target), QString());
+    QStringList expected { ".out.pdf.ABCDEFG", ".out.pdf.Zz9Zz9", ".out.pdf.old", underWayFile };
+    expected.sort();
+    EXPECT_EQ(temporaries(), expected);
+    for (const QString& name : theUsers)
+        EXPECT_EQ(octets(name), "the user's");
+    underWay.Drop();
+    expected.removeOne(underWayFile);
+    EXPECT_EQ(temporaries(), expected);
 }
 
 // A print into a named pipe, or into a link to one, is refused in words before anything is
