@@ -1,4 +1,4 @@
-// The HEADER section: of the drawing's variables the import takes five. A variable is a pair
+// The HEADER section: of the drawing's variables the import takes six. A variable is a pair
 // naming it followed by the pairs of its value; when an expected group is missing, the pair read
 // in its place is looked at again as an ordinary header pair (the pair is held back).
 
@@ -88,6 +88,12 @@ void Read_DXF_Header(DXF_Stream& stream)
             } else if (variable(QLatin1StringView("$DWGCODEPAGE"))) {
                 if (expect(3))
                     DXF_Set_Code_Page(DXF_Value.text());
+            } else if (variable(QLatin1StringView("$LWDISPLAY"))) {
+                // Whether the file shows its lineweights, which the drawing's exports say again;
+                // an external reference's is not the drawing's.
+                if (expect(290) && !Fl_DXF_InXRef)
+                    Module1::Dernier_Dessin->mFilePlacement.lineweightDisplay
+                        = DXF_Value.toInt() != 0 ? 1 : 0;
             } else if (variable(QLatin1StringView("$UCSXDIR"))) {
                 if (expect(10)) {
                     const double x = DXF_Value.toDouble();
