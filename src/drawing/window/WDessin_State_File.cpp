@@ -120,7 +120,7 @@ QString WDessin::Ligne_Largeur() const
     QStringList fields { vk::Str(Largeur_Dessin_initiale), vk::Str(dx_origine), vk::Str(Print_dx),
         vk::Str(deltax), vk::Str(Coef_Zoom), vk::Str(nb_pages_H), UnZero(fl_onePage) };
     // What a drawing read from a DXF file keeps of it, past the fields that earlier versions read.
-    const File_Placement& file = mFilePlacement;
+    const FilePlacement& file = mFilePlacement;
     if (file.held())
         fields << UnZero(file.placed) << vk::Str(file.originX) << vk::Str(file.originY)
                << vk::Str(file.unitlessAs) << vk::Str(file.lineweightDisplay);
@@ -151,7 +151,7 @@ void WDessin::Lit_Ligne_Largeur(const QString& line)
             const double value = vk::Val(fields.at(at));
             return std::isfinite(value) ? value : 0.0;
         };
-        File_Placement& file = mFilePlacement;
+        FilePlacement& file = mFilePlacement;
         file.placed = fields.at(7) == QStringLiteral("1");
         file.originX = number(8);
         file.originY = number(9);

@@ -141,7 +141,7 @@ bool writeFile(WDessin& window, const vk::FileRef& destination)
     // A drawing read from a DXF file goes out where the file had it: x + originX and y + originY
     // (y downwards) times the scale; the header's corners are those of the objects' boxes there.
     // Any other drawing is written upright from the origin, a margin above its greatest y.
-    const WDessin::File_Placement& placement = window.mFilePlacement;
+    const FilePlacement& placement = window.mFilePlacement;
     double flipY = 0;
     if (placement.placed) {
         DXF_OriginX = placement.originX * DXF_Scale;
