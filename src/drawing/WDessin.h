@@ -101,6 +101,24 @@ class Undo_Data;
 class Undo_Objets;
 class View_stored;
 
+// What a drawing read from a DXF or DWG file keeps of that file for its own exports, kept in
+// its drawing file (the width line's fields past the seventh, which earlier versions pass over):
+// where its coordinates lay, whether it named a unit and how it showed lineweights. A drawing
+// made in the program holds none of them.
+struct FilePlacement {
+    // The file point of drawing point (0, 0), in drawing units, y downwards: the import moved
+    // everything by minus that; the export adds it back.
+    bool placed = false;
+    double originX = 0;
+    double originY = 0;
+    // The drawing's unit (a code of Data_Prefs::unite) that stands for the file's "no unit":
+    // while the drawing keeps that unit, its exports name none. 0: the file named one.
+    double unitlessAs = 0;
+    // The file's $LWDISPLAY (0 or 1); -1: the export's own.
+    int64_t lineweightDisplay = -1;
+    bool held() const { return placed || unitlessAs != 0 || lineweightDisplay >= 0; }
+};
+
 class WDessin : public QWidget {
     Q_OBJECT
 
@@ -152,6 +170,9 @@ public:
     int64_t Hauteur_Dessin_initiale;
     int64_t Largeur_Dessin;
     int64_t Hauteur_Dessin;
+
+    // What a drawing read from a DXF or DWG file keeps of that file for its own exports.
+    FilePlacement mFilePlacement;
 
     // The drawing's own settings records: copies of the application's defaults made by the
     // constructor, changed in place afterwards and never replaced.

@@ -1,16 +1,19 @@
 // The lines of the drawing file that carry the window's own state: the version line (plan,
-// notebook page numbering, annotated PDF), the width and height lines, the layer-scope options
-// of the layers line, the printer setup block and the PDF file kept by an annotated drawing.
+// notebook page numbering, annotated PDF), the width and height lines (the width line with what
+// a drawing read from a DXF file keeps of it), the layer-scope options of the layers line, the
+// printer setup block and the PDF file kept by an annotated drawing.
 
 #include "drawing/WDessin.h"
 
+#include "common/settings/Data_Prefs.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/FileRef.h"
-#include "platform/text/Numbers.h"
 #include "platform/files/UserFolders.h"
+#include "platform/text/Numbers.h"
 
 #include <QTemporaryFile>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -114,9 +117,14 @@ double WDessin::Lit_Ligne_Version(const QString& line)
 
 QString WDessin::Ligne_Largeur() const
 {
-    return QStringList { vk::Str(Largeur_Dessin_initiale), vk::Str(dx_origine), vk::Str(Print_dx),
-        vk::Str(deltax), vk::Str(Coef_Zoom), vk::Str(nb_pages_H), UnZero(fl_onePage) }
-        .join(u' ');
+    QStringList fields { vk::Str(Largeur_Dessin_initiale), vk::Str(dx_origine), vk::Str(Print_dx),
+        vk::Str(deltax), vk::Str(Coef_Zoom), vk::Str(nb_pages_H), UnZero(fl_onePage) };
+    // What a drawing read from a DXF file keeps of it, past the fields that earlier versions read.
+    const FilePlacement& file = mFilePlacement;
+    if (file.held())
+        fields << UnZero(file.placed) << vk::Str(file.originX) << vk::Str(file.originY)
+               << vk::Str(file.unitlessAs) << vk::Str(file.lineweightDisplay);
+    return fields.join(u' ');
 }
 
 QString WDessin::Ligne_Hauteur() const
@@ -137,6 +145,20 @@ void WDessin::Lit_Ligne_Largeur(const QString& line)
         nb_pages_H = vk::Val(fields.at(5));
     if (fields.size() > 6)
         fl_onePage = fields.at(6) == QStringLiteral("1");
+    mFilePlacement = {};
+    if (fields.size() > 11) {
+        const auto number = [&fields](int at) {
+            const double value = vk::Val(fields.at(at));
+            return std::isfinite(value) ? value : 0.0;
+        };
+        FilePlacement& file = mFilePlacement;
+        file.placed = fields.at(7) == QStringLiteral("1");
+        file.originX = number(8);
+        file.originY = number(9);
+        file.unitlessAs = Data_Prefs::Unite_Connue(number(10)) ? number(10) : 0.0;
+        const double display = number(11);
+        file.lineweightDisplay = display == 0 || display == 1 ? int64_t(display) : -1;
+    }
 }
 
 void WDessin::Lit_Ligne_Hauteur(const QString& line)

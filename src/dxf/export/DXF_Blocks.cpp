@@ -53,8 +53,8 @@ void writeTextureBlock(
     const int64_t last = std::min(texture->Tabx.LastIndex(), texture->Taby.LastIndex());
     for (int64_t i = 0; i + 1 <= last; i += 2)
         DXF_Write_Line(stream, Handle_Text(++DXF_Handle), layerName, weight, lineType, colour,
-            texture->Tabx(i) * DXF_Scale, DXF_MaxY - texture->Taby(i) * DXF_Scale,
-            texture->Tabx(i + 1) * DXF_Scale, DXF_MaxY - texture->Taby(i + 1) * DXF_Scale, owner);
+            File_X(texture->Tabx(i)), File_Y(texture->Taby(i)), File_X(texture->Tabx(i + 1)),
+            File_Y(texture->Taby(i + 1)), owner);
 
     stream.Group(0, "ENDBLK");
     stream.GroupHandle(5, ++DXF_Handle);

@@ -103,7 +103,7 @@ void writeEntities(DXF_OutStream& stream, WDessin& window)
 bool writeFile(WDessin& window, const vk::FileRef& destination)
 {
     const double echelle = window.w_Data_Prefs->echelle;
-    const File_Unit unit = DXF_File_Unit(window.w_Data_Prefs->unite, echelle);
+    const File_Unit unit = DXF_File_Unit(window);
     DXF_Scale = echelle / Module1::Points_Par_Metre * unit.perMetre;
     DXF_LTScale = 1.0 / Module1::Points_Par_Metre;
     DXF_MaxX = 0.0;
@@ -138,10 +138,27 @@ bool writeFile(WDessin& window, const vk::FileRef& destination)
             collectLineTypes(composed->drawnObjects(k));
     }
     Cut_Patterns_Not_Drawn(window);
-    DXF_MaxX *= DXF_Scale * 1.05;
-    DXF_MaxY *= DXF_Scale * 1.05;
-    leastX *= DXF_Scale;
-    leastY *= DXF_Scale;
+    // A drawing read from a DXF file goes out where the file had it: x + originX and y + originY
+    // (y downwards) times the scale; the header's corners are those of the objects' boxes there.
+    // Any other drawing is written upright from the origin, a margin above its greatest y.
+    const FilePlacement& placement = window.mFilePlacement;
+    double flipY = 0;
+    if (placement.placed) {
+        DXF_OriginX = placement.originX * DXF_Scale;
+        flipY = -placement.originY * DXF_Scale;
+        const double bottomY = flipY - DXF_MaxY * DXF_Scale;
+        DXF_MaxX = DXF_MaxX * DXF_Scale + DXF_OriginX;
+        DXF_MaxY = flipY - leastY * DXF_Scale;
+        leastX = leastX * DXF_Scale + DXF_OriginX;
+        leastY = bottomY;
+    } else {
+        DXF_OriginX = 0;
+        DXF_MaxX *= DXF_Scale * 1.05;
+        DXF_MaxY *= DXF_Scale * 1.05;
+        leastX *= DXF_Scale;
+        leastY *= DXF_Scale;
+        flipY = DXF_MaxY + leastY;
+    }
 
     DXF_Reset_Drawn();
     DXF_Lineweight_Unit = unit.perMetre / 1000.0;
@@ -154,11 +171,12 @@ bool writeFile(WDessin& window, const vk::FileRef& destination)
         DXF_OutStream stream(body);
         DXF_Write_Tables(stream, &window);
         stream.Spill();
-        DXF_MaxY += leastY;
+        const double boxesTop = DXF_MaxY;
+        DXF_MaxY = flipY;
         DXF_Write_Blocks(stream, window);
         stream.Spill();
         writeEntities(stream, window);
-        DXF_MaxY -= leastY;
+        DXF_MaxY = boxesTop;
         DXF_Write_Objects(stream);
         stream.Flush();
     }
@@ -179,7 +197,7 @@ bool writeFile(WDessin& window, const vk::FileRef& destination)
         DXF_MaxY = std::max(DXF_MaxY, DXF_Drawn.maxY);
     }
     DXF_OutStream stream(file);
-    DXF_Write_Header(stream, leastY, leastX, unit.units);
+    DXF_Write_Header(stream, leastY, leastX, unit.units, placement.lineweightDisplay != 0);
     DXF_MaxX = boxesX;
     DXF_MaxY = boxesY;
     DXF_Write_Classes(stream);
@@ -212,6 +230,15 @@ File_Unit DXF_File_Unit(double drawingUnit, double echelle)
     return echelle == 1.0 ? File_Unit { Units::Millimetres, 1000.0 } : File_Unit { Units::Metres, 1.0 };
 }
 
+File_Unit DXF_File_Unit(const WDessin& window)
+{
+    const Data_Prefs& prefs = *window.w_Data_Prefs;
+    File_Unit unit = DXF_File_Unit(prefs.unite, prefs.echelle);
+    if (window.mFilePlacement.unitlessAs != 0 && window.mFilePlacement.unitlessAs == prefs.unite)
+        unit.units = Units::Unitless;
+    return unit;
+}
+
 void Tell_What_Was_Left_Out()
 {
     if (DXF_PicturesLeftOut <= 0)
@@ -239,6 +266,7 @@ bool DXF_Write_File(WDessin& window, const vk::FileRef& destination)
     }
     VK_CATCH("DXF_Module:DXF_Write_File", false)
     DXF_LineTypes.ResizeTo(0);
+    DXF_OriginX = 0;
     DXF_Scale = window.w_Data_Prefs->echelle / Module1::Points_Par_Metre;
     return written;
 }

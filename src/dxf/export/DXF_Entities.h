@@ -37,7 +37,7 @@ std::optional<Hatch_Link> Fill_Link(const Objet_Dessin& object);
 
 inline double File_X(double x)
 {
-    return x * DXF_Scale;
+    return x * DXF_Scale + DXF_OriginX;
 }
 inline double File_Y(double y)
 {

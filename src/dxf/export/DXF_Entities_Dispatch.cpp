@@ -27,7 +27,7 @@ Outline_Texts Outline_Of(WDessin& window, const Objet_Dessin& object)
     Outline_Texts texts;
     texts.layer = Layer_Name_Text(window, object.Num_Layer);
     texts.lineType = Line_Type_Name(object);
-    texts.weight = DXF_Weight_Of(object.Ep_Trait);
+    texts.weight = DXF_Weight_On(layer, object.Ep_Trait);
     texts.colour = Line_Colour(layer, object);
     return texts;
 }

@@ -236,8 +236,8 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     double x;
     double y;
     if (text->angle == 0.0) {
-        x = alignment == 1 ? (X0 + X1) * 0.5 * s : alignment == 2 ? X1 * s : X0 * s;
-        y = DXF_MaxY - Y1 * s;
+        x = File_X(alignment == 1 ? (X0 + X1) * 0.5 : alignment == 2 ? X1 : X0);
+        y = File_Y(Y1);
     } else {
         // The attachment point on the last base line, turned as the text is drawn: about the
         // middle of its box.
@@ -246,8 +246,8 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
         const double ux = (alignment == 1 ? cx : alignment == 2 ? X1 : X0) - cx;
         const double uy = Y1 - cy;
         const double a = text->angle / Geometrie::Degres_Par_Radian;
-        x = (cx + ux * std::cos(a) - uy * std::sin(a)) * s;
-        y = DXF_MaxY - (cy + ux * std::sin(a) + uy * std::cos(a)) * s;
+        x = File_X(cx + ux * std::cos(a) - uy * std::sin(a));
+        y = File_Y(cy + ux * std::sin(a) + uy * std::cos(a));
     }
 
     // A reader sets the lines of an MTEXT 5/3 of its height apart, times the spacing factor: a

@@ -1,6 +1,6 @@
 // The sections of an exported DXF file that are fixed but for a few values: the HEADER (the
-// extents, the unit of its lengths and the handle seed), the CLASSES section with the VPORT
-// table (the handle of its one entry) and the OBJECTS section with the end of the file. Their
+// extents, the unit of its lengths, whether lineweights show and the handle seed), the CLASSES section with
+// the VPORT table (the handle of its one entry) and the OBJECTS section with the end of the file. Their
 // groups are the templates of DXF_Templates.cpp; nothing here changes the writer state.
 
 #include "dxf/export/DXF_Templates.h"
@@ -8,7 +8,7 @@
 
 namespace DXF_Module {
 
-void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, Units units)
+void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, Units units, bool lineweightDisplay)
 {
     Write_Template(stream, Templates::Header, [&](QByteArrayView name) {
         stream.Group(9, name);
@@ -23,6 +23,8 @@ void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, Units uni
         } else if (name == "$LIMMAX") {
             stream.GroupNumber(10, DXF_MaxX);
             stream.GroupNumber(20, DXF_MaxY);
+        } else if (name == "$LWDISPLAY") {
+            stream.Group(290, lineweightDisplay ? "1" : "0");
         } else if (name == "$INSUNITS") {
             stream.Group(70, QByteArray::number(static_cast<int>(units)));
         } else { // $HANDSEED: after the VPORT entry's handle

@@ -61,15 +61,17 @@ void layerRecord(DXF_OutStream& stream, WDessin& window, int64_t k, const Layer&
     stream.Group(100, "AcDbSymbolTableRecord");
     stream.Group(100, "AcDbLayerTableRecord");
     stream.Group(2, Layer_Name_Text(window, k));
-    stream.Group(70, "0");
-    // A negative colour number marks the layer as off.
+    // A hidden layer is off (a negative colour number) and frozen (flag 1): a reader that prints
+    // the objects of a layer that is only off leaves those of a frozen one out.
+    stream.Group(70, layer.Fl_Visible ? "0" : "1");
     const DXF_Colour colour = DXF_Colour_Of(layer.Couleur, layer.hexCouleur);
     stream.Group(62, layer.Fl_Visible ? colour.number : "-" + colour.number);
     stream.Group(6, "CONTINUOUS");
     // A layer that is not printed is not plotted; a printed one takes the default.
     if (!layer.Fl_AImprimer)
         stream.Group(290, "0");
-    stream.Group(370, "-3");
+    // The weight that the objects which follow the layer take from it.
+    stream.Group(370, DXF_Layer_Weight(layer));
     stream.Group(390, "F");
     Write_Own_Values(stream, {}, colour);
 }

@@ -9,9 +9,11 @@
 // 42; the VPORT entry takes the handle after the last one given out and the header's seed the one
 // after that, so the header and the CLASSES section are written last, in front of the rest.
 //
-// Geometry: a drawing point (x, y), y growing downwards, is written at (x * s, DXF_MaxY - y * s)
-// with s = DXF_Scale; DXF_MaxY is then 1.05 times the greatest y of the objects plus the least
-// one, all times s, so the drawing appears upright. s is the drawing scale per metre, times the
+// Geometry: a drawing point (x, y), y growing downwards, is written at (x * s + DXF_OriginX,
+// DXF_MaxY - y * s) with s = DXF_Scale. For a drawing read from a DXF file, DXF_OriginX and
+// DXF_MaxY put its objects back where the file had them (WDessin::mFilePlacement); for any other,
+// DXF_OriginX is 0 and DXF_MaxY is 1.05 times the greatest y of the objects plus the least one,
+// all times s, so the drawing appears upright. s is the drawing scale per metre, times the
 // file unit's count per metre (DXF_File_Unit).
 //
 // The import's converter steps write a one-entity file as: DXF_Handle = 42,
@@ -52,7 +54,7 @@ bool DXF_Write_File(WDessin& window, const vk::FileRef& destination);
 // ---- The sections, in the order of the file.
 
 // The unit the file's lengths are in, as $INSUNITS codes it.
-enum class Units { Inches = 1, Feet = 2, Millimetres = 4, Centimetres = 5, Metres = 6 };
+enum class Units { Unitless = 0, Inches = 1, Feet = 2, Millimetres = 4, Centimetres = 5, Metres = 6 };
 // The unit a drawing goes out in and its count per metre: the drawing's own unit (a unit code of
 // Data_Prefs::unite) where a DXF reader knows it and the import reads it back, inches for feet and
 // inches with fractions and for fractional inches; for drawing units and kilometres,
@@ -62,9 +64,14 @@ struct File_Unit {
     double perMetre;
 };
 File_Unit DXF_File_Unit(double drawingUnit, double echelle);
+// The unit the window's drawing goes out in: DXF_File_Unit, but none for a drawing read from a
+// file that named none while it keeps the unit it was read in.
+File_Unit DXF_File_Unit(const WDessin& window);
 // HEADER: 197 fixed variables but the extents (minY and minX given, the upper corner from
-// DXF_MaxX and DXF_MaxY), the unit and the handle seed DXF_Handle + 2. Changes no state.
-void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, Units units = Units::Millimetres);
+// DXF_MaxX and DXF_MaxY), the unit, $LWDISPLAY and the handle seed DXF_Handle + 2. Changes no
+// state.
+void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, Units units = Units::Millimetres,
+    bool lineweightDisplay = true);
 // CLASSES, then the start of TABLES and the VPORT table, whose "*Active" entry takes the handle
 // DXF_Handle + 1 without raising the counter. The window plays no part; it is there so that the
 // import's converter steps call both table writers the same way.
@@ -114,8 +121,8 @@ struct DXF_Colour {
 // number reads back as another, as the number and its index.
 DXF_Colour DXF_Colour_Of(int64_t index, const QString& hexColour);
 
-// An entity's lineweight: the standard weight of group 370, and the object's width in points when
-// that weight does not give it back (0: it does), which the program's extended data carries.
+// An entity's lineweight: the standard weight of group 370 (or -1, by layer), and the object's width in
+// points when that weight does not give it back (0: it does), which the program's extended data carries.
 struct DXF_Weight {
     QByteArray code;
     double exact = 0;
@@ -139,6 +146,11 @@ inline void DXF_Extend(double x, double y, const DXF_Weight& weight)
 // The lineweight of a width in drawing units (DXF_LineWeight), with the width itself when the
 // import would read the weight back as another width.
 DXF_Weight DXF_Weight_Of(double width);
+// The lineweight of a width on a layer: by layer where the layer holds a file's lineweight that
+// gives that width back (the objects that followed it), else DXF_Weight_Of.
+DXF_Weight DXF_Weight_On(const Layer& layer, double width);
+// The lineweight a layer goes out with: the file's it holds, else the reader's default (-3).
+QByteArray DXF_Layer_Weight(const Layer& layer);
 // What an MTEXT's groups do not give back of a text, for the program's own data.
 struct DXF_Own_Text {
     double size = 0; // its size, written when not whole (its reader takes 1.39 times the height)

@@ -12,6 +12,7 @@ namespace DXF_Module {
 
 double DXF_MaxX = 0.0;
 double DXF_MaxY = 0.0;
+double DXF_OriginX = 0.0;
 bool DXF_AllLayers = false;
 vk::Array<vk::Ref<TPointille>> DXF_LineTypes;
 int64_t DXF_NbLineTypes = 0;

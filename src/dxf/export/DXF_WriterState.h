@@ -23,6 +23,9 @@ namespace DXF_Module {
 // blocks and entities are written, the origin of the vertical flip: y_file = DXF_MaxY - y * scale.
 extern double DXF_MaxX;
 extern double DXF_MaxY;
+// What every x of the file adds to the drawing's x times the scale: 0 but for a drawing read from
+// a DXF file, whose coordinates go out where the file had them.
+extern double DXF_OriginX;
 
 // True: the objects of every layer are exported; false: only those of the visible layers.
 extern bool DXF_AllLayers;

@@ -3,9 +3,10 @@
 // scale, y negated) and the layers of the LAYER tables. In this order the step turns the drawing
 // by the file's UCS angle (the objects too far out to turn left out and told), finds the objects that lie
 // wholly outside the header's extents when asked, moves everything so that the top-left edge of the other
-// objects lies 5 units from the origin, sizes the drawing on those others with a margin of 5, lets the block
-// definitions and the import's lists go, puts the object list in layer order, deletes the empty layers when
-// asked, renumbers the groups layer by layer, refreshes the layers window and closes the progress window.
+// objects lies 5 units from the origin (the drawing keeps that move, for its exports), sizes the drawing on
+// those others with a margin of 5, lets the block definitions and the import's lists go, puts the object list
+// in layer order, deletes the empty layers when asked, renumbers the groups layer by layer, refreshes the
+// layers window and closes the progress window.
 //
 // The objects outside the page are not dropped here: many files keep extents that no longer
 // cover what they hold, and nothing the option removes may be lost. They stay in the drawing,
@@ -217,6 +218,10 @@ void End_Read_DXF_File()
         // back where they lay beside the others. The size is that of the page's objects.
         DXF_MinX -= 5;
         DXF_MinY -= 5;
+        // The drawing keeps where the file's coordinates lay, which its exports give back.
+        drawing.mFilePlacement.placed = true;
+        drawing.mFilePlacement.originX = DXF_MinX;
+        drawing.mFilePlacement.originY = DXF_MinY;
         DXF_LimMaxX = 0;
         DXF_LimMaxY = 0;
         for (int64_t i = 1; i <= drawing.Dim_Liste; ++i) {

@@ -44,7 +44,8 @@ QString Layer::Fichier_Texte()
         return Nettoie_Nom(NameLayer) + tab + vk::Str(Scale) + tab + vk::Str(Couleur) + tab
             + drapeau(Fl_Actif) + tab + drapeau(Fl_Visible) + tab + drapeau(Fl_Color) + tab
             + vk::Str(first_object) + tab + vk::Str(nombre_object) + tab + drapeau(Fl_AImprimer) + tab
-            + Champ_Sur_Une_Ligne(hexCouleur) + tab + vk::Str(Trans);
+            + Champ_Sur_Une_Ligne(hexCouleur) + tab + vk::Str(Trans)
+            + (Has_File_Lineweight() ? tab + vk::Str(mFileLineweight) : QString());
     }
     VK_CATCH("Layer:Fichier_Texte", QString())
 }
@@ -81,6 +82,12 @@ void Layer::Lit_Fichier(const QByteArray& line, double version)
         hexCouleur = fields.Texte(10);
         if (fields.Count() > 10)
             Trans = fields.Entier(11);
+        // The file's lineweight: a standard weight, or -3, -2, -1 (default, by block, by layer).
+        if (fields.Count() > 11) {
+            const double weight = fields.Nombre(12);
+            if (std::isfinite(weight) && weight >= -3 && weight <= 211)
+                mFileLineweight = weight;
+        }
     }
     VK_CATCH("Layer:Lit_Fichier")
 }

@@ -4,12 +4,13 @@
 // the Num_Layer of its objects; it holds the run first_object .. first_object + nombre_object - 1
 // of the drawing's object list.
 //
-// A new layer has every field zero, false or empty but Trans (100); Init gives it the defaults
-// of a layer in use. The drawing file keeps one line per layer (Fichier_Texte / Lit_Fichier):
-// eleven fields joined by tabs
+// A new layer has every field zero, false or empty but Trans (100) and mFileLineweight (none);
+// Init gives it the defaults of a layer in use. The drawing file keeps one line per layer
+// (Fichier_Texte / Lit_Fichier): eleven fields joined by tabs
 //   name, Scale, Couleur, Fl_Actif, Fl_Visible, Fl_Color, first_object, nombre_object,
 //   Fl_AImprimer, hexCouleur, Trans
-// with flags as "1"/"0" and the name in UTF-8. Older files hold fewer fields (see Lit_Fichier).
+// and a twelfth, mFileLineweight, for a layer read from a DXF file only, with flags as "1"/"0"
+// and the name in UTF-8. Older files hold fewer fields (see Lit_Fichier).
 //
 // A name or custom colour holding a tab or a line break would break the record: the writer puts
 // a blank in their place, and a typed name goes through Nettoie_Nom before it is stored.
@@ -36,6 +37,12 @@ public:
     double Scale = 0.0;
     // Opacity of colour mode, 0 to 100 (opaque).
     int64_t Trans = 100;
+    // The lineweight of a DXF or DWG file's layer (group 370: hundredths of a millimetre, -3
+    // the reader's default), which its objects drawn at that weight follow; -1000 for a layer
+    // of the program's own, which has none. The record's twelfth field, written only when held.
+    double mFileLineweight = kNoFileLineweight;
+    static constexpr double kNoFileLineweight = -1000;
+    bool Has_File_Lineweight() const { return mFileLineweight != kNoFileLineweight; }
     // 1-based position of the layer's first object in the object list.
     int64_t first_object = 0;
     int64_t nombre_object = 0;

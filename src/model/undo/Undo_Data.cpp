@@ -128,6 +128,7 @@ void Undo_Data::Ecrit_Layers(const vk::Array<std::shared_ptr<Layer>>& layers)
         const Layer& layer = *entry;
         Ajoute_String(layer.NameLayer);
         Ajoute_Double(layer.Scale);
+        Ajoute_Double(layer.mFileLineweight);
         Ajoute_Integer(layer.Couleur);
         Ajoute_Boolean(layer.Fl_Actif);
         Ajoute_Boolean(layer.Fl_AImprimer);
@@ -163,6 +164,7 @@ vk::Array<std::shared_ptr<Layer>> Undo_Data::Lit_Layers(
         auto layer = std::make_shared<Layer>();
         layer->NameLayer = Lit_String(stringCursor);
         layer->Scale = Lit_Double(doubleCursor);
+        layer->mFileLineweight = Lit_Double(doubleCursor);
         layer->Couleur = Lit_Integer(intCursor);
         layer->Fl_Actif = Lit_Boolean(boolCursor);
         layer->Fl_AImprimer = Lit_Boolean(boolCursor);

@@ -89,6 +89,12 @@ void Read_DXF_Header(DXF_Stream& stream)
             } else if (variable(QLatin1StringView("$DWGCODEPAGE"))) {
                 if (expect(3))
                     DXF_Set_Code_Page(DXF_Value.text());
+            } else if (variable(QLatin1StringView("$LWDISPLAY"))) {
+                // Whether the file shows its lineweights, which the drawing's exports say again;
+                // an external reference's is not the drawing's.
+                if (expect(290) && !Fl_DXF_InXRef)
+                    Module1::Dernier_Dessin->mFilePlacement.lineweightDisplay
+                        = DXF_Value.toInt() != 0 ? 1 : 0;
             } else if (variable(QLatin1StringView("$UCSXDIR"))) {
                 if (expect(10)) {
                     const double x = DXF_Value.toDouble();

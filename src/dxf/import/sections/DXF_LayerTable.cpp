@@ -149,6 +149,9 @@ void Cree_Calques(const std::vector<Entree_Calque>& entries)
         layer->Fl_Color = false;
         if (entry.lineweight >= 0)
             Largeurs().insert(layer.get(), DXF_LineWeight_Width(entry.lineweight));
+        // The layer keeps its weight, which its exports write again: a standard one, or the
+        // reader's default for none, for by block and by layer.
+        layer->mFileLineweight = entry.lineweight >= 0 && entry.lineweight <= 211 ? entry.lineweight : -3;
         known.insert(folded);
         if (Fl_DXF_InXRef)
             known.insert(name.toCaseFolded());
@@ -245,6 +248,8 @@ int64_t DXF_Make_Named_Layer(const QString& name)
     layer->Init(drawing.w_Data_Prefs->echelle, name);
     layer->Scale = DXF_LayerScale;
     layer->Fl_AImprimer = !Calque_Points_De_Definition(name);
+    // A layer that the table leaves out has the reader's default weight.
+    layer->mFileLineweight = -3;
     drawing.Tab_Layers.Append(layer);
     const int64_t index = drawing.Tab_Layers.LastIndex();
     while (DXF_LayerLTypeNames.LastIndex() < index)

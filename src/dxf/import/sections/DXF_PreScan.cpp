@@ -2,7 +2,8 @@
 // become the scales and the options of every reader.
 //
 // Only the header is read while it gives the extents; its $INSUNITS, the unit of the file's
-// coordinates, preselects the window's unit. Many writers leave them
+// coordinates, preselects the window's unit (a file that names none is read in metres, and the
+// window says that its exports then name none either). Many writers leave them
 // unset (ezdxf writes 1e20 for the least and -1e20 for the greatest corner) or write none; the
 // size line would then tell the user nothing, and a plan in millimetres taken as metres comes in
 // a thousand times too large, its window showing an empty corner of it. For such a file the scan
@@ -21,6 +22,7 @@
 
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "platform/base/Exceptions.h"
 
@@ -183,6 +185,8 @@ bool Pre_Read_DXF_File()
     DXF_ExtMinX = DXF_ExtMinY = DXF_ExtMaxX = DXF_ExtMaxY = 0;
     int points = 0;
     int unitRow = -1;
+    // The file names no unit: no $INSUNITS, or 0.
+    bool unitless = true;
     do {
         Read_DXF_Pair(stream);
         if (DXF_Code.toInt() != 9)
@@ -196,6 +200,7 @@ bool Pre_Read_DXF_File()
         } else if (unitRow < 0 && DXF_Value.is(QLatin1StringView("$INSUNITS"))) {
             Read_DXF_Pair(stream);
             unitRow = DXF_Code.toInt() == 70 ? DialogDXF::Ligne_Unite(DXF_Value.toInt()) : 0;
+            unitless = DXF_Code.toInt() != 70 || DXF_Value.toInt() == 0;
         }
     } while (!(DXF_Code.toInt() == 0 && DXF_Value.is(QLatin1StringView("ENDSEC"))) && !stream.EndOfFile()
         && (points < 2 || unitRow < 0));
@@ -216,6 +221,9 @@ bool Pre_Read_DXF_File()
     // it to have a plan of the right size, and may still choose another.
     if (unitRow > 0)
         window.PopupMenu1.setCurrentIndex(unitRow);
+    // A file without a unit is read in the row offered, metres, and its exports name no unit
+    // while the drawing keeps it; the window says so.
+    window.Label7.setText(unitless ? Translation::dc_NoUnitInFile() : Translation::dc_choosescaleandunit());
     window.CheckBox3.setChecked(Fl_DXF_FromDWG);
     window.CheckBox3.setEnabled(Fl_DXF_FromDWG);
     window.CheckBox5.setChecked(Fl_DXF_ModelSpace);
@@ -235,6 +243,8 @@ bool Pre_Read_DXF_File()
     DXF_LayerScale = scale > 0 ? scale : 1;
     Module1::Dernier_Dessin->w_Data_Prefs->echelle = DXF_LayerScale;
     Module1::Dernier_Dessin->w_Data_Prefs->unite = DialogDXF::Unite_Dessin(window.PopupMenu1.currentIndex());
+    Module1::Dernier_Dessin->mFilePlacement.unitlessAs
+        = unitless && window.PopupMenu1.currentIndex() == 0 ? DialogDXF::Unite_Dessin(0) : 0;
 
     // Without a page of the file's own, nothing lies outside one.
     if (!page)

@@ -1,0 +1,253 @@
+// A partner's DXF file opened with File > Open and sent back with File > Save as > DXF file, as
+// the partner's own programs then read it (ezdxf here): where its drawing lies, the unit it names,
+// its frozen layers and the lineweights of its layers and objects. The partner's files are made
+// by ezdxf, a real producer of them.
+
+#include "DxfRoundTripRoad.h"
+
+#include "common/translation/Translation.h"
+#include "dxf/import/DialogDXF.h"
+#include "model/layers/Layer.h"
+
+#include "support/WhenShown.h"
+
+#include <QLabel>
+
+namespace {
+
+// An R2000 drawing far from the origin, as a partner's site plan lies: on WALLS (lineweight
+// 0.50 mm) a line that follows its layer's weight and one of 0.70 mm of its own; on layer 0 (the
+// default weight) a circle that follows it; on CONSTRUCTION, frozen, a line. The header's
+// $INSUNITS is the script's second argument ("none": no such variable) and $LWDISPLAY is 0.
+constexpr const char* PartnerScript = R"(import sys, ezdxf
+doc = ezdxf.new('R2000')
+if sys.argv[2] == 'none':
+    del doc.header['$INSUNITS']
+else:
+    doc.header['$INSUNITS'] = int(sys.argv[2])
+doc.header['$LWDISPLAY'] = 0
+doc.layers.add('WALLS', color=1, lineweight=50)
+doc.layers.add('CONSTRUCTION', color=3).freeze()
+msp = doc.modelspace()
+msp.add_line((1000, 2000), (1100, 2000), dxfattribs={'layer': 'WALLS'})
+msp.add_line((1000, 2100), (1100, 2100), dxfattribs={'layer': 'WALLS', 'lineweight': 70})
+msp.add_circle((1050, 2050), 20)
+msp.add_line((990, 1990), (1110, 2110), dxfattribs={'layer': 'CONSTRUCTION'})
+doc.saveas(sys.argv[1])
+)";
+
+// What ezdxf reads of an export: the header's unit and $LWDISPLAY, each layer's name, whether it
+// is off and frozen and its lineweight, each entity's kind, layer, lineweight and points.
+constexpr const char* ExportReport = R"(print('units', doc.units, doc.header.get('$LWDISPLAY'))
+for l in doc.layers: print('layer', l.dxf.name, int(l.is_off()), int(l.is_frozen()), l.dxf.lineweight)
+for e in doc.modelspace():
+    if e.dxftype() == 'LINE': p = [e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y]
+    elif e.dxftype() == 'CIRCLE': p = [e.dxf.center.x, e.dxf.center.y, e.dxf.radius]
+    else: p = []
+    print('entity', e.dxftype(), e.dxf.layer, e.dxf.lineweight, ' '.join('%.9f' % v for v in p))
+)";
+
+// Every LINE and CIRCLE of the first file (the partner's) that the second (the export) holds
+// at the same place with the same lineweight: "kept", or "lost" and the entity.
+constexpr const char* KeptScript = R"(import sys, ezdxf
+from ezdxf import recover
+def shapes(path):
+    doc, _ = recover.readfile(path)
+    out = []
+    for e in doc.modelspace():
+        if e.dxftype() == 'LINE': p = (e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y)
+        elif e.dxftype() == 'CIRCLE': p = (e.dxf.center.x, e.dxf.center.y, e.dxf.radius)
+        else: continue
+        out.append((e.dxftype(), e.dxf.layer, e.dxf.lineweight, p))
+    return doc, out
+original, sent = shapes(sys.argv[1]), shapes(sys.argv[2])
+print('lwdisplay', original[0].header.get('$LWDISPLAY'), sent[0].header.get('$LWDISPLAY'))
+for kind, layer, weight, p in original[1]:
+    same = [s for s in sent[1] if s[0] == kind and s[1] == layer and s[2] == weight
+            and all(abs(a - b) < 1e-6 for a, b in zip(s[3], p))]
+    print('kept' if same else 'lost', kind, layer, weight, p)
+)";
+
+class DxfPartner : public dxftest::DxfRoundTripRoad {
+protected:
+    // The partner's file with that $INSUNITS, written by ezdxf.
+    QString partnerFile(const QString& units)
+    {
+        const QString path = documents.filePath(QStringLiteral("partner-%1.dxf").arg(units));
+        vktest::ezdxfRun(QString::fromLatin1(PartnerScript), { path, units });
+        return path;
+    }
+
+    // File > Open of the file at the scale 1, the unit left as the options window offers it or
+    // the row given; the drawing opened is the front one. The window's explanation is kept.
+    WDessin& opened(const QString& path, const QString& unitRow = {})
+    {
+        vktest::whenShown<DialogDXF>([this](DialogDXF& window) { explanation = window.Label7.text(); });
+        ui->answerFile(path);
+        vk::WindowScript& answer = ui->answerWindow(QStringLiteral("DialogDXF"))
+                                       .fill(QStringLiteral("EditField1"), QStringLiteral("1"));
+        if (!unitRow.isEmpty())
+            answer.fill(QStringLiteral("PopupMenu1"), unitRow);
+        answer.press(QStringLiteral("PushButton1"));
+        EXPECT_TRUE(choose("FileOpen"));
+        return *Module1::Dessin_Courant;
+    }
+
+    // File > Save as > DXF file of the front drawing, every layer (the scope window that a
+    // hidden layer brings up answered with OK), and ezdxf's report of it, which must have passed
+    // its audit.
+    QString sent(const QString& name, bool scopeAsked = true)
+    {
+        const QString path = documents.filePath(name);
+        ui->answerFile(path);
+        if (scopeAsked)
+            ui->answerWindow(QStringLiteral("OptionsDXF_Write")).press(QStringLiteral("PushButton1"));
+        EXPECT_TRUE(choose("SaveasDXFfile"));
+        const QString report = vktest::ezdxfReport(path, QString::fromLatin1(ExportReport));
+        EXPECT_TRUE(report.startsWith(QStringLiteral("audit 0 0\n"))) << report.toStdString();
+        return report;
+    }
+
+    // The points of the report's entities of that kind and layer, in order.
+    static std::vector<std::vector<double>> pointsOf(
+        const QString& report, const QString& kind, const QString& layer)
+    {
+        std::vector<std::vector<double>> points;
+        for (const QString& line : report.split(QLatin1Char('\n'))) {
+            const QStringList f = line.split(QLatin1Char(' '));
+            if (f.size() < 4 || f[0] != QLatin1String("entity") || f[1] != kind || f[2] != layer)
+                continue;
+            std::vector<double>& p = points.emplace_back();
+            for (qsizetype i = 4; i < f.size(); ++i)
+                p.push_back(f[i].toDouble());
+        }
+        return points;
+    }
+
+    static void expectPoints(const std::vector<double>& got, const std::vector<double>& wanted)
+    {
+        ASSERT_EQ(got.size(), wanted.size());
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], wanted[i], 1e-6) << "value " << i;
+    }
+
+    QString explanation;
+};
+
+// The import moves the drawing near the origin; the export puts it back where the partner had
+// it, after a save and an open of the drawing's own file too, so that it lies over the original.
+TEST_F(DxfPartner, TheDrawingGoesBackWhereTheFileHadIt)
+{
+    opened(partnerFile(QStringLiteral("4")));
+    const auto expectInPlace = [this](const QString& report) {
+        const auto walls = pointsOf(report, QStringLiteral("LINE"), QStringLiteral("WALLS"));
+        ASSERT_EQ(walls.size(), 2u) << report.toStdString();
+        expectPoints(walls[0], { 1000, 2000, 1100, 2000 });
+        expectPoints(walls[1], { 1000, 2100, 1100, 2100 });
+        const auto circles = pointsOf(report, QStringLiteral("CIRCLE"), QStringLiteral("0"));
+        ASSERT_EQ(circles.size(), 1u) << report.toStdString();
+        expectPoints(circles[0], { 1050, 2050, 20 });
+        const auto construction = pointsOf(report, QStringLiteral("LINE"), QStringLiteral("CONSTRUCTION"));
+        ASSERT_EQ(construction.size(), 1u) << report.toStdString();
+        expectPoints(construction[0], { 990, 1990, 1110, 2110 });
+    };
+    expectInPlace(sent(QStringLiteral("back.dxf")));
+    // The drawing itself stays where the import put it.
+    const WDessin& w = *Module1::Dessin_Courant;
+    EXPECT_LT(w.Liste_Objet(1)->Min_x, 200);
+
+    saveCloseAndReopen(documents.filePath(QStringLiteral("partner.vrkd")));
+    expectInPlace(sent(QStringLiteral("again.dxf")));
+}
+
+// The unit the export names is the one the file named; a file that named none goes out naming
+// none while the drawing keeps the metres it was read in, which the options window says, and in
+// the unit the user chose there instead.
+TEST_F(DxfPartner, TheExportNamesTheUnitTheFileNamed)
+{
+    const struct {
+        const char* units; // the partner's $INSUNITS
+        const char* row; // chosen in the options window; none: as offered
+        const char* sent; // the export's
+        bool explained; // the window says the file names no unit
+    } cases[] = {
+        { "none", nullptr, "0", true },
+        { "0", nullptr, "0", true },
+        { "0", "centimeters", "5", true },
+        { "4", nullptr, "4", false },
+        { "6", nullptr, "6", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.units) + (c.row ? std::string(" as ") + c.row : std::string()));
+        explanation.clear();
+        opened(partnerFile(QString::fromLatin1(c.units)), c.row ? QString::fromLatin1(c.row) : QString());
+        const QString report = sent(QStringLiteral("units.dxf"));
+        EXPECT_TRUE(report.contains(QStringLiteral("\nunits %1 ").arg(QLatin1String(c.sent))))
+            << report.toStdString();
+        EXPECT_EQ(explanation == Translation::dc_NoUnitInFile(), c.explained) << explanation.toStdString();
+    }
+}
+
+// A hidden layer goes out off and frozen, so that a reader which prints the objects of a layer
+// that is only off leaves them out; the partner's frozen layer comes back frozen, the others on.
+TEST_F(DxfPartner, AFrozenLayerComesBackFrozen)
+{
+    WDessin& w = opened(partnerFile(QStringLiteral("4")));
+    const QString report = sent(QStringLiteral("frozen.dxf"));
+    EXPECT_TRUE(report.contains(QStringLiteral("\nlayer CONSTRUCTION 1 1 ")));
+    EXPECT_TRUE(report.contains(QStringLiteral("\nlayer WALLS 0 0 ")));
+    EXPECT_TRUE(report.contains(QStringLiteral("\nlayer 0 0 0 "))) << report.toStdString();
+
+    // A layer of the program's own that the user hid, and shown again.
+    const int64_t walls = [&w] {
+        for (int64_t k = 0; k <= w.Tab_Layers.LastIndex(); ++k)
+            if (w.Tab_Layers(k)->NameLayer == QLatin1String("WALLS"))
+                return k;
+        return int64_t(-1);
+    }();
+    ASSERT_GE(walls, 0);
+    w.Tab_Layers(walls)->Fl_Visible = false;
+    EXPECT_TRUE(sent(QStringLiteral("hidden.dxf")).contains(QStringLiteral("\nlayer WALLS 1 1 ")));
+}
+
+// The objects that followed their layer's lineweight go out by layer, the layers with the
+// partner's weights (the default one included); an object's own weight stays its own, and
+// $LWDISPLAY is the file's. So after an Edit > Undo, and a save and an open of the drawing.
+TEST_F(DxfPartner, ObjectsFollowTheirLayersLineweight)
+{
+    opened(partnerFile(QStringLiteral("4")));
+    const auto expectWeights = [](const QString& report) {
+        EXPECT_TRUE(report.contains(QStringLiteral("\nunits 4 0\n"))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("\nlayer WALLS 0 0 50\n"))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("\nlayer 0 0 0 -3\n"))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("\nentity LINE WALLS -1 1000.0"))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("\nentity LINE WALLS 70 1000.0"))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("\nentity CIRCLE 0 -1 "))) << report.toStdString();
+    };
+    expectWeights(sent(QStringLiteral("weights.dxf")));
+
+    ASSERT_TRUE(choose("EditSelectAll"));
+    ASSERT_TRUE(choose("EditClear"));
+    ASSERT_EQ(Module1::Dessin_Courant->Dim_Liste, 1) << "the frozen layer's line stays";
+    ASSERT_TRUE(choose("EditUndo"));
+    expectWeights(sent(QStringLiteral("undone.dxf")));
+
+    saveCloseAndReopen(documents.filePath(QStringLiteral("weights.vrkd")));
+    expectWeights(sent(QStringLiteral("reopened.dxf")));
+}
+
+// The partner's file of the acceptance folder: its lines and its circle go back where it drew
+// them, following their layers' weight as they did, and it shows no lineweights as it did not.
+TEST_F(DxfPartner, ThePeersFileGoesBackAsItCame)
+{
+    const QString original = QStringLiteral(VK_TEST_DATA_DIR "/dxf/peer.dxf");
+    opened(original);
+    sent(QStringLiteral("peer.dxf"), false);
+    const QString kept = vktest::ezdxfRun(
+        QString::fromLatin1(KeptScript), { original, documents.filePath(QStringLiteral("peer.dxf")) });
+    EXPECT_TRUE(kept.startsWith(QStringLiteral("lwdisplay 0 0\n"))) << kept.toStdString();
+    EXPECT_EQ(kept.count(QStringLiteral("\nkept ")), 2) << kept.toStdString();
+    EXPECT_FALSE(kept.contains(QStringLiteral("\nlost "))) << kept.toStdString();
+}
+
+} // namespace
