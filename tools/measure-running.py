@@ -3,12 +3,16 @@
 
 The program is started as a user starts it (the release build of ./run.sh, the file named on the
 command line) on a virtual X server with a window manager, its DXF options window answered with
-OK by a click; LibreCAD, where installed, is started the same way with the same file. Neither
-window is maximised: each is set to the size that gives its drawing surface (the area of the
-drawing's background colour) the size asked for, found by opening a nearly empty drawing first
-and looking at the picture; the surfaces found are printed. Each process is read every 50 ms
+OK by a click; LibreCAD, where installed, is started the same way with the same file. Both
+drawing surfaces (the area of the drawing's background colour) have the size asked for: the
+program's window fills the screen as it does for a user, so the screen is set to the size that
+gives it that surface, and LibreCAD's window is; both sizes are found by opening a nearly empty
+drawing first and looking at the picture, and the surfaces found are printed. The program's
+vertical scroll bar, shown once a drawing is, takes 15 pixels of its surface. Each process is
+read every 50 ms
 from /proc (resident memory, private memory: Private_Clean + Private_Dirty of smaps_rollup,
-processor time), and its drawing surface from the X server's frame buffer:
+processor time; private dirty, which leaves out the code of libraries that no other process
+maps), and its drawing surface from the X server's frame buffer:
 
   first paint  the first reading at which the drawing surface (less a strip of 20 pixels at its
                right and foot, where scroll bars come and go) shows the picture it keeps to
@@ -169,18 +173,21 @@ def write_file(path, make):
 # ---- The processes
 
 def read_proc(pid):
-    """(resident MiB, private MiB, processor seconds) of the process, or None once it is gone."""
+    """(resident MiB, private MiB, processor seconds, private dirty MiB) of the process, or None
+    once it is gone."""
     try:
         with open("/proc/%d/status" % pid) as f:
             rss = next((int(line.split()[1]) / 1024.0 for line in f if line.startswith("VmRSS:")), 0.0)
-        private = 0.0
+        private = dirty = 0.0
         with open("/proc/%d/smaps_rollup" % pid) as f:
             for row in f:
                 if row.startswith("Private_Clean:") or row.startswith("Private_Dirty:"):
                     private += int(row.split()[1]) / 1024.0
+                if row.startswith("Private_Dirty:"):
+                    dirty += int(row.split()[1]) / 1024.0
         with open("/proc/%d/stat" % pid) as f:
             fields = f.read().rsplit(")", 1)[1].split()
-        return rss, private, (int(fields[11]) + int(fields[12])) / TICK
+        return rss, private, (int(fields[11]) + int(fields[12])) / TICK, dirty
     except (OSError, IndexError, StopIteration, ValueError):
         return None
 
@@ -315,11 +322,11 @@ class Run:
                             subprocess.run(["xdotool", "windowsize", self.window, str(self.window_size[0]),
                                             str(self.window_size[1])], env=self.env)
                 if self.window is not None and inside is None:
-                    # The window is where it stays once it reads the same twice (and has the size
-                    # asked for, where one is).
+                    # The window is where it stays once it has the size asked for, or where one
+                    # is not, once it reads the same twice.
                     before, self.geometry = self.geometry, geometry(self.env, self.window)
-                    if self.geometry and self.geometry == before and \
-                            (not self.window_size or self.geometry[2:] == tuple(self.window_size)):
+                    if self.geometry and (self.geometry[2:] == tuple(self.window_size) if self.window_size
+                                          else self.geometry == before):
                         inside = self.geometry
                 picture = None
                 if inside is not None:
@@ -330,7 +337,7 @@ class Run:
                         rect = (inside[0] + surface[0], inside[1] + surface[1], surface[2] - SCROLL_BARS,
                                 surface[3] - SCROLL_BARS)
                     picture = zlib.crc32(self.framebuffer.region(rect))
-                samples.append((now, got[0], got[1], got[2], picture))
+                samples.append((now, got[0], got[1], got[2], picture, got[3]))
                 if inside is None:
                     continue
                 if stable_picture is not None:
@@ -399,6 +406,9 @@ class Program:
         os.makedirs(os.path.join(home, ".config", "LibreCAD"))
         with open(os.path.join(home, ".config", "LibreCAD", "LibreCAD.conf"), "w") as f:
             f.write("[Startup]\nFirstLoad=0\n")
+            if not self.fills_screen:
+                # Started at its size, LibreCAD draws its first picture there.
+                f.write("[Geometry]\nWindowWidth=%d\nWindowHeight=%d\nWindowX=0\nWindowY=0\n" % self.window)
         env = dict(display.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
         run = Run(self.command + [path], env, display.screen, display.framebuffer, self.window_name_for(key),
                   None if self.fills_screen else self.window, self.dialog, seconds)
@@ -462,6 +472,7 @@ def summary(run, entities):
         "cpu_to_paint_s": painted[3],
         "settled_MiB": end[1],
         "settled_private_MiB": end[2],
+        "settled_dirty_MiB": end[5],
         "settled": run.settled is not None,
         "grown_MiB": end[1] - painted[1],
         "grown_B_per_entity": (end[1] - painted[1]) * 1024 * 1024 / entities,
@@ -535,9 +546,9 @@ def main():
             finally:
                 display.close()
         print()
-        print("%-11s %-9s %7s %9s %9s %9s %8s %9s %7s %8s %8s" % (
-            "file", "program", "paint s", "paint MiB", "settled", "private", "grown", "B/entity", "idle s",
-            "vs peer", "private"))
+        print("%-11s %-9s %7s %9s %9s %8s %7s %7s %8s %7s %7s %7s %7s" % (
+            "file", "program", "paint s", "paint MiB", "settled", "private", "dirty", "grown", "B/entity",
+            "idle s", "vs peer", "private", "dirty"))
         peers = {k: r for k, n, r in rows if r and n == "librecad"}
         for key in keys:
             for k, name, r in rows:
@@ -547,15 +558,16 @@ def main():
                     print("%-11s %-9s %s" % (key, name, "no window shown"))
                     continue
                 other = peers.get(key) if name == "vorkanda" else None
-                ratio = "%.2f" % (r["settled_MiB"] / other["settled_MiB"]) if other else ""
-                private = "%.2f" % (r["settled_private_MiB"] / other["settled_private_MiB"]) if other else ""
-                print("%-11s %-9s %s%6.2f %9.1f %9.1f%s %9.1f %8.1f %9.1f %7.2f %8s %8s" % (
-                    key, name, " " if r["paint_seen"] else "<", r["paint_s"], r["paint_MiB"], r["settled_MiB"], "" if r["settled"] else "*",
-                    r["settled_private_MiB"], r["grown_MiB"], r["grown_B_per_entity"], r["idle_cpu_s"], ratio,
-                    private))
+                ratios = ["%.2f" % (r[m] / other[m]) if other else ""
+                          for m in ("settled_MiB", "settled_private_MiB", "settled_dirty_MiB")]
+                print("%-11s %-9s %s%6.2f %9.1f %9.1f%s %8.1f %7.1f %7.1f %8.1f %7.2f %7s %7s %7s" % (
+                    key, name, " " if r["paint_seen"] else "<", r["paint_s"], r["paint_MiB"], r["settled_MiB"],
+                    "" if r["settled"] else "*", r["settled_private_MiB"], r["settled_dirty_MiB"], r["grown_MiB"],
+                    r["grown_B_per_entity"], r["idle_cpu_s"], *ratios))
         print("(paint: the first whole picture, seconds from the start and resident MiB, < shown from the"
-              " first look at the window on: earlier; settled and private: MiB once memory settles, * not"
-              " settled within --seconds: the last figure; grown and idle: from the first paint to the end)")
+              " first look at the window on: earlier; settled, private (clean and dirty) and dirty: MiB once"
+              " memory settles, * not settled within --seconds: the last figure; grown and idle: from the"
+              " first paint to the end; the ratios: to LibreCAD's)")
         results = {(k, n): r for k, n, r in rows if r}
         for name in [p.name for p in programs]:
             small, large = results.get(("plain120k", name)), results.get(("plain600k", name))
