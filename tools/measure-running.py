@@ -22,6 +22,11 @@ maps), and its drawing surface from the X server's frame buffer:
   grown        settled minus the figure at the first paint, in MiB and bytes per entity;
   idle cpu     processor seconds spent from the first paint to the end of the reading.
 
+On the offscreen platform (--platforms) only the settled memory can be read: the program opens
+the file saved in its own format from the X server (its DXF options window cannot be answered
+there), its screen of the size of its window on the X server; LibreCAD opens the DXF file at the
+window size found there.
+
 Files, generated in a temporary folder (the random one from a fixed seed, the same each run):
   plain120k, plain600k  lines and arcs on a grid, three lines to an arc, one layer;
   circles10k            10,000 circles on a grid;
@@ -31,6 +36,7 @@ Needs tools/install-deps.sh peer (LibreCAD, Xvfb, openbox, xdotool, xwininfo).
 
   tools/measure-running.py [--program PATH] [--files plain120k,plain600k,circles10k,random120k]
                            [--size 1600x1000] [--seconds 60] [--no-peer] [--pictures FOLDER]
+                           [--platforms xcb,offscreen]
 """
 
 import argparse
@@ -221,6 +227,17 @@ def click_ok_of_dxf_options(env, screen):
     return False
 
 
+def wait_quiet(pid, deadline):
+    """Until the process has spent at most 10 ms of processor time in 500 ms."""
+    before = read_proc(pid)
+    while before and time.monotonic() < deadline:
+        time.sleep(0.5)
+        now = read_proc(pid)
+        if now is None or now[2] - before[2] <= 0.01:
+            return
+        before = now
+
+
 def park_pointer(env, screen):
     subprocess.run(["xdotool", "mousemove", str(screen[0] - 1), str(screen[1] - 1)], env=env)
 
@@ -401,7 +418,8 @@ class Program:
     def window_name_for(self, key):
         return self.window_name or key
 
-    def run(self, display, folder, path, key, seconds, stable_picture=None):
+    def environment(self, base, folder):
+        """`base` with a new empty home of the program's own."""
         home = tempfile.mkdtemp(dir=folder)
         os.makedirs(os.path.join(home, ".config", "LibreCAD"))
         with open(os.path.join(home, ".config", "LibreCAD", "LibreCAD.conf"), "w") as f:
@@ -409,13 +427,91 @@ class Program:
             if not self.fills_screen:
                 # Started at its size, LibreCAD draws its first picture there.
                 f.write("[Geometry]\nWindowWidth=%d\nWindowHeight=%d\nWindowX=0\nWindowY=0\n" % self.window)
-        env = dict(display.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
+        return dict(base, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
+
+    def run(self, display, folder, path, key, seconds, stable_picture=None):
+        env = self.environment(display.env, folder)
         run = Run(self.command + [path], env, display.screen, display.framebuffer, self.window_name_for(key),
                   None if self.fills_screen else self.window, self.dialog, seconds)
         run.samples = run.read(self.surface, stable_picture)
         run.surface = self.surface
-        shutil.rmtree(home, ignore_errors=True)
+        if run.inside:
+            self.inside = run.inside
+        shutil.rmtree(env["HOME"], ignore_errors=True)
         return run
+
+    def save_native(self, display, folder, source, target, seconds):
+        """Opens the DXF file on the X server, answers the options window and saves the drawing
+        in the program's own format, which it opens without asking anything: the offscreen
+        platform has no window that a click from outside could answer."""
+        env = self.environment(display.env, folder)
+        proc = subprocess.Popen(self.command + [source], env=env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + seconds
+        try:
+            while not click_ok_of_dxf_options(env, display.screen):
+                if time.monotonic() > deadline or proc.poll() is not None:
+                    return False
+                time.sleep(PERIOD)
+            wait_quiet(proc.pid, deadline)
+            subprocess.run(["xdotool", "key", "ctrl+s"], env=env)
+            while not windows(env, "^Save As$"):
+                if time.monotonic() > deadline:
+                    return False
+                time.sleep(PERIOD)
+            subprocess.run(["xdotool", "windowactivate", "--sync", windows(env, "^Save As$")[-1]], env=env)
+            subprocess.run(["xdotool", "type", "--delay", "10", target], env=env)
+            subprocess.run(["xdotool", "key", "Return"], env=env)
+            while not os.path.exists(target) and time.monotonic() < deadline:
+                time.sleep(PERIOD)
+            wait_quiet(proc.pid, deadline)
+            return os.path.exists(target)
+        finally:
+            proc.kill()
+            proc.wait()
+            shutil.rmtree(env["HOME"], ignore_errors=True)
+
+    def run_offscreen(self, folder, path, seconds):
+        """The settled memory of the program started with the file on the offscreen platform,
+        its screen (for the program) or window (for LibreCAD) of the size found on the X server."""
+        base = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+        platform = "offscreen"
+        if self.fills_screen:
+            config = os.path.join(folder, "offscreen-screen.json")
+            with open(config, "w") as f:
+                f.write('{"screens": [{"name": "screen", "x": 0, "y": 0, "width": %d, "height": %d, '
+                        '"logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}' % self.inside[2:])
+            platform = "offscreen:configfile=" + config
+        env = self.environment(dict(base, QT_QPA_PLATFORM=platform), folder)
+        proc = subprocess.Popen(self.command + [path], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        start = time.monotonic()
+        samples = []
+        settled = None
+        try:
+            while time.monotonic() - start < seconds:
+                time.sleep(PERIOD)
+                got = read_proc(proc.pid)
+                if got is None:
+                    break
+                now = time.monotonic() - start
+                samples.append((now, got[0], got[1], got[2], None, got[3]))
+                last = [s for s in samples if s[0] >= now - 3]
+                if now < 5 or len(last) < 10:
+                    continue
+                low = min(s[1] for s in last)
+                busy = (last[-1][3] - last[0][3]) / (last[-1][0] - last[0][0])
+                if low > 0 and max(s[1] for s in last) <= low * 1.01 and busy <= 0.05:
+                    settled = samples[-1]
+                    break
+        finally:
+            proc.kill()
+            proc.wait()
+            shutil.rmtree(env["HOME"], ignore_errors=True)
+        if not samples:
+            return None
+        end = settled or samples[-1]
+        return {"settled_MiB": end[1], "settled_private_MiB": end[2], "settled_dirty_MiB": end[5],
+                "cpu_s": end[3], "settled": settled is not None}
 
     def calibrate(self, folder, size, seconds):
         """Finds the screen or window size that gives the drawing surface `size` (the surface at a
@@ -480,6 +576,32 @@ def summary(run, entities):
     }
 
 
+def print_rows(keys, rows):
+    """The table of the readings on the X server."""
+    print("%-11s %-9s %7s %9s %9s %8s %7s %7s %8s %7s %7s %7s %7s" % (
+        "file", "program", "paint s", "paint MiB", "settled", "private", "dirty", "grown", "B/entity",
+        "idle s", "vs peer", "private", "dirty"))
+    peers = {k: r for k, n, r in rows if r and n == "librecad"}
+    for key in keys:
+        for k, name, r in rows:
+            if k != key:
+                continue
+            if not r:
+                print("%-11s %-9s %s" % (key, name, "no window shown"))
+                continue
+            other = peers.get(key) if name == "vorkanda" else None
+            ratios = ["%.2f" % (r[m] / other[m]) if other else ""
+                      for m in ("settled_MiB", "settled_private_MiB", "settled_dirty_MiB")]
+            print("%-11s %-9s %s%6.2f %9.1f %9.1f%s %8.1f %7.1f %7.1f %8.1f %7.2f %7s %7s %7s" % (
+                key, name, " " if r["paint_seen"] else "<", r["paint_s"], r["paint_MiB"], r["settled_MiB"],
+                "" if r["settled"] else "*", r["settled_private_MiB"], r["settled_dirty_MiB"], r["grown_MiB"],
+                r["grown_B_per_entity"], r["idle_cpu_s"], *ratios))
+    print("(paint: the first whole picture, seconds from the start and resident MiB, < shown from the"
+          " first look at the window on: earlier; settled, private (clean and dirty) and dirty: MiB once"
+          " memory settles, * not settled within --seconds: the last figure; grown and idle: from the"
+          " first paint to the end; the ratios: to LibreCAD's)")
+
+
 def release_program():
     build = os.path.join(ROOT, "build", "release")
     subprocess.run(["cmake", "-S", ROOT, "-B", build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
@@ -496,11 +618,14 @@ def main():
     parser.add_argument("--seconds", type=float, default=60, help="longest reading of one run")
     parser.add_argument("--no-peer", action="store_true", help="leave LibreCAD out")
     parser.add_argument("--pictures", help="a folder to keep each window's last picture in (PPM)")
+    parser.add_argument("--platforms", default="xcb,offscreen",
+                        help="xcb: on the X server; offscreen: settled memory on the offscreen platform too")
     args = parser.parse_args()
     for tool in ("Xvfb", "openbox", "xdotool", "xdpyinfo", "xwininfo"):
         if not shutil.which(tool):
             sys.exit("%s is missing: run tools/install-deps.sh peer" % tool)
     keys = args.files.split(",")
+    platforms = args.platforms.split(",")
     for key in keys:
         if key not in FILES:
             sys.exit("no file %s: choose among %s" % (key, ", ".join(FILES)))
@@ -522,6 +647,7 @@ def main():
             paths[key] = os.path.join(folder, key + ".dxf")
             write_file(paths[key], FILES[key][0])
         rows = []
+        offscreen = []
         for p in programs:
             display, surface = p.calibrate(folder, size, args.seconds)
             if display is None:
@@ -531,7 +657,7 @@ def main():
                 p.name, surface[2], surface[3], surface[0], surface[1], display.screen[0], display.screen[1],
                 "" if p.fills_screen else ", window %dx%d" % p.window), flush=True)
             try:
-                for key in keys:
+                for key in keys if "xcb" in platforms else []:
                     run = p.run(display, folder, paths[key], key, args.seconds)
                     result = summary(run, FILES[key][1])
                     if args.pictures and run.inside:
@@ -543,31 +669,38 @@ def main():
                                       display.framebuffer.region((run.inside[0] + x, run.inside[1] + y, w, h)), w, h)
                     rows.append((key, p.name, result))
                     print(key, p.name, result if result else "no window shown", flush=True)
+                for key in keys if "offscreen" in platforms else []:
+                    path = paths[key]
+                    if p.dialog:
+                        path = os.path.join(folder, key + ".vrkd")
+                        if not os.path.exists(path) and not p.save_native(display, folder, paths[key], path,
+                                                                          args.seconds):
+                            print(key, p.name, "offscreen: not saved in the program's own format", flush=True)
+                            continue
+                    result = p.run_offscreen(folder, path, args.seconds)
+                    offscreen.append((key, p.name, result))
+                    print(key, p.name, "offscreen", result, flush=True)
             finally:
                 display.close()
         print()
-        print("%-11s %-9s %7s %9s %9s %8s %7s %7s %8s %7s %7s %7s %7s" % (
-            "file", "program", "paint s", "paint MiB", "settled", "private", "dirty", "grown", "B/entity",
-            "idle s", "vs peer", "private", "dirty"))
-        peers = {k: r for k, n, r in rows if r and n == "librecad"}
-        for key in keys:
-            for k, name, r in rows:
-                if k != key:
-                    continue
-                if not r:
-                    print("%-11s %-9s %s" % (key, name, "no window shown"))
-                    continue
-                other = peers.get(key) if name == "vorkanda" else None
-                ratios = ["%.2f" % (r[m] / other[m]) if other else ""
-                          for m in ("settled_MiB", "settled_private_MiB", "settled_dirty_MiB")]
-                print("%-11s %-9s %s%6.2f %9.1f %9.1f%s %8.1f %7.1f %7.1f %8.1f %7.2f %7s %7s %7s" % (
-                    key, name, " " if r["paint_seen"] else "<", r["paint_s"], r["paint_MiB"], r["settled_MiB"],
-                    "" if r["settled"] else "*", r["settled_private_MiB"], r["settled_dirty_MiB"], r["grown_MiB"],
-                    r["grown_B_per_entity"], r["idle_cpu_s"], *ratios))
-        print("(paint: the first whole picture, seconds from the start and resident MiB, < shown from the"
-              " first look at the window on: earlier; settled, private (clean and dirty) and dirty: MiB once"
-              " memory settles, * not settled within --seconds: the last figure; grown and idle: from the"
-              " first paint to the end; the ratios: to LibreCAD's)")
+        if rows:
+            print_rows(keys, rows)
+        if offscreen:
+            print()
+            print("offscreen platform (the program opens the file saved in its own format):")
+            print("%-11s %-9s %9s %8s %7s %7s %7s %7s %7s" % (
+                "file", "program", "settled", "private", "dirty", "cpu s", "vs peer", "private", "dirty"))
+            peers = {k: r for k, n, r in offscreen if r and n == "librecad"}
+            for key in keys:
+                for k, name, r in offscreen:
+                    if k != key or not r:
+                        continue
+                    other = peers.get(key) if name == "vorkanda" else None
+                    ratios = ["%.2f" % (r[m] / other[m]) if other else ""
+                              for m in ("settled_MiB", "settled_private_MiB", "settled_dirty_MiB")]
+                    print("%-11s %-9s %9.1f%s %8.1f %7.1f %7.2f %7s %7s %7s" % (
+                        key, name, r["settled_MiB"], "" if r["settled"] else "*", r["settled_private_MiB"],
+                        r["settled_dirty_MiB"], r["cpu_s"], *ratios))
         results = {(k, n): r for k, n, r in rows if r}
         for name in [p.name for p in programs]:
             small, large = results.get(("plain120k", name)), results.get(("plain600k", name))
