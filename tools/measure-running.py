@@ -386,11 +386,15 @@ class Display:
 
     def __init__(self, screen, folder):
         self.screen = screen
-        self.number = 90 + os.getpid() % 500
         self.folder = tempfile.mkdtemp(dir=folder)
-        self.server = subprocess.Popen(["Xvfb", ":%d" % self.number, "-screen", "0", "%dx%dx24" % screen,
-                                        "-nolisten", "tcp", "-fbdir", self.folder],
+        # The server takes the first free display number and writes it back.
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % screen,
+                                        "-nolisten", "tcp", "-fbdir", self.folder], pass_fds=(write_end,),
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            self.number = int(f.readline())
         self.env = dict(os.environ, DISPLAY=":%d" % self.number, QT_QPA_PLATFORM="xcb")
         for _ in range(100):
             if subprocess.run(["xdpyinfo"], env=self.env, capture_output=True).returncode == 0:
