@@ -669,8 +669,11 @@ def main():
                         write_picture(os.path.join(args.pictures, "%s-%s.ppm" % (key, p.name)), run.image,
                                       run.inside[2], run.inside[3])
                         x, y, w, h = run.surface
-                        write_picture(os.path.join(args.pictures, "%s-%s-surface.ppm" % (key, p.name)),
-                                      display.framebuffer.region((run.inside[0] + x, run.inside[1] + y, w, h)), w, h)
+                        stride = run.inside[2] * 4
+                        surface = b"".join(run.image[r * stride + x * 4:r * stride + (x + w) * 4]
+                                           for r in range(y, y + h))
+                        write_picture(os.path.join(args.pictures, "%s-%s-surface.ppm" % (key, p.name)), surface,
+                                      w, h)
                     rows.append((key, p.name, result))
                     print(key, p.name, result if result else "no window shown", flush=True)
                 for key in keys if "offscreen" in platforms else []:
