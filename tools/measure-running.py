@@ -3,37 +3,60 @@
 
 The program is started as a user starts it (the release build of ./run.sh, the file named on the
 command line) on a virtual X server with a window manager, its DXF options window answered with
-OK by a click, its main window (which holds the drawing) set to the given size; LibreCAD, where
-installed, is started the same way with the same file and its window set to the same size. Each
-process is read every 100 ms from /proc (resident memory, processor time):
+OK by a click; LibreCAD, where installed, is started the same way with the same file. Both
+drawing surfaces (the area of the drawing's background colour) have the size asked for: the
+program's window fills the screen as it does for a user, so the screen is set to the size that
+gives it that surface, and LibreCAD's window is; both sizes are found by opening a nearly empty
+drawing first and looking at the picture, and the surfaces found are printed. The program's
+vertical scroll bar, shown once a drawing is, takes 15 pixels of its surface. Each process is
+read every 50 ms
+from /proc (resident memory, private memory: Private_Clean + Private_Dirty of smaps_rollup,
+processor time; private dirty, which leaves out the code of libraries that no other process
+maps), and its drawing surface from the X server's frame buffer:
 
-  first rest   the first 300 ms after the window was shown (for the program: after the options
-               window was answered) in which the process spent at most 10 ms of processor time:
-               the file is read and shown, the program waits;
-  settled      resident memory that stayed within 1 % for 3 s at most 5 % busy (or the last figure
-               at --seconds);
-  grown        settled minus the figure at the first rest, in MiB and bytes per entity;
-  idle cpu     processor seconds spent from the first rest to the end of the reading.
+  first paint  the first reading at which the drawing surface (less a strip of 20 pixels at its
+               right and foot, where scroll bars come and go) shows the picture it keeps to
+               the end: the first whole picture the user sees;
+  settled      resident memory that stayed within 1 % for 3 s at most 5 % busy (or the last
+               figure at --seconds);
+  grown        settled minus the figure at the first paint, in MiB and bytes per entity;
+  idle cpu     processor seconds spent from the first paint to the end of the reading.
 
-Files, generated in a temporary folder: plain lines and arcs of 120,000 and 600,000 entities and
-10,000 circles (choose with --files). Needs tools/install-deps.sh peer (LibreCAD, Xvfb, openbox,
-xdotool, xwininfo).
+On the offscreen platform (--platforms) only the settled memory can be read: the program opens
+the file saved in its own format from the X server (its DXF options window cannot be answered
+there), its screen of the size of its window on the X server; LibreCAD opens the DXF file at the
+window size found there.
 
-  tools/measure-running.py [--program PATH] [--files plain120k,plain600k,circles10k]
-                           [--size 1600x1000] [--seconds 60] [--no-peer]
+Files, generated in a temporary folder (the random one from a fixed seed, the same each run):
+  plain120k, plain600k  lines and arcs on a grid, three lines to an arc, one layer;
+  circles10k            10,000 circles on a grid;
+  random120k            100,000 lines (1 to 100 units long), 10,000 circles and 10,000 arcs
+                        (radius 1 to 50) at random in a square of 10,000 units, on ten layers.
+Needs tools/install-deps.sh peer (LibreCAD, Xvfb, openbox, xdotool, xwininfo).
+
+  tools/measure-running.py [--program PATH] [--files plain120k,plain600k,circles10k,random120k]
+                           [--size 1600x1000] [--seconds 60] [--no-peer] [--pictures FOLDER]
+                           [--platforms xcb,offscreen]
 """
 
 import argparse
 import math
+import mmap
 import os
+import random
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import time
+import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 TICK = os.sysconf("SC_CLK_TCK")
+PERIOD = 0.05
+ROUNDS = 5
+SCROLL_BARS = 20
 
 
 # ---- The files
@@ -42,24 +65,52 @@ def pair(out, code, value):
     out.append("%3d\n%s\n" % (code, value))
 
 
-def dxf(entities, extent):
+def dxf(entities, extent, layers=("0",), grid=True):
     """An R12 DXF text of the given entity writers over a square of `extent` units."""
     out = []
     pair(out, 0, "SECTION"); pair(out, 2, "HEADER")
     pair(out, 9, "$ACADVER"); pair(out, 1, "AC1009")
+    if not grid:
+        pair(out, 9, "$GRIDMODE"); pair(out, 70, 0)
     pair(out, 9, "$INSUNITS"); pair(out, 70, 4)
     pair(out, 9, "$EXTMIN"); pair(out, 10, 0.0); pair(out, 20, 0.0); pair(out, 30, 0.0)
     pair(out, 9, "$EXTMAX"); pair(out, 10, extent); pair(out, 20, extent); pair(out, 30, 0.0)
     pair(out, 0, "ENDSEC")
     pair(out, 0, "SECTION"); pair(out, 2, "TABLES")
-    pair(out, 0, "TABLE"); pair(out, 2, "LAYER"); pair(out, 70, 1)
-    pair(out, 0, "LAYER"); pair(out, 2, "0"); pair(out, 70, 0); pair(out, 62, 7); pair(out, 6, "CONTINUOUS")
+    pair(out, 0, "TABLE"); pair(out, 2, "LAYER"); pair(out, 70, len(layers))
+    for i, name in enumerate(layers):
+        pair(out, 0, "LAYER"); pair(out, 2, name); pair(out, 70, 0); pair(out, 62, 7 if i == 0 else i % 7 + 1)
+        pair(out, 6, "CONTINUOUS")
     pair(out, 0, "ENDTAB"); pair(out, 0, "ENDSEC")
     pair(out, 0, "SECTION"); pair(out, 2, "ENTITIES")
     for write in entities:
         write(out)
     pair(out, 0, "ENDSEC"); pair(out, 0, "EOF")
     return "".join(out)
+
+
+def line(layer, x1, y1, x2, y2):
+    def write(out):
+        pair(out, 0, "LINE"); pair(out, 8, layer)
+        pair(out, 10, x1); pair(out, 20, y1); pair(out, 30, 0.0)
+        pair(out, 11, x2); pair(out, 21, y2); pair(out, 31, 0.0)
+    return write
+
+
+def circle(layer, x, y, radius):
+    def write(out):
+        pair(out, 0, "CIRCLE"); pair(out, 8, layer)
+        pair(out, 10, x); pair(out, 20, y); pair(out, 30, 0.0)
+        pair(out, 40, radius)
+    return write
+
+
+def arc(layer, x, y, radius, start, end):
+    def write(out):
+        pair(out, 0, "ARC"); pair(out, 8, layer)
+        pair(out, 10, x); pair(out, 20, y); pair(out, 30, 0.0)
+        pair(out, 40, radius); pair(out, 50, start); pair(out, 51, end)
+    return write
 
 
 def plain(count):
@@ -69,52 +120,81 @@ def plain(count):
     def entity(i):
         x = (i % side) * 10.0
         y = (i // side) * 10.0
-
-        def write(out):
-            if i % 4 == 3:
-                pair(out, 0, "ARC"); pair(out, 8, "0")
-                pair(out, 10, x + 5); pair(out, 20, y + 5); pair(out, 30, 0.0)
-                pair(out, 40, 3.5); pair(out, 50, (i * 7) % 360); pair(out, 51, (i * 7 + 120) % 360)
-            else:
-                pair(out, 0, "LINE"); pair(out, 8, "0")
-                pair(out, 10, x + 1); pair(out, 20, y + 1 + i % 3); pair(out, 30, 0.0)
-                pair(out, 11, x + 9); pair(out, 21, y + 8 - i % 5); pair(out, 31, 0.0)
-        return write
+        if i % 4 == 3:
+            return arc("0", x + 5, y + 5, 3.5, (i * 7) % 360, (i * 7 + 120) % 360)
+        return line("0", x + 1, y + 1 + i % 3, x + 9, y + 8 - i % 5)
 
     return [entity(i) for i in range(count)], side * 10.0
 
 
 def circles(count):
     side = int(math.ceil(math.sqrt(count)))
+    return [circle("0", (i % side) * 10.0 + 5, (i // side) * 10.0 + 5, 2.0 + (i % 7) * 0.4)
+            for i in range(count)], side * 10.0
 
-    def entity(i):
-        def write(out):
-            pair(out, 0, "CIRCLE"); pair(out, 8, "0")
-            pair(out, 10, (i % side) * 10.0 + 5); pair(out, 20, (i // side) * 10.0 + 5); pair(out, 30, 0.0)
-            pair(out, 40, 2.0 + (i % 7) * 0.4)
-        return write
 
-    return [entity(i) for i in range(count)], side * 10.0
+def scattered(lines, rounds, arcs, extent=10000.0, layers=10, seed=1):
+    """Lines, circles and arcs at random in a square, spread over the layers, from a fixed seed."""
+    rng = random.Random(seed)
+    names = ["Layer%d" % i for i in range(1, layers + 1)]
+    clamp = lambda v: min(max(v, 0.0), extent)
+    out = []
+    for _ in range(lines):
+        x, y = rng.uniform(0, extent), rng.uniform(0, extent)
+        angle, length = rng.uniform(0, 2 * math.pi), rng.uniform(1, 100)
+        out.append(line(rng.choice(names), round(x, 3), round(y, 3), round(clamp(x + length * math.cos(angle)), 3),
+                        round(clamp(y + length * math.sin(angle)), 3)))
+    for _ in range(rounds):
+        r = rng.uniform(1, 50)
+        out.append(circle(rng.choice(names), round(rng.uniform(r, extent - r), 3), round(rng.uniform(r, extent - r), 3),
+                          round(r, 3)))
+    for _ in range(arcs):
+        r = rng.uniform(1, 50)
+        start = rng.uniform(0, 360)
+        out.append(arc(rng.choice(names), round(rng.uniform(r, extent - r), 3), round(rng.uniform(r, extent - r), 3),
+                       round(r, 3), round(start, 3), round((start + rng.uniform(10, 350)) % 360, 3)))
+    return out, extent, names
+
+
+def nearly_empty():
+    """Two short lines in opposite corners, without a grid: the drawing surface stays its
+    background but for them."""
+    return [line("0", 0.0, 0.0, 1.0, 0.0), line("0", 999.0, 1000.0, 1000.0, 1000.0)], 1000.0, ("0",), False
 
 
 FILES = {
     "plain120k": (lambda: plain(120000), 120000),
     "plain600k": (lambda: plain(600000), 600000),
     "circles10k": (lambda: circles(10000), 10000),
+    "random120k": (lambda: scattered(100000, 10000, 10000), 120000),
 }
+
+
+def write_file(path, make):
+    made = make()
+    with open(path, "w") as f:
+        f.write(dxf(made[0], made[1], *made[2:]))
 
 
 # ---- The processes
 
 def read_proc(pid):
-    """(resident MiB, processor seconds) of the process, or None once it is gone."""
+    """(resident MiB, private MiB, processor seconds, private dirty MiB) of the process, or None
+    once it is gone."""
     try:
         with open("/proc/%d/status" % pid) as f:
             rss = next((int(line.split()[1]) / 1024.0 for line in f if line.startswith("VmRSS:")), 0.0)
+        private = dirty = 0.0
+        with open("/proc/%d/smaps_rollup" % pid) as f:
+            for row in f:
+                if row.startswith("Private_Clean:") or row.startswith("Private_Dirty:"):
+                    private += int(row.split()[1]) / 1024.0
+                if row.startswith("Private_Dirty:"):
+                    dirty += int(row.split()[1]) / 1024.0
         with open("/proc/%d/stat" % pid) as f:
             fields = f.read().rsplit(")", 1)[1].split()
-        return rss, (int(fields[11]) + int(fields[12])) / TICK
-    except (OSError, IndexError, StopIteration):
+        return rss, private, (int(fields[11]) + int(fields[12])) / TICK, dirty
+    except (OSError, IndexError, StopIteration, ValueError):
         return None
 
 
@@ -124,80 +204,197 @@ def windows(env, name):
     return [w for w in out.split() if w]
 
 
-def click_ok_of_dxf_options(env):
-    """Clicks the OK button of the program's DXF options window when it is shown."""
+def geometry(env, window):
+    """(x, y, width, height) of the window's inside on the screen, or None once it is gone."""
+    out = subprocess.run(["xwininfo", "-id", window], env=env, capture_output=True, text=True).stdout
+    values = {}
+    for row in out.splitlines():
+        key, _, value = row.strip().partition(":")
+        if key in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"):
+            values[key] = int(value)
+    if len(values) < 4:
+        return None
+    return (values["Absolute upper-left X"], values["Absolute upper-left Y"], values["Width"], values["Height"])
+
+
+def click_ok_of_dxf_options(env, screen):
+    """Clicks the OK button of the program's DXF options window when it is shown, then takes the
+    pointer off every window."""
     for w in windows(env, "Options DWG-DXF"):
         subprocess.run(["xdotool", "mousemove", "--window", w, "137", "314", "click", "1"], env=env)
+        park_pointer(env, screen)
         return True
     return False
 
 
-def measure(command, env, window_name, size, seconds, entities, dialog):
-    proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    start = time.monotonic()
-    samples = []  # (time, rss, cpu)
-    shown = None
-    sized = False
-    rest = None
-    settled = None
-    answered = False
-    try:
-        while time.monotonic() - start < seconds:
-            time.sleep(0.1)
-            got = read_proc(proc.pid)
-            if got is None:
-                break
-            now = time.monotonic() - start
-            samples.append((now, got[0], got[1]))
-            if dialog and not answered:
-                answered = click_ok_of_dxf_options(env)
-            if shown is None:
-                found = windows(env, window_name) if answered or not dialog else []
-                if found:
-                    shown = now
-                    for w in found:
-                        subprocess.run(["xdotool", "windowsize", w, str(size[0]), str(size[1])], env=env)
-                    sized = True
-                continue
-            # The first rest: 300 ms (three readings) with at most 10 ms of processor time.
-            if rest is None and len(samples) >= 4 and samples[-4][0] >= shown:
-                if samples[-1][2] - samples[-4][2] <= 0.01:
-                    rest = samples[-1]
-            if rest is not None and len(samples) >= 31:
-                last = samples[-31:]
+def wait_quiet(pid, deadline):
+    """Until the process has spent at most 10 ms of processor time in 500 ms."""
+    before = read_proc(pid)
+    while before and time.monotonic() < deadline:
+        time.sleep(0.5)
+        now = read_proc(pid)
+        if now is None or now[2] - before[2] <= 0.01:
+            return
+        before = now
+
+
+def park_pointer(env, screen):
+    subprocess.run(["xdotool", "mousemove", str(screen[0] - 1), str(screen[1] - 1)], env=env)
+
+
+class Framebuffer:
+    """The X server's screen as Xvfb keeps it in a file (-fbdir): an XWD image mapped in memory."""
+
+    def __init__(self, path):
+        self.file = open(path, "rb")
+        self.map = mmap.mmap(self.file.fileno(), 0, access=mmap.ACCESS_READ)
+        header = struct.unpack(">25I", self.map[:100])
+        self.width, self.height = header[4], header[5]
+        if header[11] != 32:
+            raise RuntimeError("the virtual screen has %d bits a pixel, 32 expected" % header[11])
+        self.stride = header[12]
+        self.offset = header[0] + header[19] * 12
+
+    def region(self, rect):
+        """The pixels of (x, y, width, height), clipped to the screen, as bytes."""
+        x, y, w, h = rect
+        x0, y0 = max(x, 0), max(y, 0)
+        x1, y1 = min(x + w, self.width), min(y + h, self.height)
+        if x1 <= x0 or y1 <= y0:
+            return b""
+        rows = (self.map[self.offset + r * self.stride + x0 * 4:self.offset + r * self.stride + x1 * 4]
+                for r in range(y0, y1))
+        return b"".join(rows)
+
+    def close(self):
+        self.map.close()
+        self.file.close()
+
+
+def drawing_surface(image, width, height):
+    """(x, y, width, height) inside the window of the drawing surface: the run of columns, then of
+    rows, around the window's middle that hold the colour found there (the drawing's background,
+    the drawing itself being nearly empty) nearly as often as the middle one does (a grid's dots
+    aside; a bar beside the surface holds it less)."""
+    pixels = memoryview(image).cast("I")
+    cx, cy = width // 2, height // 2
+    patch = [pixels[(cy + dy) * width + cx + dx] for dy in range(-10, 11) for dx in range(-10, 11)]
+    background = max(set(patch), key=patch.count)
+
+    def run(shares, middle):
+        low = shares[middle] * 0.9
+        first = middle
+        while first > 0 and shares[first - 1] >= low:
+            first -= 1
+        last = middle
+        while last + 1 < len(shares) and shares[last + 1] >= low:
+            last += 1
+        return first, last - first + 1
+
+    columns = [pixels[x::width].tolist().count(background) for x in range(width)]
+    x, w = run(columns, cx)
+    rows = [pixels[y * width + x:y * width + x + w].tolist().count(background) for y in range(height)]
+    y, h = run(rows, cy)
+    return x, y, w, h
+
+
+class Run:
+    """One program started on one file, read until its memory settles or `seconds` pass."""
+
+    def __init__(self, command, env, screen, framebuffer, window_name, window_size, dialog, seconds):
+        self.command, self.env, self.screen, self.framebuffer = command, env, screen, framebuffer
+        self.window_name, self.window_size, self.dialog, self.seconds = window_name, window_size, dialog, seconds
+
+    def read(self, surface=None, stable_picture=None):
+        """Samples (time, rss, private, cpu, picture hash) until memory settles (or, with
+        `stable_picture`, until the picture has not changed for that many seconds); the window
+        geometry; the last picture of the whole window."""
+        park_pointer(self.env, self.screen)
+        proc = subprocess.Popen(self.command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        start = time.monotonic()
+        samples = []
+        self.shown = None
+        self.window = None
+        self.settled = None
+        inside = None
+        answered = not self.dialog
+        try:
+            while time.monotonic() - start < self.seconds:
+                time.sleep(PERIOD)
+                got = read_proc(proc.pid)
+                if got is None:
+                    break
+                now = time.monotonic() - start
+                if not answered:
+                    answered = click_ok_of_dxf_options(self.env, self.screen)
+                if self.window is None and (answered or self.window_size is None):
+                    found = windows(self.env, self.window_name)
+                    if found:
+                        self.window = found[-1]
+                        self.shown = now
+                        self.geometry = None
+                        if self.window_size:
+                            # xdotool sets the size of the window's inside.
+                            subprocess.run(["xdotool", "windowmove", self.window, "0", "0"], env=self.env)
+                            subprocess.run(["xdotool", "windowsize", self.window, str(self.window_size[0]),
+                                            str(self.window_size[1])], env=self.env)
+                if self.window is not None and inside is None:
+                    # The window is where it stays once it has the size asked for, or where one
+                    # is not, once it reads the same twice.
+                    before, self.geometry = self.geometry, geometry(self.env, self.window)
+                    if self.geometry and (self.geometry[2:] == tuple(self.window_size) if self.window_size
+                                          else self.geometry == before):
+                        inside = self.geometry
+                picture = None
+                if inside is not None:
+                    rect = inside
+                    if surface is not None:
+                        # Less a strip at the right and the foot, where the program's scroll bars
+                        # come once the drawing is shown, after its picture.
+                        rect = (inside[0] + surface[0], inside[1] + surface[1], surface[2] - SCROLL_BARS,
+                                surface[3] - SCROLL_BARS)
+                    picture = zlib.crc32(self.framebuffer.region(rect))
+                samples.append((now, got[0], got[1], got[2], picture, got[3]))
+                if inside is None:
+                    continue
+                if stable_picture is not None:
+                    same = [s for s in samples if s[4] is not None]
+                    if now - self.shown >= 2 and len(same) > 1 and \
+                            all(s[4] == same[-1][4] for s in same if s[0] >= now - stable_picture):
+                        break
+                    continue
+                last = [s for s in samples if s[0] >= now - 3]
+                if now - self.shown < 5 or len(last) < 10:
+                    continue
                 low = min(s[1] for s in last)
                 high = max(s[1] for s in last)
-                busy = (last[-1][2] - last[0][2]) / (last[-1][0] - last[0][0])
-                if low > 0 and high <= low * 1.01 and busy <= 0.05 and samples[-1][0] - rest[0] >= 5:
-                    settled = samples[-1]
+                busy = (last[-1][3] - last[0][3]) / (last[-1][0] - last[0][0])
+                if low > 0 and high <= low * 1.01 and busy <= 0.05 and \
+                        all(s[4] == last[-1][4] for s in last):
+                    self.settled = samples[-1]
                     break
-    finally:
-        proc.kill()
-        proc.wait()
-    if not samples or shown is None or not sized:
-        return None
-    end = settled or samples[-1]
-    first = rest or end
-    return {
-        "opened_s": shown,
-        "rest_s": first[0],
-        "rest_MiB": first[1],
-        "settled_MiB": end[1],
-        "settled": settled is not None,
-        "grown_MiB": end[1] - first[1],
-        "grown_B_per_entity": (end[1] - first[1]) * 1024 * 1024 / entities,
-        "idle_cpu_s": end[2] - first[2],
-        "cpu_to_rest_s": first[2],
-    }
+            self.image = self.framebuffer.region(inside) if inside else b""
+        finally:
+            proc.kill()
+            proc.wait()
+        self.inside = inside
+        return samples
 
 
 class Display:
-    """A virtual X server of the screen's size with openbox on it."""
+    """A virtual X server of the given screen size with openbox on it, its screen kept in a file."""
 
-    def __init__(self, screen):
-        self.number = 90 + os.getpid() % 500
-        self.server = subprocess.Popen(["Xvfb", ":%d" % self.number, "-screen", "0", "%dx%dx24" % screen, "-nolisten", "tcp"],
+    def __init__(self, screen, folder):
+        self.screen = screen
+        self.folder = tempfile.mkdtemp(dir=folder)
+        # The server takes the first free display number and writes it back.
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % screen,
+                                        "-nolisten", "tcp", "-fbdir", self.folder], pass_fds=(write_end,),
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            self.number = int(f.readline())
         self.env = dict(os.environ, DISPLAY=":%d" % self.number, QT_QPA_PLATFORM="xcb")
         for _ in range(100):
             if subprocess.run(["xdpyinfo"], env=self.env, capture_output=True).returncode == 0:
@@ -205,11 +402,208 @@ class Display:
             time.sleep(0.1)
         self.manager = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(1)
+        self.framebuffer = Framebuffer(os.path.join(self.folder, "Xvfb_screen0"))
 
     def close(self):
+        self.framebuffer.close()
         for p in (self.manager, self.server):
             p.terminate()
             p.wait()
+
+
+class Program:
+    """How one program is started and where its drawing is: `fills_screen` for a program whose
+    window fills the screen (its surface is set by the screen's size), else its window is sized."""
+
+    def __init__(self, name, command, dialog, window_name, fills_screen):
+        self.name, self.command, self.dialog = name, command, dialog
+        self.window_name, self.fills_screen = window_name, fills_screen
+
+    def window_name_for(self, key):
+        return self.window_name or key
+
+    def environment(self, base, folder):
+        """`base` with a new empty home of the program's own."""
+        home = tempfile.mkdtemp(dir=folder)
+        os.makedirs(os.path.join(home, ".config", "LibreCAD"))
+        with open(os.path.join(home, ".config", "LibreCAD", "LibreCAD.conf"), "w") as f:
+            f.write("[Startup]\nFirstLoad=0\n")
+            if not self.fills_screen:
+                # Started at its size, LibreCAD draws its first picture there.
+                f.write("[Geometry]\nWindowWidth=%d\nWindowHeight=%d\nWindowX=0\nWindowY=0\n" % self.window)
+        return dict(base, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
+
+    def run(self, display, folder, path, key, seconds, stable_picture=None):
+        env = self.environment(display.env, folder)
+        run = Run(self.command + [path], env, display.screen, display.framebuffer, self.window_name_for(key),
+                  None if self.fills_screen else self.window, self.dialog, seconds)
+        run.samples = run.read(self.surface, stable_picture)
+        run.surface = self.surface
+        if run.inside:
+            self.inside = run.inside
+        shutil.rmtree(env["HOME"], ignore_errors=True)
+        return run
+
+    def save_native(self, display, folder, source, target, seconds):
+        """Opens the DXF file on the X server, answers the options window and saves the drawing
+        in the program's own format, which it opens without asking anything: the offscreen
+        platform has no window that a click from outside could answer."""
+        env = self.environment(display.env, folder)
+        proc = subprocess.Popen(self.command + [source], env=env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + seconds
+        try:
+            while not click_ok_of_dxf_options(env, display.screen):
+                if time.monotonic() > deadline or proc.poll() is not None:
+                    return False
+                time.sleep(PERIOD)
+            wait_quiet(proc.pid, deadline)
+            subprocess.run(["xdotool", "key", "ctrl+s"], env=env)
+            while not windows(env, "^Save As$"):
+                if time.monotonic() > deadline:
+                    return False
+                time.sleep(PERIOD)
+            subprocess.run(["xdotool", "windowactivate", "--sync", windows(env, "^Save As$")[-1]], env=env)
+            subprocess.run(["xdotool", "type", "--delay", "10", target], env=env)
+            subprocess.run(["xdotool", "key", "Return"], env=env)
+            while not os.path.exists(target) and time.monotonic() < deadline:
+                time.sleep(PERIOD)
+            wait_quiet(proc.pid, deadline)
+            return os.path.exists(target)
+        finally:
+            proc.kill()
+            proc.wait()
+            shutil.rmtree(env["HOME"], ignore_errors=True)
+
+    def run_offscreen(self, folder, path, seconds):
+        """The settled memory of the program started with the file on the offscreen platform,
+        its screen (for the program) or window (for LibreCAD) of the size found on the X server."""
+        base = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+        platform = "offscreen"
+        if self.fills_screen:
+            config = os.path.join(folder, "offscreen-screen.json")
+            with open(config, "w") as f:
+                f.write('{"screens": [{"name": "screen", "x": 0, "y": 0, "width": %d, "height": %d, '
+                        '"logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}' % self.inside[2:])
+            platform = "offscreen:configfile=" + config
+        env = self.environment(dict(base, QT_QPA_PLATFORM=platform), folder)
+        proc = subprocess.Popen(self.command + [path], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        start = time.monotonic()
+        samples = []
+        settled = None
+        try:
+            while time.monotonic() - start < seconds:
+                time.sleep(PERIOD)
+                got = read_proc(proc.pid)
+                if got is None:
+                    break
+                now = time.monotonic() - start
+                samples.append((now, got[0], got[1], got[2], None, got[3]))
+                last = [s for s in samples if s[0] >= now - 3]
+                if now < 5 or len(last) < 10:
+                    continue
+                low = min(s[1] for s in last)
+                busy = (last[-1][3] - last[0][3]) / (last[-1][0] - last[0][0])
+                if low > 0 and max(s[1] for s in last) <= low * 1.01 and busy <= 0.05:
+                    settled = samples[-1]
+                    break
+        finally:
+            proc.kill()
+            proc.wait()
+            shutil.rmtree(env["HOME"], ignore_errors=True)
+        if not samples:
+            return None
+        end = settled or samples[-1]
+        return {"settled_MiB": end[1], "settled_private_MiB": end[2], "settled_dirty_MiB": end[5],
+                "cpu_s": end[3], "settled": settled is not None}
+
+    def calibrate(self, folder, size, seconds):
+        """Finds the screen or window size that gives the drawing surface `size` (the surface at a
+        first guess, then the guess moved by what was missing, at most ROUNDS rounds) and returns
+        the display to measure on, with the surface found there."""
+        path = os.path.join(folder, "nearly-empty.dxf")
+        write_file(path, nearly_empty)
+        screen = (size[0] + 700, size[1] + 300)
+        self.window = (size[0] + 300, size[1] + 200)
+        for round in range(ROUNDS):
+            display = Display(screen, folder)
+            self.surface = None
+            run = self.run(display, folder, path, "nearly-empty", seconds, stable_picture=1.0)
+            if not run.inside:
+                display.close()
+                return None, None
+            found = drawing_surface(run.image, run.inside[2], run.inside[3])
+            missing = (size[0] - found[2], size[1] - found[3])
+            if missing == (0, 0) or round == ROUNDS - 1:
+                self.surface = found
+                return display, found
+            display.close()
+            if self.fills_screen:
+                screen = (screen[0] + missing[0], screen[1] + missing[1])
+            else:
+                self.window = (self.window[0] + missing[0], self.window[1] + missing[1])
+                screen = (max(screen[0], self.window[0] + 100), max(screen[1], self.window[1] + 100))
+
+
+def write_picture(path, image, width, height):
+    """The window's picture as a PPM file (the frame buffer holds blue, green, red, unused)."""
+    rgb = bytearray(width * height * 3)
+    rgb[0::3], rgb[1::3], rgb[2::3] = image[2::4], image[1::4], image[0::4]
+    with open(path, "wb") as f:
+        f.write(b"P6\n%d %d\n255\n" % (width, height))
+        f.write(rgb)
+
+
+def summary(run, entities):
+    samples = run.samples
+    if not samples or run.inside is None:
+        return None
+    end = run.settled or samples[-1]
+    final = samples[-1][4]
+    painted = next((s for s in samples if s[4] == final), end)
+    # Where the surface showed its last picture from the first look on, the paint came earlier.
+    early = painted is next(s for s in samples if s[4] is not None)
+    return {
+        "shown_s": run.shown,
+        "paint_s": painted[0],
+        "paint_seen": not early,
+        "paint_MiB": painted[1],
+        "paint_private_MiB": painted[2],
+        "cpu_to_paint_s": painted[3],
+        "settled_MiB": end[1],
+        "settled_private_MiB": end[2],
+        "settled_dirty_MiB": end[5],
+        "settled": run.settled is not None,
+        "grown_MiB": end[1] - painted[1],
+        "grown_B_per_entity": (end[1] - painted[1]) * 1024 * 1024 / entities,
+        "idle_cpu_s": end[3] - painted[3],
+    }
+
+
+def print_rows(keys, rows):
+    """The table of the readings on the X server."""
+    print("%-11s %-9s %7s %9s %9s %8s %7s %7s %8s %7s %7s %7s %7s" % (
+        "file", "program", "paint s", "paint MiB", "settled", "private", "dirty", "grown", "B/entity",
+        "idle s", "vs peer", "private", "dirty"))
+    peers = {k: r for k, n, r in rows if r and n == "librecad"}
+    for key in keys:
+        for k, name, r in rows:
+            if k != key:
+                continue
+            if not r:
+                print("%-11s %-9s %s" % (key, name, "no window shown"))
+                continue
+            other = peers.get(key) if name == "vorkanda" else None
+            ratios = ["%.2f" % (r[m] / other[m]) if other else ""
+                      for m in ("settled_MiB", "settled_private_MiB", "settled_dirty_MiB")]
+            print("%-11s %-9s %s%6.2f %9.1f %9.1f%s %8.1f %7.1f %7.1f %8.1f %7.2f %7s %7s %7s" % (
+                key, name, " " if r["paint_seen"] else "<", r["paint_s"], r["paint_MiB"], r["settled_MiB"],
+                "" if r["settled"] else "*", r["settled_private_MiB"], r["settled_dirty_MiB"], r["grown_MiB"],
+                r["grown_B_per_entity"], r["idle_cpu_s"], *ratios))
+    print("(paint: the first whole picture, seconds from the start and resident MiB, < shown from the"
+          " first look at the window on: earlier; settled, private (clean and dirty) and dirty: MiB once"
+          " memory settles, * not settled within --seconds: the last figure; grown and idle: from the"
+          " first paint to the end; the ratios: to LibreCAD's)")
 
 
 def release_program():
@@ -223,59 +617,105 @@ def release_program():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--program", help="the program to start (default: the release build of ./run.sh)")
-    parser.add_argument("--files", default="plain120k,plain600k,circles10k")
-    parser.add_argument("--size", default="1600x1000", help="the drawing windows' size")
+    parser.add_argument("--files", default="plain120k,plain600k,circles10k,random120k")
+    parser.add_argument("--size", default="1600x1000", help="the drawing surfaces' size")
     parser.add_argument("--seconds", type=float, default=60, help="longest reading of one run")
     parser.add_argument("--no-peer", action="store_true", help="leave LibreCAD out")
+    parser.add_argument("--pictures", help="a folder to keep each window's last picture in (PPM)")
+    parser.add_argument("--platforms", default="xcb,offscreen",
+                        help="xcb: on the X server; offscreen: settled memory on the offscreen platform too")
     args = parser.parse_args()
-    for tool in ("Xvfb", "openbox", "xdotool", "xdpyinfo"):
+    for tool in ("Xvfb", "openbox", "xdotool", "xdpyinfo", "xwininfo"):
         if not shutil.which(tool):
             sys.exit("%s is missing: run tools/install-deps.sh peer" % tool)
+    keys = args.files.split(",")
+    platforms = args.platforms.split(",")
+    for key in keys:
+        if key not in FILES:
+            sys.exit("no file %s: choose among %s" % (key, ", ".join(FILES)))
     size = tuple(int(v) for v in args.size.split("x"))
     program = args.program or release_program()
     peer = None if args.no_peer else shutil.which("librecad")
     if not args.no_peer and not peer:
         print("LibreCAD is not installed (tools/install-deps.sh peer): not measured")
 
+    # The program fills the screen with its window and shows the drawing in a window of its own
+    # beside its palettes; LibreCAD names its window after the file.
+    programs = [Program("vorkanda", [program], True, "^Vorkanda$", True)]
+    if peer:
+        programs.append(Program("librecad", [peer], False, None, False))
     folder = tempfile.mkdtemp(prefix="measure-running-")
-    display = Display((size[0] + 400, size[1] + 400))
     try:
+        paths = {}
+        for key in keys:
+            paths[key] = os.path.join(folder, key + ".dxf")
+            write_file(paths[key], FILES[key][0])
         rows = []
-        for key in args.files.split(","):
-            make, entities = FILES[key]
-            path = os.path.join(folder, key + ".dxf")
-            with open(path, "w") as f:
-                f.write(dxf(*make()))
-            # The program shows its drawing inside its main window, named after it; LibreCAD
-            # names its window after the file.
-            runs = [("vorkanda", [program, path], True, "^Vorkanda$")]
-            if peer:
-                runs.append(("librecad", [peer, path], False, key))
-            for name, command, dialog, window in runs:
-                home = tempfile.mkdtemp(dir=folder)
-                os.makedirs(os.path.join(home, ".config", "LibreCAD"))
-                with open(os.path.join(home, ".config", "LibreCAD", "LibreCAD.conf"), "w") as f:
-                    f.write("[Startup]\nFirstLoad=0\n")
-                env = dict(display.env, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
-                result = measure(command, env, window, size, args.seconds, entities, dialog)
-                rows.append((key, name, result))
-                print(key, name, result if result else "no window shown", flush=True)
-        print()
-        print("%-11s %-9s %9s %9s %8s %9s %8s %9s" % ("file", "program", "rest MiB", "settled", "grown", "B/entity",
-                                                  "idle s", "vs peer"))
-        settled = {(k, n): r["settled_MiB"] for k, n, r in rows if r}
-        for key, name, r in rows:
-            if not r:
-                print("%-11s %-9s %s" % (key, name, "no window shown"))
+        offscreen = []
+        for p in programs:
+            display, surface = p.calibrate(folder, size, args.seconds)
+            if display is None:
+                print(p.name, "no window shown", flush=True)
                 continue
-            other = settled.get((key, "librecad"))
-            ratio = "%.2f" % (r["settled_MiB"] / other) if name == "vorkanda" and other else ""
-            print("%-11s %-9s %9.1f %9.1f%s %8.1f %9.1f %8.2f %9s" % (
-                key, name, r["rest_MiB"], r["settled_MiB"], "" if r["settled"] else "*", r["grown_MiB"],
-                r["grown_B_per_entity"], r["idle_cpu_s"], ratio))
-        print("(* not settled within --seconds: the last figure)")
+            print("%s: drawing surface %dx%d at %d,%d of its window, screen %dx%d%s" % (
+                p.name, surface[2], surface[3], surface[0], surface[1], display.screen[0], display.screen[1],
+                "" if p.fills_screen else ", window %dx%d" % p.window), flush=True)
+            try:
+                for key in keys if "xcb" in platforms else []:
+                    run = p.run(display, folder, paths[key], key, args.seconds)
+                    result = summary(run, FILES[key][1])
+                    if args.pictures and run.inside:
+                        os.makedirs(args.pictures, exist_ok=True)
+                        write_picture(os.path.join(args.pictures, "%s-%s.ppm" % (key, p.name)), run.image,
+                                      run.inside[2], run.inside[3])
+                        x, y, w, h = run.surface
+                        stride = run.inside[2] * 4
+                        surface = b"".join(run.image[r * stride + x * 4:r * stride + (x + w) * 4]
+                                           for r in range(y, y + h))
+                        write_picture(os.path.join(args.pictures, "%s-%s-surface.ppm" % (key, p.name)), surface,
+                                      w, h)
+                    rows.append((key, p.name, result))
+                    print(key, p.name, result if result else "no window shown", flush=True)
+                for key in keys if "offscreen" in platforms else []:
+                    path = paths[key]
+                    if p.dialog:
+                        path = os.path.join(folder, key + ".vrkd")
+                        if not os.path.exists(path) and not p.save_native(display, folder, paths[key], path,
+                                                                          args.seconds):
+                            print(key, p.name, "offscreen: not saved in the program's own format", flush=True)
+                            continue
+                    result = p.run_offscreen(folder, path, args.seconds)
+                    offscreen.append((key, p.name, result))
+                    print(key, p.name, "offscreen", result, flush=True)
+            finally:
+                display.close()
+        print()
+        if rows:
+            print_rows(keys, rows)
+        if offscreen:
+            print()
+            print("offscreen platform (the program opens the file saved in its own format):")
+            print("%-11s %-9s %9s %8s %7s %7s %7s %7s %7s" % (
+                "file", "program", "settled", "private", "dirty", "cpu s", "vs peer", "private", "dirty"))
+            peers = {k: r for k, n, r in offscreen if r and n == "librecad"}
+            for key in keys:
+                for k, name, r in offscreen:
+                    if k != key or not r:
+                        continue
+                    other = peers.get(key) if name == "vorkanda" else None
+                    ratios = ["%.2f" % (r[m] / other[m]) if other else ""
+                              for m in ("settled_MiB", "settled_private_MiB", "settled_dirty_MiB")]
+                    print("%-11s %-9s %9.1f%s %8.1f %7.1f %7.2f %7s %7s %7s" % (
+                        key, name, r["settled_MiB"], "" if r["settled"] else "*", r["settled_private_MiB"],
+                        r["settled_dirty_MiB"], r["cpu_s"], *ratios))
+        results = {(k, n): r for k, n, r in rows if r}
+        for name in [p.name for p in programs]:
+            small, large = results.get(("plain120k", name)), results.get(("plain600k", name))
+            if small and large:
+                extra = FILES["plain600k"][1] - FILES["plain120k"][1]
+                print("%s: growth after the first paint beyond that of plain120k, plain120k to plain600k: %.1f B"
+                      " an entity" % (name, (large["grown_MiB"] - small["grown_MiB"]) * 1024 * 1024 / extra))
     finally:
-        display.close()
         shutil.rmtree(folder, ignore_errors=True)
 
 
