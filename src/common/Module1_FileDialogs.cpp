@@ -19,14 +19,15 @@ bool Existe_Dossier(const vk::FileRef& folder)
 }
 
 // Runs a dialog with the palettes kept from the focus, and keeps the folder of what was chosen
-// (the folder itself for a folder dialog) as the folder last used.
-template <class Dialog> QString Dialogue(Dialog&& dialog, bool folderChosen)
+// (the folder itself for a folder dialog) as the folder last used, but for a dialog that has a
+// folder of its own (the scripts', the library's): what is chosen there is not the drawings'.
+template <class Dialog> QString Dialogue(Dialog&& dialog, bool folderChosen, const vk::FileRef& own)
 {
     const bool focus = Fl_PaletteFocus;
     Fl_PaletteFocus = false;
     const auto back = qScopeGuard([focus] { Fl_PaletteFocus = focus; });
     const QString chosen = dialog();
-    if (!chosen.isEmpty()) {
+    if (!chosen.isEmpty() && !Existe_Dossier(own)) {
         const vk::FileRef item(chosen);
         Dernier_Dossier = folderChosen ? item : item.Parent();
     }
@@ -53,7 +54,7 @@ vk::FileRef Dossier_Dialogue(const vk::FileRef& own)
 QString Choisit_Fichier(const QString& title, const QList<vk::FileFilter>& filters, const vk::FileRef& own)
 {
     return Dialogue(
-        [&] { return vk::ui().openFile(title, Dossier_Dialogue(own).NativePath(), filters); }, false);
+        [&] { return vk::ui().openFile(title, Dossier_Dialogue(own).NativePath(), filters); }, false, own);
 }
 
 QString Choisit_Destination(
@@ -61,12 +62,13 @@ QString Choisit_Destination(
 {
     const QString suggested
         = QFileInfo(name).isAbsolute() ? name : QDir(Dossier_Dialogue(own).NativePath()).filePath(name);
-    return Dialogue([&] { return vk::ui().saveFile(title, suggested, filters); }, false);
+    return Dialogue([&] { return vk::ui().saveFile(title, suggested, filters); }, false, own);
 }
 
 QString Choisit_Dossier(const QString& title, const vk::FileRef& own)
 {
-    return Dialogue([&] { return vk::ui().selectFolder(title, Dossier_Dialogue(own).NativePath()); }, true);
+    return Dialogue(
+        [&] { return vk::ui().selectFolder(title, Dossier_Dialogue(own).NativePath()); }, true, own);
 }
 
 QString Nom_Export(const vk::FileRef& drawingFile, const QString& extension)

@@ -2575,8 +2575,8 @@ public:
     // Appends a rendered PDF page to Liste_PDFPages.
     void Add_PDFPage(const std::shared_ptr<vk::Picture>& picture, double x1, double y1, double x2, double y2,
         const QString& text);
-    // Page setup; then the drawing-size window.
-    void Do_FImp();
+    // Page setup; then the drawing-size window. False when the page setup was cancelled.
+    bool Do_FImp();
     // Turns a vector picture into drawing objects.
     void ImportPicture(const std::shared_ptr<vk::Picture>& picture);
     // Prints the drawing.

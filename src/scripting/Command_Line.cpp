@@ -147,6 +147,10 @@ void Command_Line::Show()
 {
     show();
     raise();
+    // The window takes the keys where it comes up, in its free-text field, whatever field had
+    // the focus when it was hidden: typed letters are a command, not the drawing's shortcuts.
+    activateWindow();
+    Command_Text().setFocus();
 }
 
 void Command_Line::Hide()
@@ -321,8 +325,27 @@ void Command_Line::Command_Text_TextChanged()
         for (const Commande_Tapee& commande : commandes) {
             if (!commande.letter.isNull() && text.at(0).toUpper() == commande.letter) {
                 field.setText(QLatin1String(commande.word) + QLatin1Char(' '));
+                mWordLetters = 1;
                 return;
             }
+        }
+    }
+    if (text.isEmpty())
+        mWordLetters = -1;
+    // The word spelt out from its first letter: the user who goes on typing it whole, and the
+    // space after it, types into the word, not for the drawing.
+    if (mWordLetters > 0 && text.size() >= 2) {
+        const QString word = text.left(text.size() - 2);
+        const QChar typed = text.back();
+        const bool spelt = text.at(text.size() - 2) == u' ';
+        const bool next
+            = spelt && mWordLetters < word.size() && typed.toUpper() == word.at(mWordLetters).toUpper();
+        mWordLetters = next ? mWordLetters + 1 : -1;
+        if (next || (spelt && typed == u' ')) {
+            const QSignalBlocker quiet(field);
+            field.setText(text.left(text.size() - 1));
+            field.setCursorPosition(static_cast<int>(field.text().size()));
+            return;
         }
     }
     for (const Commande_Tapee& commande : commandes) {

@@ -32,7 +32,8 @@ public:
     QLabel& data_Labels(int64_t index) const;
     QLineEdit& Command_Input(int64_t index) const;
 
-    // Shows the window, floating over the drawings, without a modal loop.
+    // Shows the window, floating over the drawings, without a modal loop, with the keyboard's
+    // focus in the free-text field, at every opening.
     void Show();
     void Hide();
 
@@ -66,6 +67,11 @@ protected:
 private:
     // The key goes to the front drawing, or without one to the snap and tools palettes.
     static void Passe_Touche(const QString& key);
+
+    // The letters of the command word typed so far in the free-text field: its first letter,
+    // which the field spells out, and those the user goes on typing after it, which are the
+    // word's, not the drawing's; -1 once the word is left.
+    int64_t mWordLetters = -1;
 };
 
 namespace Module1 {

@@ -10,7 +10,9 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "common/settings/Data_Prefs.h"
+#include "common/translation/Translation.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 #include "scripting/CommandForm.h"
 #include "scripting/Command_Line.h"
 
@@ -19,23 +21,64 @@
 
 #include <cmath>
 
+namespace {
+
+// The fields the shape reads are refused, with a word naming the first one, when a required one
+// is empty or any holds something other than one number; "=" in the first two takes the current
+// position.
+bool Champs_Lisibles(::Command_Line& form, const QString& shape, bool feetAndInches)
+{
+    const int64_t last = CommandForm::Dernier_Champ_Ouvert(shape);
+    const int64_t required = CommandForm::Meme_Nom(shape, QStringLiteral("Arc")) ? 4 : 2;
+    for (int64_t i = 0; i <= last; ++i) {
+        const QString entry = form.Command_Input(i).text();
+        if (i <= 1 && entry.trimmed() == QLatin1String("="))
+            continue;
+        if (entry.trimmed().isEmpty() && i > required)
+            continue;
+        if (CommandForm::HoldsOneNumber(entry, feetAndInches))
+            continue;
+        const QString caption = form.data_Labels(i).text();
+        vk::ui().msgBox(entry.trimmed().isEmpty()
+                ? Translation::dc_Field_Empty().arg(caption)
+                : Translation::dc_Field_Not_One_Number().arg(caption, entry));
+        form.Command_Input(i).setFocus();
+        form.Command_Input(i).selectAll();
+        return false;
+    }
+    return true;
+}
+
+// An object of no size is refused with a word: both measures must be other than zero.
+bool Taille_Non_Nulle(double a, double b)
+{
+    if (a != 0 && b != 0 && std::isfinite(a) && std::isfinite(b))
+        return true;
+    vk::ui().msgBox(Translation::dc_Command_No_Size());
+    return false;
+}
+
+} // namespace
+
 void WDessin::do_NewCommandLine()
 {
     using CommandForm::Commence_Par;
     using CommandForm::Finit_Par;
     using CommandForm::Meme_Nom;
 
-    Abandonne_Objets_En_Construction();
-    Data_Prefs& prefs = *w_Data_Prefs;
-    double S = 0, F = 0;
-    Module1::Calcul_Coef_Unite(S, F, prefs.unite, prefs.echelle, true);
-    const auto U = static_cast<int64_t>(prefs.unite);
-    Deselect_All(false);
-
     ::Command_Line& form = Module1::Command_Line();
     const QString shape = form.Command_Label().text();
     if (Meme_Nom(shape, QStringLiteral("Goto")) || Meme_Nom(shape, QStringLiteral("DLine")))
         return;
+    Data_Prefs& prefs = *w_Data_Prefs;
+    const auto U = static_cast<int64_t>(prefs.unite);
+    if (!Champs_Lisibles(form, shape, U == -4 || U == -5))
+        return;
+
+    Abandonne_Objets_En_Construction();
+    double S = 0, F = 0;
+    Module1::Calcul_Coef_Unite(S, F, prefs.unite, prefs.echelle, true);
+    Deselect_All(false);
     const auto text = [&form](int64_t i) { return form.Command_Input(i).text(); };
     const auto length = [&](int64_t i) { return Module1::Evalue_Str(0, text(i), S, F, 0, U); };
     const auto number = [&](int64_t i) { return vk::Val(text(i)); };
@@ -93,6 +136,8 @@ void WDessin::do_NewCommandLine()
             aa = -aa;
         }
         aa = CommandForm::Angle_Balayage(aa);
+        if (!Taille_Non_Nulle(r, aa))
+            return;
         Add_Arc(X, Y, r, r, ad, aa, width, lineColour, hexLine, fillColour, hexBack, filled, false, false,
             false, 100, 100);
     } else {
@@ -146,7 +191,12 @@ void WDessin::do_NewCommandLine()
             if (!text(5).isEmpty())
                 ch = 2 * length(5);
         }
-        if (Meme_Nom(shape, QStringLiteral("Line")) || Meme_Nom(shape, QStringLiteral("Line by center"))) {
+        const bool line
+            = Meme_Nom(shape, QStringLiteral("Line")) || Meme_Nom(shape, QStringLiteral("Line by center"));
+        // A line needs two points apart, the other shapes a width and a height.
+        if (line ? !Taille_Non_Nulle(std::hypot(x2 - x1, y2 - y1), 1) : !Taille_Non_Nulle(x2 - x1, y2 - y1))
+            return;
+        if (line) {
             Add_Line(x1, y1, x2, y2, width, lineColour, hexLine, false, false, false, 100);
         } else if (Meme_Nom(shape, QStringLiteral("Rect"))
             || Meme_Nom(shape, QStringLiteral("Rect by center"))) {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -35,6 +36,21 @@ protected:
     }
     WDessin& front() { return *Module1::Dessin_Courant; }
     vk::Array<int64_t> modes; // the entry modes are the program's, kept across its runs
+    // Keys as the window system hands them: to the focus widget of the active window.
+    static void press(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr || !target->isVisible())
+            target = QApplication::activeWindow();
+        ASSERT_TRUE(target != nullptr && target->isVisible()) << "no window takes the key";
+        QTest::keyClick(target, k, modifiers);
+        settle();
+    }
+    static void type(const QString& keys)
+    {
+        for (const QChar c : keys)
+            press(c == u' ' ? Qt::Key_Space : static_cast<Qt::Key>(c.toUpper().unicode()));
+    }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QApplication::setActiveWindow(App().MDI_Frame);
@@ -128,18 +144,6 @@ TEST_F(CommandLineAndKeys, TypedCommandsFollowOneAnotherAndAltCShowsTheWindowAtO
         QTest::mouseClick(&step, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5), 600 * click);
     ASSERT_EQ(QApplication::focusWidget(), &step);
     const QString stepShown = step.text();
-    const auto press = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* target = QApplication::focusWidget();
-        if (target == nullptr || !target->isVisible())
-            target = QApplication::activeWindow();
-        ASSERT_TRUE(target != nullptr && target->isVisible()) << "no window takes the key";
-        QTest::keyClick(target, k, modifiers);
-        settle();
-    };
-    const auto type = [&press](const QString& keys) {
-        for (const QChar c : keys)
-            press(c == u' ' ? Qt::Key_Space : static_cast<Qt::Key>(c.toUpper().unicode()));
-    };
     const auto shown = [] { return ::Command_Line::Existe() && ::Command_Line::Instance().isVisible(); };
 
     press(Qt::Key_C, Qt::AltModifier);
@@ -226,6 +230,106 @@ TEST_F(CommandLineAndKeys, KeysOnTheCanvasNudgeCancelAndChooseTools)
         return;
     ASSERT_EQ(front().Dim_Liste, 1);
     EXPECT_EQ(front().Liste_Objet(1)->Min_x, 110);
+}
+
+// The window opened a second time, as a user opens it: Alt+C, and the keys go where the window
+// system sends them, to the focus widget of the active window.
+TEST_F(CommandLineAndKeys, EveryOpeningPutsTheFocusInTheCommandField)
+{
+    front().w_Data_Prefs->unite = -1;
+    front().w_Data_Prefs->echelle = 1;
+    front().Tab_Layers(0)->Scale = 1;
+    QApplication::setActiveWindow(App().MDI_Frame);
+    front().setFocus();
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE(opening);
+        press(Qt::Key_C, Qt::AltModifier);
+        ASSERT_TRUE(::Command_Line::Existe() && ::Command_Line::Instance().isVisible());
+        ::Command_Line& form = ::Command_Line::Instance();
+        QApplication::setActiveWindow(&form);
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), &form.Command_Text());
+        const int64_t tool = Module1::Palette_Outils->Tool_Selected;
+        type(QStringLiteral("Goto 2 9"));
+        EXPECT_EQ(form.Command_Text().text().toStdString(), "Goto 2 9");
+        EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, tool) << "no tool is chosen on the way";
+        press(Qt::Key_Return);
+        type(QStringLiteral("DLine 4 0"));
+        press(Qt::Key_Return);
+        EXPECT_EQ(front().Dim_Liste, opening + 1);
+        // A tool chosen while the window shows lays the form out and puts the focus in its x1,
+        // where the window is hidden from.
+        form.PopupMenu1().setCurrentIndex(1);
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), &form.Command_Input(0));
+        press(Qt::Key_C, Qt::AltModifier);
+        ASSERT_FALSE(form.isVisible());
+        QApplication::setActiveWindow(App().MDI_Frame);
+        settle();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// What the form refuses, as the user fills it: a field that holds no single number is named and
+// nothing is drawn, nor is an object of no size; the form keeps what was typed.
+TEST_F(CommandLineAndKeys, TheFormDrawsNothingFromAFieldOfNoNumberOrAnObjectOfNoSize)
+{
+    front().w_Data_Prefs->unite = -1;
+    front().w_Data_Prefs->echelle = 1;
+    front().Tab_Layers(0)->Scale = 1;
+    ASSERT_TRUE(choose("WindowsCommandLine"));
+    ::Command_Line& form = ::Command_Line::Instance();
+    form.PopupMenu1().setCurrentIndex(1);
+    settle();
+    ASSERT_EQ(form.Command_Label().text(), QStringLiteral("Oval"));
+    ASSERT_EQ(form.data_Labels(2).text(), QStringLiteral("x2"));
+    struct Case {
+        const char* fields[4];
+        const char* said; // the word shown, or "" for an oval drawn
+    };
+    const Case cases[] = {
+        { { " 2 9", "1", "5", "" }, "“x1” must hold one number, not “ 2 9”" },
+        { { "2", "", "5", "" }, "“y1” is empty" },
+        { { "2", "1", "abc", "" }, "“x2” must hold one number, not “abc”" },
+        { { "2", "1", "5", "3 4" }, "“y2” must hold one number, not “3 4”" },
+        // The second corner, whose y is its x when left empty.
+        { { "2", "1", "2", "" }, "no size" },
+        { { "2", "1", "5", "1" }, "no size" },
+        { { "2", "1", "5", "" }, "" },
+        { { "=", "=", "2*3", "-4" }, "" },
+    };
+    int64_t drawn = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fields[0] + std::string(" / ") + c.fields[2]);
+        for (int64_t i = 0; i < 4; ++i) {
+            form.Command_Input(i).clear();
+            // Letters typed go to the drawing's keys: a text of letters comes pasted.
+            const QString text = QString::fromUtf8(c.fields[i]);
+            if (text.contains(QRegularExpression(QStringLiteral("[a-z]"))))
+                form.Command_Input(i).insert(text);
+            else
+                QTest::keyClicks(&form.Command_Input(i), text);
+        }
+        const qsizetype asked = ui->requests().size();
+        QTest::keyClick(&form.Command_Input(3), Qt::Key_Return);
+        settle();
+        if (*c.said == 0) {
+            EXPECT_EQ(ui->requests().size(), asked);
+            ASSERT_EQ(front().Dim_Liste, ++drawn);
+            const Objet_Dessin& oval = *front().Liste_Objet(drawn);
+            EXPECT_GT(oval.Max_x - oval.Min_x, 0);
+            EXPECT_GT(oval.Max_y - oval.Min_y, 0);
+            continue;
+        }
+        EXPECT_EQ(front().Dim_Liste, drawn) << "nothing is drawn";
+        ASSERT_EQ(ui->requests().size(), asked + 1);
+        const QString message = ui->requests().back().message.Message;
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.said))) << message.toStdString();
+        EXPECT_EQ(form.Command_Input(2).text().toStdString(), c.fields[2]) << "what was typed stays";
+    }
 }
 
 } // namespace

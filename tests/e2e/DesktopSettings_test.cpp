@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QPalette>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdlib>
@@ -144,6 +145,39 @@ TEST_F(DarkTheme, EveryCaptionOfEveryWindowAndPaletteStandsOutFromItsGround)
     vktest::walkEveryWindow([this](QWidget& window, const QString& name) { expectReadable(window, name); },
         [] { settle(); });
     EXPECT_GT(checked, 300) << "the walk read the captions";
+}
+
+// Save as > Other under the dark theme writes what a light page shows: the black outline black
+// on white, the same picture as under a light theme.
+TEST_F(DarkTheme, APictureSavedShowsTheLightPage)
+{
+    WDessin& w = *Module1::Dessin_Courant;
+    w.Add_Rect(20, 20, 220, 120, 2, 7, QString(), 0, QString(), false, 100, 100);
+    w.Ordonne_Liste();
+    w.Empile_Undo();
+    w.Canvas1->repaint();
+    QTemporaryDir folder;
+    const auto saved = [&](const char* name) {
+        const QString file = folder.filePath(QString::fromLatin1(name));
+        ui->answerFile(file);
+        EXPECT_TRUE(choose("SaveasOther"));
+        return QImage(file).convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage dark = saved("dark.png");
+    ASSERT_FALSE(dark.isNull());
+    int black = 0, white = 0;
+    for (int y = 0; y < dark.height(); ++y)
+        for (int x = 0; x < dark.width(); ++x) {
+            const int lightness = QColor(dark.pixel(x, y)).lightness();
+            black += lightness < 60;
+            white += lightness > 200;
+        }
+    EXPECT_GT(black, 400) << "the outline is black";
+    EXPECT_GT(white, dark.width() * dark.height() / 2) << "on a white ground";
+    QApplication::setPalette(kept);
+    w.Canvas1->repaint();
+    settle();
+    EXPECT_EQ(saved("light.png"), dark) << "the same picture as under a light theme";
 }
 
 // The program started anew under a German locale, as the user's session gives it.

@@ -5,11 +5,18 @@
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
+#include "dialogs/scripts/ScriptEdit.h"
 #include "drawing/window/WDessin_Lifecycle.h"
+#include "palettes/library/Pallet_Library.h"
+#include "palettes/library/VolumeBrowser.h"
+#include "palettes/scripts/ScriptTools.h"
 #include "platform/files/UserFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <string>
@@ -98,6 +105,80 @@ TEST_F(FileDialogFolders, FrontDrawingsFolderElseLastUsedElseDocuments)
     ASSERT_EQ(user.drawing().MyFile.NativePath(), one);
     EXPECT_EQ(folderOffered("FileOpen"), folder(a.path()));
     EXPECT_EQ(ui->pendingAnswerCount(), 0);
+}
+
+// The library's and the scripts' own writes are not drawings: a new drawing's Save As goes on
+// offering where drawings were last saved, or the documents folder before any.
+TEST_F(FileDialogFolders, ASymbolStoredOrAScriptSavedLeavesTheDrawingsFolder)
+{
+    QTemporaryDir data;
+    const QByteArray dirs = qgetenv("XDG_DATA_DIRS");
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(data.path()));
+    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_DIRS", dirs); });
+    const std::string documents = folder(vk::documentsFolder().NativePath());
+    const auto storeSymbol = [this](const QString& libraryName) {
+        WDessin& w = user.drawing();
+        w.Add_Line(10, 10, 60, 10, 1, 7, false, false, false, 100);
+        w.Ordonne_Liste();
+        w.Selectionne_Objet(w.Dim_Liste, false);
+        ASSERT_TRUE(choose("EditCopy"));
+        ASSERT_TRUE(choose("WindowsLibrary"));
+        settle();
+        Pallet_Library& palette = *Module1::Palette_Library;
+        palette.ListBox1->Event_Opening();
+        ui->answerWindow(QStringLiteral("DialogAddLibrary")).press(QStringLiteral("PushButton1"));
+        ui->answerWindow(QStringLiteral("AskName"))
+            .fill(QStringLiteral("TextField1"), libraryName)
+            .press(QStringLiteral("PushButton1"));
+        ui->answerWindow(QStringLiteral("AskName"))
+            .fill(QStringLiteral("TextField1"), QStringLiteral("Door"))
+            .press(QStringLiteral("PushButton1"));
+        QTest::mouseClick(palette.BevelButton2, Qt::LeftButton);
+        settle();
+        const QString library = VolumeBrowser::Dossier_Utilisateur().NativePath() + QLatin1Char('/')
+            + libraryName + QStringLiteral(".vrkd");
+        ASSERT_TRUE(QFile::exists(library)) << library.toStdString();
+    };
+    const auto saveScript = [this](const QString& name) {
+        ScriptTools& palette = *Module1::Palette_ScriptTools;
+        palette.show();
+        QTest::mouseClick(&palette.PushButton1(), Qt::LeftButton);
+        ::ScriptEdit& editor = ::ScriptEdit::Instance();
+        ASSERT_TRUE(editor.isVisible());
+        editor.EditField1().setPlainText(
+            QStringLiteral("Add_Line(10, 10, 110, 10, 1, 0, false, false, false, 100);"));
+        const QString file = vk::documentsFolder().NativePath() + QStringLiteral("/Vorkanda/Scripts/") + name;
+        ui->answerFile(file);
+        QTest::mouseClick(&editor.PushButton2(), Qt::LeftButton);
+        ASSERT_TRUE(QFileInfo(file).isFile());
+        editor.Close();
+        settle();
+    };
+
+    // Before any drawing is saved: the documents folder, after the symbol and after the script.
+    storeSymbol(QStringLiteral("Doors"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(choose("CNewPlan"));
+    EXPECT_EQ(folderOffered("SaveasVorkandafile"), documents) << "after a symbol";
+    saveScript(QStringLiteral("line.txt"));
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(folderOffered("SaveasVorkandafile"), documents) << "after a script";
+
+    // A drawing saved in a: the next new drawing's Save As offers a, a symbol and a script later.
+    ui->answerFile(a.filePath(QStringLiteral("plan.vrkd")));
+    ASSERT_TRUE(choose("SaveasVorkandafile"));
+    ASSERT_TRUE(QFile::exists(a.filePath(QStringLiteral("plan.vrkd"))));
+    storeSymbol(QStringLiteral("Windows"));
+    if (HasFatalFailure())
+        return;
+    saveScript(QStringLiteral("line2.txt"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(choose("CNewPlan"));
+    ASSERT_FALSE(user.drawing().MyFile.isValid());
+    EXPECT_EQ(folderOffered("SaveasVorkandafile"), folder(a.path()));
 }
 
 } // namespace

@@ -236,7 +236,10 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
             Echec_Ecriture(QStringLiteral("No file can be made of the name \u201C%1\u201D.").arg(chosenName));
             return;
         }
-        Module1::Dernier_Dossier = target.Parent();
+        // The drawings' last folder; the symbol library's writes of its hidden window, which keep
+        // the window's name, leave it where the drawings were.
+        if (!keepWindowName)
+            Module1::Dernier_Dossier = target.Parent();
 
         // The file was written by someone else since this drawing read or wrote it: their work
         // goes only if the user says so. (The symbol library's writes of its hidden window, which

@@ -1,7 +1,8 @@
 // Export of the whole drawing as a picture file: the objects of the visible layers that go on
-// paper (Layer::Hors_Papier), at the current zoom, without grid or page breaks, with a margin of
-// 5 drawing units, or more where the widest stroke needs it to show whole. The file is written
-// whole or not at all: a failed write leaves whatever stood there as it was and is reported once.
+// paper (Layer::Hors_Papier), at the current zoom, without grid or page breaks, in the colours of
+// a light page whatever the display's, with a margin of 5 drawing units, or more where the widest
+// stroke needs it to show whole. The file is written whole or not at all: a failed write leaves
+// whatever stood there as it was and is reported once.
 
 #include "drawing/WDessin.h"
 
@@ -89,6 +90,7 @@ void WDessin::DoSaveasOther()
     Data_Prefs& prefs = *w_Data_Prefs;
     const bool pageBreaks = prefs.fl_DessinePage;
     const bool grid = prefs.fl_Grid_visible;
+    const bool dark = Module1::Fl_DarkMode;
     bool viewMoved = false;
     const Module1::WaitCursor waiting;
     // Whatever happens, the window gets its view, its switches and the palettes' focus back.
@@ -100,6 +102,7 @@ void WDessin::DoSaveasOther()
         }
         prefs.fl_DessinePage = pageBreaks;
         prefs.fl_Grid_visible = grid;
+        Module1::Fl_DarkMode = dark;
     });
     try {
         Calcul_RectSelect(false);
@@ -124,6 +127,9 @@ void WDessin::DoSaveasOther()
         viewMoved = true;
         deltax = offsetX;
         deltay = offsetY;
+        // The picture is a page, light whatever the desktop's theme or the drawing's display: its
+        // black is black, as on paper.
+        Module1::Fl_DarkMode = false;
         Dessine_Liste_Objet(picture->Graphics());
 
         Module1::Fl_PaletteFocus = false;

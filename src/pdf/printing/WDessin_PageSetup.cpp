@@ -10,7 +10,7 @@
 #include <QPrinter>
 
 // With Alt held the dialog starts from the default setup, whatever the drawing keeps.
-void WDessin::Do_FImp()
+bool WDessin::Do_FImp()
 {
     PrinterSetup setup;
     if (!Module1::Is_Option_Key() && !MySetupString.isEmpty())
@@ -20,7 +20,7 @@ void WDessin::Do_FImp()
     QPrinter printer(QPrinter::ScreenResolution);
     setup.ApplyTo(printer);
     if (!vk::ui().pageSetup(printer))
-        return;
+        return false;
     setup.TakeFrom(printer);
     MySetupString = setup.SetupString();
     if (!fl_onePage) {
@@ -30,4 +30,5 @@ void WDessin::Do_FImp()
     DoEditDrawingSize();
     // The setup is the drawing's even when the size window was cancelled.
     Enregistre_Si_Feuille_Changee();
+    return true;
 }

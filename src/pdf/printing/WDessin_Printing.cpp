@@ -9,7 +9,8 @@
 // of the page being printed, and Largeur_Dessin and Hauteur_Dessin the print area in dots; the
 // window gets its own values back however printing ends.
 //
-// A page setup whose margins leave no printable area prints nothing and says so.
+// A page setup whose margins leave no printable area prints nothing and says so; a plan whose
+// objects pass its pages' edges says so before it prints them cut.
 //
 // A job into a PDF file replaces the file only with a whole one: a full disk leaves the earlier
 // file as it was and is reported once, naming the file.
@@ -17,9 +18,11 @@
 #include "drawing/WDessin.h"
 
 #include "common/AppMenus.h"
+#include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_WriteFailure.h"
 #include "common/settings/Data_Prefs.h"
+#include "common/translation/Translation.h"
 #include "drawing/render/StripIndex.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
@@ -35,6 +38,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
@@ -165,6 +169,68 @@ bool Confirme_Pages(double pages, int64_t across, int64_t down)
     return vk::ui().showMessage(question) == vk::MessageButton::Alternate;
 }
 
+// The print dialog, whose print to a file proposes the drawing's name with ".pdf" in the
+// drawing's folder (the dialogs' start folder for a drawing never saved), where the printing
+// interface proposes "print.pdf" in the folder the program was started from: it names the file
+// after the document, in the current folder, which is the drawing's while the dialog is up.
+bool Dialogue_Impression(QPrinter& printer, const vk::FileRef& drawingFile)
+{
+    printer.setDocName(Module1::Nom_Export(drawingFile, QStringLiteral(".pdf")));
+    const QString folder = Module1::Dossier_Dialogue().NativePath();
+    const QString before = QDir::currentPath();
+    const bool moved = QDir::setCurrent(folder);
+    const auto back = qScopeGuard([&] {
+        if (moved)
+            QDir::setCurrent(before);
+    });
+    return vk::ui().printDialog(printer);
+}
+
+// The objects of the printed layers that lie, wholly or in part, outside the pages a plan prints
+// (from Print_dx and Print_dy, `across` by `down` pages of pw by ph dots at `zoom` dots a unit):
+// the user is told how many, and on how many pages they would print whole, and chooses whether
+// to print the pages as they are. True to print.
+bool Confirme_Hors_Pages(WDessin& w, double zoom, int64_t pw, int64_t ph, int64_t across, int64_t down)
+{
+    const double left = static_cast<double>(w.Print_dx);
+    const double top = static_cast<double>(w.Print_dy);
+    const double right = left + static_cast<double>(across * pw) / zoom;
+    const double bottom = top + static_cast<double>(down * ph) / zoom;
+    int64_t outside = 0;
+    double maxX = right, maxY = bottom, minX = left, minY = top;
+    for (int64_t m = 0; m <= w.Tab_Layers.LastIndex(); ++m) {
+        const Layer& layer = *w.Tab_Layers(m);
+        if (!layer.Fl_Visible || layer.Hors_Papier(true))
+            continue;
+        for (int64_t i = layer.first_object; i < layer.first_object + layer.nombre_object; ++i) {
+            const Objet_Dessin& o = *w.Liste_Objet(i);
+            if (o.Min_x >= left && o.Max_x <= right && o.Min_y >= top && o.Max_y <= bottom)
+                continue;
+            ++outside;
+            minX = std::min(minX, o.Min_x);
+            minY = std::min(minY, o.Min_y);
+            maxX = std::max(maxX, o.Max_x);
+            maxY = std::max(maxY, o.Max_y);
+        }
+    }
+    if (outside == 0)
+        return true;
+    const auto dots = [zoom](double length) { return static_cast<int64_t>(std::ceil(length * zoom - 1e-9)); };
+    const int64_t needAcross = Pages_Pour(dots(maxX - minX), pw);
+    const int64_t needDown = Pages_Pour(dots(maxY - minY), ph);
+    const QLocale locale;
+    vk::MessageDialog question;
+    question.Icon = vk::MessageIcon::Caution;
+    question.Message = outside == 1 ? Translation::dc_Print_Object_Outside()
+                                    : Translation::dc_Print_Objects_Outside().arg(locale.toString(outside));
+    question.Explanation = Translation::dc_Print_Pages_Needed().arg(
+        locale.toString(needAcross * needDown), locale.toString(needAcross), locale.toString(needDown));
+    question.ActionCaption = Translation::dc_Print_As_It_Is();
+    question.CancelCaption = Translation::dc_CancelButton();
+    question.About = &w;
+    return vk::ui().showMessage(question) == vk::MessageButton::Action;
+}
+
 // The page-numbering options of the layers window, when it is shown, go into the drawing first.
 void Options_Numerotation(WDessin& w)
 {
@@ -292,19 +358,21 @@ void WDessin::Imprime_Dessin()
         });
         PrinterSetup setup;
         Module1::Fl_PaletteFocus = false;
-        if (MySetupString.isEmpty())
-            Do_FImp();
+        // The page setup that a drawing without one asks for first: cancelled, nothing prints.
+        if (MySetupString.isEmpty() && !Do_FImp())
+            return;
         if (!MySetupString.isEmpty())
             setup.SetSetupString(MySetupString);
         if (std::max(setup.Width(), setup.Height()) < 1) {
-            Do_FImp();
+            if (!Do_FImp())
+                return;
             setup.SetSetupString(MySetupString);
         }
         setup.SetMaxResolution(-1);
 
         QPrinter printer(QPrinter::HighResolution);
         setup.ApplyTo(printer);
-        const bool accepte = vk::ui().printDialog(printer);
+        const bool accepte = Dialogue_Impression(printer, MyFile);
         Module1::Fl_PaletteFocus = true;
         if (!accepte) {
             vk::ui().beep();
@@ -343,6 +411,8 @@ void WDessin::Imprime_Dessin()
         if (Fl_Plan) {
             const double pages = Pages_Du_Travail(job, across, down);
             if (pages > Pages_Sans_Question && !Confirme_Pages(pages, across, down))
+                return;
+            if (!Confirme_Hors_Pages(*this, zoomImpression, pw, ph, across, down))
                 return;
         }
 

@@ -4,13 +4,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QTabWidget>
 #include <QPointer>
 #include <QPrinter>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QUrl>
 
@@ -418,6 +419,8 @@ bool ScriptedUi::printDialog(QPrinter& printer)
     Request request;
     request.kind = Kind::Print;
     request.layout = printer.pageLayout();
+    // The file a print to a file proposes: the document's name, in the current folder.
+    request.title = QDir::current().filePath(printer.docName());
     const Answer* answer = answerFor(std::move(request), AnswerKind::Print);
     if (answer == nullptr || answer->paths.value(0).isEmpty())
         return false;

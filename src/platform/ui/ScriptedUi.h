@@ -109,7 +109,8 @@ public:
         // went wrong with its script.
         QString window;
         QString fault;
-        // Page-setup and print dialogs: the page layout that the printer had when shown.
+        // Page-setup and print dialogs: the page layout that the printer had when shown; the
+        // print dialog's `title` is the file that its print to a file proposes.
         QPageLayout layout;
     };
 

@@ -70,11 +70,11 @@ TEST_F(IconButtons, APushButtonRunsItsCommandOnlyWhenReleasedOverIt)
     QTest::mouseClick(w().Canvas5, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     ASSERT_EQ(ui->requests().size(), 1);
     EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::SaveFile);
-    // The print button prints: a drawing without a printer setup is set up first.
+    // The print button prints: a drawing without a printer setup is set up first, and the setup
+    // cancelled prints nothing.
     QTest::mouseClick(w().Canvas4, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
-    ASSERT_EQ(ui->requests().size(), 3);
+    ASSERT_EQ(ui->requests().size(), 2);
     EXPECT_EQ(ui->requests().at(1).kind, vk::ScriptedUi::Kind::PageSetup);
-    EXPECT_EQ(ui->requests().at(2).kind, vk::ScriptedUi::Kind::Print);
 }
 
 // The toggles act on the press: page breaks, periodic save and snap names also become the

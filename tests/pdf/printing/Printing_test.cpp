@@ -52,11 +52,14 @@ protected:
         return w;
     }
 
-    // Prints through the menu item, answering the print dialog with out.pdf and the page range.
-    vktest::PdfReadBack imprime(const vk::Ref<WDessin>& w, int from = 0, int to = 0)
+    // Prints through the menu item, answering the print dialog with out.pdf and the page range,
+    // and with `asItIs` the question of objects outside the pages with its Print As It Is.
+    vktest::PdfReadBack imprime(const vk::Ref<WDessin>& w, int from = 0, int to = 0, bool asItIs = false)
     {
         QFile::remove(path(QStringLiteral("out.pdf")));
         ui->answerPrint(path(QStringLiteral("out.pdf")), from, to);
+        if (asItIs)
+            ui->answerMessage(vk::MessageButton::Action);
         Module1::Dessin_Courant = w;
         app.Menus->Bar->Refresh();
         app.Menus->Bar->Item(QStringLiteral("FileImp"))->trigger();
@@ -142,7 +145,11 @@ TEST_F(Printing, APlanPrintsInTrueScaleTiles)
     segment(*w, 700, 60, 720, 60, 2);
     w->Tab_Layers(1)->Fl_Visible = false;
 
-    vktest::PdfReadBack pdf = imprime(w);
+    // The three segments past the page's edges of the printed layer are named first.
+    vktest::PdfReadBack pdf = imprime(w, 0, 0, true);
+    ASSERT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::Message);
+    EXPECT_TRUE(ui->requests().last().message.Message.startsWith(
+        QStringLiteral("3 objects lie outside the pages printed")));
     ASSERT_EQ(pdf.pageCount(), 1);
     EXPECT_EQ(pdf.pageSize(0), QSizeF(612, 792));
     EXPECT_TRUE(trace(pdf, 0, { 100, 692 }, { 200, 692 }));
