@@ -240,7 +240,15 @@ void Module1::Cree_Palette_ComposedLines(Vorkanda& app)
 
 void Module1::Range_Palettes(Vorkanda& app)
 {
-    const bool kept = Preferences::Fichier_A_Lire().isValid() && !Is_Option_Key();
+    // Places kept on a screen of another size are laid out anew, as at a first start: kept for a
+    // larger screen, they would stand over the drawing and over each other. The drawings' kept
+    // bounds go with them.
+    const QSize screen = MainScreenPixels();
+    const bool sameScreen = Places_Screen_Width <= 0 || Places_Screen_Height <= 0
+        || QSize(static_cast<int>(Places_Screen_Width), static_cast<int>(Places_Screen_Height)) == screen;
+    const bool kept = Preferences::Fichier_A_Lire().isValid() && !Is_Option_Key() && sameScreen;
+    if (!sameScreen)
+        Dessin_Left = Dessin_Top = Dessin_Width = Dessin_Height = 0;
     const QRect libre = Zone_Libre(app);
     const QRect menus = Barre_Menus(app);
     const std::vector<Groupe> groupes = Groupes(app);
