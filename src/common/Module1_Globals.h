@@ -59,7 +59,7 @@ extern int64_t Top_ScriptTools;
 extern int64_t Left_Composed_Lines; // composed-line styles palette
 extern int64_t Top_Composed_Lines;
 // The size of the main screen, in its own pixels, when the places above were kept; 0 when unknown (a
-// file of an older version). On a screen of another size they are laid out anew.
+// file of an older version). On a smaller screen they are laid out anew.
 extern int64_t Places_Screen_Width;
 extern int64_t Places_Screen_Height;
 

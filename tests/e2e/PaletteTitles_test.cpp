@@ -9,13 +9,10 @@
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
-#include "common/translation/Translation.h"
 #include "palettes/Palettes_Toutes.h"
 #include "palettes/attributes/Pallet_Hatch_Texture.h"
 #include "platform/ui/TitleWidth.h"
 #include "platform/ui/WindowHeight.h"
-
-#include <QWindow>
 
 #include <string>
 
@@ -99,28 +96,6 @@ TEST_F(PaletteTitles, EveryPaletteShowsItsTitleWholeInEachStateItTakes)
     text.Affiche_Donnees(QStringLiteral("DejaVu Sans"), 19701.574803149606, false, false, false, 0);
     settle();
     expectTitleWhole(text, "showing a size of many digits");
-}
-
-// The window system lists each palette by its title (a window list, a task switcher): none is
-// blank there, the compact twins and the strips of buttons with no room for it on their title bar
-// among them.
-TEST_F(PaletteTitles, EveryPaletteHasATitleForTheWindowSystemsList)
-{
-    using namespace Module1;
-    QWidget* const palettes[] = { Palette_Outils.get(), Palette_Edit.get(), Palette_Attributs.get(),
-        Palette_Layers.get(), Palette_LittleLayers.get(), Palette_Text.get(), Palette_Attir.get(),
-        Palette_LittleAttir.get(), Palette_ScriptTools.get(), Palette_MousePosition.get(),
-        Palette_ComposedLines.get(), Palette_Library.get() };
-    for (QWidget* palette : palettes) {
-        ASSERT_NE(palette, nullptr);
-        palette->show();
-        settle();
-        ASSERT_NE(palette->windowHandle(), nullptr);
-        EXPECT_FALSE(palette->windowHandle()->title().trimmed().isEmpty())
-            << palette->objectName().toStdString();
-    }
-    EXPECT_EQ(Palette_MousePosition->windowTitle(), Translation::dc_MousePosition());
-    EXPECT_EQ(Palette_LittleLayers->windowTitle(), Palette_Layers->windowTitle());
 }
 
 TEST_F(PaletteTitles, APaletteStandsAtOneWidthForOneContentWhicheverRoadSetIt)

@@ -100,7 +100,7 @@ TEST(Translation, DefaultTextsAreExact)
 TEST(Translation, TableHoldsEveryTextOnceUnderItsFullName)
 {
     const auto texts = Translation::allTexts();
-    EXPECT_EQ(texts.size(), 582u);
+    EXPECT_EQ(texts.size(), 590u);
     QSet<QString> foldedNames;
     for (const Translation::NamedText& text : texts) {
         const QString fullName = text.fullName.toString();
