@@ -131,8 +131,10 @@ TEST_F(DrawingWindowsInTurn, ARecentDrawingTakesThePlaceOfTheEmptyDrawingOfTheSt
         ASSERT_FALSE(untitled->MyFile.isValid());
         if (touched)
             drawALine(*untitled);
+        const qsizetype asked = ui->requests().size();
         chooseTheFirstRecentDrawing();
         settle();
+        EXPECT_EQ(ui->requests().size(), asked) << "the opening asked a question";
         const QList<WDessin*> windows = drawings();
         ASSERT_EQ(windows.size(), touched ? 2 : 1);
         EXPECT_EQ(windows.contains(untitled.data()), touched);
