@@ -1,7 +1,6 @@
 # Runs the program with its options and checks what it prints and how it ends. For --help and
 # --version the display is taken away (platform xcb with no DISPLAY): they must be answered before
-# any window is made. An unknown option is refused once Qt has taken its own, on the offscreen
-# platform. Run with cmake -P.
+# any window is made, and so must an unknown option, found among those Qt takes for itself. Run with cmake -P.
 function(run platform expectedCode expectedOutput)
   execute_process(COMMAND "${CMAKE_COMMAND}" -E env --unset=WAYLAND_DISPLAY DISPLAY= QT_QPA_PLATFORM=${platform}
       "${PROGRAM}" ${ARGN}
@@ -24,4 +23,6 @@ run(xcb 0 "^Usage: vorkanda \\[options\\] \\[files" --help)
 run(xcb 0 "^Usage: vorkanda" -h)
 run(xcb 0 "^Vorkanda ${version}\n$" --version)
 run(offscreen 2 "unknown option “--frobnicate”" --frobnicate)
+run(xcb 2 "^vorkanda: unknown option “--bogus”" --bogus)
+run(xcb 2 "^vorkanda: unknown option “-x”" -style fusion --reverse -x)
 run(offscreen 2 "unknown option “-x”" -platform offscreen -x)

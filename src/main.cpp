@@ -22,12 +22,14 @@ int Answer(const vk::CommandLineAnswer& answer)
 
 int main(int argc, char** argv)
 {
-    // --help and --version answer before any display is opened.
+    // --help, --version and a wrong option are answered before any display is opened.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
     if (const auto information = vk::InformationAsked(arguments))
         return Answer(*information);
+    if (const auto refusal = vk::UnknownOptionGiven(arguments))
+        return Answer(*refusal);
 
     vk::Application::choosePlatform();
     vk::Application app(argc, argv);

@@ -30,6 +30,8 @@ int64_t Left_ScriptTools = 2;
 int64_t Top_ScriptTools = 310;
 int64_t Left_Composed_Lines = 150;
 int64_t Top_Composed_Lines = 25;
+int64_t Places_Screen_Width = 0;
+int64_t Places_Screen_Height = 0;
 
 // ---- Other window places and sizes.
 

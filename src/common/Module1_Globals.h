@@ -58,6 +58,10 @@ extern int64_t Left_ScriptTools; // scripts palette (written when it closes)
 extern int64_t Top_ScriptTools;
 extern int64_t Left_Composed_Lines; // composed-line styles palette
 extern int64_t Top_Composed_Lines;
+// The size of the main screen, in its own pixels, when the places above were kept; 0 when unknown (a
+// file of an older version). On a smaller screen they are laid out anew.
+extern int64_t Places_Screen_Width;
+extern int64_t Places_Screen_Height;
 
 // ---- Other window places and sizes kept in the preferences.
 

@@ -55,6 +55,12 @@ QSize Taille_Ecran_Principal()
     return ecran ? ecran->geometry().size() : QSize(0, 0);
 }
 
+QSize MainScreenPixels()
+{
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran ? ecran->geometry().size() * ecran->devicePixelRatio() : QSize(0, 0);
+}
+
 QList<QRect> Zones_Ecrans()
 {
     // Qt lists the primary screen first, as the main screen is screen 0 of the desktop.
@@ -227,11 +233,6 @@ void Place_Sur_Ecran(QWidget& w, const QPoint& place, const QRect& limite, const
     const QPoint target = Dans_Zone(cadre, zone).topLeft();
     if (target != w.pos())
         w.move(target);
-}
-
-void Sans_Titre(QWidget& w)
-{
-    w.setWindowTitle(QStringLiteral(" "));
 }
 
 namespace {

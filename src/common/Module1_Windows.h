@@ -26,6 +26,8 @@ namespace Module1 {
 
 // Full size of the main screen (an empty size when the session has no screen).
 QSize Taille_Ecran_Principal();
+// The same in the screen's own pixels, which a change of the desktop's scale leaves as they are.
+QSize MainScreenPixels();
 // Available area of every screen (less task bars and docks), the main screen first.
 QList<QRect> Zones_Ecrans();
 
@@ -101,10 +103,6 @@ void Garde_Dans_Ecran(QWidget& w);
 void Garde_Au_Dessus(QWidget& w, QWidget& cadre);
 
 // ---- Titles
-
-// Gives the window a title bar with no text in it. Qt hands an empty title to the window system
-// as the program's name, so the title is a single space.
-void Sans_Titre(QWidget& w);
 
 // ---- Translucency
 

@@ -653,6 +653,93 @@ TEST(PalettePlacesAtTwoScales, KeptBelowTheMenusAtOneScaleTheyStayBelowThemAtTwi
     EXPECT_GE(underTheMenus, 1);
 }
 
+// At 1024 x 768 the mouse-position window finds no room beside the drawing at a first start and
+// is left to the Window menu, which shows it over the drawing: over its canvas, never over the
+// bars below it, whose buttons (Print, See pages, the zoom) it hid.
+TEST(PalettePlacesOnASmallScreen, TheMousePositionShownFromTheMenuLeavesTheDrawingsButtonsFree)
+{
+    if (!vktest::inOwnProcessOnScreen(QSize(1024, 768)))
+        return;
+    road::User user;
+    auto program = std::make_unique<Program>();
+    ASSERT_FALSE(App().Menus->WindowsMouseposition->isChecked()) << "shown at start: nothing to try";
+    user.menu("WindowsMouseposition");
+    QWidget& palette = *Module1::Palette_MousePosition;
+    ASSERT_TRUE(palette.isVisible());
+    const WDessin& w = user.drawing();
+    const QRect canvas = onScreen(*w.Canvas1);
+    const QRect window = onScreen(w);
+    const QRect bars(QPoint(window.left(), canvas.bottom() + 1), window.bottomRight());
+    const QRect frame = Module1::Cadre_Fenetre(palette);
+    EXPECT_FALSE(frame.intersects(bars))
+        << frame.y() << " to " << frame.bottom() << ", the bars from " << bars.y();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(frame));
+    program.reset();
+}
+
+// Two starts on two screens, each in its own process, with a folder they share: in the test
+// program's own process, runs them in turn; in a child, the shared folder.
+QString onTwoScreens(QSize first, QSize second)
+{
+    const QString shared = qEnvironmentVariable("VK_SCREENS_FOLDER");
+    if (!shared.isEmpty())
+        return shared;
+    QTemporaryDir folder;
+    EXPECT_TRUE(folder.isValid());
+    for (const QSize screen : { first, second }) {
+        QProcessEnvironment added;
+        added.insert(QStringLiteral("VK_SCREENS_FOLDER"), folder.path());
+        vktest::inOwnProcessOnScreen(screen, added);
+        if (::testing::Test::HasFailure())
+            break;
+    }
+    return QString();
+}
+
+// After a session at 1600 x 1000, a start at 1024 x 768 lays the palettes out as a first start
+// there does, beside the drawing and off each other: the places kept for the larger screen put
+// them over the drawing and over one another.
+TEST(PalettePlacesOnAnotherScreen, KeptForALargerScreenTheyAreLaidOutAnewOnASmallerOne)
+{
+    const QString shared = onTwoScreens(QSize(1600, 1000), QSize(1024, 768));
+    if (shared.isEmpty())
+        return;
+    const QString kept = shared + QStringLiteral("/prefs");
+    const auto prefsFile = [] { return vk::userDataFolder().Child(Preferences::Nom_Fichier).NativePath(); };
+    road::User user;
+    auto program = std::make_unique<Program>();
+    program->stop();
+    if (QGuiApplication::primaryScreen()->size() == QSize(1600, 1000)) {
+        ASSERT_TRUE(QFile::copy(prefsFile(), kept)) << prefsFile().toStdString();
+        program->start();
+        return;
+    }
+    QFile::remove(prefsFile());
+    ASSERT_TRUE(QFile::copy(kept, prefsFile()));
+    program->start();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect window = onScreen(*user.drawing().parentWidget());
+    EXPECT_GE(window.width(), screen.width() / 2);
+    std::map<QString, QRect> shown;
+    for (const Shown& s : palettes()) {
+        for (QWidget* p : { s.palette, s.twin }) {
+            if (p != nullptr && p->isVisible())
+                shown[QString::fromLatin1(s.name)] = Module1::Cadre_Fenetre(*p);
+        }
+    }
+    EXPECT_GE(shown.size(), 4u);
+    for (const auto& [name, r] : shown) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(screen.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        EXPECT_FALSE(r.intersects(window)) << "over the drawing window";
+        for (const auto& [other, place] : shown) {
+            if (other != name) {
+                EXPECT_FALSE(r.intersects(place)) << "over the " << other.toStdString();
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PalettePlaces,
     ::testing::Values(QSize(1024, 768), QSize(1600, 1000), QSize(2560, 1440)),
     [](const ::testing::TestParamInfo<QSize>& info) {

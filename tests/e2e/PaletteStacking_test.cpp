@@ -41,12 +41,12 @@ TEST_F(PaletteStacking, NoPaletteStaysAboveTheProgramsOtherWindows)
     }
 }
 
-// The title a window manager shows and the boxes it is asked for, for every palette. Qt hands a
-// window an empty title as the program's name, so a palette without a title must not have one.
+// The title a window manager shows, on the title bar and in its list of windows, and the boxes it
+// is asked for, for every palette: each has a title of its own, the compact twins and the strips
+// of buttons too (a blank one left the palette unnamed in the window manager's list).
 TEST_F(PaletteStacking, EveryPaletteAsksForItsTitleAndItsBoxes)
 {
     using namespace Module1;
-    const QString none;
     const struct {
         const char* name;
         QWidget* palette;
@@ -57,12 +57,12 @@ TEST_F(PaletteStacking, EveryPaletteAsksForItsTitleAndItsBoxes)
         { "tools", Palette_Outils.get(), Translation::dc_Tools(QString()), false, false },
         { "attributes", Palette_Attributs.get(), Translation::dc_Attributs(), false, false },
         { "layers", Palette_Layers.get(), Translation::dc_Layers(), true, false },
-        { "compact layers", Palette_LittleLayers.get(), none, true, false },
+        { "compact layers", Palette_LittleLayers.get(), Translation::dc_Layers(), true, false },
         { "text", Palette_Text.get(), Translation::dc_Text(), false, false },
         { "snap", Palette_Attir.get(), Translation::dc_Attirances(QString()), true, false },
         { "compact snap", Palette_LittleAttir.get(), QStringLiteral("Snap"), true, false },
         { "scripts", Palette_ScriptTools.get(), Translation::dc_Scripts(), false, false },
-        { "mouse position", Palette_MousePosition.get(), none, true, false },
+        { "mouse position", Palette_MousePosition.get(), Translation::dc_MousePosition(), true, false },
         { "composed lines", Palette_ComposedLines.get(), Translation::dc_ComposedLines(), true, true },
         { "library", Palette_Library.get(), Translation::dc_Vorkanda_Library_Name(), true, true },
     };

@@ -115,23 +115,40 @@ TEST_F(FileCommands, AFileThatCannotBeReadIsRefused)
     gUnreadable = "";
     EXPECT_EQ(ui->beepCount(), 2);
     ASSERT_EQ(ui->requests().size(), 1);
-    EXPECT_EQ(ui->requests().first().message.Message, Translation::dc_FileAuthorisationRead());
+    EXPECT_EQ(ui->requests().first().message.Message, QStringLiteral("“secret.vrkd” cannot be opened."));
     // The message names the file and the system's reason.
-    const QString explanation = ui->requests().first().message.Explanation;
-    EXPECT_TRUE(explanation.contains(QDir::toNativeSeparators(path("secret.vrkd")))) << explanation.toStdString();
-    EXPECT_TRUE(explanation.contains(qt_error_string(EACCES))) << explanation.toStdString();
+    EXPECT_EQ(ui->requests().first().message.Explanation,
+        QStringLiteral("“%1” cannot be read: %2.")
+            .arg(QDir::toNativeSeparators(path("secret.vrkd")), qt_error_string(EACCES)));
     EXPECT_FALSE(Module1::Dernier_Dessin);
 }
 
-// A file that does not exist, as the command line may give one, is named as missing.
-TEST_F(FileCommands, AMissingFileIsNamedAsMissing)
+// A file that is not there, as the command line may give one, is refused under one headline with
+// what is missing: the file itself, the first folder on its way that is missing, or what a link
+// points to.
+TEST_F(FileCommands, AMissingFileIsNamedWithWhatIsMissing)
 {
-    Module1::Test_and_Open(vk::FileRef(path("nowhere.vrkd")));
-    ASSERT_EQ(ui->requests().size(), 1);
-    EXPECT_EQ(ui->requests().first().message.Message, Translation::dc_FileAuthorisationRead());
-    EXPECT_EQ(ui->requests().first().message.Explanation,
-        QStringLiteral("“%1” does not exist.").arg(QDir::toNativeSeparators(path("nowhere.vrkd"))));
-    EXPECT_FALSE(Module1::Dernier_Dessin);
+    ASSERT_EQ(::symlink(QFile::encodeName(path("gone.vrkd")).constData(),
+                  QFile::encodeName(path("link.vrkd")).constData()),
+        0);
+    const struct {
+        QString given;
+        QString reason;
+    } cases[] = {
+        { path("nowhere.vrkd"), QStringLiteral("“%1” does not exist.").arg(path("nowhere.vrkd")) },
+        { path("no/such/plan.vrkd"), QStringLiteral("The folder “%1” does not exist.").arg(path("no")) },
+        { path("link.vrkd"),
+            QStringLiteral("“%1” is a link to a file that does not exist.").arg(path("link.vrkd")) },
+    };
+    for (const auto& c : cases) {
+        const qsizetype before = ui->requests().size();
+        Module1::Test_and_Open(vk::FileRef(c.given));
+        ASSERT_EQ(ui->requests().size(), before + 1) << c.given.toStdString();
+        const QString name = QFileInfo(c.given).fileName();
+        EXPECT_EQ(ui->requests().last().message.Message, QStringLiteral("“%1” cannot be opened.").arg(name));
+        EXPECT_EQ(ui->requests().last().message.Explanation, c.reason);
+        EXPECT_FALSE(Module1::Dernier_Dessin);
+    }
 }
 
 // A named pipe or a folder given as a drawing is refused at once with a word, never waited on
@@ -170,32 +187,56 @@ TEST_F(FileCommands, AnItemThatIsNoFileIsRefusedWithoutWaiting)
 }
 
 // A name that is not UTF-8 reaches the program with U+FFFD in place of its bytes, as the command
-// line and the file dialog give it, and names no file: the user is told what is wrong with it.
+// line and the file dialog give it, and names no file: the user is told which name is wrong, the
+// file's or a folder's on its way, rather than that the file does not exist.
 TEST_F(FileCommands, AFileNamedInBytesThatAreNoTextIsExplained)
 {
-    const QByteArray name = QFile::encodeName(folder.path()) + "/caf\xE9.vrkd";
-    const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    ASSERT_GE(descriptor, 0);
-    ASSERT_EQ(::write(descriptor, "VRKD\r\n5.40\r\n0\r\n", 15), 15);
-    ::close(descriptor);
-    const QString given = QFile::decodeName(name);
-    ASSERT_EQ(given, path(QStringLiteral("caf\uFFFD.vrkd")));
-
-    Module1::Test_and_Open(vk::FileRef(given));
-    EXPECT_EQ(ui->beepCount(), 2);
-    ASSERT_EQ(ui->requests().size(), 1);
-    EXPECT_EQ(ui->requests().first().message.Message,
-        QStringLiteral(
-            "The name of the file \"caf\uFFFD.vrkd\" is not valid text (UTF-8), so the file cannot be "
-            "opened.\rRename it, then open it again."));
-    EXPECT_FALSE(Module1::Dernier_Dessin);
-    EXPECT_TRUE(tags.isEmpty());
+    const QByteArray bytes = QFile::encodeName(folder.path());
+    ASSERT_EQ(::mkdir(QByteArray(bytes + "/Plans \xE9t\xE9").constData(), 0755), 0);
+    for (const QByteArray& name :
+        { QByteArray(bytes + "/caf\xE9.vrkd"), QByteArray(bytes + "/Plans \xE9t\xE9/house.vrkd") }) {
+        const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(descriptor, 0);
+        ASSERT_EQ(::write(descriptor, "VRKD\r\n5.40\r\n0\r\n", 15), 15);
+        ::close(descriptor);
+    }
+    const QString file = QFile::decodeName(QByteArray(bytes + "/caf\xE9.vrkd"));
+    ASSERT_EQ(file, path(QStringLiteral("caf\uFFFD.vrkd")));
+    const QString inFolder = QFile::decodeName(QByteArray(bytes + "/Plans \xE9t\xE9/house.vrkd"));
+    const struct {
+        QString given;
+        QString headline;
+        QString reason;
+    } cases[] = {
+        { file, QStringLiteral("“caf\uFFFD.vrkd” cannot be opened."),
+            QStringLiteral(
+                "The name of “%1” is not valid text (UTF-8), so the program cannot reach the file by "
+                "its name. Rename it, then open it again.")
+                .arg(file) },
+        { inFolder, QStringLiteral("“house.vrkd” cannot be opened."),
+            QStringLiteral(
+                "The name of the folder “%1” is not valid text (UTF-8), so the program cannot reach "
+                "the file by its name. Rename the folder, then open the file again.")
+                .arg(path(QStringLiteral("Plans \uFFFDt\uFFFD"))) },
+    };
+    for (const auto& c : cases) {
+        const qsizetype before = ui->requests().size();
+        const int64_t beeps = ui->beepCount();
+        Module1::Test_and_Open(vk::FileRef(c.given));
+        EXPECT_EQ(ui->beepCount(), beeps + 2);
+        ASSERT_EQ(ui->requests().size(), before + 1);
+        EXPECT_EQ(ui->requests().last().message.Message, c.headline);
+        EXPECT_EQ(ui->requests().last().message.Explanation, c.reason);
+        EXPECT_FALSE(Module1::Dernier_Dessin);
+        EXPECT_TRUE(tags.isEmpty());
+    }
 
     // A name that holds U+FFFD itself, written in UTF-8, is a name like any other.
+    const qsizetype before = ui->requests().size();
     ecrit(QStringLiteral("caf\uFFFD.vrkd"), "VRKD\r\n5.40\r\n0\r\n");
-    Module1::Test_and_Open(vk::FileRef(given));
+    Module1::Test_and_Open(vk::FileRef(file));
     ASSERT_TRUE(Module1::Dernier_Dessin);
-    EXPECT_EQ(ui->requests().size(), 1);
+    EXPECT_EQ(ui->requests().size(), before);
 }
 
 // ---- Periodic save

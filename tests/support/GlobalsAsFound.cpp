@@ -267,7 +267,7 @@ void addRestored(List& list)
              &Left_ScriptTools, &Top_ScriptTools, &Left_Composed_Lines, &Top_Composed_Lines,
              &Command_Line_Left, &Command_Line_Top, &ScriptEdit_Left, &ScriptEdit_Top, &DialogLayers_Height,
              &Pallet_Library_Width, &Pallet_Library_Height, &Dessin_Left, &Dessin_Top, &Dessin_Width,
-             &Dessin_Height })
+             &Dessin_Height, &Places_Screen_Width, &Places_Screen_Height })
         add(list, "a window's place or size", *place);
     VK_FOUND(list, Module1, Place_Dessins);
     // The palettes' fold delay, which the preferences' commands switch; the palettes' reaction to

@@ -2,6 +2,8 @@
 
 #include "common/VorkandaVersion.h"
 
+#include <algorithm>
+
 namespace vk {
 
 namespace {
@@ -27,7 +29,47 @@ QString Usage()
         "  --             Ends the options: what follows is a file, even when it begins with -.\n");
 }
 
+CommandLineAnswer Refusal(const QString& option)
+{
+    return { 2, QStringLiteral("vorkanda: unknown option “%1”.\nTry “vorkanda --help”.\n").arg(option) };
+}
+
+// Qt's own options, which the application object takes from the arguments (with one dash or two):
+// those that take the next argument as their value, and those that stand alone.
+const QStringList kQtOptionsWithValue = { QStringLiteral("platform"), QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"), QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"),
+    QStringLiteral("geometry"), QStringLiteral("qwindowtitle"), QStringLiteral("title"),
+    QStringLiteral("qwindowicon"), QStringLiteral("icon"), QStringLiteral("display"), QStringLiteral("name"),
+    QStringLiteral("session"), QStringLiteral("style"), QStringLiteral("stylesheet"),
+    QStringLiteral("visual") };
+const QStringList kQtOptionsAlone
+    = { QStringLiteral("reverse"), QStringLiteral("nograb"), QStringLiteral("dograb"), QStringLiteral("sync"),
+          QStringLiteral("widgetcount"), QStringLiteral("testability") };
+const QStringList kQtOptionsJoined
+    = { QStringLiteral("style="), QStringLiteral("stylesheet="), QStringLiteral("qmljsdebugger=") };
+
 } // namespace
+
+std::optional<CommandLineAnswer> UnknownOptionGiven(const QStringList& arguments)
+{
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == kEndOfOptions)
+            break;
+        if (!IsOption(argument))
+            continue;
+        const QString option = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (kQtOptionsWithValue.contains(option)) {
+            ++i;
+            continue;
+        }
+        const bool joined = std::any_of(kQtOptionsJoined.cbegin(), kQtOptionsJoined.cend(),
+            [&option](const QString& start) { return option.startsWith(start); });
+        if (!joined && !kQtOptionsAlone.contains(option))
+            return Refusal(argument);
+    }
+    return std::nullopt;
+}
 
 std::optional<CommandLineAnswer> InformationAsked(const QStringList& arguments)
 {
@@ -55,8 +97,7 @@ CommandLineFiles FilesAsked(const QStringList& arguments)
             continue;
         }
         if (options && IsOption(argument)) {
-            asked.refusal = CommandLineAnswer { 2,
-                QStringLiteral("vorkanda: unknown option “%1”.\nTry “vorkanda --help”.\n").arg(argument) };
+            asked.refusal = Refusal(argument);
             asked.files.clear();
             return asked;
         }

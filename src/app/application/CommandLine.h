@@ -21,6 +21,11 @@ struct CommandLineAnswer {
 // given. Read before the application object exists, so that it needs no display.
 std::optional<CommandLineAnswer> InformationAsked(const QStringList& arguments);
 
+// The refusal of an option that is neither the program's nor one of those Qt takes for itself
+// (-platform, -style and the like), with exit code 2; nothing when every option is known. Read
+// before the application object exists, so that a wrong option is answered without a display.
+std::optional<CommandLineAnswer> UnknownOptionGiven(const QStringList& arguments);
+
 // The files to open, from the arguments left once Qt has taken its own options (-platform and
 // the like); or the answer that refuses an unknown option, with exit code 2.
 struct CommandLineFiles {

@@ -240,7 +240,15 @@ void Module1::Cree_Palette_ComposedLines(Vorkanda& app)
 
 void Module1::Range_Palettes(Vorkanda& app)
 {
-    const bool kept = Preferences::Fichier_A_Lire().isValid() && !Is_Option_Key();
+    // Places kept on a larger screen are laid out anew, as at a first start: they would stand
+    // over the drawing and over each other on this one. The drawings' kept bounds go with them.
+    // On a screen as large or larger every place kept is still on it, where the user left it.
+    const QSize screen = MainScreenPixels();
+    const bool screenAsLarge
+        = Places_Screen_Width <= screen.width() && Places_Screen_Height <= screen.height();
+    const bool kept = Preferences::Fichier_A_Lire().isValid() && !Is_Option_Key() && screenAsLarge;
+    if (!screenAsLarge)
+        Dessin_Left = Dessin_Top = Dessin_Width = Dessin_Height = 0;
     const QRect libre = Zone_Libre(app);
     const QRect menus = Barre_Menus(app);
     const std::vector<Groupe> groupes = Groupes(app);

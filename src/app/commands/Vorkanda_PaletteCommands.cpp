@@ -3,8 +3,11 @@
 
 #include "app/Vorkanda.h"
 
+#include "app/application/Vorkanda_PaletteMaking.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
+#include "common/Module1_PaletteColumns.h"
+#include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
 #include "drawing/selection/WDessin_SelectionCount.h"
 #include "palettes/Palettes_Toutes.h"
@@ -13,6 +16,7 @@
 #include "scripting/Command_Line.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QWidget>
 
 namespace {
@@ -33,6 +37,33 @@ struct Bascule {
 bool Touche_Tenue(Touche touche)
 {
     return touche == Touche::AltSeule ? vk::KeyboardState::AsyncAltKey() : Module1::Is_Option_Key();
+}
+
+// A palette shown where it would lie over the front drawing's bars below its canvas (the zoom, the
+// buttons, the scroll bar) moves to the nearest place off them that is off the places of the other
+// palettes too, shown or left to the Window menu (which the place it was given kept clear), inside
+// the screen: over the canvas it hides part of the drawing, over the bars it hides the buttons.
+void KeepOffDrawingBars(QWidget& palette)
+{
+    const WDessin* drawing = Module1::Dessin_Courant.get();
+    if (drawing == nullptr || drawing->Canvas1 == nullptr || !drawing->isVisible())
+        return;
+    const QRect canvas(drawing->Canvas1->mapToGlobal(QPoint(0, 0)), drawing->Canvas1->size());
+    const QRect whole(drawing->mapToGlobal(QPoint(0, 0)), drawing->size());
+    const QRect bars(QPoint(whole.left(), canvas.bottom() + 1), whole.bottomRight());
+    const QRect frame = Module1::Cadre_Fenetre(palette);
+    if (bars.isEmpty() || !frame.intersects(bars))
+        return;
+    QList<QRect> taken { bars };
+    for (const QWidget* other : Module1::Palettes_En_Ordre()) {
+        if (other != nullptr && other != &palette)
+            taken.append(Module1::Cadre_Fenetre(*other));
+    }
+    QRect zone = Module1::Zone_Ecran(frame, Module1::Zones_Ecrans());
+    if (App().MDI_Frame)
+        zone = zone.intersected(Module1::Sous_Barre_Menus(App().MDI_Frame));
+    if (const std::optional<QPoint> free = Module1::Place_Libre(zone, frame.size(), taken, frame.topLeft()))
+        palette.move(palette.pos() + (*free - frame.topLeft()));
 }
 
 // Hides a shown window (its twin first) or shows a hidden one, moved when the key is held.
@@ -62,6 +93,7 @@ void Bascule_Palette(QAction& item, const Bascule& b, const std::function<void()
     }
     if (avantShow)
         avantShow();
+    KeepOffDrawingBars(fenetre);
     fenetre.show();
     if (apresShow)
         apresShow();

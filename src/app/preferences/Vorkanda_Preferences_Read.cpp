@@ -93,9 +93,9 @@ bool Structure_Valide(const QStringList& lines)
     pos += 50;
     // Older files end before one of the groups that follow, never inside one: a file that does
     // was cut short. The groups: command-line modes, recent-files count, text scaling, arrow
-    // scaling, parallel, chamfer and fillet options, the fonts menu, the composed-lines palette.
-    // Lines after the last group are left to newer versions.
-    for (const int64_t group : { 1, 1, 1, 1, 10, 1, 3 }) {
+    // scaling, parallel, chamfer and fillet options, the fonts menu, the composed-lines palette,
+    // the screen the places were kept on. Lines after the last group are left to newer versions.
+    for (const int64_t group : { 1, 1, 1, 1, 10, 1, 3, 1 }) {
         if (pos == total)
             return true;
         if (!reste(group))
@@ -484,6 +484,11 @@ void Lit_Dernieres_Sections(Lecteur& in, Vorkanda& app, double version, int64_t 
     } else if (menus.WindowsComposedLines) {
         menus.WindowsComposedLines->setChecked(true);
     }
+    if (!in.Fin()) {
+        const QString line = in.Lit();
+        Places_Screen_Width = IntOf(Champ(line, 1));
+        Places_Screen_Height = IntOf(Champ(line, 2));
+    }
 }
 
 QByteArray Octets(const vk::FileRef& file)
@@ -545,6 +550,9 @@ void Vorkanda::Lit_Preferences()
 void Vorkanda::Lit_Fichier_Preferences()
 {
     const vk::FileRef file = Preferences::Fichier_A_Lire();
+    // Unknown until a file tells it.
+    Module1::Places_Screen_Width = 0;
+    Module1::Places_Screen_Height = 0;
     try {
         Update_MenuTextSize();
         if (file.isValid() && !Module1::Is_Option_Key()) {

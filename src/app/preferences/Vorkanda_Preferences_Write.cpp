@@ -227,6 +227,9 @@ void Ecrit_Dernieres_Sections(vk::LineWriter& out, const Vorkanda_MenuBar& menus
             : QStringList(Liste_Fonts_Menu.begin(), Liste_Fonts_Menu.end()).join(QStringLiteral("><")));
     Ecrit_Place(out, Left_Composed_Lines, Top_Composed_Lines);
     out.WriteLine(Flag(menus.WindowsComposedLines && menus.WindowsComposedLines->isChecked()));
+    const QSize screen = Module1::MainScreenPixels();
+    out.WriteLine(Str(static_cast<int64_t>(screen.width())) + QStringLiteral(" ")
+        + Str(static_cast<int64_t>(screen.height())));
 }
 
 } // namespace

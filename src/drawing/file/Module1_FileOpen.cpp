@@ -27,6 +27,7 @@
 #include <cerrno>
 #include <cmath>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Module1 {
@@ -52,17 +53,65 @@ bool Deja_Ouvert(const QString& name)
     return false;
 }
 
-// A file whose name on the disk is not UTF-8 text cannot be reached by its name: the user is told
-// so, and what to do, rather than that the file cannot be read.
-bool Nom_Hors_Texte(const vk::FileRef& file)
+// The part of `path` (a folder on its way, or the file itself) whose name on the disk is not
+// UTF-8 text: it reaches the program with U+FFFD in place of its bytes and names nothing, so what
+// lies there cannot be reached by its name. Empty when every part is there or is simply missing.
+QString PartNotText(const QString& path)
 {
-    if (!file.NameIsNotText())
+    QString reached;
+    for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        reached += QLatin1Char('/') + part;
+        if (QFileInfo::exists(reached) || QFileInfo(reached).isSymLink())
+            continue;
+        return vk::FileRef(reached).NameIsNotText() ? reached : QString();
+    }
+    return {};
+}
+
+// Why the file cannot be opened, in words that name the file, or the folder on its way, at fault.
+QString WhyItCannotBeOpened(const vk::FileRef& file)
+{
+    const QString path = file.NativePath();
+    const auto shown = [](const QString& part) { return QDir::toNativeSeparators(part); };
+    if (const QString part = PartNotText(path); !part.isEmpty()) {
+        return part == path ? Translation::dc_FileNameNotText().arg(shown(part))
+                            : Translation::dc_FolderNameNotText().arg(shown(part));
+    }
+    const QByteArray bytes = QFile::encodeName(path);
+    struct stat status { };
+    if (::stat(bytes.constData(), &status) != 0) {
+        const int error = errno;
+        if (error != ENOENT)
+            return Translation::dc_CannotBeReadBecause().arg(shown(path), qt_error_string(error));
+        // The first part that is missing: a folder on the way, or the file itself (or what the
+        // file, a link, points to).
+        QString reached;
+        for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            reached += QLatin1Char('/') + part;
+            if (reached != path && !QFileInfo::exists(reached))
+                return Translation::dc_FolderDoesNotExist().arg(shown(reached));
+        }
+        if (QFileInfo(path).isSymLink())
+            return Translation::dc_LinkLeadsNowhere().arg(shown(path));
+        return Translation::dc_FileDoesNotExist().arg(shown(path));
+    }
+    if (::access(bytes.constData(), R_OK) != 0)
+        return Translation::dc_CannotBeReadBecause().arg(shown(path), qt_error_string(errno));
+    return Translation::dc_CannotBeReadBecause().arg(shown(path), qt_error_string(EACCES));
+}
+
+// A file that cannot be reached by its name, or that the system does not let the program read, is
+// refused with one message: the file that cannot be opened, and the true reason under it.
+bool RefusedAsUnopenable(const vk::FileRef& file, bool unreadableToo)
+{
+    if (PartNotText(file.NativePath()).isEmpty() && (!unreadableToo || file.IsReadable()))
         return false;
     vk::ui().beep();
     vk::ui().beep();
-    vk::ui().msgBox(QStringLiteral("The name of the file \"%1\" is not valid text (UTF-8), so the file "
-                                   "cannot be opened.\rRename it, then open it again.")
-                        .arg(file.Name()));
+    vk::MessageDialog dialog;
+    dialog.Message = Translation::dc_CannotBeOpened().arg(file.Name());
+    dialog.Explanation = WhyItCannotBeOpened(file);
+    vk::ui().showMessage(dialog);
     return true;
 }
 
@@ -76,6 +125,13 @@ bool Pas_Un_Fichier(const vk::FileRef& file)
     vk::ui().beep();
     vk::ui().msgBox(vk::NotAFileWords(file.Name()) + QStringLiteral(": it cannot be opened."));
     return true;
+}
+
+// A drawing that holds nothing of the user's: untitled, with no file, no object and no change.
+bool HoldsNothing(const WDessin& window)
+{
+    return !window.MyFile.isValid() && window.Dim_Liste == 0 && !window.Fl_Fichiermodifie
+        && window.WName.startsWith(Translation::dc_defautfilename());
 }
 
 // The wait cursor and the progress window for the time of a reading, taken away on every path.
@@ -127,19 +183,6 @@ QSizeF Etendue_Objets(const WDessin& window)
     return { right, bottom };
 }
 
-// Which file cannot be read and the system's reason, for the message that refuses it (a file
-// given on the command line may not exist at all).
-QString Raison_Illisible(const vk::FileRef& file)
-{
-    const QString name = QDir::toNativeSeparators(file.NativePath());
-    if (!QFileInfo(file.NativePath()).exists() && !QFileInfo(file.NativePath()).isSymLink())
-        return QStringLiteral("“%1” does not exist.").arg(name);
-    const QByteArray path = QFile::encodeName(file.NativePath());
-    if (::access(path.constData(), R_OK) != 0)
-        return QStringLiteral("“%1” cannot be read: %2.").arg(name, qt_error_string(errno));
-    return QStringLiteral("“%1” cannot be read.").arg(name);
-}
-
 } // namespace
 
 void Test_and_Open(const vk::FileRef& file)
@@ -148,17 +191,8 @@ void Test_and_Open(const vk::FileRef& file)
         if (!file.isValid())
             return;
         Dernier_Dossier = file.Parent();
-        if (Nom_Hors_Texte(file))
+        if (RefusedAsUnopenable(file, true))
             return;
-        if (!file.IsReadable()) {
-            vk::ui().beep();
-            vk::ui().beep();
-            vk::MessageDialog dialog;
-            dialog.Message = Translation::dc_FileAuthorisationRead();
-            dialog.Explanation = Raison_Illisible(file);
-            vk::ui().showMessage(dialog);
-            return;
-        }
         if (Deja_Ouvert(file.Name())) {
             vk::MessageDialog dialog;
             dialog.Icon = vk::MessageIcon::Caution;
@@ -177,7 +211,7 @@ void Test_and_Open(const vk::FileRef& file)
 void Do_OpenFile(const vk::FileRef& file)
 {
     try {
-        if (Nom_Hors_Texte(file) || Pas_Un_Fichier(file))
+        if (RefusedAsUnopenable(file, false) || Pas_Un_Fichier(file))
             return;
         const QString name = file.Name();
         if (Finit_Par(name, QStringLiteral(".plist"))) {
@@ -230,9 +264,9 @@ void Do_OpenVRKDFile(const vk::FileRef& file)
 {
     try {
         vk::Ref<WDessin> window;
+        const vk::Ref<WDessin> previous = Dessin_Courant;
         {
             Attente_Lecture waiting;
-            const vk::Ref<WDessin> previous = Dessin_Courant;
             // The reading sets the rulers' origin and the fitting their size: they are drawn
             // once, after both.
             Regles_Tenues rulers;
@@ -253,6 +287,10 @@ void Do_OpenVRKDFile(const vk::FileRef& file)
         Montre_Fenetre_Dessin(*window);
         window->setFocus();
         Dernier_Dessin = window;
+        // The empty drawing that the start made, left untouched, gives its place to the drawing
+        // opened, as it would have had the drawing been given at start.
+        if (previous && previous != window && Nb_Fenetres_Dessin == 2 && HoldsNothing(*previous))
+            previous->close();
     }
     VK_CATCH("Module1:Do_OpenVRKDFile")
 }

@@ -17,6 +17,8 @@
 #include <QScopeGuard>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace Module1 {
 
 namespace {
@@ -75,6 +77,30 @@ void Place_In_Area(QMdiSubWindow& frame, const QWidget& window, const QRect& bou
     frame.setGeometry(Dans_Zone(place, Zone_Dessins()));
 }
 
+// A window that opens where another drawing stands, corner on corner, hides it wholly: it steps
+// down and right by the height of a frame's title bar, as often as it takes, keeping its bottom
+// right corner (it grows shorter and narrower, never below its smallest size).
+void Step_Off_Others(QMdiArea& area, QMdiSubWindow& frame, const QWidget& window)
+{
+    const int step = std::max(frame.height() - window.height(), 1);
+    const QSize smallest = window.minimumSize() + frame.size() - window.size();
+    const auto takenCorner = [&](const QPoint& corner) {
+        const QList<QMdiSubWindow*> others = area.subWindowList();
+        return std::any_of(others.cbegin(), others.cend(), [&](const QMdiSubWindow* other) {
+            return other != &frame && other->isVisible() && !other->isMaximized() && !other->isMinimized()
+                && other->geometry().topLeft() == corner;
+        });
+    };
+    QRect place = frame.geometry();
+    while (takenCorner(place.topLeft())) {
+        const QRect next = place.adjusted(step, step, 0, 0);
+        if (next.width() < smallest.width() || next.height() < smallest.height())
+            return;
+        place = next;
+    }
+    frame.setGeometry(place);
+}
+
 } // namespace
 
 void Montre_Fenetre_Dessin(WDessin& window)
@@ -84,6 +110,7 @@ void Montre_Fenetre_Dessin(WDessin& window)
         QMdiSubWindow* frame = zone->addSubWindow(&window);
         frame->show();
         Place_In_Area(*frame, window, bounds);
+        Step_Off_Others(*zone, *frame, window);
     }
     window.show();
     window.UpdateWPictAndRedraw();

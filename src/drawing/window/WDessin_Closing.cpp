@@ -47,10 +47,12 @@ const QString& prefixeTexture()
     return prefix;
 }
 
-// A question about the drawing in `window`, which the box stands over.
-vk::MessageButton demande(QWidget& window, vk::MessageIcon icon, const QString& message,
+// A question about the drawing in `window`, which the box stands over: the drawing comes to the
+// front first (a quit asks about each drawing in turn, most of them behind the one in front).
+vk::MessageButton demande(WDessin& window, vk::MessageIcon icon, const QString& message,
     const QString& explanation, const QString& action, const QString& alternate, const QString& cancel)
 {
+    WDessin_Cadre::BringToFront(window);
     vk::MessageDialog box;
     box.About = &window;
     box.Icon = icon;

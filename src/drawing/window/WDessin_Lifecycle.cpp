@@ -110,6 +110,19 @@ void WDessin_Cadre::Ferme(WDessin& window)
     }
 }
 
+void WDessin_Cadre::BringToFront(WDessin& window)
+{
+    window.show();
+    window.raise();
+    window.activateWindow();
+    if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget())) {
+        if (sub->isMinimized())
+            sub->showNormal();
+        if (QMdiArea* area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+    }
+}
+
 // ---- Frame
 
 void WDessin::Layout()
@@ -259,12 +272,7 @@ bool MWindows::Event_MenuItemSelected()
         vk::ui().beep();
         return false;
     }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
-        if (QMdiArea* area = sub->mdiArea())
-            area->setActiveSubWindow(sub);
+    WDessin_Cadre::BringToFront(*window);
     setChecked(true);
     return false;
 }

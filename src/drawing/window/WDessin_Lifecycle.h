@@ -17,6 +17,9 @@ namespace WDessin_Cadre {
 // that was active before it comes to the front, as a window system brings up the window under
 // a closed one. Nothing for a window of its own, nor while the program quits.
 void Ferme(WDessin& window);
+// Brings the drawing window to the front of the others, shown again when it was minimized, as
+// its Window-menu entry does.
+void BringToFront(WDessin& window);
 } // namespace WDessin_Cadre
 
 // The Window-menu entry of one drawing window. It is one of the window's holders: the window

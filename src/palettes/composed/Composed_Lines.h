@@ -54,7 +54,6 @@ public:
     // ---- Properties.
     int64_t selectedCL = -1;
     int64_t nbCLCanvas = 1;
-    int64_t pTop = 0;
     bool fl_DialEditVisible = false;
 
     // ---- Controls.
@@ -115,7 +114,7 @@ private:
 
     std::vector<vk::Canvas*> mLignes;
     bool mParquee = false;
-    QPoint mPlace;
+    QPoint mPlace; // where its inside stood when it stepped aside
     bool mMontreeAvant = false;
 };
 

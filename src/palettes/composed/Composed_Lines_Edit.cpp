@@ -115,8 +115,9 @@ void Composed_Lines::EditAddCL(int64_t n)
 
     Selectionne_Outil(Outil_Fleche);
     // The palette steps aside while the model is edited, and comes back where it stood.
-    pTop = y();
-    mPlace = pos();
+    // Its inside's place, which a window system that takes the frame away from a hidden window
+    // keeps (the frame's place would bring it back higher by its title bar each time).
+    mPlace = geometry().topLeft();
     mMontreeAvant = isVisible();
     mParquee = true;
     hide();
@@ -130,7 +131,7 @@ void Composed_Lines::Retour_Modele(int64_t n)
     Module1::SetTransparency(*this, static_cast<float>(Module1::Gbl_Transparency));
     // Shown again where it stood, unless the Window menu hid it meanwhile.
     if (parked) {
-        move(mPlace.x(), static_cast<int>(pTop));
+        setGeometry(QRect(mPlace, size()));
         if (mMontreeAvant && Item_Menu_Coche())
             show();
     }

@@ -7,6 +7,7 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "palettes/base/Small_Palette_Events.h"
@@ -33,7 +34,7 @@ LittleDialogLayers::LittleDialogLayers()
     : Palette_Window(QStringLiteral("LittleDialogLayers"), Qt::Tool)
 {
     setObjectName(QStringLiteral("LittleDialogLayers"));
-    Module1::Sans_Titre(*this);
+    setWindowTitle(Translation::dc_Layers());
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
         | Qt::CustomizeWindowHint);
     setFixedSize(Largeur, Hauteur);

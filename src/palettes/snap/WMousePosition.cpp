@@ -52,7 +52,7 @@ WMousePosition::WMousePosition()
     , value_L(this)
     , value_A(this)
 {
-    Module1::Sans_Titre(*this);
+    setWindowTitle(Translation::dc_MousePosition());
     setObjectName(QStringLiteral("WMousePosition"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
         | Qt::CustomizeWindowHint);

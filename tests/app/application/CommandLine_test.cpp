@@ -56,6 +56,38 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineCases,
         Asked { { "-" }, -1, "", { "-" }, 0 },
         Asked { { "--frobnicate", "plan.vrkd" }, -1, "", {}, 2 }));
 
+// Before the display is opened, an option is refused unless it is the program's or one that Qt
+// takes for itself (with its value, which may look like an option or a file).
+TEST(CommandLine, AnUnknownOptionIsFoundAmongQtsOwn)
+{
+    const struct {
+        QStringList arguments;
+        const char* refused;
+    } cases[] = {
+        { { "--bogus" }, "--bogus" },
+        { { "plan.vrkd", "-x" }, "-x" },
+        { { "-platform", "offscreen", "-style", "-fusion", "--reverse", "plan.vrkd" }, nullptr },
+        { { "--platform", "offscreen", "-stylesheet=a.qss", "-qwindowgeometry", "800x600", "-frob" },
+            "-frob" },
+        { { "-style=fusion", "-reversed" }, "-reversed" },
+        { { "--", "--bogus" }, nullptr },
+        { { "-", "plan.vrkd" }, nullptr },
+        { {}, nullptr },
+    };
+    for (const auto& c : cases) {
+        const auto refusal = vk::UnknownOptionGiven(c.arguments);
+        if (c.refused == nullptr) {
+            EXPECT_FALSE(refusal) << c.arguments.join(u' ').toStdString();
+            continue;
+        }
+        ASSERT_TRUE(refusal) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(refusal->exitCode, 2);
+        EXPECT_EQ(refusal->text,
+            QStringLiteral("vorkanda: unknown option “%1”.\nTry “vorkanda --help”.\n")
+                .arg(QLatin1String(c.refused)));
+    }
+}
+
 // The version the command line prints is the one the About window and the version check read.
 TEST(CommandLine, TheVersionIsTheApplicationsOwn)
 {

@@ -277,8 +277,8 @@ TEST_F(PreferencesTest, RoundingKeptForOlderFilesAndTheLineRules)
             } },
         { "text size only, empty font",
             [&](QStringList& l) {
-                fromEnd(l, 51) = QStringLiteral("3");
-                fromEnd(l, 52) = QString();
+                fromEnd(l, 52) = QStringLiteral("3");
+                fromEnd(l, 53) = QString();
             },
             [] {
                 EXPECT_EQ(Gbl_Data_Prefs->s_DFName, QStringLiteral("Helvetica"));
@@ -286,7 +286,7 @@ TEST_F(PreferencesTest, RoundingKeptForOlderFilesAndTheLineRules)
                 EXPECT_EQ(Gbl_Data_Prefs->s_DFOption2, 0);
             } },
         { "opacity out of range, flags missing",
-            [&](QStringList& l) { fromEnd(l, 45) = QStringLiteral("12"); },
+            [&](QStringList& l) { fromEnd(l, 46) = QStringLiteral("12"); },
             [] {
                 EXPECT_EQ(Gbl_Transparency, 0.8);
                 EXPECT_TRUE(Fl_HelpTags);
@@ -311,10 +311,10 @@ TEST_F(PreferencesTest, RoundingKeptForOlderFilesAndTheLineRules)
                 EXPECT_EQ(Gbl_Data_Prefs->unite_Angle, 2.0);
                 EXPECT_EQ(Gbl_Data_Prefs->unite, 1000.0);
             } },
-        { "negative number of recent files", [&](QStringList& l) { fromEnd(l, 17) = QStringLiteral("-5"); },
+        { "negative number of recent files", [&](QStringList& l) { fromEnd(l, 18) = QStringLiteral("-5"); },
             [] { EXPECT_EQ(Nb_Files_OpenRecent, 0); } },
         { "huge number of recent files",
-            [&](QStringList& l) { fromEnd(l, 17) = QStringLiteral("2000000000"); },
+            [&](QStringList& l) { fromEnd(l, 18) = QStringLiteral("2000000000"); },
             [] { EXPECT_EQ(Nb_Files_OpenRecent, 50); } },
         { "grid line of an older file", [](QStringList& l) { l[35] = QStringLiteral("0"); },
             [] {
@@ -463,13 +463,13 @@ TEST_F(PreferencesTest, DamagedOrCutShortFileGivesTheBuiltInValues)
         { "angle count", [](QStringList& l) { l[78] = QStringLiteral("999999"); } },
         { "cut short", [](QStringList& l) { l = l.mid(0, 100); } },
         { "empty", [](QStringList& l) { l = QStringList(); } },
-        { "last line cut off", cutBeforeTheEnd(1) },
-        { "cut 10 lines before the end", cutBeforeTheEnd(10) },
-        { "cut 19 lines before the end", cutBeforeTheEnd(19) }, // one line short of the oldest layout
-        { "cut 49 lines before the end", cutBeforeTheEnd(49) },
+        { "last line of a group cut off", cutBeforeTheEnd(2) },
+        { "cut 11 lines before the end", cutBeforeTheEnd(11) },
+        { "cut 20 lines before the end", cutBeforeTheEnd(20) }, // one line short of the oldest layout
+        { "cut 50 lines before the end", cutBeforeTheEnd(50) },
         { "cut in the middle of the list of fonts",
             [](QStringList& l) {
-                l = l.mid(0, l.size() - 3);
+                l = l.mid(0, l.size() - 4);
                 l.last() = QStringLiteral("Courier><Tim");
             },
             false },
@@ -503,7 +503,7 @@ TEST_F(PreferencesTest, OlderFileWithoutTheLastGroupsIsRead)
     Module1::Top_Tools_Palette = 300;
     Module1::Nb_Files_OpenRecent = 7;
     Module1::Liste_Fonts = { QStringLiteral("Alpha"), QStringLiteral("Beta") };
-    Relit([](QStringList& l) { l = l.mid(0, l.size() - 18); });
+    Relit([](QStringList& l) { l = l.mid(0, l.size() - 19); });
     EXPECT_EQ(Module1::Top_Tools_Palette, 300);
     EXPECT_EQ(Module1::Nb_Files_OpenRecent, 10);
     EXPECT_TRUE(app.Menus->WindowsComposedLines->isChecked());
@@ -511,7 +511,7 @@ TEST_F(PreferencesTest, OlderFileWithoutTheLastGroupsIsRead)
     EXPECT_EQ(app.Menus->TextFont->actions().value(0)->text(), QStringLiteral("Alpha"));
 
     // Files of the versions in between end after one of the later groups.
-    for (const qsizetype missing : { 14, 4, 3 }) {
+    for (const qsizetype missing : { 15, 5, 4, 1 }) {
         Depart();
         Module1::Top_Tools_Palette = 300;
         Relit([missing](QStringList& l) { l = l.mid(0, l.size() - missing); });
@@ -526,7 +526,7 @@ TEST_F(PreferencesTest, PreviousVersionIsReadAndTheNewFileWrittenBesideIt)
     app.Ecrit_Preferences();
     QStringList lines = Lignes();
     lines[0] = QStringLiteral("VorkandaPref V4.90");
-    lines[lines.size() - 48] = QStringLiteral("0"); // the line newer files carry is skipped
+    lines[lines.size() - 49] = QStringLiteral("0"); // the line newer files carry is skipped
     QFile::remove(Chemin());
     Ecrit(lines, Chemin(Preferences::Nom_Ancien_Fichier));
     Depart();
