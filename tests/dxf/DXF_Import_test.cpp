@@ -628,8 +628,9 @@ TEST_F(DxfImport, TheActiveLayerIsTheFilesCurrentOneWhenPrintedAndNeverOneOffPap
         // The file's layers kept off paper stay so.
         for (int64_t i = 0; i <= drawing->Tab_Layers.LastIndex(); ++i) {
             const Layer& layer = *drawing->Tab_Layers(i);
-            if (layer.NameLayer == QLatin1String("Defpoints") || layer.NameLayer == QLatin1String("NOPLOT"))
+            if (layer.NameLayer == QLatin1String("Defpoints") || layer.NameLayer == QLatin1String("NOPLOT")) {
                 EXPECT_FALSE(layer.Fl_AImprimer) << layer.NameLayer.toStdString();
+            }
         }
         EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
     }

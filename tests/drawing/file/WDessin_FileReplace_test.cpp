@@ -251,8 +251,9 @@ TEST_F(ReplaceTest, AStoppedSaveLeavesAWholeFileUnderTheName)
             writer.write(file);
             for (const QString& other : QDir(work).entryList(QDir::Files | QDir::Hidden))
                 EXPECT_FALSE(other.startsWith(name + u'_')) << other.toStdString();
-            if (earlierBeside)
+            if (earlierBeside) {
                 EXPECT_TRUE(trashed().contains(earlier));
+            }
         }
         EXPECT_TRUE(sawEarlier);
         EXPECT_TRUE(sawNew);

@@ -99,8 +99,9 @@ TEST_F(FillCommands, AHatchingOfNothingLeavesNoChooserBehind)
         EXPECT_EQ(d->Dim_Liste, objects);
         EXPECT_EQ(d->Array_UndoData.Count(), states);
         EXPECT_EQ(d->Fl_Fichiermodifie, modified);
-        if (lineSelected)
+        if (lineSelected) {
             EXPECT_EQ(d->Liste_Objet(1)->Return_As_String(), lineBefore);
+        }
     }
 }
 
