@@ -55,7 +55,8 @@ void printInto(benchmark::State& state, bool onePage)
     QFile file(out);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     const vkbench::PdfPainting painting = vkbench::pdfPainting(bytes);
-    if (ui->unansweredCount() != 0 || ui->pendingAnswerCount() != 0 || ui->beepCount() != 0 || bytes.isEmpty())
+    if (ui->unansweredCount() != 0 || ui->pendingAnswerCount() != 0 || ui->beepCount() != 0
+        || bytes.isEmpty())
         state.SkipWithError("the print did not write its file");
     else if (painting.pages == 0 || (onePage ? painting.pages != 1 : painting.pages < 2))
         state.SkipWithError("the file is not a PDF of the pages asked for that reads to its end");
