@@ -32,6 +32,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -68,6 +69,17 @@ void drawARectangle(road::User& user, int at = 0)
 {
     user.chooseTool(Tools_Palette::Outil_Rect);
     user.drag(QPoint(100 + at, 100 + at), QPoint(220 + at, 180 + at));
+}
+
+// A session on the test's clock in which the user does `work`, ended by SIGTERM; whether it ran.
+bool sessionEndedBySigterm(const std::function<void(road::User&)>& work)
+{
+    return road::runSession([&] {
+        vktest::ManualClock clock;
+        road::User user;
+        work(user);
+        ::kill(::getpid(), SIGTERM);
+    });
 }
 
 // The script editor opened from the scripts palette's "+", with a script typed in it.
@@ -271,13 +283,10 @@ TEST(RecoveryCopies, LaterKeepsTheCopiesAndASecondEndOfTheSameNameKeepsBoth)
     vk::ScopedUi ui;
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("Kitchen.vrkd"));
-    ASSERT_TRUE(road::runSession([&] {
-        vktest::ManualClock clock;
-        road::User user;
+    ASSERT_TRUE(sessionEndedBySigterm([&](road::User& user) {
         ui->answerFile(file);
         user.menu("SaveasVorkandafile");
         drawARectangle(user);
-        ::kill(::getpid(), SIGTERM);
     }));
     ASSERT_EQ(copiesKept(), QStringList { QStringLiteral("Kitchen.vrkd") });
     const QByteArray first = bytesOfFile(recoveryFolder() + QStringLiteral("/Kitchen.vrkd"));
@@ -316,12 +325,7 @@ TEST(RecoveryCopies, TheCopiesOfAProgramStillRunningAreNotOffered)
     vktest::OwnUserFolder home;
     OwnTemporaryFolder temporary;
     vk::ScopedUi ui;
-    ASSERT_TRUE(road::runSession([&] {
-        vktest::ManualClock clock;
-        road::User user;
-        drawARectangle(user);
-        ::kill(::getpid(), SIGTERM);
-    }));
+    ASSERT_TRUE(sessionEndedBySigterm([&](road::User& user) { drawARectangle(user); }));
     const QStringList copies = copiesKept();
     ASSERT_EQ(copies.size(), 1);
     {
@@ -349,12 +353,9 @@ TEST(RecoveryCopies, ACopyCutShortOpensAsADrawingToSaveAndGoesWhenThrownAway)
     vktest::OwnUserFolder home;
     OwnTemporaryFolder temporary;
     vk::ScopedUi ui;
-    ASSERT_TRUE(road::runSession([&] {
-        vktest::ManualClock clock;
-        road::User user;
+    ASSERT_TRUE(sessionEndedBySigterm([&](road::User& user) {
         for (int i = 0; i < 12; ++i)
             drawARectangle(user, 8 * i);
-        ::kill(::getpid(), SIGTERM);
     }));
     const QStringList copies = copiesKept();
     ASSERT_EQ(copies.size(), 1);
