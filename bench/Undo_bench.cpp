@@ -127,7 +127,7 @@ void BM_Snapshot(benchmark::State& state)
         moved = 1 + k++ % w.Dim_Liste;
         w.Liste_Objet(moved)->Deplace(1, 0);
         state.ResumeTiming();
-        snapshot = w.Releve_Undo();
+        snapshot = w.TakeUndoState();
         benchmark::DoNotOptimize(snapshot);
     }
     done = done && releveFait(w, snapshot, moved);
@@ -325,7 +325,7 @@ void BM_SnapshotOverFloor(benchmark::State& state)
     vkbench::inTurn(
         state,
         [&] {
-            snapshot = w.Releve_Undo();
+            snapshot = w.TakeUndoState();
             benchmark::DoNotOptimize(snapshot);
         },
         [&] { plain.take(w); },

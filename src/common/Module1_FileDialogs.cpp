@@ -71,7 +71,7 @@ QString Choisit_Dossier(const QString& title, const vk::FileRef& own)
         [&] { return vk::ui().selectFolder(title, Dossier_Dialogue(own).NativePath()); }, true, own);
 }
 
-QString Nom_Export(const vk::FileRef& drawingFile, const QString& extension)
+QString ExportName(const vk::FileRef& drawingFile, const QString& extension)
 {
     if (!drawingFile.isValid())
         return Translation::dc_defautfilename() + extension;

@@ -34,7 +34,7 @@ QString Choisit_Destination(const QString& title, const QString& name, const QLi
 
 // The name an export of a drawing proposes: the drawing file's name with `extension` (".dxf",
 // ".png") in place of ".vrkd", or "Untitled" and the extension for a drawing never saved.
-QString Nom_Export(const vk::FileRef& drawingFile, const QString& extension);
+QString ExportName(const vk::FileRef& drawingFile, const QString& extension);
 
 // The folder dialog: the folder chosen, empty when cancelled.
 QString Choisit_Dossier(const QString& title, const vk::FileRef& own = {});

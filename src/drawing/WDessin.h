@@ -2139,7 +2139,7 @@ public:
     void Reset_UndoData();
     // A snapshot of the drawing as it is, recorded as no change and pushed nowhere (what the
     // measures of the snapshots take); nil, reported, when it cannot be taken.
-    std::shared_ptr<Undo_Data> Releve_Undo();
+    std::shared_ptr<Undo_Data> TakeUndoState();
     // Records a change: a snapshot of the changed drawing goes on the undo stack, the redo stack
     // is emptied and the drawing is marked modified. Every command that changes the drawing ends
     // so. A snapshot that cannot be taken (no memory for it, or a fault, which is reported)
@@ -2174,16 +2174,16 @@ private:
     // snapshot of the live objects, or records an undo step has already taken); the caller
     // appends it. With `change` a change is being recorded: the rotation tool ends first and the
     // drawing is marked modified. Raises what the snapshot meets (std::bad_alloc among others).
-    std::shared_ptr<Undo_Data> Releve_Etat(bool change, const std::function<Undo_Objets()>& objets);
-    // Releve_Etat with a failure reported, nil then; `clearRedo` empties the redo stack once
+    std::shared_ptr<Undo_Data> TakeState(bool change, const std::function<Undo_Objets()>& objets);
+    // TakeState with a failure reported, nil then; `clearRedo` empties the redo stack once
     // the snapshot is taken.
     std::shared_ptr<Undo_Data> Enregistre_Undo(bool clearRedo, const std::function<Undo_Objets()>& objets);
     // Takes back a change whose snapshot could not be taken, and tells the user the reason given
     // (none: a fault reported already).
-    void Refuse_Changement(const QString& reason);
+    void RefuseChange(const QString& reason);
     // While a refused change is taken back: a change recorded meanwhile (the in-place text editor
     // closed on its text) goes with it, unrecorded.
-    bool Fl_Refus_En_Cours = false;
+    bool mRefusing = false;
     // Forgets the reference points of the alignment guides.
     void Oublie_Points_Alignement();
     // Shows the pasted or dropped selection: its last object in the palettes, the count, the

@@ -89,7 +89,7 @@ TEST_F(DxfRoundTripTexts, TextsComeBackAsTyped)
             r.bold, r.italic, r.underline, 7, QString(), 0, QString(), QString::fromUtf8(r.font), false,
             false, r.angle, 100, 100);
         auto& made = static_cast<Objet_String&>(*w.Liste_Objet(w.Dim_Liste));
-        made.APas_Lignes(r.pitch);
+        made.SetOwnLinePitch(r.pitch);
         made.LPointsX(1) += r.wider;
         made.Min_Max();
     }
@@ -118,7 +118,7 @@ TEST_F(DxfRoundTripTexts, TextsComeBackAsTyped)
         EXPECT_NEAR(now.angle, sent.angle, 1e-9);
         // Its size, whole or not, and its lines' pitch: its font's, or its own.
         EXPECT_EQ(now.Ep_Trait, sent.Ep_Trait);
-        EXPECT_NEAR(now.Pas_Lignes(), sent.Pas_Lignes(), 1e-12);
+        EXPECT_NEAR(now.OwnLinePitch(), sent.OwnLinePitch(), 1e-12);
         // In its place, the shift the import gives the whole drawing taken off. (The width of a
         // box of tabs depends on where the tab stops fall, which the shift moves.)
         for (int k = 0; k < 2; ++k) {

@@ -74,7 +74,8 @@ TEST_F(DocumentWindows, TheDrawingSizeInPagesOutlivesASaveAndReopen)
     EXPECT_EQ(w.Hauteur_Dessin_initiale, static_cast<int64_t>(2 * pageH - 1));
     EXPECT_EQ(w.nb_pages_H, 3);
     EXPECT_EQ(shown.sizeTexts.value(1), "mm");
-    EXPECT_EQ(shown.sizeTexts.value(3), DDrawingSize::Note_Papier(w.w_Data_Prefs->echelle, QStringLiteral("mm")))
+    EXPECT_EQ(
+        shown.sizeTexts.value(3), DDrawingSize::PaperNote(w.w_Data_Prefs->echelle, QStringLiteral("mm")))
         << "the window says its lengths are on paper";
     EXPECT_EQ(
         shown.sizeTexts.value(0), DDrawingSize::Length_Text(pageW / Module1::Points_Par_Metre * 1000, 0));

@@ -208,11 +208,11 @@ TEST_F(DxfImportRoad, ALineDrawnAfterOpeningAPlanWithADimensionReachesPaper)
     const Layers_List& list = *Module1::Palette_Layers->ListBox1();
     QStringList active;
     for (int r = 0; r < list.RowCount(); ++r) {
-        if (list.CellCheckBoxValueAt(r, DialogLayers::Colonne_Active))
+        if (list.CellCheckBoxValueAt(r, DialogLayers::kActiveColumn))
             active.append(list.CellTextAt(r, 0));
         if (list.CellTextAt(r, 0) == QLatin1String("Defpoints")) {
             EXPECT_TRUE(list.CellCheckBoxValueAt(r, 4)) << "shown";
-            EXPECT_FALSE(list.CellCheckBoxValueAt(r, DialogLayers::Colonne_Imprimee)) << "not printed";
+            EXPECT_FALSE(list.CellCheckBoxValueAt(r, DialogLayers::kPrintedColumn)) << "not printed";
         }
     }
     EXPECT_EQ(active.join(u' ').toStdString(), "0");

@@ -22,12 +22,14 @@
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/Layers_List.h"
 #include "palettes/layers/LittleDialogLayers.h"
+#include "platform/base/Ticks.h"
 #include "platform/ui/MenuMnemonics.h"
 #include "platform/ui/ScriptedUi.h"
 
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -641,6 +643,9 @@ struct RefusedChange {
     std::function<void(UndoHands&, road::User&)> change;
     // The drawing saved to its file before the change: refused, the change leaves it its file.
     bool afterASave = false;
+    // The program began to quit a moment before: the palettes stay as they are, but the count
+    // still shows no object of the selection that is gone.
+    bool whileQuitting = false;
 };
 
 void PrintTo(const RefusedChange& c, std::ostream* out) { *out << c.name; }
@@ -684,6 +689,11 @@ TEST_P(RefusedStep, LeavesTheDrawingAsItWasAndUndoWorking)
     GetParam().prepare(*this, hands);
     const qsizetype asked = ui->requests().size();
 
+    const int64_t quitTicks = Module1::Quit_Ticks;
+    const auto quitBack = qScopeGuard([&] { Module1::Quit_Ticks = quitTicks; });
+    // Ahead of the clock: the quit stays just begun however long the change takes.
+    if (GetParam().whileQuitting)
+        Module1::Quit_Ticks = vk::Ticks() + 1'000'000'000;
     LineWithoutMemory::failing = true;
     line->Marque_Change();
     GetParam().change(*this, hands);
@@ -701,7 +711,10 @@ TEST_P(RefusedStep, LeavesTheDrawingAsItWasAndUndoWorking)
     const Edit_Palette& edit = *Module1::Palette_Edit;
     const QString counter = edit.Label16.Text.value();
     EXPECT_TRUE(counter.isEmpty() || counter == QLatin1String("0/0")) << counter.toStdString();
-    EXPECT_TRUE(edit.EditField1.Text.value().isEmpty()) << edit.EditField1.Text.value().toStdString();
+    if (!GetParam().whileQuitting) {
+        EXPECT_TRUE(edit.EditField1.Text.value().isEmpty()) << edit.EditField1.Text.value().toStdString();
+    }
+    Module1::Quit_Ticks = quitTicks;
     QStringList told;
     for (qsizetype i = asked; i < ui->requests().size(); ++i) {
         const vk::ScriptedUi::Request& r = ui->requests()[i];
@@ -738,6 +751,9 @@ const RefusedChange refusedChanges[] = {
     { "LineDrawnRightAfterASave",
         [](UndoHands&, road::User& hands) { hands.chooseTool(Module1::Outil_Ligne); },
         [](UndoHands&, road::User& hands) { hands.drag(QPoint(60, 300), QPoint(180, 340)); }, true },
+    { "LineDrawnAsTheProgramBeginsToQuit",
+        [](UndoHands&, road::User& hands) { hands.chooseTool(Module1::Outil_Ligne); },
+        [](UndoHands&, road::User& hands) { hands.drag(QPoint(60, 300), QPoint(180, 340)); }, false, true },
     // The in-place editor closes at a click on empty paper with the arrow tool, or at the keypad's
     // Enter, which commits the text while the editor is still open.
     { "TextTypedInPlace", typeText,
@@ -752,8 +768,10 @@ const RefusedChange refusedChanges[] = {
         } },
     { "MovedWithAnArrowKey", [](UndoHands&, road::User&) {},
         [](UndoHands&, road::User& hands) { hands.key(Qt::Key_Right); } },
-    { "Deleted", [](UndoHands&, road::User&) {}, [](UndoHands& t, road::User&) { ASSERT_TRUE(t.chooseItem("EditClear")); } },
-    { "Pasted", [](UndoHands&, road::User&) {}, [](UndoHands& t, road::User&) { ASSERT_TRUE(t.chooseItem("EditPaste")); } },
+    { "Deleted", [](UndoHands&, road::User&) {},
+        [](UndoHands& t, road::User&) { ASSERT_TRUE(t.chooseItem("EditClear")); } },
+    { "Pasted", [](UndoHands&, road::User&) {},
+        [](UndoHands& t, road::User&) { ASSERT_TRUE(t.chooseItem("EditPaste")); } },
     { "Duplicated", [](UndoHands&, road::User&) {},
         [](UndoHands& t, road::User&) { ASSERT_TRUE(t.chooseItem("ActionDuplicate")); } },
     { "Grouped", [](UndoHands& t, road::User&) { t.selectTwoOn(0); },

@@ -48,7 +48,7 @@ bool Vorkanda::Demande_Quitter()
     if (Event_CancelClosing())
         return false;
     // The script editor's unsaved script is asked about as a drawing is.
-    if (::ScriptEdit::Existe() && !::ScriptEdit::Instance().Laisse_Quitter()) {
+    if (::ScriptEdit::Existe() && !::ScriptEdit::Instance().AllowsQuit()) {
         Module1::Fl_Quitting = false;
         return false;
     }

@@ -317,7 +317,7 @@ void Module1::Range_Palettes(Vorkanda& app)
         std::vector<QRect> standing;
         for (const Groupe* g : shown)
             standing.emplace_back(g->palette->pos(), Cadre_Place(app, *g));
-        Place_Dessins = Room_Left_By(libre, standing);
+        Place_Dessins = RoomLeftBy(libre, standing);
     }
     Surveille_Palettes_Agrandies();
 }

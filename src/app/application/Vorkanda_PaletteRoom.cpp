@@ -46,7 +46,7 @@ QRect Sans(const QRect& r, const QRect& palette)
 
 } // namespace
 
-QRect Module1::Room_Left_By(const QRect& free, const std::vector<QRect>& palettes)
+QRect Module1::RoomLeftBy(const QRect& free, const std::vector<QRect>& palettes)
 {
     QRect room = free;
     for (const QRect& palette : palettes) {

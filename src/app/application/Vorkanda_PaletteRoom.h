@@ -22,7 +22,7 @@ void Garde_Place_Agrandie(QWidget& palette, const QRect& before);
 // in the free area `free`: each palette over it narrows it from the side the palette stands on.
 // Empty when what is left is narrower than half the free area, as a first start keeps the drawing
 // at least that wide: the palettes then stand over the drawings wherever they open.
-QRect Room_Left_By(const QRect& free, const std::vector<QRect>& palettes);
+QRect RoomLeftBy(const QRect& free, const std::vector<QRect>& palettes);
 
 // Hands every palette's growth to Garde_Place_Agrandie.
 void Surveille_Palettes_Agrandies();

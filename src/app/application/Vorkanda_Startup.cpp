@@ -111,7 +111,7 @@ void Vorkanda::Install(QApplication& application)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         frame->setGeometry(screen->availableGeometry());
     MDI_Frame = frame;
-    Module1::Keep_Drawings_Inside(*MDI_Area);
+    Module1::KeepDrawingsInside(*MDI_Area);
 
     application.installEventFilter(this);
     connect(

@@ -117,7 +117,7 @@ void Corrige_Reglages_Lus()
         }
         // An angle unit the program does not know, a number past every range included, reads as
         // degrees, as a drawing file's does.
-        if (!Data_Prefs::Unite_Angle_Connue(p.unite_Angle))
+        if (!Data_Prefs::IsKnownAngleUnit(p.unite_Angle))
             p.unite_Angle = 2.0;
     }
     VK_CATCH("App1:Lit_Preferences")

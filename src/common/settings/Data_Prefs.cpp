@@ -68,7 +68,7 @@ bool Data_Prefs::Unite_Connue(double unit)
     return false;
 }
 
-bool Data_Prefs::Unite_Angle_Connue(double unit)
+bool Data_Prefs::IsKnownAngleUnit(double unit)
 {
     return unit == 1.0 || unit == 2.0 || unit == 3.0;
 }

@@ -94,5 +94,5 @@ public:
     // none is not), and of `unite_Angle`: a settings or drawing file that gives another reads
     // as the defaults.
     static bool Unite_Connue(double unit);
-    static bool Unite_Angle_Connue(double unit);
+    static bool IsKnownAngleUnit(double unit);
 };

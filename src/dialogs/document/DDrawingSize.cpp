@@ -110,7 +110,7 @@ QString DDrawingSize::Length_Text(double value, int decimals)
     return vk::DisplayStr(std::round(value * scale) / scale, QLocale());
 }
 
-QString DDrawingSize::Note_Papier(double scale, const QString& unitName)
+QString DDrawingSize::PaperNote(double scale, const QString& unitName)
 {
     const QString ratio = QStringLiteral("1:") + vk::DisplayStr(scale, QLocale());
     if (scale == 1 || unitName.isEmpty())
@@ -138,7 +138,7 @@ void DDrawingSize::Event_Opening()
         EditField1.setText(shown(static_cast<double>(drawing.Largeur_Dessin_initiale)));
         EditField2.setText(shown(static_cast<double>(drawing.Hauteur_Dessin_initiale)));
         const double scale = drawing.w_Data_Prefs->echelle;
-        Label14.setText(std::isfinite(scale) && scale > 0 ? Note_Papier(scale, name) : QString());
+        Label14.setText(std::isfinite(scale) && scale > 0 ? PaperNote(scale, name) : QString());
     }
     if (!drawing.fl_onePage) {
         if (drawing.nb_pages_H > 0)

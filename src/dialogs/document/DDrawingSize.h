@@ -42,7 +42,7 @@ public:
     static QString Length_Text(double value, int decimals);
     // The note under the sizes: they are lengths on paper, and at the drawing's scale 1 : `scale`
     // one `unitName` of paper is `scale` of them in the drawing.
-    static QString Note_Papier(double scale, const QString& unitName);
+    static QString PaperNote(double scale, const QString& unitName);
 
     QGroupBox& GroupBox6 = Make<QGroupBox>(QStringLiteral("GroupBox6"), { 20, 95, 205, 237 });
     QGroupBox& GroupBox5 = Make<QGroupBox>(QStringLiteral("GroupBox5"), { 25, 275, 195, 50 }, &GroupBox6);

@@ -428,8 +428,9 @@ void ScriptEdit::PushButton2_Pressed()
 
 void ScriptEdit::PushButton3_Pressed()
 {
-    if (!Laisse_Le_Script(
-            QStringLiteral("Do you want to save the changes to the script \u201C%1\u201D before opening another one?"),
+    if (!MayDropScript(
+            QStringLiteral(
+                "Do you want to save the changes to the script \u201C%1\u201D before opening another one?"),
             QStringLiteral("They are lost if you open another script without saving them.")))
         return;
     const QString path = Module1::Choisit_Fichier(QStringLiteral("Edit script..."),
@@ -448,8 +449,9 @@ void ScriptEdit::PushButton3_Pressed()
 
 void ScriptEdit::PushButton4_Pressed()
 {
-    if (!Laisse_Le_Script(
-            QStringLiteral("Do you want to save the changes to the script \u201C%1\u201D before starting a new one?"),
+    if (!MayDropScript(
+            QStringLiteral(
+                "Do you want to save the changes to the script \u201C%1\u201D before starting a new one?"),
             QStringLiteral("They are lost if you start a new script without saving them.")))
         return;
     Init_Donnees();
@@ -503,7 +505,7 @@ void ScriptEdit::Event_Close()
         Module1::Palette_Outils->DoSelectTools(Module1::Outil_Fleche);
 }
 
-bool ScriptEdit::Laisse_Le_Script(const QString& question, const QString& lost)
+bool ScriptEdit::MayDropScript(const QString& question, const QString& lost)
 {
     if (!Modifie())
         return true;
@@ -522,19 +524,20 @@ bool ScriptEdit::Laisse_Le_Script(const QString& question, const QString& lost)
     return answer == vk::MessageButton::Alternate || (answer == vk::MessageButton::Action && !Modifie());
 }
 
-bool ScriptEdit::Laisse_Quitter()
+bool ScriptEdit::AllowsQuit()
 {
     if (!isVisible())
         return true;
-    return Laisse_Le_Script(QStringLiteral("Do you want to save the changes to the script \u201C%1\u201D before quitting?"),
+    return MayDropScript(
+        QStringLiteral("Do you want to save the changes to the script \u201C%1\u201D before quitting?"),
         QStringLiteral("They are lost if you quit without saving them."));
 }
 
 void ScriptEdit::closeEvent(QCloseEvent* event)
 {
-    // A quit has asked already (Laisse_Quitter).
+    // A quit has asked already (AllowsQuit).
     if (!Module1::Fl_Quitting
-        && !Laisse_Le_Script(QStringLiteral("Do you want to save the changes to the script \u201C%1\u201D?"),
+        && !MayDropScript(QStringLiteral("Do you want to save the changes to the script \u201C%1\u201D?"),
             QStringLiteral("They are lost if you close the editor without saving them."))) {
         event->ignore();
         return;

@@ -78,7 +78,7 @@ public:
     bool Modifie() const;
     // Whether a quit may go on: an editor on screen with changes asks first; false when the user
     // cancels, or gives up or fails the save.
-    bool Laisse_Quitter();
+    bool AllowsQuit();
     // The form as a script file holds it, under the script's name, for a recovery copy; the
     // record is left as it is.
     QByteArray RecoveryText() const;
@@ -98,7 +98,7 @@ private:
     // Whether the work in the form may go: with changes, asks `question` (its %1 the script's
     // name), `lost` saying what not saving costs, Save, Don't save or Cancel; false when the
     // user cancels, or gives up or fails the save.
-    bool Laisse_Le_Script(const QString& question, const QString& lost);
+    bool MayDropScript(const QString& question, const QString& lost);
     // Everything the form holds of the script, as one text to compare.
     QString Etat_Formulaire() const;
     QString mEtatEnregistre; // the form as last shown or saved

@@ -39,7 +39,7 @@ namespace {
 // Writes the colour text into the object's side block and tidies the block: called only for an
 // object that has a side block or a colour text that is not empty, so that the making of the
 // usual object, with neither, stays short.
-[[gnu::noinline]] void Texte_Couleur_Rare(
+[[gnu::noinline]] void SetRareTextColour(
     Objet_Dessin& object, QString Objet_Dessin::Champs_Rares::*field, const QString& hex)
 {
     object.Ecrit_Rare(field, hex);
@@ -62,7 +62,7 @@ void Couleur_Ligne(WDessin& w, Objet_Dessin& object, int64_t colour, const QStri
     // An empty colour text is the default: a new object's, most often empty, makes no side block
     // and leaves none to tidy.
     if (object.A_Des_Rares() || !text.isEmpty()) [[unlikely]]
-        Texte_Couleur_Rare(object, &Objet_Dessin::Champs_Rares::hexColorLine, text);
+        SetRareTextColour(object, &Objet_Dessin::Champs_Rares::hexColorLine, text);
 }
 
 void Remplissage(Objet_Dessin& object, int64_t colour, const QString& hex, bool filled, int64_t opacity)
@@ -71,7 +71,7 @@ void Remplissage(Objet_Dessin& object, int64_t colour, const QString& hex, bool 
     object.TrFond = opacity;
     object.isRempli = filled;
     if (object.A_Des_Rares() || !hex.isEmpty()) [[unlikely]]
-        Texte_Couleur_Rare(object, &Objet_Dessin::Champs_Rares::hexColorBack, hex);
+        SetRareTextColour(object, &Objet_Dessin::Champs_Rares::hexColorBack, hex);
 }
 
 void Fleches(Objet_Dessin& object, bool atStart, bool atEnd)
@@ -91,7 +91,7 @@ namespace {
 
 // The object just added at `index` joins the selection: called, as most objects are added
 // unselected.
-[[gnu::noinline]] void Selectionne_Ajoute(WDessin& w, Objet_Dessin& made, int64_t index)
+[[gnu::noinline]] void SelectAdded(WDessin& w, Objet_Dessin& made, int64_t index)
 {
     made.isSelected = true;
     w.NbSelected += 1;
@@ -112,7 +112,7 @@ void Ajoute(WDessin& w, vk::Ref<Objet_Dessin> object, bool selected)
     w.Liste_Objet.AppendGrowingOutOfLine(std::move(object).shared());
     w.Dim_Liste = index;
     if (selected)
-        Selectionne_Ajoute(w, made, index);
+        SelectAdded(w, made, index);
 }
 
 } // namespace Creation

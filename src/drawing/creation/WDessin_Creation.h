@@ -59,10 +59,9 @@ void Texte_Dans_Boite(WDessin& w, const QString& text, double x0, double y0, dou
     bool filled, double angle, int64_t lineOpacity, int64_t fillOpacity, const QString& rtf = QString());
 // The text that Texte_Dans_Boite appends, made and not appended (Ajoute appends it and gives it
 // its bounds); null after a failure, reported under Add_String's name.
-std::shared_ptr<Objet_String> Texte_Fait_Dans_Boite(WDessin& w, const QString& text, double x0, double y0,
-    double x1, double y1, double size, int64_t alignment, bool bold, bool italic, bool underline,
-    int64_t lineColour, const QString& lineHex, int64_t fillColour, const QString& fillHex,
-    const QString& font, bool filled, double angle, int64_t lineOpacity, int64_t fillOpacity,
-    const QString& rtf = QString());
+std::shared_ptr<Objet_String> MakeTextInBox(WDessin& w, const QString& text, double x0, double y0, double x1,
+    double y1, double size, int64_t alignment, bool bold, bool italic, bool underline, int64_t lineColour,
+    const QString& lineHex, int64_t fillColour, const QString& fillHex, const QString& font, bool filled,
+    double angle, int64_t lineOpacity, int64_t fillOpacity, const QString& rtf = QString());
 
 } // namespace Creation

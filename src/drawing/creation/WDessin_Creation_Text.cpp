@@ -225,8 +225,8 @@ Creation::BoiteTexte Creation::Boite_Du_Texte(const MesureTexte& m, double x, do
     return { left, top, left + width, y };
 }
 
-std::shared_ptr<Objet_String> Creation::Texte_Fait_Dans_Boite(WDessin& w, const QString& text, double x0,
-    double y0, double x1, double y1, double size, int64_t alignment, bool bold, bool italic, bool underline,
+std::shared_ptr<Objet_String> Creation::MakeTextInBox(WDessin& w, const QString& text, double x0, double y0,
+    double x1, double y1, double size, int64_t alignment, bool bold, bool italic, bool underline,
     int64_t lineColour, const QString& lineHex, int64_t fillColour, const QString& fillHex,
     const QString& font, bool filled, double angle, int64_t lineOpacity, int64_t fillOpacity,
     const QString& rtf)
@@ -263,7 +263,7 @@ void Creation::Texte_Dans_Boite(WDessin& w, const QString& text, double x0, doub
     bool filled, double angle, int64_t lineOpacity, int64_t fillOpacity, const QString& rtf)
 {
     std::shared_ptr<Objet_String> string
-        = Texte_Fait_Dans_Boite(w, text, x0, y0, x1, y1, size, alignment, bold, italic, underline, lineColour,
+        = MakeTextInBox(w, text, x0, y0, x1, y1, size, alignment, bold, italic, underline, lineColour,
             lineHex, fillColour, fillHex, font, filled, angle, lineOpacity, fillOpacity, rtf);
     if (!string)
         return;

@@ -69,7 +69,7 @@ namespace {
 
 // Puts the frame of a drawing window at `bounds`, moved and cut down to lie inside the window
 // area; the frame never squeezes the window below its smallest size.
-void Place_In_Area(QMdiSubWindow& frame, const QWidget& window, const QRect& bounds)
+void PlaceInArea(QMdiSubWindow& frame, const QWidget& window, const QRect& bounds)
 {
     const QSize smallest = window.minimumSize() + frame.size() - window.size();
     QRect place = Cadre_Dans_Zone(bounds, Zone_Dessins());
@@ -109,7 +109,7 @@ void Montre_Fenetre_Dessin(WDessin& window)
         const QRect bounds = window.geometry();
         QMdiSubWindow* frame = zone->addSubWindow(&window);
         frame->show();
-        Place_In_Area(*frame, window, bounds);
+        PlaceInArea(*frame, window, bounds);
         Step_Off_Others(*zone, *frame, window);
     }
     window.show();
@@ -119,7 +119,7 @@ void Montre_Fenetre_Dessin(WDessin& window)
 namespace {
 
 // Brings back inside the area the drawing windows that lay inside it at its size `before`.
-void Keep_Inside(QMdiArea& area, const QSize& before)
+void KeepInside(QMdiArea& area, const QSize& before)
 {
     const QRect was(QPoint(0, 0), before);
     const QRect now(QPoint(0, 0), area.viewport()->size());
@@ -127,14 +127,14 @@ void Keep_Inside(QMdiArea& area, const QSize& before)
         if (frame->widget() == nullptr || frame->isMaximized() || frame->isMinimized())
             continue;
         if (const QRect bounds = frame->geometry(); was.contains(bounds) && !now.contains(bounds))
-            Place_In_Area(*frame, *frame->widget(), bounds);
+            PlaceInArea(*frame, *frame->widget(), bounds);
     }
 }
 
 // Watches the area's viewport, whose child it is: it goes with the area.
-class Area_Watch : public QObject {
+class AreaWatch : public QObject {
 public:
-    explicit Area_Watch(QMdiArea& area)
+    explicit AreaWatch(QMdiArea& area)
         : QObject(area.viewport())
         , mArea(area)
     {
@@ -147,8 +147,8 @@ protected:
         if (watched == parent() && event->type() == QEvent::Resize) {
             const QSize before = static_cast<QResizeEvent*>(event)->oldSize();
             if (before.isValid())
-                vk::guardEvent(QStringLiteral("Module1:Keep_Drawings_Inside"),
-                    [this, before] { Keep_Inside(mArea, before); });
+                vk::guardEvent(QStringLiteral("Module1:KeepDrawingsInside"),
+                    [this, before] { KeepInside(mArea, before); });
         }
         return QObject::eventFilter(watched, event);
     }
@@ -159,9 +159,9 @@ private:
 
 } // namespace
 
-void Keep_Drawings_Inside(QMdiArea& area)
+void KeepDrawingsInside(QMdiArea& area)
 {
-    new Area_Watch(area);
+    new AreaWatch(area);
 }
 
 namespace {

@@ -60,7 +60,7 @@ void Montre_Fenetre_Dessin(WDessin& window);
 // frame after it was shown, its title bar taken from the area; the frame made smaller), each
 // drawing window that lay wholly inside the area and now passes its edges comes back inside it,
 // cut down as need be, so that its bar of controls stays in sight.
-void Keep_Drawings_Inside(QMdiArea& area);
+void KeepDrawingsInside(QMdiArea& area);
 
 // Where drawing windows stand: the frame's window area, in its own coordinates, when the program
 // shows its frame; else the main screen's available area. Empty when there is neither.

@@ -101,7 +101,7 @@ void appelleComptesTexte(const std::shared_ptr<Objet_Dessin>& object)
 // freeing of a copy frees its pattern when it was the copy's own.
 void appelleMotif(const std::shared_ptr<Objet_Dessin>& object, bool lu)
 {
-    if (object && object->isPointille && (!lu || !object->Motif_Partageable))
+    if (object && object->isPointille && (!lu || !object->patternShareable))
         if (const TPointille* pattern = object->SPointille.get())
             __builtin_prefetch(pattern);
 }

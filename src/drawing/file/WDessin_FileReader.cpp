@@ -59,9 +59,9 @@ constexpr int64_t Max_Layers = 65536;
 // The progress label when the file ends before the objects it announced.
 const QString Texte_Objets_Manquants = QStringLiteral("The file ends early: some objects are missing.");
 // The message when composed lines lie nested deeper than the reader takes.
-const QString Texte_Modeles_Trop_Profonds = QStringLiteral(
-    "Some composed lines of the file are nested more than %1 levels deep: those below are read without their model.")
-                                                .arg(Objet_ComposedLine::Modeles_Imbriques_Maximum);
+const QString kTooDeepModelsText = QStringLiteral("Some composed lines of the file are nested more than %1 "
+                                                  "levels deep: those below are read without their model.")
+                                       .arg(Objet_ComposedLine::Modeles_Imbriques_Maximum);
 
 // A fault of the program that whoever met it has reported already (a creation, a kind reader):
 // the reading ends without a second report of it.
@@ -155,7 +155,7 @@ bool WDessin::Lit_Fichier(const vk::FileRef& file, bool visible, const std::func
     // pictures that keep their bytes, and the user is told once.
     const vk::PictureBudget pictures;
     const int64_t heldBefore = vk::PictureBudget::HeldBack();
-    const int64_t deepBefore = Objet_ComposedLine::Modeles_Trop_Profonds;
+    const int64_t deepBefore = Objet_ComposedLine::tooDeepModels;
     const bool complete = [&]() -> bool {
         try {
             vk::LineReader stream = open();
@@ -197,7 +197,7 @@ bool WDessin::Lit_Fichier(const vk::FileRef& file, bool visible, const std::func
         VK_CATCH("WDessin:Open_File", false)
     }();
     // Composed lines nested deeper than the reader takes came in without their models.
-    const bool tooDeep = Objet_ComposedLine::Modeles_Trop_Profonds != deepBefore;
+    const bool tooDeep = Objet_ComposedLine::tooDeepModels != deepBefore;
     // Nothing half-read stays bound to the file: saving it would replace the whole drawing with
     // the part that was read.
     if (!complete || cutShort || tooDeep)
@@ -210,7 +210,7 @@ bool WDessin::Lit_Fichier(const vk::FileRef& file, bool visible, const std::func
     if (complete && (cutShort || tooDeep) && visible) {
         vk::MessageDialog message;
         message.Icon = vk::MessageIcon::Caution;
-        message.Message = cutShort ? Texte_Objets_Manquants : Texte_Modeles_Trop_Profonds;
+        message.Message = cutShort ? Texte_Objets_Manquants : kTooDeepModelsText;
         message.Explanation = QStringLiteral(
             "The drawing shows the objects that could be read. Save it under a new name to keep them; "
             "the file itself is left as it is.");

@@ -343,7 +343,7 @@ void WDessin::Lit_Reglages(vk::LineReader& stream, double version, bool interact
             p.fl_Affiche_Unite = false;
         }
         // An angle unit the program does not know, a number past every range included, reads as degrees.
-        if (!Data_Prefs::Unite_Angle_Connue(p.unite_Angle))
+        if (!Data_Prefs::IsKnownAngleUnit(p.unite_Angle))
             p.unite_Angle = 2;
 
         Lit_Ligne_Cotes(Lit_Ligne(stream));

@@ -35,7 +35,7 @@
 namespace {
 
 // How long the user's hands rest before the question comes, in milliseconds.
-constexpr int64_t Pause_Avant_Question = 2000;
+constexpr int64_t kPauseBeforeQuestion = 2000;
 
 // Whether the user is in the middle of something that a message box would break: a mouse button
 // held, a modal window or a pop-up list open.
@@ -65,10 +65,10 @@ public:
         : QObject(&window)
         , mWindow(window)
         , mAsk(std::move(ask))
-        , mPause(QStringLiteral("WDessin:PeriodicSavePause"), [this] { Pause_Finie(); })
+        , mPause(QStringLiteral("WDessin:PeriodicSavePause"), [this] { PauseEnded(); })
     {
         setObjectName(QLatin1String(Nom));
-        mPause.setPeriod(Pause_Avant_Question);
+        mPause.setPeriod(kPauseBeforeQuestion);
         QCoreApplication::instance()->installEventFilter(this);
         Attend();
     }
@@ -90,7 +90,7 @@ private:
 
     // After any hold of the program's own; a user still busy, or another drawing in front, makes
     // the watcher look again a moment later.
-    void Pause_Finie()
+    void PauseEnded()
     {
         QPointer<Question_Quand_Libre> self(this);
         vk::runAfterHold(self, [self] {
@@ -116,7 +116,7 @@ private:
 
 // The question itself, over the drawing it names, and the save it is answered with; the
 // periodic timer waits meanwhile.
-void Demande_Sauvegarde(WDessin& w)
+void AskToSave(WDessin& w)
 {
     if (w.TimerPeriodicSave)
         w.TimerPeriodicSave->setRunMode(vk::Timer::Off);
@@ -156,7 +156,7 @@ void WDessin::DoPeriodicSave()
     new Question_Quand_Libre(*this, [this] {
         if (!Fl_DoPeriodicSave || !No_action_en_cours())
             return;
-        Demande_Sauvegarde(*this);
+        AskToSave(*this);
         Fl_DoPeriodicSave = false;
         Arme_Sauvegarde_Periodique();
     });

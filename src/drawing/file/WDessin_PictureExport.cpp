@@ -68,7 +68,7 @@ double Decalage(double low, double margin, double zoom)
 bool Exporte(const vk::Picture& picture, const vk::FileRef& drawingFile)
 {
     const QString path = Module1::Choisit_Destination(
-        QString(), Module1::Nom_Export(drawingFile, QStringLiteral(".png")), Filtres_Image());
+        QString(), Module1::ExportName(drawingFile, QStringLiteral(".png")), Filtres_Image());
     if (path.isEmpty())
         return false;
     QString format = QFileInfo(path).suffix().toUpper();

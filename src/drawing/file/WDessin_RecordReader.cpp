@@ -600,8 +600,8 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
     // A text's own line pitch follows its word, after the layer or after the word of a blank text.
     if (auto* text = r.type == Code_Objet::String ? dynamic_cast<Objet_String*>(object) : nullptr) {
         for (int field = 2; field <= 3; ++field) {
-            if (Champ(layerLine, field) == QByteArrayView(Objet_String::Mot_Pas_Lignes)) {
-                text->APas_Lignes(Nombre(Champ(layerLine, field + 1)));
+            if (Champ(layerLine, field) == QByteArrayView(Objet_String::kLinePitchWord)) {
+                text->SetOwnLinePitch(Nombre(Champ(layerLine, field + 1)));
                 break;
             }
         }

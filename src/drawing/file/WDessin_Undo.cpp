@@ -214,7 +214,7 @@ void oublieSelection(const std::vector<std::shared_ptr<Objet_Dessin>>& objects)
 
 } // namespace
 
-std::shared_ptr<Undo_Data> WDessin::Releve_Etat(bool change, const std::function<Undo_Objets()>& objets)
+std::shared_ptr<Undo_Data> WDessin::TakeState(bool change, const std::function<Undo_Objets()>& objets)
 {
     // A change recorded in the middle of a rotation ends the tool first: its temporary objects
     // never become part of an undo state.
@@ -252,7 +252,7 @@ std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(
     bool clearRedo, const std::function<Undo_Objets()>& objets)
 {
     try {
-        auto state = Releve_Etat(clearRedo, objets);
+        auto state = TakeState(clearRedo, objets);
         if (clearRedo && !Array_RedoData.empty())
             Array_RedoData.RemoveAll();
         return state;
@@ -260,18 +260,18 @@ std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(
     VK_CATCH("WDessin:Enregistre_Undo", std::shared_ptr<Undo_Data>())
 }
 
-std::shared_ptr<Undo_Data> WDessin::Releve_Undo()
+std::shared_ptr<Undo_Data> WDessin::TakeUndoState()
 {
     return Enregistre_Undo(false, [&] { return releve(*this, sommet(*this)); });
 }
 
 bool WDessin::Empile_Undo()
 {
-    if (Fl_Refus_En_Cours)
+    if (mRefusing)
         return false;
     QString reason;
     try {
-        auto state = Releve_Etat(true, [&] { return releve(*this, sommet(*this)); });
+        auto state = TakeState(true, [&] { return releve(*this, sommet(*this)); });
         Array_UndoData.Append(std::move(state));
         Array_RedoData.RemoveAll();
         return true;
@@ -284,18 +284,18 @@ bool WDessin::Empile_Undo()
         // change taken back all the same.
         vk::reportError(&e, QStringLiteral("WDessin:Enregistre_Undo"));
     }
-    Refuse_Changement(reason);
+    RefuseChange(reason);
     return false;
 }
 
-void WDessin::Refuse_Changement(const QString& reason)
+void WDessin::RefuseChange(const QString& reason)
 {
     // The top of the undo stack is the drawing before the change (the redo stack, kept, goes on
     // from there): the drawing is brought back to it whole.
     bool back = false;
     {
-        Fl_Refus_En_Cours = true;
-        const auto done = qScopeGuard([this] { Fl_Refus_En_Cours = false; });
+        mRefusing = true;
+        const auto done = qScopeGuard([this] { mRefusing = false; });
         try {
             back = Remet_Sommet_Undo();
         } catch (const std::bad_alloc&) {
@@ -305,6 +305,8 @@ void WDessin::Refuse_Changement(const QString& reason)
     message.Icon = vk::MessageIcon::Caution;
     message.About = this;
     if (back) {
+        // Zeroed here too: emptying the palette leaves the shown position alone while the
+        // program quits, and the count below reads it.
         Num_Displayed = 0;
         Efface_EditPalette(true);
         Selection::ShowCount(*this, Num_Displayed);

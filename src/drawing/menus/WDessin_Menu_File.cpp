@@ -25,7 +25,7 @@ auto paletteFocusBackOnReturn()
 
 QString WDessin::Nom_Fichier_DXF() const
 {
-    return Module1::Nom_Export(MyFile, QStringLiteral(".dxf"));
+    return Module1::ExportName(MyFile, QStringLiteral(".dxf"));
 }
 
 bool WDessin::_FileClose_Action()

@@ -19,7 +19,7 @@ namespace {
 // A search under a point spanning more cells than this walks the boxes instead.
 constexpr int64_t Cellules_Recherche_Max = 256;
 // How many entries of a cell ahead of the one tested a search asks for the boxes of.
-constexpr size_t Avance_Lecture = 8;
+constexpr size_t kReadAhead = 8;
 
 } // namespace
 
@@ -850,8 +850,8 @@ bool Index_Boites::Candidats(
             for (size_t i = 0; i < cellule.size(); ++i) {
                 // The entries lie anywhere in the tables: the boxes of those a few places on are
                 // asked for while these are tested, and the entries read beside them.
-                if (i + Avance_Lecture < cellule.size()) {
-                    const auto a = static_cast<size_t>(cellule[i + Avance_Lecture]);
+                if (i + kReadAhead < cellule.size()) {
+                    const auto a = static_cast<size_t>(cellule[i + kReadAhead]);
                     __builtin_prefetch(&mBornes[a]);
                     if (once || picks)
                         __builtin_prefetch(&mEntrees[a]);
@@ -871,7 +871,7 @@ bool Index_Boites::Candidats(
     return true;
 }
 
-Index_Boites::Point_Tenu Index_Boites::Tenu(double x, double y, double t)
+Index_Boites::PointThresholds Index_Boites::Tenu(double x, double y, double t)
 {
     // A threshold at or above every kept edge f for which f - t <= v, as Tient computes it: an
     // edge between the two that Tient turns away passes, and the tests after it turn its box
@@ -903,7 +903,7 @@ Index_Boites::Point_Tenu Index_Boites::Tenu(double x, double y, double t)
     };
     // x <= maxX + t reads -maxX - t <= -x: the negations are exact, and so is the rounding of
     // their sum and difference.
-    Point_Tenu p { x, y, t };
+    PointThresholds p { x, y, t };
     p.seuils[0] = seuil(x);
     p.seuils[1] = seuil(y);
     p.seuils[2] = seuil(-x);
@@ -911,7 +911,7 @@ Index_Boites::Point_Tenu Index_Boites::Tenu(double x, double y, double t)
     return p;
 }
 
-inline bool Index_Boites::Sous(size_t entree, bool pick, const Point_Tenu& p) const
+inline bool Index_Boites::Sous(size_t entree, bool pick, const PointThresholds& p) const
 {
     static_assert(sizeof(Boite_Englobante) == 4 * sizeof(float));
     const Boite_Englobante& b = mBornes[entree];
@@ -924,7 +924,7 @@ inline bool Index_Boites::Sous(size_t entree, bool pick, const Point_Tenu& p) co
         & (-b.maxY <= p.seuils[3]);
 #endif
     const auto tient = [&](const Boite& c) { return Tient(c, p.x, p.y, p.t); };
-    return (large && Passent_Aux_Bords(entree, tient)) || (pick && A_Un_Pick(entree) && tient(Pick(entree)));
+    return (large && PassAtEdges(entree, tient)) || (pick && HasPickBox(entree) && tient(Pick(entree)));
 }
 
 const std::vector<int32_t>& Index_Boites::Trouves(bool pick, double x, double y, double t) const
@@ -944,7 +944,7 @@ const std::vector<int32_t>& Index_Boites::Trouves(bool pick, double x, double y,
     // The point is made for the first candidate of a cell (a click on empty space meets none,
     // and the few of the common list are tested as they are); Candidats gives them only under a
     // finite point and tolerance.
-    Point_Tenu point;
+    PointThresholds point;
     bool tenu = false;
     const auto retient = [&](size_t e, bool enCellule) {
         if (enCellule && !tenu) {

@@ -174,7 +174,7 @@ public:
     }
     // (position, outermost group) of the objects that had group numbers when the group index was
     // last made, by ascending position.
-    const Index_Groupes::Suite_Groupees& Positions_Groupees(const Liste& liste)
+    const Index_Groupes::GroupedRun& GroupedPositions(const Liste& liste)
     {
         return mGroupes.Groupees(
             liste, Dernier(), mGenerationListe, Inchangees_Depuis(mGroupes.Generation_Liste()));
@@ -256,10 +256,10 @@ private:
     // they agree, else by the object's own bounds.
     template <class Test> bool Passent(size_t entree, Test&& test) const
     {
-        return test(mBornes[entree].Large()) && Passent_Aux_Bords(entree, test);
+        return test(mBornes[entree].Large()) && PassAtEdges(entree, test);
     }
     // The rest of Passent, for an entry whose kept box passes.
-    template <class Test> bool Passent_Aux_Bords(size_t entree, Test&& test) const
+    template <class Test> bool PassAtEdges(size_t entree, Test&& test) const
     {
         return test(Interieure(mBornes[entree])) || test(Exactes(entree));
     }
@@ -332,7 +332,7 @@ private:
     void Lit(Objet_Dessin& o, int32_t entree, bool suivante = false);
     // Whether the entry has a pick box of its own; its pick box, its bounds' as kept for an
     // object without one.
-    bool A_Un_Pick(size_t entree) const { return mEntrees[entree].pick >= 0; }
+    bool HasPickBox(size_t entree) const { return mEntrees[entree].pick >= 0; }
     Boite Pick(size_t entree) const
     {
         const int32_t k = mEntrees[entree].pick;
@@ -342,18 +342,18 @@ private:
     bool Sous(size_t entree, bool pick, double x, double y, double t) const
     {
         return Passent(entree, [&](const Boite& b) { return Tient(b, x, y, t); })
-            || (pick && A_Un_Pick(entree) && Tient(Pick(entree), x, y, t));
+            || (pick && HasPickBox(entree) && Tient(Pick(entree), x, y, t));
     }
     // A finite point and tolerance as a search under it tests the kept boxes first: Tient of a
     // kept box's Large() holds only when minX <= seuils[0], minY <= seuils[1], -maxX <= seuils[2]
     // and -maxY <= seuils[3], which one comparison of four values in single precision tells.
-    struct Point_Tenu {
+    struct PointThresholds {
         double x = 0, y = 0, t = 0;
         alignas(16) float seuils[4] {};
     };
-    static Point_Tenu Tenu(double x, double y, double t);
+    static PointThresholds Tenu(double x, double y, double t);
     // Sous, for a point so made.
-    bool Sous(size_t entree, bool pick, const Point_Tenu& p) const;
+    bool Sous(size_t entree, bool pick, const PointThresholds& p) const;
     void Pose_Pick(int32_t entree, const Boite* propre);
     // Keeps the entry's stroke width (a negative one for a text), the maxima following.
     void Note_Trait(int32_t entree, double trait);

@@ -49,13 +49,13 @@ void Index_Groupes::Actualise(const Liste& liste, int64_t last, int64_t listGene
     }
 }
 
-bool Index_Groupes::Suite_Groupees::Descend(size_t first, size_t end) const
+bool Index_Groupes::GroupedRun::Descend(size_t first, size_t end) const
 {
     const auto after = std::upper_bound(mDescentes.begin(), mDescentes.end(), first);
     return after != mDescentes.end() && *after < end;
 }
 
-void Index_Groupes::Suite_Groupees::Coupe(size_t from)
+void Index_Groupes::GroupedRun::Coupe(size_t from)
 {
     mEntrees.resize(std::min(from, mEntrees.size()));
     mOuvertures.resize(mEntrees.size() + 1);
@@ -63,7 +63,7 @@ void Index_Groupes::Suite_Groupees::Coupe(size_t from)
         std::lower_bound(mDescentes.begin(), mDescentes.end(), mEntrees.size()), mDescentes.end());
 }
 
-void Index_Groupes::Suite_Groupees::Ajoute(int32_t position, int64_t group)
+void Index_Groupes::GroupedRun::Ajoute(int32_t position, int64_t group)
 {
     const bool apres = !mEntrees.empty();
     const int64_t avant = apres ? mEntrees.back().second : Aucun;
@@ -92,7 +92,7 @@ const std::vector<int64_t>& Index_Groupes::Exterieurs(
     return mExterieurs;
 }
 
-const Index_Groupes::Suite_Groupees& Index_Groupes::Groupees(
+const Index_Groupes::GroupedRun& Index_Groupes::Groupees(
     const Liste& liste, int64_t last, int64_t listGeneration, int64_t inchangees)
 {
     Actualise(liste, last, listGeneration, inchangees);

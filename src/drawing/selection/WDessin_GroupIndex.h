@@ -49,7 +49,7 @@ public:
     using Groupee = std::pair<int32_t, int64_t>;
     // Those entries, with what a count of the groups in a stretch of them needs, so that it reads
     // none of them: a Select All of a million objects would otherwise read a quarter of a million.
-    class Suite_Groupees {
+    class GroupedRun {
     public:
         const std::vector<Groupee>& Entrees() const { return mEntrees; }
         // Of the entries after `first` and before `end`: how many hold another group than the
@@ -74,8 +74,7 @@ public:
         // The entries whose group is smaller than that of the entry before, ascending.
         std::vector<size_t> mDescentes;
     };
-    const Suite_Groupees& Groupees(
-        const Liste& liste, int64_t last, int64_t listGeneration, int64_t inchangees);
+    const GroupedRun& Groupees(const Liste& liste, int64_t last, int64_t listGeneration, int64_t inchangees);
     // (outermost group, position) of every grouped object from 0 to last, as the index was made,
     // sorted by group and then by position: the members of every group, for a walk over many
     // groups.
@@ -97,7 +96,7 @@ private:
     bool mMembresFaits = false;
     std::vector<int32_t> mPositions; // the positions of the last answer
     std::vector<int64_t> mExterieurs; // by position
-    Suite_Groupees mGroupees; // the entries of mExterieurs that hold a group, in order
+    GroupedRun mGroupees; // the entries of mExterieurs that hold a group, in order
     int64_t mGeneration = -1;
     int64_t mGenerationListe = -1;
     int64_t mDernier = -1;

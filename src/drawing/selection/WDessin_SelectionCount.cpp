@@ -159,7 +159,7 @@ Palettes_Fenetre::SelectionCount CountRuns(
 
     Index_Boites& index = w.Index_Des_Boites();
     const std::vector<int64_t>& outermost = index.Groupes_Exterieurs(w.Liste_Objet);
-    const Index_Groupes::Suite_Groupees& suite = index.Positions_Groupees(w.Liste_Objet);
+    const Index_Groupes::GroupedRun& suite = index.GroupedPositions(w.Liste_Objet);
     const std::vector<Index_Groupes::Groupee>& groupees = suite.Entrees();
     const auto size = static_cast<int64_t>(outermost.size());
     // Each run's place in the selection (from 1) and its grouped objects, from..to among

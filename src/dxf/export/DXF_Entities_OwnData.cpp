@@ -194,7 +194,8 @@ void Write_Block(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colo
 
 } // namespace
 
-void Write_Own_Values(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour, const DXF_Own_Text& text)
+void Write_Own_Values(
+    DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour, const DxfOwnText& text)
 {
     DXF_Own_Extra extra;
     const bool size = std::isfinite(text.size) && text.size != std::round(text.size);

@@ -228,8 +228,8 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     const Creation::MesureTexte measure
         = Creation::Mesure_Texte(lines, text->Ep_Trait, text->mFont, style.bold, style.italic, false);
     // The lines' pitch: the text's own, or its font's.
-    const bool ownPitch = text->Pas_Lignes() > 0;
-    const double pitch = ownPitch ? text->Pas_Lignes() * text->Ep_Trait : measure.hauteur;
+    const bool ownPitch = text->OwnLinePitch() > 0;
+    const double pitch = ownPitch ? text->OwnLinePitch() * text->Ep_Trait : measure.hauteur;
     const double Y1 = text->LPointsY(0) + pitch * static_cast<double>(std::max<int64_t>(measure.lignes, 1) - 1)
         + measure.ascendante;
     const int64_t alignment = text->Option2;
@@ -294,7 +294,7 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
         stream.GroupNumber(44, spacing);
     else
         stream.Group(44, "1.0");
-    DXF_Own_Text own;
+    DxfOwnText own;
     own.size = text->Ep_Trait;
     // A reader makes the box as wide as its lines: one the user made wider keeps its width.
     if (X1 - X0 != measure.largeur) {

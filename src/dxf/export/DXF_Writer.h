@@ -152,7 +152,7 @@ DXF_Weight DXF_Weight_On(const Layer& layer, double width);
 // The lineweight a layer goes out with: the file's it holds, else the reader's default (-3).
 QByteArray DXF_Layer_Weight(const Layer& layer);
 // What an MTEXT's groups do not give back of a text, for the program's own data.
-struct DXF_Own_Text {
+struct DxfOwnText {
     double size = 0; // its size, written when not whole (its reader takes 1.39 times the height)
     // The width of its box (file units) where its lines would not give it back, with the
     // reference width (group 41) it went out with; 0: none.
@@ -166,7 +166,7 @@ struct DXF_Own_Text {
 // colour hold beyond their numbers, and of a text's values above; nothing when they hold none. A
 // hatch's, a layer's and a text's.
 void Write_Own_Values(
-    DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour, const DXF_Own_Text& text = {});
+    DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colour& colour, const DxfOwnText& text = {});
 
 // The emitters: values already as text. A colour of "256" (by layer) leaves group 62 out.
 void DXF_Write_Line(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,

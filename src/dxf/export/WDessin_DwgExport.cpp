@@ -54,7 +54,7 @@ bool WDessin::DoSaveasDWGfile(bool askUser)
         {
             Module1::Fl_PaletteFocus = false;
             const auto focus = qScopeGuard([] { Module1::Fl_PaletteFocus = true; });
-            const QString name = Module1::Nom_Export(MyFile, QStringLiteral(".dwg"));
+            const QString name = Module1::ExportName(MyFile, QStringLiteral(".dwg"));
             if (!MyFile.isValid() || askUser)
                 destination = Module1::Choisit_Destination(QString(), name, filter);
             else

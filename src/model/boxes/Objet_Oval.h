@@ -13,7 +13,7 @@
 // radian) and keeps it, so that an oval placed, turned and moved many times (a block's circle)
 // flattens its ellipse once or never. A drawing or a highlight keeps none: it goes through the
 // kept outline when there is one, else through the same points written into one polygon that the
-// drawings of every oval share (Contour_Du_Trace), so that the memory of a drawing of many ovals
+// drawings of every oval share (DrawnOutline), so that the memory of a drawing of many ovals
 // does not grow with the ovals shown. A drawing that finds no outline to be made (a copy before
 // its first Min_Max) builds and keeps one with a coarser step (0.06); every drawing passes the
 // oval's present style on to the outline it draws. An oval without an outline (a copy before its
@@ -44,7 +44,7 @@ public:
     // false, no style: the caller hands it the oval's); else (a copy before its first Min_Max,
     // when `build`) one built with the drawing's coarser step and kept. Nil when the ellipse
     // cannot be flattened, or when there is no outline and `build` is false.
-    Objet_Polygon* Contour_Du_Trace(bool build);
+    Objet_Polygon* DrawnOutline(bool build);
 
     // ---- Overrides, in the base's order.
 
@@ -62,7 +62,7 @@ public:
     bool Extremite_Near(double limit) override;
     // Writes the drawing-file record (14 to 19 lines).
     void Fichier_Texte2(vk::LineWriter& stream) override;
-    // The highlight of the outline of the present geometry (Contour_Du_Trace); nothing for a copy
+    // The highlight of the outline of the present geometry (DrawnOutline); nothing for a copy
     // before its first Min_Max that holds no outline.
     void Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth) override;
     // The turned box's bounding box is square within 0.001.

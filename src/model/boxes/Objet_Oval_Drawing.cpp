@@ -23,7 +23,7 @@
 
 namespace {
 
-// The outline of the oval's present geometry handed its present style (Contour_Du_Trace: the
+// The outline of the oval's present geometry handed its present style (DrawnOutline: the
 // kept one, or the shared polygon that keeps nothing, or, for a copy before its first Min_Max, one
 // built and kept with the drawing's coarser step). It draws no pattern of its own: the oval's, cut
 // to the exact ellipse, is the only one, and a second one laid over the outline's own bounding box
@@ -31,7 +31,7 @@ namespace {
 // doubled. Nil for an oval whose ellipse cannot be flattened (a box that is no numbers).
 Objet_Polygon* Contour_A_Jour(Objet_Oval& oval)
 {
-    Objet_Polygon* outline = oval.Contour_Du_Trace(true);
+    Objet_Polygon* outline = oval.DrawnOutline(true);
     if (outline) {
         Boites::Passe_Style(oval, *outline);
         Boites::Sans_Motif(*outline);
@@ -77,7 +77,7 @@ void Trace_Ovale(Objet_Oval& oval, const Boites::Surface& s)
 
 } // namespace
 
-Objet_Polygon* Objet_Oval::Contour_Du_Trace(bool build)
+Objet_Polygon* Objet_Oval::DrawnOutline(bool build)
 {
     if (mContour)
         return mContour.get();
@@ -107,7 +107,7 @@ Objet_Polygon* Objet_Oval::Contour_Du_Trace(bool build)
 void Objet_Oval::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
     try {
-        if (Objet_Polygon* outline = Contour_Du_Trace(false))
+        if (Objet_Polygon* outline = DrawnOutline(false))
             outline->Highlight(g, dx, dy, zoom, zoomLineWidth);
     }
     VK_CATCH("Objet_Oval:Highlight")

@@ -147,7 +147,7 @@ void Objet_ComposedLine::Extract_Objects_From(const QString& text, int64_t count
     // nest them deeper than the stack and the copies of their texts allow.
     static int64_t depth = 0;
     if (depth >= Modeles_Imbriques_Maximum) {
-        ++Modeles_Trop_Profonds;
+        ++tooDeepModels;
         return;
     }
     struct Niveau {

@@ -60,10 +60,10 @@ public:
     // The most pieces one layout makes.
     static constexpr int64_t Pieces_Maximum = 200000;
     // The most levels of composed lines inside models that a file is read with: a composed line
-    // deeper down is read with an empty model, and counted in Modeles_Trop_Profonds, which a
+    // deeper down is read with an empty model, and counted in tooDeepModels, which a
     // reader compares before and after its reading to tell the user.
     static constexpr int64_t Modeles_Imbriques_Maximum = 16;
-    static inline int64_t Modeles_Trop_Profonds = 0;
+    static inline int64_t tooDeepModels = 0;
 
     // With nil the object keeps its defaults and an empty model. With a composed line it makes
     // the line copy, then takes the base length, the drawn width and a copy of each model object

@@ -99,7 +99,7 @@ void Objet_4Poignees::Calcul_Sommets()
     mSommets = Sommets_Calcules::Tournes;
 }
 
-void Objet_4Poignees::Ordonne_Points()
+void Objet_4Poignees::OrderPoints()
 {
     // An unturned box's handle names defining points: when the pair is exchanged, the handle
     // follows its point, so that a drag crossing the opposite side keeps the same corner.
@@ -118,13 +118,13 @@ void Objet_4Poignees::Ordonne_Points()
 void Objet_4Poignees::Min_Max()
 {
     const Suivi_Boite suivi(*this);
-    Ordonne_Points();
+    OrderPoints();
     Calcul_Sommets();
 
     if (mSommets == Sommets_Calcules::Droits) {
         // The unturned corners' extremes, as Calcul_Sommets_Boite orders them: the smaller and
         // the larger defining coordinate (either one, the same bits, when they are equal). Both
-        // points are there: Ordonne_Points read them.
+        // points are there: OrderPoints read them.
         const double* const xs = LPointsX.data();
         const double* const ys = LPointsY.data();
         Min_x = std::min(xs[0], xs[1]);

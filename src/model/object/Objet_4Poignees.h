@@ -92,12 +92,12 @@ public:
     // Takes the values typed in the edit palette back into the box (no Min_Max: the caller's).
     void Lit_Data_EditPalet(double lengthFactor, double unitFactor, double originX, double originY,
         bool invertedY, double unit) override;
-    // Orders the defining points (Ordonne_Points), rebuilds the corners and the bounding box,
+    // Orders the defining points (OrderPoints), rebuilds the corners and the bounding box,
     // and folds the angle into [-360, 360].
     void Min_Max() override;
     // Orders the defining points, X0 <= X1 and Y0 <= Y1, relabelling the held handle of an
     // unturned box; nothing else (the corners and the bounds wait for Min_Max).
-    void Ordonne_Points();
+    void OrderPoints();
     // Mirror about the vertical line X = x / the horizontal line Y = y; the angle becomes
     // 360 - angle.
     void MirrorH(double x) override;

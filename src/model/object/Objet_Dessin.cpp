@@ -92,7 +92,7 @@ namespace {
 
 // The points of an object made outside a pool's block, in a block of their own: called, so that
 // the usual road saves nothing on the stack.
-[[gnu::noinline]] vk::Array<double>::Pair Points_A_Part(size_t pointRoom)
+[[gnu::noinline]] vk::Array<double>::Pair SeparatePoints(size_t pointRoom)
 {
     return vk::Array<double>::MakePair(1, pointRoom);
 }
@@ -106,7 +106,7 @@ vk::Array<double>::Pair Objet_Dessin::Points_Neufs(const void* self, size_t poin
     if (attente.place && at >= reinterpret_cast<uintptr_t>(attente.bloc)
         && at < reinterpret_cast<uintptr_t>(attente.place) && attente.room >= pointRoom) [[likely]]
         return vk::Array<double>::MakePairIn(attente.place, 1);
-    return Points_A_Part(pointRoom);
+    return SeparatePoints(pointRoom);
 }
 
 // The two point arrays are made once, in place, never made empty first.

@@ -268,14 +268,14 @@ public:
     // here, where it takes no room of its own; the other kinds leave it as it is.
     bool fl_doCalcul : 1 = true;
     // Whether SPointille is known to be a pattern a copy may share as it is (no name, values the
-    // pattern's filter keeps: TPointille::Tel_Quel_Filtre), so that copying a dashed object need
+    // pattern's filter keeps: TPointille::FilterKeepsAsIs), so that copying a dashed object need
     // not read its pattern, which lies apart from it. Set where the pattern is given or checked:
     // APointille, the copy constructor, the DXF reader's shared patterns; an object given its
     // pattern otherwise starts without it, and a copy then reads the pattern to know. Whoever
     // gives an object with it a pattern by other means, or changes its pattern in place to one
     // with a name or unfiltered values, clears it.
-    bool Motif_Partageable : 1 = false;
-    uint8_t Drapeaux_Libres : 1 = 0;
+    bool patternShareable : 1 = false;
+    uint8_t spareFlags : 1 = 0;
     // A byte of its own, which Select All, Deselect All and the clicks write object after object:
     // a store of the byte alone, where a bit would be read, masked and written back.
     bool isSelected = false;
@@ -445,7 +445,7 @@ public:
     virtual void Deplace(double dx, double dy);
     // Moves the defining points alone, as Deplace does before it bounds the object again: for an
     // object being made, which its appending bounds.
-    void Decale_Points(double dx, double dy);
+    void ShiftPoints(double dx, double dy);
     // Draws the object.
     virtual void Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth);
     // Draws the handles of a selected object.

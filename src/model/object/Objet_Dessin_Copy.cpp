@@ -46,13 +46,13 @@ void Objet_Dessin::Constructor(const vk::Ref<Objet_Dessin>& source)
         if (from.isPointille) {
             isPointille = true;
             if (Partage_Des_Motifs::Actif() && from.SPointille
-                && (from.Motif_Partageable || from.SPointille->Tel_Quel_Filtre())) {
+                && (from.patternShareable || from.SPointille->FilterKeepsAsIs())) {
                 SPointille = from.SPointille;
-                Motif_Partageable = true;
+                patternShareable = true;
             } else {
                 SPointille = vk::Ref<TPointille>::make();
                 SPointille->Affecte(from.SPointille->valeurs);
-                Motif_Partageable = SPointille->Tel_Quel_Filtre();
+                patternShareable = SPointille->FilterKeepsAsIs();
             }
         } else {
             isPointille = false;

@@ -39,7 +39,7 @@ void Objet_Dessin::APointille(bool dashed, const vk::Array<double>& values)
             SPointille = own;
         }
         SPointille->Affecte(values);
-        Motif_Partageable = SPointille->Tel_Quel_Filtre();
+        patternShareable = SPointille->FilterKeepsAsIs();
     }
     isPointille = dashed;
 }

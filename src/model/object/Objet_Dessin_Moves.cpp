@@ -17,7 +17,7 @@ void Reflete_Deux_Points(vk::Array<double>& coordinates, double axis)
 
 } // namespace
 
-void Objet_Dessin::Decale_Points(double dx, double dy)
+void Objet_Dessin::ShiftPoints(double dx, double dy)
 {
     // The arc keeps radii and angles after its centre: only element 0 is a point.
     const int64_t last = Return_type() == Code_Objet::Arc ? 0 : LPointsX.LastIndex();
@@ -42,7 +42,7 @@ void Objet_Dessin::Deplace(double dx, double dy)
     try {
         if (Refuse_Si_Verrouille())
             return;
-        Decale_Points(dx, dy);
+        ShiftPoints(dx, dy);
         Min_Max();
         // The stored pattern segments move with the object and stay valid for its new box, so
         // that a move never makes them again.

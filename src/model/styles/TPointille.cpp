@@ -242,7 +242,7 @@ bool TPointille::Meme_Motif(const TPointille& other) const
         && std::equal(valeurs.begin(), valeurs.end(), other.valeurs.begin(), other.valeurs.end());
 }
 
-bool TPointille::Tel_Quel_Filtre() const
+bool TPointille::FilterKeepsAsIs() const
 {
     if (!Name.isEmpty() || valeurs.Count() % 2 != 0)
         return false;

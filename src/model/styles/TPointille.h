@@ -68,7 +68,7 @@ public:
     bool Meme_Motif(const TPointille& other) const;
     // Whether a pattern made from this one's values would be this one: it has no name and the
     // filter (whole numbers, positive pairs) keeps its values as they are.
-    bool Tel_Quel_Filtre() const;
+    bool FilterKeepsAsIs() const;
     // As Affecte (array), with each kept length times the factor before it is made whole.
     void AffecteWCoef(double factor, const vk::Array<double>& values);
 

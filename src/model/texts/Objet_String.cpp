@@ -44,7 +44,7 @@ void Objet_String::Constructor(const vk::Ref<Objet_Dessin>& source)
         // first would be undone at once; it keeps the runs already read from that form, and lays
         // itself out at its first drawing.
         mRTFData = text->mRTFData;
-        Ecrit_Rare(&Champs_Rares::pasLignes, text->Pas_Lignes());
+        Ecrit_Rare(&Champs_Rares::pasLignes, text->OwnLinePitch());
         if (text->Page().mStyledCache || A_Une_Page())
             Page_Ecrite().mStyledCache = text->Page().mStyledCache;
         fl_doCalcul = true;
@@ -72,12 +72,12 @@ void Objet_String::AOption2(int64_t option)
     Option2 = Option_Tenue(option);
 }
 
-void Objet_String::APas_Lignes(double pitch)
+void Objet_String::SetOwnLinePitch(double pitch)
 {
     // A pitch that is no length is none: the font's.
     if (!(pitch > 0) || !std::isfinite(pitch))
         pitch = 0.0;
-    if (pitch == Pas_Lignes())
+    if (pitch == OwnLinePitch())
         return;
     Marque_Change();
     Ecrit_Rare(&Champs_Rares::pasLignes, pitch);

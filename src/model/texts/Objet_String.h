@@ -163,8 +163,8 @@ public:
     // only blanks, or only line breaks.
     static bool Ligne_Texte_Vide(const QString& line);
     static constexpr const char* Mot_Texte_Blanc = "blank";
-    // The word of the layer line that the text's own line pitch follows (Pas_Lignes).
-    static constexpr const char* Mot_Pas_Lignes = "pitch";
+    // The word of the layer line that the text's own line pitch follows (OwnLinePitch).
+    static constexpr const char* kLinePitchWord = "pitch";
     // Whether the text holds nothing but blanks and line breaks, or nothing at all: its record's
     // text line is blank.
     bool Texte_Blanc() const;
@@ -211,8 +211,8 @@ public:
     // The distance from one base line to the next as a multiple of the largest size on the
     // line, as a text read from another program's file may set its lines; 0, the default: the
     // line pitch of the text's font. A new value lays the text out again at its next drawing.
-    double Pas_Lignes() const { return Rares().pasLignes; }
-    void APas_Lignes(double pitch);
+    double OwnLinePitch() const { return Rares().pasLignes; }
+    void SetOwnLinePitch(double pitch);
 
     // Read access for the drawing and for tests.
     double Lmini() const { return Page().lmini; }

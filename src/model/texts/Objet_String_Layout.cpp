@@ -51,7 +51,7 @@ void Ajoute_Paragraphe(vk::Array<vk::Ref<mStyledParagraph>>& paragraphs, const v
 
 } // namespace
 
-TexteLignes::Hauteurs_Ligne TexteLignes::Hauteurs_Du_Style(vk::Graphics& g, const vk::StyleRun& run, double pitch)
+TexteLignes::LineHeights TexteLignes::StyleLineHeights(vk::Graphics& g, const vk::StyleRun& run, double pitch)
 {
     Pose_Style_Run(g, run, 1.0);
     const double ascent = g.FontAscent();
@@ -90,7 +90,7 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
         if (Module1::Dessin_Affiche() == nullptr)
             return;
         const int64_t runCount = text.StyleRunCount();
-        const double pitch = Pas_Lignes();
+        const double pitch = OwnLinePitch();
         QString characters = text.Text();
         characters.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         characters.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -144,7 +144,7 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
                 const vk::StyleRun run = text.StyleRunAt(k);
                 runEnd = text.StyleRunRange(k).EndPosition() - 1;
                 ++k;
-                const TexteLignes::Hauteurs_Ligne heights = TexteLignes::Hauteurs_Du_Style(g, run, pitch);
+                const TexteLignes::LineHeights heights = TexteLignes::StyleLineHeights(g, run, pitch);
                 page.descenteGlyphes = std::max(page.descenteGlyphes, g.TextHeight() - heights.ascent);
                 runAscent = heights.ascent;
                 runDescent = heights.descent;

@@ -102,9 +102,9 @@ void Remplit(Objet_String& text, vk::Graphics& g, double dx, double dy, double z
 
 // How far below the last base line the box reaches: the line's descent, but at least its
 // glyphs' where the text's own line pitch leaves less.
-double Sous_Derniere_Ligne(const Objet_String& text, double descent)
+double BelowLastLine(const Objet_String& text, double descent)
 {
-    return text.Pas_Lignes() > 0 ? std::max(descent, text.Page().descenteGlyphes) : descent;
+    return text.OwnLinePitch() > 0 ? std::max(descent, text.Page().descenteGlyphes) : descent;
 }
 
 // One run, one paragraph, one word: the run's text in one piece. Answers the bottom of the line
@@ -116,7 +116,7 @@ double Trace_Piece_Unique(Objet_String& text, const vk::StyledText& styled, cons
     double ascent = 0.0;
     text.Page().mTabPara(0)->nbMotsPossibles(0, p.largeur, lineWidth, descent, ascent);
     const double baseline = p.y0 + ascent;
-    descent = Sous_Derniere_Ligne(text, descent);
+    descent = BelowLastLine(text, descent);
     if (trace) {
         const vk::StyleRun run = styled.StyleRunAt(0);
         p.Pose_Style(run);
@@ -221,7 +221,7 @@ double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Plac
         }
     }
     tracePiece();
-    return baseline + Sous_Derniere_Ligne(text, descent);
+    return baseline + BelowLastLine(text, descent);
 }
 
 bool Piece_Unique(const Objet_String& text, const vk::StyledText& styled)

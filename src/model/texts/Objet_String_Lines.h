@@ -31,16 +31,16 @@ void Pose_Style_Run(vk::Graphics& g, const vk::StyleRun& run, double zoom);
 
 // How high the layout takes a line of the run: from its base line up to the ascent of its font,
 // and down to where the next line's ascent starts (the font's descent and line gap, or what a
-// line pitch of the text's own leaves below the base line: Objet_String::Pas_Lignes, 0 for
+// line pitch of the text's own leaves below the base line: Objet_String::OwnLinePitch, 0 for
 // none; the descent is then below zero where the pitch is shorter than the ascent). A line takes
 // the largest ascent and the largest descent of its words, so that a line of one size lies the
 // pitch times that size below the one before. The run's font is left set on the surface. A
 // one-line text of one run is laid out from its box's top down to (top + ascent) + descent.
-struct Hauteurs_Ligne {
+struct LineHeights {
     double ascent;
     double descent;
 };
-Hauteurs_Ligne Hauteurs_Du_Style(vk::Graphics& g, const vk::StyleRun& run, double pitch);
+LineHeights StyleLineHeights(vk::Graphics& g, const vk::StyleRun& run, double pitch);
 
 // Draws the text on the surface: a drawing point (x, y) lands at ((x + dx) * zoom,
 // (y + dy) * zoom), every font size is multiplied by the zoom. On a PDF page `pdf` is the

@@ -5,7 +5,7 @@
 //   5; Ep_Trait; Ech_Obj; line colour; "X0 Y0 X1"; "Y1 " and the styled text (RTF); the plain
 //   text; mFont; Option1; Option2; fill colour; "1" or "0" for filled; angle; group and lock
 //   (1 or 2 lines); "0" (no arrow heads); Num_Layer, followed by " blank" for a text of blanks
-//   only, then by " pitch" and the line pitch for a text that has one of its own (Pas_Lignes).
+//   only, then by " pitch" and the line pitch for a text that has one of its own (OwnLinePitch).
 // The reader drops a record whose text line is blank unless that word follows the layer: a text
 // of blanks or line breaks only (a filled one shows its box) comes back, and the files written
 // before the word, whose blank texts were dropped, open as they did. A reader that does not know
@@ -19,7 +19,7 @@
 //
 // Undo values, by column, then the common part of Objet_Dessin::WriteUndo:
 //   Integer: 5, CLine, TrLine, Option1, Option2, CFond, TrFond
-//   Double:  Ep_Trait, Ech_Obj, X0, Y0, X1, Y1, angle, the line pitch (Pas_Lignes)
+//   Double:  Ep_Trait, Ech_Obj, X0, Y0, X1, Y1, angle, the line pitch (OwnLinePitch)
 //   String:  Texte, mRTFData, mFont (as held)
 //   Boolean: isRempli
 // An implied RTF goes in as its text in place of mRTFData, with 2^20 added to TrLine (an
@@ -87,11 +87,11 @@ Module1::Bloc_Lignes Enregistrement(Objet_String& text)
     Module1::Lignes_Groupe(lines, text.isGrouped, text.Num_Group, text.isLocked);
     lines.Lignes({ "0" });
     const bool blank = text.Texte_Blanc();
-    const double pitch = text.Pas_Lignes();
+    const double pitch = text.OwnLinePitch();
     if (pitch > 0 && blank)
-        lines.Champs({ text.Num_Layer, Objet_String::Mot_Texte_Blanc, Objet_String::Mot_Pas_Lignes, pitch });
+        lines.Champs({ text.Num_Layer, Objet_String::Mot_Texte_Blanc, Objet_String::kLinePitchWord, pitch });
     else if (pitch > 0)
-        lines.Champs({ text.Num_Layer, Objet_String::Mot_Pas_Lignes, pitch });
+        lines.Champs({ text.Num_Layer, Objet_String::kLinePitchWord, pitch });
     else if (blank)
         lines.Champs({ text.Num_Layer, Objet_String::Mot_Texte_Blanc });
     else
@@ -174,7 +174,7 @@ void Objet_String::WriteUndo(const vk::Ref<Undo_Data>& data)
     data->Ajoute_Integer(TrFond);
     data->Ajoute_Boolean(isRempli);
     data->Ajoute_Double(angle);
-    data->Ajoute_Double(Pas_Lignes());
+    data->Ajoute_Double(OwnLinePitch());
     if (implied) {
         const vk::StyleRun& style = implied->style;
         const vk::Color colour = style.TextColor;
@@ -210,7 +210,7 @@ void Objet_String::Lit_Undo(Undo_Data& data)
     TrFond = data.Lit_Integer();
     isRempli = data.Lit_Boolean();
     angle = data.Lit_Double();
-    APas_Lignes(data.Lit_Double());
+    SetOwnLinePitch(data.Lit_Double());
     if (implied) {
         RTF_Texte::Style_Unique style;
         style.style.Font = data.Lit_String();

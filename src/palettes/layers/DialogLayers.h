@@ -80,11 +80,11 @@ public:
     // Height of the part below the fold triangle.
     static constexpr int Pli = 180;
     // The list's column whose tick makes its row's layer the active one.
-    static constexpr int Colonne_Active = 3;
+    static constexpr int kActiveColumn = 3;
     // The list's column whose tick puts a plan's layer on paper (printed); unticked, the layer is
     // shown on screen only. It stands beside the shown column; a notebook's pages have their
     // printed tick in column 4.
-    static constexpr int Colonne_Imprimee = 8;
+    static constexpr int kPrintedColumn = 8;
 
     // Builds the window hidden, with its controls, at its remembered place, translucent.
     DialogLayers();
@@ -118,7 +118,7 @@ public:
     // its own inverse).
     static int64_t Calque_De_Ligne(const WDessin& w, int64_t row);
     // Selects the row as a click on it does, its buttons enabled.
-    void Selectionne_Ligne(int row);
+    void SelectRow(int row);
 
     // ---- Refresh.
     void Update() override;

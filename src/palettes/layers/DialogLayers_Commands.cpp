@@ -24,25 +24,24 @@ void DialogLayers::PushButton1_Pressed()
     WDessin& w = *Module1::Dessin_Courant;
     w.New_Layer(true, true);
     // The new layer is the one the user goes on with: it becomes the active one (shown, at the
-    // drawing's scale, named in the title) before the undo state is taken, and its row is
-    // selected for Delete, Up and Down.
+    // drawing's scale) before the undo state is taken, and its row is selected for Delete, Up and
+    // Down, which names it in the drawing's title as choosing any row does.
     const int64_t added = w.Tab_Layers.LastIndex();
     for (int64_t i = 0; i <= added; ++i)
         w.Tab_Layers(i)->Fl_Actif = i == added;
     Layer& layer = *w.Tab_Layers(added);
     layer.Fl_Visible = true;
     w.Actif_Layer = added;
-    w.setWindowTitle(w.WName + QLatin1Char('-') + layer.NameLayer);
     const int row = static_cast<int>(Calque_De_Ligne(w, added));
     // One undo state, which also marks the drawing modified: an undo of a later change would
     // otherwise take the new layer away with it.
     w.Empile_Undo();
     Affiche_Layers();
     Affiche_Layers_Layout(w.Activ_Layout);
-    Selectionne_Ligne(row);
+    SelectRow(row);
 }
 
-void DialogLayers::Selectionne_Ligne(int row)
+void DialogLayers::SelectRow(int row)
 {
     mList->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }

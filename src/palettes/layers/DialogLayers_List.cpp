@@ -37,12 +37,12 @@ namespace {
 
 constexpr int Nom = 0;
 constexpr int Echelle = 2;
-constexpr int Actif = DialogLayers::Colonne_Active;
+constexpr int Actif = DialogLayers::kActiveColumn;
 constexpr int Montre = 4;
 constexpr int Couleur = 5;
 constexpr int Nuance = 6;
 constexpr int Opacite = 7;
-constexpr int Imprime = DialogLayers::Colonne_Imprimee;
+constexpr int Imprime = DialogLayers::kPrintedColumn;
 
 void Compact_A_Jour()
 {
@@ -228,7 +228,7 @@ void DialogLayers::Apres_Deplacement(WDessin& w, int64_t from, int64_t to)
     } else {
         Calques::Marque_Modifie(w);
     }
-    Selectionne_Ligne(static_cast<int>(Calque_De_Ligne(w, to)));
+    SelectRow(static_cast<int>(Calque_De_Ligne(w, to)));
 }
 
 bool DialogLayers::ListBox1_DragReorderRows(int64_t newPosition)

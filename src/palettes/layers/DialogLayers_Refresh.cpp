@@ -43,7 +43,7 @@ void DialogLayers::Update()
     };
     // The printed tick's heading stands over the column that holds it in this kind of drawing.
     QLabel& printed = *Label(13);
-    printed.move(mList->x() + mList->ColumnLeft(w.Fl_Plan ? Colonne_Imprimee : 4) + 7, printed.y());
+    printed.move(mList->x() + mList->ColumnLeft(w.Fl_Plan ? kPrintedColumn : 4) + 7, printed.y());
     printed.show();
     if (w.Fl_Plan) {
         Affiche_Layout();
@@ -128,11 +128,11 @@ void DialogLayers::Affiche_Layers()
             list.SetCellCheckBox(r, 4);
             if (w.Fl_Plan) {
                 list.SetCellCheckBox(r, 5);
-                list.SetCellCheckBox(r, Colonne_Imprimee);
+                list.SetCellCheckBox(r, kPrintedColumn);
                 list.SetCellTextAt(r, 7, QString::number(layer.Trans));
                 list.SetCellCheckBoxValueAt(r, 4, layer.Fl_Visible);
                 list.SetCellCheckBoxValueAt(r, 5, layer.Fl_Color);
-                list.SetCellCheckBoxValueAt(r, Colonne_Imprimee, layer.Fl_AImprimer);
+                list.SetCellCheckBoxValueAt(r, kPrintedColumn, layer.Fl_AImprimer);
             } else {
                 list.SetCellCheckBoxValueAt(r, 4, layer.Fl_AImprimer);
             }

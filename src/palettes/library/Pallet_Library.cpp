@@ -49,9 +49,9 @@ QPushButton* Bouton(QWidget& window, const QString& name, const QRect& place, co
 }
 
 // The symbols' list, whose rows are dragged into a drawing as the preview is.
-class Liste_Symboles : public QListWidget {
+class SymbolList : public QListWidget {
 public:
-    Liste_Symboles(Pallet_Library& palette)
+    SymbolList(Pallet_Library& palette)
         : QListWidget(&palette)
         , mPalette(palette)
     {
@@ -64,7 +64,7 @@ protected:
     {
         vk::guardEvent(QStringLiteral("Pallet_Library:ListBox2_Drag"), [this] {
             if (currentItem() != nullptr)
-                mPalette.Glisse_Symbole_Depuis_Liste();
+                mPalette.DragSymbolFromList();
         });
     }
 
@@ -86,7 +86,7 @@ Pallet_Library::Pallet_Library()
 
     ListBox1 = new VolumeBrowser(this);
     ListBox1->setGeometry(20, 14, 250, 165);
-    ListBox2 = new Liste_Symboles(*this);
+    ListBox2 = new SymbolList(*this);
     ListBox2->setObjectName(QStringLiteral("ListBox2"));
     ListBox2->setGeometry(282, 14, 137, 165);
     ListBox2->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -86,8 +86,8 @@ public:
     QRect Contour_Glisse(const WDessin& target) const;
     // Drags the chosen symbol with `outline` (nothing when it is empty); from its row, with the
     // outline under the pointer.
-    void Glisse_Symbole(const QRect& outline);
-    void Glisse_Symbole_Depuis_Liste();
+    void DragSymbol(const QRect& outline);
+    void DragSymbolFromList();
 
     // ---- Buttons.
     void BevelButton1_Pressed();
@@ -115,7 +115,7 @@ private:
     void Affiche_Echelle(const QString& scale);
     // Makes the library folder `folder` for the new library `library` when it is not there yet;
     // says why and gives false when the library cannot be written in it.
-    bool Fait_Dossier(const QString& folder, const QString& library);
+    bool MakeFolder(const QString& folder, const QString& library);
     // Writes the library drawing to `file` and lets go of the file again.
     void Ecrit_Bibliotheque(const vk::FileRef& file);
 };

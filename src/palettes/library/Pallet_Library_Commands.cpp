@@ -66,7 +66,7 @@ void Pallet_Library::BevelButton2_Pressed()
             return;
         }
         // The library folder the tree names may not be made yet: the first library makes it.
-        if (!Fait_Dossier(folder, name))
+        if (!MakeFolder(folder, name))
             return;
         file = vk::FileRef(path);
         previous = Library_WDessin;
@@ -105,7 +105,7 @@ void Pallet_Library::BevelButton2_Pressed()
     Affiche_Liste_Layer();
 }
 
-bool Pallet_Library::Fait_Dossier(const QString& folder, const QString& library)
+bool Pallet_Library::MakeFolder(const QString& folder, const QString& library)
 {
     if (QFileInfo(folder).isDir() || QDir().mkpath(folder)) {
         const QFileInfo made(folder);

@@ -83,11 +83,11 @@ bool Pallet_Library::Vue_Dessin_MouseDown()
     WDessin* target = Module1::Dessin_Courant.get();
     if (target == nullptr)
         return false;
-    Glisse_Symbole(Contour_Glisse(*target));
+    DragSymbol(Contour_Glisse(*target));
     return false;
 }
 
-void Pallet_Library::Glisse_Symbole_Depuis_Liste()
+void Pallet_Library::DragSymbolFromList()
 {
     WDessin* target = Module1::Dessin_Courant.get();
     if (target == nullptr)
@@ -95,10 +95,10 @@ void Pallet_Library::Glisse_Symbole_Depuis_Liste()
     // The same outline as from the preview, under the pointer on the row.
     QRect outline = Contour_Glisse(*target);
     outline.moveCenter(mapFromGlobal(QCursor::pos()));
-    Glisse_Symbole(outline);
+    DragSymbol(outline);
 }
 
-void Pallet_Library::Glisse_Symbole(const QRect& outline)
+void Pallet_Library::DragSymbol(const QRect& outline)
 {
     if (outline.isEmpty())
         return;

@@ -175,7 +175,7 @@ bool Confirme_Pages(double pages, int64_t across, int64_t down)
 // after the document, in the current folder, which is the drawing's while the dialog is up.
 bool Dialogue_Impression(QPrinter& printer, const vk::FileRef& drawingFile)
 {
-    printer.setDocName(Module1::Nom_Export(drawingFile, QStringLiteral(".pdf")));
+    printer.setDocName(Module1::ExportName(drawingFile, QStringLiteral(".pdf")));
     const QString folder = Module1::Dossier_Dialogue().NativePath();
     const QString before = QDir::currentPath();
     const bool moved = QDir::setCurrent(folder);

@@ -176,7 +176,7 @@ TEST_F(RecordReader, ATextsLinePitchFollowsItsWordOnTheLayerLine)
             "0", "255 100", "0", "0", "0 0", "0", c.layerLine };
         ASSERT_TRUE(litTexte(fichier("5.40", 1, record))) << c.layerLine;
         ASSERT_EQ(w->Dim_Liste, 1) << c.layerLine;
-        EXPECT_EQ(objet<Objet_String>(1).Pas_Lignes(), c.pitch) << c.layerLine;
+        EXPECT_EQ(objet<Objet_String>(1).OwnLinePitch(), c.pitch) << c.layerLine;
     }
 }
 

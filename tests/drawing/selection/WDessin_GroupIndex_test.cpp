@@ -21,7 +21,7 @@ std::shared_ptr<Objet_Dessin> grouped(std::vector<int64_t> groups)
 }
 
 // Every stretch of the entries against a walk over it.
-void expectStretchesAsWalked(const Index_Groupes::Suite_Groupees& suite)
+void expectStretchesAsWalked(const Index_Groupes::GroupedRun& suite)
 {
     const std::vector<Index_Groupes::Groupee>& e = suite.Entrees();
     for (size_t first = 0; first < e.size(); ++first) {
@@ -61,12 +61,12 @@ TEST(GroupIndex, AStretchOfGroupedEntriesCountsTheGroupsItOpensAsAWalkDoes)
     };
     fill(0, 80);
     Index_Groupes index;
-    const Index_Groupes::Suite_Groupees& whole = index.Groupees(list, list.LastIndex(), 1, 0);
+    const Index_Groupes::GroupedRun& whole = index.Groupees(list, list.LastIndex(), 1, 0);
     ASSERT_GT(whole.Entrees().size(), 40u);
     expectStretchesAsWalked(whole);
     // The objects from 30 on replaced and 20 more added: the entries before 30 are kept.
     fill(30, 70);
-    const Index_Groupes::Suite_Groupees& again = index.Groupees(list, list.LastIndex(), 2, 30);
+    const Index_Groupes::GroupedRun& again = index.Groupees(list, list.LastIndex(), 2, 30);
     expectStretchesAsWalked(again);
     // Read again whole, the entries are the same.
     Index_Groupes fresh;

@@ -347,12 +347,12 @@ TEST_F(BoxShapeDrawing, OvalsDrawnInTurnShareOneOutlineAndTakeNothingOfEachOther
         dessine(*b);
         EXPECT_EQ(image, plainOwn);
     }
-    Objet_Polygon* shared = a->Contour_Du_Trace(false);
+    Objet_Polygon* shared = a->DrawnOutline(false);
     ASSERT_TRUE(shared);
-    EXPECT_EQ(b->Contour_Du_Trace(false), shared) << "each drawn oval kept an outline of its own";
+    EXPECT_EQ(b->DrawnOutline(false), shared) << "each drawn oval kept an outline of its own";
     // A hit test keeps one, and the drawing goes through it from then on.
     EXPECT_TRUE(b->Clic_On(60, 115, 2));
-    EXPECT_EQ(b->Contour_Du_Trace(false), b->Polygone_Contour().get());
+    EXPECT_EQ(b->DrawnOutline(false), b->Polygone_Contour().get());
     EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
 }
 

@@ -200,7 +200,7 @@ TEST_F(StringLayout, APitchOfItsOwnSetsTheLinesThatManySizesApart)
         st.SetSize(3, 2, c.size * 2); // "cd" twice as large
         auto t = vk::Ref<Objet_String>::make();
         t->Constructor(nullptr);
-        t->APas_Lignes(c.pitch);
+        t->SetOwnLinePitch(c.pitch);
         QImage surface(50, 50, QImage::Format_ARGB32_Premultiplied);
         vk::Graphics g(&surface);
         t->DoCalculSText(g, st);
@@ -216,7 +216,7 @@ TEST_F(StringLayout, APitchOfItsOwnSetsTheLinesThatManySizesApart)
 
     for (const double pitch : { 0.0, 0.75, 2.0 }) {
         auto t = stringtest::nouveauTexte(QStringLiteral("one\ntwo\nthree"), QRectF(0, 10, 200, 1), 12);
-        t->APas_Lignes(pitch);
+        t->SetOwnLinePitch(pitch);
         TexteLignes::Ajuste_Boite(*t);
         mesure.SetFontName(Police_Texte);
         mesure.SetFontSize(12);

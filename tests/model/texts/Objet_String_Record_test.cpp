@@ -49,7 +49,7 @@ vk::Ref<Objet_String> texteComplet()
     t->isLocked = true;
     t->Num_Layer = 2;
     t->Affecte_Hatch(30.5, 4.25, 1.5, 120.0, 6.0, 0.75, 0.005);
-    t->APas_Lignes(1.4);
+    t->SetOwnLinePitch(1.4);
     t->Min_Max();
     return t;
 }
@@ -94,7 +94,7 @@ TEST_F(TexteRecord, ALinePitchOfItsOwnFollowsTheLayer)
              Case { "  ", 0.5, "4 blank pitch 0.5" }, Case { "ab", -1, "4" } }) {
         auto t = nouveauTexte(QString::fromLatin1(c.text), QRectF(0, 0, 10, 10));
         t->Num_Layer = 4;
-        t->APas_Lignes(c.pitch);
+        t->SetOwnLinePitch(c.pitch);
         EXPECT_EQ(lines(record(*t)).last(), QString::fromLatin1(c.layerLine)) << c.pitch;
     }
 }
@@ -184,7 +184,7 @@ TEST_F(TexteRecord, UndoValuesComeBeforeTheCommonPartInEachColumn)
     EXPECT_EQ(modeltest::valeurs(d->UD_TabInteger).size(), 7u + 2u); // layer and fill kind
     EXPECT_EQ((std::vector<int64_t>(d->UD_TabInteger.begin(), d->UD_TabInteger.begin() + 7)),
         (std::vector<int64_t> { 5, 7, 100, 4, 2, 7, 100 }));
-    t->APas_Lignes(1.5);
+    t->SetOwnLinePitch(1.5);
     d = std::make_shared<Undo_Data>();
     t->WriteUndo(d);
     EXPECT_EQ(modeltest::valeurs(d->UD_TabDouble), (std::vector<double> { 9, 1, 1, 2, 4, 6, 12.5, 1.5 }));
@@ -215,7 +215,7 @@ TEST_F(TexteRecord, UndoStateRebuildsTheTextWithItsRunsAndTheSameRecord)
     EXPECT_EQ(r->Option1, 5);
     EXPECT_EQ(r->Option2, 1);
     EXPECT_EQ(r->angle, 33.3);
-    EXPECT_EQ(r->Pas_Lignes(), 1.4);
+    EXPECT_EQ(r->OwnLinePitch(), 1.4);
     EXPECT_TRUE(r->fl_doCalcul);
 
     // The runs of the styled text are those of the original.
@@ -271,7 +271,7 @@ TEST_F(TexteRecord, CopyByKindMakesAText)
     ASSERT_TRUE(vk::isa<Objet_String>(copie));
     EXPECT_NE(copie.get(), t.get());
     EXPECT_EQ(vk::cast<Objet_String>(copie)->mRTFData, t->mRTFData);
-    EXPECT_EQ(vk::cast<Objet_String>(copie)->Pas_Lignes(), 1.4);
+    EXPECT_EQ(vk::cast<Objet_String>(copie)->OwnLinePitch(), 1.4);
     EXPECT_EQ(Classe_De_Type(Code_Objet::String), QStringLiteral("Objet_String"));
 }
 

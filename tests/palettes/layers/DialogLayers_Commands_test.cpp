@@ -24,7 +24,7 @@ TEST_F(LayerCommands, NewAddsANumberedLayerThatNoLayerNameTakes)
         EXPECT_TRUE(d->Tab_Layers(d->Actif_Layer)->Fl_Actif);
         EXPECT_EQ(d->windowTitle().toStdString(),
             QString(d->WName + u'-' + d->Tab_Layers(d->Actif_Layer)->NameLayer).toStdString());
-        EXPECT_TRUE(list().CellCheckBoxValueAt(row, DialogLayers::Colonne_Active));
+        EXPECT_TRUE(list().CellCheckBoxValueAt(row, DialogLayers::kActiveColumn));
         EXPECT_EQ(w().Row_Selected, row);
         EXPECT_TRUE(list().RowSelectedAt(row));
         for (int b : { 2, 3, 4 })

@@ -193,7 +193,7 @@ TEST_F(LayerList, HidingLayersDeselectsTheirObjectsAndAltSpreadsToAllButTheActiv
 // of what the screen shows, and with Alt it goes to every layer, the active one too.
 TEST_F(LayerList, APlansPrintedColumnShowsAndChangesWhatStaysOffPaper)
 {
-    constexpr int printed = DialogLayers::Colonne_Imprimee;
+    constexpr int printed = DialogLayers::kPrintedColumn;
     named({ "A", "B", "Defpoints" });
     d->Tab_Layers(2)->Fl_AImprimer = false;
     w().Affiche_Layers();

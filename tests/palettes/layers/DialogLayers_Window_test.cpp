@@ -92,7 +92,7 @@ TEST_F(LayersWindow, ItHoldsItsGrownControlsAndHeadsEachColumn)
     };
     EXPECT_EQ(heading(3), "A");
     EXPECT_EQ(heading(4), "V");
-    EXPECT_EQ(heading(DialogLayers::Colonne_Imprimee), "P");
+    EXPECT_EQ(heading(DialogLayers::kPrintedColumn), "P");
     EXPECT_FALSE(heading(5).isEmpty()) << "the tick that draws a layer in its colour";
 
     ASSERT_EQ(list().CellTextAt(0, 7), "100");
@@ -105,7 +105,7 @@ TEST_F(LayersWindow, ItHoldsItsGrownControlsAndHeadsEachColumn)
     d->Fl_Plan = false;
     w().Update();
     EXPECT_EQ(heading(4), "P");
-    EXPECT_EQ(heading(DialogLayers::Colonne_Imprimee), "");
+    EXPECT_EQ(heading(DialogLayers::kPrintedColumn), "");
 }
 
 TEST_F(LayersWindow, TheTriangleFoldsTheLowerPartAndTheKeptHeightIsTheUnfoldedOne)

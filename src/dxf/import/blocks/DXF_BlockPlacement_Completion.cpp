@@ -60,7 +60,7 @@ vk::Array<double> Placement::Placed_Dash(const Objet_Dessin& b, const Call& call
 
 namespace {
 
-[[gnu::noinline]] void Note_Beyond_Range()
+[[gnu::noinline]] void NoteBeyondRange()
 {
     DXF_Note_Problem(QStringLiteral("An object of a block placed beyond the range of numbers was left out."));
 }
@@ -76,7 +76,7 @@ bool Placement::Within_Range(const Objet_Dessin& p)
         && std::isfinite(p.Max_y);
     if (finite) [[likely]]
         return true;
-    Note_Beyond_Range();
+    NoteBeyondRange();
     return false;
 }
 

@@ -157,7 +157,7 @@ bool Placement::Place_Text(const Call& call, const Objet_String& b, QPointF firs
     if (layout)
         t.paragraphAlignments = layout->paragraphAlignments;
     if (layout && layout->lineSpacing > 0)
-        t.pitch = DXF_MText_Pitch(b.Ep_Trait * std::abs(call.sy) / DXF_Scale, layout->lineSpacing);
+        t.pitch = MTextPitch(b.Ep_Trait * std::abs(call.sy) / DXF_Scale, layout->lineSpacing);
     t.bold = Code_Style::Gras(b.Option1);
     t.italic = Code_Style::Italique(b.Option1);
     t.underline = Code_Style::Souligne(b.Option1);
@@ -166,7 +166,7 @@ bool Placement::Place_Text(const Call& call, const Objet_String& b, QPointF firs
     t.font = placedFont(b);
     const bool made = DXF_Add_Attached_Text(call.w, t);
     if (made && acrossMirrored != upMirrored) {
-        const double a = DXF_Text_Radians(t.angle);
+        const double a = TextRadians(t.angle);
         reflectLastText(call.w, before, first,
             upMirrored ? QPointF(std::cos(a), std::sin(a)) : QPointF(-std::sin(a), std::cos(a)));
     }

@@ -322,7 +322,7 @@ void Pose_Motif(Objet_Dessin& object, int64_t k, const vk::Array<double>& longue
             motif && motif->Name.isEmpty() && Memes_Longueurs(motif->valeurs, place.valeurs)) {
             object.Marque_Change();
             object.SPointille = std::move(motif);
-            object.Motif_Partageable = true;
+            object.patternShareable = true;
             object.isPointille = true;
             return;
         }

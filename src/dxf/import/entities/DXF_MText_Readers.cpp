@@ -299,7 +299,7 @@ MTextGroups readMTextGroups(DXF_Stream& stream, DXF_Entity& e)
             return true;
         case 44:
             g.lineSpacingRead = DXF_Value.toDouble();
-            g.lineSpacing = DXF_MText_Spacing(g.lineSpacingRead);
+            g.lineSpacing = MTextSpacing(g.lineSpacingRead);
             return true;
         case 101:
             g.embedded = true;
@@ -408,7 +408,7 @@ void readMText(DXF_Stream& stream, const DXF_Target& target)
     const double height = !g.heightGiven ? t.size / 1.39 : target.block ? std::min(g.height, 127.0) / DXF_Scale
                                                                           : g.height;
     // A text of the program's own that went out in its font's pitch comes back in it.
-    t.pitch = e.own.values.textInFontPitch(g.lineSpacingRead) ? 0.0 : DXF_MText_Pitch(height, g.lineSpacing);
+    t.pitch = e.own.values.textInFontPitch(g.lineSpacingRead) ? 0.0 : MTextPitch(height, g.lineSpacing);
     t.height = height;
     t.bold = format.bold;
     t.italic = format.italic;

@@ -52,7 +52,7 @@ vk::Graphics& scratchSurface()
 // The heights of a one-line text's line in its style. A file's texts come in few styles: those
 // of the style asked for last are kept, while the installed fonts stay as they were (nothing is
 // kept before the application object tells of their changes).
-TexteLignes::Hauteurs_Ligne lineHeights(const Objet_String& text)
+TexteLignes::LineHeights lineHeights(const Objet_String& text)
 {
     vk::StyleRun run;
     run.Font = text.mFont;
@@ -60,12 +60,12 @@ TexteLignes::Hauteurs_Ligne lineHeights(const Objet_String& text)
     run.Bold = Code_Style::Gras(text.Option1);
     run.Italic = Code_Style::Italique(text.Option1);
     run.Underline = Code_Style::Souligne(text.Option1);
-    const double pitch = text.Pas_Lignes();
+    const double pitch = text.OwnLinePitch();
     struct Kept {
         QString font;
         uint64_t size = 0, pitch = 0, fonts = 0;
         bool bold = false, italic = false, underline = false, valid = false;
-        TexteLignes::Hauteurs_Ligne line {};
+        TexteLignes::LineHeights line {};
     };
     static Kept kept;
     const std::optional<uint64_t> fonts = vk::TextAdvances::FontsGeneration();
@@ -74,7 +74,7 @@ TexteLignes::Hauteurs_Ligne lineHeights(const Objet_String& text)
         && kept.pitch == bits(pitch) && kept.bold == run.Bold && kept.italic == run.Italic
         && kept.underline == run.Underline && kept.font == run.Font)
         return kept.line;
-    const TexteLignes::Hauteurs_Ligne line = TexteLignes::Hauteurs_Du_Style(scratchSurface(), run, pitch);
+    const TexteLignes::LineHeights line = TexteLignes::StyleLineHeights(scratchSurface(), run, pitch);
     if (fonts)
         kept = { run.Font, bits(run.Size), bits(pitch), *fonts, run.Bold, run.Italic, run.Underline, true,
             line };
@@ -251,14 +251,14 @@ DXF_Glyph_Proportions DXF_Glyph_Proportions_Of(const QString& font)
     return *kept;
 }
 
-double DXF_MText_Spacing(double factor)
+double MTextSpacing(double factor)
 {
     return factor >= 0.25 && factor <= 4 ? factor : 1.0;
 }
 
-double DXF_MText_Pitch(double height, double spacing)
+double MTextPitch(double height, double spacing)
 {
-    return height * 5 / 3 * DXF_MText_Spacing(spacing);
+    return height * 5 / 3 * MTextSpacing(spacing);
 }
 
 double DXF_Placed_Text_Size(double height, double yScale)
@@ -268,7 +268,7 @@ double DXF_Placed_Text_Size(double height, double yScale)
     return s >= 1 ? s : 1;
 }
 
-double DXF_Text_Radians(double degrees)
+double TextRadians(double degrees)
 {
     const double radians = degrees * std::numbers::pi / 180;
     if (std::isfinite(radians) || !std::isfinite(degrees))
@@ -285,7 +285,7 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
         return false;
     Objet_String& s = lastText(w);
     if (t.pitch > 0 && s.Ep_Trait > 0)
-        s.APas_Lignes(t.pitch / s.Ep_Trait);
+        s.SetOwnLinePitch(t.pitch / s.Ep_Trait);
     // The box stands by the attachment point; its lines align in it as their paragraphs say.
     const std::vector<int64_t> aligned = paragraphAlignmentsOf(t);
     const bool realigned
@@ -320,7 +320,7 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
     // `gap` below the box's top, as the text object draws its lines; their tops lie on the point
     // for a top attachment, the middle between them and the lower edge for a middle one, the
     // lower edge itself for a bottom one.
-    const double pitch = s.Pas_Lignes() > 0 ? s.Pas_Lignes() * s.Ep_Trait : m.hauteur;
+    const double pitch = s.OwnLinePitch() > 0 ? s.OwnLinePitch() * s.Ep_Trait : m.hauteur;
     const double tall = pitch * static_cast<double>(lines - 1) + m.ascendante;
     double gap = 0;
     if (t.attachment >= 1 && t.attachment <= 6) {
@@ -360,11 +360,11 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
     return true;
 }
 
-double DXF_Fit_Line_Box(Objet_String& text)
+double FitLineBox(Objet_String& text)
 {
-    const TexteLignes::Hauteurs_Ligne line = lineHeights(text);
+    const TexteLignes::LineHeights line = lineHeights(text);
     // As the Min_Max of its making would leave them: the points in order, the angle folded.
-    text.Ordonne_Points();
+    text.OrderPoints();
     text.angle = Replie_Angle_Boite(text.angle);
     // As the layout places it: the base line one ascent below the top, the edge one descent below.
     const QPointF middle((text.LPointsX(0) + text.LPointsX(1)) * 0.5, text.LPointsY(0) + line.ascent);
@@ -376,7 +376,7 @@ double DXF_Fit_Line_Box(Objet_String& text)
         const double a = text.angle / Geometrie::Degres_Par_Radian;
         const QPointF turned(arm.x() * std::cos(a) - arm.y() * std::sin(a), arm.x() * std::sin(a) + arm.y() * std::cos(a));
         const QPointF move = middle - centre - turned;
-        text.Decale_Points(move.x(), move.y());
+        text.ShiftPoints(move.x(), move.y());
     }
     return line.ascent;
 }
@@ -499,7 +499,7 @@ std::vector<DXF_Column_Text> DXF_Column_Texts(
         measured->Ep_Trait = style.size;
         measured->Option1 = Code_Style::Code(style.bold, style.italic, false);
         if (style.pitch > 0 && style.size > 0)
-            measured->APas_Lignes(style.pitch / style.size);
+            measured->SetOwnLinePitch(style.pitch / style.size);
         measured->LPointsX(1) = style.wrapWidth > 0 ? style.wrapWidth : Wider_Than_Any_Text;
         layOut(w, *measured);
         const std::vector<Line> lines = linesOf(*measured);

@@ -48,7 +48,7 @@ struct DXF_Attached_Text {
     // last given: as the box's.
     std::vector<int64_t> paragraphAlignments;
     double wrapWidth = 0; // the width the lines break at; 0: only at line ends
-    // The distance from one base line to the next (DXF_MText_Pitch); 0: the font's line pitch.
+    // The distance from one base line to the next (MTextPitch); 0: the font's line pitch.
     double pitch = 0;
     // The text's height (an MTEXT's group 40, its capitals'), which the first line of a column
     // takes of the column's height (DXF_Column_Texts); 0: as high as the layout makes that line.
@@ -81,9 +81,9 @@ DXF_Glyph_Proportions DXF_Glyph_Proportions_Of(const QString& font);
 // The distance between the base lines of an MTEXT of that height and line-spacing factor
 // (group 44, within the 0.25 to 4 the format allows; any other value reads as 1): 5/3 of the
 // height times the factor, whatever font the text is drawn in.
-double DXF_MText_Pitch(double height, double spacing);
+double MTextPitch(double height, double spacing);
 // The factor as the reader takes it from group 44.
-double DXF_MText_Spacing(double factor);
+double MTextSpacing(double factor);
 
 // The size of a block's text of that height placed with that y scale: whole, at least 1.
 double DXF_Placed_Text_Size(double height, double yScale);
@@ -91,7 +91,7 @@ double DXF_Placed_Text_Size(double height, double yScale);
 // A text's turn in degrees in radians, as degrees × π / 180 gives it. A turn so large that the
 // product overflows (only damaged data holds one) loses its whole turns first, so that its sine
 // and cosine stay numbers.
-double DXF_Text_Radians(double degrees);
+double TextRadians(double degrees);
 
 // Appends the text to the drawing: its box starts at, is centred on or ends at the point by its
 // alignment (as wide as the wrap width when a line is wider, or when a paragraph's lines align
@@ -109,7 +109,7 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& text);
 // of its turned base line stays where it was. Its points are left in order and its angle folded,
 // as Min_Max leaves them; the bounds wait for the Min_Max of its appending. Answers where the
 // base line lies in the box (its distance below the top).
-double DXF_Fit_Line_Box(Objet_String& text);
+double FitLineBox(Objet_String& text);
 
 // Appends the text turned along the line from `from` to `to` and sized so that its base line
 // runs from the one to the other, as the drawing shows it. False when no text was made.

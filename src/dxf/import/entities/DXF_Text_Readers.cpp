@@ -235,7 +235,7 @@ Justification justification(const TextGroups& g, const DXF_Entity& e, const QStr
         above = 0.5 * capital;
     else if (g.vertical == 1)
         above = -capital * DXF_Glyph_Proportions_Of(font).descent;
-    const double a = DXF_Text_Radians(g.rotation);
+    const double a = TextRadians(g.rotation);
     // Up, turned with the text, in the target's coordinates (the drawing's y points down).
     const QPointF up(e.xOf(-std::sin(a)) - e.xOf(0), e.yOf(std::cos(a)) - e.yOf(0));
     const QPointF base = j.at - above * up / std::hypot(up.x(), up.y());
@@ -325,7 +325,7 @@ void addText(WDessin& drawing, const QString& shown, double x, double y, double 
         const Creation::MesureTexte m = Creation::Mesure_Texte(shown, size, font, false, false, underline);
         if (angle != 0) {
             const double w = m.largeur;
-            const double a = DXF_Text_Radians(angle);
+            const double a = TextRadians(angle);
             const double middleX = (x + (x + w * std::cos(a))) * 0.5;
             const double middleY = (y + (y + w * std::sin(a))) * 0.5;
             x = middleX - w * 0.5;
@@ -333,13 +333,13 @@ void addText(WDessin& drawing, const QString& shown, double x, double y, double 
         }
         const Creation::BoiteTexte box = Creation::Boite_Du_Texte(m, x, y, 0);
         std::shared_ptr<Objet_String> text
-            = Creation::Texte_Fait_Dans_Boite(drawing, shown, box.x0, box.y0, box.x1, box.y1, size, 0, false,
-                false, underline, colour, hexColour, 0, QString(), font, false, angle, 100, 100);
+            = Creation::MakeTextInBox(drawing, shown, box.x0, box.y0, box.x1, box.y1, size, 0, false, false,
+                underline, colour, hexColour, 0, QString(), font, false, angle, 100, 100);
         if (!text)
             return;
         // One line: its box reaches down to where its first drawing would take it.
         if (m.lignes == 1)
-            DXF_Fit_Line_Box(*text);
+            FitLineBox(*text);
         Creation::Ajoute(drawing, std::move(text), false);
     }
     VK_CATCH("WDessin:Add_String")

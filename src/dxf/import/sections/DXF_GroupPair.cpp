@@ -184,7 +184,7 @@ constexpr std::string_view Shared_Spelled[] = { "LINE", "ARC", "CIRCLE", "LWPOLY
     "POINT", "SOLID", "DIMENSION", "POLYLINE", "VERTEX", "SEQEND", "ELLIPSE", "ATTRIB", "MTEXT", "SPLINE",
     "LEADER", "HATCH", "ENDSEC", "ENDBLK", "EOF" };
 constexpr DXF_Short_Names<std::size(Shared_Spelled)> Shared_Keys(Shared_Spelled);
-static_assert(std::size(Shared_Spelled) <= size_t(DXF_Line::Shared_Count));
+static_assert(std::size(Shared_Spelled) <= size_t(DXF_Line::kSharedCount));
 // Their keys in the same order.
 constexpr auto Shared_Spelled_Keys = [] {
     std::array<DXF_Short_Key, std::size(Shared_Spelled)> keys {};
@@ -209,7 +209,7 @@ constexpr auto Shared_Characters = [] {
 
 // Made as the program loads: a text over characters it does not own allocates nothing, and the
 // lookup of each entity's name then asks no guard of its first use.
-const std::array<QString, std::size(Shared_Spelled)> Shared_Names = [] {
+const std::array<QString, std::size(Shared_Spelled)> kSharedNames = [] {
     std::array<QString, std::size(Shared_Spelled)> made;
     for (size_t i = 0; i < made.size(); ++i)
         made[i] = QString::fromRawData(
@@ -221,7 +221,7 @@ const std::array<QString, std::size(Shared_Spelled)> Shared_Names = [] {
 const QString* sharedName(const DXF_Line& line)
 {
     const int64_t found = Shared_Keys.find(line);
-    return found < 0 ? nullptr : &Shared_Names[size_t(found)];
+    return found < 0 ? nullptr : &kSharedNames[size_t(found)];
 }
 
 [[gnu::noinline]] QString decodedName(const DXF_Line& line)

@@ -86,10 +86,10 @@ public:
     // the text's characters, each ASCII (the name of the next entity that an entity reader hands
     // back is usually the line itself, and need not be stored again).
     bool spells(const QString& text) const;
-    // Of the shared texts that entityName hands out, there are fewer than Shared_Count, each
+    // Of the shared texts that entityName hands out, there are fewer than kSharedCount, each
     // with its own index. The index of `text` when it is one of them and the line spells it; -1
     // otherwise (the line may still spell a text that is not shared).
-    static constexpr int64_t Shared_Count = 32;
+    static constexpr int64_t kSharedCount = 32;
     int64_t spelledShared(const QString& text) const;
     // A line of 1 to 16 bytes as two words read from memory in order, its bytes first and zeros
     // after its end: short names are compared and hashed by it without a walk over their bytes.

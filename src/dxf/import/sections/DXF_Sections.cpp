@@ -119,11 +119,11 @@ const EntityKind* Genre_De_La_Table(const DXF_Line& name)
 // The kind of the name an entity reader handed back, `shared` being the name's index among the
 // shared texts when the current value spells it (DXF_Line::spelledShared): each shared name's
 // kind is looked up once.
-const EntityKind* Genre_Du_Suivant(int64_t shared)
+const EntityKind* KindOfNext(int64_t shared)
 {
     if (shared < 0)
         return Genre_De_La_Table(DXF_Value);
-    static std::array<std::optional<const EntityKind*>, DXF_Line::Shared_Count> genres;
+    static std::array<std::optional<const EntityKind*>, DXF_Line::kSharedCount> genres;
     std::optional<const EntityKind*>& genre = genres[static_cast<size_t>(shared)];
     if (!genre)
         genre = Genre_De_La_Table(DXF_Value);
@@ -172,7 +172,7 @@ void Read_DXF_Entities(DXF_Stream& stream)
                         DXF_Value = next;
                     takeNewPair = false;
                     if (DXF_Code.toInt() == 0) {
-                        nextKind = Genre_Du_Suivant(shared);
+                        nextKind = KindOfNext(shared);
                         nextKnown = true;
                     }
                 } else if (DXF_Pass_Unread_Entity(stream, false)) {
