@@ -286,6 +286,10 @@ TEST_F(DxfImport, TheScaleTheProgramRecordedIsTheOptionsWindowsFirstChoice)
         { "a whole number in place of the real",
             file(dxf({ "1001", "VORKANDA", "1000", "SCALE", "1070", "50" })), 1 },
         { "on a layer", file({}, scale("50")), 1 },
+        { "on a layer of the first table",
+            dxf({ "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "0", "LAYER", "2", "0" })
+                + scale("50") + dxf({ "0", "ENDTAB", "0", "ENDSEC", "0", "EOF" }),
+            1 },
         { "on an entity", file({}, {}, scale("50")), 1 },
     };
     target();

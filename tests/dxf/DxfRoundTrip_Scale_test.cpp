@@ -8,6 +8,7 @@
 
 #include "dxf/import/DialogDXF.h"
 #include "model/styles/THachure.h"
+#include "support/EzdxfReport.h"
 
 #include <algorithm>
 #include <functional>
@@ -76,7 +77,7 @@ TEST_F(DxfScaleRoad, TheOptionsWindowProposesTheScaleThePlanWentOutAt)
     const WDessin& sent = *Module1::Dessin_Courant;
     const QString path = sentPlan();
     // Other readers find a clean file, the scale in the program's own data of the view entry.
-    const QString report = ezdxfReport(path,
+    const QString report = vktest::ezdxfReport(path,
         QStringLiteral("print('scale', [tuple(t) for t in "
                        "doc.viewports.get('*Active')[0].get_xdata('VORKANDA')])\n"));
     EXPECT_TRUE(report.startsWith(QStringLiteral("audit 0 0\n"))) << report.toStdString();
