@@ -49,6 +49,11 @@
 // The import gives the object its arrows and passes over the heads that follow it, which the
 // arrows draw again; heads that follow no such object are read as what they are.
 //
+// The drawing itself has its data on the VPORT table's "*Active" entry, which comes right after the
+// HEADER, where the import's pre-scan reads it before the options window opens:
+//
+//   1000 SCALE     1040 the drawing's scale N of 1 : N, which the coordinates went out at
+//
 // Every point is a 1010 group followed by its 1020 and 1030; the pattern's values are the
 // object's own, in drawing units. The import rebuilds the object
 // from these values only when the entity's geometry is still the one they give, and takes a

@@ -247,6 +247,146 @@ TEST_F(DxfImport, TheHeadersUnitIsTheOptionsWindowsFirstChoice)
     EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
+// The scale the program recorded in its file, on the view entry at the head of the tables, is the
+// window's first choice; a record of another application, out of the range OK takes, not followed
+// by its number, or anywhere but there is not, and the window proposes 1.
+TEST_F(DxfImport, TheScaleTheProgramRecordedIsTheOptionsWindowsFirstChoice)
+{
+    const auto file = [](const QByteArray& viewport, const QByteArray& layer = {},
+                          const QByteArray& line = {}) -> QByteArray {
+        return dxf({ "0", "SECTION", "2", "HEADER", "9", "$EXTMIN", "10", "0", "20", "0", "9", "$EXTMAX",
+                   "10", "10", "20", "5", "0", "ENDSEC", "0", "SECTION", "2", "TABLES", "0", "TABLE", "2",
+                   "VPORT", "0", "VPORT", "2", "*Active", "70", "0" })
+            + viewport
+            + dxf({ "0", "ENDTAB", "0", "TABLE", "2", "LAYER", "0", "LAYER", "2", "0", "70", "0", "62", "7" })
+            + layer + dxf({ "0", "ENDTAB", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "LINE" })
+            + line + dxf({ "10", "0", "20", "0", "11", "10", "21", "5", "0", "ENDSEC", "0", "EOF" });
+    };
+    const auto scale = [](const char* value) -> QByteArray {
+        return dxf({ "1001", "VORKANDA", "1000", "SCALE", "1040", value });
+    };
+    const struct {
+        const char* name;
+        QByteArray contents;
+        double proposed;
+    } cases[] = {
+        { "recorded", file(scale("50")), 50 },
+        { "an enlargement", file(scale("0.25")), 0.25 },
+        { "after other data of the program",
+            file(dxf({ "1001", "VORKANDA", "1000", "WIDTH", "1040", "3" }) + scale("20")), 20 },
+        { "the application in other letters",
+            file(dxf({ "1001", "Vorkanda", "1000", "SCALE", "1040", "50" })), 50 },
+        { "another application's", file(dxf({ "1001", "OTHER", "1000", "SCALE", "1040", "50" })), 1 },
+        { "another application's after the program's",
+            file(dxf({ "1001", "VORKANDA", "1001", "OTHER", "1000", "SCALE", "1040", "50" })), 1 },
+        { "none", file(scale("0")), 1 },
+        { "negative", file(scale("-50")), 1 },
+        { "beyond the largest", file(scale("1e12")), 1 },
+        { "no number", file(scale("fifty")), 1 },
+        { "a whole number in place of the real",
+            file(dxf({ "1001", "VORKANDA", "1000", "SCALE", "1070", "50" })), 1 },
+        { "on a layer", file({}, scale("50")), 1 },
+        { "on a layer of the first table",
+            dxf({ "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "0", "LAYER", "2", "0" })
+                + scale("50") + dxf({ "0", "ENDTAB", "0", "ENDSEC", "0", "EOF" }),
+            1 },
+        { "on an entity", file({}, {}, scale("50")), 1 },
+    };
+    target();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DXF_File = vk::FileRef(write(QStringLiteral("recorded.dxf"), c.contents));
+        ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
+        ASSERT_TRUE(Pre_Read_DXF_File());
+        EXPECT_EQ(DXF_LayerScale, c.proposed);
+        EXPECT_EQ(DXF_RecordedScale, c.proposed == 1 ? 0 : c.proposed);
+        EXPECT_EQ(DXF_Scale, c.proposed / Module1::Points_Par_Metre);
+    }
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+// The options window's Cancel or Escape: the import opens no drawing and says nothing,
+// and the scales, the options and the drawing the options were for are as they were.
+TEST_F(DxfImport, CancelInTheOptionsWindowImportsNothing)
+{
+    const QString path = write(QStringLiteral("plan.dxf"), plan());
+    const std::pair<const char*, std::function<void(vk::WindowScript&)>> ways[] = {
+        { "Cancel", [](vk::WindowScript& w) { w.press(QStringLiteral("PushButton2")); } },
+        { "Escape", [](vk::WindowScript& w) { w.key(Qt::Key_Escape); } },
+    };
+    for (const auto& [name, answer] : ways) {
+        SCOPED_TRACE(name);
+        DXF_File = vk::FileRef(path);
+        DXF_Scale = 7;
+        DXF_LayerScale = 3;
+        Fl_DXF_PaperSpace = false;
+        target().w_Data_Prefs->echelle = 3;
+        vk::WindowScript& script = ui->answerWindow(QStringLiteral("DialogDXF"))
+                                       .fill(QStringLiteral("EditField1"), QStringLiteral("20"));
+        script.check(QStringLiteral("CheckBox6"));
+        answer(script);
+        EXPECT_FALSE(Pre_Read_DXF_File());
+        EXPECT_TRUE(Fl_DXF_Cancelled);
+        EXPECT_EQ(DXF_Scale, 7.0);
+        EXPECT_EQ(DXF_LayerScale, 3.0);
+        EXPECT_FALSE(Fl_DXF_PaperSpace);
+        EXPECT_EQ(target().w_Data_Prefs->echelle, 3.0);
+        EXPECT_FALSE(DialogDXF::Existe());
+
+        ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton2"));
+        EXPECT_EQ(open(path), nullptr);
+        EXPECT_TRUE(messages().isEmpty());
+        EXPECT_TRUE(reported.isEmpty());
+        EXPECT_FALSE(Fl_DXF_Cancelled) << "the next reading reads";
+    }
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+// A hatch fills its shape solid at the drawing's zoom when even the wider gap between two lines of
+// one of its families, drawn a pixel wide at the least, is narrower than a pixel; the closing
+// message tells how many do, at the scale chosen, and the scale the file was drawn at.
+TEST_F(DxfImport, TheClosingMessageTellsTheHatchesThatDrawSolid)
+{
+    const struct {
+        const char* name;
+        double space1, space2, space3, zoom, scale, width;
+        bool solid;
+    } cases[] = {
+        { "five points at full size", 5, 0, 0, 1, 1, 0.25, false },
+        { "zoomed out", 5, 0, 0, 0.3, 1, 0.25, true },
+        { "a wider second spacing", 5, 10, 0, 0.3, 1, 0.25, false },
+        { "a second family alone", 0, 0, 1.5, 1, 1, 0.25, true },
+        { "its scale", 5, 0, 0, 1, 0.3, 0.25, true },
+        { "wide lines", 5, 0, 0, 1, 1, 4.5, true },
+        { "wide lines zoomed out", 5, 0, 0, 0.5, 1, 4.5, true },
+        { "no lines", 0, 0, 0, 0.01, 1, 0.25, false },
+    };
+    WDessin& drawing = target();
+    drawing.w_Data_Prefs->fl_zoom_lineWidth = true;
+    drawing.Add_Rect(0, 0, 100, 100, 1, 7, 7, false, 100, 100);
+    drawing.Add_Rect(0, 0, 100, 100, 1, 7, 7, false, 100, 100);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Objet_Dessin& hatched = *drawing.Liste_Objet(2);
+        hatched.Affecte_Hatch(30, c.space1, c.space2, 120, c.space3, 0, c.width);
+        hatched.Rares_Ecrits().textureScale = c.scale;
+        drawing.Coef_Zoom = c.zoom;
+        EXPECT_EQ(DXF_Solid_Hatches(drawing), c.solid ? 1 : 0);
+    }
+
+    DXF_LayerScale = 20;
+    DXF_RecordedScale = 20;
+    DXF_Closing_Message(0, 2);
+    DXF_RecordedScale = 0.5;
+    DXF_Closing_Message(0, 1);
+    EXPECT_EQ(messages(),
+        (QStringList { "2 hatches draw as solid fills at 1 / 20: their lines lie less than a pixel apart in "
+                       "this view.",
+            "1 hatch draws as a solid fill at 1 / 20: its lines lie less than a pixel apart in this view. "
+            "The "
+            "file was drawn at 1 / 0.5." }));
+}
+
 TEST_F(DxfImport, FinishingShiftsSizesAndLeavesTheProblemsToTheClosingMessage)
 {
     WDessin& drawing = target();
@@ -786,37 +926,38 @@ TEST_F(DxfImport, AnExternalReferenceToAPipeOrADeviceIsAskedForAndNotRead)
 }
 
 // The pre-scan under the program's own modal loop (Qt's, not the script's): it waits while the
-// user types; Escape, with no cancel button, leaves the window open, and Return with a scale ends
-// the wait.
+// user types, and Return with a scale, or Escape for Cancel, ends the wait.
 TEST_F(DxfImport, TheOptionsWindowHoldsTheImportUnderTheProgramsModalLoop)
 {
     target();
     DXF_File = vk::FileRef(write(QStringLiteral("modal.dxf"), plan()));
     std::unique_ptr<vk::Ui> scriptedUi = vk::setUi(nullptr);
-    bool waited = false, stayedOnEscape = false;
-    QTimer::singleShot(0, qApp, [&] {
-        auto* window = dynamic_cast<DialogDXF*>(QApplication::activeModalWidget());
-        waited = window != nullptr;
-        if (!window)
-            return;
-        QTest::keyClick(&window->EditField1, Qt::Key_Escape);
-        stayedOnEscape = window->isVisible();
-        window->EditField1.setFocus();
-        window->EditField1.selectAll();
-        QTest::keyClicks(&window->EditField1, QStringLiteral("25"));
-        QTest::keyClick(&window->EditField1, Qt::Key_Return);
-    });
-    vktest::ModalLoopGuard guard([] {
-        if (DialogDXF::Existe())
-            DialogDXF::Instance().done(QDialog::Rejected);
-    });
-    const bool read = Pre_Read_DXF_File();
+    // Typed and Return: read at that scale; Escape: cancelled.
+    for (const int key : { Qt::Key_Return, Qt::Key_Escape }) {
+        SCOPED_TRACE(key);
+        bool waited = false;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* window = dynamic_cast<DialogDXF*>(QApplication::activeModalWidget());
+            waited = window != nullptr;
+            if (!window)
+                return;
+            window->EditField1.setFocus();
+            window->EditField1.selectAll();
+            QTest::keyClicks(&window->EditField1, QStringLiteral("25"));
+            QTest::keyClick(&window->EditField1, Qt::Key(key));
+        });
+        vktest::ModalLoopGuard guard([] {
+            if (DialogDXF::Existe())
+                DialogDXF::Instance().done(QDialog::Rejected);
+        });
+        DXF_LayerScale = 1;
+        const bool read = Pre_Read_DXF_File();
+        EXPECT_EQ(read, key == Qt::Key_Return);
+        EXPECT_TRUE(waited);
+        EXPECT_FALSE(guard.stuck());
+        EXPECT_EQ(DXF_LayerScale, read ? 25.0 : 1.0);
+    }
     vk::setUi(std::move(scriptedUi));
-    EXPECT_TRUE(read);
-    EXPECT_TRUE(waited);
-    EXPECT_TRUE(stayedOnEscape);
-    EXPECT_FALSE(guard.stuck());
-    EXPECT_EQ(DXF_LayerScale, 25.0);
 }
 
 namespace {

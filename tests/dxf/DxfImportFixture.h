@@ -78,6 +78,7 @@ protected:
         DXF_Converter = vk::FileRef();
         Fl_DXF_FromDWG = false;
         DXF_Scale = DXF_LTScale = DXF_LayerScale = 1;
+        DXF_RecordedScale = 0;
         Fl_DXF_ModelSpace = true;
         Fl_DXF_PaperSpace = Fl_DXF_Hatches = Fl_DXF_ReadXRefs = false;
         Fl_DXF_InsideExtents = Fl_DXF_DelEmptyLayers = false;

@@ -200,7 +200,7 @@ bool writeFile(WDessin& window, const vk::FileRef& destination)
     DXF_Write_Header(stream, leastY, leastX, unit.units, placement.lineweightDisplay != 0);
     DXF_MaxX = boxesX;
     DXF_MaxY = boxesY;
-    DXF_Write_Classes(stream);
+    DXF_Write_Classes(stream, &window);
     stream.Flush();
     for (QByteArray chunk = body.read(1 << 20); !chunk.isEmpty(); chunk = body.read(1 << 20))
         vk::WriteAll(file, chunk);

@@ -1,10 +1,15 @@
 // The sections of an exported DXF file that are fixed but for a few values: the HEADER (the
-// extents, the unit of its lengths, whether lineweights show and the handle seed), the CLASSES section with
-// the VPORT table (the handle of its one entry) and the OBJECTS section with the end of the file. Their
-// groups are the templates of DXF_Templates.cpp; nothing here changes the writer state.
+// extents, the unit of its lengths, whether lineweights show and the handle seed), the CLASSES
+// section with the VPORT table (the handle of its one entry and the drawing's scale in its
+// extended data) and the OBJECTS section with the end of the file. Their groups are the templates
+// of DXF_Templates.cpp; nothing here changes the writer state.
 
 #include "dxf/export/DXF_Templates.h"
 #include "dxf/export/DXF_Writer.h"
+
+#include "common/settings/Data_Prefs.h"
+#include "drawing/WDessin.h"
+#include "dxf/DXF_OwnData.h"
 
 namespace DXF_Module {
 
@@ -33,10 +38,17 @@ void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, Units uni
     });
 }
 
-void DXF_Write_Classes(DXF_OutStream& stream, WDessin*)
+void DXF_Write_Classes(DXF_OutStream& stream, WDessin* window)
 {
-    Write_Template(
-        stream, Templates::Classes, [&](QByteArrayView) { stream.GroupHandle(5, DXF_Handle + 1); });
+    Write_Template(stream, Templates::Classes, [&](QByteArrayView name) {
+        if (name == "ActiveHandle") {
+            stream.GroupHandle(5, DXF_Handle + 1);
+        } else if (window != nullptr) { // OwnData: the drawing's scale
+            stream.Group(1001, DXF_Own_Application);
+            stream.Group(1000, "SCALE");
+            stream.GroupNumber(1040, window->w_Data_Prefs->echelle);
+        }
+    });
 }
 
 void DXF_Write_Objects(DXF_OutStream& stream)

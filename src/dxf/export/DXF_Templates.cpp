@@ -451,7 +451,8 @@ const DXF_Pair Header_Template[] = {
     { "0", "ENDSEC" },
 };
 
-// CLASSES, the start of TABLES and the VPORT table; the hole is the handle of "*Active"
+// CLASSES, the start of TABLES and the VPORT table; the holes are the handle of "*Active" and the
+// program's own data at the end of that entry
 const DXF_Pair Classes_Template[] = {
     { "0", "SECTION" },
     { "2", "CLASSES" },
@@ -538,6 +539,7 @@ const DXF_Pair Classes_Template[] = {
     { "132", "0.0" },
     { "79", "0" },
     { "146", "0.0" },
+    { nullptr, "OwnData" },
     { "0", "ENDTAB" },
 };
 

@@ -73,8 +73,9 @@ File_Unit DXF_File_Unit(const WDessin& window);
 void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, Units units = Units::Millimetres,
     bool lineweightDisplay = true);
 // CLASSES, then the start of TABLES and the VPORT table, whose "*Active" entry takes the handle
-// DXF_Handle + 1 without raising the counter. The window plays no part; it is there so that the
-// import's converter steps call both table writers the same way.
+// DXF_Handle + 1 without raising the counter. With a window, the entry ends with the drawing's
+// scale N of 1 : N in the program's own extended data (DXF_OwnData.h), which the import's options
+// window proposes; the import's converter steps write none.
 void DXF_Write_Classes(DXF_OutStream& stream, WDessin* window = nullptr);
 // The rest of TABLES from the LTYPE table to the section's end. Starts DXF_Handle at 42. With a
 // window: one line type per entry of DXF_LineTypes, one layer per exported layer, one block record

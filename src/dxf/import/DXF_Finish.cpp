@@ -14,7 +14,9 @@
 // DXF_OutsidePage; the driver takes them out as the first undoable change of the shown drawing, so
 // that one Edit > Undo brings them all back. The import then ends with one message
 // (DXF_Closing_Message) that says, each on a line of its own, how many objects went as outside the
-// page, how many empty layers were deleted, the kinds of entity not read and the problems met.
+// page, how many empty layers were deleted, how many hatches draw as solid fills at the scale chosen
+// (with the scale the file was drawn at, when it records another), the kinds of entity not read
+// and the problems met.
 
 #include "dxf/import/DXFReading.h"
 #include "dxf/import/DXF_Import.h"
@@ -23,15 +25,20 @@
 #include "dxf/import/sections/DXF_TextStyles.h"
 
 #include "common/Module1_Globals.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_Bezier.h"
+#include "model/styles/THachure.h"
 #include "model/textures/Objet_Texture.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
+
+#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -260,7 +267,32 @@ void End_Read_DXF_File()
     VK_CATCH("DXF_Module:End_Read_DXF_File")
 }
 
-void DXF_Closing_Message(int64_t removed)
+int64_t DXF_Solid_Hatches(const WDessin& drawing)
+{
+    const double zoom = drawing.Coef_Zoom;
+    const bool zoomedWidths = drawing.w_Data_Prefs->fl_zoom_lineWidth;
+    int64_t solid = 0;
+    for (int64_t i = 1; i <= drawing.Dim_Liste; ++i) {
+        const Objet_Dessin& object = *drawing.Liste_Objet(i);
+        if (!object.A_Des_Rares() || !object.Rares().mType_Hatch)
+            continue;
+        const THachure& hatch = *object.Rares().mType_Hatch;
+        const double scale = object.Rares().textureScale * zoom;
+        const double width = object.Rares().ep_Hatch;
+        // A line is drawn a pixel wide at the least.
+        const double line = std::max(1.0, zoomedWidths ? width * zoom : width);
+        // A family's lines lie its two spacings apart in turn; it fills its shape when even the
+        // wider gap between two of its lines is less than a pixel.
+        const auto fills = [&](double first, double second) {
+            return first > 0 && std::max(first, second) * scale - line < 1;
+        };
+        if (fills(hatch.Space1, hatch.Space2) || fills(hatch.Space3, hatch.Space4))
+            ++solid;
+    }
+    return solid;
+}
+
+void DXF_Closing_Message(int64_t removed, int64_t solidHatches)
 {
     // A count in a sentence of its own: the text for one, or the one for several with the number.
     const auto counted = [](int64_t count, const QString& one, const QString& several) {
@@ -274,6 +306,21 @@ void DXF_Closing_Message(int64_t removed)
         lines.append(counted(DXF_LayersDeleted, Translation::dc_Empty_Layer_Deleted(),
             Translation::dc_Empty_Layers_Deleted()));
     DXF_LayersDeleted = 0;
+    if (solidHatches > 0) {
+        const QString chosen = vk::DisplayStr(DXF_LayerScale, QLocale());
+        QString told = solidHatches == 1
+            ? QStringLiteral("1 hatch draws as a solid fill at 1 / %1: its lines lie less than a pixel "
+                             "apart in this view.")
+                  .arg(chosen)
+            : QStringLiteral("%1 hatches draw as solid fills at 1 / %2: their lines lie less than a "
+                             "pixel apart in this view.")
+                  .arg(solidHatches)
+                  .arg(chosen);
+        if (DXF_RecordedScale > 0 && DXF_RecordedScale != DXF_LayerScale)
+            told += QStringLiteral(" The file was drawn at 1 / %1.")
+                        .arg(vk::DisplayStr(DXF_RecordedScale, QLocale()));
+        lines.append(told);
+    }
     lines.append(DXF_Take_Problems());
     if (!lines.isEmpty())
         DXF_Message(lines.join(QLatin1Char('\n')));

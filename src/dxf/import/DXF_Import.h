@@ -44,9 +44,12 @@ void Do_Open_DXF_File(const vk::FileRef& opened);
 // drawing shown, rid of the objects outside the page, with its closing message.
 void Finish_DXF_Import(WDessin& drawing);
 
-// Reads $EXTMIN and $EXTMAX from the head of DXF_File, shows the options window and sets the
-// scales, the extents (in drawing units) and the option flags. False when the file cannot be
-// read; nothing is shown or changed then.
+// Reads $EXTMIN and $EXTMAX from the head of DXF_File, shows the options window (proposing the
+// scale the program recorded in the file) and sets the scales, the extents (in drawing units) and
+// the option flags. False when the file cannot be read (nothing is shown or changed then), and
+// when the user cancels the options window: Fl_DXF_Cancelled is set then (the caller clears it
+// once it has given the import up), and neither the scales, the option flags nor the drawing have
+// changed.
 bool Pre_Read_DXF_File();
 
 // The last step of an import, once every file is read. It leaves the objects that lie outside
@@ -57,9 +60,15 @@ void End_Read_DXF_File();
 // deletion the drawing's undo takes back; how many went.
 int64_t DXF_Remove_Outside_Page(WDessin& drawing);
 // The message that ends an import, when there is anything to tell, each on its own line: the
-// `removed` objects taken out as lying outside the page, the empty layers deleted, the kinds of
-// entity not read and the problems met (DXF_Take_Problems, then forgotten).
-void DXF_Closing_Message(int64_t removed);
+// `removed` objects taken out as lying outside the page, the empty layers deleted, the
+// `solidHatches` that draw as solid fills at the scale chosen, the kinds of entity not read and the
+// problems met (DXF_Take_Problems, then forgotten).
+void DXF_Closing_Message(int64_t removed, int64_t solidHatches = 0);
+// How many of the drawing's hatches fill their shapes solid at its zoom: a family of lines whose
+// gaps, at the hatch's scale and with its lines drawn at least a pixel wide, are all narrower than
+// a pixel. A drawing read at a scale smaller than its own (1 : 1 for 1 : 50) comes out larger,
+// and is shown zoomed out to fit, while its hatches keep their spacing on paper.
+int64_t DXF_Solid_Hatches(const WDessin& drawing);
 // Lets go of the block definitions, styles, line types, layer line types and external references
 // that the readers kept, as the end of an import does.
 void Empty_DXF_Lists();
@@ -81,8 +90,8 @@ void Read_DXF_DimStyle(DXF_Stream& stream);
 // -pi/2 up to 3pi/2; not a number for (0, 0).
 double DXF_UCS_Angle(double x, double y);
 
-// Set when the user pressed Escape while a file was read: the reading stopped there, and the
-// import leaves no drawing. Cleared when an import starts.
+// Set when the user cancelled the options window, or pressed Escape while a file was read: the
+// reading stopped there, and the import leaves no drawing. Cleared when an import starts.
 extern bool Fl_DXF_Cancelled;
 
 } // namespace DXF_Module

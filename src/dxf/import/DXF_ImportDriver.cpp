@@ -7,9 +7,9 @@
 // and Redo takes them out again. The import ends with one message.
 //
 // What the user does not get is a drawing that is not what the file holds: a file that cannot be
-// read is reported and its window goes; a reading stopped with Escape leaves no window and
-// nothing half imported. After an error of the import itself (reported already), the drawing is
-// shown as far as it was read, never left hidden.
+// read is reported and its window goes; the options window's Cancel, and a reading stopped with
+// Escape, leave no window and nothing half imported. After an error of the import itself
+// (reported already), the drawing is shown as far as it was read, never left hidden.
 
 #include "common/Module1_FileDialogs.h"
 #include "dxf/import/DXFReading.h"
@@ -216,7 +216,9 @@ void Montre(WDessin& drawing)
     // The layers window was last filled before the import chose the active layer.
     WDessin::Met_A_Jour_Fenetre_Calques();
     drawing.setFocus();
-    DXF_Closing_Message(DXF_Remove_Outside_Page(drawing));
+    // The hatches are weighed at the zoom shown, on the objects that stay.
+    const int64_t removed = DXF_Remove_Outside_Page(drawing);
+    DXF_Closing_Message(removed, DXF_Solid_Hatches(drawing));
 }
 
 } // namespace
@@ -280,11 +282,18 @@ void Do_Open_DXF_File(const vk::FileRef& opened)
         DXF_OutsidePage.clear();
         DXF_LayersDeleted = 0;
         if (!Pre_Read_DXF_File()) {
-            const vk::IOException failure(
-                QStringLiteral("The file \"%1\" could not be read.").arg(DXF_File.NativePath()));
-            vk::reportError(&failure, QStringLiteral("DXF_Module:Do_Open_DXF_File"));
+            // Cancelled in the options window: nothing to tell.
+            if (!Fl_DXF_Cancelled) {
+                const vk::IOException failure(
+                    QStringLiteral("The file \"%1\" could not be read.").arg(DXF_File.NativePath()));
+                vk::reportError(&failure, QStringLiteral("DXF_Module:Do_Open_DXF_File"));
+            }
+            if (Fl_DXF_FromDWG)
+                Forget_Converted_DXF();
             Module1::Dernier_Dessin = previous;
             Module1::Abandonne_Fenetre_Dessin(window, previous);
+            // The Cancel served this import alone: a reading that follows reads.
+            Fl_DXF_Cancelled = false;
             return;
         }
         Read_DXF_File();

@@ -16,6 +16,7 @@ vk::FileRef DXF_Converter;
 bool Fl_DXF_FromDWG = false;
 
 double DXF_LayerScale = 0;
+double DXF_RecordedScale = 0;
 bool Fl_DXF_ModelSpace = true;
 bool Fl_DXF_PaperSpace = false;
 bool Fl_DXF_Hatches = false;

@@ -5,7 +5,8 @@
 // the interface thread. The values are those at program start; between imports they keep their
 // last values except where a step below resets them:
 // - the open entry sets DXF_Converter, Fl_DXF_FromDWG, DXF_File and clears Fl_DXF_InXRef;
-// - the pre-scan and the options window set the extents, the scales and the option flags;
+// - the pre-scan and the options window set the extents, the scales (the recorded one too) and
+//   the option flags;
 // - Read_DXF_File, at the start of every file (the main one and each external reference), sets
 //   DXF_LimMaxY, DXF_LimMaxX, DXF_MinX, DXF_MinY and DXF_UCSAngle to 0, empties DXF_Blocks,
 //   DXF_DimStyles, DXF_LTypes and DXF_LTypeNames, and sets DXF_NbLTypes to -1 and DXF_NbLayers to 0;
@@ -48,6 +49,9 @@ extern bool Fl_DXF_FromDWG; // the file read is a temporary DXF made from a DWG
 
 // Import options, set before the first file of an import is read.
 extern double DXF_LayerScale; // the drawing scale typed in the options window, at least 1
+// The scale N of 1 : N that the program recorded in the file when it wrote it, which the options
+// window proposed; 0 for a file that records none.
+extern double DXF_RecordedScale;
 extern bool Fl_DXF_ModelSpace; // entities of model space are read (true at start)
 extern bool Fl_DXF_PaperSpace; // entities of paper space (group 67 = 1) are read
 extern bool Fl_DXF_Hatches; // HATCH entities become objects

@@ -44,9 +44,13 @@ DialogDXF::DialogDXF()
         box->setText(text);
         box->setChecked(true);
     }
-    PushButton1.setText(Translation::dc_OKButton());
-    SetDefaultButton(PushButton1);
-    OnPressed(PushButton1, [this] { PushButton1_Pressed(); });
+    OK_Annuler(
+        PushButton1, Translation::dc_OKButton(), [this] { PushButton1_Pressed(); }, PushButton2,
+        Translation::dc_CancelButton(),
+        [this] {
+            IsOK = false;
+            hide();
+        });
     connect(&EditField1, &QLineEdit::textChanged, this, [this] {
         vk::guardEvent(QStringLiteral("DialogDXF:EditField1_TextChanged"), [this] { Affiche_Dim(); });
     });
@@ -57,10 +61,15 @@ DialogDXF::DialogDXF()
 
 void DialogDXF::Event_Opening()
 {
-    EditField1.setText(QStringLiteral("1"));
-    EditField1.selectAll();
+    Propose_Echelle(1);
     PopupMenu1.setCurrentIndex(0);
     Affiche_Dim();
+}
+
+void DialogDXF::Propose_Echelle(double scale)
+{
+    EditField1.setText(vk::DisplayStr(scale, QLocale()));
+    EditField1.selectAll();
 }
 
 int DialogDXF::Ligne_Unite(int64_t code)
@@ -128,6 +137,7 @@ void DialogDXF::PushButton1_Pressed()
 {
     const double scale = Echelle();
     if (scale >= Echelle_Min && scale <= Echelle_Max) {
+        IsOK = true;
         hide();
         return;
     }

@@ -2,11 +2,12 @@
 
 // The options window of a DXF or DWG import, "Options DWG-DXF": the drawing scale 1 / N, the unit
 // of the file's coordinates, the size the drawing will have on paper (in metres, refreshed at each
-// keystroke and unit change) and six options. It has one button, OK, and no way out but a valid
-// scale: OK hides the window only for an N from Echelle_Min to Echelle_Max, and its opener (the
-// pre-scan) always goes on with the import, reading the controls and closing the window, so that
-// each import starts from a fresh one (scale 1, metres, the first three options ticked); the
-// pre-scan then selects the unit the file's header names, where it names one of the menu's.
+// keystroke and unit change) and six options. OK hides the window only for an N from Echelle_Min
+// to Echelle_Max and sets IsOK; Cancel (Escape, the close box a window manager draws) hides it
+// with IsOK false, and the import opens nothing. Its opener (the pre-scan) reads the controls and
+// closes the window, so that each import starts from a fresh one (scale 1, metres, the first three
+// options ticked); the pre-scan then selects the unit the file's header names, where it names one
+// of the menu's, and proposes the scale the program recorded in the file when it wrote it.
 //
 // The size line reads the extents globals in file units, not yet scaled, which the pre-scan sets
 // before it makes the window: the header's extents, or the span of the file's entities when the
@@ -28,7 +29,7 @@ public:
 
     QLabel& Label1 = Make<QLabel>(QStringLiteral("Label1"), { 28, 81, 103, 16 });
     QLineEdit& EditField1 = Make<QLineEdit>(QStringLiteral("EditField1"), { 188, 78, 45, 22 });
-    QPushButton& PushButton1 = Make<QPushButton>(QStringLiteral("PushButton1"), { 102, 304, 70, 20 });
+    QPushButton& PushButton1 = Make<QPushButton>(QStringLiteral("PushButton1"), { 55, 304, 70, 20 });
     QLabel& Label2 = Make<QLabel>(QStringLiteral("Label2"), { 11, 111, 121, 16 });
     QComboBox& PopupMenu1 = Make<QComboBox>(QStringLiteral("PopupMenu1"), { 138, 110, 105, 28 });
     QLabel& Label3 = Make<QLabel>(QStringLiteral("Label3"), { 138, 81, 45, 16 });
@@ -42,6 +43,7 @@ public:
     QCheckBox& CheckBox4 = Make<QCheckBox>(QStringLiteral("CheckBox4"), { 20, 171, 247, 22 });
     QCheckBox& CheckBox5 = Make<QCheckBox>(QStringLiteral("CheckBox5"), { 20, 246, 247, 22 });
     QCheckBox& CheckBox6 = Make<QCheckBox>(QStringLiteral("CheckBox6"), { 20, 271, 247, 22 });
+    QPushButton& PushButton2 = Make<QPushButton>(QStringLiteral("PushButton2"), { 145, 304, 70, 20 });
 
     // A value per metre given per file unit of a row of PopupMenu1 (metres, centimetres,
     // millimetres, decimal feet, decimal inches): times 100 or 1000, or divided by 0.3048 or
@@ -62,6 +64,8 @@ public:
     // Writes the size on paper into Label5: the extents divided by N times the unit, in metres,
     // with at most two decimals; empty while N reads as 0 or less.
     void Affiche_Dim();
+    // The proposed scale: N in the field, selected so that typing replaces it.
+    void Propose_Echelle(double scale);
     void PushButton1_Pressed();
 
 protected:

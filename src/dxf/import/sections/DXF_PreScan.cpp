@@ -11,11 +11,18 @@
 // entities' points (a circle's or an arc's with its radius). That span only sizes: it is no page,
 // and no object is removed against it.
 //
+// A file the program wrote records the scale of its drawing on the VPORT table's first entry
+// (DXF_OwnData.h), which the window proposes in place of 1: the drawing comes back at the scale
+// it went out at, and the user may still type another. That entry is read on a stream of its
+// own, from the file's start to the end of the first table: what follows (blocks, entities) is
+// never read for it.
+//
 // DXF_Scale = N x (file units per metre) / Points_Par_Metre, so that a length d of the file
 // becomes d / DXF_Scale drawing units: the real length drawn at 1 : N on paper at 72 drawing
 // units per inch. Both scales are read from the scale field in the same way, the user's notation,
 // as the OK button checks it.
 
+#include "dxf/DXF_OwnData.h"
 #include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DialogDXF.h"
@@ -168,6 +175,53 @@ Etendue Etendue_Des_Entites(DXF_Stream& stream)
     return span;
 }
 
+// The scale N of 1 : N that the program recorded in `file` (the extended data of the program's
+// application on a VPORT entry: SCALE, then the number in group 1040), one the options window
+// takes; 0 when there is none. The reading stops at the end of the first table, at the start of
+// a section other than the header, the classes or the tables, or at the end of the file.
+double Echelle_Enregistree(const vk::FileRef& file)
+{
+    std::optional<DXF_Stream> opened;
+    try {
+        opened.emplace(DXF_Stream::openFile(file.NativePath()));
+    } catch (const vk::IOException&) {
+        return 0;
+    }
+    DXF_Stream& stream = *opened;
+    bool sectionStart = false, inViewport = false, ours = false, scaleNext = false;
+    while (!stream.EndOfFile()) {
+        Read_DXF_Pair(stream);
+        const int64_t code = DXF_Code.toInt();
+        if (code == 0) {
+            if (DXF_Value.is(QLatin1StringView("ENDTAB")))
+                break;
+            sectionStart = DXF_Value.is(QLatin1StringView("SECTION"));
+            inViewport = DXF_Value.is(QLatin1StringView("VPORT"));
+            ours = scaleNext = false;
+            continue;
+        }
+        if (code == 2 && sectionStart
+            && !(DXF_Value.is(QLatin1StringView("HEADER")) || DXF_Value.is(QLatin1StringView("CLASSES"))
+                || DXF_Value.is(QLatin1StringView("TABLES"))))
+            break;
+        sectionStart = false;
+        if (!inViewport)
+            continue;
+        if (code == 1001) {
+            ours = DXF_Value.text().compare(QLatin1StringView(DXF_Own_Application), Qt::CaseInsensitive) == 0;
+            scaleNext = false;
+        } else if (ours && code == 1000) {
+            scaleNext = DXF_Value.is(QLatin1StringView("SCALE"));
+        } else if (scaleNext && code == 1040) {
+            const double scale = DXF_Value.toDouble();
+            return scale >= DialogDXF::Echelle_Min && scale <= DialogDXF::Echelle_Max ? scale : 0;
+        } else {
+            scaleNext = false;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 bool Pre_Read_DXF_File()
@@ -215,8 +269,11 @@ bool Pre_Read_DXF_File()
         DXF_ExtMaxY = spanned ? span.maxY : 0;
     }
     opened.reset();
+    const double recorded = Echelle_Enregistree(DXF_File);
 
     DialogDXF& window = DialogDXF::Instance();
+    if (recorded > 0)
+        window.Propose_Echelle(recorded);
     // The unit the header names is the one the file's coordinates are in: the user need not know
     // it to have a plan of the right size, and may still choose another.
     if (unitRow > 0)
@@ -230,7 +287,14 @@ bool Pre_Read_DXF_File()
     window.CheckBox6.setChecked(Fl_DXF_PaperSpace);
     window.Affiche_Dim();
     window.ShowModal();
+    if (!window.IsOK) {
+        // Cancel: nothing is imported, and the options stay as the last import left them.
+        window.Close();
+        Fl_DXF_Cancelled = true;
+        return false;
+    }
 
+    DXF_RecordedScale = recorded;
     const double scale = window.Echelle();
     DXF_Scale = DialogDXF::En_Unites(scale / Module1::Points_Par_Metre, window.PopupMenu1.currentIndex());
     DXF_LTScale = DXF_Scale;
