@@ -50,11 +50,11 @@ QString rtoa(double value, int64_t decimals, bool optionalDecimals)
 QString Str_Unite(double unit)
 {
     if (unit == -1.0)
-        return QStringLiteral("pixel");
+        return Translation::dc_UnitPixel();
     if (unit == -2.0)
-        return QStringLiteral("foot");
+        return Translation::dc_UnitFoot();
     if (unit == -3.0)
-        return QStringLiteral("inch");
+        return Translation::dc_UnitInch();
     if (unit == 0.001)
         return QStringLiteral("km");
     if (unit == 1.0)

@@ -30,8 +30,8 @@ inline bool IsAsciiDigit(QChar c)
 // and gives "".
 QString rtoa(double value, int64_t decimals, bool optionalDecimals);
 
-// The short name of a length unit: "pixel", "foot", "inch", "km", "m", "cm", "mm"; empty for the
-// two fractional units and for any other code.
+// The short name of a length unit: "pixel", "foot", "inch" (localised), "km", "m", "cm", "mm";
+// empty for the two fractional units and for any other code.
 QString Str_Unite(double unit);
 
 // The edit palette's title for a length unit ("Edit in mm" ...): the two fractional units take

@@ -30,7 +30,7 @@ void Dit_Echec_Ecriture(const QString& reason, const QString& afterwards)
 
 void Dit_Echec_Lecture(const vk::FileRef& file, const QString& reason, const QString& afterwards)
 {
-    Dit_Echec(QStringLiteral("\u201C%1\u201D cannot be read.").arg(file.Name()), reason, afterwards);
+    Dit_Echec(Translation::dc_CannotBeRead().arg(file.Name()), reason, afterwards);
 }
 
 QString Raison_Non_Inscriptible(const vk::FileRef& file)
@@ -38,10 +38,10 @@ QString Raison_Non_Inscriptible(const vk::FileRef& file)
     const QFileInfo info(file.NativePath());
     const QString folder = QDir::toNativeSeparators(info.path());
     if (!QFileInfo(info.path()).isDir())
-        return QStringLiteral("The folder \u201C%1\u201D does not exist.").arg(folder);
+        return Translation::dc_FolderDoesNotExist().arg(folder);
     if (!QFileInfo(info.path()).isWritable())
-        return QStringLiteral("The folder \u201C%1\u201D cannot be written.").arg(folder);
-    return QStringLiteral("The file \u201C%1\u201D is read-only.").arg(info.fileName());
+        return Translation::dc_FolderCannotBeWritten().arg(folder);
+    return Translation::dc_FileIsReadOnly().arg(info.fileName());
 }
 
 } // namespace Module1

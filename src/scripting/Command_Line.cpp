@@ -91,7 +91,7 @@ Command_Line::Command_Line()
     popupFont.setPointSize(12);
     popup.setFont(popupFont);
     QLabel& label = Make<QLabel>(QStringLiteral("Command_Label"), { 38, formeY + 4, 131, 13 });
-    label.setText(QStringLiteral("Command"));
+    label.setText(Translation::dc_CommandLabel());
     static const char* const captions[] = { "x1", "y1", "x2", "y2", "rx", "ry", "WL", "CL", "CB" };
     for (int64_t i = 0; i <= 8; ++i) {
         const int x = static_cast<int>(premierChamp + pasChamp * i);

@@ -8,6 +8,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/settings/Data_Prefs.h"
+#include "common/translation/Translation.h"
 #include "dialogs/scripts/InputScript.h"
 #include "dialogs/scripts/ScriptEdit.h"
 #include "drawing/attributes/Affichage_Palettes.h"
@@ -223,9 +224,7 @@ bool WDessin::Call_RBScript()
     // leaves nothing above to do) is taken back whole, and said so.
     if (!Dessin_Coherent(*this)) {
         undoRun();
-        vk::ui().msgBox(
-            QStringLiteral("The script left the drawing's objects, layers or selection in disorder: "
-                           "everything it did has been undone"));
+        vk::ui().msgBox(Translation::dc_ScriptLeftDisorder());
     }
     UpdateWPictAndRedraw();
 

@@ -5,6 +5,7 @@
 #include "xmlimport/PCXML_Import.h"
 
 #include "common/Module1_Colors.h"
+#include "common/translation/Translation.h"
 #include "model/pictures/Objet_Picture.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/PictureBudget.h"
@@ -61,7 +62,7 @@ bool ReadPCDocument(const QByteArray& bytes, const QString& name)
     try {
         document = Parse_Document(bytes);
     } catch (const vk::XMLException&) {
-        vk::ui().msgBox(QStringLiteral("This does not appear to be an XML file."));
+        vk::ui().msgBox(Translation::dc_NotAnXmlFile());
         return false;
     }
     PC_FileName = name;

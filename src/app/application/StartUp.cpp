@@ -4,10 +4,12 @@
 #include "app/Vorkanda.h"
 #include "common/FileTypes.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/base/Dialog_Window.h"
 #include "drawing/WDessin.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/FreedMemory.h"
+#include "platform/ui/Ui.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -92,6 +94,8 @@ void Oublie_Etat_Du_Run()
 void Run_StartUp()
 {
     Charge_Plugins_Images();
+    // The message boxes that name no button of their own take the catalogue's OK.
+    vk::setDefaultActionCaption([] { return Translation::dc_OKButton(); });
     Register_FileTypes();
     Create_App();
     Bind_App_MenuHandlers();

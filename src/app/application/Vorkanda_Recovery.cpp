@@ -17,6 +17,7 @@
 
 #include "app/application/RecoveryWriter.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/scripts/ScriptEdit.h"
 #include "drawing/WDessin.h"
 #include "drawing/window/WDessin_Lifecycle.h"
@@ -165,13 +166,11 @@ Left leftByEarlierRuns()
                 const QString& belongs = fields[2];
                 const QString& why = fields[3];
                 if (kept.isEmpty()) {
-                    left.told << QStringLiteral("The copy of \u201C%1\u201D could not be kept (%2).")
-                                     .arg(title, why);
+                    left.told << Translation::dc_RecoveryCopyNotKept().arg(title, why);
                 } else {
-                    left.told << QStringLiteral(
-                        "The copy of \u201C%1\u201D could not be kept in %2 (%3); it was kept in %4.")
-                                     .arg(title, QDir::toNativeSeparators(QFileInfo(belongs).absolutePath()),
-                                         why, QDir::toNativeSeparators(kept));
+                    left.told << Translation::dc_RecoveryCopyKeptElsewhere().arg(title,
+                        QDir::toNativeSeparators(QFileInfo(belongs).absolutePath()), why,
+                        QDir::toNativeSeparators(kept));
                     // A copy beside its drawing's file is found through the note alone.
                     if (kept.endsWith(kDrawingExtension, Qt::CaseInsensitive)
                         || kept.endsWith(kScriptExtension))
@@ -406,8 +405,7 @@ void Vorkanda::Propose_Copies_Recuperation()
         if (left.copies.isEmpty()) {
             vk::MessageDialog note;
             note.Icon = vk::MessageIcon::Caution;
-            note.Message = QStringLiteral(
-                "The program was ended without a chance to save, and the work could not be kept.");
+            note.Message = Translation::dc_RecoveryWorkNotKept();
             note.Explanation = left.told.join(u' ');
             vk::ui().showMessage(note);
             forgetNotes();
@@ -415,23 +413,20 @@ void Vorkanda::Propose_Copies_Recuperation()
         }
         QStringList names;
         for (const Left::Copy& copy : left.copies)
-            names << (copy.script ? QStringLiteral("the script \u201C%1\u201D")
-                                  : QStringLiteral("\u201C%1\u201D"))
+            names << (copy.script ? Translation::dc_RecoveryScriptName()
+                                  : Translation::dc_RecoveryDrawingName())
                          .arg(copy.title);
         vk::MessageDialog question;
         question.Icon = vk::MessageIcon::Caution;
-        question.Message = left.copies.size() == 1
-            ? QStringLiteral("The program was ended without a chance to save %1.").arg(names.first())
-            : QStringLiteral("The program was ended without a chance to save %1.")
-                  .arg(names.join(QStringLiteral(", ")));
+        question.Message
+            = Translation::dc_RecoveryQuestion().arg(names.join(Translation::dc_ListSeparator()));
         question.Explanation
-            = QStringLiteral("Their last state was kept in %1. Open them to save them, or throw them away.")
-                  .arg(QDir::toNativeSeparators(recoveryFolderPath()));
+            = Translation::dc_RecoveryExplanation().arg(QDir::toNativeSeparators(recoveryFolderPath()));
         if (!left.told.isEmpty())
             question.Explanation += u' ' + left.told.join(u' ');
-        question.ActionCaption = QStringLiteral("Open");
-        question.AlternateCaption = QStringLiteral("Throw Away");
-        question.CancelCaption = QStringLiteral("Later");
+        question.ActionCaption = Translation::dc_RecoveryOpen();
+        question.AlternateCaption = Translation::dc_RecoveryThrowAway();
+        question.CancelCaption = Translation::dc_RecoveryLater();
         const vk::MessageButton answer = vk::ui().showMessage(question);
         // Later: nothing opens, and the next start offers them again.
         if (answer == vk::MessageButton::Cancel)

@@ -17,6 +17,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QScopeGuard>
 
 #include <cmath>
@@ -63,7 +64,7 @@ QString Vorkanda::Message_Extraction_PDF(
 {
     const double secondes = std::round(static_cast<double>(ticks) / 6.0) / 10.0;
     QString message = QString::number(objets) + QStringLiteral(" ") + Translation::dc_pdfImport1()
-        + QString::number(lignes) + Translation::dc_pdfimport2() + vk::DisplayStr(secondes)
+        + QString::number(lignes) + Translation::dc_pdfimport2() + vk::DisplayStr(secondes, QLocale())
         + QStringLiteral("s.");
     if (textesOmis > 0)
         message += QStringLiteral(" ") + QString::number(textesOmis) + Translation::dc_pdfTextsLeftOut();
@@ -95,7 +96,7 @@ bool Vorkanda::_FileAnnotadePDF_Action()
             Service.Importe_PDF_Annote(*Dernier_Dessin, fichier);
         } catch (const vk::IOException& e) {
             Abandonne_Fenetre_Dessin(Dernier_Dessin, precedent);
-            Dit_Echec_Lecture(fichier, e.Message(), QStringLiteral("The file is as it was; no drawing was opened from it."));
+            Dit_Echec_Lecture(fichier, e.Message(), Translation::dc_NoDrawingOpened());
             return true;
         } catch (...) {
             Abandonne_Fenetre_Dessin(Dernier_Dessin, precedent);

@@ -200,7 +200,7 @@ void Vorkanda::Save_OpenRecent()
 {
     // A list that cannot be written (a settings folder that is read-only, a full disk) holds no
     // drawing: the user is told once in the run, and the program goes on.
-    const QString what = QStringLiteral("The list of recent files");
+    const QString what = Translation::dc_TheRecentFilesList();
     const vk::FileRef file = vk::userDataFolder().Child(Module1::Nom_OpenRecent);
     if (!Reglage_Inscriptible(*this, what, file))
         return;

@@ -10,6 +10,7 @@
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_WriteFailure.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "drawing/file/Module1_NewDrawing.h"
 #include "model/composed/Objet_ComposedLine.h"
@@ -131,10 +132,10 @@ void Vorkanda::Save_CompositeLines()
 {
     // A folder that cannot be written (a read-only home, a full disk) keeps the styles as they
     // were: the user is told once in the run, and the program goes on.
-    const QString what = QStringLiteral("The folder of the composed-line styles");
+    const QString what = Translation::dc_TheComposedLinesFolder();
     const vk::FileRef folder = vk::userDataFolder();
     if (!folder.isValid()) {
-        Dit_Reglages_Non_Ecrits(what, QStringLiteral("The program has no folder for its settings."));
+        Dit_Reglages_Non_Ecrits(what, Translation::dc_NoSettingsFolder());
         return;
     }
     if (!folder.IsFolder() || !folder.IsWriteable()) {
@@ -148,15 +149,13 @@ void Vorkanda::Save_CompositeLines()
         const QList<QByteArray> texts = Textes_CompositeLines();
         QDir(fresh).removeRecursively();
         if (!QDir().mkpath(fresh))
-            throw vk::IOException(QStringLiteral("The folder ") + fresh + QStringLiteral(" cannot be made"));
+            throw vk::IOException(Translation::dc_FolderCannotBeMade().arg(fresh));
         for (qsizetype i = 0; i < texts.size(); ++i)
             Ecrit_Style(fresh + QStringLiteral("/") + Prefixe + QString::number(i), texts[i]);
         if (QDir(target).exists() && !QDir(target).removeRecursively())
-            throw vk::IOException(
-                QStringLiteral("The folder ") + target + QStringLiteral(" cannot be replaced"));
+            throw vk::IOException(Translation::dc_FolderCannotBeReplaced().arg(target));
         if (!QDir().rename(fresh, target))
-            throw vk::IOException(
-                QStringLiteral("The folder ") + fresh + QStringLiteral(" cannot be renamed"));
+            throw vk::IOException(Translation::dc_FolderCannotBeRenamed().arg(fresh));
         mCompositeLinesEcrites = texts;
     } catch (const vk::IOException& e) {
         QDir(fresh).removeRecursively();

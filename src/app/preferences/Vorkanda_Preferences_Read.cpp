@@ -14,6 +14,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/settings/Data_Prefs.h"
+#include "common/translation/Translation.h"
 #include "model/settings/Data_Cote.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
@@ -511,16 +512,16 @@ QString Met_De_Cote(const vk::FileRef& file)
     try {
         const vk::FileRef own = vk::applicationDataFolder().Child(QStringLiteral("Vorkanda"));
         if (file.Parent().NativePath() != own.NativePath())
-            return QStringLiteral("It is left where it is.");
+            return Translation::dc_SettingsFileLeftWhereItIs();
         const vk::FileRef aside = own.Child(file.Name() + QStringLiteral(".damaged"));
         if (aside.Exists())
             aside.Delete();
         vk::FileRef moved = file;
         moved.MoveTo(aside);
-        return QStringLiteral("It was set aside as \u201C%1\u201D.").arg(aside.NativePath());
+        return Translation::dc_SettingsFileSetAside().arg(aside.NativePath());
     } catch (const vk::RuntimeException& e) {
         qWarning("Preferences: the damaged file could not be set aside: %s", qUtf8Printable(e.Message()));
-        return QStringLiteral("It could not be set aside: %1").arg(e.Message());
+        return Translation::dc_SettingsFileNotSetAside().arg(e.Message());
     }
 }
 
@@ -531,11 +532,8 @@ void Remet_Les_Reglages(const vk::FileRef& file)
     const QString where = Met_De_Cote(file);
     vk::MessageDialog message;
     message.Icon = vk::MessageIcon::Caution;
-    message.Message = QStringLiteral("The settings were reset to the built-in ones.");
-    message.Explanation
-        = QStringLiteral("The settings file \u201C%1\u201D is damaged and could not be read. ")
-              .arg(file.NativePath())
-        + where;
+    message.Message = Translation::dc_SettingsReset();
+    message.Explanation = Translation::dc_SettingsFileDamaged().arg(file.NativePath(), where);
     vk::ui().showMessage(message);
 }
 

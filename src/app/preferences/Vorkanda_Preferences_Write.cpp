@@ -10,6 +10,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_WriteFailure.h"
 #include "common/settings/Data_Prefs.h"
+#include "common/translation/Translation.h"
 #include "dialogs/scripts/ScriptEdit.h"
 #include "drawing/WDessin.h"
 #include "model/settings/Data_Cote.h"
@@ -239,7 +240,7 @@ void Vorkanda::Ecrit_Preferences()
     try {
         const vk::FileRef folder = vk::userDataFolder();
         const vk::FileRef file = folder.isValid() ? folder.Child(Preferences::Nom_Fichier) : vk::FileRef();
-        if (!Reglage_Inscriptible(*this, QStringLiteral("The preferences"), file))
+        if (!Reglage_Inscriptible(*this, Translation::dc_ThePreferences(), file))
             return;
         const QByteArray text = Texte_Preferences();
         vk::LineWriter out = vk::LineWriter::createFile(file.NativePath());
@@ -248,7 +249,7 @@ void Vorkanda::Ecrit_Preferences()
         mPreferencesEcrites = text;
     } catch (const vk::IOException& e) {
         // A full disk, a folder gone read-only: told in words, as the other settings are.
-        Dit_Reglages_Non_Ecrits(QStringLiteral("The preferences"), e.Message());
+        Dit_Reglages_Non_Ecrits(Translation::dc_ThePreferences(), e.Message());
     }
     VK_CATCH("App1:Ecrit_Preferences")
 }
@@ -264,7 +265,7 @@ QByteArray Vorkanda::Texte_Preferences() const
 bool Reglage_Inscriptible(Vorkanda& app, const QString& what, const vk::FileRef& file)
 {
     if (!file.isValid()) {
-        app.Dit_Reglages_Non_Ecrits(what, QStringLiteral("The program has no folder for its settings."));
+        app.Dit_Reglages_Non_Ecrits(what, Translation::dc_NoSettingsFolder());
         return false;
     }
     if (!file.IsWriteable()) {
@@ -292,7 +293,9 @@ QString Listed(const QStringList& whats)
     for (const QString& what : whats)
         words << (words.isEmpty() ? what : what.left(1).toLower() + what.mid(1));
     const QString last = words.takeLast();
-    return words.isEmpty() ? last : words.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return words.isEmpty()
+        ? last
+        : words.join(Translation::dc_ListSeparator()) + Translation::dc_ListLastSeparator() + last;
 }
 
 // One box for the settings that could not be written for one cause, each reason under the title.
@@ -300,11 +303,10 @@ void ShowNotWritten(const QStringList& whats, const QStringList& reasons)
 {
     vk::MessageDialog message;
     message.Icon = vk::MessageIcon::Caution;
-    message.Message = QStringLiteral("%1 could not be written.").arg(Listed(whats));
-    message.Explanation = reasons.join(u'\n')
-        + QStringLiteral("\n\nThe program goes on without writing %1, and does not say so again until it is "
-                         "started again.")
-              .arg(whats.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+    message.Message = Translation::dc_SettingsNotWritten().arg(Listed(whats));
+    message.Explanation = (whats.size() == 1 ? Translation::dc_GoesOnWithoutWritingIt()
+                                             : Translation::dc_GoesOnWithoutWritingThem())
+                              .arg(reasons.join(u'\n'));
     vk::ui().showMessage(message);
 }
 

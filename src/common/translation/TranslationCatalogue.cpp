@@ -4,6 +4,7 @@
 #include "platform/files/LineStreams.h"
 #include "platform/files/UserFolders.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -129,11 +130,20 @@ QStringList catalogueLanguages(const QString& language)
     return tags;
 }
 
+QList<vk::FileRef> programCatalogueFolders(const vk::FileRef& programFolder)
+{
+    const QDir folder(programFolder.NativePath());
+    return { programFolder.Child(catalogueFolderName),
+        vk::FileRef(QDir::cleanPath(
+            folder.absoluteFilePath(QStringLiteral("../share/vorkanda/") + catalogueFolderName))) };
+}
+
 QList<vk::FileRef> catalogueFolders()
 {
     // The user's folder is named, not made: looking up a text creates nothing on the disk.
-    return { vk::applicationFolder().Child(catalogueFolderName),
-        vk::applicationDataFolder().Child(QStringLiteral("Vorkanda")).Child(catalogueFolderName) };
+    QList<vk::FileRef> folders = programCatalogueFolders(vk::applicationFolder());
+    folders.append(vk::applicationDataFolder().Child(QStringLiteral("Vorkanda")).Child(catalogueFolderName));
+    return folders;
 }
 
 Catalogue loadCatalogue(const QList<vk::FileRef>& folders, const QString& language)

@@ -19,7 +19,9 @@
 // never asked for, and every text the catalogue lacks keeps its default. A file that cannot be
 // read, or that is bigger than any real catalogue (maxCatalogueBytes), is ignored whole.
 //
-// Catalogues are looked for in the folder "translations" beside the program, then in the folder
+// Catalogues are looked for in the folder "translations" beside the program (a build), in the
+// folder share/vorkanda/translations of the installation that holds the program in its bin/
+// folder (/usr/bin/vorkanda reads /usr/share/vorkanda/translations), then in the folder
 // "translations" of the per-user folder "Vorkanda"; the user's files win over the program's.
 // For a language with a region, "fr_CA", the general file "fr.catalogue" is read first and the
 // regional one overrides it, in each folder.
@@ -72,6 +74,9 @@ QStringList catalogueLanguages(const QString& language);
 
 // The folders searched for catalogues, the program's first, the user's last.
 QList<vk::FileRef> catalogueFolders();
+// The program's own folders of catalogues, for a program in `programFolder`: beside it, then
+// under the share/ folder of its installation.
+QList<vk::FileRef> programCatalogueFolders(const vk::FileRef& programFolder);
 
 // The catalogue of `language` put together from the files in `folders`, later folders and more
 // specific tags overriding earlier ones. Empty when no file is found.

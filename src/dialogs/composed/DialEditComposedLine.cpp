@@ -32,16 +32,16 @@ DialEditComposedLine::DialEditComposedLine()
     Label1.setText(Translation::dc_Definition());
     Button3.setText(Translation::dc_Edit());
     Label2.setText(QStringLiteral("L ="));
-    Label3.setText(QStringLiteral("90 pixels"));
+    Label3.setText(Translation::dc_PixelsCount().arg(90));
     Label4.setText(Translation::dc_Objects());
-    Label7.setText(QStringLiteral("Type"));
-    Label8.setText(QStringLiteral("Adap."));
-    Label9.setText(QStringLiteral("Rep."));
+    Label7.setText(Translation::dc_ComposedType());
+    Label8.setText(Translation::dc_ComposedAdapted());
+    Label9.setText(Translation::dc_ComposedRepeated());
     Label5.setText(Translation::dc_Result());
     // The factor in the user's notation, as every number the windows show.
     Label6.setText(Translation::dc_With22L().replace(QStringLiteral("2.2"), vk::DisplayStr(2.2, QLocale())));
-    Button1.setText(QStringLiteral("OK"));
-    Button2.setText(QStringLiteral("Cancel"));
+    Button1.setText(Translation::dc_OKButton());
+    Button2.setText(Translation::dc_CancelButton());
 
     ListBox1.setColumnCount(3);
     ListBox1.setColumnWidth(0, 100);
@@ -116,7 +116,7 @@ void DialEditComposedLine::updateDial()
             ListBox1.setItem(row, column, box);
         }
     }
-    Label3.setText(vk::DisplayStr(L, QLocale()) + QStringLiteral(" pixels"));
+    Label3.setText(Translation::dc_PixelsCount().arg(vk::DisplayStr(L, QLocale())));
     mRemplit = false;
 }
 

@@ -4,6 +4,7 @@
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Units.h"
 #include "common/settings/Data_Prefs.h"
+#include "common/translation/Translation.h"
 #include "dialogs/construction/DialOptionToolChanfrein.h"
 #include "dialogs/construction/DialOptionToolConge.h"
 #include "drawing/WDessin.h"
@@ -49,10 +50,9 @@ void Refuse_Longueur(QLineEdit& field)
     vk::ui().beep();
     vk::MessageDialog dialog;
     dialog.Icon = vk::MessageIcon::Caution;
-    dialog.Message = field.text().trimmed().isEmpty()
-        ? QStringLiteral("The tool needs a length other than 0.")
-        : QStringLiteral("“%1” gives a length of 0, which the tool cannot use.").arg(field.text());
-    dialog.Explanation = QStringLiteral("Type a length, or choose Cancel.");
+    dialog.Message = field.text().trimmed().isEmpty() ? Translation::dc_ToolNeedsLength()
+                                                      : Translation::dc_ToolLengthIsZero().arg(field.text());
+    dialog.Explanation = Translation::dc_TypeALengthOrCancel();
     vk::ui().showMessage(dialog);
     field.setFocus();
     field.selectAll();

@@ -119,7 +119,7 @@ protected:
         RadioButton2.setText(Translation::dc_ProlongCut());
         RadioButton3.setText(Translation::dc_ProlongCutDelete());
         // The captions are the same in every language.
-        GroupBox2.setTitle(QStringLiteral("Option"));
+        GroupBox2.setTitle(Translation::dc_OptionGroup());
         RadioButton4.setText(QStringLiteral("L1 ="));
         RadioButton5.setText(secondCaption);
         vk::BlackOnWhite(EditField1);

@@ -8,7 +8,7 @@
 #include "platform/ui/SystemAppearance.h"
 
 DialogEnterNumber::DialogEnterNumber()
-    : Dialog_Single(QStringLiteral("DialogEnterNumber"), QStringLiteral("Enter number"),
+    : Dialog_Single(QStringLiteral("DialogEnterNumber"), Translation::dc_EnterNumberTitle(),
         Dialog_Frame { 220, 99, false, true })
 {
     Label1.setText(Translation::dc_Nbsides());

@@ -84,7 +84,7 @@ void Choisit_Pointille(TPointille& pattern)
     for (int64_t k = 0; k < slots && !named; ++k)
         named = Module1::Tab_Pointilles(k) && !Module1::Tab_Pointilles(k)->Name.isEmpty();
     QList<vk::MenuRow> rows;
-    vk::MenuRow solid(named ? QStringLiteral("Continuous") : QString(), -1);
+    vk::MenuRow solid(named ? Translation::dc_ContinuousLine() : QString(), -1);
     solid.Picture = Icone(nullptr);
     rows.append(solid);
     for (int64_t k = 0; k < slots; ++k) {

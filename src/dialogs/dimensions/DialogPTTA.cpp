@@ -59,7 +59,7 @@ DialogPTTA::DialogPTTA()
     : Dialog_Choice(
         QStringLiteral("DialogPTTA"), Translation::dc_Textwithline(), Dialog_Frame { 232, 260, false, false })
 {
-    GroupBox1.setTitle(QStringLiteral("Type : "));
+    GroupBox1.setTitle(Translation::dc_TypePrompt());
     GroupBox2.setTitle(Translation::dc_MArrows());
     Label1.setText(Translation::dc_Text());
     Label1.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -70,7 +70,7 @@ DialogPTTA::DialogPTTA()
     Label11.setText(Translation::dc_Lines());
     for (QLabel* label : { &Label9, &Label10, &Label11 })
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label12.setText(QStringLiteral("pixel"));
+    Label12.setText(Translation::dc_UnitPixel());
     Label12.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     vk::BlackOnWhite(EditField4);
     for (QRadioButton* radio : { &RadioButton1, &RadioButton2 }) {

@@ -67,7 +67,7 @@ void Taille_Choisie(QComboBox& popup, int64_t& size)
         return;
     if (row != popup.count() - 1) {
         size = vk::ToInteger(vk::Val(popup.itemText(row)));
-        Reecrit_Derniere(popup, QStringLiteral("Other..."), false);
+        Reecrit_Derniere(popup, Translation::dc_Other(), false);
         return;
     }
     DialogFontSize& prompt = DialogFontSize::Instance();
@@ -79,5 +79,5 @@ void Taille_Choisie(QComboBox& popup, int64_t& size)
         return;
     // A text needs a size of at least one point; the prompt lets fractions below 1 through.
     size = std::max<int64_t>(1, vk::ToInteger(vk::CDbl(prompt.EditField1.text())));
-    Reecrit_Derniere(popup, QStringLiteral("Other... ") + vk::Str(size), true);
+    Reecrit_Derniere(popup, Translation::dc_Other() + u' ' + vk::Str(size), true);
 }

@@ -43,7 +43,7 @@ DDrawingSize::DDrawingSize()
     CB_inOnePage.setToolTip(Translation::dc_help_DSize2());
     GroupBox4.setToolTip(Translation::dc_help_DSize1());
     EditField3.setText(QStringLiteral("25"));
-    Label13.setText(QStringLiteral("pixels"));
+    Label13.setText(Translation::dc_pixels());
     GroupBox2.setToolTip(Translation::dc_help_DSize0());
     Label1.setText(Translation::dc_Largeur());
     Label2.setText(Translation::dc_Hauteur());
@@ -112,12 +112,10 @@ QString DDrawingSize::Length_Text(double value, int decimals)
 
 QString DDrawingSize::PaperNote(double scale, const QString& unitName)
 {
-    const QString ratio = QStringLiteral("1:") + vk::DisplayStr(scale, QLocale());
+    const QString ratio = Translation::dc_ScaleRatio().arg(vk::DisplayStr(scale, QLocale()));
     if (scale == 1 || unitName.isEmpty())
-        return QStringLiteral("These lengths are on paper, at the drawing's scale of %1.").arg(ratio);
-    return QStringLiteral("These lengths are on paper: at the drawing's scale of %1, 1 %2 here is %3 %2 in "
-                          "the drawing.")
-        .arg(ratio, unitName, vk::DisplayStr(scale, QLocale()));
+        return Translation::dc_PaperLengthsNote().arg(ratio);
+    return Translation::dc_PaperLengthsScaledNote().arg(ratio, unitName, vk::DisplayStr(scale, QLocale()));
 }
 
 void DDrawingSize::Event_Opening()

@@ -15,7 +15,7 @@ DialImportPicture::DialImportPicture()
     Label2.setText(Translation::dc_Text_Import2());
     Label3.setText(Translation::dc_Text_Import3());
     Label4.setText(Translation::dc_Text_Import4());
-    Label6.setText(QStringLiteral("Ko"));
+    Label6.setText(Translation::dc_Kilobytes());
     Label7.setText(Translation::dc_Text_Import5());
     for (QLabel* label : { &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7 }) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

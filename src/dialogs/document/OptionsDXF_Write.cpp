@@ -3,7 +3,7 @@
 #include "common/translation/Translation.h"
 
 OptionsDXF_Write::OptionsDXF_Write()
-    : Dialog_Single(QStringLiteral("OptionsDXF_Write"), QStringLiteral("Options DWG-DXF"),
+    : Dialog_Single(QStringLiteral("OptionsDXF_Write"), Translation::dc_DxfOptionsTitle(),
         Dialog_Frame { 233, 143, false, false })
 {
     GroupBox1.setTitle(Translation::dc_Save());

@@ -11,7 +11,7 @@ Dialog_Name_View::Dialog_Name_View()
 {
     vk::BlackOnWhite(TextField1);
     OK_Annuler(
-        PushButton1, QStringLiteral("OK"), [this] { PushButton1_Pressed(); }, PushButton2,
+        PushButton1, Translation::dc_OKButton(), [this] { PushButton1_Pressed(); }, PushButton2,
         Translation::dc_CancelButton(), [this] { PushButton2_Pressed(); });
 }
 

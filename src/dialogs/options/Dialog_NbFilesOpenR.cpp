@@ -13,7 +13,7 @@ Dialog_NbFilesOpenR::Dialog_NbFilesOpenR()
     : Dialog_Single(QStringLiteral("Dialog_NbFilesOpenR"), Translation::dc_OpenR(),
         Dialog_Frame { 256, 94, false, false })
 {
-    PushButton1.setText(QStringLiteral("OK"));
+    PushButton1.setText(Translation::dc_OKButton());
     Label1.setText(Translation::dc_NumberOfFiles());
     Label1.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     TextField1.setText(QStringLiteral("10"));

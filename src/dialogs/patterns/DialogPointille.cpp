@@ -141,7 +141,7 @@ void DialogPointille::LitDonnees()
         total = std::trunc(total + lit(LField(i)) + lit(EField(i)));
     if (total == 0) {
         vk::ui().beep();
-        vk::ui().msgBox(QStringLiteral("Some value must be greater than zero !"));
+        vk::ui().msgBox(Translation::dc_SomeValueAboveZero());
         return;
     }
     vk::Array<double> valeurs;

@@ -230,7 +230,7 @@ void DialogPrefNew::setTexts()
     Taille(GroupBox1, 10);
     RadioButton1.setText(Translation::dc_clicanddrag());
     RadioButton2.setText(Translation::dc_clicandclic());
-    Label29.setText(QStringLiteral("pixels"));
+    Label29.setText(Translation::dc_pixels());
     CheckBox9.setText(Translation::dc_OptionPeriodicSave());
     Label31.setText(Translation::dc_minutes());
     Label33.setText(QStringLiteral("0,8"));
@@ -309,7 +309,7 @@ void DialogPrefNew::setTexts()
 
     // Display.
     CheckBox2.setText(Translation::dc_Displaypagebreak());
-    CheckBox8.setText(QStringLiteral("Anti-Aliasing"));
+    CheckBox8.setText(Translation::dc_AntiAliasing());
     CheckBox8.setChecked(true);
     CheckBox_Rulers.setText(Translation::dc_DisplayRulers());
     CheckBox_Grid.setText(Translation::dc_DisplayGrid());
@@ -338,7 +338,7 @@ void DialogPrefNew::setTexts()
     Label221.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     CheckBox_AttractionNames.setText(Translation::dc_ShowAttractionName());
     CheckBox_Highlight.setText(Translation::dc_HighlightObjects());
-    Label35.setText(QStringLiteral("Mode :"));
+    Label35.setText(Translation::dc_ModePrompt());
     RG_mode_display.SetItems(
         Lignes({ Translation::dc_auto(), Translation::dc_light(), Translation::dc_dark() }));
     RG_mode_display.SetSelectedIndex(0);

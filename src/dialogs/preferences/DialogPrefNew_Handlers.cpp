@@ -10,6 +10,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "common/settings/Data_Prefs.h"
+#include "common/translation/Translation.h"
 #include "dialogs/styles/DialogFontSize.h"
 #include "drawing/WDessin.h"
 #include "model/settings/Data_Cote.h"
@@ -196,7 +197,7 @@ void DialogPrefNew::PopupMenu7_SelectionChanged()
         return;
     if (chosen != last) {
         DimTextSize = vk::ToInteger(vk::Val(PopupMenu7.itemText(chosen)));
-        PopupMenu7.setItemText(last, QStringLiteral("Other..."));
+        PopupMenu7.setItemText(last, Translation::dc_Other());
         return;
     }
     DialogFontSize& prompt = DialogFontSize::Instance();
@@ -205,7 +206,7 @@ void DialogPrefNew::PopupMenu7_SelectionChanged()
     prompt.ShowModal();
     if (prompt.isOK) {
         DimTextSize = vk::ToInteger(vk::Val(prompt.EditField1.text()));
-        PopupMenu7.setItemText(last, QStringLiteral("Other... ") + vk::Str(DimTextSize));
+        PopupMenu7.setItemText(last, Translation::dc_Other() + u' ' + vk::Str(DimTextSize));
         IsOK = false;
         PopupMenu7.setCurrentIndex(last);
         IsOK = true;

@@ -183,7 +183,7 @@ void DialogPrefNew::Affiche_Donnees_Cotations(const vk::Ref<Data_Cote>& d)
         }
     }
     if (size == last)
-        PopupMenu7.setItemText(last, QStringLiteral("Other... ") + vk::Str(d->Cote_TextSize));
+        PopupMenu7.setItemText(last, Translation::dc_Other() + u' ' + vk::Str(d->Cote_TextSize));
     PopupMenu7.setCurrentIndex(size);
     DimTextSize = d->Cote_TextSize;
     IsOK = true;

@@ -36,7 +36,7 @@ namespace {
 // The name of a script not named yet.
 QString nomSansTitre()
 {
-    return QStringLiteral("untitled script");
+    return Translation::dc_UntitledScript();
 }
 
 // One of the two icon canvases: it hands its paint and clicks to the editor.
@@ -380,15 +380,15 @@ void ScriptEdit::Icon_Paint(bool up, QPainter& g)
 void ScriptEdit::Icon_MouseDown(bool up)
 {
     const QString path
-        = Module1::Choisit_Fichier(up ? QStringLiteral("Icon Up...") : QStringLiteral("Icon Down..."),
+        = Module1::Choisit_Fichier(up ? Translation::dc_IconUpTitle() : Translation::dc_IconDownTitle(),
             FileTypes::Filters(QStringLiteral("image")), Module1::Dossier_Scripts());
     if (path.isEmpty())
         return;
     const auto picture = vk::Picture::Open(path);
     if (!picture)
-        vk::ui().msgBox(QStringLiteral("Not a picture !"));
+        vk::ui().msgBox(Translation::dc_NotAPictureShort());
     else if (picture->Width() != 28 || picture->Height() != 24)
-        vk::ui().msgBox(QStringLiteral("Choose a picture with 28 x 24 pixels !"));
+        vk::ui().msgBox(Translation::dc_IconPictureSize());
     else
         (up ? NameIconUp : NameIconDown) = QFileInfo(path).fileName();
     (up ? IconUp() : Icondown()).update();
@@ -410,7 +410,7 @@ void ScriptEdit::PushButton2_Pressed()
     Lit_Donnees_Dialog();
     // The user's scripts folder is offered, made at the first save: a script saved there gets
     // its button in the palette at once.
-    const QString path = Module1::Choisit_Destination(QStringLiteral("Save script..."), NameScript,
+    const QString path = Module1::Choisit_Destination(Translation::dc_SaveScriptTitle(), NameScript,
         FileTypes::Filters(QStringLiteral("text/plain")), Module1::Dossier_Scripts_Fait());
     if (path.isEmpty())
         return;
@@ -419,7 +419,7 @@ void ScriptEdit::PushButton2_Pressed()
         mEtatEnregistre = Etat_Formulaire();
     } catch (const vk::IOException& e) {
         // The earlier file, if any, is still whole.
-        vk::ui().msgBox(QStringLiteral("The script could not be saved: ") + e.Message());
+        vk::ui().msgBox(Translation::dc_ScriptNotSaved().arg(e.Message()));
     }
     Module1::Load_Scripts();
     if (ScriptTools* palette = Module1::Palette_ScriptTools.get())
@@ -428,12 +428,9 @@ void ScriptEdit::PushButton2_Pressed()
 
 void ScriptEdit::PushButton3_Pressed()
 {
-    if (!MayDropScript(
-            QStringLiteral(
-                "Do you want to save the changes to the script \u201C%1\u201D before opening another one?"),
-            QStringLiteral("They are lost if you open another script without saving them.")))
+    if (!MayDropScript(Translation::dc_SaveScriptBeforeOpening(), Translation::dc_ScriptLostIfOpening()))
         return;
-    const QString path = Module1::Choisit_Fichier(QStringLiteral("Edit script..."),
+    const QString path = Module1::Choisit_Fichier(Translation::dc_EditScriptTitle(),
         FileTypes::Filters(QStringLiteral("text/plain")), Module1::Dossier_Scripts());
     if (path.isEmpty())
         return;
@@ -441,7 +438,7 @@ void ScriptEdit::PushButton3_Pressed()
         if (!Module1::Lit_Script(vk::FileRef(path), *this, true))
             return;
     } catch (const vk::IOException&) {
-        vk::ui().msgBox(QStringLiteral("Not a Vorkanda script !"));
+        vk::ui().msgBox(Translation::dc_NotAScript());
         return;
     }
     Affiche_Donnees();
@@ -449,10 +446,7 @@ void ScriptEdit::PushButton3_Pressed()
 
 void ScriptEdit::PushButton4_Pressed()
 {
-    if (!MayDropScript(
-            QStringLiteral(
-                "Do you want to save the changes to the script \u201C%1\u201D before starting a new one?"),
-            QStringLiteral("They are lost if you start a new script without saving them.")))
+    if (!MayDropScript(Translation::dc_SaveScriptBeforeNew(), Translation::dc_ScriptLostIfNew()))
         return;
     Init_Donnees();
     Affiche_Donnees();
@@ -528,17 +522,14 @@ bool ScriptEdit::AllowsQuit()
 {
     if (!isVisible())
         return true;
-    return MayDropScript(
-        QStringLiteral("Do you want to save the changes to the script \u201C%1\u201D before quitting?"),
-        QStringLiteral("They are lost if you quit without saving them."));
+    return MayDropScript(Translation::dc_SaveScriptBeforeQuitting(), Translation::dc_ScriptLostIfQuitting());
 }
 
 void ScriptEdit::closeEvent(QCloseEvent* event)
 {
     // A quit has asked already (AllowsQuit).
     if (!Module1::Fl_Quitting
-        && !MayDropScript(QStringLiteral("Do you want to save the changes to the script \u201C%1\u201D?"),
-            QStringLiteral("They are lost if you close the editor without saving them."))) {
+        && !MayDropScript(Translation::dc_SaveScriptBeforeClosing(), Translation::dc_ScriptLostIfClosing())) {
         event->ignore();
         return;
     }

@@ -57,7 +57,7 @@ DialogSelectSpecial::DialogSelectSpecial()
               { &CheckBox3, Translation::dc_RRect() }, { &CheckBox4, Translation::dc_Oval() },
               { &CheckBox5, Translation::dc_Polygon() }, { &CheckBox6, Translation::dc_Text() },
               { &CheckBox7, Translation::dc_BTexture() }, { &CheckBox8, Translation::dc_Arc() },
-              { &CheckBox14, QStringLiteral("Spline") }, { &CheckBox15, Translation::dc_AGroup() } };
+              { &CheckBox14, Translation::dc_Spline() }, { &CheckBox15, Translation::dc_AGroup() } };
     for (const auto& [box, caption] : kinds) {
         box->setText(caption);
         QCheckBox* kind = box;

@@ -200,11 +200,11 @@ void DialogArrow::Choix_Type(int64_t type)
     const bool oval = type == 1;
     const bool box = type == 4 || type == 5;
     dim1Label.setText(oval ? Translation::dc_Radius() + QStringLiteral(" X =")
-            : box          ? QStringLiteral("Var X =")
-                           : QStringLiteral("Dim1 ="));
+            : box          ? Translation::dc_ArrowVarX()
+                           : Translation::dc_ArrowDim1());
     dim2Label.setText(oval ? Translation::dc_Radius() + QStringLiteral(" Y =")
-            : box          ? QStringLiteral("Var Y =")
-                           : QStringLiteral("Dim2 ="));
+            : box          ? Translation::dc_ArrowVarY()
+                           : Translation::dc_ArrowDim2());
     angleEditField.setEnabled(!oval && !box);
     // A stroke cannot be filled.
     CB_filled.setEnabled(type != 3);

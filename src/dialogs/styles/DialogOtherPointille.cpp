@@ -45,7 +45,7 @@ DialogOtherPointille::DialogOtherPointille()
     field(4);
     field(6);
     for (int64_t r = 0; r < 4; ++r)
-        label(static_cast<int>(5 + r), { 137, Haut_Ligne(r) + 1, 40, 20 }, QStringLiteral("pixel"),
+        label(static_cast<int>(5 + r), { 137, Haut_Ligne(r) + 1, 40, 20 }, Translation::dc_UnitPixel(),
             Qt::AlignLeft);
     QPushButton& ok = Make<QPushButton>(QStringLiteral("PushButton1"), { 193, 46, 70, 20 });
     QPushButton& cancel = Make<QPushButton>(QStringLiteral("PushButton2"), { 193, 101, 70, 20 });

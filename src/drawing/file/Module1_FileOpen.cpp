@@ -123,7 +123,7 @@ bool Pas_Un_Fichier(const vk::FileRef& file)
         return false;
     vk::ui().beep();
     vk::ui().beep();
-    vk::ui().msgBox(vk::NotAFileWords(file.Name()) + QStringLiteral(": it cannot be opened."));
+    vk::ui().msgBox(Translation::dc_NotAFileCannotBeOpened().arg(vk::NotAFileWords(file.Name())));
     return true;
 }
 

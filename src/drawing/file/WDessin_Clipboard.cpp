@@ -28,6 +28,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
 
+#include <QLocale>
 #include <QScopeGuard>
 #include <QTextEdit>
 
@@ -282,8 +283,9 @@ double WDessin::Liste_Paste(bool updatePalettes)
         if (copyScale != layerScale) {
             vk::MessageDialog question;
             question.Icon = vk::MessageIcon::Caution;
-            question.Message = Translation::dc_ScaleFrom() + QStringLiteral(" 1/") + vk::DisplayStr(copyScale)
-                + Translation::dc_ScaleTo() + QStringLiteral(" 1/") + vk::DisplayStr(layerScale);
+            question.Message = Translation::dc_ScaleFrom() + QStringLiteral(" 1/")
+                + vk::DisplayStr(copyScale, QLocale()) + Translation::dc_ScaleTo() + QStringLiteral(" 1/")
+                + vk::DisplayStr(layerScale, QLocale());
             question.ActionCaption = Translation::dc_yes();
             question.AlternateCaption = Translation::dc_No();
             if (vk::ui().showMessage(question) == vk::MessageButton::Action)

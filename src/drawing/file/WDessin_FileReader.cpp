@@ -56,12 +56,6 @@ namespace {
 using Geometrie::Degres_Par_Radian;
 // More layers than a drawing can hold; a layer number beyond it is damage.
 constexpr int64_t Max_Layers = 65536;
-// The progress label when the file ends before the objects it announced.
-const QString Texte_Objets_Manquants = QStringLiteral("The file ends early: some objects are missing.");
-// The message when composed lines lie nested deeper than the reader takes.
-const QString kTooDeepModelsText = QStringLiteral("Some composed lines of the file are nested more than %1 "
-                                                  "levels deep: those below are read without their model.")
-                                       .arg(Objet_ComposedLine::Modeles_Imbriques_Maximum);
 
 // A fault of the program that whoever met it has reported already (a creation, a kind reader):
 // the reading ends without a second report of it.
@@ -191,7 +185,7 @@ bool WDessin::Lit_Fichier(const vk::FileRef& file, bool visible, const std::func
             return false;
         } catch (const vk::IOException& e) {
             // A damaged file, or one the disk cannot give: told in words, not as a fault.
-            Module1::Dit_Echec_Lecture(file, e.Message(), QStringLiteral("The file is as it was; no drawing was opened from it."));
+            Module1::Dit_Echec_Lecture(file, e.Message(), Translation::dc_NoDrawingOpened());
             return false;
         }
         VK_CATCH("WDessin:Open_File", false)
@@ -210,10 +204,10 @@ bool WDessin::Lit_Fichier(const vk::FileRef& file, bool visible, const std::func
     if (complete && (cutShort || tooDeep) && visible) {
         vk::MessageDialog message;
         message.Icon = vk::MessageIcon::Caution;
-        message.Message = cutShort ? Texte_Objets_Manquants : kTooDeepModelsText;
-        message.Explanation = QStringLiteral(
-            "The drawing shows the objects that could be read. Save it under a new name to keep them; "
-            "the file itself is left as it is.");
+        message.Message = cutShort
+            ? Translation::dc_FileEndsEarly()
+            : Translation::dc_ComposedLinesTooDeep().arg(Objet_ComposedLine::Modeles_Imbriques_Maximum);
+        message.Explanation = Translation::dc_PartOfTheDrawingRead();
         vk::ui().showMessage(message);
     }
     return complete;
@@ -224,7 +218,7 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
 {
     cutShort = false;
     PrinterSetup setup;
-    Label(interactive, QStringLiteral("Lecture entête"));
+    Label(interactive, Translation::dc_ReadingHeader());
 
     QString first = stream.ReadLine();
     if (Egal(first, QStringLiteral("MVRKD"))) {
@@ -270,7 +264,7 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
         progress.ProgressBar1.Set_Value(0);
     }
     double accumulator = -static_cast<double>(step);
-    Label(interactive, QStringLiteral("Lecture objets"));
+    Label(interactive, Translation::dc_ReadingObjects());
     QCoreApplication::processEvents();
 
     Etendue extent;
@@ -284,7 +278,7 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
     bool impossibleLayer = false;
     // The file ends before the objects it announced, between two records or inside one.
     const auto coupe = [&]() {
-        Label(interactive, Texte_Objets_Manquants);
+        Label(interactive, Translation::dc_FileEndsEarly());
         vk::ui().beep();
         vk::ui().beep();
         cutShort = true;
@@ -410,7 +404,7 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
         return;
     }
 
-    Label(interactive, QStringLiteral("Lecture calques"));
+    Label(interactive, Translation::dc_ReadingLayers());
     QCoreApplication::processEvents();
     const QString header = Lit_Ligne(stream);
     Lit_Ligne_Layers(header);

@@ -14,6 +14,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "common/translation/Translation.h"
 #include "dialogs/document/DialogRead.h"
 #include "drawing/file/WDessin_FileSupport.h"
 #include "drawing/render/RulerCanvas.h"
@@ -304,7 +305,7 @@ void WDessin::Lit_Reglages(vk::LineReader& stream, double version, bool interact
     Data_Prefs& p = *w_Data_Prefs;
     Data_Cote& c = *w_Data_Cote;
     if (version >= 2) {
-        Label_Progression(interactive, QStringLiteral("Lecture préférences"));
+        Label_Progression(interactive, Translation::dc_ReadingPreferences());
         QCoreApplication::processEvents();
 
         const QString grid = Lit_Ligne(stream);
@@ -412,7 +413,7 @@ void WDessin::Lit_Reglages(vk::LineReader& stream, double version, bool interact
         }
 
         if (version > 2.101) {
-            Label_Progression(interactive, QStringLiteral("Lecture configurations calques"));
+            Label_Progression(interactive, Translation::dc_ReadingLayouts());
             const int64_t last = FichierDessin::Compte(Lit_Ligne(stream), -1);
             // Every layout takes a line of the file: they are made as their lines come, so a
             // damaged count asks for no more than the file holds.
@@ -439,7 +440,7 @@ void WDessin::Lit_Reglages(vk::LineReader& stream, double version, bool interact
         }
     }
 
-    Label_Progression(interactive, QStringLiteral("Lecture SetupString"));
+    Label_Progression(interactive, Translation::dc_ReadingSetup());
     QStringList setupLines;
     while (!stream.EndOfFile())
         setupLines << stream.ReadLine();

@@ -69,9 +69,7 @@ QString Suffixe_Sauvegarde(const QDateTime& when)
 // name the file system refuses), and what became of the work.
 void Echec_Ecriture(const QString& reason)
 {
-    Module1::Dit_Echec_Ecriture(reason,
-        QStringLiteral("The file on disk is as it was before this save, and the drawing stays open "
-                       "with its changes: save it elsewhere or make room, then save again."));
+    Module1::Dit_Echec_Ecriture(reason, Translation::dc_SaveFailedFileAsItWas());
 }
 
 // A plain save of a drawing whose own file can no longer be written: the user is told why before
@@ -80,9 +78,9 @@ void Dit_Fichier_Non_Inscriptible(const vk::FileRef& file)
 {
     vk::MessageDialog message;
     message.Icon = vk::MessageIcon::Caution;
-    message.Message = QStringLiteral("\u201C%1\u201D cannot be saved where it is.").arg(file.Name());
-    message.Explanation = Module1::Raison_Non_Inscriptible(file)
-        + QStringLiteral(" The file on disk stays as it was: choose another place to save the drawing.");
+    message.Message = Translation::dc_CannotBeSavedWhereItIs().arg(file.Name());
+    message.Explanation
+        = Translation::dc_ChooseAnotherPlaceToSave().arg(Module1::Raison_Non_Inscriptible(file));
     vk::ui().showMessage(message);
 }
 
@@ -102,14 +100,11 @@ vk::MessageButton Question_Fichier_Change(const vk::FileRef& file)
 {
     vk::MessageDialog question;
     question.Icon = vk::MessageIcon::Caution;
-    question.Message = QStringLiteral("\u201C%1\u201D has been changed by another program since this drawing "
-                                      "was opened or last saved.")
-                           .arg(file.Name());
-    question.Explanation = QStringLiteral("Saving over it replaces those changes with this drawing. Choose "
-                                          "Save As to keep both.");
-    question.ActionCaption = QStringLiteral("Save As\u2026");
-    question.AlternateCaption = QStringLiteral("Replace");
-    question.CancelCaption = QStringLiteral("Cancel");
+    question.Message = Translation::dc_ChangedByAnotherProgram().arg(file.Name());
+    question.Explanation = Translation::dc_SavingOverReplacesChanges();
+    question.ActionCaption = Translation::dc_SaveAsButton();
+    question.AlternateCaption = Translation::dc_ReplaceButton();
+    question.CancelCaption = Translation::dc_CancelButton();
     return vk::ui().showMessage(question);
 }
 
@@ -233,7 +228,7 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         if (!target.Name().toLower().endsWith(extension))
             target = target.Parent().Child(target.Name() + extension);
         if (!target.isValid()) {
-            Echec_Ecriture(QStringLiteral("No file can be made of the name \u201C%1\u201D.").arg(chosenName));
+            Echec_Ecriture(Translation::dc_NoFileOfThatName().arg(chosenName));
             return;
         }
         // The drawings' last folder; the symbol library's writes of its hidden window, which keep

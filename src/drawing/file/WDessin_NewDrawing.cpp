@@ -6,6 +6,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "common/translation/Translation.h"
 #include "drawing/file/Module1_NewDrawing.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/layers/Layer.h"
@@ -81,7 +82,7 @@ void WDessin::Init_Dessin(bool plan)
                 std::max<int64_t>(canvasHeight, 1) * hiDPI_scale);
             if (!WPict) {
                 vk::ui().beep();
-                vk::ui().msgBox(QStringLiteral("Pas assez de mémoire"));
+                vk::ui().msgBox(Translation::dc_NotEnoughMemory());
                 close();
                 return false;
             }

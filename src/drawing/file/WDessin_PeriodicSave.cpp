@@ -123,10 +123,10 @@ void AskToSave(WDessin& w)
     vk::MessageDialog dialog;
     dialog.About = &w;
     dialog.Icon = vk::MessageIcon::Note;
-    dialog.Message = QStringLiteral("Do you want to save the changes to \u201C%1\u201D now?").arg(w.WName);
+    dialog.Message = Translation::dc_SaveChangesNow().arg(w.WName);
     dialog.Explanation = Translation::dc_PeriodicSave();
     dialog.ActionCaption = Translation::dc_Save();
-    dialog.AlternateCaption = QStringLiteral("Not Now");
+    dialog.AlternateCaption = Translation::dc_NotNow();
     if (vk::ui().showMessage(dialog) == vk::MessageButton::Action)
         w.Enregistre_Fichier(false, false, false);
 }

@@ -11,6 +11,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_WriteFailure.h"
 #include "common/settings/Data_Prefs.h"
+#include "common/translation/Translation.h"
 #include "drawing/render/StripIndex.h"
 #include "model/object/Objet_Dessin.h"
 #include "platform/base/ErrorGuard.h"
@@ -139,8 +140,7 @@ void WDessin::DoSaveasOther()
             vk::ui().beep();
     } catch (const vk::IOException& e) {
         // The disk or the place refused the file: told in words, as for a drawing's save.
-        Module1::Dit_Echec_Ecriture(e.Message(),
-            QStringLiteral("An earlier file of that name is as it was before this export; the drawing is unchanged."));
+        Module1::Dit_Echec_Ecriture(e.Message(), Translation::dc_PictureNotWritten());
     }
     VK_CATCH("WDessin:DoSaveasOther")
 }

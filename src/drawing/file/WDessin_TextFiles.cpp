@@ -46,17 +46,18 @@ QString WDessin::ReadTextFile(bool askFile)
             return QString();
         // A pipe would keep the reading waiting for a writer without end.
         if (vk::IsNotAFile(GlobalPathFile.NativePath())) {
-            vk::ui().msgBox(vk::NotAFileWords(GlobalPathFile.Name()) + QStringLiteral(": it cannot be opened."));
+            vk::ui().msgBox(
+                Translation::dc_NotAFileCannotBeOpened().arg(vk::NotAFileWords(GlobalPathFile.Name())));
             return QString();
         }
         QFile file(GlobalPathFile.NativePath());
         if (!file.open(QIODevice::ReadOnly)) {
-            vk::ui().msgBox(QStringLiteral("Error accessing file."));
+            vk::ui().msgBox(Translation::dc_ErrorAccessingFile());
             return QString();
         }
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError) {
-            vk::ui().msgBox(QStringLiteral("Error accessing file."));
+            vk::ui().msgBox(Translation::dc_ErrorAccessingFile());
             return QString();
         }
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -90,8 +91,7 @@ void WDessin::WriteTextFile(bool askFile, const QString& text)
         FichierDessin::Remplace_Fichier(GlobalPathFile, backupSuffix, [&out] { vk::CommitWhole(out); });
     } catch (const vk::IOException& e) {
         // The disk or the place refused the file: told in words, as for a drawing's save.
-        Module1::Dit_Echec_Ecriture(
-            e.Message(), QStringLiteral("An earlier file of that name is as it was before; the text was not written."));
+        Module1::Dit_Echec_Ecriture(e.Message(), Translation::dc_TextNotWritten());
     }
     VK_CATCH("WDessin:WriteTextFile")
 }

@@ -22,6 +22,7 @@
 #include "common/AppMenus.h"
 #include "common/Module1_Globals.h"
 #include "common/Palettes_Fenetre.h"
+#include "common/translation/Translation.h"
 #include "drawing/selection/WDessin_SelectionCount.h"
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
@@ -276,7 +277,7 @@ bool WDessin::Empile_Undo()
         Array_RedoData.RemoveAll();
         return true;
     } catch (const std::bad_alloc&) {
-        reason = QStringLiteral("There is not enough memory to keep it for Undo.");
+        reason = Translation::dc_NoMemoryForUndo();
     } catch (const vk::EndException&) {
         throw;
     } catch (const vk::RuntimeException& e) {
@@ -313,16 +314,15 @@ void WDessin::RefuseChange(const QString& reason)
         // Shown as an undo shows the drawing it gives back, the view kept.
         UpDate_Coef_Zoom(1.0, -deltax, -deltay);
         Fichiermodifie_Apres_Undo();
-        message.Message = QStringLiteral("The change was not made, because it could not be made undoable.");
-        message.Explanation = reason + QStringLiteral("\n\nThe drawing is as it was before the change.");
+        message.Message = Translation::dc_ChangeNotMade();
+        message.Explanation = Translation::dc_ChangeNotMadeExplanation().arg(reason);
     } else {
         // The change stays without a step of its own: an undo back at the base leaves the
         // drawing marked as unsaved.
         Marque_Modification(false);
         UpdateWPictAndRedraw();
-        message.Message = QStringLiteral("The change was made, but it cannot be undone.");
-        message.Explanation = reason
-            + QStringLiteral("\n\nThe drawing could not be brought back to where it was before the change either.");
+        message.Message = Translation::dc_ChangeCannotBeUndone();
+        message.Explanation = Translation::dc_ChangeCannotBeUndoneExplanation().arg(reason);
     }
     Rafraichit_Menus_Undo();
     if (reason.isEmpty())

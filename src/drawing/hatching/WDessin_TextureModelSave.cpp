@@ -12,6 +12,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "drawing/hatching/TextureEditing.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/segments/Objet_Line.h"
@@ -52,7 +53,7 @@ void WDessin::DoSaveTexture()
         if (!cadre) {
             vk::ui().beep();
             vk::ui().beep();
-            vk::ui().msgBox(QStringLiteral("Rectangle no found"));
+            vk::ui().msgBox(Translation::dc_TextureFrameNotFound());
             return;
         }
         for (int64_t i = 1; i <= Dim_Liste; ++i) {

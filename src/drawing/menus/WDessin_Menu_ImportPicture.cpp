@@ -10,6 +10,7 @@
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
+#include "common/translation/Translation.h"
 #include "dialogs/document/DialImportPicture.h"
 #include "drawing/attributes/Affichage_Palettes.h"
 #include "drawing/selection/WDessin_SelectionCount.h"
@@ -102,8 +103,7 @@ bool WDessin::_FileImportPicture_Action()
             picture = vk::Picture::Open(path);
         }
         if (!picture) {
-            vk::ui().msgBox(
-                QStringLiteral("The file \"%1\" could not be opened as a picture.").arg(file.Name()));
+            vk::ui().msgBox(Translation::dc_NotAPicture().arg(file.Name()));
             Update_Mouse_Cursor();
             return true;
         }

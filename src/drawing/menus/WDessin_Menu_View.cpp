@@ -73,8 +73,7 @@ bool WDessin::_WindowsInfo_Action()
     const int64_t rest = Elapsed_Time - 3600 * hours;
     const int64_t minutes = rest / 60;
     const int64_t seconds = rest - 60 * minutes;
-    vk::ui().msgBox(
-        QStringLiteral("Elapsed Time = %1 hours %2 minutes %3 seconds").arg(hours).arg(minutes).arg(seconds));
+    vk::ui().msgBox(Translation::dc_ElapsedTime().arg(hours).arg(minutes).arg(seconds));
     Debut_Temps_Actif(vk::Ticks());
     return false;
 }

@@ -21,6 +21,7 @@
 #include "platform/text/Numbers.h"
 
 #include <QImage>
+#include <QLocale>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -154,10 +155,12 @@ void QuorvRuler::DrawMarks(bool horizontal, int64_t length, bool drawZero, int64
 
 QString QuorvRuler::LabelText(double value, const QString& suffix) const
 {
-    const QString text = vk::DisplayStr(value) + suffix;
+    // The number in the user's notation, as the windows show numbers; the feet and inches take
+    // the value at the digits it shows.
     if (L_Unite == -4 || L_Unite == -5)
-        return Module1::DecimalToFractionalFeet(vk::Val(text), L_Frac_Denominator, L_Unite == -5);
-    return text;
+        return Module1::DecimalToFractionalFeet(
+            vk::Val(vk::DisplayStr(value)), L_Frac_Denominator, L_Unite == -5);
+    return vk::DisplayStr(value, QLocale()) + suffix;
 }
 
 void QuorvRuler::DrawText(const TextData& info, bool drawZero, int64_t skip, double spacing)

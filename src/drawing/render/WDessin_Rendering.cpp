@@ -27,6 +27,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Resources.h"
 #include "common/settings/Data_Prefs.h"
+#include "common/translation/Translation.h"
 #include "drawing/render/PictureReserve.h"
 #include "drawing/render/RulerCanvas.h"
 #include "drawing/render/ScenePass.h"
@@ -489,7 +490,7 @@ void WDessin::DoResized(bool)
                 WPict = vk::Picture::Create(pixelsWide, pixelsHigh);
             if (!WPict) {
                 vk::ui().beep();
-                vk::ui().msgBox(QStringLiteral("Pas assez de mémoire"));
+                vk::ui().msgBox(Translation::dc_NotEnoughMemory());
                 close();
                 return;
             }

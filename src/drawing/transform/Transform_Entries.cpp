@@ -1,5 +1,6 @@
 #include "drawing/transform/Transform_Entries.h"
 
+#include "common/translation/Translation.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
 
@@ -18,12 +19,10 @@ bool Copies_Permises(double copies, int64_t size)
     const double objects = copies * static_cast<double>(size);
     if (copies <= 0 || objects <= Max_Nouveaux_Objets)
         return true;
-    const QString count = objects < 1e15
-        ? QLocale().toString(static_cast<qlonglong>(objects))
-        : QStringLiteral("more than %1").arg(QLocale().toString(1e15, 'g', 3));
-    vk::ui().msgBox(QStringLiteral("These copies would add %1 objects to the drawing. At most %2 objects "
-                                   "can be made at once: type smaller counts.")
-                        .arg(count, QLocale().toString(static_cast<qlonglong>(Max_Nouveaux_Objets))));
+    const QString count = objects < 1e15 ? QLocale().toString(static_cast<qlonglong>(objects))
+                                         : Translation::dc_MoreThan().arg(QLocale().toString(1e15, 'g', 3));
+    vk::ui().msgBox(Translation::dc_TooManyCopies().arg(
+        count, QLocale().toString(static_cast<qlonglong>(Max_Nouveaux_Objets))));
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include "common/Module1_Units.h"
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "common/translation/Translation.h"
 #include "dialogs/styles/DialogFontSize.h"
 #include "drawing/render/RulerCanvas.h"
 #include "model/object/Objet_Dessin.h"
@@ -27,6 +28,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -53,10 +55,10 @@ void WDessin::PopupMenuZoom_SelectionChanged(QComboBox*, int64_t row)
     } else {
         DialogFontSize& prompt = DialogFontSize::Instance();
         prompt.Fl_FontSize = true;
-        prompt.setWindowTitle(QStringLiteral("Zoom"));
-        prompt.Label1.setText(QStringLiteral("Zoom = "));
+        prompt.setWindowTitle(Translation::dc_ZoomTitle());
+        prompt.Label1.setText(Translation::dc_ZoomPrompt());
         prompt.Label2.setText(QStringLiteral("%"));
-        prompt.EditField1.setText(vk::DisplayStr(std::round(100 * Coef_Zoom)));
+        prompt.EditField1.setText(vk::DisplayStr(std::round(100 * Coef_Zoom), QLocale()));
         prompt.ShowModal();
         // The value is read as the prompt checked it, in the user's notation; a value that
         // would give no zoom keeps the zoom.
@@ -384,12 +386,11 @@ void WDessin::TimerKeypressed_Action(vk::Timer* control)
 void WDessin::RbScript1_CompilerError(
     vk::ScriptEngine*, int64_t line, int64_t errorNumber, const QString& message)
 {
-    vk::ui().msgBox(QStringLiteral("RBScript CompilerError ") + message + QLatin1Char(' ')
-        + QString::number(errorNumber) + QStringLiteral(" at line ") + QString::number(line));
+    vk::ui().msgBox(Translation::dc_ScriptCompilerError().arg(
+        message, QString::number(errorNumber), QString::number(line)));
 }
 
 void WDessin::RbScript1_RuntimeError(vk::ScriptEngine*, int64_t line, const vk::RuntimeException& error)
 {
-    vk::ui().msgBox(QStringLiteral("RBScript RuntimeError ") + error.Message() + QStringLiteral(" at line ")
-        + QString::number(line));
+    vk::ui().msgBox(Translation::dc_ScriptRuntimeError().arg(error.Message(), QString::number(line)));
 }

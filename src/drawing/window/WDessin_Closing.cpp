@@ -66,13 +66,16 @@ vk::MessageButton demande(WDessin& window, vk::MessageIcon icon, const QString& 
 
 // The question about a texture or composed-line model closed while it is edited: whether to
 // store it in its table (Action), close it without storing (Alternate) or keep it open (Cancel).
-vk::MessageButton demandeStockage(WDessin& window, const QString& table, bool appQuitting)
+// The question is the texture table's or the composite line styles' (`texture` false).
+vk::MessageButton demandeStockage(WDessin& window, bool texture, bool appQuitting)
 {
-    return demande(window, vk::MessageIcon::Caution,
-        QStringLiteral("Do you want to store \u201C%1\u201D %2 before %3?")
-            .arg(window.WName, table, appQuitting ? QStringLiteral("quitting") : QStringLiteral("closing it")),
-        QStringLiteral("If you don't store it, it is closed and the table stays as it was."),
-        QStringLiteral("Store"), QStringLiteral("Don't Store"), Translation::dc_CancelButton());
+    const QString question = texture ? (appQuitting ? Translation::dc_StoreTextureBeforeQuitting()
+                                                    : Translation::dc_StoreTextureBeforeClosing())
+                                     : (appQuitting ? Translation::dc_StoreStyleBeforeQuitting()
+                                                    : Translation::dc_StoreStyleBeforeClosing());
+    return demande(window, vk::MessageIcon::Caution, question.arg(window.WName),
+        Translation::dc_IfNotStoredTableStays(), Translation::dc_Store(), Translation::dc_DontStore(),
+        Translation::dc_CancelButton());
 }
 
 // The texture that the attributes palette picked from the table, when a texture window stored an
@@ -145,7 +148,7 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
         return true;
     };
     if (WName.startsWith(prefixeTexture())) {
-        const vk::MessageButton answer = demandeStockage(*this, QStringLiteral("in the textures"), appQuitting);
+        const vk::MessageButton answer = demandeStockage(*this, true, appQuitting);
         if (answer == vk::MessageButton::Cancel)
             return reste();
         if (answer == vk::MessageButton::Action) {
@@ -154,8 +157,7 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
             Pioche_Suit_Texture(avant);
         }
     } else if (const int64_t style = Style_Modele_Ligne_Composee(*this); style >= 0) {
-        const vk::MessageButton answer
-            = demandeStockage(*this, QStringLiteral("as a composite line style"), appQuitting);
+        const vk::MessageButton answer = demandeStockage(*this, false, appQuitting);
         // A model refused on Store keeps its window, and the user's drawing, open.
         if (answer == vk::MessageButton::Cancel
             || (answer == vk::MessageButton::Action && !Enregistre_Modele_Ligne_Composee(style)))
@@ -167,10 +169,11 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
         // does: its objects deleted and its settings changed are changes to that file.
         if ((Dim_Liste > 0 || MyFile.isValid()) && Fl_Fichiermodifie) {
             const vk::MessageButton answer = demande(*this, vk::MessageIcon::Note,
-                QStringLiteral("Do you want to save the changes to \u201C%1\u201D before %2?")
-                    .arg(WName, appQuitting ? QStringLiteral("quitting") : QStringLiteral("closing it")),
-                QStringLiteral("If you don't save them, the changes are lost."), Translation::dc_Save(),
-                Translation::dc_Dontsave(), Translation::dc_CancelButton());
+                (appQuitting ? Translation::dc_SaveChangesBeforeQuitting()
+                             : Translation::dc_SaveChangesBeforeClosing())
+                    .arg(WName),
+                Translation::dc_IfNotSavedChangesLost(), Translation::dc_Save(), Translation::dc_Dontsave(),
+                Translation::dc_CancelButton());
             bool keep = answer == vk::MessageButton::Cancel;
             if (answer == vk::MessageButton::Action) {
                 Enregistre_Fichier(false, false, false);
@@ -204,15 +207,13 @@ bool WDessin::Enregistre_Modele_Ligne_Composee(int64_t style)
 {
     const auto refuse = [this](const QString& why) {
         vk::ui().beep();
-        demande(*this, vk::MessageIcon::Caution,
-            QStringLiteral("\u201C%1\u201D cannot be stored as a composite line style.").arg(WName), why,
+        demande(*this, vk::MessageIcon::Caution, Translation::dc_StyleCannotBeStored().arg(WName), why,
             Translation::dc_OKButton(), QString(), QString());
         return false;
     };
     const bool explications = Tab_Layers.LastIndex() >= 1;
     if (explications && Actif_Layer == 1)
-        return refuse(QStringLiteral("Its active layer is the layer of the explanations, which is not part "
-                                     "of the model. Make layer 0 active and close the model again."));
+        return refuse(Translation::dc_StyleActiveLayerExplanations());
     // The objects that stay once layer 1 has gone, in list order.
     std::vector<int64_t> gardes;
     for (int64_t i = 1; i <= Dim_Liste; ++i) {
@@ -220,12 +221,9 @@ bool WDessin::Enregistre_Modele_Ligne_Composee(int64_t style)
             gardes.push_back(i);
     }
     if (gardes.empty() || !vk::isa<Objet_Line>(Liste_Objet(gardes.front())))
-        return refuse(QStringLiteral("Its first object is not the red line, which gives the length of the "
-                                     "composite line. Bring the red line back with Undo, or close without "
-                                     "storing and start again with \u201C+\u201D."));
+        return refuse(Translation::dc_StyleFirstObjectNotRedLine());
     if (gardes.size() < 2)
-        return refuse(QStringLiteral("It holds only its red line. Draw the objects of the composite line "
-                                     "beside the red line, on layer 0, and close the model again."));
+        return refuse(Translation::dc_StyleOnlyRedLine());
     if (explications && !Delete_Layer(1, false))
         return false;
     const int64_t last = Module1::Tab_ComposedLines.LastIndex();

@@ -419,7 +419,7 @@ void WDessin::_CreateControls0()
     for (int64_t i = 8; i >= 2; --i)
         Command_Input(i) = makeCommandInput(this, i);
     Command_Label = makeLabel(this, QStringLiteral("Command_Label"), QRect(51, 514, 90, 13), Qt::AlignRight,
-        QStringLiteral("Command"));
+        Translation::dc_CommandLabel());
     Command_Input(1) = makeCommandInput(this, 1);
     Command_Input(0) = makeCommandInput(this, 0);
     for (int64_t i = 8; i >= 7; --i)

@@ -138,7 +138,7 @@ void WDessin::Layout()
     // The title is replaced by the opening event. A widget's default window flags give the
     // title bar, the close, minimise and maximise buttons and a resizable frame, and it stays
     // hidden until shown.
-    setWindowTitle(QStringLiteral("Drawing "));
+    setWindowTitle(Translation::dc_DrawingTitle());
     setAttribute(Qt::WA_DeleteOnClose, false);
     new Garde_Cadre(*this);
     // The window's commands answer the items of the one menu bar while it is the front drawing.
@@ -168,7 +168,7 @@ void WDessin::Event_Opening()
             Affiche_Unite_MousePosition();
             if (Palettes_Fenetre::Porte_Edition* palette = Palettes_Fenetre::Edition())
                 palette->Titre(w_Data_Prefs->fl_Affiche_Unite ? Module1::Str_Edit_Unite(w_Data_Prefs->unite)
-                                                              : QStringLiteral("Edit"));
+                                                              : Translation::dc_Edit());
         }
 
         Coef_Zoom = 1.0;

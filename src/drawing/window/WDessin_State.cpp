@@ -3,6 +3,7 @@
 
 #include "drawing/WDessin.h"
 
+#include "common/translation/Translation.h"
 #include "model/undo/Undo_Data.h"
 #include "platform/ui/Ui.h"
 
@@ -75,10 +76,7 @@ QString WDessin::Texte_Temps_Ecoule(int64_t ticks)
     const int64_t seconds = rest - minutes * 60;
     // The window stays active.
     Debut_Temps_Actif(ticks);
-    return QStringLiteral("Elapsed Time = %1 hours %2 minutes %3 seconds")
-        .arg(hours)
-        .arg(minutes)
-        .arg(seconds);
+    return Translation::dc_ElapsedTime().arg(hours).arg(minutes).arg(seconds);
 }
 
 // ---- Print area and drawing size

@@ -7,6 +7,7 @@
 // and committed after its last byte; a failure anywhere leaves an existing file as it was and the
 // temporary file is gone on every road.
 
+#include "common/translation/Translation.h"
 #include "dxf/export/DXF_Entities.h"
 #include "dxf/export/DXF_ExportCommands.h"
 
@@ -27,6 +28,7 @@
 #include "platform/files/WholeFiles.h"
 #include "platform/ui/Ui.h"
 
+#include <QLocale>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -243,11 +245,9 @@ void Tell_What_Was_Left_Out()
 {
     if (DXF_PicturesLeftOut <= 0)
         return;
-    vk::ui().msgBox(
-        QStringLiteral("Not written: %1 %2. The DXF export leaves pictures out; they stay in the "
-                       "drawing.")
-            .arg(DXF_PicturesLeftOut)
-            .arg(DXF_PicturesLeftOut == 1 ? QStringLiteral("picture") : QStringLiteral("pictures")));
+    vk::ui().msgBox(DXF_PicturesLeftOut == 1 ? Translation::dc_DxfPictureLeftOut()
+                                             : Translation::dc_DxfPicturesLeftOut().arg(QLocale().toString(
+                                                 static_cast<qlonglong>(DXF_PicturesLeftOut))));
 }
 
 bool DXF_Write_File(WDessin& window, const vk::FileRef& destination)
@@ -259,9 +259,7 @@ bool DXF_Write_File(WDessin& window, const vk::FileRef& destination)
     } catch (const vk::IOException& e) {
         // The disk refused the file (full, read-only, a name too long): the user reads why, as
         // for a drawing's own save.
-        Module1::Dit_Echec_Ecriture(e.Message(),
-            QStringLiteral("An earlier file of that name is as it was before this export; the drawing "
-                           "is unchanged."));
+        Module1::Dit_Echec_Ecriture(e.Message(), Translation::dc_PictureNotWritten());
         written = false;
     }
     VK_CATCH("DXF_Module:DXF_Write_File", false)

@@ -87,7 +87,7 @@ bool WDessin::DoSaveasDWGfile(bool askUser)
             runner, dxf, QStringLiteral("TempDWG.dwg"), QStringLiteral("ACAD2000"), vk::DrawingFormat::DWG);
         if (!run.ok()) {
             Update_Mouse_Cursor();
-            vk::ui().msgBox(QStringLiteral("The drawing could not be saved as a DWG file. ") + run.message);
+            vk::ui().msgBox(Translation::dc_DwgNotSaved().arg(run.message));
             return false;
         }
         replaceWith(runner.WorkFile(QStringLiteral("TempDWG.dwg")), destination);

@@ -1,9 +1,11 @@
 #include "dxf/import/DXF_ConverterTime.h"
 
+#include "common/translation/Translation.h"
 #include "dxf/import/DXF_Import.h"
 #include "platform/process/FileConverter.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -21,9 +23,8 @@ qint64& timeUsedMs()
 
 QString outOfTime()
 {
-    return QStringLiteral("The converter program did not finish within the %1 seconds an import allows it "
-                          "and was stopped.")
-        .arg(QString::number(DXF_Converter_Limit_Ms / 1000.0, 'g', 3));
+    return Translation::dc_ConverterOutOfTime().arg(
+        QLocale().toString(DXF_Converter_Limit_Ms / 1000.0, 'g', 3));
 }
 
 } // namespace

@@ -114,7 +114,7 @@ void Retire_Hors_Limites(WDessin& drawing, double limit)
                 drawing.Liste_Objet(kept) = std::move(drawing.Liste_Objet(i));
             continue;
         }
-        DXF_Note_Problem(QStringLiteral("An object beyond the range of numbers was left out."));
+        DXF_Note_Problem(Translation::dc_DxfObjectOutOfRange());
     }
     drawing.Liste_Objet.ResizeTo(kept);
     drawing.Dim_Liste = kept;

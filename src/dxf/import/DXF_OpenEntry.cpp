@@ -118,7 +118,7 @@ vk::FileRef Do_Open_DWg_File(const vk::FileRef& file)
             } else if (run.outcome == vk::ProgramRun::Outcome::Failed && run.exitCode == DwgReadingMissing) {
                 Module_DWG_Absent(QString::fromLocal8Bit(run.standardError).trimmed());
             } else {
-                DXF_Message(QStringLiteral("\"%1\" could not be read: %2").arg(file.Name(), run.message));
+                DXF_Message(Translation::dc_FileCouldNotBeReadBecause().arg(file.Name(), run.message));
             }
             return vk::FileRef();
         }

@@ -1,5 +1,6 @@
 #include "dxf/import/DXF_ReaderState.h"
 
+#include "common/translation/Translation.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TPointille.h"
@@ -69,6 +70,7 @@ struct KindCounts {
     // A file names its kinds itself, as many and as long as it likes: the line names the first
     // few met and counts the others, so that the closing message stays a few lines high and its
     // button on the screen.
+    // The caption holds %1 where the kinds go.
     void appendLine(QStringList& lines, const QString& caption) const
     {
         if (order.isEmpty())
@@ -79,14 +81,13 @@ struct KindCounts {
         for (qsizetype i = 0; i < order.size(); ++i) {
             const int64_t count = counts.at(order.at(i));
             if (i < few.items.size())
-                kinds.append(QStringLiteral("%1 %2").arg(count).arg(few.items.at(i)));
+                kinds.append(Translation::dc_DxfKindCount().arg(count).arg(few.items.at(i)));
             else
                 othersCount += count;
         }
         if (few.leftOut > 0)
-            kinds.append(
-                QStringLiteral("and %1 entities of %2 other kinds").arg(othersCount).arg(few.leftOut));
-        lines.append(caption + kinds.join(QStringLiteral(", ")));
+            kinds.append(Translation::dc_DxfOtherKinds().arg(othersCount).arg(few.leftOut));
+        lines.append(caption.arg(kinds.join(Translation::dc_ListSeparator())));
     }
 };
 
@@ -130,17 +131,17 @@ QStringList DXF_Take_Problems()
 {
     Problems& p = problems();
     QStringList lines;
-    p.notRead.appendLine(lines, QStringLiteral("Not read: "));
-    p.tooLarge.appendLine(lines, QStringLiteral("Too large to be read: "));
+    p.notRead.appendLine(lines, Translation::dc_DxfNotRead());
+    p.tooLarge.appendLine(lines, Translation::dc_DxfTooLargeToRead());
     // The problems are the readers' own sentences, a few kinds of them; a converter's reasons come
     // from outside and are kept to a few lines as the kinds are.
     const vk::FewItems few = vk::FewOf(p.order, 12, std::numeric_limits<qsizetype>::max());
     for (const QString& problem : few.items) {
         const int64_t n = p.counts.at(problem);
-        lines.append(n > 1 ? QStringLiteral("%1 (%2 times)").arg(problem, QString::number(n)) : problem);
+        lines.append(n > 1 ? Translation::dc_ProblemTimes().arg(problem, QString::number(n)) : problem);
     }
     if (few.leftOut > 0)
-        lines.append(QStringLiteral("%1 other problems.").arg(few.leftOut));
+        lines.append(Translation::dc_OtherProblems().arg(few.leftOut));
     p = Problems();
     return lines;
 }

@@ -14,7 +14,7 @@
 #include <iterator>
 
 DialogDXF::DialogDXF()
-    : Dialog_Single(QStringLiteral("DialogDXF"), QStringLiteral("Options DWG-DXF"),
+    : Dialog_Single(QStringLiteral("DialogDXF"), Translation::dc_DxfOptionsTitle(),
         Dialog_Frame { 270, 335, false, false })
 {
     Label4.setText(Translation::dc_DimDessin());
@@ -144,9 +144,8 @@ void DialogDXF::PushButton1_Pressed()
     vk::ui().beep();
     vk::MessageDialog message;
     // Beyond these the file's coordinates would all come in as 0, or beyond any drawing's reach.
-    message.Message = scale > 0
-        ? QStringLiteral("Enter a value from %1 to %2 !")
-              .arg(vk::DisplayStr(Echelle_Min, QLocale()), vk::DisplayStr(Echelle_Max, QLocale()))
-        : QStringLiteral("Enter a value > 0 !");
+    message.Message = scale > 0 ? Translation::dc_EnterValueFromTo().arg(
+                          vk::DisplayStr(Echelle_Min, QLocale()), vk::DisplayStr(Echelle_Max, QLocale()))
+                                : Translation::dc_EnterValueAboveZero();
     vk::ui().showMessage(message);
 }

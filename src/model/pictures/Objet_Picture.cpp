@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
 
 double Objet_Picture::Affiche_Donnees(
@@ -113,17 +114,15 @@ int64_t Signale_Images_Manquantes(const vk::Array<std::shared_ptr<Objet_Dessin>>
         return 0;
     vk::MessageDialog dialog;
     dialog.Icon = vk::MessageIcon::Caution;
-    dialog.Message = QStringLiteral("Some pictures of this drawing could not be found.");
+    dialog.Message = Translation::dc_PicturesNotFound();
     // A drawing may miss any number of pictures: the message names a few, so that it stays on the
     // screen.
     const int64_t count = missing.size();
     missing.removeDuplicates();
     const vk::FewItems few = vk::FewOf(missing, 12, 100);
-    dialog.Explanation
-        = QStringLiteral("They are shown as crossed boxes, and the drawing keeps their names:\n")
-        + few.items.join(u'\n');
+    dialog.Explanation = Translation::dc_PicturesNotFoundNames().arg(few.items.join(u'\n'));
     if (few.leftOut > 0)
-        dialog.Explanation += QStringLiteral("\nand %1 more.").arg(few.leftOut);
+        dialog.Explanation += u'\n' + Translation::dc_AndMore().arg(QLocale().toString(few.leftOut));
     vk::ui().showMessage(dialog);
     return count;
 }
@@ -136,12 +135,9 @@ void Signale_Images_Retenues(int64_t count)
     const double gigabytes = budget ? static_cast<double>(budget->Bytes()) / double(int64_t(1) << 30) : 0;
     vk::MessageDialog dialog;
     dialog.Icon = vk::MessageIcon::Caution;
-    dialog.Message = count == 1 ? QStringLiteral("1 picture of this drawing was not read.")
-                                : QStringLiteral("%1 pictures of this drawing were not read.").arg(count);
-    dialog.Explanation
-        = QStringLiteral("Together with the drawing's other pictures they would take more than %1 GB of memory. "
-                         "They are shown as missing pictures; the drawing keeps them as they came, and saving it "
-                         "writes them back unchanged.")
-              .arg(QString::number(gigabytes, 'f', 1));
+    dialog.Message = count == 1 ? Translation::dc_OnePictureNotRead()
+                                : Translation::dc_PicturesNotRead().arg(QLocale().toString(count));
+    dialog.Explanation = Translation::dc_PicturesTooLarge().arg(QLocale().toString(gigabytes, 'f', 1)) + u' '
+        + Translation::dc_PicturesKeptAsTheyCame();
     vk::ui().showMessage(dialog);
 }

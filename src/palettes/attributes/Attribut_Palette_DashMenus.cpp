@@ -116,7 +116,7 @@ void Attribut_Palette::Menu_Pointilles()
 
     auto continuous = Image_Menu(120, 20);
     continuous->Graphics().DrawLine(0, 20, 240, 20);
-    menu.Ajoute(Tag_Continu, Pixmap(continuous), named ? QStringLiteral("Continuous") : QString());
+    menu.Ajoute(Tag_Continu, Pixmap(continuous), named ? Translation::dc_ContinuousLine() : QString());
     for (int64_t k = 0; k < 10; ++k) {
         const vk::Ref<TPointille>& pattern = Module1::Tab_Pointilles(k);
         const QString name = pattern ? pattern->Name : QString();

@@ -1,6 +1,7 @@
 #include "palettes/attributes/Pallet_Hatch_Texture.h"
 
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/styles/THachure.h"
@@ -32,7 +33,7 @@ Pallet_Hatch_Texture& Pallet_Hatch_Texture::Instance()
 Pallet_Hatch_Texture::Pallet_Hatch_Texture()
     : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(QStringLiteral("Hatches and textures"));
+    setWindowTitle(Translation::dc_HatchesAndTexturesTitle());
     setFixedSize(320, 360);
     for (int i = 0; i < Nb_Cases; ++i) {
         auto* cell = new Attribut_Palette_Canvas(this);

@@ -218,7 +218,7 @@ void Edit_Palette::_CreateControls1()
     Label28.setFocusPolicy(Qt::NoFocus);
 
     Place(LayerButton, 53, 272, 93, 16);
-    LayerButton.Caption = QStringLiteral("Untitled");
+    LayerButton.Caption = Translation::dc_UntitledLayer();
     LayerButton.setFocusPolicy(Qt::NoFocus);
     LayerButton.Pressed = [this] { LayerButton_Pressed(); };
 

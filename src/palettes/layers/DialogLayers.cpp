@@ -229,7 +229,7 @@ void DialogLayers::_CreateControls0()
     mLabels[3] = Etiquette(me, this, "Label4", { colonne(4) + 7, 1, 12, 16 }, QStringLiteral("V"));
     mLabels[3]->setToolTip(Translation::dc_VisibleLayer());
     mLabels[16] = Etiquette(me, this, "Label17", { colonne(5) + 7, 1, 12, 16 }, QStringLiteral("C"));
-    mLabels[16]->setToolTip(QStringLiteral("Draw the layer in its colour"));
+    mLabels[16]->setToolTip(Translation::dc_LayerColourTag());
 
     auto* options = Fait<QGroupBox>(me, this, "GroupBox3", { 5, 261, 299, 57 });
     mGroupes[2] = options;
@@ -261,7 +261,7 @@ void DialogLayers::_CreateControls0()
     mLabels[9] = Etiquette(me, pages, "Label10", { 461, 300, 55, 18 }, Translation::dc_First());
     mChamps[2] = Fait<QLineEdit>(me, pages, "EditField3", { 461, 322, 39, 22 });
     mChamps[2]->setText(QStringLiteral("1"));
-    mLabels[10] = Etiquette(me, pages, "Label11", { 462, 374, 44, 18 }, QStringLiteral("Position :"));
+    mLabels[10] = Etiquette(me, pages, "Label11", { 462, 374, 44, 18 }, Translation::dc_PositionPrompt());
     struct Position {
         QRect place;
         QString (*caption)(const QString&);

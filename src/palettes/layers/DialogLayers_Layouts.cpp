@@ -76,7 +76,7 @@ bool DialogLayers::Nom_Layout_Present()
         return true;
     vk::ui().beep();
     vk::MessageDialog message;
-    message.Message = QStringLiteral("You must enter a name for the layout");
+    message.Message = Translation::dc_LayoutNeedsName();
     vk::ui().showMessage(message);
     return false;
 }

@@ -14,6 +14,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/settings/Data_Prefs.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "palettes/edit/Edit_Palette.h"
@@ -138,10 +139,8 @@ void DialogLayers::ListBox1_CellAction(int64_t row, int64_t column)
                 list.SetCellCheckBoxValueAt(r, Montre, true);
                 vk::ui().beep();
                 vk::MessageDialog message;
-                message.Message = QStringLiteral("The active layer cannot be hidden.");
-                message.Explanation
-                    = QStringLiteral("What you draw goes onto the active layer, so it stays "
-                                     "visible. Tick A of another layer first, then hide this one.");
+                message.Message = Translation::dc_ActiveLayerCannotBeHidden();
+                message.Explanation = Translation::dc_ActiveLayerStaysVisible();
                 vk::ui().showMessage(message);
             } else {
                 const Module1::WaitCursor waiting;

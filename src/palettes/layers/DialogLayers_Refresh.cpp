@@ -74,7 +74,7 @@ void DialogLayers::Update()
             GroupBox(g)->hide();
         Label(1)->hide();
         Label(3)->hide();
-        setWindowTitle(QStringLiteral("Pages"));
+        setWindowTitle(Translation::dc_PagesTitle());
         CheckBox(3)->setChecked(w.Cahier_Fl_NPage);
         CheckBox(4)->setChecked(w.Cahier_Fl_Sauf1);
         EditField(2)->setText(w.Cahier_Intitule);

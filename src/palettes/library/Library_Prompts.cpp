@@ -6,7 +6,7 @@ AskName::AskName()
     : Dialog_Single(QStringLiteral("AskName"), Translation::dc_nameOfNewLibrary(),
         Dialog_Frame { 340, 114, false, false })
 {
-    PushButton1.setText(QStringLiteral("OK"));
+    PushButton1.setText(Translation::dc_OKButton());
     SetDefaultButton(PushButton1);
     setTabOrder(&TextField1, &PushButton1);
     OnPressed(PushButton1, [this] { PushButton1_Pressed(); });
@@ -37,7 +37,7 @@ DialogAddLibrary::DialogAddLibrary()
     Label2.setText(Translation::dc_doyouwant());
     PushButton1.setText(Translation::dc_create_newLibrary());
     PushButton2.setText(Translation::dc_addToSelectedLibrary());
-    PushButton3.setText(QStringLiteral("Cancel"));
+    PushButton3.setText(Translation::dc_CancelButton());
     SetCancelButton(PushButton3);
     setTabOrder(&PushButton1, &PushButton2);
     setTabOrder(&PushButton2, &PushButton3);

@@ -118,15 +118,14 @@ bool Pallet_Library::MakeFolder(const QString& folder, const QString& library)
         there = QFileInfo(there.absolutePath());
     const QString shown = QDir::toNativeSeparators(there.absoluteFilePath());
     const QString reason = there.exists() && !there.isDir()
-        ? QStringLiteral("\u201C%1\u201D is a file, not a folder.").arg(shown)
-        : QStringLiteral("The folder \u201C%1\u201D cannot be written.").arg(shown);
+        ? Translation::dc_IsAFileNotAFolder().arg(shown)
+        : Translation::dc_FolderCannotBeWritten().arg(shown);
     vk::ui().beep();
     vk::MessageDialog box;
     box.About = this;
     box.Icon = vk::MessageIcon::Caution;
-    box.Message = QStringLiteral("The library \u201C%1\u201D cannot be stored in the folder \u201C%2\u201D.")
-                      .arg(library, QDir::toNativeSeparators(folder));
-    box.Explanation = reason + QStringLiteral(" Choose another folder with the button \u201C...\u201D.");
+    box.Message = Translation::dc_LibraryCannotBeStored().arg(library, QDir::toNativeSeparators(folder));
+    box.Explanation = Translation::dc_ChooseAnotherLibraryFolder().arg(reason);
     box.ActionCaption = Translation::dc_OKButton();
     vk::ui().showMessage(box);
     return false;

@@ -4,6 +4,7 @@
 #include "palettes/library/VolumeBrowser.h"
 
 #include "common/ProjectPictures.h"
+#include "common/translation/Translation.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/UserFolders.h"
 #include "platform/graphics/Picture.h"
@@ -142,8 +143,7 @@ void VolumeBrowser::Open_FolderItem()
 
 QString VolumeBrowser::Texte_Sans_Bibliotheque(const QString& folder)
 {
-    return QStringLiteral("No library yet. Put library drawings (.vrkd) in\n%1\nor copy objects and press +.")
-        .arg(QDir::toNativeSeparators(folder));
+    return Translation::dc_NoLibraryYet().arg(QDir::toNativeSeparators(folder));
 }
 
 void VolumeBrowser::reload_data(int64_t row)

@@ -38,8 +38,8 @@ struct Place_Bouton {
 // a press on one line, a drag, a release on the other.
 QString Astuce_Raccord(const QString& kind)
 {
-    return Translation::dc_CoupeProlonge(QString()) + QLatin1Char(' ') + kind
-        + vk::EndOfLine + QStringLiteral("Press on one line, drag to the other and release there.");
+    return Translation::dc_CoupeProlonge(QString()) + QLatin1Char(' ') + kind + vk::EndOfLine
+        + Translation::dc_FilletGestureTag();
 }
 QString Astuce_Chanfrein(const QString&)
 {

@@ -112,11 +112,11 @@ bool WDessin::_FileExportPDF_Action()
 {
     try {
         if (!fl_AnnotatePDF) {
-            vk::ui().msgBox(QStringLiteral("Only for annotated pdf !"));
+            vk::ui().msgBox(Translation::dc_OnlyForAnnotatedPdf());
             return true;
         }
         if (Liste_PDFPages.empty() || Liste_PDFPages(0)->pdf_data.isEmpty()) {
-            vk::ui().msgBox(QStringLiteral("No pdf data !"));
+            vk::ui().msgBox(Translation::dc_NoPdfData());
             return true;
         }
 
@@ -133,9 +133,8 @@ bool WDessin::_FileExportPDF_Action()
         const QByteArray original = vk::DecodeBase64(Liste_PDFPages(0)->pdf_data, &decoded);
         MyDynaPDFMBS pages;
         if (!decoded || original.isEmpty() || !pages.Load(original)) {
-            vk::ui().msgBox(QStringLiteral("Error : ")
-                + (decoded ? pages.ErrorMessage()
-                           : QStringLiteral("the PDF kept in the drawing is damaged.")));
+            vk::ui().msgBox(Translation::dc_ErrorWith().arg(
+                decoded ? pages.ErrorMessage() : Translation::dc_KeptPdfDamaged()));
             return true;
         }
 
@@ -148,15 +147,14 @@ bool WDessin::_FileExportPDF_Action()
         QString error;
         if (!vk::LayDrawingOverPages(original, drawing,
                 { QStringLiteral("Vorkanda"), QStringLiteral("Vorkanda annotated PDF") }, result, error)) {
-            vk::ui().msgBox(QStringLiteral("Error : ") + error);
+            vk::ui().msgBox(Translation::dc_ErrorWith().arg(error));
             return true;
         }
         try {
             vk::WriteWholeFile(path, result);
         } catch (const vk::IOException& e) {
             // The disk or the place refused the file: told in words, as for a drawing's save.
-            Module1::Dit_Echec_Ecriture(e.Message(),
-                QStringLiteral("An earlier file of that name is as it was before this export; the drawing is unchanged."));
+            Module1::Dit_Echec_Ecriture(e.Message(), Translation::dc_PictureNotWritten());
             return true;
         }
         vk::ui().openUrl(QUrl::fromLocalFile(path));

@@ -3,6 +3,7 @@
 
 #include "pdf/contentparser/MyDynaPDFParseInterfaceMBS.h"
 
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "model/object/Objet_Dessin.h"
 
@@ -85,10 +86,8 @@ QString MyDynaPDFParseInterfaceMBS::Trop_Grand() const
     for (const int64_t page : pagesTropGrandes)
         pages.append(QString::number(page));
     return pagesTropGrandes.size() == 1
-        ? QStringLiteral("Too large to be read: page %1, past its first %2 objects.").arg(pages.front()).arg(maxObjets)
-        : QStringLiteral("Too large to be read: pages %1, past their first %2 objects.")
-              .arg(pages.join(QStringLiteral(", ")))
-              .arg(maxObjets);
+        ? Translation::dc_PdfPageTooLarge().arg(pages.front()).arg(maxObjets)
+        : Translation::dc_PdfPagesTooLarge().arg(pages.join(Translation::dc_ListSeparator())).arg(maxObjets);
 }
 
 int MyDynaPDFParseInterfaceMBS::ClosePath(int mode)

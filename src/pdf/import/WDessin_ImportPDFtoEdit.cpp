@@ -14,6 +14,7 @@
 
 #include "drawing/WDessin.h"
 
+#include "common/translation/Translation.h"
 #include "dialogs/document/DialogRead.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/layers/Layer.h"
@@ -75,7 +76,7 @@ int64_t WDessin::ImportPDFtoEdit(const vk::FileRef& file)
         Fl_Plan = true;
         vk::MessageDialog box;
         box.Icon = vk::MessageIcon::Caution;
-        box.Message = QStringLiteral("The file \"%1\" cannot be read as a PDF.").arg(file.Name());
+        box.Message = Translation::dc_NotAPdf().arg(file.Name());
         box.Explanation = refused;
         vk::ui().showMessage(box);
         return -1;

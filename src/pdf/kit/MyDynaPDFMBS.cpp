@@ -2,6 +2,7 @@
 
 #include "pdf/kit/MyDynaPDFMBS.h"
 
+#include "common/translation/Translation.h"
 #include "platform/ui/Ui.h"
 
 #include <QDebug>
@@ -13,15 +14,15 @@ int MyDynaPDFMBS::Error(int64_t code, const QString& message, int64_t type)
 
     vk::MessageDialog box;
     box.Icon = vk::MessageIcon::Caution;
-    box.ActionCaption = QStringLiteral("Continue");
-    box.CancelCaption = QStringLiteral("Cancel");
+    box.ActionCaption = Translation::dc_ContinueButton();
+    box.CancelCaption = Translation::dc_CancelButton();
     if ((type & WarningFlag) == WarningFlag) {
         if (IgnoreWarnings)
             return 0;
-        box.Message = QStringLiteral("A warning occurred while processing your PDF code.");
-        box.AlternateCaption = QStringLiteral("Ignore warnings");
+        box.Message = Translation::dc_PdfWarning();
+        box.AlternateCaption = Translation::dc_IgnoreWarnings();
     } else {
-        box.Message = QStringLiteral("An error occurred while processing your PDF code.");
+        box.Message = Translation::dc_PdfError();
     }
     box.Explanation = line;
     switch (vk::ui().showMessage(box)) {

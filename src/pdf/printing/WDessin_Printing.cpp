@@ -115,9 +115,7 @@ struct Travail_Impression {
         painter.end();
         fichier.Drop();
         if (!takenBack && !fichier.IntoFile())
-            vk::ui().msgBox(
-                QStringLiteral("Printing was stopped. The pages begun before it stopped have gone "
-                               "to the printer; the last of them may be incomplete."));
+            vk::ui().msgBox(Translation::dc_PrintingStopped());
     }
 
     bool Dans_Le_Choix(int64_t page) const
@@ -160,12 +158,11 @@ bool Confirme_Pages(double pages, int64_t across, int64_t down)
     const QLocale locale;
     vk::MessageDialog question;
     question.Icon = vk::MessageIcon::Caution;
-    question.Message = QStringLiteral("This drawing prints at full size on %1 pages (%2 across, %3 down).")
-                           .arg(locale.toString(pages, 'f', 0), locale.toString(across), locale.toString(down));
-    question.Explanation = QStringLiteral("To print it on one page, tick \u201CIn one printer page\u201D in Edit > "
-                                          "Drawing size. A print under way stops with Escape.");
-    question.ActionCaption = QStringLiteral("Don\u2019t Print");
-    question.AlternateCaption = QStringLiteral("Print All");
+    question.Message = Translation::dc_PrintsOnManyPages().arg(
+        locale.toString(pages, 'f', 0), locale.toString(across), locale.toString(down));
+    question.Explanation = Translation::dc_PrintOnOnePageHow();
+    question.ActionCaption = Translation::dc_DontPrint();
+    question.AlternateCaption = Translation::dc_PrintAll();
     return vk::ui().showMessage(question) == vk::MessageButton::Alternate;
 }
 
@@ -388,8 +385,7 @@ void WDessin::Imprime_Dessin()
         // scale to fit would be 0, by which the tiles are divided.
         if (!(job.largeur >= 1) || !(job.hauteur >= 1) || printer.resolution() < 1) {
             vk::ui().beep();
-            vk::ui().msgBox(QStringLiteral("Nothing was printed: the page setup leaves no printable area on "
-                                           "the page. Make the margins smaller or the paper larger."));
+            vk::ui().msgBox(Translation::dc_NoPrintableArea());
             return;
         }
 
@@ -432,10 +428,9 @@ void WDessin::Imprime_Dessin()
     } catch (const vk::IOException& e) {
         // The file or the printer refused the print: told in words, not as a fault of the program.
         if (!fichierImprime.isEmpty())
-            Module1::Dit_Echec_Ecriture(e.Message(),
-                QStringLiteral("An earlier file of that name is as it was before this print; the drawing is unchanged."));
+            Module1::Dit_Echec_Ecriture(e.Message(), Translation::dc_PrintNotWritten());
         else
-            vk::ui().msgBox(QStringLiteral("The drawing could not be printed: ") + e.Message());
+            vk::ui().msgBox(Translation::dc_DrawingNotPrinted().arg(e.Message()));
     }
     VK_CATCH("WDessin:Imprime_Dessin")
 }

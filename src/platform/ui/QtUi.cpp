@@ -314,6 +314,26 @@ MenuRow MenuRow::separator()
     return row;
 }
 
+namespace {
+
+std::function<QString()>& actionCaption()
+{
+    static std::function<QString()> caption;
+    return caption;
+}
+
+} // namespace
+
+QString defaultActionCaption()
+{
+    return actionCaption() ? actionCaption()() : QStringLiteral("OK");
+}
+
+void setDefaultActionCaption(std::function<QString()> caption)
+{
+    actionCaption() = std::move(caption);
+}
+
 void Ui::msgBox(const QString& text)
 {
     MessageDialog dialog;

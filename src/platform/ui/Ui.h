@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -31,6 +32,11 @@ namespace vk {
 
 enum class MessageIcon { Note, Caution, Stop, Question };
 
+// The caption of the action button of a message box whose dialog names none: "OK", until the
+// program gives its own word for it (the user's language's) with setDefaultActionCaption.
+QString defaultActionCaption();
+void setDefaultActionCaption(std::function<QString()> caption);
+
 // The buttons of a message box: the action (default) button, the alternate one, Cancel.
 enum class MessageButton { Action, Alternate, Cancel };
 
@@ -39,7 +45,7 @@ struct MessageDialog {
     QString Title;
     QString Message;
     QString Explanation;
-    QString ActionCaption = QStringLiteral("OK");
+    QString ActionCaption = defaultActionCaption();
     QString AlternateCaption; // the button is shown when the caption is not empty
     QString CancelCaption;    // the button is shown when the caption is not empty
     // The window the question asks about, when one is named: the box stands over it, in front

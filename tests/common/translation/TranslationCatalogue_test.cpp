@@ -1,6 +1,7 @@
 #include "common/translation/TranslationCatalogue.h"
 
 #include "platform/files/LineStreams.h"
+#include "platform/files/UserFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,4 +120,34 @@ TEST(TranslationCatalogue, UserFilesAndRegionalFilesOverride)
     EXPECT_TRUE(Translation::loadCatalogue(folders, QStringLiteral("de")).isEmpty());
     EXPECT_TRUE(Translation::loadCatalogue(folders, QStringLiteral("it")).isEmpty());
     EXPECT_TRUE(Translation::loadCatalogue({}, QStringLiteral("fr")).isEmpty());
+}
+
+// A program installed in bin/ reads the catalogues under share/vorkanda/ of its installation; a
+// program in a build reads those beside it.
+TEST(TranslationCatalogue, ProgramFindsCataloguesBesideItAndUnderItsShareFolder)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString installed = root.filePath(QStringLiteral("usr/bin"));
+    const QString built = root.filePath(QStringLiteral("build/src"));
+    ASSERT_TRUE(QDir().mkpath(installed) && QDir().mkpath(built));
+    writeFile(root.filePath(QStringLiteral("usr/share/vorkanda/translations/de.catalogue")),
+        "Translation.dc_A\tinstalled\n");
+    writeFile(built + QStringLiteral("/translations/de.catalogue"), "Translation.dc_A\tbuilt\n");
+
+    const auto read = [](const QString& program) {
+        return translation(
+            Translation::loadCatalogue(
+                Translation::programCatalogueFolders(vk::FileRef(program)), QStringLiteral("de")),
+            "Translation.dc_A");
+    };
+    EXPECT_EQ(read(installed), QStringLiteral("installed"));
+    EXPECT_EQ(read(built), QStringLiteral("built"));
+    // The user's folder comes after the program's, so that the user's files win.
+    const QList<vk::FileRef> all = Translation::catalogueFolders();
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(all.first().NativePath(),
+        Translation::programCatalogueFolders(vk::applicationFolder()).first().NativePath());
+    EXPECT_TRUE(all.last().NativePath().endsWith(QStringLiteral("/Vorkanda/translations")))
+        << all.last().NativePath().toStdString();
 }

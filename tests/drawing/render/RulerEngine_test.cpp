@@ -17,6 +17,8 @@
 #include "platform/graphics/Picture.h"
 
 #include <QImage>
+#include <QLocale>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -280,6 +282,36 @@ TEST_F(RulerEngine, LabelsReadInTheUnitAndOnlyWhereMarksAre)
     EXPECT_EQ(at(5), "none");
     EXPECT_EQ(at(6), "1");
     EXPECT_EQ(at(9), "4");
+}
+
+// Where the user's notation writes a comma, the labels do: 0,1 where the C notation writes 0.1.
+// Feet and inches have no decimal mark to write.
+TEST_F(RulerEngine, LabelsWriteNumbersInTheUsersNotation)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto restored = qScopeGuard([&] { QLocale::setDefault(saved); });
+    const struct {
+        int64_t unit;
+        double multiplier;
+        std::vector<QString> texts;
+    } cases[] = {
+        { 100, 0.1, { "0u", "0,1u", "0,2u", "0,3u" } },
+        { 100, 1250, { "0u", "1250u", "2500u", "3750u" } },
+        { -4, 1.5, { "", "1' 6\"", "3' ", "4' 6\"" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.multiplier);
+        make(40, 20, 1);
+        ruler.L_Unite = c.unit;
+        ruler.L_Frac_Denominator = 16;
+        ruler.SetMajor(1, 1, 0, true);
+        ruler.SetText(c.multiplier, false, QStringLiteral("u"));
+        style->texts.clear();
+        ruler.DrawRuler();
+        EXPECT_EQ(QStringList(style->texts.begin(), style->texts.end() - 1).join(u'|').toStdString(),
+            QStringList(c.texts.begin(), c.texts.end()).join(u'|').toStdString());
+    }
 }
 
 // The style answering false lets the engine draw the label after its mark; answering true keeps

@@ -13,6 +13,7 @@
 #include "dxf/import/blocks/DXF_BlockPlacement.h"
 
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
@@ -320,8 +321,7 @@ bool Placement::Allow_Hatch(WDessin& w, double lines)
 {
     Budget& used = budget(w);
     if (used.points + 2 * lines > pointsAllowed() || used.hatchLines + lines > Lignes_Hachure_Max) {
-        DXF_Note_Problem(QStringLiteral("The file holds more hatches than can be made: the rest were left as "
-                                        "their outlines."));
+        DXF_Note_Problem(Translation::dc_DxfTooManyHatches());
         return false;
     }
     used.points += 2 * lines;
@@ -347,15 +347,12 @@ void Placement::Place_Block(int64_t blockIndex, double x, double y, double xScal
         WDessin& w = *Module1::Dernier_Dessin;
         const int64_t N0 = w.Dim_Liste;
         if (!finite({ x, y, xScale, yScale, columnSpacing, rowSpacing, angle, shear })) {
-            DXF_Note_Problem(QStringLiteral("A block placed with a coordinate, scale or angle that is not a "
-                                            "finite number was left out."));
+            DXF_Note_Problem(Translation::dc_DxfBlockPlacementNotFinite());
             return;
         }
         if (blockIndex >= 0) {
             if (chain().size() >= Profondeur_Max) {
-                DXF_Note_Problem(QStringLiteral("Blocks nested more than %1 deep: the deeper inserts were "
-                                                "left out.")
-                                     .arg(Profondeur_Max));
+                DXF_Note_Problem(Translation::dc_DxfBlocksTooDeep().arg(Profondeur_Max));
                 return;
             }
             DXF_Block& block = *DXF_Blocks(blockIndex);
@@ -382,8 +379,7 @@ void Placement::Place_Block(int64_t blockIndex, double x, double y, double xScal
                         if (++used.visits > Visites_Max) {
                             copiesLeftOut() = true;
                             if (used.visits == Visites_Max + 1)
-                                DXF_Note_Problem(QStringLiteral("The blocks of the file ask for more copies "
-                                                                "than can be made: the rest were left out."));
+                                DXF_Note_Problem(Translation::dc_DxfTooManyCopies());
                             r = rows;
                             c = columns;
                             break;

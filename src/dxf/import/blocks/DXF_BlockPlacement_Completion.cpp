@@ -5,6 +5,7 @@
 
 #include "dxf/import/blocks/DXF_BlockPlacement.h"
 
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/blocks/DXF_Block.h"
@@ -62,7 +63,7 @@ namespace {
 
 [[gnu::noinline]] void NoteBeyondRange()
 {
-    DXF_Note_Problem(QStringLiteral("An object of a block placed beyond the range of numbers was left out."));
+    DXF_Note_Problem(Translation::dc_DxfBlockObjectOutOfRange());
 }
 
 } // namespace

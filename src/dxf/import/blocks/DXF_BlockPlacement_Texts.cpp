@@ -12,6 +12,7 @@
 
 #include "dxf/import/blocks/DXF_BlockPlacement.h"
 
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/blocks/DXF_Block.h"
@@ -186,8 +187,7 @@ bool Placement::Place_Hatch_Definition(const Call& call, const Objet_String& mar
     const double extent = (outline->Max_x - outline->Min_x) + (outline->Max_y - outline->Min_y);
     if (!(spacing > 0) || !(extent / spacing < Module1::Nb_Max_Lignes_Motif)) {
         // No hatch can be made: the outline stays, so that the shape is not lost.
-        DXF_Note_Problem(QStringLiteral("A hatch of a block with a spacing that cannot be drawn was left "
-                                        "as its outline."));
+        DXF_Note_Problem(Translation::dc_DxfBlockHatchSpacing());
         return false;
     }
     if (!Allow_Hatch(w, extent / spacing))
@@ -241,8 +241,7 @@ void Placement::Place_Nested_Insert(const Call& call, const Objet_String& placeh
     if (index < 0)
         return;
     if (Is_Being_Placed(index)) {
-        DXF_Note_Problem(QStringLiteral("Blocks that insert one another in a circle: the insert that closes "
-                                        "the circle was left out."));
+        DXF_Note_Problem(Translation::dc_DxfBlocksInCircle());
         return;
     }
     // What the nested insert gives its objects of its own: its layer, on which they lie and whose

@@ -8,6 +8,7 @@
 // default, and told once among the import's problems.
 
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
@@ -36,7 +37,7 @@ void readNumber(double& target)
     if (std::isfinite(v))
         target = v;
     else
-        DXF_Note_Problem(QStringLiteral("A value that is not a finite number was skipped."));
+        DXF_Note_Problem(Translation::dc_DxfValueNotFinite());
 }
 
 // The groups that both readers keep, as the file gives them.

@@ -1,6 +1,7 @@
 #include "dxf/import/entities/DXF_Conversion.h"
 
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "dxf/export/DXF_OutStream.h"
 #include "dxf/export/DXF_Writer.h"
@@ -71,7 +72,7 @@ void leaveOut(DXF_Conversion_Kind kind, const QString& why, const QString& key =
 
 QString notInstalled()
 {
-    return QStringLiteral("The converter program VRKDtoDWG is not installed beside Vorkanda.");
+    return Translation::dc_ConverterNotInstalled();
 }
 
 bool converterIsThere()
@@ -246,7 +247,7 @@ void DXF_Convert_Gathered()
     vk::ProcessRunner runner(DXF_Converter);
     const vk::FileRef input = runner.WorkFile(QStringLiteral("TempDXF2000.dxf"));
     if (!input.isValid() || !writeBatchFile(input, taken.entities)) {
-        leaveAllOut(QStringLiteral("The temporary file for the converter could not be written."));
+        leaveAllOut(Translation::dc_ConverterInputNotWritten());
         return;
     }
     const vk::ProgramRun run
@@ -261,7 +262,7 @@ void DXF_Convert_Gathered()
     }
     QFile converted(runner.WorkFile(QStringLiteral("TempDXF12.dxf")).NativePath());
     if (!converted.open(QIODevice::ReadOnly)) {
-        leaveAllOut(QStringLiteral("The converter's output could not be read."));
+        leaveAllOut(Translation::dc_ConverterOutputNotRead());
         return;
     }
     const ConvertedParts parts = splitConverted(converted.readAll());
@@ -276,7 +277,7 @@ void DXF_Convert_Gathered()
         taken.items.begin(), taken.items.end(), [](const Gathered& item) { return item.blockIndex < 0; });
     WDessin* drawing = forDrawing ? Module1::Dernier_Dessin.get() : nullptr;
     if (forDrawing && !drawing) {
-        leaveAllOut(QStringLiteral("There is no drawing to read the converted entities into."));
+        leaveAllOut(Translation::dc_NoDrawingForConverted());
         return;
     }
     const int64_t drawingFirstNew = drawing ? drawing->Dim_Liste + 1 : 0;
@@ -286,13 +287,12 @@ void DXF_Convert_Gathered()
     for (Gathered& item : taken.items) {
         if (parts.refusals.contains(item.handle)) {
             leaveOut(item.kind,
-                QStringLiteral("A %1 was not converted: %2")
-                    .arg(kindName(item.kind), parts.refusals.value(item.handle)));
+                Translation::dc_EntityNotConverted().arg(
+                    kindName(item.kind), parts.refusals.value(item.handle)));
             continue;
         }
         if (!parts.parts.contains(item.handle)) {
-            leaveOut(item.kind,
-                QStringLiteral("The converter gave nothing back for a %1.").arg(kindName(item.kind)));
+            leaveOut(item.kind, Translation::dc_ConverterGaveNothing().arg(kindName(item.kind)));
             continue;
         }
         const bool inDrawing = item.blockIndex < 0;

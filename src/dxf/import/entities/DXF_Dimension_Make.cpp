@@ -1,5 +1,6 @@
 #include "dxf/import/entities/DXF_Dimension_Make.h"
 
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/blocks/DXF_Block.h"
@@ -84,8 +85,7 @@ void DXF_Make_Dimension(WDessin& w, const DXF_Dimension_Groups& given, const DXF
     const int64_t block = g.pictureName.isEmpty() ? -1 : DXF_Find_Block(g.pictureName);
     if (block >= 0 && !DXF_Blocks(block)->LObjet.empty()) {
         if (Placement::Is_Being_Placed(block)) {
-            DXF_Note_Problem(QStringLiteral("Blocks that insert one another in a circle: the insert that "
-                                            "closes the circle was left out."));
+            DXF_Note_Problem(Translation::dc_DxfBlocksInCircle());
             return;
         }
         DXF_Block& picture = *DXF_Blocks(block);
@@ -108,8 +108,7 @@ void DXF_Make_Dimension(WDessin& w, const DXF_Dimension_Groups& given, const DXF
     if (!given.finite())
         return;
     if (!shape) {
-        DXF_Note_Problem(
-            QStringLiteral("A dimension without a picture whose points measure nothing was left out."));
+        DXF_Note_Problem(Translation::dc_DxfEmptyDimension());
         return;
     }
     DXF_Build_Dimension(w, *shape, g.text, style.get(), look);

@@ -2,6 +2,7 @@
 // they make (layer, dash pattern, where they are stored).
 
 #include "dxf/import/entities/DXF_EntityGroups.h"
+#include "common/translation/Translation.h"
 #include "dxf/import/entities/DXF_HatchAssociation.h"
 
 #include "dxf/import/entities/DXF_EntityRules.h"
@@ -374,14 +375,12 @@ QString DXF_Next_Entity_After_Error(DXF_Stream& stream)
 
 void DXF_Note_Edge_On()
 {
-    DXF_Note_Problem(QStringLiteral("A text, insert or hatch in a plane seen edge-on, which shows nothing of it "
-                                    "from above, was left out"));
+    DXF_Note_Problem(Translation::dc_DxfEdgeOnPlane());
 }
 
 void DXF_Note_Not_Finite()
 {
-    DXF_Note_Problem(
-        QStringLiteral("An entity with a coordinate, length or angle that is not a number was left out"));
+    DXF_Note_Problem(Translation::dc_DxfEntityNotANumber());
 }
 
 } // namespace DXF_Module

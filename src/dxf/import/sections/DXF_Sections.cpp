@@ -326,7 +326,7 @@ void Read_DXF_Stream(DXF_Stream& stream)
                 break;
         }
         if (!endMarker && !Fl_DXF_Cancelled)
-            DXF_Note_Problem(QStringLiteral("The file ends early: some objects are missing."));
+            DXF_Note_Problem(Translation::dc_FileEndsEarly());
         Annonce(Translation::dc_Endoffile());
     }
     VK_CATCH("DXF_Module:Read_DXF_File")
