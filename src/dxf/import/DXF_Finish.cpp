@@ -308,17 +308,10 @@ void DXF_Closing_Message(int64_t removed, int64_t solidHatches)
     DXF_LayersDeleted = 0;
     if (solidHatches > 0) {
         const QString chosen = vk::DisplayStr(DXF_LayerScale, QLocale());
-        QString told = solidHatches == 1
-            ? QStringLiteral("1 hatch draws as a solid fill at 1 / %1: its lines lie less than a pixel "
-                             "apart in this view.")
-                  .arg(chosen)
-            : QStringLiteral("%1 hatches draw as solid fills at 1 / %2: their lines lie less than a "
-                             "pixel apart in this view.")
-                  .arg(solidHatches)
-                  .arg(chosen);
+        QString told = solidHatches == 1 ? Translation::dc_HatchDrawsSolid().arg(chosen)
+                                         : Translation::dc_HatchesDrawSolid().arg(solidHatches).arg(chosen);
         if (DXF_RecordedScale > 0 && DXF_RecordedScale != DXF_LayerScale)
-            told += QStringLiteral(" The file was drawn at 1 / %1.")
-                        .arg(vk::DisplayStr(DXF_RecordedScale, QLocale()));
+            told += Translation::dc_FileDrawnAtScale().arg(vk::DisplayStr(DXF_RecordedScale, QLocale()));
         lines.append(told);
     }
     lines.append(DXF_Take_Problems());
