@@ -1,6 +1,8 @@
 // A partner's DXF file opened with File > Open and sent back with File > Save as > DXF file, as
-// the partner's own programs then read it (ezdxf here): where its drawing lies, the unit it names,
-// its frozen layers and the lineweights of its layers and objects. The partner's files are made
+// the partner's own programs then read it (ezdxf here): the name the export proposes, where its
+// drawing lies, the unit it names, its frozen layers and the lineweights of its layers and
+// objects; and a picture of it, whose window names the layers the screen shows and the picture
+// leaves out. The partner's files are made
 // by ezdxf, a real producer of them.
 
 #include "DxfRoundTripRoad.h"
@@ -11,6 +13,7 @@
 
 #include "support/WhenShown.h"
 
+#include <QFileInfo>
 #include <QLabel>
 
 namespace {
@@ -129,6 +132,23 @@ protected:
         ASSERT_EQ(got.size(), wanted.size());
         for (size_t i = 0; i < got.size(); ++i)
             EXPECT_NEAR(got[i], wanted[i], 1e-6) << "value " << i;
+    }
+
+    // The file name that the last save dialog proposed.
+    QString proposed() const
+    {
+        for (qsizetype i = ui->requests().size() - 1; i >= 0; --i)
+            if (ui->requests().at(i).kind == vk::ScriptedUi::Kind::SaveFile)
+                return QFileInfo(ui->requests().at(i).path).fileName();
+        return QString();
+    }
+    // The title of the last save dialog.
+    QString dialogTitle() const
+    {
+        for (qsizetype i = ui->requests().size() - 1; i >= 0; --i)
+            if (ui->requests().at(i).kind == vk::ScriptedUi::Kind::SaveFile)
+                return ui->requests().at(i).title;
+        return QStringLiteral("no save dialog");
     }
 
     QString explanation;
@@ -251,3 +271,61 @@ TEST_F(DxfPartner, ThePeersFileGoesBackAsItCame)
 }
 
 } // namespace
+
+namespace {
+
+// A partner's drawing with layers marked not to be plotted, NOTES and the frozen HIDDEN, each
+// holding a line, beside layer 0 with a line.
+constexpr const char* UnplottedScript = R"(import sys, ezdxf
+doc = ezdxf.new('R2000')
+doc.layers.add('NOTES', color=2).dxf.plot = 0
+hidden = doc.layers.add('HIDDEN', color=3)
+hidden.dxf.plot = 0
+hidden.freeze()
+msp = doc.modelspace()
+msp.add_line((0, 0), (100, 0))
+msp.add_line((0, 50), (100, 50), dxfattribs={'layer': 'NOTES'})
+msp.add_line((0, 80), (100, 80), dxfattribs={'layer': 'HIDDEN'})
+doc.saveas(sys.argv[1])
+)";
+
+} // namespace
+
+// File > Save as > DXF file of a drawing opened from a DXF file proposes that file's name, as the
+// window's title shows it; once the drawing is saved in the program's own format, that file's.
+TEST_F(DxfPartner, TheExportProposesTheNameOfTheFileTheDrawingCameFrom)
+{
+    const WDessin& w = opened(partnerFile(QStringLiteral("4")));
+    EXPECT_TRUE(w.windowTitle().startsWith(QLatin1String("partner-4"))) << w.windowTitle().toStdString();
+    sent(QStringLiteral("first.dxf"));
+    EXPECT_EQ(proposed().toStdString(), "partner-4.dxf");
+
+    saveCloseAndReopen(documents.filePath(QStringLiteral("site plan.vrkd")));
+    sent(QStringLiteral("second.dxf"));
+    EXPECT_EQ(proposed().toStdString(), "site plan.dxf");
+}
+
+// The picture of the drawing leaves out the layers that are not printed, those the file marks not
+// to be plotted among them, while the screen shows them: the window that asks where the picture
+// goes names those that hold objects. A drawing whose shown layers are all printed asks under the
+// dialog's own title.
+TEST_F(DxfPartner, ThePicturesWindowNamesTheShownLayersItLeavesOut)
+{
+    const QString path = documents.filePath(QStringLiteral("unplotted.dxf"));
+    vktest::ezdxfRun(QString::fromLatin1(UnplottedScript), { path });
+    opened(path);
+    const QString picture = documents.filePath(QStringLiteral("unplotted.png"));
+    ui->answerFile(picture);
+    ASSERT_TRUE(choose("SaveasOther"));
+    const QString title = dialogTitle();
+    EXPECT_TRUE(title.contains(QStringLiteral("\u201CNOTES\u201D"))) << title.toStdString();
+    EXPECT_FALSE(title.contains(QLatin1String("HIDDEN"))) << title.toStdString();
+    EXPECT_FALSE(title.contains(QLatin1String("\u201C0\u201D"))) << title.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(picture));
+
+    // The frozen layer of this one is hidden on screen too.
+    opened(partnerFile(QStringLiteral("4")));
+    ui->answerFile(documents.filePath(QStringLiteral("partner.png")));
+    ASSERT_TRUE(choose("SaveasOther"));
+    EXPECT_EQ(dialogTitle().toStdString(), "");
+}
