@@ -8,8 +8,10 @@
 #include "DxfRoundTripRoad.h"
 
 #include "common/translation/Translation.h"
+#include "drawing/creation/WDessin_Creation.h"
 #include "dxf/import/DialogDXF.h"
 #include "model/layers/Layer.h"
+#include "model/texts/Objet_String.h"
 
 #include "support/WhenShown.h"
 
@@ -328,4 +330,69 @@ TEST_F(DxfPartner, ThePicturesWindowNamesTheShownLayersItLeavesOut)
     ui->answerFile(documents.filePath(QStringLiteral("partner.png")));
     ASSERT_TRUE(choose("SaveasOther"));
     EXPECT_EQ(dialogTitle().toStdString(), "");
+}
+
+namespace {
+
+// A partner's drawing whose texts are in shape fonts: a TEXT and an MTEXT of the STANDARD style
+// (ezdxf's is "txt"), a TEXT of a style of "simplex.shx" and one of a style of a TrueType file.
+constexpr const char* ShapeFontsScript = R"(import sys, ezdxf
+doc = ezdxf.new('R2000')
+doc.styles.new('SIMPLEX', dxfattribs={'font': 'simplex.shx'})
+doc.styles.new('SANS', dxfattribs={'font': 'DejaVuSans.ttf'})
+msp = doc.modelspace()
+msp.add_text('standard text', dxfattribs={'height': 2.5, 'insert': (0, 0)})
+msp.add_mtext('standard mtext', dxfattribs={'char_height': 2.5, 'insert': (0, 10)})
+msp.add_text('simplex text', dxfattribs={'height': 2.5, 'insert': (0, 20), 'style': 'SIMPLEX'})
+msp.add_text('sans text', dxfattribs={'height': 2.5, 'insert': (0, 30), 'style': 'SANS'})
+doc.saveas(sys.argv[1])
+)";
+
+// Each MTEXT's content as ezdxf reads it.
+constexpr const char* MTextContents = R"(for e in doc.modelspace().query('MTEXT'): print('mtext', e.text)
+)";
+
+} // namespace
+
+// A text in a shape font keeps the font's name (its file's) and is drawn in Helvetica, which has
+// the outlines it lacks here; it goes out in that font, by its file's name, as it came, so that
+// the partner's programs draw it in its font again. So after a save and an open of the drawing too.
+TEST_F(DxfPartner, ATextInAShapeFontGoesOutInItsFont)
+{
+    const QString path = documents.filePath(QStringLiteral("shapes.dxf"));
+    vktest::ezdxfRun(QString::fromLatin1(ShapeFontsScript), { path });
+    const WDessin& w = opened(path);
+    QStringList fonts;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+        fonts.append(static_cast<const Objet_String&>(*w.Liste_Objet(i)).mFont);
+    EXPECT_EQ(fonts.join(u',').toStdString(), "txt.shx,txt.shx,simplex.shx,DejaVu Sans");
+    const Creation::MesureTexte shape
+        = Creation::Mesure_Texte(QStringLiteral("Hello"), 12, fonts[0], false, false, false);
+    const Creation::MesureTexte helvetica = Creation::Mesure_Texte(
+        QStringLiteral("Hello"), 12, QStringLiteral("Helvetica"), false, false, false);
+    EXPECT_EQ(shape.largeur, helvetica.largeur);
+    EXPECT_EQ(shape.hauteur, helvetica.hauteur);
+
+    const auto expectFonts = [](const QString& report) {
+        QStringList contents;
+        for (const QString& line : report.split(u'\n'))
+            if (line.startsWith(QLatin1String("mtext ")))
+                contents.append(line.mid(6));
+        ASSERT_EQ(contents.size(), 4) << report.toStdString();
+        EXPECT_TRUE(contents[0].startsWith(QLatin1String("{\\ftxt.shx|"))) << contents[0].toStdString();
+        EXPECT_TRUE(contents[1].startsWith(QLatin1String("{\\ftxt.shx|"))) << contents[1].toStdString();
+        EXPECT_TRUE(contents[2].startsWith(QLatin1String("{\\fsimplex.shx|"))) << contents[2].toStdString();
+        EXPECT_TRUE(contents[3].startsWith(QLatin1String("{\\fDejaVu Sans|"))) << contents[3].toStdString();
+    };
+    const auto sentContents = [this](const QString& name) {
+        sent(name, false);
+        return vktest::ezdxfReport(documents.filePath(name), QString::fromLatin1(MTextContents));
+    };
+    expectFonts(sentContents(QStringLiteral("shapes-back.dxf")));
+
+    saveCloseAndReopen(documents.filePath(QStringLiteral("shapes.vrkd")));
+    const WDessin& reopened = *Module1::Dessin_Courant;
+    ASSERT_EQ(reopened.Dim_Liste, 4);
+    EXPECT_EQ(static_cast<const Objet_String&>(*reopened.Liste_Objet(3)).mFont.toStdString(), "simplex.shx");
+    expectFonts(sentContents(QStringLiteral("shapes-again.dxf")));
 }

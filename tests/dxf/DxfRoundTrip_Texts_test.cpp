@@ -194,7 +194,7 @@ TEST_F(DxfRoundTripTexts, ParagraphsBrokenByTheirBoxComeBackWhole)
     const QString path = documents.filePath(QStringLiteral("paragraphs.dxf"));
     WDessin& back = sentAndOpened(path, false);
     QStringList seen;
-    for (const QString& line : ezdxfReport(path, QString::fromLatin1(MTextLines)).split(u'\n'))
+    for (const QString& line : vktest::ezdxfReport(path, QString::fromLatin1(MTextLines)).split(u'\n'))
         if (line.startsWith(QLatin1String("mtext ")))
             seen.append(line.mid(6));
     EXPECT_EQ(seen.join(u'\n').toStdString(), sentLines.join(u'\n').toStdString());

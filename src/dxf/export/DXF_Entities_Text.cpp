@@ -1,7 +1,8 @@
-// Texts as MTEXT entities: the object's font, bold, italic, underline and a colour other than its
-// layer's travel as codes at the head of the content; line breaks, and the breaks the text's box
-// makes, become "\P". A filled text writes the solid HATCH of its box first, associated with the
-// MTEXT: a reader folds the pair into one filled text.
+// Texts as MTEXT entities: the object's font (a shape font by its file's name), bold, italic,
+// underline and a colour other than its layer's travel as codes at the head of the content; line
+// breaks, and the breaks the text's box makes, become "\P", the program's data naming those of
+// the box (dxf/DXF_SoftWraps.h). A filled text writes the solid HATCH of its box first,
+// associated with the MTEXT: a reader folds the pair into one filled text.
 //
 // The content goes out in pieces of at most 250 bytes, the last one in group 1 and those before
 // it in groups 3, none cutting an escape. It is escaped so that every reader gets the characters
@@ -297,6 +298,8 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     QString font = text->mFont;
     font.remove(QLatin1Char('|'));
     font.remove(QLatin1Char(';'));
+    // A shape font goes out by the name of its file ("txt.shx"), in the code of a font's name that
+    // every reader takes: some readers (LibreCAD 2.2) show the code of a font file ("\\F") as text.
     QString content = QLatin1String("{\\f") + font + QLatin1String(style.bold ? "|b1|i" : "|b0|i")
         + QLatin1String(style.italic ? "1|c0|p18;" : "0|c0|p18;");
     if (style.underline)
