@@ -69,7 +69,7 @@ double Decalage(double low, double margin, double zoom)
 // The title of the window that asks where the picture goes: it names the layers that the screen
 // shows and the picture leaves out, those not printed (a DXF file's layers marked not to be
 // plotted among them) that hold objects; none when there are none.
-QString Titre_Export(const WDessin& w)
+QString PictureDialogTitle(const WDessin& w)
 {
     QStringList leftOut;
     for (int64_t l = 0; l <= w.Tab_Layers.LastIndex(); ++l) {
@@ -89,7 +89,7 @@ QString Titre_Export(const WDessin& w)
 bool Exporte(const vk::Picture& picture, const WDessin& w)
 {
     const QString path = Module1::Choisit_Destination(
-        Titre_Export(w), Module1::Nom_Export(w.MyFile, QStringLiteral(".png")), Filtres_Image());
+        PictureDialogTitle(w), Module1::Nom_Export(w.MyFile, QStringLiteral(".png")), Filtres_Image());
     if (path.isEmpty())
         return false;
     QString format = QFileInfo(path).suffix().toUpper();
