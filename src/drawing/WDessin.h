@@ -1794,7 +1794,9 @@ public:
     // Bound to "actionDecomposeCL", the item ActionDecomposeCL.
     bool _actionDecomposeCL_Action();
     // The file name that the DXF export proposes: the drawing file's name with ".dxf" in place
-    // of ".vrkd", or "Untitled.dxf" for a drawing never saved.
+    // of ".vrkd"; for a drawing read from another program's file and not saved since, that
+    // file's name as the title shows it, with ".dxf"; "Untitled.dxf" for any other drawing never
+    // saved.
     QString Nom_Fichier_DXF() const;
     // The name proposed for a new stored view: "View n", the first n from the number of views
     // plus one that no stored view bears, the case of the letters ignored.

@@ -17,6 +17,9 @@
 //   1000 FONTPITCH 1040 the line-spacing factor (group 44) of a text whose lines follow its
 //                  font's pitch, not the format's: while group 44 still holds it, the text comes
 //                  back in its font's pitch
+//   1000 WRAPS     1071 the check of the MTEXT's content, 1071 the order of each of its paragraph
+//                  ends that is a soft wrap of the text's box (dxf/DXF_SoftWraps.h); the last
+//                  of these values
 //
 // then, on the outline entity of a kind of the program's own (its LWPOLYLINE, CIRCLE or ELLIPSE),
 // the kind and the values the entity lacks, in the file's coordinates:
@@ -26,7 +29,9 @@
 //   1000 BEZIER    1010 each control entry
 //   1000 SPLINE    1010 each defining point
 //   1000 POLYGON   (nothing: a polygon that holds a hatch or texture)
-//   1000 OVAL      (nothing: an oval, on its CIRCLE or ELLIPSE, that holds a hatch or texture)
+//   1000 OVAL      1040 the angle (degrees) of an oval turned more than 45 degrees either way, which
+//                  its ELLIPSE gives back as a turn within them (an oval that holds a hatch or
+//                  texture names its kind without it when it is not turned so)
 //   1000 ARC       1010 centre, 1040 radius x, radius y, start angle, sweep (degrees, the drawing's
 //                  own): an elliptic arc, on its ELLIPSE, which readers take for a polygon
 //

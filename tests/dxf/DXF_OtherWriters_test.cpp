@@ -1179,15 +1179,15 @@ TEST_F(DxfOtherWriters, ABlocksObjectsOfAHiddenLayerStayOnIt)
 }
 
 // A text that names no style is of the style STANDARD: it comes in in that style's font, and in
-// the same font in a block as in the drawing: TEXT, ATTRIB and MTEXT. A STANDARD of a shape font,
-// or none at all, gives Helvetica.
+// the same font in a block as in the drawing: TEXT, ATTRIB and MTEXT. A STANDARD of a shape font
+// gives its name (drawn in Helvetica); none at all, Helvetica.
 TEST_F(DxfOtherWriters, ATextWithoutAStyleHasTheFontOfTheStandardStyle)
 {
     const struct {
         const char* standard; // the STANDARD style's font file
         bool listed; // false: the style is renamed in the file, which then lists no STANDARD
         const char* font;
-    } cases[] = { { "txt", true, "Helvetica" }, { "DejaVuSans.ttf", true, "DejaVu Sans" },
+    } cases[] = { { "txt", true, "txt.shx" }, { "DejaVuSans.ttf", true, "DejaVu Sans" },
         { "DejaVuSans.ttf", false, "Helvetica" } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.standard);
@@ -1221,8 +1221,9 @@ TEST_F(DxfOtherWriters, ATextWithoutAStyleHasTheFontOfTheStandardStyle)
 }
 
 // A text's style (group 7) names the font file it is drawn in, in the STYLE table: the text comes
-// in in the family of that file, in the drawing and in blocks. A style named after a family
-// installed here keeps its name; one the table does not list is taken as the font's name.
+// in in the family of that file, in the drawing and in blocks, or keeps the name of a shape font's
+// file. A style named after a family installed here keeps its name; one the table does not list is
+// taken as the font's name.
 TEST_F(DxfOtherWriters, TextsComeInInTheFamilyOfTheirStylesFontFile)
 {
     for (const char* version : { "R12", "R2010" }) {
@@ -1253,8 +1254,8 @@ TEST_F(DxfOtherWriters, TextsComeInInTheFamilyOfTheirStylesFontFile)
                                    .arg(QLatin1String(version));
         const vk::Ref<WDessin> drawing = readIntoNewDrawing(made(QStringLiteral("styles.dxf"), script));
         const QStringList fonts = textFonts(drawing);
-        QStringList expected { "block shape=Helvetica", "block wide=Arial", "DejaVu Serif=DejaVu Serif",
-            "LIGHT=OpenSans", "Missing=Missing", "PLAIN=DejaVu Sans", "SHAPE=Helvetica", "Standard=Helvetica",
+        QStringList expected { "block shape=romans.shx", "block wide=Arial", "DejaVu Serif=DejaVu Serif",
+            "LIGHT=OpenSans", "Missing=Missing", "PLAIN=DejaVu Sans", "SHAPE=romans.shx", "Standard=txt.shx",
             "WIDE=Arial" };
         if (QLatin1String(version) != QLatin1String("R12"))
             expected << "block mtext=DejaVu Sans"

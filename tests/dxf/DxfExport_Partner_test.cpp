@@ -1,16 +1,21 @@
 // A partner's DXF file opened with File > Open and sent back with File > Save as > DXF file, as
-// the partner's own programs then read it (ezdxf here): where its drawing lies, the unit it names,
-// its frozen layers and the lineweights of its layers and objects. The partner's files are made
+// the partner's own programs then read it (ezdxf here): the name the export proposes, where its
+// drawing lies, the unit it names, its frozen layers and the lineweights of its layers and
+// objects; and a picture of it, whose window names the layers the screen shows and the picture
+// leaves out. The partner's files are made
 // by ezdxf, a real producer of them.
 
 #include "DxfRoundTripRoad.h"
 
 #include "common/translation/Translation.h"
+#include "drawing/creation/WDessin_Creation.h"
 #include "dxf/import/DialogDXF.h"
 #include "model/layers/Layer.h"
+#include "model/texts/Objet_String.h"
 
 #include "support/WhenShown.h"
 
+#include <QFileInfo>
 #include <QLabel>
 
 namespace {
@@ -129,6 +134,23 @@ protected:
         ASSERT_EQ(got.size(), wanted.size());
         for (size_t i = 0; i < got.size(); ++i)
             EXPECT_NEAR(got[i], wanted[i], 1e-6) << "value " << i;
+    }
+
+    // The file name that the last save dialog proposed.
+    QString proposed() const
+    {
+        for (qsizetype i = ui->requests().size() - 1; i >= 0; --i)
+            if (ui->requests().at(i).kind == vk::ScriptedUi::Kind::SaveFile)
+                return QFileInfo(ui->requests().at(i).path).fileName();
+        return QString();
+    }
+    // The title of the last save dialog.
+    QString dialogTitle() const
+    {
+        for (qsizetype i = ui->requests().size() - 1; i >= 0; --i)
+            if (ui->requests().at(i).kind == vk::ScriptedUi::Kind::SaveFile)
+                return ui->requests().at(i).title;
+        return QStringLiteral("no save dialog");
     }
 
     QString explanation;
@@ -251,3 +273,126 @@ TEST_F(DxfPartner, ThePeersFileGoesBackAsItCame)
 }
 
 } // namespace
+
+namespace {
+
+// A partner's drawing with layers marked not to be plotted, NOTES and the frozen HIDDEN, each
+// holding a line, beside layer 0 with a line.
+constexpr const char* UnplottedScript = R"(import sys, ezdxf
+doc = ezdxf.new('R2000')
+doc.layers.add('NOTES', color=2).dxf.plot = 0
+hidden = doc.layers.add('HIDDEN', color=3)
+hidden.dxf.plot = 0
+hidden.freeze()
+msp = doc.modelspace()
+msp.add_line((0, 0), (100, 0))
+msp.add_line((0, 50), (100, 50), dxfattribs={'layer': 'NOTES'})
+msp.add_line((0, 80), (100, 80), dxfattribs={'layer': 'HIDDEN'})
+doc.saveas(sys.argv[1])
+)";
+
+} // namespace
+
+// File > Save as > DXF file of a drawing opened from a DXF file proposes that file's name, as the
+// window's title shows it; once the drawing is saved in the program's own format, that file's.
+TEST_F(DxfPartner, TheExportProposesTheNameOfTheFileTheDrawingCameFrom)
+{
+    const WDessin& w = opened(partnerFile(QStringLiteral("4")));
+    EXPECT_TRUE(w.windowTitle().startsWith(QLatin1String("partner-4"))) << w.windowTitle().toStdString();
+    sent(QStringLiteral("first.dxf"));
+    EXPECT_EQ(proposed().toStdString(), "partner-4.dxf");
+
+    saveCloseAndReopen(documents.filePath(QStringLiteral("site plan.vrkd")));
+    sent(QStringLiteral("second.dxf"));
+    EXPECT_EQ(proposed().toStdString(), "site plan.dxf");
+}
+
+// The picture of the drawing leaves out the layers that are not printed, those the file marks not
+// to be plotted among them, while the screen shows them: the window that asks where the picture
+// goes names those that hold objects. A drawing whose shown layers are all printed asks under the
+// dialog's own title.
+TEST_F(DxfPartner, ThePicturesWindowNamesTheShownLayersItLeavesOut)
+{
+    const QString path = documents.filePath(QStringLiteral("unplotted.dxf"));
+    vktest::ezdxfRun(QString::fromLatin1(UnplottedScript), { path });
+    opened(path);
+    const QString picture = documents.filePath(QStringLiteral("unplotted.png"));
+    ui->answerFile(picture);
+    ASSERT_TRUE(choose("SaveasOther"));
+    const QString title = dialogTitle();
+    EXPECT_TRUE(title.contains(QStringLiteral("\u201CNOTES\u201D"))) << title.toStdString();
+    EXPECT_FALSE(title.contains(QLatin1String("HIDDEN"))) << title.toStdString();
+    EXPECT_FALSE(title.contains(QLatin1String("\u201C0\u201D"))) << title.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(picture));
+
+    // The frozen layer of this one is hidden on screen too.
+    opened(partnerFile(QStringLiteral("4")));
+    ui->answerFile(documents.filePath(QStringLiteral("partner.png")));
+    ASSERT_TRUE(choose("SaveasOther"));
+    EXPECT_EQ(dialogTitle().toStdString(), "");
+}
+
+namespace {
+
+// A partner's drawing whose texts are in shape fonts: a TEXT and an MTEXT of the STANDARD style
+// (ezdxf's is "txt"), a TEXT of a style of "simplex.shx" and one of a style of a TrueType file.
+constexpr const char* ShapeFontsScript = R"(import sys, ezdxf
+doc = ezdxf.new('R2000')
+doc.styles.new('SIMPLEX', dxfattribs={'font': 'simplex.shx'})
+doc.styles.new('SANS', dxfattribs={'font': 'DejaVuSans.ttf'})
+msp = doc.modelspace()
+msp.add_text('standard text', dxfattribs={'height': 2.5, 'insert': (0, 0)})
+msp.add_mtext('standard mtext', dxfattribs={'char_height': 2.5, 'insert': (0, 10)})
+msp.add_text('simplex text', dxfattribs={'height': 2.5, 'insert': (0, 20), 'style': 'SIMPLEX'})
+msp.add_text('sans text', dxfattribs={'height': 2.5, 'insert': (0, 30), 'style': 'SANS'})
+doc.saveas(sys.argv[1])
+)";
+
+// Each MTEXT's content as ezdxf reads it.
+constexpr const char* MTextContents = R"(for e in doc.modelspace().query('MTEXT'): print('mtext', e.text)
+)";
+
+} // namespace
+
+// A text in a shape font keeps the font's name (its file's) and is drawn in Helvetica, which has
+// the outlines it lacks here; it goes out in that font, by its file's name, as it came, so that
+// the partner's programs draw it in its font again. So after a save and an open of the drawing too.
+TEST_F(DxfPartner, ATextInAShapeFontGoesOutInItsFont)
+{
+    const QString path = documents.filePath(QStringLiteral("shapes.dxf"));
+    vktest::ezdxfRun(QString::fromLatin1(ShapeFontsScript), { path });
+    const WDessin& w = opened(path);
+    QStringList fonts;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+        fonts.append(static_cast<const Objet_String&>(*w.Liste_Objet(i)).mFont);
+    EXPECT_EQ(fonts.join(u',').toStdString(), "txt.shx,txt.shx,simplex.shx,DejaVu Sans");
+    const Creation::MesureTexte shape
+        = Creation::Mesure_Texte(QStringLiteral("Hello"), 12, fonts[0], false, false, false);
+    const Creation::MesureTexte helvetica = Creation::Mesure_Texte(
+        QStringLiteral("Hello"), 12, QStringLiteral("Helvetica"), false, false, false);
+    EXPECT_EQ(shape.largeur, helvetica.largeur);
+    EXPECT_EQ(shape.hauteur, helvetica.hauteur);
+
+    const auto expectFonts = [](const QString& report) {
+        QStringList contents;
+        for (const QString& line : report.split(u'\n'))
+            if (line.startsWith(QLatin1String("mtext ")))
+                contents.append(line.mid(6));
+        ASSERT_EQ(contents.size(), 4) << report.toStdString();
+        EXPECT_TRUE(contents[0].startsWith(QLatin1String("{\\ftxt.shx|"))) << contents[0].toStdString();
+        EXPECT_TRUE(contents[1].startsWith(QLatin1String("{\\ftxt.shx|"))) << contents[1].toStdString();
+        EXPECT_TRUE(contents[2].startsWith(QLatin1String("{\\fsimplex.shx|"))) << contents[2].toStdString();
+        EXPECT_TRUE(contents[3].startsWith(QLatin1String("{\\fDejaVu Sans|"))) << contents[3].toStdString();
+    };
+    const auto sentContents = [this](const QString& name) {
+        sent(name, false);
+        return vktest::ezdxfReport(documents.filePath(name), QString::fromLatin1(MTextContents));
+    };
+    expectFonts(sentContents(QStringLiteral("shapes-back.dxf")));
+
+    saveCloseAndReopen(documents.filePath(QStringLiteral("shapes.vrkd")));
+    const WDessin& reopened = *Module1::Dessin_Courant;
+    ASSERT_EQ(reopened.Dim_Liste, 4);
+    EXPECT_EQ(static_cast<const Objet_String&>(*reopened.Liste_Objet(3)).mFont.toStdString(), "simplex.shx");
+    expectFonts(sentContents(QStringLiteral("shapes-again.dxf")));
+}

@@ -3,9 +3,14 @@
 // beyond sixteen bits, tabs, empty lines), and whatever a DXF reader would otherwise take for one
 // of its codes: a backslash before "U+" or "M+", the "%%" codes, braces and carets. Their font,
 // bold, italic and underline, size (whole or not), alignment, turn, line pitch and box (as wide
-// as a user made it) come back too.
+// as a user made it) come back too, and the paragraphs that a narrow box breaks into lines come
+// back whole, where an outside reader sees those lines.
 
 #include "DxfRoundTripRoad.h"
+
+#include "model/texts/Objet_String_Lines.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -128,4 +133,109 @@ TEST_F(DxfRoundTripTexts, TextsComeBackAsTyped)
             EXPECT_NEAR(now.LPointsY(k) - dy, sent.LPointsY(k), 1e-6) << k;
         }
     }
+}
+
+namespace {
+
+// The lines of a text as its box lays them out, joined by "|".
+QString laidOutLines(Objet_String& text)
+{
+    return TexteLignes::Texte_En_Lignes(text)
+        .split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))
+        .join(u'|');
+}
+
+// Each MTEXT's lines as ezdxf reads them, joined by "|", one text a row after "mtext".
+constexpr const char* MTextLines
+    = R"(for e in doc.modelspace().query('MTEXT'): print('mtext', '|'.join(e.plain_text().split('\n')))
+)";
+
+} // namespace
+
+// A paragraph that its box breaks goes out in the lines the program lays out, which an outside
+// reader shows as they are; the program's own File > Open gives the paragraph back whole, its box
+// breaking it again at the same places. A text that another program changed since (its content,
+// or the width its box went out with) reads as that program left it: its lines as they stand.
+TEST_F(DxfRoundTripTexts, ParagraphsBrokenByTheirBoxComeBackWhole)
+{
+    const struct {
+        const char16_t* text;
+        double boxWidth;
+        int64_t alignment = 0;
+        double angle = 0;
+        double pitch = 0;
+    } rows[] = {
+        { u"The quick brown fox jumps over the lazy dog and runs on far away from here", 110 },
+        { u"A centred paragraph that wraps in its box\r\nand a second one that wraps as well", 100, 1 },
+        { u"Turned and pitched, this paragraph wraps in a right aligned box", 90, 2, 30, 1.5 },
+        { u"Edited later: the words of this paragraph wrap in its box", 90 },
+        { u"Widened later: the words of this paragraph wrap as well", 90 },
+    };
+    WDessin& w = *Module1::Dessin_Courant;
+    w.w_Data_Prefs->echelle = 1;
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        w.Add_String(QString::fromUtf16(rows[i].text), 100, 80 + 120 * static_cast<double>(i), 12,
+            rows[i].alignment, false, false, false, 7, QString(), 0, QString(), QStringLiteral("DejaVu Sans"),
+            false, false, rows[i].angle, 100, 100);
+        auto& made = static_cast<Objet_String&>(*w.Liste_Objet(w.Dim_Liste));
+        made.SetOwnLinePitch(rows[i].pitch);
+        made.LPointsX(1) = made.LPointsX(0) + rows[i].boxWidth;
+        made.Min_Max();
+    }
+    w.show();
+    w.grab();
+    QStringList sentLines;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        auto& text = static_cast<Objet_String&>(*w.Liste_Objet(i));
+        sentLines.append(laidOutLines(text));
+        ASSERT_GE(sentLines.back().count(u'|'), text.Texte.count(u'\n') + 2) << "its box breaks it";
+    }
+
+    const QString path = documents.filePath(QStringLiteral("paragraphs.dxf"));
+    WDessin& back = sentAndOpened(path, false);
+    QStringList seen;
+    for (const QString& line : vktest::ezdxfReport(path, QString::fromLatin1(MTextLines)).split(u'\n'))
+        if (line.startsWith(QLatin1String("mtext ")))
+            seen.append(line.mid(6));
+    EXPECT_EQ(seen.join(u'\n').toStdString(), sentLines.join(u'\n').toStdString());
+
+    ASSERT_EQ(back.Dim_Liste, w.Dim_Liste);
+    const double dx = back.Liste_Objet(1)->LPointsX(0) - w.Liste_Objet(1)->LPointsX(0);
+    const double dy = back.Liste_Objet(1)->LPointsY(0) - w.Liste_Objet(1)->LPointsY(0);
+    for (int64_t i = 1; i <= back.Dim_Liste; ++i) {
+        const auto& sent = static_cast<const Objet_String&>(*w.Liste_Objet(i));
+        auto& now = static_cast<Objet_String&>(*back.Liste_Objet(i));
+        SCOPED_TRACE(sent.Texte.toStdString());
+        EXPECT_EQ(now.Texte.toStdString(), sent.Texte.toStdString());
+        EXPECT_EQ(laidOutLines(now).toStdString(), sentLines.at(i - 1).toStdString());
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_NEAR(now.LPointsX(k) - dx, sent.LPointsX(k), 1e-6) << k;
+            EXPECT_NEAR(now.LPointsY(k) - dy, sent.LPointsY(k), 1e-6) << k;
+        }
+    }
+
+    // Another program changes a word of one text and the width of another's box, and leaves the
+    // program's data on both as it found them.
+    const QString edited = documents.filePath(QStringLiteral("edited.dxf"));
+    vktest::ezdxfRun(QStringLiteral("import sys, ezdxf\n"
+                                    "doc = ezdxf.readfile(sys.argv[1])\n"
+                                    "for e in doc.modelspace().query('MTEXT'):\n"
+                                    "    if 'Edited' in e.text: e.text = e.text.replace('words', 'lines')\n"
+                                    "    if 'Widened' in e.text: e.dxf.width = e.dxf.width * 2\n"
+                                    "doc.saveas(sys.argv[2])\n"),
+        { path, edited });
+    ui->answerFile(edited);
+    ui->answerWindow(QStringLiteral("DialogDXF"))
+        .fill(QStringLiteral("EditField1"), QStringLiteral("1"))
+        .press(QStringLiteral("PushButton1"));
+    ASSERT_TRUE(choose("FileOpen"));
+    WDessin& other = *Module1::Dernier_Dessin;
+    ASSERT_EQ(other.Dim_Liste, w.Dim_Liste);
+    const auto asLeft
+        = [](QString lines) { return lines.replace(u'|', QLatin1String("\r\n")).toStdString(); };
+    EXPECT_EQ(static_cast<Objet_String&>(*other.Liste_Objet(4)).Texte.toStdString(),
+        asLeft(QString(sentLines.at(3)).replace(QLatin1String("words"), QLatin1String("lines"))));
+    EXPECT_EQ(static_cast<Objet_String&>(*other.Liste_Objet(5)).Texte.toStdString(), asLeft(sentLines.at(4)));
+    EXPECT_EQ(static_cast<Objet_String&>(*other.Liste_Objet(1)).Texte.toStdString(),
+        static_cast<Objet_String&>(*w.Liste_Objet(1)).Texte.toStdString());
 }

@@ -335,9 +335,12 @@ TEST_P(DxfRoundTripOfUnit, EveryKindComesBackAsItWent)
             Code_Objet::Line },
         { "line with an arrow head", [&] { return styled(arrowed, plan, 2, Fine, false); },
             Code_Objet::Line },
-        { "line with filled ovals and open arrows", [&] { return filledHeads(1, 2, 100); }, Code_Objet::Line },
-        { "line with filled strokes and rectangles", [&] { return filledHeads(3, 4, 130); }, Code_Objet::Line },
-        { "line with filled lozenges and triangles", [&] { return filledHeads(5, 6, 160); }, Code_Objet::Line },
+        { "line with filled ovals and open arrows", [&] { return filledHeads(1, 2, 100); },
+            Code_Objet::Line },
+        { "line with filled strokes and rectangles", [&] { return filledHeads(3, 4, 130); },
+            Code_Objet::Line },
+        { "line with filled lozenges and triangles", [&] { return filledHeads(5, 6, 160); },
+            Code_Objet::Line },
         { "line with filled notched arrows", [&] { return filledHeads(7, 7, 190); }, Code_Objet::Line },
         { "rectangle",
             [&] {
@@ -362,6 +365,13 @@ TEST_P(DxfRoundTripOfUnit, EveryKindComesBackAsItWent)
             Code_Objet::Oval },
         { "turned tall oval", [&] { return styled(oval(0, 0, 10, 30, -20), 0, 2, Wide, false); },
             Code_Objet::Oval },
+        // Turns that an ellipse gives back within 45 degrees either way, its box traded at a quarter.
+        { "circle turned a half turn",
+            [&] { return styled(oval(0, 0, 30, 30, -180), walls, 3, Point, false); }, Code_Objet::Oval },
+        { "oval turned past a quarter", [&] { return styled(oval(0, 0, 30, 10, 100), 0, 2, Half, false); },
+            Code_Objet::Oval },
+        { "tall oval turned back past a quarter",
+            [&] { return styled(oval(0, 0, 10, 30, -135), walls, 6, Wide, false); }, Code_Objet::Oval },
         { "rounded rectangle",
             [&] {
                 auto r = dxftest::shapeOf<Objet_RRect>({ { 0, 0 }, { 40, 20 } });
@@ -401,7 +411,8 @@ TEST_P(DxfRoundTripOfUnit, EveryKindComesBackAsItWent)
                 return tinted(styled(a, 0, 2, Wide, false), Slate);
             },
             Code_Objet::Arc },
-        { "text aligned left", [&] { return tinted(styled(text("Ground floor", 0, 0), plan, 1, 12, false), Rust); },
+        { "text aligned left",
+            [&] { return tinted(styled(text("Ground floor", 0, 0), plan, 1, 12, false), Rust); },
             Code_Objet::String },
         { "text of a size that is not whole",
             [&] { return styled(text("Cellar", 0, 15, false, false, false, 14.5), plan, 7, 14.5, false); },
@@ -468,10 +479,23 @@ TEST_P(DxfRoundTripOfUnit, EveryKindComesBackAsItWent)
         { "filled circle", [&] { return filled(styled(oval(200, 100, 260, 160, 0), 0, 3, Half, false), 5); },
             Code_Objet::Oval },
         { "filled oval",
-            [&] { return filled(tinted(styled(oval(200, 200, 230, 260, 0), walls, 1, Wide, false), Slate), 2, Leaf); },
+            [&] {
+                return filled(
+                    tinted(styled(oval(200, 200, 230, 260, 0), walls, 1, Wide, false), Slate), 2, Leaf);
+            },
             Code_Objet::Oval },
         { "filled turned oval",
             [&] { return filled(styled(oval(300, 200, 360, 220, 25), plan, 6, Fine, true), 3); },
+            Code_Objet::Oval },
+        { "filled circle turned a half turn",
+            [&] { return filled(styled(oval(300, 300, 360, 360, 180), plan, 6, Fine, false), 3); },
+            Code_Objet::Oval },
+        { "oval holding a hatch turned past a quarter",
+            [&] {
+                auto o = oval(400, 300, 460, 330, -100);
+                o->Affecte_Hatch(30, 4, 0, 0, 0, 0, Fine);
+                return styled(o, walls, 5, Wide, false);
+            },
             Code_Objet::Oval },
         { "filled polygon",
             [&] {
@@ -545,8 +569,8 @@ TEST_P(DxfRoundTripOfUnit, EveryKindComesBackAsItWent)
                 return filled(styled(a, plan, 5, Fine, true), 2);
             },
             Code_Objet::Arc },
-        { "text on a white background", [&] { return filled(styled(text("Porch", 1, 0), plan, 1, 12, false), 0); },
-            Code_Objet::String },
+        { "text on a white background",
+            [&] { return filled(styled(text("Porch", 1, 0), plan, 1, 12, false), 0); }, Code_Objet::String },
         { "filled text", [&] { return filled(styled(text("Store", 0, 0), plan, 1, 12, false), 4); },
             Code_Objet::String },
         { "filled turned text", [&] { return filled(styled(text("Hall", 1, 30), walls, 7, 12, false), 2); },

@@ -1,7 +1,8 @@
 // Export of the whole drawing as a picture file: the objects of the visible layers that go on
-// paper (Layer::Hors_Papier), at the current zoom, without grid or page breaks, in the colours of
-// a light page whatever the display's, with a margin of 5 drawing units, or more where the widest
-// stroke needs it to show whole. The file is written whole or not at all: a failed write leaves
+// paper (Layer::Hors_Papier; the window that asks for the file names the others that hold
+// objects), at the current zoom, without grid or page breaks, in the colours of a light page
+// whatever the display's, with a margin of 5 drawing units, or more where the widest stroke needs
+// it to show whole. The file is written whole or not at all: a failed write leaves
 // whatever stood there as it was and is reported once.
 
 #include "drawing/WDessin.h"
@@ -13,6 +14,7 @@
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "drawing/render/StripIndex.h"
+#include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
@@ -22,6 +24,7 @@
 
 #include <QFileInfo>
 #include <QScrollBar>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -64,12 +67,29 @@ double Decalage(double low, double margin, double zoom)
     return std::ceil(margin / zoom - low - Presque);
 }
 
+// The title of the window that asks where the picture goes: it names the layers that the screen
+// shows and the picture leaves out, those not printed (a DXF file's layers marked not to be
+// plotted among them) that hold objects; none when there are none.
+QString PictureDialogTitle(const WDessin& w)
+{
+    QStringList leftOut;
+    for (int64_t l = 0; l <= w.Tab_Layers.LastIndex(); ++l) {
+        const Layer& layer = *w.Tab_Layers(l);
+        if (layer.Fl_Visible && layer.Hors_Papier(w.Fl_Plan) && layer.nombre_object > 0)
+            leftOut.append(QStringLiteral("\u201C%1\u201D").arg(layer.NameLayer));
+    }
+    if (leftOut.isEmpty())
+        return QString();
+    return (leftOut.size() == 1 ? Translation::dc_PictureLeavesOutLayer() : Translation::dc_PictureLeavesOutLayers())
+        .arg(leftOut.join(QStringLiteral(", ")));
+}
+
 // Writes the picture where the user chooses; false when the user cancels. A file that cannot be
 // written whole raises IOException naming it, and whatever stood there stays as it was.
-bool Exporte(const vk::Picture& picture, const vk::FileRef& drawingFile)
+bool Exporte(const vk::Picture& picture, const WDessin& w)
 {
     const QString path = Module1::Choisit_Destination(
-        QString(), Module1::ExportName(drawingFile, QStringLiteral(".png")), Filtres_Image());
+        PictureDialogTitle(w), Module1::ExportName(w.MyFile, QStringLiteral(".png")), Filtres_Image());
     if (path.isEmpty())
         return false;
     QString format = QFileInfo(path).suffix().toUpper();
@@ -134,7 +154,7 @@ void WDessin::DoSaveasOther()
         Dessine_Liste_Objet(picture->Graphics());
 
         Module1::Fl_PaletteFocus = false;
-        const bool written = Exporte(*picture, MyFile);
+        const bool written = Exporte(*picture, *this);
         Module1::Fl_PaletteFocus = true;
         if (!written)
             vk::ui().beep();

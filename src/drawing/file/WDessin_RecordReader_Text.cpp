@@ -49,11 +49,12 @@ bool tientMarqueur(QByteArrayView bytes)
 }
 
 // The installed family of that name as the system writes it, letter case ignored; "Helvetica"
-// when none is installed. The names of the platform's own font are kept as written: they are
-// drawn on every system, and a save and a reopening must not change a drawing.
+// when none is installed. The names of the platform's own font and of the shape fonts are kept
+// as written: they are drawn on every system, and a save and a reopening must not change a
+// drawing.
 QString familleInstallee(const QString& name)
 {
-    if (vk::IsSystemFontName(name) && !name.isEmpty())
+    if ((vk::IsSystemFontName(name) && !name.isEmpty()) || vk::IsShapeFontName(name))
         return name;
     for (const QString& family : QFontDatabase::families())
         if (family.compare(name, Qt::CaseInsensitive) == 0)

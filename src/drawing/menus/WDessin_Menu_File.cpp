@@ -12,6 +12,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 
 namespace {
@@ -25,6 +26,8 @@ auto paletteFocusBackOnReturn()
 
 QString WDessin::Nom_Fichier_DXF() const
 {
+    if (!MyFile.isValid() && Fichier_Importe.isValid())
+        return QFileInfo(Fichier_Importe.Name()).completeBaseName() + QStringLiteral(".dxf");
     return Module1::ExportName(MyFile, QStringLiteral(".dxf"));
 }
 

@@ -49,6 +49,13 @@ double angleOf(const Objet_Dessin& box)
     return std::isfinite(angle) ? angle : 0.0;
 }
 
+// Whether the oval's ELLIPSE gives back another angle than its own: the reader turns an ellipse
+// within 45 degrees either way, its box wide or tall as its axis lies.
+bool turnedBeyondFold(const Objet_Dessin& oval)
+{
+    return std::round(angleOf(oval) / 90.0) != 0;
+}
+
 // The kind's name and values; false for an object the entity gives back as it is.
 bool kindValues(DXF_OutStream& stream, Objet_Dessin& object)
 {
@@ -85,6 +92,8 @@ bool kindValues(DXF_OutStream& stream, Objet_Dessin& object)
         return true;
     case Code_Objet::Oval:
         stream.Group(1000, "OVAL");
+        if (turnedBeyondFold(object))
+            stream.GroupNumber(1040, angleOf(object));
         return true;
     default:
         return false;
@@ -160,10 +169,11 @@ void Write_Block(DXF_OutStream& stream, const DXF_Weight& weight, const DXF_Colo
         startHead = ends->FlecheD.get();
         endHead = ends->FlecheF.get();
     }
-    // A polygon and an oval are what their entities say, but for the pattern they hold.
+    // A polygon and an oval are what their entities say, but for the pattern they hold and an
+    // oval's turn beyond what its entity gives back.
     const bool held = object != nullptr && object->A_Des_Rares() && object->Rares().mObj_Texture;
     const int64_t kind = object != nullptr ? object->Return_type() : 0;
-    if ((kind == Code_Objet::Polygon || kind == Code_Objet::Oval) && !held)
+    if (((kind == Code_Objet::Oval && !turnedBeyondFold(*object)) || kind == Code_Objet::Polygon) && !held)
         object = nullptr;
     const qsizetype start = stream.Mark();
     stream.Group(1001, DXF_Own_Application);
@@ -201,8 +211,9 @@ void Write_Own_Values(
     const bool size = std::isfinite(text.size) && text.size != std::round(text.size);
     const bool box = std::isfinite(text.boxWidth) && text.boxWidth > 0 && std::isfinite(text.referenceWidth);
     const bool fontPitch = text.fontPitchSpacing >= 0 && std::isfinite(text.fontPitchSpacing);
-    if (size || box || fontPitch)
-        extra.lead = [=](DXF_OutStream& out) {
+    const bool wraps = !text.softWraps.empty();
+    if (size || box || fontPitch || wraps)
+        extra.lead = [&text, size, box, fontPitch, wraps](DXF_OutStream& out) {
             if (size) {
                 out.Group(1000, "SIZE");
                 out.GroupNumber(1040, text.size);
@@ -215,6 +226,13 @@ void Write_Own_Values(
             if (fontPitch) {
                 out.Group(1000, "FONTPITCH");
                 out.GroupNumber(1040, text.fontPitchSpacing);
+            }
+            // Last: a reader that does not know it has read the others.
+            if (wraps) {
+                out.Group(1000, "WRAPS");
+                out.GroupInt(1071, text.contentCheck);
+                for (const int64_t order : text.softWraps)
+                    out.GroupInt(1071, order);
             }
         };
     Write_Block(stream, weight, colour, nullptr, extra);

@@ -1,7 +1,8 @@
-// Texts as MTEXT entities: the object's font, bold, italic, underline and a colour other than its
-// layer's travel as codes at the head of the content; line breaks, and the breaks the text's box
-// makes, become "\P". A filled text writes the solid HATCH of its box first, associated with the
-// MTEXT: a reader folds the pair into one filled text.
+// Texts as MTEXT entities: the object's font (a shape font by its file's name), bold, italic,
+// underline and a colour other than its layer's travel as codes at the head of the content; line
+// breaks, and the breaks the text's box makes, become "\P", the program's data naming those of
+// the box (dxf/DXF_SoftWraps.h). A filled text writes the solid HATCH of its box first,
+// associated with the MTEXT: a reader folds the pair into one filled text.
 //
 // The content goes out in pieces of at most 250 bytes, the last one in group 1 and those before
 // it in groups 3, none cutting an escape. It is escaped so that every reader gets the characters
@@ -17,8 +18,9 @@
 #include "dxf/export/DXF_Entities.h"
 
 #include "drawing/WDessin.h"
-#include "dxf/DXF_OwnData.h"
 #include "drawing/creation/WDessin_Creation.h"
+#include "dxf/DXF_OwnData.h"
+#include "dxf/DXF_SoftWraps.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
@@ -33,6 +35,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace DXF_Module {
 
@@ -79,16 +82,26 @@ bool startsEscape(QStringView after)
 }
 
 // The text's lines joined by "\P", its own backslashes, braces, carets, tabs and percent signs
-// escaped.
-QString contentText(QString text)
+// escaped. The line feeds at the places `wraps` of the text (ascending), its soft wraps, have
+// their "\P" places in the result put into `wrapEnds`.
+QString contentText(QString text, std::vector<int64_t> wraps = {}, std::vector<qsizetype>* wrapEnds = nullptr)
 {
     // Gone first, so that what stands on either side of one is told as neighbours.
-    text.remove(QChar(0x2028));
+    if (text.contains(QChar(0x2028))) {
+        for (int64_t& at : wraps)
+            at -= QStringView(text).left(static_cast<qsizetype>(at)).count(QChar(0x2028));
+        text.remove(QChar(0x2028));
+    }
+    size_t wrap = 0;
     QString t;
     t.reserve(text.size() + 8);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            while (wrap < wraps.size() && wraps[wrap] < i)
+                ++wrap;
+            if (wrap < wraps.size() && wraps[wrap] == i && wrapEnds)
+                wrapEnds->push_back(t.size());
             // CR LF, a lone CR and a lone LF are each one line break.
             if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
                 ++i;
@@ -143,10 +156,9 @@ qsizetype tokenAt(const QByteArray& bytes, qsizetype at)
 
 // The content as the file holds it: pieces of at most 250 bytes in groups 3, the last one in
 // group 1, each piece ending where an escape ends.
-void writeContent(DXF_OutStream& stream, const QString& content)
+void writeContent(DXF_OutStream& stream, const QByteArray& bytes)
 {
     constexpr qsizetype Chunk = 250;
-    const QByteArray bytes = Encode_DXF_Text(content);
     qsizetype from = 0;
     while (bytes.size() - from > Chunk) {
         qsizetype end = from;
@@ -180,6 +192,29 @@ void extendByReadersBox(const Creation::MesureTexte& measure, double linePitch, 
                 x + (ux * std::cos(a) - uy * std::sin(a)) * s, y - (ux * std::sin(a) + uy * std::cos(a)) * s);
 }
 
+// The soft wraps among the paragraph ends of the content, by their orders, with the check of its
+// bytes: `wrapEnds` are their places in the lines, which start at `linesStart`. None beyond what
+// the data of an entity hold: the text then comes back in the lines it went out in.
+void markSoftWraps(const QString& content, qsizetype linesStart, const std::vector<qsizetype>& wrapEnds,
+    const QByteArray& bytes, DxfOwnText& own)
+{
+    constexpr size_t Most_Marked = 2000;
+    if (wrapEnds.empty() || wrapEnds.size() > Most_Marked)
+        return;
+    const std::vector<qsizetype> ends = DXF_Paragraph_Ends(content);
+    size_t order = 0;
+    for (const qsizetype wrap : wrapEnds) {
+        while (order < ends.size() && ends[order] < linesStart + wrap)
+            ++order;
+        if (order == ends.size() || ends[order] != linesStart + wrap) {
+            own.softWraps.clear();
+            return;
+        }
+        own.softWraps.push_back(static_cast<int64_t>(order));
+    }
+    own.contentCheck = DXF_Content_Check(bytes);
+}
+
 } // namespace
 
 void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& object, WDessin& window)
@@ -211,8 +246,10 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     // The lines as the program lays them out in the box: a reader breaks no line of the MTEXT
     // (its width holds the whole text), so the spaces where the box breaks lines become line
     // breaks, and a paragraph wrapped in a narrow box keeps its lines.
-    const QString lines = TexteLignes::Texte_En_Lignes(*text);
-    const QString t = contentText(lines);
+    std::vector<int64_t> wraps;
+    const QString lines = TexteLignes::Texte_En_Lignes(*text, &wraps);
+    std::vector<qsizetype> wrapEnds;
+    const QString t = contentText(lines, wraps, &wrapEnds);
     const double width = g.TextWidth(t);
 
     // A turned text turns about the middle of the box it is laid out in.
@@ -261,6 +298,8 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     QString font = text->mFont;
     font.remove(QLatin1Char('|'));
     font.remove(QLatin1Char(';'));
+    // A shape font goes out by the name of its file ("txt.shx"), in the code of a font's name that
+    // every reader takes: some readers (LibreCAD 2.2) show the code of a font file ("\\F") as text.
     QString content = QLatin1String("{\\f") + font + QLatin1String(style.bold ? "|b1|i" : "|b0|i")
         + QLatin1String(style.italic ? "1|c0|p18;" : "0|c0|p18;");
     if (style.underline)
@@ -269,7 +308,9 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     const DXF_Colour colour = Line_Colour(layer, *text);
     if (!colour.byLayer())
         content += QLatin1String("\\C") + QString::fromLatin1(colour.number) + QLatin1Char(';');
+    const qsizetype linesStart = content.size();
     content += t + QLatin1Char('}');
+    const QByteArray bytes = Encode_DXF_Text(content);
 
     stream.Group(0, "MTEXT");
     stream.GroupHandle(5, link ? link->outline : ++DXF_Handle);
@@ -288,7 +329,7 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     stream.Group(72, "5");
     if (text->angle != 0.0)
         stream.GroupNumber(50, -text->angle);
-    writeContent(stream, content);
+    writeContent(stream, bytes);
     stream.Group(73, "1");
     if (spaced)
         stream.GroupNumber(44, spacing);
@@ -296,8 +337,10 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
         stream.Group(44, "1.0");
     DxfOwnText own;
     own.size = text->Ep_Trait;
-    // A reader makes the box as wide as its lines: one the user made wider keeps its width.
-    if (X1 - X0 != measure.largeur) {
+    markSoftWraps(content, linesStart, wrapEnds, bytes, own);
+    // A reader makes the box as wide as its lines: one the user made wider keeps its width, and
+    // one whose paragraphs come back whole breaks them at its width again.
+    if (X1 - X0 != measure.largeur || !own.softWraps.empty()) {
         own.boxWidth = (X1 - X0) * s;
         own.referenceWidth = referenceWidth;
     }

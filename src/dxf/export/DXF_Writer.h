@@ -162,6 +162,10 @@ struct DxfOwnText {
     // The line-spacing factor (group 44) it went out with when its lines follow its font's pitch
     // rather than one of its own; -1: it has its own.
     double fontPitchSpacing = -1;
+    // The orders of its soft wraps among the content's paragraph ends, with the check of the
+    // content (dxf/DXF_SoftWraps.h); none: every line break is its own.
+    std::vector<int64_t> softWraps;
+    int32_t contentCheck = 0;
 };
 // The program's extended data (dxf/DXF_OwnData.h) of the width and colour that a weight and a
 // colour hold beyond their numbers, and of a text's values above; nothing when they hold none. A

@@ -454,7 +454,7 @@ bool Boite_Deja_Ajustee(const Objet_String& text)
     return !A_Dessiner(text) || (Ajustee_A_La_Mise_En_Page(text) && !A_Mettre_En_Page(text));
 }
 
-QString Texte_En_Lignes(Objet_String& text)
+QString Texte_En_Lignes(Objet_String& text, std::vector<int64_t>* softWraps)
 {
     Ajuste_Boite(text);
     if (!A_Dessiner(text) || !text.Page().mStyledCache || text.Page().mStyledCache->runs.StyleRunCount() == 0)
@@ -471,8 +471,11 @@ QString Texte_En_Lignes(Objet_String& text)
     // A break at the last character starts no line: the space that the box leaves over at the
     // end stays a space.
     for (const int64_t at : coupures)
-        if (at + 1 < characters.Count())
+        if (at + 1 < characters.Count()) {
             lines[static_cast<qsizetype>(at)] = QLatin1Char('\n');
+            if (softWraps)
+                softWraps->push_back(at);
+        }
     return lines;
 }
 

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class Objet_String;
 
@@ -55,9 +56,10 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
 // to be laid out first draws itself once into a scratch picture.
 void Ajuste_Boite(Objet_String& text);
 // The characters of the text as its lines are laid out in its box: each space at which the box
-// breaks a line is a line feed, but the last character, after which no line starts. The text's own characters when no line breaks that way, or when
-// it cannot be laid out (no front window).
-QString Texte_En_Lignes(Objet_String& text);
+// breaks a line is a line feed, but the last character, after which no line starts. The text's own
+// characters when no line breaks that way, or when it cannot be laid out (no front window).
+// `softWraps`, when given, receives the places of those line feeds, in order.
+QString Texte_En_Lignes(Objet_String& text, std::vector<int64_t>* softWraps = nullptr);
 // Whether Ajuste_Boite would leave the text as it is: its box is fitted to its layout already, or
 // there is nothing to fit it to.
 bool Boite_Deja_Ajustee(const Objet_String& text);

@@ -117,9 +117,16 @@ bool IsSystemFontName(const QString& name)
         || name.compare(QLatin1String("SmallSystem"), Qt::CaseInsensitive) == 0;
 }
 
+bool IsShapeFontName(const QString& name)
+{
+    return name.size() > 4 && name.endsWith(QLatin1String(".shx"), Qt::CaseInsensitive);
+}
+
 QString FontFamilyOf(const QString& name)
 {
-    return IsSystemFontName(name) ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family() : name;
+    if (IsSystemFontName(name))
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    return IsShapeFontName(name) ? QStringLiteral("Helvetica") : name;
 }
 
 // Each font setter marks the font stale only when its value changes: a text that sets again the

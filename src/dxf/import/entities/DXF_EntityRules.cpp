@@ -6,6 +6,7 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "dxf/DXF_OwnData.h"
+#include "dxf/DXF_SoftWraps.h"
 #include "dxf/export/DXF_Writer.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
@@ -197,9 +198,13 @@ bool DXF_Own_Values::take(int64_t code)
             boxWidth = DXF_Value.toDouble();
         else if (mNext == 6)
             boxReference = DXF_Value.toDouble();
-        else
+        else if (mNext == 7)
             fontPitchSpacing = DXF_Value.toDouble();
-        mNext = mNext == 5 ? 6 : 0;
+        else if (mNext == 8)
+            contentCheck = DXF_Value.toInt();
+        else
+            softWraps.push_back(DXF_Value.toInt());
+        mNext = mNext == 5 ? 6 : mNext >= 8 ? 9 : 0;
         return true;
     }
     mNext = 0;
@@ -216,6 +221,11 @@ bool DXF_Own_Values::take(int64_t code)
             mNext = 5;
         else if (DXF_Value.bytes() == "FONTPITCH")
             mNext = 7;
+        else if (DXF_Value.bytes() == "WRAPS") {
+            mNext = 8;
+            wrapsGiven = true;
+            softWraps.clear();
+        }
         if (mNext != 0)
             return true;
     }
@@ -238,6 +248,13 @@ double DXF_Own_Values::textBoxWidth(double referenceWidth) const
 bool DXF_Own_Values::textInFontPitch(double spacing) const
 {
     return fontPitchSpacing >= 0 && std::abs(spacing - fontPitchSpacing) <= 1e-9 * fontPitchSpacing;
+}
+
+std::optional<QString> DXF_Own_Values::textWithSoftWraps(const QString& content) const
+{
+    if (!wrapsGiven || softWraps.empty() || DXF_Content_Check(Encode_DXF_Text(content)) != contentCheck)
+        return std::nullopt;
+    return DXF_Soft_Wraps_As_Spaces(content, softWraps);
 }
 
 double DXF_Own_Values::textSize(double height) const

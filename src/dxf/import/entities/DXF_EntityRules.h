@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class Objet_Dessin;
 
@@ -128,6 +130,11 @@ public:
     double boxWidth = 0; // the width of a text's box, file units; 0: none
     double boxReference = 0; // the reference width (group 41) that the box went out with
     double fontPitchSpacing = -1; // the factor (group 44) of a text in its font's pitch; -1: none
+    // The orders of a text's soft wraps among its paragraph ends, and the check of the content
+    // they were written in (dxf/DXF_SoftWraps.h); none given: no orders.
+    std::vector<int64_t> softWraps;
+    int64_t contentCheck = 0;
+    bool wrapsGiven = false;
 
     // Looks at the current pair of extended data (codes 1000 and above; 1001 names the
     // application): true when it was one of these values, or the name that announces one, which
@@ -150,6 +157,9 @@ public:
     // Whether a text's lines went out in its font's pitch, and its factor (group 44 as read) is
     // still the one it went out with.
     bool textInFontPitch(double spacing) const;
+    // The content of a text (groups 3 and 1 as read) with its soft wraps as the spaces they were,
+    // while it is still the content they went out in; none otherwise.
+    std::optional<QString> textWithSoftWraps(const QString& content) const;
     // Both, on what the groups gave once settled: the colour only when the groups gave it as a
     // palette number.
     void apply(double lineweightCode, double& lineWidth, bool colourGiven, int64_t& colourIndex,
@@ -161,7 +171,8 @@ private:
     bool mOurs = false;
     bool mFirst = false; // no item of the kind read yet
     // The value the next number is: 1 the width, 2 the colour, 3 the index, 4 the size, 5 and 6 the
-    // box's width and reference width, 7 the factor of a text in its font's pitch.
+    // box's width and reference width, 7 the factor of a text in its font's pitch, 8 the content's
+    // check of the soft wraps, 9 the order of one of them (every number up to the next name).
     int mNext = 0;
 };
 

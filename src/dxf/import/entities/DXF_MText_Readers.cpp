@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace DXF_Module {
@@ -379,11 +380,17 @@ void readMText(DXF_Stream& stream, const DXF_Target& target)
     format.font = target.block || g.style ? DXF_Style_Font(g.styleName()) : DXF_Unnamed_Style_Font();
     format.colour = e.colour;
     format.hexColour = e.hexColour;
+    const bool columns = g.columns.type == 1 || g.columns.type == 2;
+    // A text of the program's own whose box broke its paragraphs, and that went out in the box
+    // and the content it was written with, gets its paragraphs back whole.
+    const bool ownBox = !target.block && !columns && e.own.values.textBoxWidth(g.width) > 0;
+    const std::optional<QString> paragraphs
+        = ownBox ? e.own.values.textWithSoftWraps(g.text) : std::optional<QString>();
     // An escape cut by the end of a piece is whole in the joined text.
-    const QString plain = DXF_MText_Plain(Convert_DXF_Unicode(DXF_Decode_Carets(g.text)), format);
+    const QString plain
+        = DXF_MText_Plain(Convert_DXF_Unicode(DXF_Decode_Carets(paragraphs ? *paragraphs : g.text)), format);
 
     WDessin& drawing = *Module1::Dernier_Dessin;
-    const bool columns = g.columns.type == 1 || g.columns.type == 2;
     if (columns && g.columns.width > 0)
         for (const QString& handle : g.linkedColumns)
             linkedColumnWidths().insert(handle, g.columns.width);
@@ -403,6 +410,7 @@ void readMText(DXF_Stream& stream, const DXF_Target& target)
     t.wrapWidth = wrapWidth / DXF_Scale;
     if (!target.block && !columns)
         t.boxWidth = e.own.values.textBoxWidth(g.width) / DXF_Scale;
+    t.wrapsInBox = paragraphs.has_value();
     // The lines lie the format's pitch apart, of the text's height: in a block, of the size its
     // columns are cut at (the placement gives each text its own).
     const double height = !g.heightGiven ? t.size / 1.39 : target.block ? std::min(g.height, 127.0) / DXF_Scale

@@ -13,6 +13,7 @@
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/arcs/Objet_Arc.h"
+#include "model/boxes/Objet_Oval.h"
 #include "model/boxes/Objet_RRect.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/pointlists/Objet_BasePolygon.h"
@@ -437,12 +438,48 @@ bool DXF_Place_Held_Pattern(const DXF_Texture_Insert& insert)
     return true;
 }
 
+namespace {
+
+// The oval read, turned within 45 degrees either way, given the angle it went out with when that
+// angle turns the ellipse read onto itself: by half turns, or by quarter turns with its box's sides
+// traded about its middle. An ellipse turned since by another angle keeps the turn it was read
+// with.
+void turnBack(Objet_Oval& oval, double angle)
+{
+    const double quarters = (angle - oval.angle) / 90.0;
+    const double whole = std::round(quarters);
+    if (!(std::abs(quarters - whole) <= 1e-9))
+        return;
+    if (std::fmod(std::abs(whole), 2.0) == 1.0) {
+        const double cx = (oval.LPointsX(0) + oval.LPointsX(1)) * 0.5;
+        const double cy = (oval.LPointsY(0) + oval.LPointsY(1)) * 0.5;
+        const double halfWidth = (oval.LPointsY(1) - oval.LPointsY(0)) * 0.5;
+        const double halfHeight = (oval.LPointsX(1) - oval.LPointsX(0)) * 0.5;
+        oval.LPointsX(0) = cx - halfWidth;
+        oval.LPointsX(1) = cx + halfWidth;
+        oval.LPointsY(0) = cy - halfHeight;
+        oval.LPointsY(1) = cy + halfHeight;
+    }
+    oval.angle = angle;
+    oval.Min_Max();
+}
+
+} // namespace
+
 void DXF_Own_Oval(const DXF_Entity& entity, const std::shared_ptr<Objet_Dessin>& oval)
 {
     if (entity.own.items.empty() || !oval || oval->Return_type() != Code_Objet::Oval)
         return;
     Items items(entity, entity.own.items);
-    if (items.text() != QLatin1String("OVAL") || !items.ok() || items.atEnd())
+    if (items.text() != QLatin1String("OVAL") || !items.ok())
+        return;
+    if (items.nextIs(1040)) {
+        const double angle = items.number();
+        if (!items.ok())
+            return;
+        turnBack(static_cast<Objet_Oval&>(*oval), angle);
+    }
+    if (items.atEnd())
         return;
     if (std::optional<std::pair<QString, Held_Pattern>> pattern = patternOf(items))
         hold(*pattern, oval);

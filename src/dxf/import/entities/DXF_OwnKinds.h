@@ -51,8 +51,10 @@ bool DXF_Own_Outline(const std::shared_ptr<Objet_Dessin>& object, DXF_Outline& o
 // its block; false, with nothing done, for any other INSERT.
 bool DXF_Place_Held_Pattern(const DXF_Texture_Insert& insert);
 
-// An oval read from a CIRCLE or ELLIPSE of the drawing whose data names its hatch or texture
-// waits for its block's INSERT as a rebuilt shape does.
+// An oval read from a CIRCLE or ELLIPSE of the drawing takes the angle its data give (an oval
+// turned past 45 degrees either way, which the ELLIPSE gives back within them) while the ellipse
+// is still one that angle gives; one whose data names its hatch or texture waits for its block's
+// INSERT as a rebuilt shape does.
 void DXF_Own_Oval(const DXF_Entity& entity, const std::shared_ptr<Objet_Dessin>& oval);
 
 // An elliptic arc of the program's, written as an ELLIPSE with the arc in its data: the ELLIPSE

@@ -315,6 +315,10 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
         // The width the box went out with, which its lines were broken at.
         s.LPointsX(0) = boxStart(t.at.x(), t.boxWidth, t.alignment);
         s.LPointsX(1) = s.LPointsX(0) + t.boxWidth;
+        if (t.wrapsInBox) {
+            layOut(w, s);
+            lines = std::max<int64_t>(1, static_cast<int64_t>(linesOf(s).size()));
+        }
     }
     // The lower edge of the box (the last line's base line): the first line's capitals start
     // `gap` below the box's top, as the text object draws its lines; their tops lie on the point

@@ -55,6 +55,9 @@ struct DXF_Attached_Text {
     double height = 0;
     // The box's own width, which the program's data keep; 0: as wide as its lines make it.
     double boxWidth = 0;
+    // Its paragraphs break in that box as the program lays them out, into the lines the box is as
+    // high as.
+    bool wrapsInBox = false;
     bool bold = false;
     bool italic = false;
     bool underline = false;

@@ -6,6 +6,7 @@
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/sections/DXF_TableWalk.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/graphics/FontNames.h"
 
 #include <QFontDatabase>
 #include <QHash>
@@ -140,12 +141,26 @@ std::optional<QString> installed(const QString& name, const QStringList& familie
     return std::nullopt;
 }
 
+// The producer's path, in either kind of separator, is not this machine's.
+QString fileName(const QString& file)
+{
+    return file.section(u'/', -1).section(u'\\', -1);
+}
+
 } // namespace
+
+QString DXF_Shape_Font_Name(const QString& file)
+{
+    const QString name = fileName(file).trimmed();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0 && !name.isEmpty())
+        return name + QStringLiteral(".shx");
+    return vk::IsShapeFontName(name) ? name : QString();
+}
 
 QString DXF_Font_File_Family(const QString& file, const QStringList& families)
 {
-    // The producer's path, in either kind of separator, is not this machine's.
-    const QString name = file.section(u'/', -1).section(u'\\', -1);
+    const QString name = fileName(file);
     const qsizetype dot = name.lastIndexOf(u'.');
     const QString stem = dot > 0 ? name.left(dot) : name;
     if (stem.isEmpty() || dot <= 0 || !isOutlineFile(name.mid(dot + 1)))
@@ -183,9 +198,11 @@ void Read_DXF_Style(DXF_Stream& stream)
             if (installed(style.name, *families))
                 return;
             const QString fromFile = DXF_Font_File_Family(style.file, *families);
-            QString font = fromFile.isEmpty() ? QStringLiteral("Helvetica")
-                : style.family.isEmpty()      ? fromFile
-                                              : style.family;
+            const QString shape = fromFile.isEmpty() ? DXF_Shape_Font_Name(style.file) : QString();
+            QString font = !shape.isEmpty() ? shape
+                : fromFile.isEmpty()        ? QStringLiteral("Helvetica")
+                : style.family.isEmpty()    ? fromFile
+                                            : style.family;
             if (const std::optional<QString> family = installed(font, *families))
                 font = *family;
             s.fonts.insert(style.name.toLower(), font);

@@ -10,7 +10,9 @@
 //   font file of other systems holds (arial.ttf is Arial), else the file's name up to its style
 //   suffix;
 // - a shape font (.shx, or a file named without an extension) has no outlines here: its texts
-//   come in in Helvetica.
+//   keep its name, the file's with ".shx" ("txt.shx" for "txt"), which draws in Helvetica
+//   (vk::IsShapeFontName) and goes out as that font again; a file of another kind gives
+//   Helvetica.
 // A style that the table does not list, or that names no file, keeps its name as the font. A text
 // that names no style is of the style STANDARD, as the format has it (writers leave group 7 out
 // for that style): it comes in in that style's font, or in Helvetica when the table gives none.
@@ -39,6 +41,9 @@ const QString& DXF_Unnamed_Style_Font();
 // The family a font file stands for, `families` being the families installed here; empty for a
 // shape font and for no file.
 QString DXF_Font_File_Family(const QString& file, const QStringList& families);
+// The name a shape font file gives its texts: the file's own name, with ".shx" when it has no
+// extension; empty for any other file.
+QString DXF_Shape_Font_Name(const QString& file);
 
 // Forgets the styles read, as a new file starts.
 void DXF_Forget_Text_Styles();
