@@ -17,6 +17,7 @@
 
 #include "app/application/RecoveryWriter.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/scripts/ScriptEdit.h"
 #include "drawing/WDessin.h"
 #include "drawing/window/WDessin_Lifecycle.h"
@@ -181,6 +182,35 @@ Left leftByEarlierRuns()
         }
     }
     return left;
+}
+
+// "A", "A and B", "A, B and C".
+QString listed(const QStringList& items)
+{
+    if (items.size() < 2)
+        return items.value(0);
+    return Translation::dc_ListAnd().arg(
+        items.first(items.size() - 1).join(QStringLiteral(", ")), items.last());
+}
+
+// What the copies hold, as the question at the start names it: the drawings, then the scripts,
+// each in the singular or the plural ("the drawing “A”", "the drawings “A” and “B”").
+QString workNamed(const QList<Left::Copy>& copies)
+{
+    QStringList drawings;
+    QStringList scripts;
+    for (const Left::Copy& copy : copies)
+        (copy.script ? scripts : drawings) << QStringLiteral("\u201C%1\u201D").arg(copy.title);
+    QStringList kinds;
+    if (!drawings.isEmpty())
+        kinds << (drawings.size() == 1 ? Translation::dc_RecoveredDrawing()
+                                       : Translation::dc_RecoveredDrawings())
+                     .arg(listed(drawings));
+    if (!scripts.isEmpty())
+        kinds << (scripts.size() == 1 ? Translation::dc_RecoveredScript()
+                                      : Translation::dc_RecoveredScripts())
+                     .arg(listed(scripts));
+    return listed(kinds);
 }
 
 // The end of an input, a window that closes or hides (a drawing closed, the script editor put
@@ -413,25 +443,19 @@ void Vorkanda::Propose_Copies_Recuperation()
             forgetNotes();
             return;
         }
-        QStringList names;
-        for (const Left::Copy& copy : left.copies)
-            names << (copy.script ? QStringLiteral("the script \u201C%1\u201D")
-                                  : QStringLiteral("\u201C%1\u201D"))
-                         .arg(copy.title);
+        // One piece of work is spoken of in the singular, several in the plural, buttons too.
+        const bool one = left.copies.size() == 1;
         vk::MessageDialog question;
         question.Icon = vk::MessageIcon::Caution;
-        question.Message = left.copies.size() == 1
-            ? QStringLiteral("The program was ended without a chance to save %1.").arg(names.first())
-            : QStringLiteral("The program was ended without a chance to save %1.")
-                  .arg(names.join(QStringLiteral(", ")));
-        question.Explanation
-            = QStringLiteral("Their last state was kept in %1. Open them to save them, or throw them away.")
-                  .arg(QDir::toNativeSeparators(recoveryFolderPath()));
+        question.Message = Translation::dc_RecoveryEnded().arg(workNamed(left.copies));
+        question.Explanation = (one ? Translation::dc_RecoveryKeptIt() : Translation::dc_RecoveryKeptThem())
+                                   .arg(QDir::toNativeSeparators(recoveryFolderPath()));
         if (!left.told.isEmpty())
             question.Explanation += u' ' + left.told.join(u' ');
-        question.ActionCaption = QStringLiteral("Open");
-        question.AlternateCaption = QStringLiteral("Throw Away");
-        question.CancelCaption = QStringLiteral("Later");
+        question.ActionCaption = one ? Translation::dc_RecoveryOpenIt() : Translation::dc_RecoveryOpenThem();
+        question.AlternateCaption
+            = one ? Translation::dc_RecoveryThrowItAway() : Translation::dc_RecoveryThrowThemAway();
+        question.CancelCaption = Translation::dc_Later();
         const vk::MessageButton answer = vk::ui().showMessage(question);
         // Later: nothing opens, and the next start offers them again.
         if (answer == vk::MessageButton::Cancel)

@@ -115,7 +115,8 @@ private:
 };
 
 // The question itself, over the drawing it names, and the save it is answered with; the
-// periodic timer waits meanwhile.
+// periodic timer waits meanwhile. Not Now is the box's cancel answer, so that Escape and a box
+// gone with its drawing answer it, as Escape cancels every other window.
 void Demande_Sauvegarde(WDessin& w)
 {
     if (w.TimerPeriodicSave)
@@ -126,7 +127,7 @@ void Demande_Sauvegarde(WDessin& w)
     dialog.Message = QStringLiteral("Do you want to save the changes to \u201C%1\u201D now?").arg(w.WName);
     dialog.Explanation = Translation::dc_PeriodicSave();
     dialog.ActionCaption = Translation::dc_Save();
-    dialog.AlternateCaption = QStringLiteral("Not Now");
+    dialog.CancelCaption = Translation::dc_NotNow();
     if (vk::ui().showMessage(dialog) == vk::MessageButton::Action)
         w.Enregistre_Fichier(false, false, false);
 }
