@@ -10,6 +10,7 @@
 #include "e2e/RunningProgram.h"
 #include "pdf/PdfTestFiles.h"
 #include "support/ManualClock.h"
+#include "support/WhenShown.h"
 
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
@@ -21,6 +22,7 @@
 #include "platform/base/Timer.h"
 #include "platform/graphics/Canvas.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
@@ -29,6 +31,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -83,6 +86,21 @@ private:
 };
 
 using ModalAnswers = Installed<AnswersInAModalLoop>;
+
+// For its life, the program's own message boxes answer, as the user meets them.
+class BuiltInUi {
+public:
+    BuiltInUi()
+        : mFixtures(vk::setUi(nullptr))
+    {
+    }
+    ~BuiltInUi() { vk::setUi(std::move(mFixtures)); }
+    BuiltInUi(const BuiltInUi&) = delete;
+    BuiltInUi& operator=(const BuiltInUi&) = delete;
+
+private:
+    std::unique_ptr<vk::Ui> mFixtures;
+};
 
 // The scripted windows shown as the user meets them: modal while they are up. `meanwhile`, once,
 // is what the user and the program do in the window before its script plays.
@@ -139,6 +157,14 @@ protected:
         return n;
     }
 
+    // A line drawn, and the drawing saved as `file` from the menu.
+    void savedWithALine(const QString& file)
+    {
+        lineDrawn();
+        ui->answerFile(file);
+        EXPECT_TRUE(choose("SaveasVorkandafile"));
+    }
+
     // The mouse through the window system, which also keeps the state of its buttons; points
     // in the drawing's own units at zoom 1.
     QPoint at(double x, double y) const
@@ -181,7 +207,7 @@ TEST_F(PeriodicSave, TheQuestionDueDuringADimensionComesAfterTheReleaseOfThePres
     Module1::Palette_Outils->DoSelectTools(Tools_Palette::Outil_Cote);
     const int64_t before = front().Dim_Liste;
 
-    answers->answerMessage(vk::MessageButton::Alternate);
+    answers->answerMessage(vk::MessageButton::Cancel);
     drag(at(100, 100), at(300, 100));
     ASSERT_TRUE(front().Fl_CoteS) << "the dimension waits for its place";
     clock.advance(period);
@@ -212,7 +238,7 @@ TEST_F(PeriodicSave, AQuestionDueWhileAButtonIsHeldWaitsForItsRelease)
     lineDrawn();
     Module1::Palette_Outils->DoSelectTools(Tools_Palette::Outil_Rect);
     const int64_t before = front().Dim_Liste;
-    ui->answerMessage(vk::MessageButton::Alternate);
+    ui->answerMessage(vk::MessageButton::Cancel);
     QTest::qWait(600);
     press(at(100, 200));
     QTest::mouseMove(window(), at(150, 250));
@@ -235,7 +261,7 @@ TEST_F(PeriodicSave, NoSecondQuestionComesWhileTheFirstIsOpen)
     lineDrawn();
     vk::Timer& timer = *front().TimerPeriodicSave;
     int whileOpen = -1;
-    answers->answerMessage(vk::MessageButton::Alternate);
+    answers->answerMessage(vk::MessageButton::Cancel);
     answers->meanwhile = [&] {
         whileOpen = timer.RunMode();
         clock.advance(2 * period);
@@ -246,7 +272,7 @@ TEST_F(PeriodicSave, NoSecondQuestionComesWhileTheFirstIsOpen)
     EXPECT_EQ(timer.RunMode(), vk::Timer::Multiple);
     EXPECT_TRUE(timer.isActive());
 
-    answers->answerMessage(vk::MessageButton::Alternate);
+    answers->answerMessage(vk::MessageButton::Cancel);
     clock.advance(timer.Period() + quiet);
     EXPECT_EQ(questions(), 2);
     EXPECT_EQ(answers->unansweredCount(), 0);
@@ -257,10 +283,7 @@ TEST_F(PeriodicSave, NoSecondQuestionComesWhileTheFirstIsOpen)
 TEST_F(PeriodicSave, ADrawingWithItsOwnFileIsAskedOnlyWhileItHasUnsavedChanges)
 {
     QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("own.vrkd"));
-    lineDrawn();
-    ui->answerFile(file);
-    ASSERT_TRUE(choose("SaveasVorkandafile"));
+    savedWithALine(folder.filePath(QStringLiteral("own.vrkd")));
     ASSERT_FALSE(front().Fl_Fichiermodifie);
     armed();
     clock.advance(3 * period);
@@ -281,6 +304,56 @@ TEST_F(PeriodicSave, ADrawingWithItsOwnFileIsAskedOnlyWhileItHasUnsavedChanges)
     EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
+// Escape on the question, in the box the user meets, is Not Now: the box closes, nothing is
+// saved, and the question comes again at the next period, as after Not Now.
+TEST_F(PeriodicSave, EscapeOnTheQuestionIsNotNow)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("own.vrkd"));
+    savedWithALine(file);
+    const auto contents = [&file] {
+        QFile saved(file);
+        return saved.open(QIODevice::ReadOnly) ? saved.readAll() : QByteArray();
+    };
+    const QByteArray saved = contents();
+    ASSERT_FALSE(saved.isEmpty());
+    lineDrawn();
+    ASSERT_TRUE(front().Fl_Fichiermodifie);
+    armed();
+
+    QStringList captions;
+    bool stayedAfterEscape = false;
+    {
+        const BuiltInUi boxes;
+        vktest::whenShown<QMessageBox>([&](QMessageBox& box) {
+            for (const QAbstractButton* button : box.buttons())
+                captions << button->text();
+            QTest::keyClick(&box, Qt::Key_Escape);
+            stayedAfterEscape = box.isVisible();
+            // Never left open, whatever the key did: closed as Not Now.
+            if (stayedAfterEscape) {
+                for (QAbstractButton* button : box.buttons()) {
+                    if (button->text() == Translation::dc_NotNow()) {
+                        button->click();
+                        break;
+                    }
+                }
+            }
+        });
+        clock.advance(period + quiet);
+    }
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList { QStringLiteral("Not Now"), QStringLiteral("Save") }));
+    EXPECT_FALSE(stayedAfterEscape) << "Escape left the question up";
+    EXPECT_TRUE(front().Fl_Fichiermodifie) << "Escape saved";
+    EXPECT_EQ(contents(), saved);
+
+    ui->answerMessage(vk::MessageButton::Cancel);
+    clock.advance(front().TimerPeriodicSave->Period() + quiet);
+    EXPECT_EQ(questions(), 1) << "asked again at the next period";
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
 // The dimension tool's settings open, their unit list unfolded: the period that ends meanwhile
 // neither closes the list nor comes over the window. The unit picked in the list is kept, and the
 // question comes once OK has closed the window.
@@ -289,7 +362,7 @@ TEST_F(PeriodicSave, TheQuestionWaitsForAnUnfoldedListAndTheModalWindowThatHolds
     lineDrawn();
     Installed<ModalWindows> windows;
     windows->answerWindow(QStringLiteral("DialogPrefCotes")).press(QStringLiteral("PushButton1"));
-    windows->answerMessage(vk::MessageButton::Alternate);
+    windows->answerMessage(vk::MessageButton::Cancel);
     int64_t whileListOpen = -1;
     bool listStayed = false;
     int64_t whileWindowOpen = -1;
@@ -323,7 +396,7 @@ TEST_F(PeriodicSave, TheQuestionWaitsForAnUnfoldedListAndTheModalWindowThatHolds
 TEST_F(PeriodicSave, TheQuestionWaitsForAListUnfoldedInTheDrawingsOwnBar)
 {
     lineDrawn();
-    ui->answerMessage(vk::MessageButton::Alternate);
+    ui->answerMessage(vk::MessageButton::Cancel);
     QComboBox& zoom = *front().PopupMenuZoom;
     zoom.showPopup();
     settle();
@@ -354,7 +427,7 @@ TEST_F(PeriodicSave, AWindowClosedOrAWheelTurnStartsThePauseAgainAControlHiddenI
     QWidget& palette = *Module1::Palette_Outils;
     ASSERT_TRUE(palette.isVisible());
     for (int i = 0; i < 3; ++i)
-        ui->answerMessage(vk::MessageButton::Alternate);
+        ui->answerMessage(vk::MessageButton::Cancel);
 
     clock.advance(period + quiet / 2);
     front().PopupMenuZoom->hide();
@@ -408,7 +481,7 @@ TEST_F(PeriodicSave, TheKeysTypedAfterAWindowClosesGoToTheirActionAndTheQuestion
 
     clock.advance(quiet / 2);
     windows->answerFile(QString());
-    windows->answerMessage(vk::MessageButton::Alternate);
+    windows->answerMessage(vk::MessageButton::Cancel);
     user.key(Qt::Key_O, Qt::ControlModifier);
     ASSERT_FALSE(windows->requests().isEmpty());
     EXPECT_EQ(windows->requests().last().kind, vk::ScriptedUi::Kind::OpenFile) << "Ctrl+O opened its dialog";
@@ -433,7 +506,7 @@ TEST_F(PeriodicSave, TheIntervalTypedInThePreferencesIsCountedFromOkAndShownAgai
         .check(QStringLiteral("CheckBox_defaultPrefs"))
         .press(QStringLiteral("PushButton1"));
     user.menu("EditPref");
-    ui->answerMessage(vk::MessageButton::Alternate);
+    ui->answerMessage(vk::MessageButton::Cancel);
     clock.advance(3 * 60000 - 1 + quiet);
     EXPECT_EQ(questions(), 0) << "the first period had already passed";
     // Asked once the user has paused after the new period; a window of the program that a
@@ -451,7 +524,7 @@ TEST_F(PeriodicSave, TheIntervalTypedInThePreferencesIsCountedFromOkAndShownAgai
     lineDrawn();
     const QString fresh = front().WName;
     for (int i = 0; i < 2; ++i)
-        ui->answerMessage(vk::MessageButton::Alternate);
+        ui->answerMessage(vk::MessageButton::Cancel);
     clock.advance(3 * 60000 - 1);
     clock.advance(1 + quiet);
     int64_t asked = 0;
@@ -528,7 +601,7 @@ TEST_F(PeriodicSaveDuringImports, TheDxfImportsMessageInItsMiddleHoldsThePeriodi
         answers.answerFile(plan);
         answers.answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
         answers.answerMessage(vk::MessageButton::Action); // "ref.dwg" could not be read
-        answers.answerMessage(vk::MessageButton::Alternate); // the periodic save: not now
+        answers.answerMessage(vk::MessageButton::Cancel); // the periodic save: not now
     });
     App().Chemin_Convertisseur = converter;
     EXPECT_EQ(asked, 0) << "no question while the import's message is up";
@@ -551,7 +624,7 @@ TEST_F(PeriodicSaveDuringImports, ThePdfImportsPromptHoldsThePeriodicSave)
         answers.answerFile(path);
         answers.answerMessage(vk::MessageButton::Action); // the page's problem: continue
         answers.answerMessage(vk::MessageButton::Action); // the summary
-        answers.answerMessage(vk::MessageButton::Alternate); // the periodic save: not now
+        answers.answerMessage(vk::MessageButton::Cancel); // the periodic save: not now
     });
     EXPECT_EQ(asked, 0) << "no question while the import's prompt is up";
     ASSERT_FALSE(shown.isEmpty());

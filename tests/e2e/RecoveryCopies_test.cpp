@@ -316,6 +316,67 @@ TEST(RecoveryCopies, LaterKeepsTheCopiesAndASecondEndOfTheSameNameKeepsBoth)
     EXPECT_TRUE(copiesKept().isEmpty()) << "Throw Away kept copies";
 }
 
+// The question at the start speaks of one piece of work in the singular and of several in the
+// plural, in its words and on its buttons; Later keeps the copies for the next start.
+class RecoveryQuestion : public vktest::RunningProgram {
+protected:
+    OwnTemporaryFolder temporary;
+};
+
+TEST_F(RecoveryQuestion, SpeaksOfOneInTheSingularAndOfSeveralInThePlural)
+{
+    const QString folder = recoveryFolder();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString ended = QStringLiteral("The program was ended without a chance to save ");
+    const struct {
+        const char* what;
+        QStringList copies;
+        QString work;
+        bool one;
+    } cases[] = {
+        { "one drawing", { QStringLiteral("Untitled 1.vrkd") },
+            QStringLiteral("the drawing \u201CUntitled 1\u201D"), true },
+        { "one script", { QStringLiteral("untitled script.script") },
+            QStringLiteral("the script \u201Cuntitled script\u201D"), true },
+        { "two drawings", { QStringLiteral("Kitchen.vrkd"), QStringLiteral("Untitled 1.vrkd") },
+            QStringLiteral("the drawings \u201CKitchen\u201D and \u201CUntitled 1\u201D"), false },
+        { "three drawings and a script",
+            { QStringLiteral("A.vrkd"), QStringLiteral("B.vrkd"), QStringLiteral("C.vrkd"),
+                QStringLiteral("untitled script.script") },
+            QStringLiteral("the drawings \u201CA\u201D, \u201CB\u201D and \u201CC\u201D and the script "
+                           "\u201Cuntitled script\u201D"),
+            false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& copy : c.copies) {
+            QFile file(folder + u'/' + copy);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        const qsizetype before = ui->requests().size();
+        ui->answerMessage(vk::MessageButton::Cancel);
+        App().Propose_Copies_Recuperation();
+        ASSERT_EQ(ui->requests().size(), before + 1);
+        const vk::MessageDialog& box = ui->requests().last().message;
+        EXPECT_EQ(box.Message, ended + c.work + u'.');
+        EXPECT_EQ(box.Explanation,
+            (c.one ? QStringLiteral("Its last state was kept in %1. Open it to save it, or throw it away.")
+                   : QStringLiteral(
+                       "Their last state was kept in %1. Open them to save them, or throw them away."))
+                .arg(QDir::toNativeSeparators(folder)));
+        EXPECT_EQ(box.ActionCaption, c.one ? QStringLiteral("Open It") : QStringLiteral("Open Them"));
+        EXPECT_EQ(box.AlternateCaption,
+            c.one ? QStringLiteral("Throw It Away") : QStringLiteral("Throw Them Away"));
+        EXPECT_EQ(box.CancelCaption, QStringLiteral("Later"));
+        QStringList sorted = c.copies;
+        sorted.sort();
+        EXPECT_EQ(copiesKept(), sorted) << "Later did not keep the copies";
+        for (const QString& copy : c.copies)
+            QFile::remove(folder + u'/' + copy);
+    }
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
 // The copies of another copy of the program, running now, are its own: a start neither offers
 // nor throws them away while that program holds them.
 TEST(RecoveryCopies, TheCopiesOfAProgramStillRunningAreNotOffered)

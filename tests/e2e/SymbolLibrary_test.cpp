@@ -182,9 +182,10 @@ TEST_F(SymbolLibraryInTheProgram, TheFirstPlusMakesTheLibraryFolderAndTheSymbols
         QTest::mouseClick(palette().BevelButton2, Qt::LeftButton);
         settle();
     };
-    // The symbol's prompt holds no name of its own: confirmed at once, it stores nothing.
+    // The symbol's prompt holds no name of its own: Return does nothing there, and Escape stores
+    // nothing.
     const QString library = QDir(folder).filePath(QStringLiteral("Doors.vrkd"));
-    plus([](vk::WindowScript& prompt) { prompt.key(Qt::Key_Return); });
+    plus([](vk::WindowScript& prompt) { prompt.key(Qt::Key_Return).key(Qt::Key_Escape); });
     EXPECT_TRUE(QFileInfo(folder).isDir()) << "the folder is made";
     EXPECT_FALSE(QFile::exists(library)) << "no symbol under a name nobody typed";
     plus([](vk::WindowScript& prompt) {

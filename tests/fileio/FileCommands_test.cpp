@@ -256,15 +256,15 @@ TEST_F(FileCommands, PeriodicSaveAsksAndWaitsForTheEndOfAToolAction)
     EXPECT_TRUE(ui->requests().isEmpty());
     w->Fl_Polygone = false;
 
-    ui->answerMessage(vk::MessageButton::Alternate);
+    ui->answerMessage(vk::MessageButton::Cancel);
     w->TimerPeriodicSave_Action(nullptr);
     clock.advance(2000); // the user pauses
     ASSERT_EQ(ui->requests().size(), 1);
     const vk::MessageDialog& box = ui->requests().first().message;
     EXPECT_TRUE(box.Message.contains(w->WName));
     EXPECT_EQ(box.ActionCaption, QStringLiteral("Save"));
-    EXPECT_EQ(box.AlternateCaption, QStringLiteral("Not Now"));
-    EXPECT_TRUE(box.CancelCaption.isEmpty());
+    EXPECT_EQ(box.CancelCaption, QStringLiteral("Not Now"));
+    EXPECT_TRUE(box.AlternateCaption.isEmpty());
     EXPECT_TRUE(w->Fl_Fichiermodifie);
     EXPECT_EQ(w->TimerPeriodicSave->RunMode(), vk::Timer::Multiple);
     EXPECT_EQ(w->TimerPeriodicSave->Period(), 60000);

@@ -182,6 +182,35 @@ Left leftByEarlierRuns()
     return left;
 }
 
+// "A", "A and B", "A, B and C".
+QString listed(const QStringList& items)
+{
+    if (items.size() < 2)
+        return items.value(0);
+    return Translation::dc_ListAnd().arg(
+        items.first(items.size() - 1).join(QStringLiteral(", ")), items.last());
+}
+
+// What the copies hold, as the question at the start names it: the drawings, then the scripts,
+// each in the singular or the plural ("the drawing “A”", "the drawings “A” and “B”").
+QString workNamed(const QList<Left::Copy>& copies)
+{
+    QStringList drawings;
+    QStringList scripts;
+    for (const Left::Copy& copy : copies)
+        (copy.script ? scripts : drawings) << QStringLiteral("\u201C%1\u201D").arg(copy.title);
+    QStringList kinds;
+    if (!drawings.isEmpty())
+        kinds << (drawings.size() == 1 ? Translation::dc_RecoveredDrawing()
+                                       : Translation::dc_RecoveredDrawings())
+                     .arg(listed(drawings));
+    if (!scripts.isEmpty())
+        kinds << (scripts.size() == 1 ? Translation::dc_RecoveredScript()
+                                      : Translation::dc_RecoveredScripts())
+                     .arg(listed(scripts));
+    return listed(kinds);
+}
+
 // The end of an input, a window that closes or hides (a drawing closed, the script editor put
 // away), or a window's changes marked saved: a copy may have become one to take away.
 bool inputEnded(const QObject* watched, QEvent::Type type)
@@ -411,22 +440,19 @@ void Vorkanda::Propose_Copies_Recuperation()
             forgetNotes();
             return;
         }
-        QStringList names;
-        for (const Left::Copy& copy : left.copies)
-            names << (copy.script ? Translation::dc_RecoveryScriptName()
-                                  : Translation::dc_RecoveryDrawingName())
-                         .arg(copy.title);
+        // One piece of work is spoken of in the singular, several in the plural, buttons too.
+        const bool one = left.copies.size() == 1;
         vk::MessageDialog question;
         question.Icon = vk::MessageIcon::Caution;
-        question.Message
-            = Translation::dc_RecoveryQuestion().arg(names.join(Translation::dc_ListSeparator()));
-        question.Explanation
-            = Translation::dc_RecoveryExplanation().arg(QDir::toNativeSeparators(recoveryFolderPath()));
+        question.Message = Translation::dc_RecoveryEnded().arg(workNamed(left.copies));
+        question.Explanation = (one ? Translation::dc_RecoveryKeptIt() : Translation::dc_RecoveryKeptThem())
+                                   .arg(QDir::toNativeSeparators(recoveryFolderPath()));
         if (!left.told.isEmpty())
             question.Explanation += u' ' + left.told.join(u' ');
-        question.ActionCaption = Translation::dc_RecoveryOpen();
-        question.AlternateCaption = Translation::dc_RecoveryThrowAway();
-        question.CancelCaption = Translation::dc_RecoveryLater();
+        question.ActionCaption = one ? Translation::dc_RecoveryOpenIt() : Translation::dc_RecoveryOpenThem();
+        question.AlternateCaption
+            = one ? Translation::dc_RecoveryThrowItAway() : Translation::dc_RecoveryThrowThemAway();
+        question.CancelCaption = Translation::dc_Later();
         const vk::MessageButton answer = vk::ui().showMessage(question);
         // Later: nothing opens, and the next start offers them again.
         if (answer == vk::MessageButton::Cancel)

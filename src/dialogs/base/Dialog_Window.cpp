@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -140,6 +141,13 @@ void Dialog_Window::OK_Annuler(QPushButton& ok, const QString& okText, std::func
     SetCancelButton(cancel);
     OnPressed(ok, std::move(onOk));
     OnPressed(cancel, std::move(onCancel));
+}
+
+void Dialog_Window::EnableWhileNamed(QPushButton& ok, const QLineEdit& field)
+{
+    const auto follow = [&ok](const QString& text) { ok.setEnabled(!text.trimmed().isEmpty()); };
+    follow(field.text());
+    connect(&field, &QLineEdit::textChanged, &ok, follow);
 }
 
 void Dialog_Window::reject()

@@ -30,6 +30,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -104,6 +105,9 @@ protected:
     // and what each does when pressed.
     void OK_Annuler(QPushButton& ok, const QString& okText, std::function<void()> onOk, QPushButton& cancel,
         const QString& cancelText, std::function<void()> onCancel);
+    // A window that asks for a name: `ok` is enabled only while `field` holds one (something
+    // besides blanks), so that neither the button nor Return makes a thing with no name.
+    void EnableWhileNamed(QPushButton& ok, const QLineEdit& field);
 
     // The window's steps: after its controls are made (Instance runs it), each time it becomes
     // the active window, each time the mouse pointer comes into it, and once when it closes.

@@ -115,7 +115,8 @@ private:
 };
 
 // The question itself, over the drawing it names, and the save it is answered with; the
-// periodic timer waits meanwhile.
+// periodic timer waits meanwhile. Not Now is the box's cancel answer, so that Escape and a box
+// gone with its drawing answer it, as Escape cancels every other window.
 void AskToSave(WDessin& w)
 {
     if (w.TimerPeriodicSave)
@@ -126,7 +127,7 @@ void AskToSave(WDessin& w)
     dialog.Message = Translation::dc_SaveChangesNow().arg(w.WName);
     dialog.Explanation = Translation::dc_PeriodicSave();
     dialog.ActionCaption = Translation::dc_Save();
-    dialog.AlternateCaption = Translation::dc_NotNow();
+    dialog.CancelCaption = Translation::dc_NotNow();
     if (vk::ui().showMessage(dialog) == vk::MessageButton::Action)
         w.Enregistre_Fichier(false, false, false);
 }

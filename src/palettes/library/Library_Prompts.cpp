@@ -1,15 +1,20 @@
 #include "palettes/library/Library_Prompts.h"
 
 #include "common/translation/Translation.h"
+#include "platform/ui/SystemAppearance.h"
 
 AskName::AskName()
     : Dialog_Single(QStringLiteral("AskName"), Translation::dc_nameOfNewLibrary(),
         Dialog_Frame { 340, 114, false, false })
 {
-    PushButton1.setText(Translation::dc_OKButton());
-    SetDefaultButton(PushButton1);
+    Label1.setBuddy(&TextField1);
+    vk::BlackOnWhite(TextField1);
+    OK_Annuler(
+        PushButton1, Translation::dc_OKButton(), [this] { PushButton1_Pressed(); }, PushButton2,
+        Translation::dc_CancelButton(), [this] { PushButton2_Pressed(); });
+    EnableWhileNamed(PushButton1, TextField1);
     setTabOrder(&TextField1, &PushButton1);
-    OnPressed(PushButton1, [this] { PushButton1_Pressed(); });
+    setTabOrder(&PushButton1, &PushButton2);
 }
 
 void AskName::PushButton1_Pressed()
@@ -18,15 +23,23 @@ void AskName::PushButton1_Pressed()
     hide();
 }
 
-QString AskName::Demande(const QString& title, const QString& text)
+void AskName::PushButton2_Pressed()
+{
+    IsOK = false;
+    hide();
+}
+
+QString AskName::Demande(const QString& title, const QString& label, const QString& text)
 {
     AskName& prompt = Instance();
+    prompt.IsOK = false;
     prompt.setWindowTitle(title);
+    prompt.Label1.setText(label);
     prompt.TextField1.setText(text);
     prompt.TextField1.setSelection(0, 255);
     prompt.TextField1.setFocus();
     prompt.ShowModal();
-    return prompt.TextField1.text();
+    return prompt.IsOK ? prompt.TextField1.text() : QString();
 }
 
 DialogAddLibrary::DialogAddLibrary()

@@ -51,8 +51,8 @@ void Pallet_Library::BevelButton2_Pressed()
     vk::Ref<WDessin> previous;
     vk::FileRef file;
     if (answer == 1) {
-        const QString name
-            = AskName::Demande(Translation::dc_nameOfNewLibrary(), Translation::dc_defautfilename());
+        const QString name = AskName::Demande(Translation::dc_nameOfNewLibrary(),
+            Translation::dc_LibraryNameLabel(), Translation::dc_defautfilename());
         if (name.isEmpty())
             return;
         const QString folder = ListBox1->initial_folder.NativePath();
@@ -78,9 +78,11 @@ void Pallet_Library::BevelButton2_Pressed()
     WDessin& w = *Library_WDessin;
     const int64_t n = w.Tab_Layers.LastIndex();
     // The symbol is named by the user: the name its layer was made with says nothing of it.
-    const QString symbol = AskName::Demande(Translation::dc_nameOfNewSymbol(), QString());
+    const QString symbol
+        = AskName::Demande(Translation::dc_nameOfNewSymbol(), Translation::dc_SymbolNameLabel(), QString());
     if (symbol.isEmpty()) {
-        // The library is as it was: the layer prepared goes, or the new drawing is dropped.
+        // Cancelled: the library is as it was; the layer prepared goes, or the new drawing is
+        // dropped.
         if (answer == 1)
             Library_WDessin = previous;
         else

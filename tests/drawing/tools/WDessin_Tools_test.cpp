@@ -576,7 +576,7 @@ TEST_F(ToolRelease, APostponedPeriodicSaveRunsAfterTheCreation)
     tool(5);
     drag(QPoint(10, 20), { QPoint(60, 80) });
     EXPECT_TRUE(WDessinToolsProbe::periodicSaveDue(*w));
-    ui->answerMessage(vk::MessageButton::Alternate);
+    ui->answerMessage(vk::MessageButton::Cancel);
     clock.advance(2000);
     EXPECT_FALSE(WDessinToolsProbe::periodicSaveDue(*w));
 }

@@ -428,7 +428,7 @@ TEST_F(StepAndTimers, ThePeriodicSaveWaitsForTheToolAndAsksAfterward)
     EXPECT_TRUE(WDessinEventsProbe::DoPeriodicSave(w()));
 
     w().Fl_Polygone = false;
-    ui->answerMessage(vk::MessageButton::Alternate);
+    ui->answerMessage(vk::MessageButton::Cancel);
     w().TimerPeriodicSave_Action(w().TimerPeriodicSave.get());
     clock.advance(1999);
     EXPECT_TRUE(ui->requests().isEmpty()) << "not before the pause";
@@ -438,7 +438,8 @@ TEST_F(StepAndTimers, ThePeriodicSaveWaitsForTheToolAndAsksAfterward)
     EXPECT_EQ(box.Message, QStringLiteral("Do you want to save the changes to \u201C%1\u201D now?").arg(w().WName));
     EXPECT_EQ(box.About.data(), &w()) << "over the drawing it names";
     EXPECT_EQ(box.ActionCaption, QStringLiteral("Save"));
-    EXPECT_EQ(box.AlternateCaption, QStringLiteral("Not Now"));
+    EXPECT_EQ(box.CancelCaption, QStringLiteral("Not Now"));
+    EXPECT_TRUE(box.AlternateCaption.isEmpty());
     EXPECT_FALSE(WDessinEventsProbe::DoPeriodicSave(w()));
     EXPECT_TRUE(w().TimerPeriodicSave->isActive());
     EXPECT_EQ(w().TimerPeriodicSave->Period(), w().w_Data_Prefs->periodicSave_Time * 60000);

@@ -7,11 +7,12 @@
 
 #include "TestInChild.h"
 
+#include "common/translation/Translation.h"
 #include "model/layers/Layer.h"
 #include "model/segments/Objet_Line.h"
+#include "palettes/library/Library_Prompts.h"
 #include "palettes/library/Pallet_Library.h"
 #include "palettes/library/VolumeBrowser.h"
-#include "common/translation/Translation.h"
 #include "platform/files/LineStreams.h"
 #include "platform/files/UserFolders.h"
 
@@ -24,6 +25,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <vector>
 
@@ -106,6 +109,16 @@ protected:
         for (const auto& layer : w->Tab_Layers)
             out.push_back(layer->NameLayer.toStdString());
         return out;
+    }
+    // The answers of the add command's windows that make a new library of that name with the
+    // symbol of that name.
+    void newLibraryNamed(const QString& library, const QString& symbol)
+    {
+        ui->answerWindow(QStringLiteral("DialogAddLibrary")).press(QStringLiteral("PushButton1"));
+        for (const QString& name : { library, symbol })
+            ui->answerWindow(QStringLiteral("AskName"))
+                .fill(QStringLiteral("TextField1"), name)
+                .press(QStringLiteral("PushButton1"));
     }
     // Copies `count` segments of object scale `scale` to the object clipboard.
     void copied(int64_t count, double scale)
@@ -335,13 +348,7 @@ TEST_F(LibraryPalette, TheCopiedObjectsBecomeASymbolThatCanBeDeleted)
 
     // A new library Kitchen with the symbol Sink.
     copied(2, 50);
-    ui->answerWindow(QStringLiteral("DialogAddLibrary")).press(QStringLiteral("PushButton1"));
-    ui->answerWindow(QStringLiteral("AskName"))
-        .fill(QStringLiteral("TextField1"), QStringLiteral("Kitchen"))
-        .press(QStringLiteral("PushButton1"));
-    ui->answerWindow(QStringLiteral("AskName"))
-        .fill(QStringLiteral("TextField1"), QStringLiteral("Sink"))
-        .press(QStringLiteral("PushButton1"));
+    newLibraryNamed(QStringLiteral("Kitchen"), QStringLiteral("Sink"));
     p().BevelButton2->click();
     EXPECT_EQ(ui->unansweredCount(), 0);
     EXPECT_EQ(layersOf(QStringLiteral("Kitchen.vrkd")), std::vector<std::string> { "Sink" });
@@ -381,14 +388,15 @@ TEST_F(LibraryPalette, TheCopiedObjectsBecomeASymbolThatCanBeDeleted)
     EXPECT_EQ(p().Library_WDessin->Actif_Layer, 2);
     EXPECT_EQ(p().Library_WDessin->Tab_Layers(2)->Scale, 20);
 
-    // An empty symbol name leaves the library as it was.
+    // Cancel at the symbol's name leaves the open library as it was.
     copied(1, 20);
     ui->answerWindow(QStringLiteral("DialogAddLibrary")).press(QStringLiteral("PushButton2"));
     ui->answerWindow(QStringLiteral("AskName"))
-        .fill(QStringLiteral("TextField1"), QString())
-        .press(QStringLiteral("PushButton1"));
+        .fill(QStringLiteral("TextField1"), QStringLiteral("Sink 2"))
+        .press(QStringLiteral("PushButton2"));
     p().BevelButton2->click();
     EXPECT_EQ(p().Library_WDessin->Tab_Layers.Count(), 3);
+    EXPECT_EQ(layersOf(QStringLiteral("Kitchen.vrkd")).size(), 3u);
 
     // Tap is the active layer: two beeps, nothing deleted. Oven goes.
     p().ListBox2->setCurrentRow(2);
@@ -403,6 +411,77 @@ TEST_F(LibraryPalette, TheCopiedObjectsBecomeASymbolThatCanBeDeleted)
     EXPECT_EQ(layersOf(QStringLiteral("Kitchen.vrkd")), (std::vector<std::string> { "Sink", "Tap" }));
     EXPECT_EQ(symbols(), (std::vector<std::string> { "Sink", "Tap" }));
     EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+// The two name windows of the add command label their field and have a Cancel: Cancel, Escape,
+// and Return on a field that holds no name (OK is disabled then) make nothing, neither at the new
+// library's name nor at its symbol's; the palette keeps the library it held. OK with names makes
+// both.
+TEST_F(LibraryPalette, TheNameWindowsLabelTheirFieldAndMakeNothingUnlessNamed)
+{
+    library(QStringLiteral("Bath"), { QStringLiteral("Tub") });
+    const QStringList before = QDir(folder.path()).entryList(QDir::Files);
+    const WDessin* held = p().Library_WDessin.get();
+    AskName& prompt = AskName::Instance();
+    const struct {
+        const char* what;
+        std::function<void(vk::WindowScript&)> declines;
+        bool okEnabled; // as the window is left
+    } declines[] = {
+        { "Cancel",
+            [](vk::WindowScript& s) {
+                s.fill(QStringLiteral("TextField1"), QStringLiteral("Named"))
+                    .press(QStringLiteral("PushButton2"));
+            },
+            true },
+        { "Escape",
+            [](vk::WindowScript& s) {
+                s.fill(QStringLiteral("TextField1"), QStringLiteral("Named")).key(Qt::Key_Escape);
+            },
+            true },
+        { "no name, Return",
+            [](vk::WindowScript& s) {
+                s.fill(QStringLiteral("TextField1"), QString()).key(Qt::Key_Return).key(Qt::Key_Escape);
+            },
+            false },
+        { "blanks, Return",
+            [](vk::WindowScript& s) {
+                s.fill(QStringLiteral("TextField1"), QStringLiteral("   "))
+                    .key(Qt::Key_Return)
+                    .key(Qt::Key_Escape);
+            },
+            false },
+    };
+    for (const bool atTheSymbol : { false, true }) {
+        for (const auto& d : declines) {
+            SCOPED_TRACE(
+                std::string(d.what) + (atTheSymbol ? " at the symbol's name" : " at the library's name"));
+            copied(1, 50);
+            ui->answerWindow(QStringLiteral("DialogAddLibrary")).press(QStringLiteral("PushButton1"));
+            if (atTheSymbol) {
+                ui->answerWindow(QStringLiteral("AskName"))
+                    .fill(QStringLiteral("TextField1"), QStringLiteral("Kitchen"))
+                    .press(QStringLiteral("PushButton1"));
+            }
+            d.declines(ui->answerWindow(QStringLiteral("AskName")));
+            p().BevelButton2->click();
+            EXPECT_EQ(ui->unansweredCount(), 0) << ui->requests().last().fault.toStdString();
+            EXPECT_EQ(ui->requests().last().title,
+                atTheSymbol ? Translation::dc_nameOfNewSymbol() : Translation::dc_nameOfNewLibrary());
+            EXPECT_EQ(prompt.Label1.text(),
+                atTheSymbol ? Translation::dc_SymbolNameLabel() : Translation::dc_LibraryNameLabel());
+            EXPECT_TRUE(prompt.Label1.isVisibleTo(&prompt));
+            EXPECT_EQ(prompt.PushButton2.text(), Translation::dc_CancelButton());
+            EXPECT_EQ(prompt.PushButton1.isEnabled(), d.okEnabled);
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), before) << "a library was written";
+            EXPECT_EQ(p().Library_WDessin.get(), held) << "the palette let its library go";
+        }
+    }
+
+    newLibraryNamed(QStringLiteral("Kitchen"), QStringLiteral("Sink"));
+    p().BevelButton2->click();
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    EXPECT_EQ(layersOf(QStringLiteral("Kitchen.vrkd")), std::vector<std::string> { "Sink" });
 }
 
 // The root folder of the tree is made by the first new library; one that cannot be made (a file
