@@ -1,6 +1,7 @@
 // The first script of the user guide, taken from the guide itself and made as the guide tells a
 // newcomer: typed in the script editor, saved under a name without an ending, and started from
-// its button in the scripts palette; it must draw what the guide says it draws.
+// its button in the scripts palette, in a new drawing as the program makes it; it must draw what
+// the guide says it draws.
 
 #include "drawing/ToolsFixture.h"
 #include "scripting/ScriptsFolder.h"
@@ -39,6 +40,11 @@ QString ScriptOfTheGuide()
 
 class GuideScript : public ToolsFixture {
 protected:
+    GuideScript()
+    {
+        // As the program's start sets it: a new drawing measures in metres at 1:50.
+        Module1::Points_Par_Metre = 2834.6456692913384;
+    }
     ~GuideScript() override
     {
         if (::ScriptEdit::Existe())
@@ -59,6 +65,7 @@ protected:
             scaleFactor, unitFactor, w->w_Data_Prefs->unite, w->w_Data_Prefs->echelle, true);
         return scaleFactor / unitFactor;
     }
+    vktest::Kept units { Module1::Points_Par_Metre };
     ScriptsFolder folder;
 };
 
@@ -67,6 +74,7 @@ TEST_F(GuideScript, TheGuidesFirstScriptDrawsABoxAndItsDiagonal)
     const QString source = ScriptOfTheGuide();
     ASSERT_FALSE(source.isEmpty()) << "no ```js block in the Scripts section of " VK_USER_GUIDE;
     ASSERT_TRUE(source.contains(QStringLiteral("Do_Command_Line"))) << source.toStdString();
+    ASSERT_GT(unitFactor(), 0);
 
     Module1::Load_Scripts();
     Module1::Palette_ScriptTools = vk::Ref<ScriptTools>::make();
@@ -90,16 +98,16 @@ TEST_F(GuideScript, TheGuidesFirstScriptDrawsABoxAndItsDiagonal)
     ASSERT_EQ(w->Dim_Liste, 2) << source.toStdString();
     Objet_Dessin& box = *w->Liste_Objet(1);
     ASSERT_TRUE(dynamic_cast<const Objet_Rect*>(&box));
-    EXPECT_DOUBLE_EQ(box.Min_x, modelX(10));
-    EXPECT_DOUBLE_EQ(box.Max_x, modelX(50));
-    EXPECT_DOUBLE_EQ(std::min(box.Min_y, box.Max_y), std::min(modelY(10), modelY(30)));
-    EXPECT_DOUBLE_EQ(std::max(box.Min_y, box.Max_y), std::max(modelY(10), modelY(30)));
+    EXPECT_DOUBLE_EQ(box.Min_x, modelX(1));
+    EXPECT_DOUBLE_EQ(box.Max_x, modelX(5));
+    EXPECT_DOUBLE_EQ(std::min(box.Min_y, box.Max_y), std::min(modelY(1), modelY(3)));
+    EXPECT_DOUBLE_EQ(std::max(box.Min_y, box.Max_y), std::max(modelY(1), modelY(3)));
     Objet_Dessin& diagonal = *w->Liste_Objet(2);
     ASSERT_TRUE(dynamic_cast<const Objet_Line*>(&diagonal));
-    EXPECT_DOUBLE_EQ(diagonal.LPointsX(0), modelX(10));
-    EXPECT_DOUBLE_EQ(diagonal.LPointsY(0), modelY(10));
-    EXPECT_DOUBLE_EQ(diagonal.LPointsX(1), modelX(50));
-    EXPECT_DOUBLE_EQ(diagonal.LPointsY(1), modelY(30));
+    EXPECT_DOUBLE_EQ(diagonal.LPointsX(0), modelX(1));
+    EXPECT_DOUBLE_EQ(diagonal.LPointsY(0), modelY(1));
+    EXPECT_DOUBLE_EQ(diagonal.LPointsX(1), modelX(5));
+    EXPECT_DOUBLE_EQ(diagonal.LPointsY(1), modelY(3));
     // One selected group on the layer, in one undo step.
     EXPECT_EQ(w->NbSelected, 2);
     EXPECT_TRUE(box.isGrouped && diagonal.isGrouped);
