@@ -3,6 +3,7 @@
 #include "scripting/TScript.h"
 
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/LineStreams.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cmath>
 
@@ -148,26 +150,20 @@ QByteArray ScriptFileText(const TScript& script, const QString& name)
         value.replace(QLatin1Char('\n'), QLatin1Char(' '));
         return value;
     };
-    vk::LineWriter out = vk::LineWriter::inMemory();
-    out.WriteLine(enTete);
-    out.WriteLine(QStringLiteral("1.00"));
-    out.WriteLine(ligne(name));
-    out.WriteLine(ligne(script.NameIconUp));
-    out.WriteLine(ligne(script.NameIconDown));
-    out.WriteLine(QString::number(script.NumberUserInput));
-    out.WriteLine(script.FlRunImmediatly ? QStringLiteral("1") : QStringLiteral("0"));
-    out.WriteLine(script.Fl_TLine ? QStringLiteral("1") : QStringLiteral("0"));
+    QStringList lines { enTete, QStringLiteral("1.00"), ligne(name), ligne(script.NameIconUp),
+        ligne(script.NameIconDown), QString::number(script.NumberUserInput),
+        script.FlRunImmediatly ? QStringLiteral("1") : QStringLiteral("0"),
+        script.Fl_TLine ? QStringLiteral("1") : QStringLiteral("0") };
     for (int64_t i = 0; i <= 9; ++i)
-        out.WriteLine(ligne(script.DataInput(i)));
+        lines << ligne(script.DataInput(i));
     for (int64_t i = 0; i <= 9; ++i)
-        out.WriteLine(ligne(script.DefaultInput(i)));
-    // The program as typed; its own line ends go out as CR LF.
+        lines << ligne(script.DefaultInput(i));
+    // The program as typed, whatever line ends it came with, and one line end after it.
     QString source = script.Source;
     source.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     source.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    source.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    out.WriteLine(source);
-    return out.TakeBytes();
+    lines << source;
+    return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
 }
 
 void Ecrit_Script(const vk::FileRef& file, const TScript& script)
@@ -175,6 +171,29 @@ void Ecrit_Script(const vk::FileRef& file, const TScript& script)
     vk::LineWriter out = vk::LineWriter::createFile(file.NativePath());
     out.WriteUtf8(ScriptFileText(script, file.Name()));
     out.Commit();
+}
+
+QList<vk::FileFilter> ScriptFileFilters()
+{
+    return { vk::FileFilter { Translation::dc_Script_Files(), { QString(kScriptExtension).mid(1) } },
+        vk::FileFilter { Translation::dc_All_Files(), {} } };
+}
+
+QString WithScriptExtension(const QString& path)
+{
+    if (!QFileInfo(path).suffix().isEmpty())
+        return path;
+    // "name." takes the ending after its dot.
+    if (path.endsWith(QLatin1Char('.')))
+        return path + QString(kScriptExtension).mid(1);
+    return path + kScriptExtension;
+}
+
+QString ShownScriptName(const QString& name)
+{
+    if (name.size() > kScriptExtension.size() && name.endsWith(kScriptExtension, Qt::CaseInsensitive))
+        return name.chopped(kScriptExtension.size());
+    return name;
 }
 
 void Load_Scripts()

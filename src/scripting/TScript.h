@@ -5,15 +5,20 @@
 // drawing) and its program text. The records of Module1::Tab_Scripts are read from the script
 // files of the scripts folder; the script editor is a record too, the one it edits.
 //
-// Script files are UTF-8 text with CR LF line ends: 28 header lines of one value each ("VRKD
-// script", "1.00", the name, the two picture names, the prompt count, "1"/"0" for run at once,
-// "1"/"0" for a dragged line, ten prompts, ten defaults), then the program.
+// Script files are UTF-8 text with line feeds for line ends (files written elsewhere with CR LF
+// read the same): 28 header lines of one value each ("VRKD script", "1.00", the name, the two
+// picture names, the prompt count, "1"/"0" for run at once, "1"/"0" for a dragged line, ten
+// prompts, ten defaults), then the program. The reader goes by the first line alone, so a script
+// file may have any name; the editor gives the ones it saves the ending ".js".
 
 #include "platform/base/Array.h"
 #include "platform/base/Ref.h"
 #include "platform/files/FileRef.h"
+#include "platform/ui/Ui.h"
 
 #include <QByteArray>
+#include <QLatin1String>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -74,5 +79,14 @@ bool Lit_Script(const vk::FileRef& file, TScript& script, bool rawSource);
 void Ecrit_Script(const vk::FileRef& file, const TScript& script);
 // The text of that file, with `name` as the script's name.
 QByteArray ScriptFileText(const TScript& script, const QString& name);
+
+// The ending of the script files the editor saves.
+inline constexpr QLatin1String kScriptExtension(".js");
+// The filters of the editor's Open and Save windows: the script files first, then all files.
+QList<vk::FileFilter> ScriptFileFilters();
+// The path with the script files' ending when its file name has no ending of its own.
+QString WithScriptExtension(const QString& path);
+// A script's name as its palette button tells it: without the script files' ending.
+QString ShownScriptName(const QString& name);
 
 } // namespace Module1

@@ -103,21 +103,23 @@ TEST_F(ScriptFiles, TheWriterWrites28HeaderLinesAndEachSaveAndEditAddsOneLineEnd
 
     QFile f(file.NativePath());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray expected = "VRKD script\r\n1.00\r\nmy script.txt\r\nup.png\r\n\r\n2\r\n1\r\n0\r\n"
-                                "width height\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
-                                "10\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n"
-                                "Add_Line(0,0,1,1,1,0,false,false,false,100)\r\nx = 1\r\n";
+    const QByteArray expected = "VRKD script\n1.00\nmy script.txt\nup.png\n\n2\n1\n0\n"
+                                "width height\n\n\n\n\n\n\n\n\n\n"
+                                "10\n\n\n\n\n\n\n\n\n\n"
+                                "Add_Line(0,0,1,1,1,0,false,false,false,100)\nx = 1\n";
     EXPECT_EQ(f.readAll(), expected);
 
     TScript back;
     ASSERT_TRUE(Module1::Lit_Script(file, back, true));
     EXPECT_EQ(back.NameScript, QStringLiteral("my script.txt"));
     EXPECT_EQ(back.DataInput(0), QStringLiteral("width height"));
-    EXPECT_EQ(back.Source, QStringLiteral("Add_Line(0,0,1,1,1,0,false,false,false,100)\r\nx = 1\r\n"));
+    EXPECT_EQ(back.Source, QStringLiteral("Add_Line(0,0,1,1,1,0,false,false,false,100)\nx = 1\n"));
+    // A program typed with CR LF goes out with line feeds too.
+    back.Source.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
     Module1::Ecrit_Script(file, back);
     TScript again;
     Module1::Lit_Script(file, again, true);
-    EXPECT_TRUE(again.Source.endsWith(QStringLiteral("x = 1\r\n\r\n")));
+    EXPECT_TRUE(again.Source.endsWith(QStringLiteral(")\nx = 1\n\n")));
     // The loader takes the lines: the one line end of the file is no line.
     Module1::Load_Scripts();
     ASSERT_EQ(Module1::Tab_Scripts.Count(), 1);

@@ -4,7 +4,6 @@
 #include "dialogs/scripts/ScriptEdit.h"
 
 #include "common/AppMenus.h"
-#include "common/FileTypes.h"
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
@@ -379,9 +378,12 @@ void ScriptEdit::Icon_Paint(bool up, QPainter& g)
 
 void ScriptEdit::Icon_MouseDown(bool up)
 {
+    // The pictures of the type "image", and PNG, the usual form of a small icon.
+    const QList<vk::FileFilter> pictures { vk::FileFilter {
+        QStringLiteral("image"), { "jpe", "jpeg", "jpg", "gif", "pict", "pic", "pct", "bmp", "png" } } };
     const QString path
         = Module1::Choisit_Fichier(up ? Translation::dc_IconUpTitle() : Translation::dc_IconDownTitle(),
-            FileTypes::Filters(QStringLiteral("image")), Module1::Dossier_Scripts());
+            pictures, Module1::Dossier_Scripts());
     if (path.isEmpty())
         return;
     const auto picture = vk::Picture::Open(path);
@@ -410,9 +412,14 @@ void ScriptEdit::PushButton2_Pressed()
     Lit_Donnees_Dialog();
     // The user's scripts folder is offered, made at the first save: a script saved there gets
     // its button in the palette at once.
-    const QString path = Module1::Choisit_Destination(Translation::dc_SaveScriptTitle(), NameScript,
-        FileTypes::Filters(QStringLiteral("text/plain")), Module1::Dossier_Scripts_Fait());
-    if (path.isEmpty())
+    const QString chosen = Module1::Choisit_Destination(Translation::dc_SaveScriptTitle(), NameScript,
+        Module1::ScriptFileFilters(), Module1::Dossier_Scripts_Fait());
+    if (chosen.isEmpty())
+        return;
+    // A name typed without an ending gets the scripts' one; the window asked about replacing the
+    // name typed, so a file under the longer name is replaced only once the user says so.
+    const QString path = Module1::WithScriptExtension(chosen);
+    if (path != chosen && QFileInfo::exists(path) && !AgreesToReplace(QFileInfo(path).fileName()))
         return;
     try {
         Module1::Ecrit_Script(vk::FileRef(path), *this);
@@ -426,12 +433,23 @@ void ScriptEdit::PushButton2_Pressed()
         palette->Pose_Boutons();
 }
 
+bool ScriptEdit::AgreesToReplace(const QString& name)
+{
+    vk::MessageDialog box;
+    box.Icon = vk::MessageIcon::Caution;
+    box.Message = Translation::dc_Script_Exists().arg(name);
+    box.ActionCaption = Translation::dc_Remplacer();
+    box.CancelCaption = Translation::dc_CancelButton();
+    box.About = this;
+    return vk::ui().showMessage(box) == vk::MessageButton::Action;
+}
+
 void ScriptEdit::PushButton3_Pressed()
 {
     if (!MayDropScript(Translation::dc_SaveScriptBeforeOpening(), Translation::dc_ScriptLostIfOpening()))
         return;
-    const QString path = Module1::Choisit_Fichier(Translation::dc_EditScriptTitle(),
-        FileTypes::Filters(QStringLiteral("text/plain")), Module1::Dossier_Scripts());
+    const QString path = Module1::Choisit_Fichier(
+        Translation::dc_EditScriptTitle(), Module1::ScriptFileFilters(), Module1::Dossier_Scripts());
     if (path.isEmpty())
         return;
     try {

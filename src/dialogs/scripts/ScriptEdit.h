@@ -99,6 +99,9 @@ private:
     // name), `lost` saying what not saving costs, Save, Don't save or Cancel; false when the
     // user cancels, or gives up or fails the save.
     bool MayDropScript(const QString& question, const QString& lost);
+    // Whether the user agrees to replace the file of that name, which the Save window did not
+    // ask about.
+    bool AgreesToReplace(const QString& name);
     // Everything the form holds of the script, as one text to compare.
     QString Etat_Formulaire() const;
     QString mEtatEnregistre; // the form as last shown or saved

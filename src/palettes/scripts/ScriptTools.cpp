@@ -30,6 +30,7 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -55,6 +56,16 @@ public:
     }
 
 protected:
+    bool event(QEvent* event) override
+    {
+        // The script's name shows while the help tags are on, as the other controls' tags.
+        if (event->type() == QEvent::ToolTip && !Module1::Fl_HelpTags) {
+            QToolTip::hideText();
+            event->ignore();
+            return true;
+        }
+        return QWidget::event(event);
+    }
     void paintEvent(QPaintEvent*) override
     {
         QPainter g(this);
@@ -174,8 +185,12 @@ void ScriptTools::Pose_Boutons()
         LastButtonDown = -1;
     if (PreviousButtonDown >= NbBScript())
         PreviousButtonDown = -1;
-    for (QWidget* button : mBoutons)
-        button->update();
+    // Buttons that show the same picture are told apart by the name their help tag gives.
+    for (int64_t i = 0; i < NbBScript(); ++i) {
+        const vk::Ref<TScript> s = Script_Du_Bouton(i);
+        mBoutons[static_cast<size_t>(i)]->setToolTip(s ? Module1::ShownScriptName(s->NameScript) : QString());
+        mBoutons[static_cast<size_t>(i)]->update();
+    }
 }
 
 QString ScriptTools::Nom_2x(const QString& name)

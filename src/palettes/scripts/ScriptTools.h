@@ -8,12 +8,12 @@
 // is chosen.
 //
 // The buttons are made when the palette is made, and again when the scripts are read again (a
-// script saved from the editor). A button paints the picture file its
-// script names (an "@2x" file on a high-resolution screen, when there is one), or the built-in
-// picture when the name is empty. The close box hides the palette (the Window menu's Scripts
-// item shows it again); its place is kept in Left_ScriptTools and Top_ScriptTools when it closes
-// and each time the user moves it, so that it comes back where it was left however the program
-// ends.
+// script saved from the editor). A button paints the picture file its script names (an "@2x" file
+// on a high-resolution screen, when there is one), or the built-in picture when the name is
+// empty; its help tag gives the script's name. The close box hides the palette (the Window menu's
+// Scripts item shows it again); its place is kept in Left_ScriptTools and Top_ScriptTools when it
+// closes and each time the user moves it, so that it comes back where it was left however the
+// program ends.
 
 #include "palettes/base/Palette_Window.h"
 #include "platform/base/Ref.h"

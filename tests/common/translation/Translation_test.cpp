@@ -97,7 +97,7 @@ TEST(Translation, DefaultTextsAreExact)
 TEST(Translation, TableHoldsEveryTextOnceUnderItsFullName)
 {
     const auto texts = Translation::allTexts();
-    EXPECT_EQ(texts.size(), 813u);
+    EXPECT_EQ(texts.size(), 816u);
     QSet<QString> foldedNames;
     for (const Translation::NamedText& text : texts) {
         const QString fullName = text.fullName.toString();

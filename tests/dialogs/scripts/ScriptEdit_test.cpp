@@ -83,21 +83,31 @@ TEST_F(ScriptEditor, SaveWritesTheFormAsAScriptFileAndTheListIsReadAgain)
     EXPECT_FALSE(e.RadioButton1().isEnabled()) << "a run at once takes no drag";
     e.EditField1().setPlainText(QStringLiteral("Add_Line(0, 0, 1, 1, 1, 0, false, false, false, 100);"));
     const int64_t beeps = ui->beepCount();
-    ui->answerFile(folder.path + QStringLiteral("/lines.txt"));
+    // A name typed without an ending.
+    ui->answerFile(folder.path + QStringLiteral("/lines"));
     e.PushButton2().click();
-    EXPECT_TRUE(ui->requests().last().path.endsWith(QStringLiteral("/untitled script")))
-        << ui->requests().last().path.toStdString();
+    const vk::ScriptedUi::Request asked = ui->requests().last();
+    EXPECT_TRUE(asked.path.endsWith(QStringLiteral("/untitled script"))) << asked.path.toStdString();
+    ASSERT_EQ(asked.filters.size(), 2);
+    EXPECT_EQ(asked.filters[0].Name, QStringLiteral("Vorkanda scripts"));
+    EXPECT_EQ(asked.filters[0].Extensions, QStringList { QStringLiteral("js") });
+    EXPECT_EQ(asked.filters[1].Name, QStringLiteral("All files"));
+    EXPECT_TRUE(asked.filters[1].Extensions.isEmpty());
     EXPECT_EQ(ui->beepCount(), beeps + 1) << "a count above 10";
-    const QList<QByteArray> lines = saved(QStringLiteral("lines.txt")).split('\n');
+    EXPECT_FALSE(QFile::exists(folder.path + QStringLiteral("/lines")));
+    const QByteArray bytes = saved(QStringLiteral("lines.js"));
+    EXPECT_FALSE(bytes.contains('\r'));
+    const QList<QByteArray> lines = bytes.split('\n');
     ASSERT_EQ(lines.size(), 30);
-    EXPECT_EQ(lines[2], "lines.txt\r");
-    EXPECT_EQ(lines[5], "10\r");
-    EXPECT_EQ(lines[6], "1\r");
-    EXPECT_EQ(lines[8], "Width\r");
-    EXPECT_EQ(lines[18], "5\r");
-    EXPECT_EQ(lines[28], "Add_Line(0, 0, 1, 1, 1, 0, false, false, false, 100);\r");
+    EXPECT_EQ(lines[2], "lines.js");
+    EXPECT_EQ(lines[5], "10");
+    EXPECT_EQ(lines[6], "1");
+    EXPECT_EQ(lines[8], "Width");
+    EXPECT_EQ(lines[18], "5");
+    EXPECT_EQ(lines[28], "Add_Line(0, 0, 1, 1, 1, 0, false, false, false, 100);");
+    EXPECT_EQ(lines[29], "");
     ASSERT_EQ(Module1::Tab_Scripts.Count(), 1);
-    EXPECT_EQ(Module1::Tab_Scripts(0)->NameScript, QStringLiteral("lines.txt"));
+    EXPECT_EQ(Module1::Tab_Scripts(0)->NameScript, QStringLiteral("lines.js"));
     EXPECT_EQ(e.NameScript, QStringLiteral("untitled script")) << "the editor keeps its name";
 
     // A save that cannot be written says so.
@@ -105,6 +115,44 @@ TEST_F(ScriptEditor, SaveWritesTheFormAsAScriptFileAndTheListIsReadAgain)
     e.PushButton2().click();
     EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("The script could not be saved")))
         << lastMessage().toStdString();
+}
+
+// The Save window asked about replacing the name typed: the script files' ending is added only to
+// a name that has none, and a file under the longer name is replaced only once the user says so.
+TEST_F(ScriptEditor, ANameWithoutAnEndingGetsTheScriptsOneAndReplacesNothingUnasked)
+{
+    ::ScriptEdit& e = editor();
+    e.EditField1().setPlainText(QStringLiteral("x = 1;"));
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = { { "a", "a.js" }, { "b.txt", "b.txt" }, { "c.", "c.js" }, { "my.script", "my.script" } };
+    for (const auto& c : cases) {
+        ui->answerFile(folder.path + QLatin1Char('/') + QLatin1String(c.typed));
+        e.PushButton2().click();
+        EXPECT_TRUE(saved(QLatin1String(c.written)).startsWith("VRKD script\n")) << c.typed;
+    }
+    EXPECT_FALSE(QFile::exists(folder.path + QStringLiteral("/a")));
+
+    folder.write(QStringLiteral("kept.js"), "VRKD script\n1.00\nkept.js\n");
+    const auto saveAsKept = [&](vk::MessageButton answer) {
+        ui->answerFile(folder.path + QStringLiteral("/kept"));
+        ui->answerMessage(answer);
+        e.PushButton2().click();
+        return ui->requests().last();
+    };
+    const vk::ScriptedUi::Request question = saveAsKept(vk::MessageButton::Cancel);
+    EXPECT_EQ(question.kind, vk::ScriptedUi::Kind::Message);
+    EXPECT_EQ(question.message.Message,
+        QStringLiteral("A file named \u201Ckept.js\u201D already exists. Do you want to replace it?"));
+    EXPECT_EQ(saved(QStringLiteral("kept.js")), "VRKD script\n1.00\nkept.js\n") << "cancelled";
+    saveAsKept(vk::MessageButton::Action);
+    EXPECT_TRUE(saved(QStringLiteral("kept.js")).endsWith("x = 1;\n")) << "replaced";
+    // A name typed whole was the Save window's own question.
+    const qsizetype asked = ui->requests().size();
+    ui->answerFile(folder.path + QStringLiteral("/kept.js"));
+    e.PushButton2().click();
+    EXPECT_EQ(ui->requests().size(), asked + 1);
 }
 
 TEST_F(ScriptEditor, EditShowsAScriptFileAndRefusesWhatIsNoScript)
@@ -120,6 +168,10 @@ TEST_F(ScriptEditor, EditShowsAScriptFileAndRefusesWhatIsNoScript)
     ::ScriptEdit& e = editor();
     ui->answerFile(folder.path + QStringLiteral("/s.txt"));
     e.PushButton3().click();
+    const vk::ScriptedUi::Request editWindow = ui->requests().last();
+    ASSERT_EQ(editWindow.filters.size(), 2);
+    EXPECT_EQ(editWindow.filters[0].Extensions, QStringList { QStringLiteral("js") });
+    EXPECT_TRUE(editWindow.filters[1].Extensions.isEmpty()) << "all files: the older scripts too";
     EXPECT_EQ(e.NameScript, QStringLiteral("from file"));
     EXPECT_EQ(e.EditField2().text(), QStringLiteral("2"));
     EXPECT_EQ(e.Data(1).text(), QStringLiteral("b"));
@@ -127,6 +179,11 @@ TEST_F(ScriptEditor, EditShowsAScriptFileAndRefusesWhatIsNoScript)
     EXPECT_TRUE(e.RadioButton2().isChecked());
     EXPECT_EQ(e.Source, QStringLiteral("x = 1;\r\n")) << "the file's last line end comes along";
     EXPECT_EQ(e.EditField1().toPlainText(), QStringLiteral("x = 1;\n"));
+    // Saved again, the script read with CR LF has line feeds alone.
+    ui->answerFile(folder.path + QStringLiteral("/s.txt"));
+    e.PushButton2().click();
+    EXPECT_FALSE(saved(QStringLiteral("s.txt")).contains('\r'));
+    EXPECT_TRUE(saved(QStringLiteral("s.txt")).endsWith("x = 1;\n\n"));
 
     folder.write(QStringLiteral("other.txt"), "not a script\r\n");
     ui->answerFile(folder.path + QStringLiteral("/other.txt"));
@@ -157,6 +214,11 @@ TEST_F(ScriptEditor, AnIconMustBeAPictureOf28By24Pixels)
     };
     choose("wrong.png");
     EXPECT_EQ(lastMessage(), QStringLiteral("Choose a picture with 28 x 24 pixels !"));
+    const vk::ScriptedUi::Request dialog = ui->requests().at(ui->requests().size() - 2);
+    ASSERT_EQ(dialog.kind, vk::ScriptedUi::Kind::OpenFile);
+    ASSERT_FALSE(dialog.filters.isEmpty());
+    EXPECT_TRUE(dialog.filters[0].Extensions.contains(QStringLiteral("png")))
+        << "the usual icons are offered";
     choose("text.png");
     EXPECT_EQ(lastMessage(), QStringLiteral("Not a picture !"));
     EXPECT_TRUE(e.NameIconUp.isEmpty());

@@ -8,10 +8,13 @@
 #include "dialogs/scripts/ScriptEdit.h"
 #include "palettes/scripts/ScriptTools.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -88,6 +91,32 @@ TEST_F(ScriptsPalette, AButtonPaintsItsPictureFromTheScriptsFolderOnly)
     EXPECT_EQ(p.BScript(0).grab().toImage().pixelColor(10, 10), QColor(Qt::red));
     EXPECT_NE(p.BScript(1).grab().toImage().pixelColor(10, 10), QColor(Qt::red))
         << "a path is no picture name";
+}
+
+// Two scripts without pictures of their own look the same: the pointer resting on a button shows
+// its script's name, without the script files' ending, while the help tags are on.
+TEST_F(ScriptsPalette, TheHelpTagOfAButtonNamesItsScript)
+{
+    const vktest::Kept helpTags { Module1::Fl_HelpTags };
+    ScriptsFolder::Script boxes = lines(true);
+    boxes.name = QStringLiteral("boxes.js");
+    ScriptsFolder::Script older = lines(true);
+    older.name = QStringLiteral("two lines");
+    ScriptTools& p = palette({ boxes, older });
+    // The tag shown after the pointer rested on button i. (A tag that is going may still show.)
+    const auto shownTag = [&](int64_t i) {
+        QWidget& button = p.BScript(i);
+        QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), button.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&button, &hover);
+        const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return shown;
+    };
+    Module1::Fl_HelpTags = false;
+    EXPECT_NE(shownTag(0), QStringLiteral("boxes"));
+    Module1::Fl_HelpTags = true;
+    EXPECT_EQ(shownTag(0), QStringLiteral("boxes"));
+    EXPECT_EQ(shownTag(1), QStringLiteral("two lines"));
 }
 
 TEST_F(ScriptsPalette, AClickRunsAScriptAtOnceAndTheButtonComesBackUp)
