@@ -225,7 +225,8 @@ bool WDessin::Call_RBScript()
         undoRun();
         vk::ui().msgBox(
             QStringLiteral("The script left the drawing's objects, layers or selection in disorder: "
-                           "everything it did has been undone"));
+                           "everything it did has been undone"),
+            vk::MessageIcon::Caution);
     }
     UpdateWPictAndRedraw();
 

@@ -61,7 +61,7 @@ bool ReadPCDocument(const QByteArray& bytes, const QString& name)
     try {
         document = Parse_Document(bytes);
     } catch (const vk::XMLException&) {
-        vk::ui().msgBox(QStringLiteral("This does not appear to be an XML file."));
+        vk::ui().msgBox(QStringLiteral("This does not appear to be an XML file."), vk::MessageIcon::Caution);
         return false;
     }
     PC_FileName = name;

@@ -419,7 +419,8 @@ void ScriptEdit::PushButton2_Pressed()
         mEtatEnregistre = Etat_Formulaire();
     } catch (const vk::IOException& e) {
         // The earlier file, if any, is still whole.
-        vk::ui().msgBox(QStringLiteral("The script could not be saved: ") + e.Message());
+        vk::ui().msgBox(
+            QStringLiteral("The script could not be saved: ") + e.Message(), vk::MessageIcon::Caution);
     }
     Module1::Load_Scripts();
     if (ScriptTools* palette = Module1::Palette_ScriptTools.get())
@@ -441,7 +442,7 @@ void ScriptEdit::PushButton3_Pressed()
         if (!Module1::Lit_Script(vk::FileRef(path), *this, true))
             return;
     } catch (const vk::IOException&) {
-        vk::ui().msgBox(QStringLiteral("Not a Vorkanda script !"));
+        vk::ui().msgBox(QStringLiteral("Not a Vorkanda script !"), vk::MessageIcon::Caution);
         return;
     }
     Affiche_Donnees();

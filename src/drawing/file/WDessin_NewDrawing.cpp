@@ -81,7 +81,7 @@ void WDessin::Init_Dessin(bool plan)
                 std::max<int64_t>(canvasHeight, 1) * hiDPI_scale);
             if (!WPict) {
                 vk::ui().beep();
-                vk::ui().msgBox(QStringLiteral("Pas assez de mémoire"));
+                vk::ui().msgBox(QStringLiteral("Pas assez de mémoire"), vk::MessageIcon::Caution);
                 close();
                 return false;
             }

@@ -46,17 +46,19 @@ QString WDessin::ReadTextFile(bool askFile)
             return QString();
         // A pipe would keep the reading waiting for a writer without end.
         if (vk::IsNotAFile(GlobalPathFile.NativePath())) {
-            vk::ui().msgBox(vk::NotAFileWords(GlobalPathFile.Name()) + QStringLiteral(": it cannot be opened."));
+            vk::ui().msgBox(
+                vk::NotAFileWords(GlobalPathFile.Name()) + QStringLiteral(": it cannot be opened."),
+                vk::MessageIcon::Caution);
             return QString();
         }
         QFile file(GlobalPathFile.NativePath());
         if (!file.open(QIODevice::ReadOnly)) {
-            vk::ui().msgBox(QStringLiteral("Error accessing file."));
+            vk::ui().msgBox(QStringLiteral("Error accessing file."), vk::MessageIcon::Caution);
             return QString();
         }
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError) {
-            vk::ui().msgBox(QStringLiteral("Error accessing file."));
+            vk::ui().msgBox(QStringLiteral("Error accessing file."), vk::MessageIcon::Caution);
             return QString();
         }
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

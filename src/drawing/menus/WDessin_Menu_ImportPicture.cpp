@@ -103,7 +103,8 @@ bool WDessin::_FileImportPicture_Action()
         }
         if (!picture) {
             vk::ui().msgBox(
-                QStringLiteral("The file \"%1\" could not be opened as a picture.").arg(file.Name()));
+                QStringLiteral("The file \"%1\" could not be opened as a picture.").arg(file.Name()),
+                vk::MessageIcon::Caution);
             Update_Mouse_Cursor();
             return true;
         }

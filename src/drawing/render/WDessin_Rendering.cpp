@@ -489,7 +489,7 @@ void WDessin::DoResized(bool)
                 WPict = vk::Picture::Create(pixelsWide, pixelsHigh);
             if (!WPict) {
                 vk::ui().beep();
-                vk::ui().msgBox(QStringLiteral("Pas assez de mémoire"));
+                vk::ui().msgBox(QStringLiteral("Pas assez de mémoire"), vk::MessageIcon::Caution);
                 close();
                 return;
             }

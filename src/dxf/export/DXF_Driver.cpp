@@ -247,7 +247,8 @@ void Tell_What_Was_Left_Out()
         QStringLiteral("Not written: %1 %2. The DXF export leaves pictures out; they stay in the "
                        "drawing.")
             .arg(DXF_PicturesLeftOut)
-            .arg(DXF_PicturesLeftOut == 1 ? QStringLiteral("picture") : QStringLiteral("pictures")));
+            .arg(DXF_PicturesLeftOut == 1 ? QStringLiteral("picture") : QStringLiteral("pictures")),
+        vk::MessageIcon::Caution);
 }
 
 bool DXF_Write_File(WDessin& window, const vk::FileRef& destination)

@@ -15,6 +15,7 @@
 
 #include "dxf/import/sections/DXF_GroupPair.h"
 #include "platform/files/FileRef.h"
+#include "platform/ui/Ui.h"
 
 #include <QString>
 
@@ -64,7 +65,7 @@ void DXF_Closing_Message(int64_t removed);
 // that the readers kept, as the end of an import does.
 void Empty_DXF_Lists();
 // A message box with one button, which the import waits for.
-void DXF_Message(const QString& text);
+void DXF_Message(const QString& text, vk::MessageIcon icon = vk::MessageIcon::Note);
 
 // What Read_DXF_File does once the file is open and its progress window shown: the walk over the
 // sections of the stream (the bytes of a whole DXF file) into the target drawing.

@@ -134,8 +134,9 @@ bool WDessin::_FileExportPDF_Action()
         MyDynaPDFMBS pages;
         if (!decoded || original.isEmpty() || !pages.Load(original)) {
             vk::ui().msgBox(QStringLiteral("Error : ")
-                + (decoded ? pages.ErrorMessage()
-                           : QStringLiteral("the PDF kept in the drawing is damaged.")));
+                    + (decoded ? pages.ErrorMessage()
+                               : QStringLiteral("the PDF kept in the drawing is damaged.")),
+                vk::MessageIcon::Caution);
             return true;
         }
 
@@ -148,7 +149,7 @@ bool WDessin::_FileExportPDF_Action()
         QString error;
         if (!vk::LayDrawingOverPages(original, drawing,
                 { QStringLiteral("Vorkanda"), QStringLiteral("Vorkanda annotated PDF") }, result, error)) {
-            vk::ui().msgBox(QStringLiteral("Error : ") + error);
+            vk::ui().msgBox(QStringLiteral("Error : ") + error, vk::MessageIcon::Caution);
             return true;
         }
         try {

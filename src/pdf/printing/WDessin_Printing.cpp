@@ -389,7 +389,8 @@ void WDessin::Imprime_Dessin()
         if (!(job.largeur >= 1) || !(job.hauteur >= 1) || printer.resolution() < 1) {
             vk::ui().beep();
             vk::ui().msgBox(QStringLiteral("Nothing was printed: the page setup leaves no printable area on "
-                                           "the page. Make the margins smaller or the paper larger."));
+                                           "the page. Make the margins smaller or the paper larger."),
+                vk::MessageIcon::Caution);
             return;
         }
 
@@ -435,7 +436,8 @@ void WDessin::Imprime_Dessin()
             Module1::Dit_Echec_Ecriture(e.Message(),
                 QStringLiteral("An earlier file of that name is as it was before this print; the drawing is unchanged."));
         else
-            vk::ui().msgBox(QStringLiteral("The drawing could not be printed: ") + e.Message());
+            vk::ui().msgBox(
+                QStringLiteral("The drawing could not be printed: ") + e.Message(), vk::MessageIcon::Caution);
     }
     VK_CATCH("WDessin:Imprime_Dessin")
 }
