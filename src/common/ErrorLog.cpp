@@ -117,7 +117,7 @@ void Signale_Erreur(const std::exception* caught, const QString& tag)
     writeLogFile(Texte_Fichier(kind, tag, message));
     const QString shown = Texte_Message(kind, tag, message);
     if (!vk::ReportBatch::gather(shown))
-        vk::ui().msgBox(shown);
+        vk::ui().msgBox(shown, vk::MessageIcon::Caution);
 
     if (const auto* end = dynamic_cast<const vk::EndException*>(caught)) {
         // Raise the very exception being handled again when there is one, so that the caller

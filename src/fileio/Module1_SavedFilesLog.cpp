@@ -26,7 +26,7 @@ void Update_Log_saved_Files(const QString& path)
         const vk::FileRef log = vk::userDataFolder().Child(
             Nom_Log_Saved_Files(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
         if (!log.IsWriteable()) {
-            vk::ui().msgBox(QStringLiteral("log can not be written"));
+            vk::ui().msgBox(QStringLiteral("log can not be written"), vk::MessageIcon::Caution);
             return;
         }
         const QString eol = QStringLiteral("\r\n");
@@ -34,7 +34,7 @@ void Update_Log_saved_Files(const QString& path)
         if (log.Exists()) {
             QFile old(log.NativePath());
             if (!old.open(QIODevice::ReadOnly)) {
-                vk::ui().msgBox(QStringLiteral("Error when writing log"));
+                vk::ui().msgBox(QStringLiteral("Error when writing log"), vk::MessageIcon::Caution);
                 return;
             }
             QStringList lines = QString::fromUtf8(old.readAll()).split(eol);
@@ -55,7 +55,7 @@ void Update_Log_saved_Files(const QString& path)
             vk::WriteAll(out, text.toUtf8());
             vk::CommitWhole(out);
         } catch (const vk::IOException&) {
-            vk::ui().msgBox(QStringLiteral("Error when writing log"));
+            vk::ui().msgBox(QStringLiteral("Error when writing log"), vk::MessageIcon::Caution);
         }
     }
     VK_CATCH("Module1:Update_Log_saved_Files")

@@ -224,7 +224,7 @@ bool WDessin::Call_RBScript()
     // leaves nothing above to do) is taken back whole, and said so.
     if (!Dessin_Coherent(*this)) {
         undoRun();
-        vk::ui().msgBox(Translation::dc_ScriptLeftDisorder());
+        vk::ui().msgBox(Translation::dc_ScriptLeftDisorder(), vk::MessageIcon::Caution);
     }
     UpdateWPictAndRedraw();
 

@@ -62,7 +62,7 @@ bool ReadPCDocument(const QByteArray& bytes, const QString& name)
     try {
         document = Parse_Document(bytes);
     } catch (const vk::XMLException&) {
-        vk::ui().msgBox(Translation::dc_NotAnXmlFile());
+        vk::ui().msgBox(Translation::dc_NotAnXmlFile(), vk::MessageIcon::Caution);
         return false;
     }
     PC_FileName = name;

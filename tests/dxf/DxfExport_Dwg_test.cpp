@@ -95,6 +95,7 @@ TEST_F(DwgExport, WithoutADwgFileTheDestinationStays)
     ASSERT_EQ(scripted().requests().size(), 2);
     EXPECT_TRUE(scripted().requests()[0].path.endsWith(QStringLiteral("Untitled.dwg")));
     EXPECT_EQ(scripted().requests()[1].message.Message, QStringLiteral("DWG module not found."));
+    EXPECT_EQ(scripted().requests()[1].message.Icon, vk::MessageIcon::Caution);
     EXPECT_EQ(contents(destination), QByteArray("old drawing"));
 
     // A converter that ends well but writes no DWG file (this one copies the DXF file).
@@ -105,6 +106,7 @@ TEST_F(DwgExport, WithoutADwgFileTheDestinationStays)
     EXPECT_TRUE(scripted().requests()[3].message.Message.startsWith(
         QStringLiteral("The drawing could not be saved as a DWG file.")))
         << scripted().requests()[3].message.Message.toStdString();
+    EXPECT_EQ(scripted().requests()[3].message.Icon, vk::MessageIcon::Caution);
     EXPECT_EQ(contents(destination), QByteArray("old drawing"));
 
     // A cancelled dialog: nothing asked further, nothing written.

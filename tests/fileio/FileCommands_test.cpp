@@ -120,6 +120,7 @@ TEST_F(FileCommands, AFileThatCannotBeReadIsRefused)
     EXPECT_EQ(ui->requests().first().message.Explanation,
         QStringLiteral("“%1” cannot be read: %2.")
             .arg(QDir::toNativeSeparators(path("secret.vrkd")), qt_error_string(EACCES)));
+    EXPECT_EQ(ui->requests().first().message.Icon, vk::MessageIcon::Caution);
     EXPECT_FALSE(Module1::Dernier_Dessin);
 }
 
@@ -147,6 +148,8 @@ TEST_F(FileCommands, AMissingFileIsNamedWithWhatIsMissing)
         const QString name = QFileInfo(c.given).fileName();
         EXPECT_EQ(ui->requests().last().message.Message, QStringLiteral("“%1” cannot be opened.").arg(name));
         EXPECT_EQ(ui->requests().last().message.Explanation, c.reason);
+        // A failure, told with the caution icon.
+        EXPECT_EQ(ui->requests().last().message.Icon, vk::MessageIcon::Caution);
         EXPECT_FALSE(Module1::Dernier_Dessin);
     }
 }
@@ -179,6 +182,7 @@ TEST_F(FileCommands, AnItemThatIsNoFileIsRefusedWithoutWaiting)
         EXPECT_EQ(ui->requests().last().message.Message,
             QStringLiteral("\"%1\" is not a file but a folder, a pipe or a device: it cannot be opened.")
                 .arg(QString::fromLatin1(name)));
+        EXPECT_EQ(ui->requests().last().message.Icon, vk::MessageIcon::Caution);
     }
     done = true;
     writer.join();
@@ -227,6 +231,8 @@ TEST_F(FileCommands, AFileNamedInBytesThatAreNoTextIsExplained)
         ASSERT_EQ(ui->requests().size(), before + 1);
         EXPECT_EQ(ui->requests().last().message.Message, c.headline);
         EXPECT_EQ(ui->requests().last().message.Explanation, c.reason);
+        // A failure, told with the caution icon.
+        EXPECT_EQ(ui->requests().last().message.Icon, vk::MessageIcon::Caution);
         EXPECT_FALSE(Module1::Dernier_Dessin);
         EXPECT_TRUE(tags.isEmpty());
     }

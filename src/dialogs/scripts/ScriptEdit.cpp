@@ -426,7 +426,7 @@ void ScriptEdit::PushButton2_Pressed()
         mEtatEnregistre = Etat_Formulaire();
     } catch (const vk::IOException& e) {
         // The earlier file, if any, is still whole.
-        vk::ui().msgBox(Translation::dc_ScriptNotSaved().arg(e.Message()));
+        vk::ui().msgBox(Translation::dc_ScriptNotSaved().arg(e.Message()), vk::MessageIcon::Caution);
     }
     Module1::Load_Scripts();
     if (ScriptTools* palette = Module1::Palette_ScriptTools.get())
@@ -456,7 +456,7 @@ void ScriptEdit::PushButton3_Pressed()
         if (!Module1::Lit_Script(vk::FileRef(path), *this, true))
             return;
     } catch (const vk::IOException&) {
-        vk::ui().msgBox(Translation::dc_NotAScript());
+        vk::ui().msgBox(Translation::dc_NotAScript(), vk::MessageIcon::Caution);
         return;
     }
     Affiche_Donnees();

@@ -109,6 +109,7 @@ bool RefusedAsUnopenable(const vk::FileRef& file, bool unreadableToo)
     vk::ui().beep();
     vk::ui().beep();
     vk::MessageDialog dialog;
+    dialog.Icon = vk::MessageIcon::Caution;
     dialog.Message = Translation::dc_CannotBeOpened().arg(file.Name());
     dialog.Explanation = WhyItCannotBeOpened(file);
     vk::ui().showMessage(dialog);
@@ -123,7 +124,8 @@ bool Pas_Un_Fichier(const vk::FileRef& file)
         return false;
     vk::ui().beep();
     vk::ui().beep();
-    vk::ui().msgBox(Translation::dc_NotAFileCannotBeOpened().arg(vk::NotAFileWords(file.Name())));
+    vk::ui().msgBox(Translation::dc_NotAFileCannotBeOpened().arg(vk::NotAFileWords(file.Name())),
+        vk::MessageIcon::Caution);
     return true;
 }
 

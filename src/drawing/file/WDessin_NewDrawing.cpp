@@ -82,7 +82,7 @@ void WDessin::Init_Dessin(bool plan)
                 std::max<int64_t>(canvasHeight, 1) * hiDPI_scale);
             if (!WPict) {
                 vk::ui().beep();
-                vk::ui().msgBox(Translation::dc_NotEnoughMemory());
+                vk::ui().msgBox(Translation::dc_NotEnoughMemory(), vk::MessageIcon::Caution);
                 close();
                 return false;
             }

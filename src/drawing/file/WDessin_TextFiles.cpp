@@ -47,17 +47,18 @@ QString WDessin::ReadTextFile(bool askFile)
         // A pipe would keep the reading waiting for a writer without end.
         if (vk::IsNotAFile(GlobalPathFile.NativePath())) {
             vk::ui().msgBox(
-                Translation::dc_NotAFileCannotBeOpened().arg(vk::NotAFileWords(GlobalPathFile.Name())));
+                Translation::dc_NotAFileCannotBeOpened().arg(vk::NotAFileWords(GlobalPathFile.Name())),
+                vk::MessageIcon::Caution);
             return QString();
         }
         QFile file(GlobalPathFile.NativePath());
         if (!file.open(QIODevice::ReadOnly)) {
-            vk::ui().msgBox(Translation::dc_ErrorAccessingFile());
+            vk::ui().msgBox(Translation::dc_ErrorAccessingFile(), vk::MessageIcon::Caution);
             return QString();
         }
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError) {
-            vk::ui().msgBox(Translation::dc_ErrorAccessingFile());
+            vk::ui().msgBox(Translation::dc_ErrorAccessingFile(), vk::MessageIcon::Caution);
             return QString();
         }
         QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);

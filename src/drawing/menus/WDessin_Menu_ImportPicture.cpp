@@ -103,7 +103,7 @@ bool WDessin::_FileImportPicture_Action()
             picture = vk::Picture::Open(path);
         }
         if (!picture) {
-            vk::ui().msgBox(Translation::dc_NotAPicture().arg(file.Name()));
+            vk::ui().msgBox(Translation::dc_NotAPicture().arg(file.Name()), vk::MessageIcon::Caution);
             Update_Mouse_Cursor();
             return true;
         }

@@ -490,7 +490,7 @@ void WDessin::DoResized(bool)
                 WPict = vk::Picture::Create(pixelsWide, pixelsHigh);
             if (!WPict) {
                 vk::ui().beep();
-                vk::ui().msgBox(Translation::dc_NotEnoughMemory());
+                vk::ui().msgBox(Translation::dc_NotEnoughMemory(), vk::MessageIcon::Caution);
                 close();
                 return;
             }

@@ -247,7 +247,8 @@ void Tell_What_Was_Left_Out()
         return;
     vk::ui().msgBox(DXF_PicturesLeftOut == 1 ? Translation::dc_DxfPictureLeftOut()
                                              : Translation::dc_DxfPicturesLeftOut().arg(QLocale().toString(
-                                                 static_cast<qlonglong>(DXF_PicturesLeftOut))));
+                                                 static_cast<qlonglong>(DXF_PicturesLeftOut))),
+        vk::MessageIcon::Caution);
 }
 
 bool DXF_Write_File(WDessin& window, const vk::FileRef& destination)

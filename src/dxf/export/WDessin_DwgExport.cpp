@@ -70,7 +70,7 @@ bool WDessin::DoSaveasDWGfile(bool askUser)
         if (!converter.isValid()) {
             vk::ui().beep();
             vk::ui().beep();
-            vk::ui().msgBox(Translation::dc_DWGNotFound());
+            vk::ui().msgBox(Translation::dc_DWGNotFound(), vk::MessageIcon::Caution);
             Update_Mouse_Cursor();
             return false;
         }
@@ -87,7 +87,7 @@ bool WDessin::DoSaveasDWGfile(bool askUser)
             runner, dxf, QStringLiteral("TempDWG.dwg"), QStringLiteral("ACAD2000"), vk::DrawingFormat::DWG);
         if (!run.ok()) {
             Update_Mouse_Cursor();
-            vk::ui().msgBox(Translation::dc_DwgNotSaved().arg(run.message));
+            vk::ui().msgBox(Translation::dc_DwgNotSaved().arg(run.message), vk::MessageIcon::Caution);
             return false;
         }
         replaceWith(runner.WorkFile(QStringLiteral("TempDWG.dwg")), destination);

@@ -175,9 +175,10 @@ int64_t dropFormatsOwnLayerOfEmptyDrawing(WDessin& drawing)
 }
 } // namespace
 
-void DXF_Message(const QString& text)
+void DXF_Message(const QString& text, vk::MessageIcon icon)
 {
     vk::MessageDialog message;
+    message.Icon = icon;
     message.Message = text;
     vk::ui().showMessage(message);
 }

@@ -15,6 +15,7 @@
 
 #include "dxf/import/sections/DXF_GroupPair.h"
 #include "platform/files/FileRef.h"
+#include "platform/ui/Ui.h"
 
 #include <QString>
 
@@ -73,7 +74,7 @@ int64_t DXF_Solid_Hatches(const WDessin& drawing);
 // that the readers kept, as the end of an import does.
 void Empty_DXF_Lists();
 // A message box with one button, which the import waits for.
-void DXF_Message(const QString& text);
+void DXF_Message(const QString& text, vk::MessageIcon icon = vk::MessageIcon::Note);
 
 // What Read_DXF_File does once the file is open and its progress window shown: the walk over the
 // sections of the stream (the bytes of a whole DXF file) into the target drawing.

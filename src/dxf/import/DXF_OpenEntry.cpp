@@ -88,7 +88,8 @@ void Module_DWG_Absent(const QString& why)
     vk::ui().beep();
     vk::ui().beep();
     DXF_Message(why.isEmpty() ? Translation::dc_DWGNotFound()
-                              : Translation::dc_DWGNotFound() + QLatin1Char('\n') + why);
+                              : Translation::dc_DWGNotFound() + QLatin1Char('\n') + why,
+        vk::MessageIcon::Caution);
 }
 
 } // namespace
@@ -118,7 +119,8 @@ vk::FileRef Do_Open_DWg_File(const vk::FileRef& file)
             } else if (run.outcome == vk::ProgramRun::Outcome::Failed && run.exitCode == DwgReadingMissing) {
                 Module_DWG_Absent(QString::fromLocal8Bit(run.standardError).trimmed());
             } else {
-                DXF_Message(Translation::dc_FileCouldNotBeReadBecause().arg(file.Name(), run.message));
+                DXF_Message(Translation::dc_FileCouldNotBeReadBecause().arg(file.Name(), run.message),
+                    vk::MessageIcon::Caution);
             }
             return vk::FileRef();
         }

@@ -180,7 +180,7 @@ void VolumeBrowser::reload_data(int64_t row)
                 SetPath(child, entry.NativePath());
         }
     } catch (const vk::RuntimeException&) {
-        vk::ui().msgBox(QStringLiteral("Error: %1").arg(i));
+        vk::ui().msgBox(QStringLiteral("Error: %1").arg(i), vk::MessageIcon::Caution);
         return;
     }
     parent->sortChildren(0, Qt::AscendingOrder);

@@ -134,7 +134,8 @@ bool WDessin::_FileExportPDF_Action()
         MyDynaPDFMBS pages;
         if (!decoded || original.isEmpty() || !pages.Load(original)) {
             vk::ui().msgBox(Translation::dc_ErrorWith().arg(
-                decoded ? pages.ErrorMessage() : Translation::dc_KeptPdfDamaged()));
+                                decoded ? pages.ErrorMessage() : Translation::dc_KeptPdfDamaged()),
+                vk::MessageIcon::Caution);
             return true;
         }
 
@@ -147,7 +148,7 @@ bool WDessin::_FileExportPDF_Action()
         QString error;
         if (!vk::LayDrawingOverPages(original, drawing,
                 { QStringLiteral("Vorkanda"), QStringLiteral("Vorkanda annotated PDF") }, result, error)) {
-            vk::ui().msgBox(Translation::dc_ErrorWith().arg(error));
+            vk::ui().msgBox(Translation::dc_ErrorWith().arg(error), vk::MessageIcon::Caution);
             return true;
         }
         try {

@@ -385,7 +385,7 @@ void WDessin::Imprime_Dessin()
         // scale to fit would be 0, by which the tiles are divided.
         if (!(job.largeur >= 1) || !(job.hauteur >= 1) || printer.resolution() < 1) {
             vk::ui().beep();
-            vk::ui().msgBox(Translation::dc_NoPrintableArea());
+            vk::ui().msgBox(Translation::dc_NoPrintableArea(), vk::MessageIcon::Caution);
             return;
         }
 
@@ -430,7 +430,7 @@ void WDessin::Imprime_Dessin()
         if (!fichierImprime.isEmpty())
             Module1::Dit_Echec_Ecriture(e.Message(), Translation::dc_PrintNotWritten());
         else
-            vk::ui().msgBox(Translation::dc_DrawingNotPrinted().arg(e.Message()));
+            vk::ui().msgBox(Translation::dc_DrawingNotPrinted().arg(e.Message()), vk::MessageIcon::Caution);
     }
     VK_CATCH("WDessin:Imprime_Dessin")
 }

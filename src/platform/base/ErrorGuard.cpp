@@ -66,7 +66,7 @@ ReportBatch::~ReportBatch()
     if (mTexts.isEmpty())
         return;
     try {
-        ui().msgBox(summary(mTexts));
+        ui().msgBox(summary(mTexts), MessageIcon::Caution);
     } catch (...) {
         qWarning().noquote() << "The error reports could not be shown:" << mTexts.join(QLatin1Char('\n'));
     }

@@ -15,6 +15,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -101,6 +102,13 @@ private:
     QPointer<QWidget> mAbout;
 };
 
+// A box asked for with no title is titled with the program's name: with an empty title the
+// window system's list, and the tools that read the older title property, showed it blank.
+QString boxTitle(const MessageDialog& dialog)
+{
+    return dialog.Title.trimmed().isEmpty() ? QGuiApplication::applicationDisplayName() : dialog.Title;
+}
+
 QMessageBox::Icon messageBoxIcon(MessageIcon icon)
 {
     switch (icon) {
@@ -175,7 +183,7 @@ public:
     {
         // On the heap and watched: the window the box stands on may be deleted while the box is
         // up (a drawing let go during the question), and its children with it.
-        const QPointer<QMessageBox> watched = new BoxOver(messageBoxIcon(dialog.Icon), dialog.Title,
+        const QPointer<QMessageBox> watched = new BoxOver(messageBoxIcon(dialog.Icon), boxTitle(dialog),
             shownInBox(dialog.Message), boxParent(dialog), dialog.About.data());
         QMessageBox& box = *watched;
         box.setTextFormat(Qt::PlainText);
@@ -334,9 +342,10 @@ void setDefaultActionCaption(std::function<QString()> caption)
     actionCaption() = std::move(caption);
 }
 
-void Ui::msgBox(const QString& text)
+void Ui::msgBox(const QString& text, MessageIcon icon)
 {
     MessageDialog dialog;
+    dialog.Icon = icon;
     dialog.Message = text;
     showMessage(dialog);
 }

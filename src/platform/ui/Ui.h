@@ -91,8 +91,9 @@ public:
     // Shows a modal message box and tells which button closed it.
     virtual MessageButton showMessage(const MessageDialog& dialog) = 0;
 
-    // The plain message box: the text and one OK button.
-    void msgBox(const QString& text);
+    // The plain message box: the text and one OK button; a box that tells that something could
+    // not be done carries the caution icon.
+    void msgBox(const QString& text, MessageIcon icon = MessageIcon::Note);
 
     // File dialogs give an absolute path, or an empty text when the user cancels.
     virtual QString openFile(const QString& title, const QString& startFolder,

@@ -534,6 +534,7 @@ TEST_F(WriterTest, ALogOfSavedFilesTheDiskCannotHoldKeepsTheEarlierLog)
     EXPECT_EQ(logs.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
     ASSERT_EQ(ui->requests().size(), asked + 2);
     EXPECT_EQ(ui->requests().last().message.Message, QStringLiteral("Error when writing log"));
+    EXPECT_EQ(ui->requests().last().message.Icon, vk::MessageIcon::Caution);
     EXPECT_TRUE(tags.isEmpty()) << messages.join(u' ').toStdString();
 }
 

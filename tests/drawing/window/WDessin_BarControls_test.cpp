@@ -11,15 +11,19 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace WDessin_Boutons {
 bool Sur_Bouton(int64_t x, int64_t y);
@@ -204,6 +208,53 @@ TEST_F(ZoomAndScroll, ATypedZoomIsReadInTheUsersNotationAndCentresOnTheSelection
     const double halfHeight = w().Canvas1->height() / 2.0 / 0.01;
     EXPECT_EQ(w().deltax, -std::trunc(5000000 - halfWidth));
     EXPECT_EQ(w().deltay, -std::trunc(3000000 - halfHeight));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+}
+
+// The zoom pop-up shows the zoom whole in its field at every zoom the window allows, 0.01 % to
+// 100000 %: a whole percentage ("..." after one it has no row for), two significant digits below
+// 1 %, nothing cut. A percentage the user types reads back in the field as typed.
+TEST_F(ZoomAndScroll, TheZoomFieldShowsEveryZoomWhole)
+{
+    QComboBox& popUp = *w().PopupMenuZoom;
+    // The part of the field the text is drawn in; a longer text is cut there with an ellipsis.
+    const auto textRoom = [&] {
+        QStyleOptionComboBox option;
+        option.initFrom(&popUp);
+        option.editable = popUp.isEditable();
+        option.frame = popUp.hasFrame();
+        option.currentText = popUp.currentText();
+        return popUp.style()->subControlRect(
+            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &popUp);
+    };
+    const auto fitsWhole = [&] {
+        const int width = QFontMetrics(popUp.font()).horizontalAdvance(popUp.currentText());
+        return ::testing::AssertionResult(width <= textRoom().width())
+            << popUp.currentText().toStdString() << " takes " << width << " of " << textRoom().width();
+    };
+    const struct {
+        double zoom;
+        const char* shown;
+    } zooms[] = { { 0.0001, "0.01..." }, { 0.00015, "0.015..." }, { 0.0009, "0.09..." },
+        { 0.0049, "0.49..." }, { 0.02, "2..." }, { 0.5, "50" }, { 0.92, "92..." }, { 1, "100" },
+        { 12.345, "1235..." }, { 999.99, "99999..." }, { 1000, "100000..." }, { 5000, "100000..." } };
+    for (const auto& z : zooms) {
+        SCOPED_TRACE(z.zoom);
+        w().Coef_Zoom = 1;
+        w().UpDate_Coef_Zoom(z.zoom, 0, 0);
+        EXPECT_EQ(popUp.currentText().toStdString(), z.shown);
+        EXPECT_TRUE(fitsWhole());
+    }
+
+    // Typed in the prompt of the pop-up's last row.
+    for (const char* typed : { "1", "7", "333", "2750", "100000" }) {
+        SCOPED_TRACE(typed);
+        ui->answerWindow(QStringLiteral("DialogFontSize")).fill("EditField1", typed).press("PushButton1");
+        w().Coef_Zoom = 1;
+        w().PopupMenuZoom_SelectionChanged(&popUp, 9);
+        EXPECT_EQ(popUp.currentText().toStdString(), std::string(typed) + "...");
+        EXPECT_TRUE(fitsWhole());
+    }
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
 }
 

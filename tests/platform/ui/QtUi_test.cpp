@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -109,6 +110,51 @@ TEST(QtUi, MessageBoxShowsTheTextsAndTellsWhichButtonClosedIt)
         EXPECT_EQ(icon, QMessageBox::Warning);
         captions.sort();
         EXPECT_EQ(captions, QStringList({ "Cancel", "Don't save", "Save" }));
+    }
+}
+
+// A box asked for with no title, the plain one too, carries the program's name as its title, so
+// that the window system's list never shows it blank; a title given is kept. The plain box takes
+// the icon it is asked for.
+TEST(QtUi, EveryMessageBoxCarriesATitle)
+{
+    const QString before = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Drafting"));
+    const auto named = qScopeGuard([&] { QGuiApplication::setApplicationDisplayName(before); });
+    struct Case {
+        const char* what;
+        std::function<void()> show;
+        QString title;
+        QMessageBox::Icon icon;
+    };
+    const auto untitled = [](const QString& title) {
+        vk::MessageDialog dialog;
+        dialog.Title = title;
+        dialog.Message = QStringLiteral("“plan.vrkd” cannot be opened.");
+        vk::ui().showMessage(dialog);
+    };
+    const Case cases[] = {
+        { "plain", [] { vk::ui().msgBox(QStringLiteral("Done.")); }, "Drafting", QMessageBox::Information },
+        { "plain, caution",
+            [] { vk::ui().msgBox(QStringLiteral("Error when writing log"), vk::MessageIcon::Caution); },
+            "Drafting", QMessageBox::Warning },
+        { "no title", [&] { untitled(QString()); }, "Drafting", QMessageBox::Information },
+        { "blank title", [&] { untitled(QStringLiteral("  ")); }, "Drafting", QMessageBox::Information },
+        { "a title of its own", [&] { untitled(QStringLiteral("Layers")); }, "Layers",
+            QMessageBox::Information },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        whenShown<QMessageBox>([&](QMessageBox& box) {
+            title = box.windowTitle();
+            icon = box.icon();
+            pressKey(box, Qt::Key_Return);
+        });
+        c.show();
+        EXPECT_EQ(title.toStdString(), c.title.toStdString());
+        EXPECT_EQ(icon, c.icon);
     }
 }
 
