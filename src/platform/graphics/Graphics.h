@@ -191,6 +191,11 @@ public:
     // pixel. Printing, PDF and exported pictures keep the exact stroke (off by default).
     bool ScreenPicture() const { return mScreenPicture; }
     void SetScreenPicture(bool on) { mScreenPicture = on; }
+    // Tells that the polygon through the points (back at its first at the end) is filled next and
+    // then stroked along its outline with the pen now set, after what is drawn over the fill: on
+    // a screen picture that fill, where it goes in bands, leaves out the rows of pixels the
+    // opaque stroke will cover whole.
+    void StrokeWillCover(const QPointF* points, qsizetype count);
 
     QString FontName() const { return mState.fontName; }
     void SetFontName(const QString& name);
@@ -631,6 +636,23 @@ private:
     std::vector<QPointF> mBand; // reused by fillInBands for the polygon cut to a band
     std::vector<int> mBandStarts; // and for where each band's sides start in mBandSides
     std::vector<int> mBandSides;
+    std::vector<int> mAllSides; // and for the sides of a band's polygon, and its rows' cuts
+    std::vector<QPointF> mBandTurned;
+    std::vector<QPointF> mBandPiece;
+    // What StrokeWillCover noted for the next fill: the polygon's points, the transformation
+    // onto the device then, and the rows each column of pixels from the first will take whole.
+    struct StrokeCover {
+        const QPointF* points = nullptr;
+        qsizetype count = 0;
+        QTransform device;
+        int firstColumn = 0;
+        std::vector<std::pair<int, int>> rows;
+    };
+    StrokeCover mCover;
+    // The surface within the clip, in device pixels.
+    QRectF shownOnDevice() const;
+    // Fills the polygon cut to a band but for its rows between `top` and `bottom` (device rows).
+    void fillBandBeside(double top, double bottom, const QTransform& device);
     // Reused by strokeColumns: the outline's device points, the columns' work, their spans and
     // the segments left to the runs.
     std::vector<QPointF> mColumnPoints;

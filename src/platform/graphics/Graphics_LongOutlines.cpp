@@ -24,15 +24,23 @@
 // wide, on whole pixels: each band fills the polygon cut to it, which covers each of the
 // band's pixels as the whole polygon does, so that the bands add up to the same picture. Each
 // band takes only the sides that may reach it, found once for all the bands.
+//
+// A polygon stroked over its fill with an opaque pen of round joins (StrokeWillCover tells the
+// fill so) has rows of pixels in many columns that the stroke will cover whole: on a picture
+// for the screen each band leaves out the rows its columns all share, cut on whole rows as the
+// bands are cut on whole columns, and the stroke then paints those pixels as it would over the
+// fill.
 
 #include "platform/graphics/Graphics.h"
 
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopeGuard>
 #include <QTransform>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <span>
 #include <utility>
@@ -127,12 +135,96 @@ void CutToBand(const QPointF* points, qsizetype count, std::span<const int> side
         putCorner(count - 1);
 }
 
+QRectF Graphics::shownOnDevice() const
+{
+    // In device pixels (an image's size is counted in them).
+    const double pixels = mDevice->devType() == QInternal::Image ? 1.0 : mDevice->devicePixelRatio();
+    const QRectF surface(0, 0, mDevice->width() * pixels, mDevice->height() * pixels);
+    return mState.clipped ? surface.intersected(mState.deviceClip.boundingRect()) : surface;
+}
+
+void Graphics::StrokeWillCover(const QPointF* points, qsizetype count)
+{
+    mCover.points = nullptr;
+    if (!mScreenPicture || !mRasterEngine || count < MinBandCorners || points[0].x() != points[count - 1].x()
+        || points[0].y() != points[count - 1].y())
+        return;
+    // The pen as the stroke takes it, and the move onto the pixel grid it takes.
+    prepareStroke();
+    if (!penStrokesInRuns() || mPen.joinStyle() != Qt::RoundJoin
+        || !mPainter->testRenderHint(QPainter::Antialiasing))
+        return;
+    const QTransform device = mPainter->deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() == 0
+        || std::abs(device.m11()) != std::abs(device.m22()))
+        return;
+    GridHold hold;
+    for (qsizetype i = 1; i < count && !hold.full(); ++i)
+        hold.see(points[i - 1], points[i]);
+    const QPointF offset = gridOffset(hold);
+    const qsizetype corners = count - 1;
+    mColumnPoints.resize(static_cast<size_t>(corners));
+    for (qsizetype i = 0; i < corners; ++i)
+        mColumnPoints[static_cast<size_t>(i)] = device.map(points[i] + offset);
+    const QRectF shown = shownOnDevice();
+    const int first = static_cast<int>(std::floor(shown.left()));
+    if (shown.isEmpty()
+        || !WholeRows(mColumnPoints.data(), corners, mPen.widthF() / 2 * std::abs(device.m11()), first,
+            static_cast<int>(std::ceil(shown.right())), mColumnScratch, mCover.rows))
+        return;
+    mCover.points = points;
+    mCover.count = count;
+    mCover.device = device;
+    mCover.firstColumn = first;
+}
+
+void Graphics::fillBandBeside(double top, double bottom, const QTransform& device)
+{
+    // The band's polygon turned over its diagonal, cut to the heights above `top` and below
+    // `bottom` as a band is cut to its columns, and turned back.
+    double from = (top - device.dy()) / device.m22();
+    double to = (bottom - device.dy()) / device.m22();
+    if (from > to)
+        std::swap(from, to);
+    double least = INFINITY;
+    double most = -INFINITY;
+    mBandTurned.clear();
+    for (const QPointF& p : mBand) {
+        mBandTurned.emplace_back(p.y(), p.x());
+        least = std::min(least, p.y());
+        most = std::max(most, p.y());
+    }
+    const auto n = static_cast<int>(mBandTurned.size());
+    if (std::ssize(mAllSides) < n) {
+        mAllSides.resize(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            mAllSides[static_cast<size_t>(i)] = i;
+    }
+    const std::span<const int> sides(mAllSides.data(), static_cast<size_t>(n));
+    for (const auto& [lo, hi] : { std::pair(least - 1, from), std::pair(to, most + 1) }) {
+        if (!(lo < hi))
+            continue;
+        CutToBand(mBandTurned.data(), n, sides, lo, hi, mBandPiece);
+        if (std::all_of(mBandPiece.begin(), mBandPiece.end(),
+                [&](const QPointF& p) { return p.x() == lo || p.x() == hi; }))
+            continue;
+        for (QPointF& p : mBandPiece)
+            p = QPointF(p.y(), p.x());
+        mPainter->drawPolygon(mBandPiece.data(), static_cast<int>(mBandPiece.size()), Qt::OddEvenFill);
+    }
+}
+
 bool Graphics::fillInBands(const QPointF* points, qsizetype count)
 {
+    // The rows an outline's stroke will cover, noted for this fill alone.
+    const StrokeCover* cover = mCover.points == points && mCover.count == count ? &mCover : nullptr;
+    const auto forget = qScopeGuard([&] { mCover.points = nullptr; });
     if (count < MinBandCorners || !mRasterEngine)
         return false;
     prepareFill();
     const QTransform device = mPainter->deviceTransform();
+    if (cover != nullptr && !(cover->device == device))
+        cover = nullptr;
     if (device.type() > QTransform::TxScale || device.m11() == 0 || device.m22() == 0)
         return false;
     if (!(crossingsPerRow(points, count, true, device) > BandCrossings))
@@ -150,12 +242,8 @@ bool Graphics::fillInBands(const QPointF* points, qsizetype count)
         top = std::min(top, points[i].y() * sy);
         bottom = std::max(bottom, points[i].y() * sy);
     }
-    // The bands cover the columns of the surface (within the clip) that the polygon spans, in
-    // device pixels (an image's size is counted in them).
-    const double pixels = mDevice->devType() == QInternal::Image ? 1.0 : mDevice->devicePixelRatio();
-    QRectF shown(0, 0, mDevice->width() * pixels, mDevice->height() * pixels);
-    if (mState.clipped)
-        shown = shown.intersected(mState.deviceClip.boundingRect());
+    // The bands cover the columns of the surface (within the clip) that the polygon spans.
+    const QRectF shown = shownOnDevice();
     const double first = std::max(std::floor(left + device.dx()), std::floor(shown.left()));
     const double last = std::min(std::ceil(right + device.dx()), std::ceil(shown.right()));
     if (!(first < last) || bottom + device.dy() < shown.top() || top + device.dy() > shown.bottom())
@@ -201,6 +289,22 @@ bool Graphics::fillInBands(const QPointF* points, qsizetype count)
         if (std::all_of(
                 mBand.begin(), mBand.end(), [&](const QPointF& p) { return p.x() == from || p.x() == to; }))
             continue; // all on the band's edges: nothing within
+        // The rows the stroke will cover in all the band's columns are left to it.
+        if (cover != nullptr) {
+            int top = INT_MIN;
+            int bottom = INT_MAX;
+            for (int c = static_cast<int>(a); c < a + BandPixels && c < last; ++c) {
+                const int k = c - cover->firstColumn;
+                const auto rows = k >= 0 && k < std::ssize(cover->rows) ? cover->rows[static_cast<size_t>(k)]
+                                                                        : std::pair(0, 0);
+                top = std::max(top, rows.first);
+                bottom = std::min(bottom, rows.second);
+            }
+            if (top < bottom) {
+                fillBandBeside(top, bottom, device);
+                continue;
+            }
+        }
         mPainter->drawPolygon(mBand.data(), static_cast<int>(mBand.size()), Qt::OddEvenFill);
     }
     return true;
@@ -306,11 +410,7 @@ const std::vector<char>* Graphics::strokeColumns(const QPointF* points, qsizetyp
     mColumnPoints.resize(static_cast<size_t>(count));
     for (qsizetype i = 0; i < count; ++i)
         mColumnPoints[static_cast<size_t>(i)] = device.map(points[i]);
-    // The columns of the surface within the clip.
-    const double pixels = mDevice->devType() == QInternal::Image ? 1.0 : mDevice->devicePixelRatio();
-    QRectF shown(0, 0, mDevice->width() * pixels, mDevice->height() * pixels);
-    if (mState.clipped)
-        shown = shown.intersected(mState.deviceClip.boundingRect());
+    const QRectF shown = shownOnDevice();
     if (shown.isEmpty()
         || !StrokeColumns(mColumnPoints.data(), count, closed, radius,
             static_cast<int>(std::floor(shown.left())), static_cast<int>(std::ceil(shown.right())),

@@ -73,16 +73,12 @@ Heights lineReach(QPointF p, QPointF q, double r, double x)
     return h;
 }
 
-} // namespace
-
-bool StrokeColumns(const QPointF* points, qsizetype count, bool closed, double radius, int firstColumn,
-    int lastColumn, StrokeColumnsScratch& scratch, std::vector<QRectF>& spans, std::vector<char>& exact)
+// The reaches of every segment in the columns its capsule spans, within the columns asked, in
+// scratch.sorted by column from scratch.columnStarts; false where they would be too many.
+bool sortedReaches(const QPointF* points, qsizetype count, bool closed, double radius, int firstColumn,
+    int lastColumn, StrokeColumnsScratch& scratch)
 {
-    spans.clear();
     const qsizetype segments = closed ? count : count - 1;
-    if (segments < 1 || !(radius > 0) || firstColumn >= lastColumn)
-        return false;
-    exact.assign(static_cast<size_t>(segments), 0);
     const auto columnsOf = [&](qsizetype s) {
         const QPointF& p = points[s];
         const QPointF& q = points[(s + 1) % count];
@@ -91,7 +87,6 @@ bool StrokeColumns(const QPointF* points, qsizetype count, bool closed, double r
         return std::pair(static_cast<int>(std::clamp<double>(left, firstColumn, lastColumn)),
             static_cast<int>(std::clamp<double>(right, firstColumn - 1, lastColumn - 1)));
     };
-    // The reaches of every segment in the columns its capsule spans, within the columns asked.
     qsizetype total = 0;
     for (qsizetype s = 0; s < segments; ++s) {
         const auto [from, to] = columnsOf(s);
@@ -141,6 +136,40 @@ bool StrokeColumns(const QPointF* points, qsizetype count, bool closed, double r
         for (const auto& r : reaches)
             sorted[static_cast<size_t>(next[r.column - firstColumn]++)] = r;
     }
+    return true;
+}
+
+// The union of the heights the reaches cover from edge to edge, in order.
+void wholeSpans(std::vector<StrokeColumnsScratch::Reach>::iterator begin,
+    std::vector<StrokeColumnsScratch::Reach>::iterator end, std::vector<StrokeColumnsScratch::Span>& spans)
+{
+    std::sort(begin, end, [](const auto& a, const auto& b) { return a.wholeTop < b.wholeTop; });
+    spans.clear();
+    for (auto r = begin; r != end; ++r) {
+        if (!(r->wholeTop <= r->wholeBottom))
+            continue;
+        if (!spans.empty() && r->wholeTop <= spans.back().bottom)
+            spans.back().bottom = std::max(spans.back().bottom, r->wholeBottom);
+        else
+            spans.push_back({ r->wholeTop, r->wholeBottom, r->wholeTop, r->wholeBottom });
+    }
+}
+
+} // namespace
+
+bool StrokeColumns(const QPointF* points, qsizetype count, bool closed, double radius, int firstColumn,
+    int lastColumn, StrokeColumnsScratch& scratch, std::vector<QRectF>& spans, std::vector<char>& exact)
+{
+    spans.clear();
+    const qsizetype segments = closed ? count : count - 1;
+    if (segments < 1 || !(radius > 0) || firstColumn >= lastColumn
+        || !sortedReaches(points, count, closed, radius, firstColumn, lastColumn, scratch))
+        return false;
+    exact.assign(static_cast<size_t>(segments), 0);
+    const int columns = lastColumn - firstColumn;
+    const auto& reaches = scratch.reaches;
+    const auto& starts = scratch.columnStarts;
+    auto& sorted = scratch.sorted;
     bool anyColumn = false;
     auto& columnSpans = scratch.spans;
     for (int c = 0; c < columns; ++c) {
@@ -150,17 +179,7 @@ bool StrokeColumns(const QPointF* points, qsizetype count, bool closed, double r
             continue;
         bool drawn = end - begin >= MinColumnSegments;
         if (drawn) {
-            // The union of the heights covered from edge to edge, in order.
-            std::sort(begin, end, [](const auto& a, const auto& b) { return a.wholeTop < b.wholeTop; });
-            columnSpans.clear();
-            for (auto r = begin; r != end; ++r) {
-                if (!(r->wholeTop <= r->wholeBottom))
-                    continue;
-                if (!columnSpans.empty() && r->wholeTop <= columnSpans.back().bottom)
-                    columnSpans.back().bottom = std::max(columnSpans.back().bottom, r->wholeBottom);
-                else
-                    columnSpans.push_back({ r->wholeTop, r->wholeBottom, r->wholeTop, r->wholeBottom });
-            }
+            wholeSpans(begin, end, columnSpans);
             // Every reach within a pixel of one span.
             for (auto r = begin; r != end && drawn; ++r) {
                 const auto span = std::upper_bound(columnSpans.begin(), columnSpans.end(), r->top,
@@ -199,6 +218,31 @@ bool StrokeColumns(const QPointF* points, qsizetype count, bool closed, double r
     if (!spared)
         spans.clear();
     return spared;
+}
+
+bool WholeRows(const QPointF* points, qsizetype count, double radius, int firstColumn, int lastColumn,
+    StrokeColumnsScratch& scratch, std::vector<std::pair<int, int>>& rows)
+{
+    rows.clear();
+    if (count < 2 || !(radius > 0) || firstColumn >= lastColumn
+        || !sortedReaches(points, count, true, radius, firstColumn, lastColumn, scratch))
+        return false;
+    const int columns = lastColumn - firstColumn;
+    rows.assign(static_cast<size_t>(columns), { 0, 0 });
+    for (int c = 0; c < columns; ++c) {
+        wholeSpans(scratch.sorted.begin() + scratch.columnStarts[c],
+            scratch.sorted.begin() + scratch.columnStarts[c + 1], scratch.spans);
+        double longest = 0;
+        for (const auto& s : scratch.spans) {
+            const double top = std::ceil(s.top);
+            const double bottom = std::floor(s.bottom);
+            if (bottom - top > longest && std::abs(top) < 1e9 && std::abs(bottom) < 1e9) {
+                longest = bottom - top;
+                rows[static_cast<size_t>(c)] = { static_cast<int>(top), static_cast<int>(bottom) };
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace vk

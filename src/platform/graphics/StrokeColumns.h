@@ -23,6 +23,7 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <utility>
 #include <vector>
 
 namespace vk {
@@ -58,5 +59,12 @@ struct StrokeColumnsScratch {
 // nothing, where no column is drawn so.
 bool StrokeColumns(const QPointF* points, qsizetype count, bool closed, double radius, int firstColumn,
     int lastColumn, StrokeColumnsScratch& scratch, std::vector<QRectF>& spans, std::vector<char>& exact);
+
+// The rows of pixels that the stroke of the closed polyline through the device points (with a pen
+// of round joins `radius` in device pixels, as above) covers whole in each column firstColumn <=
+// x < lastColumn: in `rows`, for each, the longest such run of rows, from its first to one past
+// its last (none: equal). False, filling nothing, where the work would be too much.
+bool WholeRows(const QPointF* points, qsizetype count, double radius, int firstColumn, int lastColumn,
+    StrokeColumnsScratch& scratch, std::vector<std::pair<int, int>>& rows);
 
 } // namespace vk

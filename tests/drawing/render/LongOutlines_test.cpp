@@ -333,4 +333,72 @@ TEST_F(LongOutlines, AScreenPictureOfTheFileStrokesItsCrowdedColumnsAsTheWholePa
         }
 }
 
+TEST_F(LongOutlines, TheFileOnAScreenPictureShowsWhatItsExactPictureDoes)
+{
+    // The drawing a user opened, filled, hatched and outlined, at the zoom it opens with and
+    // zoomed in by two: on a screen picture its fill leaves out the rows its outline's stroke
+    // covers whole, and the stroke's crowded columns go by their spans. The picture is the one
+    // kept exact but for the fringe at the ends of the stroke's spans; a fill left out where the
+    // stroke does not cover it shows the ground.
+    ASSERT_TRUE(d->Open_File(
+        vk::FileRef(vktest::dataPath(QStringLiteral("files/zigzag20000_hatchattr.vrkd"))), false));
+    auto polygon = std::dynamic_pointer_cast<Objet_Polygon>(d->Liste_Objet(1));
+    ASSERT_TRUE(polygon);
+    constexpr int width = 200;
+    constexpr int height = 240;
+    for (const double zoom : { d->Coef_Zoom, 2 * d->Coef_Zoom }) {
+        SCOPED_TRACE(zoom);
+        const auto drawn = [&](bool screen) {
+            // A grey ground, on which the white fill shows.
+            QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(128, 128, 128));
+            vk::Graphics g(&image);
+            g.SetScreenPicture(screen);
+            g.SetAntiAliased(true);
+            // Teeth from 300 units on, and the foot below them.
+            polygon->Dessine(g, -300, 15, zoom, true);
+            g.Close();
+            return image;
+        };
+        const QImage screen = drawn(true);
+        const QImage exact = drawn(false);
+        for (int x = 0; x < width; ++x) {
+            int differing = 0;
+            for (int y = 0; y < height; ++y)
+                differing += vktest::channelGap(screen.pixel(x, y), exact.pixel(x, y)) > 2 ? 1 : 0;
+            EXPECT_LE(differing, 4) << "column " << x;
+        }
+
+        // The rows left out of the fill are those the stroke covers whole: the same fill and
+        // stroke without the note, pixel for pixel; a translucent stroke, through which the
+        // fill shows, leaves out none.
+        std::vector<QPointF> points;
+        for (int64_t i = 0; i < polygon->LPointsX.Count(); ++i)
+            points.emplace_back((polygon->LPointsX(i) - 300) * zoom, (polygon->LPointsY(i) + 15) * zoom);
+        const auto filled = [&](bool noted, double transparency) {
+            QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(128, 128, 128));
+            vk::Graphics g(&image);
+            g.SetScreenPicture(true);
+            g.SetAntiAliased(true);
+            g.SetLineJoin(vk::Graphics::LineJoinTypes::Round);
+            g.SetDrawingColor(vk::Color::RGB(200, 0, 0));
+            g.SetPenSize(2 * zoom);
+            g.SetTransparency(transparency);
+            if (noted)
+                g.StrokeWillCover(points.data(), std::ssize(points));
+            g.SetDrawingColor(vk::Color::RGB(255, 255, 255));
+            g.FillPolyline(points.data(), std::ssize(points));
+            g.SetDrawingColor(vk::Color::RGB(200, 0, 0));
+            g.DrawPolyline(points.data(), std::ssize(points));
+            g.Close();
+            return image;
+        };
+        for (const double transparency : { 0.0, 50.0 })
+            EXPECT_EQ(
+                vktest::differingBeyond(filled(true, transparency), filled(false, transparency), 2, true), 0)
+                << transparency;
+    }
+}
+
 } // namespace
