@@ -11,8 +11,10 @@
 //   2,000 units, its outline drawn with a pen of a pixel and more), read from the file of 20,000
 //   points and its sibling of 5,000, into a window of the size the program gives it on a
 //   1,600 x 1,000 screen, and painted whole at the zoom it opens with (0) or at zoom 1 (1);
-// - BM_ZigZagFileZoomStep/points: that window zoomed in by two about its centre and back, as the
-//   zoom buttons at its foot do, a step each pass.
+// - BM_ZigZagFileZoomStep/points/button: that window zoomed in by two (0: "+") or back out (1:
+//   "-") by the zoom buttons at its foot, as a user clicks them right after the opening ("+"
+//   about the last click, which is still the origin then; "-" about the middle of the view) and
+//   painted whole, the other button's step untimed between two passes.
 // The counter pieces (of the zoom) is how many segments the hatch was cut into; peak_mb is how far
 // the resident memory of the program rose over its floor before the run (the high-water mark of
 // the system, put back before the run).
@@ -194,9 +196,10 @@ BENCHMARK(BM_ZigZagHatchedOpen)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-// The canvas of the drawing window the program opens on a 1,600 x 1,000 screen.
-constexpr int ScreenCanvasWidth = 622;
-constexpr int ScreenCanvasHeight = 829;
+// The canvas of the drawing window the program opens on a 1,600 x 1,000 screen (read off its
+// pixels there: the window 851 x 870, less the rulers, the scroll bar's band and the bottom row).
+constexpr int ScreenCanvasWidth = 820;
+constexpr int ScreenCanvasHeight = 834;
 
 QString acceptedZigZag(int64_t points)
 {
@@ -267,21 +270,44 @@ void BM_ZigZagFileZoomStep(benchmark::State& state)
     }
     paintWhole(*w);
     const double opening = w->Coef_Zoom;
-    // The centre of the view, which a step keeps.
-    const double cx = -w->deltax + ScreenCanvasWidth / (2 * opening);
-    const double cy = -w->deltay + ScreenCanvasHeight / (2 * opening);
-    int turn = 0;
-    for (auto _ : state) {
-        const double zoom = ++turn % 2 == 0 ? opening : 2 * opening;
-        w->Coef_Zoom = zoom;
-        w->deltax = std::round(ScreenCanvasWidth / (2 * zoom) - cx);
-        w->deltay = std::round(ScreenCanvasHeight / (2 * zoom) - cy);
+    // No click yet: "+" zooms about the origin.
+    Module1::XClic = 0;
+    Module1::YClic = 0;
+    const bool in = state.range(1) == 0;
+    const auto step = [&](bool zoomIn) {
+        if (zoomIn)
+            w->DoZoomIn(2.0, true);
+        else
+            w->DoZoomOut(0.5);
         paintWhole(*w);
+        return w->Coef_Zoom == (zoomIn ? 2 * opening : opening);
+    };
+    bool stepped = true;
+    for (auto _ : state) {
+        // The other button's step, untimed, brings the view back.
+        if (!in) {
+            state.PauseTiming();
+            stepped = step(true) && stepped;
+            state.ResumeTiming();
+        }
+        stepped = step(in) && stepped;
+        if (in) {
+            state.PauseTiming();
+            stepped = step(false) && stepped;
+            state.ResumeTiming();
+        }
     }
     state.counters["zoom"] = opening;
     vkbench::closeWindow(w);
+    if (!stepped)
+        state.SkipWithError("a step did not reach the zoom of its button");
 }
-BENCHMARK(BM_ZigZagFileZoomStep)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZigZagFileZoomStep)
+    ->Args({ 5000, 0 })
+    ->Args({ 5000, 1 })
+    ->Args({ 20000, 0 })
+    ->Args({ 20000, 1 })
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ZigZagHatchedZoom(benchmark::State& state)
 {

@@ -322,6 +322,10 @@ QPointF WDessin::pictureRemainder() const
 
 void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped, QPoint at, bool blank)
 {
+    // The window's pictures are for the screen.
+    const bool screen = g.ScreenPicture();
+    g.SetScreenPicture(true);
+    const auto back = qScopeGuard([&] { g.SetScreenPicture(screen); });
     if (clipped) {
         g.SaveState();
         g.ClipToRect(area.x(), area.y(), area.width(), area.height());

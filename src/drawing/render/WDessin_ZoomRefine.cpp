@@ -241,6 +241,7 @@ bool WDessin::RefineSlice()
         Module1::Fl_DarkMode = dark;
         const auto restore = qScopeGuard([&] { Module1::Fl_DarkMode = savedDark; });
         vk::Graphics& g = r.Picture()->Graphics();
+        g.SetScreenPicture(true);
         const int width = static_cast<int>(r.Picture()->Width());
         const int height = static_cast<int>(r.Picture()->Height());
         {

@@ -113,6 +113,12 @@ void Objet_Polygon::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom
         const double pen = Largeur_Trait_Ecran(*this, zoom, zoomLineWidth);
         const auto curve = [&] { return Chemin_Courbe(*Courbe_PDF, dx, dy, zoom); };
         if (isRempli) {
+            // The outline's stroke, drawn over the fill, may hide much of it on the screen.
+            if (!courbe) {
+                Prepare_Trait(*this, g, pen, zoom);
+                g.StrokeWillCover(screen.data(), screen.size());
+                Termine_Trait_Ecran(g);
+            }
             g.SetDrawingColor(Couleur_Fond(*this));
             if (courbe)
                 g.FillPath(curve(), false);

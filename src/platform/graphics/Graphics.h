@@ -49,6 +49,7 @@
 #include "platform/graphics/Color.h"
 #include "platform/graphics/DashWalk.h"
 #include "platform/graphics/RoundJoinStroke.h"
+#include "platform/graphics/StrokeColumns.h"
 
 #include <QBrush>
 #include <QFont>
@@ -70,6 +71,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QPainter;
@@ -130,8 +132,10 @@ private:
 // The closed polygon through the points cut to the upright band left <= x <= right, into `cut`:
 // its corners within the band, the crossings of its sides with the band's edges, and its corners
 // beyond an edge moved onto it, a run of those on one edge down to its first and last. Within
-// the band it winds about each point as the polygon does.
-void CutToBand(const QPointF* points, qsizetype count, double left, double right, std::vector<QPointF>& cut);
+// the band it winds about each point as the polygon does. `sides` are the sides (from point i to
+// the next) that may reach the band, in order: every other lies wholly beyond one edge.
+void CutToBand(const QPointF* points, qsizetype count, std::span<const int> sides, double left, double right,
+    std::vector<QPointF>& cut);
 
 class Graphics {
 public:
@@ -182,6 +186,16 @@ public:
     void SetTransparency(double percent);
     bool AntiAliased() const { return mState.antiAliased; }
     void SetAntiAliased(bool on);
+    // A picture for the screen: a long outline whose segments crowd in each pixel column is
+    // stroked there by the spans it covers (StrokeColumns.h), within the anti-aliasing of a
+    // pixel. Printing, PDF and exported pictures keep the exact stroke (off by default).
+    bool ScreenPicture() const { return mScreenPicture; }
+    void SetScreenPicture(bool on) { mScreenPicture = on; }
+    // Tells that the polygon through the points (back at its first at the end) is filled next and
+    // then stroked along its outline with the pen now set, after what is drawn over the fill: on
+    // a screen picture that fill, where it goes in bands, leaves out the rows of pixels the
+    // opaque stroke will cover whole.
+    void StrokeWillCover(const QPointF* points, qsizetype count);
 
     QString FontName() const { return mState.fontName; }
     void SetFontName(const QString& name);
@@ -446,7 +460,11 @@ private:
     bool penStrokesInRuns() const;
     // Strokes the polyline through the points (back to the first where `closed`) in runs of
     // segments with the current pen; false, drawing nothing, where its caps cannot be drawn so.
+    // On a screen picture the columns where its segments crowd are drawn by their spans first,
+    // and only the segments left out of them go in runs.
     bool strokeRuns(const QPointF* points, qsizetype count, bool closed);
+    // Draws those spans; null where no column is drawn so, else the segments left to the runs.
+    const std::vector<char>* strokeColumns(const QPointF* points, qsizetype count, bool closed);
     // The same for each long subpath of a path of straight segments, the rest drawn as a path;
     // false, drawing nothing, where the path is not one stroked so.
     bool strokePathInRuns(const QPainterPath& path);
@@ -493,6 +511,7 @@ private:
     bool mBegun = false;
     bool mClosed = false;
     bool mRasterEngine = true;
+    bool mScreenPicture = false;
     bool mSurfaceClipAllowed = false; // an own painter on the raster engine
     bool mSurfaceClip = false; // the painter holds the clip of the whole surface
     std::optional<QBrush> mBackground; // what ClearRectangle paints; none: transparent
@@ -615,6 +634,31 @@ private:
     std::vector<QPointF> mSubpath;
     std::vector<QPointF> mRun; // reused by strokeRuns for the points of a run
     std::vector<QPointF> mBand; // reused by fillInBands for the polygon cut to a band
+    std::vector<int> mBandStarts; // and for where each band's sides start in mBandSides
+    std::vector<int> mBandSides;
+    std::vector<int> mAllSides; // and for the sides of a band's polygon, and its rows' cuts
+    std::vector<QPointF> mBandTurned;
+    std::vector<QPointF> mBandPiece;
+    // What StrokeWillCover noted for the next fill: the polygon's points, the transformation
+    // onto the device then, and the rows each column of pixels from the first will take whole.
+    struct StrokeCover {
+        const QPointF* points = nullptr;
+        qsizetype count = 0;
+        QTransform device;
+        int firstColumn = 0;
+        std::vector<std::pair<int, int>> rows;
+    };
+    StrokeCover mCover;
+    // The surface within the clip, in device pixels.
+    QRectF shownOnDevice() const;
+    // Fills the polygon cut to a band but for its rows between `top` and `bottom` (device rows).
+    void fillBandBeside(double top, double bottom, const QTransform& device);
+    // Reused by strokeColumns: the outline's device points, the columns' work, their spans and
+    // the segments left to the runs.
+    std::vector<QPointF> mColumnPoints;
+    StrokeColumnsScratch mColumnScratch;
+    std::vector<QRectF> mColumnSpans;
+    std::vector<char> mExactSegments;
     // What strokeReach takes from the transformation and the clip: none where a stroke cannot
     // be cut down (a turned transformation, a surface other than pixels).
     struct ReachBase {

@@ -15,19 +15,34 @@
 // under it is stroked so: the pixels two runs share are then fully covered wherever either covers
 // them whole, and only their anti-aliased fringe may take a shade more of the pen's colour.
 //
+// On a picture for the screen, the columns where the segments crowd are drawn first by the
+// spans the stroke covers in them (StrokeColumns.h), and only the segments that reach other
+// columns go in runs: a zoom into such an outline costs what its segments and the pixels do,
+// whatever the pen's width.
+//
 // A polygon whose sides cross each row many times over is filled in upright bands four pixels
 // wide, on whole pixels: each band fills the polygon cut to it, which covers each of the
-// band's pixels as the whole polygon does, so that the bands add up to the same picture.
+// band's pixels as the whole polygon does, so that the bands add up to the same picture. Each
+// band takes only the sides that may reach it, found once for all the bands.
+//
+// A polygon stroked over its fill with an opaque pen of round joins (StrokeWillCover tells the
+// fill so) has rows of pixels in many columns that the stroke will cover whole: on a picture
+// for the screen each band leaves out the rows its columns all share, cut on whole rows as the
+// bands are cut on whole columns, and the stroke then paints those pixels as it would over the
+// fill.
 
 #include "platform/graphics/Graphics.h"
 
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopeGuard>
 #include <QTransform>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -72,7 +87,8 @@ double lengthOf(QPointF v)
 
 } // namespace
 
-void CutToBand(const QPointF* points, qsizetype count, double left, double right, std::vector<QPointF>& cut)
+void CutToBand(const QPointF* points, qsizetype count, std::span<const int> sides, double left, double right,
+    std::vector<QPointF>& cut)
 {
     cut.clear();
     const auto onEdge = [&](double x) { return x == left || x == right; };
@@ -84,13 +100,19 @@ void CutToBand(const QPointF* points, qsizetype count, double left, double right
         else
             cut.emplace_back(x, y);
     };
+    const auto putCorner = [&](qsizetype i) { put(std::clamp(points[i].x(), left, right), points[i].y()); };
     const auto crossing = [&](const QPointF& p, const QPointF& q, double x) {
         put(x, p.y() + (q.y() - p.y()) * ((x - p.x()) / (q.x() - p.x())));
     };
-    for (qsizetype i = 0; i < count; ++i) {
-        const QPointF& p = points[i];
-        const QPointF& q = points[i + 1 < count ? i + 1 : 0];
-        put(std::clamp(p.x(), left, right), p.y());
+    // The sides between two that may reach the band lie beyond one edge: their corners, moved
+    // onto it, come down to the first and the last, which the next side puts.
+    qsizetype next = 0; // the first corner not put yet
+    for (const int side : sides) {
+        if (side > next)
+            putCorner(next);
+        const QPointF& p = points[side];
+        const QPointF& q = points[side + 1 < count ? side + 1 : 0];
+        putCorner(side);
         // The side's crossings of the band's edges, in their order along it.
         const bool crossesLeft = (p.x() < left) != (q.x() < left) && p.x() != left && q.x() != left;
         const bool crossesRight = (p.x() > right) != (q.x() > right) && p.x() != right && q.x() != right;
@@ -105,15 +127,104 @@ void CutToBand(const QPointF* points, qsizetype count, double left, double right
             if (crossesLeft)
                 crossing(p, q, left);
         }
+        next = side + 1;
+    }
+    if (next < count)
+        putCorner(next);
+    if (next < count - 1)
+        putCorner(count - 1);
+}
+
+QRectF Graphics::shownOnDevice() const
+{
+    // In device pixels (an image's size is counted in them).
+    const double pixels = mDevice->devType() == QInternal::Image ? 1.0 : mDevice->devicePixelRatio();
+    const QRectF surface(0, 0, mDevice->width() * pixels, mDevice->height() * pixels);
+    return mState.clipped ? surface.intersected(mState.deviceClip.boundingRect()) : surface;
+}
+
+void Graphics::StrokeWillCover(const QPointF* points, qsizetype count)
+{
+    mCover.points = nullptr;
+    if (!mScreenPicture || !mRasterEngine || count < MinBandCorners || points[0].x() != points[count - 1].x()
+        || points[0].y() != points[count - 1].y())
+        return;
+    // The pen as the stroke takes it, and the move onto the pixel grid it takes.
+    prepareStroke();
+    if (!penStrokesInRuns() || mPen.joinStyle() != Qt::RoundJoin
+        || !mPainter->testRenderHint(QPainter::Antialiasing))
+        return;
+    const QTransform device = mPainter->deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() == 0
+        || std::abs(device.m11()) != std::abs(device.m22()))
+        return;
+    GridHold hold;
+    for (qsizetype i = 1; i < count && !hold.full(); ++i)
+        hold.see(points[i - 1], points[i]);
+    const QPointF offset = gridOffset(hold);
+    const qsizetype corners = count - 1;
+    mColumnPoints.resize(static_cast<size_t>(corners));
+    for (qsizetype i = 0; i < corners; ++i)
+        mColumnPoints[static_cast<size_t>(i)] = device.map(points[i] + offset);
+    const QRectF shown = shownOnDevice();
+    const int first = static_cast<int>(std::floor(shown.left()));
+    if (shown.isEmpty()
+        || !WholeRows(mColumnPoints.data(), corners, mPen.widthF() / 2 * std::abs(device.m11()), first,
+            static_cast<int>(std::ceil(shown.right())), mColumnScratch, mCover.rows))
+        return;
+    mCover.points = points;
+    mCover.count = count;
+    mCover.device = device;
+    mCover.firstColumn = first;
+}
+
+void Graphics::fillBandBeside(double top, double bottom, const QTransform& device)
+{
+    // The band's polygon turned over its diagonal, cut to the heights above `top` and below
+    // `bottom` as a band is cut to its columns, and turned back.
+    double from = (top - device.dy()) / device.m22();
+    double to = (bottom - device.dy()) / device.m22();
+    if (from > to)
+        std::swap(from, to);
+    double least = INFINITY;
+    double most = -INFINITY;
+    mBandTurned.clear();
+    for (const QPointF& p : mBand) {
+        mBandTurned.emplace_back(p.y(), p.x());
+        least = std::min(least, p.y());
+        most = std::max(most, p.y());
+    }
+    const auto n = static_cast<int>(mBandTurned.size());
+    if (std::ssize(mAllSides) < n) {
+        mAllSides.resize(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            mAllSides[static_cast<size_t>(i)] = i;
+    }
+    const std::span<const int> sides(mAllSides.data(), static_cast<size_t>(n));
+    for (const auto& [lo, hi] : { std::pair(least - 1, from), std::pair(to, most + 1) }) {
+        if (!(lo < hi))
+            continue;
+        CutToBand(mBandTurned.data(), n, sides, lo, hi, mBandPiece);
+        if (std::all_of(mBandPiece.begin(), mBandPiece.end(),
+                [&](const QPointF& p) { return p.x() == lo || p.x() == hi; }))
+            continue;
+        for (QPointF& p : mBandPiece)
+            p = QPointF(p.y(), p.x());
+        mPainter->drawPolygon(mBandPiece.data(), static_cast<int>(mBandPiece.size()), Qt::OddEvenFill);
     }
 }
 
 bool Graphics::fillInBands(const QPointF* points, qsizetype count)
 {
+    // The rows an outline's stroke will cover, noted for this fill alone.
+    const StrokeCover* cover = mCover.points == points && mCover.count == count ? &mCover : nullptr;
+    const auto forget = qScopeGuard([&] { mCover.points = nullptr; });
     if (count < MinBandCorners || !mRasterEngine)
         return false;
     prepareFill();
     const QTransform device = mPainter->deviceTransform();
+    if (cover != nullptr && !(cover->device == device))
+        cover = nullptr;
     if (device.type() > QTransform::TxScale || device.m11() == 0 || device.m22() == 0)
         return false;
     if (!(crossingsPerRow(points, count, true, device) > BandCrossings))
@@ -131,28 +242,69 @@ bool Graphics::fillInBands(const QPointF* points, qsizetype count)
         top = std::min(top, points[i].y() * sy);
         bottom = std::max(bottom, points[i].y() * sy);
     }
-    // The bands cover the columns of the surface (within the clip) that the polygon spans, in
-    // device pixels (an image's size is counted in them).
-    const double pixels = mDevice->devType() == QInternal::Image ? 1.0 : mDevice->devicePixelRatio();
-    QRectF shown(0, 0, mDevice->width() * pixels, mDevice->height() * pixels);
-    if (mState.clipped)
-        shown = shown.intersected(mState.deviceClip.boundingRect());
+    // The bands cover the columns of the surface (within the clip) that the polygon spans.
+    const QRectF shown = shownOnDevice();
     const double first = std::max(std::floor(left + device.dx()), std::floor(shown.left()));
     const double last = std::min(std::ceil(right + device.dx()), std::ceil(shown.right()));
     if (!(first < last) || bottom + device.dy() < shown.top() || top + device.dy() > shown.bottom())
         return true; // beyond what the surface shows
     if ((last - first) / BandPixels > 1e5)
         return false;
-    for (double a = first; a < last; a += BandPixels) {
+    // Each band takes the sides that may reach it, found once: the work is the sides' and the
+    // bands' (a side beside a band's edge goes to the bands on both sides of it).
+    const int bands = static_cast<int>(std::ceil((last - first) / BandPixels));
+    const auto bandsOf = [&](qsizetype i) {
+        const double a = points[i].x() * sx + device.dx() - first;
+        const double b = points[i + 1 < count ? i + 1 : 0].x() * sx + device.dx() - first;
+        const double from = std::floor(std::min(a, b) / BandPixels) - 1;
+        const double to = std::floor(std::max(a, b) / BandPixels) + 1;
+        return std::pair(
+            static_cast<int>(std::max(from, 0.0)), static_cast<int>(std::min<double>(to, bands - 1)));
+    };
+    mBandStarts.assign(static_cast<size_t>(bands) + 1, 0);
+    for (qsizetype i = 0; i < count; ++i)
+        for (auto [from, to] = bandsOf(i); from <= to; ++from)
+            ++mBandStarts[static_cast<size_t>(from) + 1];
+    for (int k = 0; k < bands; ++k)
+        mBandStarts[k + 1] += mBandStarts[k];
+    mBandSides.resize(static_cast<size_t>(mBandStarts[bands]));
+    {
+        std::vector<int> place(mBandStarts.begin(), mBandStarts.end() - 1);
+        for (qsizetype i = 0; i < count; ++i)
+            for (auto [from, to] = bandsOf(i); from <= to; ++from)
+                mBandSides[static_cast<size_t>(place[from]++)] = static_cast<int>(i);
+    }
+    for (int k = 0; k < bands; ++k) {
+        const double a = first + k * BandPixels;
         // The band's edges in the context's coordinates.
         double from = (a - device.dx()) / sx;
         double to = (std::min(a + BandPixels, last) - device.dx()) / sx;
         if (from > to)
             std::swap(from, to);
-        CutToBand(points, count, from, to, mBand);
+        const std::span<const int> sides(
+            mBandSides.data() + mBandStarts[k], mBandSides.data() + mBandStarts[k + 1]);
+        if (sides.empty())
+            continue; // all beyond its edges: nothing within
+        CutToBand(points, count, sides, from, to, mBand);
         if (std::all_of(
                 mBand.begin(), mBand.end(), [&](const QPointF& p) { return p.x() == from || p.x() == to; }))
             continue; // all on the band's edges: nothing within
+        // The rows the stroke will cover in all the band's columns are left to it.
+        if (cover != nullptr) {
+            int top = INT_MIN;
+            int bottom = INT_MAX;
+            for (int c = static_cast<int>(a); c < a + BandPixels && c < last; ++c) {
+                const int k = c - cover->firstColumn;
+                const auto rows = k >= 0 && k < std::ssize(cover->rows) ? cover->rows[static_cast<size_t>(k)]
+                                                                        : std::pair(0, 0);
+                top = std::max(top, rows.first);
+                bottom = std::min(bottom, rows.second);
+            }
+            if (top < bottom) {
+                fillBandBeside(top, bottom, device);
+                continue;
+            }
+        }
         mPainter->drawPolygon(mBand.data(), static_cast<int>(mBand.size()), Qt::OddEvenFill);
     }
     return true;
@@ -191,21 +343,44 @@ bool Graphics::strokeRuns(const QPointF* points, qsizetype count, bool closed)
         && (lengthOf(points[1] - points[0]) < reach
             || lengthOf(points[count - 2] - points[count - 1]) < reach))
         return false;
+    const std::vector<char>* exact = strokeColumns(points, count, closed);
     QPen runPen = pen;
     runPen.setCapStyle(Qt::FlatCap);
     mPen = runPen;
-    mPainter->setPen(runPen);
-    for (qsizetype first = 0; first < segments; first += RunSegments) {
-        const qsizetype from = first == 0 ? 0 : first - 1;
-        qsizetype to = std::min(first + RunSegments, segments); // one past the run's last segment
-        if (closed && to == segments)
-            ++to;
-        mRun.clear();
-        for (qsizetype p = from; p <= to; ++p)
-            mRun.push_back(points[p % count]);
-        const auto corners = static_cast<qsizetype>(mRun.size());
-        if (corners <= 2 || !strokeRoundJoins(mRun.data(), corners, SubpathEnd::Open))
-            mPainter->drawPolyline(mRun.data(), static_cast<int>(corners));
+    // The segments from `a` up to `b`, in runs; each run after the first starts on the segment
+    // before. A closed outline's last run goes on to the join at its start when the segment
+    // there is stroked too; elsewhere a segment beside the runs' ends holds their joins.
+    const auto strokeSegments = [&](qsizetype a, qsizetype b) {
+        for (qsizetype first = a; first < b; first += RunSegments) {
+            const qsizetype from = first == a ? a : first - 1;
+            qsizetype to = std::min(first + RunSegments, b); // one past the run's last segment
+            if (closed && to == segments && (exact == nullptr || (*exact)[0]))
+                ++to;
+            mRun.clear();
+            for (qsizetype p = from; p <= to; ++p)
+                mRun.push_back(points[p % count]);
+            const auto corners = static_cast<qsizetype>(mRun.size());
+            // The painter holds the pen again after a run filled from its outline, or the spans.
+            if (corners <= 2 || !strokeRoundJoins(mRun.data(), corners, SubpathEnd::Open)) {
+                mPainter->setPen(runPen);
+                mPainter->drawPolyline(mRun.data(), static_cast<int>(corners));
+            }
+        }
+    };
+    if (exact == nullptr) {
+        strokeSegments(0, segments);
+    } else {
+        for (qsizetype a = 0; a < segments;) {
+            if (!(*exact)[a]) {
+                ++a;
+                continue;
+            }
+            qsizetype b = a + 1;
+            while (b < segments && (*exact)[b])
+                ++b;
+            strokeSegments(a, b);
+            a = b;
+        }
     }
     mPen = pen;
     mPainter->setPen(pen);
@@ -219,6 +394,37 @@ bool Graphics::strokeRuns(const QPointF* points, qsizetype count, bool closed)
     }
     mMode = Mode::None;
     return true;
+}
+
+const std::vector<char>* Graphics::strokeColumns(const QPointF* points, qsizetype count, bool closed)
+{
+    if (!mScreenPicture || mPen.joinStyle() != Qt::RoundJoin
+        || !mPainter->testRenderHint(QPainter::Antialiasing))
+        return nullptr;
+    // Upright pixels the same size both ways, on which the pen stays round.
+    const QTransform device = mPainter->deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() == 0
+        || std::abs(device.m11()) != std::abs(device.m22()))
+        return nullptr;
+    const double radius = mPen.widthF() / 2 * (mPen.isCosmetic() ? 1.0 : std::abs(device.m11()));
+    mColumnPoints.resize(static_cast<size_t>(count));
+    for (qsizetype i = 0; i < count; ++i)
+        mColumnPoints[static_cast<size_t>(i)] = device.map(points[i]);
+    const QRectF shown = shownOnDevice();
+    if (shown.isEmpty()
+        || !StrokeColumns(mColumnPoints.data(), count, closed, radius,
+            static_cast<int>(std::floor(shown.left())), static_cast<int>(std::ceil(shown.right())),
+            mColumnScratch, mColumnSpans, mExactSegments))
+        return nullptr;
+    // The spans in the pen's colour, on the device's pixels.
+    const QTransform world = mPainter->worldTransform();
+    mPainter->setWorldTransform((world.inverted() * device).inverted());
+    mPainter->setPen(Qt::NoPen);
+    mPainter->setBrush(mPen.brush());
+    mPainter->drawRects(mColumnSpans.data(), static_cast<int>(mColumnSpans.size()));
+    mPainter->setWorldTransform(world);
+    mMode = Mode::None;
+    return &mExactSegments;
 }
 
 bool Graphics::strokePathInRuns(const QPainterPath& path)
@@ -270,8 +476,11 @@ bool Graphics::strokePathInRuns(const QPainterPath& path)
         for (int i = subpaths[k].first + 1; i < subpaths[k].second; ++i)
             rest.lineTo(path.elementAt(i));
     }
-    if (!rest.isEmpty())
+    // The runs and the columns leave the painter with their fill: the rest takes the pen alone.
+    if (!rest.isEmpty()) {
+        prepareStroke();
         mPainter->drawPath(rest);
+    }
     return true;
 }
 

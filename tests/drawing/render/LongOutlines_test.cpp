@@ -113,29 +113,32 @@ class LongOutlines : public vktest::DrawingFixture { };
 TEST_F(LongOutlines, TheHatchedZigZagOfTheFileGoesToTheEngineInBoundedPieces)
 {
     // The drawing a user opened: 20,000 teeth 0.1 apart, filled, hatched, its outline of a pen
-    // wider than a pixel. Painted at the zoom it opens with and zoomed in by two, every call
-    // the engine takes holds a few dozen points at the most, where the whole outline and the
-    // whole polygon were one call of 20,000 each.
+    // wider than a pixel. Painted at the zoom it opens with, zoomed in by two and out, for the
+    // screen or kept exact, every call the engine takes holds a few dozen points at the most,
+    // where the whole outline and the whole polygon were one call of 20,000 each.
     ASSERT_TRUE(d->Open_File(
         vk::FileRef(vktest::dataPath(QStringLiteral("files/zigzag20000_hatchattr.vrkd"))), false));
     ASSERT_EQ(d->Dim_Liste, 1);
     auto polygon = std::dynamic_pointer_cast<Objet_Polygon>(d->Liste_Objet(1));
     ASSERT_TRUE(polygon);
     ASSERT_GT(polygon->LPointsX.Count(), 20000);
-    for (const double zoom : { d->Coef_Zoom, 2 * d->Coef_Zoom, 0.5 * d->Coef_Zoom }) {
-        SCOPED_TRACE(zoom);
-        CountingSurface surface(622, 829);
-        {
-            vk::Graphics g(&surface);
-            for (const double pen : { 1.5, 3.0, 5.0 }) {
-                polygon->Ep_Trait = pen / zoom;
-                polygon->Dessine(g, 0, 0, zoom, true);
+    for (const double zoom : { d->Coef_Zoom, 2 * d->Coef_Zoom, 0.5 * d->Coef_Zoom })
+        for (const bool screen : { false, true }) {
+            SCOPED_TRACE(zoom);
+            SCOPED_TRACE(screen ? "a screen picture" : "a picture kept exact");
+            CountingSurface surface(820, 834);
+            {
+                vk::Graphics g(&surface);
+                g.SetScreenPicture(screen);
+                for (const double pen : { 1.5, 3.0, 5.0 }) {
+                    polygon->Ep_Trait = pen / zoom;
+                    polygon->Dessine(g, 0, 0, zoom, true);
+                }
+                g.Close();
             }
-            g.Close();
+            EXPECT_GT(surface.engine().calls, 100);
+            EXPECT_LE(surface.engine().largest, 400);
         }
-        EXPECT_GT(surface.engine().calls, 100);
-        EXPECT_LE(surface.engine().largest, 400);
-    }
 }
 
 // A zig-zag of `teeth` teeth `step` apart and `height` high from (x, y), back along a slanted
@@ -242,6 +245,160 @@ TEST_F(LongOutlines, AStrokeInRunsKeepsEveryJoinAndTheFillInBandsItsPixels)
     // The same pixels, but for the rounding of a crossing at a band's edge now and then.
     EXPECT_EQ(vktest::differingBeyond(bands, once, 8, true), 0);
     EXPECT_LT(vktest::differingBeyond(bands, once, 2, true), 20);
+}
+
+TEST_F(LongOutlines, AScreenPictureOfTheFileStrokesItsCrowdedColumnsAsTheWholePathDoes)
+{
+    // The teeth of the drawing a user opened, at the zoom it opens with and zoomed in by two,
+    // with pens of one and a half to five pixels: on a screen picture the columns where its
+    // segments crowd are drawn by the spans the stroke covers, but for those a steep segment
+    // crosses. Against the painter's stroke of
+    // the whole path, a pixel may differ only at the ends of a column's span, in the fringe the
+    // anti-aliasing shades; a column drawn where the stroke leaves a gap, or a span cut short,
+    // differs over many pixels of the column.
+    ASSERT_TRUE(d->Open_File(
+        vk::FileRef(vktest::dataPath(QStringLiteral("files/zigzag20000_hatchattr.vrkd"))), false));
+    auto polygon = std::dynamic_pointer_cast<Objet_Polygon>(d->Liste_Objet(1));
+    ASSERT_TRUE(polygon);
+    constexpr int width = 160;
+    constexpr int height = 240;
+    const auto picture = [] {
+        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        return image;
+    };
+    for (const double zoom : { d->Coef_Zoom, 2 * d->Coef_Zoom })
+        for (const double pen : { 1.5, 3.0, 5.0 }) {
+            SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", pen " << pen);
+            // The teeth that reach the picture, and those 10 pixels beyond each side, moved 20.6
+            // pixels down and 30.3 left; between two of them, a detour below them by steep
+            // segments, which cross their columns with a fringe wider than a pixel. Before
+            // them, a few segments that the stroke keeps apart from them, as the first tooth
+            // lies beyond the picture.
+            std::vector<QPointF> teeth { { 45, 238 }, { 50, 235 }, { 70, 135 } };
+            bool detoured = false;
+            for (int64_t i = 0; i < polygon->LPointsX.Count(); ++i) {
+                const QPointF p(polygon->LPointsX(i) * zoom - 30.3, polygon->LPointsY(i) * zoom + 20.6);
+                if (p.y() < 20.6 || p.x() <= -10 || p.x() >= width + 10 || (p.x() > 40 && p.x() < 66))
+                    continue;
+                if (p.x() >= 66 && !detoured) {
+                    teeth.insert(teeth.end(), { { 45, 238 }, { 65, 138 } });
+                    detoured = true;
+                }
+                teeth.push_back(p);
+            }
+            ASSERT_GT(teeth.size(), 700u);
+            const auto stroked = [&](bool screen) {
+                QImage image = picture();
+                vk::Graphics g(&image);
+                g.SetScreenPicture(screen);
+                g.SetDrawingColor(vk::Color::RGB(20, 40, 200));
+                g.SetPenSize(pen);
+                g.SetLineJoin(vk::Graphics::LineJoinTypes::Round);
+                g.SetLineCap(vk::Graphics::LineCapTypes::Round);
+                g.DrawPolyline(teeth.data(), std::ssize(teeth), false);
+                g.Close();
+                return image;
+            };
+            const QImage columns = stroked(true);
+            QImage whole = picture();
+            {
+                QPainter painter(&whole);
+                painter.setRenderHint(QPainter::Antialiasing);
+                QPen qPen(QColor(20, 40, 200), pen);
+                qPen.setJoinStyle(Qt::RoundJoin);
+                qPen.setCapStyle(Qt::RoundCap);
+                painter.setPen(qPen);
+                painter.drawPolyline(teeth.data(), static_cast<int>(teeth.size()));
+            }
+            // The columns are drawn so (the exact runs draw another fringe).
+            const QImage runs = stroked(false);
+            EXPECT_GT(vktest::differingBeyond(columns, runs, 2, true), 0);
+            // Within each column, beyond the pixels the exact runs shade otherwise (where two
+            // runs share a segment), at most the two fringe pixels at each end of its span differ
+            // beyond the rounding, and none by more than their shade.
+            int worst = 0;
+            for (int x = 0; x < width; ++x) {
+                int differing = 0;
+                int differingRuns = 0;
+                for (int y = 0; y < height; ++y) {
+                    const int gap = vktest::channelGap(columns.pixel(x, y), whole.pixel(x, y));
+                    differing += gap > 2 ? 1 : 0;
+                    differingRuns += vktest::channelGap(runs.pixel(x, y), whole.pixel(x, y)) > 2 ? 1 : 0;
+                    worst = std::max(worst, gap);
+                }
+                EXPECT_LE(differing, differingRuns + 4) << "column " << x;
+            }
+            EXPECT_LT(worst, 200);
+        }
+}
+
+TEST_F(LongOutlines, TheFileOnAScreenPictureShowsWhatItsExactPictureDoes)
+{
+    // The drawing a user opened, filled, hatched and outlined, at the zoom it opens with and
+    // zoomed in by two: on a screen picture its fill leaves out the rows its outline's stroke
+    // covers whole, and the stroke's crowded columns go by their spans. The picture is the one
+    // kept exact but for the fringe at the ends of the stroke's spans; a fill left out where the
+    // stroke does not cover it shows the ground.
+    ASSERT_TRUE(d->Open_File(
+        vk::FileRef(vktest::dataPath(QStringLiteral("files/zigzag20000_hatchattr.vrkd"))), false));
+    auto polygon = std::dynamic_pointer_cast<Objet_Polygon>(d->Liste_Objet(1));
+    ASSERT_TRUE(polygon);
+    constexpr int width = 200;
+    constexpr int height = 240;
+    for (const double zoom : { d->Coef_Zoom, 2 * d->Coef_Zoom }) {
+        SCOPED_TRACE(zoom);
+        const auto drawn = [&](bool screen) {
+            // A grey ground, on which the white fill shows.
+            QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(128, 128, 128));
+            vk::Graphics g(&image);
+            g.SetScreenPicture(screen);
+            g.SetAntiAliased(true);
+            // Teeth from 300 units on, and the foot below them.
+            polygon->Dessine(g, -300, 15, zoom, true);
+            g.Close();
+            return image;
+        };
+        const QImage screen = drawn(true);
+        const QImage exact = drawn(false);
+        for (int x = 0; x < width; ++x) {
+            int differing = 0;
+            for (int y = 0; y < height; ++y)
+                differing += vktest::channelGap(screen.pixel(x, y), exact.pixel(x, y)) > 2 ? 1 : 0;
+            EXPECT_LE(differing, 4) << "column " << x;
+        }
+
+        // The rows left out of the fill are those the stroke covers whole: the same fill and
+        // stroke without the note, pixel for pixel; a translucent stroke, through which the
+        // fill shows, leaves out none.
+        std::vector<QPointF> points;
+        for (int64_t i = 0; i < polygon->LPointsX.Count(); ++i)
+            points.emplace_back((polygon->LPointsX(i) - 300) * zoom, (polygon->LPointsY(i) + 15) * zoom);
+        const auto filled = [&](bool noted, double transparency) {
+            QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(128, 128, 128));
+            vk::Graphics g(&image);
+            g.SetScreenPicture(true);
+            g.SetAntiAliased(true);
+            g.SetLineJoin(vk::Graphics::LineJoinTypes::Round);
+            g.SetDrawingColor(vk::Color::RGB(200, 0, 0));
+            g.SetPenSize(2 * zoom);
+            g.SetTransparency(transparency);
+            if (noted)
+                g.StrokeWillCover(points.data(), std::ssize(points));
+            g.SetDrawingColor(vk::Color::RGB(255, 255, 255));
+            g.FillPolyline(points.data(), std::ssize(points));
+            g.SetDrawingColor(vk::Color::RGB(200, 0, 0));
+            g.DrawPolyline(points.data(), std::ssize(points));
+            g.Close();
+            return image;
+        };
+        for (const double transparency : { 0.0, 50.0 })
+            EXPECT_EQ(
+                vktest::differingBeyond(filled(true, transparency), filled(false, transparency), 2, true), 0)
+                << transparency;
+    }
 }
 
 } // namespace
