@@ -331,7 +331,9 @@ TEST_F(WindowLifecycle, AWindowGoneGivesBackTheMemoryOfItsObjects)
     vk::Ref<WDessin> window = Module1::New_Dessin(false, true);
     QPointer<WDessin> alive(window.get());
     const vk::BlockPool::Usage before = vk::BlockPool::usage();
-    for (int i = 0; i < 100000; ++i) {
+    // Enough objects to need slabs of their own even where the tests before left free room in
+    // the slabs the pool keeps.
+    for (int i = 0; i < 200000; ++i) {
         auto line = vk::Ref<Objet_Line>::make();
         line->LPointsX = vk::Array<double> { double(i), double(i) + 10 };
         line->LPointsY = vk::Array<double> { 0, 5 };
