@@ -198,8 +198,8 @@ void extendByReadersBox(const Creation::MesureTexte& measure, double linePitch, 
 void markSoftWraps(const QString& content, qsizetype linesStart, const std::vector<qsizetype>& wrapEnds,
     const QByteArray& bytes, DxfOwnText& own)
 {
-    constexpr size_t Most_Marked = 2000;
-    if (wrapEnds.empty() || wrapEnds.size() > Most_Marked)
+    constexpr size_t kMostMarked = 2000;
+    if (wrapEnds.empty() || wrapEnds.size() > kMostMarked)
         return;
     const std::vector<qsizetype> ends = DXF_Paragraph_Ends(content);
     size_t order = 0;

@@ -61,12 +61,12 @@ DialogDXF::DialogDXF()
 
 void DialogDXF::Event_Opening()
 {
-    Propose_Echelle(1);
+    ProposeScale(1);
     PopupMenu1.setCurrentIndex(0);
     Affiche_Dim();
 }
 
-void DialogDXF::Propose_Echelle(double scale)
+void DialogDXF::ProposeScale(double scale)
 {
     EditField1.setText(vk::DisplayStr(scale, QLocale()));
     EditField1.selectAll();

@@ -65,7 +65,7 @@ public:
     // with at most two decimals; empty while N reads as 0 or less.
     void Affiche_Dim();
     // The proposed scale: N in the field, selected so that typing replaces it.
-    void Propose_Echelle(double scale);
+    void ProposeScale(double scale);
     void PushButton1_Pressed();
 
 protected:

@@ -179,7 +179,7 @@ Etendue Etendue_Des_Entites(DXF_Stream& stream)
 // application on a VPORT entry: SCALE, then the number in group 1040), one the options window
 // takes; 0 when there is none. The reading stops at the end of the first table, at the start of
 // a section other than the header, the classes or the tables, or at the end of the file.
-double Echelle_Enregistree(const vk::FileRef& file)
+double RecordedScale(const vk::FileRef& file)
 {
     std::optional<DXF_Stream> opened;
     try {
@@ -269,11 +269,11 @@ bool Pre_Read_DXF_File()
         DXF_ExtMaxY = spanned ? span.maxY : 0;
     }
     opened.reset();
-    const double recorded = Echelle_Enregistree(DXF_File);
+    const double recorded = RecordedScale(DXF_File);
 
     DialogDXF& window = DialogDXF::Instance();
     if (recorded > 0)
-        window.Propose_Echelle(recorded);
+        window.ProposeScale(recorded);
     // The unit the header names is the one the file's coordinates are in: the user need not know
     // it to have a plan of the right size, and may still choose another.
     if (unitRow > 0)
