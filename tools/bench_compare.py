@@ -8,10 +8,12 @@ of its own headers (the header of its name, and those of src/ it includes whose 
 own, as WDessin.h for WDessin_Selection.cpp), and so does every source reached in turn. A change
 of a CMake file reaches every program.
 
-The timings: several programs at once, as many as --timing-jobs (a third of the processors by
-default) and as their memory (their peak in the pass before, a gigabyte at first) fits in what
-the machine has free, each program's two sides one right after the other, the next pass in the
-other order. A pass runs only the rows whose time is still open: a row with a pass where the change
+The timings: several runs at once, a few rows of a program each, as many as --timing-jobs (half
+the processors by default) and as their memory (their program's peak, kept from the last check
+in the change's build folder with the time its runs took, two gigabytes when unknown) fits in what
+the machine has free, the programs that took longest first; each run's two sides one right after
+the other, a program's next pass, in the other order, once its runs of this one are done. A pass
+runs only the rows whose time is still open: a row with a pass where the change
 took no more processor time than the base cannot be named worse by time, and has no more passes.
 A row's time ratio is the median of its passes' own ratios, change over base; the spread is the
 lowest and the highest of them.
@@ -41,7 +43,8 @@ import subprocess
 import sys
 import tempfile
 import threading
-from concurrent.futures import ThreadPoolExecutor
+import time
+from concurrent.futures import FIRST_COMPLETED, ThreadPoolExecutor, wait
 from pathlib import Path
 
 WORSE = 1.05
@@ -284,16 +287,21 @@ def chunks(rows, size):
     return [rows[i:i + size] for i in range(0, len(rows), size)]
 
 
-def time_passes(chosen, sides, env, logs, repeat, min_time, rows_of_program, timing_jobs, gate, peaks):
-    """The timing passes of the programs (see the top): in each pass, the rows whose time is still
-    open, a few rows a run, the runs of several programs and of a program's rows at once, each
-    run's base and change one right after the other. Gives each program's runs of both sides, a
-    {row: figures} a pass each; `peaks` gains each program's peak memory."""
+def time_passes(chosen, sides, env, logs, repeat, min_time, rows_of_program, timing_jobs, gate, peaks, seconds):
+    """The timing passes of the programs (see the top): in each pass of a program, the rows whose
+    time is still open, a few rows a run, its next pass as soon as its runs of this one are done;
+    the runs of several programs and of a program's rows at once, those of the programs that took
+    longest the last time first; each run's base and change one right after the other. Gives each
+    program's runs of both sides, a {row: figures} a pass each; `peaks` and `seconds` gain each
+    program's peak memory and the elapsed time of its runs."""
     runs = {name: {"base": [], "change": []} for name in chosen}
+    taken = {}
+    left = {}
 
     def run(unit):
         name, rows, n = unit
         results = {}
+        start = time.monotonic()
         for side in (("base", "change") if n % 2 == 0 else ("change", "base")):
             def work():
                 return timed_run(sides[side] / name, only(rows), env, logs / f"{name}.{side}.log", min_time)
@@ -305,24 +313,34 @@ def time_passes(chosen, sides, env, logs, repeat, min_time, rows_of_program, tim
                 print(f"  {error}", flush=True)
             with gate.lock:
                 peaks[name] = max(peaks.get(name, 0), peak)
+                taken[name] = taken.get(name, 0) + time.monotonic() - start
         return name, results
 
+    def next_pass(name):
+        n = len(runs[name]["base"])
+        open_rows = [r for r in rows_of_program[name] if not settled(runs[name]["base"], runs[name]["change"], r)]
+        if n >= repeat or not open_rows:
+            print(f"  timed {name} ({n} passes)", flush=True)
+            return []
+        for side in ("base", "change"):
+            runs[name][side].append({})
+        units = [(name, rows, n) for rows in chunks(open_rows, ROWS_A_RUN)]
+        left[name] = len(units)
+        return units
+
+    order = sorted(chosen, key=lambda name: -seconds.get(name, 0))
     with ThreadPoolExecutor(max_workers=max(1, timing_jobs)) as pool:
-        for n in range(repeat):
-            units = []
-            for name in chosen:
-                open_rows = [r for r in rows_of_program[name]
-                             if not settled(runs[name]["base"], runs[name]["change"], r)]
-                units += [(name, rows, n) for rows in chunks(open_rows, ROWS_A_RUN)]
-            if not units:
-                break
-            for name in chosen:
-                for side in ("base", "change"):
-                    runs[name][side].append({})
-            for name, results in pool.map(run, units):
+        pending = {pool.submit(run, unit) for name in order for unit in next_pass(name)}
+        while pending:
+            done, pending = wait(pending, return_when=FIRST_COMPLETED)
+            for future in done:
+                name, results = future.result()
                 for side, rows in results.items():
                     runs[name][side][-1].update(rows)
-            print(f"  timing pass {n + 1}: {len(units)} runs of {sum(len(u[1]) for u in units)} rows", flush=True)
+                left[name] -= 1
+                if left[name] == 0:
+                    pending |= {pool.submit(run, unit) for unit in next_pass(name)}
+    seconds.update(taken)
     return runs
 
 
@@ -377,7 +395,7 @@ def main():
     p.add_argument("--objects", type=int, default=20000)
     p.add_argument("programs", nargs="*")
     a = p.parse_args()
-    a.timing_jobs = a.timing_jobs or max(1, a.jobs // 3)
+    a.timing_jobs = a.timing_jobs or max(1, a.jobs // 2)
 
     every = sorted(s.stem for s in (a.root / "bench").glob("*_bench.cpp"))
     if a.programs:
@@ -418,14 +436,16 @@ def main():
                                  if r in base_rows and not (row_filter and not row_filter.search(r))]
 
     gate = MemoryGate(memory_free())
-    kept_peaks = a.change_build / "compare-peaks.json"
+    # Each program's peak memory and the time its runs took, kept from the last check.
+    kept = a.change_build / "compare-programs.json"
     try:
-        peaks = {k: v for k, v in json.loads(kept_peaks.read_text()).items() if k in chosen}
-    except (OSError, ValueError, AttributeError):
-        peaks = {}
+        last = json.loads(kept.read_text())
+        peaks, seconds = dict(last["peaks"]), dict(last["seconds"])
+    except (OSError, ValueError, KeyError, TypeError):
+        peaks, seconds = {}, {}
     runs = time_passes(chosen, sides, env, logs, a.repeat, a.min_time, rows_of_program, a.timing_jobs, gate,
-                       peaks)
-    kept_peaks.write_text(json.dumps(peaks))
+                       peaks, seconds)
+    kept.write_text(json.dumps({"peaks": peaks, "seconds": seconds}))
     timings = {name: passes_of(runs[name]["base"], runs[name]["change"]) for name in chosen}
 
     # Instructions: the rows whose time does not clear them, both sides, one a process, as many
@@ -470,7 +490,8 @@ def main():
     if again:
         print(f"timing again, alone, the {sum(len(r) for r in again.values())} rows slower by time", flush=True)
         alone = MemoryGate(memory_free())
-        again_runs = time_passes(list(again), sides, env, logs, a.repeat, a.min_time, again, 1, alone, dict(peaks))
+        again_runs = time_passes(list(again), sides, env, logs, a.repeat, a.min_time, again, 1, alone, dict(peaks),
+                                 {})
         for name in again:
             timings[name].update(passes_of(again_runs[name]["base"], again_runs[name]["change"]))
 

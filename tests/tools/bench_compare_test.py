@@ -132,7 +132,7 @@ class Passes(unittest.TestCase):
         try:
             sides = {"base": Path("base"), "change": Path("change")}
             runs = bench_compare.time_passes(["P_bench"], sides, {}, Path("logs"), 3, "", {"P_bench": list(script)},
-                                             1, bench_compare.MemoryGate(2**40), {})
+                                             1, bench_compare.MemoryGate(2**40), {}, {})
         finally:
             bench_compare.timed_run = real
         figures = bench_compare.passes_of(runs["P_bench"]["base"], runs["P_bench"]["change"])
