@@ -314,11 +314,17 @@ private:
     QProcess owner;
 };
 
-// What a third program pastes from the clipboard.
+// What a third program pastes from the clipboard. xclip serves one transfer at a time and drops
+// the requests that come meanwhile, so a paste asked while the pieces of a text are still let pass
+// is asked again.
 QByteArray pastedElsewhere()
 {
-    const vktest::ChildRun paste = vktest::runTool(QStringLiteral("xclip"),
-        { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o") });
+    vktest::ChildRun paste;
+    for (int attempt = 0; attempt < 20 && !paste.passed() && vktest::timeLeftMs() > 0; ++attempt) {
+        paste = vktest::runTool(QStringLiteral("timeout"),
+            { QStringLiteral("5"), QStringLiteral("xclip"), QStringLiteral("-selection"),
+                QStringLiteral("clipboard"), QStringLiteral("-o") });
+    }
     EXPECT_TRUE(paste.passed()) << paste.verdict();
     return paste.output.toUtf8();
 }
