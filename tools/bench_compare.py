@@ -301,10 +301,13 @@ def time_passes(chosen, sides, env, logs, repeat, min_time, rows_of_program, tim
     def run(unit):
         name, rows, n = unit
         results = {}
-        start = time.monotonic()
         for side in (("base", "change") if n % 2 == 0 else ("change", "base")):
             def work():
-                return timed_run(sides[side] / name, only(rows), env, logs / f"{name}.{side}.log", min_time)
+                start = time.monotonic()
+                result = timed_run(sides[side] / name, only(rows), env, logs / f"{name}.{side}.log", min_time)
+                with gate.lock:
+                    taken[name] = taken.get(name, 0) + time.monotonic() - start
+                return result
 
             with gate.lock:
                 expected = 1.2 * peaks[name] if name in peaks else FIRST_PEAK
@@ -313,7 +316,6 @@ def time_passes(chosen, sides, env, logs, repeat, min_time, rows_of_program, tim
                 print(f"  {error}", flush=True)
             with gate.lock:
                 peaks[name] = max(peaks.get(name, 0), peak)
-                taken[name] = taken.get(name, 0) + time.monotonic() - start
         return name, results
 
     def next_pass(name):
