@@ -27,7 +27,9 @@ runs while its timer is paused), per iteration, so that a row's set-up, which ma
 its timed work, does not hide a change of that work.
 
 A row slower by time in every pass is timed again, alone on the machine this time, before it is
-named: other programs' timings beside it may have slowed one side of it.
+named: other programs' timings beside it may have slowed one side of it. With its instructions
+counted and unchanged, it is named only when more than 15 % slower (a move of the code around the
+same instructions gives up to a tenth), and listed apart otherwise.
 
 A row is named worse when its instructions grow by more than 5 %, or when its processor time does
 by more than 5 % in the median of the passes and in every pass.
@@ -50,6 +52,12 @@ from pathlib import Path
 WORSE = 1.05
 # A row whose time is worse by no more than this in the median of its passes is not counted.
 COUNT_ABOVE = 1.02
+# A row slower by time whose instructions did not grow (by no more than SAME) is named worse only
+# past MOVED: the same instructions run up to a tenth slower or faster when the code around them
+# moves, as a change of a common header moves every function of the program (an unchanged undo
+# step took 1.09-1.14 times as long in passes timed alone, at 1.001 times the instructions).
+SAME = 1.01
+MOVED = 1.15
 # What a program's timing is expected to take before one of its runs has ended (its peak of the
 # last check is kept in the change's build folder).
 FIRST_PEAK = 2 * 2**30
@@ -346,6 +354,14 @@ def time_passes(chosen, sides, env, logs, repeat, min_time, rows_of_program, tim
     return runs
 
 
+def named_by_time(figures, base_instructions, change_instructions):
+    """Whether a row slower by time is named worse: unless its instructions were counted and did
+    not grow, and its time grew by no more than what a move of the code around it gives."""
+    if not (base_instructions and change_instructions) or change_instructions > base_instructions * SAME:
+        return True
+    return figures["cpu"]["median"] > MOVED
+
+
 def memory_free():
     """The memory the machine has free for another process, in bytes."""
     for line in Path("/proc/meminfo").read_text().splitlines():
@@ -465,12 +481,21 @@ def main():
     # on drawings of the full size), then a little more than the most one of its counts took.
     counted_peaks = {}
     with tempfile.TemporaryDirectory() as folder:
+        # The rows a program has on the counts' smaller drawings: a row named by its drawing's size
+        # (BM_SendToBack/65536) is another row there, and is counted at its full size.
+        small_rows = {}
+
         def count(task):
             name, row, side = task
             count_env = dict(env)
             objects = min(a.objects, COUNT_OBJECTS.get(name, a.objects)) if a.objects > 0 else 0
             if objects > 0:
                 count_env["VK_BENCH_OBJECTS"] = str(objects)
+                with gate.lock:
+                    if (name, side) not in small_rows:
+                        small_rows[name, side] = set(rows_of(sides[side] / name, count_env))
+                    if row not in small_rows[name, side]:
+                        del count_env["VK_BENCH_OBJECTS"]
 
             def work():
                 n, peak = counted_instructions(sides[side] / name, row, count_env, Path(folder), side)
@@ -501,6 +526,7 @@ def main():
     lines = [f"{'row':<52} {'cpu ms':>9} {'after':>9} {'ratio':>6} {'spread':>11} {'elapsed':>7} "
              f"{'instr/it':>10} {'after':>10} {'ratio':>6} {'floor x':>7} {'after':>6}"]
     worse = []
+    moved = []
     for name in chosen:
         rows = timings[name]
         names = list(rows) + [r for r in rows_of_program[name] if r not in rows]
@@ -518,8 +544,8 @@ def main():
                 if "floor" in b and "floor" in c:
                     floors = f" {b['floor']:>7.3f} {c['floor']:>6.3f}"
                 if slower(figures):
-                    worse.append(f"{row} ({name}): {cpu['median']:.3f} times the processor time "
-                                 f"(passes {spread})")
+                    said = f"{row} ({name}): {cpu['median']:.3f} times the processor time (passes {spread})"
+                    (worse if named_by_time(figures, ib, ic) else moved).append(said)
             else:
                 timing = f"{'not timed':>47}"
             if ib and ic:
@@ -537,6 +563,11 @@ def main():
           " lowest and highest; instr/it: millions of instructions of one iteration's timed part)")
     (a.change_build / "compare.txt").write_text(table + "\n")
     print(f"(the table is kept in {a.change_build / 'compare.txt'}; the runs' output in {logs})")
+    if moved:
+        print(f"slower by time alone, by no more than {round((MOVED - 1) * 100)} %, with the same instructions "
+              "(the code around them moved; not named):")
+        for m in moved:
+            print(f"  {m}")
     if worse:
         print(f"more than {round((WORSE - 1) * 100)} % worse:")
         for w in worse:

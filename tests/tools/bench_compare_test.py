@@ -98,6 +98,20 @@ class ByTime(unittest.TestCase):
                 figures = passes(base, change)
                 self.assertEqual(bench_compare.slower(figures), worse)
 
+    def test_a_row_slower_with_the_same_instructions_is_named_only_far_past_a_move_of_its_code(self):
+        cases = [
+            ((10, 10, 10), (11, 11, 11), (100, 100.5), False),
+            ((10, 10, 10), (12, 12, 12), (100, 100.5), True),
+            ((10, 10, 10), (11, 11, 11), (100, 103), True),
+            # Not counted, or the count failed: the time decides.
+            ((10, 10, 10), (11, 11, 11), (None, None), True),
+        ]
+        for base, change, (ib, ic), named in cases:
+            with self.subTest(change=change, instructions=(ib, ic)):
+                figures = passes(base, change)
+                self.assertTrue(bench_compare.slower(figures))
+                self.assertEqual(bench_compare.named_by_time(figures, ib, ic), named)
+
     def test_the_ratio_is_the_median_of_the_passes_own_ratios(self):
         figures = passes((10, 20, 10), (11, 20, 30))
         self.assertAlmostEqual(figures["cpu"]["median"], 1.1)
