@@ -1,27 +1,29 @@
 #!/usr/bin/env bash
 # The benchmarks before and after a change, in one run: the merge base of BASE and HEAD and the
 # working tree (committed or not) are built as release builds of the benchmarks, each in a folder
-# of its own, and the benchmarks of the code the change reaches run on both, one program at a
-# time, each program's base and change one right after the other, and then under an instruction
-# count of each row's timed part. Prints each row's ratio of processor time (the median of the
-# passes, with their spread) and of instructions (change over base), and for a benchmark run in
-# turn with its floor the ratio to that floor on each side, and names every row more than 5 %
-# worse by instructions, or by processor time in the median and in every pass (exit status 2).
+# of its own, and the benchmarks of the code the change reaches run on both, several runs at once,
+# each run's base and change one right after the other, a row's passes only while its time is
+# open, and then under an instruction count of the timed part of each row whose time does not
+# clear it. Prints each row's ratio of processor time (the median of the passes, with their spread)
+# and of instructions (change over base), and for a benchmark run in turn with its floor the ratio
+# to that floor on each side, and names every row more than 5 % worse by instructions, or by
+# processor time in the median and in every pass, timed again alone (exit status 2).
 #
 #   tools/bench-compare.sh BASE [--all] [--filter REGEX] [--repeat N] [--min-time S]
-#                               [--objects N] [--jobs N] [PROGRAM…]
+#                               [--objects N] [--jobs N] [--timing-jobs N] [PROGRAM…]
 #
 #   BASE           a commit, branch or tag (usually main); its merge base with HEAD is built.
 #   PROGRAM…       benchmark programs to run (e.g. Selection_bench); default: those the change
 #                  reaches (see tools/bench_compare.py), all of them with --all.
 #   --filter REGEX only the rows whose name matches (Google Benchmark's filter).
-#   --repeat N     timing passes of each side, base and change in turn, alternating which goes
-#                  first (default 3).
+#   --repeat N     timing passes at most of each side, base and change in turn, alternating
+#                  which goes first (default 3).
 #   --min-time S   the time each row runs at least in a timing pass (Google Benchmark's own
 #                  default when not given).
 #   --objects N    the size of the generated drawings in the instruction counts (default
 #                  20000, 0 for the full size); the timings use the full size.
 #   --jobs N       processors for the builds and the instruction counts (default: all).
+#   --timing-jobs N timing runs at once (default: half of --jobs).
 #
 # The builds are build/compare (the change) and build/compare-base/build/compare (the merge
 # base, its sources put in build/compare-base): the two lie as far from their sources, so ccache
@@ -32,7 +34,7 @@ set -euo pipefail
 
 root=$(git rev-parse --show-toplevel)
 [[ $# -ge 1 && $1 != -* ]] || {
-  sed -n '2,31p' "$0" | sed 's/^# \{0,1\}//'
+  sed -n '2,32p' "$0" | sed 's/^# \{0,1\}//'
   exit 1
 }
 base=$1

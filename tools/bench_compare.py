@@ -8,16 +8,28 @@ of its own headers (the header of its name, and those of src/ it includes whose 
 own, as WDessin.h for WDessin_Selection.cpp), and so does every source reached in turn. A change
 of a CMake file reaches every program.
 
-The timings: one program at a time (two at once would slow each other and could pass the memory
-of the machine together), its rows (or those of --filter) on the base and then on the change, the
-next pass in the other order. A row's time ratio is the median of its passes' own ratios, change
-over base, each pass's two runs made one right after the other; the spread is the lowest and the
-highest of them. The instruction counts: each row alone in a process of its own, on a drawing of
---objects objects, several at once as long as the memory they are expected to take (their peak in
-the timings) fits in what the machine has free; only the instructions of the timed part are
-counted (between the start of the benchmark's loop and its end, without what runs while its timer
-is paused), per iteration, so that a row's set-up, which may be many times its timed work, does not
-hide a change of that work.
+The timings: several runs at once, a few rows of a program each, as many as --timing-jobs (half
+the processors by default) and as their memory (their program's peak, kept from the last check
+in the change's build folder with the time its runs took, two gigabytes when unknown) fits in what
+the machine has free, the programs that took longest first; each run's two sides one right after
+the other, a program's next pass, in the other order, once its runs of this one are done. A pass
+runs only the rows whose time is still open: a row with a pass where the change
+took no more processor time than the base cannot be named worse by time, and has no more passes.
+A row's time ratio is the median of its passes' own ratios, change over base; the spread is the
+lowest and the highest of them.
+
+The instruction counts: only of the rows whose time does not clear them (a median of more than
+2 % worse, a failed or missing timing), each row alone in a process of its own, on a drawing of
+--objects objects (fewer for the programs that take long under callgrind), several at once as long
+as the memory they are expected to take fits in what the machine has free; only the instructions of
+the timed part are counted (between the start of the benchmark's loop and its end, without what
+runs while its timer is paused), per iteration, so that a row's set-up, which may be many times
+its timed work, does not hide a change of that work.
+
+A row slower by time in every pass is timed again, alone on the machine this time, before it is
+named: other programs' timings beside it may have slowed one side of it. With its instructions
+counted and unchanged, it is named only when more than 15 % slower (a move of the code around the
+same instructions gives up to a tenth), and listed apart otherwise.
 
 A row is named worse when its instructions grow by more than 5 %, or when its processor time does
 by more than 5 % in the median of the passes and in every pass.
@@ -33,11 +45,28 @@ import subprocess
 import sys
 import tempfile
 import threading
-from concurrent.futures import ThreadPoolExecutor
+import time
+from concurrent.futures import FIRST_COMPLETED, ThreadPoolExecutor, wait
 from pathlib import Path
 
 WORSE = 1.05
-COUNT_TIMEOUT_S = 1800
+# A row whose time is worse by no more than this in the median of its passes is not counted.
+COUNT_ABOVE = 1.02
+# A row slower by time whose instructions did not grow (by no more than SAME) is named worse only
+# past MOVED: the same instructions run up to a tenth slower or faster when the code around them
+# moves, as a change of a common header moves every function of the program (an unchanged undo
+# step took 1.09-1.14 times as long in passes timed alone, at 1.001 times the instructions).
+SAME = 1.01
+MOVED = 1.15
+# What a program's timing is expected to take before one of its runs has ended (its peak of the
+# last check is kept in the change's build folder).
+FIRST_PEAK = 2 * 2**30
+# The rows of a program in one timing run: a long program's rows are timed in several runs at once.
+ROWS_A_RUN = 4
+# The programs whose rows take long under callgrind at the size of the counts, with the size
+# their counts take instead (a repaint of 100,000 objects took 17 minutes there).
+COUNT_OBJECTS = {"SceneRendering_bench": 5000}
+COUNT_TIMEOUT_S = 900
 TIME_TIMEOUT_S = 1800
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
@@ -111,6 +140,11 @@ def rows_of(program, env):
 
 def milliseconds(value, unit):
     return value * {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[unit]
+
+
+def only(rows):
+    """Google Benchmark's filter of exactly these rows."""
+    return "^(" + "|".join(re.sub(r"([.\[\](){}*+?|^$\\])", r"\\\1", r) for r in rows) + ")$"
 
 
 def timed_run(program, filter_regex, env, log, min_time):
@@ -204,15 +238,14 @@ TOTAL = re.compile(r"^(?:totals|summary):\s+(\d+)", re.M)
 def counted_instructions(program, row, env, folder, side):
     """The instructions of one iteration of one row's timed part (None when the run failed), and
     the peak memory of the run."""
-    only = ["--benchmark_filter=^" + re.sub(r"([.\[\](){}*+?|^$\\])", r"\\\1", row) + "$",
-            "--benchmark_min_time=0.000000001"]
+    only_row = [f"--benchmark_filter={only([row])}", "--benchmark_min_time=0.000000001"]
     # One folder for each side and row: the two sides of a row, counted at once, write apart.
     own = folder / side / re.sub(r"[^\w.-]", "_", f"{program.name}-{row}")
     own.mkdir(parents=True, exist_ok=True)
     result = own / "result.json"
     cmd = ["valgrind", "--tool=callgrind", f"--callgrind-out-file={own / 'count'}",
            *[f"--dump-before={f}" for f in TIMED_STOPS], *[f"--dump-after={f}" for f in TIMED_STARTS],
-           str(program), *only, f"--benchmark_out={result}", "--benchmark_out_format=json"]
+           str(program), *only_row, f"--benchmark_out={result}", "--benchmark_out_format=json"]
     try:
         with open(own / "log", "w") as log:
             peak = run_measured(cmd, log, env, COUNT_TIMEOUT_S)
@@ -239,6 +272,94 @@ def slower(figures):
     in every pass."""
     cpu = figures["cpu"]
     return cpu["median"] > WORSE and cpu["low"] > 1
+
+
+def settled(base_runs, change_runs, row):
+    """Whether a row's time verdict is reached: it failed or is missing, or one of its passes
+    took no more processor time on the change than on the base (it cannot be named worse by
+    time then)."""
+    for b, c in zip(base_runs, change_runs):
+        if row not in b or row not in c or "error" in b[row] or "error" in c[row]:
+            return True
+        if c[row]["cpu"] <= b[row]["cpu"]:
+            return True
+    return False
+
+
+def needs_count(figures):
+    """Whether a row's instructions are counted: its timing does not clear it."""
+    return not figures or "error" in figures or figures["cpu"]["median"] > COUNT_ABOVE
+
+
+def chunks(rows, size):
+    return [rows[i:i + size] for i in range(0, len(rows), size)]
+
+
+def time_passes(chosen, sides, env, logs, repeat, min_time, rows_of_program, timing_jobs, gate, peaks, seconds):
+    """The timing passes of the programs (see the top): in each pass of a program, the rows whose
+    time is still open, a few rows a run, its next pass as soon as its runs of this one are done;
+    the runs of several programs and of a program's rows at once, those of the programs that took
+    longest the last time first; each run's base and change one right after the other. Gives each
+    program's runs of both sides, a {row: figures} a pass each; `peaks` and `seconds` gain each
+    program's peak memory and the elapsed time of its runs."""
+    runs = {name: {"base": [], "change": []} for name in chosen}
+    taken = {}
+    left = {}
+
+    def run(unit):
+        name, rows, n = unit
+        results = {}
+        for side in (("base", "change") if n % 2 == 0 else ("change", "base")):
+            def work():
+                start = time.monotonic()
+                result = timed_run(sides[side] / name, only(rows), env, logs / f"{name}.{side}.log", min_time)
+                with gate.lock:
+                    taken[name] = taken.get(name, 0) + time.monotonic() - start
+                return result
+
+            with gate.lock:
+                expected = 1.2 * peaks[name] if name in peaks else FIRST_PEAK
+            results[side], error, peak = gate.run(expected, work)
+            if error:
+                print(f"  {error}", flush=True)
+            with gate.lock:
+                peaks[name] = max(peaks.get(name, 0), peak)
+        return name, results
+
+    def next_pass(name):
+        n = len(runs[name]["base"])
+        open_rows = [r for r in rows_of_program[name] if not settled(runs[name]["base"], runs[name]["change"], r)]
+        if n >= repeat or not open_rows:
+            print(f"  timed {name} ({n} passes)", flush=True)
+            return []
+        for side in ("base", "change"):
+            runs[name][side].append({})
+        units = [(name, rows, n) for rows in chunks(open_rows, ROWS_A_RUN)]
+        left[name] = len(units)
+        return units
+
+    order = sorted(chosen, key=lambda name: -seconds.get(name, 0))
+    with ThreadPoolExecutor(max_workers=max(1, timing_jobs)) as pool:
+        pending = {pool.submit(run, unit) for name in order for unit in next_pass(name)}
+        while pending:
+            done, pending = wait(pending, return_when=FIRST_COMPLETED)
+            for future in done:
+                name, results = future.result()
+                for side, rows in results.items():
+                    runs[name][side][-1].update(rows)
+                left[name] -= 1
+                if left[name] == 0:
+                    pending |= {pool.submit(run, unit) for unit in next_pass(name)}
+    seconds.update(taken)
+    return runs
+
+
+def named_by_time(figures, base_instructions, change_instructions):
+    """Whether a row slower by time is named worse: unless its instructions were counted and did
+    not grow, and its time grew by no more than what a move of the code around it gives."""
+    if not (base_instructions and change_instructions) or change_instructions > base_instructions * SAME:
+        return True
+    return figures["cpu"]["median"] > MOVED
 
 
 def memory_free():
@@ -284,6 +405,7 @@ def main():
     # Only the names of the programs to run, a line each, for the builds to make just those.
     p.add_argument("--choose", action="store_true")
     p.add_argument("--jobs", type=int, default=os.cpu_count())
+    p.add_argument("--timing-jobs", type=int, default=0)
     p.add_argument("--all", action="store_true")
     p.add_argument("--filter", default="")
     p.add_argument("--repeat", type=int, default=3)
@@ -291,6 +413,7 @@ def main():
     p.add_argument("--objects", type=int, default=20000)
     p.add_argument("programs", nargs="*")
     a = p.parse_args()
+    a.timing_jobs = a.timing_jobs or max(1, a.jobs // 2)
 
     every = sorted(s.stem for s in (a.root / "bench").glob("*_bench.cpp"))
     if a.programs:
@@ -323,45 +446,56 @@ def main():
     chosen = [n for n in chosen if n not in missing]
     row_filter = re.compile(a.filter) if a.filter else None
 
-    # Timings: one program at a time, both sides one right after the other, the order turned each
-    # pass. A program's peak memory is what its instruction counts are expected to take.
-    timings = {}
-    peaks = {}
-    for name in chosen:
-        runs = {"base": [], "change": []}
-        for n in range(a.repeat):
-            for side in (("base", "change") if n % 2 == 0 else ("change", "base")):
-                rows, error, peak = timed_run(sides[side] / name, a.filter, env, logs / f"{name}.{side}.log",
-                                              a.min_time)
-                if error:
-                    print(f"  {error}", flush=True)
-                runs[side].append(rows)
-                peaks[name] = max(peaks.get(name, 0), peak)
-        timings[name] = passes_of(runs["base"], runs["change"])
-        print(f"  timed {name} (peak {peaks[name] / 2**30:.1f} GB)", flush=True)
-
-    # Instructions: every row of both sides, one a process, as many at once as the memory allows.
-    count_env = dict(env)
-    if a.objects > 0:
-        count_env["VK_BENCH_OBJECTS"] = str(a.objects)
-    tasks = []
+    # The rows of each program that both sides have (and --filter takes).
+    rows_of_program = {}
     for name in chosen:
         base_rows = set(rows_of(sides["base"] / name, env))
-        for row in rows_of(sides["change"] / name, env):
-            if row_filter and not row_filter.search(row):
-                continue
-            if row in base_rows:
+        rows_of_program[name] = [r for r in rows_of(sides["change"] / name, env)
+                                 if r in base_rows and not (row_filter and not row_filter.search(r))]
+
+    gate = MemoryGate(memory_free())
+    # Each program's peak memory and the time its runs took, kept from the last check.
+    kept = a.change_build / "compare-programs.json"
+    try:
+        last = json.loads(kept.read_text())
+        peaks, seconds = dict(last["peaks"]), dict(last["seconds"])
+    except (OSError, ValueError, KeyError, TypeError):
+        peaks, seconds = {}, {}
+    runs = time_passes(chosen, sides, env, logs, a.repeat, a.min_time, rows_of_program, a.timing_jobs, gate,
+                       peaks, seconds)
+    kept.write_text(json.dumps({"peaks": peaks, "seconds": seconds}))
+    timings = {name: passes_of(runs[name]["base"], runs[name]["change"]) for name in chosen}
+
+    # Instructions: the rows whose time does not clear them, both sides, one a process, as many
+    # at once as the memory allows.
+    tasks = []
+    for name in chosen:
+        for row in rows_of_program[name]:
+            if needs_count(timings[name].get(row)):
                 tasks += [(name, row, "base"), (name, row, "change")]
-    print(f"counting the timed instructions of {len(tasks) // 2} rows with callgrind"
+    total = sum(len(r) for r in rows_of_program.values())
+    print(f"counting the timed instructions of {len(tasks) // 2} of {total} rows with callgrind"
           f"{f' on drawings of {a.objects} objects' if a.objects > 0 else ''}", flush=True)
     counts = {}
-    gate = MemoryGate(memory_free())
     # What a program's counts take: at first twice its peak in the timings (valgrind's own memory,
     # on drawings of the full size), then a little more than the most one of its counts took.
     counted_peaks = {}
     with tempfile.TemporaryDirectory() as folder:
+        # The rows a program has on the counts' smaller drawings: a row named by its drawing's size
+        # (BM_SendToBack/65536) is another row there, and is counted at its full size.
+        small_rows = {}
+
         def count(task):
             name, row, side = task
+            count_env = dict(env)
+            objects = min(a.objects, COUNT_OBJECTS.get(name, a.objects)) if a.objects > 0 else 0
+            if objects > 0:
+                count_env["VK_BENCH_OBJECTS"] = str(objects)
+                with gate.lock:
+                    if (name, side) not in small_rows:
+                        small_rows[name, side] = set(rows_of(sides[side] / name, count_env))
+                    if row not in small_rows[name, side]:
+                        del count_env["VK_BENCH_OBJECTS"]
 
             def work():
                 n, peak = counted_instructions(sides[side] / name, row, count_env, Path(folder), side)
@@ -377,13 +511,25 @@ def main():
             for task, n in pool.map(count, tasks):
                 counts[task] = n
 
+    # The rows slower by time, timed again alone on the machine: those passes are their figures.
+    again = {name: [r for r, f in timings[name].items() if "error" not in f and slower(f)] for name in chosen}
+    again = {name: rows for name, rows in again.items() if rows}
+    if again:
+        print(f"timing again, alone, the {sum(len(r) for r in again.values())} rows slower by time", flush=True)
+        alone = MemoryGate(memory_free())
+        again_runs = time_passes(list(again), sides, env, logs, a.repeat, a.min_time, again, 1, alone, dict(peaks),
+                                 {})
+        for name in again:
+            timings[name].update(passes_of(again_runs[name]["base"], again_runs[name]["change"]))
+
     # The table.
     lines = [f"{'row':<52} {'cpu ms':>9} {'after':>9} {'ratio':>6} {'spread':>11} {'elapsed':>7} "
              f"{'instr/it':>10} {'after':>10} {'ratio':>6} {'floor x':>7} {'after':>6}"]
     worse = []
+    moved = []
     for name in chosen:
         rows = timings[name]
-        names = list(rows) + [r for (n, r, s) in tasks if n == name and s == "base" and r not in rows]
+        names = list(rows) + [r for r in rows_of_program[name] if r not in rows]
         for row in dict.fromkeys(names):
             figures = rows.get(row, {})
             ib, ic = counts.get((name, row, "base")), counts.get((name, row, "change"))
@@ -398,16 +544,18 @@ def main():
                 if "floor" in b and "floor" in c:
                     floors = f" {b['floor']:>7.3f} {c['floor']:>6.3f}"
                 if slower(figures):
-                    worse.append(f"{row} ({name}): {cpu['median']:.3f} times the processor time "
-                                 f"(passes {spread})")
+                    said = f"{row} ({name}): {cpu['median']:.3f} times the processor time (passes {spread})"
+                    (worse if named_by_time(figures, ib, ic) else moved).append(said)
             else:
                 timing = f"{'not timed':>47}"
             if ib and ic:
                 instr = f"{ib / 1e6:>10.3f} {ic / 1e6:>10.3f} {ratio(ic, ib):>6.3f}"
                 if ic > ib * WORSE:
                     worse.append(f"{row} ({name}): {ratio(ic, ib):.3f} times the instructions")
+            elif (name, row, "base") in counts:
+                instr = f"{'count failed':>28}"
             else:
-                instr = f"{'not counted':>28}"
+                instr = f"{'not needed':>28}"
             lines.append(f"{row[:52]:<52} {timing} {instr}{floors}")
     table = "\n".join(lines)
     print(table)
@@ -415,6 +563,11 @@ def main():
           " lowest and highest; instr/it: millions of instructions of one iteration's timed part)")
     (a.change_build / "compare.txt").write_text(table + "\n")
     print(f"(the table is kept in {a.change_build / 'compare.txt'}; the runs' output in {logs})")
+    if moved:
+        print(f"slower by time alone, by no more than {round((MOVED - 1) * 100)} %, with the same instructions "
+              "(the code around them moved; not named):")
+        for m in moved:
+            print(f"  {m}")
     if worse:
         print(f"more than {round((WORSE - 1) * 100)} % worse:")
         for w in worse:

@@ -16,6 +16,8 @@ packages=(
   qt6-pdf-dev libqpdf-dev
   # zlib: the compression level of the PDF files the program writes.
   zlib1g-dev
+  # libxcb: the start of another program's text on the clipboard, read from the X server.
+  libxcb1-dev
   # The fonts that drawings and the tests name: DejaVu with its italic, oblique and condensed
   # faces (fonts-dejavu-extra), which the tests' reference pictures show, and Liberation, which
   # stands in for Helvetica, Arial and Times.
@@ -32,6 +34,8 @@ if [ "${1:-build}" = test ]; then
     clang libclang-rt-14-dev
     # The tests check the PDF and DXF files the program writes with other programs' readers.
     qpdf poppler-utils python3-ezdxf
+    # Another program that holds a text on the clipboard of the virtual X server.
+    xclip
     # The benchmarks' before-and-after check counts instructions with callgrind, and its test too.
     valgrind
     # ezdxf's drawing add-on draws the DXF fixtures with Matplotlib, as an outside renderer that

@@ -98,6 +98,20 @@ class ByTime(unittest.TestCase):
                 figures = passes(base, change)
                 self.assertEqual(bench_compare.slower(figures), worse)
 
+    def test_a_row_slower_with_the_same_instructions_is_named_only_far_past_a_move_of_its_code(self):
+        cases = [
+            ((10, 10, 10), (11, 11, 11), (100, 100.5), False),
+            ((10, 10, 10), (12, 12, 12), (100, 100.5), True),
+            ((10, 10, 10), (11, 11, 11), (100, 103), True),
+            # Not counted, or the count failed: the time decides.
+            ((10, 10, 10), (11, 11, 11), (None, None), True),
+        ]
+        for base, change, (ib, ic), named in cases:
+            with self.subTest(change=change, instructions=(ib, ic)):
+                figures = passes(base, change)
+                self.assertTrue(bench_compare.slower(figures))
+                self.assertEqual(bench_compare.named_by_time(figures, ib, ic), named)
+
     def test_the_ratio_is_the_median_of_the_passes_own_ratios(self):
         figures = passes((10, 20, 10), (11, 20, 30))
         self.assertAlmostEqual(figures["cpu"]["median"], 1.1)
@@ -108,6 +122,50 @@ class ByTime(unittest.TestCase):
         base = [{"BM_Row": {"cpu": 1, "real": 1}}, {"BM_Row": {"error": "no drawing"}}]
         change = [{"BM_Row": {"cpu": 1, "real": 1}}, {"BM_Row": {"cpu": 1, "real": 1}}]
         self.assertEqual(bench_compare.passes_of(base, change)["BM_Row"], {"error": "no drawing"})
+
+
+class Passes(unittest.TestCase):
+    def test_a_row_has_passes_while_its_time_is_open(self):
+        # The processor time of each row on each side in each pass: the first row gains at once,
+        # the second is slower in every pass, the third gains in its second; passes past those
+        # would make them slower.
+        script = {"BM_Gains": ((10, 9), (10, 12), (10, 12)), "BM_Slower": ((10, 12), (10, 12), (10, 12)),
+                  "BM_Later": ((10, 11), (10, 9), (10, 12))}
+        asked = []
+
+        def timed_run(program, row_filter, env, log, min_time):
+            side = program.parent.name
+            n = sum(1 for s, _ in asked if s == side)
+            asked.append((side, row_filter))
+            rows = {r: {"cpu": figures[n][side == "change"], "real": 1} for r, figures in script.items()
+                    if bench_compare.re.fullmatch(row_filter, r)}
+            return rows, None, 1
+
+        real = bench_compare.timed_run
+        bench_compare.timed_run = timed_run
+        try:
+            sides = {"base": Path("base"), "change": Path("change")}
+            runs = bench_compare.time_passes(["P_bench"], sides, {}, Path("logs"), 3, "", {"P_bench": list(script)},
+                                             1, bench_compare.MemoryGate(2**40), {}, {})
+        finally:
+            bench_compare.timed_run = real
+        figures = bench_compare.passes_of(runs["P_bench"]["base"], runs["P_bench"]["change"])
+        passes = {row: sum(1 for b in runs["P_bench"]["base"] if row in b) for row in script}
+        self.assertEqual(passes, {"BM_Gains": 1, "BM_Slower": 3, "BM_Later": 2})
+        self.assertTrue(bench_compare.slower(figures["BM_Slower"]))
+        self.assertFalse(bench_compare.slower(figures["BM_Later"]))
+        # Base and change one after the other, the order turned each pass.
+        self.assertEqual([side for side, _ in asked], ["base", "change", "change", "base", "base", "change"])
+
+    def test_the_rows_that_time_does_not_clear_are_counted(self):
+        cases = [((10, 10, 10), (10.1, 10.2, 10.1), False),
+                 ((10, 10, 10), (9, 10.3, 11), True),
+                 ((10, 10, 10), (20, 20, 20), True)]
+        for base, change, counted in cases:
+            with self.subTest(change=change):
+                self.assertEqual(bench_compare.needs_count(passes(base, change)), counted)
+        self.assertTrue(bench_compare.needs_count({"error": "no drawing"}))
+        self.assertTrue(bench_compare.needs_count(None))
 
 
 class Memory(unittest.TestCase):

@@ -5,7 +5,8 @@
 // A vector picture goes without a question into the internal object clipboard. Drawing text or
 // DXF text is offered, after a question, as a new drawing without a file; the clipboard's text is
 // emptied once that drawing exists, and a text the user declined is not offered again until the
-// clipboard changes. The kind of a text is read from its start alone.
+// clipboard changes. The kind of a text is read from its start alone, and on X11 another
+// program's text is taken whole from it only when that start is a drawing's or a DXF file's.
 
 #include "app/Vorkanda.h"
 
@@ -16,6 +17,7 @@
 #include "platform/files/UserFolders.h"
 #include "platform/graphics/Picture.h"
 #include "platform/text/Encodings.h"
+#include "platform/ui/ClipboardText.h"
 #include "platform/ui/Ui.h"
 
 #include <QClipboard>
@@ -62,6 +64,29 @@ bool Egal(const std::optional<QStringView>& line, QLatin1StringView expected)
     return line && line->compare(expected, Qt::CaseInsensitive) == 0;
 }
 
+// The clipboard's text when it may be a drawing or a DXF text, else none. Another program's text
+// on X11 comes whole from that program whenever it is asked for: its start is read first, and the
+// whole text only when that start is a drawing's or a DXF file's.
+QString TexteAOffrir(const QClipboard& clipboard, const QMimeData& data)
+{
+    if (QGuiApplication::platformName() != QLatin1StringView("xcb") || clipboard.ownsClipboard())
+        return data.text();
+    // A text's kind is read from its first kKindReadFrom characters: four bytes of UTF-8 for each
+    // leave more of them than that when the text goes on, as the reading of its kind needs.
+    const vk::ClipboardText read = vk::ReadClipboardText(4 * kKindReadFrom, [](const QString& start) {
+        return Vorkanda::Genre_Texte_PressePapiers(start) != Vorkanda::Genre_Texte::Aucun;
+    });
+    switch (read.outcome) {
+    case vk::ClipboardText::Outcome::CannotTell:
+        return data.text();
+    case vk::ClipboardText::Outcome::NoAnswer:
+        return QString();
+    case vk::ClipboardText::Outcome::Read:
+        break;
+    }
+    return read.whole ? read.text : QString();
+}
+
 } // namespace
 
 Vorkanda::Genre_Texte Vorkanda::Genre_Texte_PressePapiers(const QString& text)
@@ -88,22 +113,22 @@ void Vorkanda::Importe_PressePapiers()
     const QMimeData* data = clipboard->mimeData();
     if (data == nullptr)
         return;
-    // Taken first: importing a picture runs windows, and the clipboard data may change.
-    const bool hasText = data->hasText();
-    const QString text = hasText ? data->text() : QString();
+    // Both taken first: importing a picture runs windows, and the clipboard data may change. The
+    // picture before the text, whose reading may leave the rest of its transfer passing on.
+    std::optional<QByteArray> vectorPicture;
+    if (data->hasFormat(Format_Image_Vectorielle))
+        vectorPicture = data->data(Format_Image_Vectorielle);
+    const QString text = data->hasText() ? TexteAOffrir(*clipboard, *data) : QString();
 
-    if (data->hasFormat(Format_Image_Vectorielle)) {
-        const std::shared_ptr<vk::Picture> picture
-            = Service.Lit_Image_Vectorielle(data->data(Format_Image_Vectorielle));
+    if (vectorPicture) {
+        const std::shared_ptr<vk::Picture> picture = Service.Lit_Image_Vectorielle(*vectorPicture);
         if (picture && Service.A_Des_Formes(picture))
             Importe_Image(picture);
     }
 
-    if (hasText) {
-        const Genre_Texte genre = Genre_Texte_PressePapiers(text);
-        if (genre != Genre_Texte::Aucun)
-            Importe_Texte(text, genre);
-    }
+    const Genre_Texte genre = Genre_Texte_PressePapiers(text);
+    if (genre != Genre_Texte::Aucun)
+        Importe_Texte(text, genre);
 }
 
 void Vorkanda::Importe_Image(const std::shared_ptr<vk::Picture>& picture)

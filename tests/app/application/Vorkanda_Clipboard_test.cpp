@@ -1,16 +1,21 @@
 #include "app/Vorkanda_TestFixture.h"
 
+#include "TestInChild.h"
 #include "common/translation/Translation.h"
 #include "platform/graphics/Picture.h"
 #include "platform/graphics/VectorShapes.h"
 #include "platform/text/Encodings.h"
+#include "platform/ui/ClipboardText.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QProcess>
 #include <QScopeGuard>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -270,6 +275,180 @@ TEST_F(VorkandaClipboard, ABitmapIsIgnored)
 
     EXPECT_EQ(readings, 0);
     EXPECT_TRUE(ui->requests().isEmpty());
+}
+
+// Another program that holds a text on the system clipboard of a virtual X server, as long as it
+// lives: xclip, which sends a text of more than a megabyte in pieces.
+class OtherProgramsText {
+public:
+    explicit OtherProgramsText(const QByteArray& text)
+    {
+        QSignalSpy changed(QGuiApplication::clipboard(), &QClipboard::dataChanged);
+        owner.start(QStringLiteral("xclip"),
+            { QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-quiet"),
+                QStringLiteral("-i") });
+        if (!owner.waitForStarted(int(vktest::timeLeftMs())))
+            return;
+        owner.write(text);
+        owner.closeWriteChannel();
+        // Held once the clipboard tells of its text: the end of an earlier owner tells of a change
+        // too.
+        const auto offered = [] {
+            const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+            return data != nullptr && data->hasText();
+        };
+        while (!(!changed.isEmpty() && offered()) && owner.state() == QProcess::Running
+            && vktest::timeLeftMs() > 0)
+            changed.wait(50);
+        holds = !changed.isEmpty() && offered();
+        EXPECT_TRUE(holds) << owner.readAllStandardError().toStdString();
+    }
+    ~OtherProgramsText()
+    {
+        owner.kill();
+        owner.waitForFinished(5000);
+    }
+    bool holds = false;
+
+private:
+    QProcess owner;
+};
+
+// What a third program pastes from the clipboard. xclip serves one transfer at a time and drops
+// the requests that come meanwhile, so a paste asked while the pieces of a text are still let pass
+// is asked again.
+QByteArray pastedElsewhere()
+{
+    vktest::ChildRun paste;
+    for (int attempt = 0; attempt < 20 && !paste.passed() && vktest::timeLeftMs() > 0; ++attempt) {
+        paste = vktest::runTool(QStringLiteral("timeout"),
+            { QStringLiteral("5"), QStringLiteral("xclip"), QStringLiteral("-selection"),
+                QStringLiteral("clipboard"), QStringLiteral("-o") });
+    }
+    EXPECT_TRUE(paste.passed()) << paste.verdict();
+    return paste.output.toUtf8();
+}
+
+QByteArray lines(const char* first, int count)
+{
+    QByteArray text(first);
+    text.reserve(text.size() + 2 * count);
+    for (int i = 0; i < count; ++i)
+        text += "1\n";
+    return text;
+}
+
+// The process's resident memory ("VmRSS") or its peak ("VmHWM"), in kilobytes.
+qint64 memoryKb(const QByteArray& name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith(QByteArray(name).append(':')))
+                return line.mid(name.size() + 1).trimmed().split(' ').front().toLongLong();
+        }
+    }
+    return -1;
+}
+
+// Sets the peak of the process's resident memory back to what it holds, which it gives.
+qint64 resetMemoryPeak()
+{
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1)
+        return -1;
+    reset.close();
+    return memoryKb("VmRSS");
+}
+
+// True in the child on a virtual X server, where xclip is to be found.
+bool onDisplayWithXclip(bool& here)
+{
+    vktest::onVirtualDisplay(here);
+    if (here && QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty()) {
+        ADD_FAILURE() << "xclip is not installed (tools/install-deps.sh test installs it)";
+        return false;
+    }
+    return here;
+}
+
+// Another program's text is read from its start, and whole only when the start asks for it,
+// with no character cut at the start's end; a text sent in pieces is let pass to its end, so that
+// its owner serves the next program whole.
+TEST(ClipboardText, ReadsAnotherProgramsTextWholeOnlyWhenItsStartAsks)
+{
+    bool here = false;
+    if (!onDisplayWithXclip(here))
+        return;
+    const qsizetype start = 256 * 1024;
+    QByteArray accented("ab");
+    for (int i = 0; i < 200'000; ++i)
+        accented += "x\xc3\xa9";
+    struct Case {
+        const char* what;
+        QByteArray text;
+        bool wanted;
+    };
+    const Case cases[] = {
+        { "short", QByteArray("VRKD\r\n\xc3\xa9t\xc3\xa9"), false },
+        { "one piece", lines("0\n", 300'000), false },
+        { "one piece, wanted", lines("VRKD\n", 300'000), true },
+        { "in pieces", lines("0\n", 2'500'000), false },
+        { "in pieces, wanted", lines("VRKD\n", 2'500'000), true },
+        // Three bytes a pair of characters after two: the start ends within an "é".
+        { "in pieces, cut in a character", accented, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OtherProgramsText owner(c.text);
+        ASSERT_TRUE(owner.holds);
+        QString asked;
+        const vk::ClipboardText read = vk::ReadClipboardText(start, [&](const QString& text) {
+            asked = text;
+            return c.wanted;
+        });
+        ASSERT_EQ(read.outcome, vk::ClipboardText::Outcome::Read);
+        const QString whole = QString::fromUtf8(c.text);
+        if (c.wanted || c.text.size() <= start) {
+            EXPECT_TRUE(read.whole);
+            EXPECT_EQ(read.text, whole);
+        } else {
+            EXPECT_FALSE(read.whole);
+            EXPECT_EQ(read.text, asked);
+            EXPECT_TRUE(whole.startsWith(read.text));
+            EXPECT_GE(read.text.toUtf8().size(), start - 3);
+            EXPECT_LE(read.text.toUtf8().size(), start);
+        }
+        EXPECT_EQ(pastedElsewhere().size(), c.text.size());
+    }
+}
+
+// Another program's long text that is no drawing's is not taken whole (10,000,000 short lines,
+// 20 MB, of which the start alone comes into this process's memory); a drawing's text is,
+// once accepted, and opens with all its lines.
+TEST_F(VorkandaClipboard, AnotherProgramsTextIsTakenWholeOnlyWhenItIsADrawing)
+{
+    bool here = false;
+    if (!onDisplayWithXclip(here))
+        return;
+    {
+        const OtherProgramsText owner(lines("", 10'000'000));
+        ASSERT_TRUE(owner.holds);
+        const qint64 before = resetMemoryPeak();
+        ASSERT_GT(before, 0) << "the peak of the memory cannot be set back here";
+        app.Event_Activated();
+        // The whole text takes 60 MB: its bytes and its characters.
+        EXPECT_LT(memoryKb("VmHWM") - before, 10'000) << "kilobytes";
+        EXPECT_TRUE(ui->requests().isEmpty());
+    }
+    const QByteArray drawingText = lines("VRKD\n", 1'000'000);
+    const OtherProgramsText owner(drawingText);
+    ASSERT_TRUE(owner.holds);
+    ui->answerMessage(vk::MessageButton::Action);
+    app.Event_Activated();
+    ASSERT_EQ(ui->requests().size(), 1);
+    EXPECT_EQ(ui->requests().front().message.Message, Translation::dc_VRKD_clipboard());
+    EXPECT_EQ(openedBytes, drawingText);
 }
 
 } // namespace
