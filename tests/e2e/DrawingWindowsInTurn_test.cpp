@@ -151,3 +151,44 @@ TEST_F(DrawingWindowsInTurn, ARecentDrawingTakesThePlaceOfTheEmptyDrawingOfTheSt
 }
 
 } // namespace
+
+namespace {
+
+// The program started in a per-user folder of its own, for a test that runs it more than once.
+class ProgramOfAUser : public vktest::RunningProgram {
+public:
+    ProgramOfAUser()
+        : RunningProgram(0)
+    {
+    }
+    void TestBody() override { }
+    using RunningProgram::start;
+    using RunningProgram::stop;
+};
+
+QRect frameOfTheFrontDrawing()
+{
+    return Module1::Dessin_Courant ? Module1::Dessin_Courant->parentWidget()->geometry() : QRect();
+}
+
+// The drawing window of a first start stands where the palettes leave room, whatever the user
+// before in the same test program kept: started again, that user's program took the window's
+// frame from the preferences, and a new user's program has no preferences to find it in.
+TEST(DrawingWindowOfANewUser, StandsWhereAFirstStartPutsIt)
+{
+    QRect first;
+    {
+        ProgramOfAUser before;
+        first = frameOfTheFrontDrawing();
+        ASSERT_TRUE(first.isValid());
+        Module1::Dessin_Courant->parentWidget()->setGeometry(first.adjusted(60, 40, -20, -20));
+        vktest::ProgramInProcess::settle();
+        before.stop();
+        before.start({}, 0);
+        ASSERT_NE(frameOfTheFrontDrawing(), first) << "the restart keeps the frame the user left";
+    }
+    const ProgramOfAUser next;
+    EXPECT_EQ(frameOfTheFrontDrawing(), first);
+}
+
+} // namespace

@@ -14,6 +14,7 @@
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/ScriptedUi.h"
+#include "support/GlobalsAsFound.h"
 
 #include <QAction>
 #include <QApplication>
@@ -139,9 +140,14 @@ protected:
         ErrorLog::Installe();
         start({}, splashMs);
     }
+    // The program's globals go back to what the test found, which a new process would have: a
+    // restart within the test read the places kept in its preferences (the drawing windows' frame
+    // among them), which a start in the next test's new per-user folder, finding no preferences,
+    // would otherwise take for its own.
     ~RunningProgram() override
     {
         stop();
+        asFound.putBack();
         vk::setErrorReporter({});
     }
 
@@ -227,6 +233,7 @@ protected:
             QFileInfo(file).canonicalFilePath());
     }
 
+    GlobalsAsFound asFound; // taken before the first start
     OwnUserFolder folder;
     vk::ScopedUi ui;
     int dismissed = 0; // modal windows closed by choose()
