@@ -201,7 +201,9 @@ void Graphics::fillBandBeside(double top, double bottom, const QTransform& devic
             mAllSides[static_cast<size_t>(i)] = i;
     }
     const std::span<const int> sides(mAllSides.data(), static_cast<size_t>(n));
-    for (const auto& [lo, hi] : { std::pair(least - 1, from), std::pair(to, most + 1) }) {
+    for (const auto& band : { std::pair(least - 1, from), std::pair(to, most + 1) }) {
+        const double lo = band.first;
+        const double hi = band.second;
         if (!(lo < hi))
             continue;
         CutToBand(mBandTurned.data(), n, sides, lo, hi, mBandPiece);
