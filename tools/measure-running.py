@@ -3,7 +3,7 @@
 
 The program is started as a user starts it (the release build of ./run.sh, the file named on the
 command line) on a virtual X server with a window manager, its DXF options window answered with
-OK by a click; LibreCAD, where installed, is started the same way with the same file. Both
+OK (Return); LibreCAD, where installed, is started the same way with the same file. Both
 drawing surfaces (the area of the drawing's background colour) have the size asked for: the
 program's window fills the screen as it does for a user, so the screen is set to the size that
 gives it that surface, and LibreCAD's window is; both sizes are found by opening a nearly empty
@@ -217,11 +217,11 @@ def geometry(env, window):
     return (values["Absolute upper-left X"], values["Absolute upper-left Y"], values["Width"], values["Height"])
 
 
-def click_ok_of_dxf_options(env, screen):
-    """Clicks the OK button of the program's DXF options window when it is shown, then takes the
-    pointer off every window."""
+def answer_dxf_options_with_ok(env, screen):
+    """Answers the program's DXF options window with OK when it is shown (Return, its default
+    button, wherever the window lays its buttons out), then takes the pointer off every window."""
     for w in windows(env, "Options DWG-DXF"):
-        subprocess.run(["xdotool", "mousemove", "--window", w, "137", "314", "click", "1"], env=env)
+        subprocess.run(["xdotool", "windowactivate", "--sync", w, "key", "Return"], env=env)
         park_pointer(env, screen)
         return True
     return False
@@ -326,7 +326,7 @@ class Run:
                     break
                 now = time.monotonic() - start
                 if not answered:
-                    answered = click_ok_of_dxf_options(self.env, self.screen)
+                    answered = answer_dxf_options_with_ok(self.env, self.screen)
                 if self.window is None and (answered or self.window_size is None):
                     found = windows(self.env, self.window_name)
                     if found:
@@ -453,7 +453,7 @@ class Program:
                                 stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + seconds
         try:
-            while not click_ok_of_dxf_options(env, display.screen):
+            while not answer_dxf_options_with_ok(env, display.screen):
                 if time.monotonic() > deadline or proc.poll() is not None:
                     return False
                 time.sleep(PERIOD)
@@ -520,7 +520,8 @@ class Program:
     def calibrate(self, folder, size, seconds):
         """Finds the screen or window size that gives the drawing surface `size` (the surface at a
         first guess, then the guess moved by what was missing, at most ROUNDS rounds) and returns
-        the display to measure on, with the surface found there."""
+        the display to measure on, with the surface found there; (None, the last surface found)
+        when no round gives that size."""
         path = os.path.join(folder, "nearly-empty.dxf")
         write_file(path, nearly_empty)
         screen = (size[0] + 700, size[1] + 300)
@@ -534,9 +535,14 @@ class Program:
                 return None, None
             found = drawing_surface(run.image, run.inside[2], run.inside[3])
             missing = (size[0] - found[2], size[1] - found[3])
-            if missing == (0, 0) or round == ROUNDS - 1:
+            if missing == (0, 0):
                 self.surface = found
                 return display, found
+            if round == ROUNDS - 1:
+                # A surface far from the one asked for is another picture than the drawing's (a
+                # window left up over it): what it would measure is not what the user sees.
+                display.close()
+                return None, found
             display.close()
             if self.fills_screen:
                 screen = (screen[0] + missing[0], screen[1] + missing[1])
@@ -652,10 +658,14 @@ def main():
             write_file(paths[key], FILES[key][0])
         rows = []
         offscreen = []
+        failed = False
         for p in programs:
             display, surface = p.calibrate(folder, size, args.seconds)
             if display is None:
-                print(p.name, "no window shown", flush=True)
+                print(p.name, "no window shown" if surface is None else
+                      "no drawing surface of %dx%d found (%dx%d after %d rounds): not measured" % (
+                          size[0], size[1], surface[2], surface[3], ROUNDS), flush=True)
+                failed = True
                 continue
             print("%s: drawing surface %dx%d at %d,%d of its window, screen %dx%d%s" % (
                 p.name, surface[2], surface[3], surface[0], surface[1], display.screen[0], display.screen[1],
@@ -717,6 +727,8 @@ def main():
                       " an entity" % (name, (large["grown_MiB"] - small["grown_MiB"]) * 1024 * 1024 / extra))
     finally:
         shutil.rmtree(folder, ignore_errors=True)
+    if failed:
+        sys.exit(1)
 
 
 if __name__ == "__main__":

@@ -24,6 +24,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/EventHold.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/FreedMemory.h"
 #include "platform/base/Timer.h"
 #include "platform/files/UserFolders.h"
 #include "platform/ui/HandAtWork.h"
@@ -355,6 +356,7 @@ void Vorkanda::RefreshRecoveryCopies(bool whole)
                       << "\u201D could not be made: " << e.what() << std::endl;
         }
     };
+    bool madeCopy = false;
     for (WDessin* window : Service.Fenetres_Dessin()) {
         guarded(window->WName, [&] {
             if (whole)
@@ -365,6 +367,7 @@ void Vorkanda::RefreshRecoveryCopies(bool whole)
             if (!window->Fl_Fichiermodifie || (window->Dim_Liste == 0 && !window->MyFile.isValid()))
                 return;
             hand(*window, window->WName, kDrawingExtension, window->CopyBytes(), window->MyFile);
+            madeCopy = true;
         });
     }
     if (::ScriptEdit::Existe()) {
@@ -374,6 +377,10 @@ void Vorkanda::RefreshRecoveryCopies(bool whole)
                 hand(editor, editor.ShownName(), kScriptExtension, editor.RecoveryText(), vk::FileRef());
         });
     }
+    // Writing a large drawing's text freed its pieces all over the heap, where they would stay
+    // counted in the program's memory after every copy.
+    if (madeCopy)
+        vk::ReturnFreedMemory(vk::kFreedMemoryWorthReturning);
 }
 
 void Vorkanda::ForgetSettledCopies()

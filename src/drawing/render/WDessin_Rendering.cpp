@@ -60,10 +60,6 @@
 
 namespace {
 
-// The free memory of the heap, once the reserve is whole, from which it goes back to the system:
-// below it (a small drawing's rebuild) the pages stay for the next rebuild.
-constexpr size_t FreedMemoryReturned = size_t(4) << 20;
-
 using scenepass::Culling;
 using scenepass::cullingFor;
 using scenepass::whole;
@@ -623,7 +619,7 @@ bool WDessin::TopUpReserve()
         // The reserve is whole, the idle work after a rebuild done: what the rebuild and the
         // pieces freed goes back to the system where there is much of it (after the first
         // picture of a large drawing), rather than stay counted in the program's memory.
-        vk::ReturnFreedMemory(FreedMemoryReturned);
+        vk::ReturnFreedMemory(vk::kFreedMemoryWorthReturning);
         return false;
     }
     VK_CATCH("WDessin:TopUpReserve", false)

@@ -20,6 +20,10 @@ namespace vk {
 // end of a piece of work, not for a loop. Answers whether the heap kept that much.
 bool ReturnFreedMemory(size_t atLeast);
 
+// The free memory of the heap at the end of a large piece of work from which it is worth giving
+// back: below it (a small drawing's work) the pages stay for the next piece.
+inline constexpr size_t kFreedMemoryWorthReturning = size_t(4) << 20;
+
 // After a drawing has gone: the block pool's slabs that hold no block in use any more, and the
 // free pages of the general heap, go back to the system. Opening and closing drawings then leaves
 // the program's memory where it was, not at its largest drawing's.
