@@ -18,6 +18,9 @@
 // - BM_ZigZagFileFirstZoom/points: the first "+" of that window, opened anew (untimed) for each
 //   pass: the first whole rebuild of the picture the opening drew, whose pages not drawn on yet
 //   the step's clear writes first.
+// - BM_ZigZagFileReserve/points: the reserve around that window's view painted whole by the idle
+//   slices after a zoom step (made untimed, "+" and "-" in turn), as the program paints it once
+//   the step's picture shows; slices is how many it took.
 // The counter pieces (of the zoom) is how many segments the hatch was cut into; peak_mb is how far
 // the resident memory of the program rose over its floor before the run (the high-water mark of
 // the system, put back before the run).
@@ -272,20 +275,29 @@ BENCHMARK(BM_ZigZagFileOpen)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-void BM_ZigZagFileZoomStep(benchmark::State& state)
+// The drawing of the row's points opened on screen and painted whole, before any click (a "+"
+// zooms about the origin then); nil, the row skipped, when it did not open.
+vk::Ref<WDessin> openedForSteps(benchmark::State& state)
 {
     vkbench::ensureProgram();
     vkbench::readyForANewWindow();
     vk::Ref<WDessin> w = openedOnScreen(acceptedZigZag(state.range(0)));
     if (!w) {
         state.SkipWithError("the drawing did not open whole");
-        return;
+        return nullptr;
     }
     paintWhole(*w);
-    const double opening = w->Coef_Zoom;
-    // No click yet: "+" zooms about the origin.
     Module1::XClic = 0;
     Module1::YClic = 0;
+    return w;
+}
+
+void BM_ZigZagFileZoomStep(benchmark::State& state)
+{
+    vk::Ref<WDessin> w = openedForSteps(state);
+    if (!w)
+        return;
+    const double opening = w->Coef_Zoom;
     const bool in = state.range(1) == 0;
     const auto step = [&](bool zoomIn) {
         const vk::Picture* kept = w->WPict.get();
@@ -356,6 +368,40 @@ void BM_ZigZagFileFirstZoom(benchmark::State& state)
         state.SkipWithError("the step did not reach the zoom of its button on the picture it kept");
 }
 BENCHMARK(BM_ZigZagFileFirstZoom)->Arg(5000)->Arg(20000)->Iterations(8)->Unit(benchmark::kMillisecond);
+
+void BM_ZigZagFileReserve(benchmark::State& state)
+{
+    vk::Ref<WDessin> w = openedForSteps(state);
+    if (!w)
+        return;
+    bool zoomIn = true;
+    int64_t slices = 0;
+    bool whole = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (zoomIn)
+            w->DoZoomIn(2.0, true);
+        else
+            w->DoZoomOut(0.5);
+        zoomIn = !zoomIn;
+        paintWhole(*w);
+        state.ResumeTiming();
+        int64_t painted = 1;
+        while (w->TopUpReserve())
+            ++painted;
+        state.PauseTiming();
+        // Each step's reserve is painted anew, to its end.
+        whole = whole && painted > 1 && !w->TopUpReserve();
+        slices += painted;
+        state.ResumeTiming();
+    }
+    state.counters["slices"]
+        = benchmark::Counter(static_cast<double>(slices), benchmark::Counter::kAvgIterations);
+    vkbench::closeWindow(w);
+    if (!whole)
+        state.SkipWithError("a step's reserve was not painted slice by slice to its end");
+}
+BENCHMARK(BM_ZigZagFileReserve)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_ZigZagHatchedZoom(benchmark::State& state)
 {
