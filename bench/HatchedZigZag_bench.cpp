@@ -14,7 +14,13 @@
 // - BM_ZigZagFileZoomStep/points/button: that window zoomed in by two (0: "+") or back out (1:
 //   "-") by the zoom buttons at its foot, as a user clicks them right after the opening ("+"
 //   about the last click, which is still the origin then; "-" about the middle of the view) and
-//   painted whole, the other button's step untimed between two passes.
+//   painted whole into the picture it keeps, the other button's step untimed between two passes.
+// - BM_ZigZagFileFirstZoom/points: the first "+" of that window, opened anew (untimed) for each
+//   pass: the first whole rebuild of the picture the opening drew, whose pages not drawn on yet
+//   the step's clear writes first.
+// - BM_ZigZagFileReserve/points: the reserve around that window's view painted whole by the idle
+//   slices after a zoom step (made untimed, "+" and "-" in turn), as the program paints it once
+//   the step's picture shows; slices is how many it took.
 // The counter pieces (of the zoom) is how many segments the hatch was cut into; peak_mb is how far
 // the resident memory of the program rose over its floor before the run (the high-water mark of
 // the system, put back before the run).
@@ -37,6 +43,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLayout>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -198,6 +205,8 @@ BENCHMARK(BM_ZigZagHatchedOpen)
 
 // The canvas of the drawing window the program opens on a 1,600 x 1,000 screen (read off its
 // pixels there: the window 851 x 870, less the rulers, the scroll bar's band and the bottom row).
+constexpr int ScreenWindowWidth = 851;
+constexpr int ScreenWindowHeight = 870;
 constexpr int ScreenCanvasWidth = 820;
 constexpr int ScreenCanvasHeight = 834;
 
@@ -206,13 +215,20 @@ QString acceptedZigZag(int64_t points)
     return QStringLiteral(VK_TEST_DATA_DIR "/files/zigzag%1_hatchattr.vrkd").arg(points);
 }
 
-// The drawing opened at the zoom and place it opens with, on the canvas the program gives it.
+// The drawing opened at the zoom and place it opens with, on the canvas the program gives it. The
+// window is laid out first, at the size the program gives it: a layout still to come would give
+// the canvas another size at the first zoom step, and the step a new picture, where the program's
+// canvas keeps its size and its picture.
 vk::Ref<WDessin> openedOnScreen(const QString& path)
 {
     Module1::Regles_Tenues rulers;
     vk::Ref<WDessin> w = Module1::New_Dessin(true, rulers);
     if (!w->Open_File(vk::FileRef(path), false) || w->Dim_Liste != 1)
         return nullptr;
+    w->resize(ScreenWindowWidth, ScreenWindowHeight);
+    QCoreApplication::sendPostedEvents();
+    if (w->layout() != nullptr)
+        w->layout()->activate();
     w->Canvas1->setGeometry(0, 0, ScreenCanvasWidth, ScreenCanvasHeight);
     w->DoResized(false);
     return w;
@@ -259,28 +275,38 @@ BENCHMARK(BM_ZigZagFileOpen)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-void BM_ZigZagFileZoomStep(benchmark::State& state)
+// The drawing of the row's points opened on screen and painted whole, before any click (a "+"
+// zooms about the origin then); nil, the row skipped, when it did not open.
+vk::Ref<WDessin> openedForSteps(benchmark::State& state)
 {
     vkbench::ensureProgram();
     vkbench::readyForANewWindow();
     vk::Ref<WDessin> w = openedOnScreen(acceptedZigZag(state.range(0)));
     if (!w) {
         state.SkipWithError("the drawing did not open whole");
-        return;
+        return nullptr;
     }
     paintWhole(*w);
-    const double opening = w->Coef_Zoom;
-    // No click yet: "+" zooms about the origin.
     Module1::XClic = 0;
     Module1::YClic = 0;
+    return w;
+}
+
+void BM_ZigZagFileZoomStep(benchmark::State& state)
+{
+    vk::Ref<WDessin> w = openedForSteps(state);
+    if (!w)
+        return;
+    const double opening = w->Coef_Zoom;
     const bool in = state.range(1) == 0;
     const auto step = [&](bool zoomIn) {
+        const vk::Picture* kept = w->WPict.get();
         if (zoomIn)
             w->DoZoomIn(2.0, true);
         else
             w->DoZoomOut(0.5);
         paintWhole(*w);
-        return w->Coef_Zoom == (zoomIn ? 2 * opening : opening);
+        return w->Coef_Zoom == (zoomIn ? 2 * opening : opening) && w->WPict.get() == kept;
     };
     bool stepped = true;
     for (auto _ : state) {
@@ -300,7 +326,7 @@ void BM_ZigZagFileZoomStep(benchmark::State& state)
     state.counters["zoom"] = opening;
     vkbench::closeWindow(w);
     if (!stepped)
-        state.SkipWithError("a step did not reach the zoom of its button");
+        state.SkipWithError("a step did not reach the zoom of its button on the picture it kept");
 }
 BENCHMARK(BM_ZigZagFileZoomStep)
     ->Args({ 5000, 0 })
@@ -308,6 +334,74 @@ BENCHMARK(BM_ZigZagFileZoomStep)
     ->Args({ 20000, 0 })
     ->Args({ 20000, 1 })
     ->Unit(benchmark::kMillisecond);
+
+void BM_ZigZagFileFirstZoom(benchmark::State& state)
+{
+    vkbench::ensureProgram();
+    const QString path = acceptedZigZag(state.range(0));
+    vkbench::readyForANewWindow();
+    bool stepped = true;
+    double opening = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        vk::Ref<WDessin> w = openedOnScreen(path);
+        if (!w) {
+            state.SkipWithError("the drawing did not open whole");
+            break;
+        }
+        paintWhole(*w);
+        opening = w->Coef_Zoom;
+        Module1::XClic = 0;
+        Module1::YClic = 0;
+        const vk::Picture* kept = w->WPict.get();
+        state.ResumeTiming();
+        w->DoZoomIn(2.0, true);
+        paintWhole(*w);
+        state.PauseTiming();
+        stepped = stepped && w->Coef_Zoom == 2 * opening && w->WPict.get() == kept
+            && vkbench::holdsADrawing(w->WPict->image());
+        vkbench::closeWindow(w);
+        state.ResumeTiming();
+    }
+    state.counters["zoom"] = opening;
+    if (!stepped)
+        state.SkipWithError("the step did not reach the zoom of its button on the picture it kept");
+}
+BENCHMARK(BM_ZigZagFileFirstZoom)->Arg(5000)->Arg(20000)->Iterations(8)->Unit(benchmark::kMillisecond);
+
+void BM_ZigZagFileReserve(benchmark::State& state)
+{
+    vk::Ref<WDessin> w = openedForSteps(state);
+    if (!w)
+        return;
+    bool zoomIn = true;
+    int64_t slices = 0;
+    bool whole = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (zoomIn)
+            w->DoZoomIn(2.0, true);
+        else
+            w->DoZoomOut(0.5);
+        zoomIn = !zoomIn;
+        paintWhole(*w);
+        state.ResumeTiming();
+        int64_t painted = 1;
+        while (w->TopUpReserve())
+            ++painted;
+        state.PauseTiming();
+        // Each step's reserve is painted anew, to its end.
+        whole = whole && painted > 1 && !w->TopUpReserve();
+        slices += painted;
+        state.ResumeTiming();
+    }
+    state.counters["slices"]
+        = benchmark::Counter(static_cast<double>(slices), benchmark::Counter::kAvgIterations);
+    vkbench::closeWindow(w);
+    if (!whole)
+        state.SkipWithError("a step's reserve was not painted slice by slice to its end");
+}
+BENCHMARK(BM_ZigZagFileReserve)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_ZigZagHatchedZoom(benchmark::State& state)
 {

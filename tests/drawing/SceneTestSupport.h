@@ -11,6 +11,7 @@
 #include "common/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "drawing/file/Module1_NewDrawing.h"
+#include "drawing/render/PictureReserve.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/layers/Layer.h"
@@ -44,6 +45,11 @@ struct WDessinSceneProbe {
     }
     static double sensitivity(const WDessin& w) { return w.sensitivity; }
     static void setActive(WDessin& w, bool active) { w.Fl_isActive = active; }
+    // The bytes the window's reserve keeps for painting its pieces (none without a reserve).
+    static int64_t reservePieceBytes(const WDessin& w)
+    {
+        return w.WP_Reserve ? w.WP_Reserve->PieceBytes() : 0;
+    }
 };
 
 namespace scenetest {

@@ -5,11 +5,13 @@
 
 #include <QImage>
 #include <QTimer>
+#include <QtNumeric>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -62,6 +64,39 @@ void PictureReserve::Drop()
     mHeld = QRegion();
     mTiles.clear();
     mTimer->stop();
+    LetGoOfPiece();
+}
+
+vk::Picture* PictureReserve::PiecePicture(QSize size)
+{
+    mPiece.reset();
+    qsizetype pixels = 0;
+    if (size.isEmpty() || qMulOverflow(qsizetype(size.width()), qsizetype(size.height()), &pixels))
+        return nullptr;
+    if (pixels > mPieceCapacity) {
+        LetGoOfPiece();
+        // Cleared once, when made: no pixel of a piece is read before it was written.
+        mPieceStore.reset(new (std::nothrow) quint32[static_cast<size_t>(pixels)]());
+        if (!mPieceStore)
+            return nullptr;
+        mPieceCapacity = pixels;
+    }
+    // The picture shares the pixels of that image, made over the kept memory, and draws there.
+    const QImage over(reinterpret_cast<uchar*>(mPieceStore.get()), size.width(), size.height(),
+        qsizetype(size.width()) * 4, QImage::Format_ARGB32_Premultiplied);
+    try {
+        mPiece = std::make_unique<vk::Picture>(over);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    return mPiece.get();
+}
+
+void PictureReserve::LetGoOfPiece()
+{
+    mPiece.reset();
+    mPieceStore.reset();
+    mPieceCapacity = 0;
 }
 
 bool PictureReserve::Covers(const QRect& area) const

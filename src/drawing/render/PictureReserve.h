@@ -23,6 +23,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QRegion>
+#include <QSize>
 
 #include <cstdint>
 #include <memory>
@@ -73,6 +74,18 @@ public:
     int SliceThickness() const { return mThickness; }
     void TookTime(double milliseconds, int thickness);
 
+    // A picture of that size to paint the next piece into, its pixels in memory the reserve
+    // keeps while it is being filled, so that the slices do not each make pixels of their own,
+    // which the system would map and fault in page by page at every slice. A piece no larger
+    // than one before takes the same memory, its pixels as that piece left them: the piece's
+    // passes clear what they draw on. It lasts until the next call, Drop or LetGoOfPiece; nil
+    // without memory for it.
+    vk::Picture* PiecePicture(QSize size);
+    // Gives that memory back: once the reserve is whole, until it is painted again.
+    void LetGoOfPiece();
+    // The bytes of it kept.
+    int64_t PieceBytes() const { return static_cast<int64_t>(mPieceCapacity) * 4; }
+
     // The timer that runs the slices, single-shot at zero delay.
     QTimer& Timer() { return *mTimer; }
 
@@ -98,6 +111,9 @@ private:
     QRegion mHeld;
     int mThickness = 16;
     std::unique_ptr<QTimer> mTimer;
+    std::unique_ptr<quint32[]> mPieceStore;
+    qsizetype mPieceCapacity = 0; // pixels
+    std::unique_ptr<vk::Picture> mPiece; // over mPieceStore, and let go of before it
 };
 
 namespace picturepixels {

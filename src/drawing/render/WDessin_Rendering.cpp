@@ -584,14 +584,14 @@ bool WDessin::TopUpReserve()
         QElapsedTimer clock;
         clock.start();
         {
-            // The piece is drawn into a picture of its own, then goes into the reserve. A border
-            // around it keeps what lies just before its edges at positive pixels, where the page
-            // breaks and the grid round their lines as they do in the picture.
+            // The piece is drawn into the reserve's piece picture, then goes into its tiles. A
+            // border around it keeps what lies just before its edges at positive pixels, where
+            // the page breaks and the grid round their lines as they do in the picture.
             constexpr int border = 8;
             const QRect drawn(QPoint(border, border), piece.size());
-            const std::shared_ptr<vk::Picture> target
-                = vk::Picture::Create(piece.width() + 2 * border, piece.height() + 2 * border);
-            if (!target)
+            vk::Picture* const target
+                = reserve->PiecePicture(QSize(piece.width() + 2 * border, piece.height() + 2 * border));
+            if (target == nullptr)
                 return false;
             const Module1::Dessin_En_Cours drawing(*this);
             const bool savedDark = Module1::Fl_DarkMode;
@@ -619,6 +619,7 @@ bool WDessin::TopUpReserve()
         // The reserve is whole, the idle work after a rebuild done: what the rebuild and the
         // pieces freed goes back to the system where there is much of it (after the first
         // picture of a large drawing), rather than stay counted in the program's memory.
+        reserve->LetGoOfPiece();
         vk::ReturnFreedMemory(vk::kFreedMemoryWorthReturning);
         return false;
     }

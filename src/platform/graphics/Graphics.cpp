@@ -17,6 +17,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
+#include <iterator>
+#include <optional>
 #include <unordered_map>
 
 namespace vk {
@@ -113,6 +116,39 @@ bool oddPixels(double width)
 double toPixelCentre(double device)
 {
     return std::floor(std::round(device * 64) / 64) + 0.5 - device;
+}
+
+// Whether the rectangle's edges lie between whole pixels.
+bool onWholePixels(const QRectF& r)
+{
+    return std::floor(r.left()) == r.left() && std::floor(r.top()) == r.top()
+        && std::floor(r.right()) == r.right() && std::floor(r.bottom()) == r.bottom();
+}
+
+// The rectangle, upright, that the path outlines, when it outlines one: each corner of its bounds
+// reached, and each side along an axis.
+std::optional<QRectF> uprightRectangle(const QPainterPath& path)
+{
+    const QRectF bounds = path.boundingRect();
+    const QPolygonF outline = path.toFillPolygon();
+    if (outline.size() < 4)
+        return std::nullopt;
+    const QPointF corners[]
+        = { bounds.topLeft(), bounds.topRight(), bounds.bottomRight(), bounds.bottomLeft() };
+    unsigned reached = 0;
+    for (qsizetype i = 0; i < outline.size(); ++i) {
+        const QPointF& p = outline[i];
+        const QPointF& next = outline[(i + 1) % outline.size()];
+        if (p.x() != next.x() && p.y() != next.y())
+            return std::nullopt;
+        const auto corner = std::find(std::begin(corners), std::end(corners), p);
+        if (corner == std::end(corners))
+            return std::nullopt;
+        reached |= 1u << (corner - std::begin(corners));
+    }
+    if (reached != 15)
+        return std::nullopt;
+    return bounds;
 }
 
 } // namespace
@@ -677,8 +713,10 @@ void Graphics::FillPath(const GraphicsPath& path, bool)
 
 void Graphics::ClearRectangle(double x, double y, double width, double height)
 {
-    prepareCommon();
     const QRectF box = QRectF(x, y, width, height).normalized();
+    if (!mBackground && clearOwnPixels(box))
+        return;
+    prepareCommon();
     mPainter->setOpacity(1);
     if (mBackground) {
         mPainter->fillRect(box, *mBackground);
@@ -689,6 +727,38 @@ void Graphics::ClearRectangle(double x, double y, double width, double height)
         mPainter->setCompositionMode(mode);
     }
     invalidate(StaleOpacity);
+}
+
+bool Graphics::clearOwnPixels(const QRectF& box)
+{
+    if (!mOwnPainter || mOpening != Opening::OnDemand || mDevice->devType() != QInternal::Image)
+        return false;
+    auto& image = *static_cast<QImage*>(mDevice);
+    const QImage::Format format = image.format();
+    if ((format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_ARGB32)
+        || image.devicePixelRatio() != 1 || mState.transform.type() > QTransform::TxTranslate)
+        return false;
+    QRectF pixels = mState.transform.mapRect(box) & QRectF(image.rect());
+    if (mState.clipped) {
+        const std::optional<QRectF> clip = uprightRectangle(mState.deviceClip);
+        if (!clip)
+            return false;
+        pixels &= *clip;
+    }
+    if (pixels.isEmpty())
+        return true;
+    if (!onWholePixels(pixels))
+        return false;
+    // The painter lets go of the pixels first, so that a copy of the picture that shares them
+    // keeps its own.
+    Suspend();
+    const int left = static_cast<int>(pixels.left());
+    const int top = static_cast<int>(pixels.top());
+    const auto bytes = static_cast<size_t>(pixels.width()) * 4;
+    for (int row = top; row < top + static_cast<int>(pixels.height()); ++row)
+        std::memset(image.scanLine(row) + qsizetype(left) * 4, 0, bytes);
+    mBegun = true; // the device is no longer as the context found it
+    return true;
 }
 
 // ---- Pictures

@@ -402,6 +402,14 @@ private:
             setSurfaceClip(!mSurfaceClip);
     }
     void addClip(const QPainterPath& userPath);
+    // Clears the box's pixels of a picture's own transparent image on this thread, where they lie
+    // on whole pixels (of an upright clip, if any); false, leaving them to the painter, where they
+    // do not. The raster engine hands the spans of a large fill to the threads of Qt's pool, and
+    // all of them at once fault in the pages of a picture not drawn on yet (a window's picture is
+    // mapped as it is made, and its first whole rebuild clears it): that clear took 25-30 ms of the
+    // first zoom step on a canvas of 820 x 834 points, where this thread takes 5 (and under 1 once
+    // the pages are made).
+    bool clearOwnPixels(const QRectF& box);
     double transformScale() const;
     // A point of the first segment along each axis of the context, when it has one.
     struct GridHold {

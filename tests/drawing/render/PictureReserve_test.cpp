@@ -3,11 +3,14 @@
 
 #include "drawing/render/PictureReserve.h"
 
+#include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+
+#include <algorithm>
 
 namespace {
 
@@ -138,6 +141,53 @@ TEST(PictureReserve, ARestartOrADropForgetsWhatItHeld)
     EXPECT_FALSE(reserve.Holds(2));
     EXPECT_FALSE(reserve.Covers(side));
     EXPECT_EQ(reserve.PixelBytes(), 0);
+}
+
+// The slices paint their pieces, of whatever size, into one picture whose pixels the reserve keeps
+// while it fills: a piece no larger than one before is painted in the same pixels, as the last
+// piece left them (a mark in its border stays), what the last piece left never reaches the band,
+// and the memory kept is that of the largest piece, given back when the reserve is dropped.
+TEST(PictureReserve, ItsPiecesArePaintedInOnePictureItKeepsWhileItFills)
+{
+    constexpr int border = 8;
+    constexpr quint32 mark = 0xff123456;
+    const QRect view(0, 0, 640, 400);
+    PictureReserve reserve;
+    reserve.Restart(1, view, 120);
+    const int thicknesses[] = { 40, 16, 64, 8 };
+    int slice = 0;
+    int64_t largest = 0;
+    const uchar* pixels = nullptr;
+    for (QRect piece = reserve.NextPiece(thicknesses[0]); !piece.isEmpty();
+         piece = reserve.NextPiece(thicknesses[++slice % 4])) {
+        SCOPED_TRACE(slice);
+        const QSize size = piece.size() + QSize(2 * border, 2 * border);
+        const int64_t bytes = int64_t(size.width()) * size.height() * 4;
+        vk::Picture* const target = reserve.PiecePicture(size);
+        ASSERT_NE(target, nullptr);
+        ASSERT_EQ(target->image().size(), size);
+        const quint32 corner = reinterpret_cast<const quint32*>(target->image().constBits())[0];
+        if (bytes <= largest) {
+            EXPECT_EQ(target->image().constBits(), pixels) << "the same pixels as the last piece's";
+            EXPECT_EQ(corner, mark) << "as the last piece left them";
+        }
+        pixels = target->image().constBits();
+        largest = std::max(largest, bytes);
+        EXPECT_EQ(reserve.PieceBytes(), largest);
+        vk::Graphics& g = target->Graphics();
+        g.SetDrawingColor(vk::Color::RGB(200, 0, 0));
+        g.FillRectangle(0, 0, size.width(), size.height());
+        g.DrawPicture(*sceneOver(piece), border, border);
+        target->RGBSurface().SetPixel(0, 0, vk::Color(0x12, 0x34, 0x56));
+        reserve.TakeFrom(*target, piece, piece.topLeft() - QPoint(border, border));
+    }
+    EXPECT_GT(slice, 8);
+    for (const QRect& r : QRegion(reserve.Area()).subtracted(QRegion(view))) {
+        EXPECT_TRUE(reserve.Covers(r));
+        EXPECT_EQ(wrongPixels(reserve, r), 0);
+    }
+    reserve.Drop();
+    EXPECT_EQ(reserve.PieceBytes(), 0);
 }
 
 } // namespace

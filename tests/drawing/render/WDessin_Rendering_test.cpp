@@ -565,9 +565,13 @@ protected:
 TEST_F(Reserve, LeftIdleThePictureFillsItsReserveAndAStepTakesItsStripFromThere)
 {
     atStart();
+    ASSERT_TRUE(w->TopUpReserve());
+    EXPECT_GT(WDessinSceneProbe::reservePieceBytes(*w), 0) << "the piece's picture kept for the next slices";
     for (int i = 0; i < 500; ++i)
         QCoreApplication::processEvents();
     EXPECT_FALSE(w->TopUpReserve()) << "the idle slices left nothing to paint";
+    EXPECT_EQ(WDessinSceneProbe::reservePieceBytes(*w), 0)
+        << "its memory given back once the reserve is whole";
     for (const auto& line : beyond)
         line->CLine = 2; // unseen by the picture
     w->deltax -= 150;
@@ -577,6 +581,18 @@ TEST_F(Reserve, LeftIdleThePictureFillsItsReserveAndAStepTakesItsStripFromThere)
     const QColor drawn = paint().pixelColor(700, 300);
     EXPECT_NE(held, drawn);
     EXPECT_TRUE(held.red() < 100 && held.green() < 100 && held.blue() < 100) << "black, as painted";
+}
+
+// The slices paint their pieces one after another in the same memory: the pieces beside a band
+// full of ink (a thick line across the reserve above the view) show nothing of it.
+TEST_F(Reserve, APieceShowsNothingOfThePiecesBeforeIt)
+{
+    const vk::Ref<Objet_Line> thick = addLine(300, 220, 1300, 220);
+    thick->Ep_Trait = 120;
+    thick->Min_Max();
+    atStart();
+    while (w->TopUpReserve()) { }
+    EXPECT_EQ(steppedAgainstRebuilt(), 0);
 }
 
 class ReserveChanged : public Reserve, public testing::WithParamInterface<bool> { };

@@ -10,11 +10,14 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -793,6 +796,105 @@ TEST(GraphicsSurfaceTest, ClearRectangleMakesPixelsTransparentOrWhite)
     EXPECT_EQ(withAlpha.pixel(5, 5), 0u);
     EXPECT_EQ(withAlpha.pixel(15, 15), qRgb(0, 0, 0));
     EXPECT_EQ(opaque.pixel(5, 5), qRgb(255, 255, 255));
+}
+
+// A picture's context clears whole pixels itself; what it hands to the painter (a fraction of a
+// pixel, a turned or scaled view, a clip of another shape) must come out as the painter clears it:
+// each case, on a picture and on a context of the painter's own over the same pixels, gives the
+// same pixels.
+TEST(GraphicsSurfaceTest, ClearRectangleOnAPictureClearsWhatThePainterClears)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Graphics&)> set;
+        QRectF box;
+    };
+    const Case cases[] = {
+        { "whole picture", [](Graphics&) {}, QRectF(0, 0, 60, 40) },
+        { "beyond its edges", [](Graphics&) {}, QRectF(-10, 30, 100, 30) },
+        { "moved by whole pixels", [](Graphics& g) { g.Translate(7, -3); }, QRectF(2, 5, 20, 11) },
+        { "moved by half a pixel", [](Graphics& g) { g.Translate(0.5, 0); }, QRectF(2, 5, 20, 11) },
+        { "in an upright clip", [](Graphics& g) { g.ClipToRect(10, 8, 25, 20); }, QRectF(0, 0, 30, 40) },
+        { "in a clip, moved",
+            [](Graphics& g) {
+                g.ClipToRect(10, 8, 25, 20);
+                g.Translate(4, 4);
+            },
+            QRectF(0, 0, 30, 40) },
+        { "in a slanted clip",
+            [](Graphics& g) {
+                vk::GraphicsPath slanted;
+                slanted.MoveToPoint(5, 5);
+                slanted.AddLineToPoint(50, 10);
+                slanted.AddLineToPoint(20, 35);
+                slanted.CloseSubpath();
+                g.ClipToPath(slanted);
+            },
+            QRectF(0, 0, 60, 40) },
+        { "of fractions", [](Graphics&) {}, QRectF(3.25, 4.5, 20.5, 9.75) },
+        { "turned", [](Graphics& g) { g.Rotate(0.3, 30, 20); }, QRectF(10, 10, 30, 15) },
+        { "scaled", [](Graphics& g) { g.Scale(2, 2); }, QRectF(3, 3, 10, 7) },
+        { "upside down", [](Graphics&) {}, QRectF(40, 30, -25, -12) },
+    };
+    const auto firstDifference = [](const QImage& a, const QImage& b) -> std::optional<std::string> {
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    return QStringLiteral("(%1, %2): %3 where the painter leaves %4")
+                        .arg(x)
+                        .arg(y)
+                        .arg(a.pixel(x, y), 8, 16)
+                        .arg(b.pixel(x, y), 8, 16)
+                        .toStdString();
+        return std::nullopt;
+    };
+    const auto painted = [](QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qPremultiply(qRgba(x * 4, y * 6, 200, 255 - x - y)));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vk::Picture picture(60, 40);
+        painted(const_cast<QImage&>(picture.image()));
+        QImage expected = picture.image().copy();
+        const QImage before = picture.image(); // shares the pixels until the picture is drawn on
+        {
+            Graphics g(&expected);
+            c.set(g);
+            g.ClearRectangle(c.box.x(), c.box.y(), c.box.width(), c.box.height());
+        }
+        c.set(picture.Graphics());
+        picture.Graphics().ClearRectangle(c.box.x(), c.box.y(), c.box.width(), c.box.height());
+        EXPECT_EQ(firstDifference(picture.image(), expected), std::nullopt);
+        EXPECT_NE(picture.image(), before);
+        QImage unchanged = before.copy();
+        painted(unchanged);
+        EXPECT_EQ(before, unchanged) << "a copy of the picture kept its pixels";
+    }
+}
+
+// The raster engine hands the rows of a large fill to the threads of Qt's pool and waits for them:
+// a picture's clear of whole pixels is done on the calling thread, whatever the pool is doing.
+TEST(GraphicsSurfaceTest, ClearRectangleOnAPictureDoesNotWaitForQtsPool)
+{
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    QSemaphore held;
+    std::atomic<bool> heldToTheEnd = false;
+    pool.start([&] { heldToTheEnd = !held.tryAcquire(1, 30000); });
+    vk::Picture picture(820, 834);
+    vk::Graphics& g = picture.Graphics();
+    g.FillRectangle(0, 0, 820, 834);
+    g.ClearRectangle(0, 0, 820, 834);
+    g.ClipToRect(0, 100, 40, 700);
+    g.ClearRectangle(0, 0, 820, 834);
+    held.release();
+    pool.waitForDone();
+    pool.setMaxThreadCount(threads);
+    EXPECT_FALSE(heldToTheEnd) << "the clear waited for the pool's thread";
+    EXPECT_EQ(picture.image().pixel(400, 400), 0u);
 }
 
 // A widget that paints red and clears its top-left corner.
