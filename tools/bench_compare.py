@@ -77,7 +77,8 @@ ROW_SECONDS = 10
 MIN_TIME_FLOOR = 0.05
 GB_MIN_TIME = 0.5
 # The programs whose rows take long under callgrind at the size of the counts, with the size
-# their counts take instead (a repaint of 100,000 objects took 17 minutes there).
+# their counts take instead (a repaint of 100,000 objects took 17 minutes there, the exact picture
+# of a zoom of 20,000 objects in turn with its floor a minute and a half).
 COUNT_OBJECTS = {"SceneRendering_bench": 5000, "ZoomFrame_bench": 5000}
 COUNT_TIMEOUT_S = 900
 TIME_TIMEOUT_S = 1800
@@ -470,6 +471,22 @@ def time_passes(chosen, sides, env, logs, repeat, min_time, rows_of_program, tim
     return runs
 
 
+def longest_first(tasks, kept):
+    """The counts (program, row, side) in the order they start: the longest first, by what they
+    took in the last check (`kept`, its "counts" and the timings' "rows"), so that none starts
+    last and runs on alone; a count not taken before as long as the longest (it may be), those by
+    the time of their timings."""
+    last_counts = kept.get("counts", {})
+    longest = max((s for rows in last_counts.values() for s in rows.values()), default=0)
+
+    def length(task):
+        name, row, _ = task
+        return (last_counts.get(name, {}).get(row, longest), kept.get("rows", {}).get(name, {}).get(row, {}).get(
+            "seconds", 0))
+
+    return sorted(tasks, key=length, reverse=True)
+
+
 def to_time_again(timings, counts):
     """The rows slower by time, by program ({program: {row: figures}}), that are timed again alone
     before they are named, but for those whose instructions grew past WORSE ({(program, row,
@@ -642,18 +659,9 @@ def main():
                 expected = 1.2 * counted_peaks[name] if name in counted_peaks else 2 * kept["peaks"].get(name, 0)
             return task, gate.run(expected, work)
 
-        # The longest counts first (by what they took in the last check, else by their timings), so
-        # that none starts last and runs on alone.
-        last_counts = kept.setdefault("counts", {})
         took = {}
-
-        def length(task):
-            name, row, _ = task
-            if row in last_counts.get(name, {}):
-                return last_counts[name][row]
-            return kept["rows"].get(name, {}).get(row, {}).get("seconds", 0)
-
-        tasks.sort(key=length, reverse=True)
+        last_counts = kept.setdefault("counts", {})
+        tasks = longest_first(tasks, kept)
         started = time.monotonic()
         with ThreadPoolExecutor(max_workers=max(1, a.jobs)) as pool:
             for task, n in pool.map(count, tasks):

@@ -287,6 +287,15 @@ class Passes(unittest.TestCase):
         self.assertTrue(bench_compare.needs_count(None))
 
 
+class Counts(unittest.TestCase):
+    def test_the_longest_counts_start_first_and_one_not_taken_before_with_them(self):
+        kept = {"counts": {"P_bench": {"BM_Long": 120, "BM_Short": 5}},
+                "rows": {"P_bench": {"BM_New": {"seconds": 3}, "BM_Short": {"seconds": 40}}}}
+        tasks = [("P_bench", row, side) for row in ("BM_Short", "BM_New", "BM_Long") for side in ("base", "change")]
+        order = [row for _, row, _ in bench_compare.longest_first(tasks, kept)]
+        self.assertEqual(order, ["BM_New", "BM_New", "BM_Long", "BM_Long", "BM_Short", "BM_Short"])
+
+
 class Memory(unittest.TestCase):
     def test_tasks_that_do_not_fit_together_run_one_after_the_other(self):
         gate = bench_compare.MemoryGate(free=100 / 0.8)
