@@ -71,10 +71,12 @@ FIRST_PEAK = 2 * 2**30
 RUN_SECONDS = 20
 ROWS_A_RUN = 4
 # A row that took longer than this in many iterations runs with a shorter minimum time, halved
-# until it is expected within it, never below MIN_TIME_FLOOR; Google Benchmark's own minimum
-# time when none is asked is GB_MIN_TIME.
+# until it is expected within it, never below MIN_TIME_FLOOR (at 0.05 s, the zoom to fit again,
+# whose floor copies a 25 MB picture into new memory, swung from 0.34 to 2.56 times between
+# passes with the machine's page faults); Google Benchmark's own minimum time when none is asked
+# is GB_MIN_TIME.
 ROW_SECONDS = 10
-MIN_TIME_FLOOR = 0.05
+MIN_TIME_FLOOR = 0.1
 GB_MIN_TIME = 0.5
 # The programs whose rows take long under callgrind at the size of the counts, with the size
 # their counts take instead (a repaint of 100,000 objects took 17 minutes there, the exact picture
@@ -471,6 +473,23 @@ def time_passes(chosen, sides, env, logs, repeat, min_time, rows_of_program, tim
     return runs
 
 
+def count_memory(name, row, counted_peaks, kept):
+    """What a row's count is expected to take: a little more than its other side's count took, or
+    twice its peak in the timings (valgrind's own memory, on drawings of the full size), or a
+    little more than the most one of its program's counts took, or twice its program's peak in the
+    timings. A row's own figure comes first: one row of a program may take gigabytes where the
+    others take megabytes (LibreCAD's memory beside the DXF import's), and a count expected to take
+    more than the machine has free runs alone."""
+    if (name, row) in counted_peaks:
+        return 1.2 * counted_peaks[name, row]
+    timed = kept.get("rows", {}).get(name, {}).get(row, {}).get("peak")
+    if timed:
+        return 2 * timed
+    if name in counted_peaks:
+        return 1.2 * counted_peaks[name]
+    return 2 * kept.get("peaks", {}).get(name, 0)
+
+
 def longest_first(tasks, kept):
     """The counts (program, row, side) in the order they start: the longest first, by what they
     took in the last check (`kept`, its "counts" and the timings' "rows"), so that none starts
@@ -627,8 +646,7 @@ def main():
     print(f"counting the timed instructions of {len(tasks) // 2} of {total} rows with callgrind"
           f"{f' on drawings of {a.objects} objects' if a.objects > 0 else ''}", flush=True)
     counts = {}
-    # What a program's counts take: at first twice its peak in the timings (valgrind's own memory,
-    # on drawings of the full size), then a little more than the most one of its counts took.
+    # What the counts took, by program and by program and row (see count_memory).
     counted_peaks = {}
     with tempfile.TemporaryDirectory() as folder:
         # The rows a program has on the counts' smaller drawings: a row named by its drawing's size
@@ -652,11 +670,12 @@ def main():
                 n, peak = counted_instructions(sides[side] / name, row, count_env, Path(folder), side)
                 with gate.lock:
                     counted_peaks[name] = max(counted_peaks.get(name, 0), peak)
+                    counted_peaks[name, row] = max(counted_peaks.get((name, row), 0), peak)
                     took.setdefault(name, {})[row] = max(took.get(name, {}).get(row, 0), time.monotonic() - start)
                 return n
 
             with gate.lock:
-                expected = 1.2 * counted_peaks[name] if name in counted_peaks else 2 * kept["peaks"].get(name, 0)
+                expected = count_memory(name, row, counted_peaks, kept)
             return task, gate.run(expected, work)
 
         took = {}

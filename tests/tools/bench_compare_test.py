@@ -246,7 +246,7 @@ class Passes(unittest.TestCase):
 
         kept = {}
         fake_passes(timed_run, {"P_bench": ["BM_Step"]}, 1, kept)
-        self.assertEqual(asked, ["", "", "0.0625", "0.0625", "0.0625", "0.0625"])
+        self.assertEqual(asked, ["", "", "0.125", "0.125", "0.125", "0.125"])
         # Kept for the next check as it would take at the time asked.
         self.assertAlmostEqual(kept["rows"]["P_bench"]["BM_Step"]["seconds"], 90)
 
@@ -256,8 +256,9 @@ class Passes(unittest.TestCase):
             ("BM_Step", None, asked),
             ("BM_Step", {"seconds": 8, "iterations": 300}, asked),
             ("BM_Step", {"seconds": 15, "iterations": 300}, asked / 2),
-            ("BM_Step", {"seconds": 90, "iterations": 300}, asked / 8),
-            ("BM_Step", {"seconds": 900, "iterations": 3000}, asked / 8),
+            ("BM_Step", {"seconds": 30, "iterations": 300}, asked / 4),
+            # Never below the floor.
+            ("BM_Step", {"seconds": 900, "iterations": 3000}, asked / 4),
             # One iteration already passes the minimum time, or the iterations are set.
             ("BM_Step", {"seconds": 90, "iterations": 1}, asked),
             ("BM_Step/iterations:5", {"seconds": 90, "iterations": 5}, asked),
@@ -274,7 +275,7 @@ class Passes(unittest.TestCase):
         # quarter of one; the row of a shorter minimum time in a run of its own.
         self.assertEqual(units, [(["BM_Heavy"], asked), (["BM_A", "BM_B"], asked),
                                  (["BM_C", "BM_New1", "BM_New2"], asked), (["BM_New3", "BM_New4", "BM_New5"], asked),
-                                 (["BM_Step"], asked / 8)])
+                                 (["BM_Step"], asked / 4)])
 
     def test_the_rows_that_time_does_not_clear_are_counted(self):
         cases = [((10, 10, 10), (10.1, 10.2, 10.1), False),
@@ -294,6 +295,21 @@ class Counts(unittest.TestCase):
         tasks = [("P_bench", row, side) for row in ("BM_Short", "BM_New", "BM_Long") for side in ("base", "change")]
         order = [row for _, row, _ in bench_compare.longest_first(tasks, kept)]
         self.assertEqual(order, ["BM_New", "BM_New", "BM_Long", "BM_Long", "BM_Short", "BM_Short"])
+
+
+    def test_a_count_expects_its_own_rows_memory_before_its_programs(self):
+        kept = {"peaks": {"P_bench": 7000}, "rows": {"P_bench": {"BM_Small": {"seconds": 1, "peak": 100}}}}
+        cases = [
+            ("BM_Small", {}, 200),
+            # The other side's count of the row, then the row's timing.
+            ("BM_Small", {("P_bench", "BM_Small"): 50, "P_bench": 3000}, 60),
+            # A row not timed: what the program's counts took, else twice its program's peak.
+            ("BM_New", {("P_bench", "BM_Small"): 50, "P_bench": 3000}, 3600),
+            ("BM_New", {}, 14000),
+        ]
+        for row, counted, expected in cases:
+            with self.subTest(row=row, counted=counted):
+                self.assertAlmostEqual(bench_compare.count_memory("P_bench", row, counted, kept), expected)
 
 
 class Memory(unittest.TestCase):
