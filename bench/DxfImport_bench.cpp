@@ -861,11 +861,18 @@ double residentMegabytes(const QByteArray& field = "VmRSS:")
 // has it skip its first-start dialog: once it has read
 // the file and drawn it, read when its figure has stayed within 1 % for three seconds in which it
 // spent at most 5 % of them at work. 0 when LibreCAD is not installed or gives no settled figure
-// within five minutes.
+// within five minutes, or when VK_BENCH_NO_PEER asks to leave it out (the before-and-after check
+// of the benchmarks, where the peer's figure is the same on both sides and its start and settling
+// took a minute a run).
+bool peerLeftOut()
+{
+    return qEnvironmentVariableIntValue("VK_BENCH_NO_PEER") != 0;
+}
+
 double peerResidentMegabytes(const QString& path)
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("librecad"));
-    if (program.isEmpty())
+    if (program.isEmpty() || peerLeftOut())
         return 0;
     QTemporaryDir home;
     QDir(home.path()).mkpath(QStringLiteral(".config/LibreCAD"));
@@ -1008,7 +1015,8 @@ void openedMemory(benchmark::State& state, int entities, Content content)
             state.counters["over_peer"] = after / peer;
             state.counters["painted_over_peer"] = painted / peer;
         } else {
-            state.SetLabel("LibreCAD not measured: not installed");
+            state.SetLabel(
+                peerLeftOut() ? "LibreCAD not measured: left out" : "LibreCAD not measured: not installed");
         }
     }
     // Where it lies: the general heap's blocks in use (the block pool's slabs among them), the

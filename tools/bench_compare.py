@@ -8,15 +8,20 @@ of its own headers (the header of its name, and those of src/ it includes whose 
 own, as WDessin.h for WDessin_Selection.cpp), and so does every source reached in turn. A change
 of a CMake file reaches every program.
 
-The timings: several runs at once, a few rows of a program each, as many as --timing-jobs (half
-the processors by default) and as their memory (their program's peak, kept from the last check
-in the change's build folder with the time its runs took, two gigabytes when unknown) fits in what
-the machine has free, the programs that took longest first; each run's two sides one right after
-the other, a program's next pass, in the other order, once its runs of this one are done. A pass
-runs only the rows whose time is still open: a row with a pass where the change
-took no more processor time than the base cannot be named worse by time, and has no more passes.
-A row's time ratio is the median of its passes' own ratios, change over base; the spread is the
-lowest and the highest of them.
+The timings: several runs at once, as many as --timing-jobs (half the processors by default) and
+as their memory (the peak of their rows' last runs, kept from the last check in the change's build
+folder with the time each row took, two gigabytes when unknown) fits in what the machine has free,
+the runs of the longest work first. A program's rows are shared out over runs of about
+RUN_SECONDS each by the time each row took (a row that takes longer alone, a row not yet timed
+counted as a quarter of a run), each run's two sides one right after the other, and a run's next
+pass, in the other order, as soon as its own pass is done. A row that took longer than
+ROW_SECONDS in many iterations, its set-up repeated in each (a repaint paused in every iteration
+of a step that takes milliseconds), runs with a shorter minimum time, so fewer iterations of the
+same timed work. A pass runs only the rows whose time is still open: a row with a pass where the
+change took no more processor time than the base cannot be named worse by time, and has no more
+passes. A row's time ratio is the median of its passes' own ratios, change over base; the spread
+is the lowest and the highest of them. LibreCAD's memory beside the DXF import's is left out
+(VK_BENCH_NO_PEER): it is the same on both sides.
 
 The instruction counts: only of the rows whose time does not clear them (a median of more than
 2 % worse, a failed or missing timing), each row alone in a process of its own, on a drawing of
@@ -61,11 +66,22 @@ MOVED = 1.15
 # What a program's timing is expected to take before one of its runs has ended (its peak of the
 # last check is kept in the change's build folder).
 FIRST_PEAK = 2 * 2**30
-# The rows of a program in one timing run: a long program's rows are timed in several runs at once.
+# What the rows of one timing run take, each side, in seconds: a long program's rows are timed in
+# several runs at once. A row not timed yet counts as a quarter of a run.
+RUN_SECONDS = 20
 ROWS_A_RUN = 4
+# A row that took longer than this in many iterations runs with a shorter minimum time, halved
+# until it is expected within it, never below MIN_TIME_FLOOR (at 0.05 s, the zoom to fit again,
+# whose floor copies a 25 MB picture into new memory, swung from 0.34 to 2.56 times between
+# passes with the machine's page faults); Google Benchmark's own minimum time when none is asked
+# is GB_MIN_TIME.
+ROW_SECONDS = 10
+MIN_TIME_FLOOR = 0.1
+GB_MIN_TIME = 0.5
 # The programs whose rows take long under callgrind at the size of the counts, with the size
-# their counts take instead (a repaint of 100,000 objects took 17 minutes there).
-COUNT_OBJECTS = {"SceneRendering_bench": 5000}
+# their counts take instead (a repaint of 100,000 objects took 17 minutes there, the exact picture
+# of a zoom of 20,000 objects in turn with its floor a minute and a half).
+COUNT_OBJECTS = {"SceneRendering_bench": 5000, "ZoomFrame_bench": 5000}
 COUNT_TIMEOUT_S = 900
 TIME_TIMEOUT_S = 1800
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
@@ -148,11 +164,13 @@ def only(rows):
 
 
 def timed_run(program, filter_regex, env, log, min_time):
-    """Each row's processor and elapsed milliseconds of one run of the program, or its error, and
-    the run's peak resident memory in bytes."""
+    """Each row's processor and elapsed milliseconds of one run of the program, or its error, with
+    the seconds the row took in the run (its set-up and its untimed parts included) and its
+    iterations; the run's error, and its peak resident memory in bytes."""
     with tempfile.NamedTemporaryFile(suffix=".json", delete=False) as f:
         out = f.name
     peak = 0
+    ended = {}
     try:
         cmd = [str(program), f"--benchmark_out={out}", "--benchmark_out_format=json"]
         if filter_regex:
@@ -160,7 +178,7 @@ def timed_run(program, filter_regex, env, log, min_time):
         if min_time:
             cmd.append(f"--benchmark_min_time={min_time}")
         with open(log, "a") as logfile:
-            peak = run_measured(cmd, logfile, env, TIME_TIMEOUT_S)
+            peak = run_measured(cmd, logfile, env, TIME_TIMEOUT_S, ended, re.compile(filter_regex or "^BM_"))
         data = json.loads(Path(out).read_text() or "{}")
     except (subprocess.TimeoutExpired, json.JSONDecodeError) as e:
         return {}, f"{program.name}: {e}", peak
@@ -178,16 +196,33 @@ def timed_run(program, filter_regex, env, log, min_time):
         # A benchmark that runs the program's work in turn with its floor gives their ratio.
         if "cpu_ratio" in b:
             rows[b["name"]]["floor"] = b["cpu_ratio"]
+        if b["name"] in ended:
+            rows[b["name"]].update(seconds=ended[b["name"]], iterations=b.get("iterations", 0))
     return rows, None, peak
 
 
-def run_measured(cmd, output, env, timeout):
+def run_measured(cmd, output, env, timeout, ended=None, row=None):
     """Runs a command to its end (killed past the time-out, which is then raised) and gives its
-    peak resident memory in bytes."""
-    child = subprocess.Popen(cmd, stdout=output, stderr=subprocess.STDOUT, env=env)
+    peak resident memory in bytes. With `ended`, its output is read as it comes: a line that begins
+    with a row's name (one that the pattern `row` finds; Google Benchmark prints the line as the
+    row ends) gives that row in `ended` the seconds since the last row ended, or since the start."""
+    start = time.monotonic()
+    child = subprocess.Popen(cmd, stdout=output if ended is None else subprocess.PIPE, stderr=subprocess.STDOUT,
+                             env=env)
     timer = threading.Timer(timeout, child.kill)
     timer.start()
     try:
+        if ended is not None:
+            last = start
+            for line in child.stdout:
+                output.buffer.write(line)
+                words = line.split(maxsplit=1)
+                name = words[0].decode(errors="replace") if words else ""
+                if name and row.search(name):
+                    now = time.monotonic()
+                    ended[name] = now - last
+                    last = now
+            output.flush()
         _, status, usage = os.wait4(child.pid, 0)
     finally:
         timed_out = not timer.is_alive()
@@ -291,67 +326,198 @@ def needs_count(figures):
     return not figures or "error" in figures or figures["cpu"]["median"] > COUNT_ABOVE
 
 
-def chunks(rows, size):
-    return [rows[i:i + size] for i in range(0, len(rows), size)]
+def row_min_time(row, known, asked):
+    """The minimum time in seconds that a row runs with, from what it took the last time (`known`,
+    its seconds at the minimum time asked and its iterations, or None): the time asked, halved
+    until the row is expected within ROW_SECONDS for a row that took longer in many iterations; a
+    row whose iterations are set (named ".../iterations:N") runs them whatever the time."""
+    if not known or known.get("iterations", 0) <= 1 or "/iterations:" in row:
+        return asked
+    least = min(asked, MIN_TIME_FLOOR)
+    time_ = asked
+    while time_ / 2 >= least and known["seconds"] * time_ / asked > ROW_SECONDS:
+        time_ /= 2
+    return time_
 
 
-def time_passes(chosen, sides, env, logs, repeat, min_time, rows_of_program, timing_jobs, gate, peaks, seconds):
-    """The timing passes of the programs (see the top): in each pass of a program, the rows whose
-    time is still open, a few rows a run, its next pass as soon as its runs of this one are done;
-    the runs of several programs and of a program's rows at once, those of the programs that took
-    longest the last time first; each run's base and change one right after the other. Gives each
-    program's runs of both sides, a {row: figures} a pass each; `peaks` and `seconds` gain each
-    program's peak memory and the elapsed time of its runs."""
+def expected_seconds(row, known, asked, unknown):
+    """What a row is expected to take in a run, one side: its time at the minimum time it runs
+    with (`unknown` for a row not timed yet)."""
+    if not known:
+        return unknown
+    return known["seconds"] * row_min_time(row, known, asked) / asked
+
+
+def units_of(rows, known, asked, unknown):
+    """A program's rows shared out over timing runs: the rows of one minimum time in a run, in
+    their order, as long as they are expected within RUN_SECONDS (a longer row alone). Gives each
+    run's rows and their minimum time."""
+    units = []
+    by_time = {}
+    for row in rows:
+        by_time.setdefault(row_min_time(row, known.get(row), asked), []).append(row)
+    for time_, group in by_time.items():
+        current, spent = [], 0.0
+        for row in group:
+            cost = expected_seconds(row, known.get(row), asked, unknown)
+            if current and spent + cost > RUN_SECONDS:
+                units.append((current, time_))
+                current, spent = [], 0.0
+            current.append(row)
+            spent += cost
+        if current:
+            units.append((current, time_))
+    return units
+
+
+def min_time_flag(time_, asked, min_time):
+    """The --benchmark_min_time of a run: as asked (Google Benchmark's own default when nothing
+    was), or the shorter time a row was given."""
+    return min_time if time_ == asked else f"{time_:g}"
+
+
+def time_passes(chosen, sides, env, logs, repeat, min_time, rows_of_program, timing_jobs, gate, kept):
+    """The timing passes of the programs (see the top): each program's rows shared out over runs
+    by the time they took, a run's next pass, with its rows whose time is still open, as soon as
+    its own pass is done; several runs at once, the longest work first; each run's base and change
+    one right after the other. Gives each program's runs of both sides, a {row: figures} a pass
+    each. `kept` holds, and gains, each program's peak memory ("peaks") and the elapsed time of its
+    runs ("seconds"), and each row's seconds at the minimum time asked, iterations and peak
+    memory ("rows")."""
+    asked = float(min_time) if min_time else GB_MIN_TIME
+    peaks, seconds = kept.setdefault("peaks", {}), kept.setdefault("seconds", {})
+    known = kept.setdefault("rows", {})
     runs = {name: {"base": [], "change": []} for name in chosen}
     taken = {}
-    left = {}
+    # A row not timed yet: its share of the time its program's runs took in the last check (both
+    # sides, every pass), a quarter of a run when that is unknown.
+    unknown = {name: seconds[name] / (2 * len(rows_of_program[name])) if seconds.get(name) and rows_of_program[name]
+               else RUN_SECONDS / ROWS_A_RUN for name in chosen}
+    units_left = {name: 0 for name in chosen}
+    # The peaks of this check, which take the place of the last check's at the end.
+    found_peaks = {}
+
+    def memory(name, rows):
+        with gate.lock:
+            row_peaks = [known.get(name, {}).get(r, {}).get("peak") for r in rows]
+            if all(row_peaks):
+                return 1.2 * max(row_peaks)
+            return 1.2 * peaks[name] if name in peaks else FIRST_PEAK
 
     def run(unit):
-        name, rows, n = unit
+        name, rows, n, time_ = unit
         results = {}
+        expected = memory(name, rows)
         for side in (("base", "change") if n % 2 == 0 else ("change", "base")):
             def work():
                 start = time.monotonic()
-                result = timed_run(sides[side] / name, only(rows), env, logs / f"{name}.{side}.log", min_time)
+                result = timed_run(sides[side] / name, only(rows), env, logs / f"{name}.{side}.log",
+                                   min_time_flag(time_, asked, min_time))
                 with gate.lock:
                     taken[name] = taken.get(name, 0) + time.monotonic() - start
                 return result
 
-            with gate.lock:
-                expected = 1.2 * peaks[name] if name in peaks else FIRST_PEAK
             results[side], error, peak = gate.run(expected, work)
             if error:
                 print(f"  {error}", flush=True)
             with gate.lock:
-                peaks[name] = max(peaks.get(name, 0), peak)
-        return name, results
+                found_peaks[name] = max(found_peaks.get(name, 0), peak)
+                for row, figures in results[side].items():
+                    if "seconds" in figures:
+                        # What the row would have taken at the minimum time asked.
+                        scale = asked / time_ if figures.get("iterations", 0) > 1 else 1
+                        known.setdefault(name, {})[row] = {"seconds": figures["seconds"] * scale,
+                                                           "iterations": figures["iterations"], "peak": peak}
+        return unit, results
 
-    def next_pass(name):
-        n = len(runs[name]["base"])
-        open_rows = [r for r in rows_of_program[name] if not settled(runs[name]["base"], runs[name]["change"], r)]
+    def next_units(name, rows, n):
+        """The runs of a program's next pass over `rows`, of which `n` passes are done."""
+        base, change = runs[name]["base"], runs[name]["change"]
+        open_rows = [r for r in rows if not settled(base[:n], change[:n], r)]
         if n >= repeat or not open_rows:
-            print(f"  timed {name} ({n} passes)", flush=True)
             return []
-        for side in ("base", "change"):
-            runs[name][side].append({})
-        units = [(name, rows, n) for rows in chunks(open_rows, ROWS_A_RUN)]
-        left[name] = len(units)
-        return units
+        while len(base) <= n:
+            base.append({})
+            change.append({})
+        with gate.lock:
+            shared = units_of(open_rows, known.get(name, {}), asked, unknown[name])
+        return [(name, group, n, time_) for group, time_ in shared]
 
-    order = sorted(chosen, key=lambda name: -seconds.get(name, 0))
+    def cost(unit):
+        name, rows, n, time_ = unit
+        with gate.lock:
+            each = sum(expected_seconds(r, known.get(name, {}).get(r), asked, unknown[name]) for r in rows)
+        return each * (repeat - n)
+
+    ready = [unit for name in chosen for unit in next_units(name, rows_of_program[name], 0)]
+    for unit in ready:
+        units_left[unit[0]] += 1
+    running = set()
     with ThreadPoolExecutor(max_workers=max(1, timing_jobs)) as pool:
-        pending = {pool.submit(run, unit) for name in order for unit in next_pass(name)}
-        while pending:
-            done, pending = wait(pending, return_when=FIRST_COMPLETED)
+        while ready or running:
+            ready.sort(key=cost)
+            while ready and len(running) < max(1, timing_jobs):
+                running.add(pool.submit(run, ready.pop()))
+            done, running = wait(running, return_when=FIRST_COMPLETED)
             for future in done:
-                name, results = future.result()
-                for side, rows in results.items():
-                    runs[name][side][-1].update(rows)
-                left[name] -= 1
-                if left[name] == 0:
-                    pending |= {pool.submit(run, unit) for unit in next_pass(name)}
+                (name, rows, n, _), results = future.result()
+                for side, figures in results.items():
+                    runs[name][side][n].update(figures)
+                more = next_units(name, rows, n + 1)
+                ready += more
+                units_left[name] += len(more) - 1
+                if units_left[name] == 0:
+                    print(f"  timed {name} ({len(runs[name]['base'])} passes)", flush=True)
     seconds.update(taken)
+    peaks.update(found_peaks)
     return runs
+
+
+def count_memory(name, row, counted_peaks, kept):
+    """What a row's count is expected to take: a little more than its other side's count took, or
+    twice its peak in the timings (valgrind's own memory, on drawings of the full size), or a
+    little more than the most one of its program's counts took, or twice its program's peak in the
+    timings. A row's own figure comes first: one row of a program may take gigabytes where the
+    others take megabytes (LibreCAD's memory beside the DXF import's), and a count expected to take
+    more than the machine has free runs alone."""
+    if (name, row) in counted_peaks:
+        return 1.2 * counted_peaks[name, row]
+    timed = kept.get("rows", {}).get(name, {}).get(row, {}).get("peak")
+    if timed:
+        return 2 * timed
+    if name in counted_peaks:
+        return 1.2 * counted_peaks[name]
+    return 2 * kept.get("peaks", {}).get(name, 0)
+
+
+def longest_first(tasks, kept):
+    """The counts (program, row, side) in the order they start: the longest first, by what they
+    took in the last check (`kept`, its "counts" and the timings' "rows"), so that none starts
+    last and runs on alone; a count not taken before as long as the longest (it may be), those by
+    the time of their timings."""
+    last_counts = kept.get("counts", {})
+    longest = max((s for rows in last_counts.values() for s in rows.values()), default=0)
+
+    def length(task):
+        name, row, _ = task
+        return (last_counts.get(name, {}).get(row, longest), kept.get("rows", {}).get(name, {}).get(row, {}).get(
+            "seconds", 0))
+
+    return sorted(tasks, key=length, reverse=True)
+
+
+def to_time_again(timings, counts):
+    """The rows slower by time, by program ({program: {row: figures}}), that are timed again alone
+    before they are named, but for those whose instructions grew past WORSE ({(program, row,
+    side): instructions}): they are named by them whatever their time."""
+    again = {}
+    for name, rows in timings.items():
+        for row, figures in rows.items():
+            base, change = counts.get((name, row, "base")), counts.get((name, row, "change"))
+            if "error" in figures or not slower(figures) or (base and change and change > base * WORSE):
+                continue
+            again.setdefault(name, []).append(row)
+    return again
 
 
 def named_by_time(figures, base_instructions, change_instructions):
@@ -435,7 +601,8 @@ def main():
     if shutil.which("valgrind") is None:
         sys.exit("valgrind counts the instructions: apt-get install valgrind")
 
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    # LibreCAD's memory beside the DXF import's is the same on both sides: left out.
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", VK_BENCH_NO_PEER="1")
     logs = a.change_build / "compare-logs"
     shutil.rmtree(logs, ignore_errors=True)
     logs.mkdir(parents=True)
@@ -454,16 +621,18 @@ def main():
                                  if r in base_rows and not (row_filter and not row_filter.search(r))]
 
     gate = MemoryGate(memory_free())
-    # Each program's peak memory and the time its runs took, kept from the last check.
-    kept = a.change_build / "compare-programs.json"
+    # Each program's peak memory and the time its runs took, and each row's time, iterations and
+    # peak, kept from the last check.
+    kept_file = a.change_build / "compare-programs.json"
     try:
-        last = json.loads(kept.read_text())
-        peaks, seconds = dict(last["peaks"]), dict(last["seconds"])
-    except (OSError, ValueError, KeyError, TypeError):
-        peaks, seconds = {}, {}
-    runs = time_passes(chosen, sides, env, logs, a.repeat, a.min_time, rows_of_program, a.timing_jobs, gate,
-                       peaks, seconds)
-    kept.write_text(json.dumps({"peaks": peaks, "seconds": seconds}))
+        last = json.loads(kept_file.read_text())
+        kept = {part: dict(last.get(part, {})) for part in ("peaks", "seconds", "rows", "counts")}
+    except (OSError, ValueError, TypeError, AttributeError):
+        kept = {}
+    started = time.monotonic()
+    runs = time_passes(chosen, sides, env, logs, a.repeat, a.min_time, rows_of_program, a.timing_jobs, gate, kept)
+    kept_file.write_text(json.dumps(kept))
+    print(f"timed in {time.monotonic() - started:.0f} s", flush=True)
     timings = {name: passes_of(runs[name]["base"], runs[name]["change"]) for name in chosen}
 
     # Instructions: the rows whose time does not clear them, both sides, one a process, as many
@@ -477,8 +646,7 @@ def main():
     print(f"counting the timed instructions of {len(tasks) // 2} of {total} rows with callgrind"
           f"{f' on drawings of {a.objects} objects' if a.objects > 0 else ''}", flush=True)
     counts = {}
-    # What a program's counts take: at first twice its peak in the timings (valgrind's own memory,
-    # on drawings of the full size), then a little more than the most one of its counts took.
+    # What the counts took, by program and by program and row (see count_memory).
     counted_peaks = {}
     with tempfile.TemporaryDirectory() as folder:
         # The rows a program has on the counts' smaller drawings: a row named by its drawing's size
@@ -498,27 +666,39 @@ def main():
                         del count_env["VK_BENCH_OBJECTS"]
 
             def work():
+                start = time.monotonic()
                 n, peak = counted_instructions(sides[side] / name, row, count_env, Path(folder), side)
                 with gate.lock:
                     counted_peaks[name] = max(counted_peaks.get(name, 0), peak)
+                    counted_peaks[name, row] = max(counted_peaks.get((name, row), 0), peak)
+                    took.setdefault(name, {})[row] = max(took.get(name, {}).get(row, 0), time.monotonic() - start)
                 return n
 
             with gate.lock:
-                expected = 1.2 * counted_peaks[name] if name in counted_peaks else 2 * peaks.get(name, 0)
+                expected = count_memory(name, row, counted_peaks, kept)
             return task, gate.run(expected, work)
 
+        took = {}
+        last_counts = kept.setdefault("counts", {})
+        tasks = longest_first(tasks, kept)
+        started = time.monotonic()
         with ThreadPoolExecutor(max_workers=max(1, a.jobs)) as pool:
             for task, n in pool.map(count, tasks):
                 counts[task] = n
+        print(f"counted in {time.monotonic() - started:.0f} s", flush=True)
+        for name, rows in took.items():
+            last_counts.setdefault(name, {}).update(rows)
+        kept_file.write_text(json.dumps(kept))
 
     # The rows slower by time, timed again alone on the machine: those passes are their figures.
-    again = {name: [r for r, f in timings[name].items() if "error" not in f and slower(f)] for name in chosen}
-    again = {name: rows for name, rows in again.items() if rows}
+    again = to_time_again(timings, counts)
     if again:
         print(f"timing again, alone, the {sum(len(r) for r in again.values())} rows slower by time", flush=True)
         alone = MemoryGate(memory_free())
-        again_runs = time_passes(list(again), sides, env, logs, a.repeat, a.min_time, again, 1, alone, dict(peaks),
-                                 {})
+        started = time.monotonic()
+        again_runs = time_passes(list(again), sides, env, logs, a.repeat, a.min_time, again, 1, alone,
+                                 {"peaks": dict(kept["peaks"]), "seconds": {}, "rows": kept["rows"]})
+        print(f"timed again in {time.monotonic() - started:.0f} s", flush=True)
         for name in again:
             timings[name].update(passes_of(again_runs[name]["base"], again_runs[name]["change"]))
 

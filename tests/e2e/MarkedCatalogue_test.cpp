@@ -13,6 +13,7 @@
 #include "e2e/RunningProgram.h"
 
 #include "app/Vorkanda.h"
+#include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
 #include "dialogs/construction/DialOptionToolConge.h"
 #include "dialogs/document/DDrawingSize.h"

@@ -1,6 +1,7 @@
 """The before-and-after check of the benchmarks on a small program and on made figures: the count
-is that of the timed part alone, a row is named worse by time only when every pass is, and the
-counts wait for the memory they are expected to take.
+is that of the timed part alone, a row is named worse by time only when every pass is, the rows
+are shared out over runs by the time they took, each run with its own passes, and the counts wait
+for the memory they are expected to take.
 
 Usage: bench_compare_test.py TOOLS_FOLDER
 """
@@ -78,6 +79,40 @@ class TimedCount(unittest.TestCase):
         self.assertAlmostEqual(change / base, 4, delta=0.2)
 
 
+# A benchmark program's output as Google Benchmark gives it: a row's line once the row has ended,
+# the program's own messages between them.
+FAKE_PROGRAM = r"""#!/usr/bin/env python3
+import json, sys, time
+out = next(a.split("=", 1)[1] for a in sys.argv if a.startswith("--benchmark_out="))
+print("Running Fake_bench", flush=True)
+time.sleep(1.0)
+print("QStandardPaths: XDG_RUNTIME_DIR not set", flush=True)
+print("BM_A        10.0 ms        10.0 ms          100", flush=True)
+time.sleep(0.05)
+print("BM_B/7      10.0 ms        10.0 ms            5", flush=True)
+rows = [{"name": n, "run_type": "iteration", "iterations": i, "cpu_time": 10, "real_time": 10, "time_unit": "ms"}
+        for n, i in (("BM_A", 100), ("BM_B/7", 5))]
+json.dump({"benchmarks": rows}, open(out, "w"))
+"""
+
+
+class Streamed(unittest.TestCase):
+    def test_each_row_takes_the_seconds_from_the_end_of_the_row_before(self):
+        with tempfile.TemporaryDirectory() as folder:
+            program = Path(folder) / "Fake_bench"
+            program.write_text(FAKE_PROGRAM)
+            program.chmod(0o755)
+            rows, error, _ = bench_compare.timed_run(program, bench_compare.only(["BM_A", "BM_B/7"]),
+                                                     dict(os.environ), Path(folder) / "log", "")
+            self.assertIsNone(error)
+            self.assertIn("BM_B/7", (Path(folder) / "log").read_text())
+        # The first row from the start, the program's own line within it; the second from the
+        # first's end.
+        self.assertGreaterEqual(rows["BM_A"]["seconds"], 1.0)
+        self.assertLess(rows["BM_B/7"]["seconds"], 1.0)
+        self.assertEqual((rows["BM_A"]["iterations"], rows["BM_B/7"]["iterations"]), (100, 5))
+
+
 def passes(base_cpu, change_cpu):
     runs = lambda figures: [{"BM_Row": {"cpu": c, "real": c}} for c in figures]  # noqa: E731
     return bench_compare.passes_of(runs(base_cpu), runs(change_cpu))["BM_Row"]
@@ -112,6 +147,15 @@ class ByTime(unittest.TestCase):
                 self.assertTrue(bench_compare.slower(figures))
                 self.assertEqual(bench_compare.named_by_time(figures, ib, ic), named)
 
+    def test_a_row_slower_by_time_is_timed_again_unless_its_instructions_name_it(self):
+        slow, same = passes((10, 10, 10), (12, 12, 12)), passes((10, 10, 10), (10, 10, 10))
+        timings = {"P_bench": {"BM_Grown": slow, "BM_Same": slow, "BM_Uncounted": slow, "BM_Even": same,
+                               "BM_Failed": {"error": "no drawing"}}}
+        counts = {("P_bench", "BM_Grown", "base"): 100, ("P_bench", "BM_Grown", "change"): 106,
+                  ("P_bench", "BM_Same", "base"): 100, ("P_bench", "BM_Same", "change"): 104,
+                  ("P_bench", "BM_Uncounted", "base"): None, ("P_bench", "BM_Uncounted", "change"): None}
+        self.assertEqual(bench_compare.to_time_again(timings, counts), {"P_bench": ["BM_Same", "BM_Uncounted"]})
+
     def test_the_ratio_is_the_median_of_the_passes_own_ratios(self):
         figures = passes((10, 20, 10), (11, 20, 30))
         self.assertAlmostEqual(figures["cpu"]["median"], 1.1)
@@ -122,6 +166,18 @@ class ByTime(unittest.TestCase):
         base = [{"BM_Row": {"cpu": 1, "real": 1}}, {"BM_Row": {"error": "no drawing"}}]
         change = [{"BM_Row": {"cpu": 1, "real": 1}}, {"BM_Row": {"cpu": 1, "real": 1}}]
         self.assertEqual(bench_compare.passes_of(base, change)["BM_Row"], {"error": "no drawing"})
+
+
+def fake_passes(timed_run, rows_of_program, jobs, kept=None):
+    """The timing passes with `timed_run` in the place of the benchmark programs' runs."""
+    real = bench_compare.timed_run
+    bench_compare.timed_run = timed_run
+    try:
+        sides = {"base": Path("base"), "change": Path("change")}
+        return bench_compare.time_passes(list(rows_of_program), sides, {}, Path("logs"), 3, "", rows_of_program,
+                                         jobs, bench_compare.MemoryGate(2**40), {} if kept is None else kept)
+    finally:
+        bench_compare.timed_run = real
 
 
 class Passes(unittest.TestCase):
@@ -141,14 +197,7 @@ class Passes(unittest.TestCase):
                     if bench_compare.re.fullmatch(row_filter, r)}
             return rows, None, 1
 
-        real = bench_compare.timed_run
-        bench_compare.timed_run = timed_run
-        try:
-            sides = {"base": Path("base"), "change": Path("change")}
-            runs = bench_compare.time_passes(["P_bench"], sides, {}, Path("logs"), 3, "", {"P_bench": list(script)},
-                                             1, bench_compare.MemoryGate(2**40), {}, {})
-        finally:
-            bench_compare.timed_run = real
+        runs = fake_passes(timed_run, {"P_bench": list(script)}, 1)
         figures = bench_compare.passes_of(runs["P_bench"]["base"], runs["P_bench"]["change"])
         passes = {row: sum(1 for b in runs["P_bench"]["base"] if row in b) for row in script}
         self.assertEqual(passes, {"BM_Gains": 1, "BM_Slower": 3, "BM_Later": 2})
@@ -156,6 +205,77 @@ class Passes(unittest.TestCase):
         self.assertFalse(bench_compare.slower(figures["BM_Later"]))
         # Base and change one after the other, the order turned each pass.
         self.assertEqual([side for side, _ in asked], ["base", "change", "change", "base", "base", "change"])
+
+    def test_a_run_has_its_next_pass_while_another_run_of_its_program_is_still_at_its_first(self):
+        # BM_Long runs alone (the last check kept its time), the short rows together; each pass
+        # of theirs is slower on the change, so they take every pass.
+        kept = {"rows": {"P_bench": {"BM_Long": {"seconds": 30, "iterations": 1, "peak": 1},
+                                     "BM_A": {"seconds": 1, "iterations": 5, "peak": 1},
+                                     "BM_B": {"seconds": 1, "iterations": 5, "peak": 1}}}}
+        order = []
+        lock = threading.Lock()
+        long_ended = threading.Event()
+
+        def timed_run(program, row_filter, env, log, min_time):
+            rows = [r for r in ("BM_Long", "BM_A", "BM_B") if bench_compare.re.fullmatch(row_filter, r)]
+            if "BM_Long" in rows:
+                # The long run ends only once the short ones have had every pass.
+                long_ended.wait(10)
+            with lock:
+                order.append(tuple(rows))
+                if order.count(("BM_A", "BM_B")) == 6:
+                    long_ended.set()
+            cpu = 12 if program.parent.name == "change" else 10
+            return {r: {"cpu": cpu, "real": cpu, "seconds": 1, "iterations": 5} for r in rows}, None, 1
+
+        runs = fake_passes(timed_run, {"P_bench": ["BM_Long", "BM_A", "BM_B"]}, 2, kept)
+        self.assertEqual(order[:6], [("BM_A", "BM_B")] * 6)
+        self.assertEqual(len(runs["P_bench"]["base"]), 3)
+        self.assertTrue(all("BM_Long" in b and "BM_A" in b for b in runs["P_bench"]["base"]))
+
+    def test_a_row_long_in_many_iterations_runs_its_next_passes_with_a_shorter_minimum_time(self):
+        asked = []
+
+        def timed_run(program, row_filter, env, log, min_time):
+            asked.append(min_time)
+            # Set-up paused in every iteration: 90 s at the minimum time asked, about a tenth of
+            # that at an eighth of it.
+            seconds = 90 if min_time == "" else 90 * float(min_time) / bench_compare.GB_MIN_TIME
+            cpu = 12 if program.parent.name == "change" else 10
+            return {"BM_Step": {"cpu": cpu, "real": cpu, "seconds": seconds, "iterations": 300}}, None, 1
+
+        kept = {}
+        fake_passes(timed_run, {"P_bench": ["BM_Step"]}, 1, kept)
+        self.assertEqual(asked, ["", "", "0.125", "0.125", "0.125", "0.125"])
+        # Kept for the next check as it would take at the time asked.
+        self.assertAlmostEqual(kept["rows"]["P_bench"]["BM_Step"]["seconds"], 90)
+
+    def test_the_minimum_time_of_a_row_and_the_runs_of_a_program(self):
+        asked = bench_compare.GB_MIN_TIME
+        cases = [
+            ("BM_Step", None, asked),
+            ("BM_Step", {"seconds": 8, "iterations": 300}, asked),
+            ("BM_Step", {"seconds": 15, "iterations": 300}, asked / 2),
+            ("BM_Step", {"seconds": 30, "iterations": 300}, asked / 4),
+            # Never below the floor.
+            ("BM_Step", {"seconds": 900, "iterations": 3000}, asked / 4),
+            # One iteration already passes the minimum time, or the iterations are set.
+            ("BM_Step", {"seconds": 90, "iterations": 1}, asked),
+            ("BM_Step/iterations:5", {"seconds": 90, "iterations": 5}, asked),
+        ]
+        for row, known, time_ in cases:
+            with self.subTest(row=row, known=known):
+                self.assertEqual(bench_compare.row_min_time(row, known, asked), time_)
+        known = {"BM_Heavy": {"seconds": 25, "iterations": 1}, "BM_Step": {"seconds": 90, "iterations": 300},
+                 "BM_A": {"seconds": 8, "iterations": 9}, "BM_B": {"seconds": 8, "iterations": 9},
+                 "BM_C": {"seconds": 8, "iterations": 9}}
+        rows = ["BM_Heavy", "BM_A", "BM_Step", "BM_B", "BM_C", "BM_New1", "BM_New2", "BM_New3", "BM_New4", "BM_New5"]
+        units = bench_compare.units_of(rows, known, asked, bench_compare.RUN_SECONDS / bench_compare.ROWS_A_RUN)
+        # The long row alone, the others in runs of up to RUN_SECONDS, a row not timed yet as a
+        # quarter of one; the row of a shorter minimum time in a run of its own.
+        self.assertEqual(units, [(["BM_Heavy"], asked), (["BM_A", "BM_B"], asked),
+                                 (["BM_C", "BM_New1", "BM_New2"], asked), (["BM_New3", "BM_New4", "BM_New5"], asked),
+                                 (["BM_Step"], asked / 4)])
 
     def test_the_rows_that_time_does_not_clear_are_counted(self):
         cases = [((10, 10, 10), (10.1, 10.2, 10.1), False),
@@ -166,6 +286,30 @@ class Passes(unittest.TestCase):
                 self.assertEqual(bench_compare.needs_count(passes(base, change)), counted)
         self.assertTrue(bench_compare.needs_count({"error": "no drawing"}))
         self.assertTrue(bench_compare.needs_count(None))
+
+
+class Counts(unittest.TestCase):
+    def test_the_longest_counts_start_first_and_one_not_taken_before_with_them(self):
+        kept = {"counts": {"P_bench": {"BM_Long": 120, "BM_Short": 5}},
+                "rows": {"P_bench": {"BM_New": {"seconds": 3}, "BM_Short": {"seconds": 40}}}}
+        tasks = [("P_bench", row, side) for row in ("BM_Short", "BM_New", "BM_Long") for side in ("base", "change")]
+        order = [row for _, row, _ in bench_compare.longest_first(tasks, kept)]
+        self.assertEqual(order, ["BM_New", "BM_New", "BM_Long", "BM_Long", "BM_Short", "BM_Short"])
+
+
+    def test_a_count_expects_its_own_rows_memory_before_its_programs(self):
+        kept = {"peaks": {"P_bench": 7000}, "rows": {"P_bench": {"BM_Small": {"seconds": 1, "peak": 100}}}}
+        cases = [
+            ("BM_Small", {}, 200),
+            # The other side's count of the row, then the row's timing.
+            ("BM_Small", {("P_bench", "BM_Small"): 50, "P_bench": 3000}, 60),
+            # A row not timed: what the program's counts took, else twice its program's peak.
+            ("BM_New", {("P_bench", "BM_Small"): 50, "P_bench": 3000}, 3600),
+            ("BM_New", {}, 14000),
+        ]
+        for row, counted, expected in cases:
+            with self.subTest(row=row, counted=counted):
+                self.assertAlmostEqual(bench_compare.count_memory("P_bench", row, counted, kept), expected)
 
 
 class Memory(unittest.TestCase):
