@@ -275,13 +275,11 @@ BENCHMARK(BM_ZigZagFileOpen)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 
-// The drawing of the row's points opened on screen and painted whole, before any click (a "+"
-// zooms about the origin then); nil, the row skipped, when it did not open.
-vk::Ref<WDessin> openedForSteps(benchmark::State& state)
+// The drawing opened on screen and painted whole, before any click (a "+" zooms about the origin
+// then); nil, the row skipped, when it did not open.
+vk::Ref<WDessin> openedForSteps(benchmark::State& state, const QString& path)
 {
-    vkbench::ensureProgram();
-    vkbench::readyForANewWindow();
-    vk::Ref<WDessin> w = openedOnScreen(acceptedZigZag(state.range(0)));
+    vk::Ref<WDessin> w = openedOnScreen(path);
     if (!w) {
         state.SkipWithError("the drawing did not open whole");
         return nullptr;
@@ -290,6 +288,14 @@ vk::Ref<WDessin> openedForSteps(benchmark::State& state)
     Module1::XClic = 0;
     Module1::YClic = 0;
     return w;
+}
+
+// The same for the drawing of the row's points, in a program ready for a new window.
+vk::Ref<WDessin> openedForSteps(benchmark::State& state)
+{
+    vkbench::ensureProgram();
+    vkbench::readyForANewWindow();
+    return openedForSteps(state, acceptedZigZag(state.range(0)));
 }
 
 void BM_ZigZagFileZoomStep(benchmark::State& state)
@@ -344,15 +350,10 @@ void BM_ZigZagFileFirstZoom(benchmark::State& state)
     double opening = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        vk::Ref<WDessin> w = openedOnScreen(path);
-        if (!w) {
-            state.SkipWithError("the drawing did not open whole");
+        vk::Ref<WDessin> w = openedForSteps(state, path);
+        if (!w)
             break;
-        }
-        paintWhole(*w);
         opening = w->Coef_Zoom;
-        Module1::XClic = 0;
-        Module1::YClic = 0;
         const vk::Picture* kept = w->WPict.get();
         state.ResumeTiming();
         w->DoZoomIn(2.0, true);
