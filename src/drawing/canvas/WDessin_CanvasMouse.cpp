@@ -179,8 +179,8 @@ bool WDessin::Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y)
                 || (NbSelected == 1 && vk::isa<Objet_BasePolygon>(Liste_Objet(Liste_Selected(1))));
             const std::shared_ptr<Objet_Dessin>& frame = Liste_Objet(0);
             if (scalable && frame->Clic_On_Poignees(X_Curseur - deltax, Y_Curseur - deltay, sensitivity)) {
-                X_Curseur = frame->LPointsX(frame->x_modif) + deltax;
-                Y_Curseur = frame->LPointsY(frame->y_modif) + deltay;
+                X_Curseur = frame->LPointsX(frame->HandleX()) + deltax;
+                Y_Curseur = frame->LPointsY(frame->HandleY()) + deltay;
                 Module1::X_Precedent = X_Curseur - deltax;
                 Module1::Y_Precedent = Y_Curseur - deltay;
                 fl_scale_selected = true;
@@ -234,8 +234,7 @@ bool WDessin::Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y)
             frame->LPointsY(1) = Module1::Y_Precedent;
             frame->isModif = true;
             frame->isSelected = false;
-            frame->x_modif = 1;
-            frame->y_modif = 1;
+            frame->SetHandle(1, 1);
             return true;
         }
 

@@ -50,25 +50,25 @@ void WDessin::DoMouseDrag_0(double xd, double yd)
         const double py = Module1::Y_Precedent;
         double fx = 1.0;
         double fy = 1.0;
-        if (frame.x_modif == 0)
+        if (frame.HandleX() == 0)
             fx = Facteur(x1, px, xd);
-        else if (frame.x_modif == 1)
+        else if (frame.HandleX() == 1)
             fx = Facteur(x0, px, xd);
-        if (frame.y_modif == 0)
+        if (frame.HandleY() == 0)
             fy = Facteur(y1, py, yd);
-        else if (frame.y_modif == 1)
+        else if (frame.HandleY() == 1)
             fy = Facteur(y0, py, yd);
         if (Selection::Shift_Tenu())
             fx = fy = (fx + fy) / 2.0;
         double dx = 0.0;
         double dy = 0.0;
-        if (frame.x_modif == 0)
+        if (frame.HandleX() == 0)
             dx = x1 * (1.0 - fx);
-        else if (frame.x_modif == 1)
+        else if (frame.HandleX() == 1)
             dx = x0 * (1.0 - fx);
-        if (frame.y_modif == 0)
+        if (frame.HandleY() == 0)
             dy = y1 * (1.0 - fy);
-        else if (frame.y_modif == 1)
+        else if (frame.HandleY() == 1)
             dy = y0 * (1.0 - fy);
         for (int64_t k = 1; k <= NbSelected; ++k) {
             Objet_Dessin& o = *Liste_Objet(Liste_Selected(k));

@@ -126,8 +126,7 @@ bool WDessin::DoToolRotation(double x, double y)
             o.isSelected = false;
             Geometrie::X_Inter1 = x;
             Geometrie::Y_Inter1 = y;
-            o.x_modif = handle;
-            o.y_modif = handle;
+            o.SetHandle(handle, handle);
             o.isModif = true;
         };
         const auto done = [this] {
@@ -156,8 +155,7 @@ bool WDessin::DoToolRotation(double x, double y)
             return result = true;
         case 3: {
             Objet_Dessin& line = *Liste_Objet(Dim_Liste);
-            line.x_modif = -1;
-            line.y_modif = -1;
+            line.SetHandle(-1, -1);
             line.isModif = false;
             const double len = line.Longueur_Objet(1.0);
             if (!(len > 0.01))

@@ -208,8 +208,7 @@ void oublieSelection(const std::vector<std::shared_ptr<Objet_Dessin>>& objects)
     for (const auto& object : objects) {
         object->isSelected = false;
         object->isModif = false;
-        object->x_modif = -1;
-        object->y_modif = -1;
+        object->SetHandle(-1, -1);
     }
 }
 

@@ -299,8 +299,7 @@ bool WDessin::DoToolZoom()
     frame.LPointsY(1) = py;
     frame.isModif = true;
     frame.isSelected = false;
-    frame.x_modif = 1;
-    frame.y_modif = 1;
+    frame.SetHandle(1, 1);
     const double d = std::round(10 / Coef_Zoom);
     if (!frame.SPointille)
         frame.SPointille = vk::Ref<TPointille>::make();

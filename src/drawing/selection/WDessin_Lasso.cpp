@@ -59,8 +59,7 @@ bool WDessin::DoToolLasso()
     lasso.isSelected = false;
     const double d = std::round(10.0 / Coef_Zoom);
     lasso.APointille(true, vk::Array<double> { d, d });
-    lasso.x_modif = 1;
-    lasso.y_modif = 1;
+    lasso.SetHandle(1, 1);
     lasso.isModif = true;
     Objet_Drag = Dim_Liste;
     lasso.LPointsX.Append(lasso.LPointsX(0));

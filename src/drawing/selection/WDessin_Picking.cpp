@@ -50,8 +50,7 @@ void Debut_Rectangle(WDessin& w, double x, double y)
     frame.LPointsY(0) = frame.LPointsY(1) = y;
     frame.isModif = true;
     frame.isSelected = false;
-    frame.x_modif = 1;
-    frame.y_modif = 1;
+    frame.SetHandle(1, 1);
     if (!frame.SPointille)
         frame.SPointille = vk::Ref<TPointille>::make();
     const double r = std::round(10.0 / w.Coef_Zoom);

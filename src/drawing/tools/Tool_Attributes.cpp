@@ -53,8 +53,7 @@ void Point2_Suit_Le_Pointeur(Objet_Dessin& object)
 {
     Applique_Pointille_Palette(object);
     Applique_Hachure_Texture_Palette(object);
-    object.x_modif = 2;
-    object.y_modif = 2;
+    object.SetHandle(2, 2);
     object.isModif = true;
 }
 

@@ -77,8 +77,7 @@ void WDessin::DoToolArc()
 
         // Second stage: the arc is finished.
         Objet_Dessin& last = *Liste_Objet(Dim_Liste);
-        last.x_modif = 0;
-        last.y_modif = 0;
+        last.SetHandle(0, 0);
         Fl_Arc = false;
         Vide_Attir_Points();
         MMouseDown = 0;
@@ -119,8 +118,7 @@ void WDessin::DoToolBezier()
             o->LPointsX(m) = o->LPointsX(m - 1);
             o->LPointsY(m) = o->LPointsY(m - 1);
             o->isModif = true;
-            o->x_modif = m;
-            o->y_modif = m;
+            o->SetHandle(m, m);
             if (Palettes_Fenetre::Porte_Edition* palette = Palettes_Fenetre::Edition())
                 palette->Lignes().SegmentEdit += 1;
             if (m == 2) {

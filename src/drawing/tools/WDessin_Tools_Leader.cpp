@@ -70,8 +70,7 @@ void WDessin::Ligne_De_Rappel_Epaulement()
         head->Type = 0;
     }
     // Only the x of the shoulder's far end follows the cursor: it stays level.
-    shoulder.x_modif = 1;
-    shoulder.y_modif = -1;
+    shoulder.SetHandle(1, -1);
     shoulder.isModif = true;
     Objet_Drag = Dim_Liste;
     if (Fl_ClicClicLocal)
@@ -81,8 +80,7 @@ void WDessin::Ligne_De_Rappel_Epaulement()
 void WDessin::Ligne_De_Rappel_Texte()
 {
     Objet_Dessin& S0 = *Liste_Objet(Dim_Liste);
-    S0.x_modif = 0;
-    S0.y_modif = 0;
+    S0.SetHandle(0, 0);
     Fl_Arc = false;
     Vide_Attir_Points();
     MMouseDown = 0;

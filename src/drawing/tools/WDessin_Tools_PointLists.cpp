@@ -27,8 +27,7 @@ void Ajoute_Point_Suiveur(Objet_Dessin& o)
     o.LPointsX.Append(o.LPointsX(n));
     o.LPointsY.Append(o.LPointsY(n));
     o.isModif = true;
-    o.x_modif = n + 1;
-    o.y_modif = n + 1;
+    o.SetHandle(n + 1, n + 1);
     if (Palettes_Fenetre::Porte_Edition* palette = Palettes_Fenetre::Edition())
         palette->Lignes().SegmentEdit += 1;
 }

@@ -260,13 +260,11 @@ void WDessin::Clic_Polygones(int64_t t, double x, double y)
             poly.LPointsX(i) = x;
             poly.LPointsY(i) = y;
         }
-        poly.x_modif = -2;
-        poly.y_modif = -2;
+        poly.SetHandle(-2, -2);
         poly.isSelected = true;
         break;
     default: // 30, the pencil: the drag appends the points
-        poly.x_modif = 1;
-        poly.y_modif = 1;
+        poly.SetHandle(1, 1);
         poly.isSelected = false;
         break;
     }
@@ -293,15 +291,13 @@ bool WDessin::Clic_Outils_Edition(int64_t t, double x, double y)
             }
             spline.isSelected = true;
             spline.AArrow(Module1::PTTA_Fleche, true, false);
-            spline.x_modif = 3;
-            spline.y_modif = 3;
+            spline.SetHandle(3, 3);
         } else {
             Add_Line(x, y, x, y, Module1::LineSizePTTA, a.LColor, a.hexColorLine, false, false, false, 100);
             Objet_Dessin& line = *Liste_Objet(Dim_Liste);
             line.isSelected = true;
             line.AArrow(Module1::PTTA_Fleche, true, false);
-            line.x_modif = 1;
-            line.y_modif = 1;
+            line.SetHandle(1, 1);
         }
         return true;
     }
@@ -339,8 +335,7 @@ void WDessin::Clic_Fin_Commune(int64_t t, double x, double y)
     Geometrie::Y_Inter1 = Geometrie::Y_Depart = y;
     if (t != Module1::Outil_Texte_Ligne && t != Module1::Outil_Polygone_Regulier && t != Module1::Outil_Crayon
         && t != Module1::Outil_Texte_Ligne_Centre) {
-        o->x_modif = 1;
-        o->y_modif = 1;
+        o->SetHandle(1, 1);
     }
     o->isModif = true;
 

@@ -19,7 +19,7 @@
 // Moving an arc is the base Deplace, which moves element 0 only (the centre).
 //
 // Handles: 1 the start point, 2 the end point, 3 the middle (the ellipse point at the mean of
-// the two eccentric angles). For the arc x_modif holds the handle number, y_modif stays -1.
+// the two eccentric angles). For the arc HandleX() holds the handle number, HandleY() stays -1.
 //
 // Creation: std::make_shared<Objet_Arc>(), Constructor(nullptr) or Constructor(source); a new
 // arc from nothing keeps the base's two-element arrays until its creator sizes them to three.

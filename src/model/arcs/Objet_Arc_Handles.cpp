@@ -191,9 +191,9 @@ void Objet_Arc::Modifie(double x, double y)
         } else if (creating && tool == Module1::Outil_Arc_Trois_Points) {
             // The tool keeps the points clicked so far in the first selected object.
             Trace_Trois_Points(*this, windowdoor::FrontToolPoints());
-        } else if (x_modif >= 3) {
+        } else if (HandleX() >= 3) {
             Tire_Milieu(*this, x, y);
-        } else if (x_modif == 1) {
+        } else if (HandleX() == 1) {
             // The start follows the cursor and the end stays: drag the end of the arc as seen
             // from its end, then describe it from its start again.
             const double fromEnd = Angle_Depart() + Balayage();

@@ -64,15 +64,14 @@ bool Objet_Arc::Clic_On_Poignees(double x, double y, double tolerance)
 {
     try {
         isModif = false;
-        x_modif = -1;
-        y_modif = -1;
+        SetHandle(-1, -1);
         // On a whole circle the start and end handles coincide: the start wins.
         for (const int64_t handle : { Poignee_Debut, Poignee_Fin, Poignee_Milieu }) {
             const QPointF h = Position_Poignee(handle);
             if (Geometrie::Test_Point_In_Box(
                     x, y, h.x() - tolerance, h.y() - tolerance, h.x() + tolerance, h.y() + tolerance)) {
                 isModif = true;
-                x_modif = handle;
+                SetHandleX(handle);
                 return true;
             }
         }
@@ -95,7 +94,7 @@ bool Objet_Arc::Extremite_Near(double limit)
         // An end whose handle is being dragged must not snap to its own previous place. The
         // start is tried first and wins even when the end is nearer.
         for (const int64_t handle : { Poignee_Debut, Poignee_Fin }) {
-            if (isModif && x_modif == handle)
+            if (isModif && HandleX() == handle)
                 continue;
             const QPointF end = Position_Poignee(handle);
             if (Geometrie::Attire_Curseur(end.x(), end.y(), limit))

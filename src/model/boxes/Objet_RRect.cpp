@@ -120,8 +120,7 @@ bool Objet_RRect::Clic_On_Poignees(double x, double y, double tolerance)
     if (!Boites::Pres_D_Un_Point(x, y, tolerance, std::array { handle }))
         return false;
     isModif = true;
-    x_modif = 2;
-    y_modif = 2;
+    SetHandle(2, 2);
     return true;
 }
 
@@ -164,7 +163,7 @@ bool Objet_RRect::Extremite_Near(double limit)
         if (Objet_4Poignees::Extremite_Near(limit))
             return true;
         // The handle being dragged is not offered as a snap point for itself.
-        if (isModif && x_modif == 2 && y_modif == 2)
+        if (isModif && HandleX() == 2 && HandleY() == 2)
             return false;
         const QPointF handle = Position_Poignee_Diametre();
         return Geometrie::Attire_Curseur(handle.x(), handle.y(), limit);

@@ -10,7 +10,7 @@
 //
 // Corner-arc centres: the centres of the four corner ellipses, at (-+(W - Diam1) / 2,
 // -+(H - Diam2) / 2) from the box's centre along its own axes, in corner order 0 to 3. The first
-// one is the corner-diameter handle, grabbed as (x_modif, y_modif) = (2, 2).
+// one is the corner-diameter handle, grabbed as (HandleX(), HandleY()) = (2, 2).
 //
 // Outline: mPolygon, the flattened outline carrying the shape's style, turned with it. Min_Max
 // rebuilds it after every change of the geometry; the drawing builds one when missing and

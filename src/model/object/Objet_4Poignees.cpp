@@ -14,12 +14,13 @@
 namespace {
 
 // After exchanging a pair of defining points, the handle that named one of them names the other.
-void Echange_Indice(int32_t& indice)
+int64_t Echange_Indice(int64_t indice)
 {
     if (indice == 0)
-        indice = 1;
-    else if (indice == 1)
-        indice = 0;
+        return 1;
+    if (indice == 1)
+        return 0;
+    return indice;
 }
 
 } // namespace
@@ -106,12 +107,12 @@ void Objet_4Poignees::OrderPoints()
     if (LPointsX(0) > LPointsX(1)) {
         std::swap(LPointsX(0), LPointsX(1));
         if (angle == 0.0)
-            Echange_Indice(x_modif);
+            SetHandleX(Echange_Indice(HandleX()));
     }
     if (LPointsY(0) > LPointsY(1)) {
         std::swap(LPointsY(0), LPointsY(1));
         if (angle == 0.0)
-            Echange_Indice(y_modif);
+            SetHandleY(Echange_Indice(HandleY()));
     }
 }
 

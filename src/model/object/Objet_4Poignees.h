@@ -21,9 +21,9 @@
 // 360, which is the same shape but counts as turned: the handle numbering and Min_Max's handle
 // relabelling go by that exact test.
 //
-// Handles (isModif, x_modif, y_modif):
-//   unturned  x_modif, y_modif in {0, 1}: the corner (X[x_modif], Y[y_modif])
-//   turned    x_modif in 0..3, y_modif -1: corner x_modif
+// Handles (isModif, HandleX(), HandleY()):
+//   unturned  HandleX(), HandleY() in {0, 1}: the corner (X[HandleX()], Y[HandleY()])
+//   turned    HandleX() in 0..3, HandleY() -1: corner HandleX()
 //   (2, 2)    the rounded rectangle's corner-diameter handle, at any angle
 //   (-1, -1)  none
 //

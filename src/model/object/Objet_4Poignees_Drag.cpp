@@ -106,13 +106,13 @@ int64_t Outil_Creation()
 void Trace_Depuis_Centre(Objet_4Poignees& box, double x, double y)
 {
     const QPointF c = Centre(box);
-    if (box.x_modif >= 0) {
-        box.LPointsX(box.x_modif == 0 ? 0 : 1) = x;
-        Reflete_Autre(box.LPointsX, box.x_modif, c.x());
+    if (box.HandleX() >= 0) {
+        box.LPointsX(box.HandleX() == 0 ? 0 : 1) = x;
+        Reflete_Autre(box.LPointsX, box.HandleX(), c.x());
     }
-    if (box.y_modif >= 0) {
-        box.LPointsY(box.y_modif == 0 ? 0 : 1) = y;
-        Reflete_Autre(box.LPointsY, box.y_modif, c.y());
+    if (box.HandleY() >= 0) {
+        box.LPointsY(box.HandleY() == 0 ? 0 : 1) = y;
+        Reflete_Autre(box.LPointsY, box.HandleY(), c.y());
     }
 }
 
@@ -161,7 +161,7 @@ void Tire_Coordonnee(vk::Array<double>& P, int64_t handle, double value)
 // False, changing nothing, for any other handle or kind.
 bool Tire_Diametres_Coins(Objet_4Poignees& box, double x, double y)
 {
-    if (box.x_modif != 2 || box.y_modif != 2)
+    if (box.HandleX() != 2 || box.HandleY() != 2)
         return false;
     auto* rrect = dynamic_cast<Objet_RRect*>(&box);
     if (!rrect)
@@ -182,8 +182,8 @@ void Tire_Coin_Droit(Objet_4Poignees& box, double x, double y)
 {
     // The other defining point stays; when the corner crosses it, Min_Max exchanges the pair and
     // the index together, so the same handle stays under the cursor.
-    Tire_Coordonnee(box.LPointsX, box.x_modif, x);
-    Tire_Coordonnee(box.LPointsY, box.y_modif, y);
+    Tire_Coordonnee(box.LPointsX, box.HandleX(), x);
+    Tire_Coordonnee(box.LPointsY, box.HandleY(), y);
 }
 
 // A corner of a turned box, held by its corner number: the opposite corner stays in the
@@ -191,7 +191,7 @@ void Tire_Coin_Droit(Objet_4Poignees& box, double x, double y)
 // handle changes nothing.
 void Tire_Coin_Tourne(Objet_4Poignees& box, double x, double y)
 {
-    const int64_t k = box.x_modif;
+    const int64_t k = box.HandleX();
     if (k < 0 || k > 3)
         return;
     const double w = BoxWidth(box);
@@ -212,7 +212,7 @@ void Tire_Coin_Tourne(Objet_4Poignees& box, double x, double y)
         corner = Coin_Gauche_Droite[corner];
     if (apres.y() * avant.y() < 0.0)
         corner = Coin_Haut_Bas[corner];
-    box.x_modif = corner;
+    box.SetHandleX(corner);
 }
 
 // The handle held, outside any creation.
@@ -251,12 +251,12 @@ void Equarrit_Droit(Objet_4Poignees& box)
     if (std::abs(w - h) <= Tolerance_Carre)
         return;
     if (w > h)
-        Raccourcit(box.LPointsX, box.x_modif, w - h);
+        Raccourcit(box.LPointsX, box.HandleX(), w - h);
     else
-        Raccourcit(box.LPointsY, box.y_modif, h - w);
+        Raccourcit(box.LPointsY, box.HandleY(), h - w);
 }
 
-// Squares a turned box, ordered by Min_Max, whose corner x_modif is held: the corner opposite
+// Squares a turned box, ordered by Min_Max, whose corner HandleX() is held: the corner opposite
 // stays in the drawing and the longer side is cut to the length of the shorter. A side of zero
 // length gives no square: the box stays as it is.
 void Equarrit_Tourne(Objet_4Poignees& box)
@@ -266,7 +266,7 @@ void Equarrit_Tourne(Objet_4Poignees& box)
     const double cote = std::min(w, h);
     if (!(cote > 0.0))
         return;
-    const int64_t fixe = (box.x_modif + 2) % 4;
+    const int64_t fixe = (box.HandleX() + 2) % 4;
     const QPointF centre = Coin_Axes_Boite(fixe, w, h) - Coin_Axes_Boite(fixe, cote, cote);
     Pose_Centre_Diagonale(box, Vers_Dessin(box, centre), cote, cote);
 }
@@ -311,22 +311,22 @@ void Objet_4Poignees::Modifie_Contraint(double x, double y)
         const QPointF depart(Geometrie::X_Inter1, Geometrie::Y_Inter1);
         if (!Est_Tourne()) {
             if (depuisCentre) {
-                if (Nomme_Point(x_modif))
-                    LPointsX(1 - x_modif) = depart.x();
-                if (Nomme_Point(y_modif))
-                    LPointsY(1 - y_modif) = depart.y();
+                if (Nomme_Point(HandleX()))
+                    LPointsX(1 - HandleX()) = depart.x();
+                if (Nomme_Point(HandleY()))
+                    LPointsY(1 - HandleY()) = depart.y();
             }
             Tire_Coin_Droit(*this, x, y);
             Min_Max();
             Equarrit_Droit(*this);
-        } else if (x_modif >= 0 && x_modif <= 3) {
+        } else if (HandleX() >= 0 && HandleX() <= 3) {
             Tire_Coin_Tourne(*this, x, y);
             Min_Max();
             Equarrit_Tourne(*this);
         }
         if (depuisCentre) {
-            Reflete_Autre(LPointsX, x_modif, depart.x());
-            Reflete_Autre(LPointsY, y_modif, depart.y());
+            Reflete_Autre(LPointsX, HandleX(), depart.x());
+            Reflete_Autre(LPointsY, HandleY(), depart.y());
         }
         Min_Max();
     }

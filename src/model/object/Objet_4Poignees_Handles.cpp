@@ -19,8 +19,8 @@ namespace {
 // A handle: its position in drawing units and the values of the handle record that name it.
 struct Poignee {
     QPointF position;
-    int64_t x_modif;
-    int64_t y_modif;
+    int64_t handleX;
+    int64_t handleY;
 };
 
 // The four corner handles in their fixed order: an unturned box names them by their pairs of
@@ -43,9 +43,9 @@ std::array<Poignee, 4> Poignees_Coins(const Objet_4Poignees& box)
 // corner index alone on a turned one.
 bool Est_Tenue(const Objet_4Poignees& box, const Poignee& p)
 {
-    if (!box.isModif || p.x_modif != box.x_modif)
+    if (!box.isModif || p.handleX != box.HandleX())
         return false;
-    return box.Est_Tourne() || p.y_modif == box.y_modif;
+    return box.Est_Tourne() || p.handleY == box.HandleY();
 }
 
 } // namespace
@@ -54,8 +54,7 @@ bool Objet_4Poignees::Clic_On_Poignees(double x, double y, double tolerance)
 {
     try {
         isModif = false;
-        x_modif = -1;
-        y_modif = -1;
+        SetHandle(-1, -1);
 
         // The first handle hit wins, not the nearest: an unturned box is tried column by
         // column, (X0, Y0), (X0, Y1), (X1, Y0), (X1, Y1); a turned one corner by corner.
@@ -68,8 +67,7 @@ bool Objet_4Poignees::Clic_On_Poignees(double x, double y, double tolerance)
             if (Geometrie::Test_Point_In_Box(
                     x, y, hx - tolerance, hy - tolerance, hx + tolerance, hy + tolerance)) {
                 isModif = true;
-                x_modif = p.x_modif;
-                y_modif = p.y_modif;
+                SetHandle(p.handleX, p.handleY);
                 return true;
             }
         }

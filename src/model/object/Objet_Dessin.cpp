@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <unordered_map>
 #include <utility>
 
 const Objet_Dessin::Champs_Rares Objet_Dessin::Defauts_Rares {};
@@ -117,6 +119,54 @@ Objet_Dessin::Objet_Dessin(vk::Array<double>::Pair points)
     Note_Naissance(0);
 }
 
+namespace {
+
+// The grabbed handles that are none of the usual pairs, by object. Made once and never
+// destroyed, so that an object that ends as the program quits still finds it.
+struct HandlesAside {
+    std::mutex lock;
+    std::unordered_map<const Objet_Dessin*, std::pair<int32_t, int32_t>> pairs;
+};
+
+HandlesAside& TheHandlesAside()
+{
+    static auto* const table = new HandlesAside;
+    return *table;
+}
+
+} // namespace
+
+Objet_Dessin::HandlePair Objet_Dessin::HandleAside() const
+{
+    HandlesAside& table = TheHandlesAside();
+    const std::lock_guard<std::mutex> hold(table.lock);
+    const auto& pair = table.pairs.at(this);
+    return { pair.first, pair.second };
+}
+
+void Objet_Dessin::SetHandleAside(int32_t x, int32_t y)
+{
+    if (x == y && x >= -1 && x <= 1) {
+        ForgetHandleAside();
+        mHandleCode = x == 0 ? 0 : x < 0 ? 1 : 2;
+        return;
+    }
+    HandlesAside& table = TheHandlesAside();
+    const std::lock_guard<std::mutex> hold(table.lock);
+    table.pairs.insert_or_assign(this, std::pair<int32_t, int32_t>(x, y));
+    mHandleCode = kHandleAside;
+}
+
+void Objet_Dessin::ForgetHandleAside() noexcept
+{
+    if (mHandleCode != kHandleAside)
+        return;
+    HandlesAside& table = TheHandlesAside();
+    const std::lock_guard<std::mutex> hold(table.lock);
+    table.pairs.erase(this);
+    mHandleCode = 0;
+}
+
 // A new object may take the address of one that an index of boxes still remembers: the note
 // tells the index that whatever it finds at this address is to be read again. The end of an
 // object no index read tells the indexes that it stands in no list.
@@ -125,6 +175,8 @@ Objet_Dessin::~Objet_Dessin()
     Boite_Changee();
     if (Etat_Index == Hors_Index)
         Note_Naissance(Fin_Naissance);
+    if (mHandleCode == kHandleAside) [[unlikely]]
+        ForgetHandleAside();
 }
 
 bool Objet_Dessin::Refuse_Si_Verrouille()

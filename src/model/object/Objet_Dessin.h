@@ -134,6 +134,17 @@ private:
     }
     static bool Est_Defaut(const QString& value, const QString&) { return value.isEmpty(); }
     template <class T> static bool Est_Defaut(const vk::Ref<T>& value, const vk::Ref<T>&) { return !value; }
+    // The usual pairs of the grabbed handle by their code (both coordinates alike); the last
+    // code says the pair is kept aside.
+    static constexpr int32_t kUsualHandles[3] = { 0, -1, 1 };
+    static constexpr uint8_t kHandleAside = 3;
+    struct HandlePair {
+        int32_t x;
+        int32_t y;
+    };
+    HandlePair HandleAside() const;
+    void SetHandleAside(int32_t x, int32_t y);
+    void ForgetHandleAside() noexcept;
 
 public:
     // Defining points; a new object has two, both (0, 0). Each kind gives them its meaning.
@@ -246,10 +257,6 @@ public:
     int32_t CLine = 7;
     // Index of the object's layer in the drawing's layer table.
     int32_t Num_Layer = 0;
-    // The grabbed handle: for most kinds the indexes in LPointsX / LPointsY of the coordinates
-    // it moves, for the arc the handle number in x_modif alone; -1 when none.
-    int32_t x_modif = 0;
-    int32_t y_modif = 0;
     // Opacities in percent: 0 invisible, 100 opaque.
     int16_t TrFond = 100;
     int16_t TrLine = 100;
@@ -259,7 +266,7 @@ public:
     bool isGrouped : 1 = false;
     // A locked object refuses to move, mirror and rotate, with the system beep.
     bool isLocked : 1 = false;
-    // A handle is grabbed for editing; x_modif and y_modif say which.
+    // A handle is grabbed for editing; HandleX and HandleY say which.
     bool isModif : 1 = false;
     // The outline is dashed with SPointille.
     bool isPointille : 1 = false;
@@ -307,10 +314,16 @@ public:
     // spared. Like Etat_Fichier, it tells nothing of a selected object or one being modified,
     // whose fields the commands write directly. Only texts set it.
     uint8_t Boite_Ajustee : 1 = 0;
+
+private:
+    // The grabbed handle's pair (see HandleX below) as one of the usual pairs, or kept aside.
+    uint8_t mHandleCode : 2 = 0;
+
+public:
     // The rest of the byte, given a value so that a new object's constructor stores the byte
     // whole: setting the fields alone would first read it from the new block's memory, which is
     // not in the cache yet, and wait for it.
-    uint8_t Etat_Libre : 3 = 0;
+    uint8_t Etat_Libre : 1 = 0;
     // The clearing of a set mark notes the object's address (for identity only, never followed)
     // in a journal shared by all objects, so that an undo state finds the few objects changed
     // since the last one without reading the others: Changes_Undo counts the notes, and the last
@@ -331,7 +344,33 @@ public:
         ++Changes_Undo;
     }
 
-    // The fields that most objects leave at their defaults. Reads go through Rares(), which
+    // The grabbed handle: for most kinds the indexes in LPointsX / LPointsY of the coordinates
+    // it moves, for the arc the handle number in HandleX alone; -1 when none; a new object has
+    // (0, 0). It means something only while a handle is grabbed (isModif), a moment in the life
+    // of a few objects, so the object keeps no room for it: the usual pairs, (0, 0), (-1, -1)
+    // and (1, 1), are a code of two bits beside the flags, and any other pair waits in a table
+    // beside the objects until the object takes a usual pair again or ends.
+    int32_t HandleX() const
+    {
+        return mHandleCode == kHandleAside ? HandleAside().x : kUsualHandles[mHandleCode];
+    }
+    int32_t HandleY() const
+    {
+        return mHandleCode == kHandleAside ? HandleAside().y : kUsualHandles[mHandleCode];
+    }
+    void SetHandle(int64_t x, int64_t y)
+    {
+        const auto hx = static_cast<int32_t>(x);
+        const auto hy = static_cast<int32_t>(y);
+        if (hx == hy && hx >= -1 && hx <= 1 && mHandleCode != kHandleAside) [[likely]] {
+            mHandleCode = hx == 0 ? 0 : hx < 0 ? 1 : 2;
+            return;
+        }
+        SetHandleAside(hx, hy);
+    }
+    void SetHandleX(int64_t x) { SetHandle(x, HandleY()); }
+    void SetHandleY(int64_t y) { SetHandle(HandleX(), y); }
+
     // answers the defaults while the object has no side block, writes through Rares_Ecrits(),
     // which makes the block on first use: o->Rares().mType_Hatch, o->Rares_Ecrits().ep_Hatch = w.
     struct Champs_Rares {
@@ -426,7 +465,7 @@ public:
     virtual bool Clic_On(double x, double y, double tolerance);
     // Whether the point touches the text of a text object.
     virtual bool Clic_OnText(double x, double y);
-    // Whether the point touches a handle; records the grabbed handle in isModif, x_modif, y_modif.
+    // Whether the point touches a handle; records the grabbed handle in isModif and SetHandle.
     virtual bool Clic_On_Poignees(double x, double y, double tolerance);
     // Copy constructor: with nil the object keeps its defaults, otherwise it copies source.
     virtual void Constructor(const vk::Ref<Objet_Dessin>& source);

@@ -74,8 +74,7 @@ void Objet_Dessin::Constructor(const vk::Ref<Objet_Dessin>& source)
         Num_Layer = from.Num_Layer;
         TrFond = from.TrFond;
         TrLine = from.TrLine;
-        x_modif = -1;
-        y_modif = -1;
+        SetHandle(-1, -1);
 
         // Through the two assignments: a hatch becomes the copy's own, a texture is shared, and
         // a texture wins over a hatch. Without either the copy keeps the default width and

@@ -127,7 +127,7 @@ bool Objet_BasePolygon::Extremite_Near(double limit)
 {
     try {
         for (int64_t i = 0; i <= LPointsX.LastIndex(); ++i) {
-            if (isModif && i == x_modif)
+            if (isModif && i == HandleX())
                 continue;
             if (Geometrie::Attire_Curseur(LPointsX(i), LPointsY(i), limit))
                 return true;

@@ -12,7 +12,7 @@
 // Heads: a missing head is nil, never a head of type 0. Each object owns its heads; AArrow and
 // the copy give it heads of its own, so no other object ever holds them.
 //
-// Handles: every point has one. x_modif = y_modif = i while point i is grabbed; -1 none; -2 and
+// Handles: every point has one, the handle (i, i) while point i is grabbed; -1 none; -2 and
 // -2 mark a regular polygon being drawn out by its tool, which Modifie rebuilds about the press
 // point from the cursor.
 //

@@ -81,8 +81,7 @@ bool Objet_BasePolygon::Clic_On_Poignees(double x, double y, double tolerance)
 {
     try {
         isModif = false;
-        x_modif = -1;
-        y_modif = -1;
+        SetHandle(-1, -1);
         for (int64_t i = 0; i <= LPointsX.LastIndex(); ++i) {
             const double px = LPointsX(i);
             const double py = LPointsY(i);
@@ -90,8 +89,7 @@ bool Objet_BasePolygon::Clic_On_Poignees(double x, double y, double tolerance)
                     x, y, px - tolerance, py - tolerance, px + tolerance, py + tolerance))
                 continue;
             isModif = true;
-            x_modif = i;
-            y_modif = i;
+            SetHandle(i, i);
             if (Palette_Affichage::Edition_Faite())
                 Palette_Affichage::Edition().SegmentEdit = i;
             // The copy goes in before the grabbed point and is the one dragged: the new vertex
@@ -141,7 +139,7 @@ void Objet_BasePolygon::Modifie(double x, double y)
     try {
         if (Refuse_Si_Verrouille())
             return;
-        if (x_modif == -2 && y_modif == -2) {
+        if (HandleX() == -2 && HandleY() == -2) {
             // The regular-polygon tool: k vertices about the press point, drawn out to the
             // cursor, and the first again to close the outline. Fewer than three vertices make
             // no polygon (and no step to divide by).
@@ -160,7 +158,7 @@ void Objet_BasePolygon::Modifie(double x, double y)
                 LPointsY(j) = sommets(j).y();
             }
         } else {
-            Place_Point(*this, x_modif, y_modif, x, y);
+            Place_Point(*this, HandleX(), HandleY(), x, y);
         }
         Rares_Ecrits().baseX0 = -1.0;
         Min_Max();
@@ -180,11 +178,11 @@ void Objet_BasePolygon::Modifie_Contraint(double x, double y)
         int64_t yIndex = 0;
         double ax = LPointsX(1);
         double ay = LPointsY(1);
-        if (x_modif >= 1 && y_modif >= 1) {
-            xIndex = x_modif;
-            yIndex = y_modif;
-            ax = LPointsX(x_modif - 1);
-            ay = LPointsY(y_modif - 1);
+        if (HandleX() >= 1 && HandleY() >= 1) {
+            xIndex = HandleX();
+            yIndex = HandleY();
+            ax = LPointsX(HandleX() - 1);
+            ay = LPointsY(HandleY() - 1);
         }
         const std::optional<double> direction = Geometrie::Direction_Contrainte(
             Geometrie::Angle2Pt(ax, ay, x, y) * Geometrie::Degres_Par_Radian, Module1::Tab_ConstrainAngles);

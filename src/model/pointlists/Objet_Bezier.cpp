@@ -53,10 +53,10 @@ void Objet_Bezier::AddPoint()
             mPtsX.Append(values[j]);
             mPtsY.Append(values[j + 1]);
         }
-        x_modif = mPtsX.LastIndex() - 1;
-        y_modif = x_modif;
+        const int64_t grabbed = mPtsX.LastIndex() - 1;
+        SetHandle(grabbed, grabbed);
         isModif = true;
-        Note_Segment_Edit(x_modif);
+        Note_Segment_Edit(grabbed);
     }
     VK_CATCH("Objet_Bezier:AddPoint")
 }
@@ -145,8 +145,7 @@ void Objet_Bezier::CreateFirstPoints(const vk::Array<double>& X, const vk::Array
             mPtsY.Append(p[1]);
         }
         isModif = true;
-        x_modif = 7;
-        y_modif = 7;
+        SetHandle(7, 7);
         Note_Segment_Edit(mPtsX.LastIndex() - 1);
     }
     VK_CATCH("Objet_Bezier:CreateFirstPoints")

@@ -43,7 +43,7 @@ bool Objet_Bezier::Extremite_Near(double limit)
 {
     try {
         for (int64_t a = 1; a <= mPtsX.LastIndex(); a += 3) {
-            if (isModif && a == x_modif)
+            if (isModif && a == HandleX())
                 continue;
             if (Geometrie::Attire_Curseur(mPtsX(a), mPtsY(a), limit))
                 return true;

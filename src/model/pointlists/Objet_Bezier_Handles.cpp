@@ -37,8 +37,7 @@ bool Objet_Bezier::Clic_On_Poignees(double x, double y, double tolerance)
 {
     try {
         isModif = false;
-        x_modif = -1;
-        y_modif = -1;
+        SetHandle(-1, -1);
         // The first and the last entries shape nothing and are never grabbed.
         const int64_t last = mPtsX.LastIndex();
         for (int64_t i = 1; i <= last - 1; ++i) {
@@ -46,8 +45,7 @@ bool Objet_Bezier::Clic_On_Poignees(double x, double y, double tolerance)
                     mPtsX(i) + tolerance, mPtsY(i) + tolerance))
                 continue;
             isModif = true;
-            x_modif = i;
-            y_modif = i;
+            SetHandle(i, i);
             if (Palette_Affichage::Edition_Faite())
                 Palette_Affichage::Edition().SegmentEdit = i;
             if (Module1::Is_Option_Key() && Ancre_De(i) == i) {
@@ -111,8 +109,8 @@ void Objet_Bezier::Modifie(double x, double y)
             return;
         if (En_Creation()) {
             Suit_Creation(x, y);
-        } else if (x_modif == y_modif) {
-            const int64_t i = x_modif;
+        } else if (HandleX() == HandleY()) {
+            const int64_t i = HandleX();
             const int64_t e = Ancre_De(i);
             const int64_t U = mPtsX.LastIndex();
             if (e == i) {
@@ -122,7 +120,7 @@ void Objet_Bezier::Modifie(double x, double y)
                     dxAnchor = x - mPtsX(i);
                     mPtsX(i) = x;
                 }
-                if (y_modif > 0 && y_modif < mPtsY.LastIndex()) {
+                if (HandleY() > 0 && HandleY() < mPtsY.LastIndex()) {
                     dyAnchor = y - mPtsY(i);
                     mPtsY(i) = y;
                 }

@@ -8,7 +8,7 @@
 // Heads: a missing head is nil, never a head of type 0. The segment owns its heads; AArrow
 // copies the caller's values into heads of its own, so no other object ever holds them.
 //
-// Handles: end 0 is recorded as isModif true, x_modif = y_modif = 0; end 1 as 1, 1; -1, -1 is
+// Handles: end 0 is recorded as isModif true, handle (0, 0); end 1 as (1, 1); -1, -1 is
 // no handle. The mouse-down that creates a segment records end 1, so the drag that follows
 // shapes the new segment.
 //

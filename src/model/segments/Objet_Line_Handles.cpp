@@ -23,13 +23,13 @@ bool Creation_Avec(int64_t tool, const Contexte_Dessin& contexte = Contexte_Dess
     return contexte.ouvert && contexte.fl_Create && contexte.Outil_Choisi() == tool;
 }
 
-// The recorded coordinates take the cursor: the X of point x_modif, the Y of point y_modif.
+// The recorded coordinates take the cursor: the X of point HandleX(), the Y of point HandleY().
 void Suit_Curseur(Objet_Dessin& o, double x, double y)
 {
-    if (o.x_modif >= 0)
-        o.LPointsX(o.x_modif) = x;
-    if (o.y_modif >= 0)
-        o.LPointsY(o.y_modif) = y;
+    if (o.HandleX() >= 0)
+        o.LPointsX(o.HandleX()) = x;
+    if (o.HandleY() >= 0)
+        o.LPointsY(o.HandleY()) = y;
 }
 
 } // namespace
@@ -66,12 +66,12 @@ void Objet_Line::Modifie_Contraint(double x, double y)
         if (Refuse_Si_Verrouille())
             return;
         // Coordinates of different points: no end to constrain.
-        if (x_modif != y_modif) {
+        if (HandleX() != HandleY()) {
             Suit_Curseur(*this, x, y);
             Min_Max();
             return;
         }
-        const int64_t moving = x_modif == 1 ? 1 : 0;
+        const int64_t moving = HandleX() == 1 ? 1 : 0;
         const int64_t fixed = 1 - moving;
 
         // A line drawn from its centre is measured from the creation click, its centre.

@@ -55,13 +55,11 @@ bool Objet_Line::Clic_On_Poignees(double x, double y, double tolerance)
 {
     try {
         isModif = false;
-        x_modif = -1;
-        y_modif = -1;
+        SetHandle(-1, -1);
         for (int64_t end = 0; end <= 1; ++end) {
             if (Dans_Carre(x, y, LPointsX(end), LPointsY(end), tolerance)) {
                 isModif = true;
-                x_modif = end;
-                y_modif = end;
+                SetHandle(end, end);
                 return true;
             }
         }
@@ -76,7 +74,7 @@ bool Objet_Line::Extremite_Near(double limit)
 {
     try {
         for (int64_t end = 0; end <= 1; ++end) {
-            if (isModif && x_modif == end)
+            if (isModif && HandleX() == end)
                 continue;
             if (Geometrie::Attire_Curseur(LPointsX(end), LPointsY(end), limit))
                 return true;

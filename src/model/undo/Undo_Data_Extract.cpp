@@ -209,8 +209,7 @@ vk::Ref<Objet_Dessin> Undo_Data::Extract_Object()
     }
     // No handle is being dragged on a rebuilt object.
     object->isModif = false;
-    object->x_modif = -1;
-    object->y_modif = -1;
+    object->SetHandle(-1, -1);
     Lit_Partie_Commune(*object);
     object->Range_Rares();
     return object;

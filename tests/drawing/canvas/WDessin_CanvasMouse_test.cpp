@@ -488,7 +488,7 @@ TEST_F(CanvasMouse, ASelectionByCriteriaStartsItsRectangleAtThePress)
     EXPECT_EQ(frame->LPointsX(1), 60);
     EXPECT_EQ(frame->LPointsY(1), 40);
     EXPECT_TRUE(frame->isModif);
-    EXPECT_EQ(frame->x_modif, 1);
+    EXPECT_EQ(frame->HandleX(), 1);
     EXPECT_EQ(w().Dim_Liste, 0);
     release(QPoint(50, 40));
     EXPECT_EQ(w().MMouseDown, 0);

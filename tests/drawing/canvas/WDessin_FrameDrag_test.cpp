@@ -20,8 +20,7 @@ protected:
         f.LPointsX(1) = x1;
         f.LPointsY(1) = y1;
         f.isModif = true;
-        f.x_modif = xCorner;
-        f.y_modif = yCorner;
+        f.SetHandle(xCorner, yCorner);
         Module1::X_Precedent = xCorner == 0 ? x0 : x1;
         Module1::Y_Precedent = yCorner == 0 ? y0 : y1;
         WDessinSelectionProbe::SetScaling(*w, true);
@@ -45,7 +44,7 @@ TEST_F(FrameDrag, TheRubberBandFollowsWithTheArrowAndZoomToolsOnly)
 {
     Objet_Dessin& f = *w->Liste_Objet(0);
     f.isModif = true;
-    f.x_modif = f.y_modif = 1;
+    f.SetHandle(1, 1);
     Module1::X_Precedent = 10;
     Module1::Y_Precedent = 10;
     w->DoMouseDrag_0(10, 10); // the first step: unchanged

@@ -73,8 +73,7 @@ TEST_F(OvalOutlineRoads, AChangedOvalDrawsTheOutlineOfItsNewGeometry)
             [this] {
                 Objet_Oval& o = oval();
                 o.isModif = true;
-                o.x_modif = 1;
-                o.y_modif = -1;
+                o.SetHandle(1, -1);
                 o.Modifie(o.Sommet(1).x() + 30, o.Sommet(1).y() + 12);
                 o.isModif = false;
             } },

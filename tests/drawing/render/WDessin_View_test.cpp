@@ -215,7 +215,7 @@ TEST_F(View, TheZoomToolFitsTheDraggedRectangleOrClicksTo100Percent)
     Geometrie::Y_Curseur = 200;
     EXPECT_TRUE(w->DoToolZoom());
     EXPECT_TRUE(frame.isModif);
-    EXPECT_EQ(frame.x_modif, 1);
+    EXPECT_EQ(frame.HandleX(), 1);
     frame.LPointsX(1) = 100;
     frame.LPointsY(1) = 100;
     w->DoToolZoomIn();

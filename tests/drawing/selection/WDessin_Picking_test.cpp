@@ -51,8 +51,8 @@ TEST_F(Picking, APressOnNothingReportedStartsTheRubberBandAndClearsTheSelection)
     EXPECT_TRUE(w->ClicWithArrowNoShift());
     EXPECT_EQ(w->NbSelected, 0);
     EXPECT_TRUE(frame().isModif);
-    EXPECT_EQ(frame().x_modif, 1);
-    EXPECT_EQ(frame().y_modif, 1);
+    EXPECT_EQ(frame().HandleX(), 1);
+    EXPECT_EQ(frame().HandleY(), 1);
     EXPECT_EQ(
         (std::vector<double> { frame().LPointsX(0), frame().LPointsX(1) }), (std::vector<double> { 50, 50 }));
     EXPECT_EQ(valeursPointille(frame()), (std::vector<double> { 5, 5 }));
@@ -83,7 +83,7 @@ TEST_F(Picking, WhenTheHoverObjectFailsTheWalksDecide)
     EXPECT_TRUE(w->ClicWithArrowNoShift());
     EXPECT_EQ(w->Objet_Drag, 3);
     EXPECT_TRUE(w->Liste_Objet(3)->isModif);
-    EXPECT_EQ(w->Liste_Objet(3)->x_modif, 1);
+    EXPECT_EQ(w->Liste_Objet(3)->HandleX(), 1);
     EXPECT_EQ(selection(), (std::vector<int64_t> { 3 }));
 }
 

@@ -130,7 +130,7 @@ TEST_F(ToolPress, EachCreationToolMakesItsObjectAtThePress)
         EXPECT_EQ(w->Fl_Polygone, c.polygone);
         EXPECT_EQ(w->Fl_Arc, c.arc);
         // The drag moves the second point; the regular polygon rebuilds itself.
-        EXPECT_EQ(o.x_modif, c.tool == 28 ? -2 : 1);
+        EXPECT_EQ(o.HandleX(), c.tool == 28 ? -2 : 1);
         // A release that ends every construction, then a clean list for the next case.
         w->Fl_Polygone = w->Fl_Arc = false;
         release(QPoint(40, 50));
@@ -306,7 +306,7 @@ TEST_F(ToolPress, EditToolsDrawTheirGuideAndLeaderLines)
     press(QPoint(30, 30));
     const auto& spline = dynamic_cast<const Objet_Spline&>(last());
     EXPECT_EQ(spline.LPointsX.LastIndex(), 3);
-    EXPECT_EQ(spline.x_modif, 3);
+    EXPECT_EQ(spline.HandleX(), 3);
     EXPECT_TRUE(w->Fl_Spline);
     // Tools that the canvas handles create nothing.
     for (const int64_t t : { 8, 13, 15, 17, 38 }) {
@@ -694,7 +694,7 @@ TEST_F(ArcTool, TheFirstReleaseMakesAnArcOfNoSweep)
         EXPECT_NEAR(arc->LPointsY(1), c.start, 1e-6);
         EXPECT_EQ(arc->LPointsX(2), 0);
         EXPECT_TRUE(arc->isSelected);
-        EXPECT_EQ(arc->x_modif, 2);
+        EXPECT_EQ(arc->HandleX(), 2);
         EXPECT_TRUE(w->Fl_Arc);
         EXPECT_EQ(undoCount(), undo);
         EXPECT_EQ(w->MMouseDown, 0);

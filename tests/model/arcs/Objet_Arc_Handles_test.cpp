@@ -52,7 +52,7 @@ protected:
     {
         auto a = arc(0, 0, 10, 10, start, sweep);
         a->isModif = true;
-        a->x_modif = handle;
+        a->SetHandleX(handle);
         a->Option1 = memory;
         return a;
     }
@@ -147,7 +147,7 @@ TEST_F(ArcHandles, MiddleDragChangesTheRadii)
 
     // Each radius of an ellipse changes by the change of distance along its own axis.
     auto ellipse = arc(0, 0, 20, 10, 0, 90);
-    ellipse->x_modif = 3;
+    ellipse->SetHandleX(3);
     const QPointF handle = ellipse->Position_Poignee(3);
     ellipse->Modifie(handle.x() + 2, handle.y() - 1);
     EXPECT_NEAR(ellipse->LPointsX(1), 22, 1e-12);

@@ -100,18 +100,17 @@ TEST_F(ArcHitTests, ClicOnPoigneesGrabsStartEndOrMiddle)
     };
     for (const Case& c : cases) {
         a->isModif = true;
-        a->x_modif = 7;
-        a->y_modif = 7;
+        a->SetHandle(7, 7);
         EXPECT_EQ(a->Clic_On_Poignees(c.at.x(), c.at.y(), 0.5), c.grabs) << c.at.x() << "," << c.at.y();
         EXPECT_EQ(a->isModif, c.grabs);
-        EXPECT_EQ(a->x_modif, c.handle);
-        EXPECT_EQ(a->y_modif, -1);
+        EXPECT_EQ(a->HandleX(), c.handle);
+        EXPECT_EQ(a->HandleY(), -1);
     }
 
     // On a whole circle the start and end coincide: the start is grabbed.
     auto circle = arc(50, 50, 10, 10, 0, 360);
     EXPECT_TRUE(circle->Clic_On_Poignees(60, 50, 0.5));
-    EXPECT_EQ(circle->x_modif, 1);
+    EXPECT_EQ(circle->HandleX(), 1);
 }
 
 TEST_F(ArcHitTests, TheMiddleHandleOfAnEllipseLiesAtTheMeanEccentricAngle)
@@ -120,7 +119,7 @@ TEST_F(ArcHitTests, TheMiddleHandleOfAnEllipseLiesAtTheMeanEccentricAngle)
     auto a = arc(0, 0, 20, 10, 0, 90);
     const double m = 0.7853981633974483;
     EXPECT_TRUE(a->Clic_On_Poignees(20 * std::cos(m), 10 * std::sin(m), 0.01));
-    EXPECT_EQ(a->x_modif, 3);
+    EXPECT_EQ(a->HandleX(), 3);
 }
 
 TEST_F(ArcHitTests, SnapsToTheCentreAndTheEnds)
@@ -143,16 +142,16 @@ TEST_F(ArcHitTests, SnapsToTheCentreAndTheEnds)
     // While the start is grabbed only the end is offered, and the reverse.
     curseur(1, 0);
     small->isModif = true;
-    small->x_modif = 1;
+    small->SetHandleX(1);
     EXPECT_TRUE(small->Extremite_Near(4));
     EXPECT_NEAR(Geometrie::X_Curseur, 0, 1e-15);
     EXPECT_EQ(Geometrie::Y_Curseur, 1);
-    small->x_modif = 2;
+    small->SetHandleX(2);
     curseur(0.2, 0.9);
     EXPECT_TRUE(small->Extremite_Near(4));
     EXPECT_EQ(Geometrie::X_Curseur, 1);
     // While the middle is dragged both ends are offered; far away none is.
-    small->x_modif = 3;
+    small->SetHandleX(3);
     curseur(30, 30);
     EXPECT_FALSE(small->Extremite_Near(4));
     EXPECT_EQ(Geometrie::X_Curseur, 30);

@@ -180,7 +180,7 @@ TEST_F(BoitesRecord, UndoRoundTripRebuildsEachKind)
     auto state = std::make_shared<Undo_Data>();
     for (const auto& shape : shapes) {
         shape->isModif = true;
-        shape->x_modif = 1;
+        shape->SetHandleX(1);
         shape->WriteUndo(state);
     }
     state->Init_Compteurs();
@@ -189,8 +189,8 @@ TEST_F(BoitesRecord, UndoRoundTripRebuildsEachKind)
         EXPECT_EQ(typeid(*back), typeid(*shape));
         EXPECT_EQ(back->Return_As_String(), shape->Return_As_String());
         EXPECT_FALSE(back->isModif);
-        EXPECT_EQ(back->x_modif, -1);
-        EXPECT_EQ(back->y_modif, -1);
+        EXPECT_EQ(back->HandleX(), -1);
+        EXPECT_EQ(back->HandleY(), -1);
         EXPECT_EQ(back->Max_x, shape->Max_x);
         if (const auto oval = std::dynamic_pointer_cast<Objet_Oval>(back.shared())) {
             EXPECT_TRUE(oval->Polygone_Contour());

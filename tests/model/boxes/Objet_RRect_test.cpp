@@ -179,8 +179,8 @@ TEST_F(RRectTest, CornerHandleIsGrabbedAsTwoTwoAndNotOfferedWhileDragged)
 
     EXPECT_TRUE(r->Clic_On_Poignees(handle.x() + 1, handle.y() - 1, 2));
     EXPECT_TRUE(r->isModif);
-    EXPECT_EQ(r->x_modif, 2);
-    EXPECT_EQ(r->y_modif, 2);
+    EXPECT_EQ(r->HandleX(), 2);
+    EXPECT_EQ(r->HandleY(), 2);
 
     curseur(handle.x() + 0.1, handle.y());
     EXPECT_FALSE(r->Extremite_Near(1));

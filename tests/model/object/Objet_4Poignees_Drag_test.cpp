@@ -37,8 +37,7 @@ vk::Ref<Boite> tenue(int64_t k, double angle = 30.0)
 {
     auto b = boite<Boite>(0, 0, 10, 4, angle);
     b->isModif = true;
-    b->x_modif = k;
-    b->y_modif = -1;
+    b->SetHandle(k, -1);
     return b;
 }
 
@@ -106,8 +105,7 @@ TEST_F(BoxDrag, ALockedBoxOnlyBeeps)
     for (const double angle : { 0.0, 30.0 }) {
         auto b = boite<Boite>(0, 0, 10, 4, angle);
         b->isLocked = true;
-        b->x_modif = 1;
-        b->y_modif = 1;
+        b->SetHandle(1, 1);
         b->Min_x = -99; // Min_Max would put it back
         b->Modifie(20, 20);
         b->Modifie_Contraint(20, 20);
@@ -122,12 +120,11 @@ TEST_F(BoxDrag, ALockedBoxOnlyBeeps)
 TEST_F(BoxDrag, UnturnedCornerCrossingTheOppositeSideStaysUnderTheCursor)
 {
     auto b = boite<Boite>(0, 0, 10, 4);
-    b->x_modif = 1;
-    b->y_modif = 1;
+    b->SetHandle(1, 1);
     b->Modifie(-5, 6);
     expectPoints(*b, -5, 0, 0, 6, 0);
-    EXPECT_EQ(b->x_modif, 0);
-    EXPECT_EQ(b->y_modif, 1);
+    EXPECT_EQ(b->HandleX(), 0);
+    EXPECT_EQ(b->HandleY(), 1);
     // The next move drags the same visible corner, the fixed one stays at (0, 0).
     b->Modifie(-7, 3);
     expectPoints(*b, -7, 0, 0, 3, 0);
@@ -138,12 +135,10 @@ TEST_F(BoxDrag, UnturnedCornerCrossingTheOppositeSideStaysUnderTheCursor)
 TEST_F(BoxDrag, UnturnedHandleIndicesThatNameNoPointMoveNothing)
 {
     auto b = boite<Boite>(0, 0, 10, 4);
-    b->x_modif = -1;
-    b->y_modif = 1;
+    b->SetHandle(-1, 1);
     b->Modifie(7, 9);
     expectPoints(*b, 0, 0, 10, 9, 0);
-    b->x_modif = 3;
-    b->y_modif = -1;
+    b->SetHandle(3, -1);
     b->Modifie(1, 1);
     expectPoints(*b, 0, 0, 10, 9, 0);
     EXPECT_TRUE(tags.isEmpty());
@@ -174,11 +169,11 @@ TEST_P(TurnedCorner, FollowsTheCursorAndKeepsTheOppositeCorner)
 
     b->Modifie(cursor.x(), cursor.y());
 
-    EXPECT_EQ(b->x_modif, c.after);
-    EXPECT_EQ(b->y_modif, -1);
+    EXPECT_EQ(b->HandleX(), c.after);
+    EXPECT_EQ(b->HandleY(), -1);
     EXPECT_EQ(b->angle, 30.0);
-    expectPoint(b->Sommet(b->x_modif), cursor);
-    expectPoint(b->Sommet((b->x_modif + 2) % 4), fixed);
+    expectPoint(b->Sommet(b->HandleX()), cursor);
+    expectPoint(b->Sommet((b->HandleX() + 2) % 4), fixed);
     EXPECT_TRUE(tags.isEmpty());
 }
 
@@ -197,10 +192,10 @@ TEST_F(BoxDrag, TurnedCornerStaysUnderTheCursorAcrossASideMoveByMove)
     for (double u = -5; u <= 11; u += 2) {
         const QPointF cursor = dansAxes(*b, u, -2);
         b->Modifie(cursor.x(), cursor.y());
-        expectPoint(b->Sommet(b->x_modif), cursor);
-        expectPoint(b->Sommet((b->x_modif + 2) % 4), fixed);
+        expectPoint(b->Sommet(b->HandleX()), cursor);
+        expectPoint(b->Sommet((b->HandleX() + 2) % 4), fixed);
     }
-    EXPECT_EQ(b->x_modif, 1);
+    EXPECT_EQ(b->HandleX(), 1);
 }
 
 TEST_F(BoxDrag, TurnedCornerOnTheFixedCornersAxisGivesAFlatBoxThatCanOpenAgain)
@@ -213,11 +208,11 @@ TEST_F(BoxDrag, TurnedCornerOnTheFixedCornersAxisGivesAFlatBoxThatCanOpenAgain)
     b->Modifie(cursor.x(), cursor.y());
     EXPECT_NEAR(b->LPointsX(1) - b->LPointsX(0), 0, Eps);
     EXPECT_NEAR(b->LPointsY(1) - b->LPointsY(0), 6, Eps);
-    expectPoint(b->Sommet(b->x_modif), cursor);
+    expectPoint(b->Sommet(b->HandleX()), cursor);
     // And on, past the line: the box opens on the other side of the fixed corner.
     cursor = dansAxes(*b, 3, -1);
     b->Modifie(cursor.x(), cursor.y());
-    EXPECT_EQ(b->x_modif, 1);
+    EXPECT_EQ(b->HandleX(), 1);
     EXPECT_NEAR(b->LPointsX(1) - b->LPointsX(0), 3, Eps);
     expectPoint(b->Sommet(1), cursor);
     expectPoint(b->Sommet(3), fixed);
@@ -243,8 +238,7 @@ vk::Ref<Objet_RRect> arrondi(double angle)
     r->Diam1 = 2;
     r->Diam2 = 2;
     r->isModif = true;
-    r->x_modif = 2;
-    r->y_modif = 2;
+    r->SetHandle(2, 2);
     return r;
 }
 
@@ -265,7 +259,7 @@ TEST_F(BoxDrag, CornerDiametersFollowTheHandleWithinTheBox)
             EXPECT_NEAR(r->Diam1, c.diam1, Eps) << c.x << ", " << c.y;
             EXPECT_NEAR(r->Diam2, c.diam2, Eps) << c.x << ", " << c.y;
             expectPoints(*r, 0, 0, 10, 4, 0);
-            EXPECT_EQ(r->x_modif, 2);
+            EXPECT_EQ(r->HandleX(), 2);
         }
     }
     EXPECT_TRUE(tags.isEmpty());
@@ -294,8 +288,7 @@ TEST_F(BoxDrag, FromItsCentreTheBoxGrowsAboutTheUnchangedCentre)
     for (const int64_t tool : { 19, 21 }) {
         fenetre(tool, true);
         auto b = boite<Boite>(5, 2, 5, 2);
-        b->x_modif = 1;
-        b->y_modif = 1;
+        b->SetHandle(1, 1);
         b->Modifie(15, 2);
         expectPoints(*b, -5, 2, 15, 2, 0);
         b->Modifie(1, 7);
@@ -307,8 +300,7 @@ TEST_F(BoxDrag, CreationModesNeedTheToolToBeCreating)
 {
     fenetre(19, false);
     auto b = boite<Boite>(0, 0, 10, 4);
-    b->x_modif = 1;
-    b->y_modif = 1;
+    b->SetHandle(1, 1);
     b->Modifie(12, 6);
     expectPoints(*b, 0, 0, 12, 6, 0);
     // No front drawing at all: a plain drag too.
@@ -390,11 +382,10 @@ TEST_F(BoxDrag, UnturnedSquareKeepsTheOppositeCorner)
     for (const Cas c : { Cas { 12, 5, 0, 0, 5, 5, 1 }, Cas { 7, 7.000001, 0, 0, 7, 7.000001, 1 },
              Cas { -6, 2, -2, 0, 0, 2, 0 }, Cas { 3, 9, 0, 0, 3, 3, 1 }, Cas { 4, -6, 0, -4, 4, 0, 1 } }) {
         auto b = boite<Boite>(0, 0, 10, 4);
-        b->x_modif = 1;
-        b->y_modif = 1;
+        b->SetHandle(1, 1);
         b->Modifie_Contraint(c.x, c.y);
         expectPoints(*b, c.x0, c.y0, c.x1, c.y1, 0);
-        EXPECT_EQ(b->x_modif, c.xModif);
+        EXPECT_EQ(b->HandleX(), c.xModif);
     }
 }
 
@@ -402,16 +393,14 @@ TEST_F(BoxDrag, SquareFromTheCentreIsCentredOnTheMouseDownPoint)
 {
     creationDepuisCentre(0, 0);
     auto b = boite<Boite>(0, 0, 0, 0);
-    b->x_modif = 1;
-    b->y_modif = 0;
+    b->SetHandle(1, 0);
     b->Modifie_Contraint(6, -2);
     expectPoints(*b, -2, -2, 2, 2, 0);
 
     // Away from the origin, and whatever the box was before.
     creationDepuisCentre(10, 20);
     b = boite<Boite>(3, 3, 50, 4);
-    b->x_modif = 1;
-    b->y_modif = 1;
+    b->SetHandle(1, 1);
     b->Modifie_Contraint(13, 28);
     expectPoints(*b, 7, 17, 13, 23, 0);
 }
@@ -430,11 +419,11 @@ TEST_F(BoxDrag, TurnedSquareKeepsTheFixedCorner)
         const QPointF fixed = b->Sommet((c.held + 2) % 4);
         const QPointF cursor = dansAxes(*b, c.u, c.v);
         b->Modifie_Contraint(cursor.x(), cursor.y());
-        EXPECT_EQ(b->x_modif, c.after);
+        EXPECT_EQ(b->HandleX(), c.after);
         EXPECT_EQ(b->angle, 30.0);
         EXPECT_NEAR(b->LPointsX(1) - b->LPointsX(0), c.side, Eps);
         EXPECT_NEAR(b->LPointsY(1) - b->LPointsY(0), c.side, Eps);
-        expectPoint(b->Sommet((b->x_modif + 2) % 4), fixed);
+        expectPoint(b->Sommet((b->HandleX() + 2) % 4), fixed);
     }
 }
 
@@ -454,8 +443,7 @@ TEST_F(BoxDrag, FailuresAreReportedAndSkipTheRecomputation)
     fenetre(19, true);
     Module1::Palette_Outils.reset();
     auto b = boite<Boite>(0, 0, 10, 4);
-    b->x_modif = 1;
-    b->y_modif = 1;
+    b->SetHandle(1, 1);
     b->Modifie(3, 3);
     b->Modifie_Contraint(3, 3);
     // The three-point circle with nothing selected.

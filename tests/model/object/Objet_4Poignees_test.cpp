@@ -199,12 +199,11 @@ TEST(BoxModel, MinMaxOrdersThePointsAndRelabelsTheHandleOfAnUnturnedBoxOnly)
         b->LPointsX = vk::Array<double> { 10, 0 };
         b->LPointsY = vk::Array<double> { 4, 0 };
         b->angle = c.angle;
-        b->x_modif = c.xIn;
-        b->y_modif = c.yIn;
+        b->SetHandle(c.xIn, c.yIn);
         b->Min_Max();
         expectPoints(*b, 0, 0, 10, 4);
-        EXPECT_EQ(b->x_modif, c.xOut);
-        EXPECT_EQ(b->y_modif, c.yOut);
+        EXPECT_EQ(b->HandleX(), c.xOut);
+        EXPECT_EQ(b->HandleY(), c.yOut);
     }
 }
 
@@ -349,12 +348,11 @@ TEST(BoxHandles, APickRecordsTheFirstHandleInTheTestOrder)
         auto b = boite<Boite_Code>(0, 0, c.x1, c.y1, c.angle);
         // A record left by an earlier pick is rewritten.
         b->isModif = true;
-        b->x_modif = 3;
-        b->y_modif = 3;
+        b->SetHandle(3, 3);
         EXPECT_EQ(b->Clic_On_Poignees(c.x, c.y, c.tolerance), c.hit);
         EXPECT_EQ(b->isModif, c.hit);
-        EXPECT_EQ(b->x_modif, c.xModif);
-        EXPECT_EQ(b->y_modif, c.yModif);
+        EXPECT_EQ(b->HandleX(), c.xModif);
+        EXPECT_EQ(b->HandleY(), c.yModif);
     }
 }
 
@@ -364,18 +362,18 @@ TEST(BoxHandles, TheRoundedRectanglePicksItsDiameterHandleAfterTheCorners)
     r->Diam1 = 4;
     r->Diam2 = 2;
     EXPECT_TRUE(r->Clic_On_Poignees(2.3, 1.3, 0.5));
-    EXPECT_EQ(r->x_modif, 2);
-    EXPECT_EQ(r->y_modif, 2);
+    EXPECT_EQ(r->HandleX(), 2);
+    EXPECT_EQ(r->HandleY(), 2);
     EXPECT_TRUE(r->isModif);
     // Where the square of a corner reaches it, the corner wins.
     EXPECT_TRUE(r->Clic_On_Poignees(1, 0.8, 1));
-    EXPECT_EQ(r->x_modif, 0);
-    EXPECT_EQ(r->y_modif, 0);
+    EXPECT_EQ(r->HandleX(), 0);
+    EXPECT_EQ(r->HandleY(), 0);
     // Turned, the handle turns with the box: a quarter turn puts it at (6, -1).
     r->angle = 90;
     r->Min_Max();
     EXPECT_TRUE(r->Clic_On_Poignees(6.1, -1.1, 0.3));
-    EXPECT_EQ(r->x_modif, 2);
+    EXPECT_EQ(r->HandleX(), 2);
     EXPECT_FALSE(r->Clic_On_Poignees(2, 1, 0.3));
 }
 
@@ -421,8 +419,7 @@ TEST_F(BoxSnap, TheCornerBeingDraggedIsNotOffered)
     // Held top-right corner (1, 0): the cursor on it snaps to the next corner instead.
     auto b = boite<Boite_Code>(0, 0, 10, 4);
     b->isModif = true;
-    b->x_modif = 1;
-    b->y_modif = 0;
+    b->SetHandle(1, 0);
     curseur(10, 1);
     EXPECT_TRUE(b->Extremite_Near(9));
     EXPECT_EQ(Geometrie::X_Curseur, 10.0);
@@ -430,22 +427,21 @@ TEST_F(BoxSnap, TheCornerBeingDraggedIsNotOffered)
     EXPECT_EQ(Module1::Attir_Distance, 3.0);
 
     // Held bottom-right (1, 1): never offered, the other three are.
-    b->y_modif = 1;
+    b->SetHandleY(1);
     curseur(10, 4);
     EXPECT_FALSE(b->Extremite_Near(1));
     curseur(0, 4.5);
     EXPECT_TRUE(b->Extremite_Near(1));
     EXPECT_EQ(Geometrie::X_Curseur, 0.0);
 
-    // A turned box held by corner 2 (y_modif -1) skips corner 2 by its index.
+    // A turned box held by corner 2 (HandleY() -1) skips corner 2 by its index.
     auto t = boite<Boite_Code>(0, 0, 10, 4, 90);
     t->isModif = true;
-    t->x_modif = 2;
-    t->y_modif = -1;
+    t->SetHandle(2, -1);
     curseur(3, 7);
     EXPECT_FALSE(t->Extremite_Near(1));
     // So does a rounded rectangle's diameter handle (2, 2).
-    t->y_modif = 2;
+    t->SetHandleY(2);
     EXPECT_FALSE(t->Extremite_Near(1));
     t->isModif = false;
     EXPECT_TRUE(t->Extremite_Near(1));

@@ -81,8 +81,7 @@ TEST_F(CopieObjet, CopiesTheCommonStyleAndStartsUnselectedUnlockedAndIdle)
     source->isLocked = true;
     source->isSelected = true;
     source->isModif = true;
-    source->x_modif = 1;
-    source->y_modif = 1;
+    source->SetHandle(1, 1);
     source->isRempli = true;
     source->LPointsX = vk::Array<double> { 1.5, 8.25 };
     source->LPointsY = vk::Array<double> { -2.0, 4.75 };
@@ -121,8 +120,8 @@ TEST_F(CopieObjet, CopiesTheCommonStyleAndStartsUnselectedUnlockedAndIdle)
     EXPECT_FALSE(copy->isSelected);
     EXPECT_FALSE(copy->isLocked);
     EXPECT_FALSE(copy->isModif);
-    EXPECT_EQ(copy->x_modif, -1);
-    EXPECT_EQ(copy->y_modif, -1);
+    EXPECT_EQ(copy->HandleX(), -1);
+    EXPECT_EQ(copy->HandleY(), -1);
     EXPECT_EQ(copy->Rares().baseX0, 0.0);
     EXPECT_TRUE(tags.isEmpty());
 }

@@ -77,8 +77,8 @@ TEST_F(ObjetDessin, NewObjectHoldsTheDefaults)
     EXPECT_FALSE(o->SPointille);
     EXPECT_EQ(o->TrFond, 100);
     EXPECT_EQ(o->TrLine, 100);
-    EXPECT_EQ(o->x_modif, 0);
-    EXPECT_EQ(o->y_modif, 0);
+    EXPECT_EQ(o->HandleX(), 0);
+    EXPECT_EQ(o->HandleY(), 0);
     EXPECT_EQ(o->Rares().baseX0, 0.0);
     EXPECT_EQ(o->Rares().baseX1, 0.0);
     EXPECT_EQ(o->Rares().ep_Hatch, 0.25);
@@ -544,12 +544,59 @@ TEST_F(ObjetDessinSnap, BaseFindsNoMiddleEndOrHandle)
 
     // The grab fields are left as they are.
     o->isModif = true;
-    o->x_modif = 1;
-    o->y_modif = 1;
+    o->SetHandle(1, 1);
     EXPECT_FALSE(o->Clic_On_Poignees(0, 0, 100));
     EXPECT_TRUE(o->isModif);
-    EXPECT_EQ(o->x_modif, 1);
-    EXPECT_EQ(o->y_modif, 1);
+    EXPECT_EQ(o->HandleX(), 1);
+    EXPECT_EQ(o->HandleY(), 1);
+}
+
+// The grabbed handle reads back as it was given, whatever the pair (the usual ones, an arc's
+// handle with -1, a box's corner, a point far down a long list, the regular polygon's mark) and
+// whatever the pair it replaces, each object its own; a coordinate given alone keeps the other.
+TEST_F(ObjetDessin, TheGrabbedHandleReadsBackAsGivenForEachObject)
+{
+    struct Pair {
+        int64_t x;
+        int64_t y;
+    };
+    const std::vector<Pair> pairs { { 0, 0 }, { -1, -1 }, { 1, 1 }, { 2, -1 }, { 0, 1 }, { 1, 0 }, { 7, 7 },
+        { -2, -2 }, { 70000, 70000 }, { 1, -1 }, { -1, 1 }, { 0, 0 } };
+    auto a = objet({ 0, 1 }, { 0, 1 });
+    auto b = objet({ 0, 1 }, { 0, 1 });
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        for (size_t j = 0; j < pairs.size(); ++j) {
+            SCOPED_TRACE(testing::Message() << "a was (" << pairs[i].x << ", " << pairs[i].y << "), becomes ("
+                                            << pairs[j].x << ", " << pairs[j].y << ")");
+            a->SetHandle(pairs[i].x, pairs[i].y);
+            b->SetHandle(pairs[i].y, pairs[j].x);
+            a->SetHandle(pairs[j].x, pairs[j].y);
+            EXPECT_EQ(a->HandleX(), pairs[j].x);
+            EXPECT_EQ(a->HandleY(), pairs[j].y);
+            EXPECT_EQ(b->HandleX(), pairs[i].y);
+            EXPECT_EQ(b->HandleY(), pairs[j].x);
+        }
+    }
+
+    a->SetHandle(5, 5);
+    a->SetHandleY(-1);
+    EXPECT_EQ(a->HandleX(), 5);
+    EXPECT_EQ(a->HandleY(), -1);
+    a->SetHandleX(-1);
+    EXPECT_EQ(a->HandleX(), -1);
+    EXPECT_EQ(a->HandleY(), -1);
+    a->SetHandleX(3);
+    EXPECT_EQ(a->HandleX(), 3);
+    EXPECT_EQ(a->HandleY(), -1);
+
+    // An object that ends holding a pair leaves nothing to the one made after it.
+    a.reset();
+    auto c = objet({ 0, 1 }, { 0, 1 });
+    EXPECT_EQ(c->HandleX(), 0);
+    EXPECT_EQ(c->HandleY(), 0);
+    c->SetHandleY(4);
+    EXPECT_EQ(c->HandleX(), 0);
+    EXPECT_EQ(c->HandleY(), 4);
 }
 
 TEST_F(ObjetDessin, LastGroupNumberIsTheOutermostGroup)

@@ -48,7 +48,7 @@ protected:
     {
         auto o = liste(pts);
         o->isModif = true;
-        o->x_modif = o->y_modif = index;
+        o->SetHandle(index, index);
         return o;
     }
 
@@ -76,18 +76,18 @@ TEST_F(BasePolygonHandles, AClickAtTheToleranceGrabsTheFirstHandleAndShowsItsSeg
     auto o = liste(carreFerme());
     EXPECT_TRUE(o->Clic_On_Poignees(12, 8, 2)); // 2 right of and 2 above (10, 10)
     EXPECT_TRUE(o->isModif);
-    EXPECT_EQ(o->x_modif, 2);
-    EXPECT_EQ(o->y_modif, 2);
+    EXPECT_EQ(o->HandleX(), 2);
+    EXPECT_EQ(o->HandleY(), 2);
     EXPECT_EQ(Module1::Palette_Edit->SegmentEdit, 2);
 
     // Points 0 and 4 of the closed outline coincide: point 0 is grabbed.
     EXPECT_TRUE(o->Clic_On_Poignees(0, 0, 2));
-    EXPECT_EQ(o->x_modif, 0);
+    EXPECT_EQ(o->HandleX(), 0);
 
     EXPECT_FALSE(o->Clic_On_Poignees(5, 5, 2));
     EXPECT_FALSE(o->isModif);
-    EXPECT_EQ(o->x_modif, -1);
-    EXPECT_EQ(o->y_modif, -1);
+    EXPECT_EQ(o->HandleX(), -1);
+    EXPECT_EQ(o->HandleY(), -1);
 }
 
 TEST_F(BasePolygonHandles, AltClickInsertsACopyThatTheDragMoves)
@@ -98,7 +98,7 @@ TEST_F(BasePolygonHandles, AltClickInsertsACopyThatTheDragMoves)
     alt(false);
     EXPECT_EQ(points(*o),
         (std::vector<QPointF> { { 0, 0 }, { 10, 0 }, { 20, 0 }, { 20, 0 }, { 30, 0 }, { 40, 0 } }));
-    EXPECT_EQ(o->x_modif, 2);
+    EXPECT_EQ(o->HandleX(), 2);
     o->Modifie(15, 5);
     EXPECT_EQ(points(*o),
         (std::vector<QPointF> { { 0, 0 }, { 10, 0 }, { 15, 5 }, { 20, 0 }, { 30, 0 }, { 40, 0 } }));

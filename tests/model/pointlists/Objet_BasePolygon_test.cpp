@@ -136,7 +136,7 @@ TEST_F(BasePolygon, VertexSnapTakesTheFirstInReachAndNeverTheDraggedOne)
 
     // Point 0 being dragged: the next in list order, and a vertex equal to it, still snap.
     o->isModif = true;
-    o->x_modif = o->y_modif = 0;
+    o->SetHandle(0, 0);
     curseur(0.5, 0.1);
     EXPECT_TRUE(o->Extremite_Near(1));
     EXPECT_EQ(QPointF(Geometrie::X_Curseur, Geometrie::Y_Curseur), QPointF(1, 0));

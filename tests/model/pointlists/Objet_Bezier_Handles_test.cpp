@@ -74,8 +74,8 @@ TEST_F(BezierHandles, APressGrabsTheFirstEntryInReachButNeverTheEnds)
         SCOPED_TRACE(c.x);
         Module1::Palette_Edit->SegmentEdit = 99;
         EXPECT_EQ(b->Clic_On_Poignees(c.x, c.y, 2), c.grabbed >= 0);
-        EXPECT_EQ(b->x_modif, c.grabbed);
-        EXPECT_EQ(b->y_modif, c.grabbed);
+        EXPECT_EQ(b->HandleX(), c.grabbed);
+        EXPECT_EQ(b->HandleY(), c.grabbed);
         EXPECT_EQ(b->isModif, c.grabbed >= 0);
         EXPECT_EQ(Module1::Palette_Edit->SegmentEdit, c.grabbed >= 0 ? c.grabbed : 99);
     }
@@ -88,7 +88,7 @@ TEST_F(BezierHandles, AltOnAnAnchorDoublesItsTriple)
     const std::vector<double> X = valeurs(b->mPtsX);
     alt(true);
     ASSERT_TRUE(b->Clic_On_Poignees(100, 10, 1));
-    EXPECT_EQ(b->x_modif, 4);
+    EXPECT_EQ(b->HandleX(), 4);
     EXPECT_EQ(valeurs(b->mPtsX),
         (std::vector<double> { X[0], X[1], X[2], X[3], X[4], X[5], X[3], X[4], X[5], X[6], X[7], X[8] }));
     EXPECT_EQ(b->LPointsX.LastIndex(), 90);
@@ -101,7 +101,7 @@ TEST_F(BezierHandles, AltOnAnAnchorDoublesItsTriple)
     ASSERT_TRUE(b->Clic_On_Poignees(120, -20, 1));
     EXPECT_EQ(b->mPtsX.LastIndex(), 11);
     ASSERT_TRUE(b->Clic_On_Poignees(200, 20, 1));
-    EXPECT_EQ(b->x_modif, 10);
+    EXPECT_EQ(b->HandleX(), 10);
     ASSERT_EQ(b->mPtsX.LastIndex(), 14);
     EXPECT_EQ(b->mPtsX(13), 200);
     EXPECT_EQ(b->mPtsX(14), 220);

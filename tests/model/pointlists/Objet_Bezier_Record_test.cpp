@@ -112,8 +112,7 @@ TEST_F(BezierRecord, PathsComeBackFromTheUndoStateAsPaths)
 {
     auto first = deuxAncres();
     first->isModif = true;
-    first->x_modif = 4;
-    first->y_modif = 4;
+    first->SetHandle(4, 4);
     auto head = vk::Ref<TArrow>::make();
     head->Affecte(2, 0, 0, 22.5, true, 3, 0);
     head->Longueur1 = 12.75;
@@ -147,7 +146,7 @@ TEST_F(BezierRecord, PathsComeBackFromTheUndoStateAsPaths)
     EXPECT_EQ(back->Min_y, first->Min_y);
     EXPECT_EQ(back->Max_y, first->Max_y);
     EXPECT_FALSE(back->isModif);
-    EXPECT_EQ(back->x_modif, -1);
+    EXPECT_EQ(back->HandleX(), -1);
     ASSERT_TRUE(back->FlecheF);
     EXPECT_EQ(back->FlecheF->Longueur1, 12.75);
     EXPECT_EQ(back->FlecheF->Delta, 2.75);

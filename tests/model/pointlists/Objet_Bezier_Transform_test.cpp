@@ -128,9 +128,9 @@ TEST_F(BezierTransform, TheFirstAnchorInReachSnapsNeverAHandleNorAMiddle)
     // The anchor being dragged does not attract; a dragged handle leaves every anchor.
     curseur(90, 3);
     b->isModif = true;
-    b->x_modif = 4;
+    b->SetHandleX(4);
     EXPECT_FALSE(b->Extremite_Near(9));
-    b->x_modif = 5;
+    b->SetHandleX(5);
     EXPECT_TRUE(b->Extremite_Near(9));
 
     curseur(45, 0);

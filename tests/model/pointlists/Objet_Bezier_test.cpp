@@ -49,8 +49,8 @@ TEST_F(BezierTest, FirstPointsLayHandlesAlongTheChord)
         EXPECT_EQ(valeurs(b->mPtsX), c.X);
         EXPECT_EQ(valeurs(b->mPtsY), std::vector<double>(9, 0.0));
         EXPECT_TRUE(b->isModif);
-        EXPECT_EQ(b->x_modif, 7);
-        EXPECT_EQ(b->y_modif, 7);
+        EXPECT_EQ(b->HandleX(), 7);
+        EXPECT_EQ(b->HandleY(), 7);
         EXPECT_EQ(Module1::Palette_Edit->SegmentEdit, 7);
         // The curve is left to the drag that follows.
         EXPECT_EQ(valeurs(b->LPointsX), std::vector<double>({ 0, 0 }));
@@ -90,8 +90,8 @@ TEST_F(BezierTest, AddPointCopiesTheLastTripleAndGrabsItsAnchor)
         EXPECT_EQ(b->mPtsX(k), b->mPtsX(k - 3));
         EXPECT_EQ(b->mPtsY(k), b->mPtsY(k - 3));
     }
-    EXPECT_EQ(b->x_modif, 10);
-    EXPECT_EQ(b->y_modif, 10);
+    EXPECT_EQ(b->HandleX(), 10);
+    EXPECT_EQ(b->HandleY(), 10);
     EXPECT_EQ(Module1::Palette_Edit->SegmentEdit, 10);
 
     auto shortList = bezier({ { 1, 1 }, { 2, 2 } });

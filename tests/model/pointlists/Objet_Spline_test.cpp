@@ -217,8 +217,7 @@ vk::Ref<Objet_Spline> quatrePoints()
 {
     auto s = spline({ { 0, 0 }, { 1, 1 }, { 2, 2 }, { 3, 3 } });
     s->isModif = true;
-    s->x_modif = 3;
-    s->y_modif = 3;
+    s->SetHandle(3, 3);
     return s;
 }
 
@@ -258,7 +257,7 @@ TEST_F(SplineObject, ModifieAttacheLeavesOtherSplinesAndLockedOnesAlone)
         for (int64_t i = 0; i < count; ++i)
             points.emplace_back(i, i * i);
         auto s = spline(points);
-        s->x_modif = s->y_modif = count - 1;
+        s->SetHandle(count - 1, count - 1);
         const std::vector<double> xs = valeurs(s->LPointsX);
         s->ModifieAttache(50, 7);
         EXPECT_EQ(valeurs(s->LPointsX), xs) << count;

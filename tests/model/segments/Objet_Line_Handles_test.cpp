@@ -48,7 +48,7 @@ protected:
     {
         auto s = segment(x0, y0, x1, y1);
         s->isModif = true;
-        s->x_modif = s->y_modif = end;
+        s->SetHandle(end, end);
         return s;
     }
 
@@ -84,13 +84,13 @@ TEST_F(LineHandles, ModifieMovesTheRecordedCoordinates)
     EXPECT_EQ(s->Max_x, 30);
     EXPECT_EQ(s->Max_y, 40);
 
-    s->x_modif = s->y_modif = 0;
+    s->SetHandle(0, 0);
     s->Modifie(-5, 2);
     expectEnds(*s, -5, 2, 30, 40);
     EXPECT_EQ(s->Min_x, -5);
 
     // No handle: nothing moves, the bounds are refreshed all the same.
-    s->x_modif = s->y_modif = -1;
+    s->SetHandle(-1, -1);
     s->LPointsX(1) = 50;
     s->Modifie(0, 0);
     expectEnds(*s, -5, 2, 50, 40);
@@ -98,7 +98,7 @@ TEST_F(LineHandles, ModifieMovesTheRecordedCoordinates)
 
     // A creation with another tool than the centred line drags the recorded end.
     creation(1);
-    s->x_modif = s->y_modif = 1;
+    s->SetHandle(1, 1);
     s->Modifie(8, 3);
     expectEnds(*s, -5, 2, 8, 3);
 }
@@ -221,8 +221,7 @@ TEST_F(LineHandles, CodesThatDifferMoveOnlyTheirCoordinate)
 {
     auto s = segment(0, 0, 10, 10);
     s->isModif = true;
-    s->x_modif = 1;
-    s->y_modif = -1;
+    s->SetHandle(1, -1);
     s->Modifie_Contraint(33, 77);
     expectEnds(*s, 0, 0, 33, 10);
     EXPECT_EQ(s->Max_x, 33);
@@ -232,8 +231,7 @@ TEST_F(LineHandles, ABadHandleCodeIsReportedAndLeavesTheBoundsAlone)
 {
     auto s = tenu(0, 0, 10, 10, 5);
     s->Modifie(30, 40);
-    s->x_modif = 1;
-    s->y_modif = 7;
+    s->SetHandle(1, 7);
     s->Modifie_Contraint(30, 40);
     EXPECT_EQ(tags,
         (QStringList {

@@ -72,22 +72,22 @@ TEST_F(LineHitTests, ClicOnPoigneesRecordsTheEndAndEndZeroWins)
     auto s = segment(0, 0, 4, 0);
     EXPECT_TRUE(s->Clic_On_Poignees(2, 0, 3)); // in both squares
     EXPECT_TRUE(s->isModif);
-    EXPECT_EQ(s->x_modif, 0);
-    EXPECT_EQ(s->y_modif, 0);
+    EXPECT_EQ(s->HandleX(), 0);
+    EXPECT_EQ(s->HandleY(), 0);
 
     EXPECT_TRUE(s->Clic_On_Poignees(7, 3, 3));
-    EXPECT_EQ(s->x_modif, 1);
-    EXPECT_EQ(s->y_modif, 1);
+    EXPECT_EQ(s->HandleX(), 1);
+    EXPECT_EQ(s->HandleY(), 1);
 
     // A miss clears the record left by the hit before.
     EXPECT_FALSE(s->Clic_On_Poignees(7.1, 0, 3));
     EXPECT_FALSE(s->isModif);
-    EXPECT_EQ(s->x_modif, -1);
-    EXPECT_EQ(s->y_modif, -1);
+    EXPECT_EQ(s->HandleX(), -1);
+    EXPECT_EQ(s->HandleY(), -1);
 
     auto point = segment(20, 20, 20, 20);
     EXPECT_TRUE(point->Clic_On_Poignees(25, 15, 5));
-    EXPECT_EQ(point->x_modif, 0);
+    EXPECT_EQ(point->HandleX(), 0);
 }
 
 TEST_F(LineHitTests, ExtremiteNearTakesTheFirstEndInReachInclusively)
@@ -108,14 +108,14 @@ TEST_F(LineHitTests, ExtremiteNearSkipsTheEndBeingDragged)
 {
     auto s = segment(0, 0, 6, 0);
     s->isModif = true;
-    s->x_modif = s->y_modif = 1;
+    s->SetHandle(1, 1);
     curseur(6, 1);
     EXPECT_FALSE(s->Extremite_Near(4));
     curseur(0, 1);
     EXPECT_TRUE(s->Extremite_Near(4));
     expectCurseur(0, 0, 1);
 
-    s->x_modif = s->y_modif = 0;
+    s->SetHandle(0, 0);
     curseur(0, 1);
     EXPECT_FALSE(s->Extremite_Near(4));
     curseur(6, 1);
@@ -139,7 +139,7 @@ TEST_F(LineHitTests, MiddleNear)
 
     // Also while an end is dragged.
     s->isModif = true;
-    s->x_modif = s->y_modif = 1;
+    s->SetHandle(1, 1);
     curseur(5, 2.5);
     EXPECT_TRUE(s->Middle_Near(1));
     expectCurseur(5, 2, 0.5);

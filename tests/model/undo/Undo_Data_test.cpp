@@ -344,8 +344,8 @@ TEST_F(UndoData, ArcsComeBackIdenticalAndTheStateCanBeReadTwice)
             expectMemeArc(*arc, *original);
             EXPECT_FALSE(arc->isSelected);
             EXPECT_FALSE(arc->isModif);
-            EXPECT_EQ(arc->x_modif, -1);
-            EXPECT_EQ(arc->y_modif, -1);
+            EXPECT_EQ(arc->HandleX(), -1);
+            EXPECT_EQ(arc->HandleY(), -1);
         }
         expectCurseursAuBout(*state);
     }
