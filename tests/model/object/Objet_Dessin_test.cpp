@@ -578,7 +578,7 @@ TEST_F(ObjetDessin, TheGrabbedHandleReadsBackAsGivenForEachObject)
         }
     }
 
-    a->SetHandle(5, 5);
+    a->SetHandle(5, 6);
     a->SetHandleY(-1);
     EXPECT_EQ(a->HandleX(), 5);
     EXPECT_EQ(a->HandleY(), -1);
