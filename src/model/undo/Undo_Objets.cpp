@@ -503,7 +503,7 @@ public:
             return nullptr;
         if (!mPlaces.remplie())
             mPlaces.remplit(static_cast<size_t>(mReference.Count()),
-                [this](size_t p) { return adresse(mReference(static_cast<int64_t>(p))->Vivant); });
+                [this](size_t p) { return adresse(mReference(static_cast<int64_t>(p))->Vivant()); });
         const int64_t found = mPlaces.place(adresse(object));
         if (found < 0)
             return nullptr;
@@ -514,7 +514,7 @@ public:
 private:
     bool nomme(int64_t j, const Objet_Dessin* object) const
     {
-        return j >= 0 && j < mReference.Count() && object != nullptr && mReference(j)->Vivant == object;
+        return j >= 0 && j < mReference.Count() && object != nullptr && mReference(j)->Vivant() == object;
     }
 
     const Undo_Objets& mReference;
@@ -852,7 +852,7 @@ vk::Array<std::shared_ptr<Objet_Dessin>> Undo_Objets::Objets(
                     refait(0, *record);
                 vivants[0] = lien(*out[0], 0);
             } else {
-                const int64_t p = record->Place;
+                const int64_t p = record->Place();
                 const Undo_Record::Ref* linked = tenu(p) ? links.record(p) : nullptr;
                 if (linked != nullptr && linked->get() == record.get())
                     prend(i, p);
@@ -929,7 +929,7 @@ std::optional<Undo_Objets::Retouche> Undo_Objets::Retouche_Vivants(
             // The selection frame follows the mouse without marks: kept when it writes the record.
             // Another live object is kept where it holds the record by the links, unless its place
             // is kept whole (the object stays there).
-            const int64_t p = i == 0 ? 0 : record->Place;
+            const int64_t p = i == 0 ? 0 : record->Place();
             bool prend = false;
             if (i == 0)
                 prend = liveCount > 0 && objets[0] && ecritSonRecord(*objets[0], *record, *scratch, columns);
