@@ -467,59 +467,58 @@ private:
     Table_Places mPlaces;
 };
 
-// Finds the record that the reference holds for a live object that is written, by the records'
-// hints, so that an object written with the same values keeps its record. Objects mostly keep
-// their place, or move by the few removed or added before them: `decalage` follows that, and a
-// table of every place answers when the order changed more than that.
+// Finds a record that the reference holds with the values just written for a live object, where
+// the links give it none (they were set over another list, or their blocks have gone), so that an
+// object written with the same values keeps its record. Objects mostly keep their place, or move
+// by the few removed or added before them: `decalage` follows that, and a table of the
+// reference's records by the prints of their values answers when the order changed more than
+// that.
 class Recherche {
 public:
-    Recherche(
-        const Undo_Objets& reference, const vk::Array<std::shared_ptr<Objet_Dessin>>& objects, int64_t last)
+    explicit Recherche(const Undo_Objets& reference)
         : mReference(reference)
-        , mObjects(objects)
-        , mLast(last)
     {
     }
 
-    const Undo_Record::Ref* trouve(const Objet_Dessin* object, int64_t i)
+    const Undo_Record::Ref* trouve(const Undo_Data& written, int64_t i)
     {
         constexpr int64_t proche = 8;
         const int64_t j = i + mDecalage;
-        if (nomme(j, object))
+        if (egal(j, written))
             return &mReference(j);
-        for (int64_t k = 1; k <= proche; ++k) {
-            if (nomme(j + k, object)) {
-                mDecalage += k;
-                return &mReference(j + k);
+        if (!mPlaces.remplie()) {
+            for (int64_t k = 1; k <= proche; ++k) {
+                if (egal(j + k, written)) {
+                    mDecalage += k;
+                    return &mReference(j + k);
+                }
+                if (egal(j - k, written)) {
+                    mDecalage -= k;
+                    return &mReference(j - k);
+                }
             }
-            // The object stands before one the reference holds at its expected place: it is new.
-            if (i + k <= mLast && nomme(j, mObjects(i + k).get())) {
-                --mDecalage;
+            // An object past the end of the reference is one added at the end of the list.
+            if (j >= mReference.Count() || ++mManques <= manques)
                 return nullptr;
-            }
-        }
-        // An object past the end of the reference is one added at the end of the list.
-        if (!mPlaces.remplie() && (j >= mReference.Count() || ++mManques <= manques))
-            return nullptr;
-        if (!mPlaces.remplie())
             mPlaces.remplit(static_cast<size_t>(mReference.Count()),
-                [this](size_t p) { return adresse(mReference(static_cast<int64_t>(p))->Vivant()); });
-        const int64_t found = mPlaces.place(adresse(object));
-        if (found < 0)
+                [this](size_t p) { return imprime(mReference(static_cast<int64_t>(p))->Empreinte()); });
+        }
+        const int64_t found = mPlaces.place(imprime(Undo_Record::Empreinte(written)));
+        if (found < 0 || !egal(found, written))
             return nullptr;
         mDecalage = found - i;
         return &mReference(found);
     }
 
 private:
-    bool nomme(int64_t j, const Objet_Dessin* object) const
+    bool egal(int64_t j, const Undo_Data& written) const
     {
-        return j >= 0 && j < mReference.Count() && object != nullptr && mReference(j)->Vivant() == object;
+        return j >= 0 && j < mReference.Count() && mReference(j)->Egal(written);
     }
+    // A print as the table takes it: never 0.
+    static uintptr_t imprime(uint64_t print) { return static_cast<uintptr_t>(print | 1); }
 
     const Undo_Objets& mReference;
-    const vk::Array<std::shared_ptr<Objet_Dessin>>& mObjects;
-    const int64_t mLast;
     int64_t mDecalage = 0;
     int mManques = 0;
     Table_Places mPlaces;
@@ -688,7 +687,14 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
     Places places(links.vivants);
     Constructeur list(reference);
     static const Undo_Objets none;
-    Recherche search(reference != nullptr ? *reference : none, objects, last);
+    Recherche search(reference != nullptr ? *reference : none);
+    // Over the list of the links, an object that they do not name (but the selection frame at
+    // 0, which they give no place) is new since the last pass: the reference, made before it,
+    // does not hold it. A list that the links know nothing of (they were set over another one)
+    // asks the reference for every object.
+    bool ailleurs = reference != nullptr;
+    for (size_t b = 0; ailleurs && b < reference->mBlocs.size(); ++b)
+        ailleurs = !links.est(b, reference->mBlocs[b]);
     Modeles modeles;
     const std::shared_ptr<Objet_Dessin>* live = objects.data();
     // Over a list that holds the objects the links name, only the blocks that the journal, the
@@ -744,12 +750,16 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
             } else {
                 vide(*scratch);
                 object->WriteUndo(columns);
-                // The record the object last had, by the links or else by the reference's hints;
-                // a new record is made like it, or like the model of the object's kind.
+                // The record the object last had, by the links or else the reference's record of
+                // the same values; a new record is made like it, or like the model of the
+                // object's kind.
                 const Undo_Record::Ref* same = p >= 0 ? links.record(p) : nullptr;
-                if (same == nullptr && reference != nullptr)
-                    same = search.trouve(object.get(), i);
-                if (same != nullptr && (*same)->Egal(*scratch)) {
+                bool egal = same != nullptr && (*same)->Egal(*scratch);
+                if (same == nullptr && reference != nullptr && (i == 0 || p >= 0 || ailleurs)) {
+                    same = search.trouve(*scratch, i);
+                    egal = same != nullptr;
+                }
+                if (egal) {
                     record = *same;
                 } else {
                     record = Undo_Record::Depuis(
@@ -758,7 +768,7 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
                 }
                 object->Etat_Undo = Objet_Dessin::Tel_Que_Releve;
             }
-            record->Indique(object.get(), i);
+            record->Indique(i);
             const uintptr_t vivant = held != nullptr ? adresse(object.get()) : lien(*object, i);
             if (enPlace)
                 changes.emplace_back(i, vivant);
@@ -814,14 +824,14 @@ vk::Array<std::shared_ptr<Objet_Dessin>> Undo_Objets::Objets(
         out[i] = record.Objet(*scratch).shared();
         out[i]->Etat_Undo = Objet_Dessin::Tel_Que_Releve;
         vivants[static_cast<size_t>(i)] = lien(*out[i], i);
-        record.Indique(out[i].get(), i);
+        record.Indique(i);
     };
     int64_t i = 0;
     for (size_t b = 0; b < mBlocs.size(); ++b) {
         const Bloc& records = *mBlocs[b];
         const int64_t n = static_cast<int64_t>(records.size());
         // A block that the links hold at the same places, its objects all still there unchanged,
-        // is kept whole: its records' hints already name them.
+        // is kept whole: its records' hints already name their places.
         if (liveObjects != nullptr && i > 0 && links.est(b, mBlocs[b])) {
             int64_t k = 0;
             while (k < n && tenu(i + k))
@@ -859,7 +869,7 @@ vk::Array<std::shared_ptr<Objet_Dessin>> Undo_Objets::Objets(
                 else
                     refait(i, *record);
             }
-            record->Indique(out[i].get(), i);
+            record->Indique(i);
             ++i;
         }
     }
@@ -941,12 +951,12 @@ std::optional<Undo_Objets::Retouche> Undo_Objets::Retouche_Vivants(
                 pris[static_cast<size_t>(p)] = true;
                 patch.deplace = patch.deplace || p != i;
                 taken.push_back(i);
-                record->Indique(objets[p].get(), i);
+                record->Indique(i);
                 pose(i, objets[p], i == 0 ? lien(*objets[0], 0) : links.vivant(p));
             } else {
                 std::shared_ptr<Objet_Dessin> object = record->Objet(*scratch).shared();
                 object->Etat_Undo = Objet_Dessin::Tel_Que_Releve;
-                record->Indique(object.get(), i);
+                record->Indique(i);
                 pose(i, object, lien(*object, i));
             }
         }

@@ -201,7 +201,7 @@ Undo_Record::Ref Undo_Record::Depuis(const Undo_Data& columns, const Undo_Record
     static_assert(sizeof(Undo_Record) % alignof(QString) == 0);
     // The first word of a mark fills the header, and a whole record's counts follow it.
     static_assert(
-        sizeof(Undo_Record) == 24 && offsetof(Undo_Record, mTete) + sizeof(uint32_t) == sizeof(Undo_Record));
+        sizeof(Undo_Record) == 16 && offsetof(Undo_Record, mTete) + sizeof(uint32_t) == sizeof(Undo_Record));
     Forme n;
     n.integers = compte(columns.UD_TabInteger.Count());
     n.doubles = compte(columns.UD_TabDouble.Count());
@@ -471,6 +471,34 @@ vk::Ref<Objet_Dessin> Undo_Record::Objet(Undo_Data& scratch) const
         throw vk::OutOfBoundsException(
             QStringLiteral("An object record of the undo state holds values its object does not read"));
     return object;
+}
+
+namespace {
+
+// The doubles alone make the print: they hold an object's place and size, which tell most
+// objects apart, and every object writes a few.
+uint64_t imprime(uint64_t print, double value)
+{
+    return (print ^ std::bit_cast<uint64_t>(value)) * 0x9E3779B97F4A7C15ull;
+}
+
+} // namespace
+
+uint64_t Undo_Record::Empreinte() const
+{
+    Lecture read(*this);
+    uint64_t print = forme().doubles;
+    for (uint32_t i = 0; i < forme().doubles; ++i)
+        print = imprime(print, read.reel());
+    return print;
+}
+
+uint64_t Undo_Record::Empreinte(const Undo_Data& columns)
+{
+    uint64_t print = static_cast<uint64_t>(columns.UD_TabDouble.Count());
+    for (const double value : columns.UD_TabDouble)
+        print = imprime(print, value);
+    return print;
 }
 
 bool Undo_Record::Lu_En_Entier(const Undo_Data& columns) const

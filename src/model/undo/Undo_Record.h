@@ -107,17 +107,19 @@ public:
     // one) raises vk::OutOfBoundsException, as a read past its end does.
     vk::Ref<Objet_Dessin> Objet(Undo_Data& scratch) const;
 
-    // ---- Hints for the drawing window, the only part of a record that changes: the object last
-    // recorded with (or rebuilt from) this record and its place in the drawing's list then. The
-    // object is only ever compared with a live one, never reached through the hint, and what the
-    // hints suggest is checked before it is relied on, so a stale hint costs sharing, never a
-    // wrong object. The place is kept in 32 bits (-1 beyond them): a place that does not fit is
-    // no hint.
-    const Objet_Dessin* Vivant() const { return mVivant; }
+    // A print of the values, the same for a record and for columns that Egal finds alike (two
+    // records of other values may share a print).
+    uint64_t Empreinte() const;
+    static uint64_t Empreinte(const Undo_Data& columns);
+
+    // ---- The hint for the drawing window, the only part of a record that changes: its place in
+    // the drawing's list when it was last recorded (or rebuilt). What the hint suggests is
+    // checked against the undo's links (which name the object at each place) before it is relied
+    // on, so a stale hint costs sharing, never a wrong object. The place is kept in 32 bits (-1
+    // beyond them): a place that does not fit is no hint.
     int32_t Place() const { return mPlace; }
-    void Indique(const Objet_Dessin* object, int64_t place) const
+    void Indique(int64_t place) const
     {
-        mVivant = object;
         mPlace
             = place >= 0 && place <= std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(place) : -1;
     }
@@ -265,8 +267,7 @@ private:
     static inline uint32_t sTaille = 0;
     static inline uint32_t sLibre = 0;
 
-    // The object last recorded with this record and its place then (see Indique).
-    mutable const Objet_Dessin* mVivant = nullptr;
+    // The place when last recorded (see Indique).
     mutable int32_t mPlace = -1;
     mutable uint32_t mRefs = 1;
     // The number of the model of a record made like one; 0 for a whole record.

@@ -153,6 +153,24 @@ bool tient(const Undo_Record::Ref& record, Objet_Dessin& object)
     return record->Egal(*columns);
 }
 
+// The record of each object past the selection frame, by object.
+using Records_Par_Objet = std::unordered_map<const Objet_Dessin*, const Undo_Record*>;
+Records_Par_Objet recordsParObjet(
+    const vk::Array<std::shared_ptr<Objet_Dessin>>& objects, const Undo_Objets& state)
+{
+    Records_Par_Objet records;
+    for (int64_t i = 1; i < state.Count(); ++i)
+        records[objects(i).get()] = state(i).get();
+    return records;
+}
+
+// Whether some object held the record.
+bool tenuAvant(const Records_Par_Objet& records, const Undo_Record* record)
+{
+    return std::any_of(
+        records.begin(), records.end(), [&](const auto& entry) { return entry.second == record; });
+}
+
 // An object ended and another made at the same address and place is written by the next snapshot
 // and rebuilt by a step, never taken for the one that stood there: the end of an object notes its
 // address among the changes.
@@ -215,9 +233,7 @@ TEST_F(UndoObjets, AnObjectFarFromItsPlaceKeepsItsRecordAndANewOneGetsItsOwn)
 {
     vk::Array<std::shared_ptr<Objet_Dessin>> objects = lignes(3 * Undo_Objets::Taille_Bloc);
     const Undo_Objets first = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
-    std::unordered_map<const Objet_Dessin*, const Undo_Record*> before;
-    for (int64_t i = 1; i < first.Count(); ++i)
-        before[objects(i).get()] = first(i).get();
+    const Records_Par_Objet before = recordsParObjet(objects, first);
 
     vk::Array<std::shared_ptr<Objet_Dessin>> turned { objects(0) };
     std::vector<const Objet_Dessin*> made;
@@ -242,10 +258,44 @@ TEST_F(UndoObjets, AnObjectFarFromItsPlaceKeepsItsRecordAndANewOneGetsItsOwn)
         ASSERT_TRUE(tient(second(i), *turned(i)));
         const bool isNew = std::find(made.begin(), made.end(), o) != made.end();
         if (isNew || o == moved) {
-            EXPECT_EQ(std::count_if(before.begin(), before.end(),
-                          [&](const auto& entry) { return entry.second == second(i).get(); }),
-                0);
+            EXPECT_FALSE(tenuAvant(before, second(i).get()));
         } else if (i > Undo_Objets::Taille_Bloc) {
+            EXPECT_EQ(second(i).get(), before.at(o));
+        }
+    }
+}
+
+// A pass over a list that the links know nothing of (another drawing's pass was the last) writes
+// every object and still shares with the reference each record of the same values: at the
+// object's place, and past many objects removed before it and a new one put there, once the
+// first few after them, written anew, have turned the search from the expected places to its
+// table; a changed object and the new one get records of their own.
+TEST_F(UndoObjets, AListTheLinksKnowNothingOfSharesTheRecordsOfTheSameValues)
+{
+    vk::Array<std::shared_ptr<Objet_Dessin>> objects = lignes(3 * Undo_Objets::Taille_Bloc);
+    const Undo_Objets first = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
+    const Records_Par_Objet before = recordsParObjet(objects, first);
+    vk::Array<std::shared_ptr<Objet_Dessin>> other = lignes(Undo_Objets::Taille_Bloc + 10);
+    const Undo_Objets elsewhere = Undo_Objets::Releve(other, other.LastIndex(), nullptr);
+
+    constexpr int64_t removed = 40;
+    for (int64_t k = 0; k < removed; ++k)
+        objects.Remove(20);
+    const std::shared_ptr<Objet_Dessin> made
+        = modeltest::listePoints<Objet_Line>({ { -1, 0 }, { 5, 5 } }).shared();
+    objects.Insert(20, made);
+    const Objet_Dessin* changed = objects(400).get();
+    objects(400)->Deplace(0.5, 0);
+    const Undo_Objets second = Undo_Objets::Releve(objects, objects.LastIndex(), &first);
+
+    ASSERT_EQ(second.Count(), objects.Count());
+    for (int64_t i = 1; i < second.Count(); ++i) {
+        SCOPED_TRACE(i);
+        const Objet_Dessin* o = objects(i).get();
+        ASSERT_TRUE(tient(second(i), *objects(i)));
+        if (o == made.get() || o == changed) {
+            EXPECT_FALSE(tenuAvant(before, second(i).get()));
+        } else if (i < 20 || i > Undo_Objets::Taille_Bloc) {
             EXPECT_EQ(second(i).get(), before.at(o));
         }
     }
