@@ -149,6 +149,9 @@ protected:
         }
     }
 
+    // What happens elsewhere before each step: nothing here.
+    virtual void avantLePas() { }
+
     // `steps` random steps (undo, redo or an edit), each checked against the model: the stacks
     // keep as many states as the model, and the drawing is the model's state (etat() of the
     // window, compared with the model's copy).
@@ -158,6 +161,7 @@ protected:
         std::vector<Etat> redo;
         for (int step = 0; step < steps; ++step) {
             SCOPED_TRACE(step);
+            avantLePas();
             const int64_t choice = au_hasard(0, 9);
             bool stepped = false;
             bool recorded = false;

@@ -468,11 +468,14 @@ private:
 };
 
 // Finds a record that the reference holds with the values just written for a live object, where
-// the links give it none (they were set over another list, or their blocks have gone), so that an
-// object written with the same values keeps its record. Objects mostly keep their place, or move
-// by the few removed or added before them: `decalage` follows that, and a table of the
-// reference's records by the prints of their values answers when the order changed more than
-// that.
+// the links give it none, so that an object written with the same values keeps its record: at the
+// place the links give it (their block has gone), or, over a list the links know nothing of (they
+// were set over another one), anywhere. Objects mostly keep their place, or move by the few
+// removed or added before them: `decalage` follows that, and a table of the reference's records
+// by the prints of their values answers when the order changed more than that. An object changed
+// in place misses its old record too, but the next one finds its own: only misses one after
+// another, as the objects past a gap in the order or many new ones among the old make them, turn
+// the search to the table, whose prints cost a read of every record.
 class Recherche {
 public:
     explicit Recherche(const Undo_Objets& reference)
@@ -480,22 +483,28 @@ public:
     {
     }
 
+    // The reference's record at j, where it holds the values written.
+    const Undo_Record::Ref* en(int64_t j, const Undo_Data& written) const
+    {
+        return egal(j, written) ? &mReference(j) : nullptr;
+    }
+
     const Undo_Record::Ref* trouve(const Undo_Data& written, int64_t i)
     {
         constexpr int64_t proche = 8;
         const int64_t j = i + mDecalage;
-        if (egal(j, written))
+        if (egal(j, written)) {
+            mManques = 0;
             return &mReference(j);
+        }
         if (!mPlaces.remplie()) {
             for (int64_t k = 1; k <= proche; ++k) {
-                if (egal(j + k, written)) {
-                    mDecalage += k;
-                    return &mReference(j + k);
-                }
-                if (egal(j - k, written)) {
-                    mDecalage -= k;
-                    return &mReference(j - k);
-                }
+                for (const int64_t d : { k, -k })
+                    if (egal(j + d, written)) {
+                        mDecalage += d;
+                        mManques = 0;
+                        return &mReference(j + d);
+                    }
             }
             // An object past the end of the reference is one added at the end of the list.
             if (j >= mReference.Count() || ++mManques <= manques)
@@ -520,6 +529,7 @@ private:
 
     const Undo_Objets& mReference;
     int64_t mDecalage = 0;
+    // The misses since the last object found.
     int mManques = 0;
     Table_Places mPlaces;
 };
@@ -691,7 +701,7 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
     // Over the list of the links, an object that they do not name (but the selection frame at
     // 0, which they give no place) is new since the last pass: the reference, made before it,
     // does not hold it. A list that the links know nothing of (they were set over another one)
-    // asks the reference for every object.
+    // asks the reference for every object, anywhere.
     bool ailleurs = reference != nullptr;
     for (size_t b = 0; ailleurs && b < reference->mBlocs.size(); ++b)
         ailleurs = !links.est(b, reference->mBlocs[b]);
@@ -756,7 +766,7 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
                 const Undo_Record::Ref* same = p >= 0 ? links.record(p) : nullptr;
                 bool egal = same != nullptr && (*same)->Egal(*scratch);
                 if (same == nullptr && reference != nullptr && (i == 0 || p >= 0 || ailleurs)) {
-                    same = search.trouve(*scratch, i);
+                    same = ailleurs ? search.trouve(*scratch, i) : search.en(i == 0 ? 0 : p, *scratch);
                     egal = same != nullptr;
                 }
                 if (egal) {
