@@ -9,6 +9,7 @@
 
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
+#include "model/undo/Undo_Objets.h"
 
 #include <QBuffer>
 
@@ -209,6 +210,19 @@ protected:
         }
         EXPECT_TRUE(reported.isEmpty())
             << reported.join(" ").toStdString() << messages.join(" ").toStdString();
+    }
+
+    // The session with the moves in the order and the pastes, on a drawing of more than three
+    // blocks of records.
+    void joueAvecReordres(unsigned seed)
+    {
+        reordres = true;
+        random.seed(seed);
+        secondeCouche();
+        for (int64_t i = 0; i < 3 * Undo_Objets::Taille_Bloc + 20; ++i)
+            ajoute(au_hasard(0, 400), au_hasard(0, 400), false);
+        w->Reset_UndoData();
+        joue<QByteArray>(250, [&] { return fichierDessin(); });
     }
 
     // A second layer, filed after the first.

@@ -295,13 +295,7 @@ TEST_F(UndoSession, EditsUndosAndRedosGiveTheStatesOfWholeCopies)
 // the steps patch in the live list, on more blocks of records.
 TEST_F(UndoSession, ReordersAndPastesBetweenUndosAndRedosGiveTheStatesOfWholeCopies)
 {
-    reordres = true;
-    random.seed(7);
-    secondeCouche();
-    for (int64_t i = 0; i < 3 * Undo_Objets::Taille_Bloc + 20; ++i)
-        ajoute(au_hasard(0, 400), au_hasard(0, 400), false);
-    w->Reset_UndoData();
-    joue<QByteArray>(250, [&] { return fichierDessin(); });
+    joueAvecReordres(7);
 }
 
 // The same with another drawing's snapshots now and then before a step, which take the undo's
@@ -328,13 +322,7 @@ protected:
 
 TEST_F(UndoSessionBesideAnother, ReordersAndPastesBetweenUndosAndRedosGiveTheStatesOfWholeCopies)
 {
-    reordres = true;
-    random.seed(11);
-    secondeCouche();
-    for (int64_t i = 0; i < 3 * Undo_Objets::Taille_Bloc + 20; ++i)
-        ajoute(au_hasard(0, 400), au_hasard(0, 400), false);
-    w->Reset_UndoData();
-    joue<QByteArray>(250, [&] { return fichierDessin(); });
+    joueAvecReordres(11);
 }
 
 // The same session on a drawing of 100,000 objects, the edits spread over the whole of it: a
