@@ -105,21 +105,34 @@ TEST_F(UndoObjets, EveryChangeOfAnObjectReachesTheNextSnapshot)
 }
 
 // A snapshot made with a state that an earlier snapshot than the last one made (the last one
-// was let go) writes again the objects that the last one recorded anew.
+// was let go) writes again the objects that the last one recorded anew: in a list of one block,
+// and in one of several, whose other blocks the links still hold.
 TEST_F(UndoObjets, ASnapshotLetGoLeavesNoRecordTakenUnwritten)
 {
-    vk::Array<std::shared_ptr<Objet_Dessin>> objects { ligne(), ligne(), ligne() };
-    const Undo_Objets base = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
-    objects(1)->Deplace(5, 0);
-    {
-        const Undo_Objets letGo = Undo_Objets::Releve(objects, objects.LastIndex(), &base);
-        ASSERT_NE(letGo(1).get(), base(1).get());
+    const std::vector<int64_t> others { 2, 2 * Undo_Objets::Taille_Bloc };
+    for (const int64_t count : { int64_t { 3 }, 3 * Undo_Objets::Taille_Bloc }) {
+        SCOPED_TRACE(count);
+        const int64_t place = count > 3 ? Undo_Objets::Taille_Bloc + 5 : 1;
+        vk::Array<std::shared_ptr<Objet_Dessin>> objects;
+        for (int64_t i = 0; i < count; ++i)
+            objects.Append(ligne());
+        const Undo_Objets base = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
+        objects(place)->Deplace(5, 0);
+        {
+            const Undo_Objets letGo = Undo_Objets::Releve(objects, objects.LastIndex(), &base);
+            ASSERT_NE(letGo(place).get(), base(place).get());
+        }
+        const Undo_Objets next = Undo_Objets::Releve(objects, objects.LastIndex(), &base);
+        auto columns = std::make_shared<Undo_Data>();
+        objects(place)->WriteUndo(columns);
+        EXPECT_TRUE(next(place)->Egal(*columns));
+        for (const int64_t other : others) {
+            if (other < count) {
+                EXPECT_EQ(next(other).get(), base(other).get()) << other;
+            }
+        }
+        EXPECT_EQ(next(place + 1).get(), base(place + 1).get());
     }
-    const Undo_Objets next = Undo_Objets::Releve(objects, objects.LastIndex(), &base);
-    auto columns = std::make_shared<Undo_Data>();
-    objects(1)->WriteUndo(columns);
-    EXPECT_TRUE(next(1)->Egal(*columns));
-    EXPECT_EQ(next(2).get(), base(2).get());
 }
 
 // The links of the last pass go once no snapshot holds their records any more (their drawing has
