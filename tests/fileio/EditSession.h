@@ -151,7 +151,7 @@ protected:
     }
 
     // What happens elsewhere before each step: nothing here.
-    virtual void avantLePas() { }
+    virtual void BeforeEachStep() { }
 
     // `steps` random steps (undo, redo or an edit), each checked against the model: the stacks
     // keep as many states as the model, and the drawing is the model's state (etat() of the
@@ -162,7 +162,7 @@ protected:
         std::vector<Etat> redo;
         for (int step = 0; step < steps; ++step) {
             SCOPED_TRACE(step);
-            avantLePas();
+            BeforeEachStep();
             const int64_t choice = au_hasard(0, 9);
             bool stepped = false;
             bool recorded = false;
@@ -214,7 +214,7 @@ protected:
 
     // The session with the moves in the order and the pastes, on a drawing of more than three
     // blocks of records.
-    void joueAvecReordres(unsigned seed)
+    void PlayWithReorders(unsigned seed)
     {
         reordres = true;
         random.seed(seed);

@@ -484,23 +484,23 @@ public:
     }
 
     // The reference's record at j, where it holds the values written.
-    const Undo_Record::Ref* en(int64_t j, const Undo_Data& written) const
+    const Undo_Record::Ref* At(int64_t j, const Undo_Data& written) const
     {
-        return egal(j, written) ? &mReference(j) : nullptr;
+        return Holds(j, written) ? &mReference(j) : nullptr;
     }
 
     const Undo_Record::Ref* trouve(const Undo_Data& written, int64_t i)
     {
         constexpr int64_t proche = 8;
         const int64_t j = i + mDecalage;
-        if (egal(j, written)) {
+        if (Holds(j, written)) {
             mManques = 0;
             return &mReference(j);
         }
         if (!mPlaces.remplie()) {
             for (int64_t k = 1; k <= proche; ++k) {
                 for (const int64_t d : { k, -k })
-                    if (egal(j + d, written)) {
+                    if (Holds(j + d, written)) {
                         mDecalage += d;
                         mManques = 0;
                         return &mReference(j + d);
@@ -510,22 +510,22 @@ public:
             if (j >= mReference.Count() || ++mManques <= manques)
                 return nullptr;
             mPlaces.remplit(static_cast<size_t>(mReference.Count()),
-                [this](size_t p) { return imprime(mReference(static_cast<int64_t>(p))->Empreinte()); });
+                [this](size_t p) { return TableKey(mReference(static_cast<int64_t>(p))->ValuePrint()); });
         }
-        const int64_t found = mPlaces.place(imprime(Undo_Record::Empreinte(written)));
-        if (found < 0 || !egal(found, written))
+        const int64_t found = mPlaces.place(TableKey(Undo_Record::ValuePrint(written)));
+        if (found < 0 || !Holds(found, written))
             return nullptr;
         mDecalage = found - i;
         return &mReference(found);
     }
 
 private:
-    bool egal(int64_t j, const Undo_Data& written) const
+    bool Holds(int64_t j, const Undo_Data& written) const
     {
         return j >= 0 && j < mReference.Count() && mReference(j)->Egal(written);
     }
     // A print as the table takes it: never 0.
-    static uintptr_t imprime(uint64_t print) { return static_cast<uintptr_t>(print | 1); }
+    static uintptr_t TableKey(uint64_t print) { return static_cast<uintptr_t>(print | 1); }
 
     const Undo_Objets& mReference;
     int64_t mDecalage = 0;
@@ -702,9 +702,9 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
     // 0, which they give no place) is new since the last pass: the reference, made before it,
     // does not hold it. A list that the links know nothing of (they were set over another one)
     // asks the reference for every object, anywhere.
-    bool ailleurs = reference != nullptr;
-    for (size_t b = 0; ailleurs && b < reference->mBlocs.size(); ++b)
-        ailleurs = !links.est(b, reference->mBlocs[b]);
+    bool linksElsewhere = reference != nullptr;
+    for (size_t b = 0; linksElsewhere && b < reference->mBlocs.size(); ++b)
+        linksElsewhere = !links.est(b, reference->mBlocs[b]);
     Modeles modeles;
     const std::shared_ptr<Objet_Dessin>* live = objects.data();
     // Over a list that holds the objects the links name, only the blocks that the journal, the
@@ -764,12 +764,12 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
                 // the same values; a new record is made like it, or like the model of the
                 // object's kind.
                 const Undo_Record::Ref* same = p >= 0 ? links.record(p) : nullptr;
-                bool egal = same != nullptr && (*same)->Egal(*scratch);
-                if (same == nullptr && reference != nullptr && (i == 0 || p >= 0 || ailleurs)) {
-                    same = ailleurs ? search.trouve(*scratch, i) : search.en(i == 0 ? 0 : p, *scratch);
-                    egal = same != nullptr;
+                bool sameValues = same != nullptr && (*same)->Egal(*scratch);
+                if (same == nullptr && reference != nullptr && (i == 0 || p >= 0 || linksElsewhere)) {
+                    same = linksElsewhere ? search.trouve(*scratch, i) : search.At(i == 0 ? 0 : p, *scratch);
+                    sameValues = same != nullptr;
                 }
-                if (egal) {
+                if (sameValues) {
                     record = *same;
                 } else {
                     record = Undo_Record::Depuis(

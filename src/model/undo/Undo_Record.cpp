@@ -73,7 +73,7 @@ public:
     explicit Lecture(const Undo_Record& record)
         : mForme(record.forme())
     {
-        const Undo_Record& whole = record.mModele != 0 ? *modele(record.mModele) : record;
+        const Undo_Record& whole = record.mModele != 0 ? *ModelNumbered(record.mModele) : record;
         mEntiers = whole.valeurs();
         mReels = whole.doubles();
         mGardes = whole.strings();
@@ -170,7 +170,7 @@ Undo_Record::Propres Undo_Record::propres() const
     bit += f.pictures;
     p.booleans = bits(mask, bit, bit + f.booleans);
     p.etroits = etroits(mask, f.valeurs());
-    p.place(reinterpret_cast<char*>(const_cast<Undo_Record*>(this)) + debutValeurs(mots(f.valeurs())));
+    p.place(reinterpret_cast<char*>(const_cast<Undo_Record*>(this)) + ValuesStart(mots(f.valeurs())));
     return p;
 }
 
@@ -184,7 +184,7 @@ size_t Undo_Record::Taille_Bloc(const Forme& f)
 
 size_t Undo_Record::Taille_Bloc(uint32_t valeurs, const Propres& p)
 {
-    return debutValeurs(mots(valeurs)) + p.octetsEntiers() + p.doubles * sizeof(double)
+    return ValuesStart(mots(valeurs)) + p.octetsEntiers() + p.doubles * sizeof(double)
         + p.strings * sizeof(QString) + p.pictures * sizeof(std::shared_ptr<vk::Picture>)
         + p.booleans * sizeof(bool);
 }
@@ -201,7 +201,7 @@ Undo_Record::Ref Undo_Record::Depuis(const Undo_Data& columns, const Undo_Record
     static_assert(sizeof(Undo_Record) % alignof(QString) == 0);
     // The first word of a mark fills the header, and a whole record's counts follow it.
     static_assert(
-        sizeof(Undo_Record) == 16 && offsetof(Undo_Record, mTete) + sizeof(uint32_t) == sizeof(Undo_Record));
+        sizeof(Undo_Record) == 16 && offsetof(Undo_Record, mHead) + sizeof(uint32_t) == sizeof(Undo_Record));
     Forme n;
     n.integers = compte(columns.UD_TabInteger.Count());
     n.doubles = compte(columns.UD_TabDouble.Count());
@@ -214,7 +214,7 @@ Undo_Record::Ref Undo_Record::Depuis(const Undo_Data& columns, const Undo_Record
         integers, integers + n.integers, [](int64_t v) { return v != static_cast<int32_t>(v); });
     n.gardes = static_cast<uint32_t>(
         std::count_if(texts, texts + n.strings, [](const QString& t) { return !t.isNull(); }));
-    const Undo_Record* model = like == nullptr || like->mModele == 0 ? like : modele(like->mModele);
+    const Undo_Record* model = like == nullptr || like->mModele == 0 ? like : ModelNumbered(like->mModele);
     if (model != nullptr) {
         const Forme& m = model->forme();
         if (m.integers == n.integers && m.doubles == n.doubles && m.strings == n.strings
@@ -283,16 +283,16 @@ Undo_Record::Ref Undo_Record::Semblable(const Undo_Data& columns, const Forme& n
     const size_t bytes = Taille_Bloc(n.valeurs(), p);
     if (bytes >= Taille_Bloc(n))
         return Ref();
-    const uint32_t numero = numerote(model);
-    if (numero == 0)
+    const uint32_t number = NumberModel(model);
+    if (number == 0)
         return Ref();
 
     void* block = vk::BlockPool::allocate(bytes);
     auto* record = ::new (block) Undo_Record();
-    record->mModele = numero;
+    record->mModele = number;
     ++model.mRefs;
     std::copy_n(mask, words, record->masque());
-    p.place(reinterpret_cast<char*>(record) + debutValeurs(words));
+    p.place(reinterpret_cast<char*>(record) + ValuesStart(words));
     // Numbers and Booleans are plain bytes; texts and pictures are copied by reference count,
     // which cannot fail.
     bit = 0;
@@ -354,50 +354,50 @@ Undo_Record::Ref Undo_Record::Entier(const Undo_Data& columns, const Forme& n)
     return Ref(record);
 }
 
-uint32_t Undo_Record::numerote(const Undo_Record& model)
+uint32_t Undo_Record::NumberModel(const Undo_Record& model)
 {
-    if (model.mTete != 0)
-        return model.mTete;
-    if (sLibre == 0) {
+    if (model.mHead != 0)
+        return model.mHead;
+    if (mFreeModelSlot == 0) {
         // The table grows by half at least; its new slots are chained free in order.
         constexpr uint32_t most = uint32_t(1) << 30;
-        if (sTaille >= most)
+        if (mModelSlotCount >= most)
             return 0;
-        const uint32_t taille = std::min(most, std::max<uint32_t>(64, sTaille + sTaille / 2));
-        auto* table = static_cast<uintptr_t*>(std::realloc(sModeles, taille * sizeof(uintptr_t)));
+        const uint32_t size = std::min(most, std::max<uint32_t>(64, mModelSlotCount + mModelSlotCount / 2));
+        auto* table = static_cast<uintptr_t*>(std::realloc(mModelSlots, size * sizeof(uintptr_t)));
         if (table == nullptr)
             return 0;
-        const uint32_t first = std::max<uint32_t>(sTaille, 1);
+        const uint32_t first = std::max<uint32_t>(mModelSlotCount, 1);
         table[0] = 0;
-        for (uint32_t n = first; n < taille; ++n)
-            table[n] = uintptr_t(n + 1 < taille ? n + 1 : 0) << 1 | 1;
-        sModeles = table;
-        sTaille = taille;
-        sLibre = first;
+        for (uint32_t n = first; n < size; ++n)
+            table[n] = uintptr_t(n + 1 < size ? n + 1 : 0) << 1 | 1;
+        mModelSlots = table;
+        mModelSlotCount = size;
+        mFreeModelSlot = first;
     }
-    const uint32_t numero = sLibre;
-    sLibre = static_cast<uint32_t>(sModeles[numero] >> 1);
-    sModeles[numero] = reinterpret_cast<uintptr_t>(&model);
-    model.mTete = numero;
-    return numero;
+    const uint32_t number = mFreeModelSlot;
+    mFreeModelSlot = static_cast<uint32_t>(mModelSlots[number] >> 1);
+    mModelSlots[number] = reinterpret_cast<uintptr_t>(&model);
+    model.mHead = number;
+    return number;
 }
 
-void Undo_Record::libereNumero(uint32_t numero)
+void Undo_Record::FreeModelNumber(uint32_t number)
 {
-    sModeles[numero] = uintptr_t(sLibre) << 1 | 1;
-    sLibre = numero;
+    mModelSlots[number] = uintptr_t(mFreeModelSlot) << 1 | 1;
+    mFreeModelSlot = number;
 }
 
 void Undo_Record::Libere(Undo_Record* record)
 {
-    const Undo_Record* model = record->mModele != 0 ? modele(record->mModele) : nullptr;
+    const Undo_Record* model = record->mModele != 0 ? ModelNumbered(record->mModele) : nullptr;
     size_t bytes = 0;
     if (model == nullptr) {
         bytes = Taille_Bloc(record->forme());
         std::destroy_n(record->strings(), record->forme().gardes);
         std::destroy_n(record->pictures(), record->forme().pictures);
-        if (record->mTete != 0)
-            libereNumero(record->mTete);
+        if (record->mHead != 0)
+            FreeModelNumber(record->mHead);
     } else {
         const Propres p = record->propres();
         bytes = Taille_Bloc(model->forme().valeurs(), p);
@@ -477,27 +477,27 @@ namespace {
 
 // The doubles alone make the print: they hold an object's place and size, which tell most
 // objects apart, and every object writes a few.
-uint64_t imprime(uint64_t print, double value)
+uint64_t MixIntoPrint(uint64_t print, double value)
 {
     return (print ^ std::bit_cast<uint64_t>(value)) * 0x9E3779B97F4A7C15ull;
 }
 
 } // namespace
 
-uint64_t Undo_Record::Empreinte() const
+uint64_t Undo_Record::ValuePrint() const
 {
     Lecture read(*this);
     uint64_t print = forme().doubles;
     for (uint32_t i = 0; i < forme().doubles; ++i)
-        print = imprime(print, read.reel());
+        print = MixIntoPrint(print, read.reel());
     return print;
 }
 
-uint64_t Undo_Record::Empreinte(const Undo_Data& columns)
+uint64_t Undo_Record::ValuePrint(const Undo_Data& columns)
 {
     uint64_t print = static_cast<uint64_t>(columns.UD_TabDouble.Count());
     for (const double value : columns.UD_TabDouble)
-        print = imprime(print, value);
+        print = MixIntoPrint(print, value);
     return print;
 }
 

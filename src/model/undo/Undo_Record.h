@@ -100,7 +100,7 @@ public:
     int64_t Octets() const;
 
     // The whole record this one was made like; nil for a whole record.
-    const Undo_Record* Modele() const { return mModele != 0 ? modele(mModele) : nullptr; }
+    const Undo_Record* Modele() const { return mModele != 0 ? ModelNumbered(mModele) : nullptr; }
 
     // Rebuilds the object of the record, through the scratch columns (made with
     // std::make_shared). A record that its object's reader does not consume exactly (a damaged
@@ -109,8 +109,8 @@ public:
 
     // A print of the values, the same for a record and for columns that Egal finds alike (two
     // records of other values may share a print).
-    uint64_t Empreinte() const;
-    static uint64_t Empreinte(const Undo_Data& columns);
+    uint64_t ValuePrint() const;
+    static uint64_t ValuePrint(const Undo_Data& columns);
 
     // ---- The hint for the drawing window, the only part of a record that changes: its place in
     // the drawing's list when it was last recorded (or rebuilt). What the hint suggests is
@@ -193,7 +193,7 @@ private:
     // Defined here so that the hot loops over every record inline them.
     const Forme& forme() const
     {
-        return mModele != 0 ? modele(mModele)->forme() : *reinterpret_cast<const Forme*>(this + 1);
+        return mModele != 0 ? ModelNumbered(mModele)->forme() : *reinterpret_cast<const Forme*>(this + 1);
     }
     // ---- A whole record: its Forme, then the integers (64 bits each when wide, else 32; padded
     // to eight bytes), doubles, texts kept, pictures, Booleans, then the marks of the null texts.
@@ -236,15 +236,15 @@ private:
         return valeurs % 32 != 0 && tient(masque, valeurs);
     }
     static uint32_t mots(uint32_t valeurs) { return (valeurs + 31) / 32; }
-    // Where the values of a record with a mark of `mots` words begin.
-    static size_t debutValeurs(uint32_t mots)
+    // Where the values of a record with a mark of `words` words begin.
+    static size_t ValuesStart(uint32_t words)
     {
-        return (offsetof(Undo_Record, mTete) + size_t(mots) * sizeof(uint32_t) + 7) & ~size_t(7);
+        return (offsetof(Undo_Record, mHead) + size_t(words) * sizeof(uint32_t) + 7) & ~size_t(7);
     }
     uint32_t* masque() const
     {
         return reinterpret_cast<uint32_t*>(
-            reinterpret_cast<char*>(const_cast<Undo_Record*>(this)) + offsetof(Undo_Record, mTete));
+            reinterpret_cast<char*>(const_cast<Undo_Record*>(this)) + offsetof(Undo_Record, mHead));
     }
     static bool tient(const uint32_t* masque, uint32_t bit)
     {
@@ -256,16 +256,16 @@ private:
     // model in 32 bits: number 0 is none. A slot not in use holds the next free one (shifted
     // left, its low bit set). The table outlives every record (it is never freed), and, as the
     // counts of references, it serves one thread.
-    static const Undo_Record* modele(uint32_t numero)
+    static const Undo_Record* ModelNumbered(uint32_t number)
     {
-        return reinterpret_cast<const Undo_Record*>(sModeles[numero]);
+        return reinterpret_cast<const Undo_Record*>(mModelSlots[number]);
     }
     // The number of `model`, given on its first use as a model; 0 when the table is full.
-    static uint32_t numerote(const Undo_Record& model);
-    static void libereNumero(uint32_t numero);
-    static inline uintptr_t* sModeles = nullptr;
-    static inline uint32_t sTaille = 0;
-    static inline uint32_t sLibre = 0;
+    static uint32_t NumberModel(const Undo_Record& model);
+    static void FreeModelNumber(uint32_t number);
+    static inline uintptr_t* mModelSlots = nullptr;
+    static inline uint32_t mModelSlotCount = 0;
+    static inline uint32_t mFreeModelSlot = 0;
 
     // The place when last recorded (see Indique).
     mutable int32_t mPlace = -1;
@@ -274,5 +274,5 @@ private:
     uint32_t mModele = 0;
     // A whole record's own number as a model (0: none yet); the first word of the mark of a
     // record made like one.
-    mutable uint32_t mTete = 0;
+    mutable uint32_t mHead = 0;
 };

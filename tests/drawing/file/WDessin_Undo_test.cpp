@@ -295,7 +295,7 @@ TEST_F(UndoSession, EditsUndosAndRedosGiveTheStatesOfWholeCopies)
 // the steps patch in the live list, on more blocks of records.
 TEST_F(UndoSession, ReordersAndPastesBetweenUndosAndRedosGiveTheStatesOfWholeCopies)
 {
-    joueAvecReordres(7);
+    PlayWithReorders(7);
 }
 
 // The same with another drawing's snapshots now and then before a step, which take the undo's
@@ -303,26 +303,27 @@ TEST_F(UndoSession, ReordersAndPastesBetweenUndosAndRedosGiveTheStatesOfWholeCop
 // own objects, and shares with the states before it by their values alone.
 class UndoSessionBesideAnother : public UndoSession {
 protected:
-    void avantLePas() override
+    void BeforeEachStep() override
     {
         if (au_hasard(0, 2) != 0)
             return;
-        if (autres.empty())
+        if (mOtherObjects.empty())
             for (int64_t i = 0; i < Undo_Objets::Taille_Bloc + 10; ++i) {
                 auto line = std::make_shared<Objet_Line>();
                 line->Constructor(nullptr);
                 line->LPointsX = { double(i), double(i) };
-                autres.Append(line);
+                mOtherObjects.Append(line);
             }
-        autre = Undo_Objets::Releve(autres, autres.LastIndex(), autre ? &*autre : nullptr);
+        mOtherState = Undo_Objets::Releve(
+            mOtherObjects, mOtherObjects.LastIndex(), mOtherState ? &*mOtherState : nullptr);
     }
-    vk::Array<std::shared_ptr<Objet_Dessin>> autres;
-    std::optional<Undo_Objets> autre;
+    vk::Array<std::shared_ptr<Objet_Dessin>> mOtherObjects;
+    std::optional<Undo_Objets> mOtherState;
 };
 
 TEST_F(UndoSessionBesideAnother, ReordersAndPastesBetweenUndosAndRedosGiveTheStatesOfWholeCopies)
 {
-    joueAvecReordres(11);
+    PlayWithReorders(11);
 }
 
 // The same session on a drawing of 100,000 objects, the edits spread over the whole of it: a

@@ -167,18 +167,18 @@ bool tient(const Undo_Record::Ref& record, Objet_Dessin& object)
 }
 
 // The record of each object past the selection frame, by object.
-using Records_Par_Objet = std::unordered_map<const Objet_Dessin*, const Undo_Record*>;
-Records_Par_Objet recordsParObjet(
+using RecordsByObject = std::unordered_map<const Objet_Dessin*, const Undo_Record*>;
+RecordsByObject RecordsByObjectOf(
     const vk::Array<std::shared_ptr<Objet_Dessin>>& objects, const Undo_Objets& state)
 {
-    Records_Par_Objet records;
+    RecordsByObject records;
     for (int64_t i = 1; i < state.Count(); ++i)
         records[objects(i).get()] = state(i).get();
     return records;
 }
 
 // Whether some object held the record.
-bool tenuAvant(const Records_Par_Objet& records, const Undo_Record* record)
+bool HeldBefore(const RecordsByObject& records, const Undo_Record* record)
 {
     return std::any_of(
         records.begin(), records.end(), [&](const auto& entry) { return entry.second == record; });
@@ -246,7 +246,7 @@ TEST_F(UndoObjets, AnObjectFarFromItsPlaceKeepsItsRecordAndANewOneGetsItsOwn)
 {
     vk::Array<std::shared_ptr<Objet_Dessin>> objects = lignes(3 * Undo_Objets::Taille_Bloc);
     const Undo_Objets first = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
-    const Records_Par_Objet before = recordsParObjet(objects, first);
+    const RecordsByObject before = RecordsByObjectOf(objects, first);
 
     vk::Array<std::shared_ptr<Objet_Dessin>> turned { objects(0) };
     std::vector<const Objet_Dessin*> made;
@@ -271,7 +271,7 @@ TEST_F(UndoObjets, AnObjectFarFromItsPlaceKeepsItsRecordAndANewOneGetsItsOwn)
         ASSERT_TRUE(tient(second(i), *turned(i)));
         const bool isNew = std::find(made.begin(), made.end(), o) != made.end();
         if (isNew || o == moved) {
-            EXPECT_FALSE(tenuAvant(before, second(i).get()));
+            EXPECT_FALSE(HeldBefore(before, second(i).get()));
         } else if (i > Undo_Objets::Taille_Bloc) {
             EXPECT_EQ(second(i).get(), before.at(o));
         }
@@ -287,7 +287,7 @@ TEST_F(UndoObjets, AListTheLinksKnowNothingOfSharesTheRecordsOfTheSameValues)
 {
     vk::Array<std::shared_ptr<Objet_Dessin>> objects = lignes(3 * Undo_Objets::Taille_Bloc);
     const Undo_Objets first = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
-    const Records_Par_Objet before = recordsParObjet(objects, first);
+    const RecordsByObject before = RecordsByObjectOf(objects, first);
     vk::Array<std::shared_ptr<Objet_Dessin>> other = lignes(Undo_Objets::Taille_Bloc + 10);
     const Undo_Objets elsewhere = Undo_Objets::Releve(other, other.LastIndex(), nullptr);
 
@@ -307,7 +307,7 @@ TEST_F(UndoObjets, AListTheLinksKnowNothingOfSharesTheRecordsOfTheSameValues)
         const Objet_Dessin* o = objects(i).get();
         ASSERT_TRUE(tient(second(i), *objects(i)));
         if (o == made.get() || o == changed) {
-            EXPECT_FALSE(tenuAvant(before, second(i).get()));
+            EXPECT_FALSE(HeldBefore(before, second(i).get()));
         } else if (i < 20 || i > Undo_Objets::Taille_Bloc) {
             EXPECT_EQ(second(i).get(), before.at(o));
         }
