@@ -9,6 +9,7 @@
 
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
+#include "model/undo/Undo_Objets.h"
 
 #include <QBuffer>
 
@@ -149,6 +150,9 @@ protected:
         }
     }
 
+    // What happens elsewhere before each step: nothing here.
+    virtual void BeforeEachStep() { }
+
     // `steps` random steps (undo, redo or an edit), each checked against the model: the stacks
     // keep as many states as the model, and the drawing is the model's state (etat() of the
     // window, compared with the model's copy).
@@ -158,6 +162,7 @@ protected:
         std::vector<Etat> redo;
         for (int step = 0; step < steps; ++step) {
             SCOPED_TRACE(step);
+            BeforeEachStep();
             const int64_t choice = au_hasard(0, 9);
             bool stepped = false;
             bool recorded = false;
@@ -205,6 +210,19 @@ protected:
         }
         EXPECT_TRUE(reported.isEmpty())
             << reported.join(" ").toStdString() << messages.join(" ").toStdString();
+    }
+
+    // The session with the moves in the order and the pastes, on a drawing of more than three
+    // blocks of records.
+    void PlayWithReorders(unsigned seed)
+    {
+        reordres = true;
+        random.seed(seed);
+        secondeCouche();
+        for (int64_t i = 0; i < 3 * Undo_Objets::Taille_Bloc + 20; ++i)
+            ajoute(au_hasard(0, 400), au_hasard(0, 400), false);
+        w->Reset_UndoData();
+        joue<QByteArray>(250, [&] { return fichierDessin(); });
     }
 
     // A second layer, filed after the first.

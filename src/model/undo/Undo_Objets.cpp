@@ -467,60 +467,69 @@ private:
     Table_Places mPlaces;
 };
 
-// Finds the record that the reference holds for a live object that is written, by the records'
-// hints, so that an object written with the same values keeps its record. Objects mostly keep
-// their place, or move by the few removed or added before them: `decalage` follows that, and a
-// table of every place answers when the order changed more than that.
+// Finds a record that the reference holds with the values just written for a live object, where
+// the links give it none, so that an object written with the same values keeps its record: at the
+// place the links give it (their block has gone), or, over a list the links know nothing of (they
+// were set over another one), anywhere. Objects mostly keep their place, or move by the few
+// removed or added before them: `decalage` follows that, and a table of the reference's records
+// by the prints of their values answers when the order changed more than that. An object changed
+// in place misses its old record too, but the next one finds its own: only misses one after
+// another, as the objects past a gap in the order or many new ones among the old make them, turn
+// the search to the table, whose prints cost a read of every record.
 class Recherche {
 public:
-    Recherche(
-        const Undo_Objets& reference, const vk::Array<std::shared_ptr<Objet_Dessin>>& objects, int64_t last)
+    explicit Recherche(const Undo_Objets& reference)
         : mReference(reference)
-        , mObjects(objects)
-        , mLast(last)
     {
     }
 
-    const Undo_Record::Ref* trouve(const Objet_Dessin* object, int64_t i)
+    // The reference's record at j, where it holds the values written.
+    const Undo_Record::Ref* At(int64_t j, const Undo_Data& written) const
+    {
+        return Holds(j, written) ? &mReference(j) : nullptr;
+    }
+
+    const Undo_Record::Ref* trouve(const Undo_Data& written, int64_t i)
     {
         constexpr int64_t proche = 8;
         const int64_t j = i + mDecalage;
-        if (nomme(j, object))
+        if (Holds(j, written)) {
+            mManques = 0;
             return &mReference(j);
-        for (int64_t k = 1; k <= proche; ++k) {
-            if (nomme(j + k, object)) {
-                mDecalage += k;
-                return &mReference(j + k);
-            }
-            // The object stands before one the reference holds at its expected place: it is new.
-            if (i + k <= mLast && nomme(j, mObjects(i + k).get())) {
-                --mDecalage;
-                return nullptr;
-            }
         }
-        // An object past the end of the reference is one added at the end of the list.
-        if (!mPlaces.remplie() && (j >= mReference.Count() || ++mManques <= manques))
-            return nullptr;
-        if (!mPlaces.remplie())
+        if (!mPlaces.remplie()) {
+            for (int64_t k = 1; k <= proche; ++k) {
+                for (const int64_t d : { k, -k })
+                    if (Holds(j + d, written)) {
+                        mDecalage += d;
+                        mManques = 0;
+                        return &mReference(j + d);
+                    }
+            }
+            // An object past the end of the reference is one added at the end of the list.
+            if (j >= mReference.Count() || ++mManques <= manques)
+                return nullptr;
             mPlaces.remplit(static_cast<size_t>(mReference.Count()),
-                [this](size_t p) { return adresse(mReference(static_cast<int64_t>(p))->Vivant); });
-        const int64_t found = mPlaces.place(adresse(object));
-        if (found < 0)
+                [this](size_t p) { return TableKey(mReference(static_cast<int64_t>(p))->ValuePrint()); });
+        }
+        const int64_t found = mPlaces.place(TableKey(Undo_Record::ValuePrint(written)));
+        if (found < 0 || !Holds(found, written))
             return nullptr;
         mDecalage = found - i;
         return &mReference(found);
     }
 
 private:
-    bool nomme(int64_t j, const Objet_Dessin* object) const
+    bool Holds(int64_t j, const Undo_Data& written) const
     {
-        return j >= 0 && j < mReference.Count() && object != nullptr && mReference(j)->Vivant == object;
+        return j >= 0 && j < mReference.Count() && mReference(j)->Egal(written);
     }
+    // A print as the table takes it: never 0.
+    static uintptr_t TableKey(uint64_t print) { return static_cast<uintptr_t>(print | 1); }
 
     const Undo_Objets& mReference;
-    const vk::Array<std::shared_ptr<Objet_Dessin>>& mObjects;
-    const int64_t mLast;
     int64_t mDecalage = 0;
+    // The misses since the last object found.
     int mManques = 0;
     Table_Places mPlaces;
 };
@@ -688,7 +697,14 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
     Places places(links.vivants);
     Constructeur list(reference);
     static const Undo_Objets none;
-    Recherche search(reference != nullptr ? *reference : none, objects, last);
+    Recherche search(reference != nullptr ? *reference : none);
+    // Over the list of the links, an object that they do not name (but the selection frame at
+    // 0, which they give no place) is new since the last pass: the reference, made before it,
+    // does not hold it. A list that the links know nothing of (they were set over another one)
+    // asks the reference for every object, anywhere.
+    bool linksElsewhere = reference != nullptr;
+    for (size_t b = 0; linksElsewhere && b < reference->mBlocs.size(); ++b)
+        linksElsewhere = !links.est(b, reference->mBlocs[b]);
     Modeles modeles;
     const std::shared_ptr<Objet_Dessin>* live = objects.data();
     // Over a list that holds the objects the links name, only the blocks that the journal, the
@@ -744,12 +760,16 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
             } else {
                 vide(*scratch);
                 object->WriteUndo(columns);
-                // The record the object last had, by the links or else by the reference's hints;
-                // a new record is made like it, or like the model of the object's kind.
+                // The record the object last had, by the links or else the reference's record of
+                // the same values; a new record is made like it, or like the model of the
+                // object's kind.
                 const Undo_Record::Ref* same = p >= 0 ? links.record(p) : nullptr;
-                if (same == nullptr && reference != nullptr)
-                    same = search.trouve(object.get(), i);
-                if (same != nullptr && (*same)->Egal(*scratch)) {
+                bool sameValues = same != nullptr && (*same)->Egal(*scratch);
+                if (same == nullptr && reference != nullptr && (i == 0 || p >= 0 || linksElsewhere)) {
+                    same = linksElsewhere ? search.trouve(*scratch, i) : search.At(i == 0 ? 0 : p, *scratch);
+                    sameValues = same != nullptr;
+                }
+                if (sameValues) {
                     record = *same;
                 } else {
                     record = Undo_Record::Depuis(
@@ -758,7 +778,7 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
                 }
                 object->Etat_Undo = Objet_Dessin::Tel_Que_Releve;
             }
-            record->Indique(object.get(), i);
+            record->Indique(i);
             const uintptr_t vivant = held != nullptr ? adresse(object.get()) : lien(*object, i);
             if (enPlace)
                 changes.emplace_back(i, vivant);
@@ -814,14 +834,14 @@ vk::Array<std::shared_ptr<Objet_Dessin>> Undo_Objets::Objets(
         out[i] = record.Objet(*scratch).shared();
         out[i]->Etat_Undo = Objet_Dessin::Tel_Que_Releve;
         vivants[static_cast<size_t>(i)] = lien(*out[i], i);
-        record.Indique(out[i].get(), i);
+        record.Indique(i);
     };
     int64_t i = 0;
     for (size_t b = 0; b < mBlocs.size(); ++b) {
         const Bloc& records = *mBlocs[b];
         const int64_t n = static_cast<int64_t>(records.size());
         // A block that the links hold at the same places, its objects all still there unchanged,
-        // is kept whole: its records' hints already name them.
+        // is kept whole: its records' hints already name their places.
         if (liveObjects != nullptr && i > 0 && links.est(b, mBlocs[b])) {
             int64_t k = 0;
             while (k < n && tenu(i + k))
@@ -852,14 +872,14 @@ vk::Array<std::shared_ptr<Objet_Dessin>> Undo_Objets::Objets(
                     refait(0, *record);
                 vivants[0] = lien(*out[0], 0);
             } else {
-                const int64_t p = record->Place;
+                const int64_t p = record->Place();
                 const Undo_Record::Ref* linked = tenu(p) ? links.record(p) : nullptr;
                 if (linked != nullptr && linked->get() == record.get())
                     prend(i, p);
                 else
                     refait(i, *record);
             }
-            record->Indique(out[i].get(), i);
+            record->Indique(i);
             ++i;
         }
     }
@@ -929,7 +949,7 @@ std::optional<Undo_Objets::Retouche> Undo_Objets::Retouche_Vivants(
             // The selection frame follows the mouse without marks: kept when it writes the record.
             // Another live object is kept where it holds the record by the links, unless its place
             // is kept whole (the object stays there).
-            const int64_t p = i == 0 ? 0 : record->Place;
+            const int64_t p = i == 0 ? 0 : record->Place();
             bool prend = false;
             if (i == 0)
                 prend = liveCount > 0 && objets[0] && ecritSonRecord(*objets[0], *record, *scratch, columns);
@@ -941,12 +961,12 @@ std::optional<Undo_Objets::Retouche> Undo_Objets::Retouche_Vivants(
                 pris[static_cast<size_t>(p)] = true;
                 patch.deplace = patch.deplace || p != i;
                 taken.push_back(i);
-                record->Indique(objets[p].get(), i);
+                record->Indique(i);
                 pose(i, objets[p], i == 0 ? lien(*objets[0], 0) : links.vivant(p));
             } else {
                 std::shared_ptr<Objet_Dessin> object = record->Objet(*scratch).shared();
                 object->Etat_Undo = Objet_Dessin::Tel_Que_Releve;
-                record->Indique(object.get(), i);
+                record->Indique(i);
                 pose(i, object, lien(*object, i));
             }
         }

@@ -17,9 +17,11 @@
 // - Releve takes the links' block whole where every object of it is so found and none is to be
 //   written whatever (the selection frame at 0, the selected objects, composed lines, whose
 //   record holds the objects of their model, which change without them); it writes only the
-//   others, and shares a written object's record with the reference's record for the same object
-//   (named by the record's hints) where the values are the same; a new record is made like that
-//   one, or like the last whole record the pass made for the object's kind (Undo_Record).
+//   others, and shares a written object's record with the one the links give its place where
+//   the values are the same; where they give it none (they were set over another list, or that
+//   record has gone), with a record of the same values that the reference holds near the
+//   object's place, or anywhere by a print of the values. A new record is made like the one the
+//   links gave, or like the last whole record the pass made for the object's kind (Undo_Record).
 // - Objets keeps the live objects so found holding its records, whole blocks at once where its
 //   block is the links', and rebuilds the others.
 // Where the caller vouches that its list holds at each place the object the links name there
@@ -73,8 +75,8 @@ public:
     // that holds it by the last links, or the selection frame at 0 that writes its values; with
     // `justRecorded` (the live objects were all recorded just now) also an object written whatever
     // its marks. The others are rebuilt. The places that took a live object go to `taken`. No live
-    // list: every object is rebuilt. Every record's hints then name its object and place in the
-    // result. A damaged record raises vk::OutOfBoundsException, and `live` is given back whole.
+    // list: every object is rebuilt. Every record's hint then names its place in the result. A
+    // damaged record raises vk::OutOfBoundsException, and `live` is given back whole.
     vk::Array<std::shared_ptr<Objet_Dessin>> Objets(vk::Array<std::shared_ptr<Objet_Dessin>>* live,
         std::vector<int64_t>& taken, bool justRecorded = false) const;
 

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -44,17 +46,17 @@ bool memeReel(double a, double b)
     return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
 }
 
-// The bits set in words begin .. end - 1 of the mask.
-uint32_t bits(const uint64_t* mask, uint32_t begin, uint32_t end)
+// The bits set in bits begin .. end - 1 of the mask.
+uint32_t bits(const uint32_t* mask, uint32_t begin, uint32_t end)
 {
     uint32_t count = 0;
     for (uint32_t bit = begin; bit < end;) {
-        const uint32_t word = bit / 64;
-        const uint32_t from = bit % 64;
-        const uint32_t to = std::min<uint32_t>(64, from + (end - bit));
-        uint64_t w = mask[word] >> from;
-        if (to - from < 64)
-            w &= (uint64_t(1) << (to - from)) - 1;
+        const uint32_t word = bit / 32;
+        const uint32_t from = bit % 32;
+        const uint32_t to = std::min<uint32_t>(32, from + (end - bit));
+        uint32_t w = mask[word] >> from;
+        if (to - from < 32)
+            w &= (uint32_t(1) << (to - from)) - 1;
         count += static_cast<uint32_t>(std::popcount(w));
         bit += to - from;
     }
@@ -71,14 +73,14 @@ public:
     explicit Lecture(const Undo_Record& record)
         : mForme(record.forme())
     {
-        const Undo_Record& whole = record.mModele != nullptr ? *record.mModele : record;
+        const Undo_Record& whole = record.mModele != 0 ? *ModelNumbered(record.mModele) : record;
         mEntiers = whole.valeurs();
         mReels = whole.doubles();
         mGardes = whole.strings();
         mImages = whole.pictures();
         mBooleens = whole.booleans();
         mNuls = whole.nuls();
-        if (record.mModele != nullptr) {
+        if (record.mModele != 0) {
             mMasque = record.masque();
             mPropres = record.propres();
         }
@@ -134,7 +136,7 @@ private:
     const std::shared_ptr<vk::Picture>* mImages = nullptr;
     const bool* mBooleens = nullptr;
     const bool* mNuls = nullptr;
-    const uint64_t* mMasque = nullptr;
+    const uint32_t* mMasque = nullptr;
     Propres mPropres;
     uint32_t mI = 0;
     uint32_t mD = 0;
@@ -155,7 +157,7 @@ void Undo_Record::Propres::place(char* values)
 Undo_Record::Propres Undo_Record::propres() const
 {
     const Forme& f = forme();
-    const uint64_t* mask = masque();
+    const uint32_t* mask = masque();
     Propres p;
     uint32_t bit = 0;
     p.integers = bits(mask, bit, bit + f.integers);
@@ -168,7 +170,7 @@ Undo_Record::Propres Undo_Record::propres() const
     bit += f.pictures;
     p.booleans = bits(mask, bit, bit + f.booleans);
     p.etroits = etroits(mask, f.valeurs());
-    p.place(reinterpret_cast<char*>(masque() + mots(f.valeurs())));
+    p.place(reinterpret_cast<char*>(const_cast<Undo_Record*>(this)) + ValuesStart(mots(f.valeurs())));
     return p;
 }
 
@@ -182,14 +184,14 @@ size_t Undo_Record::Taille_Bloc(const Forme& f)
 
 size_t Undo_Record::Taille_Bloc(uint32_t valeurs, const Propres& p)
 {
-    return sizeof(Undo_Record) + mots(valeurs) * sizeof(uint64_t) + p.octetsEntiers()
-        + p.doubles * sizeof(double) + p.strings * sizeof(QString)
-        + p.pictures * sizeof(std::shared_ptr<vk::Picture>) + p.booleans * sizeof(bool);
+    return ValuesStart(mots(valeurs)) + p.octetsEntiers() + p.doubles * sizeof(double)
+        + p.strings * sizeof(QString) + p.pictures * sizeof(std::shared_ptr<vk::Picture>)
+        + p.booleans * sizeof(bool);
 }
 
 size_t Undo_Record::Taille_Bloc() const
 {
-    if (mModele == nullptr)
+    if (mModele == 0)
         return Taille_Bloc(forme());
     return Taille_Bloc(forme().valeurs(), propres());
 }
@@ -197,6 +199,9 @@ size_t Undo_Record::Taille_Bloc() const
 Undo_Record::Ref Undo_Record::Depuis(const Undo_Data& columns, const Undo_Record* like)
 {
     static_assert(sizeof(Undo_Record) % alignof(QString) == 0);
+    // The first word of a mark fills the header, and a whole record's counts follow it.
+    static_assert(
+        sizeof(Undo_Record) == 16 && offsetof(Undo_Record, mHead) + sizeof(uint32_t) == sizeof(Undo_Record));
     Forme n;
     n.integers = compte(columns.UD_TabInteger.Count());
     n.doubles = compte(columns.UD_TabDouble.Count());
@@ -209,7 +214,7 @@ Undo_Record::Ref Undo_Record::Depuis(const Undo_Data& columns, const Undo_Record
         integers, integers + n.integers, [](int64_t v) { return v != static_cast<int32_t>(v); });
     n.gardes = static_cast<uint32_t>(
         std::count_if(texts, texts + n.strings, [](const QString& t) { return !t.isNull(); }));
-    const Undo_Record* model = like == nullptr || like->mModele == nullptr ? like : like->mModele;
+    const Undo_Record* model = like == nullptr || like->mModele == 0 ? like : ModelNumbered(like->mModele);
     if (model != nullptr) {
         const Forme& m = model->forme();
         if (m.integers == n.integers && m.doubles == n.doubles && m.strings == n.strings
@@ -229,16 +234,16 @@ Undo_Record::Ref Undo_Record::Semblable(const Undo_Data& columns, const Forme& n
     const bool* booleans = columns.UD_TabBoolean.data();
     // One bit for each value that differs from the model's (a whole record, read directly).
     const uint32_t words = mots(n.valeurs());
-    uint64_t small[4] = {};
-    std::vector<uint64_t> large;
+    uint32_t small[8] = {};
+    std::vector<uint32_t> large;
     if (words > std::size(small))
         large.assign(words, 0);
-    uint64_t* mask = words > std::size(small) ? large.data() : small;
+    uint32_t* mask = words > std::size(small) ? large.data() : small;
     Propres p;
     uint32_t bit = 0;
     const auto differs = [&](bool different, uint32_t& count) {
         if (different) {
-            mask[bit / 64] |= uint64_t(1) << (bit % 64);
+            mask[bit / 32] |= uint32_t(1) << (bit % 32);
             ++count;
         }
         ++bit;
@@ -272,19 +277,22 @@ Undo_Record::Ref Undo_Record::Semblable(const Undo_Data& columns, const Forme& n
             if (tient(mask, i) && integers[i] != static_cast<int32_t>(integers[i]))
                 narrow = false;
     }
-    p.etroits = narrow && p.integers != 0 && bit % 64 != 0;
+    p.etroits = narrow && p.integers != 0 && bit % 32 != 0;
     if (p.etroits)
-        mask[bit / 64] |= uint64_t(1) << (bit % 64);
+        mask[bit / 32] |= uint32_t(1) << (bit % 32);
     const size_t bytes = Taille_Bloc(n.valeurs(), p);
     if (bytes >= Taille_Bloc(n))
+        return Ref();
+    const uint32_t number = NumberModel(model);
+    if (number == 0)
         return Ref();
 
     void* block = vk::BlockPool::allocate(bytes);
     auto* record = ::new (block) Undo_Record();
-    record->mModele = &model;
+    record->mModele = number;
     ++model.mRefs;
     std::copy_n(mask, words, record->masque());
-    p.place(reinterpret_cast<char*>(record->masque() + words));
+    p.place(reinterpret_cast<char*>(record) + ValuesStart(words));
     // Numbers and Booleans are plain bytes; texts and pictures are copied by reference count,
     // which cannot fail.
     bit = 0;
@@ -346,14 +354,50 @@ Undo_Record::Ref Undo_Record::Entier(const Undo_Data& columns, const Forme& n)
     return Ref(record);
 }
 
+uint32_t Undo_Record::NumberModel(const Undo_Record& model)
+{
+    if (model.mHead != 0)
+        return model.mHead;
+    if (mFreeModelSlot == 0) {
+        // The table grows by half at least; its new slots are chained free in order.
+        constexpr uint32_t most = uint32_t(1) << 30;
+        if (mModelSlotCount >= most)
+            return 0;
+        const uint32_t size = std::min(most, std::max<uint32_t>(64, mModelSlotCount + mModelSlotCount / 2));
+        auto* table = static_cast<uintptr_t*>(std::realloc(mModelSlots, size * sizeof(uintptr_t)));
+        if (table == nullptr)
+            return 0;
+        const uint32_t first = std::max<uint32_t>(mModelSlotCount, 1);
+        table[0] = 0;
+        for (uint32_t n = first; n < size; ++n)
+            table[n] = uintptr_t(n + 1 < size ? n + 1 : 0) << 1 | 1;
+        mModelSlots = table;
+        mModelSlotCount = size;
+        mFreeModelSlot = first;
+    }
+    const uint32_t number = mFreeModelSlot;
+    mFreeModelSlot = static_cast<uint32_t>(mModelSlots[number] >> 1);
+    mModelSlots[number] = reinterpret_cast<uintptr_t>(&model);
+    model.mHead = number;
+    return number;
+}
+
+void Undo_Record::FreeModelNumber(uint32_t number)
+{
+    mModelSlots[number] = uintptr_t(mFreeModelSlot) << 1 | 1;
+    mFreeModelSlot = number;
+}
+
 void Undo_Record::Libere(Undo_Record* record)
 {
-    const Undo_Record* model = record->mModele;
+    const Undo_Record* model = record->mModele != 0 ? ModelNumbered(record->mModele) : nullptr;
     size_t bytes = 0;
     if (model == nullptr) {
         bytes = Taille_Bloc(record->forme());
         std::destroy_n(record->strings(), record->forme().gardes);
         std::destroy_n(record->pictures(), record->forme().pictures);
+        if (record->mHead != 0)
+            FreeModelNumber(record->mHead);
     } else {
         const Propres p = record->propres();
         bytes = Taille_Bloc(model->forme().valeurs(), p);
@@ -429,6 +473,34 @@ vk::Ref<Objet_Dessin> Undo_Record::Objet(Undo_Data& scratch) const
     return object;
 }
 
+namespace {
+
+// The doubles alone make the print: they hold an object's place and size, which tell most
+// objects apart, and every object writes a few.
+uint64_t MixIntoPrint(uint64_t print, double value)
+{
+    return (print ^ std::bit_cast<uint64_t>(value)) * 0x9E3779B97F4A7C15ull;
+}
+
+} // namespace
+
+uint64_t Undo_Record::ValuePrint() const
+{
+    Lecture read(*this);
+    uint64_t print = forme().doubles;
+    for (uint32_t i = 0; i < forme().doubles; ++i)
+        print = MixIntoPrint(print, read.reel());
+    return print;
+}
+
+uint64_t Undo_Record::ValuePrint(const Undo_Data& columns)
+{
+    uint64_t print = static_cast<uint64_t>(columns.UD_TabDouble.Count());
+    for (const double value : columns.UD_TabDouble)
+        print = MixIntoPrint(print, value);
+    return print;
+}
+
 bool Undo_Record::Lu_En_Entier(const Undo_Data& columns) const
 {
     const Forme& f = forme();
@@ -441,7 +513,7 @@ int64_t Undo_Record::Octets() const
     int64_t bytes = static_cast<int64_t>(Taille_Bloc());
     const QString* texts = nullptr;
     uint32_t count = 0;
-    if (mModele == nullptr) {
+    if (mModele == 0) {
         texts = strings();
         count = forme().gardes;
     } else {

@@ -7,12 +7,13 @@
 // its record alone.
 //
 // The block is kept small, since the first state of a drawing holds one record for each of its
-// objects, and the block comes from the block pool. A record is either whole or made like
-// another: a whole record holds every value (its integers take 32 bits each when every one of
-// them fits, a null text takes no room but its mark); a record made like a whole one of the same
-// counts (its model, which it holds by reference) holds only the values that differ from the
-// model's, and a mark for each value saying which. Objects of one kind mostly share their style
-// (widths, colours, layer, fill), so the record of a segment holds little more than its points.
+// objects, and the block comes from the block pool. A record is either whole or made like another:
+// a whole record holds every value (its integers take 32 bits each when every one of them fits, a
+// null text takes no room but its mark); a record made like a whole one of the same counts (its
+// model, which it holds by reference and names by a 32-bit number) holds only the values that
+// differ from the model's, and a mark for each value saying which. Objects of one kind mostly share
+// their style (widths, colours, layer, fill), so the record of a segment holds little more than its
+// points.
 //
 // A record is counted by the references to it (one GUI thread: the count is not atomic); the
 // last reference frees the block.
@@ -99,25 +100,28 @@ public:
     int64_t Octets() const;
 
     // The whole record this one was made like; nil for a whole record.
-    const Undo_Record* Modele() const { return mModele; }
+    const Undo_Record* Modele() const { return mModele != 0 ? ModelNumbered(mModele) : nullptr; }
 
     // Rebuilds the object of the record, through the scratch columns (made with
     // std::make_shared). A record that its object's reader does not consume exactly (a damaged
     // one) raises vk::OutOfBoundsException, as a read past its end does.
     vk::Ref<Objet_Dessin> Objet(Undo_Data& scratch) const;
 
-    // ---- Hints for the drawing window, the only part of a record that changes: the object last
-    // recorded with (or rebuilt from) this record and its place in the drawing's list then. The
-    // object is only ever compared with a live one, never reached through the hint, and what the
-    // hints suggest is checked before it is relied on, so a stale hint costs sharing, never a
-    // wrong object. The place is kept in 32 bits (-1 beyond them): a place that does not fit is
-    // no hint.
-    mutable const Objet_Dessin* Vivant = nullptr;
-    mutable int32_t Place = -1;
-    void Indique(const Objet_Dessin* object, int64_t place) const
+    // A print of the values, the same for a record and for columns that Egal finds alike (two
+    // records of other values may share a print).
+    uint64_t ValuePrint() const;
+    static uint64_t ValuePrint(const Undo_Data& columns);
+
+    // ---- The hint for the drawing window, the only part of a record that changes: its place in
+    // the drawing's list when it was last recorded (or rebuilt). What the hint suggests is
+    // checked against the undo's links (which name the object at each place) before it is relied
+    // on, so a stale hint costs sharing, never a wrong object. The place is kept in 32 bits (-1
+    // beyond them): a place that does not fit is no hint.
+    int32_t Place() const { return mPlace; }
+    void Indique(int64_t place) const
     {
-        Vivant = object;
-        Place = place >= 0 && place <= std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(place) : -1;
+        mPlace
+            = place >= 0 && place <= std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(place) : -1;
     }
 
 private:
@@ -189,7 +193,7 @@ private:
     // Defined here so that the hot loops over every record inline them.
     const Forme& forme() const
     {
-        return mModele != nullptr ? mModele->forme() : *reinterpret_cast<const Forme*>(this + 1);
+        return mModele != 0 ? ModelNumbered(mModele)->forme() : *reinterpret_cast<const Forme*>(this + 1);
     }
     // ---- A whole record: its Forme, then the integers (64 bits each when wide, else 32; padded
     // to eight bytes), doubles, texts kept, pictures, Booleans, then the marks of the null texts.
@@ -225,19 +229,50 @@ private:
     // bit to spare and every one of them fits); then the values held, integers (of 32 bits so
     // marked, else of 64, padded to eight bytes), doubles, texts (null ones too), pictures,
     // Booleans. Most records hold a few small integers (a colour, a layer) beside their points.
-    static bool etroits(const uint64_t* masque, uint32_t valeurs)
+    // The mark is made of 32-bit words, the first of them in the header's last four bytes, so
+    // that a record of up to 31 values takes no more than its header and its values.
+    static bool etroits(const uint32_t* masque, uint32_t valeurs)
     {
-        return valeurs % 64 != 0 && tient(masque, valeurs);
+        return valeurs % 32 != 0 && tient(masque, valeurs);
     }
-    static uint32_t mots(uint32_t valeurs) { return (valeurs + 63) / 64; }
-    uint64_t* masque() const { return reinterpret_cast<uint64_t*>(const_cast<Undo_Record*>(this) + 1); }
-    static bool tient(const uint64_t* masque, uint32_t bit)
+    static uint32_t mots(uint32_t valeurs) { return (valeurs + 31) / 32; }
+    // Where the values of a record with a mark of `words` words begin.
+    static size_t ValuesStart(uint32_t words)
     {
-        return (masque[bit / 64] >> (bit % 64) & 1) != 0;
+        return (offsetof(Undo_Record, mHead) + size_t(words) * sizeof(uint32_t) + 7) & ~size_t(7);
+    }
+    uint32_t* masque() const
+    {
+        return reinterpret_cast<uint32_t*>(
+            reinterpret_cast<char*>(const_cast<Undo_Record*>(this)) + offsetof(Undo_Record, mHead));
+    }
+    static bool tient(const uint32_t* masque, uint32_t bit)
+    {
+        return (masque[bit / 32] >> (bit % 32) & 1) != 0;
     }
     Propres propres() const;
 
+    // ---- The whole records that others are made like, by number, so that a record names its
+    // model in 32 bits: number 0 is none. A slot not in use holds the next free one (shifted
+    // left, its low bit set). The table outlives every record (it is never freed), and, as the
+    // counts of references, it serves one thread.
+    static const Undo_Record* ModelNumbered(uint32_t number)
+    {
+        return reinterpret_cast<const Undo_Record*>(mModelSlots[number]);
+    }
+    // The number of `model`, given on its first use as a model; 0 when the table is full.
+    static uint32_t NumberModel(const Undo_Record& model);
+    static void FreeModelNumber(uint32_t number);
+    static inline uintptr_t* mModelSlots = nullptr;
+    static inline uint32_t mModelSlotCount = 0;
+    static inline uint32_t mFreeModelSlot = 0;
+
+    // The place when last recorded (see Indique).
+    mutable int32_t mPlace = -1;
     mutable uint32_t mRefs = 1;
-    // Held by reference; nil for a whole record.
-    const Undo_Record* mModele = nullptr;
+    // The number of the model of a record made like one; 0 for a whole record.
+    uint32_t mModele = 0;
+    // A whole record's own number as a model (0: none yet); the first word of the mark of a
+    // record made like one.
+    mutable uint32_t mHead = 0;
 };

@@ -12,10 +12,12 @@
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 #include "model/texts/Objet_String.h"
+#include "model/undo/Undo_Objets.h"
 
 #include <QBuffer>
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -293,13 +295,35 @@ TEST_F(UndoSession, EditsUndosAndRedosGiveTheStatesOfWholeCopies)
 // the steps patch in the live list, on more blocks of records.
 TEST_F(UndoSession, ReordersAndPastesBetweenUndosAndRedosGiveTheStatesOfWholeCopies)
 {
-    reordres = true;
-    random.seed(7);
-    secondeCouche();
-    for (int64_t i = 0; i < 3 * Undo_Objets::Taille_Bloc + 20; ++i)
-        ajoute(au_hasard(0, 400), au_hasard(0, 400), false);
-    w->Reset_UndoData();
-    joue<QByteArray>(250, [&] { return fichierDessin(); });
+    PlayWithReorders(7);
+}
+
+// The same with another drawing's snapshots now and then before a step, which take the undo's
+// links over that drawing's list: the snapshot or step that follows finds nothing linked to its
+// own objects, and shares with the states before it by their values alone.
+class UndoSessionBesideAnother : public UndoSession {
+protected:
+    void BeforeEachStep() override
+    {
+        if (au_hasard(0, 2) != 0)
+            return;
+        if (mOtherObjects.empty())
+            for (int64_t i = 0; i < Undo_Objets::Taille_Bloc + 10; ++i) {
+                auto line = std::make_shared<Objet_Line>();
+                line->Constructor(nullptr);
+                line->LPointsX = { double(i), double(i) };
+                mOtherObjects.Append(line);
+            }
+        mOtherState = Undo_Objets::Releve(
+            mOtherObjects, mOtherObjects.LastIndex(), mOtherState ? &*mOtherState : nullptr);
+    }
+    vk::Array<std::shared_ptr<Objet_Dessin>> mOtherObjects;
+    std::optional<Undo_Objets> mOtherState;
+};
+
+TEST_F(UndoSessionBesideAnother, ReordersAndPastesBetweenUndosAndRedosGiveTheStatesOfWholeCopies)
+{
+    PlayWithReorders(11);
 }
 
 // The same session on a drawing of 100,000 objects, the edits spread over the whole of it: a

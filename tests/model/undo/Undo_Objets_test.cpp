@@ -105,21 +105,34 @@ TEST_F(UndoObjets, EveryChangeOfAnObjectReachesTheNextSnapshot)
 }
 
 // A snapshot made with a state that an earlier snapshot than the last one made (the last one
-// was let go) writes again the objects that the last one recorded anew.
+// was let go) writes again the objects that the last one recorded anew: in a list of one block,
+// and in one of several, whose other blocks the links still hold.
 TEST_F(UndoObjets, ASnapshotLetGoLeavesNoRecordTakenUnwritten)
 {
-    vk::Array<std::shared_ptr<Objet_Dessin>> objects { ligne(), ligne(), ligne() };
-    const Undo_Objets base = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
-    objects(1)->Deplace(5, 0);
-    {
-        const Undo_Objets letGo = Undo_Objets::Releve(objects, objects.LastIndex(), &base);
-        ASSERT_NE(letGo(1).get(), base(1).get());
+    const std::vector<int64_t> others { 2, 2 * Undo_Objets::Taille_Bloc };
+    for (const int64_t count : { int64_t { 3 }, 3 * Undo_Objets::Taille_Bloc }) {
+        SCOPED_TRACE(count);
+        const int64_t place = count > 3 ? Undo_Objets::Taille_Bloc + 5 : 1;
+        vk::Array<std::shared_ptr<Objet_Dessin>> objects;
+        for (int64_t i = 0; i < count; ++i)
+            objects.Append(ligne());
+        const Undo_Objets base = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
+        objects(place)->Deplace(5, 0);
+        {
+            const Undo_Objets letGo = Undo_Objets::Releve(objects, objects.LastIndex(), &base);
+            ASSERT_NE(letGo(place).get(), base(place).get());
+        }
+        const Undo_Objets next = Undo_Objets::Releve(objects, objects.LastIndex(), &base);
+        auto columns = std::make_shared<Undo_Data>();
+        objects(place)->WriteUndo(columns);
+        EXPECT_TRUE(next(place)->Egal(*columns));
+        for (const int64_t other : others) {
+            if (other < count) {
+                EXPECT_EQ(next(other).get(), base(other).get()) << other;
+            }
+        }
+        EXPECT_EQ(next(place + 1).get(), base(place + 1).get());
     }
-    const Undo_Objets next = Undo_Objets::Releve(objects, objects.LastIndex(), &base);
-    auto columns = std::make_shared<Undo_Data>();
-    objects(1)->WriteUndo(columns);
-    EXPECT_TRUE(next(1)->Egal(*columns));
-    EXPECT_EQ(next(2).get(), base(2).get());
 }
 
 // The links of the last pass go once no snapshot holds their records any more (their drawing has
@@ -151,6 +164,24 @@ bool tient(const Undo_Record::Ref& record, Objet_Dessin& object)
     auto columns = std::make_shared<Undo_Data>();
     object.WriteUndo(columns);
     return record->Egal(*columns);
+}
+
+// The record of each object past the selection frame, by object.
+using RecordsByObject = std::unordered_map<const Objet_Dessin*, const Undo_Record*>;
+RecordsByObject RecordsByObjectOf(
+    const vk::Array<std::shared_ptr<Objet_Dessin>>& objects, const Undo_Objets& state)
+{
+    RecordsByObject records;
+    for (int64_t i = 1; i < state.Count(); ++i)
+        records[objects(i).get()] = state(i).get();
+    return records;
+}
+
+// Whether some object held the record.
+bool HeldBefore(const RecordsByObject& records, const Undo_Record* record)
+{
+    return std::any_of(
+        records.begin(), records.end(), [&](const auto& entry) { return entry.second == record; });
 }
 
 // An object ended and another made at the same address and place is written by the next snapshot
@@ -215,9 +246,7 @@ TEST_F(UndoObjets, AnObjectFarFromItsPlaceKeepsItsRecordAndANewOneGetsItsOwn)
 {
     vk::Array<std::shared_ptr<Objet_Dessin>> objects = lignes(3 * Undo_Objets::Taille_Bloc);
     const Undo_Objets first = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
-    std::unordered_map<const Objet_Dessin*, const Undo_Record*> before;
-    for (int64_t i = 1; i < first.Count(); ++i)
-        before[objects(i).get()] = first(i).get();
+    const RecordsByObject before = RecordsByObjectOf(objects, first);
 
     vk::Array<std::shared_ptr<Objet_Dessin>> turned { objects(0) };
     std::vector<const Objet_Dessin*> made;
@@ -242,10 +271,44 @@ TEST_F(UndoObjets, AnObjectFarFromItsPlaceKeepsItsRecordAndANewOneGetsItsOwn)
         ASSERT_TRUE(tient(second(i), *turned(i)));
         const bool isNew = std::find(made.begin(), made.end(), o) != made.end();
         if (isNew || o == moved) {
-            EXPECT_EQ(std::count_if(before.begin(), before.end(),
-                          [&](const auto& entry) { return entry.second == second(i).get(); }),
-                0);
+            EXPECT_FALSE(HeldBefore(before, second(i).get()));
         } else if (i > Undo_Objets::Taille_Bloc) {
+            EXPECT_EQ(second(i).get(), before.at(o));
+        }
+    }
+}
+
+// A pass over a list that the links know nothing of (another drawing's pass was the last) writes
+// every object and still shares with the reference each record of the same values: at the
+// object's place, and past many objects removed before it and a new one put there, once the
+// first few after them, written anew, have turned the search from the expected places to its
+// table; a changed object and the new one get records of their own.
+TEST_F(UndoObjets, AListTheLinksKnowNothingOfSharesTheRecordsOfTheSameValues)
+{
+    vk::Array<std::shared_ptr<Objet_Dessin>> objects = lignes(3 * Undo_Objets::Taille_Bloc);
+    const Undo_Objets first = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
+    const RecordsByObject before = RecordsByObjectOf(objects, first);
+    vk::Array<std::shared_ptr<Objet_Dessin>> other = lignes(Undo_Objets::Taille_Bloc + 10);
+    const Undo_Objets elsewhere = Undo_Objets::Releve(other, other.LastIndex(), nullptr);
+
+    constexpr int64_t removed = 40;
+    for (int64_t k = 0; k < removed; ++k)
+        objects.Remove(20);
+    const std::shared_ptr<Objet_Dessin> made
+        = modeltest::listePoints<Objet_Line>({ { -1, 0 }, { 5, 5 } }).shared();
+    objects.Insert(20, made);
+    const Objet_Dessin* changed = objects(400).get();
+    objects(400)->Deplace(0.5, 0);
+    const Undo_Objets second = Undo_Objets::Releve(objects, objects.LastIndex(), &first);
+
+    ASSERT_EQ(second.Count(), objects.Count());
+    for (int64_t i = 1; i < second.Count(); ++i) {
+        SCOPED_TRACE(i);
+        const Objet_Dessin* o = objects(i).get();
+        ASSERT_TRUE(tient(second(i), *objects(i)));
+        if (o == made.get() || o == changed) {
+            EXPECT_FALSE(HeldBefore(before, second(i).get()));
+        } else if (i < 20 || i > Undo_Objets::Taille_Bloc) {
             EXPECT_EQ(second(i).get(), before.at(o));
         }
     }

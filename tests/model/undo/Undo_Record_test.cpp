@@ -124,6 +124,41 @@ TEST(Undo_Record, IsMadeLikeAWholeRecordOfTheSameCountsWhereThatTakesLess)
     EXPECT_TRUE(like->Egal(*colonnes([](Undo_Data& d) { d.UD_TabInteger(0) = 9; })));
 }
 
+// Models come and go while records made like them live on: each record reads its own model's
+// values, whichever models went before it or came after.
+TEST(Undo_Record, ReadsItsOwnModelWhileOtherModelsComeAndGo)
+{
+    struct Kept {
+        Undo_Record::Ref record;
+        std::shared_ptr<Undo_Data> columns;
+    };
+    std::vector<Kept> kept;
+    for (int round = 0; round < 300; ++round) {
+        const QString text = QString::number(round);
+        Undo_Record::Ref model = Undo_Record::Depuis(*colonnes([&](Undo_Data& d) {
+            d.UD_TabDouble(0) = round;
+            d.UD_TabString(0) = text;
+        }));
+        // The text is the model's, read from it.
+        auto columns = colonnes([&](Undo_Data& d) {
+            d.UD_TabDouble(0) = round + 0.5;
+            d.UD_TabString(0) = text;
+        });
+        Undo_Record::Ref record = Undo_Record::Depuis(*columns, model.get());
+        ASSERT_EQ(record->Modele(), model.get()) << round;
+        // The others go, and their models with them.
+        if (round % 3 == 0)
+            kept.push_back({ std::move(record), std::move(columns) });
+    }
+    for (const Kept& k : kept) {
+        EXPECT_TRUE(k.record->Egal(*k.columns)) << k.columns->UD_TabString(0).toStdString();
+        auto back = std::make_shared<Undo_Data>();
+        k.record->Charge(*back);
+        EXPECT_EQ(back->UD_TabString(0), k.columns->UD_TabString(0));
+        EXPECT_EQ(back->UD_TabDouble(0), k.columns->UD_TabDouble(0));
+    }
+}
+
 // A record gives back the values it was made of; an object rebuilt from them reads it whole.
 TEST(Undo_Record, GivesBackItsValuesForRebuilding)
 {
@@ -198,8 +233,8 @@ TEST(Undo_Record, HoldsTheIntegersItDiffersInAsNarrowAsTheyFit)
     const int64_t high = std::numeric_limits<int32_t>::max();
     // Counts of values (the double among them) with a bit to spare in the mark's last word, and
     // without one.
-    for (const int count : { 2, 3, 62, 63, 64, 127 }) {
-        const bool spare = (count + 1) % 64 != 0;
+    for (const int count : { 2, 3, 30, 31, 62, 63, 64, 127 }) {
+        const bool spare = (count + 1) % 32 != 0;
         const Undo_Record::Ref model = Undo_Record::Depuis(*integers(count, 0, 0));
         const struct {
             int64_t first;
