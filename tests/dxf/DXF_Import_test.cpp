@@ -11,6 +11,7 @@
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/Layers_List.h"
 #include "palettes/layers/LittleDialogLayers.h"
+#include "platform/base/BlockPool.h"
 #include "support/ModalLoopGuard.h"
 
 #include <QAction>
@@ -1089,4 +1090,43 @@ TEST_F(DxfImport, ObjectsThatATurnedInsertTakesBeyondTheRangeOfNumbersAreLeftOut
         EXPECT_NEAR(std::hypot(line->LPointsX(1) - line->LPointsX(0), line->LPointsY(1) - line->LPointsY(0)),
             double(i), 1e-9);
     }
+}
+
+// A large drawing stays within what a peer program holds for it only while every object and its
+// record in the undo's first state stay small: a drawing read from a file of lines and arcs (three
+// lines to an arc, as a plan's walls and door swings) keeps at most 272 bytes of small blocks an
+// object with that state, where a field no object needs, or a record's header with room for
+// nothing, each takes 8 bytes an object more.
+TEST_F(DxfImport, ADrawingOfLinesAndArcsKeepsItsObjectsAndFirstUndoStateSmall)
+{
+    constexpr int kArcs = 1000;
+    constexpr int kObjects = 4 * kArcs;
+    QByteArray text;
+    const auto put = [&text](std::initializer_list<QByteArray> lines) {
+        for (const QByteArray& line : lines)
+            text += line + "\r\n";
+    };
+    put({ "0", "SECTION", "2", "HEADER", "9", "$EXTMIN", "10", "0", "20", "0", "30", "0", "9", "$EXTMAX",
+        "10", "1000", "20", "1000", "30", "0", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES" });
+    for (int k = 0; k < kArcs; ++k) {
+        const QByteArray x = QByteArray::number(10 + (k % 40) * 24),
+                         y = QByteArray::number(10 + (k / 40) * 24);
+        const QByteArray x2 = QByteArray::number(20 + (k % 40) * 24),
+                         y2 = QByteArray::number(20 + (k / 40) * 24);
+        put({ "0", "LINE", "8", "0", "10", x, "20", y, "11", x2, "21", y });
+        put({ "0", "LINE", "8", "0", "10", x2, "20", y, "11", x2, "21", y2 });
+        put({ "0", "LINE", "8", "0", "10", x2, "20", y2, "11", x, "21", y2 });
+        put({ "0", "ARC", "8", "0", "10", x, "20", y, "40", "10", "50", "0", "51",
+            QByteArray::number(30 + k % 60) });
+    }
+    put({ "0", "ENDSEC", "0", "EOF" });
+    const QString path = write(QStringLiteral("grid.dxf"), text);
+    answerOptions(QStringLiteral("1"), QStringLiteral("meters"));
+    const int64_t before = vk::BlockPool::usage().bytes;
+    WDessin* drawing = open(path);
+    ASSERT_NE(drawing, nullptr);
+    ASSERT_EQ(drawing->Dim_Liste, kObjects);
+    ASSERT_EQ(drawing->Array_UndoData.Count(), 1) << "the drawing as read is the undo's first state";
+    const double perObject = double(vk::BlockPool::usage().bytes - before) / kObjects;
+    EXPECT_LE(perObject, 272.0) << "bytes of small blocks an object";
 }
