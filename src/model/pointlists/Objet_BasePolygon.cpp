@@ -126,8 +126,10 @@ double Objet_BasePolygon::Surface_Objet(double factor)
 bool Objet_BasePolygon::Extremite_Near(double limit)
 {
     try {
+        // The grabbed point, read once: an unusual one lies in a table beside the objects.
+        const int64_t grabbed = isModif ? HandleX() : -1;
         for (int64_t i = 0; i <= LPointsX.LastIndex(); ++i) {
-            if (isModif && i == HandleX())
+            if (i == grabbed)
                 continue;
             if (Geometrie::Attire_Curseur(LPointsX(i), LPointsY(i), limit))
                 return true;

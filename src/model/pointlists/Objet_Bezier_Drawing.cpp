@@ -42,8 +42,10 @@ bool Objet_Bezier::Clic_On(double x, double y, double tolerance)
 bool Objet_Bezier::Extremite_Near(double limit)
 {
     try {
+        // The grabbed point, read once: an unusual one lies in a table beside the objects.
+        const int64_t grabbed = isModif ? HandleX() : -1;
         for (int64_t a = 1; a <= mPtsX.LastIndex(); a += 3) {
-            if (isModif && a == HandleX())
+            if (a == grabbed)
                 continue;
             if (Geometrie::Attire_Curseur(mPtsX(a), mPtsY(a), limit))
                 return true;

@@ -143,6 +143,10 @@ TEST_F(BasePolygon, VertexSnapTakesTheFirstInReachAndNeverTheDraggedOne)
     curseur(0.01, 0);
     EXPECT_TRUE(o->Extremite_Near(0.001));
     EXPECT_EQ(QPointF(Geometrie::X_Curseur, Geometrie::Y_Curseur), QPointF(0, 0));
+    // A vertex past the pairs an object keeps in itself, dragged, is not offered either.
+    o->SetHandle(2, 2);
+    curseur(0.5, 0.1);
+    EXPECT_FALSE(o->Extremite_Near(0.2));
 
     curseur(5, 5);
     EXPECT_FALSE(o->Extremite_Near(1));
