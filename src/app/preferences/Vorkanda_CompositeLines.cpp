@@ -3,8 +3,11 @@
 // length, the number N of model objects, their N drawing-file records and their N option codes.
 //
 // The folder is written aside ("CompositeLines.new") and takes the place of the old one only
-// when every style is written, so a failure keeps the styles of the last run. A file that cannot
-// be read is skipped with a warning; the others are still read.
+// when every style is written, so a failure keeps the styles of the last run. The old folder is
+// first renamed aside ("CompositeLines.old"), the new one renamed into its place, and the old one
+// taken away after: a program stopped at any moment leaves one whole set, which the next start
+// reads and the next save puts back under the folder's name. A file that cannot be read is
+// skipped with a warning; the others are still read.
 
 #include "app/Vorkanda.h"
 
@@ -22,6 +25,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QtDebug>
 
@@ -76,6 +80,81 @@ void Ecrit_Style(const QString& path, const QByteArray& text)
     vk::LineWriter out = vk::LineWriter::createFile(path);
     out.WriteUtf8(text);
     out.Commit();
+}
+
+// The folder of the styles, the new one written beside it, and the old one put aside.
+struct Dossiers {
+    QString target;
+    QString fresh;
+    QString aside;
+    Dossiers()
+        : target(Chemin_Dossier_Programme() + QStringLiteral("/") + Nom_Dossier)
+        , fresh(target + QStringLiteral(".new"))
+        , aside(target + QStringLiteral(".old"))
+    {
+    }
+};
+
+bool Est_Dossier(const QString& path)
+{
+    return QFileInfo(path).isDir();
+}
+
+// The folder that holds the last whole set of styles: the folder itself; after a save stopped
+// between putting the old folder aside and the new one in its place, the new one, which was
+// whole before the old one went aside; the one put aside where the new one is gone. Empty when
+// there is none: a new folder alone beside no other may have been stopped halfway.
+QString Dossier_Entier(const Dossiers& d)
+{
+    if (Est_Dossier(d.target))
+        return d.target;
+    if (!Est_Dossier(d.aside))
+        return QString();
+    return Est_Dossier(d.fresh) ? d.fresh : d.aside;
+}
+
+// What a stopped save left: the whole set back under the folder's name, the old folder put aside
+// taken away. Afterwards a new folder beside is never the only whole set.
+void Range_Restes(const Dossiers& d)
+{
+    if (!Est_Dossier(d.target)) {
+        const QString whole = Dossier_Entier(d);
+        if (whole.isEmpty())
+            return;
+        if (!QDir().rename(whole, d.target))
+            throw vk::IOException(Translation::dc_FolderCannotBeRenamed().arg(whole));
+    }
+    if (Est_Dossier(d.aside) && !QDir(d.aside).removeRecursively())
+        throw vk::IOException(Translation::dc_FolderCannotBeReplaced().arg(d.aside));
+}
+
+// Writes the styles into a new folder and puts it in the old one's place. The new folder is
+// thrown away on failure only while the old one is still under its name.
+void Remplace_Dossier(const Dossiers& d, const QList<QByteArray>& texts)
+{
+    Range_Restes(d);
+    bool oldInPlace = true;
+    try {
+        QDir(d.fresh).removeRecursively();
+        if (!QDir().mkpath(d.fresh))
+            throw vk::IOException(Translation::dc_FolderCannotBeMade().arg(d.fresh));
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            Ecrit_Style(d.fresh + QStringLiteral("/") + Prefixe + QString::number(i), texts[i]);
+        const bool hadOld = Est_Dossier(d.target);
+        if (hadOld && !QDir().rename(d.target, d.aside))
+            throw vk::IOException(Translation::dc_FolderCannotBeReplaced().arg(d.target));
+        oldInPlace = false;
+        if (!QDir().rename(d.fresh, d.target)) {
+            oldInPlace = !hadOld || QDir().rename(d.aside, d.target);
+            throw vk::IOException(Translation::dc_FolderCannotBeRenamed().arg(d.fresh));
+        }
+    } catch (...) {
+        if (oldInPlace)
+            QDir(d.fresh).removeRecursively();
+        throw;
+    }
+    // Left there, the old folder goes at the next save.
+    QDir(d.aside).removeRecursively();
 }
 
 // One style file; nil with a warning when it is damaged.
@@ -142,26 +221,13 @@ void Vorkanda::Save_CompositeLines()
         Dit_Reglages_Non_Ecrits(what, Module1::Raison_Non_Inscriptible(folder.Child(Nom_Dossier)));
         return;
     }
-    const QString parent = Chemin_Dossier_Programme();
-    const QString target = parent + QStringLiteral("/") + Nom_Dossier;
-    const QString fresh = target + QStringLiteral(".new");
     try {
         const QList<QByteArray> texts = Textes_CompositeLines();
-        QDir(fresh).removeRecursively();
-        if (!QDir().mkpath(fresh))
-            throw vk::IOException(Translation::dc_FolderCannotBeMade().arg(fresh));
-        for (qsizetype i = 0; i < texts.size(); ++i)
-            Ecrit_Style(fresh + QStringLiteral("/") + Prefixe + QString::number(i), texts[i]);
-        if (QDir(target).exists() && !QDir(target).removeRecursively())
-            throw vk::IOException(Translation::dc_FolderCannotBeReplaced().arg(target));
-        if (!QDir().rename(fresh, target))
-            throw vk::IOException(Translation::dc_FolderCannotBeRenamed().arg(fresh));
+        Remplace_Dossier(Dossiers(), texts);
         mCompositeLinesEcrites = texts;
     } catch (const vk::IOException& e) {
-        QDir(fresh).removeRecursively();
         Dit_Reglages_Non_Ecrits(what, e.Message());
     } catch (const vk::RuntimeException& e) {
-        QDir(fresh).removeRecursively();
         vk::reportError(&e, QStringLiteral("App1:Save_CompositeLines"));
     }
 }
@@ -177,10 +243,10 @@ QList<QByteArray> Vorkanda::Textes_CompositeLines() const
 void Vorkanda::Charge_CompositeLines()
 {
     try {
-        const QString folder = Chemin_Dossier_Programme() + QStringLiteral("/") + Nom_Dossier;
-        const QDir dir(folder);
-        if (!dir.exists())
+        const QString folder = Dossier_Entier(Dossiers());
+        if (folder.isEmpty())
             return;
+        const QDir dir(folder);
         QStringList names = dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
         std::sort(names.begin(), names.end(), Avant);
         Module1::Tab_ComposedLines.RemoveAll();

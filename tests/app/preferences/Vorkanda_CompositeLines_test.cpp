@@ -1,6 +1,13 @@
 // The composed-line style files: written at closing, read back at start-up.
+//
+// A save stopped between two of its steps on the disk is seen through the calls that change a
+// folder's names (mkdir, link, rename, unlink, rmdir): this test program stands in for the C library's
+// entries of those calls, handing each on to the library's own once the test's hook has seen it;
+// no hook is set outside the test of a stopped save.
 
 #include "app/Vorkanda_TestFixture.h"
+
+#include "TestInChild.h"
 #include "app/tables/Defaults_TestSupport.h"
 
 #include "app/preferences/Module1_OpenRecent.h"
@@ -10,8 +17,106 @@
 #include "platform/files/UserFolders.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+
+#include <functional>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Called before each step while set.
+std::function<void()>& folderStepHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+template <typename Function> Function* realCall(const char* name)
+{
+    return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
+}
+
+void seeStep()
+{
+    if (auto& hook = folderStepHook())
+        hook();
+}
+
+} // namespace
+
+extern "C" {
+
+int link(const char* from, const char* to) noexcept
+{
+    seeStep();
+    static auto* real = realCall<int(const char*, const char*)>("link");
+    return real(from, to);
+}
+
+int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept
+{
+    seeStep();
+    static auto* real = realCall<int(int, const char*, int, const char*, int)>("linkat");
+    return real(fromFolder, from, toFolder, to, flags);
+}
+
+int mkdir(const char* path, mode_t mode) noexcept
+{
+    seeStep();
+    static auto* real = realCall<int(const char*, mode_t)>("mkdir");
+    return real(path, mode);
+}
+
+int rename(const char* from, const char* to) noexcept
+{
+    seeStep();
+    static auto* real = realCall<int(const char*, const char*)>("rename");
+    return real(from, to);
+}
+
+int renameat(int fromFolder, const char* from, int toFolder, const char* to) noexcept
+{
+    seeStep();
+    static auto* real = realCall<int(int, const char*, int, const char*)>("renameat");
+    return real(fromFolder, from, toFolder, to);
+}
+
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) noexcept
+{
+    seeStep();
+    static auto* real = realCall<int(int, const char*, int, const char*, unsigned int)>("renameat2");
+    return real(fromFolder, from, toFolder, to, flags);
+}
+
+int unlink(const char* path) noexcept
+{
+    seeStep();
+    static auto* real = realCall<int(const char*)>("unlink");
+    return real(path);
+}
+
+int unlinkat(int folder, const char* path, int flags) noexcept
+{
+    seeStep();
+    static auto* real = realCall<int(int, const char*, int)>("unlinkat");
+    return real(folder, path, flags);
+}
+
+int rmdir(const char* path) noexcept
+{
+    seeStep();
+    static auto* real = realCall<int(const char*)>("rmdir");
+    return real(path);
+}
+
+} // extern "C"
 
 namespace {
 
@@ -38,11 +143,70 @@ protected:
     }
     ~CompositeLinesTest() override
     {
-        QDir(Dossier_Styles()).removeRecursively();
-        QFile::remove(Dossier_Styles() + QStringLiteral(".new"));
+        for (const QString& left : { QString(), QStringLiteral(".new"), QStringLiteral(".old") }) {
+            QDir(Dossier_Styles() + left).removeRecursively();
+            QFile::remove(Dossier_Styles() + left);
+        }
     }
     static QStringList Fichiers() { return QDir(Dossier_Styles()).entryList(QDir::Files, QDir::Name); }
 };
+
+// The styles' folders on the disk (the folder and whatever beside it has its name at the start):
+// their folders and their files with the bytes of each, by their paths from the program's folder.
+struct Disque {
+    QStringList folders;
+    QMap<QString, QByteArray> files;
+};
+
+QString Dossier_Parent_Styles()
+{
+    return QFileInfo(Dossier_Styles()).path();
+}
+
+QStringList Noms_Styles(const QDir& program)
+{
+    return program.entryList(QStringList { QStringLiteral("CompositeLines*") },
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+Disque Etat_Disque()
+{
+    Disque state;
+    const QDir program(Dossier_Parent_Styles());
+    for (const QString& name : Noms_Styles(program)) {
+        if (!QFileInfo(program.filePath(name)).isDir()) {
+            state.files.insert(name, Contenu(program.filePath(name)));
+            continue;
+        }
+        state.folders << name;
+        QDirIterator it(program.filePath(name), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+            QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (it.fileInfo().isDir())
+                state.folders << program.relativeFilePath(path);
+            else
+                state.files.insert(program.relativeFilePath(path), Contenu(path));
+        }
+    }
+    return state;
+}
+
+// Puts the styles' folders back as they were.
+void Remet_Disque(const Disque& state)
+{
+    const QDir program(Dossier_Parent_Styles());
+    for (const QString& name : Noms_Styles(program))
+        ASSERT_TRUE(QDir(program.filePath(name)).removeRecursively() && !QFile::exists(program.filePath(name)))
+            << name.toStdString();
+    for (const QString& folder : state.folders)
+        ASSERT_TRUE(QDir().mkpath(program.filePath(folder))) << folder.toStdString();
+    for (auto it = state.files.begin(); it != state.files.end(); ++it) {
+        QFile file(program.filePath(it.key()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << it.key().toStdString();
+        ASSERT_EQ(file.write(it.value()), it.value().size());
+    }
+}
 
 } // namespace
 
@@ -151,28 +315,126 @@ TEST_F(CompositeLinesTest, AFailedWriteKeepsTheStylesOfTheLastRun)
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
 }
 
-// As the program ends, two causes are told in two boxes: a folder where the preferences file goes,
-// a file where the styles are first written; the recent files are written.
+// A file where the old folder is put aside: the old folder stays under its name, whole, with nothing
+// of the new one beside it, and the user is told which folder could not be replaced.
+TEST_F(CompositeLinesTest, AFileInTheWayOfTheOldFolderKeepsTheStylesOfTheLastRun)
+{
+    app.Save_CompositeLines();
+    const Disque before = Etat_Disque();
+    QFile blocker(Dossier_Styles() + QStringLiteral(".old"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Module1::Tab_ComposedLines.RemoveAll();
+    app.Save_CompositeLines();
+    ASSERT_EQ(ui->requests().size(), 1);
+    const QString told = ui->requests().first().message.Explanation;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The folder %1 cannot be replaced").arg(Dossier_Styles())))
+        << told.toStdString();
+    Disque after = Etat_Disque();
+    EXPECT_TRUE(after.files.remove(QStringLiteral("CompositeLines.old")));
+    EXPECT_EQ(after.files, before.files);
+    EXPECT_EQ(after.folders, before.folders);
+    app.Charge_CompositeLines();
+    EXPECT_EQ(Module1::Tab_ComposedLines.Count(), 8);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+}
+
+// A save killed before any of its steps on the disk, the disk as it was at that moment: the next
+// start reads one whole set of styles, the earlier one or the new one. The next save puts that set
+// with what was added since alone under the folder's name, and where it had first to put a set
+// back, that save killed at any step leaves one whole set in its turn.
+TEST_F(CompositeLinesTest, ASaveStoppedAtAnyStepLeavesOneWholeSetForTheNextStart)
+{
+    const auto addStyle = [](double base) {
+        auto extra = vk::Ref<Objet_ComposedLine>::make();
+        extra->Constructor(nullptr);
+        extra->baseLength = base;
+        Module1::Tab_ComposedLines.Append(extra);
+    };
+    // A save of the styles held, with the states of the disk before each of its steps.
+    const auto save = [this](bool seeSteps) {
+        QList<Disque> states;
+        if (seeSteps)
+            folderStepHook() = [&states] { states << Etat_Disque(); };
+        app.Save_CompositeLines();
+        folderStepHook() = nullptr;
+        return states;
+    };
+    // The set that a start reads.
+    const auto readAtStart = [this] {
+        Module1::Tab_ComposedLines.RemoveAll();
+        app.Charge_CompositeLines();
+        return app.Textes_CompositeLines();
+    };
+
+    app.Save_CompositeLines();
+    const QList<QByteArray> earlier = app.Textes_CompositeLines();
+    for (int i = 0; i < 3; ++i)
+        addStyle(300 + i);
+    const QList<QByteArray> later = app.Textes_CompositeLines();
+    const QList<Disque> states = save(true);
+    ASSERT_EQ(readAtStart(), later);
+    // The new folder made, its files written, the old folder aside, the new in place, the old gone.
+    ASSERT_GE(states.size(), 5);
+
+    bool sawEarlier = false, sawLater = false, sawNoFolder = false;
+    for (qsizetype i = 0; i < states.size(); ++i) {
+        SCOPED_TRACE("stopped before step " + std::to_string(i + 1));
+        ASSERT_NO_FATAL_FAILURE(Remet_Disque(states[i]));
+        const QList<QByteArray> read = readAtStart();
+        ASSERT_TRUE(read == earlier || read == later) << read.size() << " styles read";
+        sawEarlier |= read == earlier;
+        sawLater |= read == later;
+        const bool noFolder = !states[i].folders.contains(QStringLiteral("CompositeLines"));
+        sawNoFolder |= noFolder;
+
+        addStyle(400);
+        const QList<QByteArray> next = app.Textes_CompositeLines();
+        const QList<Disque> again = save(noFolder);
+        EXPECT_EQ(Etat_Disque().folders, QStringList { QStringLiteral("CompositeLines") });
+        EXPECT_EQ(readAtStart(), next);
+        for (qsizetype j = 0; j < again.size(); ++j) {
+            ASSERT_NO_FATAL_FAILURE(Remet_Disque(again[j]));
+            const QList<QByteArray> readAgain = readAtStart();
+            EXPECT_TRUE(readAgain == read || readAgain == next)
+                << "then stopped before step " << j + 1 << ": " << readAgain.size() << " styles read";
+        }
+    }
+    EXPECT_TRUE(sawEarlier);
+    EXPECT_TRUE(sawLater);
+    EXPECT_TRUE(sawNoFolder);
+    EXPECT_TRUE(ui->requests().isEmpty());
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+}
+
+// As the program ends, each cause is told in a box of its own, with every setting it stopped: on a
+// full disk, the preferences and the list of recent files in one box, each file's reason under the
+// title; a file where the styles are first written in another.
 TEST_F(CompositeLinesTest, AtTheClosingEachCauseIsToldInABoxOfItsOwn)
 {
+    QString disk;
+    if (vktest::homeOnSmallDisk(256, disk).isEmpty())
+        return; // the child has run the body, or the test is skipped
     const QString preferences = vk::userDataFolder().Child(Preferences::Nom_Fichier).NativePath();
     const QString recent = vk::userDataFolder().Child(Module1::Nom_OpenRecent).NativePath();
-    QFile::remove(preferences);
-    QFile::remove(recent);
-    ASSERT_TRUE(QDir().mkpath(preferences));
+    ASSERT_TRUE(preferences.startsWith(disk + u'/')) << preferences.toStdString();
     QFile blocker(Dossier_Styles() + QStringLiteral(".new"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
+    vktest::fillDisk(disk, 0);
     app.WriteSettingsAtClosing();
-    QStringList told;
-    for (const auto& request : ui->requests())
-        told << request.message.Message;
-    EXPECT_EQ(told.join(u'\n').toStdString(),
-        "The preferences could not be written.\nThe folder of the composed-line styles could not be "
-        "written.");
-    EXPECT_TRUE(QFileInfo(recent).isFile());
+    ASSERT_EQ(ui->requests().size(), 2);
+    const vk::MessageDialog& full = ui->requests().at(0).message;
+    EXPECT_EQ(full.Message.toStdString(), "The preferences and the list of recent files could not be written.");
+    for (const QString& file : { preferences, recent })
+        EXPECT_TRUE(full.Explanation.contains(QStringLiteral("\"%1\": No space left on device").arg(file)))
+            << full.Explanation.toStdString();
+    const vk::MessageDialog& inTheWay = ui->requests().at(1).message;
+    EXPECT_EQ(inTheWay.Message.toStdString(), "The folder of the composed-line styles could not be written.");
+    EXPECT_TRUE(inTheWay.Explanation.startsWith(
+        QStringLiteral("The folder %1 cannot be made").arg(Dossier_Styles() + QStringLiteral(".new"))))
+        << inTheWay.Explanation.toStdString();
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
-    QDir(preferences).removeRecursively();
 }
 
 // An option code that no whole number can be reads as 0, as a code that is no number does.
