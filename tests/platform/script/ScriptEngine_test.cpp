@@ -728,12 +728,15 @@ int64_t statusBytes(const char* field)
     return kb < 0 ? -1 : kb * 1024;
 }
 
-// A text doubled until the run is stopped for its memory: the program's peak, counted from the
-// run's start in a child process of its own, stays within the bound, though the run's last step
-// copies twice what it holds. Before, the run was stopped only once it had grown by the bound
-// itself, and the step it was in then took the program half as far again past it. The child
-// gives freed memory back at once, as the program does: a sanitizer's quarantine would keep the
-// texts the run let go and count them in its growth.
+// A text doubled until the run is stopped for its memory: the run is stopped in the step that
+// takes it past a third of the bound, though that step copies twice what the run holds. The
+// program's peak, counted from the run's start in a child process of its own, is that step's:
+// the text of 64 MB and its double of 128 MB, past a third of the bound (160 MB) and within half
+// of it. A run stopped only at half the bound doubles the text once more (384 MB), one stopped at
+// the bound twice more, past the bound. The bound puts its third inside that step, with room on
+// each side for a sanitized build's own memory. The child gives freed memory back at once, as the
+// program does: a sanitizer's quarantine would keep the texts the run let go and count them in
+// its growth.
 TEST_F(Engine, ADoubledTextStopsWithinTheMemoryBound)
 {
     const bool hadOptions = qEnvironmentVariableIsSet("ASAN_OPTIONS");
@@ -746,7 +749,7 @@ TEST_F(Engine, ADoubledTextStopsWithinTheMemoryBound)
         qunsetenv("ASAN_OPTIONS");
     if (!child)
         return;
-    const int64_t boundMB = 400;
+    const int64_t boundMB = 480;
     vk::ScriptEngine::MemoryLimitMB = boundMB;
     vk::ScriptEngine::ClockMs = [] { return int64_t(0); };
     run("total = 1;");
@@ -762,7 +765,7 @@ TEST_F(Engine, ADoubledTextStopsWithinTheMemoryBound)
     EXPECT_TRUE(engine.Interrupted());
     EXPECT_TRUE(runMessage.contains(QStringLiteral("memory"))) << runMessage.toStdString();
     EXPECT_EQ(context.total, 2);
-    EXPECT_LE(grown, boundMB * 1024 * 1024) << grown / 1024 / 1024 << " MB";
+    EXPECT_LE(grown, boundMB * 1024 * 1024 / 2) << grown / 1024 / 1024 << " MB";
     EXPECT_GT(grown, boundMB * 1024 * 1024 / 3) << grown / 1024 / 1024 << " MB";
 }
 
