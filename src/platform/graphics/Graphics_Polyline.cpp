@@ -210,15 +210,44 @@ template <class Each> bool eachSubpath(const QPainterPath& path, std::vector<QPo
 // axis, from its ends in those units: cut down to whole 64ths, as the stroker does where they
 // are not below zero, and down to the 64th below elsewhere, so that the count along a segment
 // is the same wherever the view puts it.
-int64_t sixtyFourths(double v)
+double sixtyFourths(double v)
 {
-    return static_cast<int64_t>(std::floor(v * 64.));
+    return std::floor(v * 64.);
 }
-int64_t countAlong(QPointF from, QPointF to)
+
+// Ends of a count, in whole 64ths, that the integers hold with their difference: within 2^62
+// 64ths of the origin, some 7e16 pixels.
+bool countable(double a, double b)
 {
-    const int64_t dx = std::abs(sixtyFourths(to.x()) - sixtyFourths(from.x()));
-    const int64_t dy = std::abs(sixtyFourths(to.y()) - sixtyFourths(from.y()));
-    return dx < dy ? dy : dx;
+    constexpr double limit = 0x1p62;
+    return std::abs(a) < limit && std::abs(b) < limit;
+}
+
+// The count from one end to the other in whole 64ths, within the pattern's round of `round`:
+// exact where the ends are countable, as the stroker's own; beyond, where a double no longer
+// tells one 64th from the next, the remainder of their distance as the doubles hold it, so that
+// a point billions of billions of pixels away gives some place in the pattern and never a count
+// beyond the integers' range (0 for a distance that is infinite or undefined).
+int64_t gapInRound(double a, double b, int64_t round)
+{
+    if (countable(a, b))
+        return std::abs(static_cast<int64_t>(a) - static_cast<int64_t>(b)) % round;
+    const double gap = std::fmod(std::abs(a - b), static_cast<double>(round));
+    return std::isfinite(gap) ? static_cast<int64_t>(gap) : 0;
+}
+
+// The count along a segment, along its longer axis, within the round.
+int64_t countAlong(QPointF from, QPointF to, int64_t round)
+{
+    const double fx = sixtyFourths(from.x());
+    const double tx = sixtyFourths(to.x());
+    const double fy = sixtyFourths(from.y());
+    const double ty = sixtyFourths(to.y());
+    const auto whole = [](double v) { return static_cast<int64_t>(v); };
+    const bool alongX = countable(fx, tx) && countable(fy, ty)
+        ? !(std::abs(whole(tx) - whole(fx)) < std::abs(whole(ty) - whole(fy)))
+        : !(std::abs(tx - fx) < std::abs(ty - fy));
+    return alongX ? gapInRound(tx, fx, round) : gapInRound(ty, fy, round);
 }
 
 // Fewer corners than the smallest arcs of a drawing flatten into (a triangle, a rectangle) keep
@@ -498,8 +527,8 @@ bool Graphics::strokeThinDashes(const QPointF* points, qsizetype count, bool clo
                     const auto own = [](double v) { return static_cast<int64_t>(static_cast<int>(v * 64.)); };
                     const bool x = !(std::abs(own(cut.to.x()) - own(cut.from.x()))
                         < std::abs(own(cut.to.y()) - own(cut.from.y())));
-                    runPlace += std::abs(
-                        own(x ? cut.from.x() : cut.from.y()) - sixtyFourths(x ? from.x() : from.y()));
+                    runPlace += gapInRound(static_cast<double>(own(x ? cut.from.x() : cut.from.y())),
+                        sixtyFourths(x ? from.x() : from.y()), round);
                 }
                 runPlace %= round;
                 mSubpath.push_back(p1);
@@ -508,7 +537,7 @@ bool Graphics::strokeThinDashes(const QPointF* points, qsizetype count, bool clo
             if (cut.toMoved || !counted(to))
                 endRun();
         }
-        place = (place + countAlong(from, to)) % round;
+        place = (place + countAlong(from, to, round)) % round;
     }
     endRun();
     mMode = Mode::None;
