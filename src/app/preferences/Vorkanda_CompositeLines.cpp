@@ -100,6 +100,15 @@ bool Est_Dossier(const QString& path)
     return QFileInfo(path).isDir();
 }
 
+// Takes a folder away with what it holds; a link in its place (the styles' folder that a user
+// linked elsewhere, once put aside) goes alone, never what it leads to.
+bool Enleve_Dossier(const QString& path)
+{
+    if (QFileInfo(path).isSymLink())
+        return QFile::remove(path);
+    return QDir(path).removeRecursively();
+}
+
 // The folder that holds the last whole set of styles: the folder itself; after a save stopped
 // between putting the old folder aside and the new one in its place, the new one, which was
 // whole before the old one went aside; the one put aside where the new one is gone. Empty when
@@ -124,7 +133,7 @@ void Range_Restes(const Dossiers& d)
         if (!QDir().rename(whole, d.target))
             throw vk::IOException(Translation::dc_FolderCannotBeRenamed().arg(whole));
     }
-    if (Est_Dossier(d.aside) && !QDir(d.aside).removeRecursively())
+    if (Est_Dossier(d.aside) && !Enleve_Dossier(d.aside))
         throw vk::IOException(Translation::dc_FolderCannotBeReplaced().arg(d.aside));
 }
 
@@ -135,7 +144,7 @@ void Remplace_Dossier(const Dossiers& d, const QList<QByteArray>& texts)
     Range_Restes(d);
     bool oldInPlace = true;
     try {
-        QDir(d.fresh).removeRecursively();
+        Enleve_Dossier(d.fresh);
         if (!QDir().mkpath(d.fresh))
             throw vk::IOException(Translation::dc_FolderCannotBeMade().arg(d.fresh));
         for (qsizetype i = 0; i < texts.size(); ++i)
@@ -150,11 +159,11 @@ void Remplace_Dossier(const Dossiers& d, const QList<QByteArray>& texts)
         }
     } catch (...) {
         if (oldInPlace)
-            QDir(d.fresh).removeRecursively();
+            Enleve_Dossier(d.fresh);
         throw;
     }
     // Left there, the old folder goes at the next save.
-    QDir(d.aside).removeRecursively();
+    Enleve_Dossier(d.aside);
 }
 
 // One style file; nil with a warning when it is damaged.

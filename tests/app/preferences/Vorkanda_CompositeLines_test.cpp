@@ -339,6 +339,32 @@ TEST_F(CompositeLinesTest, AFileInTheWayOfTheOldFolderKeepsTheStylesOfTheLastRun
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
 }
 
+// A link in the place of the styles' folder (the user's own, leading to a folder elsewhere) or of a
+// folder beside it: the save takes the link away, never what the folder it leads to holds, and
+// leaves the new styles alone under the folder's name.
+TEST_F(CompositeLinesTest, ALinkInTheWayGoesWithoutWhatItLeadsTo)
+{
+    for (const char* linked : { "", ".old", ".new" }) {
+        SCOPED_TRACE(std::string("a link as CompositeLines") + linked);
+        const QString elsewhere = Dossier_Parent_Styles() + QStringLiteral("/elsewhere");
+        ASSERT_TRUE(QDir().mkpath(elsewhere));
+        QFile kept(elsewhere + QStringLiteral("/CompositeLine0"));
+        ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+        kept.write("the user's own\n");
+        kept.close();
+        ASSERT_TRUE(QFile::link(elsewhere, Dossier_Styles() + QString::fromLatin1(linked)));
+        app.Save_CompositeLines();
+        EXPECT_TRUE(ui->requests().isEmpty());
+        EXPECT_EQ(Contenu(elsewhere + QStringLiteral("/CompositeLine0")), "the user's own\n");
+        EXPECT_EQ(Noms_Styles(QDir(Dossier_Parent_Styles())), QStringList { QStringLiteral("CompositeLines") });
+        EXPECT_FALSE(QFileInfo(Dossier_Styles()).isSymLink());
+        EXPECT_EQ(Fichiers().size(), 8);
+        ASSERT_TRUE(QDir(Dossier_Styles()).removeRecursively());
+        ASSERT_TRUE(QDir(elsewhere).removeRecursively());
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+}
+
 // A save killed before any of its steps on the disk, the disk as it was at that moment: the next
 // start reads one whole set of styles, the earlier one or the new one. The next save puts that set
 // with what was added since alone under the folder's name, and where it had first to put a set
