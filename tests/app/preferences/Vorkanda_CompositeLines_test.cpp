@@ -339,6 +339,36 @@ TEST_F(CompositeLinesTest, AFileInTheWayOfTheOldFolderKeepsTheStylesOfTheLastRun
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
 }
 
+// On a full disk the save of more styles stops at the first file the disk refuses: the styles of
+// the last run stay whole under the folder's name, nothing of the new ones is left beside them,
+// and the user is told why.
+TEST_F(CompositeLinesTest, AFullDiskKeepsTheStylesOfTheLastRun)
+{
+    QString disk;
+    if (vktest::homeOnSmallDisk(256, disk).isEmpty())
+        return; // the child has run the body, or the test is skipped
+    ASSERT_TRUE(Dossier_Styles().startsWith(disk + u'/')) << Dossier_Styles().toStdString();
+    app.Save_CompositeLines();
+    const Disque before = Etat_Disque();
+    ASSERT_EQ(before.files.size(), 8);
+    vktest::fillDisk(disk, 0);
+    auto extra = vk::Ref<Objet_ComposedLine>::make();
+    extra->Constructor(nullptr);
+    extra->baseLength = 250;
+    Module1::Tab_ComposedLines.Append(extra);
+    app.Save_CompositeLines();
+    ASSERT_EQ(ui->requests().size(), 1);
+    const QString told = ui->requests().first().message.Explanation;
+    EXPECT_TRUE(told.contains(QStringLiteral("No space left on device"))) << told.toStdString();
+    const Disque after = Etat_Disque();
+    EXPECT_EQ(after.folders, before.folders);
+    EXPECT_EQ(after.files, before.files);
+    Module1::Tab_ComposedLines.RemoveAll();
+    app.Charge_CompositeLines();
+    EXPECT_EQ(Module1::Tab_ComposedLines.Count(), 8);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+}
+
 // A link in the place of the styles' folder (the user's own, leading to a folder elsewhere) or of a
 // folder beside it: the save takes the link away, never what the folder it leads to holds, and
 // leaves the new styles alone under the folder's name.
