@@ -65,6 +65,34 @@ QString Choisit_Destination(
     return Dialogue([&] { return vk::ui().saveFile(title, suggested, filters); }, false, own);
 }
 
+QString ChooseExportDestination(
+    const QString& title, const QString& name, const QList<vk::FileFilter>& filters)
+{
+    const QString chosen = Choisit_Destination(title, name, filters);
+    const QString fileName = QFileInfo(chosen).fileName();
+    QString ending;
+    for (const vk::FileFilter& filter : filters) {
+        for (const QString& extension : filter.Extensions) {
+            if (fileName.endsWith(u'.' + extension, Qt::CaseInsensitive))
+                return chosen;
+            if (ending.isEmpty())
+                ending = extension;
+        }
+    }
+    if (chosen.isEmpty() || ending.isEmpty())
+        return chosen;
+    const QString longer = chosen + (chosen.endsWith(u'.') ? ending : u'.' + ending);
+    const QFileInfo taken(longer);
+    if (!taken.exists() && !taken.isSymLink())
+        return longer;
+    vk::MessageDialog question;
+    question.Icon = vk::MessageIcon::Caution;
+    question.Message = Translation::dc_ExportNameTaken().arg(taken.fileName());
+    question.ActionCaption = Translation::dc_ReplaceButton();
+    question.CancelCaption = Translation::dc_CancelButton();
+    return vk::ui().showMessage(question) == vk::MessageButton::Action ? longer : QString();
+}
+
 QString Choisit_Dossier(const QString& title, const vk::FileRef& own)
 {
     return Dialogue(

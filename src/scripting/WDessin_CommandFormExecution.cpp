@@ -26,7 +26,7 @@ namespace {
 // The fields the shape reads are refused, with a word naming the first one, when a required one
 // is empty or any holds something other than one number; "=" in the first two takes the current
 // position.
-bool Champs_Lisibles(::Command_Line& form, const QString& shape, bool feetAndInches)
+bool AreFieldsReadable(::Command_Line& form, const QString& shape, bool feetAndInches)
 {
     const int64_t last = CommandForm::Dernier_Champ_Ouvert(shape);
     const int64_t required = CommandForm::Meme_Nom(shape, QStringLiteral("Arc")) ? 4 : 2;
@@ -50,7 +50,7 @@ bool Champs_Lisibles(::Command_Line& form, const QString& shape, bool feetAndInc
 }
 
 // An object of no size is refused with a word: both measures must be other than zero.
-bool Taille_Non_Nulle(double a, double b)
+bool HasSize(double a, double b)
 {
     if (a != 0 && b != 0 && std::isfinite(a) && std::isfinite(b))
         return true;
@@ -72,7 +72,7 @@ void WDessin::do_NewCommandLine()
         return;
     Data_Prefs& prefs = *w_Data_Prefs;
     const auto U = static_cast<int64_t>(prefs.unite);
-    if (!Champs_Lisibles(form, shape, U == -4 || U == -5))
+    if (!AreFieldsReadable(form, shape, U == -4 || U == -5))
         return;
 
     Abandonne_Objets_En_Construction();
@@ -136,7 +136,7 @@ void WDessin::do_NewCommandLine()
             aa = -aa;
         }
         aa = CommandForm::Angle_Balayage(aa);
-        if (!Taille_Non_Nulle(r, aa))
+        if (!HasSize(r, aa))
             return;
         Add_Arc(X, Y, r, r, ad, aa, width, lineColour, hexLine, fillColour, hexBack, filled, false, false,
             false, 100, 100);
@@ -194,7 +194,7 @@ void WDessin::do_NewCommandLine()
         const bool line
             = Meme_Nom(shape, QStringLiteral("Line")) || Meme_Nom(shape, QStringLiteral("Line by center"));
         // A line needs two points apart, the other shapes a width and a height.
-        if (line ? !Taille_Non_Nulle(std::hypot(x2 - x1, y2 - y1), 1) : !Taille_Non_Nulle(x2 - x1, y2 - y1))
+        if (line ? !HasSize(std::hypot(x2 - x1, y2 - y1), 1) : !HasSize(x2 - x1, y2 - y1))
             return;
         if (line) {
             Add_Line(x1, y1, x2, y2, width, lineColour, hexLine, false, false, false, 100);

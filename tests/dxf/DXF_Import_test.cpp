@@ -127,14 +127,14 @@ TEST_F(DxfImport, OptionsWindowShowsTheSizeOnPaper)
 // drawing's reach.
 TEST_F(DxfImport, OptionsWindowTakesOnlyAScaleAboveZeroThatKeepsTheDrawing)
 {
-    const QString range = QStringLiteral("Enter a value from 0.000001 to 1000000000 !");
+    const QString range = QStringLiteral("Enter a value from 0.000001 to 1000000000!");
     struct Case {
         const char* typed;
         QString message; // empty: taken
     };
     const Case cases[]
-        = { { "0", QStringLiteral("Enter a value > 0 !") }, { "-5", QStringLiteral("Enter a value > 0 !") },
-              { "", QStringLiteral("Enter a value > 0 !") }, { "abc", QStringLiteral("Enter a value > 0 !") },
+        = { { "0", QStringLiteral("Enter a value > 0!") }, { "-5", QStringLiteral("Enter a value > 0!") },
+              { "", QStringLiteral("Enter a value > 0!") }, { "abc", QStringLiteral("Enter a value > 0!") },
               { "1e300", range }, { "1000000001", range }, { "0.0000009", range },
               { "1000000000", QString() }, { "0.000001", QString() }, { "0.5", QString() } };
     int64_t beeps = 0;

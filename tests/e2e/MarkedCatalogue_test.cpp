@@ -244,11 +244,24 @@ TEST_F(MarkedCatalogue, TheNoteTheRefusalAndTheMissingFileAreCatalogueTexts)
     DialOptionToolConge::Instance().Close();
     EXPECT_GT(ui->requests().size(), before + 1) << "the fillet's window refused nothing";
 
-    // A file that does not exist.
+    // A file that does not exist, and a text named as a drawing.
     QTemporaryDir place;
     Module1::Test_and_Open(vk::FileRef(place.filePath(QStringLiteral("Gone.vrkd"))));
     ASSERT_TRUE(ui->requests().last().message.Message.contains(QStringLiteral("Gone.vrkd")));
-    collectMessages(found, QStringLiteral("the note, the fillet and the file"));
+    QFile text(place.filePath(QStringLiteral("Text.vrkd")));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("hello world\n");
+    text.close();
+    Module1::Test_and_Open(vk::FileRef(text.fileName()));
+    ASSERT_TRUE(ui->requests().last().message.Message.contains(QStringLiteral("Text.vrkd")));
+    collectMessages(found, QStringLiteral("the note, the fillet and the files"));
+
+    // The file types the Open window offers.
+    App()._FileOpen_Action();
+    ASSERT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::OpenFile);
+    for (const vk::FileFilter& type : ui->requests().last().filters)
+        if (showsEnglish(type.Name) || !type.Name.startsWith(kOpen))
+            found.insert(QStringLiteral("Open window: \"") + type.Name + u'"');
     EXPECT_TRUE(found.empty()) << found.size() << " texts past the catalogue:\n" << listed(found);
 }
 

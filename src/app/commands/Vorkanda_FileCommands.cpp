@@ -5,6 +5,7 @@
 
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/DialogFont.h"
 #include "dialogs/document/WAbout.h"
 #include "drawing/WDessin.h"
@@ -19,13 +20,13 @@ using namespace Module1;
 static QList<vk::FileFilter> Filtres_Ouverture(bool avecDWG)
 {
     QList<vk::FileFilter> filtres {
-        { QStringLiteral("Document VRKD"), { QStringLiteral("vrkd"), QStringLiteral("VRKD") } },
-        { QStringLiteral("Modele MVRKD"), { QStringLiteral("mvrkd"), QStringLiteral("MVRKD") } },
-        { QStringLiteral("Document DXF"), { QStringLiteral("dxf"), QStringLiteral("DXF") } },
+        { Translation::dc_DrawingFileType(), { QStringLiteral("vrkd"), QStringLiteral("VRKD") } },
+        { Translation::dc_ModelFileType(), { QStringLiteral("mvrkd"), QStringLiteral("MVRKD") } },
+        { Translation::dc_DxfFileType(), { QStringLiteral("dxf"), QStringLiteral("DXF") } },
     };
     if (avecDWG)
-        filtres.append({ QStringLiteral("Document DWG"), { QStringLiteral("dwg"), QStringLiteral("DWG") } });
-    filtres.append({ QStringLiteral("*.*"), {} });
+        filtres.append({ Translation::dc_DwgFileType(), { QStringLiteral("dwg"), QStringLiteral("DWG") } });
+    filtres.append({ Translation::dc_AnyFileType(), {} });
     return filtres;
 }
 
@@ -67,9 +68,11 @@ bool Vorkanda::_FileNew_Action()
     return false;
 }
 
+// The converter has no DWG writer: the item says so before the folder window, and converts
+// nothing.
 bool Vorkanda::_FileConvert_Action()
 {
-    DoConvert_Files();
+    vk::ui().msgBox(Translation::dc_DwgCannotBeWritten(), vk::MessageIcon::Caution);
     return true;
 }
 

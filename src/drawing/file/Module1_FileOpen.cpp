@@ -11,8 +11,8 @@
 #include "model/object/Objet_Dessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
-#include "platform/files/LineStreams.h"
 #include "platform/files/WholeFiles.h"
+#include "platform/process/FileConverter.h"
 #include "platform/ui/Ui.h"
 #include "xmlimport/PCXML_Import.h"
 
@@ -129,6 +129,29 @@ bool Pas_Un_Fichier(const vk::FileRef& file)
     return true;
 }
 
+// The bytes a file's kind is told by: a drawing's first line, a DXF file's first group.
+constexpr qint64 kHeadLength = 4096;
+
+// The first line of a file's first bytes, after a UTF-8 byte-order mark, without its line end.
+QString TakeFirstLine(QByteArrayView head)
+{
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head = head.sliced(3);
+    qsizetype end = 0;
+    while (end < head.size() && head[end] != '\r' && head[end] != '\n')
+        ++end;
+    return QString::fromUtf8(head.first(end));
+}
+
+// A file that is there and can be read but is not what its name says (a text named as a drawing
+// or as a DXF file, an empty file) opens nothing and is told so, `words` naming it.
+void TellNotWhatItsNameSays(const vk::FileRef& file, const QString& words)
+{
+    vk::ui().beep();
+    vk::ui().beep();
+    vk::ui().msgBox(words.arg(file.Name()), vk::MessageIcon::Caution);
+}
+
 // A drawing that holds nothing of the user's: untitled, with no file, no object and no change.
 bool HoldsNothing(const WDessin& window)
 {
@@ -220,19 +243,28 @@ void Do_OpenFile(const vk::FileRef& file)
             PCXML_class::LoadPCFile(file);
             return;
         }
-        QString first;
-        {
-            vk::LineReader stream = vk::LineReader::openFile(file.NativePath());
-            first = stream.ReadLine();
+        QFile input(file.NativePath());
+        if (!input.open(QIODevice::ReadOnly)) {
+            RefusedAsUnopenable(file, true);
+            return;
         }
+        const QByteArray head = input.read(kHeadLength);
+        input.close();
+        const QString first = TakeFirstLine(head);
         if (first.compare(QStringLiteral("VRKD"), Qt::CaseInsensitive) == 0
             || first.compare(QStringLiteral("MVRKD"), Qt::CaseInsensitive) == 0) {
             Do_OpenVRKDFile(file);
             return;
         }
-        const QString extension = name.right(4);
-        if (Finit_Par(name, QStringLiteral(".dwg")) || Finit_Par(name, QStringLiteral(".dxf")))
-            application::OpenDwgOrDxf(file, extension);
+        const bool dwg = Finit_Par(name, QStringLiteral(".dwg"));
+        const bool dxf = Finit_Par(name, QStringLiteral(".dxf"));
+        // A DWG file's own reader, the converter, tells what is no DWG drawing; a DXF file is told
+        // before its options are asked.
+        if (dwg || (dxf && vk::BeginsAsDxf(head)))
+            application::OpenDwgOrDxf(file, name.right(4));
+        else
+            TellNotWhatItsNameSays(
+                file, dxf ? Translation::dc_NotADxfFile() : Translation::dc_NotADrawingOfThisProgram());
     }
     VK_CATCH("App1:Do_OpenFile")
 }

@@ -80,7 +80,7 @@ void PlaceInArea(QMdiSubWindow& frame, const QWidget& window, const QRect& bound
 // A window that opens where another drawing stands, corner on corner, hides it wholly: it steps
 // down and right by the height of a frame's title bar, as often as it takes, keeping its bottom
 // right corner (it grows shorter and narrower, never below its smallest size).
-void Step_Off_Others(QMdiArea& area, QMdiSubWindow& frame, const QWidget& window)
+void StepOffOthers(QMdiArea& area, QMdiSubWindow& frame, const QWidget& window)
 {
     const int step = std::max(frame.height() - window.height(), 1);
     const QSize smallest = window.minimumSize() + frame.size() - window.size();
@@ -110,7 +110,7 @@ void Montre_Fenetre_Dessin(WDessin& window)
         QMdiSubWindow* frame = zone->addSubWindow(&window);
         frame->show();
         PlaceInArea(*frame, window, bounds);
-        Step_Off_Others(*zone, *frame, window);
+        StepOffOthers(*zone, *frame, window);
     }
     window.show();
     window.UpdateWPictAndRedraw();

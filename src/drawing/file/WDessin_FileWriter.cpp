@@ -208,8 +208,8 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
             else if (!asModel && !MyFile.isValid() && Fichier_Importe.isValid())
                 suggested = Nom_Pres_De_L_Import(Fichier_Importe);
             const vk::FileFilter filter = asModel
-                ? vk::FileFilter { QStringLiteral("Modele MVRKD"), { QStringLiteral("mvrkd") } }
-                : vk::FileFilter { QStringLiteral("Document VRKD"), { QStringLiteral("vrkd") } };
+                ? vk::FileFilter { Translation::dc_ModelFileType(), { QStringLiteral("mvrkd") } }
+                : vk::FileFilter { Translation::dc_DrawingFileType(), { QStringLiteral("vrkd") } };
             Module1::Fl_PaletteFocus = false;
             const QString path = Module1::Choisit_Destination(QString(), suggested, { filter });
             Module1::Fl_PaletteFocus = true;

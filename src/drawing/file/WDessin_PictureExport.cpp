@@ -88,7 +88,7 @@ QString PictureDialogTitle(const WDessin& w)
 // written whole raises IOException naming it, and whatever stood there stays as it was.
 bool Exporte(const vk::Picture& picture, const WDessin& w)
 {
-    const QString path = Module1::Choisit_Destination(
+    const QString path = Module1::ChooseExportDestination(
         PictureDialogTitle(w), Module1::ExportName(w.MyFile, QStringLiteral(".png")), Filtres_Image());
     if (path.isEmpty())
         return false;

@@ -85,9 +85,10 @@ bool WDessin::_SaveasVorkandamodel_Action()
     VK_CATCH("WDessin:SaveasVorkandamodel", false)
 }
 
+// The converter has no DWG writer: the item says so before any file window, and writes nothing.
 bool WDessin::_SaveasDWGfile_Action()
 {
-    DoSaveasDWGfile(true);
+    vk::ui().msgBox(Translation::dc_DwgCannotBeWritten(), vk::MessageIcon::Caution);
     return true;
 }
 
@@ -106,7 +107,7 @@ bool WDessin::_SaveasDXFfile_Action()
         {
             Module1::Fl_PaletteFocus = false;
             const auto focus = paletteFocusBackOnReturn();
-            chosen = Module1::Choisit_Destination(Translation::dc_DXFFile(), Nom_Fichier_DXF(),
+            chosen = Module1::ChooseExportDestination(Translation::dc_DXFFile(), Nom_Fichier_DXF(),
                 { vk::FileFilter { QStringLiteral("DXF"), { QStringLiteral("dxf") } } });
         }
         // The writer leaves the wait cursor up; the tool's cursor comes back on every road.

@@ -123,15 +123,15 @@ DXF_Weight DXF_Weight_Of(double width)
 
 DXF_Weight DXF_Weight_On(const Layer& layer, double width)
 {
-    if (layer.Has_File_Lineweight() && width == DXF_LineWeight_Width(layer.mFileLineweight))
+    if (layer.HasFileLineweight() && width == DXF_LineWeight_Width(layer.mFileLineweight))
         return DXF_Weight("-1");
     return DXF_Weight_Of(width);
 }
 
 QByteArray DXF_Layer_Weight(const Layer& layer)
 {
-    return layer.Has_File_Lineweight() ? QByteArray::number(static_cast<int64_t>(layer.mFileLineweight))
-                                       : QByteArrayLiteral("-3");
+    return layer.HasFileLineweight() ? QByteArray::number(static_cast<int64_t>(layer.mFileLineweight))
+                                     : QByteArrayLiteral("-3");
 }
 
 int64_t Color_To_DXF(int64_t index, const QString& hexColour)

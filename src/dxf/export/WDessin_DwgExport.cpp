@@ -48,7 +48,7 @@ void replaceWith(const vk::FileRef& converted, const QString& destination)
 bool WDessin::DoSaveasDWGfile(bool askUser)
 {
     try {
-        const QList<vk::FileFilter> filter { { QStringLiteral("Document DWG"),
+        const QList<vk::FileFilter> filter { { Translation::dc_DwgFileType(),
             { QStringLiteral("dwg"), QStringLiteral("DWG") } } };
         QString destination;
         {
@@ -56,7 +56,7 @@ bool WDessin::DoSaveasDWGfile(bool askUser)
             const auto focus = qScopeGuard([] { Module1::Fl_PaletteFocus = true; });
             const QString name = Module1::ExportName(MyFile, QStringLiteral(".dwg"));
             if (!MyFile.isValid() || askUser)
-                destination = Module1::Choisit_Destination(QString(), name, filter);
+                destination = Module1::ChooseExportDestination(QString(), name, filter);
             else
                 destination = MyFile.Parent().Child(name).NativePath();
         }

@@ -45,7 +45,7 @@ QString Layer::Fichier_Texte()
             + drapeau(Fl_Actif) + tab + drapeau(Fl_Visible) + tab + drapeau(Fl_Color) + tab
             + vk::Str(first_object) + tab + vk::Str(nombre_object) + tab + drapeau(Fl_AImprimer) + tab
             + Champ_Sur_Une_Ligne(hexCouleur) + tab + vk::Str(Trans)
-            + (Has_File_Lineweight() ? tab + vk::Str(mFileLineweight) : QString());
+            + (HasFileLineweight() ? tab + vk::Str(mFileLineweight) : QString());
     }
     VK_CATCH("Layer:Fichier_Texte", QString())
 }

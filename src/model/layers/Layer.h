@@ -42,7 +42,7 @@ public:
     // of the program's own, which has none. The record's twelfth field, written only when held.
     double mFileLineweight = kNoFileLineweight;
     static constexpr double kNoFileLineweight = -1000;
-    bool Has_File_Lineweight() const { return mFileLineweight != kNoFileLineweight; }
+    bool HasFileLineweight() const { return mFileLineweight != kNoFileLineweight; }
     // 1-based position of the layer's first object in the object list.
     int64_t first_object = 0;
     int64_t nombre_object = 0;

@@ -95,7 +95,7 @@ KeptPageRenderings& KeptPages()
     return *kept;
 }
 
-int64_t Octets_Rendu(const vk::Picture& picture)
+int64_t CountRenderedBytes(const vk::Picture& picture)
 {
     return picture.Width() * picture.Height() * 4;
 }
@@ -192,7 +192,7 @@ void Objet_Picture::Rafraichit_Page(double zoom)
         return;
     MPict = std::move(rendering);
     mZoomRendu = zoomRendu;
-    mKept.Keep(*this, Octets_Rendu(*MPict));
+    mKept.Keep(*this, CountRenderedBytes(*MPict));
 }
 
 void Objet_Picture::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool)

@@ -122,7 +122,7 @@ bool WDessin::_FileExportPDF_Action()
 
         Module1::Fl_PaletteFocus = false;
         const FileTypeRef type = FileType_PDF();
-        const QString path = Module1::Choisit_Destination(QString(),
+        const QString path = Module1::ChooseExportDestination(QString(),
             Translation::dc_defautfilename() + QStringLiteral(".pdf"),
             type ? FileTypes::Filters(*type) : QList<vk::FileFilter>());
         Module1::Fl_PaletteFocus = true;

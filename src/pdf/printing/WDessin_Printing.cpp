@@ -170,7 +170,7 @@ bool Confirme_Pages(double pages, int64_t across, int64_t down)
 // drawing's folder (the dialogs' start folder for a drawing never saved), where the printing
 // interface proposes "print.pdf" in the folder the program was started from: it names the file
 // after the document, in the current folder, which is the drawing's while the dialog is up.
-bool Dialogue_Impression(QPrinter& printer, const vk::FileRef& drawingFile)
+bool RunPrintDialog(QPrinter& printer, const vk::FileRef& drawingFile)
 {
     printer.setDocName(Module1::ExportName(drawingFile, QStringLiteral(".pdf")));
     const QString folder = Module1::Dossier_Dialogue().NativePath();
@@ -187,7 +187,7 @@ bool Dialogue_Impression(QPrinter& printer, const vk::FileRef& drawingFile)
 // (from Print_dx and Print_dy, `across` by `down` pages of pw by ph dots at `zoom` dots a unit):
 // the user is told how many, and on how many pages they would print whole, and chooses whether
 // to print the pages as they are. True to print.
-bool Confirme_Hors_Pages(WDessin& w, double zoom, int64_t pw, int64_t ph, int64_t across, int64_t down)
+bool ConfirmObjectsPastPages(WDessin& w, double zoom, int64_t pw, int64_t ph, int64_t across, int64_t down)
 {
     const double left = static_cast<double>(w.Print_dx);
     const double top = static_cast<double>(w.Print_dy);
@@ -369,7 +369,7 @@ void WDessin::Imprime_Dessin()
 
         QPrinter printer(QPrinter::HighResolution);
         setup.ApplyTo(printer);
-        const bool accepte = Dialogue_Impression(printer, MyFile);
+        const bool accepte = RunPrintDialog(printer, MyFile);
         Module1::Fl_PaletteFocus = true;
         if (!accepte) {
             vk::ui().beep();
@@ -408,7 +408,7 @@ void WDessin::Imprime_Dessin()
             const double pages = Pages_Du_Travail(job, across, down);
             if (pages > Pages_Sans_Question && !Confirme_Pages(pages, across, down))
                 return;
-            if (!Confirme_Hors_Pages(*this, zoomImpression, pw, ph, across, down))
+            if (!ConfirmObjectsPastPages(*this, zoomImpression, pw, ph, across, down))
                 return;
         }
 

@@ -9,9 +9,11 @@ bool BeginsAsDxf(const QByteArray& head)
 {
     if (head.startsWith("AutoCAD Binary DXF"))
         return true;
-    // A text DXF file is pairs of lines, a group code and its value: it opens with a section
-    // ("0" then "SECTION") or a comment (group code 999).
-    const QList<QByteArray> lines = head.left(256).split('\n');
+    // A text DXF file is pairs of lines, a group code and its value: it opens, after a UTF-8
+    // byte-order mark that the reader skips, with a section ("0" then "SECTION") or a comment
+    // (group code 999).
+    const qsizetype mark = head.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const QList<QByteArray> lines = head.mid(mark, 256).split('\n');
     qsizetype first = 0;
     while (first < lines.size() && lines[first].trimmed().isEmpty())
         ++first;

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ const DefaultCase defaultCases[] = {
     { "dc_Backcolor", Translation::dc_Backcolor,
         "Back color.\rPress and hold the mouse button to modify the color." },
     { "dc_FileAuthorisationRead", Translation::dc_FileAuthorisationRead,
-        "You can not read this file.\rCheck the authorizations !" },
+        "You can not read this file.\rCheck the authorizations!" },
     { "dc_Objects", Translation::dc_Objects, "Objects : " },
     { "dc_Chercher", Translation::dc_Chercher, "Find :" },
     { "dc_Menu_UnLock", Translation::dc_Menu_UnLock, "UnLock" },
@@ -60,7 +61,7 @@ const DefaultCase defaultCases[] = {
     { "dc_ScaleTo", Translation::dc_ScaleTo, " to" },
     { "dc_Saved_Files", Translation::dc_Saved_Files, "Saved Files " },
     { "dc_ErrorWritingFile", Translation::dc_ErrorWritingFile, "The file could not be written." },
-    { "dc_circle_3pts", Translation::dc_circle_3pts, "Cercle par 3 points" },
+    { "dc_circle_3pts", Translation::dc_circle_3pts, "Circle by 3 points" },
     { "dc_Bezier", Translation::dc_Bezier, "B\xC3\xA9zier" },
     { "dc_pdfImport1", Translation::dc_pdfImport1, "objects, equivalent to " },
     { "dc_pdfimport2", Translation::dc_pdfimport2, " lines, imported in " },
@@ -94,10 +95,20 @@ TEST(Translation, DefaultTextsAreExact)
     EXPECT_EQ(Translation::dc_Layer() + QStringLiteral("0"), QStringLiteral("Layer0"));
 }
 
+// English puts no blank before an exclamation or a question mark ("Enter a value > 0!"), where
+// French typography does.
+TEST(Translation, NoDefaultTextPutsABlankBeforeAnExclamationOrQuestionMark)
+{
+    static const QRegularExpression blankBefore(QStringLiteral("\\s[!?]"));
+    for (const Translation::NamedText& text : Translation::allTexts())
+        EXPECT_FALSE(text.defaultText.toString().contains(blankBefore))
+            << text.fullName.toString().toStdString();
+}
+
 TEST(Translation, TableHoldsEveryTextOnceUnderItsFullName)
 {
     const auto texts = Translation::allTexts();
-    EXPECT_EQ(texts.size(), 816u);
+    EXPECT_EQ(texts.size(), 825u);
     QSet<QString> foldedNames;
     for (const Translation::NamedText& text : texts) {
         const QString fullName = text.fullName.toString();

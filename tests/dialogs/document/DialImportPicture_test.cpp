@@ -75,7 +75,7 @@ TEST_F(DialImportPictureTest, AFreshWindowShowsItsTextsAndNoAnswer)
     EXPECT_EQ(window.Label6.text(), "Ko");
     EXPECT_EQ(window.PushButton1.text(), "by external reference");
     EXPECT_EQ(window.PushButton2.text(), "in your Vorkanda file");
-    EXPECT_EQ(window.Label7.text(), "How do you want to save it ?");
+    EXPECT_EQ(window.Label7.text(), "How do you want to save it?");
     EXPECT_TRUE(window.Label5.alignment().testFlag(Qt::AlignRight));
     EXPECT_EQ(window.Label5.geometry().right() + 1 + 8, window.Label6.geometry().left());
     EXPECT_EQ(window.size(), QSize(520, 193));

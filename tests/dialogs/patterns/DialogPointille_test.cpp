@@ -227,7 +227,7 @@ TEST_F(DialogPointilleTest, ApplyChecksAndNormalisesTheFieldsWithoutWritingTheTa
         if (c.refused) {
             ASSERT_EQ(scripted->requests().size(), asked + 2) << c.name;
             EXPECT_EQ(
-                scripted->requests()[asked + 1].message.Message, "Some value must be greater than zero !");
+                scripted->requests()[asked + 1].message.Message, "Some value must be greater than zero!");
             EXPECT_EQ(window.mName, "") << c.name;
         } else {
             EXPECT_EQ(window.mName, "Mine") << c.name;

@@ -167,7 +167,7 @@ TEST_F(DialogPrefNewTest, FrameAndPages)
         EXPECT_EQ(w.TabPanel2.tabText(i), tabs[i]);
     EXPECT_EQ(w.TabPanel2.currentIndex(), 0);
     // Fixed texts as the program has them.
-    EXPECT_EQ(w.Label28.text(), "Scroolbar speed :");
+    EXPECT_EQ(w.Label28.text(), "Scrollbar speed :");
     EXPECT_EQ(w.RadioButton1.text(), "click and drag");
     EXPECT_EQ(w.RadioButton2.text(), "click and click");
     EXPECT_EQ(w.Label321.text(), "Palettes:");

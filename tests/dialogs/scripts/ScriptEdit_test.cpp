@@ -194,7 +194,7 @@ TEST_F(ScriptEditor, EditShowsAScriptFileAndRefusesWhatIsNoScript)
 
     ui->answerFile(folder.path + QStringLiteral("/missing.txt"));
     e.PushButton3().click();
-    EXPECT_EQ(lastMessage(), QStringLiteral("Not a Vorkanda script !"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Not a Vorkanda script!"));
 }
 
 TEST_F(ScriptEditor, AnIconMustBeAPictureOf28By24Pixels)
@@ -213,14 +213,14 @@ TEST_F(ScriptEditor, AnIconMustBeAPictureOf28By24Pixels)
         QTest::mouseClick(&e.IconUp(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     };
     choose("wrong.png");
-    EXPECT_EQ(lastMessage(), QStringLiteral("Choose a picture with 28 x 24 pixels !"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Choose a picture with 28 x 24 pixels!"));
     const vk::ScriptedUi::Request dialog = ui->requests().at(ui->requests().size() - 2);
     ASSERT_EQ(dialog.kind, vk::ScriptedUi::Kind::OpenFile);
     ASSERT_FALSE(dialog.filters.isEmpty());
     EXPECT_TRUE(dialog.filters[0].Extensions.contains(QStringLiteral("png")))
         << "the usual icons are offered";
     choose("text.png");
-    EXPECT_EQ(lastMessage(), QStringLiteral("Not a picture !"));
+    EXPECT_EQ(lastMessage(), QStringLiteral("Not a picture!"));
     EXPECT_TRUE(e.NameIconUp.isEmpty());
     choose("right.png");
     EXPECT_EQ(e.NameIconUp, QStringLiteral("right.png"));

@@ -496,6 +496,7 @@ TEST_F(ReplaceTest, WhatIsNotAFileIsRefusedInWords)
     const QString pipe = path(QStringLiteral("pipe.vrkd"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(pipe, path(QStringLiteral("link.vrkd"))));
+    ASSERT_TRUE(QFile::link(pipe, path(QStringLiteral("link.png"))));
     const auto isPipe = [&pipe] {
         struct stat status {};
         return ::lstat(QFile::encodeName(pipe).constData(), &status) == 0 && S_ISFIFO(status.st_mode);
@@ -520,7 +521,7 @@ TEST_F(ReplaceTest, WhatIsNotAFileIsRefusedInWords)
                 w.GlobalPathFile = vk::FileRef(file);
                 w.WriteTextFile(false, QStringLiteral("notes"));
             } },
-        { "picture onto a link to it", "link.vrkd",
+        { "picture onto a link to it", "link.png",
             [this](WDessin& w, const QString& file) {
                 ui->answerFile(file);
                 w.DoSaveasOther();
@@ -541,8 +542,9 @@ TEST_F(ReplaceTest, WhatIsNotAFileIsRefusedInWords)
                 .arg(path(QString::fromLatin1(c.name)))))
             << told.Explanation.toStdString();
         EXPECT_TRUE(isPipe());
-        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
-            (QStringList { "link.vrkd", "pipe.vrkd" }));
+        EXPECT_EQ(QDir(folder.path())
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+            (QStringList { "link.png", "link.vrkd", "pipe.vrkd" }));
         EXPECT_TRUE(w->Fl_Fichiermodifie);
         EXPECT_FALSE(w->MyFile.isValid());
         EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();

@@ -78,7 +78,7 @@ TEST_F(Groupes, GroupingIsRefusedForOneObjectOneGroupOrSeveralLayers)
     d->Group_Selection();
     EXPECT_EQ(ui->beepCount(), 2);
     ASSERT_EQ(ui->requests().size(), 1);
-    EXPECT_EQ(ui->requests()[0].message.Message, "Objects are not on the same layer !?");
+    EXPECT_EQ(ui->requests()[0].message.Message, "Objects are not on the same layer!?");
     EXPECT_EQ(groupsOf(3), std::vector<int64_t> {});
     EXPECT_EQ(d->Nb_groupe, 0);
     EXPECT_EQ(d->Array_UndoData.Count(), undo);

@@ -238,7 +238,7 @@ TEST_F(WindowClosing, ATextureWindowWithoutFrameLeavesTheEntry)
     w().WName = QStringLiteral("Edit texture number 3");
     ui->answerMessage(vk::MessageButton::Action);
     EXPECT_FALSE(w().Event_CancelClosing(false));
-    EXPECT_EQ(lastMessage().message.Message, QStringLiteral("Rectangle no found"));
+    EXPECT_EQ(lastMessage().message.Message, QStringLiteral("Rectangle not found"));
     EXPECT_EQ(ui->beepCount(), 2);
     EXPECT_EQ(Module1::Tab_Textures(3)->TabLines.Count(), 1);
 }

@@ -344,7 +344,7 @@ TEST_F(LibraryPalette, TheCopiedObjectsBecomeASymbolThatCanBeDeleted)
     ui->answerMessage(vk::MessageButton::Action);
     p().BevelButton2->click();
     ASSERT_FALSE(ui->requests().isEmpty());
-    EXPECT_EQ(ui->requests().last().message.Message, QStringLiteral("There is no object copied !"));
+    EXPECT_EQ(ui->requests().last().message.Message, QStringLiteral("There is no object copied!"));
 
     // A new library Kitchen with the symbol Sink.
     copied(2, 50);

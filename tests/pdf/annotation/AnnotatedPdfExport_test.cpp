@@ -181,14 +181,14 @@ TEST_F(AnnotatedPdfExport, WhatCannotBeExported)
     auto plan = nouveau(true);
     EXPECT_TRUE(plan->_FileExportPDF_Action());
     ASSERT_EQ(ui->requests().size(), 1);
-    EXPECT_EQ(ui->requests().last().message.Message, QStringLiteral("Only for annotated pdf !"));
+    EXPECT_EQ(ui->requests().last().message.Message, QStringLiteral("Only for annotated pdf!"));
 
     ecrit("empty.pdf", QByteArray());
     auto empty = nouveau(false);
     empty->ImportPDFtoAnnotate(vk::FileRef(path(QStringLiteral("empty.pdf"))));
     EXPECT_TRUE(empty->_FileExportPDF_Action());
     ASSERT_EQ(ui->requests().size(), 2);
-    EXPECT_EQ(ui->requests().last().message.Message, QStringLiteral("No pdf data !"));
+    EXPECT_EQ(ui->requests().last().message.Message, QStringLiteral("No pdf data!"));
 
     auto w = annote({ {} });
     EXPECT_TRUE(w->_FileExportPDF_Action());
