@@ -83,11 +83,11 @@ void Ecrit_Style(const QString& path, const QByteArray& text)
 }
 
 // The folder of the styles, the new one written beside it, and the old one put aside.
-struct Dossiers {
+struct StylesFolders {
     QString target;
     QString fresh;
     QString aside;
-    Dossiers()
+    StylesFolders()
         : target(Chemin_Dossier_Programme() + QStringLiteral("/") + Nom_Dossier)
         , fresh(target + QStringLiteral(".new"))
         , aside(target + QStringLiteral(".old"))
@@ -95,14 +95,14 @@ struct Dossiers {
     }
 };
 
-bool Est_Dossier(const QString& path)
+bool IsRealFolder(const QString& path)
 {
     return QFileInfo(path).isDir();
 }
 
 // Takes a folder away with what it holds; a link in its place (the styles' folder that a user
 // linked elsewhere, once put aside) goes alone, never what it leads to.
-bool Enleve_Dossier(const QString& path)
+bool RemoveFolder(const QString& path)
 {
     if (QFileInfo(path).isSymLink())
         return QFile::remove(path);
@@ -113,43 +113,43 @@ bool Enleve_Dossier(const QString& path)
 // between putting the old folder aside and the new one in its place, the new one, which was
 // whole before the old one went aside; the one put aside where the new one is gone. Empty when
 // there is none: a new folder alone beside no other may have been stopped halfway.
-QString Dossier_Entier(const Dossiers& d)
+QString WholeStylesFolder(const StylesFolders& d)
 {
-    if (Est_Dossier(d.target))
+    if (IsRealFolder(d.target))
         return d.target;
-    if (!Est_Dossier(d.aside))
+    if (!IsRealFolder(d.aside))
         return QString();
-    return Est_Dossier(d.fresh) ? d.fresh : d.aside;
+    return IsRealFolder(d.fresh) ? d.fresh : d.aside;
 }
 
 // What a stopped save left: the whole set back under the folder's name, the old folder put aside
 // taken away. Afterwards a new folder beside is never the only whole set.
-void Range_Restes(const Dossiers& d)
+void PutBackLeftovers(const StylesFolders& d)
 {
-    if (!Est_Dossier(d.target)) {
-        const QString whole = Dossier_Entier(d);
+    if (!IsRealFolder(d.target)) {
+        const QString whole = WholeStylesFolder(d);
         if (whole.isEmpty())
             return;
         if (!QDir().rename(whole, d.target))
             throw vk::IOException(Translation::dc_FolderCannotBeRenamed().arg(whole));
     }
-    if (Est_Dossier(d.aside) && !Enleve_Dossier(d.aside))
+    if (IsRealFolder(d.aside) && !RemoveFolder(d.aside))
         throw vk::IOException(Translation::dc_FolderCannotBeReplaced().arg(d.aside));
 }
 
 // Writes the styles into a new folder and puts it in the old one's place. The new folder is
 // thrown away on failure only while the old one is still under its name.
-void Remplace_Dossier(const Dossiers& d, const QList<QByteArray>& texts)
+void ReplaceStylesFolder(const StylesFolders& d, const QList<QByteArray>& texts)
 {
-    Range_Restes(d);
+    PutBackLeftovers(d);
     bool oldInPlace = true;
     try {
-        Enleve_Dossier(d.fresh);
+        RemoveFolder(d.fresh);
         if (!QDir().mkpath(d.fresh))
             throw vk::IOException(Translation::dc_FolderCannotBeMade().arg(d.fresh));
         for (qsizetype i = 0; i < texts.size(); ++i)
             Ecrit_Style(d.fresh + QStringLiteral("/") + Prefixe + QString::number(i), texts[i]);
-        const bool hadOld = Est_Dossier(d.target);
+        const bool hadOld = IsRealFolder(d.target);
         if (hadOld && !QDir().rename(d.target, d.aside))
             throw vk::IOException(Translation::dc_FolderCannotBeReplaced().arg(d.target));
         oldInPlace = false;
@@ -159,11 +159,11 @@ void Remplace_Dossier(const Dossiers& d, const QList<QByteArray>& texts)
         }
     } catch (...) {
         if (oldInPlace)
-            Enleve_Dossier(d.fresh);
+            RemoveFolder(d.fresh);
         throw;
     }
     // Left there, the old folder goes at the next save.
-    Enleve_Dossier(d.aside);
+    RemoveFolder(d.aside);
 }
 
 // One style file; nil with a warning when it is damaged.
@@ -232,7 +232,7 @@ void Vorkanda::Save_CompositeLines()
     }
     try {
         const QList<QByteArray> texts = Textes_CompositeLines();
-        Remplace_Dossier(Dossiers(), texts);
+        ReplaceStylesFolder(StylesFolders(), texts);
         mCompositeLinesEcrites = texts;
     } catch (const vk::IOException& e) {
         Dit_Reglages_Non_Ecrits(what, e.Message());
@@ -252,7 +252,7 @@ QList<QByteArray> Vorkanda::Textes_CompositeLines() const
 void Vorkanda::Charge_CompositeLines()
 {
     try {
-        const QString folder = Dossier_Entier(Dossiers());
+        const QString folder = WholeStylesFolder(StylesFolders());
         if (folder.isEmpty())
             return;
         const QDir dir(folder);

@@ -153,27 +153,27 @@ protected:
 
 // The styles' folders on the disk (the folder and whatever beside it has its name at the start):
 // their folders and their files with the bytes of each, by their paths from the program's folder.
-struct Disque {
+struct DiskState {
     QStringList folders;
     QMap<QString, QByteArray> files;
 };
 
-QString Dossier_Parent_Styles()
+QString StylesParentFolder()
 {
     return QFileInfo(Dossier_Styles()).path();
 }
 
-QStringList Noms_Styles(const QDir& program)
+QStringList StylesNames(const QDir& program)
 {
     return program.entryList(QStringList { QStringLiteral("CompositeLines*") },
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
 }
 
-Disque Etat_Disque()
+DiskState ReadDiskState()
 {
-    Disque state;
-    const QDir program(Dossier_Parent_Styles());
-    for (const QString& name : Noms_Styles(program)) {
+    DiskState state;
+    const QDir program(StylesParentFolder());
+    for (const QString& name : StylesNames(program)) {
         if (!QFileInfo(program.filePath(name)).isDir()) {
             state.files.insert(name, Contenu(program.filePath(name)));
             continue;
@@ -193,10 +193,10 @@ Disque Etat_Disque()
 }
 
 // Puts the styles' folders back as they were.
-void Remet_Disque(const Disque& state)
+void RestoreDiskState(const DiskState& state)
 {
-    const QDir program(Dossier_Parent_Styles());
-    for (const QString& name : Noms_Styles(program))
+    const QDir program(StylesParentFolder());
+    for (const QString& name : StylesNames(program))
         ASSERT_TRUE(QDir(program.filePath(name)).removeRecursively() && !QFile::exists(program.filePath(name)))
             << name.toStdString();
     for (const QString& folder : state.folders)
@@ -320,7 +320,7 @@ TEST_F(CompositeLinesTest, AFailedWriteKeepsTheStylesOfTheLastRun)
 TEST_F(CompositeLinesTest, AFileInTheWayOfTheOldFolderKeepsTheStylesOfTheLastRun)
 {
     app.Save_CompositeLines();
-    const Disque before = Etat_Disque();
+    const DiskState before = ReadDiskState();
     QFile blocker(Dossier_Styles() + QStringLiteral(".old"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
@@ -330,7 +330,7 @@ TEST_F(CompositeLinesTest, AFileInTheWayOfTheOldFolderKeepsTheStylesOfTheLastRun
     const QString told = ui->requests().first().message.Explanation;
     EXPECT_TRUE(told.startsWith(QStringLiteral("The folder %1 cannot be replaced").arg(Dossier_Styles())))
         << told.toStdString();
-    Disque after = Etat_Disque();
+    DiskState after = ReadDiskState();
     EXPECT_TRUE(after.files.remove(QStringLiteral("CompositeLines.old")));
     EXPECT_EQ(after.files, before.files);
     EXPECT_EQ(after.folders, before.folders);
@@ -349,7 +349,7 @@ TEST_F(CompositeLinesTest, AFullDiskKeepsTheStylesOfTheLastRun)
         return; // the child has run the body, or the test is skipped
     ASSERT_TRUE(Dossier_Styles().startsWith(disk + u'/')) << Dossier_Styles().toStdString();
     app.Save_CompositeLines();
-    const Disque before = Etat_Disque();
+    const DiskState before = ReadDiskState();
     ASSERT_EQ(before.files.size(), 8);
     vktest::fillDisk(disk, 0);
     auto extra = vk::Ref<Objet_ComposedLine>::make();
@@ -360,7 +360,7 @@ TEST_F(CompositeLinesTest, AFullDiskKeepsTheStylesOfTheLastRun)
     ASSERT_EQ(ui->requests().size(), 1);
     const QString told = ui->requests().first().message.Explanation;
     EXPECT_TRUE(told.contains(QStringLiteral("No space left on device"))) << told.toStdString();
-    const Disque after = Etat_Disque();
+    const DiskState after = ReadDiskState();
     EXPECT_EQ(after.folders, before.folders);
     EXPECT_EQ(after.files, before.files);
     Module1::Tab_ComposedLines.RemoveAll();
@@ -376,7 +376,7 @@ TEST_F(CompositeLinesTest, ALinkInTheWayGoesWithoutWhatItLeadsTo)
 {
     for (const char* linked : { "", ".old", ".new" }) {
         SCOPED_TRACE(std::string("a link as CompositeLines") + linked);
-        const QString elsewhere = Dossier_Parent_Styles() + QStringLiteral("/elsewhere");
+        const QString elsewhere = StylesParentFolder() + QStringLiteral("/elsewhere");
         ASSERT_TRUE(QDir().mkpath(elsewhere));
         QFile kept(elsewhere + QStringLiteral("/CompositeLine0"));
         ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
@@ -386,7 +386,7 @@ TEST_F(CompositeLinesTest, ALinkInTheWayGoesWithoutWhatItLeadsTo)
         app.Save_CompositeLines();
         EXPECT_TRUE(ui->requests().isEmpty());
         EXPECT_EQ(Contenu(elsewhere + QStringLiteral("/CompositeLine0")), "the user's own\n");
-        EXPECT_EQ(Noms_Styles(QDir(Dossier_Parent_Styles())), QStringList { QStringLiteral("CompositeLines") });
+        EXPECT_EQ(StylesNames(QDir(StylesParentFolder())), QStringList { QStringLiteral("CompositeLines") });
         EXPECT_FALSE(QFileInfo(Dossier_Styles()).isSymLink());
         EXPECT_EQ(Fichiers().size(), 8);
         ASSERT_TRUE(QDir(Dossier_Styles()).removeRecursively());
@@ -409,9 +409,9 @@ TEST_F(CompositeLinesTest, ASaveStoppedAtAnyStepLeavesOneWholeSetForTheNextStart
     };
     // A save of the styles held, with the states of the disk before each of its steps.
     const auto save = [this](bool seeSteps) {
-        QList<Disque> states;
+        QList<DiskState> states;
         if (seeSteps)
-            folderStepHook() = [&states] { states << Etat_Disque(); };
+            folderStepHook() = [&states] { states << ReadDiskState(); };
         app.Save_CompositeLines();
         folderStepHook() = nullptr;
         return states;
@@ -428,7 +428,7 @@ TEST_F(CompositeLinesTest, ASaveStoppedAtAnyStepLeavesOneWholeSetForTheNextStart
     for (int i = 0; i < 3; ++i)
         addStyle(300 + i);
     const QList<QByteArray> later = app.Textes_CompositeLines();
-    const QList<Disque> states = save(true);
+    const QList<DiskState> states = save(true);
     ASSERT_EQ(readAtStart(), later);
     // The new folder made, its files written, the old folder aside, the new in place, the old gone.
     ASSERT_GE(states.size(), 5);
@@ -436,7 +436,7 @@ TEST_F(CompositeLinesTest, ASaveStoppedAtAnyStepLeavesOneWholeSetForTheNextStart
     bool sawEarlier = false, sawLater = false, sawNoFolder = false;
     for (qsizetype i = 0; i < states.size(); ++i) {
         SCOPED_TRACE("stopped before step " + std::to_string(i + 1));
-        ASSERT_NO_FATAL_FAILURE(Remet_Disque(states[i]));
+        ASSERT_NO_FATAL_FAILURE(RestoreDiskState(states[i]));
         const QList<QByteArray> read = readAtStart();
         ASSERT_TRUE(read == earlier || read == later) << read.size() << " styles read";
         sawEarlier |= read == earlier;
@@ -446,11 +446,11 @@ TEST_F(CompositeLinesTest, ASaveStoppedAtAnyStepLeavesOneWholeSetForTheNextStart
 
         addStyle(400);
         const QList<QByteArray> next = app.Textes_CompositeLines();
-        const QList<Disque> again = save(noFolder);
-        EXPECT_EQ(Etat_Disque().folders, QStringList { QStringLiteral("CompositeLines") });
+        const QList<DiskState> again = save(noFolder);
+        EXPECT_EQ(ReadDiskState().folders, QStringList { QStringLiteral("CompositeLines") });
         EXPECT_EQ(readAtStart(), next);
         for (qsizetype j = 0; j < again.size(); ++j) {
-            ASSERT_NO_FATAL_FAILURE(Remet_Disque(again[j]));
+            ASSERT_NO_FATAL_FAILURE(RestoreDiskState(again[j]));
             const QList<QByteArray> readAgain = readAtStart();
             EXPECT_TRUE(readAgain == read || readAgain == next)
                 << "then stopped before step " << j + 1 << ": " << readAgain.size() << " styles read";
