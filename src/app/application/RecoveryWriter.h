@@ -16,6 +16,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,11 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
+
+#include <sys/types.h>
+
+struct stat;
 
 class RecoveryWriter {
 public:
@@ -41,6 +47,9 @@ public:
     void Adopt(const QString& key, const QString& title, const QString& path);
     // The copy `key` goes, wherever it is.
     void Remove(const QString& key);
+    // What else could not be written at an end with no one to answer (the settings), with why:
+    // told in the note for the next start.
+    void Tell(const QString& what, const QString& why);
     // Returns once every job given so far is done.
     void Wait();
 
@@ -50,6 +59,14 @@ public:
     // Whether the copy at `path` is a copy of a program running now; the lock file beside it.
     static bool InUse(const QString& path);
     static QString LockPath(const QString& path);
+    // Why the folder, there already, takes no copies and gives none to a start: empty where it
+    // does. One in the temporary folder, where any user may make one first, serves only as a
+    // folder of the user's own (IsOwnFolder); what another user could make or write there would
+    // be offered as the user's own work.
+    static QString Unfit(const QString& folder);
+    // Whether the folder, as lstat saw it, is a folder of `user` (no link to one) that no one
+    // else may write in.
+    static bool IsOwnFolder(const struct stat& status, uid_t user);
 
 private:
     struct Kept {
@@ -72,6 +89,7 @@ private:
     const QStringList mNoteFolders;
     // Touched on the thread alone.
     QHash<QString, Kept> mKept;
+    QList<std::pair<QString, QString>> mTold; // what Tell was given
     QString mNoteWritten; // the text of the note on disk, empty while there is none
     QString mNotePath;
     Kept mNoteLock; // the lock beside the note, which is this run's too
