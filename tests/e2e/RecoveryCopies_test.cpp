@@ -378,6 +378,9 @@ TEST_P(RecoveryFolderRefuses, TheCopyIsKeptInTheTemporaryFolderAndTheNextStartSa
         << offer.question.toStdString();
     ASSERT_EQ(offer.drawings.filter(QStringLiteral("(recovered)")).size(), 1)
         << offer.drawings.join(u',').toStdString();
+    // It opens whole: the one text, and no word of damage.
+    EXPECT_EQ(offer.objects[offer.drawings.indexOf(offer.drawings.filter(QStringLiteral("(recovered)"))[0])], 1);
+    EXPECT_TRUE(offer.boxes.filter(QStringLiteral("cannot be read")).isEmpty()) << offer.boxes.join(u'\n').toStdString();
     EXPECT_TRUE(filesIn(Vorkanda::TemporaryRecoveryFolder()).filter(QStringLiteral(".vrkd")).isEmpty());
     EXPECT_FALSE(startAndAnswer(ui, vk::MessageButton::Cancel).asked) << "what was told is told again";
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();

@@ -32,22 +32,21 @@ namespace {
 
 using namespace recovery;
 
-// Where the disk refuses the copy: only the home's disk, which is full (the temporary folder
-// has room), or every place the copy may go (the temporary folder and the drawing's folder on
-// the full disk too).
-struct FullDisk {
+// Where the full disk refuses the copy: the home's disk only (the temporary folder has room), or
+// every place the copy may go (the temporary folder and the drawing's folder on that disk too).
+struct Refusing {
     const char* name;
-    bool temporaryFolderFull;
+    bool everyPlace;
 };
 
-class RecoveryOnAFullDisk : public ::testing::TestWithParam<FullDisk> { };
+class RecoveryDiskRefuses : public ::testing::TestWithParam<Refusing> { };
 
-TEST_P(RecoveryOnAFullDisk, ACopyTheDiskRefusesLeavesTheEarlierOneAndGoesToTheNextPlace)
+TEST_P(RecoveryDiskRefuses, ACopyTheDiskRefusesLeavesTheEarlierOneAndGoesToTheNextPlace)
 {
     QString disk;
     if (vktest::homeOnSmallDisk(4096, disk).isEmpty())
         return; // the child has run the body, or no small disk can be made here
-    const bool nowhere = GetParam().temporaryFolderFull;
+    const bool nowhere = GetParam().everyPlace;
     const QByteArray temporaryBefore = qgetenv("TMPDIR");
     if (nowhere) {
         ASSERT_TRUE(QDir().mkpath(disk + QStringLiteral("/tmp")));
@@ -84,9 +83,9 @@ TEST_P(RecoveryOnAFullDisk, ACopyTheDiskRefusesLeavesTheEarlierOneAndGoesToTheNe
         EXPECT_EQ(bytesOfFile(recoveryFolder() + QStringLiteral("/plan.vrkd")), earlierDrawing)
             << "the earlier copy was written over";
         EXPECT_EQ(bytesOfFile(recoveryFolder() + QStringLiteral("/untitled script.script")), earlierScript);
-        EXPECT_EQ(filesIn(site), QStringList { QStringLiteral("plan.vrkd") }) << "a part of a copy was left";
+        EXPECT_EQ(filesIn(site).join(u',').toStdString(), "plan.vrkd") << "a part of a copy was left";
     } else {
-        EXPECT_EQ(filesIn(elsewhere).filter(QStringLiteral(".vrkd")), QStringList { QStringLiteral("plan.vrkd") })
+        EXPECT_EQ(filesIn(elsewhere).filter(QStringLiteral(".vrkd")).join(u',').toStdString(), "plan.vrkd")
             << "the copy did not go on to the temporary folder";
     }
 
@@ -107,8 +106,8 @@ TEST_P(RecoveryOnAFullDisk, ACopyTheDiskRefusesLeavesTheEarlierOneAndGoesToTheNe
     qputenv("TMPDIR", temporaryBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, RecoveryOnAFullDisk,
-    ::testing::Values(FullDisk { "TemporaryFolderHasRoom", false }, FullDisk { "NoPlaceHasRoom", true }),
+INSTANTIATE_TEST_SUITE_P(Places, RecoveryDiskRefuses,
+    ::testing::Values(Refusing { "TemporaryFolderHasRoom", false }, Refusing { "NoPlaceHasRoom", true }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An end with no one to answer (a signal) on a home that takes no settings: no box holds the end
@@ -245,8 +244,7 @@ TEST_F(RecoveryPlaceOfAnother, GivesNoCopyToTheStartAndTakesNone)
         }
         QStringList kept = filesIn(folder);
         kept.sort();
-        EXPECT_EQ(kept, QStringList({ QStringLiteral("Invoice.vrkd"), QStringLiteral("Run 1.notes"),
-                            QStringLiteral("untitled script.script") }));
+        EXPECT_EQ(kept.join(u',').toStdString(), "Invoice.vrkd,Run 1.notes,untitled script.script");
 
         // The copies' writer takes the place as the start does.
         {
