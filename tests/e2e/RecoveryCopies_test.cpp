@@ -369,8 +369,9 @@ TEST_P(RecoveryFolderRefuses, TheCopyIsKeptInTheTemporaryFolderAndTheNextStartSa
     EXPECT_TRUE(bytesOfFile(Vorkanda::TemporaryRecoveryFolder() + u'/' + kept[0]).contains("North wall"));
 
     const Offer offer = startAndAnswer(ui, vk::MessageButton::Action);
-    EXPECT_TRUE(offer.question.contains(QStringLiteral("Its last state was kept in %1.")
-                                            .arg(QDir::toNativeSeparators(Vorkanda::TemporaryRecoveryFolder()))))
+    EXPECT_TRUE(
+        offer.question.contains(QStringLiteral("Its last state was kept in %1.")
+                                    .arg(QDir::toNativeSeparators(Vorkanda::TemporaryRecoveryFolder()))))
         << "the question names another place than the copy's: " << offer.question.toStdString();
     EXPECT_TRUE(offer.question.contains(QLatin1String("could not be kept in"))
         && offer.question.contains(QLatin1String(GetParam().why))
@@ -379,8 +380,10 @@ TEST_P(RecoveryFolderRefuses, TheCopyIsKeptInTheTemporaryFolderAndTheNextStartSa
     ASSERT_EQ(offer.drawings.filter(QStringLiteral("(recovered)")).size(), 1)
         << offer.drawings.join(u',').toStdString();
     // It opens whole: the one text, and no word of damage.
-    EXPECT_EQ(offer.objects[offer.drawings.indexOf(offer.drawings.filter(QStringLiteral("(recovered)"))[0])], 1);
-    EXPECT_TRUE(offer.boxes.filter(QStringLiteral("cannot be read")).isEmpty()) << offer.boxes.join(u'\n').toStdString();
+    EXPECT_EQ(
+        offer.objects[offer.drawings.indexOf(offer.drawings.filter(QStringLiteral("(recovered)"))[0])], 1);
+    EXPECT_TRUE(offer.boxes.filter(QStringLiteral("cannot be read")).isEmpty())
+        << offer.boxes.join(u'\n').toStdString();
     EXPECT_TRUE(filesIn(Vorkanda::TemporaryRecoveryFolder()).filter(QStringLiteral(".vrkd")).isEmpty());
     EXPECT_FALSE(startAndAnswer(ui, vk::MessageButton::Cancel).asked) << "what was told is told again";
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();

@@ -92,8 +92,9 @@ TEST_P(RecoveryDiskRefuses, ACopyTheDiskRefusesLeavesTheEarlierOneAndGoesToTheNe
     // The next start offers the copies, which open whole, from where they are, and names that place.
     const Offer offer = startAndAnswer(ui, vk::MessageButton::Action);
     EXPECT_TRUE(offer.asked);
-    EXPECT_TRUE(offer.question.contains(QStringLiteral("Their last state was kept in %1.")
-                                            .arg(QDir::toNativeSeparators(nowhere ? recoveryFolder() : elsewhere))))
+    EXPECT_TRUE(
+        offer.question.contains(QStringLiteral("Their last state was kept in %1.")
+                                    .arg(QDir::toNativeSeparators(nowhere ? recoveryFolder() : elsewhere))))
         << offer.question.toStdString();
     const qsizetype at = offer.drawings.indexOf(QStringLiteral("plan (recovered)"));
     ASSERT_GE(at, 0) << offer.drawings.join(u',').toStdString();
@@ -101,7 +102,8 @@ TEST_P(RecoveryDiskRefuses, ACopyTheDiskRefusesLeavesTheEarlierOneAndGoesToTheNe
     EXPECT_TRUE(offer.script.startsWith(QLatin1String("L.rect(0, 0, 10, 10)"))
         && offer.script.contains(QLatin1String("L.rect(5, 5, 10, 10)")) != nowhere)
         << offer.script.toStdString();
-    EXPECT_TRUE(offer.boxes.filter(QStringLiteral("cannot be read")).isEmpty()) << offer.boxes.join(u'\n').toStdString();
+    EXPECT_TRUE(offer.boxes.filter(QStringLiteral("cannot be read")).isEmpty())
+        << offer.boxes.join(u'\n').toStdString();
     temporary.reset();
     qputenv("TMPDIR", temporaryBefore);
 }
@@ -154,17 +156,18 @@ TEST_P(EndNobodyAnswers, TellsTheSettingsNotWrittenWithoutABoxAndAtTheNextStart)
     for (qsizetype i = atTheEnd; i < ui->requests().size(); ++i)
         shown << ui->requests()[i].message.Message;
     EXPECT_TRUE(shown.isEmpty()) << "the end waits on: " << shown.join(u'\n').toStdString();
-    const QString said = QString::fromStdString(errors.str());
-    EXPECT_TRUE(said.contains(QLatin1String("The preferences")) && said.contains(QLatin1String("could not be written when the program was ended")))
-        << said.toStdString();
-
     const QString told = QStringLiteral("could not be written when the program was ended");
+    const QString said = QString::fromStdString(errors.str());
+    EXPECT_TRUE(said.contains(QLatin1String("The preferences")) && said.contains(told)) << said.toStdString();
+
     const Offer offer = startAndAnswer(ui, vk::MessageButton::Alternate);
     EXPECT_EQ(offer.asked, GetParam().drawn);
     EXPECT_EQ(offer.boxes.filter(told).size(), 1) << offer.boxes.join(u'\n').toStdString();
-    EXPECT_TRUE(offer.boxes.filter(told).value(0).contains(QLatin1String("The preferences"))) << offer.boxes.join(u'\n').toStdString();
+    EXPECT_TRUE(offer.boxes.filter(told).value(0).contains(QLatin1String("The preferences")))
+        << offer.boxes.join(u'\n').toStdString();
     const Offer again = startAndAnswer(ui, vk::MessageButton::Cancel);
-    EXPECT_TRUE(again.boxes.filter(told).isEmpty()) << "told twice: " << again.boxes.join(u'\n').toStdString();
+    EXPECT_TRUE(again.boxes.filter(told).isEmpty())
+        << "told twice: " << again.boxes.join(u'\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, EndNobodyAnswers,
@@ -211,7 +214,8 @@ TEST_F(RecoveryPlaceOfAnother, GivesNoCopyToTheStartAndTakesNone)
         }
         ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), c.mode), 0);
         if (c.owner != 0 && ::chown(QFile::encodeName(folder).constData(), c.owner, c.owner) != 0) {
-            std::cout << "[  NOTE    ] " << c.what << " left out: no folder can be given to another user here\n";
+            std::cout << "[  NOTE    ] " << c.what
+                      << " left out: no folder can be given to another user here\n";
             QDir(folder).removeRecursively();
             continue;
         }
@@ -250,7 +254,8 @@ TEST_F(RecoveryPlaceOfAnother, GivesNoCopyToTheStartAndTakesNone)
         {
             RecoveryWriter writer(QStringLiteral("Run 2.notes"), { place });
             writer.Write(QStringLiteral("Kitchen.vrkd"), QStringLiteral("Kitchen"), "drawing",
-                { place + QStringLiteral("/Kitchen.vrkd"), elsewhere.filePath(QStringLiteral("Kitchen.vrkd")) });
+                { place + QStringLiteral("/Kitchen.vrkd"),
+                    elsewhere.filePath(QStringLiteral("Kitchen.vrkd")) });
             writer.Wait();
         }
         EXPECT_EQ(QFileInfo::exists(folder + QStringLiteral("/Kitchen.vrkd")), c.fit);

@@ -119,7 +119,8 @@ struct Offer {
 
 // Starts the program, answers the recovery question, looks, then runs `then` (the user's work
 // after it) and quits throwing everything away (unless `then` ends the session).
-inline Offer startAndAnswer(vk::ScopedUi& ui, vk::MessageButton answer, const std::function<void(Offer&)>& then = {})
+inline Offer startAndAnswer(
+    vk::ScopedUi& ui, vk::MessageButton answer, const std::function<void(Offer&)>& then = {})
 {
     Offer offer;
     const qsizetype before = ui->requests().size();

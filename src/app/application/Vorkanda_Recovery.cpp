@@ -484,8 +484,8 @@ void Vorkanda::Propose_Copies_Recuperation()
             if (!places.contains(folder))
                 places << folder;
         }
-        question.Explanation
-            = (one ? Translation::dc_RecoveryKeptIt() : Translation::dc_RecoveryKeptThem()).arg(listed(places));
+        question.Explanation = (one ? Translation::dc_RecoveryKeptIt() : Translation::dc_RecoveryKeptThem())
+                                   .arg(listed(places));
         for (const QString& sentence : left.told + left.settings)
             question.Explanation += u' ' + sentence;
         question.ActionCaption = one ? Translation::dc_RecoveryOpenIt() : Translation::dc_RecoveryOpenThem();
