@@ -56,12 +56,14 @@ int openLock(const QString& path, int flags)
     return fd;
 }
 
-} // namespace
-
-bool RecoveryWriter::IsOwnFolder(const struct stat& status, uid_t user)
+// Whether the folder, as lstat saw it, is a folder of `user` (no link to one) that no one else
+// may write in.
+bool isOwnFolder(const struct stat& status, uid_t user)
 {
     return S_ISDIR(status.st_mode) && status.st_uid == user && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
+
+} // namespace
 
 QString RecoveryWriter::Unfit(const QString& folder)
 {
@@ -70,7 +72,7 @@ QString RecoveryWriter::Unfit(const QString& folder)
     if (!inTemporaryFolder(folder))
         return QString();
     struct stat status { };
-    if (::lstat(QFile::encodeName(folder).constData(), &status) != 0 || !IsOwnFolder(status, ::geteuid()))
+    if (::lstat(QFile::encodeName(folder).constData(), &status) != 0 || !isOwnFolder(status, ::geteuid()))
         return QStringLiteral("the folder %1 is not the user's own").arg(QDir::toNativeSeparators(folder));
     return QString();
 }

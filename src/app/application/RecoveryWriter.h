@@ -4,15 +4,18 @@
 // waits for a disk. Each copy is known by its key (its file name, one in the run): its bytes,
 // taken on the main thread, go to the first of its places that takes them whole (a copy in
 // place is replaced only by a whole one), and the file it had at another place goes. What could
-// not be kept where it belongs (the first place) is told in a note of the run, beside the copies
-// or in the first place after that which takes it, for the next start to read; a copy that no
-// place takes is also told on the error output at once.
+// not be kept where it belongs (the first place), and what else the run could not write at its
+// end (Tell), is told in a note of the run, beside the copies or in the first place after that
+// which takes it, for the next start to read; a copy that no place takes is also told on the
+// error output at once.
 //
 // The jobs run in the order they were given; Wait returns once all given so far are done.
 //
 // While a copy is this run's, the run holds a lock on a hidden file beside it (".<name>.lock"):
 // another copy of the program, started meanwhile, leaves it alone (InUse); the system lets the
-// lock go however the run ends.
+// lock go however the run ends. A lock file is opened without waiting and without following a
+// link, and only a file serves as one: a named pipe in its place would hold a start up, a link
+// would lock or make a file elsewhere.
 
 #include <QByteArray>
 #include <QHash>
@@ -26,10 +29,6 @@
 #include <mutex>
 #include <thread>
 #include <utility>
-
-#include <sys/types.h>
-
-struct stat;
 
 class RecoveryWriter {
 public:
@@ -61,12 +60,9 @@ public:
     static QString LockPath(const QString& path);
     // Why the folder, there already, takes no copies and gives none to a start: empty where it
     // does. One in the temporary folder, where any user may make one first, serves only as a
-    // folder of the user's own (IsOwnFolder); what another user could make or write there would
-    // be offered as the user's own work.
+    // folder of the user's own, no link to one, that no one else may write in: what another user
+    // could make or write there would be offered as the user's own work.
     static QString Unfit(const QString& folder);
-    // Whether the folder, as lstat saw it, is a folder of `user` (no link to one) that no one
-    // else may write in.
-    static bool IsOwnFolder(const struct stat& status, uid_t user);
 
 private:
     struct Kept {
