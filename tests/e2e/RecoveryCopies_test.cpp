@@ -7,7 +7,10 @@
 // folder cannot take goes to the temporary folder and the next start says so; a quit the user
 // answered leaves none.
 
-#include "e2e/RecoverySessions.h"
+#include "e2e/RecoveryCopies.h"
+#include "e2e/RoadUser.h"
+#include "e2e/RunningProgram.h"
+#include "support/ManualClock.h"
 
 #include "TestInChild.h"
 #include "TestSupport.h"
@@ -42,6 +45,17 @@
 namespace {
 
 using namespace recovery;
+
+// The script editor opened from the scripts palette's "+", with a script typed in it.
+::ScriptEdit& typeAScript(const QString& source)
+{
+    Module1::Palette_ScriptTools->PushButton1().click();
+    vktest::ProgramInProcess::settle();
+    ::ScriptEdit& editor = ::ScriptEdit::Instance();
+    QTest::keyClicks(&editor.EditField1(), source);
+    vktest::ProgramInProcess::settle();
+    return editor;
+}
 
 // The first session: a drawing saved, then changed; an untitled one drawn on; an empty one in
 // front; a script typed. Its file's bytes as saved.
@@ -368,6 +382,7 @@ TEST_P(RecoveryFolderRefuses, TheCopyIsKeptInTheTemporaryFolderAndTheNextStartSa
     ASSERT_EQ(kept.size(), 1) << filesIn(Vorkanda::TemporaryRecoveryFolder()).join(u',').toStdString();
     EXPECT_TRUE(bytesOfFile(Vorkanda::TemporaryRecoveryFolder() + u'/' + kept[0]).contains("North wall"));
 
+    const qsizetype before = ui->requests().size();
     const Offer offer = startAndAnswer(ui, vk::MessageButton::Action);
     EXPECT_TRUE(
         offer.question.contains(QStringLiteral("Its last state was kept in %1.")
@@ -382,8 +397,9 @@ TEST_P(RecoveryFolderRefuses, TheCopyIsKeptInTheTemporaryFolderAndTheNextStartSa
     // It opens whole: the one text, and no word of damage.
     EXPECT_EQ(
         offer.objects[offer.drawings.indexOf(offer.drawings.filter(QStringLiteral("(recovered)"))[0])], 1);
-    EXPECT_TRUE(offer.boxes.filter(QStringLiteral("cannot be read")).isEmpty())
-        << offer.boxes.join(u'\n').toStdString();
+    for (qsizetype i = before; i < ui->requests().size(); ++i)
+        EXPECT_FALSE(ui->requests()[i].message.Message.contains(QLatin1String("cannot be read")))
+            << ui->requests()[i].message.Message.toStdString();
     EXPECT_TRUE(filesIn(Vorkanda::TemporaryRecoveryFolder()).filter(QStringLiteral(".vrkd")).isEmpty());
     EXPECT_FALSE(startAndAnswer(ui, vk::MessageButton::Cancel).asked) << "what was told is told again";
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();

@@ -4,12 +4,14 @@
 // would hold the end up; and a start takes copies only from a place of the user's own, its locks
 // opened without waiting on a pipe or following a link.
 
-#include "e2e/RecoverySessions.h"
+#include "e2e/RecoveryCopies.h"
 
 #include "TestInChild.h"
 
 #include "app/application/RecoveryWriter.h"
+#include "palettes/scripts/ScriptTools.h"
 
+#include <QPushButton>
 #include <QTextEdit>
 
 #include <atomic>
@@ -31,6 +33,24 @@
 namespace {
 
 using namespace recovery;
+
+// A start as startAndAnswer makes it, with the words and explanation of every box it showed.
+struct Start {
+    Offer offer;
+    QStringList boxes;
+};
+
+Start startAndLook(vk::ScopedUi& ui, vk::MessageButton answer)
+{
+    Start start;
+    const qsizetype before = ui->requests().size();
+    start.offer = startAndAnswer(ui, answer);
+    for (qsizetype i = before; i < ui->requests().size(); ++i) {
+        if (ui->requests()[i].kind == vk::ScriptedUi::Kind::Message)
+            start.boxes << ui->requests()[i].message.Message + u' ' + ui->requests()[i].message.Explanation;
+    }
+    return start;
+}
 
 // Where the full disk refuses the copy: the home's disk only (the temporary folder has room), or
 // every place the copy may go (the temporary folder and the drawing's folder on that disk too).
@@ -65,7 +85,11 @@ TEST_P(RecoveryDiskRefuses, ACopyTheDiskRefusesLeavesTheEarlierOneAndGoesToTheNe
         ui->answerFile(plan);
         user.menu("SaveasVorkandafile");
         drawARectangle(user);
-        ::ScriptEdit& editor = typeAScript(QStringLiteral("L.rect(0, 0, 10, 10)"));
+        // A script typed in the editor that the scripts palette's "+" opens.
+        Module1::Palette_ScriptTools->PushButton1().click();
+        vktest::ProgramInProcess::settle();
+        ::ScriptEdit& editor = ::ScriptEdit::Instance();
+        QTest::keyClicks(&editor.EditField1(), QStringLiteral("L.rect(0, 0, 10, 10)"));
         clock.advance(Vorkanda::kRecoveryQuietSpellMs);
         App().WaitForRecoveryCopies();
         earlierDrawing = bytesOfFile(recoveryFolder() + QStringLiteral("/plan.vrkd"));
@@ -90,7 +114,8 @@ TEST_P(RecoveryDiskRefuses, ACopyTheDiskRefusesLeavesTheEarlierOneAndGoesToTheNe
     }
 
     // The next start offers the copies, which open whole, from where they are, and names that place.
-    const Offer offer = startAndAnswer(ui, vk::MessageButton::Action);
+    const Start start = startAndLook(ui, vk::MessageButton::Action);
+    const Offer& offer = start.offer;
     EXPECT_TRUE(offer.asked);
     EXPECT_TRUE(
         offer.question.contains(QStringLiteral("Their last state was kept in %1.")
@@ -102,8 +127,8 @@ TEST_P(RecoveryDiskRefuses, ACopyTheDiskRefusesLeavesTheEarlierOneAndGoesToTheNe
     EXPECT_TRUE(offer.script.startsWith(QLatin1String("L.rect(0, 0, 10, 10)"))
         && offer.script.contains(QLatin1String("L.rect(5, 5, 10, 10)")) != nowhere)
         << offer.script.toStdString();
-    EXPECT_TRUE(offer.boxes.filter(QStringLiteral("cannot be read")).isEmpty())
-        << offer.boxes.join(u'\n').toStdString();
+    EXPECT_TRUE(start.boxes.filter(QStringLiteral("cannot be read")).isEmpty())
+        << start.boxes.join(u'\n').toStdString();
     temporary.reset();
     qputenv("TMPDIR", temporaryBefore);
 }
@@ -160,12 +185,12 @@ TEST_P(EndNobodyAnswers, TellsTheSettingsNotWrittenWithoutABoxAndAtTheNextStart)
     const QString said = QString::fromStdString(errors.str());
     EXPECT_TRUE(said.contains(QLatin1String("The preferences")) && said.contains(told)) << said.toStdString();
 
-    const Offer offer = startAndAnswer(ui, vk::MessageButton::Alternate);
-    EXPECT_EQ(offer.asked, GetParam().drawn);
-    EXPECT_EQ(offer.boxes.filter(told).size(), 1) << offer.boxes.join(u'\n').toStdString();
-    EXPECT_TRUE(offer.boxes.filter(told).value(0).contains(QLatin1String("The preferences")))
-        << offer.boxes.join(u'\n').toStdString();
-    const Offer again = startAndAnswer(ui, vk::MessageButton::Cancel);
+    const Start start = startAndLook(ui, vk::MessageButton::Alternate);
+    EXPECT_EQ(start.offer.asked, GetParam().drawn);
+    EXPECT_EQ(start.boxes.filter(told).size(), 1) << start.boxes.join(u'\n').toStdString();
+    EXPECT_TRUE(start.boxes.filter(told).value(0).contains(QLatin1String("The preferences")))
+        << start.boxes.join(u'\n').toStdString();
+    const Start again = startAndLook(ui, vk::MessageButton::Cancel);
     EXPECT_TRUE(again.boxes.filter(told).isEmpty())
         << "told twice: " << again.boxes.join(u'\n').toStdString();
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-// The recovery copies as the end-to-end tests meet them: the copies' folders and bytes, a
-// session ended by SIGTERM, a temporary folder of the test's own, and a start that answers the
-// recovery question and reports what it asked and opened.
+// The recovery copies as a test sees them: the folders they lie in, the user's work that makes
+// them, a session ended by SIGTERM, and a start that answers the question about them.
 
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
@@ -10,17 +9,17 @@
 
 #include "TestSupport.h"
 
+#include "app/Vorkanda.h"
 #include "dialogs/scripts/ScriptEdit.h"
-#include "palettes/scripts/ScriptTools.h"
 #include "platform/ui/ScriptedUi.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstdint>
 #include <functional>
 
 #include <unistd.h>
@@ -66,17 +65,6 @@ inline bool sessionEndedBySigterm(const std::function<void(road::User&)>& work)
     });
 }
 
-// The script editor opened from the scripts palette's "+", with a script typed in it.
-inline ::ScriptEdit& typeAScript(const QString& source)
-{
-    Module1::Palette_ScriptTools->PushButton1().click();
-    vktest::ProgramInProcess::settle();
-    ::ScriptEdit& editor = ::ScriptEdit::Instance();
-    QTest::keyClicks(&editor.EditField1(), source);
-    vktest::ProgramInProcess::settle();
-    return editor;
-}
-
 // The work of the copies' thread done, as the next input finds it.
 inline void copiesSettled()
 {
@@ -104,11 +92,18 @@ private:
     QByteArray mSaved;
 };
 
+// A user of their own for a test's life: a per-user folder, a temporary folder and the answers the
+// test gives.
+struct OwnUser {
+    vktest::OwnUserFolder home;
+    OwnTemporaryFolder temporary;
+    vk::ScopedUi ui;
+};
+
 // What a start showed of the recovery question, answered with `answer`, and what it opened.
 struct Offer {
     bool asked = false;
     QString question; // the question's words and explanation
-    QStringList boxes; // the words and explanation of every box the start showed
     QStringList drawings; // the names of the drawings open after the start
     QList<int64_t> objects; // the number of objects of each
     QList<bool> modified;
@@ -117,10 +112,10 @@ struct Offer {
     QStringList copiesAfter; // the recovery folder's files after the answer
 };
 
-// Starts the program, answers the recovery question, looks, then runs `then` (the user's work
-// after it) and quits throwing everything away (unless `then` ends the session).
-inline Offer startAndAnswer(
-    vk::ScopedUi& ui, vk::MessageButton answer, const std::function<void(Offer&)>& then = {})
+// Starts the program with `files`, answers the recovery question, looks, then runs `then` (the
+// user's work after it) and quits throwing everything away (unless `then` ends the session).
+inline Offer startAndAnswer(vk::ScopedUi& ui, vk::MessageButton answer,
+    const std::function<void(Offer&)>& then = {}, const QStringList& files = {})
 {
     Offer offer;
     const qsizetype before = ui->requests().size();
@@ -130,8 +125,6 @@ inline Offer startAndAnswer(
         vktest::ManualClock clock;
         for (qsizetype i = before; i < ui->requests().size(); ++i) {
             const vk::MessageDialog& box = ui->requests()[i].message;
-            if (ui->requests()[i].kind == vk::ScriptedUi::Kind::Message)
-                offer.boxes << box.Message + u' ' + box.Explanation;
             if (box.Message.contains(QLatin1String("without a chance to save"))) {
                 offer.asked = true;
                 offer.question = box.Message + u' ' + box.Explanation;
@@ -154,7 +147,7 @@ inline Offer startAndAnswer(
         for (int i = 0; i < 8; ++i)
             ui->answerMessage(vk::MessageButton::Alternate);
         road::User().menu("FileQuit");
-    });
+    }, files);
     EXPECT_TRUE(ended);
     return offer;
 }
