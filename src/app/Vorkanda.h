@@ -241,8 +241,16 @@ public:
     void Dit_Reglages_Non_Ecrits(const QString& what, const QString& reason);
     // Writes the preferences, the recent files and the composed-line styles as the program ends;
     // those that cannot be written are told in one box for each cause (a full disk, a folder that
-    // cannot be written), not one for each.
+    // cannot be written), not one for each; at an end that no one answers, with no box
+    // (TellNotWritten).
     void WriteSettingsAtClosing();
+    // Tells that the settings `whats` could not be written, for `reasons`: in a box; at an end
+    // that no one answers, on the error output and in this run's note for the next start, which
+    // tells it (Propose_Copies_Recuperation).
+    void TellNotWritten(const QStringList& whats, const QStringList& reasons);
+    // What could not be written at an end that no one answers (`what`, and why), kept in this
+    // run's recovery note for the next start to tell.
+    void TellAtNextStart(const QString& what, const QString& why);
 
     // ---- Application menu commands: bodies in Vorkanda_*Commands*.cpp -----------------------
     // Each handler returns true: the command was handled.

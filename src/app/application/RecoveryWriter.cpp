@@ -1,9 +1,11 @@
 #include "app/application/RecoveryWriter.h"
 
+#include "platform/base/Exceptions.h"
+#include "platform/files/WholeFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 
@@ -12,17 +14,21 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// A folder for copies: made when missing, for the user alone. One in the temporary folder,
-// where any user may make one first, serves only when it is a folder of the user's own and no
-// link to one.
+bool inTemporaryFolder(const QString& folder)
+{
+    return QFileInfo(folder).absoluteFilePath().startsWith(QDir(QDir::tempPath()).absolutePath() + u'/');
+}
+
+// A folder for copies: made when missing, for the user alone; one there already as Unfit says.
 QString folderReady(const QString& folder)
 {
     const QFileInfo info(folder);
-    if (!info.exists()) {
+    if (!info.exists() && !info.isSymLink()) {
         const QString parent = info.absolutePath();
         if (!QDir().mkpath(parent))
             return QStringLiteral("its folder %1 cannot be made").arg(QDir::toNativeSeparators(parent));
@@ -30,15 +36,46 @@ QString folderReady(const QString& folder)
             return QStringLiteral("the folder %1 cannot be made").arg(QDir::toNativeSeparators(folder));
         return QString();
     }
-    if (!info.isDir())
-        return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder));
-    const bool shared = info.absoluteFilePath().startsWith(QDir(QDir::tempPath()).absolutePath() + u'/');
-    if (shared && (info.isSymLink() || info.ownerId() != ::geteuid()))
-        return QStringLiteral("the folder %1 is not the user's own").arg(QDir::toNativeSeparators(folder));
-    return QString();
+    return RecoveryWriter::Unfit(folder);
+}
+
+// Opens the lock file at `path` without waiting (a named pipe in its place would wait for a
+// writer) and without following a link (which would lock, or make, a file elsewhere): -1 where
+// it cannot be opened or is no file.
+int openLock(const QString& path, int flags)
+{
+    const int fd
+        = ::open(QFile::encodeName(path).constData(), flags | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return -1;
+    struct stat status { };
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Whether the folder, as lstat saw it, is a folder of `user` (no link to one) that no one else
+// may write in.
+bool isOwnFolder(const struct stat& status, uid_t user)
+{
+    return S_ISDIR(status.st_mode) && status.st_uid == user && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 } // namespace
+
+QString RecoveryWriter::Unfit(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder));
+    if (!inTemporaryFolder(folder))
+        return QString();
+    struct stat status { };
+    if (::lstat(QFile::encodeName(folder).constData(), &status) != 0 || !isOwnFolder(status, ::geteuid()))
+        return QStringLiteral("the folder %1 is not the user's own").arg(QDir::toNativeSeparators(folder));
+    return QString();
+}
 
 RecoveryWriter::RecoveryWriter(QString noteName, QStringList noteFolders)
     : mNoteName(std::move(noteName))
@@ -69,7 +106,7 @@ QString RecoveryWriter::LockPath(const QString& path)
 
 bool RecoveryWriter::InUse(const QString& path)
 {
-    const int fd = ::open(QFile::encodeName(LockPath(path)).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = openLock(LockPath(path), O_RDONLY);
     if (fd < 0)
         return false;
     const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
@@ -82,7 +119,7 @@ void RecoveryWriter::MoveLock(Kept& kept, const QString& path)
     if (kept.lock >= 0 && kept.path == path)
         return;
     Unlock(kept, true);
-    const int fd = ::open(QFile::encodeName(LockPath(path)).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = openLock(LockPath(path), O_RDWR | O_CREAT);
     if (fd < 0)
         return;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -106,16 +143,14 @@ QString RecoveryWriter::WriteWhole(const QString& path, const QByteArray& bytes)
 {
     if (const QString folder = folderReady(QFileInfo(path).absolutePath()); !folder.isEmpty())
         return folder;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return why;
+    try {
+        vk::WriteWholeFile(path, bytes);
+    } catch (const vk::IOException& e) {
+        // The reason alone: the place is named beside it.
+        const QString& message = e.Message();
+        const qsizetype named = message.lastIndexOf(QStringLiteral("\": "));
+        return named < 0 ? message : message.mid(named + 3);
     }
-    if (!file.commit())
-        return file.errorString();
     return QString();
 }
 
@@ -181,6 +216,14 @@ void RecoveryWriter::Remove(const QString& key)
     });
 }
 
+void RecoveryWriter::Tell(const QString& what, const QString& why)
+{
+    Give([this, what, why] {
+        mTold.append({ what, why });
+        WriteNote();
+    });
+}
+
 void RecoveryWriter::Wait()
 {
     std::unique_lock lock(mMutex);
@@ -215,17 +258,20 @@ void RecoveryWriter::Run()
 }
 
 // One line a copy that is not where it belongs: its title, where it is (empty: nowhere), where
-// it belongs and why it is not there, separated by tabs.
+// it belongs and why it is not there; then one line a thing told: what, and why; separated by
+// tabs.
 void RecoveryWriter::WriteNote()
 {
+    const auto field = [](QString value) { return value.replace(u'\t', u' ').replace(u'\n', u' '); };
     QString text;
     for (auto it = mKept.cbegin(); it != mKept.cend(); ++it) {
         if (it->failure.isEmpty())
             continue;
-        const auto field = [](QString value) { return value.replace(u'\t', u' ').replace(u'\n', u' '); };
         text += field(it->title) + u'\t' + field(it->path) + u'\t' + field(it->firstPlace) + u'\t'
             + field(it->failure) + u'\n';
     }
+    for (const auto& [what, why] : mTold)
+        text += field(what) + u'\t' + field(why) + u'\n';
     if (text == mNoteWritten)
         return;
     QString written;

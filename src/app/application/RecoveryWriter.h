@@ -4,18 +4,22 @@
 // waits for a disk. Each copy is known by its key (its file name, one in the run): its bytes,
 // taken on the main thread, go to the first of its places that takes them whole (a copy in
 // place is replaced only by a whole one), and the file it had at another place goes. What could
-// not be kept where it belongs (the first place) is told in a note of the run, beside the copies
-// or in the first place after that which takes it, for the next start to read; a copy that no
-// place takes is also told on the error output at once.
+// not be kept where it belongs (the first place), and what else the run could not write at its
+// end (Tell), is told in a note of the run, beside the copies or in the first place after that
+// which takes it, for the next start to read; a copy that no place takes is also told on the
+// error output at once.
 //
 // The jobs run in the order they were given; Wait returns once all given so far are done.
 //
 // While a copy is this run's, the run holds a lock on a hidden file beside it (".<name>.lock"):
 // another copy of the program, started meanwhile, leaves it alone (InUse); the system lets the
-// lock go however the run ends.
+// lock go however the run ends. A lock file is opened without waiting and without following a
+// link, and only a file serves as one: a named pipe in its place would hold a start up, a link
+// would lock or make a file elsewhere.
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +28,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 class RecoveryWriter {
 public:
@@ -41,6 +46,9 @@ public:
     void Adopt(const QString& key, const QString& title, const QString& path);
     // The copy `key` goes, wherever it is.
     void Remove(const QString& key);
+    // What else could not be written at an end with no one to answer (the settings), with why:
+    // told in the note for the next start.
+    void Tell(const QString& what, const QString& why);
     // Returns once every job given so far is done.
     void Wait();
 
@@ -50,6 +58,11 @@ public:
     // Whether the copy at `path` is a copy of a program running now; the lock file beside it.
     static bool InUse(const QString& path);
     static QString LockPath(const QString& path);
+    // Why the folder, there already, takes no copies and gives none to a start: empty where it
+    // does. One in the temporary folder, where any user may make one first, serves only as a
+    // folder of the user's own, no link to one, that no one else may write in: what another user
+    // could make or write there would be offered as the user's own work.
+    static QString Unfit(const QString& folder);
 
 private:
     struct Kept {
@@ -72,6 +85,7 @@ private:
     const QStringList mNoteFolders;
     // Touched on the thread alone.
     QHash<QString, Kept> mKept;
+    QList<std::pair<QString, QString>> mTold; // what Tell was given
     QString mNoteWritten; // the text of the note on disk, empty while there is none
     QString mNotePath;
     Kept mNoteLock; // the lock beside the note, which is this run's too

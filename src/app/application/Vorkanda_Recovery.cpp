@@ -27,6 +27,7 @@
 #include "platform/base/FreedMemory.h"
 #include "platform/base/Timer.h"
 #include "platform/files/UserFolders.h"
+#include "platform/files/WholeFiles.h"
 #include "platform/ui/HandAtWork.h"
 #include "platform/ui/Ui.h"
 
@@ -121,6 +122,7 @@ struct Left {
     QList<Copy> copies;
     QStringList notes; // the note files
     QStringList told; // what they say, one sentence a copy
+    QStringList settings; // and of the settings not written at the end, one sentence each
 };
 
 QString titleOf(const QString& fileName, bool script)
@@ -142,24 +144,36 @@ Left leftByEarlierRuns()
         seen.insert(info.absoluteFilePath());
         left.copies.append({ info.absoluteFilePath(), titleOf(info.fileName(), script), script });
     };
-    for (const QString& folder : copyFolders()) {
+    // Only a folder the writer would take copies into gives any: another user's, in the
+    // temporary folder, could offer anything as the user's own work.
+    QStringList folders = copyFolders();
+    folders.removeIf([](const QString& folder) { return !RecoveryWriter::Unfit(folder).isEmpty(); });
+    for (const QString& folder : folders) {
         const QDir dir(folder);
-        if (!QFileInfo(folder).isDir())
-            continue;
         for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
             if (name.endsWith(kDrawingExtension, Qt::CaseInsensitive) || name.endsWith(kScriptExtension))
                 addCopy(dir.filePath(name));
         }
     }
-    for (const QString& folder : copyFolders()) {
+    for (const QString& folder : folders) {
         const QDir dir(folder);
         for (const QString& name : dir.entryList({ u'*' + kNoteExtension }, QDir::Files, QDir::Name)) {
-            QFile note(dir.filePath(name));
-            if (RecoveryWriter::InUse(note.fileName()) || !note.open(QIODevice::ReadOnly))
+            const QString path = dir.filePath(name);
+            if (RecoveryWriter::InUse(path))
                 continue;
-            left.notes << note.fileName();
-            for (const QString& line : QString::fromUtf8(note.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+            QByteArray bytes;
+            try {
+                bytes = vk::ReadWholeFile(path, name);
+            } catch (const vk::IOException&) {
+                continue;
+            }
+            left.notes << path;
+            for (const QString& line : QString::fromUtf8(bytes).split(u'\n', Qt::SkipEmptyParts)) {
                 const QStringList fields = line.split(u'\t');
+                if (fields.size() == 2) {
+                    left.settings << Translation::dc_SettingsNotWrittenAtTheEnd().arg(fields[0], fields[1]);
+                    continue;
+                }
                 if (fields.size() < 4)
                     continue;
                 const QString& title = fields[0];
@@ -406,6 +420,12 @@ void Vorkanda::ForgetSettledCopies()
     }
 }
 
+void Vorkanda::TellAtNextStart(const QString& what, const QString& why)
+{
+    Writer().Tell(what, why);
+    Writer().Wait();
+}
+
 void Vorkanda::WaitForRecoveryCopies()
 {
     if (mRecoveryWriter)
@@ -430,7 +450,7 @@ void Vorkanda::Propose_Copies_Recuperation()
 {
     try {
         const Left left = leftByEarlierRuns();
-        if (left.copies.isEmpty() && left.told.isEmpty())
+        if (left.copies.isEmpty() && left.told.isEmpty() && left.settings.isEmpty())
             return;
         const auto forgetNotes = [&] {
             for (const QString& note : left.notes) {
@@ -441,8 +461,12 @@ void Vorkanda::Propose_Copies_Recuperation()
         if (left.copies.isEmpty()) {
             vk::MessageDialog note;
             note.Icon = vk::MessageIcon::Caution;
-            note.Message = Translation::dc_RecoveryWorkNotKept();
-            note.Explanation = left.told.join(u' ');
+            if (left.told.isEmpty()) {
+                note.Message = left.settings.join(u' ');
+            } else {
+                note.Message = Translation::dc_RecoveryWorkNotKept();
+                note.Explanation = (left.told + left.settings).join(u' ');
+            }
             vk::ui().showMessage(note);
             forgetNotes();
             return;
@@ -452,10 +476,18 @@ void Vorkanda::Propose_Copies_Recuperation()
         vk::MessageDialog question;
         question.Icon = vk::MessageIcon::Caution;
         question.Message = Translation::dc_RecoveryEnded().arg(workNamed(left.copies));
+        // The folders where the copies are, each once: a copy the recovery folder could not take
+        // is elsewhere.
+        QStringList places;
+        for (const Left::Copy& copy : left.copies) {
+            const QString folder = QDir::toNativeSeparators(QFileInfo(copy.path).absolutePath());
+            if (!places.contains(folder))
+                places << folder;
+        }
         question.Explanation = (one ? Translation::dc_RecoveryKeptIt() : Translation::dc_RecoveryKeptThem())
-                                   .arg(QDir::toNativeSeparators(recoveryFolderPath()));
-        if (!left.told.isEmpty())
-            question.Explanation += u' ' + left.told.join(u' ');
+                                   .arg(listed(places));
+        for (const QString& sentence : left.told + left.settings)
+            question.Explanation += u' ' + sentence;
         question.ActionCaption = one ? Translation::dc_RecoveryOpenIt() : Translation::dc_RecoveryOpenThem();
         question.AlternateCaption
             = one ? Translation::dc_RecoveryThrowItAway() : Translation::dc_RecoveryThrowThemAway();

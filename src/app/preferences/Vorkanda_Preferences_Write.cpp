@@ -27,6 +27,7 @@
 #include "platform/ui/Ui.h"
 
 #include <cmath>
+#include <iostream>
 
 namespace {
 
@@ -298,9 +299,20 @@ QString Listed(const QStringList& whats)
         : words.join(Translation::dc_ListSeparator()) + Translation::dc_ListLastSeparator() + last;
 }
 
+} // namespace
+
 // One box for the settings that could not be written for one cause, each reason under the title.
-void ShowNotWritten(const QStringList& whats, const QStringList& reasons)
+void Vorkanda::TellNotWritten(const QStringList& whats, const QStringList& reasons)
 {
+    if (mFinSansReponse) {
+        // A box would wait for an answer that never comes, and the end with it.
+        const QString what = Listed(whats);
+        const QString why = reasons.join(QStringLiteral("; "));
+        std::cerr << "Vorkanda: " << Translation::dc_SettingsNotWrittenAtTheEnd().arg(what, why).toStdString()
+                  << std::endl;
+        TellAtNextStart(what, why);
+        return;
+    }
     vk::MessageDialog message;
     message.Icon = vk::MessageIcon::Caution;
     message.Message = Translation::dc_SettingsNotWritten().arg(Listed(whats));
@@ -310,8 +322,6 @@ void ShowNotWritten(const QStringList& whats, const QStringList& reasons)
     vk::ui().showMessage(message);
 }
 
-} // namespace
-
 void Vorkanda::Dit_Reglages_Non_Ecrits(const QString& what, const QString& reason)
 {
     if (mToldNotWritten.contains(what))
@@ -320,7 +330,7 @@ void Vorkanda::Dit_Reglages_Non_Ecrits(const QString& what, const QString& reaso
     if (mGatheringNotWritten)
         mNotWritten.append({ what, reason });
     else
-        ShowNotWritten({ what }, { reason });
+        TellNotWritten({ what }, { reason });
 }
 
 void Vorkanda::WriteSettingsAtClosing()
@@ -345,7 +355,7 @@ void Vorkanda::WriteSettingsAtClosing()
             if (!reasons.contains(reason))
                 reasons << reason;
         }
-        ShowNotWritten(whats, reasons);
+        TellNotWritten(whats, reasons);
     }
     mNotWritten.clear();
 }

@@ -63,6 +63,9 @@ const DefaultCase defaultCases[] = {
     { "dc_ErrorWritingFile", Translation::dc_ErrorWritingFile, "The file could not be written." },
     { "dc_circle_3pts", Translation::dc_circle_3pts, "Circle by 3 points" },
     { "dc_Bezier", Translation::dc_Bezier, "B\xC3\xA9zier" },
+    // The reading window's steps, as a damaged file leaves them on screen.
+    { "dc_ReadingHeader", Translation::dc_ReadingHeader, "Reading the header\xE2\x80\xA6" },
+    { "dc_ReadingObjects", Translation::dc_ReadingObjects, "Reading the objects\xE2\x80\xA6" },
     { "dc_pdfImport1", Translation::dc_pdfImport1, "objects, equivalent to " },
     { "dc_pdfimport2", Translation::dc_pdfimport2, " lines, imported in " },
     { "dc_TextWStool", Translation::dc_TextWStool,
@@ -108,7 +111,7 @@ TEST(Translation, NoDefaultTextPutsABlankBeforeAnExclamationOrQuestionMark)
 TEST(Translation, TableHoldsEveryTextOnceUnderItsFullName)
 {
     const auto texts = Translation::allTexts();
-    EXPECT_EQ(texts.size(), 825u);
+    EXPECT_EQ(texts.size(), 826u);
     QSet<QString> foldedNames;
     for (const Translation::NamedText& text : texts) {
         const QString fullName = text.fullName.toString();
