@@ -7,6 +7,7 @@
 // folder cannot take goes to the temporary folder and the next start says so; a quit the user
 // answered leaves none.
 
+#include "e2e/RecoveryCopies.h"
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 #include "support/ManualClock.h"
@@ -43,44 +44,7 @@
 
 namespace {
 
-QByteArray bytesOfFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList filesIn(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::Files, QDir::Name);
-}
-
-QString recoveryFolder()
-{
-    return Vorkanda::Dossier_Recuperation().NativePath();
-}
-
-QStringList copiesKept()
-{
-    return filesIn(recoveryFolder());
-}
-
-// A rectangle drawn on the front drawing, as a user drags one.
-void drawARectangle(road::User& user, int at = 0)
-{
-    user.chooseTool(Tools_Palette::Outil_Rect);
-    user.drag(QPoint(100 + at, 100 + at), QPoint(220 + at, 180 + at));
-}
-
-// A session on the test's clock in which the user does `work`, ended by SIGTERM; whether it ran.
-bool sessionEndedBySigterm(const std::function<void(road::User&)>& work)
-{
-    return road::runSession([&] {
-        vktest::ManualClock clock;
-        road::User user;
-        work(user);
-        ::kill(::getpid(), SIGTERM);
-    });
-}
+using namespace recovery;
 
 // The script editor opened from the scripts palette's "+", with a script typed in it.
 ::ScriptEdit& typeAScript(const QString& source)
@@ -91,84 +55,6 @@ bool sessionEndedBySigterm(const std::function<void(road::User&)>& work)
     QTest::keyClicks(&editor.EditField1(), source);
     vktest::ProgramInProcess::settle();
     return editor;
-}
-
-// The work of the copies' thread done, as the next input finds it.
-void copiesSettled()
-{
-    // A window deleted in the first turn is looked at in the second.
-    vktest::ProgramInProcess::settle();
-    vktest::ProgramInProcess::settle();
-    App().WaitForRecoveryCopies();
-}
-
-// For the test's life, a temporary folder of its own, where the copies go that the recovery
-// folder does not take.
-class OwnTemporaryFolder {
-public:
-    OwnTemporaryFolder()
-        : mSaved(qgetenv("TMPDIR"))
-    {
-        qputenv("TMPDIR", QFile::encodeName(mFolder.path()));
-    }
-    ~OwnTemporaryFolder() { qputenv("TMPDIR", mSaved); }
-    OwnTemporaryFolder(const OwnTemporaryFolder&) = delete;
-    OwnTemporaryFolder& operator=(const OwnTemporaryFolder&) = delete;
-
-private:
-    QTemporaryDir mFolder;
-    QByteArray mSaved;
-};
-
-// What a start showed of the recovery question, answered with `answer`, and what it opened.
-struct Offer {
-    bool asked = false;
-    QString question; // the question's words and explanation
-    QStringList drawings; // the names of the drawings open after the start
-    QList<int64_t> objects; // the number of objects of each
-    QList<bool> modified;
-    QList<bool> bound; // whether each is bound to a file
-    QString script; // the source in a script editor on screen, with its changes unsaved
-    QStringList copiesAfter; // the recovery folder's files after the answer
-};
-
-// Starts the program, answers the recovery question, looks, then runs `then` (the user's work
-// after it) and quits throwing everything away (unless `then` ends the session).
-Offer startAndAnswer(vk::ScopedUi& ui, vk::MessageButton answer, const std::function<void(Offer&)>& then = {})
-{
-    Offer offer;
-    const qsizetype before = ui->requests().size();
-    ui->answerMessage(answer);
-    const bool ended = road::runSession([&] {
-        // No quiet spell passes unless the test says so.
-        vktest::ManualClock clock;
-        for (qsizetype i = before; i < ui->requests().size(); ++i) {
-            const vk::MessageDialog& box = ui->requests()[i].message;
-            if (box.Message.contains(QLatin1String("without a chance to save"))) {
-                offer.asked = true;
-                offer.question = box.Message + u' ' + box.Explanation;
-            }
-        }
-        for (WDessin* w : App().Service.Fenetres_Dessin()) {
-            offer.drawings << w->WName;
-            offer.objects << w->Dim_Liste;
-            offer.modified << w->Fl_Fichiermodifie;
-            offer.bound << w->MyFile.isValid();
-        }
-        if (::ScriptEdit::Existe() && ::ScriptEdit::Instance().isVisible()
-            && ::ScriptEdit::Instance().Modifie())
-            offer.script = ::ScriptEdit::Instance().EditField1().toPlainText();
-        copiesSettled();
-        offer.copiesAfter = copiesKept();
-        if (then)
-            then(offer);
-        // The user quits and throws the drawings and the script away.
-        for (int i = 0; i < 8; ++i)
-            ui->answerMessage(vk::MessageButton::Alternate);
-        road::User().menu("FileQuit");
-    });
-    EXPECT_TRUE(ended);
-    return offer;
 }
 
 // The first session: a drawing saved, then changed; an untitled one drawn on; an empty one in
