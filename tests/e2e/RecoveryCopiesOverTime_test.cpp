@@ -123,9 +123,10 @@ TEST(RecoveryCopiesOverTime, EachQuietSpellKeepsTheWorkAsItIsThenEvenEmptied)
             drawARectangle(user, at);
             rest(clock);
             kept << bytesOfFile(copy);
-            EXPECT_EQ(kept.last(), user.drawing().CopyBytes()) << "the spell after " << kept.size() - 1;
+            EXPECT_TRUE(kept.last() == user.drawing().CopyBytes())
+                << "the copy of spell " << kept.size() << " is not the work as it is";
         }
-        EXPECT_NE(kept[0], kept[1]);
+        EXPECT_FALSE(kept[0] == kept[1]) << "the second spell wrote no copy";
 
         user.menu("EditSelectAll");
         user.menu("EditClear");
@@ -133,7 +134,7 @@ TEST(RecoveryCopiesOverTime, EachQuietSpellKeepsTheWorkAsItIsThenEvenEmptied)
         user.key(Qt::Key_Shift);
         EXPECT_EQ(user.drawing().Dim_Liste, 0);
         rest(clock);
-        EXPECT_EQ(bytesOfFile(copy), user.drawing().CopyBytes()) << "the emptied drawing has no copy";
+        EXPECT_TRUE(bytesOfFile(copy) == user.drawing().CopyBytes()) << "the emptied drawing has no copy";
         ::kill(::getpid(), SIGTERM);
     }));
 
