@@ -6,6 +6,7 @@
 
 #include "app/menus/Menu_ItemClasses.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "palettes/layers/DialogLayers.h"
 #include "platform/ui/Ui.h"
 
 #include <QMdiArea>
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -108,7 +110,8 @@ TEST_F(DrawingWindowsInTurn, TheQuitsQuestionBringsItsDrawingToTheFront)
 }
 
 // The empty "Untitled 1" of the start gives its place to a drawing opened from the recent files;
-// one with a line in it stays, and so does the empty one beside another drawing.
+// one changed stays, by a line or by a layer without objects, and so does the empty one beside
+// another drawing.
 TEST_F(DrawingWindowsInTurn, ARecentDrawingTakesThePlaceOfTheEmptyDrawingOfTheStart)
 {
     const QTemporaryDir plans;
@@ -122,15 +125,28 @@ TEST_F(DrawingWindowsInTurn, ARecentDrawingTakesThePlaceOfTheEmptyDrawingOfTheSt
     saved->close();
     settle();
 
-    for (const bool touched : { false, true }) {
-        SCOPED_TRACE(touched ? "a line in the drawing of the start" : "the drawing of the start untouched");
+    const struct {
+        const char* name;
+        std::function<void(WDessin&)> change; // none: untouched
+    } changes[] = {
+        { "the drawing of the start untouched", {} },
+        { "a line in the drawing of the start", drawALine },
+        { "a layer added to the drawing of the start, no object",
+            [](WDessin&) { Module1::Palette_Layers->PushButton(1)->click(); } },
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        const bool touched = static_cast<bool>(c.change);
         stop();
         start({}, 0);
         ASSERT_EQ(drawings().size(), 1);
         const QPointer<WDessin> untitled = drawings().first();
         ASSERT_FALSE(untitled->MyFile.isValid());
-        if (touched)
-            drawALine(*untitled);
+        if (touched) {
+            c.change(*untitled);
+            settle();
+            ASSERT_TRUE(untitled->Fl_Fichiermodifie);
+        }
         const qsizetype asked = ui->requests().size();
         chooseTheFirstRecentDrawing();
         settle();

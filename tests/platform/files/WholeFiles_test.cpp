@@ -204,3 +204,27 @@ TEST(WholeFiles, WhatIsNotAFileIsNotReplaced)
 }
 
 } // namespace
+
+namespace {
+
+// A file read whole gives every byte of it; a regular file whose reading fails once it is open (a
+// disk's error; here the process's memory file, whose first page is nowhere) gives no part of it
+// as the whole, but the failure, naming the file.
+TEST(WholeFiles, AFileWhoseReadingFailsIsNotTakenForWhatWasRead)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("plan"));
+    vk::WriteWholeFile(path, "VRKD\r\n5.40\r\n");
+    EXPECT_EQ(vk::ReadWholeFile(path, QStringLiteral("plan")), "VRKD\r\n5.40\r\n");
+    struct stat status { };
+    ASSERT_EQ(::stat("/proc/self/mem", &status), 0);
+    ASSERT_TRUE(S_ISREG(status.st_mode));
+    try {
+        const QByteArray read = vk::ReadWholeFile(QStringLiteral("/proc/self/mem"), QStringLiteral("memory"));
+        ADD_FAILURE() << "read as a whole file of " << read.size() << " bytes";
+    } catch (const vk::IOException& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("\"memory\" cannot be read: "))) << e.Message().toStdString();
+    }
+}
+
+} // namespace
