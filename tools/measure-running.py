@@ -241,6 +241,9 @@ def mixed_r2000(path, lines=100000, rounds=10000, arcs=10000):
     except ImportError:
         sys.exit("ezdxf writes the mixed file: run tools/install-deps.sh (python3-ezdxf), with the python3 that has it")
     doc = ezdxf.new("R2000")
+    # Layer 0 alone: the empty layer ezdxf adds would bring the program's note that it deleted an
+    # empty layer, a window over the drawing that the offscreen platform's save waits behind.
+    doc.layers.remove("Defpoints")
     space = doc.modelspace()
     count = lines + rounds + arcs
     side = int(math.ceil(math.sqrt(count)))
