@@ -7,7 +7,8 @@
 # clear it. Prints each row's ratio of processor time (the median of the passes, with their spread)
 # and of instructions (change over base), and for a benchmark run in turn with its floor the ratio
 # to that floor on each side, and names every row more than 5 % worse by instructions, or by
-# processor time in the median and in every pass, timed again alone (exit status 2).
+# processor time or by its ratio to its floor in the median and in every pass, timed again alone
+# (exit status 2). The rows only the change has are timed once on it and listed as new.
 #
 #   tools/bench-compare.sh BASE [--all] [--filter REGEX] [--repeat N] [--min-time S]
 #                               [--objects N] [--jobs N] [--timing-jobs N] [PROGRAM…]
@@ -34,7 +35,7 @@ set -euo pipefail
 
 root=$(git rev-parse --show-toplevel)
 [[ $# -ge 1 && $1 != -* ]] || {
-  sed -n '2,32p' "$0" | sed 's/^# \{0,1\}//'
+  sed -n '2,33p' "$0" | sed 's/^# \{0,1\}//'
   exit 1
 }
 base=$1

@@ -37,7 +37,13 @@ counted and unchanged, it is named only when more than 15 % slower (a move of th
 same instructions gives up to a tenth), and listed apart otherwise.
 
 A row is named worse when its instructions grow by more than 5 %, or when its processor time does
-by more than 5 % in the median of the passes and in every pass.
+by more than 5 % in the median of the passes and in every pass. A row that runs the program's work
+in turn with its floor (…OverFloor, …OverFlagWrite: it gives their ratio of processor time) is
+judged by that ratio too, the same way: the change's ratio over the base's, in the median of the
+passes and in every pass; it is that ratio which a busy machine moves least.
+
+The rows only the change has (a new row of a program both sides have, every row of a new program)
+are timed once on the change and listed apart as new, with their times and floor ratio.
 """
 
 import argparse
@@ -252,7 +258,9 @@ def passes_of(base_runs, change_runs):
             figures = [p[index] for p in pairs]
             row[side] = {k: sum(f[k] for f in figures) / len(figures) for k in figures[0]
                          if all(k in f for f in figures)}
-        for k in ("cpu", "real"):
+        for k in ("cpu", "real", "floor"):
+            if not all(k in b and k in c for b, c in pairs):
+                continue
             ratios = sorted(ratio(c[k], b[k]) for b, c in pairs)
             row[k] = {"median": statistics.median(ratios), "low": ratios[0], "high": ratios[-1]}
         out[name] = row
@@ -302,11 +310,16 @@ def counted_instructions(program, row, env, folder, side):
     return (timed / iterations if iterations > 0 and timed > 0 else None), peak
 
 
+def worse_by(figures, kind):
+    """Whether a row's figure (processor time, "cpu", or its ratio to its floor, "floor") is
+    worse: by more than 5 % in the median of its passes, and in every pass."""
+    ratios = figures.get(kind)
+    return bool(ratios) and ratios["median"] > WORSE and ratios["low"] > 1
+
+
 def slower(figures):
-    """Whether a row's processor time is worse: by more than 5 % in the median of its passes, and
-    in every pass."""
-    cpu = figures["cpu"]
-    return cpu["median"] > WORSE and cpu["low"] > 1
+    """Whether a row is worse by time: by its processor time, or by its ratio to its floor."""
+    return worse_by(figures, "cpu") or worse_by(figures, "floor")
 
 
 def settled(base_runs, change_runs, row):
@@ -316,14 +329,15 @@ def settled(base_runs, change_runs, row):
     for b, c in zip(base_runs, change_runs):
         if row not in b or row not in c or "error" in b[row] or "error" in c[row]:
             return True
-        if c[row]["cpu"] <= b[row]["cpu"]:
+        if c[row]["cpu"] <= b[row]["cpu"] and c[row].get("floor", 0) <= b[row].get("floor", 0):
             return True
     return False
 
 
 def needs_count(figures):
-    """Whether a row's instructions are counted: its timing does not clear it."""
-    return not figures or "error" in figures or figures["cpu"]["median"] > COUNT_ABOVE
+    """Whether a row's instructions are counted: its timing (or its floor ratio) does not clear it."""
+    return not figures or "error" in figures or any(
+        figures[k]["median"] > COUNT_ABOVE for k in ("cpu", "floor") if k in figures)
 
 
 def row_min_time(row, known, asked):
@@ -522,10 +536,41 @@ def to_time_again(timings, counts):
 
 def named_by_time(figures, base_instructions, change_instructions):
     """Whether a row slower by time is named worse: unless its instructions were counted and did
-    not grow, and its time grew by no more than what a move of the code around it gives."""
+    not grow, and its time (and its floor ratio) grew by no more than what a move of the code
+    around it gives."""
     if not (base_instructions and change_instructions) or change_instructions > base_instructions * SAME:
         return True
-    return figures["cpu"]["median"] > MOVED
+    return any(figures[k]["median"] > MOVED for k in ("cpu", "floor") if k in figures)
+
+
+def said_slower(figures):
+    """How a row slower by time is told: its processor time, and its floor ratio where that is
+    what is worse."""
+    cpu = figures["cpu"]
+    said = f"{cpu['median']:.3f} times the processor time (passes {cpu['low']:.2f}-{cpu['high']:.2f})"
+    if worse_by(figures, "floor"):
+        floor = figures["floor"]
+        said += (f", its ratio to its floor {figures['base']['floor']:.3f} -> {figures['change']['floor']:.3f}"
+                 f" ({floor['median']:.3f} times, passes {floor['low']:.2f}-{floor['high']:.2f})")
+    return said
+
+
+def new_rows_table(rows_of_new, timed):
+    """The lines of the rows only the change has ({program: [row]}), with their figures of one run
+    on the change ({program: (rows, error)})."""
+    lines = []
+    for name, rows in rows_of_new.items():
+        figures, error = timed.get(name, ({}, "not timed"))
+        for row in rows:
+            f = figures.get(row)
+            if f is None:
+                lines.append(f"{row[:52]:<52} {'not timed: ' + (error or 'no figure')[:40]:>47}")
+            elif "error" in f:
+                lines.append(f"{row[:52]:<52} {'error: ' + f['error'][:40]:>47}")
+            else:
+                floor = f" {f['floor']:>7.3f}" if "floor" in f else ""
+                lines.append(f"{row[:52]:<52} {f['cpu']:>9.3f} {f['real']:>9.3f}{floor}  ({name})")
+    return lines
 
 
 def memory_free():
@@ -609,16 +654,21 @@ def main():
     sides = {"base": a.base_build / "bench", "change": a.change_build / "bench"}
     missing = [n for n in chosen if not (sides["base"] / n).exists()]
     if missing:
-        print(f"not in the base (new programs, left out): {' '.join(missing)}")
-    chosen = [n for n in chosen if n not in missing]
+        print(f"not in the base (new programs, timed on the change alone): {' '.join(missing)}")
     row_filter = re.compile(a.filter) if a.filter else None
 
-    # The rows of each program that both sides have (and --filter takes).
+    # The rows of each program that both sides have (and --filter takes), and those only the
+    # change has.
     rows_of_program = {}
+    rows_of_new = {}
     for name in chosen:
-        base_rows = set(rows_of(sides["base"] / name, env))
-        rows_of_program[name] = [r for r in rows_of(sides["change"] / name, env)
-                                 if r in base_rows and not (row_filter and not row_filter.search(r))]
+        base_rows = set() if name in missing else set(rows_of(sides["base"] / name, env))
+        taken = [r for r in rows_of(sides["change"] / name, env) if not (row_filter and not row_filter.search(r))]
+        if name not in missing:
+            rows_of_program[name] = [r for r in taken if r in base_rows]
+        if any(r not in base_rows for r in taken):
+            rows_of_new[name] = [r for r in taken if r not in base_rows]
+    chosen = [n for n in chosen if n not in missing]
 
     gate = MemoryGate(memory_free())
     # Each program's peak memory and the time its runs took, and each row's time, iterations and
@@ -702,6 +752,22 @@ def main():
         for name in again:
             timings[name].update(passes_of(again_runs[name]["base"], again_runs[name]["change"]))
 
+    # The rows only the change has: one run each program, on the change.
+    new_timed = {}
+    if rows_of_new:
+        print(f"timing the {sum(len(r) for r in rows_of_new.values())} rows only the change has", flush=True)
+        started = time.monotonic()
+
+        def time_new(name):
+            work = lambda: timed_run(sides["change"] / name, only(rows_of_new[name]), env,  # noqa: E731
+                                     logs / f"{name}.new.log", a.min_time)
+            rows, error, _ = gate.run(kept.get("peaks", {}).get(name, FIRST_PEAK), work)
+            return name, (rows, error)
+
+        with ThreadPoolExecutor(max_workers=a.timing_jobs) as pool:
+            new_timed = dict(pool.map(time_new, list(rows_of_new)))
+        print(f"timed in {time.monotonic() - started:.0f} s", flush=True)
+
     # The table.
     lines = [f"{'row':<52} {'cpu ms':>9} {'after':>9} {'ratio':>6} {'spread':>11} {'elapsed':>7} "
              f"{'instr/it':>10} {'after':>10} {'ratio':>6} {'floor x':>7} {'after':>6}"]
@@ -724,7 +790,7 @@ def main():
                 if "floor" in b and "floor" in c:
                     floors = f" {b['floor']:>7.3f} {c['floor']:>6.3f}"
                 if slower(figures):
-                    said = f"{row} ({name}): {cpu['median']:.3f} times the processor time (passes {spread})"
+                    said = f"{row} ({name}): {said_slower(figures)}"
                     (worse if named_by_time(figures, ib, ic) else moved).append(said)
             else:
                 timing = f"{'not timed':>47}"
@@ -737,10 +803,14 @@ def main():
             else:
                 instr = f"{'not needed':>28}"
             lines.append(f"{row[:52]:<52} {timing} {instr}{floors}")
+    if rows_of_new:
+        lines += ["", "new rows, only the change has them (one run on the change):",
+                  f"{'row':<52} {'cpu ms':>9} {'elapsed':>9} {'floor x':>7}"] + new_rows_table(rows_of_new, new_timed)
     table = "\n".join(lines)
     print(table)
     print("(cpu ms: the means of the passes; ratio: the median of the passes' own ratios, spread their"
-          " lowest and highest; instr/it: millions of instructions of one iteration's timed part)")
+          " lowest and highest; instr/it: millions of instructions of one iteration's timed part; floor x:"
+          " the row's processor time over its floor's, base and change)")
     (a.change_build / "compare.txt").write_text(table + "\n")
     print(f"(the table is kept in {a.change_build / 'compare.txt'}; the runs' output in {logs})")
     if moved:

@@ -17,24 +17,35 @@ maps), and its drawing surface from the X server's frame buffer:
   first paint  the first reading at which the drawing surface (less a strip of 20 pixels at its
                right and foot, where scroll bars come and go) shows the picture it keeps to
                the end: the first whole picture the user sees;
-  settled      resident memory that stayed within 1 % for 3 s at most 5 % busy (or the last
-               figure at --seconds);
-  grown        settled minus the figure at the first paint, in MiB and bytes per entity;
-  idle cpu     processor seconds spent from the first paint to the end of the reading.
+  paint start  when the paint that drew that picture started: each process runs with a small
+               library preloaded (built here with cc) that notes the time and resident memory at
+               the start and end of each paint of a window's backing store (QBackingStore's
+               beginPaint and endPaint); the paint whose end came with the picture is the first
+               paint (without the library's notes, the first paint's end stands for its start);
+  settled      resident memory that stayed within 1 % for 3 s at most 5 % busy, at least 10 s after
+               the first paint (or the last figure at --seconds);
+  peak         the highest resident, private and private dirty memory from the paint's start to
+               the end of the reading, beside the settled figures;
+  grown        settled minus the figure at the paint's start, in MiB and bytes per entity;
+  idle cpu     processor seconds spent from the paint's start to the end of the reading.
 
-On the offscreen platform (--platforms) only the settled memory can be read: the program opens
-the file saved in its own format from the X server (its DXF options window cannot be answered
-there), its screen of the size of its window on the X server; LibreCAD opens the DXF file at the
-window size found there.
+On the offscreen platform (--platforms) only the settled memory and its peak can be read: the
+program opens the file saved in its own format from the X server (its DXF options window cannot
+be answered there), its screen of the size of its window on the X server; LibreCAD opens the DXF
+file at the window size found there. There the first paint is the longest, and the peak is
+counted from its start.
 
 Files, generated in a temporary folder (the random one from a fixed seed, the same each run):
   plain120k, plain600k  lines and arcs on a grid, three lines to an arc, one layer;
   circles10k            10,000 circles on a grid;
   random120k            100,000 lines (1 to 100 units long), 10,000 circles and 10,000 arcs
-                        (radius 1 to 50) at random in a square of 10,000 units, on ten layers.
-Needs tools/install-deps.sh peer (LibreCAD, Xvfb, openbox, xdotool, xwininfo).
+                        (radius 1 to 50) at random in a square of 10,000 units, on ten layers;
+  mixed120k             100,000 lines, 10,000 circles and 10,000 arcs on a grid, one layer, an
+                        R2000 file written with ezdxf (python3-ezdxf).
+Needs tools/install-deps.sh peer (LibreCAD, Xvfb, openbox, xdotool, xwininfo) and python3-ezdxf.
 
-  tools/measure-running.py [--program PATH] [--files plain120k,plain600k,circles10k,random120k]
+  tools/measure-running.py [--program PATH]
+                           [--files plain120k,plain600k,circles10k,random120k,mixed120k]
                            [--size 1600x1000] [--seconds 60] [--no-peer] [--pictures FOLDER]
                            [--platforms xcb,offscreen]
 """
@@ -57,6 +68,66 @@ TICK = os.sysconf("SC_CLK_TCK")
 PERIOD = 0.05
 ROUNDS = 5
 SCROLL_BARS = 20
+# The reading goes on at least this long after the first paint.
+AFTER_PAINT = 10.0
+
+# Preloaded into each process: notes "b <monotonic seconds> <resident KiB>" at the start of each
+# paint of a backing store and "e <seconds>" at its end, in the file named by VK_MEASURE_PAINTS.
+PAINT_PROBE = r'''
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <time.h>
+#include <unistd.h>
+
+static void note(char what)
+{
+    static int out = -2;
+    if (out == -2) {
+        const char* path = getenv("VK_MEASURE_PAINTS");
+        out = path ? open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600) : -1;
+    }
+    if (out < 0)
+        return;
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    long resident = 0;
+    if (what == 'b') {
+        FILE* statm = fopen("/proc/self/statm", "re");
+        if (statm) {
+            long size;
+            if (fscanf(statm, "%ld %ld", &size, &resident) != 2)
+                resident = 0;
+            fclose(statm);
+        }
+        resident *= sysconf(_SC_PAGESIZE) / 1024;
+    }
+    char line[80];
+    const int n = snprintf(line, sizeof line, "%c %ld.%09ld %ld\n", what, (long)now.tv_sec, now.tv_nsec, resident);
+    if (write(out, line, n) < 0)
+        return;
+}
+
+void _ZN13QBackingStore10beginPaintERK7QRegion(void* store, const void* region)
+{
+    static void (*next)(void*, const void*);
+    if (!next)
+        next = (void (*)(void*, const void*))dlsym(RTLD_NEXT, "_ZN13QBackingStore10beginPaintERK7QRegion");
+    note('b');
+    next(store, region);
+}
+
+void _ZN13QBackingStore8endPaintEv(void* store)
+{
+    static void (*next)(void*);
+    if (!next)
+        next = (void (*)(void*))dlsym(RTLD_NEXT, "_ZN13QBackingStore8endPaintEv");
+    next(store);
+    note('e');
+}
+'''
 
 
 # ---- The files
@@ -162,15 +233,51 @@ def nearly_empty():
     return [line("0", 0.0, 0.0, 1.0, 0.0), line("0", 999.0, 1000.0, 1000.0, 1000.0)], 1000.0, ("0",), False
 
 
+def mixed_r2000(path, lines=100000, rounds=10000, arcs=10000):
+    """An R2000 file written with ezdxf: the lines, circles and arcs on a grid of cells of 10 units,
+    one to a cell, a circle and an arc among every twelve, on one layer."""
+    try:
+        import ezdxf
+    except ImportError:
+        sys.exit("ezdxf writes the mixed file: run tools/install-deps.sh (python3-ezdxf), with the python3 that has it")
+    doc = ezdxf.new("R2000")
+    # Layer 0 alone: the empty layer ezdxf adds would bring the program's note that it deleted an
+    # empty layer, a window over the drawing that the offscreen platform's save waits behind.
+    doc.layers.remove("Defpoints")
+    space = doc.modelspace()
+    count = lines + rounds + arcs
+    side = int(math.ceil(math.sqrt(count)))
+    made = {"line": 0, "circle": 0, "arc": 0}
+    for i in range(count):
+        x, y = (i % side) * 10.0, (i // side) * 10.0
+        kind = "circle" if i % 12 == 5 else "arc" if i % 12 == 11 else "line"
+        if made[kind] >= {"line": lines, "circle": rounds, "arc": arcs}[kind]:
+            kind = next(k for k, n in (("line", lines), ("circle", rounds), ("arc", arcs)) if made[k] < n)
+        made[kind] += 1
+        if kind == "line":
+            space.add_line((x + 1, y + 1 + i % 3), (x + 9, y + 8 - i % 5))
+        elif kind == "circle":
+            space.add_circle((x + 5, y + 5), 2.0 + (i % 7) * 0.4)
+        else:
+            space.add_arc((x + 5, y + 5), 3.5, (i * 7) % 360, (i * 7 + 120) % 360)
+    doc.header["$EXTMIN"] = (0, 0, 0)
+    doc.header["$EXTMAX"] = (side * 10.0, side * 10.0, 0)
+    doc.saveas(path)
+
+
 FILES = {
     "plain120k": (lambda: plain(120000), 120000),
     "plain600k": (lambda: plain(600000), 600000),
     "circles10k": (lambda: circles(10000), 10000),
     "random120k": (lambda: scattered(100000, 10000, 10000), 120000),
+    "mixed120k": (mixed_r2000, 120000),
 }
 
 
 def write_file(path, make):
+    if make is mixed_r2000:
+        make(path)
+        return
     made = make()
     with open(path, "w") as f:
         f.write(dxf(made[0], made[1], *made[2:]))
@@ -196,6 +303,64 @@ def read_proc(pid):
         return rss, private, (int(fields[11]) + int(fields[12])) / TICK, dirty
     except (OSError, IndexError, StopIteration, ValueError):
         return None
+
+
+def build_paint_probe(folder):
+    """The paint probe as a library to preload, or None where no C compiler builds it."""
+    source = os.path.join(folder, "paint-probe.c")
+    library = os.path.join(folder, "paint-probe.so")
+    with open(source, "w") as f:
+        f.write(PAINT_PROBE)
+    compiler = shutil.which("cc")
+    if not compiler or subprocess.run([compiler, "-shared", "-fPIC", "-O2", source, "-o", library, "-ldl"],
+                                      capture_output=True).returncode != 0:
+        return None
+    return library
+
+
+def read_paints(path, start):
+    """The paint passes the probe noted in `path`: (start, end, resident MiB at its start), in
+    seconds from `start` (time.monotonic()); a pass not ended yet is left out."""
+    passes = []
+    begun = None
+    try:
+        with open(path) as f:
+            for row in f:
+                fields = row.split()
+                if len(fields) != 3:
+                    continue
+                if fields[0] == "b":
+                    begun = (float(fields[1]) - start, int(fields[2]) / 1024.0)
+                elif fields[0] == "e" and begun:
+                    passes.append((begun[0], float(fields[1]) - start, begun[1]))
+                    begun = None
+    except OSError:
+        pass
+    return passes
+
+
+def first_paint(samples, passes):
+    """The paint pass that drew the first whole picture (the last picture the samples hold, first
+    seen at a sample): of the passes that ended since the sample before it, less a period for the
+    X server to show it, the one that started first; where none did, or the picture was there from
+    the first look at the window, the longest that ended before it. None without passes."""
+    final = samples[-1][4]
+    k = next((i for i, s in enumerate(samples) if s[4] == final), None)
+    if k is None or final is None:
+        return None
+    seen = samples[k][0]
+    before = [p for p in passes if p[1] <= seen]
+    if k > 0 and samples[k - 1][4] is not None:
+        ended = [p for p in before if p[1] > samples[k - 1][0] - PERIOD]
+        if ended:
+            return min(ended, key=lambda p: p[0])
+    return max(before, key=lambda p: p[1] - p[0], default=None)
+
+
+def peaks(samples, since):
+    """The highest resident, private and private dirty MiB of the samples from `since` on."""
+    after = [s for s in samples if s[0] >= since] or samples[-1:]
+    return max(s[1] for s in after), max(s[2] for s in after), max(s[5] for s in after)
 
 
 def windows(env, name):
@@ -304,6 +469,7 @@ class Run:
     def __init__(self, command, env, screen, framebuffer, window_name, window_size, dialog, seconds):
         self.command, self.env, self.screen, self.framebuffer = command, env, screen, framebuffer
         self.window_name, self.window_size, self.dialog, self.seconds = window_name, window_size, dialog, seconds
+        self.passes = []
 
     def read(self, surface=None, stable_picture=None):
         """Samples (time, rss, private, cpu, picture hash) until memory settles (or, with
@@ -313,6 +479,7 @@ class Run:
         proc = subprocess.Popen(self.command, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         start = time.monotonic()
         samples = []
+        since = None  # when the surface took the picture it shows
         self.shown = None
         self.window = None
         self.settled = None
@@ -354,6 +521,8 @@ class Run:
                         rect = (inside[0] + surface[0], inside[1] + surface[1], surface[2] - SCROLL_BARS,
                                 surface[3] - SCROLL_BARS)
                     picture = zlib.crc32(self.framebuffer.region(rect))
+                if picture is None or len(samples) == 0 or samples[-1][4] != picture:
+                    since = now
                 samples.append((now, got[0], got[1], got[2], picture, got[3]))
                 if inside is None:
                     continue
@@ -364,7 +533,7 @@ class Run:
                         break
                     continue
                 last = [s for s in samples if s[0] >= now - 3]
-                if now - self.shown < 5 or len(last) < 10:
+                if now - self.shown < 5 or len(last) < 10 or now - since < AFTER_PAINT:
                     continue
                 low = min(s[1] for s in last)
                 high = max(s[1] for s in last)
@@ -378,6 +547,7 @@ class Run:
             proc.kill()
             proc.wait()
         self.inside = inside
+        self.passes = read_paints(self.env.get("VK_MEASURE_PAINTS", ""), start)
         return samples
 
 
@@ -415,9 +585,10 @@ class Program:
     """How one program is started and where its drawing is: `fills_screen` for a program whose
     window fills the screen (its surface is set by the screen's size), else its window is sized."""
 
-    def __init__(self, name, command, dialog, window_name, fills_screen):
+    def __init__(self, name, command, dialog, window_name, fills_screen, probe=None):
         self.name, self.command, self.dialog = name, command, dialog
         self.window_name, self.fills_screen = window_name, fills_screen
+        self.probe = probe
 
     def window_name_for(self, key):
         return self.window_name or key
@@ -431,7 +602,11 @@ class Program:
             if not self.fills_screen:
                 # Started at its size, LibreCAD draws its first picture there.
                 f.write("[Geometry]\nWindowWidth=%d\nWindowHeight=%d\nWindowX=0\nWindowY=0\n" % self.window)
-        return dict(base, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
+        env = dict(base, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
+        if self.probe:
+            env["LD_PRELOAD"] = ":".join(p for p in (self.probe, base.get("LD_PRELOAD")) if p)
+            env["VK_MEASURE_PAINTS"] = os.path.join(home, "paints")
+        return env
 
     def run(self, display, folder, path, key, seconds, stable_picture=None):
         env = self.environment(display.env, folder)
@@ -491,6 +666,7 @@ class Program:
         start = time.monotonic()
         samples = []
         settled = None
+        longest = None
         try:
             while time.monotonic() - start < seconds:
                 time.sleep(PERIOD)
@@ -500,7 +676,10 @@ class Program:
                 now = time.monotonic() - start
                 samples.append((now, got[0], got[1], got[2], None, got[3]))
                 last = [s for s in samples if s[0] >= now - 3]
-                if now < 5 or len(last) < 10:
+                passes = read_paints(env.get("VK_MEASURE_PAINTS", ""), start)
+                longest = max(passes, key=lambda p: p[1] - p[0], default=None)
+                after = now - (longest[0] if longest else 0)
+                if now < 5 or len(last) < 10 or after < AFTER_PAINT:
                     continue
                 low = min(s[1] for s in last)
                 busy = (last[-1][3] - last[0][3]) / (last[-1][0] - last[0][0])
@@ -514,8 +693,10 @@ class Program:
         if not samples:
             return None
         end = settled or samples[-1]
+        peak = peaks(samples, longest[0] if longest else 0)
         return {"settled_MiB": end[1], "settled_private_MiB": end[2], "settled_dirty_MiB": end[5],
-                "cpu_s": end[3], "settled": settled is not None}
+                "cpu_s": end[3], "settled": settled is not None, "paint_start_s": longest[0] if longest else None,
+                "peak_MiB": peak[0], "peak_private_MiB": peak[1], "peak_dirty_MiB": peak[2]}
 
     def calibrate(self, folder, size, seconds):
         """Finds the screen or window size that gives the drawing surface `size` (the surface at a
@@ -569,28 +750,42 @@ def summary(run, entities):
     painted = next((s for s in samples if s[4] == final), end)
     # Where the surface showed its last picture from the first look on, the paint came earlier.
     early = painted is next(s for s in samples if s[4] is not None)
+    # The figures at the paint's start: its resident memory as the probe read it, the rest from
+    # the last reading before it.
+    paint = first_paint(samples, run.passes)
+    started = painted[0] if paint is None else paint[0]
+    before = [s for s in samples if s[0] <= started] or samples[:1]
+    at_start = (started, paint[2] if paint else painted[1], before[-1][2], before[-1][3])
+    peak = peaks(samples, started)
     return {
         "shown_s": run.shown,
+        "paint_start_s": at_start[0],
+        "paint_start_probed": paint is not None,
         "paint_s": painted[0],
         "paint_seen": not early,
+        "paint_start_MiB": at_start[1],
         "paint_MiB": painted[1],
         "paint_private_MiB": painted[2],
-        "cpu_to_paint_s": painted[3],
+        "cpu_to_paint_start_s": at_start[3],
         "settled_MiB": end[1],
         "settled_private_MiB": end[2],
         "settled_dirty_MiB": end[5],
         "settled": run.settled is not None,
-        "grown_MiB": end[1] - painted[1],
-        "grown_B_per_entity": (end[1] - painted[1]) * 1024 * 1024 / entities,
-        "idle_cpu_s": end[3] - painted[3],
+        "read_after_paint_s": samples[-1][0] - at_start[0],
+        "peak_MiB": peak[0],
+        "peak_private_MiB": peak[1],
+        "peak_dirty_MiB": peak[2],
+        "grown_MiB": end[1] - at_start[1],
+        "grown_B_per_entity": (end[1] - at_start[1]) * 1024 * 1024 / entities,
+        "idle_cpu_s": end[3] - at_start[3],
     }
 
 
 def print_rows(keys, rows):
     """The table of the readings on the X server."""
-    print("%-11s %-9s %7s %9s %9s %8s %7s %7s %8s %7s %7s %7s %7s" % (
-        "file", "program", "paint s", "paint MiB", "settled", "private", "dirty", "grown", "B/entity",
-        "idle s", "vs peer", "private", "dirty"))
+    print("%-11s %-9s %7s %7s %9s %9s %8s %7s %7s %6s %7s %8s %7s %7s %7s %7s" % (
+        "file", "program", "start s", "paint s", "start MiB", "settled", "private", "dirty", "peak", "/settl",
+        "grown", "B/entity", "idle s", "vs peer", "private", "dirty"))
     peers = {k: r for k, n, r in rows if r and n == "librecad"}
     for key in keys:
         for k, name, r in rows:
@@ -602,14 +797,18 @@ def print_rows(keys, rows):
             other = peers.get(key) if name == "vorkanda" else None
             ratios = ["%.2f" % (r[m] / other[m]) if other else ""
                       for m in ("settled_MiB", "settled_private_MiB", "settled_dirty_MiB")]
-            print("%-11s %-9s %s%6.2f %9.1f %9.1f%s %8.1f %7.1f %7.1f %8.1f %7.2f %7s %7s %7s" % (
-                key, name, " " if r["paint_seen"] else "<", r["paint_s"], r["paint_MiB"], r["settled_MiB"],
-                "" if r["settled"] else "*", r["settled_private_MiB"], r["settled_dirty_MiB"], r["grown_MiB"],
-                r["grown_B_per_entity"], r["idle_cpu_s"], *ratios))
-    print("(paint: the first whole picture, seconds from the start and resident MiB, < shown from the"
-          " first look at the window on: earlier; settled, private (clean and dirty) and dirty: MiB once"
-          " memory settles, * not settled within --seconds: the last figure; grown and idle: from the"
-          " first paint to the end; the ratios: to LibreCAD's)")
+            print("%-11s %-9s %s%6.2f %s%6.2f %9.1f %9.1f%s %8.1f %7.1f %7.1f %6.2f %7.1f %8.1f %7.2f %7s %7s %7s" % (
+                key, name, " " if r["paint_start_probed"] else "~", r["paint_start_s"],
+                " " if r["paint_seen"] else "<", r["paint_s"], r["paint_start_MiB"], r["settled_MiB"],
+                "" if r["settled"] else "*", r["settled_private_MiB"], r["settled_dirty_MiB"], r["peak_MiB"],
+                r["peak_MiB"] / r["settled_MiB"], r["grown_MiB"], r["grown_B_per_entity"], r["idle_cpu_s"],
+                *ratios))
+    print("(start and paint: the first whole picture's paint started and was seen, seconds from the start;"
+          " ~ no probe of the paint: its end stands for its start; < shown from the first look at the window"
+          " on: earlier; start MiB: resident at the paint's start; settled, private (clean and dirty) and"
+          " dirty: MiB once memory settles, * not settled within --seconds: the last figure; peak: the highest"
+          " resident MiB from the paint's start on, and its ratio to the settled figure; grown and idle: from"
+          " the paint's start to the end; the ratios: to LibreCAD's)")
 
 
 def release_program():
@@ -623,7 +822,7 @@ def release_program():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--program", help="the program to start (default: the release build of ./run.sh)")
-    parser.add_argument("--files", default="plain120k,plain600k,circles10k,random120k")
+    parser.add_argument("--files", default="plain120k,plain600k,circles10k,random120k,mixed120k")
     parser.add_argument("--size", default="1600x1000", help="the drawing surfaces' size")
     parser.add_argument("--seconds", type=float, default=60, help="longest reading of one run")
     parser.add_argument("--no-peer", action="store_true", help="leave LibreCAD out")
@@ -647,10 +846,13 @@ def main():
 
     # The program fills the screen with its window and shows the drawing in a window of its own
     # beside its palettes; LibreCAD names its window after the file.
-    programs = [Program("vorkanda", [program], True, "^Vorkanda$", True)]
-    if peer:
-        programs.append(Program("librecad", [peer], False, None, False))
     folder = tempfile.mkdtemp(prefix="measure-running-")
+    probe = build_paint_probe(folder)
+    if not probe:
+        print("the paint probe could not be built (no cc): the first paint's end stands for its start")
+    programs = [Program("vorkanda", [program], True, "^Vorkanda$", True, probe)]
+    if peer:
+        programs.append(Program("librecad", [peer], False, None, False, probe))
     try:
         paths = {}
         for key in keys:
@@ -705,8 +907,9 @@ def main():
         if offscreen:
             print()
             print("offscreen platform (the program opens the file saved in its own format):")
-            print("%-11s %-9s %9s %8s %7s %7s %7s %7s %7s" % (
-                "file", "program", "settled", "private", "dirty", "cpu s", "vs peer", "private", "dirty"))
+            print("%-11s %-9s %9s %8s %7s %7s %6s %7s %7s %7s %7s" % (
+                "file", "program", "settled", "private", "dirty", "peak", "/settl", "cpu s", "vs peer", "private",
+                "dirty"))
             peers = {k: r for k, n, r in offscreen if r and n == "librecad"}
             for key in keys:
                 for k, name, r in offscreen:
@@ -715,9 +918,10 @@ def main():
                     other = peers.get(key) if name == "vorkanda" else None
                     ratios = ["%.2f" % (r[m] / other[m]) if other else ""
                               for m in ("settled_MiB", "settled_private_MiB", "settled_dirty_MiB")]
-                    print("%-11s %-9s %9.1f%s %8.1f %7.1f %7.2f %7s %7s %7s" % (
+                    print("%-11s %-9s %9.1f%s %8.1f %7.1f %7.1f %6.2f %7.2f %7s %7s %7s" % (
                         key, name, r["settled_MiB"], "" if r["settled"] else "*", r["settled_private_MiB"],
-                        r["settled_dirty_MiB"], r["cpu_s"], *ratios))
+                        r["settled_dirty_MiB"], r["peak_MiB"], r["peak_MiB"] / r["settled_MiB"], r["cpu_s"],
+                        *ratios))
         results = {(k, n): r for k, n, r in rows if r}
         for name in [p.name for p in programs]:
             small, large = results.get(("plain120k", name)), results.get(("plain600k", name))

@@ -199,6 +199,11 @@ private:
     // A change made at the base snapshot has taken that state's mark and not yet its own
     // snapshot: the mark it set is not the base's.
     bool Fl_Base_Relevee;
+    // The file the drawing was read from as it stood then (MarkAsReadFrom), whether the drawing
+    // holds what was read now, and whether its base snapshot does.
+    Empreinte_Fichier mReadFrom;
+    bool mAsRead = false;
+    bool mBaseAsRead = false;
 
 public:
     // Editing time, in whole seconds of the tick count.
@@ -611,6 +616,13 @@ public:
 
     // Fl_Fichiermodifie and the window's modified mark, together.
     void Set_Fichiermodifie(bool modified);
+    // The drawing was just read whole from `file` (an import, which stays marked modified): until
+    // it changes, it holds nothing the file does not.
+    void MarkAsReadFrom(const vk::FileRef& file);
+    // Nothing to lose: the drawing holds what the file it was read from holds, that file being
+    // there unchanged, and no change since but those undone back to the state read (a change
+    // without an undo step counts for good). False for a drawing never marked so.
+    bool IsAsItsFile() const;
     // A change is being recorded (Empile_Undo, or, not undoable, a change
     // without a snapshot): marks the drawing modified. The first change over the base snapshot
     // first keeps the state the drawing had there. Undo and redo do not call it.

@@ -263,6 +263,73 @@ TEST_F(RecoveryQuestion, SpeaksOfOneInTheSingularAndOfSeveralInThePlural)
     EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
+// A DXF file opened and left as read has nothing to lose, though it stays to save in the
+// program's own format: a quiet spell takes no copy of it. A change takes one, which goes again
+// with an undo back to the drawing as read and comes back with the redo; a file changed or gone
+// since it was read leaves the drawing its only holder, which is then kept.
+TEST_F(RecoveryQuestion, AnImportItsFileStillHoldsAsReadHasNoCopy)
+{
+    QTemporaryDir documents;
+    struct Case {
+        const char* name;
+        std::function<void(road::User&, const QString& file)> work;
+        bool kept;
+        bool undone; // then undone back to the drawing as read
+    };
+    const Case cases[] = {
+        { "untouched", [](road::User&, const QString&) {}, false, false },
+        { "changed", [](road::User& user, const QString&) { drawARectangle(user); }, true, false },
+        { "undone", [](road::User& user, const QString&) { drawARectangle(user); }, true, true },
+        { "removed", [](road::User&, const QString& file) { QFile::remove(file); }, true, false },
+        { "rewritten",
+            [](road::User&, const QString& file) {
+                QFile plan(file);
+                ASSERT_TRUE(plan.open(QIODevice::Append));
+                plan.write("999\r\nanother program's note\r\n");
+            },
+            true, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString title = QStringLiteral("plan-%1").arg(QLatin1String(c.name));
+        const QString copy = title + QStringLiteral(".vrkd");
+        const QString file = documents.filePath(title + QStringLiteral(".dxf"));
+        {
+            QFile plan(file);
+            ASSERT_TRUE(plan.open(QIODevice::WriteOnly));
+            for (const char* line : { "0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", "0", "10", "10", "20",
+                     "10", "11", "90", "21", "40", "0", "LINE", "8", "0", "10", "10", "20", "40", "11", "90",
+                     "21", "10", "0", "ENDSEC", "0", "EOF" })
+                plan.write(QByteArray(line) + "\r\n");
+        }
+        vktest::ManualClock clock;
+        road::User user;
+        ui->answerFile(file);
+        ui->answerWindow(QStringLiteral("DialogDXF")).key(Qt::Key_Return);
+        ASSERT_TRUE(choose("FileOpen"));
+        ASSERT_EQ(Module1::Dessin_Courant->WName, title);
+        ASSERT_TRUE(Module1::Dessin_Courant->Fl_Fichiermodifie) << "an import reads as saved";
+        c.work(user, file);
+        clock.advance(Vorkanda::kRecoveryQuietSpellMs);
+        copiesSettled();
+        EXPECT_EQ(copiesKept().contains(copy), c.kept) << copiesKept().join(u',').toStdString();
+        if (c.undone) {
+            user.menu("EditUndo");
+            clock.advance(Vorkanda::kRecoveryQuietSpellMs);
+            copiesSettled();
+            EXPECT_FALSE(copiesKept().contains(copy)) << "kept after the undo";
+            user.menu("EditRedo");
+            // The menu is chosen here without the click a user's hand makes, which starts the
+            // quiet spell again.
+            user.key(Qt::Key_Shift);
+            clock.advance(Vorkanda::kRecoveryQuietSpellMs);
+            copiesSettled();
+            EXPECT_TRUE(copiesKept().contains(copy)) << "none after the redo";
+        }
+    }
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
 // The copies of another copy of the program, running now, are its own: a start neither offers
 // nor throws them away while that program holds them.
 TEST(RecoveryCopies, TheCopiesOfAProgramStillRunningAreNotOffered)

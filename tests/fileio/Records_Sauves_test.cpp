@@ -213,6 +213,30 @@ TEST_F(SaveAgain, EachSaveOfASessionIsTheWholeWriteOfItsDrawing)
     EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString() << messages.join(" ").toStdString();
 }
 
+// A write with no records to keep (the recovery copy's) goes object by object into its stream,
+// where a save keeps the records in memory first: the same bytes, the empty texts left out of the
+// header's count, the records and the layers' runs alike, on either layer.
+TEST_F(SaveAgain, AWriteWithNothingToKeepIsTheSaveBitForBit)
+{
+    secondeCouche();
+    for (int64_t i = 0; i < 40; ++i)
+        ajoute(au_hasard(0, 400), au_hasard(0, 400), false);
+    int64_t blanks = 0;
+    for (int64_t i = 1; i <= w->Dim_Liste; ++i) {
+        if (auto* text = dynamic_cast<Objet_String*>(w->Liste_Objet(i).get()); text != nullptr && i % 2 == 0) {
+            text->Texte.clear();
+            ++blanks;
+        }
+    }
+    ASSERT_GT(blanks, 1);
+    ASSERT_GT(w->Tab_Layers(1)->nombre_object, 0);
+    w->Reset_UndoData();
+    const QByteArray written = fichierDessin();
+    EXPECT_EQ(written, sauve(true));
+    EXPECT_EQ(written.split('\n').value(2).trimmed().toLongLong(), w->Dim_Liste - blanks)
+        << "the header counts the empty texts";
+}
+
 // What a save writes again: nothing of an unchanged drawing; the object moved; a new object
 // where a deleted one lay in the list; an object whose fields a command wrote while it was
 // selected; every record after a failed save, or when the file's head differs (a model).

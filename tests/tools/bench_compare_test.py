@@ -168,6 +168,106 @@ class ByTime(unittest.TestCase):
         self.assertEqual(bench_compare.passes_of(base, change)["BM_Row"], {"error": "no drawing"})
 
 
+def floor_passes(base, change):
+    """A row run in turn with its floor: (processor ms, ratio to the floor) of each pass."""
+    runs = lambda figures: [{"BM_RowOverFloor": {"cpu": c, "real": c, "floor": f}} for c, f in figures]  # noqa: E731
+    return bench_compare.passes_of(runs(base), runs(change))["BM_RowOverFloor"]
+
+
+class ByFloor(unittest.TestCase):
+    def test_a_row_run_with_its_floor_is_worse_when_its_ratio_to_it_is(self):
+        steady = ((10, 1.11), (10, 1.12), (10, 1.10))
+        cases = [
+            # Select All made 1.5 times as slow: its floor ratio shows it, its time little.
+            ("the ratio worse in every pass", ((10.4, 1.67), (10.3, 1.60), (10.4, 1.70)), True),
+            ("the ratio worse in two passes of three", ((10.4, 1.67), (10.3, 1.60), (10.4, 1.09)), False),
+            ("the ratio the same, the time slower", ((12, 1.11), (12, 1.12), (12, 1.10)), True),
+            ("both the same", steady, False),
+        ]
+        for name, change, worse in cases:
+            with self.subTest(name):
+                figures = floor_passes(steady, change)
+                self.assertEqual(bench_compare.slower(figures), worse)
+                if worse:
+                    self.assertTrue(bench_compare.named_by_time(figures, None, None))
+        # Timed again alone, with the same instructions: the ratio is named past a move of the code.
+        figures = floor_passes(steady, ((10, 1.67), (10, 1.60), (10, 1.70)))
+        self.assertIn("its ratio to its floor 1.110 -> 1.657", bench_compare.said_slower(figures))
+        self.assertTrue(bench_compare.named_by_time(figures, 100, 100.5))
+        self.assertTrue(bench_compare.needs_count(figures))
+
+    def test_a_pass_faster_by_time_but_worse_by_its_floor_ratio_keeps_the_row_open(self):
+        runs = lambda cpu, floor: [{"BM_RowOverFloor": {"cpu": cpu, "real": cpu, "floor": floor}}]  # noqa: E731
+        self.assertFalse(bench_compare.settled(runs(10, 1.1), runs(9.9, 1.6), "BM_RowOverFloor"))
+        self.assertTrue(bench_compare.settled(runs(10, 1.1), runs(9.9, 1.1), "BM_RowOverFloor"))
+
+
+# A benchmark program of fixed figures: the rows it lists, each with its processor time and, for a
+# row named …OverFloor, its ratio to its floor.
+FIXED_PROGRAM = r"""#!/usr/bin/env python3
+import json, re, sys
+ROWS = %r
+if "--benchmark_list_tests=true" in sys.argv:
+    print("\n".join(ROWS))
+    sys.exit(0)
+out = next(a.split("=", 1)[1] for a in sys.argv if a.startswith("--benchmark_out="))
+wanted = next((a.split("=", 1)[1] for a in sys.argv if a.startswith("--benchmark_filter=")), ".")
+rows = []
+for name, (cpu, floor) in ROWS.items():
+    if re.search(wanted, name):
+        print("%%s %%.1f ms %%.1f ms 10" %% (name, cpu, cpu), flush=True)
+        row = {"name": name, "run_type": "iteration", "iterations": 10, "cpu_time": cpu, "real_time": cpu,
+               "time_unit": "ms"}
+        if floor:
+            row["cpu_ratio"] = floor
+        rows.append(row)
+json.dump({"benchmarks": rows}, open(out, "w"))
+"""
+
+
+class WholeCheck(unittest.TestCase):
+    def run_check(self, sides):
+        """The check's table and exit status on programs of fixed figures ({side: {program: rows}})."""
+        with tempfile.TemporaryDirectory() as folder:
+            root = Path(folder)
+            for name in sides["change"]:
+                (root / "bench").mkdir(exist_ok=True)
+                (root / "bench" / f"{name}.cpp").write_text("")
+            for side, programs in sides.items():
+                for name, rows in programs.items():
+                    program = root / side / "bench" / name
+                    program.parent.mkdir(parents=True, exist_ok=True)
+                    program.write_text(FIXED_PROGRAM % rows)
+                    program.chmod(0o755)
+            out = subprocess.run([sys.executable, str(Path(bench_compare.__file__)), "--root", folder,
+                                  "--merge-base", "HEAD", "--base-build", str(root / "base"), "--change-build",
+                                  str(root / "change"), "--repeat", "2", "--jobs", "2", *sides["change"]],
+                                 capture_output=True, text=True, timeout=120)
+            return out.stdout + out.stderr, out.returncode
+
+    @unittest.skipUnless(shutil.which("valgrind"), "the check needs valgrind")
+    def test_rows_only_the_change_has_are_listed_as_new_with_their_times(self):
+        base = {"Old_bench": {"BM_Kept": (5.0, 0), "BM_Gone": (1.0, 0)}}
+        change = {"Old_bench": {"BM_Kept": (5.0, 0), "BM_Added": (7.25, 0), "BM_AddedOverFloor": (3.0, 1.75)},
+                  "New_bench": {"BM_OfANewProgram": (2.5, 0)}}
+        text, status = self.run_check({"base": base, "change": change})
+        self.assertEqual(status, 0, text)
+        new = text[text.index("new rows, only the change has them"):]
+        for row, figures in (("BM_Added", "7.250"), ("BM_AddedOverFloor", "1.750"), ("BM_OfANewProgram", "2.500")):
+            line = next((line for line in new.splitlines() if line.startswith(row + " ")), "")
+            self.assertIn(figures, line, new)
+        self.assertNotIn("BM_Kept", new)
+        self.assertNotIn("BM_Gone", new)
+
+    @unittest.skipUnless(shutil.which("valgrind"), "the check needs valgrind")
+    def test_a_row_worse_by_its_floor_ratio_alone_is_named(self):
+        base = {"Sel_bench": {"BM_SelectAllOverFlagWrite": (10.0, 1.11)}}
+        change = {"Sel_bench": {"BM_SelectAllOverFlagWrite": (10.0, 1.67)}}
+        text, status = self.run_check({"base": base, "change": change})
+        self.assertEqual(status, 2, text)
+        self.assertIn("BM_SelectAllOverFlagWrite (Sel_bench)", text[text.index("worse:"):])
+
+
 def fake_passes(timed_run, rows_of_program, jobs, kept=None):
     """The timing passes with `timed_run` in the place of the benchmark programs' runs."""
     real = bench_compare.timed_run

@@ -1,6 +1,6 @@
-// Recovery copies: every drawing with unsaved changes, front or behind, and a script being typed
-// in the script editor, has a copy of its own in the recovery folder beside the program's data
-// folder, never over its file. The copies are refreshed after a quiet spell of the user's and
+// Recovery copies: every drawing with unsaved changes, front or behind, but an import that its
+// file still holds as read, and a script being typed in the script editor, has a copy of its own
+// in the recovery folder beside the program's data folder, never over its file. The copies are refreshed after a quiet spell of the user's and
 // at the periodic save's moments, from a snapshot taken on the main thread and written on the
 // copies' own thread, so that after any end of the program (a crash, a kill) the next start
 // finds the work of the last minutes; where the program is ended with someone's request but no
@@ -377,8 +377,10 @@ void Vorkanda::RefreshRecoveryCopies(bool whole)
                 window->Termine_Edition_Texte();
             else if (window->TypesText() || !window->No_action_en_cours())
                 return;
-            // An untitled drawing without objects has nothing to keep, as at its closing.
-            if (!window->Fl_Fichiermodifie || (window->Dim_Liste == 0 && !window->MyFile.isValid()))
+            // An untitled drawing without objects has nothing to keep, as at its closing; nor has
+            // an import as its file still holds it.
+            if (!window->Fl_Fichiermodifie || (window->Dim_Liste == 0 && !window->MyFile.isValid())
+                || window->IsAsItsFile())
                 return;
             hand(*window, window->WName, kDrawingExtension, window->CopyBytes(), window->MyFile);
             madeCopy = true;
@@ -405,7 +407,7 @@ void Vorkanda::ForgetSettledCopies()
         if (copy.owner.isNull())
             return true;
         if (auto* window = dynamic_cast<WDessin*>(copy.owner.data()))
-            return !window->Fl_Fichiermodifie;
+            return !window->Fl_Fichiermodifie || window->IsAsItsFile();
         auto* editor = static_cast<::ScriptEdit*>(copy.owner.data());
         // An editor hidden by Run still holds its script.
         return !editor->Modifie();

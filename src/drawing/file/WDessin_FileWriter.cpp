@@ -149,19 +149,44 @@ void WDessin::Ecrit_Fichier_Dessin(vk::LineWriter& stream, bool asModel,
     std::shared_ptr<const Records_Sauves>* kept, const QString& folder,
     const std::function<void(Objet_Dessin&)>& prepare)
 {
-    // The records first, in memory: the pass also tells which objects go into the file, for the
-    // header and the layers.
     const QString version = Ligne_Version();
     std::vector<int64_t> leftOut;
-    auto records = std::make_shared<Records_Sauves>(
-        Records_Sauves::Ecrit(kept != nullptr ? Records_Derniere_Sauvegarde.get() : nullptr,
-            { asModel, version, folder }, Liste_Objet, Dim_Liste, leftOut, kept != nullptr, prepare));
     const bool annotation = fl_AnnotatePDF && !Liste_PDFPages.empty();
-    for (const QString& line : Lignes_Entete(asModel, version, records->Count() + (annotation ? 1 : 0)))
-        stream.WriteLine(line);
-    if (annotation)
-        Liste_PDFPages(0)->Fichier_Texte2(stream);
-    records->Ecrit_Octets(stream);
+    const auto head = [&](int64_t records) {
+        for (const QString& line : Lignes_Entete(asModel, version, records + (annotation ? 1 : 0)))
+            stream.WriteLine(line);
+        if (annotation)
+            Liste_PDFPages(0)->Fichier_Texte2(stream);
+    };
+    std::shared_ptr<Records_Sauves> records;
+    if (kept == nullptr) {
+        // Nothing to keep for the next save: the records go straight into the stream, once the
+        // objects left out are known for the header, without a second copy of them all in
+        // memory (the recovery copy of a large drawing).
+        for (int64_t i = 1; i <= Dim_Liste; ++i) {
+            if (!Records_Sauves::Va_En_Fichier(*Liste_Objet(i)))
+                leftOut.push_back(i);
+        }
+        head(Dim_Liste - static_cast<int64_t>(leftOut.size()));
+        auto next = leftOut.cbegin();
+        for (int64_t i = 1; i <= Dim_Liste; ++i) {
+            if (next != leftOut.cend() && *next == i) {
+                ++next;
+                continue;
+            }
+            Objet_Dessin& object = *Liste_Objet(i);
+            if (prepare)
+                prepare(object);
+            object.Fichier_Texte2(stream);
+        }
+    } else {
+        // The records first, in memory: the pass also tells which objects go into the file, for
+        // the header and the layers.
+        records = std::make_shared<Records_Sauves>(Records_Sauves::Ecrit(Records_Derniere_Sauvegarde.get(),
+            { asModel, version, folder }, Liste_Objet, Dim_Liste, leftOut, true, prepare));
+        head(records->Count());
+        records->Ecrit_Octets(stream);
+    }
 
     // The layers' runs, counted in the records written: they are the drawing's own unless a
     // text was left out. written(index): how many of the objects 1 to index - 1 go into the file.

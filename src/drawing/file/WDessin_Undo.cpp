@@ -229,6 +229,8 @@ std::shared_ptr<Undo_Data> WDessin::TakeState(bool change, const std::function<U
     } else if (!Fl_Fichiermodifie) {
         Set_Fichiermodifie(true);
     }
+    // A state past the one read from the file (a redo's; an undo's finds its own afterwards).
+    mAsRead = false;
     auto state = std::make_shared<Undo_Data>();
     state->UD_Nb_Groupe = Nb_groupe;
     state->UD_deltax = static_cast<int64_t>(deltax);
@@ -343,6 +345,7 @@ void WDessin::Reset_UndoData()
             = Enregistre_Undo(true, [&] { return releve(*this, previous ? &previous->UD_Objets : nullptr); }))
             Array_UndoData.Append(state);
         Fl_Fichiermodifie = false;
+        mAsRead = mBaseAsRead = false;
     }
     VK_CATCH("WDessin:Reset_UndoData")
 }

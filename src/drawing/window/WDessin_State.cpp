@@ -25,6 +25,20 @@ void WDessin::Set_Fichiermodifie(bool modified)
     setWindowModified(modified);
 }
 
+void WDessin::MarkAsReadFrom(const vk::FileRef& file)
+{
+    mReadFrom = Empreinte_Fichier::De(file);
+    mAsRead = mBaseAsRead = !mReadFrom.chemin.isEmpty();
+}
+
+bool WDessin::IsAsItsFile() const
+{
+    if (!mAsRead)
+        return false;
+    const vk::FileRef file(mReadFrom.chemin);
+    return !Empreinte_Fichier::De(file).chemin.isEmpty() && !mReadFrom.Change_Depuis(file);
+}
+
 // Called for every change that is recorded (Empile_Undo) and by the changes
 // that take no snapshot (a stored view). Undo and redo set the mark themselves.
 void WDessin::Marque_Modification(bool undoable)
@@ -37,9 +51,12 @@ void WDessin::Marque_Modification(bool undoable)
         Fl_ModifieBase = Fl_Fichiermodifie;
         Fl_Base_Relevee = true;
     }
+    mAsRead = false;
     // No undo takes back a change without a snapshot: back at the base it is still unsaved.
-    if (!undoable)
+    if (!undoable) {
         Fl_ModifieBase = true;
+        mBaseAsRead = false;
+    }
     if (!Fl_Fichiermodifie)
         Set_Fichiermodifie(true);
 }
@@ -47,6 +64,7 @@ void WDessin::Marque_Modification(bool undoable)
 void WDessin::Fichiermodifie_Apres_Undo()
 {
     Set_Fichiermodifie(Array_UndoData.LastIndex() == 0 ? Fl_ModifieBase : true);
+    mAsRead = Array_UndoData.LastIndex() == 0 && mBaseAsRead;
 }
 
 // ---- Editing time

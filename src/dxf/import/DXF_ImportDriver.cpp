@@ -249,6 +249,8 @@ void Finish_DXF_Import(WDessin& drawing)
     }
     Choisit_Calque_Actif(drawing);
     Montre(drawing);
+    // Read whole: until the user changes it, the file keeps all of it.
+    drawing.MarkAsReadFrom(drawing.Fichier_Importe);
 }
 
 void Do_Open_DXF_File(const vk::FileRef& opened)
