@@ -20,14 +20,15 @@ bool Existe_Dossier(const vk::FileRef& folder)
 
 // Runs a dialog with the palettes kept from the focus, and keeps the folder of what was chosen
 // (the folder itself for a folder dialog) as the folder last used, but for a dialog that has a
-// folder of its own (the scripts', the library's): what is chosen there is not the drawings'.
+// folder of its own (the scripts', the library's), made yet or not: what is chosen there is not
+// the drawings'.
 template <class Dialog> QString Dialogue(Dialog&& dialog, bool folderChosen, const vk::FileRef& own)
 {
     const bool focus = Fl_PaletteFocus;
     Fl_PaletteFocus = false;
     const auto back = qScopeGuard([focus] { Fl_PaletteFocus = focus; });
     const QString chosen = dialog();
-    if (!chosen.isEmpty() && !Existe_Dossier(own)) {
+    if (!chosen.isEmpty() && !own.isValid()) {
         const vk::FileRef item(chosen);
         Dernier_Dossier = folderChosen ? item : item.Parent();
     }

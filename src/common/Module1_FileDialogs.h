@@ -9,8 +9,8 @@
 //   4. else the user's documents folder, or the home folder when there is no documents folder.
 // A folder that no longer exists is passed over. So a dialog never starts in the folder the
 // program happened to be started from. A file or folder chosen becomes Dernier_Dossier's (but in a
-// dialog that started in a folder of its own: the scripts and the library are not drawings), and
-// while a dialog is up the palettes do not take the focus.
+// dialog that has a folder of its own, even one not made yet: the scripts and the library are not
+// drawings), and while a dialog is up the palettes do not take the focus.
 
 #include "platform/files/FileRef.h"
 #include "platform/ui/Ui.h"

@@ -24,19 +24,22 @@
 namespace {
 
 // The fields the shape reads are refused, with a word naming the first one, when a required one
-// is empty or any holds something other than one number; "=" in the first two takes the current
-// position.
-bool AreFieldsReadable(::Command_Line& form, const QString& shape, bool feetAndInches)
+// is empty or any holds something other than one number (a division by zero gives none); "=" in
+// the first two takes the current position.
+bool AreFieldsReadable(::Command_Line& form, const QString& shape, int64_t unit)
 {
     const int64_t last = CommandForm::Dernier_Champ_Ouvert(shape);
     const int64_t required = CommandForm::Meme_Nom(shape, QStringLiteral("Arc")) ? 4 : 2;
+    const bool feetAndInches = unit == -4 || unit == -5;
     for (int64_t i = 0; i <= last; ++i) {
         const QString entry = form.Command_Input(i).text();
         if (i <= 1 && entry.trimmed() == QLatin1String("="))
             continue;
         if (entry.trimmed().isEmpty() && i > required)
             continue;
-        if (CommandForm::HoldsOneNumber(entry, feetAndInches))
+        // An entry that gives no value leaves the value it is given, none here.
+        if (CommandForm::HoldsOneNumber(entry, feetAndInches)
+            && std::isfinite(Module1::Evalue_Str(NAN, entry, 1, 1, 0, unit)))
             continue;
         const QString caption = form.data_Labels(i).text();
         vk::ui().msgBox(entry.trimmed().isEmpty()
@@ -72,7 +75,7 @@ void WDessin::do_NewCommandLine()
         return;
     Data_Prefs& prefs = *w_Data_Prefs;
     const auto U = static_cast<int64_t>(prefs.unite);
-    if (!AreFieldsReadable(form, shape, U == -4 || U == -5))
+    if (!AreFieldsReadable(form, shape, U))
         return;
 
     Abandonne_Objets_En_Construction();

@@ -10,6 +10,7 @@
 #include "model/object/Objet_Dessin.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/text/Numbers.h"
 #include "scripting/Command_Line.h"
 
 #include <QComboBox>
@@ -18,6 +19,8 @@
 #include <QMainWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 namespace {
 
@@ -274,36 +277,53 @@ TEST_F(CommandLineAndKeys, EveryOpeningPutsTheFocusInTheCommandField)
 namespace {
 
 // What the form refuses, as the user fills it: a field that holds no single number is named and
-// nothing is drawn, nor is an object of no size; the form keeps what was typed.
+// nothing is drawn (a division by zero is no number), nor is an object of no size; the form keeps
+// what was typed. A line needs its two ends apart alone: straight up, it has no width.
 TEST_F(CommandLineAndKeys, TheFormDrawsNothingFromAFieldOfNoNumberOrAnObjectOfNoSize)
 {
     front().w_Data_Prefs->unite = -1;
     front().w_Data_Prefs->echelle = 1;
     front().Tab_Layers(0)->Scale = 1;
+    // The line by its second end's offset from the first.
+    Module1::Tab_Form_Command(0) = 1;
     ASSERT_TRUE(choose("WindowsCommandLine"));
     ::Command_Line& form = ::Command_Line::Instance();
-    form.PopupMenu1().setCurrentIndex(1);
-    settle();
-    ASSERT_EQ(form.Command_Label().text(), QStringLiteral("Oval"));
-    ASSERT_EQ(form.data_Labels(2).text(), QStringLiteral("x2"));
+    const std::string huge = "1" + std::string(308, '0');
+    const std::string minusHuge = "-" + huge;
     struct Case {
+        const char* shape; // as the window's pop-up names it
         const char* fields[4];
-        const char* said; // the word shown, or "" for an oval drawn
+        const char* said; // the word shown, or "" for an object drawn
     };
     const Case cases[] = {
-        { { " 2 9", "1", "5", "" }, "“x1” must hold one number, not “ 2 9”" },
-        { { "2", "", "5", "" }, "“y1” is empty" },
-        { { "2", "1", "abc", "" }, "“x2” must hold one number, not “abc”" },
-        { { "2", "1", "5", "3 4" }, "“y2” must hold one number, not “3 4”" },
+        { "Oval", { " 2 9", "1", "5", "" }, "“x1” must hold one number, not “ 2 9”" },
+        { "Oval", { "(2) 9", "1", "5", "" }, "“x1” must hold one number, not “(2) 9”" },
+        { "Oval", { "2", "", "5", "" }, "“y1” is empty" },
+        { "Oval", { "2", "1", "abc", "" }, "“x2” must hold one number, not “abc”" },
+        { "Oval", { "2", "1", "5", "3 4" }, "“y2” must hold one number, not “3 4”" },
         // The second corner, whose y is its x when left empty.
-        { { "2", "1", "2", "" }, "no size" },
-        { { "2", "1", "5", "1" }, "no size" },
-        { { "2", "1", "5", "" }, "" },
-        { { "=", "=", "2*3", "-4" }, "" },
+        { "Oval", { "2", "1", "2", "" }, "no size" },
+        { "Oval", { "2", "1", "5", "1" }, "no size" },
+        { "Oval", { "2", "1", "1/0", "" }, "“x2” must hold one number, not “1/0”" },
+        { "Oval", { "2", "1", "5", "" }, "" },
+        { "Oval", { "=", "=", "2*3", "-4" }, "" },
+        // Two corners each a number, but a width past any.
+        { "Oval", { huge.c_str(), "1", minusHuge.c_str(), "" }, "no size" },
+        { "Line", { "2", "1", "0", "5" }, "" },
+        { "Line", { "2", "1", "4", "0" }, "" },
+        { "Line", { "2", "1", "0", "0" }, "no size" },
+        { "Line", { "2", "1", "0", "-1/(2-2)" }, "“dy” must hold one number, not “-1/(2-2)”" },
     };
     int64_t drawn = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.fields[0] + std::string(" / ") + c.fields[2]);
+        SCOPED_TRACE(c.shape + std::string(": ") + std::string(c.fields[0]).substr(0, 9) + " / "
+            + std::string(c.fields[2]).substr(0, 9) + " / " + c.fields[3]);
+        if (form.Command_Label().text() != QLatin1String(c.shape)) {
+            form.PopupMenu1().setCurrentIndex(form.PopupMenu1().findText(QLatin1String(c.shape)));
+            settle();
+            ASSERT_EQ(form.Command_Label().text(), QLatin1String(c.shape));
+            ASSERT_EQ(form.data_Labels(2).text(), QLatin1String(*c.shape == 'L' ? "dx" : "x2"));
+        }
         for (int64_t i = 0; i < 4; ++i) {
             form.Command_Input(i).clear();
             // Letters typed go to the drawing's keys: a text of letters comes pasted.
@@ -319,9 +339,17 @@ TEST_F(CommandLineAndKeys, TheFormDrawsNothingFromAFieldOfNoNumberOrAnObjectOfNo
         if (*c.said == 0) {
             EXPECT_EQ(ui->requests().size(), asked);
             ASSERT_EQ(front().Dim_Liste, ++drawn);
-            const Objet_Dessin& oval = *front().Liste_Objet(drawn);
-            EXPECT_GT(oval.Max_x - oval.Min_x, 0);
-            EXPECT_GT(oval.Max_y - oval.Min_y, 0);
+            const Objet_Dessin& made = *front().Liste_Objet(drawn);
+            const double width = made.Max_x - made.Min_x;
+            const double height = made.Max_y - made.Min_y;
+            EXPECT_TRUE(std::isfinite(width) && std::isfinite(height));
+            if (*c.shape == 'L') {
+                EXPECT_EQ(made.LPointsX(1) - made.LPointsX(0), vk::Val(QString::fromUtf8(c.fields[2])));
+                EXPECT_EQ(made.LPointsY(1) - made.LPointsY(0), vk::Val(QString::fromUtf8(c.fields[3])));
+            } else {
+                EXPECT_GT(width, 0);
+                EXPECT_GT(height, 0);
+            }
             continue;
         }
         EXPECT_EQ(front().Dim_Liste, drawn) << "nothing is drawn";

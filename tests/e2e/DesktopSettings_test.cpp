@@ -148,7 +148,8 @@ TEST_F(DarkTheme, EveryCaptionOfEveryWindowAndPaletteStandsOutFromItsGround)
 }
 
 // Save as > Other under the dark theme writes what a light page shows: the black outline black
-// on white, the same picture as under a light theme.
+// on white, the same picture as under a light theme; the palettes drawn next, before the drawing
+// is painted again, are still dark.
 TEST_F(DarkTheme, APictureSavedShowsTheLightPage)
 {
     WDessin& w = *Module1::Dessin_Courant;
@@ -156,6 +157,9 @@ TEST_F(DarkTheme, APictureSavedShowsTheLightPage)
     w.Ordonne_Liste();
     w.Empile_Undo();
     w.Canvas1->repaint();
+    QWidget& tools = *Module1::Palette_Outils;
+    ASSERT_TRUE(tools.isVisible());
+    const QImage palette = tools.grab().toImage();
     QTemporaryDir folder;
     const auto saved = [&](const char* name) {
         const QString file = folder.filePath(QString::fromLatin1(name));
@@ -165,6 +169,7 @@ TEST_F(DarkTheme, APictureSavedShowsTheLightPage)
     };
     const QImage dark = saved("dark.png");
     ASSERT_FALSE(dark.isNull());
+    EXPECT_EQ(tools.grab().toImage(), palette) << "the tools palette as it was";
     int black = 0, white = 0;
     for (int y = 0; y < dark.height(); ++y)
         for (int x = 0; x < dark.width(); ++x) {

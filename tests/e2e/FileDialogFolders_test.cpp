@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <string>
@@ -24,6 +23,19 @@
 namespace {
 
 using Kind = vk::ScriptedUi::Kind;
+
+// The system's data folders, where an installed program's libraries lie, empty while it lives.
+class NoInstalledLibraries {
+public:
+    NoInstalledLibraries() { qputenv("XDG_DATA_DIRS", QFile::encodeName(mData.path())); }
+    ~NoInstalledLibraries() { qputenv("XDG_DATA_DIRS", mDirs); }
+    NoInstalledLibraries(const NoInstalledLibraries&) = delete;
+    NoInstalledLibraries& operator=(const NoInstalledLibraries&) = delete;
+
+private:
+    QTemporaryDir mData;
+    const QByteArray mDirs = qgetenv("XDG_DATA_DIRS");
+};
 
 class FileDialogFolders : public vktest::RunningProgram {
 protected:
@@ -111,10 +123,7 @@ TEST_F(FileDialogFolders, FrontDrawingsFolderElseLastUsedElseDocuments)
 // offering where drawings were last saved, or the documents folder before any.
 TEST_F(FileDialogFolders, ASymbolStoredOrAScriptSavedLeavesTheDrawingsFolder)
 {
-    QTemporaryDir data;
-    const QByteArray dirs = qgetenv("XDG_DATA_DIRS");
-    qputenv("XDG_DATA_DIRS", QFile::encodeName(data.path()));
-    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_DIRS", dirs); });
+    const NoInstalledLibraries none;
     const std::string documents = folder(vk::documentsFolder().NativePath());
     const auto storeSymbol = [this](const QString& libraryName) {
         WDessin& w = user.drawing();
@@ -179,6 +188,35 @@ TEST_F(FileDialogFolders, ASymbolStoredOrAScriptSavedLeavesTheDrawingsFolder)
     ASSERT_TRUE(choose("CNewPlan"));
     ASSERT_FALSE(user.drawing().MyFile.isValid());
     EXPECT_EQ(folderOffered("SaveasVorkandafile"), folder(a.path()));
+}
+
+// A folder chosen in the library's folder window is the library's, not the drawings': a new
+// drawing's Save As offers the documents folder before any drawing is saved, the library's own
+// folder not made yet (as at a first start) or made.
+TEST_F(FileDialogFolders, AFolderChosenForTheLibraryLeavesTheDrawingsFolder)
+{
+    const NoInstalledLibraries none;
+    const std::string documents = folder(vk::documentsFolder().NativePath());
+    ASSERT_TRUE(choose("WindowsLibrary"));
+    settle();
+    Pallet_Library& palette = *Module1::Palette_Library;
+    for (const bool made : { false, true }) {
+        SCOPED_TRACE(made ? "the library's folder made" : "the library's folder not made yet");
+        const QString own = VolumeBrowser::Dossier_Utilisateur().NativePath();
+        if (made)
+            ASSERT_TRUE(QDir().mkpath(own));
+        ASSERT_EQ(QFileInfo(own).isDir(), made);
+        palette.ListBox1->Event_Opening();
+        const qsizetype before = ui->requests().size();
+        ui->answerFolder(b.path());
+        QTest::mouseClick(palette.BevelButton1, Qt::LeftButton);
+        settle();
+        ASSERT_EQ(ui->requests().size(), before + 1);
+        EXPECT_EQ(folder(ui->requests().last().path), made ? folder(own) : documents);
+        EXPECT_EQ(folder(palette.ListBox1->initial_folder.NativePath()), folder(b.path()));
+        EXPECT_EQ(folderOffered("SaveasVorkandafile"), documents);
+    }
+    EXPECT_EQ(ui->pendingAnswerCount(), 0);
 }
 
 } // namespace

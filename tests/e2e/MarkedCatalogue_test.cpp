@@ -2,8 +2,9 @@
 // program in a marked form, ⟦the default text⟧, is put where the program looks for the user's
 // language; the program, started as main() starts it, must then show no word outside a mark: in
 // its menus, its windows and palettes, the recovery question of a start after a crash, the drawing
-// size window's note, the fillet's refusal of a length of 0 and the message of a file that does not
-// exist. A word left outside the marks is a text written into the program past the catalogue.
+// size window's note, the fillet's refusal of a length of 0, the message of a file that does not
+// exist, a DXF import's closing message of hatches drawn solid and the command form's refusals.
+// A word left outside the marks is a text written into the program past the catalogue.
 //
 // The program runs in a child of the test program whose language is the catalogue's, "qz", so
 // that its first look-up of a text reads the marked catalogue.
@@ -18,7 +19,10 @@
 #include "dialogs/construction/DialOptionToolConge.h"
 #include "dialogs/document/DDrawingSize.h"
 #include "drawing/file/Module1_FileOpen.h"
+#include "dxf/import/DXF_Import.h"
+#include "dxf/import/DXF_ReaderState.h"
 #include "platform/files/UserFolders.h"
+#include "scripting/Command_Line.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -27,6 +31,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -265,6 +270,44 @@ TEST_F(MarkedCatalogue, TheNoteTheRefusalAndTheMissingFileAreCatalogueTexts)
     EXPECT_TRUE(found.empty()) << found.size() << " texts past the catalogue:\n" << listed(found);
 }
 
+TEST_F(MarkedCatalogue, TheDxfClosingMessageAndTheFormsRefusalsAreCatalogueTexts)
+{
+    if (!inChild())
+        GTEST_SKIP() << "run by MarkedCatalogueRun.RunsInALanguageOfItsOwn";
+    std::set<QString> found;
+    // A DXF import's closing message of one hatch and of several drawn solid, at a scale other
+    // than the one the file was drawn at.
+    const double chosen = DXF_Module::DXF_LayerScale;
+    const double recorded = DXF_Module::DXF_RecordedScale;
+    DXF_Module::DXF_LayerScale = 20;
+    DXF_Module::DXF_RecordedScale = 50;
+    const qsizetype before = ui->requests().size();
+    DXF_Module::DXF_Closing_Message(0, 1);
+    DXF_Module::DXF_Closing_Message(0, 2);
+    DXF_Module::DXF_LayerScale = chosen;
+    DXF_Module::DXF_RecordedScale = recorded;
+    ASSERT_EQ(ui->requests().size(), before + 2);
+    EXPECT_TRUE(ui->requests().last().message.Message.contains(QStringLiteral("50")));
+
+    // The command form refusing a field of two numbers and an oval of no size.
+    ::Command_Line& form = Module1::Command_Line();
+    form.PopupMenu1().setCurrentIndex(form.PopupMenu1().findText(QStringLiteral("Oval")));
+    settle();
+    for (const QString& x2 : { QStringLiteral("(2) 9"), QStringLiteral("2") }) {
+        const QString fields[] = { QStringLiteral("2"), QStringLiteral("1"), x2, QString() };
+        for (int64_t i = 0; i < 4; ++i)
+            form.Command_Input(i).setText(fields[i]);
+        const qsizetype asked = ui->requests().size();
+        QTest::keyClick(&form.Command_Input(3), Qt::Key_Return);
+        settle();
+        ASSERT_EQ(ui->requests().size(), asked + 1) << "the form refused nothing";
+    }
+    EXPECT_EQ(Module1::Dessin_Courant->Dim_Liste, 0);
+    form.Close();
+    collectMessages(found, QStringLiteral("the DXF import and the form"));
+    EXPECT_TRUE(found.empty()) << found.size() << " texts past the catalogue:\n" << listed(found);
+}
+
 // The walk, in a program whose language is the catalogue's.
 TEST(MarkedCatalogueRun, RunsInALanguageOfItsOwn)
 {
@@ -278,7 +321,7 @@ TEST(MarkedCatalogueRun, RunsInALanguageOfItsOwn)
     const std::string out = child.output.toStdString();
     ASSERT_TRUE(child.finished) << "the walk " << child.verdict() << "\n" << out;
     EXPECT_TRUE(child.passed()) << child.verdict() << "\n" << out;
-    EXPECT_TRUE(child.output.contains(QLatin1String("[  PASSED  ] 2 tests"))) << out;
+    EXPECT_TRUE(child.output.contains(QLatin1String("[  PASSED  ] 3 tests"))) << out;
 }
 
 } // namespace

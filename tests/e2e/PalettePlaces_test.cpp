@@ -696,12 +696,15 @@ QString onTwoScreens(QSize first, QSize second)
     return QString();
 }
 
-// After a session at 1600 x 1000, a start at 1024 x 768 lays the palettes out as a first start
-// there does, beside the drawing and off each other: the places kept for the larger screen put
-// them over the drawing and over one another.
-TEST(PalettePlacesOnAnotherScreen, KeptForALargerScreenTheyAreLaidOutAnewOnASmallerOne)
+// After a session at 1600 x 1000, a start on a smaller screen, 1024 x 768 or as wide but less
+// tall, lays the palettes out as a first start there does, beside the drawing and off each other:
+// the places kept for the larger screen put them over the drawing and over one another, or below
+// the screen's bottom.
+class PalettePlacesOnAnotherScreen : public ::testing::TestWithParam<QSize> { };
+
+TEST_P(PalettePlacesOnAnotherScreen, KeptForALargerScreenTheyAreLaidOutAnewOnASmallerOne)
 {
-    const QString shared = onTwoScreens(QSize(1600, 1000), QSize(1024, 768));
+    const QString shared = onTwoScreens(QSize(1600, 1000), GetParam());
     if (shared.isEmpty())
         return;
     const QString kept = shared + QStringLiteral("/prefs");
@@ -739,6 +742,11 @@ TEST(PalettePlacesOnAnotherScreen, KeptForALargerScreenTheyAreLaidOutAnewOnASmal
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, PalettePlacesOnAnotherScreen,
+    ::testing::Values(QSize(1024, 768), QSize(1600, 768)), [](const ::testing::TestParamInfo<QSize>& info) {
+        return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+    });
 
 INSTANTIATE_TEST_SUITE_P(Screens, PalettePlaces,
     ::testing::Values(QSize(1024, 768), QSize(1600, 1000), QSize(2560, 1440)),

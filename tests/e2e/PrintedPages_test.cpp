@@ -5,6 +5,7 @@
 
 #include "e2e/RunningProgram.h"
 
+#include "model/layers/Layer.h"
 #include "platform/files/UserFolders.h"
 
 #include <QDir>
@@ -95,6 +96,17 @@ TEST_F(PrintedPages, ObjectsPastThePagesEdgesAreNamedBeforeTheyPrintCut)
         EXPECT_EQ(ui->unansweredCount(), 0);
         return asked(before, Kind::Message);
     };
+    // Past the page on a layer hidden and on one not printed, both of which the print leaves
+    // out: no word about them.
+    for (const bool hidden : { true, false }) {
+        w.New_Layer(false, true);
+        w.Actif_Layer = w.Tab_Layers.LastIndex();
+        w.Add_Rect(0.9 * width, 0.7 * height, 1.2 * width, 0.8 * height, 1, 7, false, false, 100, 100);
+        w.Ordonne_Liste();
+        Layer& layer = *w.Tab_Layers(w.Actif_Layer);
+        (hidden ? layer.Fl_Visible : layer.Fl_AImprimer) = false;
+    }
+    w.Actif_Layer = 0;
     // Inside the page: no word, one page.
     EXPECT_TRUE(print(std::nullopt).isEmpty());
     ASSERT_TRUE(QFileInfo::exists(pdf));

@@ -172,16 +172,23 @@ bool StrokeColumns(const QPointF* points, qsizetype count, bool closed, double r
     auto& sorted = scratch.sorted;
     bool anyColumn = false;
     auto& columnSpans = scratch.spans;
+    // The segments that end an open polyline, whose caps the pen draws as it will: they go to
+    // the exact stroke, and the spans hold none of their capsules, which would draw their caps
+    // round.
+    const auto endsLine = [&](int segment) { return !closed && (segment == 0 || segment == segments - 1); };
     for (int c = 0; c < columns; ++c) {
         const auto begin = sorted.begin() + starts[c];
         const auto end = sorted.begin() + starts[c + 1];
         if (begin == end)
             continue;
-        bool drawn = end - begin >= MinColumnSegments;
+        // The reaches the spans take, before those of the ends.
+        const auto spanned = std::partition(
+            begin, end, [&](const StrokeColumnsScratch::Reach& r) { return !endsLine(r.segment); });
+        bool drawn = spanned - begin >= MinColumnSegments;
         if (drawn) {
-            wholeSpans(begin, end, columnSpans);
+            wholeSpans(begin, spanned, columnSpans);
             // Every reach within a pixel of one span.
-            for (auto r = begin; r != end && drawn; ++r) {
+            for (auto r = begin; r != spanned && drawn; ++r) {
                 const auto span = std::upper_bound(columnSpans.begin(), columnSpans.end(), r->top,
                     [](double y, const auto& s) { return y < s.top - Fringe; });
                 drawn = span != columnSpans.begin() && r->bottom <= std::prev(span)->bottom + Fringe;

@@ -13,9 +13,10 @@
 // tops and bottoms that stand in the column. The column's whole spans are the union of the first;
 // the column is drawn so only when every capsule's reach in it lies within a pixel of one of
 // those spans, and when enough segments meet in it. Every segment that reaches a column not
-// drawn so, or that ends the polyline (whose cap the pen may draw otherwise), is left to the
-// exact stroke: it takes its round joins with the segments that stay with it, and where one
-// ends beside a segment drawn by the columns the join lies within that segment's capsule.
+// drawn so, or that ends the polyline (whose cap the pen may draw otherwise: the spans leave its
+// capsule out), is left to the exact stroke: it takes its round joins with the segments that stay
+// with it, and where one ends beside a segment drawn by the columns the join lies within that
+// segment's capsule.
 //
 // The work is a few sums for each column each segment reaches: linear in the segments and in
 // the pixels they span.

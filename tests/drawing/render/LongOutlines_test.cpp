@@ -333,6 +333,31 @@ TEST_F(LongOutlines, AScreenPictureOfTheFileStrokesItsCrowdedColumnsAsTheWholePa
         }
 }
 
+// The closed outline through the points (its first again at its end) filled white and stroked
+// over the fill in red with a pen of round joins, on a grey ground of that size: told first, with
+// `noted`, that the stroke will cover the fill.
+QImage filledAndStroked(const std::vector<QPointF>& points, QSize size, bool screen, bool noted, double pen,
+    double transparency = 0)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(128, 128, 128));
+    vk::Graphics g(&image);
+    g.SetScreenPicture(screen);
+    g.SetAntiAliased(true);
+    g.SetLineJoin(vk::Graphics::LineJoinTypes::Round);
+    g.SetDrawingColor(vk::Color::RGB(200, 0, 0));
+    g.SetPenSize(pen);
+    g.SetTransparency(transparency);
+    if (noted)
+        g.StrokeWillCover(points.data(), std::ssize(points));
+    g.SetDrawingColor(vk::Color::RGB(255, 255, 255));
+    g.FillPolyline(points.data(), std::ssize(points));
+    g.SetDrawingColor(vk::Color::RGB(200, 0, 0));
+    g.DrawPolyline(points.data(), std::ssize(points));
+    g.Close();
+    return image;
+}
+
 TEST_F(LongOutlines, TheFileOnAScreenPictureShowsWhatItsExactPictureDoes)
 {
     // The drawing a user opened, filled, hatched and outlined, at the zoom it opens with and
@@ -376,29 +401,79 @@ TEST_F(LongOutlines, TheFileOnAScreenPictureShowsWhatItsExactPictureDoes)
         for (int64_t i = 0; i < polygon->LPointsX.Count(); ++i)
             points.emplace_back((polygon->LPointsX(i) - 300) * zoom, (polygon->LPointsY(i) + 15) * zoom);
         const auto filled = [&](bool noted, double transparency) {
-            QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-            image.fill(QColor(128, 128, 128));
-            vk::Graphics g(&image);
-            g.SetScreenPicture(true);
-            g.SetAntiAliased(true);
-            g.SetLineJoin(vk::Graphics::LineJoinTypes::Round);
-            g.SetDrawingColor(vk::Color::RGB(200, 0, 0));
-            g.SetPenSize(2 * zoom);
-            g.SetTransparency(transparency);
-            if (noted)
-                g.StrokeWillCover(points.data(), std::ssize(points));
-            g.SetDrawingColor(vk::Color::RGB(255, 255, 255));
-            g.FillPolyline(points.data(), std::ssize(points));
-            g.SetDrawingColor(vk::Color::RGB(200, 0, 0));
-            g.DrawPolyline(points.data(), std::ssize(points));
-            g.Close();
-            return image;
+            return filledAndStroked(points, QSize(width, height), true, noted, 2 * zoom, transparency);
         };
         for (const double transparency : { 0.0, 50.0 })
             EXPECT_EQ(
                 vktest::differingBeyond(filled(true, transparency), filled(false, transparency), 2, true), 0)
                 << transparency;
     }
+}
+
+// The teeth of `zigzag` alone, open, their first and last segments reaching `past` pixels beyond
+// the others' tops, where no other segment's stroke covers their caps.
+std::vector<QPointF> openTeeth(int teeth, double x, double y, double step, double height, double past)
+{
+    std::vector<QPointF> points;
+    for (int i = 0; i < teeth; ++i)
+        points.emplace_back(x + i * step, i % 2 == 0 ? y + height : y);
+    points.front().ry() = y - past;
+    points.back().ry() = y - past;
+    return points;
+}
+
+TEST_F(LongOutlines, AScreenPictureOfCrowdedTeethKeepsThePensCapsAndTheFillBelowTheStroke)
+{
+    // Teeth 0.1 pixels apart, whose columns a screen picture draws by their spans, with the pen's
+    // own caps at both ends, which stand alone above the other teeth: against the exact stroke, a
+    // pixel differs only in the fringe at a span's end, a few in each column and by a shade; a
+    // flat cap drawn round shows the pen past the end, an end left out shows a gap.
+    constexpr int width = 160;
+    constexpr int height = 220;
+    const auto differingColumns = [&](const QImage& a, const QImage& b) {
+        int worst = 0;
+        for (int x = 0; x < width; ++x) {
+            int differing = 0;
+            for (int y = 0; y < a.height(); ++y)
+                differing += vktest::channelGap(a.pixel(x, y), b.pixel(x, y)) > 2 ? 1 : 0;
+            worst = std::max(worst, differing);
+        }
+        return worst;
+    };
+    const std::vector<QPointF> teeth = openTeeth(1200, 20.3, 40.6, 0.1, 150, 20);
+    for (const auto cap : { vk::Graphics::LineCapTypes::Butt, vk::Graphics::LineCapTypes::Square }) {
+        SCOPED_TRACE(cap == vk::Graphics::LineCapTypes::Butt ? "butt caps" : "square caps");
+        const auto stroked = [&](bool screen) {
+            QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            vk::Graphics g(&image);
+            g.SetScreenPicture(screen);
+            g.SetAntiAliased(true);
+            g.SetDrawingColor(vk::Color::RGB(20, 40, 200));
+            g.SetPenSize(5);
+            g.SetLineJoin(vk::Graphics::LineJoinTypes::Round);
+            g.SetLineCap(cap);
+            g.DrawPolyline(teeth.data(), std::ssize(teeth), false);
+            g.Close();
+            return image;
+        };
+        const QImage screen = stroked(true);
+        const QImage exact = stroked(false);
+        EXPECT_GT(vktest::differingBeyond(screen, exact, 2, true), 0) << "the columns are drawn by spans";
+        EXPECT_LE(differingColumns(screen, exact), 4);
+        EXPECT_EQ(vktest::differingBeyond(screen, exact, 64, true), 0) << "no pixel beyond a shade";
+    }
+
+    // The same teeth closed over a solid base 50 pixels tall, filled and stroked over the fill
+    // with an opaque pen of round joins: the fill leaves out the rows the stroke covers whole, in
+    // the teeth, and fills the base below them as the exact picture does.
+    std::vector<QPointF> outline(teeth.begin() + 1, teeth.end() - 1);
+    outline.emplace_back(outline.back().x() + 0.6, 40.6 + 150 + 50);
+    outline.emplace_back(outline.front().x() - 0.7, 40.6 + 150 + 50.3);
+    outline.push_back(outline.front());
+    const auto filled
+        = [&](bool screen) { return filledAndStroked(outline, QSize(width, height + 60), screen, true, 3); };
+    EXPECT_LE(differingColumns(filled(true), filled(false)), 4);
 }
 
 } // namespace

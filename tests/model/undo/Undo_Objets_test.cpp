@@ -314,6 +314,42 @@ TEST_F(UndoObjets, AListTheLinksKnowNothingOfSharesTheRecordsOfTheSameValues)
     }
 }
 
+// Over such a list, past the objects removed that turn the search to its table, two lines of the
+// same points but other colours: the second, whose colour changed, gets a record of its own
+// colour, never the first one's record of the same points, and a step back to that snapshot gives
+// each line its colour.
+TEST_F(UndoObjets, AnObjectOfAnothersPointsButItsOwnColourKeepsItsColour)
+{
+    vk::Array<std::shared_ptr<Objet_Dessin>> objects = lignes(3 * Undo_Objets::Taille_Bloc);
+    const auto twin = [](int32_t colour) {
+        auto line = modeltest::listePoints<Objet_Line>({ { -5, 0 }, { -5, 10 } }).shared();
+        line->CLine = colour;
+        return line;
+    };
+    constexpr int64_t first = Undo_Objets::Taille_Bloc + 100;
+    constexpr int64_t second = Undo_Objets::Taille_Bloc + 200;
+    objects(first) = twin(1);
+    objects(second) = twin(2);
+    const Undo_Objets before = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
+    vk::Array<std::shared_ptr<Objet_Dessin>> other = lignes(Undo_Objets::Taille_Bloc + 10);
+    const Undo_Objets elsewhere = Undo_Objets::Releve(other, other.LastIndex(), nullptr);
+
+    constexpr int64_t removed = 40;
+    for (int64_t k = 0; k < removed; ++k)
+        objects.Remove(20);
+    const std::shared_ptr<Objet_Dessin> changed = objects(second - removed);
+    changed->CLine = 3;
+    const Undo_Objets after = Undo_Objets::Releve(objects, objects.LastIndex(), &before);
+    ASSERT_EQ(after.Count(), objects.Count());
+    for (int64_t i = 1; i < after.Count(); ++i)
+        ASSERT_TRUE(tient(after(i), *objects(i))) << i;
+
+    std::vector<int64_t> taken;
+    const vk::Array<std::shared_ptr<Objet_Dessin>> rebuilt = after.Objets(nullptr, taken);
+    EXPECT_EQ(rebuilt(first - removed)->CLine, 1);
+    EXPECT_EQ(rebuilt(second - removed)->CLine, 3);
+}
+
 // An object the window names as selected is written whatever its marks, the commands writing the
 // fields of the selection; its neighbours keep their records.
 TEST_F(UndoObjets, TheSelectedPlacesAreWrittenWhateverTheirMarks)

@@ -406,6 +406,36 @@ TEST_F(PdfAnnotation, TwoThousandPagesKeepThePicturesOfThePagesShownAndExportWho
     EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
 }
 
+// The page the user looks at, drawn again at the same zoom between the pages a scroll shows, is
+// the one shown last, and keeps its picture whatever the walk passes through the bound; so does a
+// page placed in a drawing that annotates nothing, which could not draw it again there.
+TEST_F(PdfAnnotation, APageShownAgainAndAPageOfAnotherDrawingKeepTheirPictures)
+{
+    Bind_App_MenuHandlers();
+    const vk::Ref<WDessin> small = annote({ vktest::HandPage {} });
+    Objet_Picture& placed = *small->Liste_PDFPages(0);
+    dessine(placed, small->Coef_Zoom);
+    ASSERT_TRUE(placed.MPict);
+    const vk::Ref<WDessin> ordinary = nouveau(false);
+    placed.Attache_Fenetre(ordinary.get());
+
+    auto w = nouveau(false);
+    w->ImportPDFtoAnnotate(vk::FileRef(vktest::dataPath(QStringLiteral("pdf/pages_2000.pdf"))));
+    ASSERT_EQ(w->Liste_PDFPages.Count(), 2000);
+    Objet_Picture& looked = *w->Liste_PDFPages(0);
+    dessine(looked, w->Coef_Zoom);
+    ASSERT_TRUE(looked.MPict);
+    const std::shared_ptr<vk::Picture> shown = looked.MPict;
+    for (const auto& page : w->Liste_PDFPages) {
+        dessine(*page, w->Coef_Zoom);
+        ASSERT_EQ(looked.MPict, shown) << "given back at page " << page->numPDFPage;
+        dessine(looked, w->Coef_Zoom);
+    }
+    EXPECT_FALSE(w->Liste_PDFPages(1)->MPict) << "the walk passed the bound";
+    EXPECT_TRUE(placed.MPict) << "the page of the drawing that annotates nothing";
+    EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+}
+
 // Saved, the drawing names itself an annotated PDF and holds the file; reopened after the PDF
 // itself is gone, it shows the same pages from the copy it carries.
 TEST_F(PdfAnnotation, TheSavedDrawingBringsItsPdfAlong)
