@@ -203,8 +203,9 @@ TEST_F(FileDialogFolders, AFolderChosenForTheLibraryLeavesTheDrawingsFolder)
     for (const bool made : { false, true }) {
         SCOPED_TRACE(made ? "the library's folder made" : "the library's folder not made yet");
         const QString own = VolumeBrowser::Dossier_Utilisateur().NativePath();
-        if (made)
+        if (made) {
             ASSERT_TRUE(QDir().mkpath(own));
+        }
         ASSERT_EQ(QFileInfo(own).isDir(), made);
         palette.ListBox1->Event_Opening();
         const qsizetype before = ui->requests().size();
