@@ -41,9 +41,10 @@ msp.add_line((990, 1990), (1110, 2110), dxfattribs={'layer': 'CONSTRUCTION'})
 doc.saveas(sys.argv[1])
 )";
 
-// What ezdxf reads of an export: the header's unit and $LWDISPLAY, each layer's name, whether it
-// is off and frozen and its lineweight, each entity's kind, layer, lineweight and points.
+// What ezdxf reads of an export: the header's unit, $LWDISPLAY and current layer, each layer's name, whether
+// it is off and frozen and its lineweight, each entity's kind, layer, lineweight and points.
 constexpr const char* ExportReport = R"(print('units', doc.units, doc.header.get('$LWDISPLAY'))
+print('current layer', doc.header.get('$CLAYER'))
 for l in doc.layers: print('layer', l.dxf.name, int(l.is_off()), int(l.is_frozen()), l.dxf.lineweight)
 for e in doc.modelspace():
     if e.dxftype() == 'LINE': p = [e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y]
@@ -256,6 +257,41 @@ TEST_F(DxfPartner, ObjectsFollowTheirLayersLineweight)
 
     saveCloseAndReopen(documents.filePath(QStringLiteral("weights.vrkd")));
     expectWeights(sent(QStringLiteral("reopened.dxf")));
+}
+
+// A partner's drawing on two layers, drawn last on "center".
+constexpr const char* CurrentLayerScript = R"(import sys, ezdxf
+doc = ezdxf.new('R2000')
+for name in ('WALLS', 'center'): doc.layers.add(name)
+doc.header['$CLAYER'] = 'center'
+msp = doc.modelspace()
+msp.add_line((0, 0), (100, 0), dxfattribs={'layer': 'WALLS'})
+msp.add_line((0, 50), (100, 50), dxfattribs={'layer': 'center'})
+doc.saveas(sys.argv[1])
+)";
+
+// The layer the partner was drawing on is the active one once the file is open, and the export
+// names the active layer as the one drawn on: the partner's, then the one the user chose, which
+// the export opened again makes active in turn.
+TEST_F(DxfPartner, TheActiveLayerGoesOutAsTheLayerDrawnOn)
+{
+    const QString partner = documents.filePath(QStringLiteral("current.dxf"));
+    vktest::ezdxfRun(QString::fromLatin1(CurrentLayerScript), { partner });
+    const auto activeName
+        = [](const WDessin& w) { return w.Tab_Layers(w.Actif_Layer)->NameLayer.toStdString(); };
+    WDessin& w = opened(partner);
+    ASSERT_EQ(activeName(w), "center");
+    EXPECT_TRUE(sent(QStringLiteral("sent.dxf"), false).contains(QStringLiteral("\ncurrent layer center\n")));
+
+    int64_t walls = 0;
+    while (walls < w.Tab_Layers.LastIndex() && w.Tab_Layers(walls)->NameLayer != QLatin1String("WALLS"))
+        ++walls;
+    for (int64_t k = 0; k <= w.Tab_Layers.LastIndex(); ++k)
+        w.Tab_Layers(k)->Fl_Actif = k == walls;
+    w.Actif_Layer = walls;
+    const QString report = sent(QStringLiteral("walls.dxf"), false);
+    EXPECT_TRUE(report.contains(QStringLiteral("\ncurrent layer WALLS\n"))) << report.toStdString();
+    EXPECT_EQ(activeName(opened(documents.filePath(QStringLiteral("walls.dxf")))), "WALLS");
 }
 
 // The partner's file of the acceptance folder: its lines and its circle go back where it drew

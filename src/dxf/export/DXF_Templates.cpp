@@ -49,8 +49,7 @@ const DXF_Pair Header_Template[] = {
     { "40", "1.0" },
     { "9", "$TEXTSTYLE" },
     { "7", "STANDARD" },
-    { "9", "$CLAYER" },
-    { "8", "0" },
+    { nullptr, "$CLAYER" },
     { "9", "$CELTYPE" },
     { "6", "ByLayer" },
     { "9", "$CECOLOR" },
@@ -422,8 +421,7 @@ const DXF_Pair Header_Template[] = {
     { "40", "20.0" },
     { "9", "$PROXYGRAPHICS" },
     { "70", "1" },
-    { "9", "$MEASUREMENT" },
-    { "70", "1" },
+    { nullptr, "$MEASUREMENT" },
     { "9", "$CELWEIGHT" },
     { "370", "-1" },
     { "9", "$ENDCAPS" },
@@ -1094,8 +1092,8 @@ const std::span<const DXF_Pair> Space_Block_Records(Space_Block_Records_Pairs);
 const std::span<const DXF_Pair> Space_Blocks(Space_Blocks_Pairs);
 } // namespace Templates
 
-void Write_Template(
-    DXF_OutStream& stream, std::span<const DXF_Pair> pairs, const std::function<void(QByteArrayView name)>& hole)
+void Write_Template(DXF_OutStream& stream, std::span<const DXF_Pair> pairs,
+    const std::function<void(QByteArrayView name)>& hole)
 {
     for (const DXF_Pair& pair : pairs) {
         if (pair.code == nullptr) {

@@ -67,11 +67,19 @@ File_Unit DXF_File_Unit(double drawingUnit, double echelle);
 // The unit the window's drawing goes out in: DXF_File_Unit, but none for a drawing read from a
 // file that named none while it keeps the unit it was read in.
 File_Unit DXF_File_Unit(const WDessin& window);
+// The header variables that are not fixed but for the extents and the handle seed.
+struct DXF_Header_Values {
+    Units units = Units::Millimetres;
+    bool lineweightDisplay = true;
+    // The layer drawn on ($CLAYER), as the LAYER table names it.
+    QByteArray currentLayer = QByteArrayLiteral("0");
+    // Whether the drawing's units are metric ($MEASUREMENT 1) or imperial (0), which names the
+    // definitions of the standard hatch patterns and line types.
+    bool metric = true;
+};
 // HEADER: 197 fixed variables but the extents (minY and minX given, the upper corner from
-// DXF_MaxX and DXF_MaxY), the unit, $LWDISPLAY and the handle seed DXF_Handle + 2. Changes no
-// state.
-void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, Units units = Units::Millimetres,
-    bool lineweightDisplay = true);
+// DXF_MaxX and DXF_MaxY), the values given and the handle seed DXF_Handle + 2. Changes no state.
+void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, const DXF_Header_Values& values = {});
 // CLASSES, then the start of TABLES and the VPORT table, whose "*Active" entry takes the handle
 // DXF_Handle + 1 without raising the counter. With a window, the entry ends with the drawing's
 // scale N of 1 : N in the program's own extended data (DXF_OwnData.h), which the import's options
