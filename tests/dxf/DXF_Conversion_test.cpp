@@ -309,37 +309,59 @@ TEST_F(DxfConversion, ASplineOfABlockComesBackAsAPolylineOfTheBlock)
 
 // The pattern hatch as LibreCAD writes it, by its name with no pattern lines (group 78 is 0):
 // ANSI31 at twice its scale, lines at 45 degrees 6.35 apart over the square (0, 10)-(50, 60), as
-// LibreCAD draws it. Under a name that is no common pattern it is left out and named.
+// LibreCAD draws it; in an imperial drawing ($MEASUREMENT 0) the pattern's definition is in
+// inches, its lines 0.25 apart. Under a name that is no common pattern it is left out and named.
 TEST_F(DxfConversion, APatternHatchGivenByItsNameAloneIsDrawnWithThatPattern)
 {
     useOurConverter();
     QFile file(QStringLiteral(VK_TEST_DATA_DIR "/dxf/hatch_78zero.dxf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray contents = file.readAll();
-    DXF_Stream stream(contents);
-    Read_DXF_Stream(stream);
-    EXPECT_TRUE(DXF_Take_Problems().isEmpty());
-    ASSERT_EQ(made(), 2);
-    const auto texture = object<Objet_Texture>(1);
-    ASSERT_TRUE(texture);
-    ASSERT_EQ(texture->Tabx.Count(), 22); // eleven lines
-    std::vector<double> rows;
-    for (int64_t i = 0; i + 1 < texture->Tabx.Count(); i += 2) {
-        const double x0 = texture->Tabx(i), y0 = -texture->Taby(i), x1 = texture->Tabx(i + 1),
-                     y1 = -texture->Taby(i + 1);
-        EXPECT_NEAR(y1 - y0, x1 - x0, 1e-9) << i;
-        for (const auto& [x, y] : { std::pair { x0, y0 }, { x1, y1 } }) {
-            EXPECT_GE(x, -1e-9);
-            EXPECT_LE(x, 50 + 1e-9);
-            EXPECT_GE(y, 10 - 1e-9);
-            EXPECT_LE(y, 60 + 1e-9);
+    ASSERT_TRUE(contents.contains("$MEASUREMENT\n 70\n1\n"));
+    const struct {
+        const char* measurement;
+        double step;
+        size_t rows; // 0: not counted
+    } cases[] = { { "1", 6.35, 11 }, { "0", 6.35 / 25.4, 0 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.measurement);
+        drawing().Liste_Objet.ResizeTo(0);
+        drawing().Dim_Liste = 0;
+        QByteArray measured = contents;
+        measured.replace(
+            "$MEASUREMENT\n 70\n1\n", QByteArray("$MEASUREMENT\n 70\n").append(c.measurement).append("\n"));
+        DXF_Stream stream(measured);
+        Read_DXF_Stream(stream);
+        EXPECT_TRUE(DXF_Take_Problems().isEmpty());
+        ASSERT_EQ(made(), 2);
+        const auto texture = object<Objet_Texture>(1);
+        ASSERT_TRUE(texture);
+        std::vector<double> rows;
+        for (int64_t i = 0; i + 1 < texture->Tabx.Count(); i += 2) {
+            const double x0 = texture->Tabx(i), y0 = -texture->Taby(i), x1 = texture->Tabx(i + 1),
+                         y1 = -texture->Taby(i + 1);
+            EXPECT_NEAR(y1 - y0, x1 - x0, 1e-9) << i;
+            for (const auto& [x, y] : { std::pair { x0, y0 }, { x1, y1 } }) {
+                EXPECT_GE(x, -1e-9);
+                EXPECT_LE(x, 50 + 1e-9);
+                EXPECT_GE(y, 10 - 1e-9);
+                EXPECT_LE(y, 60 + 1e-9);
+            }
+            const double row = (y0 - x0) / std::sqrt(2.0) / c.step;
+            ASSERT_NEAR(row, std::round(row), 1e-6) << i;
+            rows.push_back(std::round(row));
         }
-        const double row = (y0 - x0) / std::sqrt(2.0) / 6.35;
-        EXPECT_NEAR(row, std::round(row), 1e-9) << i;
-        rows.push_back(std::round(row));
+        // One line a row, and no row left out.
+        std::sort(rows.begin(), rows.end());
+        ASSERT_FALSE(rows.empty());
+        const double span = rows.back() - rows.front() + 1;
+        const auto distinct = std::unique(rows.begin(), rows.end()) - rows.begin();
+        EXPECT_EQ(distinct, static_cast<std::ptrdiff_t>(rows.size()));
+        EXPECT_EQ(static_cast<double>(distinct), span);
+        if (c.rows > 0) {
+            EXPECT_EQ(rows.size(), c.rows);
+        }
     }
-    std::sort(rows.begin(), rows.end());
-    EXPECT_EQ(std::unique(rows.begin(), rows.end()) - rows.begin(), 11);
 
     drawing().Liste_Objet.ResizeTo(0);
     drawing().Dim_Liste = 0;

@@ -46,6 +46,7 @@ double DXF_LimMaxX = 0, DXF_LimMaxY = 0;
 double DXF_MinX = 0, DXF_MinY = 0;
 double DXF_UCSAngle = 0;
 QString DXF_CurrentLayer;
+bool DXF_Metric = true;
 
 std::vector<std::shared_ptr<Objet_Dessin>> DXF_OutsidePage;
 int64_t DXF_LayersDeleted = 0;
@@ -153,9 +154,10 @@ namespace {
 // is a text that shows there.
 bool Sans_Contenu(const QString& kind, DXF_Place place)
 {
-    static const QStringList names = { QStringLiteral("VERTEX"), QStringLiteral("SEQEND"),
-        QStringLiteral("VIEWPORT") };
-    return kind.isEmpty() || names.contains(kind) || (place == DXF_Place::Block && kind == QStringLiteral("ATTDEF"));
+    static const QStringList names
+        = { QStringLiteral("VERTEX"), QStringLiteral("SEQEND"), QStringLiteral("VIEWPORT") };
+    return kind.isEmpty() || names.contains(kind)
+        || (place == DXF_Place::Block && kind == QStringLiteral("ATTDEF"));
 }
 
 } // namespace
