@@ -294,6 +294,78 @@ TEST_F(DxfPartner, TheActiveLayerGoesOutAsTheLayerDrawnOn)
     EXPECT_EQ(activeName(opened(documents.filePath(QStringLiteral("walls.dxf")))), "WALLS");
 }
 
+// A partner's drawing in metres with points: one of its own, one in a block placed as it is, at
+// twice its size, turned by 30 degrees and at the size 0, and the definition points of a dimension.
+constexpr const char* PointsScript = R"(import sys, ezdxf
+doc = ezdxf.new('R2000', setup=True)
+doc.header['$INSUNITS'] = 6
+msp = doc.modelspace()
+msp.add_point((1, 2))
+mark = doc.blocks.new('MARK')
+mark.add_point((0.5, 0))
+mark.add_line((0, 0), (1, 0))
+msp.add_blockref('MARK', (10, 0))
+msp.add_blockref('MARK', (20, 0), dxfattribs={'xscale': 2, 'yscale': 2})
+msp.add_blockref('MARK', (30, 0), dxfattribs={'rotation': 30})
+msp.add_blockref('MARK', (40, 0))
+msp.add_linear_dim(base=(0, 5), p1=(0, 0), p2=(3, 0)).render()
+doc.saveas(sys.argv[1])
+# ezdxf makes no insert of the size 0: the file is given one.
+text = open(sys.argv[1]).read()
+at = ' 10\n40.0\n 20\n0.0\n 30\n0.0\n'
+assert text.count(at) == 1
+open(sys.argv[1], 'w').write(text.replace(at, at + ' 41\n0.0\n 42\n0.0\n'))
+)";
+
+// The POINTs of an export, "point" and the place of each, and the number of its LINEs shorter
+// than a millimetre.
+constexpr const char* PointsReport
+    = R"(for e in doc.modelspace().query('POINT'): print('point %.6f %.6f' % (e.dxf.location.x, e.dxf.location.y))
+print('short lines', sum(1 for e in doc.modelspace().query('LINE') if e.dxf.start.distance(e.dxf.end) < 1e-3))
+)";
+
+// The lines of the drawing shorter than ten drawing units, each "dx dy" of its second end from its
+// first, in order.
+QStringList shortLines(WDessin& w)
+{
+    QStringList steps;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        Objet_Dessin& o = *w.Liste_Objet(i);
+        const double dx = o.LPointsX(o.LPointsX.LastIndex()) - o.LPointsX(0);
+        const double dy = o.LPointsY(o.LPointsY.LastIndex()) - o.LPointsY(0);
+        if (o.Return_type() == Code_Objet::Line && std::hypot(dx, dy) < 10)
+            steps.append(QStringLiteral("%1 %2").arg(dx, 0, 'f', 9).arg(dy, 0, 'f', 9));
+    }
+    steps.sort();
+    return steps;
+}
+
+// Every point of the partner's drawing, its own, one placed with its block whatever the block's
+// size and turn, or a dimension's, is a point of the drawing as the file's own points are, goes
+// out as a POINT where the partner drew it, and reads back as the same point.
+TEST_F(DxfPartner, EveryPointIsOnePointOutAndBack)
+{
+    const QString partner = documents.filePath(QStringLiteral("points.dxf"));
+    vktest::ezdxfRun(QString::fromLatin1(PointsScript), { partner });
+    // The eight points, and the block's line placed at the size 0.
+    const QStringList asPoints = QStringList { QStringLiteral("0.000000000 0.000000000") }
+        + QStringList(8, QStringLiteral("0.001000000 0.001000000"));
+    EXPECT_EQ(shortLines(opened(partner)).join(u'|').toStdString(), asPoints.join(u'|').toStdString());
+
+    const QString report = sent(QStringLiteral("points-sent.dxf"), false);
+    const QString points = vktest::ezdxfReport(
+        documents.filePath(QStringLiteral("points-sent.dxf")), QString::fromLatin1(PointsReport));
+    for (const char* at : { "1.000000 2.000000", "10.500000 0.000000", "21.000000 0.000000",
+             "30.433013 0.250000", "40.000000 0.000000" })
+        EXPECT_TRUE(points.contains(QStringLiteral("\npoint %1\n").arg(QLatin1String(at)))) << at;
+    EXPECT_EQ(points.count(QStringLiteral("\npoint ")), 8) << points.toStdString();
+    EXPECT_TRUE(points.contains(QStringLiteral("\nshort lines 1\n"))) << points.toStdString();
+
+    EXPECT_EQ(
+        shortLines(opened(documents.filePath(QStringLiteral("points-sent.dxf")))).join(u'|').toStdString(),
+        asPoints.join(u'|').toStdString());
+}
+
 // The partner's file of the acceptance folder: its lines and its circle go back where it drew
 // them, following their layers' weight as they did, and it shows no lineweights as it did not.
 TEST_F(DxfPartner, ThePeersFileGoesBackAsItCame)

@@ -15,6 +15,7 @@
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
+#include "dxf/DXF_SharedState.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/blocks/DXF_BlockIndex.h"
@@ -174,8 +175,9 @@ const DXF_Block::Kind& kindOf(DXF_Block& block, int64_t k)
     DXF_Block::Kind& known = block.kinds[i];
     const std::shared_ptr<Objet_Dessin>& b = block.LObjet(k);
     if (known.object != b || !b)
-        known = { b, placedKind(b.get()), weighedKind(b.get()), DXF_Block_Entry(block.lineTypeByBlock, b.get()),
-            DXF_Block_Entry(block.lineTypeByLayer, b.get()), DXF_Block_Entry(block.polylineWidths, b.get()) };
+        known = { b, placedKind(b.get()), weighedKind(b.get()),
+            DXF_Block_Entry(block.lineTypeByBlock, b.get()), DXF_Block_Entry(block.lineTypeByLayer, b.get()),
+            DXF_Block_Entry(block.polylineWidths, b.get()) };
     return known;
 }
 
@@ -231,7 +233,15 @@ void turn(WDessin& w, int64_t from, double cx, double cy, double radians)
     vk::ReleaseWideVectorState();
     int64_t kept = from - 1;
     for (int64_t j = from; j <= w.Dim_Liste; ++j) {
-        w.Liste_Objet(j)->Rotate(cx, cy, radians);
+        Objet_Dessin& placed = *w.Liste_Objet(j);
+        const bool point = DXF_Is_Point_Line(placed);
+        placed.Rotate(cx, cy, radians);
+        // A point turns about the turn's centre and stays a point of the drawing.
+        if (point) {
+            placed.LPointsX(1) = placed.LPointsX(0) + DXF_Point_Step;
+            placed.LPointsY(1) = placed.LPointsY(0) + DXF_Point_Step;
+            placed.Min_Max();
+        }
         if (!Placement::Within_Range(*w.Liste_Objet(j)))
             continue;
         if (++kept != j)
@@ -391,7 +401,8 @@ void Placement::Place_Block(int64_t blockIndex, double x, double y, double xScal
                         if (block.LObjet(k)) {
                             const DXF_Block::Kind& kind = block.kinds[static_cast<size_t>(k)];
                             call.kind = &kind;
-                            placeObject(call, *kind.object, static_cast<Placed>(kind.placed), r, c, cellStart);
+                            placeObject(
+                                call, *kind.object, static_cast<Placed>(kind.placed), r, c, cellStart);
                         }
                     }
                 }
