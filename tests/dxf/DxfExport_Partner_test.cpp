@@ -7,9 +7,11 @@
 
 #include "DxfRoundTripRoad.h"
 
+#include "app/Vorkanda.h"
 #include "common/translation/Translation.h"
 #include "drawing/creation/WDessin_Creation.h"
 #include "dxf/import/DialogDXF.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
 
@@ -17,6 +19,9 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QScopeGuard>
+
+#include <utility>
 
 namespace {
 
@@ -85,8 +90,9 @@ protected:
     }
 
     // File > Open of the file at the scale 1, the unit left as the options window offers it or
-    // the row given; the drawing opened is the front one. The window's explanation is kept.
-    WDessin& opened(const QString& path, const QString& unitRow = {})
+    // the row given, its hatches read when asked; the drawing opened is the front one. The
+    // window's explanation is kept.
+    WDessin& opened(const QString& path, const QString& unitRow = {}, bool hatches = false)
     {
         vktest::whenShown<DialogDXF>([this](DialogDXF& window) { explanation = window.Label7.text(); });
         ui->answerFile(path);
@@ -94,6 +100,8 @@ protected:
                                        .fill(QStringLiteral("EditField1"), QStringLiteral("1"));
         if (!unitRow.isEmpty())
             answer.fill(QStringLiteral("PopupMenu1"), unitRow);
+        if (hatches)
+            answer.check(QStringLiteral("CheckBox2"));
         answer.press(QStringLiteral("PushButton1"));
         EXPECT_TRUE(choose("FileOpen"));
         return *Module1::Dessin_Courant;
@@ -364,6 +372,59 @@ TEST_F(DxfPartner, EveryPointIsOnePointOutAndBack)
     EXPECT_EQ(
         shortLines(opened(documents.filePath(QStringLiteral("points-sent.dxf")))).join(u'|').toStdString(),
         asPoints.join(u'|').toStdString());
+}
+
+// A partner's drawing in true colours: a layer's, and a pattern hatch's of its own.
+constexpr const char* TrueColoursScript = R"(import sys, ezdxf
+doc = ezdxf.new('R2010')
+doc.layers.add('dimensions').rgb = (72, 108, 192)
+msp = doc.modelspace()
+msp.add_line((0, 0), (100, 0), dxfattribs={'layer': 'dimensions'})
+hatch = msp.add_hatch()
+hatch.rgb = (200, 100, 50)
+hatch.set_pattern_fill('ANSI31', scale=2)
+hatch.paths.add_polyline_path([(0, 10), (50, 10), (50, 60), (0, 60)])
+doc.saveas(sys.argv[1])
+)";
+
+// The true colours of an export as ezdxf reads them: the layer's, and those of the lines of each
+// pattern (a block the export places), one of each colour.
+constexpr const char* TrueColoursReport = R"(print('layer', doc.layers.get('dimensions').rgb)
+for block in doc.blocks:
+    if block.name.startswith('Texture'): print('pattern', set(e.rgb for e in block))
+)";
+
+// A pattern hatch and a layer in true colours go out in their true colours, as an outside reader
+// reads them, and come back in them.
+TEST_F(DxfPartner, ALayerAndAPatternKeepTheirTrueColours)
+{
+    const QString partner = documents.filePath(QStringLiteral("colours.dxf"));
+    vktest::ezdxfRun(QString::fromLatin1(TrueColoursScript), { partner });
+    // The converter draws the pattern's lines.
+    const QString converter = std::exchange(App().Chemin_Convertisseur, QStringLiteral(VK_CONVERTER_PROGRAM));
+    const auto restore = qScopeGuard([&] { App().Chemin_Convertisseur = converter; });
+    // The custom colours of the drawing's layer and pattern, in the program's colour text.
+    const auto colours = [](const WDessin& w) {
+        QStringList found;
+        for (int64_t k = 0; k <= w.Tab_Layers.LastIndex(); ++k)
+            if (w.Tab_Layers(k)->NameLayer == QLatin1String("dimensions"))
+                found.append(w.Tab_Layers(k)->hexCouleur);
+        for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+            if (w.Liste_Objet(i)->Return_type() == Code_Objet::Texture)
+                found.append(w.Liste_Objet(i)->Rares().hexColorLine);
+        return found.join(u' ').toStdString();
+    };
+    const std::string read = colours(opened(partner, {}, true));
+    using DXF_Module::DXF_True_Colour_Text;
+    ASSERT_EQ(
+        read, QString(DXF_True_Colour_Text(0x486CC0) + u' ' + DXF_True_Colour_Text(0xC86432)).toStdString());
+
+    const QString sent = documents.filePath(QStringLiteral("colours-sent.dxf"));
+    this->sent(QStringLiteral("colours-sent.dxf"), false);
+    const QString report = vktest::ezdxfReport(sent, QString::fromLatin1(TrueColoursReport));
+    EXPECT_TRUE(report.contains(QStringLiteral("\nlayer (72, 108, 192)\npattern {(200, 100, 50)}\n")))
+        << report.toStdString();
+    EXPECT_EQ(colours(opened(sent, {}, true)), read);
 }
 
 // The partner's file of the acceptance folder: its lines and its circle go back where it drew

@@ -118,7 +118,7 @@ DXF_Weight DXF_Weight_Of(double width)
     QByteArray code = DXF_LineWeight(width);
     const bool givenBack = DXF_LineWeight_Width(code.toDouble()) == width;
     return givenBack || !std::isfinite(width) || width <= 0 ? DXF_Weight(std::move(code))
-                                                           : DXF_Weight(std::move(code), width);
+                                                            : DXF_Weight(std::move(code), width);
 }
 
 DXF_Weight DXF_Weight_On(const Layer& layer, double width)
@@ -178,6 +178,12 @@ DXF_Colour DXF_Colour_Of(int64_t index, const QString& hexColour)
     if (readAsSeven && !(c.Red == 255 && c.Green == 255 && c.Blue == 255))
         return number;
     return { number, int64_t(c.Red) << 16 | int64_t(c.Green) << 8 | int64_t(c.Blue) };
+}
+
+void Write_True_Colour(DXF_OutStream& stream, const DXF_Colour& colour)
+{
+    if (colour.inGroup && colour.trueColour >= 0)
+        stream.GroupInt(420, colour.trueColour);
 }
 
 bool Layer_Exported(const Layer& layer)

@@ -103,11 +103,13 @@ void DXF_Write_Object(DXF_OutStream& stream, WDessin& window, const vk::Ref<Obje
 
 // An entity's colour: the palette number of group 62 ("256": by layer), and for a colour that no
 // number gives back the colour itself as red, green and blue (-1: none), which the program's
-// extended data carries. It is not group 420: the true colour came with R2004, and a strict
-// reader of the R2000 file refuses a group of a later version.
+// extended data carries. Only a layer and the lines of a pattern's block carry it in group 420
+// too (`inGroup`), which the outside readers take: the true colour came with R2004, and a strict
+// reader of the R2000 file refuses a group of a later version in the entities it checks.
 struct DXF_Colour {
     QByteArray number;
     int64_t trueColour = -1;
+    bool inGroup = false;
     // A palette colour whose number reads back as another one (white, the greys past 252), which
     // the program's data carry too (-1: none).
     int64_t paletteIndex = -1;
@@ -129,6 +131,8 @@ struct DXF_Colour {
 // white (DXF_True_Colour_Index), which keeps the value it was read from; a palette colour whose
 // number reads back as another, as the number and its index.
 DXF_Colour DXF_Colour_Of(int64_t index, const QString& hexColour);
+// Group 420 of a colour that carries it there (DXF_Colour::inGroup), after its group 62.
+void Write_True_Colour(DXF_OutStream& stream, const DXF_Colour& colour);
 
 // An entity's lineweight: the standard weight of group 370 (or -1, by layer), and the object's width in
 // points when that weight does not give it back (0: it does), which the program's extended data carries.
