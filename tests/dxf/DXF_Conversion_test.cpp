@@ -103,8 +103,9 @@ TEST_F(DxfConversion, APatternHatchBecomesOneTextureOfItsLines)
 }
 
 // A pattern hatch takes its colour as a solid hatch of the same groups does: its own, its layer's
-// when it gives none or gives 256, a true colour; in a block its own, by layer left to the
-// placement, which gives the placed copy the colour of the insert's layer.
+// when it gives none or gives 256, a true colour; in a block its own (a true colour too), by layer
+// and by block left to the placement, which gives the placed copy the colour of the insert's layer
+// or the insert's own.
 TEST_F(DxfConversion, APatternHatchTakesItsColourAsASolidHatchDoes)
 {
     useOurConverter();
@@ -162,22 +163,37 @@ TEST_F(DxfConversion, APatternHatchTakesItsColourAsASolidHatchDoes)
     ASSERT_EQ(colours.size(), std::size(cases));
     for (size_t i = 0; i < colours.size(); ++i)
         EXPECT_EQ(colours[i], cases[i].exported) << cases[i].what;
-    for (const auto& [groups, colour] : { std::pair { "62\n1\n", int64_t(1) }, { "", DXF_Colour_ByLayer } }) {
-        SCOPED_TRACE(groups);
+    // In a block, placed by an insert on the green layer: its own colour, a true colour too, and
+    // by block the insert's.
+    const QString orange = DXF_True_Colour_Text(16744448);
+    const struct {
+        const char* groups; // the hatch's
+        const char* insert; // the insert's colour
+        int64_t colour; // in the block
+        int64_t placed;
+        QString placedHex = {};
+    } placements[] = {
+        { "62\n1\n", "", 1, 1 },
+        { "", "", DXF_Colour_ByLayer, 3 },
+        { "62\n5\n420\n16744448\n", "", -1, -1, orange },
+        { "62\n0\n", "62\n5\n420\n16744448\n", DXF_Colour_ByBlock, -1, orange },
+    };
+    for (const auto& p : placements) {
+        SCOPED_TRACE(std::string(p.groups) + p.insert);
         block().RemoveAll();
-        auto stream = vktest::dxf(patternHatch(groups).c_str());
+        auto stream = vktest::dxf(patternHatch(p.groups).c_str());
         Read_DXF_Block_Hatch(stream, 0);
         DXF_Convert_Gathered();
         ASSERT_EQ(block().Count(), 1);
-        EXPECT_EQ(blockObject()->CLine, colour);
-        // Placed by an insert on the green layer.
+        EXPECT_EQ(blockObject()->CLine, p.colour);
         const int64_t before = made();
-        auto insert = vktest::dxf("8\nGREEN\n2\nB\n10\n0\n20\n0\n0\nNEXT\n");
+        auto insert = vktest::dxf((std::string("8\nGREEN\n") + p.insert + "2\nB\n10\n0\n20\n0\n0\nNEXT\n").c_str());
         DXF_Blocks(0)->Name = QStringLiteral("B");
         Forget_DXF_Indexes();
         Read_DXF_Insert(insert);
         ASSERT_EQ(made(), before + 1);
-        EXPECT_EQ(object(before)->CLine, colour == 1 ? 1 : 3);
+        EXPECT_EQ(object(before)->CLine, p.placed);
+        EXPECT_EQ(object(before)->Rares().hexColorLine, p.placedHex);
     }
 }
 

@@ -193,7 +193,7 @@ TEST_F(DxfPartner, TheDrawingGoesBackWhereTheFileHadIt)
 
 // The unit the export names is the one the file named; a file that named none goes out naming
 // none while the drawing keeps the metres it was read in, which the options window says, and in
-// the unit the user chose there instead.
+// the unit the user chose there instead, or gave the drawing once it was open.
 TEST_F(DxfPartner, TheExportNamesTheUnitTheFileNamed)
 {
     const struct {
@@ -201,17 +201,22 @@ TEST_F(DxfPartner, TheExportNamesTheUnitTheFileNamed)
         const char* row; // chosen in the options window; none: as offered
         const char* sent; // the export's
         bool explained; // the window says the file names no unit
+        double given = 0; // the drawing's unit given once open (its count per metre); 0: none
     } cases[] = {
         { "none", nullptr, "0", true },
         { "0", nullptr, "0", true },
         { "0", "centimeters", "5", true },
+        { "none", nullptr, "4", true, 1000 },
         { "4", nullptr, "4", false },
         { "6", nullptr, "6", false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.units) + (c.row ? std::string(" as ") + c.row : std::string()));
         explanation.clear();
-        opened(partnerFile(QString::fromLatin1(c.units)), c.row ? QString::fromLatin1(c.row) : QString());
+        WDessin& w
+            = opened(partnerFile(QString::fromLatin1(c.units)), c.row ? QString::fromLatin1(c.row) : QString());
+        if (c.given != 0)
+            w.w_Data_Prefs->unite = c.given;
         const QString report = sent(QStringLiteral("units.dxf"));
         EXPECT_TRUE(report.contains(QStringLiteral("\nunits %1 ").arg(QLatin1String(c.sent))))
             << report.toStdString();

@@ -34,8 +34,7 @@ constexpr size_t MaxFilePatternWork = 4000000;
 size_t maxOutputBytes(size_t inputBytes)
 {
     constexpr double BytesPerPoint = 64;
-    const double points
-        = std::min(10'000'000.0, std::max(1'000'000.0, 200.0 * static_cast<double>(inputBytes)));
+    const double points = std::min(10'000'000.0, std::max(1'000'000.0, 200.0 * static_cast<double>(inputBytes)));
     return static_cast<size_t>(BytesPerPoint * points);
 }
 
@@ -735,8 +734,7 @@ Conversion DxfToR12(const std::string& input)
         const bool done = convertEntity(name, entity, metric, part, why, patternWork);
         if (part.full) {
             result.error = "what it makes would pass " + std::to_string(w.limit / 1000000)
-                + " MB, the most the converter writes for a file of " + std::to_string(input.size())
-                + " bytes";
+                + " MB, the most the converter writes for a file of " + std::to_string(input.size()) + " bytes";
             return result;
         }
         if (done) {

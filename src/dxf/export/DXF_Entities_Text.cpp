@@ -310,8 +310,8 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     // The lines' pitch: the text's own, or its font's.
     const bool ownPitch = text->OwnLinePitch() > 0;
     const double pitch = ownPitch ? text->OwnLinePitch() * text->Ep_Trait : measure.hauteur;
-    const double Y1 = text->LPointsY(0)
-        + pitch * static_cast<double>(std::max<int64_t>(measure.lignes, 1) - 1) + measure.ascendante;
+    const double Y1 = text->LPointsY(0) + pitch * static_cast<double>(std::max<int64_t>(measure.lignes, 1) - 1)
+        + measure.ascendante;
     const int64_t alignment = text->Option2;
     double x;
     double y;

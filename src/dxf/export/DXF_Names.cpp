@@ -118,7 +118,7 @@ DXF_Weight DXF_Weight_Of(double width)
     QByteArray code = DXF_LineWeight(width);
     const bool givenBack = DXF_LineWeight_Width(code.toDouble()) == width;
     return givenBack || !std::isfinite(width) || width <= 0 ? DXF_Weight(std::move(code))
-                                                            : DXF_Weight(std::move(code), width);
+                                                           : DXF_Weight(std::move(code), width);
 }
 
 DXF_Weight DXF_Weight_On(const Layer& layer, double width)

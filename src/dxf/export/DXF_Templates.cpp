@@ -1092,8 +1092,8 @@ const std::span<const DXF_Pair> Space_Block_Records(Space_Block_Records_Pairs);
 const std::span<const DXF_Pair> Space_Blocks(Space_Blocks_Pairs);
 } // namespace Templates
 
-void Write_Template(DXF_OutStream& stream, std::span<const DXF_Pair> pairs,
-    const std::function<void(QByteArrayView name)>& hole)
+void Write_Template(
+    DXF_OutStream& stream, std::span<const DXF_Pair> pairs, const std::function<void(QByteArrayView name)>& hole)
 {
     for (const DXF_Pair& pair : pairs) {
         if (pair.code == nullptr) {

@@ -154,10 +154,9 @@ namespace {
 // is a text that shows there.
 bool Sans_Contenu(const QString& kind, DXF_Place place)
 {
-    static const QStringList names
-        = { QStringLiteral("VERTEX"), QStringLiteral("SEQEND"), QStringLiteral("VIEWPORT") };
-    return kind.isEmpty() || names.contains(kind)
-        || (place == DXF_Place::Block && kind == QStringLiteral("ATTDEF"));
+    static const QStringList names = { QStringLiteral("VERTEX"), QStringLiteral("SEQEND"),
+        QStringLiteral("VIEWPORT") };
+    return kind.isEmpty() || names.contains(kind) || (place == DXF_Place::Block && kind == QStringLiteral("ATTDEF"));
 }
 
 } // namespace

@@ -160,8 +160,7 @@ TEST(DxfToR12, APatternHatchBecomesItsPatternLinesClippedToItsBoundary)
         { "facing down", "91\n1\n" + square(0, 0, 10, 2), horizontalEveryUnit,
             { { 0, 0, -10, 0 }, { 0, 1, -10, 1 } }, "10\n0\n20\n0\n30\n2\n210\n0\n220\n0\n230\n-1\n" },
         { "tilted", "91\n1\n" + square(0, 0, 10, 2), horizontalEveryUnit,
-            { { 1.2, 0, 1.2, 10 }, { 0.4, 0, 0.4, 10 } },
-            "10\n0\n20\n0\n30\n2\n210\n0.6\n220\n0\n230\n0.8\n" },
+            { { 1.2, 0, 1.2, 10 }, { 0.4, 0, 0.4, 10 } }, "10\n0\n20\n0\n30\n2\n210\n0.6\n220\n0\n230\n0.8\n" },
     };
     for (const Case& c : cases) {
         const auto out = converted(patternHatch("2A", c.boundary, c.pattern, c.plane));
@@ -368,8 +367,8 @@ TEST(DxfToR12, WhatAFileBecomesIsBoundedByItsSize)
     const Conversion refused = DxfToR12(file);
     EXPECT_FALSE(refused.ok);
     EXPECT_EQ(refused.error,
-        "what it makes would pass 64 MB, the most the converter writes for a file of "
-            + std::to_string(file.size()) + " bytes");
+        "what it makes would pass 64 MB, the most the converter writes for a file of " + std::to_string(file.size())
+            + " bytes");
     EXPECT_TRUE(refused.output.empty());
 
     const Conversion short_ = DxfToR12(fileWith(patternHatch("61", tall, horizontalEveryUnit)));

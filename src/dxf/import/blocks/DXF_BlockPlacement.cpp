@@ -175,9 +175,8 @@ const DXF_Block::Kind& kindOf(DXF_Block& block, int64_t k)
     DXF_Block::Kind& known = block.kinds[i];
     const std::shared_ptr<Objet_Dessin>& b = block.LObjet(k);
     if (known.object != b || !b)
-        known = { b, placedKind(b.get()), weighedKind(b.get()),
-            DXF_Block_Entry(block.lineTypeByBlock, b.get()), DXF_Block_Entry(block.lineTypeByLayer, b.get()),
-            DXF_Block_Entry(block.polylineWidths, b.get()) };
+        known = { b, placedKind(b.get()), weighedKind(b.get()), DXF_Block_Entry(block.lineTypeByBlock, b.get()),
+            DXF_Block_Entry(block.lineTypeByLayer, b.get()), DXF_Block_Entry(block.polylineWidths, b.get()) };
     return known;
 }
 
@@ -401,8 +400,7 @@ void Placement::Place_Block(int64_t blockIndex, double x, double y, double xScal
                         if (block.LObjet(k)) {
                             const DXF_Block::Kind& kind = block.kinds[static_cast<size_t>(k)];
                             call.kind = &kind;
-                            placeObject(
-                                call, *kind.object, static_cast<Placed>(kind.placed), r, c, cellStart);
+                            placeObject(call, *kind.object, static_cast<Placed>(kind.placed), r, c, cellStart);
                         }
                     }
                 }

@@ -386,8 +386,7 @@ double FitLineBox(Objet_String& text)
         const QPointF centre(middle.x(), (text.LPointsY(0) + text.LPointsY(1)) * 0.5);
         const QPointF arm = middle - centre;
         const double a = text.angle / Geometrie::Degres_Par_Radian;
-        const QPointF turned(
-            arm.x() * std::cos(a) - arm.y() * std::sin(a), arm.x() * std::sin(a) + arm.y() * std::cos(a));
+        const QPointF turned(arm.x() * std::cos(a) - arm.y() * std::sin(a), arm.x() * std::sin(a) + arm.y() * std::cos(a));
         const QPointF move = middle - centre - turned;
         text.ShiftPoints(move.x(), move.y());
     }
@@ -475,16 +474,15 @@ std::vector<DXF_Column_Text> DXF_Column_Texts(
     };
     // A piece of paragraphs [first, first + count) of the text, the first of them continued
     // from the line before unless `newParagraph`; the column's lines stand `height` high with it.
-    const auto hold
-        = [&](const QString& piece, bool newParagraph, double height, int64_t first, int64_t count) {
-              if (held > 0)
-                  current.text += newParagraph ? QStringLiteral("\r\n") : QStringLiteral(" ");
-              current.text += piece;
-              for (int64_t p = held > 0 && !newParagraph ? 1 : 0; p < count; ++p)
-                  current.paragraphAlignments.push_back(alignmentOf(first + p));
-              ++held;
-              filled = height;
-          };
+    const auto hold = [&](const QString& piece, bool newParagraph, double height, int64_t first, int64_t count) {
+        if (held > 0)
+            current.text += newParagraph ? QStringLiteral("\r\n") : QStringLiteral(" ");
+        current.text += piece;
+        for (int64_t p = held > 0 && !newParagraph ? 1 : 0; p < count; ++p)
+            current.paragraphAlignments.push_back(alignmentOf(first + p));
+        ++held;
+        filled = height;
+    };
 
     QStringList pieces = plain.split(DXF_Column_Break);
     while (pieces.size() > 1 && pieces.back().isEmpty())
