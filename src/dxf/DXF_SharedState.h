@@ -15,6 +15,12 @@ extern double DXF_Scale;
 // Export: the line-type scale written.
 extern double DXF_LTScale;
 
+// A POINT: the program, which has no point object, holds it as a line from the point to one this
+// far further in x and in y, in drawing units, whether the file gives it in its drawing or in a
+// block (where the step stays in the file's units until an insert places the point); the export
+// writes such a line as a POINT again.
+constexpr double DXF_Point_Step = 0.001;
+
 // The handle counter of the writer; the converter steps of the import use it too when they
 // write their temporary files.
 extern int64_t DXF_Handle;

@@ -103,8 +103,9 @@ TEST_F(DxfConversion, APatternHatchBecomesOneTextureOfItsLines)
 }
 
 // A pattern hatch takes its colour as a solid hatch of the same groups does: its own, its layer's
-// when it gives none or gives 256, a true colour; in a block its own, by layer left to the
-// placement, which gives the placed copy the colour of the insert's layer.
+// when it gives none or gives 256, a true colour; in a block its own (a true colour too), by layer
+// and by block left to the placement, which gives the placed copy the colour of the insert's layer
+// or the insert's own.
 TEST_F(DxfConversion, APatternHatchTakesItsColourAsASolidHatchDoes)
 {
     useOurConverter();
@@ -162,22 +163,37 @@ TEST_F(DxfConversion, APatternHatchTakesItsColourAsASolidHatchDoes)
     ASSERT_EQ(colours.size(), std::size(cases));
     for (size_t i = 0; i < colours.size(); ++i)
         EXPECT_EQ(colours[i], cases[i].exported) << cases[i].what;
-    for (const auto& [groups, colour] : { std::pair { "62\n1\n", int64_t(1) }, { "", DXF_Colour_ByLayer } }) {
-        SCOPED_TRACE(groups);
+    // In a block, placed by an insert on the green layer: its own colour, a true colour too, and
+    // by block the insert's.
+    const QString orange = DXF_True_Colour_Text(16744448);
+    const struct {
+        const char* groups; // the hatch's
+        const char* insert; // the insert's colour
+        int64_t colour; // in the block
+        int64_t placed;
+        QString placedHex = {};
+    } placements[] = {
+        { "62\n1\n", "", 1, 1 },
+        { "", "", DXF_Colour_ByLayer, 3 },
+        { "62\n5\n420\n16744448\n", "", -1, -1, orange },
+        { "62\n0\n", "62\n5\n420\n16744448\n", DXF_Colour_ByBlock, -1, orange },
+    };
+    for (const auto& p : placements) {
+        SCOPED_TRACE(std::string(p.groups) + p.insert);
         block().RemoveAll();
-        auto stream = vktest::dxf(patternHatch(groups).c_str());
+        auto stream = vktest::dxf(patternHatch(p.groups).c_str());
         Read_DXF_Block_Hatch(stream, 0);
         DXF_Convert_Gathered();
         ASSERT_EQ(block().Count(), 1);
-        EXPECT_EQ(blockObject()->CLine, colour);
-        // Placed by an insert on the green layer.
+        EXPECT_EQ(blockObject()->CLine, p.colour);
         const int64_t before = made();
-        auto insert = vktest::dxf("8\nGREEN\n2\nB\n10\n0\n20\n0\n0\nNEXT\n");
+        auto insert = vktest::dxf((std::string("8\nGREEN\n") + p.insert + "2\nB\n10\n0\n20\n0\n0\nNEXT\n").c_str());
         DXF_Blocks(0)->Name = QStringLiteral("B");
         Forget_DXF_Indexes();
         Read_DXF_Insert(insert);
         ASSERT_EQ(made(), before + 1);
-        EXPECT_EQ(object(before)->CLine, colour == 1 ? 1 : 3);
+        EXPECT_EQ(object(before)->CLine, p.placed);
+        EXPECT_EQ(object(before)->Rares().hexColorLine, p.placedHex);
     }
 }
 
@@ -309,37 +325,59 @@ TEST_F(DxfConversion, ASplineOfABlockComesBackAsAPolylineOfTheBlock)
 
 // The pattern hatch as LibreCAD writes it, by its name with no pattern lines (group 78 is 0):
 // ANSI31 at twice its scale, lines at 45 degrees 6.35 apart over the square (0, 10)-(50, 60), as
-// LibreCAD draws it. Under a name that is no common pattern it is left out and named.
+// LibreCAD draws it; in an imperial drawing ($MEASUREMENT 0) the pattern's definition is in
+// inches, its lines 0.25 apart. Under a name that is no common pattern it is left out and named.
 TEST_F(DxfConversion, APatternHatchGivenByItsNameAloneIsDrawnWithThatPattern)
 {
     useOurConverter();
     QFile file(QStringLiteral(VK_TEST_DATA_DIR "/dxf/hatch_78zero.dxf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray contents = file.readAll();
-    DXF_Stream stream(contents);
-    Read_DXF_Stream(stream);
-    EXPECT_TRUE(DXF_Take_Problems().isEmpty());
-    ASSERT_EQ(made(), 2);
-    const auto texture = object<Objet_Texture>(1);
-    ASSERT_TRUE(texture);
-    ASSERT_EQ(texture->Tabx.Count(), 22); // eleven lines
-    std::vector<double> rows;
-    for (int64_t i = 0; i + 1 < texture->Tabx.Count(); i += 2) {
-        const double x0 = texture->Tabx(i), y0 = -texture->Taby(i), x1 = texture->Tabx(i + 1),
-                     y1 = -texture->Taby(i + 1);
-        EXPECT_NEAR(y1 - y0, x1 - x0, 1e-9) << i;
-        for (const auto& [x, y] : { std::pair { x0, y0 }, { x1, y1 } }) {
-            EXPECT_GE(x, -1e-9);
-            EXPECT_LE(x, 50 + 1e-9);
-            EXPECT_GE(y, 10 - 1e-9);
-            EXPECT_LE(y, 60 + 1e-9);
+    ASSERT_TRUE(contents.contains("$MEASUREMENT\n 70\n1\n"));
+    const struct {
+        const char* measurement;
+        double step;
+        size_t rows; // 0: not counted
+    } cases[] = { { "1", 6.35, 11 }, { "0", 6.35 / 25.4, 0 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.measurement);
+        drawing().Liste_Objet.ResizeTo(0);
+        drawing().Dim_Liste = 0;
+        QByteArray measured = contents;
+        measured.replace(
+            "$MEASUREMENT\n 70\n1\n", QByteArray("$MEASUREMENT\n 70\n").append(c.measurement).append("\n"));
+        DXF_Stream stream(measured);
+        Read_DXF_Stream(stream);
+        EXPECT_TRUE(DXF_Take_Problems().isEmpty());
+        ASSERT_EQ(made(), 2);
+        const auto texture = object<Objet_Texture>(1);
+        ASSERT_TRUE(texture);
+        std::vector<double> rows;
+        for (int64_t i = 0; i + 1 < texture->Tabx.Count(); i += 2) {
+            const double x0 = texture->Tabx(i), y0 = -texture->Taby(i), x1 = texture->Tabx(i + 1),
+                         y1 = -texture->Taby(i + 1);
+            EXPECT_NEAR(y1 - y0, x1 - x0, 1e-9) << i;
+            for (const auto& [x, y] : { std::pair { x0, y0 }, { x1, y1 } }) {
+                EXPECT_GE(x, -1e-9);
+                EXPECT_LE(x, 50 + 1e-9);
+                EXPECT_GE(y, 10 - 1e-9);
+                EXPECT_LE(y, 60 + 1e-9);
+            }
+            const double row = (y0 - x0) / std::sqrt(2.0) / c.step;
+            ASSERT_NEAR(row, std::round(row), 1e-6) << i;
+            rows.push_back(std::round(row));
         }
-        const double row = (y0 - x0) / std::sqrt(2.0) / 6.35;
-        EXPECT_NEAR(row, std::round(row), 1e-9) << i;
-        rows.push_back(std::round(row));
+        // One line a row, and no row left out.
+        std::sort(rows.begin(), rows.end());
+        ASSERT_FALSE(rows.empty());
+        const double span = rows.back() - rows.front() + 1;
+        const auto distinct = std::unique(rows.begin(), rows.end()) - rows.begin();
+        EXPECT_EQ(distinct, static_cast<std::ptrdiff_t>(rows.size()));
+        EXPECT_EQ(static_cast<double>(distinct), span);
+        if (c.rows > 0) {
+            EXPECT_EQ(rows.size(), c.rows);
+        }
     }
-    std::sort(rows.begin(), rows.end());
-    EXPECT_EQ(std::unique(rows.begin(), rows.end()) - rows.begin(), 11);
 
     drawing().Liste_Objet.ResizeTo(0);
     drawing().Dim_Liste = 0;

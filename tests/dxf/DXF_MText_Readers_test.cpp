@@ -589,3 +589,23 @@ TEST_F(DxfMTextReaders, StaticColumnsOfTheirOwnBreakTheirLinesAtTheColumnWidth)
     }
     EXPECT_EQ(boxes.front(), boxes.back());
 }
+
+// The columns that the MTEXTs of one file link serve that file alone: a file read next whose
+// MTEXT has the handle of such a column, and is no column, breaks its lines at its own width, as
+// it does read first.
+TEST_F(DxfMTextReaders, AColumnOfOneFileIsNoColumnOfTheNext)
+{
+    const QByteArray next
+        = "0\nSECTION\n2\nENTITIES\n0\nMTEXT\n5\n30\n8\n0\n10\n0\n20\n0\n40\n1\n41\n64\n71\n1\n"
+          "1\nalpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu xi omicron pi\n"
+          "0\nENDSEC\n0\nEOF\n";
+    const auto boxOfNext = [&] {
+        DXF_Stream stream(next);
+        Read_DXF_Stream(stream);
+        const Objet_Dessin& t = *drawing().Liste_Objet(drawing().Dim_Liste);
+        return QRectF(QPointF(t.LPointsX(0), t.LPointsY(0)), QPointF(t.LPointsX(1), t.LPointsY(1)));
+    };
+    const QRectF alone = boxOfNext();
+    ASSERT_EQ(textsOf(drawing(), "static_R2013_linked64.dxf").size(), 3u);
+    EXPECT_EQ(boxOfNext(), alone);
+}

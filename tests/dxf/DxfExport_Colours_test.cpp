@@ -1,8 +1,9 @@
-// Colours sent out: the R2000 file carries every colour as its palette number (true colour is a
-// later version's group), a custom one as its nearest number with the exact colour in the
-// program's own data, and an object is "by layer" only where it has its layer's very colour: two
-// custom colours share one index, and an object of the one on a layer of the other keeps its own
-// colour, in every kind of entity. Read back, every custom colour is the very colour sent.
+// Colours sent out: the R2000 file carries every colour of an entity as its palette number (true
+// colour is a later version's group), a custom one as its nearest number with the exact colour in
+// the program's own data, and an object is "by layer" only where it has its layer's very colour:
+// two custom colours share one index, and an object of the one on a layer of the other keeps its
+// own colour, in every kind of entity. A layer's custom colour is in its true colour group too,
+// which outside readers show. Read back, every custom colour is the very colour sent.
 
 #include "DxfExportFixture.h"
 
@@ -76,9 +77,12 @@ TEST_F(DxfExport, ColoursGoOutAsNumbersAloneAndByLayerOnlyWhereTheyAreTheLayersO
     hidden->Rares_Ecrits().hexColorLine = orange;
 
     const QByteArray bytes = exportBytes();
-    const QStringList trueColours = valuesOf(groupsOf(bytes), 420);
-    EXPECT_TRUE(trueColours.isEmpty())
-        << "group 420 in an R2000 file: " << trueColours.join(QLatin1Char(' ')).toStdString();
+    for (const auto& entity : entitiesOf(groupsOf(bytes)))
+        EXPECT_TRUE(valuesOf(entity, 420).isEmpty())
+            << "group 420 in an entity of an R2000 file: " << valueOf(entity, 0).toStdString();
+    EXPECT_EQ(valuesOf(groupsOf(bytes), 420),
+        (QStringList { QStringLiteral("2130048"), QStringLiteral("16744448") }))
+        << "the layers' own";
     const QString report = ezdxfReport(outPath(),
         QStringLiteral("from ezdxf.tools.text import MTextParser\n"
                        "print('version', doc.dxfversion)\n"
@@ -98,7 +102,7 @@ TEST_F(DxfExport, ColoursGoOutAsNumbersAloneAndByLayerOnlyWhereTheyAreTheLayersO
     lines << QStringLiteral("colour HATCH 134 None") << QStringLiteral("colour LWPOLYLINE 30 None")
           << QStringLiteral("colour ELLIPSE 30 None") << QStringLiteral("colour LWPOLYLINE 30 None")
           << QStringLiteral("colour ARC 30 None") << QStringLiteral("colour MTEXT 30 None")
-          << QStringLiteral("layer 134 None") << QStringLiteral("layer off True 30 None");
+          << QStringLiteral("layer 134 (32, 128, 128)") << QStringLiteral("layer off True 30 (255, 128, 0)");
     for (const QString& expected : lines)
         EXPECT_TRUE(report.contains(expected + QLatin1Char('\n'))) << expected.toStdString() << "\n"
                                                                    << report.toStdString();

@@ -7,9 +7,11 @@
 
 #include "DxfRoundTripRoad.h"
 
+#include "app/Vorkanda.h"
 #include "common/translation/Translation.h"
 #include "drawing/creation/WDessin_Creation.h"
 #include "dxf/import/DialogDXF.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
 
@@ -17,6 +19,9 @@
 
 #include <QFileInfo>
 #include <QLabel>
+#include <QScopeGuard>
+
+#include <utility>
 
 namespace {
 
@@ -41,9 +46,10 @@ msp.add_line((990, 1990), (1110, 2110), dxfattribs={'layer': 'CONSTRUCTION'})
 doc.saveas(sys.argv[1])
 )";
 
-// What ezdxf reads of an export: the header's unit and $LWDISPLAY, each layer's name, whether it
-// is off and frozen and its lineweight, each entity's kind, layer, lineweight and points.
+// What ezdxf reads of an export: the header's unit, $LWDISPLAY and current layer, each layer's name, whether
+// it is off and frozen and its lineweight, each entity's kind, layer, lineweight and points.
 constexpr const char* ExportReport = R"(print('units', doc.units, doc.header.get('$LWDISPLAY'))
+print('current layer', doc.header.get('$CLAYER'))
 for l in doc.layers: print('layer', l.dxf.name, int(l.is_off()), int(l.is_frozen()), l.dxf.lineweight)
 for e in doc.modelspace():
     if e.dxftype() == 'LINE': p = [e.dxf.start.x, e.dxf.start.y, e.dxf.end.x, e.dxf.end.y]
@@ -84,8 +90,9 @@ protected:
     }
 
     // File > Open of the file at the scale 1, the unit left as the options window offers it or
-    // the row given; the drawing opened is the front one. The window's explanation is kept.
-    WDessin& opened(const QString& path, const QString& unitRow = {})
+    // the row given, its hatches read when asked; the drawing opened is the front one. The
+    // window's explanation is kept.
+    WDessin& opened(const QString& path, const QString& unitRow = {}, bool hatches = false)
     {
         vktest::whenShown<DialogDXF>([this](DialogDXF& window) { explanation = window.Label7.text(); });
         ui->answerFile(path);
@@ -93,6 +100,8 @@ protected:
                                        .fill(QStringLiteral("EditField1"), QStringLiteral("1"));
         if (!unitRow.isEmpty())
             answer.fill(QStringLiteral("PopupMenu1"), unitRow);
+        if (hatches)
+            answer.check(QStringLiteral("CheckBox2"));
         answer.press(QStringLiteral("PushButton1"));
         EXPECT_TRUE(choose("FileOpen"));
         return *Module1::Dessin_Courant;
@@ -184,7 +193,7 @@ TEST_F(DxfPartner, TheDrawingGoesBackWhereTheFileHadIt)
 
 // The unit the export names is the one the file named; a file that named none goes out naming
 // none while the drawing keeps the metres it was read in, which the options window says, and in
-// the unit the user chose there instead.
+// the unit the user chose there instead, or gave the drawing once it was open.
 TEST_F(DxfPartner, TheExportNamesTheUnitTheFileNamed)
 {
     const struct {
@@ -192,17 +201,22 @@ TEST_F(DxfPartner, TheExportNamesTheUnitTheFileNamed)
         const char* row; // chosen in the options window; none: as offered
         const char* sent; // the export's
         bool explained; // the window says the file names no unit
+        double given = 0; // the drawing's unit given once open (its count per metre); 0: none
     } cases[] = {
         { "none", nullptr, "0", true },
         { "0", nullptr, "0", true },
         { "0", "centimeters", "5", true },
+        { "none", nullptr, "4", true, 1000 },
         { "4", nullptr, "4", false },
         { "6", nullptr, "6", false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.units) + (c.row ? std::string(" as ") + c.row : std::string()));
         explanation.clear();
-        opened(partnerFile(QString::fromLatin1(c.units)), c.row ? QString::fromLatin1(c.row) : QString());
+        WDessin& w
+            = opened(partnerFile(QString::fromLatin1(c.units)), c.row ? QString::fromLatin1(c.row) : QString());
+        if (c.given != 0)
+            w.w_Data_Prefs->unite = c.given;
         const QString report = sent(QStringLiteral("units.dxf"));
         EXPECT_TRUE(report.contains(QStringLiteral("\nunits %1 ").arg(QLatin1String(c.sent))))
             << report.toStdString();
@@ -256,6 +270,166 @@ TEST_F(DxfPartner, ObjectsFollowTheirLayersLineweight)
 
     saveCloseAndReopen(documents.filePath(QStringLiteral("weights.vrkd")));
     expectWeights(sent(QStringLiteral("reopened.dxf")));
+}
+
+// A partner's drawing on two layers, drawn last on "center".
+constexpr const char* CurrentLayerScript = R"(import sys, ezdxf
+doc = ezdxf.new('R2000')
+for name in ('WALLS', 'center'): doc.layers.add(name)
+doc.header['$CLAYER'] = 'center'
+msp = doc.modelspace()
+msp.add_line((0, 0), (100, 0), dxfattribs={'layer': 'WALLS'})
+msp.add_line((0, 50), (100, 50), dxfattribs={'layer': 'center'})
+doc.saveas(sys.argv[1])
+)";
+
+// The layer the partner was drawing on is the active one once the file is open, and the export
+// names the active layer as the one drawn on: the partner's, then the one the user chose, which
+// the export opened again makes active in turn.
+TEST_F(DxfPartner, TheActiveLayerGoesOutAsTheLayerDrawnOn)
+{
+    const QString partner = documents.filePath(QStringLiteral("current.dxf"));
+    vktest::ezdxfRun(QString::fromLatin1(CurrentLayerScript), { partner });
+    const auto activeName
+        = [](const WDessin& w) { return w.Tab_Layers(w.Actif_Layer)->NameLayer.toStdString(); };
+    WDessin& w = opened(partner);
+    ASSERT_EQ(activeName(w), "center");
+    EXPECT_TRUE(sent(QStringLiteral("sent.dxf"), false).contains(QStringLiteral("\ncurrent layer center\n")));
+
+    int64_t walls = 0;
+    while (walls < w.Tab_Layers.LastIndex() && w.Tab_Layers(walls)->NameLayer != QLatin1String("WALLS"))
+        ++walls;
+    for (int64_t k = 0; k <= w.Tab_Layers.LastIndex(); ++k)
+        w.Tab_Layers(k)->Fl_Actif = k == walls;
+    w.Actif_Layer = walls;
+    const QString report = sent(QStringLiteral("walls.dxf"), false);
+    EXPECT_TRUE(report.contains(QStringLiteral("\ncurrent layer WALLS\n"))) << report.toStdString();
+    EXPECT_EQ(activeName(opened(documents.filePath(QStringLiteral("walls.dxf")))), "WALLS");
+}
+
+// A partner's drawing in metres with points: one of its own, one in a block placed as it is, at
+// twice its size, turned by 30 degrees and at the size 0, and the definition points of a dimension.
+constexpr const char* PointsScript = R"(import sys, ezdxf
+doc = ezdxf.new('R2000', setup=True)
+doc.header['$INSUNITS'] = 6
+msp = doc.modelspace()
+msp.add_point((1, 2))
+mark = doc.blocks.new('MARK')
+mark.add_point((0.5, 0))
+mark.add_line((0, 0), (1, 0))
+msp.add_blockref('MARK', (10, 0))
+msp.add_blockref('MARK', (20, 0), dxfattribs={'xscale': 2, 'yscale': 2})
+msp.add_blockref('MARK', (30, 0), dxfattribs={'rotation': 30})
+msp.add_blockref('MARK', (40, 0))
+msp.add_linear_dim(base=(0, 5), p1=(0, 0), p2=(3, 0)).render()
+doc.saveas(sys.argv[1])
+# ezdxf makes no insert of the size 0: the file is given one.
+text = open(sys.argv[1]).read()
+at = ' 10\n40.0\n 20\n0.0\n 30\n0.0\n'
+assert text.count(at) == 1
+open(sys.argv[1], 'w').write(text.replace(at, at + ' 41\n0.0\n 42\n0.0\n'))
+)";
+
+// The POINTs of an export, "point" and the place of each, and the number of its LINEs shorter
+// than a millimetre.
+constexpr const char* PointsReport
+    = R"(for e in doc.modelspace().query('POINT'): print('point %.6f %.6f' % (e.dxf.location.x, e.dxf.location.y))
+print('short lines', sum(1 for e in doc.modelspace().query('LINE') if e.dxf.start.distance(e.dxf.end) < 1e-3))
+)";
+
+// The lines of the drawing shorter than ten drawing units, each "dx dy" of its second end from its
+// first, in order.
+QStringList shortLines(WDessin& w)
+{
+    QStringList steps;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        Objet_Dessin& o = *w.Liste_Objet(i);
+        const double dx = o.LPointsX(o.LPointsX.LastIndex()) - o.LPointsX(0);
+        const double dy = o.LPointsY(o.LPointsY.LastIndex()) - o.LPointsY(0);
+        if (o.Return_type() == Code_Objet::Line && std::hypot(dx, dy) < 10)
+            steps.append(QStringLiteral("%1 %2").arg(dx, 0, 'f', 9).arg(dy, 0, 'f', 9));
+    }
+    steps.sort();
+    return steps;
+}
+
+// Every point of the partner's drawing, its own, one placed with its block whatever the block's
+// size and turn, or a dimension's, is a point of the drawing as the file's own points are, goes
+// out as a POINT where the partner drew it, and reads back as the same point.
+TEST_F(DxfPartner, EveryPointIsOnePointOutAndBack)
+{
+    const QString partner = documents.filePath(QStringLiteral("points.dxf"));
+    vktest::ezdxfRun(QString::fromLatin1(PointsScript), { partner });
+    // The eight points, and the block's line placed at the size 0.
+    const QStringList asPoints = QStringList { QStringLiteral("0.000000000 0.000000000") }
+        + QStringList(8, QStringLiteral("0.001000000 0.001000000"));
+    EXPECT_EQ(shortLines(opened(partner)).join(u'|').toStdString(), asPoints.join(u'|').toStdString());
+
+    const QString report = sent(QStringLiteral("points-sent.dxf"), false);
+    const QString points = vktest::ezdxfReport(
+        documents.filePath(QStringLiteral("points-sent.dxf")), QString::fromLatin1(PointsReport));
+    for (const char* at : { "1.000000 2.000000", "10.500000 0.000000", "21.000000 0.000000",
+             "30.433013 0.250000", "40.000000 0.000000" })
+        EXPECT_TRUE(points.contains(QStringLiteral("\npoint %1\n").arg(QLatin1String(at)))) << at;
+    EXPECT_EQ(points.count(QStringLiteral("\npoint ")), 8) << points.toStdString();
+    EXPECT_TRUE(points.contains(QStringLiteral("\nshort lines 1\n"))) << points.toStdString();
+
+    EXPECT_EQ(
+        shortLines(opened(documents.filePath(QStringLiteral("points-sent.dxf")))).join(u'|').toStdString(),
+        asPoints.join(u'|').toStdString());
+}
+
+// A partner's drawing in true colours: a layer's, and a pattern hatch's of its own.
+constexpr const char* TrueColoursScript = R"(import sys, ezdxf
+doc = ezdxf.new('R2010')
+doc.layers.add('dimensions').rgb = (72, 108, 192)
+msp = doc.modelspace()
+msp.add_line((0, 0), (100, 0), dxfattribs={'layer': 'dimensions'})
+hatch = msp.add_hatch()
+hatch.rgb = (200, 100, 50)
+hatch.set_pattern_fill('ANSI31', scale=2)
+hatch.paths.add_polyline_path([(0, 10), (50, 10), (50, 60), (0, 60)])
+doc.saveas(sys.argv[1])
+)";
+
+// The true colours of an export as ezdxf reads them: the layer's, and those of the lines of each
+// pattern (a block the export places), one of each colour.
+constexpr const char* TrueColoursReport = R"(print('layer', doc.layers.get('dimensions').rgb)
+for block in doc.blocks:
+    if block.name.startswith('Texture'): print('pattern', set(e.rgb for e in block))
+)";
+
+// A pattern hatch and a layer in true colours go out in their true colours, as an outside reader
+// reads them, and come back in them.
+TEST_F(DxfPartner, ALayerAndAPatternKeepTheirTrueColours)
+{
+    const QString partner = documents.filePath(QStringLiteral("colours.dxf"));
+    vktest::ezdxfRun(QString::fromLatin1(TrueColoursScript), { partner });
+    // The converter draws the pattern's lines.
+    const QString converter = std::exchange(App().Chemin_Convertisseur, QStringLiteral(VK_CONVERTER_PROGRAM));
+    const auto restore = qScopeGuard([&] { App().Chemin_Convertisseur = converter; });
+    // The custom colours of the drawing's layer and pattern, in the program's colour text.
+    const auto colours = [](const WDessin& w) {
+        QStringList found;
+        for (int64_t k = 0; k <= w.Tab_Layers.LastIndex(); ++k)
+            if (w.Tab_Layers(k)->NameLayer == QLatin1String("dimensions"))
+                found.append(w.Tab_Layers(k)->hexCouleur);
+        for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+            if (w.Liste_Objet(i)->Return_type() == Code_Objet::Texture)
+                found.append(w.Liste_Objet(i)->Rares().hexColorLine);
+        return found.join(u' ').toStdString();
+    };
+    const std::string read = colours(opened(partner, {}, true));
+    using DXF_Module::DXF_True_Colour_Text;
+    ASSERT_EQ(
+        read, QString(DXF_True_Colour_Text(0x486CC0) + u' ' + DXF_True_Colour_Text(0xC86432)).toStdString());
+
+    const QString sent = documents.filePath(QStringLiteral("colours-sent.dxf"));
+    this->sent(QStringLiteral("colours-sent.dxf"), false);
+    const QString report = vktest::ezdxfReport(sent, QString::fromLatin1(TrueColoursReport));
+    EXPECT_TRUE(report.contains(QStringLiteral("\nlayer (72, 108, 192)\npattern {(200, 100, 50)}\n")))
+        << report.toStdString();
+    EXPECT_EQ(colours(opened(sent, {}, true)), read);
 }
 
 // The partner's file of the acceptance folder: its lines and its circle go back where it drew

@@ -174,7 +174,8 @@ TEST_F(DxfExport, DashPatternsBecomeLineTypes)
 
 // Layers: the fixed "0" first unless an exported layer bears that name, a hidden layer marked
 // off by a negative colour, only visible ones under that scope; names through the "/" and
-// trailing-blank rules, and two layers never become one, whatever the letter case.
+// trailing-blank rules, and two layers never become one, whatever the letter case. The header's
+// layer drawn on is the active layer under the name the table gives it, or "0" when it is left out.
 TEST_F(DxfExport, LayerTableFollowsTheScopeAndKeepsNamesApart)
 {
     addLayer(QStringLiteral("Walls/Floor 1"), 3, false);
@@ -204,8 +205,18 @@ TEST_F(DxfExport, LayerTableFollowsTheScopeAndKeepsNamesApart)
     EXPECT_TRUE(ezdxfReport(outPath()).startsWith(QStringLiteral("audit 0 0\n")))
         << ezdxfReport(outPath()).toStdString();
 
+    // The layer drawn on is the active one as the table names it.
+    const auto currentLayer = [](const std::vector<Group>& g) { return g[find(g, "9", "$CLAYER") + 1]; };
+    w().Actif_Layer = 3;
+    EXPECT_EQ(currentLayer(groups).code, QStringLiteral("8"));
+    EXPECT_EQ(currentLayer(exportGroups()).value, QStringLiteral("PLAN-2"));
+
     DXF_Module::DXF_AllLayers = false;
     w().Tab_Layers(0)->NameLayer = QStringLiteral("0");
+    // A hidden active layer is left out with the others: the layer drawn on is "0".
+    w().Actif_Layer = 1;
+    EXPECT_EQ(currentLayer(exportGroups()).value, QStringLiteral("0"));
+    w().Actif_Layer = 0;
     groups = exportGroups();
     layers = recordsOf(groups, "LAYER");
     EXPECT_EQ(groups[find(groups, "2", "LAYER") + 4].value, QStringLiteral("5"));

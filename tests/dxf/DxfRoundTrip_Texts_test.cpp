@@ -170,6 +170,8 @@ TEST_F(DxfRoundTripTexts, ParagraphsBrokenByTheirBoxComeBackWhole)
         { u"Turned and pitched, this paragraph wraps in a right aligned box", 90, 2, 30, 1.5 },
         { u"Edited later: the words of this paragraph wrap in its box", 90 },
         { u"Widened later: the words of this paragraph wrap as well", 90 },
+        // A final line end: the empty line after it keeps the first line where it stood.
+        { u"This paragraph wraps in its box and ends with a line break\r\n", 90 },
     };
     WDessin& w = *Module1::Dessin_Courant;
     w.w_Data_Prefs->echelle = 1;
@@ -238,4 +240,80 @@ TEST_F(DxfRoundTripTexts, ParagraphsBrokenByTheirBoxComeBackWhole)
     EXPECT_EQ(static_cast<Objet_String&>(*other.Liste_Objet(5)).Texte.toStdString(), asLeft(sentLines.at(4)));
     EXPECT_EQ(static_cast<Objet_String&>(*other.Liste_Objet(1)).Texte.toStdString(),
         static_cast<Objet_String&>(*w.Liste_Objet(1)).Texte.toStdString());
+}
+
+namespace {
+
+// Texts of another program whose paragraphs are aligned each its own way: a code holds until the
+// next one, the first paragraph without one follows the attachment point (the second and third
+// texts' are at the right).
+constexpr const char* AlignedParagraphs = R"(import sys, ezdxf
+doc = ezdxf.new('R2000')
+msp = doc.modelspace()
+msp.add_mtext('\\pxqc;Centred title\\PCentred too\\P\\pxqr;Right\\P\\pxql;Left again',
+              dxfattribs={'char_height': 2.5, 'insert': (0, 100), 'attachment_point': 7})
+msp.add_mtext('One\\P\\pxqc;Two', dxfattribs={'char_height': 2.5, 'insert': (0, 50), 'attachment_point': 9})
+msp.add_mtext('\\pxql;Left\\P\\pxqr;Right', dxfattribs={'char_height': 2.5, 'insert': (0, 0), 'attachment_point': 9})
+doc.saveas(sys.argv[1])
+)";
+
+// Each MTEXT's paragraphs' alignments as ezdxf reads them, "l", "c" or "r" each, after "aligned".
+constexpr const char* ReadAlignments = R"(from ezdxf.tools.text import MTextParser, TokenType
+for e in doc.modelspace().query('MTEXT'):
+    row, first = '', True
+    for t in MTextParser(e.text):
+        if t.type == TokenType.NEW_PARAGRAPH: first = True
+        elif t.type == TokenType.WORD and first:
+            a = t.ctx.paragraph.align.name
+            row += 'lcr'[(e.dxf.attachment_point - 1) % 3] if a == 'DEFAULT' else a[0].lower()
+            first = False
+    print('aligned', row)
+)";
+
+// The alignment of each paragraph of the front drawing's texts as the program draws them, "l",
+// "c" or "r" each, a text a row.
+QString shownAlignments()
+{
+    WDessin& w = *Module1::Dernier_Dessin;
+    w.grab();
+    QStringList rows;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        auto& text = static_cast<Objet_String&>(*w.Liste_Objet(i));
+        QString row;
+        for (int64_t p = 0; p <= text.Page().mTabPara.LastIndex(); ++p) {
+            const vk::TextAlignment a = text.Page().mTabPara(p)->textAlignt();
+            row += a == vk::TextAlignment::Center ? u'c' : a == vk::TextAlignment::Right ? u'r' : u'l';
+        }
+        rows.append(row);
+    }
+    return rows.join(u' ');
+}
+
+} // namespace
+
+// The paragraphs of a text aligned each its own way go out each with its alignment, as an outside
+// reader reads them, and come back as the program showed them.
+TEST_F(DxfRoundTripTexts, EachParagraphGoesOutWithItsAlignment)
+{
+    const auto open = [this](const QString& path) {
+        ui->answerFile(path);
+        ui->answerWindow(QStringLiteral("DialogDXF"))
+            .fill(QStringLiteral("EditField1"), QStringLiteral("1"))
+            .press(QStringLiteral("PushButton1"));
+        EXPECT_TRUE(choose("FileOpen"));
+    };
+    const QString partner = documents.filePath(QStringLiteral("aligned.dxf"));
+    vktest::ezdxfRun(QString::fromLatin1(AlignedParagraphs), { partner });
+    open(partner);
+    ASSERT_EQ(shownAlignments().toStdString(), "ccrl rc lr");
+
+    const QString sent = documents.filePath(QStringLiteral("sent.dxf"));
+    ui->answerFile(sent);
+    ASSERT_TRUE(choose("SaveasDXFfile"));
+    const QString report = vktest::ezdxfReport(sent, QString::fromLatin1(ReadAlignments));
+    EXPECT_TRUE(report.startsWith(QStringLiteral("audit 0 0\n"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("\naligned ccrl\naligned rc\naligned lr\n")))
+        << report.toStdString();
+    open(sent);
+    EXPECT_EQ(shownAlignments().toStdString(), "ccrl rc lr");
 }

@@ -387,6 +387,7 @@ void addRestored(List& list)
         VK_FOUND(list, DXF_Module, DXF_MinY);
         VK_FOUND(list, DXF_Module, DXF_UCSAngle);
         VK_FOUND(list, DXF_Module, DXF_CurrentLayer);
+        VK_FOUND(list, DXF_Module, DXF_Metric);
         VK_FOUND(list, DXF_Module, DXF_OutsidePage);
         VK_FOUND(list, DXF_Module, DXF_LayersDeleted);
         VK_FOUND(list, DXF_Module, DXF_Entity_Handle);

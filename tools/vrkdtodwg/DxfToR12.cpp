@@ -18,6 +18,7 @@ namespace vrkd {
 namespace {
 
 constexpr double DegToRad = std::numbers::pi / 180;
+constexpr double MillimetresPerInch = 25.4;
 // What one pattern hatch may become at most: past this the pattern is too dense to be lines.
 constexpr size_t MaxPatternLines = 2000000;
 // What the pattern hatches of one file may cost together, in pattern rows looked at and lines
@@ -361,8 +362,10 @@ std::optional<std::vector<Loop>> hatchLoops(const Pairs& e, size_t& cursorEnd, s
 }
 
 // The lines of the common pattern that the hatch names, at its scale (group 41) and turned by its
-// angle (52), which come after its boundary (from `from` on) and before its count of pattern lines.
-std::optional<std::vector<PatternLine>> namedPattern(const Pairs& e, size_t from, std::string& why)
+// angle (52), which come after its boundary (from `from` on) and before its count of pattern lines:
+// the definition in millimetres of a metric drawing, in inches of an imperial one.
+std::optional<std::vector<PatternLine>> namedPattern(
+    const Pairs& e, size_t from, bool metric, std::string& why)
 {
     std::string name;
     for (const Pair& p : e)
@@ -379,13 +382,14 @@ std::optional<std::vector<PatternLine>> namedPattern(const Pairs& e, size_t from
         else if (ok && std::isfinite(v) && e[i].code == 52)
             degrees = v;
     }
-    auto lines = NamedPattern(name, scale, degrees);
+    auto lines = NamedPattern(name, metric ? scale : scale / MillimetresPerInch, degrees);
     if (!lines)
         why = "it gives no lines of its pattern \"" + name + "\", which is not one of the common patterns";
     return lines;
 }
 
-std::optional<std::vector<PatternLine>> patternLines(const Pairs& e, size_t from, std::string& why)
+std::optional<std::vector<PatternLine>> patternLines(
+    const Pairs& e, size_t from, bool metric, std::string& why)
 {
     Reading r;
     Cursor c { e, from, r };
@@ -393,10 +397,10 @@ std::optional<std::vector<PatternLine>> patternLines(const Pairs& e, size_t from
     std::vector<PatternLine> lines;
     // A hatch that names its pattern without its lines has the common pattern of that name.
     if (!count)
-        return namedPattern(e, from, why);
+        return namedPattern(e, from, metric, why);
     const double n = r.number(*count);
     if (r.error.empty() && n == 0)
-        return namedPattern(e, from, why);
+        return namedPattern(e, from, metric, why);
     for (double k = 0; k < n && r.error.empty() && c.i < e.size(); ++k) {
         PatternLine line;
         line.angle = c.number(53) * DegToRad;
@@ -478,14 +482,15 @@ HatchPlane hatchPlane(const Pairs& e)
 }
 
 // fileWork: what the file's hatches before this one cost (rows looked at and lines written), to
-// which this one's cost is added.
-bool hatchLines(const Pairs& e, const Common& common, Writer& w, std::string& why, size_t& fileWork)
+// which this one's cost is added; metric: whether the file's drawing is metric ($MEASUREMENT).
+bool hatchLines(
+    const Pairs& e, const Common& common, bool metric, Writer& w, std::string& why, size_t& fileWork)
 {
     size_t after = 0;
     const auto loops = hatchLoops(e, after, why);
     if (!loops)
         return false;
-    const auto lines = patternLines(e, after, why);
+    const auto lines = patternLines(e, after, metric, why);
     if (!lines)
         return false;
     double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
@@ -639,8 +644,9 @@ bool lwPolyline(const Pairs& e, const Common& common, Writer& w, std::string& wh
 }
 
 // Converts one entity; false with `why` when it cannot. fileWork: the file's pattern hatches'
-// cost so far (see hatchLines).
-bool convertEntity(const std::string& name, const Pairs& e, Writer& w, std::string& why, size_t& fileWork)
+// cost so far, metric: the file's measurement (see hatchLines).
+bool convertEntity(
+    const std::string& name, const Pairs& e, bool metric, Writer& w, std::string& why, size_t& fileWork)
 {
     const Common common = commonOf(e);
     if (name == "SPLINE") {
@@ -655,7 +661,7 @@ bool convertEntity(const std::string& name, const Pairs& e, Writer& w, std::stri
             why = "a solid fill has no pattern lines";
             return false;
         }
-        return hatchLines(e, common, w, why, fileWork);
+        return hatchLines(e, common, metric, w, why, fileWork);
     }
     if (name == "LWPOLYLINE")
         return lwPolyline(e, common, w, why);
@@ -679,10 +685,18 @@ Conversion DxfToR12(const std::string& input)
     if (!result.error.empty())
         return result;
     size_t i = 0;
-    for (; i + 1 < pairs.size(); ++i)
+    // The drawing is metric unless its header says it is imperial ($MEASUREMENT 0).
+    bool metric = true;
+    for (; i + 1 < pairs.size(); ++i) {
+        if (pairs[i].code == 9 && Upper(pairs[i].value) == "$MEASUREMENT" && pairs[i + 1].code == 70) {
+            bool ok = false;
+            const double v = Number(pairs[i + 1].value, ok);
+            metric = !ok || v != 0;
+        }
         if (pairs[i].code == 0 && Upper(pairs[i].value) == "SECTION" && pairs[i + 1].code == 2
             && Upper(pairs[i + 1].value) == "ENTITIES")
             break;
+    }
     if (i + 1 >= pairs.size()) {
         result.error = "it has no ENTITIES section";
         return result;
@@ -717,7 +731,7 @@ Conversion DxfToR12(const std::string& input)
         Writer part;
         part.limit = w.limit - std::min(w.limit, w.out.size());
         std::string why;
-        const bool done = convertEntity(name, entity, part, why, patternWork);
+        const bool done = convertEntity(name, entity, metric, part, why, patternWork);
         if (part.full) {
             result.error = "what it makes would pass " + std::to_string(w.limit / 1000000)
                 + " MB, the most the converter writes for a file of " + std::to_string(input.size()) + " bytes";

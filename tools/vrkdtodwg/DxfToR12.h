@@ -3,8 +3,8 @@
 // A DXF file rewritten in the R12 version, in which every entity is made of what R12 knows:
 // a SPLINE becomes a POLYLINE through its curve, a pattern HATCH the LINE entities of its pattern
 // clipped to its boundary (of the common pattern of its name when it gives no pattern line,
-// Patterns.h), a LWPOLYLINE a POLYLINE; LINE, POINT, CIRCLE, ARC, TEXT, SOLID and
-// 3DFACE entities keep their groups but those R12 has not. Only the ENTITIES section is
+// Patterns.h, in inches when the header's $MEASUREMENT is 0), a LWPOLYLINE a POLYLINE; LINE, POINT, CIRCLE,
+// ARC, TEXT, SOLID and 3DFACE entities keep their groups but those R12 has not. Only the ENTITIES section is
 // written.
 //
 // Before what it made of an entity that has a handle (group 5) the output holds a comment,

@@ -22,8 +22,9 @@ struct PatternLine {
     std::vector<double> dashes;
 };
 
-// The lines of the pattern named `name` (in any letter case), in millimetres times `scale`,
-// turned by `degrees`; none for a name that is not one of the common patterns.
+// The lines of the pattern named `name` (in any letter case), in millimetres times `scale` (the
+// definition in inches of an imperial drawing is the same divided by 25.4), turned by `degrees`;
+// none for a name that is not one of the common patterns.
 std::optional<std::vector<PatternLine>> NamedPattern(const std::string& name, double scale, double degrees);
 
 } // namespace vrkd

@@ -102,6 +102,16 @@ void writeEntities(DXF_OutStream& stream, WDessin& window)
     stream.Group(0, "ENDSEC");
 }
 
+// The layer the user draws on, as the LAYER table names it; "0" when it is not exported.
+QByteArray currentLayerName(WDessin& window)
+{
+    const int64_t active = window.Actif_Layer;
+    if (active < 0 || active > window.Tab_Layers.LastIndex() || !window.Tab_Layers(active)
+        || !Layer_Exported(*window.Tab_Layers(active)))
+        return QByteArrayLiteral("0");
+    return Layer_Name_Text(window, active);
+}
+
 bool writeFile(WDessin& window, const vk::FileRef& destination)
 {
     const double echelle = window.w_Data_Prefs->echelle;
@@ -199,7 +209,11 @@ bool writeFile(WDessin& window, const vk::FileRef& destination)
         DXF_MaxY = std::max(DXF_MaxY, DXF_Drawn.maxY);
     }
     DXF_OutStream stream(file);
-    DXF_Write_Header(stream, leastY, leastX, unit.units, placement.lineweightDisplay != 0);
+    DXF_Header_Values header;
+    header.units = unit.units;
+    header.lineweightDisplay = placement.lineweightDisplay != 0;
+    header.currentLayer = currentLayerName(window);
+    DXF_Write_Header(stream, leastY, leastX, header);
     DXF_MaxX = boxesX;
     DXF_MaxY = boxesY;
     DXF_Write_Classes(stream, &window);

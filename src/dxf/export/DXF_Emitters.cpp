@@ -24,8 +24,10 @@ void outlineStart(DXF_OutStream& stream, const char* type, QByteArrayView handle
     stream.Group(8, layer);
     stream.Group(6, linetype);
     stream.Group(370, lineweight.code);
-    if (!colour.byLayer())
+    if (!colour.byLayer()) {
         stream.Group(62, colour.number);
+        Write_True_Colour(stream, colour);
+    }
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include "dxf/export/DXF_Entities.h"
 
+#include "dxf/DXF_SharedState.h"
+
 #include "geometry/core/Geometrie_Core.h"
 #include "model/boxes/Objet_Oval.h"
 #include "model/pointlists/Objet_Polygon.h"
@@ -43,13 +45,13 @@ void Write_Arrow_Heads(DXF_OutStream& stream, WDessin& window, const Objet_Dessi
 
 namespace {
 
-// Whether a line is what a point read from a DXF file became, with no arrow head: a step of 0.001
-// in x and in y from its start in drawing units (a point of the drawing's own), or in file units
-// (a point of a block, a dimension's definition point, placed with the block's other points,
-// turned by quarters or not), to within the roundings of a move.
+// Whether a line is what a point read from a DXF file became, with no arrow head: a step of
+// DXF_Point_Step in x and in y from its start in drawing units, or in file units (a point of a
+// block as imports before this one placed it with the block's other points, turned by quarters
+// or not, which drawings saved since still hold), to within the roundings of a move.
 bool IsReadPoint(const Objet_Line& line, double x1, double y1, double x2, double y2)
 {
-    constexpr double step = 0.001;
+    constexpr double step = DXF_Point_Step;
     const auto near = [](double d, double a, double b) {
         return std::abs(d - step) <= 1e-12 + 1e-14 * (std::abs(a) + std::abs(b));
     };

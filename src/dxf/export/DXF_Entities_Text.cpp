@@ -83,8 +83,10 @@ bool startsEscape(QStringView after)
 
 // The text's lines joined by "\P", its own backslashes, braces, carets, tabs and percent signs
 // escaped. The line feeds at the places `wraps` of the text (ascending), its soft wraps, have
-// their "\P" places in the result put into `wrapEnds`.
-QString contentText(QString text, std::vector<int64_t> wraps = {}, std::vector<qsizetype>* wrapEnds = nullptr)
+// their "\P" places in the result put into `wrapEnds`. Each paragraph (the lines between two line
+// feeds that are no soft wrap) starts with its code of `paragraphCodes`, by order, if it has one.
+QString contentText(QString text, std::vector<int64_t> wraps = {}, std::vector<qsizetype>* wrapEnds = nullptr,
+    const std::vector<QLatin1StringView>& paragraphCodes = {})
 {
     // Gone first, so that what stands on either side of one is told as neighbours.
     if (text.contains(QChar(0x2028))) {
@@ -93,19 +95,29 @@ QString contentText(QString text, std::vector<int64_t> wraps = {}, std::vector<q
         text.remove(QChar(0x2028));
     }
     size_t wrap = 0;
+    size_t paragraph = 0;
     QString t;
     t.reserve(text.size() + 8);
+    const auto startParagraph = [&] {
+        if (paragraph < paragraphCodes.size())
+            t += paragraphCodes[paragraph];
+        ++paragraph;
+    };
+    startParagraph();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
             while (wrap < wraps.size() && wraps[wrap] < i)
                 ++wrap;
-            if (wrap < wraps.size() && wraps[wrap] == i && wrapEnds)
+            const bool softWrap = wrap < wraps.size() && wraps[wrap] == i;
+            if (softWrap && wrapEnds)
                 wrapEnds->push_back(t.size());
             // CR LF, a lone CR and a lone LF are each one line break.
             if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
                 ++i;
             t += QLatin1String("\\P");
+            if (!softWrap)
+                startParagraph();
             continue;
         }
         if (c == QLatin1Char('^')) {
@@ -215,6 +227,35 @@ void markSoftWraps(const QString& content, qsizetype linesStart, const std::vect
     own.contentCheck = DXF_Content_Check(bytes);
 }
 
+// The alignment code of each paragraph of the text whose alignment is not the one before it (the
+// first one's: the text's own, which its attachment point gives): "\pxql;", "\pxqc;" or
+// "\pxqr;". None for a text whose paragraphs are all aligned as the text.
+std::vector<QLatin1StringView> paragraphAlignmentCodes(const Objet_String& text)
+{
+    std::vector<QLatin1StringView> codes;
+    const auto& cache = text.Page().mStyledCache;
+    if (!cache)
+        return codes;
+    const vk::StyledText& styled = cache->runs;
+    const auto codeOf = [](vk::TextAlignment a) {
+        return a == vk::TextAlignment::Center ? 1 : a == vk::TextAlignment::Right ? 2 : 0;
+    };
+    int64_t running = text.Option2 == 1 || text.Option2 == 2 ? text.Option2 : 0;
+    bool any = false;
+    for (int64_t p = 0; p < styled.ParagraphCount(); ++p) {
+        const int64_t a = codeOf(styled.ParagraphAt(p).Alignment);
+        codes.push_back(a == running ? QLatin1StringView()
+                : a == 1             ? QLatin1StringView("\\pxqc;")
+                : a == 2             ? QLatin1StringView("\\pxqr;")
+                                     : QLatin1StringView("\\pxql;"));
+        any = any || a != running;
+        running = a;
+    }
+    if (!any)
+        codes.clear();
+    return codes;
+}
+
 } // namespace
 
 void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& object, WDessin& window)
@@ -249,8 +290,10 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     std::vector<int64_t> wraps;
     const QString lines = TexteLignes::Texte_En_Lignes(*text, &wraps);
     std::vector<qsizetype> wrapEnds;
-    const QString t = contentText(lines, wraps, &wrapEnds);
-    const double width = g.TextWidth(t);
+    const std::vector<QLatin1StringView> alignments = paragraphAlignmentCodes(*text);
+    const QString t = contentText(lines, wraps, &wrapEnds, alignments);
+    // The codes take no room on the line.
+    const double width = g.TextWidth(alignments.empty() ? t : contentText(lines, wraps));
 
     // A turned text turns about the middle of the box it is laid out in.
     if (!link && text->angle != 0.0)

@@ -180,6 +180,12 @@ DXF_Colour DXF_Colour_Of(int64_t index, const QString& hexColour)
     return { number, int64_t(c.Red) << 16 | int64_t(c.Green) << 8 | int64_t(c.Blue) };
 }
 
+void Write_True_Colour(DXF_OutStream& stream, const DXF_Colour& colour)
+{
+    if (colour.inGroup && colour.trueColour >= 0)
+        stream.GroupInt(420, colour.trueColour);
+}
+
 bool Layer_Exported(const Layer& layer)
 {
     return DXF_AllLayers || layer.Fl_Visible;

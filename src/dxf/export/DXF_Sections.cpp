@@ -1,5 +1,6 @@
 // The sections of an exported DXF file that are fixed but for a few values: the HEADER (the
-// extents, the unit of its lengths, whether lineweights show and the handle seed), the CLASSES
+// extents, the unit of its lengths, whether lineweights show, the layer drawn on, the measurement
+// and the handle seed), the CLASSES
 // section with the VPORT table (the handle of its one entry and the drawing's scale in its
 // extended data) and the OBJECTS section with the end of the file. Their groups are the templates
 // of DXF_Templates.cpp; nothing here changes the writer state.
@@ -13,7 +14,7 @@
 
 namespace DXF_Module {
 
-void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, Units units, bool lineweightDisplay)
+void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, const DXF_Header_Values& values)
 {
     Write_Template(stream, Templates::Header, [&](QByteArrayView name) {
         stream.Group(9, name);
@@ -29,9 +30,13 @@ void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, Units uni
             stream.GroupNumber(10, DXF_MaxX);
             stream.GroupNumber(20, DXF_MaxY);
         } else if (name == "$LWDISPLAY") {
-            stream.Group(290, lineweightDisplay ? "1" : "0");
+            stream.Group(290, values.lineweightDisplay ? "1" : "0");
         } else if (name == "$INSUNITS") {
-            stream.Group(70, QByteArray::number(static_cast<int>(units)));
+            stream.Group(70, QByteArray::number(static_cast<int>(values.units)));
+        } else if (name == "$CLAYER") {
+            stream.Group(8, values.currentLayer);
+        } else if (name == "$MEASUREMENT") {
+            stream.Group(70, values.metric ? "1" : "0");
         } else { // $HANDSEED: after the VPORT entry's handle
             stream.GroupHandle(5, DXF_Handle + 2);
         }

@@ -67,11 +67,19 @@ File_Unit DXF_File_Unit(double drawingUnit, double echelle);
 // The unit the window's drawing goes out in: DXF_File_Unit, but none for a drawing read from a
 // file that named none while it keeps the unit it was read in.
 File_Unit DXF_File_Unit(const WDessin& window);
+// The header variables that are not fixed but for the extents and the handle seed.
+struct DXF_Header_Values {
+    Units units = Units::Millimetres;
+    bool lineweightDisplay = true;
+    // The layer drawn on ($CLAYER), as the LAYER table names it.
+    QByteArray currentLayer = QByteArrayLiteral("0");
+    // Whether the drawing's units are metric ($MEASUREMENT 1) or imperial (0), which names the
+    // definitions of the standard hatch patterns and line types.
+    bool metric = true;
+};
 // HEADER: 197 fixed variables but the extents (minY and minX given, the upper corner from
-// DXF_MaxX and DXF_MaxY), the unit, $LWDISPLAY and the handle seed DXF_Handle + 2. Changes no
-// state.
-void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, Units units = Units::Millimetres,
-    bool lineweightDisplay = true);
+// DXF_MaxX and DXF_MaxY), the values given and the handle seed DXF_Handle + 2. Changes no state.
+void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX, const DXF_Header_Values& values = {});
 // CLASSES, then the start of TABLES and the VPORT table, whose "*Active" entry takes the handle
 // DXF_Handle + 1 without raising the counter. With a window, the entry ends with the drawing's
 // scale N of 1 : N in the program's own extended data (DXF_OwnData.h), which the import's options
@@ -95,11 +103,13 @@ void DXF_Write_Object(DXF_OutStream& stream, WDessin& window, const vk::Ref<Obje
 
 // An entity's colour: the palette number of group 62 ("256": by layer), and for a colour that no
 // number gives back the colour itself as red, green and blue (-1: none), which the program's
-// extended data carries. It is not group 420: the true colour came with R2004, and a strict
-// reader of the R2000 file refuses a group of a later version.
+// extended data carries. Only a layer and the lines of a pattern's block carry it in group 420
+// too (`inGroup`), which the outside readers take: the true colour came with R2004, and a strict
+// reader of the R2000 file refuses a group of a later version in the entities it checks.
 struct DXF_Colour {
     QByteArray number;
     int64_t trueColour = -1;
+    bool inGroup = false;
     // A palette colour whose number reads back as another one (white, the greys past 252), which
     // the program's data carry too (-1: none).
     int64_t paletteIndex = -1;
@@ -121,6 +131,8 @@ struct DXF_Colour {
 // white (DXF_True_Colour_Index), which keeps the value it was read from; a palette colour whose
 // number reads back as another, as the number and its index.
 DXF_Colour DXF_Colour_Of(int64_t index, const QString& hexColour);
+// Group 420 of a colour that carries it there (DXF_Colour::inGroup), after its group 62.
+void Write_True_Colour(DXF_OutStream& stream, const DXF_Colour& colour);
 
 // An entity's lineweight: the standard weight of group 370 (or -1, by layer), and the object's width in
 // points when that weight does not give it back (0: it does), which the program's extended data carries.

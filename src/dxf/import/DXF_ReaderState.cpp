@@ -46,6 +46,7 @@ double DXF_LimMaxX = 0, DXF_LimMaxY = 0;
 double DXF_MinX = 0, DXF_MinY = 0;
 double DXF_UCSAngle = 0;
 QString DXF_CurrentLayer;
+bool DXF_Metric = true;
 
 std::vector<std::shared_ptr<Objet_Dessin>> DXF_OutsidePage;
 int64_t DXF_LayersDeleted = 0;

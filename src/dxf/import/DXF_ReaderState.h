@@ -91,6 +91,9 @@ extern QString DXF_ConvLayer; // layer (group 8) of the entity sent through the 
 extern double DXF_LimMaxX, DXF_LimMaxY; // the header's $LIMMAX, unscaled
 extern double DXF_MinX, DXF_MinY; // least x and y of the imported objects
 extern double DXF_UCSAngle; // rotation of the file's user coordinate system, from $UCSXDIR
+// Whether the file's drawing is metric ($MEASUREMENT 1, or none) or imperial (0): the standard
+// hatch patterns it names have their definitions in millimetres or in inches.
+extern bool DXF_Metric;
 // The layer the main file was being drawn on ($CLAYER), which the import makes the active one
 // when it is printed; empty when the header names none.
 extern QString DXF_CurrentLayer;

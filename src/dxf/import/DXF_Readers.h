@@ -18,6 +18,8 @@
 
 #include <cstdint>
 
+class Objet_Dessin;
+
 namespace DXF_Module {
 
 // The sections. SPLINE entities and pattern hatches are gathered while a section is read and
@@ -65,6 +67,9 @@ QString Read_DXF_Hatch(DXF_Stream& stream);
 // Entities inside a block definition.
 void Read_DXF_Block_Insert(DXF_Stream& stream, int64_t blockIndex);
 void Read_DXF_Block_Point(DXF_Stream& stream, int64_t blockIndex);
+// Whether an object is a point as the readers make one: a line whose second end lies
+// DXF_Point_Step further in x and in y, to within the roundings of a move.
+bool DXF_Is_Point_Line(const Objet_Dessin& line);
 void Read_DXF_Block_Line(DXF_Stream& stream, int64_t blockIndex);
 void Read_DXF_Block_Solide(DXF_Stream& stream, int64_t blockIndex);
 void Read_DXF_Block_LWPolyline(DXF_Stream& stream, int64_t blockIndex);

@@ -12,11 +12,12 @@ using namespace vrkd;
 
 namespace {
 
-// A DXF file whose ENTITIES section holds these entities (pairs as "code\nvalue\n" lines).
-std::string fileWith(const std::string& entities)
+// A DXF file whose ENTITIES section holds these entities (pairs as "code\nvalue\n" lines), its
+// HEADER these variables besides the version.
+std::string fileWith(const std::string& entities, const std::string& header = "")
 {
-    return "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + entities
-        + "0\nENDSEC\n0\nEOF\n";
+    return "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n" + header + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+        + entities + "0\nENDSEC\n0\nEOF\n";
 }
 
 struct Entity {
@@ -59,9 +60,9 @@ std::vector<Entity> entitiesOf(const std::string& output)
     return result;
 }
 
-std::vector<Entity> converted(const std::string& entities)
+std::vector<Entity> converted(const std::string& entities, const std::string& header = "")
 {
-    const Conversion c = DxfToR12(fileWith(entities));
+    const Conversion c = DxfToR12(fileWith(entities, header));
     EXPECT_TRUE(c.ok) << c.error;
     return entitiesOf(c.output);
 }
@@ -179,6 +180,7 @@ TEST(DxfToR12, APatternHatchBecomesItsPatternLinesClippedToItsBoundary)
 // A hatch that names its pattern and gives none of its lines (group 78 is 0, or missing), as
 // LibreCAD writes it, has the common pattern of that name at its scale (41) and angle (52): LINE is
 // lines 3.175 apart, ANSI31 the same at 45 degrees, ISO02W100 dashes of 12 and gaps of 3 lines 5
+// apart; in an imperial drawing ($MEASUREMENT 0) the definitions are in inches, LINE's lines 0.125
 // apart. A name that is no common pattern is refused, and named.
 TEST(DxfToR12, APatternNamedWithoutItsLinesIsTheCommonPatternOfThatName)
 {
@@ -186,6 +188,7 @@ TEST(DxfToR12, APatternNamedWithoutItsLinesIsTheCommonPatternOfThatName)
         const char* what;
         std::string name, tail; // after the boundary
         std::vector<std::vector<double>> lines; // x1, y1, x2, y2 of each, its lower end first
+        std::string header = "";
     };
     const std::string box = "91\n1\n" + square(0, 0, 10, 13);
     const double step = 3.175, d = step * std::sqrt(2); // ANSI31's lines cut the axes d apart
@@ -204,11 +207,17 @@ TEST(DxfToR12, APatternNamedWithoutItsLinesIsTheCommonPatternOfThatName)
             { { 0, 0, 6, 0 }, { 7.5, 0, 10, 0 }, { 0, 2.5, 6, 2.5 }, { 7.5, 2.5, 10, 2.5 }, { 0, 5, 6, 5 },
                 { 7.5, 5, 10, 5 }, { 0, 7.5, 6, 7.5 }, { 7.5, 7.5, 10, 7.5 }, { 0, 10, 6, 10 },
                 { 7.5, 10, 10, 10 }, { 0, 12.5, 6, 12.5 }, { 7.5, 12.5, 10, 12.5 } } },
+        { "in inches", "LINE", "52\n0\n41\n40\n77\n0\n78\n0\n",
+            { { 0, 0, 10, 0 }, { 0, 5, 10, 5 }, { 0, 10, 10, 10 } }, "9\n$MEASUREMENT\n70\n0\n" },
+        { "metric said", "LINE", "52\n0\n41\n2\n77\n0\n78\n0\n",
+            { { 0, 0, 10, 0 }, { 0, 2 * step, 10, 2 * step }, { 0, 4 * step, 10, 4 * step } },
+            "9\n$MEASUREMENT\n70\n1\n" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto out = converted("0\nHATCH\n5\n2A\n100\nAcDbHatch\n8\nWalls\n2\n" + c.name
-            + "\n70\n0\n71\n0\n" + box + "75\n0\n76\n1\n" + c.tail + "98\n0\n");
+                + "\n70\n0\n71\n0\n" + box + "75\n0\n76\n1\n" + c.tail + "98\n0\n",
+            c.header);
         ASSERT_FALSE(out.empty());
         EXPECT_EQ(out[0].name, "999 VRKD 2A");
         // The lines made, each its lower end first, in order.

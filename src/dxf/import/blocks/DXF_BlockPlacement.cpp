@@ -15,6 +15,7 @@
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
+#include "dxf/DXF_SharedState.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/blocks/DXF_BlockIndex.h"
@@ -231,7 +232,15 @@ void turn(WDessin& w, int64_t from, double cx, double cy, double radians)
     vk::ReleaseWideVectorState();
     int64_t kept = from - 1;
     for (int64_t j = from; j <= w.Dim_Liste; ++j) {
-        w.Liste_Objet(j)->Rotate(cx, cy, radians);
+        Objet_Dessin& placed = *w.Liste_Objet(j);
+        const bool point = DXF_Is_Point_Line(placed);
+        placed.Rotate(cx, cy, radians);
+        // A point turns about the turn's centre and stays a point of the drawing.
+        if (point) {
+            placed.LPointsX(1) = placed.LPointsX(0) + DXF_Point_Step;
+            placed.LPointsY(1) = placed.LPointsY(0) + DXF_Point_Step;
+            placed.Min_Max();
+        }
         if (!Placement::Within_Range(*w.Liste_Objet(j)))
             continue;
         if (++kept != j)

@@ -8,7 +8,9 @@
 
 #include "drawing/WDessin.h"
 #include "drawing/creation/WDessin_Creation.h"
+#include "dxf/DXF_SharedState.h"
 #include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/DXF_Readers.h"
 #include "dxf/import/blocks/DXF_Block.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "geometry/core/Geometrie_Conversions.h"
@@ -143,9 +145,13 @@ bool placeShearedOval(const Placement::Call& call, const Objet_Dessin& b, QPoint
 
 } // namespace
 
+// A point of the block lands as a point of the drawing does, its step in drawing units, whatever
+// the scale (0 too) and the turn of the insert: the export writes it as a POINT again, which reads
+// back as the same line.
 bool Placement::Place_Line(const Call& call, const Objet_Dessin& b, QPointF first)
 {
-    const QPointF second = call.place(b.LPointsX(1), b.LPointsY(1));
+    const QPointF second = DXF_Is_Point_Line(b) ? first + QPointF(DXF_Point_Step, DXF_Point_Step)
+                                                : call.place(b.LPointsX(1), b.LPointsY(1));
     const int64_t c = Placed_Colour(b.CLine, call);
     call.w.Add_Line(first.x(), first.y(), second.x(), second.y(), Placed_Width(b, call), c,
         Placed_Hex_Colour(c, b, call), false, false, false, 100);

@@ -164,7 +164,10 @@ bool writeBatchFile(const vk::FileRef& file, const QByteArray& entities)
         return false;
     DXF_Handle = 42;
     DXF_OutStream preamble(out);
-    DXF_Write_Header(preamble, 0.0, 0.0);
+    // The file's measurement names the definitions of the patterns that hatches name alone.
+    DXF_Header_Values header;
+    header.metric = DXF_Metric;
+    DXF_Write_Header(preamble, 0.0, 0.0, header);
     DXF_Write_Classes(preamble, nullptr);
     DXF_Write_Tables(preamble, nullptr);
     preamble.Flush();

@@ -1,14 +1,18 @@
 // LINE and POINT entities, in the ENTITIES section and in block definitions. Both become a line:
 // a LINE from its start to its end, a POINT (the program has no point object) as a line from the
-// point to 0.001 further in x and in y, that offset being in the units of the twin (drawing units
-// for the drawing, file units in a block, converted with the rest when the block is placed).
+// point to DXF_Point_Step further in x and in y, in the units of the twin (drawing units for the
+// drawing, file units in a block, where the placement gives the point that step in drawing units
+// wherever it lands).
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "dxf/DXF_SharedState.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_EntityGroups.h"
 #include "model/segments/Objet_Line.h"
 #include "platform/base/ErrorGuard.h"
+
+#include <cmath>
 
 namespace DXF_Module {
 
@@ -58,8 +62,8 @@ void readPoint(DXF_Stream& stream, const DXF_Target& target)
     Segment s;
     using F = DXF_Field;
     DXF_Read_Fields(stream, e, { { 10, &s.x1, F::X }, { 20, &s.y1, F::Y } });
-    s.x2 = s.x1 + 0.001;
-    s.y2 = s.y1 + 0.001;
+    s.x2 = s.x1 + DXF_Point_Step;
+    s.y2 = s.y1 + DXF_Point_Step;
     if (e.accept())
         makeLine(e, s, false);
 }
@@ -88,6 +92,15 @@ void Read_DXF_Block_Point(DXF_Stream& stream, int64_t blockIndex)
 {
     DXF_Guard_Block_Twin(
         "DXF_Module:Read_DXF_Block_Point", [&] { readPoint(stream, DXF_Target::inBlock(blockIndex)); });
+}
+
+bool DXF_Is_Point_Line(const Objet_Dessin& line)
+{
+    const auto stepped = [](double a, double b) {
+        return std::abs(b - a - DXF_Point_Step) <= 1e-12 + 1e-14 * (std::abs(a) + std::abs(b));
+    };
+    return dynamic_cast<const Objet_Line*>(&line) != nullptr && line.LPointsX.LastIndex() == 1
+        && stepped(line.LPointsX(0), line.LPointsX(1)) && stepped(line.LPointsY(0), line.LPointsY(1));
 }
 
 } // namespace DXF_Module

@@ -149,6 +149,14 @@ std::vector<Line> linesOf(Objet_String& text)
     return lines;
 }
 
+// How many lines the text is drawn in: those of its layout, and the empty one after a final line
+// end, which the layout keeps in the last word of the paragraph before it.
+int64_t lineCountOf(Objet_String& text)
+{
+    const bool finalLineEnd = text.Texte.endsWith(u'\n') || text.Texte.endsWith(u'\r');
+    return std::max<int64_t>(1, static_cast<int64_t>(linesOf(text).size()) + (finalLineEnd ? 1 : 0));
+}
+
 // The paragraphs of a text and their words as its layout cuts them: a word ends at a blank, which
 // belongs to neither word. The text ends with neither a blank nor a line end (the layout keeps
 // those in its last word).
@@ -305,7 +313,7 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
         s.LPointsX(0) = boxStart(t.at.x(), t.wrapWidth, t.alignment);
         s.LPointsX(1) = s.LPointsX(0) + t.wrapWidth;
         layOut(w, s);
-        lines = std::max<int64_t>(1, static_cast<int64_t>(linesOf(s).size()));
+        lines = lineCountOf(s);
         // A word wider than the width widened the box to its right: the box is aligned again.
         const double width = s.LPointsX(1) - s.LPointsX(0);
         s.LPointsX(0) = boxStart(t.at.x(), width, t.alignment);
@@ -317,7 +325,7 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
         s.LPointsX(1) = s.LPointsX(0) + t.boxWidth;
         if (t.wrapsInBox) {
             layOut(w, s);
-            lines = std::max<int64_t>(1, static_cast<int64_t>(linesOf(s).size()));
+            lines = lineCountOf(s);
         }
     }
     // The lower edge of the box (the last line's base line): the first line's capitals start

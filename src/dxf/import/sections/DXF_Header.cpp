@@ -101,6 +101,9 @@ void Read_DXF_Header(DXF_Stream& stream)
                     if (expect(20))
                         DXF_UCSAngle = DXF_UCS_Angle(x, DXF_Value.toDouble());
                 }
+            } else if (variable(QLatin1StringView("$MEASUREMENT"))) {
+                if (expect(70))
+                    DXF_Metric = DXF_Value.toInt() != 0;
             } else if (variable(QLatin1StringView("$CLAYER"))) {
                 // The layers of an external reference are not the main file's.
                 if (expect(8) && !Fl_DXF_InXRef)

@@ -243,6 +243,16 @@ void Read_DXF_Stream(DXF_Stream& stream)
     struct Hatch_Links {
         ~Hatch_Links() { DXF_Forget_Hatch_Links(); }
     } hatchLinks;
+    // The measurement is the stream's own: an external reference read within it has its own.
+    struct Measurement {
+        Measurement()
+            : outer(DXF_Metric)
+        {
+            DXF_Metric = true;
+        }
+        ~Measurement() { DXF_Metric = outer; }
+        const bool outer;
+    } measurement;
     try {
         DXF_LimMaxY = 0;
         DXF_LimMaxX = 0;
