@@ -11,7 +11,11 @@
 //
 // The Window menu's "Command line" check mark is the switch: its command shows or hides the
 // window. The close box only hides the window (and takes the mark off) unless the program is
-// quitting; the window lives until the program ends. It is shown without a modal loop.
+// quitting; the window lives until the program ends. It is shown without a modal loop, a tool
+// window of the frame as the palettes are. In its fields, as in the palettes, a key with Ctrl, Alt
+// or Meta is the menus' (Ctrl+Z undoes in the drawing, Alt with a title's letter opens its menu),
+// but for the fields' own cut, copy, paste and select all; only keys without them are the form's,
+// the tools' and the snap modes'.
 
 #include "dialogs/base/Dialog_Window.h"
 
@@ -46,9 +50,10 @@ public:
     void update_Labels_for_command(const QString& shape);
     int64_t i_Option_Command(const QString& shape) const;
 
-    // Key handler of the value fields: the entry-mode keys of field 2, Return and Enter run the
-    // front drawing's form, Tab walks the open fields, Escape and letters go to the drawing's
-    // keyboard handler. True when the key is taken from the field.
+    // Key handler of the value fields, for the keys without Ctrl, Alt or Meta: the entry-mode
+    // keys of field 2, Return and Enter run the front drawing's form, Tab walks the open fields,
+    // Escape and letters go to the drawing's keyboard handler. True when the key is taken from
+    // the field.
     bool Command_Input_KeyDown(QLineEdit& field, const QString& key);
     // Key handler of the free-text field; always false, the field takes the key. Into an empty
     // field a key goes on to the drawing first, but for the letters of the command words.
