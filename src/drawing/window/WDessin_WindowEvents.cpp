@@ -82,6 +82,16 @@ vk::Ref<WDessin> WDessin::Reference_Partagee()
     return vk::Ref<WDessin>(std::shared_ptr<WDessin>(std::shared_ptr<WDessin>(), this));
 }
 
+void WDessin::ComeForwardToBeAsked()
+{
+    WDessin_Cadre::BringToFront(*this);
+    if (Module1::Dessin_Courant.get() == this)
+        return;
+    Module1::Dessin_Courant = Reference_Partagee();
+    WP_Coef_Zoom = -1;
+    Met_A_Jour_Partages();
+}
+
 // What the drawing windows share follows the new front drawing.
 void WDessin::Met_A_Jour_Partages()
 {
