@@ -67,14 +67,14 @@ constexpr int formeY = 44;
 
 // Whether the key is pressed with Ctrl, Alt or Meta: a key of the menus (their shortcuts, Alt
 // with a title's letter), never one typed for the form, the tools or the snap modes.
-bool Touche_Modifiee(const QKeyEvent& event)
+bool HasMenuModifier(const QKeyEvent& event)
 {
     return (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
 }
 
 // The keys with which a field edits its own text, which stay with it: cut, copy, paste and
 // select all.
-bool Touche_Du_Champ(const QKeyEvent& event)
+bool IsFieldEditingKey(const QKeyEvent& event)
 {
     return event.matches(QKeySequence::Cut) || event.matches(QKeySequence::Copy)
         || event.matches(QKeySequence::Paste) || event.matches(QKeySequence::SelectAll);
@@ -169,6 +169,8 @@ QLineEdit& Command_Line::Command_Input(int64_t index) const
 
 void Command_Line::Show()
 {
+    if (!isVisible())
+        PlaceBesideTheDrawings();
     show();
     raise();
     // The window takes the keys where it comes up, in its free-text field, whatever field had
@@ -235,13 +237,13 @@ bool Command_Line::eventFilter(QObject* watched, QEvent* event)
     // does not claim it from their shortcuts (Ctrl+Z undoes in the drawing, Alt+E opens the Edit
     // menu), and one that no menu takes is neither typed nor handed on to the tools and the snap
     // modes. The field keeps its own editing keys.
-    if (Touche_Modifiee(keyEvent) && !Touche_Du_Champ(keyEvent)) {
+    if (HasMenuModifier(keyEvent) && !IsFieldEditingKey(keyEvent)) {
         if (type == QEvent::ShortcutOverride)
             return true;
         const QString key = vk::Canvas::KeyText(keyEvent);
         return !key.isEmpty() && key.at(0).unicode() >= 32 && key.at(0).unicode() != 127;
     }
-    if (type != QEvent::KeyPress || Touche_Modifiee(keyEvent))
+    if (type != QEvent::KeyPress || HasMenuModifier(keyEvent))
         return Dialog_Single::eventFilter(watched, event);
     const QString key = vk::Canvas::KeyText(keyEvent);
     if (key.isEmpty())

@@ -37,8 +37,16 @@ public:
     QLineEdit& Command_Input(int64_t index) const;
 
     // Shows the window, floating over the drawings, without a modal loop, with the keyboard's
-    // focus in the free-text field, at every opening.
+    // focus in the free-text field, at every opening. An opening takes the window's place from
+    // PlaceBesideTheDrawings.
     void Show();
+    // Places the window off the drawing windows and the palettes inside the free area of the
+    // frame's screen: where the user left it (its kept place) or where it stands, while that
+    // covers neither; else at the bottom of the free area below the drawings, off the palettes,
+    // the drawing windows it stands over and the room kept for new ones giving it their lower
+    // part (each keeping 200 pixels of height; a maximized one gives none); else wherever the
+    // free area has room off both. Where none of these is, it stays. Nothing without the frame.
+    void PlaceBesideTheDrawings();
     void Hide();
 
     // The form laid out for a shape: prompt, captions, open and emptied fields; the focus goes

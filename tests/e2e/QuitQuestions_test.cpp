@@ -2,7 +2,6 @@
 // in front is asked about first, then those behind it from the nearest, and while each question
 // is on screen its drawing is in front with the palettes showing it.
 
-#include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
 #include "drawing/window/WDessin_Lifecycle.h"
@@ -44,7 +43,6 @@ using QuitQuestions = vktest::RunningProgram;
 
 TEST_F(QuitQuestions, TheFrontDrawingIsAskedFirstAndThePalettesShowTheDrawingAskedAbout)
 {
-    road::User user;
     ASSERT_TRUE(choose("CNewPlan"));
     ASSERT_TRUE(choose("CNewPlan"));
     const QList<WDessin*> made = drawings();
@@ -79,8 +77,8 @@ TEST_F(QuitQuestions, TheFrontDrawingIsAskedFirstAndThePalettesShowTheDrawingAsk
         const Seen& seen = asked.asked[i];
         EXPECT_EQ(seen.about.toStdString(), order[i].toStdString());
         EXPECT_EQ(seen.front.toStdString(), seen.about.toStdString());
-        const QStringList layers = seen.about == second.WName ? QStringList { "Text", "Layer0" }
-                                                              : QStringList { "Layer0" };
+        const QStringList layers
+            = seen.about == second.WName ? QStringList { "Text", "Layer0" } : QStringList { "Layer0" };
         EXPECT_EQ(seen.layers.join(", ").toStdString(), layers.join(", ").toStdString());
     }
 }
