@@ -6,6 +6,7 @@
 
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/layers/Layer.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/Layers_List.h"
 
@@ -19,6 +20,7 @@ struct Seen {
     QString about;
     QString front;
     QStringList layers;
+    QString edit; // the value of the edit palette's first row
 };
 
 class SeeingUi : public vk::ScriptedUi {
@@ -33,6 +35,7 @@ public:
         const Layers_List& list = *Module1::Palette_Layers->ListBox1();
         for (int row = 0; row < list.RowCount(); ++row)
             seen.layers << list.CellTextAt(row, 0);
+        seen.edit = QString(Module1::Palette_Edit->Label8.Text);
         asked.push_back(seen);
         return ScriptedUi::showMessage(dialog);
     }
@@ -52,6 +55,8 @@ TEST_F(QuitQuestions, TheFrontDrawingIsAskedFirstAndThePalettesShowTheDrawingAsk
         w->Ordonne_Liste();
         w->Marque_Modification(false);
     }
+    // The third one's rectangle is selected, which the edit palette shows.
+    made[2]->Selectionne_Objet(1, false);
     // The second one has a layer of its own; it comes in front, over the third.
     WDessin& second = *made[1];
     second.New_Layer(true, true);
@@ -80,6 +85,7 @@ TEST_F(QuitQuestions, TheFrontDrawingIsAskedFirstAndThePalettesShowTheDrawingAsk
         const QStringList layers
             = seen.about == second.WName ? QStringList { "Text", "Layer0" } : QStringList { "Layer0" };
         EXPECT_EQ(seen.layers.join(", ").toStdString(), layers.join(", ").toStdString());
+        EXPECT_EQ(seen.edit.isEmpty(), i != 1) << seen.edit.toStdString();
     }
 }
 

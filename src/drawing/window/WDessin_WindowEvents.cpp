@@ -40,11 +40,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QWheelEvent>
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 // ---- Activation
 
@@ -89,6 +92,10 @@ void WDessin::ComeForwardToBeAsked()
         return;
     Module1::Dessin_Courant = Reference_Partagee();
     WP_Coef_Zoom = -1;
+    // Right after the quit let the drawing asked before go, the edit palette keeps what it shows
+    // (Efface_EditPalette): this drawing's emptiness shows in it all the same.
+    const int64_t quitTicks = std::exchange(Module1::Quit_Ticks, std::numeric_limits<int64_t>::min() / 2);
+    const auto putBack = qScopeGuard([quitTicks] { Module1::Quit_Ticks = quitTicks; });
     Met_A_Jour_Partages();
 }
 
