@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 
@@ -59,6 +60,9 @@ const Commande_Tapee commandes[] = {
     { QChar(), "RdRect", "RdRect x0 y0 dx [dy rx [ry [thickness colorline colorback]]]" },
     { QChar(), "RdRect_by_center", "RdRect_by_center xc yc dx [dy rx [ry [thickness colorline colorback]]]" },
 };
+
+// The time the window system takes to frame a window it shows, in milliseconds.
+constexpr int kFramedWithin = 500;
 
 constexpr int64_t premierChamp = 5;
 constexpr int64_t pasChamp = 52;
@@ -169,8 +173,18 @@ QLineEdit& Command_Line::Command_Input(int64_t index) const
 
 void Command_Line::Show()
 {
-    if (!isVisible())
+    const bool opening = !isVisible();
+    if (opening) {
         PlaceBesideTheDrawings();
+        // The window system frames the window once it is on screen, and may put it a title bar's
+        // height off the place asked for: the place is checked again with the frame it drew.
+        QTimer::singleShot(kFramedWithin, this, [this] {
+            vk::guardEvent(QStringLiteral("Command_Line:Placed"), [this] {
+                if (isVisible())
+                    PlaceBesideTheDrawings();
+            });
+        });
+    }
     show();
     raise();
     // The window takes the keys where it comes up, in its free-text field, whatever field had

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMargins>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -47,12 +48,18 @@ void Command_Line::PlaceBesideTheDrawings()
     const QRect free = menus.isEmpty() ? screen : screen.intersected(menus);
     if (free.isEmpty())
         return;
-    // The palettes: the frame's other tool windows on screen.
+    // The palettes: the frame's other tool windows on screen. Until the window has been shown its
+    // frame is estimated; theirs, which the window system has drawn, is taken where it is larger.
     QList<QRect> palettes;
+    QMargins margins = Module1::Marges_Cadre(*this);
     for (QWidget* other : QApplication::topLevelWidgets()) {
-        if (other != this && other->isVisible() && other->parentWidget() == frame
-            && (other->windowFlags() & Qt::WindowType_Mask) == Qt::Tool)
-            palettes.append(Module1::Cadre_Fenetre(*other));
+        if (other == this || !other->isVisible() || other->parentWidget() != frame
+            || (other->windowFlags() & Qt::WindowType_Mask) != Qt::Tool)
+            continue;
+        palettes.append(Module1::Cadre_Fenetre(*other));
+        const QMargins m = Module1::Marges_Cadre(*other);
+        margins = QMargins(std::max(margins.left(), m.left()), std::max(margins.top(), m.top()),
+            std::max(margins.right(), m.right()), std::max(margins.bottom(), m.bottom()));
     }
     std::vector<Drawing> drawings;
     QList<QRect> taken = palettes;
@@ -67,10 +74,9 @@ void Command_Line::PlaceBesideTheDrawings()
     }
     if (drawn.isEmpty())
         drawn = Module1::Place_Dessins;
-    const QSize size = Module1::Cadre_Fenetre(*this).size();
-    const auto put = [this](const QRect& outer) {
-        move(pos() + (outer.topLeft() - Module1::Cadre_Fenetre(*this).topLeft()));
-    };
+    const QSize size = this->size().grownBy(margins);
+    // The window's position is its frame's.
+    const auto put = [this](const QRect& outer) { move(outer.topLeft()); };
 
     // Where the user left it, and where it stands, while that covers neither.
     QList<QPoint> corners;
