@@ -124,9 +124,8 @@ void Vorkanda::Install(QApplication& application)
         });
     // The session manager's end of the session: the drawings' last state is kept whatever
     // comes of the questions of their closing, which may have no one to answer them.
-    connect(&application, &QGuiApplication::commitDataRequest, this, [this] {
-        vk::guardEvent(QStringLiteral("App1:CommitData"), [this] { Ecrit_Copies_Recuperation(); });
-    });
+    connect(&application, &QGuiApplication::commitDataRequest, this,
+        [this] { vk::guardEvent(QStringLiteral("App1:CommitData"), [this] { Ecrit_Copies_Recuperation(); }); });
     connect(&application, &QCoreApplication::aboutToQuit, this,
         [this] { vk::guardEvent(QStringLiteral("App1:Close"), [this] { Event_Closing(); }); });
     connect(Menus->FileQuit, &QAction::triggered, this, [this] {
