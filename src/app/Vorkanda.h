@@ -107,12 +107,16 @@ public:
     bool Event_CancelClosing();
 
     // The quit request (the frame's close box, File > Quit, the session ending): raises
-    // Event_CancelClosing, then asks every drawing window; when one refuses, the quit is
+    // Event_CancelClosing, then asks every drawing window, the front one first and then those
+    // behind it from the nearest (DrawingsFrontFirst); when one refuses, the quit is
     // cancelled and Fl_Quitting cleared, so that the windows' own events work again. Returns
     // whether the run ends (the drawing windows are then closed and the event loop quits).
     // Asked again while the quit it agreed to is closing the windows (the frame's close, when the
     // quit came from closing the last drawing), it ends the run without asking anew.
     bool Demande_Quitter();
+    // Every drawing window: the front drawing, then the frame's from the top of its stack down,
+    // then those of windows of their own.
+    QList<WDessin*> DrawingsFrontFirst() const;
 
     // ---- Start-up ---------------------------------------------------------------------------
 

@@ -749,6 +749,9 @@ private:
     // windows share when this one becomes the front drawing.
     vk::Ref<WDessin> Reference_Partagee();
     void Met_A_Jour_Partages();
+    // Brings the window to the front for a question about it, as the front drawing: the
+    // palettes show it, also while the program quits, when its activation leaves them as they are.
+    void ComeForwardToBeAsked();
     void Titre_Calque_Actif();
     void Angles_Isometriques();
     // Closing: stores the model of a composed line as that style; false when the model is

@@ -3,6 +3,7 @@
 #include "scripting/Command_Line.h"
 
 #include "common/AppMenus.h"
+#include "common/AppServices.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_ToolNumbers.h"
 #include "common/Module1_Windows.h"
@@ -19,7 +20,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QSignalBlocker>
+#include <QTimer>
 
 namespace {
 
@@ -58,10 +61,28 @@ const Commande_Tapee commandes[] = {
     { QChar(), "RdRect_by_center", "RdRect_by_center xc yc dx [dy rx [ry [thickness colorline colorback]]]" },
 };
 
+// The time the window system takes to frame a window it shows, in milliseconds.
+constexpr int kFramedWithin = 500;
+
 constexpr int64_t premierChamp = 5;
 constexpr int64_t pasChamp = 52;
 // The form's top, below the free-text field and its syntax line.
 constexpr int formeY = 44;
+
+// Whether the key is pressed with Ctrl, Alt or Meta: a key of the menus (their shortcuts, Alt
+// with a title's letter), never one typed for the form, the tools or the snap modes.
+bool HasMenuModifier(const QKeyEvent& event)
+{
+    return (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+}
+
+// The keys with which a field edits its own text, which stay with it: cut, copy, paste and
+// select all.
+bool IsFieldEditingKey(const QKeyEvent& event)
+{
+    return event.matches(QKeySequence::Cut) || event.matches(QKeySequence::Copy)
+        || event.matches(QKeySequence::Paste) || event.matches(QKeySequence::SelectAll);
+}
 
 // Whether the letter is one that an empty free-text field turns into a command word.
 bool Lettre_De_Commande(const QString& key)
@@ -80,6 +101,13 @@ Command_Line::Command_Line()
     : Dialog_Single(
         QStringLiteral("Command_Line"), Translation::dc_CommandLine(), { 476, 64 + formeY, true, true })
 {
+    // A palette of the frame's, as the others are: the window system keeps it above the frame,
+    // and the frame's menus take their keys typed in it (Alt with a title's letter).
+    const Qt::WindowFlags flags = (windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool;
+    if (QMdiArea* area = application::DrawingWindowArea())
+        setParent(area->window(), flags);
+    else
+        setWindowFlags(flags);
     // The free-text field, where the user types a command line, and under it the syntax of the
     // command word typed; the form below them.
     QLineEdit& text = Make<QLineEdit>(QStringLiteral("Command_Text"), { 5, 4, 466, 19 });
@@ -145,6 +173,18 @@ QLineEdit& Command_Line::Command_Input(int64_t index) const
 
 void Command_Line::Show()
 {
+    const bool opening = !isVisible();
+    if (opening) {
+        PlaceBesideTheDrawings();
+        // The window system frames the window once it is on screen, and may put it a title bar's
+        // height off the place asked for: the place is checked again with the frame it drew.
+        QTimer::singleShot(kFramedWithin, this, [this] {
+            vk::guardEvent(QStringLiteral("Command_Line:Placed"), [this] {
+                if (isVisible())
+                    PlaceBesideTheDrawings();
+            });
+        });
+    }
     show();
     raise();
     // The window takes the keys where it comes up, in its free-text field, whatever field had
@@ -202,11 +242,25 @@ bool Command_Line::Event_CancelClosing(bool quitting)
 
 bool Command_Line::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return Dialog_Single::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
     auto* field = qobject_cast<QLineEdit*>(watched);
-    const QString key = vk::Canvas::KeyText(*static_cast<QKeyEvent*>(event));
-    if (field == nullptr || key.isEmpty())
+    if (field == nullptr || (type != QEvent::KeyPress && type != QEvent::ShortcutOverride))
+        return Dialog_Single::eventFilter(watched, event);
+    const auto& keyEvent = *static_cast<QKeyEvent*>(event);
+    // A key with Ctrl, Alt or Meta is the menus', as from the drawing and the palettes: the field
+    // does not claim it from their shortcuts (Ctrl+Z undoes in the drawing, Alt+E opens the Edit
+    // menu), and one that no menu takes is neither typed nor handed on to the tools and the snap
+    // modes. The field keeps its own editing keys.
+    if (HasMenuModifier(keyEvent) && !IsFieldEditingKey(keyEvent)) {
+        if (type == QEvent::ShortcutOverride)
+            return true;
+        const QString key = vk::Canvas::KeyText(keyEvent);
+        return !key.isEmpty() && key.at(0).unicode() >= 32 && key.at(0).unicode() != 127;
+    }
+    if (type != QEvent::KeyPress || HasMenuModifier(keyEvent))
+        return Dialog_Single::eventFilter(watched, event);
+    const QString key = vk::Canvas::KeyText(keyEvent);
+    if (key.isEmpty())
         return Dialog_Single::eventFilter(watched, event);
     bool taken = false;
     if (field == &Command_Text()) {

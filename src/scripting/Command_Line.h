@@ -11,7 +11,11 @@
 //
 // The Window menu's "Command line" check mark is the switch: its command shows or hides the
 // window. The close box only hides the window (and takes the mark off) unless the program is
-// quitting; the window lives until the program ends. It is shown without a modal loop.
+// quitting; the window lives until the program ends. It is shown without a modal loop, a tool
+// window of the frame as the palettes are. In its fields, as in the palettes, a key with Ctrl, Alt
+// or Meta is the menus' (Ctrl+Z undoes in the drawing, Alt with a title's letter opens its menu),
+// but for the fields' own cut, copy, paste and select all; only keys without them are the form's,
+// the tools' and the snap modes'.
 
 #include "dialogs/base/Dialog_Window.h"
 
@@ -33,8 +37,16 @@ public:
     QLineEdit& Command_Input(int64_t index) const;
 
     // Shows the window, floating over the drawings, without a modal loop, with the keyboard's
-    // focus in the free-text field, at every opening.
+    // focus in the free-text field, at every opening. An opening takes the window's place from
+    // PlaceBesideTheDrawings.
     void Show();
+    // Places the window off the drawing windows and the palettes inside the free area of the
+    // frame's screen: where the user left it (its kept place) or where it stands, while that
+    // covers neither; else at the bottom of the free area below the drawings, off the palettes,
+    // the drawing windows it stands over and the room kept for new ones giving it their lower
+    // part (each keeping 200 pixels of height; a maximized one gives none); else wherever the
+    // free area has room off both. Where none of these is, it stays. Nothing without the frame.
+    void PlaceBesideTheDrawings();
     void Hide();
 
     // The form laid out for a shape: prompt, captions, open and emptied fields; the focus goes
@@ -46,9 +58,10 @@ public:
     void update_Labels_for_command(const QString& shape);
     int64_t i_Option_Command(const QString& shape) const;
 
-    // Key handler of the value fields: the entry-mode keys of field 2, Return and Enter run the
-    // front drawing's form, Tab walks the open fields, Escape and letters go to the drawing's
-    // keyboard handler. True when the key is taken from the field.
+    // Key handler of the value fields, for the keys without Ctrl, Alt or Meta: the entry-mode
+    // keys of field 2, Return and Enter run the front drawing's form, Tab walks the open fields,
+    // Escape and letters go to the drawing's keyboard handler. True when the key is taken from
+    // the field.
     bool Command_Input_KeyDown(QLineEdit& field, const QString& key);
     // Key handler of the free-text field; always false, the field takes the key. Into an empty
     // field a key goes on to the drawing first, but for the letters of the command words.

@@ -59,12 +59,15 @@ TEST_F(CommandBar, TheCanvasShrinksWhileTheBarShowsAndGrowsBackWhenItHides)
     }
 
     // Off again: the bar goes the next time the drawing comes to the front, and the canvas takes
-    // its strip back.
+    // its strip back, down to the bottom row (the window itself is shorter by the room it gave the
+    // command-line window below it).
     ASSERT_TRUE(choose("WindowsCommandLine"));
     toFront(*drawings().last());
     toFront(first);
     EXPECT_FALSE(first.Command_Label->isVisible());
-    EXPECT_EQ(first.Canvas1->geometry(), full);
+    EXPECT_EQ(first.Canvas1->geometry().bottom() + 1, first.Canvas2->y());
+    EXPECT_EQ(first.Canvas1->geometry().topLeft(), full.topLeft());
+    EXPECT_EQ(first.Canvas1->width(), full.width());
 }
 
 } // namespace

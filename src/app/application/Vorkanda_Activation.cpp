@@ -12,7 +12,11 @@
 #include "platform/base/ErrorGuard.h"
 
 #include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWidget>
+
+#include <algorithm>
 
 void Vorkanda::Event_Activated()
 {
@@ -41,6 +45,26 @@ bool Vorkanda::Event_CancelClosing()
     return false;
 }
 
+QList<WDessin*> Vorkanda::DrawingsFrontFirst() const
+{
+    QList<WDessin*> windows = Service.Fenetres_Dessin();
+    // The frame's drawings from the top of its stack down; the front drawing before them all.
+    QList<const QWidget*> stack;
+    if (MDI_Area) {
+        for (const QMdiSubWindow* sub : MDI_Area->subWindowList(QMdiArea::StackingOrder))
+            stack.prepend(sub->widget());
+    }
+    const auto rank = [&](const WDessin* window) {
+        if (window == Module1::Dessin_Courant.get())
+            return qsizetype(-1);
+        const qsizetype place = stack.indexOf(window);
+        return place < 0 ? stack.size() : place;
+    };
+    std::stable_sort(windows.begin(), windows.end(),
+        [&](const WDessin* a, const WDessin* b) { return rank(a) < rank(b); });
+    return windows;
+}
+
 bool Vorkanda::Demande_Quitter()
 {
     if (mQuitAgreed)
@@ -52,7 +76,7 @@ bool Vorkanda::Demande_Quitter()
         Module1::Fl_Quitting = false;
         return false;
     }
-    for (WDessin* window : Service.Fenetres_Dessin()) {
+    for (WDessin* window : DrawingsFrontFirst()) {
         if (window->Event_CancelClosing(true)) {
             // The quit is off: the drawing windows' own activation and closing events must
             // work again, or windows closed later would leave stale menu entries behind.

@@ -22,6 +22,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/UserFolders.h"
+#include "scripting/Command_Line.h"
 #include "scripting/TScript.h"
 
 #include <QApplication>
@@ -179,19 +180,25 @@ bool Vorkanda::eventFilter(QObject* watched, QEvent* event)
 
 void Vorkanda::Start(const QStringList& files)
 {
-    // The palettes come on screen once the first drawing has given them their values.
-    const Module1::Demarrage_Palettes demarrage;
-    Event_Opening();
-    if (files.isEmpty()) {
-        Event_DocumentCreated();
-    } else {
-        for (const QString& path : files)
-            Event_DocumentOpened(vk::FileRef(path));
+    {
+        // The palettes come on screen once the first drawing has given them their values.
+        const Module1::Demarrage_Palettes demarrage;
+        Event_Opening();
+        if (files.isEmpty()) {
+            Event_DocumentCreated();
+        } else {
+            for (const QString& path : files)
+                Event_DocumentOpened(vk::FileRef(path));
+        }
+        Propose_Copies_Recuperation();
+        WatchRecoveryCopies();
+        // From here on, what the user changes of the settings is written as it changes.
+        Suit_Reglages();
     }
-    Propose_Copies_Recuperation();
-    WatchRecoveryCopies();
-    // From here on, what the user changes of the settings is written as it changes.
-    Suit_Reglages();
+    // The command line left open, shown before there was a drawing, stands beside the drawings
+    // and the palettes now on screen.
+    if (::Command_Line::Existe() && ::Command_Line::Instance().isVisible())
+        ::Command_Line::Instance().PlaceBesideTheDrawings();
 }
 
 void Vorkanda::Event_Opening()

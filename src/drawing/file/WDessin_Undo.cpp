@@ -387,6 +387,8 @@ void WDessin::Installe_Etat(const Undo_Data& state, vk::Array<std::shared_ptr<Ob
     Installe_Dessin_Restaure(objects, layers, layouts);
     notePlaces(Liste_Objet);
     Montre_Calques_Restaures(*this);
+    // The title names the active layer as the state gave it back, renamed or another one.
+    Titre_Calque_Actif();
 }
 
 void WDessin::Lit_Undo()

@@ -23,8 +23,10 @@
 #include "model/styles/TPointille.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/text/Numbers.h"
 
 #include <QComboBox>
+#include <QLocale>
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -46,12 +48,13 @@ double boundedZoom(double zoom)
 }
 
 // The zoom as the zoom pop-up shows it: a whole percentage; "..." follows one it has no row for.
-// Below one percent, where a whole number would read 0, two significant digits ("0.01").
+// Below one percent, where a whole number would read 0, two significant digits ("0.01"), with the
+// user's decimal mark, as the step field and the rulers beside it write theirs.
 QString zoomPercent(double zoom)
 {
     const double percent = zoom * 100;
     if (std::round(percent) < 1)
-        return QString::number(percent, 'g', 2);
+        return vk::DisplayStr(QString::number(percent, 'g', 2).toDouble(), QLocale());
     return QString::number(static_cast<int64_t>(std::round(percent)));
 }
 

@@ -47,12 +47,11 @@ const QString& prefixeTexture()
     return prefix;
 }
 
-// A question about the drawing in `window`, which the box stands over: the drawing comes to the
-// front first (a quit asks about each drawing in turn, most of them behind the one in front).
+// A question about the drawing in `window`, which the box stands over: the drawing has come to
+// the front first (a quit asks about each drawing in turn, most of them behind the one in front).
 vk::MessageButton demande(WDessin& window, vk::MessageIcon icon, const QString& message,
     const QString& explanation, const QString& action, const QString& alternate, const QString& cancel)
 {
-    WDessin_Cadre::BringToFront(window);
     vk::MessageDialog box;
     box.About = &window;
     box.Icon = icon;
@@ -148,6 +147,7 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
         return true;
     };
     if (WName.startsWith(prefixeTexture())) {
+        ComeForwardToBeAsked();
         const vk::MessageButton answer = demandeStockage(*this, true, appQuitting);
         if (answer == vk::MessageButton::Cancel)
             return reste();
@@ -157,6 +157,7 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
             Pioche_Suit_Texture(avant);
         }
     } else if (const int64_t style = Style_Modele_Ligne_Composee(*this); style >= 0) {
+        ComeForwardToBeAsked();
         const vk::MessageButton answer = demandeStockage(*this, false, appQuitting);
         // A model refused on Store keeps its window, and the user's drawing, open.
         if (answer == vk::MessageButton::Cancel
@@ -168,6 +169,7 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
         // An untitled drawing without objects has nothing to keep; one with a file of its own
         // does: its objects deleted and its settings changed are changes to that file.
         if ((Dim_Liste > 0 || MyFile.isValid()) && Fl_Fichiermodifie) {
+            ComeForwardToBeAsked();
             const vk::MessageButton answer = demande(*this, vk::MessageIcon::Note,
                 (appQuitting ? Translation::dc_SaveChangesBeforeQuitting()
                              : Translation::dc_SaveChangesBeforeClosing())

@@ -40,11 +40,14 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QWheelEvent>
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 // ---- Activation
 
@@ -80,6 +83,20 @@ vk::Ref<WDessin> WDessin::Reference_Partagee()
     if (MWindows* entry = MWindows::Entree(*this); entry != nullptr && entry->Holder())
         return entry->Holder();
     return vk::Ref<WDessin>(std::shared_ptr<WDessin>(std::shared_ptr<WDessin>(), this));
+}
+
+void WDessin::ComeForwardToBeAsked()
+{
+    WDessin_Cadre::BringToFront(*this);
+    if (Module1::Dessin_Courant.get() == this)
+        return;
+    Module1::Dessin_Courant = Reference_Partagee();
+    WP_Coef_Zoom = -1;
+    // Right after the quit let the drawing asked before go, the edit palette keeps what it shows
+    // (Efface_EditPalette): this drawing's emptiness shows in it all the same.
+    const int64_t quitTicks = std::exchange(Module1::Quit_Ticks, std::numeric_limits<int64_t>::min() / 2);
+    const auto putBack = qScopeGuard([quitTicks] { Module1::Quit_Ticks = quitTicks; });
+    Met_A_Jour_Partages();
 }
 
 // What the drawing windows share follows the new front drawing.

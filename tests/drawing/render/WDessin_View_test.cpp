@@ -70,6 +70,25 @@ TEST_F(View, TheZoomPopUpShowsThePercentage)
     }
 }
 
+// Where the decimal mark is a comma, the zoom below one percent is written with it, as the step
+// field beside it writes its step.
+TEST_F(View, TheZoomWritesTheDecimalMarkOfTheStepFieldBesideIt)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    w->w_Data_Prefs->unite = -1;
+    w->w_Data_Prefs->echelle = 1;
+    w->w_Data_Prefs->nb_virgule = 2;
+    w->Change_Pas_Fleches(0.25);
+    w->Coef_Zoom = 1;
+    w->UpDate_Coef_Zoom(0.0042, 0, 0);
+    const QString step = w->TextField1->text();
+    const QString zoom = shownRow();
+    QLocale::setDefault(before);
+    EXPECT_EQ(step.toStdString(), "0,25");
+    EXPECT_EQ(zoom.toStdString(), "0,42...");
+}
+
 TEST_F(View, PickAndSnapTolerancesFollowTheDampedZoom)
 {
     w->w_Data_Prefs->dim_handles = 8;

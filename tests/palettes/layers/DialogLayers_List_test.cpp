@@ -425,6 +425,31 @@ TEST_F(LayerList, ASelectedRowsTextsAreEditedInPlaceAndWrittenBack)
     EXPECT_EQ(reopened->Tab_Layers(1)->Scale, 25);
 }
 
+// The active layer renamed in its row and then drawn on: the undos back past the rename give the
+// old name to the list and to the drawing's title alike, and the redos the new one.
+TEST_F(LayerList, UndoAndRedoOfARenameGiveTheTitleTheActiveLayersName)
+{
+    named({ "Layer0", "Layer1" });
+    d->Set_Activ_Layer(1);
+    settle();
+    show();
+    const auto title = [&] { return d->windowTitle().toStdString(); };
+    clickCell(0, 0);
+    typeInCell(0, 0, "Text");
+    ASSERT_EQ(title(), "plan-Text");
+    for (double id : { 1.0, 2.0 }) {
+        line(1, id);
+        d->Empile_Undo();
+    }
+    for (int step = 0; step < 3; ++step)
+        d->_EditUndo_Action();
+    EXPECT_EQ(rows(), QStringList({ "Layer1", "Layer0" }));
+    EXPECT_EQ(title(), "plan-Layer1");
+    d->_EditRedo_Action();
+    EXPECT_EQ(rows(), QStringList({ "Text", "Layer0" }));
+    EXPECT_EQ(title(), "plan-Text");
+}
+
 TEST_F(LayerList, ClearingTheSelectionDisablesTheRowButtons)
 {
     named({ "A", "B" });
