@@ -99,11 +99,16 @@ TEST_F(FileCommands, FilesAreRoutedByTheirFirstLineThenTheirName)
     EXPECT_EQ(Module1::Dernier_Dessin->MyFile.Name(), QStringLiteral("x.dxf"));
     EXPECT_EQ(Module1::Dernier_Dossier.NativePath(), QDir(folder.path()).absolutePath());
 
+    // Any other file opens nothing and is told, never passed by in silence.
     Module1::Dernier_Dessin = nullptr;
     for (const char* name : { "x.pdf", "x.txt" })
         Module1::Test_and_Open(vk::FileRef(path(name)));
     EXPECT_FALSE(Module1::Dernier_Dessin);
-    EXPECT_TRUE(ui->requests().isEmpty());
+    ASSERT_EQ(ui->requests().size(), 2);
+    EXPECT_EQ(ui->requests()[0].message.Message,
+        Translation::dc_NotADrawingOfThisProgram().arg(QStringLiteral("x.pdf")));
+    EXPECT_EQ(ui->requests()[1].message.Message,
+        Translation::dc_NotADrawingOfThisProgram().arg(QStringLiteral("x.txt")));
     EXPECT_TRUE(tags.isEmpty());
 }
 

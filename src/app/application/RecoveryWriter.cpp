@@ -284,6 +284,10 @@ void RecoveryWriter::WriteNote()
             }
         }
     }
+    // A note that no place takes now leaves the earlier one, which tells the next start at least
+    // what it told (a full disk has room for the note as it was, not for a second file beside it).
+    if (!text.isEmpty() && written.isEmpty() && !mNotePath.isEmpty())
+        return;
     if (!mNotePath.isEmpty() && mNotePath != written)
         QFile::remove(mNotePath);
     if (written.isEmpty())
