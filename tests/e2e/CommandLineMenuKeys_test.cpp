@@ -19,6 +19,8 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 
+#include <string>
+
 namespace {
 
 class CommandLineMenuKeys : public vktest::RunningProgram {
@@ -59,6 +61,12 @@ protected:
         QApplication::setActiveWindow(field.window());
         field.setFocus();
         settle();
+    }
+    // The form the field belongs to, and the field.
+    static std::string where(const QLineEdit& field)
+    {
+        const bool bar = dynamic_cast<const ::Command_Line*>(field.window()) == nullptr;
+        return (bar ? "the drawing's bar, " : "the command-line window, ") + field.objectName().toStdString();
     }
     // The snap modes that are on, as the compact snap palette shows them.
     static QString snapLetters()
@@ -114,7 +122,7 @@ TEST_F(CommandLineMenuKeys, FromTheFormsFieldsTheMenuKeysActOnTheDrawingAndOnlyP
     const bool vertices = Module1::Fl_Attir_Extremite;
     ASSERT_TRUE(w.Command_Input(2)->isVisible());
     for (QLineEdit* field : { &form.Command_Input(2), &form.Command_Text(), w.Command_Input(2) }) {
-        SCOPED_TRACE(QString(field->window()->objectName() + QLatin1Char(':') + field->objectName()).toStdString());
+        SCOPED_TRACE(where(*field));
         focus(*field);
         const QString held = field->text();
         press(Qt::Key_Z, Qt::ControlModifier);
@@ -151,8 +159,7 @@ TEST_F(CommandLineMenuKeys, FromTheFormsFieldsTheMenuKeysActOnTheDrawingAndOnlyP
     } rows[] = { { &form.Command_Input(0), "7", 0 }, { &form.Command_Text(), "", 1 },
         { w.Command_Input(0), "abc", 0 }, { w.Command_Input(0), "", 1 } };
     for (const auto& [field, held, selected] : rows) {
-        SCOPED_TRACE(QString(field->window()->objectName() + QLatin1Char(':') + field->objectName()
-            + QLatin1Char(' ') + QLatin1String(held)).toStdString());
+        SCOPED_TRACE(where(*field) + " holding \"" + held + '"');
         w.Deselect_All(true);
         field->setText(QLatin1String(held));
         field->deselect();
