@@ -14,6 +14,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Canvas.h"
 #include "scripting/CommandForm.h"
+#include "scripting/CommandFormKeys.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -68,21 +69,6 @@ constexpr int64_t premierChamp = 5;
 constexpr int64_t pasChamp = 52;
 // The form's top, below the free-text field and its syntax line.
 constexpr int formeY = 44;
-
-// Whether the key is pressed with Ctrl, Alt or Meta: a key of the menus (their shortcuts, Alt
-// with a title's letter), never one typed for the form, the tools or the snap modes.
-bool HasMenuModifier(const QKeyEvent& event)
-{
-    return (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
-}
-
-// The keys with which a field edits its own text, which stay with it: cut, copy, paste and
-// select all.
-bool IsFieldEditingKey(const QKeyEvent& event)
-{
-    return event.matches(QKeySequence::Cut) || event.matches(QKeySequence::Copy)
-        || event.matches(QKeySequence::Paste) || event.matches(QKeySequence::SelectAll);
-}
 
 // Whether the letter is one that an empty free-text field turns into a command word.
 bool Lettre_De_Commande(const QString& key)
@@ -247,17 +233,17 @@ bool Command_Line::eventFilter(QObject* watched, QEvent* event)
     if (field == nullptr || (type != QEvent::KeyPress && type != QEvent::ShortcutOverride))
         return Dialog_Single::eventFilter(watched, event);
     const auto& keyEvent = *static_cast<QKeyEvent*>(event);
-    // A key with Ctrl, Alt or Meta is the menus', as from the drawing and the palettes: the field
-    // does not claim it from their shortcuts (Ctrl+Z undoes in the drawing, Alt+E opens the Edit
-    // menu), and one that no menu takes is neither typed nor handed on to the tools and the snap
-    // modes. The field keeps its own editing keys.
-    if (HasMenuModifier(keyEvent) && !IsFieldEditingKey(keyEvent)) {
-        if (type == QEvent::ShortcutOverride)
-            return true;
-        const QString key = vk::Canvas::KeyText(keyEvent);
-        return !key.isEmpty() && key.at(0).unicode() >= 32 && key.at(0).unicode() != 127;
+    // A key with Ctrl, Alt or Meta is the menus', as from the drawing and the palettes, or the
+    // field's own editing key; only the others are the form's.
+    switch (CommandForm::TakerOf(*field, keyEvent)) {
+    case CommandForm::KeyTaker::Menus:
+        return true;
+    case CommandForm::KeyTaker::Field:
+        return Dialog_Single::eventFilter(watched, event);
+    case CommandForm::KeyTaker::Form:
+        break;
     }
-    if (type != QEvent::KeyPress || HasMenuModifier(keyEvent))
+    if (type != QEvent::KeyPress)
         return Dialog_Single::eventFilter(watched, event);
     const QString key = vk::Canvas::KeyText(keyEvent);
     if (key.isEmpty())

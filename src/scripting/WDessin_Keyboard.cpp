@@ -45,7 +45,10 @@ void WDessin::KeyPressed(const QString& keyText)
     int64_t code = key.isEmpty() ? 0 : key.at(0).unicode();
     using vk::Keyboard;
 
-    if (!Keyboard::AsyncShiftKey() && !Keyboard::ShiftKey())
+    // The snap letters are typed alone: with Ctrl, Alt or Meta a letter is a menu's, or no one's,
+    // and with Shift it is the perpendicular's hold (Shift+P) or nothing.
+    const bool menuKey = Keyboard::AsyncControlKey() || Keyboard::AsyncAltKey() || Keyboard::AsyncMetaKey();
+    if (!menuKey && !Keyboard::AsyncShiftKey() && !Keyboard::ShiftKey())
         Module1::Touche_Palette_Attir(key);
 
     if (Keyboard::AsyncControlKey())
@@ -112,7 +115,8 @@ void WDessin::KeyPressed(const QString& keyText)
             Touche_Calque(code);
         }
         Palettes_Fenetre::Porte_Outils* tools = Palettes_Fenetre::Outils();
-        if (!plainTab && !Fl_CoteM && !Fl_CoteS && tools != nullptr)
+        // As the snap letters, the tools' letters are typed alone.
+        if (!plainTab && !menuKey && !Fl_CoteM && !Fl_CoteS && tools != nullptr)
             tools->KeyPressed(key);
         Last_Time
             = code_KeyDown != 0 && Keyboard::AsyncKeyDown(static_cast<int>(code_KeyDown)) ? vk::Ticks() : 0;

@@ -1,19 +1,25 @@
-// The menus' keys typed in the command-line window's fields, as a user types them after a shape
-// drawn with the mouse has put the keyboard into the form: the menu shortcuts act on the drawing
-// and Alt with a title's letter opens its menu, as they do from the drawing and the palettes;
-// only keys without a modifier go on to the tools and the snap modes.
+// The menus' keys typed in the command forms' fields (the command-line window's, as a user types
+// them after a shape drawn with the mouse has put the keyboard into the form, and the drawing
+// window's command bar): the menu shortcuts act on the drawing and Alt with a title's letter opens
+// its menu, as they do from the drawing and the palettes; only keys without a modifier go on to
+// the tools and the snap modes, from the fields as from the drawing itself.
 
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
+#include "palettes/snap/Little_Attir_Palette.h"
 #include "platform/ui/MenuMnemonics.h"
 #include "scripting/Command_Line.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTemporaryDir>
+
+#include <string>
 
 namespace {
 
@@ -49,6 +55,46 @@ protected:
     {
         return Qt::Key(vk::MnemonicLetter(menu->menuAction()->text()).toUpper().unicode());
     }
+    // The field takes the keys, its window in front.
+    static void focus(QLineEdit& field)
+    {
+        QApplication::setActiveWindow(field.window());
+        field.setFocus();
+        settle();
+    }
+    // The form the field belongs to, and the field.
+    static std::string where(const QLineEdit& field)
+    {
+        const bool bar = dynamic_cast<const ::Command_Line*>(field.window()) == nullptr;
+        return (bar ? "the drawing's bar, " : "the command-line window, ") + field.objectName().toStdString();
+    }
+    // The snap modes that are on, as the compact snap palette shows them.
+    static QString snapLetters()
+    {
+        QString shown;
+        for (int number = 1; number <= 6; ++number) {
+            const QLabel& letter = Module1::Palette_LittleAttir->Label(number);
+            if (!letter.isHidden())
+                shown += letter.text();
+        }
+        return shown;
+    }
+    // Whether a menu takes the letter with the modifiers: an item's shortcut, or a title's letter
+    // with Alt.
+    static bool menuTakes(Qt::Key letter, Qt::KeyboardModifiers modifiers)
+    {
+        const Menu& bar = *App().Menus->Bar;
+        if (modifiers.testFlag(Qt::AltModifier)) {
+            for (const QAction* title : bar.actions())
+                if (Qt::Key(vk::MnemonicLetter(title->text()).toUpper().unicode()) == letter)
+                    return true;
+        }
+        const QKeySequence combination(QKeyCombination(modifiers, letter));
+        for (const QAction* item : bar.findChildren<QAction*>())
+            if (item->shortcuts().contains(combination))
+                return true;
+        return false;
+    }
 };
 
 TEST_F(CommandLineMenuKeys, FromTheFormsFieldsTheMenuKeysActOnTheDrawingAndOnlyPlainLettersChooseTools)
@@ -57,6 +103,12 @@ TEST_F(CommandLineMenuKeys, FromTheFormsFieldsTheMenuKeysActOnTheDrawingAndOnlyP
     WDessin& w = user.drawing();
     const Vorkanda_MenuBar& menus = *App().Menus;
     ASSERT_TRUE(choose("WindowsCommandLine"));
+    // A drawing that comes to the front while the command-line window shows has its own command
+    // bar too.
+    ASSERT_TRUE(choose("CNewPlan"));
+    App().MDI_Area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w.parentWidget()));
+    settle();
+    ASSERT_EQ(&user.drawing(), &w);
     ::Command_Line& form = ::Command_Line::Instance();
     user.chooseTool(Tools_Palette::Outil_Rect);
     const QPoint middle(w.Canvas1->width() / 2, w.Canvas1->height() / 2);
@@ -68,9 +120,11 @@ TEST_F(CommandLineMenuKeys, FromTheFormsFieldsTheMenuKeysActOnTheDrawingAndOnlyP
     EXPECT_FALSE(form.Command_Input(0).text().isEmpty());
 
     const bool vertices = Module1::Fl_Attir_Extremite;
-    for (QLineEdit* field : { &form.Command_Input(2), &form.Command_Text() }) {
-        SCOPED_TRACE(field->objectName().toStdString());
-        field->setFocus();
+    ASSERT_TRUE(w.Command_Input(2)->isVisible());
+    for (QLineEdit* field : { &form.Command_Input(2), &form.Command_Text(), w.Command_Input(2) }) {
+        SCOPED_TRACE(where(*field));
+        focus(*field);
+        const QString held = field->text();
         press(Qt::Key_Z, Qt::ControlModifier);
         EXPECT_EQ(w.Dim_Liste, 0) << "Ctrl+Z undoes the rectangle";
         press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
@@ -82,7 +136,7 @@ TEST_F(CommandLineMenuKeys, FromTheFormsFieldsTheMenuKeysActOnTheDrawingAndOnlyP
         // A letter with Alt that no title underlines is typed nowhere.
         press(Qt::Key_Q, Qt::AltModifier);
         EXPECT_EQ(Module1::Fl_Attir_Extremite, vertices) << "the snap modes stay";
-        EXPECT_EQ(field->text().toStdString(), "");
+        EXPECT_EQ(field->text(), held);
         EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, Tools_Palette::Outil_Rect);
     }
 
@@ -90,22 +144,73 @@ TEST_F(CommandLineMenuKeys, FromTheFormsFieldsTheMenuKeysActOnTheDrawingAndOnlyP
     const QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("rectangle.vrkd"));
     ui->answerFile(file);
-    form.Command_Input(2).setFocus();
+    focus(form.Command_Input(2));
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(QFileInfo::exists(file));
     EXPECT_FALSE(w.Fl_Fichiermodifie);
 
-    // The field keeps its own editing keys: Ctrl+A selects what it holds.
-    QLineEdit& x1 = form.Command_Input(0);
-    x1.setFocus();
-    press(Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(x1.selectedText(), x1.text());
-    EXPECT_EQ(w.NbSelected, 0) << "the drawing keeps its selection";
+    // The fields keep their own editing keys: Ctrl+A selects what a field holds, the drawing's
+    // selection staying as it was; in an empty field it is the Edit menu's, which selects the
+    // drawing.
+    const struct {
+        QLineEdit* field;
+        const char* held;
+        int64_t selected; // objects of the drawing selected afterwards
+    } rows[] = { { &form.Command_Input(0), "7", 0 }, { &form.Command_Text(), "", 1 },
+        { w.Command_Input(0), "abc", 0 }, { w.Command_Input(0), "", 1 } };
+    for (const auto& [field, held, selected] : rows) {
+        SCOPED_TRACE(where(*field) + " holding \"" + held + '"');
+        w.Deselect_All(true);
+        field->setText(QLatin1String(held));
+        field->deselect();
+        focus(*field);
+        press(Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(w.NbSelected, selected);
+        EXPECT_EQ(field->text(), QLatin1String(held)) << "no letter typed";
+        EXPECT_EQ(field->selectedText(), QLatin1String(held));
+    }
 
     // A plain letter typed in a number field is the drawing's: it chooses its tool.
-    form.Command_Input(2).setFocus();
+    focus(form.Command_Input(2));
     press(Qt::Key_Q);
     EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, 10);
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+// A snap or tool letter pressed in the drawing with Ctrl or Alt that no menu takes, or with Shift,
+// leaves the snap modes and the tool as they are; typed alone it toggles its snap mode.
+TEST_F(CommandLineMenuKeys, OnlyALetterTypedAloneTogglesASnapModeOrChoosesATool)
+{
+    road::User user;
+    WDessin& w = user.drawing();
+    user.chooseTool(Tools_Palette::Outil_Rect);
+    const QString shown = snapLetters();
+    ASSERT_FALSE(shown.isEmpty());
+    const Qt::KeyboardModifiers held[] = { Qt::ControlModifier, Qt::AltModifier, Qt::ShiftModifier,
+        Qt::ControlModifier | Qt::ShiftModifier, Qt::AltModifier | Qt::ShiftModifier };
+    // The snap modes' letters and the dimension tool's.
+    const Qt::Key letters[] = { Qt::Key_E, Qt::Key_C, Qt::Key_I, Qt::Key_P, Qt::Key_T, Qt::Key_G, Qt::Key_Q };
+    int tried = 0;
+    for (const Qt::KeyboardModifiers modifiers : held) {
+        for (const Qt::Key letter : letters) {
+            if (menuTakes(letter, modifiers))
+                continue;
+            SCOPED_TRACE(QKeySequence(QKeyCombination(modifiers, letter)).toString().toStdString());
+            ++tried;
+            user.key(letter, modifiers);
+            EXPECT_EQ(openedMenu(), nullptr);
+            EXPECT_EQ(snapLetters(), shown);
+            EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, Tools_Palette::Outil_Rect);
+        }
+    }
+    EXPECT_GE(tried, 20) << "the menus leave most of these keys free";
+    EXPECT_EQ(w.Dim_Liste, 0);
+
+    // Alone, the vertices' letter turns its mode off and on again.
+    user.key(Qt::Key_E);
+    EXPECT_NE(snapLetters(), shown);
+    user.key(Qt::Key_E);
+    EXPECT_EQ(snapLetters(), shown);
     EXPECT_EQ(ui->unansweredCount(), 0);
 }
 

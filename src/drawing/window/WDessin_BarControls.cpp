@@ -208,14 +208,6 @@ bool WDessin::Command_Input_KeyDown(QLineEdit* control, const QString& key)
         if (Command_Input(i) == control)
             j = i;
     }
-    // Ctrl+A selects the whole drawing from an empty field; in a field holding text it is the
-    // field's own, which selects that text.
-    if ((vk::Keyboard::AsyncControlKey() || vk::Keyboard::AsyncCommandKey())
-        && key.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0) {
-        if (!control->text().isEmpty())
-            return false;
-        _EditSelectAll_Action();
-    }
     const int64_t c = key.at(0).unicode();
     const QString shape = Command_Label != nullptr ? Command_Label->text() : QString();
     if (j == 2 && CommandForm::Touche_De_Mode(shape, key, [&] { update_Labels_for_command(shape); }))

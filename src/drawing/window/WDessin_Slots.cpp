@@ -14,6 +14,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Timer.h"
 #include "platform/graphics/Canvas.h"
+#include "scripting/CommandFormKeys.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -60,6 +61,9 @@ public:
     std::function<void()> MouseEnter;
     std::function<void()> MouseExit;
     std::function<bool(const QString& key)> KeyDown;
+    // A field of the command bar: a key with Ctrl, Alt or Meta goes where CommandForm::TakerOf
+    // says, and only the form's keys reach KeyDown.
+    bool CommandField = false;
 
     // The filter of control, made on first use; it goes with the control.
     static ControlEvents& of(QWidget* control)
@@ -97,10 +101,18 @@ protected:
             if (MouseExit && watched == mControl)
                 MouseExit();
             break;
+        case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
             if (KeyDown && watched == mControl) {
-                const QString key = vk::Canvas::KeyText(*static_cast<QKeyEvent*>(event));
-                if (!key.isEmpty())
+                const auto& keyEvent = *static_cast<QKeyEvent*>(event);
+                const auto* field = qobject_cast<const QLineEdit*>(mControl);
+                if (CommandField && field != nullptr) {
+                    const CommandForm::KeyTaker taker = CommandForm::TakerOf(*field, keyEvent);
+                    if (taker != CommandForm::KeyTaker::Form)
+                        return taker == CommandForm::KeyTaker::Menus;
+                }
+                const QString key = vk::Canvas::KeyText(keyEvent);
+                if (event->type() == QEvent::KeyPress && !key.isEmpty())
                     return KeyDown(key);
             }
             break;
@@ -228,8 +240,11 @@ void WDessin::Bind_Handlers()
             slot(this, VK_HANDLER(PopupMenu1_SelectionChanged), PopupMenu1));
     // One handler for the nine fields of the command bar; it tells them apart by their index.
     for (QLineEdit* field : Command_Input) {
-        if (field != nullptr)
-            ControlEvents::of(field).KeyDown = answeringSlot(this, VK_HANDLER(Command_Input_KeyDown), field);
+        if (field != nullptr) {
+            ControlEvents& events = ControlEvents::of(field);
+            events.KeyDown = answeringSlot(this, VK_HANDLER(Command_Input_KeyDown), field);
+            events.CommandField = true;
+        }
     }
     bindButton(this, Canvas8, VK_HANDLER(Canvas8_MouseUp), VK_HANDLER(Canvas8_MouseDrag),
         VK_HANDLER(Canvas8_MouseDown), VK_HANDLER(Canvas8_Paint), VK_HANDLER(Canvas8_Opening));

@@ -389,32 +389,6 @@ TEST_F(CommandBar, KeysAreTypedOrHandedToTheDrawing)
     EXPECT_FALSE(w().Command_Input_KeyDown(w().Command_Input(0), QString(QChar(8))));
 }
 
-// Ctrl+A in a field of the bar: typed into an empty field it selects the whole drawing, as Edit >
-// Select All does; in a field holding text it selects that text, and the drawing's selection
-// stays as it was.
-TEST_F(CommandBar, CtrlASelectsTheDrawingFromAnEmptyFieldAndTheTextOfAFilledOne)
-{
-    for (int i = 0; i < 3; ++i)
-        addLine(w(), 10, 10 + 20 * i, 100, 10 + 20 * i);
-    const struct {
-        const char* held;
-        int64_t selected; // objects of the drawing selected afterwards
-    } rows[] = { { "", 3 }, { "abc", 0 } };
-    for (const auto& [held, selected] : rows) {
-        SCOPED_TRACE(held);
-        w().Deselect_All(true);
-        QLineEdit& field = *w().Command_Input(0);
-        field.setText(QLatin1String(held));
-        field.deselect();
-        QApplication::setActiveWindow(w().window());
-        field.setFocus();
-        QTest::keyClick(&field, Qt::Key_A, Qt::ControlModifier);
-        EXPECT_EQ(w().NbSelected, selected);
-        EXPECT_EQ(field.text(), QLatin1String(held)) << "no letter typed";
-        EXPECT_EQ(field.selectedText(), QLatin1String(held));
-    }
-}
-
 // ---- Step field, arrow-key timer, periodic save, script errors
 
 // The step field shows the grid step in the drawing's unit and the step reads it back.
