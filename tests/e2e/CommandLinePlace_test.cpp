@@ -16,13 +16,7 @@
 
 namespace {
 
-class Program : public vktest::RunningProgram {
-public:
-    void TestBody() override { }
-    using RunningProgram::choose;
-    using RunningProgram::start;
-    using RunningProgram::stop;
-};
+using Program = vktest::ProgramOfATest;
 
 std::string text(const QRect& r)
 {

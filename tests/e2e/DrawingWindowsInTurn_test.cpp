@@ -171,15 +171,12 @@ TEST_F(DrawingWindowsInTurn, ARecentDrawingTakesThePlaceOfTheEmptyDrawingOfTheSt
 namespace {
 
 // The program started in a per-user folder of its own, for a test that runs it more than once.
-class ProgramOfAUser : public vktest::RunningProgram {
+class ProgramOfAUser : public vktest::ProgramOfATest {
 public:
     ProgramOfAUser()
-        : RunningProgram(0)
+        : ProgramOfATest(0)
     {
     }
-    void TestBody() override { }
-    using RunningProgram::start;
-    using RunningProgram::stop;
 };
 
 QRect frameOfTheFrontDrawing()

@@ -34,14 +34,7 @@
 namespace {
 
 // The program started as main() starts it, in the test's own per-user folder.
-class Program : public vktest::RunningProgram {
-public:
-    void TestBody() override { }
-    using RunningProgram::choose;
-    using RunningProgram::start;
-    using RunningProgram::stop;
-    using RunningProgram::ui;
-};
+using Program = vktest::ProgramOfATest;
 
 struct Shown {
     const char* name;

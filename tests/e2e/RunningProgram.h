@@ -239,4 +239,18 @@ protected:
     int dismissed = 0; // modal windows closed by choose()
 };
 
+// The program as an object of a test that starts, stops and starts it again itself.
+class ProgramOfATest : public RunningProgram {
+public:
+    explicit ProgramOfATest(std::optional<int> splashMs = std::nullopt)
+        : RunningProgram(splashMs)
+    {
+    }
+    void TestBody() override { }
+    using RunningProgram::choose;
+    using RunningProgram::start;
+    using RunningProgram::stop;
+    using RunningProgram::ui;
+};
+
 } // namespace vktest
