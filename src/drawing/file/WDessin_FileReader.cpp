@@ -173,8 +173,10 @@ vk::LineReader OpenDrawingLines(const QByteArray& bytes)
 
 vk::LineReader OpenDrawingLines(const vk::FileRef& file)
 {
+    // What is no file (a pipe would hold the look at its first line up) is refused by openFile.
     QFile input(file.NativePath());
-    if (input.open(QIODevice::ReadOnly) && EndsLinesWithCrsBeforeCrLf(input.read(64)))
+    if (!vk::IsNotAFile(file.NativePath()) && input.open(QIODevice::ReadOnly)
+        && EndsLinesWithCrsBeforeCrLf(input.read(64)))
         return vk::LineReader(CollapseCrsBeforeLf(vk::ReadWholeFile(file.NativePath(), file.Name())));
     return vk::LineReader::openFile(file.NativePath());
 }

@@ -18,6 +18,8 @@
 #include <QRandomGenerator>
 #include <QScopeGuard>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString Fin_Precoce = QStringLiteral("The file ends early: some objects are missing.");
@@ -154,6 +156,13 @@ TEST_F(DamagedFileTest, ADamagedFileOpensNothingAndIsReportedOnce)
     EXPECT_FALSE(background->Open_File(vk::FileRef(path("count.vrkd")), false));
     expectToldCannotRead(QStringLiteral("count.vrkd"));
     EXPECT_FALSE(background->MyFile.isValid());
+
+    // A named pipe of a drawing's name is told at once, never waited on for a writer.
+    const QString pipe = path("pipe.vrkd");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    tags.clear();
+    EXPECT_FALSE(background->Open_File(vk::FileRef(pipe), false));
+    expectToldCannotRead(QStringLiteral("pipe.vrkd"));
     background->close();
 }
 
