@@ -40,6 +40,7 @@
 #include <vector>
 
 class ApplicationServices;
+class RecoverySlicer;
 class RecoveryWriter;
 class QApplication;
 class QMainWindow;
@@ -227,6 +228,9 @@ public:
     void RefreshRecoveryCopies(bool whole);
     // The copies of drawings saved or closed since, and of a script saved or put away, go.
     void ForgetSettledCopies();
+    // The copies of large drawings under way, or waiting their turn, are dropped: the copy of
+    // each in place stays as it was until the next refresh.
+    void DropCopiesUnderWay();
     // Returns once every copy handed to the copies' thread is written.
     void WaitForRecoveryCopies();
     static constexpr int64_t kRecoveryQuietSpellMs = 3000;
@@ -381,6 +385,13 @@ private:
     };
     std::vector<RecoveryCopy> mRecoveryCopies;
     std::unique_ptr<RecoveryWriter> mRecoveryWriter;
+    // The copies of large drawings, made in slices while the program is idle.
+    std::unique_ptr<RecoverySlicer> mRecoverySlicer;
+    RecoverySlicer& Slicer();
+    // Whether bytes of the hash differ from those last handed for the copy, which they then are.
+    static bool IsNewCopy(RecoveryCopy& copy, size_t hash);
+    // The places of the copy, where it belongs first.
+    QStringList PlacesOf(RecoveryCopy& copy, const vk::FileRef& file);
     // Refreshes the copies after a quiet spell and at the periodic save's moments.
     std::unique_ptr<QObject> mRecoveryWatch;
     bool mFinSansReponse = false;

@@ -51,6 +51,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -2076,6 +2077,9 @@ public:
     // text still being typed (Termine_Edition_Texte first takes one in); the window keeps its
     // file, its name and its unsaved changes. Main thread.
     QByteArray CopyBytes();
+    // The same bytes made a slice at a time (WDessin_CopySlices.h), for a copy of a large drawing
+    // made while the program is idle.
+    class CopySlices;
     // Whether a text is being typed in the drawing (an in-place editor open).
     bool TypesText() const;
 
@@ -2092,6 +2096,12 @@ private:
     void Ecrit_Fichier_Dessin(vk::LineWriter& stream, bool asModel,
         std::shared_ptr<const Records_Sauves>* kept = nullptr, const QString& folder = {},
         const std::function<void(Objet_Dessin&)>& prepare = {});
+    // The file's header: the format's name, the version line, the count of records (`records`
+    // objects, and the first record of an annotated drawing's PDF) and that record.
+    void Ecrit_Entete(vk::LineWriter& stream, bool asModel, const QString& version, int64_t records);
+    // What follows the objects: the layers' runs, counted in the records written (`leftOut`, the
+    // objects not written, in order), and the settings.
+    void Ecrit_Calques_Et_Reglages(vk::LineWriter& stream, const std::vector<int64_t>& leftOut);
     // The object records of the last save, while the drawing holds them; none after a failed
     // save and before the first.
     std::shared_ptr<const Records_Sauves> Records_Derniere_Sauvegarde;

@@ -7,12 +7,14 @@
 #include "e2e/RunningProgram.h"
 #include "support/ManualClock.h"
 
+#include "TestInChild.h"
 #include "TestSupport.h"
 
 #include "app/Vorkanda.h"
 #include "dialogs/scripts/ScriptEdit.h"
 #include "platform/ui/ScriptedUi.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -72,6 +74,16 @@ inline void copiesSettled()
     vktest::ProgramInProcess::settle();
     vktest::ProgramInProcess::settle();
     App().WaitForRecoveryCopies();
+}
+
+// The test that runs now, run again alone in a child process with `added` in its environment.
+inline vktest::ChildRun thisTestInAChild(const QProcessEnvironment& added)
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return vktest::runChild(QCoreApplication::applicationFilePath(),
+        { QStringLiteral("--gtest_filter=%1.%2")
+                .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name())) },
+        added);
 }
 
 // For the test's life, a temporary folder of its own, where the copies go that the recovery

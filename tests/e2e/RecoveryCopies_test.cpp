@@ -538,11 +538,7 @@ TEST_P(Crashes, TheNextStartOffersTheWorkOfTheLastQuietSpell)
     QProcessEnvironment added;
     added.insert(QString::fromLatin1(kCrashVariable), qEnvironmentVariable("HOME"));
     added.insert(fileVariable, file);
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const vktest::ChildRun session = vktest::runChild(QCoreApplication::applicationFilePath(),
-        { QStringLiteral("--gtest_filter=%1.%2")
-                .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name())) },
-        added);
+    const vktest::ChildRun session = thisTestInAChild(added);
     ASSERT_TRUE(session.finished) << session.verdict() << '\n' << session.output.toStdString();
     ASSERT_TRUE(session.output.contains(QLatin1String(kCrashReady))) << session.output.toStdString();
     EXPECT_FALSE(session.passed()) << "the session was not ended by its signal";

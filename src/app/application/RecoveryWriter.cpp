@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include <iostream>
 #include <utility>
@@ -63,6 +66,60 @@ bool isOwnFolder(const struct stat& status, uid_t user)
     return S_ISDIR(status.st_mode) && status.st_uid == user && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
+// The reason alone of a refusal: the place is named beside it.
+QString reasonOf(const vk::IOException& e)
+{
+    const QString& message = e.Message();
+    const qsizetype named = message.lastIndexOf(QStringLiteral("\": "));
+    return named < 0 ? message : message.mid(named + 3);
+}
+
+// Why the file refused bytes, errno cleared before the call that failed (as the writers of
+// whole files tell it).
+QString refusalOf(const QSaveFile& file)
+{
+    return errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+}
+
+// Writes the bytes at the end of the file and sends them out to the system: empty when it took
+// them, else why not.
+QString appended(QSaveFile& file, QByteArrayView bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        errno = 0;
+        const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
+        if (written <= 0)
+            return refusalOf(file);
+        done += written;
+    }
+    errno = 0;
+    return file.flush() ? QString() : refusalOf(file);
+}
+
+// A new file at the place, to take its place once whole: empty where it cannot be made, `why`
+// saying why.
+std::unique_ptr<QSaveFile> opened(const QString& place, QString& why)
+{
+    why = folderReady(QFileInfo(place).absolutePath());
+    if (!why.isEmpty())
+        return nullptr;
+    auto file = std::make_unique<QSaveFile>(place);
+    try {
+        vk::OpenWhole(*file);
+    } catch (const vk::IOException& e) {
+        why = reasonOf(e);
+        return nullptr;
+    }
+    return file;
+}
+
+// Throws the new file away, leaving the place as it was.
+void thrownAway(QSaveFile& file)
+{
+    file.cancelWriting();
+    file.commit();
+}
+
 } // namespace
 
 QString RecoveryWriter::Unfit(const QString& folder)
@@ -92,6 +149,11 @@ RecoveryWriter::~RecoveryWriter()
     }
     mChanged.notify_all();
     mThread.join();
+    // A copy in slices cut short leaves nothing.
+    for (auto& [key, part] : mParts) {
+        if (part.file)
+            thrownAway(*part.file);
+    }
     // The copies left stay for the next start, their locks let go.
     for (Kept& kept : mKept)
         Unlock(kept, false);
@@ -146,10 +208,7 @@ QString RecoveryWriter::WriteWhole(const QString& path, const QByteArray& bytes)
     try {
         vk::WriteWholeFile(path, bytes);
     } catch (const vk::IOException& e) {
-        // The reason alone: the place is named beside it.
-        const QString& message = e.Message();
-        const qsizetype named = message.lastIndexOf(QStringLiteral("\": "));
-        return named < 0 ? message : message.mid(named + 3);
+        return reasonOf(e);
     }
     return QString();
 }
@@ -158,9 +217,7 @@ void RecoveryWriter::Write(
     const QString& key, const QString& title, const QByteArray& bytes, const QStringList& places)
 {
     Give([this, key, title, bytes, places] {
-        Kept& kept = mKept[key];
-        kept.title = title;
-        kept.firstPlace = places.value(0);
+        DropPart(key);
         QStringList failures;
         QString written;
         for (const QString& place : places) {
@@ -171,21 +228,148 @@ void RecoveryWriter::Write(
             }
             failures << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(place), why);
         }
-        // Where the copy was before goes once it is whole elsewhere; with no place left, the
-        // earlier copy stays, better than none.
-        if (!written.isEmpty() && !kept.path.isEmpty() && kept.path != written)
-            QFile::remove(kept.path);
-        if (!written.isEmpty()) {
-            MoveLock(kept, written);
-            kept.path = written;
-        }
-        kept.failure = written == kept.firstPlace ? QString() : failures.value(0);
-        if (written.isEmpty())
-            std::cerr << "Vorkanda: the recovery copy of \u201C" << title.toStdString()
-                      << "\u201D could not be written: " << failures.join(QStringLiteral("; ")).toStdString()
-                      << std::endl;
-        WriteNote();
+        Placed(key, title, places, written, failures);
     });
+}
+
+void RecoveryWriter::Placed(const QString& key, const QString& title, const QStringList& places,
+    const QString& written, const QStringList& failures)
+{
+    Kept& kept = mKept[key];
+    kept.title = title;
+    kept.firstPlace = places.value(0);
+    // Where the copy was before goes once it is whole elsewhere; with no place left, the
+    // earlier copy stays, better than none.
+    if (!written.isEmpty() && !kept.path.isEmpty() && kept.path != written)
+        QFile::remove(kept.path);
+    if (!written.isEmpty()) {
+        MoveLock(kept, written);
+        kept.path = written;
+    }
+    kept.failure = written == kept.firstPlace ? QString() : failures.value(0);
+    if (written.isEmpty())
+        std::cerr << "Vorkanda: the recovery copy of \u201C" << title.toStdString()
+                  << "\u201D could not be written: " << failures.join(QStringLiteral("; ")).toStdString()
+                  << std::endl;
+    WriteNote();
+}
+
+void RecoveryWriter::Begin(const QString& key, const QString& title, const QStringList& places)
+{
+    Give([this, key, title, places] {
+        DropPart(key);
+        Part& part = mParts[key];
+        part.title = title;
+        part.places = places;
+        part.at = -1;
+        MovePart(part, QString());
+    });
+}
+
+void RecoveryWriter::Append(const QString& key, QByteArray slice)
+{
+    const int64_t size = slice.size();
+    mWaiting += size;
+    Give([this, key, slice = std::move(slice), size]() mutable {
+        const auto found = mParts.find(key);
+        if (found != mParts.end()) {
+            Part& part = found->second;
+            while (part.file) {
+                const QString why = appended(*part.file, slice);
+                if (why.isEmpty()) {
+                    part.size += size;
+                    break;
+                }
+                MovePart(part, why);
+            }
+        }
+        // The slice is let go here, on the copies' thread, so that Waiting counts it no more
+        // once it is down.
+        slice = QByteArray();
+        mWaiting -= size;
+    });
+}
+
+void RecoveryWriter::Finish(const QString& key)
+{
+    Give([this, key] {
+        const auto found = mParts.find(key);
+        if (found == mParts.end())
+            return;
+        Part& part = found->second;
+        QString written;
+        while (part.file) {
+            // The disk has every byte before the file takes the copy's place: one that refuses
+            // them then (a full disk) hands them to the next place, which has them still.
+            errno = 0;
+            if (!part.file->flush() || ::fsync(part.file->handle()) != 0) {
+                MovePart(part, refusalOf(*part.file));
+                continue;
+            }
+            try {
+                vk::CommitWhole(*part.file);
+                written = part.places.value(part.at);
+            } catch (const vk::IOException& e) {
+                part.failures << QStringLiteral("%1: %2").arg(
+                    QDir::toNativeSeparators(part.places.value(part.at)), reasonOf(e));
+            }
+            part.file.reset();
+        }
+        const QString title = part.title;
+        const QStringList places = part.places;
+        const QStringList failures = part.failures;
+        mParts.erase(found);
+        Placed(key, title, places, written, failures);
+    });
+}
+
+void RecoveryWriter::Drop(const QString& key)
+{
+    Give([this, key] { DropPart(key); });
+}
+
+void RecoveryWriter::DropPart(const QString& key)
+{
+    const auto found = mParts.find(key);
+    if (found == mParts.end())
+        return;
+    if (found->second.file)
+        thrownAway(*found->second.file);
+    mParts.erase(found);
+}
+
+bool RecoveryWriter::MovePart(Part& part, const QString& why)
+{
+    if (part.at >= 0 && !why.isEmpty())
+        part.failures << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(part.places.value(part.at)), why);
+    std::unique_ptr<QSaveFile> earlier = std::move(part.file);
+    while (++part.at < part.places.size()) {
+        QString refused;
+        std::unique_ptr<QSaveFile> file = opened(part.places[part.at], refused);
+        // The bytes taken so far, read back from the earlier place's new file a piece at a time.
+        QByteArray piece;
+        for (int64_t from = 0; file && from < part.size && refused.isEmpty();) {
+            piece.resize(std::min<int64_t>(part.size - from, 1 << 20));
+            const ssize_t got = ::pread(earlier->handle(), piece.data(), piece.size(), from);
+            if (got <= 0) {
+                refused = QStringLiteral("the bytes written before cannot be read back");
+                break;
+            }
+            piece.resize(got);
+            refused = appended(*file, piece);
+            from += got;
+        }
+        if (file && refused.isEmpty()) {
+            part.file = std::move(file);
+            break;
+        }
+        if (file)
+            thrownAway(*file);
+        part.failures << QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(part.places[part.at]), refused);
+    }
+    if (earlier)
+        thrownAway(*earlier);
+    return part.file != nullptr;
 }
 
 void RecoveryWriter::Adopt(const QString& key, const QString& title, const QString& path)
@@ -203,6 +387,7 @@ void RecoveryWriter::Adopt(const QString& key, const QString& title, const QStri
 void RecoveryWriter::Remove(const QString& key)
 {
     Give([this, key] {
+        DropPart(key);
         const auto found = mKept.find(key);
         if (found == mKept.end())
             return;

@@ -9,6 +9,14 @@
 // which takes it, for the next start to read; a copy that no place takes is also told on the
 // error output at once.
 //
+// A copy may also come in slices (Begin, Append each, Finish): they go, as they come, into a new
+// file at the first place that takes them, which takes the copy's place only once the last is
+// in and the disk has them all; a place that refuses them on the way (a full disk) leaves the
+// earlier copy as it was, and the bytes taken so far are copied to the next place, which goes
+// on. A copy in slices that is dropped, replaced or removed, or that an end of the program cuts
+// short, leaves no part of itself: the new file has no name until it takes its place (where the
+// file system gives no such file, it has a name of its own that no start takes for a copy).
+//
 // The jobs run in the order they were given; Wait returns once all given so far are done.
 //
 // While a copy is this run's, the run holds a lock on a hidden file beside it (".<name>.lock"):
@@ -23,9 +31,15 @@
 #include <QString>
 #include <QStringList>
 
+class QSaveFile;
+
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -42,6 +56,15 @@ public:
     // The copy `key`, of the drawing or script `title`, becomes `bytes` at the first of `places`
     // (full paths) that takes them.
     void Write(const QString& key, const QString& title, const QByteArray& bytes, const QStringList& places);
+    // The copy `key` in slices: Begin names its places; each Append gives the bytes that follow;
+    // Finish puts the whole in place as Write does, Drop throws what was given away. A Write or
+    // Remove of the key drops a copy in slices under way too.
+    void Begin(const QString& key, const QString& title, const QStringList& places);
+    void Append(const QString& key, QByteArray slice);
+    void Finish(const QString& key);
+    void Drop(const QString& key);
+    // The bytes of the slices given and not yet written.
+    int64_t Waiting() const { return mWaiting.load(); }
     // The copy `key` is the file at `path` already (one an earlier run left, now opened).
     void Adopt(const QString& key, const QString& title, const QString& path);
     // The copy `key` goes, wherever it is.
@@ -73,9 +96,27 @@ private:
         int lock = -1; // the descriptor holding the lock beside `path`
     };
 
+    // A copy in slices on its way: the new file, at the place `at` of `places`, which holds
+    // `size` bytes, and why the places before refused it.
+    struct Part {
+        QString title;
+        QStringList places;
+        qsizetype at = 0;
+        std::unique_ptr<QSaveFile> file;
+        int64_t size = 0;
+        QStringList failures;
+    };
+
     // The copy is at `path` now: the lock moves there.
     static void MoveLock(Kept& kept, const QString& path);
     static void Unlock(Kept& kept, bool removeFile);
+
+    // The copy `key` was written at `written` (empty: at none of `places`, for `failures`).
+    void Placed(const QString& key, const QString& title, const QStringList& places, const QString& written,
+        const QStringList& failures);
+    // The part goes on at the next place that takes the bytes it holds; false when none is left.
+    static bool MovePart(Part& part, const QString& why);
+    void DropPart(const QString& key);
 
     void Give(std::function<void()> job);
     void Run();
@@ -89,6 +130,8 @@ private:
     QString mNoteWritten; // the text of the note on disk, empty while there is none
     QString mNotePath;
     Kept mNoteLock; // the lock beside the note, which is this run's too
+    std::map<QString, Part> mParts;
+    std::atomic<int64_t> mWaiting { 0 };
 
     std::mutex mMutex;
     std::condition_variable mChanged;

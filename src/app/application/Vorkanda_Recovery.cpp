@@ -16,6 +16,7 @@
 
 #include "app/Vorkanda.h"
 
+#include "app/application/RecoverySlicer.h"
 #include "app/application/RecoveryWriter.h"
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
@@ -227,6 +228,17 @@ QString workNamed(const QList<Left::Copy>& copies)
     return listed(kinds);
 }
 
+// Whether the drawing's copy is to be made now: one with unsaved changes (an untitled drawing
+// without objects has nothing to keep, as at its closing; nor has an import as its file still
+// holds it), and, but for a whole refresh, neither in a tool's action nor with a text being typed.
+bool copyWanted(WDessin& window, bool whole)
+{
+    if (!whole && (window.TypesText() || !window.No_action_en_cours()))
+        return false;
+    return window.Fl_Fichiermodifie && (window.Dim_Liste != 0 || window.MyFile.isValid())
+        && !window.IsAsItsFile();
+}
+
 // The end of an input, a window that closes or hides (a drawing closed, the script editor put
 // away), or a window's changes marked saved: a copy may have become one to take away.
 bool inputEnded(const QObject* watched, QEvent::Type type)
@@ -260,6 +272,10 @@ protected:
             mQuiet.setRunMode(vk::Timer::Single);
             mQuiet.Reset();
         }
+        // What the hand does may change the drawing being copied, and a drawing saved or closed
+        // has no copy to make: the next quiet spell makes it again as it is then.
+        if (vk::IsHandAtWork(type) || type == QEvent::Close || type == QEvent::ModifiedChange)
+            mApp.DropCopiesUnderWay();
         if (!mPosted && inputEnded(watched, type)) {
             mPosted = true;
             vk::runAfterHold(this, [this] {
@@ -338,58 +354,85 @@ void Vorkanda::WatchRecoveryCopies()
     mRecoveryWatch = std::make_unique<RecoveryWatch>(*this);
 }
 
+RecoverySlicer& Vorkanda::Slicer()
+{
+    if (!mRecoverySlicer) {
+        RecoverySlicer::Calls calls;
+        calls.writer = [this]() -> RecoveryWriter& { return Writer(); };
+        calls.wanted = [](WDessin& window) { return copyWanted(window, false); };
+        calls.isNew = [this](const QString& key, size_t hash) {
+            for (RecoveryCopy& copy : mRecoveryCopies) {
+                if (copy.key == key)
+                    return IsNewCopy(copy, hash);
+            }
+            return false;
+        };
+        mRecoverySlicer = std::make_unique<RecoverySlicer>(std::move(calls));
+    }
+    return *mRecoverySlicer;
+}
+
+bool Vorkanda::IsNewCopy(RecoveryCopy& copy, size_t hash)
+{
+    if (copy.hasWritten && copy.written == hash)
+        return false;
+    copy.written = hash;
+    copy.hasWritten = true;
+    return true;
+}
+
+void Vorkanda::DropCopiesUnderWay()
+{
+    if (mRecoverySlicer)
+        mRecoverySlicer->DropAll();
+}
+
+QStringList Vorkanda::PlacesOf(RecoveryCopy& copy, const vk::FileRef& file)
+{
+    QStringList places;
+    for (const QString& folder : copyFolders())
+        places << folder + u'/' + copy.key;
+    if (file.isValid()) {
+        if (copy.besidePath.isEmpty())
+            copy.besidePath = besidePlace(file);
+        places << copy.besidePath;
+    }
+    return places;
+}
+
 void Vorkanda::RefreshRecoveryCopies(bool whole)
 {
     if (mFinSansReponse)
         return;
+    // A copy under way starts again from the drawing as it is; a whole refresh (an end) writes
+    // every copy at once.
+    DropCopiesUnderWay();
     const auto hand = [this](QObject& owner, const QString& title, const QString& extension,
                           const QByteArray& bytes, const vk::FileRef& file) {
         RecoveryCopy& copy = CopyOf(owner, title, extension);
-        const size_t hash = qHash(bytes);
-        if (copy.hasWritten && copy.written == hash)
+        if (!IsNewCopy(copy, RecoveryHash::Of(bytes)))
             return;
-        copy.written = hash;
-        copy.hasWritten = true;
-        QStringList places;
-        for (const QString& folder : copyFolders())
-            places << folder + u'/' + copy.key;
-        if (file.isValid()) {
-            if (copy.besidePath.isEmpty())
-                copy.besidePath = besidePlace(file);
-            places << copy.besidePath;
-        }
-        Writer().Write(copy.key, title, bytes, places);
-    };
-    const auto guarded = [](const QString& title, const std::function<void()>& body) {
-        try {
-            body();
-        } catch (const vk::RuntimeException& e) {
-            std::cerr << "Vorkanda: the recovery copy of \u201C" << title.toStdString()
-                      << "\u201D could not be made: " << e.Message().toStdString() << std::endl;
-        } catch (const std::exception& e) {
-            std::cerr << "Vorkanda: the recovery copy of \u201C" << title.toStdString()
-                      << "\u201D could not be made: " << e.what() << std::endl;
-        }
+        Writer().Write(copy.key, title, bytes, PlacesOf(copy, file));
     };
     bool madeCopy = false;
     for (WDessin* window : Service.Fenetres_Dessin()) {
-        guarded(window->WName, [&] {
+        RecoverySlicer::Guarded(window->WName, [&] {
             if (whole)
                 window->Termine_Edition_Texte();
-            else if (window->TypesText() || !window->No_action_en_cours())
+            if (!copyWanted(*window, whole))
                 return;
-            // An untitled drawing without objects has nothing to keep, as at its closing; nor has
-            // an import as its file still holds it.
-            if (!window->Fl_Fichiermodifie || (window->Dim_Liste == 0 && !window->MyFile.isValid())
-                || window->IsAsItsFile())
+            if (!whole && RecoverySlicer::InSlices(*window)) {
+                RecoveryCopy& copy = CopyOf(*window, window->WName, kDrawingExtension);
+                Slicer().Start(*window, copy.key, window->WName, PlacesOf(copy, window->MyFile));
                 return;
+            }
             hand(*window, window->WName, kDrawingExtension, window->CopyBytes(), window->MyFile);
             madeCopy = true;
         });
     }
     if (::ScriptEdit::Existe()) {
         ::ScriptEdit& editor = ::ScriptEdit::Instance();
-        guarded(editor.ShownName(), [&] {
+        RecoverySlicer::Guarded(editor.ShownName(), [&] {
             if (editor.Modifie())
                 hand(editor, editor.ShownName(), kScriptExtension, editor.RecoveryText(), vk::FileRef());
         });
@@ -415,6 +458,8 @@ void Vorkanda::ForgetSettledCopies()
     };
     for (auto it = mRecoveryCopies.begin(); it != mRecoveryCopies.end();) {
         if (settled(*it)) {
+            if (mRecoverySlicer)
+                mRecoverySlicer->Drop(it->key);
             Writer().Remove(it->key);
             it = mRecoveryCopies.erase(it);
         } else {
@@ -445,6 +490,7 @@ void Vorkanda::Oublie_Copies_Recuperation()
 {
     if (mFinSansReponse)
         return;
+    DropCopiesUnderWay();
     for (const RecoveryCopy& copy : std::exchange(mRecoveryCopies, {}))
         Writer().Remove(copy.key);
 }

@@ -3,6 +3,7 @@
 #include "app/Vorkanda.h"
 
 #include "app/application/ApplicationServices.h"
+#include "app/application/RecoverySlicer.h"
 #include "app/application/RecoveryWriter.h"
 #include "app/application/Vorkanda_PaletteMaking.h"
 #include "app/preferences/Module1_OpenRecent.h"

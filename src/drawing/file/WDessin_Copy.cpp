@@ -2,14 +2,68 @@
 
 #include "drawing/WDessin.h"
 
+#include "drawing/file/WDessin_CopySlices.h"
+#include "fileio/Records_Sauves.h"
+#include "model/object/Objet_Dessin.h"
 #include "platform/files/LineStreams.h"
 
 #include <QTextEdit>
 
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The objects looked at for the header's count in one slice: a look is far quicker than a
+// record, and a slice's share of them is a few milliseconds at most.
+constexpr int64_t kObjectsCountedInASlice = 200000;
+
+} // namespace
+
 QByteArray WDessin::CopyBytes()
 {
+    return CopySlices(*this).Next(std::numeric_limits<int64_t>::max());
+}
+
+WDessin::CopySlices::CopySlices(WDessin& window)
+    : mWindow(window)
+    , mVersion(window.Ligne_Version())
+{
+}
+
+QByteArray WDessin::CopySlices::Next(int64_t bytes)
+{
     vk::LineWriter stream = vk::LineWriter::inMemory();
-    Ecrit_Fichier_Dessin(stream, false);
+    const auto full = [&] { return stream.Bytes().size() >= bytes; };
+    if (mStep == Step::Counting) {
+        // The header counts the records, so the objects that go into no file are known first.
+        const int64_t last = std::min(mWindow.Dim_Liste, bytes == std::numeric_limits<int64_t>::max()
+                ? mWindow.Dim_Liste
+                : mNext + kObjectsCountedInASlice - 1);
+        for (; mNext <= last; ++mNext) {
+            if (!Records_Sauves::Va_En_Fichier(*mWindow.Liste_Objet(mNext)))
+                mLeftOut.push_back(mNext);
+        }
+        if (mNext <= mWindow.Dim_Liste)
+            return stream.TakeBytes();
+        mWindow.Ecrit_Entete(
+            stream, false, mVersion, mWindow.Dim_Liste - static_cast<int64_t>(mLeftOut.size()));
+        mStep = Step::Objects;
+        mNext = 1;
+    }
+    if (mStep == Step::Objects) {
+        for (; mNext <= mWindow.Dim_Liste && !full(); ++mNext) {
+            if (mNextLeftOut < mLeftOut.size() && mLeftOut[mNextLeftOut] == mNext) {
+                ++mNextLeftOut;
+                continue;
+            }
+            mWindow.Liste_Objet(mNext)->Fichier_Texte2(stream);
+        }
+        if (mNext <= mWindow.Dim_Liste)
+            return stream.TakeBytes();
+        mWindow.Ecrit_Calques_Et_Reglages(stream, mLeftOut);
+        mStep = Step::Done;
+    }
     return stream.TakeBytes();
 }
 

@@ -136,14 +136,17 @@ void Nom_Relatif_Image(
     picture->Marque_Change();
 }
 
-// The header: the format's name, the version line and the count of records (the objects
-// written, and the first record of an annotated drawing's PDF).
-QStringList Lignes_Entete(bool asModel, const QString& version, int64_t records)
-{
-    return { asModel ? QStringLiteral("MVRKD") : QStringLiteral("VRKD"), version, vk::Str(records) };
-}
-
 } // namespace
+
+void WDessin::Ecrit_Entete(vk::LineWriter& stream, bool asModel, const QString& version, int64_t records)
+{
+    const bool annotation = fl_AnnotatePDF && !Liste_PDFPages.empty();
+    stream.WriteLine(asModel ? QStringLiteral("MVRKD") : QStringLiteral("VRKD"));
+    stream.WriteLine(version);
+    stream.WriteLine(vk::Str(records + (annotation ? 1 : 0)));
+    if (annotation)
+        Liste_PDFPages(0)->Fichier_Texte2(stream);
+}
 
 void WDessin::Ecrit_Fichier_Dessin(vk::LineWriter& stream, bool asModel,
     std::shared_ptr<const Records_Sauves>* kept, const QString& folder,
@@ -151,45 +154,21 @@ void WDessin::Ecrit_Fichier_Dessin(vk::LineWriter& stream, bool asModel,
 {
     const QString version = Ligne_Version();
     std::vector<int64_t> leftOut;
-    const bool annotation = fl_AnnotatePDF && !Liste_PDFPages.empty();
-    const auto head = [&](int64_t records) {
-        for (const QString& line : Lignes_Entete(asModel, version, records + (annotation ? 1 : 0)))
-            stream.WriteLine(line);
-        if (annotation)
-            Liste_PDFPages(0)->Fichier_Texte2(stream);
-    };
-    std::shared_ptr<Records_Sauves> records;
-    if (kept == nullptr) {
-        // Nothing to keep for the next save: the records go straight into the stream, once the
-        // objects left out are known for the header, without a second copy of them all in
-        // memory (the recovery copy of a large drawing).
-        for (int64_t i = 1; i <= Dim_Liste; ++i) {
-            if (!Records_Sauves::Va_En_Fichier(*Liste_Objet(i)))
-                leftOut.push_back(i);
-        }
-        head(Dim_Liste - static_cast<int64_t>(leftOut.size()));
-        auto next = leftOut.cbegin();
-        for (int64_t i = 1; i <= Dim_Liste; ++i) {
-            if (next != leftOut.cend() && *next == i) {
-                ++next;
-                continue;
-            }
-            Objet_Dessin& object = *Liste_Objet(i);
-            if (prepare)
-                prepare(object);
-            object.Fichier_Texte2(stream);
-        }
-    } else {
-        // The records first, in memory: the pass also tells which objects go into the file, for
-        // the header and the layers.
-        records = std::make_shared<Records_Sauves>(Records_Sauves::Ecrit(Records_Derniere_Sauvegarde.get(),
-            { asModel, version, folder }, Liste_Objet, Dim_Liste, leftOut, true, prepare));
-        head(records->Count());
-        records->Ecrit_Octets(stream);
-    }
+    // The records first, in memory: the pass also tells which objects go into the file, for the
+    // header and the layers.
+    auto records = std::make_shared<Records_Sauves>(Records_Sauves::Ecrit(Records_Derniere_Sauvegarde.get(),
+        { asModel, version, folder }, Liste_Objet, Dim_Liste, leftOut, true, prepare));
+    Ecrit_Entete(stream, asModel, version, records->Count());
+    records->Ecrit_Octets(stream);
+    Ecrit_Calques_Et_Reglages(stream, leftOut);
+    if (kept != nullptr)
+        *kept = std::move(records);
+}
 
-    // The layers' runs, counted in the records written: they are the drawing's own unless a
-    // text was left out. written(index): how many of the objects 1 to index - 1 go into the file.
+void WDessin::Ecrit_Calques_Et_Reglages(vk::LineWriter& stream, const std::vector<int64_t>& leftOut)
+{
+    // The layers' runs are the drawing's own unless a text was left out. written(index): how many
+    // of the objects 1 to index - 1 go into the file.
     const auto written = [&leftOut, this](int64_t index) {
         index = std::clamp<int64_t>(index, 1, Dim_Liste + 1);
         return index - 1 - (std::lower_bound(leftOut.begin(), leftOut.end(), index) - leftOut.begin());
@@ -209,8 +188,6 @@ void WDessin::Ecrit_Fichier_Dessin(vk::LineWriter& stream, bool asModel,
     }
     for (const QString& line : Lignes_Reglages())
         stream.WriteLine(line);
-    if (kept != nullptr)
-        *kept = std::move(records);
 }
 
 void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
