@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <csignal>
@@ -103,7 +104,7 @@ QStringList everyFileIn(const QString& folder)
 
 // In a process of its own, a session of a user of their own on the test's clock: `work`, then
 // an end by SIGTERM.
-void ownSession(const std::function<void(road::User&, vktest::ManualClock&)>& work)
+void ownSession(const std::function<void(road::User&, vktest::ManualClock&, vk::ScopedUi&)>& work)
 {
     if (!vktest::inOwnProcess())
         return;
@@ -111,14 +112,14 @@ void ownSession(const std::function<void(road::User&, vktest::ManualClock&)>& wo
     EXPECT_TRUE(road::runSession([&] {
         vktest::ManualClock clock;
         road::User user;
-        work(user, clock);
+        work(user, clock, own.ui);
         ::kill(::getpid(), SIGTERM);
     }));
 }
 
 TEST(RecoverySlices, TheSlicesEndToEndAreTheDrawingsBytesEachAboutASliceLong)
 {
-    ownSession([](road::User& user, vktest::ManualClock& clock) {
+    ownSession([](road::User& user, vktest::ManualClock& clock, vk::ScopedUi& ui) {
         drawARectangle(user);
         addMany(user, kObjects);
         const QByteArray whole = user.drawing().CopyBytes();
@@ -149,12 +150,19 @@ TEST(RecoverySlices, TheSlicesEndToEndAreTheDrawingsBytesEachAboutASliceLong)
         EXPECT_EQ(fileNumber(copy), first) << "a copy of the same bytes took the place of the one there";
         EXPECT_EQ(everyFileIn(recoveryFolder()).filter(QStringLiteral("Untitled")).size(), 2)
             << everyFileIn(recoveryFolder()).join(u',').toStdString(); // the copy and its lock
+
+        // The bytes the drawing's file gets when it is saved.
+        QTemporaryDir folder;
+        ui->answerFile(folder.filePath(QStringLiteral("Untitled 1.vrkd")));
+        user.menu("SaveasVorkandafile");
+        EXPECT_TRUE(bytesOfFile(folder.filePath(QStringLiteral("Untitled 1.vrkd"))) == whole)
+            << "the copy is not what the drawing's file holds";
     });
 }
 
 TEST(RecoverySlices, TheHandAtWorkInTheMiddleDropsTheCopyAndLeavesTheEarlierOneWhole)
 {
-    ownSession([](road::User& user, vktest::ManualClock& clock) {
+    ownSession([](road::User& user, vktest::ManualClock& clock, vk::ScopedUi&) {
         const QString copy = recoveryFolder() + QStringLiteral("/Untitled 1.vrkd");
         const QByteArray earlier = largeDrawingCopied(user, clock);
         EXPECT_TRUE(earlier == user.drawing().CopyBytes());

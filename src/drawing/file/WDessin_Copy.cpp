@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -25,8 +26,10 @@ QByteArray WDessin::CopyBytes()
     return CopySlices(*this).Next(std::numeric_limits<int64_t>::max());
 }
 
-WDessin::CopySlices::CopySlices(WDessin& window)
+WDessin::CopySlices::CopySlices(WDessin& window, bool asModel, std::function<void(Objet_Dessin&)> prepare)
     : mWindow(window)
+    , mAsModel(asModel)
+    , mPrepare(std::move(prepare))
     , mVersion(window.Ligne_Version())
 {
 }
@@ -34,6 +37,12 @@ WDessin::CopySlices::CopySlices(WDessin& window)
 QByteArray WDessin::CopySlices::Next(int64_t bytes)
 {
     vk::LineWriter stream = vk::LineWriter::inMemory();
+    WriteOn(stream, bytes);
+    return stream.TakeBytes();
+}
+
+void WDessin::CopySlices::WriteOn(vk::LineWriter& stream, int64_t bytes)
+{
     const auto full = [&] { return stream.Bytes().size() >= bytes; };
     if (mStep == Step::Counting) {
         // The header counts the records, so the objects that go into no file are known first.
@@ -45,9 +54,9 @@ QByteArray WDessin::CopySlices::Next(int64_t bytes)
                 mLeftOut.push_back(mNext);
         }
         if (mNext <= mWindow.Dim_Liste)
-            return stream.TakeBytes();
+            return;
         mWindow.Ecrit_Entete(
-            stream, false, mVersion, mWindow.Dim_Liste - static_cast<int64_t>(mLeftOut.size()));
+            stream, mAsModel, mVersion, mWindow.Dim_Liste - static_cast<int64_t>(mLeftOut.size()));
         mStep = Step::Objects;
         mNext = 1;
     }
@@ -57,14 +66,16 @@ QByteArray WDessin::CopySlices::Next(int64_t bytes)
                 ++mNextLeftOut;
                 continue;
             }
-            mWindow.Liste_Objet(mNext)->Fichier_Texte2(stream);
+            Objet_Dessin& object = *mWindow.Liste_Objet(mNext);
+            if (mPrepare)
+                mPrepare(object);
+            object.Fichier_Texte2(stream);
         }
         if (mNext <= mWindow.Dim_Liste)
-            return stream.TakeBytes();
+            return;
         mWindow.Ecrit_Calques_Et_Reglages(stream, mLeftOut);
         mStep = Step::Done;
     }
-    return stream.TakeBytes();
 }
 
 bool WDessin::TypesText() const

@@ -12,21 +12,28 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class WDessin::CopySlices {
 public:
-    explicit CopySlices(WDessin& window);
+    // `asModel`: the text of a model file; `prepare` sees each object before its record.
+    explicit CopySlices(
+        WDessin& window, bool asModel = false, std::function<void(Objet_Dessin&)> prepare = {});
 
     // The next bytes of the text: at least `bytes` of them unless the text ends first (a record
     // is never cut, so a slice may be longer by one object's record); empty once it has ended.
     QByteArray Next(int64_t bytes);
+    // The same into the stream, `bytes` counted in what it holds in memory.
+    void WriteOn(vk::LineWriter& stream, int64_t bytes);
     bool Done() const { return mStep == Step::Done; }
 
 private:
     enum class Step { Counting, Objects, Done };
 
     WDessin& mWindow;
+    const bool mAsModel;
+    const std::function<void(Objet_Dessin&)> mPrepare;
     const QString mVersion;
     Step mStep = Step::Counting;
     int64_t mNext = 1; // the next object looked at

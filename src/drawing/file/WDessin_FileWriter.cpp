@@ -22,6 +22,7 @@
 #include "common/Module1_WriteFailure.h"
 #include "common/settings/Data_Prefs.h"
 #include "common/translation/Translation.h"
+#include "drawing/file/WDessin_CopySlices.h"
 #include "drawing/file/WDessin_FileSupport.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "fileio/Module1_SavedFilesLog.h"
@@ -44,6 +45,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -152,6 +154,12 @@ void WDessin::Ecrit_Fichier_Dessin(vk::LineWriter& stream, bool asModel,
     std::shared_ptr<const Records_Sauves>* kept, const QString& folder,
     const std::function<void(Objet_Dessin&)>& prepare)
 {
+    if (kept == nullptr) {
+        // Nothing to keep for the next save: the records go straight into the stream, without a
+        // second copy of them all in memory.
+        CopySlices(*this, asModel, prepare).WriteOn(stream, std::numeric_limits<int64_t>::max());
+        return;
+    }
     const QString version = Ligne_Version();
     std::vector<int64_t> leftOut;
     // The records first, in memory: the pass also tells which objects go into the file, for the
@@ -161,8 +169,7 @@ void WDessin::Ecrit_Fichier_Dessin(vk::LineWriter& stream, bool asModel,
     Ecrit_Entete(stream, asModel, version, records->Count());
     records->Ecrit_Octets(stream);
     Ecrit_Calques_Et_Reglages(stream, leftOut);
-    if (kept != nullptr)
-        *kept = std::move(records);
+    *kept = std::move(records);
 }
 
 void WDessin::Ecrit_Calques_Et_Reglages(vk::LineWriter& stream, const std::vector<int64_t>& leftOut)
