@@ -3,7 +3,8 @@
 # the converter's DWG reading (tools/vrkdtodwg/dwg, at the version its package-lock.json pins).
 # Usage: tools/install-deps.sh build|test|peer
 #   peer: what tools/measure-running.py needs to set the program beside LibreCAD on a virtual X
-#   server (never part of a build or of the tests).
+#   server, and tools/measure-recovery-copy.py to read the main thread (never part of a build or
+#   of the tests).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -43,8 +44,9 @@ if [ "${1:-build}" = test ]; then
     python3-matplotlib)
 elif [ "${1:-build}" = peer ]; then
   # The peer program of the whole-program memory measure, the virtual X server, a window manager
-  # that gives windows the keyboard, and the key and window tools the measure drives them with.
-  packages+=(librecad xvfb xauth openbox xdotool x11-utils)
+  # that gives windows the keyboard, the key and window tools the measure drives them with, and
+  # the tracer with which tools/measure-recovery-copy.py sees the main thread's event loop turn.
+  packages+=(librecad xvfb xauth openbox xdotool x11-utils strace)
 else
   packages+=(libbenchmark-dev)
 fi

@@ -2,12 +2,13 @@
 // still holds as read, and a script being typed in the script editor, has a copy of its own in the
 // recovery folder beside the program's data folder, never over its file. The copies are refreshed
 // after a quiet spell of the user's and at the periodic save's moments, from a snapshot taken on
-// the main thread and written on the copies' own thread, so that after any end of the program (a
-// crash, a kill) the next start finds the work of the last minutes; where the program is ended with
-// someone's request but no one to answer its questions (SIGTERM, SIGHUP, SIGINT, SIGQUIT, the
-// session manager's end), the copies are brought up to date before it ends. A copy goes once its
-// drawing is saved or closed without saving, or its script saved or put away; a quit the user
-// answered leaves none.
+// the main thread (a large drawing's a slice at a time while the program is idle, RecoverySlicer)
+// and written on the copies' own thread, so that after any end of the program (a crash, a kill)
+// the next start finds the work of the last minutes; where the program is ended with someone's
+// request but no one to answer its questions (SIGTERM, SIGHUP, SIGINT, SIGQUIT, the session
+// manager's end), the copies are brought up to date before it ends, each made at once. A copy
+// goes once its drawing is saved or closed without saving, or its script saved or put away; a
+// quit the user answered leaves none.
 //
 // A recovery folder that takes no copy (not made, full, read-only) gives way to a folder of the
 // user's own in the temporary folder, then to a place beside the drawing's file (never over
@@ -274,7 +275,8 @@ protected:
         }
         // What the hand does may change the drawing being copied, and a drawing saved or closed
         // has no copy to make: the next quiet spell makes it again as it is then.
-        if (vk::IsHandAtWork(type) || type == QEvent::Close || type == QEvent::ModifiedChange)
+        if (vk::IsHandAtWork(type)
+            || ((type == QEvent::Close || type == QEvent::ModifiedChange) && dynamic_cast<WDessin*>(watched)))
             mApp.DropCopiesUnderWay();
         if (!mPosted && inputEnded(watched, type)) {
             mPosted = true;
