@@ -184,6 +184,22 @@ TEST(RecoverySlices, TheHandAtWorkInTheMiddleDropsTheCopyAndLeavesTheEarlierOneW
     });
 }
 
+// A file in the recovery folder's place: the slices go to the temporary folder from the first.
+TEST(RecoverySlices, ARecoveryFolderThatIsAFileSendsTheCopyToTheTemporaryFolder)
+{
+    ownSession([](road::User& user, vktest::ManualClock& clock, vk::ScopedUi&) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(recoveryFolder()).absolutePath()));
+        QFile inItsPlace(recoveryFolder());
+        ASSERT_TRUE(inItsPlace.open(QIODevice::WriteOnly));
+        inItsPlace.close();
+        largeDrawingCopied(user, clock);
+        EXPECT_TRUE(bytesOfFile(Vorkanda::TemporaryRecoveryFolder() + QStringLiteral("/Untitled 1.vrkd"))
+            == user.drawing().CopyBytes())
+            << "the temporary folder holds no whole copy";
+        EXPECT_EQ(bytesOfFile(recoveryFolder()), QByteArray()) << "the file in the folder's place was written";
+    });
+}
+
 // Where the full disk refuses the copy on its way: the home's disk only (the temporary folder
 // has room), or every place the copy may go.
 struct FullOn {
