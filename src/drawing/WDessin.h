@@ -205,6 +205,7 @@ private:
     Empreinte_Fichier mReadFrom;
     bool mAsRead = false;
     bool mBaseAsRead = false;
+    int64_t mChanges = 0;
 
 public:
     // Editing time, in whole seconds of the tick count.
@@ -628,6 +629,10 @@ public:
     // without a snapshot): marks the drawing modified. The first change over the base snapshot
     // first keeps the state the drawing had there. Undo and redo do not call it.
     void Marque_Modification(bool undoable = true);
+    // Counts the changes recorded and the states an undo or a redo put back: a work on the
+    // drawing's objects spread over several turns of the event loop (a recovery copy made in
+    // slices) tells by it whether they changed meanwhile.
+    int64_t ChangeCount() const { return mChanges; }
     // The sections of the drawing file after the layers: settings, layer layouts, stored views,
     // printer setup. The preferences window compares them to tell whether OK changed the drawing.
     QStringList Lignes_Reglages() const;

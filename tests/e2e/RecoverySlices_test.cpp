@@ -1,10 +1,10 @@
 // The recovery copy of a large drawing, made a slice at a time while the program is idle: the
 // slices end to end are the drawing's bytes, each about a slice long; the copy that comes out
 // whole takes the place of the earlier one, one that comes out as the earlier one leaves it
-// where it is; the user's hand at work in the middle drops the copy under way and leaves the
-// earlier one whole; a disk that fills up on the way leaves the earlier copy and the whole copy
-// goes to the next place; and a kill on the way leaves the earlier copy, which the next start
-// offers, with nothing else beside it.
+// where it is; the user's hand at work in the middle, or a change the hand did not make, drops
+// the copy under way and leaves the earlier one whole; a disk that fills up on the way leaves the
+// earlier copy and the whole copy goes to the next place; and a kill on the way leaves the
+// earlier copy, which the next start offers, with nothing else beside it.
 
 #include "e2e/RecoveryCopies.h"
 
@@ -185,6 +185,36 @@ TEST(RecoverySlices, TheHandAtWorkInTheMiddleDropsTheCopyAndLeavesTheEarlierOneW
 }
 
 // A file in the recovery folder's place: the slices go to the temporary folder from the first.
+// A change that comes without the user's hand on the keys or the mouse (a drop from another
+// program, say) between two slices: no copy of two states takes the place of the earlier one,
+// and the copy starts again from the drawing as it is, with no quiet spell to come.
+TEST(RecoverySlices, AChangeWithoutTheHandInTheMiddleStartsTheCopyAgain)
+{
+    ownSession([](road::User& user, vktest::ManualClock& clock, vk::ScopedUi&) {
+        const QString copy = recoveryFolder() + QStringLiteral("/Untitled 1.vrkd");
+        const QByteArray earlier = largeDrawingCopied(user, clock);
+        const QStringList filesBefore = everyFileIn(recoveryFolder());
+
+        drawARectangle(user, 20);
+        restAndStartTheCopy(clock);
+        WDessin& w = user.drawing();
+        // The first object, which the slices made so far hold, moves.
+        ASSERT_TRUE(w.Empile_Undo());
+        Objet_Dessin& first = *w.Liste_Objet(1);
+        first.LPointsX(0) += 5;
+        first.Min_Max();
+        const QByteArray changed = w.CopyBytes();
+        for (int i = 0; i < 1000; ++i) {
+            vktest::ProgramInProcess::settle();
+            App().WaitForRecoveryCopies();
+            const QByteArray now = bytesOfFile(copy);
+            ASSERT_TRUE(now == earlier || now == changed) << "a copy of two states was put in place";
+        }
+        EXPECT_TRUE(bytesOfFile(copy) == changed) << "the copy was not made again";
+        EXPECT_EQ(everyFileIn(recoveryFolder()), filesBefore) << "a part of the copy was left";
+    });
+}
+
 TEST(RecoverySlices, ARecoveryFolderThatIsAFileSendsTheCopyToTheTemporaryFolder)
 {
     ownSession([](road::User& user, vktest::ManualClock& clock, vk::ScopedUi&) {

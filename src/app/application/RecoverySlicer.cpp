@@ -47,6 +47,7 @@ struct RecoverySlicer::Job {
     QString key;
     QString title;
     QStringList places;
+    int64_t changes = 0; // the drawing's count of changes when the copy was asked for
     std::unique_ptr<WDessin::CopySlices> slices; // made once the copy's turn comes
     RecoveryHash hash;
 };
@@ -76,6 +77,7 @@ void RecoverySlicer::Start(WDessin& window, const QString& key, const QString& t
     job->key = key;
     job->title = title;
     job->places = places;
+    job->changes = window.ChangeCount();
     mJobs.push_back(std::move(job));
     if (!mTick.isActive())
         Next(0);
@@ -129,6 +131,16 @@ void RecoverySlicer::Step()
         return;
     }
     RecoveryWriter& writer = mCalls.writer();
+    // A change between two slices that no hand made (a drop from another program, say) would
+    // leave a copy of two states: the copy starts again from the drawing as it is now, since no
+    // quiet spell follows a change without the user's hand.
+    if (job.window->ChangeCount() != job.changes) {
+        if (job.slices)
+            writer.Drop(job.key);
+        job.slices.reset();
+        job.hash = RecoveryHash();
+        job.changes = job.window->ChangeCount();
+    }
     // A program held in a long loop of its own, or a disk slower than the slices: the next one
     // waits, so that no more than a few slices are held at once.
     if (vk::eventsHeld() || writer.Waiting() > kWaitingBytes) {

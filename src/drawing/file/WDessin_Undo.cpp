@@ -358,6 +358,7 @@ void WDessin::Installe_Dessin_Restaure(vk::Array<std::shared_ptr<Objet_Dessin>>&
     std::swap(Tab_Layers, layers);
     std::swap(Layers_Layout, layouts);
     Dim_Liste = Liste_Objet.LastIndex();
+    ++mChanges;
     // The active layer and layout come from another state than the layers: bring them back among
     // the restored ones, the active layer being the first one flagged.
     Actif_Layer = -1;

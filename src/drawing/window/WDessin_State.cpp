@@ -52,6 +52,7 @@ void WDessin::Marque_Modification(bool undoable)
         Fl_Base_Relevee = true;
     }
     mAsRead = false;
+    ++mChanges;
     // No undo takes back a change without a snapshot: back at the base it is still unsaved.
     if (!undoable) {
         Fl_ModifieBase = true;
