@@ -15,6 +15,13 @@
 //   "-") by the zoom buttons at its foot, as a user clicks them right after the opening ("+"
 //   about the last click, which is still the origin then; "-" about the middle of the view) and
 //   painted whole into the picture it keeps, the other button's step untimed between two passes.
+// - BM_ZigZagFileZoomSequence/points: that window shown as the program shows it (rulers, scroll
+//   bars, zoom field) and zoomed step by step as a user zooms it with the keys: seven "+" from
+//   the zoom it opens at, fourteen "-" and seven "+" back, round and round; each step timed
+//   from the zoom to the end of the window's paint of what it changed, the idle work that
+//   follows (the slices of the picture, the reserve around the view) let run to its end
+//   untimed, as before the user's next key. The time is the mean step, worst_ms the longest;
+//   tools/measure-zoom-steps.py times the same sequence in the running program.
 // - BM_ZigZagFileFirstZoom/points: the first "+" of that window, opened anew (untimed) for each
 //   pass: the first whole rebuild of the picture the opening drew, whose pages not drawn on yet
 //   the step's clear writes first.
@@ -44,12 +51,16 @@
 #include <QDir>
 #include <QFile>
 #include <QLayout>
+#include <QSize>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -339,6 +350,78 @@ BENCHMARK(BM_ZigZagFileZoomStep)
     ->Args({ 5000, 1 })
     ->Args({ 20000, 0 })
     ->Args({ 20000, 1 })
+    ->Unit(benchmark::kMillisecond);
+
+// The zooms of the window as a user steps through them on screen: seven "+" from the zoom the
+// file opens at, fourteen "-" and seven "+" back, round and round.
+constexpr bool ZoomSequence[] = { true, true, true, true, true, true, true, false, false, false, false, false,
+    false, false, false, false, false, false, false, false, false, true, true, true, true, true, true, true };
+constexpr int64_t ZoomSequenceSteps = std::size(ZoomSequence);
+
+// Lets the program run its idle work for the window to its end, as it does between two clicks:
+// the slices of the exact picture of a new view (each shown once whole), then the reserve
+// around the view.
+void letIdleWorkEnd(WDessin& w)
+{
+    QCoreApplication::processEvents();
+    while (w.RefineUnderWay() && w.RefineSlice())
+        QCoreApplication::sendPostedEvents();
+    while (w.TopUpReserve())
+        QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void BM_ZigZagFileZoomSequence(benchmark::State& state)
+{
+    vkbench::ensureProgram();
+    vkbench::readyForANewWindow();
+    vk::Ref<WDessin> w = openedOnScreen(acceptedZigZag(state.range(0)));
+    if (!w) {
+        state.SkipWithError("the drawing did not open whole");
+        return;
+    }
+    // Shown as the program shows it, at the size it gives it.
+    w->show();
+    w->resize(ScreenWindowWidth, ScreenWindowHeight);
+    QCoreApplication::processEvents();
+    w->Canvas1->setGeometry(0, 0, ScreenCanvasWidth, ScreenCanvasHeight);
+    w->DoResized(false);
+    QCoreApplication::processEvents();
+    letIdleWorkEnd(*w);
+    Module1::XClic = 0;
+    Module1::YClic = 0;
+    const double opening = w->Coef_Zoom;
+    const QSize canvas(ScreenCanvasWidth, ScreenCanvasHeight);
+    double worst = 0;
+    int64_t step = 0;
+    bool painted = true;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (ZoomSequence[step % ZoomSequenceSteps])
+            w->DoZoomIn(2.0, true);
+        else
+            w->DoZoomOut(0.5);
+        // The window paints what the step changed: its picture, rulers, scroll bars and zoom.
+        QCoreApplication::sendPostedEvents();
+        const double took
+            = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        worst = std::max(worst, took);
+        painted = painted && !w->need_update_wPict() && w->WP_Coef_Zoom == w->Coef_Zoom
+            && w->Canvas1->size() == canvas;
+        ++step;
+        letIdleWorkEnd(*w);
+        state.ResumeTiming();
+    }
+    state.counters["zoom"] = opening;
+    state.counters["worst_ms"] = worst;
+    vkbench::closeWindow(w);
+    if (!painted)
+        state.SkipWithError("a step did not paint the window's picture at its zoom on the canvas it had");
+}
+BENCHMARK(BM_ZigZagFileZoomSequence)
+    ->Arg(20000)
+    ->Iterations(3 * ZoomSequenceSteps)
     ->Unit(benchmark::kMillisecond);
 
 void BM_ZigZagFileFirstZoom(benchmark::State& state)

@@ -71,8 +71,11 @@ SCROLL_BARS = 20
 # The reading goes on at least this long after the first paint.
 AFTER_PAINT = 10.0
 
-# Preloaded into each process: notes "b <monotonic seconds> <resident KiB>" at the start of each
-# paint of a backing store and "e <seconds>" at its end, in the file named by VK_MEASURE_PAINTS.
+# Preloaded into each process: notes "b <monotonic seconds> <resident KiB> <thread cpu seconds>"
+# at the start of each paint of a backing store, "e <seconds> 0 <cpu>" at its end and
+# "k <seconds> 0 <cpu>" at the start of the delivery of each key or button event that is not
+# within another event's, in the file named by VK_MEASURE_PAINTS (the processor time is the
+# noting thread's: the main thread's, for these).
 PAINT_PROBE = r'''
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -91,8 +94,9 @@ static void note(char what)
     }
     if (out < 0)
         return;
-    struct timespec now;
+    struct timespec now, cpu;
     clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
     long resident = 0;
     if (what == 'b') {
         FILE* statm = fopen("/proc/self/statm", "re");
@@ -104,10 +108,48 @@ static void note(char what)
         }
         resident *= sysconf(_SC_PAGESIZE) / 1024;
     }
-    char line[80];
-    const int n = snprintf(line, sizeof line, "%c %ld.%09ld %ld\n", what, (long)now.tv_sec, now.tv_nsec, resident);
+    char line[112];
+    const int n = snprintf(line, sizeof line, "%c %ld.%09ld %ld %ld.%09ld\n", what, (long)now.tv_sec, now.tv_nsec,
+        resident, (long)cpu.tv_sec, cpu.tv_nsec);
     if (write(out, line, n) < 0)
         return;
+}
+
+// QEvent's type follows its table of virtual functions: a button's press or release, a key's
+// press or the shortcut it may be.
+static int input(const void* event)
+{
+    const unsigned short type = *(const unsigned short*)((const char*)event + sizeof(void*));
+    return type == 2 || type == 3 || type == 6 || type == 51;
+}
+
+static __thread int depth;
+
+static int deliver(int (*next)(void*, void*), void* receiver, void* event)
+{
+    if (depth == 0 && event && input(event))
+        note('k');
+    ++depth;
+    const int done = next(receiver, event);
+    --depth;
+    return done;
+}
+
+// The window system's events reach the widgets through these, from the GUI library.
+int _ZN16QCoreApplication20sendSpontaneousEventEP7QObjectP6QEvent(void* receiver, void* event)
+{
+    static int (*next)(void*, void*);
+    if (!next)
+        next = (int (*)(void*, void*))dlsym(RTLD_NEXT, "_ZN16QCoreApplication20sendSpontaneousEventEP7QObjectP6QEvent");
+    return deliver(next, receiver, event);
+}
+
+int _ZN16QCoreApplication9sendEventEP7QObjectP6QEvent(void* receiver, void* event)
+{
+    static int (*next)(void*, void*);
+    if (!next)
+        next = (int (*)(void*, void*))dlsym(RTLD_NEXT, "_ZN16QCoreApplication9sendEventEP7QObjectP6QEvent");
+    return deliver(next, receiver, event);
 }
 
 void _ZN13QBackingStore10beginPaintERK7QRegion(void* store, const void* region)
@@ -327,7 +369,7 @@ def read_paints(path, start):
         with open(path) as f:
             for row in f:
                 fields = row.split()
-                if len(fields) != 3:
+                if len(fields) < 3:
                     continue
                 if fields[0] == "b":
                     begun = (float(fields[1]) - start, int(fields[2]) / 1024.0)
