@@ -998,14 +998,20 @@ QByteArray mixedR2000File(int lines, int rounds, int arcs)
     return text;
 }
 
+// The entities of the mixed file: 120,000, fewer when the quick check asks.
+int mixedEntities()
+{
+    return vkbench::generatedCount(120000);
+}
+
 // The mixed file of 120,000 entities (fewer when the quick check asks, in the same shares),
 // written once for the run; none (and the benchmark skipped) when it cannot be written.
 const GeneratedFile* mixedFile(benchmark::State& state)
 {
     static const GeneratedFile file = [] {
         static QTemporaryDir folder;
-        const int count = vkbench::generatedCount(120000);
-        const QByteArray text = mixedR2000File(count * 10 / 12, count / 12, count / 12);
+        const int count = mixedEntities();
+        const QByteArray text = mixedR2000File(count - 2 * (count / 12), count / 12, count / 12);
         GeneratedFile made;
         made.path = folder.filePath(QStringLiteral("mixed120k.dxf"));
         QFile out(made.path);
@@ -1057,7 +1063,7 @@ const char* notFirstPainted(const WDessin& w)
         return "the drawing surface is not 1600 x 1000";
     if (!w.WPict || const_cast<WDessin&>(w).need_update_wPict() || !vkbench::holdsADrawing(w.WPict->image()))
         return "the first paint did not draw the picture";
-    if (w.Dim_Liste < vkbench::generatedCount(120000))
+    if (w.Dim_Liste < mixedEntities())
         return "the drawing holds too few objects";
     return nullptr;
 }
