@@ -71,9 +71,21 @@ void Calcule_Parcours(Parcours& p, double startAngle, double signedStep, int64_t
 // whose walks are as many as their sizes (the step held on larger ones is finer), with arcs, whose
 // walks start and end where each arc does: the outlines of a view take a few dozen walks over and
 // over, in the order the view meets them. With the last walk alone kept, each outline worked its
-// cosines out again.
-constexpr size_t Parcours_Gardes = 64;
+// cosines out again. A walk is looked for among the few of its set (by a mix of its parameters'
+// bits) only, so that a drawing of arcs each of its own pays little for the looks that find
+// nothing.
+constexpr size_t Parcours_Ensembles = 16;
+constexpr size_t Parcours_Par_Ensemble = 4;
 constexpr int64_t Parcours_Garde_Court = 1024;
+
+size_t Ensemble_Parcours(double startAngle, double signedStep, int64_t n, double sweep)
+{
+    uint64_t h = std::bit_cast<uint64_t>(startAngle);
+    h = (h ^ std::bit_cast<uint64_t>(signedStep)) * 0x9E3779B97F4A7C15ull;
+    h = (h ^ std::bit_cast<uint64_t>(sweep)) * 0xC2B2AE3D27D4EB4Full;
+    h = (h ^ static_cast<uint64_t>(n)) * 0x165667B19E3779F9ull;
+    return static_cast<size_t>(h >> 60) % Parcours_Ensembles;
+}
 
 bool Meme_Parcours(const Parcours& p, double startAngle, double signedStep, int64_t n, double sweep)
 {
@@ -105,9 +117,10 @@ const Parcours& Parcours_Ellipse(double startAngle, double signedStep, int64_t n
             Pose_Parcours(longue, startAngle, signedStep, n, sweep);
         return longue;
     }
-    thread_local std::array<Parcours, Parcours_Gardes> gardes;
+    thread_local std::array<std::array<Parcours, Parcours_Par_Ensemble>, Parcours_Ensembles> ensembles;
     thread_local uint64_t usages = 0;
     ++usages;
+    auto& gardes = ensembles[Ensemble_Parcours(startAngle, signedStep, n, sweep)];
     for (Parcours& garde : gardes) {
         if (Meme_Parcours(garde, startAngle, signedStep, n, sweep)) {
             garde.dernierUsage = usages;
@@ -115,9 +128,9 @@ const Parcours& Parcours_Ellipse(double startAngle, double signedStep, int64_t n
             return garde;
         }
     }
-    // A new walk takes the place of the one least lately asked for among those that served only
-    // once, or among all when each served again, so that a run of arcs each of its own leaves the
-    // walks that serve many outlines in place.
+    // A new walk takes the place of the one of its set least lately asked for among those that
+    // served only once, or among all when each served again, so that a run of arcs each of its own
+    // leaves the walks that serve many outlines in place.
     const auto avant = [](const Parcours& a, const Parcours& b) {
         return a.reservi != b.reservi ? !a.reservi : a.dernierUsage < b.dernierUsage;
     };
