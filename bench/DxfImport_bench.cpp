@@ -23,6 +23,19 @@
 // generated file of that many entities: the import's finish and the first paint of the shown
 // window, whose surface measures 1600 x 1000 points (see finishToFirstPicture).
 //
+// BM_MixedFileOpenToFirstPictureOverFloor and BM_MixedFileFirstPaintOverPlainQPainter: the
+// mixed file that the running program's measure opens (tools/measure-running.py, mixed120k:
+// 100,000 lines, 10,000 circles and 10,000 arcs on a grid of cells of 10 units, one to a cell, a
+// circle and an arc among every twelve, on layer 0, an R2000 file with handles and subclass
+// markers as ezdxf writes it), opened as the user opens it: the options window answered with OK
+// as it stands, in a window whose drawing surface measures 1600 x 1000 points, the surface the
+// measure gives the program's window. The first times the road from the pre-scan to the end of
+// the first paint (paint_ms and paint_cpu_ms: the first paint's share), in turn with its floor:
+// the file split into its group pairs and the objects drawn straight through QPainter onto a
+// picture of the surface's size at the view the window shows (BenchPlainQPainter.h); the second,
+// the first paint alone (the window shown and painted after the import's finish, the file read
+// and finished untimed before each), in turn with the same QPainter drawing.
+//
 // BM_OpenDxfFileMemory/entities/plain: the resident memory of the whole program (VmRSS) with a
 // generated file of that many entities open as File > Open opens it (the options dialog answered
 // with the fitting scale), in a drawing window whose drawing surface is 1600 x 1000 points, after
@@ -42,6 +55,7 @@
 // BM_DxfObjectMemory/kind: the bytes one object holds as the import makes it, by kind.
 
 #include "BenchInTurn.h"
+#include "BenchPlainQPainter.h"
 #include "BenchSupport.h"
 #include "BenchWindow.h"
 
@@ -68,6 +82,9 @@
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -75,6 +92,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -836,6 +855,370 @@ BENCHMARK(BM_ImportFinishToFirstPicture)
     ->Arg(600000)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+
+// ---- The mixed file of the running program's measure.
+
+// A number as ezdxf writes it: Python's shortest form, with ".0" on a whole number.
+QByteArray ezdxfNumber(double v)
+{
+    QByteArray text = QByteArray::number(v, 'g', QLocale::FloatingPointShortest);
+    if (!text.contains('.') && !text.contains('e'))
+        text += ".0";
+    return text;
+}
+
+void ezdxfPair(QByteArray& text, int code, double value)
+{
+    pair(text, code, ezdxfNumber(value));
+}
+
+// An entity's head as ezdxf writes it in model space: its kind, handle, owner, layer 0.
+void ezdxfHead(QByteArray& text, const char* kind, int& handle)
+{
+    pair(text, 0, kind);
+    pair(text, 5, QByteArray::number(handle++, 16).toUpper());
+    pair(text, 330, "1F");
+    pair(text, 100, "AcDbEntity");
+    pair(text, 8, "0");
+}
+
+// The lines, circles and arcs of tools/measure-running.py's mixed_r2000, in the same order and
+// places, in an R2000 file of the sections ezdxf writes: the header (its extents left unset, as
+// ezdxf leaves them), the layer table of layer 0, the model and paper space blocks, the entities
+// and the root dictionary.
+QByteArray mixedR2000File(int lines, int rounds, int arcs)
+{
+    const int count = lines + rounds + arcs;
+    QByteArray text;
+    text.reserve(qsizetype(count) * 130 + 10000);
+    pair(text, 0, "SECTION");
+    pair(text, 2, "HEADER");
+    pair(text, 9, "$ACADVER");
+    pair(text, 1, "AC1015");
+    pair(text, 9, "$DWGCODEPAGE");
+    pair(text, 3, "ANSI_1252");
+    pair(text, 9, "$EXTMIN");
+    for (const int code : { 10, 20, 30 })
+        pair(text, code, "1e+20");
+    pair(text, 9, "$EXTMAX");
+    for (const int code : { 10, 20, 30 })
+        pair(text, code, "-1e+20");
+    pair(text, 9, "$INSUNITS");
+    pair(text, 70, "6");
+    pair(text, 9, "$HANDSEED");
+    pair(text, 5, QByteArray::number(0x30 + count + 10, 16).toUpper());
+    pair(text, 0, "ENDSEC");
+    pair(text, 0, "SECTION");
+    pair(text, 2, "TABLES");
+    pair(text, 0, "TABLE");
+    pair(text, 2, "LAYER");
+    pair(text, 5, "2");
+    pair(text, 330, "0");
+    pair(text, 100, "AcDbSymbolTable");
+    pair(text, 70, "1");
+    pair(text, 0, "LAYER");
+    pair(text, 5, "10");
+    pair(text, 330, "2");
+    pair(text, 100, "AcDbSymbolTableRecord");
+    pair(text, 100, "AcDbLayerTableRecord");
+    pair(text, 2, "0");
+    pair(text, 70, "0");
+    pair(text, 62, "7");
+    pair(text, 6, "Continuous");
+    pair(text, 370, "-3");
+    pair(text, 390, "13");
+    pair(text, 0, "ENDTAB");
+    pair(text, 0, "ENDSEC");
+    pair(text, 0, "SECTION");
+    pair(text, 2, "BLOCKS");
+    for (const auto& [name, handle] : { std::pair { "*Model_Space", "20" }, std::pair { "*Paper_Space", "24" } }) {
+        pair(text, 0, "BLOCK");
+        pair(text, 5, handle);
+        pair(text, 100, "AcDbEntity");
+        pair(text, 8, "0");
+        pair(text, 100, "AcDbBlockBegin");
+        pair(text, 2, name);
+        pair(text, 70, "0");
+        point(text, 10, 0.0, 0.0);
+        pair(text, 3, name);
+        pair(text, 1, "");
+        pair(text, 0, "ENDBLK");
+        pair(text, 100, "AcDbEntity");
+        pair(text, 8, "0");
+        pair(text, 100, "AcDbBlockEnd");
+    }
+    pair(text, 0, "ENDSEC");
+    pair(text, 0, "SECTION");
+    pair(text, 2, "ENTITIES");
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+    int made[3] = { 0, 0, 0 };
+    const int wanted[3] = { lines, rounds, arcs };
+    int handle = 0x2F;
+    for (int i = 0; i < count; ++i) {
+        const double x = (i % side) * 10.0, y = (i / side) * 10.0;
+        int kind = i % 12 == 5 ? 1 : i % 12 == 11 ? 2 : 0;
+        if (made[kind] >= wanted[kind])
+            kind = made[0] < lines ? 0 : made[1] < rounds ? 1 : 2;
+        ++made[kind];
+        if (kind == 0) {
+            ezdxfHead(text, "LINE", handle);
+            pair(text, 100, "AcDbLine");
+            ezdxfPair(text, 10, x + 1);
+            ezdxfPair(text, 20, y + 1 + i % 3);
+            ezdxfPair(text, 30, 0.0);
+            ezdxfPair(text, 11, x + 9);
+            ezdxfPair(text, 21, y + 8 - i % 5);
+            ezdxfPair(text, 31, 0.0);
+            continue;
+        }
+        ezdxfHead(text, kind == 1 ? "CIRCLE" : "ARC", handle);
+        pair(text, 100, "AcDbCircle");
+        ezdxfPair(text, 10, x + 5);
+        ezdxfPair(text, 20, y + 5);
+        ezdxfPair(text, 30, 0.0);
+        if (kind == 1) {
+            ezdxfPair(text, 40, 2.0 + (i % 7) * 0.4);
+            continue;
+        }
+        ezdxfPair(text, 40, 3.5);
+        pair(text, 100, "AcDbArc");
+        ezdxfPair(text, 50, (i * 7) % 360);
+        ezdxfPair(text, 51, (i * 7 + 120) % 360);
+    }
+    pair(text, 0, "ENDSEC");
+    pair(text, 0, "SECTION");
+    pair(text, 2, "OBJECTS");
+    pair(text, 0, "DICTIONARY");
+    pair(text, 5, "C");
+    pair(text, 330, "0");
+    pair(text, 100, "AcDbDictionary");
+    pair(text, 281, "1");
+    pair(text, 0, "ENDSEC");
+    pair(text, 0, "EOF");
+    return text;
+}
+
+// The entities of the mixed file: 120,000, fewer when the quick check asks.
+int mixedEntities()
+{
+    return vkbench::generatedCount(120000);
+}
+
+// The mixed file of 120,000 entities (fewer when the quick check asks, in the same shares),
+// written once for the run; none (and the benchmark skipped) when it cannot be written.
+const GeneratedFile* mixedFile(benchmark::State& state)
+{
+    static const GeneratedFile file = [] {
+        static QTemporaryDir folder;
+        const int count = mixedEntities();
+        const QByteArray text = mixedR2000File(count - 2 * (count / 12), count / 12, count / 12);
+        GeneratedFile made;
+        made.path = folder.filePath(QStringLiteral("mixed120k.dxf"));
+        QFile out(made.path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size())
+            made.path.clear();
+        made.size = text.size();
+        return made;
+    }();
+    if (file.path.isEmpty()) {
+        state.SkipWithError("cannot write the mixed file");
+        return nullptr;
+    }
+    return &file;
+}
+
+// The drawing surface that the running program's measure gives the program's window.
+const QSize measuredSurface(1600, 1000);
+
+// The mixed file read into a new window as File > Open reads it, the options window answered
+// with OK as it stands, the window laid out for the measured surface before it shows, up to the
+// import's finish: shown, its first paint waiting in the event loop. Nil after a skip.
+vk::Ref<WDessin> mixedFileRead(benchmark::State& state, vk::ScopedUi& ui, const GeneratedFile& file)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const vk::Ref<WDessin> window = Module1::New_Dessin(false, true);
+    if (!window) {
+        state.SkipWithError("the drawing window could not be made");
+        return nullptr;
+    }
+    Module1::Dernier_Dessin = window;
+    WDessin& w = *window;
+    w.resize(w.size() + measuredSurface - w.Canvas1->size());
+    DXF_File = vk::FileRef(file.path);
+    ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
+    if (!Pre_Read_DXF_File()) {
+        state.SkipWithError("the file's extents could not be read");
+        return nullptr;
+    }
+    Read_DXF_File();
+    Finish_DXF_Import(w);
+    return window;
+}
+
+// What the first paint must leave: the surface of the measured size, the picture built and
+// holding a drawing of every entity.
+const char* notFirstPainted(const WDessin& w)
+{
+    if (w.Canvas1->size() != measuredSurface)
+        return "the drawing surface is not 1600 x 1000";
+    if (!w.WPict || const_cast<WDessin&>(w).need_update_wPict() || !vkbench::holdsADrawing(w.WPict->image()))
+        return "the first paint did not draw the picture";
+    if (w.Dim_Liste < mixedEntities())
+        return "the drawing holds too few objects";
+    return nullptr;
+}
+
+// The objects of the window straight through QPainter onto `picture`, anti-aliased, at the
+// window's view and the pixels a point of its picture (two with anti-aliasing).
+void drawMixedPlainly(const WDessin& w, const std::vector<vk::Ref<Objet_Dessin>>& objects, QImage& picture)
+{
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double zoom = w.Coef_Zoom * w.hiDPI_scale;
+    const QPointF origin = QPointF(std::trunc(w.deltax), std::trunc(w.deltay)) * zoom;
+    for (const vk::Ref<Objet_Dessin>& o : objects)
+        vkbench::drawObjectPlainly(p, *o, zoom, origin);
+}
+
+// Copies of the window's objects for the plain drawing, all in one opaque colour (the palette's
+// black): what QPainter's drawing costs does not hang on it.
+std::vector<vk::Ref<Objet_Dessin>> plainCopies(const WDessin& w)
+{
+    int32_t black = 0;
+    while (black < Module1::Tab_Couleurs.LastIndex() && Module1::Tab_Couleurs(black).toQColor() != Qt::black)
+        ++black;
+    std::vector<vk::Ref<Objet_Dessin>> copies;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        copies.push_back(Module1::Copie_Objet(w.Liste_Objet(i)));
+        copies.back()->CLine = black;
+    }
+    return copies;
+}
+
+// Both mixed-file rows: the window opened once for the floor's objects and view, the counters of
+// the first paint's share.
+struct MixedFileRun {
+    benchmark::State& state;
+    const GeneratedFile* file = nullptr;
+    vk::ScopedUi ui;
+    vk::Ref<WDessin> shown;
+    // Of the size of the window's picture.
+    QImage floorPicture;
+    std::vector<vk::Ref<Objet_Dessin>> plain;
+
+    explicit MixedFileRun(benchmark::State& s)
+        : state(s)
+    {
+        vkbench::readyForANewWindow();
+        file = mixedFile(state);
+        if (file != nullptr)
+            shown = mixedFileRead(state, ui, *file);
+        if (shown)
+            QCoreApplication::processEvents();
+        if (shown && notFirstPainted(*shown) != nullptr)
+            state.SkipWithError(notFirstPainted(*shown));
+        else if (shown) {
+            floorPicture = QImage(shown->WPict->image().size(), QImage::Format_ARGB32_Premultiplied);
+            plain = plainCopies(*shown);
+            // Drawn once before the rows, which compare each first paint with it.
+            floor();
+        }
+    }
+    ~MixedFileRun()
+    {
+        if (shown)
+            shown->close();
+        Module1::Dernier_Dessin = nullptr;
+    }
+    bool ready() const { return shown && !state.error_occurred(); }
+    void floor() { drawMixedPlainly(*shown, plain, floorPicture); }
+    // Checks what the first paint left in the window, then closes it; a fault, or a picture
+    // unlike its floor's, ends the row.
+    void checkAndClose(vk::Ref<WDessin>& w)
+    {
+        if (const char* fault = notFirstPainted(*w))
+            state.SkipWithError(fault);
+        else if (const char* unlike = vkbench::unlikeFloor(w->WPict->image(), floorPicture))
+            state.SkipWithError(unlike);
+        w->close();
+        w = nullptr;
+        Module1::Dernier_Dessin = nullptr;
+    }
+    // The first paint as the program's event loop runs it, its times counted.
+    void firstPaint()
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = vkbench::threadCpuMs();
+        QCoreApplication::processEvents();
+        paintCpuMs += vkbench::threadCpuMs() - c0;
+        paintMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+    void report()
+    {
+        const double n = std::max(1.0, static_cast<double>(state.iterations()));
+        state.counters["paint_ms"] = paintMs / n;
+        state.counters["paint_cpu_ms"] = paintCpuMs / n;
+    }
+    double paintMs = 0;
+    double paintCpuMs = 0;
+};
+
+void BM_MixedFileOpenToFirstPictureOverFloor(benchmark::State& state)
+{
+    MixedFileRun run(state);
+    if (!run.ready())
+        return;
+    vk::Ref<WDessin> opened;
+    vkbench::inTurn(
+        state,
+        [&] {
+            opened = mixedFileRead(state, run.ui, *run.file);
+            if (opened)
+                run.firstPaint();
+        },
+        [&] {
+            benchmark::DoNotOptimize(splitGroups(run.file->path));
+            run.floor();
+        },
+        [&] {
+            if (opened)
+                run.checkAndClose(opened);
+        });
+    run.report();
+}
+BENCHMARK(BM_MixedFileOpenToFirstPictureOverFloor)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_MixedFileFirstPaintOverPlainQPainter(benchmark::State& state)
+{
+    MixedFileRun run(state);
+    if (!run.ready())
+        return;
+    // A window read and finished, its first paint to come.
+    vk::Ref<WDessin> waiting;
+    const auto readNext = [&] {
+        if (waiting && waiting->need_update_wPict())
+            return;
+        if (waiting)
+            run.checkAndClose(waiting);
+        waiting = state.error_occurred() ? nullptr : mixedFileRead(state, run.ui, *run.file);
+        if (waiting && !waiting->need_update_wPict())
+            state.SkipWithError("the import's finish painted the picture before the event loop");
+    };
+    readNext();
+    vkbench::inTurn(
+        state,
+        [&] {
+            if (waiting)
+                run.firstPaint();
+        },
+        [&] { run.floor(); }, readNext);
+    if (waiting)
+        waiting->close();
+    Module1::Dernier_Dessin = nullptr;
+    run.report();
+}
+BENCHMARK(BM_MixedFileFirstPaintOverPlainQPainter)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // The resident memory of a process, in megabytes, as its status gives it under `field` (VmRSS:
 // the whole; RssAnon: its own pages, not those of its program's and libraries' files); 0 when

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -139,6 +140,37 @@ TEST(PointsEllipse, SameStepsOnAnotherEllipseGiveThatEllipsesPoints)
     EXPECT_FALSE(std::signbit(plus.Y(0)));
     EXPECT_TRUE(std::signbit(minus.Y(0)));
     EXPECT_FALSE(std::signbit(ellipse(0, -0.0, 2, -0.0, 0.0, 1, 0.1).Y(0)));
+}
+
+// A view meets its outlines in any order: whole turns of several held steps and arcs of many
+// starts, sweeps and senses, more of them than are kept, one after the other and in rounds, each
+// gets its own points, bit for bit those its steps give, whichever walk came before it.
+TEST(PointsEllipse, OutlinesInTurnEachGetTheirOwnPoints)
+{
+    struct Walk {
+        double box, start, sweep, step;
+    };
+    std::vector<Walk> walks;
+    for (int k = 0; k < 90; ++k) {
+        walks.push_back({ 20.0 + (k % 7) * 5, 0, 6.2831853071796, 0.03 }); // held at acos(1 - 2 / box)
+        walks.push_back({ 30, 0.07 * k, k % 3 == 0 ? -2.0943951023932 : 2.0943951023932, 0.03 });
+        if (k % 10 == 0) // longer than the walks kept with the others, and beyond what is kept at all
+            walks.push_back({ 5e5, 0.01 * k, k % 20 == 0 ? 6.2831853071796 : 100.0, 0.03 });
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (const Walk& w : walks) {
+            const Echantillon e = ellipse(-w.box, -w.box, w.box, w.box, w.start, w.sweep, w.step);
+            const double step = std::copysign(Geometrie::Pas_Ellipse(w.box, w.box, w.step), w.sweep);
+            const auto whole = static_cast<int64_t>(std::floor(w.sweep / step));
+            ASSERT_GE(e.X.Count(), whole + 1) << w.box << " " << w.start;
+            double t = w.start;
+            for (int64_t i = 0; i <= whole; ++i) {
+                ASSERT_EQ(e.X(i), w.box * std::cos(t)) << w.box << " " << w.start << " " << i;
+                ASSERT_EQ(e.Y(i), w.box * std::sin(t)) << w.box << " " << w.start << " " << i;
+                t += step;
+            }
+        }
+    }
 }
 
 } // namespace
