@@ -2103,10 +2103,10 @@ private:
         const std::function<void(Objet_Dessin&)>& prepare = {});
     // The file's header: the format's name, the version line, the count of records (`records`
     // objects, and the first record of an annotated drawing's PDF) and that record.
-    void Ecrit_Entete(vk::LineWriter& stream, bool asModel, const QString& version, int64_t records);
+    void WriteHeader(vk::LineWriter& stream, bool asModel, const QString& version, int64_t records);
     // What follows the objects: the layers' runs, counted in the records written (`leftOut`, the
     // objects not written, in order), and the settings.
-    void Ecrit_Calques_Et_Reglages(vk::LineWriter& stream, const std::vector<int64_t>& leftOut);
+    void WriteLayersAndSettings(vk::LineWriter& stream, const std::vector<int64_t>& leftOut);
     // The object records of the last save, while the drawing holds them; none after a failed
     // save and before the first.
     std::shared_ptr<const Records_Sauves> Records_Derniere_Sauvegarde;

@@ -55,7 +55,7 @@ void WDessin::CopySlices::WriteOn(vk::LineWriter& stream, int64_t bytes)
         }
         if (mNext <= mWindow.Dim_Liste)
             return;
-        mWindow.Ecrit_Entete(
+        mWindow.WriteHeader(
             stream, mAsModel, mVersion, mWindow.Dim_Liste - static_cast<int64_t>(mLeftOut.size()));
         mStep = Step::Objects;
         mNext = 1;
@@ -73,7 +73,7 @@ void WDessin::CopySlices::WriteOn(vk::LineWriter& stream, int64_t bytes)
         }
         if (mNext <= mWindow.Dim_Liste)
             return;
-        mWindow.Ecrit_Calques_Et_Reglages(stream, mLeftOut);
+        mWindow.WriteLayersAndSettings(stream, mLeftOut);
         mStep = Step::Done;
     }
 }

@@ -140,7 +140,7 @@ void Nom_Relatif_Image(
 
 } // namespace
 
-void WDessin::Ecrit_Entete(vk::LineWriter& stream, bool asModel, const QString& version, int64_t records)
+void WDessin::WriteHeader(vk::LineWriter& stream, bool asModel, const QString& version, int64_t records)
 {
     const bool annotation = fl_AnnotatePDF && !Liste_PDFPages.empty();
     stream.WriteLine(asModel ? QStringLiteral("MVRKD") : QStringLiteral("VRKD"));
@@ -166,13 +166,13 @@ void WDessin::Ecrit_Fichier_Dessin(vk::LineWriter& stream, bool asModel,
     // header and the layers.
     auto records = std::make_shared<Records_Sauves>(Records_Sauves::Ecrit(Records_Derniere_Sauvegarde.get(),
         { asModel, version, folder }, Liste_Objet, Dim_Liste, leftOut, true, prepare));
-    Ecrit_Entete(stream, asModel, version, records->Count());
+    WriteHeader(stream, asModel, version, records->Count());
     records->Ecrit_Octets(stream);
-    Ecrit_Calques_Et_Reglages(stream, leftOut);
+    WriteLayersAndSettings(stream, leftOut);
     *kept = std::move(records);
 }
 
-void WDessin::Ecrit_Calques_Et_Reglages(vk::LineWriter& stream, const std::vector<int64_t>& leftOut)
+void WDessin::WriteLayersAndSettings(vk::LineWriter& stream, const std::vector<int64_t>& leftOut)
 {
     // The layers' runs are the drawing's own unless a text was left out. written(index): how many
     // of the objects 1 to index - 1 go into the file.

@@ -32,8 +32,8 @@ struct Parcours {
     std::vector<double> sinus;
     // The walks asked for before this one was last, and whether it served again after it was
     // worked out.
-    uint64_t dernierUsage = 0;
-    bool reservi = false;
+    uint64_t lastUse = 0;
+    bool servedAgain = false;
 };
 
 // Compared bit for bit: -0 and 0 start walks whose sines differ in sign.
@@ -67,34 +67,34 @@ void Calcule_Parcours(Parcours& p, double startAngle, double signedStep, int64_t
     }
 }
 
-// The walks kept, of at most Parcours_Garde_Court steps each. A drawing mixes whole ellipses,
+// The walks kept, of at most kShortWalkSteps steps each. A drawing mixes whole ellipses,
 // whose walks are as many as their sizes (the step held on larger ones is finer), with arcs, whose
 // walks start and end where each arc does: the outlines of a view take a few dozen walks over and
 // over, in the order the view meets them. With the last walk alone kept, each outline worked its
 // cosines out again. A walk is looked for among the few of its set (by a mix of its parameters'
 // bits) only, so that a drawing of arcs each of its own pays little for the looks that find
 // nothing.
-constexpr size_t Parcours_Ensembles = 16;
-constexpr size_t Parcours_Par_Ensemble = 4;
-constexpr int64_t Parcours_Garde_Court = 1024;
+constexpr size_t kWalkSets = 16;
+constexpr size_t kWalksPerSet = 4;
+constexpr int64_t kShortWalkSteps = 1024;
 
-size_t Ensemble_Parcours(double startAngle, double signedStep, int64_t n, double sweep)
+size_t WalkSetOf(double startAngle, double signedStep, int64_t n, double sweep)
 {
     uint64_t h = std::bit_cast<uint64_t>(startAngle);
     h = (h ^ std::bit_cast<uint64_t>(signedStep)) * 0x9E3779B97F4A7C15ull;
     h = (h ^ std::bit_cast<uint64_t>(sweep)) * 0xC2B2AE3D27D4EB4Full;
     h = (h ^ static_cast<uint64_t>(n)) * 0x165667B19E3779F9ull;
-    return static_cast<size_t>(h >> 60) % Parcours_Ensembles;
+    return static_cast<size_t>(h >> 60) % kWalkSets;
 }
 
-bool Meme_Parcours(const Parcours& p, double startAngle, double signedStep, int64_t n, double sweep)
+bool IsSameWalk(const Parcours& p, double startAngle, double signedStep, int64_t n, double sweep)
 {
     return p.n == n && Memes_Bits(p.pas, signedStep) && Memes_Bits(p.debut, startAngle)
         && Memes_Bits(p.balayage, sweep);
 }
 
 // The walk worked out into `p`, which keeps what it was asked for.
-void Pose_Parcours(Parcours& p, double startAngle, double signedStep, int64_t n, double sweep)
+void SetWalk(Parcours& p, double startAngle, double signedStep, int64_t n, double sweep)
 {
     Calcule_Parcours(p, startAngle, signedStep, n, sweep);
     p.debut = startAngle;
@@ -111,33 +111,33 @@ const Parcours& Parcours_Ellipse(double startAngle, double signedStep, int64_t n
         return unique;
     }
     // A longer walk is kept alone, until the next one.
-    if (n > Parcours_Garde_Court) {
-        thread_local Parcours longue;
-        if (!Meme_Parcours(longue, startAngle, signedStep, n, sweep))
-            Pose_Parcours(longue, startAngle, signedStep, n, sweep);
-        return longue;
+    if (n > kShortWalkSteps) {
+        thread_local Parcours longWalk;
+        if (!IsSameWalk(longWalk, startAngle, signedStep, n, sweep))
+            SetWalk(longWalk, startAngle, signedStep, n, sweep);
+        return longWalk;
     }
-    thread_local std::array<std::array<Parcours, Parcours_Par_Ensemble>, Parcours_Ensembles> ensembles;
-    thread_local uint64_t usages = 0;
-    ++usages;
-    auto& gardes = ensembles[Ensemble_Parcours(startAngle, signedStep, n, sweep)];
-    for (Parcours& garde : gardes) {
-        if (Meme_Parcours(garde, startAngle, signedStep, n, sweep)) {
-            garde.dernierUsage = usages;
-            garde.reservi = true;
+    thread_local std::array<std::array<Parcours, kWalksPerSet>, kWalkSets> sets;
+    thread_local uint64_t uses = 0;
+    ++uses;
+    auto& kept = sets[WalkSetOf(startAngle, signedStep, n, sweep)];
+    for (Parcours& garde : kept) {
+        if (IsSameWalk(garde, startAngle, signedStep, n, sweep)) {
+            garde.lastUse = uses;
+            garde.servedAgain = true;
             return garde;
         }
     }
     // A new walk takes the place of the one of its set least lately asked for among those that
     // served only once, or among all when each served again, so that a run of arcs each of its own
     // leaves the walks that serve many outlines in place.
-    const auto avant = [](const Parcours& a, const Parcours& b) {
-        return a.reservi != b.reservi ? !a.reservi : a.dernierUsage < b.dernierUsage;
+    const auto comesFirst = [](const Parcours& a, const Parcours& b) {
+        return a.servedAgain != b.servedAgain ? !a.servedAgain : a.lastUse < b.lastUse;
     };
-    Parcours& garde = *std::min_element(gardes.begin(), gardes.end(), avant);
-    Pose_Parcours(garde, startAngle, signedStep, n, sweep);
-    garde.dernierUsage = usages;
-    garde.reservi = false;
+    Parcours& garde = *std::min_element(kept.begin(), kept.end(), comesFirst);
+    SetWalk(garde, startAngle, signedStep, n, sweep);
+    garde.lastUse = uses;
+    garde.servedAgain = false;
     return garde;
 }
 
