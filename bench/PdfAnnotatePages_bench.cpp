@@ -13,6 +13,7 @@
 #include "BenchWindow.h"
 
 #include "model/pictures/Objet_Picture.h"
+#include "platform/base/FreedMemory.h"
 #include "platform/files/FileRef.h"
 #include "platform/files/WholeFiles.h"
 #include "platform/graphics/Graphics.h"
@@ -152,8 +153,9 @@ void BM_ExportTwoThousandPages(benchmark::State& state)
 BENCHMARK(BM_ExportTwoThousandPages)->Unit(benchmark::kMillisecond);
 
 // A side's memory in its first run, as a user's first export meets it: its peak resident (whole
-// and growth from its start) and what it kept once over. Later runs find the memory the first
-// kept and are not counted.
+// and growth from its start) and what it kept once over and the program left alone (the return of
+// freed memory that waits for that is made at once). Later runs find the memory the first kept and
+// are not counted.
 struct SideMemory {
     bool measured = false;
     double start = 0;
@@ -171,6 +173,7 @@ struct SideMemory {
         start = vkbench::statusBytes("VmRSS:");
         work();
         peak = vkbench::statusBytes("VmHWM:");
+        vk::EndMemoryReturnWait();
         kept = vkbench::statusBytes("VmRSS:") - start;
         measured = true;
     }

@@ -12,8 +12,8 @@
 // back about the band's centre, as copies, and shifted onto the page's own, unturned, corner.
 //
 // Memory: the original is read for its page sizes and let go before its pages take the drawing,
-// and what the export freed goes back to the system at its end, so that a document of many pages
-// leaves the program where it was. A long export shows the progress window (each page drawn,
+// and what the export freed goes back to the system once the program is left alone after it, so
+// that a document of many pages leaves the program where it was. A long export shows the progress window (each page drawn,
 // copied and laid is a step); Escape stops it, and nothing is written.
 
 #include "drawing/WDessin.h"
@@ -210,8 +210,9 @@ bool WDessin::_FileExportPDF_Action()
             return true;
 
         // What the export frees, the copies of the file it reads and writes above all, goes back
-        // to the system however it ends.
-        const auto freed = qScopeGuard([] { vk::ReturnFreedMemory(vk::kFreedMemoryWorthReturning); });
+        // to the system however it ends, once the program is left alone: an export made again
+        // at once takes the same pages again instead.
+        const auto freed = qScopeGuard([] { vk::ReturnFreedMemoryWhenIdle(); });
         std::vector<PageFrame> frames;
         QByteArray original;
         {

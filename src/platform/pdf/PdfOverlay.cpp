@@ -108,13 +108,12 @@ void layOver(QPDF& pdf, QPDFPageObjectHelper& page, const CopiedPage& drawn)
         pdf.newStream("\nQ\nq 1 0 0 1 " + number(tx) + " " + number(ty) + " cm " + name + " Do Q\n"), false);
 }
 
-// The drawing's pages, as many as the original has, copied into the original; empty where the
-// caller stopped the copy.
-std::vector<CopiedPage> copyPages(QPDF& pdf, const QByteArray& drawing, size_t most,
+// The drawing's pages, read into `over`, as many as the original has, copied into the original;
+// empty where the caller stopped the copy.
+std::vector<CopiedPage> copyPages(QPDF& pdf, QPDF& over, const QByteArray& drawing, size_t most,
     const std::function<bool()>& goOn, bool& stopped)
 {
     std::vector<CopiedPage> copied;
-    QPDF over;
     over.setSuppressWarnings(true);
     over.processMemoryFile("drawing", drawing.constData(), static_cast<size_t>(drawing.size()));
     std::vector<QPDFPageObjectHelper> theirs = QPDFPageDocumentHelper(over).getAllPages();
@@ -127,10 +126,14 @@ std::vector<CopiedPage> copyPages(QPDF& pdf, const QByteArray& drawing, size_t m
             return {};
         }
     }
-    // The copies keep what they need of the drawing's file (its bytes stay with the caller):
-    // the drawing's objects go now.
     return copied;
 }
+
+// From this many pages on, the drawing's own objects are let go once its pages are copied, before
+// the original's pages take the copies: they weigh then (some 4 kB a page). Below it they stay to
+// the end, as what they freed, scattered among the copies, would slow every block the writer asks
+// for more than holding them costs.
+constexpr size_t kPagesWorthLettingTheDrawingGo = 5000;
 
 void setInfo(QPDF& pdf, const PdfDocumentInfo& info)
 {
@@ -163,11 +166,15 @@ bool LayDrawingOverPages(const QByteArray& original, const QByteArray& drawing, 
             ours = pages.getAllPages();
         }
 
+        auto over = std::make_unique<QPDF>();
         if (!drawing.isEmpty()) {
             bool stopped = false;
-            const std::vector<CopiedPage> copied = copyPages(pdf, drawing, ours.size(), goOn, stopped);
+            const std::vector<CopiedPage> copied = copyPages(pdf, *over, drawing, ours.size(), goOn, stopped);
             if (stopped)
                 return false;
+            // The copies keep what they need of the drawing's file (its bytes stay with the caller).
+            if (copied.size() >= kPagesWorthLettingTheDrawingGo)
+                over.reset();
             for (size_t i = 0; i < copied.size(); ++i) {
                 layOver(pdf, ours[i], copied[i]);
                 if (goOn && !goOn())

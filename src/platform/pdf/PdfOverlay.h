@@ -11,9 +11,10 @@
 // corner of the original's media box. Pages the drawing has not got are left bare; pages of the
 // drawing beyond the original's are not used.
 //
-// The drawing is read whole, its pages copied into the original first; the drawing's own objects
-// are then let go, before the original's pages take the copies, so that the two files' objects
-// are never all held at once beside the pages' new content.
+// The drawing is read whole, its pages copied into the original first; for a drawing of many
+// pages its own objects are then let go, before the original's pages take the copies, so that the
+// two files' objects are never all held at once beside the pages' new content. A drawing of fewer
+// pages keeps them until the file is written, which is quicker and costs little.
 
 #include <QByteArray>
 #include <QString>

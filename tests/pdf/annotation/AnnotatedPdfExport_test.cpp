@@ -14,6 +14,7 @@
 #include "common/translation/Translation.h"
 #include "dialogs/document/DialogRead.h"
 #include "model/pictures/Objet_Picture.h"
+#include "platform/base/FreedMemory.h"
 #include "platform/files/FileRef.h"
 
 #include <QDir>
@@ -32,10 +33,10 @@
 namespace {
 
 // The most the export of 2,000 small pages may grow the program by, in megabytes, in a sanitized
-// build (which gives each block room of its own): it grew by 88 MB when the original's pages, the
-// drawing's objects and the whole file in memory were all held until the file was written, and
-// grows by 66 MB now.
-constexpr int kExportBoundMB = 75;
+// build (which gives each block room of its own): it grew by 88 MB when the original's pages and
+// the whole file in memory were held until the file was written, and grows by 79 MB now (the
+// drawing's own objects, let go early only for many more pages, by 66 MB).
+constexpr int kExportBoundMB = 84;
 
 class AnnotatedPdfExport : public FileTest {
 protected:
@@ -435,8 +436,8 @@ TEST_F(AnnotatedPdfExport, AFileThatCannotBeWrittenIsToldAndLeavesNothingHalfWri
 }
 
 // The export of 2,000 pages, in a process of its own, grows the program by less than the bound:
-// the original's pages read for their sizes, and the drawing's own objects, are let go before the
-// pages take the drawing, where all of them stayed until the file was written. The child gives
+// the original's pages read for their sizes are let go before the pages take the drawing, and
+// the file is written as it is made, where both stayed until the file was written whole. The child gives
 // freed memory back at once, as the program does: a sanitizer's quarantine would keep what the
 // export let go and count it in its growth.
 TEST_F(AnnotatedPdfExport, TwoThousandPagesExportWithinTheMemoryBound)
@@ -454,6 +455,10 @@ TEST_F(AnnotatedPdfExport, TwoThousandPagesExportWithinTheMemoryBound)
     EXPECT_TRUE(w->_FileExportPDF_Action());
     const int64_t grown = vktest::statusBytes("VmHWM:") - start;
     EXPECT_LE(grown, int64_t(kExportBoundMB) * 1024 * 1024) << grown / 1024 / 1024 << " MB";
+    // What it freed goes back once the program is left alone (the sanitizer's heap does not
+    // show it).
+    EXPECT_TRUE(vk::MemoryReturnWaits());
+    vk::EndMemoryReturnWait();
     const vktest::ChildRun pages = vktest::runChild(
         QStringLiteral("qpdf"), { QStringLiteral("--show-npages"), path(QStringLiteral("out.pdf")) });
     ASSERT_TRUE(pages.passed()) << pages.verdict() << pages.output.toStdString();
