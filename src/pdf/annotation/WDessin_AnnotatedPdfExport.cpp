@@ -121,9 +121,12 @@ std::vector<PageFrame> PageFrames(const MyDynaPDFMBS& pages)
 }
 
 // The drawing's objects drawn on pages of the original's sizes, as a PDF in memory; empty when
-// the original has no page or the user stopped the export.
-QByteArray Dessin_Sur_Pages(WDessin& w, const std::vector<PageFrame>& pages, ExportProgress& progress)
+// the original has no page or the user stopped the export. `drawnOn` tells, page by page, whether
+// any object lies on it.
+QByteArray Dessin_Sur_Pages(
+    WDessin& w, const std::vector<PageFrame>& pages, ExportProgress& progress, std::vector<bool>& drawnOn)
 {
+    drawnOn.assign(pages.size(), false);
     const auto n = static_cast<int>(pages.size());
     if (n <= 0)
         return QByteArray();
@@ -165,6 +168,7 @@ QByteArray Dessin_Sur_Pages(WDessin& w, const std::vector<PageFrame>& pages, Exp
             const std::shared_ptr<Objet_Dessin>& o = w.Liste_Objet(k);
             if (!o->ObjetADessiner(10, t, 10 + w_, t + h_))
                 continue;
+            drawnOn[static_cast<size_t>(i)] = true;
             if (x == 0) {
                 o->Dessine_inPDF(g, kit, dx, dy, 1.0, true);
                 continue;
@@ -232,7 +236,8 @@ bool WDessin::_FileExportPDF_Action()
         const auto printing = qScopeGuard([] { Module1::Fl_Printing = false; });
         Deselect_All(true);
         ExportProgress progress(3 * static_cast<int64_t>(frames.size()));
-        const QByteArray drawing = Dessin_Sur_Pages(*this, frames, progress);
+        std::vector<bool> drawnOn;
+        const QByteArray drawing = Dessin_Sur_Pages(*this, frames, progress, drawnOn);
         if (progress.Stopped())
             return true;
 
@@ -244,7 +249,7 @@ bool WDessin::_FileExportPDF_Action()
             vk::OpenWhole(file);
             if (!vk::LayDrawingOverPages(original, drawing,
                     { QStringLiteral("Vorkanda"), QStringLiteral("Vorkanda annotated PDF") }, file, error,
-                    [&progress] { return progress.Step(); })) {
+                    [&progress] { return progress.Step(); }, drawnOn)) {
                 if (!progress.Stopped())
                     vk::ui().msgBox(Translation::dc_ErrorWith().arg(error), vk::MessageIcon::Caution);
                 return true;

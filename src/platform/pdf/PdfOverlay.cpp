@@ -108,10 +108,11 @@ void layOver(QPDF& pdf, QPDFPageObjectHelper& page, const CopiedPage& drawn)
         pdf.newStream("\nQ\nq 1 0 0 1 " + number(tx) + " " + number(ty) + " cm " + name + " Do Q\n"), false);
 }
 
-// The drawing's pages, read into `over`, as many as the original has, copied into the original;
-// empty where the caller stopped the copy.
+// The drawing's pages, read into `over`, as many as the original has, copied into the original,
+// but those that `drawnOn` (when given) says nothing is drawn on; empty where the caller stopped
+// the copy.
 std::vector<CopiedPage> copyPages(QPDF& pdf, QPDF& over, const QByteArray& drawing, size_t most,
-    const std::function<bool()>& goOn, bool& stopped)
+    const std::vector<bool>& drawnOn, const std::function<bool()>& goOn, bool& stopped)
 {
     std::vector<CopiedPage> copied;
     over.setSuppressWarnings(true);
@@ -120,7 +121,11 @@ std::vector<CopiedPage> copyPages(QPDF& pdf, QPDF& over, const QByteArray& drawi
     const size_t n = std::min(most, theirs.size());
     copied.reserve(n);
     for (size_t i = 0; i < n; ++i) {
-        copied.push_back({ formOf(pdf, over, theirs[i]), mediaBox(theirs[i]) });
+        // A page on which nothing is drawn gets no form: it stays as it was.
+        if (drawnOn.empty() || (i < drawnOn.size() && drawnOn[i]))
+            copied.push_back({ formOf(pdf, over, theirs[i]), mediaBox(theirs[i]) });
+        else
+            copied.push_back({});
         if (goOn && !goOn()) {
             stopped = true;
             return {};
@@ -150,7 +155,7 @@ void setInfo(QPDF& pdf, const PdfDocumentInfo& info)
 } // namespace
 
 bool LayDrawingOverPages(const QByteArray& original, const QByteArray& drawing, const PdfDocumentInfo& info,
-    QSaveFile& file, QString& error, const std::function<bool()>& goOn)
+    QSaveFile& file, QString& error, const std::function<bool()>& goOn, const std::vector<bool>& drawnOn)
 {
     error.clear();
     try {
@@ -169,14 +174,16 @@ bool LayDrawingOverPages(const QByteArray& original, const QByteArray& drawing, 
         auto over = std::make_unique<QPDF>();
         if (!drawing.isEmpty()) {
             bool stopped = false;
-            const std::vector<CopiedPage> copied = copyPages(pdf, *over, drawing, ours.size(), goOn, stopped);
+            const std::vector<CopiedPage> copied
+                = copyPages(pdf, *over, drawing, ours.size(), drawnOn, goOn, stopped);
             if (stopped)
                 return false;
             // The copies keep what they need of the drawing's file (its bytes stay with the caller).
             if (copied.size() >= kPagesWorthLettingTheDrawingGo)
                 over.reset();
             for (size_t i = 0; i < copied.size(); ++i) {
-                layOver(pdf, ours[i], copied[i]);
+                if (copied[i].form.isInitialized())
+                    layOver(pdf, ours[i], copied[i]);
                 if (goOn && !goOn())
                     return false;
             }

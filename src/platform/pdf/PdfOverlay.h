@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class QSaveFile;
 
@@ -37,7 +38,10 @@ struct PdfDocumentInfo {
 // file refuses bytes.
 // `goOn`, when given, hears of each page copied and each page laid (twice the pages in all); its
 // false stops the work there, before anything is written: false, with no error.
+// `drawnOn`, when given, tells for each page whether the drawing draws anything on it: a page it
+// does not (or does not name) is left as it was, with no form laid over it.
 bool LayDrawingOverPages(const QByteArray& original, const QByteArray& drawing, const PdfDocumentInfo& info,
-    QSaveFile& file, QString& error, const std::function<bool()>& goOn = {});
+    QSaveFile& file, QString& error, const std::function<bool()>& goOn = {},
+    const std::vector<bool>& drawnOn = {});
 
 } // namespace vk

@@ -123,6 +123,26 @@ TEST_F(AnnotatedPdfExport, ObjectsLandOnThePagesTheyLieOn)
     EXPECT_EQ(ui->requests().last().path, QUrl::fromLocalFile(path(QStringLiteral("out.pdf"))).toString());
 }
 
+// A page on which nothing is drawn is the original's page as it was, with nothing laid over it;
+// the page drawn on gets its objects.
+TEST_F(AnnotatedPdfExport, APageNothingIsDrawnOnStaysAsItWas)
+{
+    vktest::HandPage page;
+    page.text = "A page";
+    auto w = annote({ page, page, page });
+    ASSERT_EQ(w->Liste_PDFPages.Count(), 3);
+    segment(*w, 110, 862 + 50, 310, 862 + 50); // page 2 only
+    const vktest::PdfReadBack original(octets(QStringLiteral("in.pdf")));
+
+    const vktest::PdfReadBack pdf = exporte(*w);
+    ASSERT_EQ(pdf.pageCount(), 3);
+    EXPECT_EQ(pdf.content(0), original.content(0));
+    EXPECT_NE(pdf.content(1), original.content(1));
+    EXPECT_EQ(strokes(pdf, 1, { 100, 792 }, { 300, 792 }), 1);
+    EXPECT_EQ(pdf.content(2), original.content(2));
+    w->Fl_Fichiermodifie = false;
+}
+
 // A page shown on its side gets the objects turned back onto its own, upright, space: what lies
 // at the shown page's top-left corner lands at the page's bottom-left corner. The objects come
 // back where they were, a locked one too.
@@ -417,9 +437,10 @@ TEST_F(AnnotatedPdfExport, AFileThatCannotBeWrittenIsToldAndLeavesNothingHalfWri
     ASSERT_EQ(earlier.write("earlier"), 7);
     earlier.close();
     const QStringList before = QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    // Thirty pages, a file larger than the disk.
+    // Thirty pages, each drawn on, a file larger than the disk.
     auto w = annote(std::vector<vktest::HandPage>(30));
-    w->Add_Line(110, 60, 310, 60, 1, 0, false, false, false, 100);
+    for (int page = 0; page < 30; ++page)
+        w->Add_Line(110, 60 + page * 852, 310, 60 + page * 852, 1, 0, false, false, false, 100);
     w->Tab_Layers(0)->nombre_object = w->Dim_Liste;
     for (const char* name : { "folder.pdf", "pipe.pdf", "full.pdf" }) {
         SCOPED_TRACE(name);
