@@ -3,27 +3,68 @@
 // picture; then a walk down every page at the window's zoom, as a scroll shows them; then the
 // annotated export, read back. The counters give the memory the page pictures keep (after the
 // first picture and at the most during the walk) and the program's peak resident growth, and
-// the export's page count, which must be 2,000.
+// the export's page count, which must be 2,000. Last, the annotated export of 20,000 pages made
+// the same way (one small content stream shared by every page), in turn with its floor: the
+// original laid under an empty drawing, which libqpdf reads and writes again unchanged, the least
+// an export that keeps the original pages does. Each side gives its peak resident memory (the program's whole, and its
+// growth from where the side began) and what it kept once over.
 
+#include "BenchInTurn.h"
 #include "BenchWindow.h"
 
 #include "model/pictures/Objet_Picture.h"
+#include "platform/base/FreedMemory.h"
 #include "platform/files/FileRef.h"
+#include "platform/files/WholeFiles.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
+#include "platform/pdf/PdfOverlay.h"
 #include "platform/pdf/PdfPages.h"
 #include "platform/ui/ScriptedUi.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 const QString pagesFile = QStringLiteral(VK_BENCH_PAGES_PDF);
+
+// `count` pages of 612 by 792 units, each naming the one content stream, a stroke, laid out as
+// pages_2000.pdf is (which this gives byte for byte at 2,000).
+QByteArray pagesSharingOneContent(int count)
+{
+    std::vector<QByteArray> objects;
+    objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
+    QByteArray kids;
+    for (int i = 0; i < count; ++i)
+        kids += (i > 0 ? " " : "") + QByteArray::number(3 + i) + " 0 R";
+    objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(count) + " >>");
+    const QByteArray page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents "
+        + QByteArray::number(count + 3) + " 0 R >>";
+    for (int i = 0; i < count; ++i)
+        objects.push_back(page);
+    const QByteArray content = "0 0 m 100 100 l S\n";
+    objects.push_back("<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream");
+    QByteArray file = "%PDF-1.7\n%\xe2\xe3\xcf\xd3\n";
+    std::vector<qsizetype> offsets;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        offsets.push_back(file.size());
+        file += QByteArray::number(static_cast<int>(i + 1)) + " 0 obj\n" + objects[i] + "\nendobj\n";
+    }
+    const qsizetype xref = file.size();
+    const QByteArray size = QByteArray::number(static_cast<int>(objects.size() + 1));
+    file += "xref\n0 " + size + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        file += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    file += "trailer\n<< /Size " + size + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return file;
+}
 
 // The bytes the page pictures of the window keep.
 double pictureBytes(const WDessin& w)
@@ -110,5 +151,93 @@ void BM_ExportTwoThousandPages(benchmark::State& state)
     vkbench::closeWindow(w);
 }
 BENCHMARK(BM_ExportTwoThousandPages)->Unit(benchmark::kMillisecond);
+
+// A side's memory in its first run, as a user's first export meets it: its peak resident (whole
+// and growth from its start) and what it kept once over and the program left alone (the return of
+// freed memory that waits for that is made at once). Later runs find the memory the first kept and
+// are not counted.
+struct SideMemory {
+    bool measured = false;
+    double start = 0;
+    double peak = 0;
+    double kept = 0;
+
+    template <class Work>
+    void measure(Work work)
+    {
+        if (measured) {
+            work();
+            return;
+        }
+        vkbench::resetPeakResident();
+        start = vkbench::statusBytes("VmRSS:");
+        work();
+        peak = vkbench::statusBytes("VmHWM:");
+        vk::EndMemoryReturnWait();
+        kept = vkbench::statusBytes("VmRSS:") - start;
+        measured = true;
+    }
+};
+
+// The annotated export of 20,000 pages, in turn with its floor; both read back once over.
+void BM_ExportTwentyThousandPages(benchmark::State& state)
+{
+    const int count = 20000;
+    QTemporaryDir folder;
+    const QString in = folder.filePath(QStringLiteral("pages_20000.pdf"));
+    const QByteArray original = pagesSharingOneContent(count);
+    QFile file(in);
+    if (!file.open(QIODevice::WriteOnly) || file.write(original) != original.size()) {
+        state.SkipWithError("the benchmark's PDF cannot be written");
+        return;
+    }
+    file.close();
+    vk::Ref<WDessin> w = annotatingWindow();
+    w->ImportPDFtoAnnotate(vk::FileRef(in));
+    if (w->Liste_PDFPages.Count() != count) {
+        state.SkipWithError("the document did not come in with its 20,000 pages");
+        return;
+    }
+    const QString out = folder.filePath(QStringLiteral("out.pdf"));
+    const QString copy = folder.filePath(QStringLiteral("copy.pdf"));
+    vk::ScopedUi ui;
+    SideMemory project;
+    SideMemory floor;
+    vkbench::inTurn(
+        state,
+        [&] {
+            project.measure([&] {
+                ui->answerFile(out);
+                w->_FileExportPDF_Action();
+            });
+        },
+        [&] {
+            floor.measure([&] {
+                QSaveFile file(copy);
+                vk::OpenWhole(file);
+                QString error;
+                if (vk::LayDrawingOverPages(original, QByteArray(), {}, file, error))
+                    vk::CommitWhole(file);
+            });
+        });
+    const auto pagesOf = [](const QString& path) {
+        QFile written(path);
+        vk::PdfPages back;
+        return written.open(QIODevice::ReadOnly) && back.Load(written.readAll()) ? back.PageCount() : 0;
+    };
+    if (ui->unansweredCount() != 0 || pagesOf(out) != count)
+        state.SkipWithError("the export did not write the 20,000 pages");
+    else if (pagesOf(copy) != count)
+        state.SkipWithError("the floor did not write the 20,000 pages");
+    state.counters["peak_MB"] = project.peak / 1048576;
+    state.counters["peak_growth_MB"] = (project.peak - project.start) / 1048576;
+    state.counters["kept_MB"] = project.kept / 1048576;
+    state.counters["floor_peak_MB"] = floor.peak / 1048576;
+    state.counters["floor_peak_growth_MB"] = (floor.peak - floor.start) / 1048576;
+    state.counters["floor_kept_MB"] = floor.kept / 1048576;
+    w->Fl_Fichiermodifie = false;
+    vkbench::closeWindow(w);
+}
+BENCHMARK(BM_ExportTwentyThousandPages)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

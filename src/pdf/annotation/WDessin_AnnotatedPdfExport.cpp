@@ -2,14 +2,19 @@
 // the drawing's objects drawn over the page on which each lies. The objects draw themselves into
 // pages of a PDF of our own, of the original pages' sizes, and each of those pages is then laid
 // over its original page, so the original's content (its text too) stays as it was. The file
-// is made in memory and written whole (vk::WriteWholeFile): a failed write leaves whatever stood
-// at the chosen path.
+// is written whole (vk::OpenWhole, vk::CommitWhole) as it is made: a failed or stopped export
+// leaves whatever stood at the chosen path.
 //
 // Page bands: the pages stand in the drawing as the annotation mode stacked them, page i from
 // x = 10 to 10 + W_i and from y = t_i to t_i + H_i, with t_1 = 10 and t_(i+1) = t_i + H_i + 10,
 // W_i and H_i the page's size as shown (swapped for a page turned by 90 or 270 degrees). An object
 // is drawn on every page whose band its box meets. For a turned page the objects are turned
 // back about the band's centre, as copies, and shifted onto the page's own, unturned, corner.
+//
+// Memory: the original is read for its page sizes and let go before its pages take the drawing,
+// and what the export freed goes back to the system once the program is left alone after it, so
+// that a document of many pages leaves the program where it was. A long export shows the progress window (each page drawn,
+// copied and laid is a step); Escape stops it, and nothing is written.
 
 #include "drawing/WDessin.h"
 
@@ -19,6 +24,7 @@
 #include "common/Module1_Resources.h"
 #include "common/Module1_WriteFailure.h"
 #include "common/translation/Translation.h"
+#include "dialogs/document/DialogRead.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Objet_Dessin_Clone.h"
@@ -26,27 +32,102 @@
 #include "pdf/kit/MyDynaPDFMBS.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/FreedMemory.h"
+#include "platform/base/Ticks.h"
 #include "platform/files/WholeFiles.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/PdfKit.h"
 #include "platform/pdf/PdfOverlay.h"
 #include "platform/text/Base64.h"
+#include "platform/ui/KeyboardState.h"
 #include "platform/ui/Ui.h"
 
+#include <QSaveFile>
 #include <QScopeGuard>
 #include <QUrl>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
 using Geometrie::Degres_Par_Radian;
 
-// The drawing's objects drawn on pages of the original's sizes, as a PDF in memory; empty when
-// the original has no page.
-QByteArray Dessin_Sur_Pages(WDessin& w, const MyDynaPDFMBS& pages)
+// A page of the original as the export needs it: its media box and its rotation.
+struct PageFrame {
+    QRectF box;
+    int rotation = 0;
+};
+
+// The progress of an export, step by step: the window comes once the export has run half a
+// second, so that one taking longer than a second shows it; from then on Escape stops the export.
+// An export that ends sooner runs no events at all (an Escape pressed meanwhile waits in the
+// queue, and the first look at the keyboard finds it).
+class ExportProgress {
+public:
+    explicit ExportProgress(int64_t steps)
+        : mSteps(steps)
+        , mStart(vk::Ticks())
+    {
+    }
+    ~ExportProgress()
+    {
+        if (mShown && DialogRead::Existe())
+            DialogRead::Instance().Close();
+    }
+    ExportProgress(const ExportProgress&) = delete;
+    ExportProgress& operator=(const ExportProgress&) = delete;
+
+    // One step more; false once the user asked the export to stop.
+    bool Step()
+    {
+        ++mDone;
+        if (!mShown && vk::Ticks() - mStart >= kShowAfterTicks) {
+            // The window is made afresh for each use: its title, a reading's by default, is the
+            // command's here.
+            DialogRead& window = DialogRead::Instance();
+            window.setWindowTitle(Translation::dc_ExportPDF());
+            window.Label1.setText(Translation::dc_ExportPDFprogress());
+            window.ProgressBar1.Set_Indeterminate(false);
+            window.ProgressBar1.Set_MaximumValue(mSteps);
+            window.Show();
+            mShown = true;
+        }
+        if (mShown && mDone % 64 == 0) {
+            DialogRead& window = DialogRead::Instance();
+            window.ProgressBar1.Set_Value(static_cast<double>(mDone));
+            window.ProgressBar1.Refresh();
+        }
+        mStopped = mStopped || (mShown && vk::UserCancelled());
+        return !mStopped;
+    }
+    bool Stopped() const { return mStopped; }
+
+private:
+    static constexpr int64_t kShowAfterTicks = 30;
+    int64_t mSteps;
+    int64_t mStart;
+    int64_t mDone = 0;
+    bool mShown = false;
+    bool mStopped = false;
+};
+
+std::vector<PageFrame> PageFrames(const MyDynaPDFMBS& pages)
 {
-    const int n = pages.PageCount();
+    std::vector<PageFrame> frames(static_cast<size_t>(std::max(pages.PageCount(), 0)));
+    for (size_t i = 0; i < frames.size(); ++i)
+        frames[i] = { pages.MediaBox(static_cast<int>(i)), pages.Rotation(static_cast<int>(i)) };
+    return frames;
+}
+
+// The drawing's objects drawn on pages of the original's sizes, as a PDF in memory; empty when
+// the original has no page or the user stopped the export. `drawnOn` tells, page by page, whether
+// any object lies on it.
+QByteArray Dessin_Sur_Pages(
+    WDessin& w, const std::vector<PageFrame>& pages, ExportProgress& progress, std::vector<bool>& drawnOn)
+{
+    drawnOn.assign(pages.size(), false);
+    const auto n = static_cast<int>(pages.size());
     if (n <= 0)
         return QByteArray();
     vk::PdfKit kit;
@@ -58,8 +139,8 @@ QByteArray Dessin_Sur_Pages(WDessin& w, const MyDynaPDFMBS& pages)
 
     double t = 0;
     for (int i = 0; i < n; ++i) {
-        const QRectF box = pages.MediaBox(i);
-        const int x = pages.Rotation(i);
+        const QRectF box = pages[static_cast<size_t>(i)].box;
+        const int x = pages[static_cast<size_t>(i)].rotation;
         const bool turned = x == 90 || x == 270;
         const double w_ = turned ? box.height() : box.width();
         const double h_ = turned ? box.width() : box.height();
@@ -87,6 +168,7 @@ QByteArray Dessin_Sur_Pages(WDessin& w, const MyDynaPDFMBS& pages)
             const std::shared_ptr<Objet_Dessin>& o = w.Liste_Objet(k);
             if (!o->ObjetADessiner(10, t, 10 + w_, t + h_))
                 continue;
+            drawnOn[static_cast<size_t>(i)] = true;
             if (x == 0) {
                 o->Dessine_inPDF(g, kit, dx, dy, 1.0, true);
                 continue;
@@ -101,6 +183,8 @@ QByteArray Dessin_Sur_Pages(WDessin& w, const MyDynaPDFMBS& pages)
         }
         kit.EndPage();
         t += h_;
+        if (!progress.Step())
+            return QByteArray();
     }
     kit.CloseFile();
     return kit.GetBuffer();
@@ -129,30 +213,48 @@ bool WDessin::_FileExportPDF_Action()
         if (path.isEmpty())
             return true;
 
-        bool decoded = false;
-        const QByteArray original = vk::DecodeBase64(Liste_PDFPages(0)->pdf_data, &decoded);
-        MyDynaPDFMBS pages;
-        if (!decoded || original.isEmpty() || !pages.Load(original)) {
-            vk::ui().msgBox(Translation::dc_ErrorWith().arg(
-                                decoded ? pages.ErrorMessage() : Translation::dc_KeptPdfDamaged()),
-                vk::MessageIcon::Caution);
-            return true;
+        // What the export frees, the copies of the file it reads and writes above all, goes back
+        // to the system however it ends, once the program is left alone: an export made again
+        // at once takes the same pages again instead.
+        const auto freed = qScopeGuard([] { vk::ReturnFreedMemoryWhenIdle(); });
+        std::vector<PageFrame> frames;
+        QByteArray original;
+        {
+            bool decoded = false;
+            original = vk::DecodeBase64(Liste_PDFPages(0)->pdf_data, &decoded);
+            MyDynaPDFMBS pages;
+            if (!decoded || original.isEmpty() || !pages.Load(original)) {
+                vk::ui().msgBox(Translation::dc_ErrorWith().arg(
+                                    decoded ? pages.ErrorMessage() : Translation::dc_KeptPdfDamaged()),
+                    vk::MessageIcon::Caution);
+                return true;
+            }
+            frames = PageFrames(pages);
         }
 
         Module1::Fl_Printing = true;
         const auto printing = qScopeGuard([] { Module1::Fl_Printing = false; });
         Deselect_All(true);
-        const QByteArray drawing = Dessin_Sur_Pages(*this, pages);
-
-        QByteArray result;
-        QString error;
-        if (!vk::LayDrawingOverPages(original, drawing,
-                { QStringLiteral("Vorkanda"), QStringLiteral("Vorkanda annotated PDF") }, result, error)) {
-            vk::ui().msgBox(Translation::dc_ErrorWith().arg(error), vk::MessageIcon::Caution);
+        ExportProgress progress(3 * static_cast<int64_t>(frames.size()));
+        std::vector<bool> drawnOn;
+        const QByteArray drawing = Dessin_Sur_Pages(*this, frames, progress, drawnOn);
+        if (progress.Stopped())
             return true;
-        }
+
+        // The file is made beside its destination as it is written, and takes the destination's
+        // place only once whole: a failed or stopped export leaves whatever stood there.
+        QString error;
         try {
-            vk::WriteWholeFile(path, result);
+            QSaveFile file(path);
+            vk::OpenWhole(file);
+            if (!vk::LayDrawingOverPages(original, drawing,
+                    { QStringLiteral("Vorkanda"), QStringLiteral("Vorkanda annotated PDF") }, file, error,
+                    [&progress] { return progress.Step(); }, drawnOn)) {
+                if (!progress.Stopped())
+                    vk::ui().msgBox(Translation::dc_ErrorWith().arg(error), vk::MessageIcon::Caution);
+                return true;
+            }
+            vk::CommitWhole(file);
         } catch (const vk::IOException& e) {
             // The disk or the place refused the file: told in words, as for a drawing's save.
             Module1::Dit_Echec_Ecriture(e.Message(), Translation::dc_PictureNotWritten());

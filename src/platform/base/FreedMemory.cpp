@@ -177,6 +177,17 @@ void ReturnMemoryOfAGoneDrawingWhenIdle(std::function<void()> forget)
         waiting->ask(std::move(forget));
 }
 
+void ReturnFreedMemoryWhenIdle()
+{
+    IdleReturn* waiting = idleReturn(true);
+    if (waiting == nullptr)
+        return;
+    if (waiting->waits())
+        waiting->postpone();
+    else
+        waiting->ask(nullptr);
+}
+
 void PostponeMemoryReturn()
 {
     if (IdleReturn* waiting = idleReturn(false))

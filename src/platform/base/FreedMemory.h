@@ -37,6 +37,12 @@ void ReturnMemoryOfAGoneDrawing();
 // drawing). Asked again while a return waits, the wait starts again.
 void ReturnMemoryOfAGoneDrawingWhenIdle(std::function<void()> forget);
 
+// The free pages of the general heap, once the program has been left alone as above: for the end
+// of a large piece of work that the user may well repeat at once (an export), which then pays
+// neither the walk nor the pages made again. A return of a gone drawing that waits stays as it
+// was asked, its wait counted again.
+void ReturnFreedMemoryWhenIdle();
+
 // A piece of work begins or ends that a waiting return must not fall into (a drawing read from
 // its file): the second and a half is counted again.
 void PostponeMemoryReturn();

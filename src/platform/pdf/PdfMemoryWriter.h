@@ -1,11 +1,14 @@
 #pragma once
 
-// A document that libqpdf holds, written out as the bytes of a PDF file.
+// A document that libqpdf holds, written out as the bytes of a PDF file: in memory, or into a
+// file as the writer makes them, so that the whole file is never held besides the document.
 
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/QPDF.hh>
 
 #include <QByteArray>
+
+class QSaveFile;
 
 namespace vk {
 
@@ -13,5 +16,10 @@ namespace vk {
 // compressed again; a stream held uncompressed (one whose data was replaced) is compressed.
 // Raises what the writer raises on a document it cannot write.
 QByteArray WritePdfToMemory(QPDF& document);
+
+// The same file written into `file`, open to be written whole (OpenWhole), which the caller then
+// commits (CommitWhole). Raises IOException, naming the file and saying why, where the file
+// refuses bytes, and what the writer raises on a document it cannot write.
+void WritePdfToFile(QPDF& document, QSaveFile& file);
 
 } // namespace vk

@@ -1,5 +1,6 @@
 #include "platform/pdf/PdfOverlay.h"
 
+#include "platform/base/Exceptions.h"
 #include "platform/pdf/PdfMemoryWriter.h"
 
 // Declares that this code uses std::shared_ptr and never libqpdf's older PointerHolder.
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,16 +85,21 @@ QPDFObjectHandle formOf(QPDF& pdf, QPDF& over, QPDFPageObjectHelper& drawn)
     return form;
 }
 
-void layOver(QPDF& pdf, QPDF& over, QPDFPageObjectHelper& page, QPDFPageObjectHelper& drawn)
+// The drawn page's form, copied into the original, and the drawn page's media box.
+struct CopiedPage {
+    QPDFObjectHandle form;
+    QPDFObjectHandle::Rectangle box;
+};
+
+void layOver(QPDF& pdf, QPDFPageObjectHelper& page, const CopiedPage& drawn)
 {
-    QPDFObjectHandle form = formOf(pdf, over, drawn);
     QPDFObjectHandle resources = ownResources(page);
     int suffix = 1;
     const std::string name = resources.getUniqueResourceName("/VkDrawing", suffix);
-    resources.getKey("/XObject").replaceKey(name, form);
+    resources.getKey("/XObject").replaceKey(name, drawn.form);
 
     const QPDFObjectHandle::Rectangle target = mediaBox(page);
-    const QPDFObjectHandle::Rectangle source = mediaBox(drawn);
+    const QPDFObjectHandle::Rectangle& source = drawn.box;
     // Top-left on top-left: the drawing's top edge on the page's top edge.
     const double tx = target.llx - source.llx;
     const double ty = target.ury - source.ury;
@@ -100,6 +107,38 @@ void layOver(QPDF& pdf, QPDF& over, QPDFPageObjectHelper& page, QPDFPageObjectHe
     page.addPageContents(
         pdf.newStream("\nQ\nq 1 0 0 1 " + number(tx) + " " + number(ty) + " cm " + name + " Do Q\n"), false);
 }
+
+// The drawing's pages, read into `over`, as many as the original has, copied into the original,
+// but those that `drawnOn` (when given) says nothing is drawn on; empty where the caller stopped
+// the copy.
+std::vector<CopiedPage> copyPages(QPDF& pdf, QPDF& over, const QByteArray& drawing, size_t most,
+    const std::vector<bool>& drawnOn, const std::function<bool()>& goOn, bool& stopped)
+{
+    std::vector<CopiedPage> copied;
+    over.setSuppressWarnings(true);
+    over.processMemoryFile("drawing", drawing.constData(), static_cast<size_t>(drawing.size()));
+    std::vector<QPDFPageObjectHelper> theirs = QPDFPageDocumentHelper(over).getAllPages();
+    const size_t n = std::min(most, theirs.size());
+    copied.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        // A page on which nothing is drawn gets no form: it stays as it was.
+        if (drawnOn.empty() || (i < drawnOn.size() && drawnOn[i]))
+            copied.push_back({ formOf(pdf, over, theirs[i]), mediaBox(theirs[i]) });
+        else
+            copied.push_back({});
+        if (goOn && !goOn()) {
+            stopped = true;
+            return {};
+        }
+    }
+    return copied;
+}
+
+// From this many pages on, the drawing's own objects are let go once its pages are copied, before
+// the original's pages take the copies: they weigh then (some 4 kB a page). Below it they stay to
+// the end, as what they freed, scattered among the copies, would slow every block the writer asks
+// for more than holding them costs.
+constexpr size_t kPagesWorthLettingTheDrawingGo = 5000;
 
 void setInfo(QPDF& pdf, const PdfDocumentInfo& info)
 {
@@ -116,9 +155,8 @@ void setInfo(QPDF& pdf, const PdfDocumentInfo& info)
 } // namespace
 
 bool LayDrawingOverPages(const QByteArray& original, const QByteArray& drawing, const PdfDocumentInfo& info,
-    QByteArray& result, QString& error)
+    QSaveFile& file, QString& error, const std::function<bool()>& goOn, const std::vector<bool>& drawnOn)
 {
-    result.clear();
     error.clear();
     try {
         QPDF pdf;
@@ -133,24 +171,32 @@ bool LayDrawingOverPages(const QByteArray& original, const QByteArray& drawing, 
             ours = pages.getAllPages();
         }
 
-        // The drawing's objects are copied into the original, so it must stay open until written.
-        QPDF over;
+        auto over = std::make_unique<QPDF>();
         if (!drawing.isEmpty()) {
-            over.setSuppressWarnings(true);
-            over.processMemoryFile("drawing", drawing.constData(), static_cast<size_t>(drawing.size()));
-            std::vector<QPDFPageObjectHelper> theirs = QPDFPageDocumentHelper(over).getAllPages();
-            const size_t n = std::min(ours.size(), theirs.size());
-            for (size_t i = 0; i < n; ++i)
-                layOver(pdf, over, ours[i], theirs[i]);
+            bool stopped = false;
+            const std::vector<CopiedPage> copied
+                = copyPages(pdf, *over, drawing, ours.size(), drawnOn, goOn, stopped);
+            if (stopped)
+                return false;
+            // The copies keep what they need of the drawing's file (its bytes stay with the caller).
+            if (copied.size() >= kPagesWorthLettingTheDrawingGo)
+                over.reset();
+            for (size_t i = 0; i < copied.size(); ++i) {
+                if (copied[i].form.isInitialized())
+                    layOver(pdf, ours[i], copied[i]);
+                if (goOn && !goOn())
+                    return false;
+            }
         }
         setInfo(pdf, info);
 
         // The pages of both files are copied, not decoded and compressed again.
-        result = WritePdfToMemory(pdf);
+        WritePdfToFile(pdf, file);
         return true;
+    } catch (const IOException&) {
+        throw; // the file's own failure, told by the caller as a write that failed
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());
-        result.clear();
         return false;
     }
 }

@@ -1,22 +1,42 @@
 // Export of an annotated drawing: the original pages with the drawing's objects drawn onto the
 // page whose band each lies in, the original content kept, the file fit for qpdf's check.
 
+#include "TestSupport.h"
 #include "fileio/FileTestSupport.h"
 #include "pdf/annotation/HandMadePdf.h"
+#include "support/ManualClock.h"
 #include "support/PdfReadBack.h"
+#include "support/ResidentMemory.h"
 
 #include "app/application/StartUp.h"
 #include "app/menus/Menu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "common/translation/Translation.h"
+#include "dialogs/document/DialogRead.h"
 #include "model/pictures/Objet_Picture.h"
+#include "platform/base/FreedMemory.h"
 #include "platform/files/FileRef.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QUrl>
 
 #include <cmath>
 
+#include <sys/stat.h>
+
 namespace {
+
+// The most the export of 2,000 small pages may grow the program by, in megabytes, in a sanitized
+// build (which gives each block room of its own): it grew by 88 MB when the original's pages and
+// the whole file in memory were held until the file was written, and grows by 79 MB now (the
+// drawing's own objects, let go early only for many more pages, by 66 MB).
+constexpr int kExportBoundMB = 84;
 
 class AnnotatedPdfExport : public FileTest {
 protected:
@@ -101,6 +121,26 @@ TEST_F(AnnotatedPdfExport, ObjectsLandOnThePagesTheyLieOn)
     EXPECT_FALSE(Module1::Fl_Printing);
     EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::Url);
     EXPECT_EQ(ui->requests().last().path, QUrl::fromLocalFile(path(QStringLiteral("out.pdf"))).toString());
+}
+
+// A page on which nothing is drawn is the original's page as it was, with nothing laid over it;
+// the page drawn on gets its objects.
+TEST_F(AnnotatedPdfExport, APageNothingIsDrawnOnStaysAsItWas)
+{
+    vktest::HandPage page;
+    page.text = "A page";
+    auto w = annote({ page, page, page });
+    ASSERT_EQ(w->Liste_PDFPages.Count(), 3);
+    segment(*w, 110, 862 + 50, 310, 862 + 50); // page 2 only
+    const vktest::PdfReadBack original(octets(QStringLiteral("in.pdf")));
+
+    const vktest::PdfReadBack pdf = exporte(*w);
+    ASSERT_EQ(pdf.pageCount(), 3);
+    EXPECT_EQ(pdf.content(0), original.content(0));
+    EXPECT_NE(pdf.content(1), original.content(1));
+    EXPECT_EQ(strokes(pdf, 1, { 100, 792 }, { 300, 792 }), 1);
+    EXPECT_EQ(pdf.content(2), original.content(2));
+    w->Fl_Fichiermodifie = false;
 }
 
 // A page shown on its side gets the objects turned back onto its own, upright, space: what lies
@@ -226,6 +266,225 @@ TEST_F(AnnotatedPdfExport, AnnotateThenExportFromTheMenus)
     EXPECT_TRUE(pdf.read(0).text().contains(QStringLiteral("Hello")));
     EXPECT_EQ(ui->unansweredCount(), 0);
     w->close();
+}
+
+// The file's bytes without its identifier, which the writer makes anew for every file.
+QByteArray withoutIdentifier(QByteArray bytes)
+{
+    static const QRegularExpression identifier(QStringLiteral("/ID \\[<[0-9a-f]+><[0-9a-f]+>\\]"));
+    return QString::fromLatin1(bytes).replace(identifier, QStringLiteral("/ID []")).toLatin1();
+}
+
+// Three pages, the second shown on its side, with lines and a box drawn over them: the file holds
+// the bytes the export has always written for them (tests/data/pdf/three_pages_annotated.pdf), its
+// identifier aside.
+TEST_F(AnnotatedPdfExport, TheFileHoldsTheBytesItAlwaysHeld)
+{
+    auto w = nouveau(false);
+    w->ImportPDFtoAnnotate(vk::FileRef(vktest::dataPath(QStringLiteral("pdf/three_pages.pdf"))));
+    ASSERT_EQ(w->Liste_PDFPages.Count(), 3);
+    w->Add_Line(110, 60, 310, 60, 1, 0, false, false, false, 100);
+    w->Add_Rect(40.3, 862 + 50.1, 120.7, 862 + 130.9, 1, 0, 0, false, 100, 100);
+    w->Add_Line(400, 1400, 400, 1500, 2, 0, false, false, false, 100); // across pages 2 and 3
+    w->Tab_Layers(0)->nombre_object = w->Dim_Liste;
+    QFile expected(vktest::dataPath(QStringLiteral("pdf/three_pages_annotated.pdf")));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+
+    ui->answerFile(path(QStringLiteral("out.pdf")));
+    EXPECT_TRUE(w->_FileExportPDF_Action());
+    const QByteArray written = octets(QStringLiteral("out.pdf"));
+    ASSERT_FALSE(written.isEmpty());
+    EXPECT_TRUE(withoutIdentifier(written) == withoutIdentifier(expected.readAll()));
+    EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::Url);
+    w->Fl_Fichiermodifie = false;
+}
+
+// A clock that moves on by itself, `stride` milliseconds at each look, so that a small export
+// runs as long as a large one.
+class StridingClock : public vktest::ManualClock {
+public:
+    int64_t stride = 0;
+
+    int64_t elapsed() const override
+    {
+        mPassed += stride;
+        return ManualClock::elapsed() + mPassed;
+    }
+
+private:
+    mutable int64_t mPassed = 0;
+};
+
+// Notes the progress window as it comes, its title, what it says and the steps of its bar; with `escape`,
+// the user presses Escape in it then.
+class ProgressWatch : public QObject {
+public:
+    bool escape = false;
+    bool shown = false;
+    QString title;
+    QString label;
+    int64_t steps = 0;
+
+    ProgressWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~ProgressWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    ProgressWatch(const ProgressWatch&) = delete;
+    ProgressWatch& operator=(const ProgressWatch&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !DialogRead::Existe())
+            return false;
+        DialogRead& window = DialogRead::Instance();
+        if (watched != &window)
+            return false;
+        shown = true;
+        title = window.windowTitle();
+        label = window.Label1.text();
+        steps = window.ProgressBar1.MaximumValue();
+        if (escape)
+            QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
+        return false;
+    }
+};
+
+// Through the menus: an export that runs past a second shows the progress window, its bar
+// counting each page drawn, copied and laid, and one that ends sooner shows none; Escape pressed
+// in the window stops the export, which writes nothing and leaves the earlier file of the name as it
+// was, without a box; the window is gone once the export ends.
+TEST_F(AnnotatedPdfExport, ALongExportShowsItsProgressAndEscapeStopsIt)
+{
+    const struct {
+        const char* what;
+        int64_t stride;
+        bool escape;
+        bool shown;
+        bool written;
+    } cases[] = {
+        { "a quick export", 0, false, false, true },
+        { "a long export", 20, false, true, true },
+        // The window comes at the first page, and the user's Escape reaches the export at once.
+        { "a long export stopped", 600, true, true, false },
+    };
+    const int pages = 30;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ecrit("in.pdf", vktest::handMadePdf(std::vector<vktest::HandPage>(pages)));
+        ecrit("out.pdf", "earlier");
+        StridingClock clock;
+        auto w = nouveau(false);
+        w->ImportPDFtoAnnotate(vk::FileRef(path(QStringLiteral("in.pdf"))));
+        ASSERT_EQ(w->Liste_PDFPages.Count(), pages);
+        w->Add_Line(110, 60, 310, 60, 1, 0, false, false, false, 100);
+        w->Tab_Layers(0)->nombre_object = w->Dim_Liste;
+        Module1::Dessin_Courant = w;
+        app.Menus->Bar->Refresh();
+        QAction* item = app.Menus->Bar->Item(QStringLiteral("FileExportPDF"));
+        ASSERT_TRUE(item->isEnabled());
+
+        ProgressWatch watch;
+        watch.escape = c.escape;
+        // An operation ends, and its Escape with it, as the event loop waits: the export is an
+        // operation of its own, whose first look at the keyboard runs the events.
+        const auto waitForInput = [] {
+            QEventLoop loop;
+            QTimer::singleShot(5, &loop, &QEventLoop::quit);
+            loop.exec();
+        };
+        waitForInput();
+        clock.stride = c.stride;
+        const qsizetype asked = ui->requests().size();
+        ui->answerFile(path(QStringLiteral("out.pdf")));
+        item->trigger();
+        clock.stride = 0;
+        waitForInput();
+
+        EXPECT_EQ(watch.shown, c.shown);
+        if (c.shown) {
+            EXPECT_EQ(watch.title, Translation::dc_ExportPDF());
+            EXPECT_EQ(watch.label, Translation::dc_ExportPDFprogress());
+            EXPECT_EQ(watch.steps, 3 * pages);
+        }
+        EXPECT_FALSE(DialogRead::Existe() && DialogRead::Instance().isVisible());
+        const QByteArray out = octets(QStringLiteral("out.pdf"));
+        if (c.written) {
+            EXPECT_EQ(vktest::PdfReadBack(out).pageCount(), pages);
+            EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::Url);
+        } else {
+            EXPECT_EQ(out, QByteArray("earlier"));
+            EXPECT_EQ(ui->requests().size(), asked + 1) << "the save dialog alone";
+        }
+        EXPECT_EQ(ui->unansweredCount(), 0);
+        EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+        w->Fl_Fichiermodifie = false;
+        w->close();
+    }
+}
+
+// A name the file cannot take, a folder or a named pipe standing there, or a disk too small for
+// the file: the export says so in words, naming the file, and leaves what stood there as it was,
+// with no part of the new file beside it.
+TEST_F(AnnotatedPdfExport, AFileThatCannotBeWrittenIsToldAndLeavesNothingHalfWritten)
+{
+    QString disk;
+    vktest::onSmallDisk(16, disk);
+    if (disk.isEmpty())
+        return;
+    ASSERT_TRUE(QDir(disk).mkdir(QStringLiteral("folder.pdf")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(disk + QStringLiteral("/pipe.pdf")).constData(), 0600), 0);
+    QFile earlier(disk + QStringLiteral("/full.pdf"));
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    ASSERT_EQ(earlier.write("earlier"), 7);
+    earlier.close();
+    const QStringList before = QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    // Thirty pages, each drawn on, a file larger than the disk.
+    auto w = annote(std::vector<vktest::HandPage>(30));
+    for (int page = 0; page < 30; ++page)
+        w->Add_Line(110, 60 + page * 852, 310, 60 + page * 852, 1, 0, false, false, false, 100);
+    w->Tab_Layers(0)->nombre_object = w->Dim_Liste;
+    for (const char* name : { "folder.pdf", "pipe.pdf", "full.pdf" }) {
+        SCOPED_TRACE(name);
+        ui->answerFile(disk + QLatin1Char('/') + QLatin1String(name));
+        EXPECT_TRUE(w->_FileExportPDF_Action());
+        expectToldCannotWrite({ QLatin1String(name) });
+        EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    }
+    EXPECT_TRUE(QFileInfo(disk + QStringLiteral("/folder.pdf")).isDir());
+    EXPECT_FALSE(QFileInfo(disk + QStringLiteral("/pipe.pdf")).isFile());
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
+    w->Fl_Fichiermodifie = false;
+}
+
+// The export of 2,000 pages, in a process of its own, grows the program by less than the bound:
+// the original's pages read for their sizes are let go before the pages take the drawing, and
+// the file is written as it is made, where both stayed until the file was written whole. The child gives
+// freed memory back at once, as the program does: a sanitizer's quarantine would keep what the
+// export let go and count it in its growth.
+TEST_F(AnnotatedPdfExport, TwoThousandPagesExportWithinTheMemoryBound)
+{
+    if (!vktest::inOwnProcessWithoutQuarantine())
+        return;
+    auto w = nouveau(false);
+    w->ImportPDFtoAnnotate(vk::FileRef(vktest::dataPath(QStringLiteral("pdf/pages_2000.pdf"))));
+    ASSERT_EQ(w->Liste_PDFPages.Count(), 2000);
+    ASSERT_TRUE(vktest::resetPeakResident());
+    const int64_t start = vktest::statusBytes("VmRSS:");
+    ASSERT_GT(start, 0);
+
+    ui->answerFile(path(QStringLiteral("out.pdf")));
+    EXPECT_TRUE(w->_FileExportPDF_Action());
+    const int64_t grown = vktest::statusBytes("VmHWM:") - start;
+    EXPECT_LE(grown, int64_t(kExportBoundMB) * 1024 * 1024) << grown / 1024 / 1024 << " MB";
+    // What it freed goes back once the program is left alone (the sanitizer's heap does not
+    // show it).
+    EXPECT_TRUE(vk::MemoryReturnWaits());
+    vk::EndMemoryReturnWait();
+    const vktest::ChildRun pages = vktest::runChild(
+        QStringLiteral("qpdf"), { QStringLiteral("--show-npages"), path(QStringLiteral("out.pdf")) });
+    ASSERT_TRUE(pages.passed()) << pages.verdict() << pages.output.toStdString();
+    EXPECT_EQ(pages.output.trimmed(), QStringLiteral("2000"));
+    w->Fl_Fichiermodifie = false;
 }
 
 } // namespace

@@ -64,6 +64,13 @@ INSTANTIATE_TEST_SUITE_P(FreedMemory, IdleMemoryReturn,
                 vk::PostponeMemoryReturn();
                 return std::function<void()>();
             } },
+        Interruption { "FreedMemoryReturnAsked",
+            [] {
+                // A large piece of work asks for its own return: the waiting one stays, its
+                // forgetting too.
+                vk::ReturnFreedMemoryWhenIdle();
+                return std::function<void()>();
+            } },
         Interruption { "EventHold",
             [] {
                 auto hold = std::make_shared<vk::EventHold>();

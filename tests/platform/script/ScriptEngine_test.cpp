@@ -6,6 +6,7 @@
 #include "platform/script/ScriptEngine.h"
 
 #include "TestInChild.h"
+#include "support/ResidentMemory.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -709,25 +710,6 @@ TEST_F(Engine, ARunThatTakesMoreMemoryThanItMayIsStopped)
     EXPECT_EQ(context.total, 5);
 }
 
-// One of the program's memory figures of /proc/self/status ("VmHWM:", its peak since the last
-// reset, or "VmRSS:"), in bytes; -1 when it cannot be read.
-int64_t statusBytes(const char* field)
-{
-    std::FILE* f = std::fopen("/proc/self/status", "r");
-    if (f == nullptr)
-        return -1;
-    char line[256];
-    long long kb = -1;
-    while (std::fgets(line, sizeof line, f) != nullptr) {
-        if (std::strncmp(line, field, std::strlen(field)) == 0) {
-            kb = std::atoll(line + std::strlen(field));
-            break;
-        }
-    }
-    std::fclose(f);
-    return kb < 0 ? -1 : kb * 1024;
-}
-
 // A text doubled until the run is stopped for its memory: the run is stopped in the step that
 // takes it past a third of the bound, though that step copies twice what the run holds. The
 // program's peak, counted from the run's start in a child process of its own, is that step's:
@@ -739,29 +721,18 @@ int64_t statusBytes(const char* field)
 // its growth.
 TEST_F(Engine, ADoubledTextStopsWithinTheMemoryBound)
 {
-    const bool hadOptions = qEnvironmentVariableIsSet("ASAN_OPTIONS");
-    const QByteArray options = qgetenv("ASAN_OPTIONS");
-    qputenv("ASAN_OPTIONS", options + (options.isEmpty() ? "" : ":") + "quarantine_size_mb=0");
-    const bool child = vktest::inOwnProcess();
-    if (hadOptions)
-        qputenv("ASAN_OPTIONS", options);
-    else
-        qunsetenv("ASAN_OPTIONS");
-    if (!child)
+    if (!vktest::inOwnProcessWithoutQuarantine())
         return;
     const int64_t boundMB = 480;
     vk::ScriptEngine::MemoryLimitMB = boundMB;
     vk::ScriptEngine::ClockMs = [] { return int64_t(0); };
     run("total = 1;");
-    std::FILE* peak = std::fopen("/proc/self/clear_refs", "w");
-    ASSERT_NE(peak, nullptr);
-    ASSERT_GE(std::fputs("5", peak), 0);
-    std::fclose(peak);
-    const int64_t start = statusBytes("VmRSS:");
+    ASSERT_TRUE(vktest::resetPeakResident());
+    const int64_t start = vktest::statusBytes("VmRSS:");
     ASSERT_GT(start, 0);
 
     run("total = 2;\nvar s = 'x';\nwhile (true) s = s + s;\n");
-    const int64_t grown = statusBytes("VmHWM:") - start;
+    const int64_t grown = vktest::statusBytes("VmHWM:") - start;
     EXPECT_TRUE(engine.Interrupted());
     EXPECT_TRUE(runMessage.contains(QStringLiteral("memory"))) << runMessage.toStdString();
     EXPECT_EQ(context.total, 2);
