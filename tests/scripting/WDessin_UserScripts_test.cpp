@@ -865,8 +865,10 @@ TEST_F(UserScripts, EveryPublicMemberIsBoundOrLeftOutWithItsReason)
         if (!starts || !isPublic)
             continue;
         const QString code = line.section(QStringLiteral("//"), 0, 0).trimmed();
+        // A nested class declared here is a kind, no member a script could call.
         if (code.startsWith(QStringLiteral("friend")) || code.startsWith(QStringLiteral("using"))
-            || code.startsWith(QStringLiteral("template")) || code == u"Q_OBJECT")
+            || code.startsWith(QStringLiteral("template")) || code.startsWith(QStringLiteral("class "))
+            || code == u"Q_OBJECT")
             continue;
         const QRegularExpressionMatch m = method.match(code);
         const QRegularExpressionMatch f = field.match(code);

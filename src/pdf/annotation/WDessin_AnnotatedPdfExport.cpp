@@ -23,8 +23,8 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Resources.h"
 #include "common/Module1_WriteFailure.h"
+#include "common/ProgressWindowDoor.h"
 #include "common/translation/Translation.h"
-#include "dialogs/document/DialogRead.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Objet_Dessin_Clone.h"
@@ -72,8 +72,8 @@ public:
     }
     ~ExportProgress()
     {
-        if (mShown && DialogRead::Existe())
-            DialogRead::Instance().Close();
+        if (mShown)
+            progressdoor::Close();
     }
     ExportProgress(const ExportProgress&) = delete;
     ExportProgress& operator=(const ExportProgress&) = delete;
@@ -83,21 +83,11 @@ public:
     {
         ++mDone;
         if (!mShown && vk::Ticks() - mStart >= kShowAfterTicks) {
-            // The window is made afresh for each use: its title, a reading's by default, is the
-            // command's here.
-            DialogRead& window = DialogRead::Instance();
-            window.setWindowTitle(Translation::dc_ExportPDF());
-            window.Label1.setText(Translation::dc_ExportPDFprogress());
-            window.ProgressBar1.Set_Indeterminate(false);
-            window.ProgressBar1.Set_MaximumValue(mSteps);
-            window.Show();
+            progressdoor::Show(Translation::dc_ExportPDF(), Translation::dc_ExportPDFprogress(), mSteps);
             mShown = true;
         }
-        if (mShown && mDone % 64 == 0) {
-            DialogRead& window = DialogRead::Instance();
-            window.ProgressBar1.Set_Value(static_cast<double>(mDone));
-            window.ProgressBar1.Refresh();
-        }
+        if (mShown && mDone % 64 == 0)
+            progressdoor::SetDone(mDone);
         mStopped = mStopped || (mShown && vk::UserCancelled());
         return !mStopped;
     }
