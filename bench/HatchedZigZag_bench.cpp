@@ -20,7 +20,8 @@
 //   the zoom it opens at, fourteen "-" and seven "+" back, round and round; each step timed
 //   from the zoom to the end of the window's paint of what it changed, the idle work that
 //   follows (the slices of the picture, the reserve around the view) let run to its end
-//   untimed, as before the user's next key. The time is the mean step, worst_ms the longest;
+//   untimed, as before the user's next key: about a second a step at the deepest zooms, so a
+//   pass is one sequence. The time is the mean step, worst_ms the longest;
 //   tools/measure-zoom-steps.py times the same sequence in the running program.
 // - BM_ZigZagFileFirstZoom/points: the first "+" of that window, opened anew (untimed) for each
 //   pass: the first whole rebuild of the picture the opening drew, whose pages not drawn on yet
@@ -421,7 +422,7 @@ void BM_ZigZagFileZoomSequence(benchmark::State& state)
 }
 BENCHMARK(BM_ZigZagFileZoomSequence)
     ->Arg(20000)
-    ->Iterations(3 * ZoomSequenceSteps)
+    ->Iterations(ZoomSequenceSteps)
     ->Unit(benchmark::kMillisecond);
 
 void BM_ZigZagFileFirstZoom(benchmark::State& state)
