@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include <iostream>
 #include <utility>
@@ -74,13 +73,6 @@ QString reasonOf(const vk::IOException& e)
     return named < 0 ? message : message.mid(named + 3);
 }
 
-// Why the file refused bytes, errno cleared before the call that failed (as the writers of
-// whole files tell it).
-QString refusalOf(const QSaveFile& file)
-{
-    return errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
-}
-
 // Writes the bytes at the end of the file and sends them out to the system: empty when it took
 // them, else why not.
 QString appended(QSaveFile& file, QByteArrayView bytes)
@@ -89,11 +81,11 @@ QString appended(QSaveFile& file, QByteArrayView bytes)
         errno = 0;
         const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
         if (written <= 0)
-            return refusalOf(file);
+            return vk::RefusalReason(file);
         done += written;
     }
     errno = 0;
-    return file.flush() ? QString() : refusalOf(file);
+    return file.flush() ? QString() : vk::RefusalReason(file);
 }
 
 // A new file at the place, to take its place once whole: empty where it cannot be made, `why`
@@ -303,7 +295,7 @@ void RecoveryWriter::Finish(const QString& key)
             // them then (a full disk) hands them to the next place, which has them still.
             errno = 0;
             if (!part.file->flush() || ::fsync(part.file->handle()) != 0) {
-                MovePart(part, refusalOf(*part.file));
+                MovePart(part, vk::RefusalReason(*part.file));
                 continue;
             }
             try {

@@ -17,16 +17,6 @@ namespace vk {
 
 namespace {
 
-// Why the system refused the bytes, errno cleared before the call that failed: a buffered
-// device's failed flush leaves Qt's text at "Unknown error", while errno still names the cause
-// (a full disk, a file system gone read-only).
-QString Raison(const QIODevice& device)
-{
-    if (errno != 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    return device.errorString();
-}
-
 // Throws the new file away (what commit() does once writing is cancelled) and reports why.
 [[noreturn]] void giveUp(QSaveFile& file, const QString& what, const QString& reason)
 {
@@ -37,9 +27,18 @@ QString Raison(const QIODevice& device)
 
 } // namespace
 
+// A buffered device's failed flush leaves Qt's text at "Unknown error", while errno still names
+// the cause.
+QString RefusalReason(const QIODevice& device)
+{
+    if (errno != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return device.errorString();
+}
+
 QString CannotWrite(const QIODevice& device)
 {
-    const QString reason = Raison(device);
+    const QString reason = RefusalReason(device);
     if (const auto* file = qobject_cast<const QFileDevice*>(&device))
         return QStringLiteral("Cannot write \"%1\": %2").arg(file->fileName(), reason);
     return QStringLiteral("Cannot write: %1").arg(reason);
@@ -98,7 +97,7 @@ void WriteAll(QSaveFile& file, QByteArrayView bytes)
         errno = 0;
         const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
         if (written <= 0)
-            giveUp(file, QStringLiteral("Cannot write"), Raison(file));
+            giveUp(file, QStringLiteral("Cannot write"), RefusalReason(file));
         done += written;
     }
 }
@@ -110,7 +109,7 @@ void CommitWhole(QSaveFile& file)
     // file in place, so the bytes are sent out and checked here first.
     errno = 0;
     if (!file.flush() || file.error() != QFileDevice::NoError)
-        giveUp(file, QStringLiteral("Cannot write"), Raison(file));
+        giveUp(file, QStringLiteral("Cannot write"), RefusalReason(file));
     const QString name = file.fileName();
     if (!file.commit() || file.error() != QFileDevice::NoError)
         throw IOException(QStringLiteral("Cannot save \"%1\": %2").arg(name, file.errorString()));

@@ -17,8 +17,11 @@ class QSaveFile;
 
 namespace vk {
 
-// "Cannot write "file": reason" for a device that refused bytes, errno cleared before the call
-// that failed: the system's reason where Qt's own text would say only "Unknown error".
+// Why a device refused bytes, errno cleared before the call that failed: the system's reason (a
+// full disk, a file system gone read-only) where Qt's own text would say only "Unknown error".
+QString RefusalReason(const QIODevice& device);
+
+// "Cannot write "file": reason" for a device that refused bytes, as RefusalReason tells it.
 QString CannotWrite(const QIODevice& device);
 
 // Whether something stands at the path (or where the links there lead) that is not a file but a
