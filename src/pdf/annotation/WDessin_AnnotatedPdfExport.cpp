@@ -11,10 +11,13 @@
 // is drawn on every page whose band its box meets. For a turned page the objects are turned
 // back about the band's centre, as copies, and shifted onto the page's own, unturned, corner.
 //
-// Memory: the original is read for its page sizes and let go before its pages take the drawing,
-// and what the export freed goes back to the system once the program is left alone after it, so
-// that a document of many pages leaves the program where it was. A long export shows the progress window (each page drawn,
-// copied and laid is a step); Escape stops it, and nothing is written.
+// Memory: the original is read for its page sizes and let go before its pages take the drawing;
+// the drawing is drawn, read and laid a piece of pages at a time, and the new file is the
+// original's bytes followed by an update of what changed (see vk::LayDrawingOverPages), so that
+// the export's memory does not grow with the pages drawn on. What the export freed goes back to
+// the system once the program is left alone after it, so that a document of many pages leaves
+// the program where it was. A long export shows the progress window (each page drawn, copied and
+// laid is a step); Escape stops it, and nothing is written.
 
 #include "drawing/WDessin.h"
 
@@ -46,6 +49,7 @@
 #include <QScopeGuard>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -102,6 +106,9 @@ private:
     bool mStopped = false;
 };
 
+// The pages drawn at once into one PDF, read and laid over the original's before the next.
+constexpr size_t kPagesAPiece = 1024;
+
 std::vector<PageFrame> PageFrames(const MyDynaPDFMBS& pages)
 {
     std::vector<PageFrame> frames(static_cast<size_t>(std::max(pages.PageCount(), 0)));
@@ -110,15 +117,15 @@ std::vector<PageFrame> PageFrames(const MyDynaPDFMBS& pages)
     return frames;
 }
 
-// The drawing's objects drawn on pages of the original's sizes, as a PDF in memory; empty when
-// the original has no page or the user stopped the export. `drawnOn` tells, page by page, whether
-// any object lies on it.
-QByteArray Dessin_Sur_Pages(
-    WDessin& w, const std::vector<PageFrame>& pages, ExportProgress& progress, std::vector<bool>& drawnOn)
+// The drawing's objects drawn on `count` pages of the original's sizes from page `first` on, as a
+// PDF in memory; empty when there are none or the user stopped the export. `t` is the foot of
+// the band before page `first` (0 before the first), moved on past the last page drawn.
+// `drawnOn` tells, page by page, whether any object lies on it.
+QByteArray Dessin_Sur_Pages(WDessin& w, const std::vector<PageFrame>& pages, size_t first, size_t count, double& t,
+    ExportProgress& progress, std::vector<bool>& drawnOn)
 {
-    drawnOn.assign(pages.size(), false);
-    const auto n = static_cast<int>(pages.size());
-    if (n <= 0)
+    drawnOn.assign(count, false);
+    if (count == 0)
         return QByteArray();
     vk::PdfKit kit;
     if (!kit.CreateNewPDF())
@@ -127,10 +134,10 @@ QByteArray Dessin_Sur_Pages(
     const auto cap = Module1::LineCap_Type(Module1::Code_LineCap(w.w_LineCap));
     const auto join = Module1::LineJoin_Type(Module1::Code_LineJoin(w.w_LineJoin));
 
-    double t = 0;
-    for (int i = 0; i < n; ++i) {
-        const QRectF box = pages[static_cast<size_t>(i)].box;
-        const int x = pages[static_cast<size_t>(i)].rotation;
+    for (size_t page = 0; page < count; ++page) {
+        const size_t i = first + page;
+        const QRectF box = pages[i].box;
+        const int x = pages[i].rotation;
         const bool turned = x == 90 || x == 270;
         const double w_ = turned ? box.height() : box.width();
         const double h_ = turned ? box.width() : box.height();
@@ -158,7 +165,7 @@ QByteArray Dessin_Sur_Pages(
             const std::shared_ptr<Objet_Dessin>& o = w.Liste_Objet(k);
             if (!o->ObjetADessiner(10, t, 10 + w_, t + h_))
                 continue;
-            drawnOn[static_cast<size_t>(i)] = true;
+            drawnOn[page] = true;
             if (x == 0) {
                 o->Dessine_inPDF(g, kit, dx, dy, 1.0, true);
                 continue;
@@ -226,10 +233,15 @@ bool WDessin::_FileExportPDF_Action()
         const auto printing = qScopeGuard([] { Module1::Fl_Printing = false; });
         Deselect_All(true);
         ExportProgress progress(3 * static_cast<int64_t>(frames.size()));
-        std::vector<bool> drawnOn;
-        const QByteArray drawing = Dessin_Sur_Pages(*this, frames, progress, drawnOn);
-        if (progress.Stopped())
-            return true;
+        // The drawing is drawn a piece of pages at a time, as the file takes it: neither it nor
+        // what is made of it is ever held whole. The pieces come in turn, each band's top
+        // following the one before.
+        double bandFoot = 0;
+        const vk::DrawingSource drawing = [&](size_t first, vk::DrawingPiece& piece) {
+            const size_t count = first < frames.size() ? std::min(kPagesAPiece, frames.size() - first) : 0;
+            piece.pdf = Dessin_Sur_Pages(*this, frames, first, count, bandFoot, progress, piece.drawnOn);
+            return !progress.Stopped();
+        };
 
         // The file is made beside its destination as it is written, and takes the destination's
         // place only once whole: a failed or stopped export leaves whatever stood there.
@@ -239,7 +251,7 @@ bool WDessin::_FileExportPDF_Action()
             vk::OpenWhole(file);
             if (!vk::LayDrawingOverPages(original, drawing,
                     { QStringLiteral("Vorkanda"), QStringLiteral("Vorkanda annotated PDF") }, file, error,
-                    [&progress] { return progress.Step(); }, drawnOn)) {
+                    [&progress] { return progress.Step(); })) {
                 if (!progress.Stopped())
                     vk::ui().msgBox(Translation::dc_ErrorWith().arg(error), vk::MessageIcon::Caution);
                 return true;

@@ -11,10 +11,11 @@
 // corner of the original's media box. Pages the drawing has not got are left bare; pages of the
 // drawing beyond the original's are not used.
 //
-// The drawing is read whole, its pages copied into the original first; for a drawing of many
-// pages its own objects are then let go, before the original's pages take the copies, so that the
-// two files' objects are never all held at once beside the pages' new content. A drawing of fewer
-// pages keeps them until the file is written, which is quicker and costs little.
+// Where the original allows it, the new file is the original's bytes as they are, followed by an
+// update that holds the drawn pages' forms and the pages that take them: the drawing is read a
+// piece at a time, each written and let go before the next, so that neither the new document nor
+// the drawing is ever held whole. An original with annotations, encrypted, or repaired as it was
+// read is written again whole, the drawing's pages copied into it first.
 
 #include <QByteArray>
 #include <QString>
@@ -31,15 +32,31 @@ struct PdfDocumentInfo {
     QString Producer;
 };
 
+// A run of the drawing's pages: a PDF whose page k is the drawing's page first + k, and for each
+// of its pages whether anything is drawn on it (a page it does not name is bare; every page is
+// drawn on where it is left empty).
+struct DrawingPiece {
+    QByteArray pdf;
+    std::vector<bool> drawnOn;
+};
+
+// The drawing's pages from `first` on, as many as it gives at once, into `piece` (none, an
+// empty PDF, once past its last page); false where the user stopped the export. It is asked for
+// the pieces in turn, each starting after the one before.
+using DrawingSource = std::function<bool(size_t first, DrawingPiece& piece)>;
+
 // Writes the new file into `file`, open to be written whole (OpenWhole), for the caller to commit
 // (CommitWhole); false, with the reason in `error`, when the original or the drawing cannot be
 // read or the new file cannot be made. An empty drawing lays nothing. The file is written as it is
 // made, so that it is never held in memory besides the document. Raises IOException where the
 // file refuses bytes.
 // `goOn`, when given, hears of each page copied and each page laid (twice the pages in all); its
-// false stops the work there, before anything is written: false, with no error.
-// `drawnOn`, when given, tells for each page whether the drawing draws anything on it: a page it
-// does not (or does not name) is left as it was, with no form laid over it.
+// false (or the drawing's) stops the work there: false, with no error, the file not to be kept.
+bool LayDrawingOverPages(const QByteArray& original, const DrawingSource& drawing, const PdfDocumentInfo& info,
+    QSaveFile& file, QString& error, const std::function<bool()>& goOn = {});
+
+// The same, with the drawing whole: `drawnOn`, when given, tells for each page whether the drawing
+// draws anything on it: a page it does not (or does not name) is left as it was.
 bool LayDrawingOverPages(const QByteArray& original, const QByteArray& drawing, const PdfDocumentInfo& info,
     QSaveFile& file, QString& error, const std::function<bool()>& goOn = {},
     const std::vector<bool>& drawnOn = {});
