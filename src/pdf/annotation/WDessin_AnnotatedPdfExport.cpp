@@ -51,6 +51,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -117,36 +118,24 @@ std::vector<PageFrame> PageFrames(const MyDynaPDFMBS& pages)
     return frames;
 }
 
-// The drawing's objects drawn on `count` pages of the original's sizes from page `first` on, as a
-// PDF in memory; empty when there are none or the user stopped the export. `t` is the foot of
-// the band before page `first` (0 before the first), moved on past the last page drawn.
-// `drawnOn` tells, page by page, whether any object lies on it.
-QByteArray Dessin_Sur_Pages(WDessin& w, const std::vector<PageFrame>& pages, size_t first, size_t count, double& t,
-    ExportProgress& progress, std::vector<bool>& drawnOn)
+// The drawing's objects drawn on `count` pages of the original's sizes from page `first` on, into
+// `piece`: a PDF in memory of those of the pages that any object lies on, and their indexes; no
+// PDF where none does. `t` is the foot of the band before page `first` (0 before the first),
+// moved on past the last page. False where the user stopped the export.
+bool Dessin_Sur_Pages(WDessin& w, const std::vector<PageFrame>& pages, size_t first, size_t count, double& t,
+    ExportProgress& progress, vk::DrawingPiece& piece)
 {
-    drawnOn.assign(count, false);
-    if (count == 0)
-        return QByteArray();
-    vk::PdfKit kit;
-    if (!kit.CreateNewPDF())
-        throw vk::IOException(kit.GetErrorMessage());
-    kit.SetPageCoords(vk::PdfKit::PageCoords::TopDown);
+    piece.next = first + count;
+    std::optional<vk::PdfKit> kit; // made for the first page drawn on
     const auto cap = Module1::LineCap_Type(Module1::Code_LineCap(w.w_LineCap));
     const auto join = Module1::LineJoin_Type(Module1::Code_LineJoin(w.w_LineJoin));
 
-    for (size_t page = 0; page < count; ++page) {
-        const size_t i = first + page;
+    for (size_t i = first; i < first + count; ++i) {
         const QRectF box = pages[i].box;
         const int x = pages[i].rotation;
         const bool turned = x == 90 || x == 270;
         const double w_ = turned ? box.height() : box.width();
         const double h_ = turned ? box.width() : box.height();
-        kit.SetPageWidth(box.width());
-        kit.SetPageHeight(box.height());
-        kit.Append();
-        vk::Graphics& g = kit.PageGraphics();
-        g.SetLineCap(cap);
-        g.SetLineJoin(join);
 
         t += 10;
         const double cx = 10 + w_ / 2;
@@ -161,13 +150,29 @@ QByteArray Dessin_Sur_Pages(WDessin& w, const std::vector<PageFrame>& pages, siz
         const auto dx = static_cast<int64_t>(std::trunc(ex - 10));
         const auto dy = static_cast<int64_t>(std::trunc(ey - t));
         const double angle = static_cast<double>(x) / Degres_Par_Radian;
+        bool drawnOn = false;
         for (int64_t k = 1; k <= w.Dim_Liste; ++k) {
             const std::shared_ptr<Objet_Dessin>& o = w.Liste_Objet(k);
             if (!o->ObjetADessiner(10, t, 10 + w_, t + h_))
                 continue;
-            drawnOn[page] = true;
+            if (!drawnOn) {
+                if (!kit) {
+                    kit.emplace();
+                    if (!kit->CreateNewPDF())
+                        throw vk::IOException(kit->GetErrorMessage());
+                    kit->SetPageCoords(vk::PdfKit::PageCoords::TopDown);
+                }
+                kit->SetPageWidth(box.width());
+                kit->SetPageHeight(box.height());
+                kit->Append();
+                kit->PageGraphics().SetLineCap(cap);
+                kit->PageGraphics().SetLineJoin(join);
+                piece.pages.push_back(i);
+                drawnOn = true;
+            }
+            vk::Graphics& g = kit->PageGraphics();
             if (x == 0) {
-                o->Dessine_inPDF(g, kit, dx, dy, 1.0, true);
+                o->Dessine_inPDF(g, *kit, dx, dy, 1.0, true);
                 continue;
             }
             // The drawing's own objects are never turned: a turn and its inverse would not give
@@ -176,15 +181,19 @@ QByteArray Dessin_Sur_Pages(WDessin& w, const std::vector<PageFrame>& pages, siz
             const vk::Ref<Objet_Dessin> turned = Module1::Copie_Objet(o);
             turned->isLocked = false;
             turned->Rotate(cx, cy, -angle);
-            turned->Dessine_inPDF(g, kit, dx, dy, 1.0, true);
+            turned->Dessine_inPDF(g, *kit, dx, dy, 1.0, true);
         }
-        kit.EndPage();
+        if (drawnOn)
+            kit->EndPage();
         t += h_;
         if (!progress.Step())
-            return QByteArray();
+            return false;
     }
-    kit.CloseFile();
-    return kit.GetBuffer();
+    if (kit) {
+        kit->CloseFile();
+        piece.pdf = kit->GetBuffer();
+    }
+    return true;
 }
 
 } // namespace
@@ -239,8 +248,7 @@ bool WDessin::_FileExportPDF_Action()
         double bandFoot = 0;
         const vk::DrawingSource drawing = [&](size_t first, vk::DrawingPiece& piece) {
             const size_t count = first < frames.size() ? std::min(kPagesAPiece, frames.size() - first) : 0;
-            piece.pdf = Dessin_Sur_Pages(*this, frames, first, count, bandFoot, progress, piece.drawnOn);
-            return !progress.Stopped();
+            return Dessin_Sur_Pages(*this, frames, first, count, bandFoot, progress, piece);
         };
 
         // The file is made beside its destination as it is written, and takes the destination's

@@ -55,7 +55,10 @@ bool lastSection(const QByteArray& bytes, int64_t& offset, bool& stream)
         offset = offset * 10 + (bytes[i++] - '0');
     if (i == digits || offset >= at)
         return false;
-    stream = !QByteArrayView(bytes).sliced(static_cast<qsizetype>(offset)).startsWith("xref");
+    i = static_cast<qsizetype>(offset);
+    while (i < at && std::isspace(static_cast<unsigned char>(bytes[i])))
+        ++i;
+    stream = !QByteArrayView(bytes).sliced(i).startsWith("xref");
     return true;
 }
 

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,34 +99,39 @@ std::string drawingContent(QPDFPageObjectHelper& page, const QPDFObjectHandle::R
     return "\nQ\nq 1 0 0 1 " + number(tx) + " " + number(ty) + " cm " + name + " Do Q\n";
 }
 
-// Whether the piece's page `k` has anything drawn on it (every page has, when it does not say).
-bool drawnOn(const DrawingPiece& piece, size_t k)
-{
-    return piece.drawnOn.empty() || (k < piece.drawnOn.size() && piece.drawnOn[k]);
-}
-
-// The drawing's pieces in turn, from the first page on, as long as the original has pages for
-// them: `take` hears of each piece read and of its first page's index; false where the user
-// stopped the work (or `take` did).
-template <class Take>
-bool eachPiece(const DrawingSource& drawing, size_t pages, Take take)
+// The drawing's runs in turn, from the first page on, as long as the original has pages for them:
+// `start` hears of each run's drawing read (none where nothing is drawn on it), and `page` of
+// each of the original's pages the run covers, with the drawn page that goes over it (none for a
+// page with nothing drawn on it). False where the user stopped the work (or `page` did).
+template <class Start, class Page>
+bool eachPiece(const DrawingSource& drawing, size_t pages, Start start, Page page)
 {
     size_t first = 0;
     while (first < pages) {
         DrawingPiece piece;
         if (!drawing(first, piece))
             return false;
-        if (piece.pdf.isEmpty())
+        std::vector<QPDFPageObjectHelper> theirs;
+        if (!piece.pdf.isEmpty()) {
+            auto over = std::make_unique<QPDF>();
+            over->setSuppressWarnings(true);
+            over->processMemoryFile("drawing", piece.pdf.constData(), static_cast<size_t>(piece.pdf.size()));
+            theirs = QPDFPageDocumentHelper(*over).getAllPages();
+            start(piece.pdf, std::move(over));
+        }
+        const size_t drawn = piece.pages.empty() ? theirs.size() : std::min(theirs.size(), piece.pages.size());
+        const auto under = [&](size_t k) { return piece.pages.empty() ? first + k : piece.pages[k]; };
+        const size_t end = std::min(pages, piece.next);
+        size_t k = 0; // the drawn page next to go over one of the original's
+        for (size_t i = first; i < end; ++i) {
+            while (k < drawn && under(k) < i)
+                ++k;
+            if (!page(i, k < drawn && under(k) == i ? &theirs[k] : nullptr))
+                return false;
+        }
+        if (end <= first)
             return true;
-        auto over = std::make_unique<QPDF>();
-        over->setSuppressWarnings(true);
-        over->processMemoryFile("drawing", piece.pdf.constData(), static_cast<size_t>(piece.pdf.size()));
-        std::vector<QPDFPageObjectHelper> theirs = QPDFPageDocumentHelper(*over).getAllPages();
-        if (theirs.empty())
-            return true;
-        if (!take(piece, std::move(over), theirs, first))
-            return false;
-        first += theirs.size();
+        first = end;
     }
     return true;
 }
@@ -172,22 +179,19 @@ bool rewriteWhole(QPDF& pdf, std::vector<QPDFPageObjectHelper>& ours, const Draw
     std::vector<QByteArray> pieces;
     std::vector<std::unique_ptr<QPDF>> readers;
     std::vector<CopiedPage> copied;
-    const bool read = eachPiece(drawing, ours.size(),
-        [&](const DrawingPiece& piece, std::unique_ptr<QPDF> over, std::vector<QPDFPageObjectHelper>& theirs,
-            size_t first) {
-            const size_t n = std::min(ours.size() - first, theirs.size());
-            for (size_t k = 0; k < n; ++k) {
-                // A page on which nothing is drawn gets no form: it stays as it was.
-                if (drawnOn(piece, k))
-                    copied.push_back({ formOf(pdf, *over, theirs[k]), mediaBox(theirs[k]) });
-                else
-                    copied.push_back({});
-                if (goOn && !goOn())
-                    return false;
-            }
-            pieces.push_back(piece.pdf);
+    const bool read = eachPiece(
+        drawing, ours.size(),
+        [&](const QByteArray& bytes, std::unique_ptr<QPDF> over) {
+            pieces.push_back(bytes);
             readers.push_back(std::move(over));
-            return true;
+        },
+        [&](size_t, QPDFPageObjectHelper* drawn) {
+            // A page on which nothing is drawn gets no form: it stays as it was.
+            if (drawn)
+                copied.push_back({ formOf(pdf, *readers.back(), *drawn), mediaBox(*drawn) });
+            else
+                copied.push_back({});
+            return !goOn || goOn();
         });
     if (!read)
         return false;
@@ -248,10 +252,15 @@ void layOverInUpdate(PdfAppendedUpdate& update, QPDFPageObjectHelper& page, cons
 
     const int closing = update.NewNumber();
     update.WriteStream(QPDFObjGen(closing, 0), "<< >>", drawingContent(page, box, name));
-    std::string contents = "/Contents [ " + PdfAppendedUpdate::Reference(opening);
-    for (QPDFObjectHandle& stream : page.getPageContents())
-        contents += " " + OwnReference(stream);
-    contents += " " + PdfAppendedUpdate::Reference(closing) + " ]";
+    std::string contents = "/Contents [ ";
+    contents += PdfAppendedUpdate::Reference(opening);
+    for (QPDFObjectHandle& stream : page.getPageContents()) {
+        contents += ' ';
+        contents += OwnReference(stream);
+    }
+    contents += ' ';
+    contents += PdfAppendedUpdate::Reference(closing);
+    contents += " ]";
     QPDFObjectHandle pageObject = page.getObjectHandle();
     update.WriteObject(pageObject.getObjGen(),
         DictionaryText(pageObject, { "/Contents", "/Resources" }, contents + " /Resources " + ownResources, OwnReference));
@@ -278,27 +287,26 @@ bool appendUpdate(QPDF& pdf, const QByteArray& original, std::vector<QPDFPageObj
 {
     PdfAppendedUpdate update(pdf, original, file);
     int opening = 0; // the one "q" stream every drawn page starts with, written at its first use
-    const bool read = eachPiece(drawing, ours.size(),
-        [&](const DrawingPiece& piece, std::unique_ptr<QPDF>, std::vector<QPDFPageObjectHelper>& theirs,
-            size_t first) {
-            ForeignObjects copies(update);
-            const size_t n = std::min(ours.size() - first, theirs.size());
-            for (size_t k = 0; k < n; ++k) {
-                const bool drawn = drawnOn(piece, k);
-                const std::string form = drawn ? writeForm(update, copies, theirs[k]) : std::string();
-                if (goOn && !goOn())
-                    return false;
-                if (drawn) {
-                    if (opening == 0) {
-                        opening = update.NewNumber();
-                        update.WriteStream(QPDFObjGen(opening, 0), "<< >>", "q\n");
-                    }
-                    layOverInUpdate(update, ours[first + k], form, mediaBox(theirs[k]), opening);
+    std::unique_ptr<QPDF> over; // the run's drawing, let go at the next
+    std::optional<ForeignObjects> copies;
+    const bool read = eachPiece(
+        drawing, ours.size(),
+        [&](const QByteArray&, std::unique_ptr<QPDF> run) {
+            copies.emplace(update);
+            over = std::move(run);
+        },
+        [&](size_t i, QPDFPageObjectHelper* drawn) {
+            const std::string form = drawn ? writeForm(update, *copies, *drawn) : std::string();
+            if (goOn && !goOn())
+                return false;
+            if (drawn) {
+                if (opening == 0) {
+                    opening = update.NewNumber();
+                    update.WriteStream(QPDFObjGen(opening, 0), "<< >>", "q\n");
                 }
-                if (goOn && !goOn())
-                    return false;
+                layOverInUpdate(update, ours[i], form, mediaBox(*drawn), opening);
             }
-            return true;
+            return !goOn || goOn();
         });
     if (!read)
         return false;
@@ -338,11 +346,11 @@ bool LayDrawingOverPages(const QByteArray& original, const DrawingSource& drawin
 }
 
 bool LayDrawingOverPages(const QByteArray& original, const QByteArray& drawing, const PdfDocumentInfo& info,
-    QSaveFile& file, QString& error, const std::function<bool()>& goOn, const std::vector<bool>& drawnOn)
+    QSaveFile& file, QString& error, const std::function<bool()>& goOn)
 {
-    const DrawingSource whole = [&](size_t first, DrawingPiece& piece) {
-        if (first == 0)
-            piece = { drawing, drawnOn };
+    const DrawingSource whole = [&](size_t, DrawingPiece& piece) {
+        piece.pdf = drawing;
+        piece.next = std::numeric_limits<size_t>::max();
         return true;
     };
     return LayDrawingOverPages(original, whole, info, file, error, goOn);

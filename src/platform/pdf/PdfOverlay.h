@@ -32,17 +32,19 @@ struct PdfDocumentInfo {
     QString Producer;
 };
 
-// A run of the drawing's pages: a PDF whose page k is the drawing's page first + k, and for each
-// of its pages whether anything is drawn on it (a page it does not name is bare; every page is
-// drawn on where it is left empty).
+// A run of the drawing's pages, from the page `first` that the source is asked for up to `next`:
+// a PDF of the pages of the run that have anything drawn on them, in order, and for each the
+// index of the original's page it goes over (when `pages` is empty, its page k goes over page
+// first + k); a run with nothing drawn has no PDF at all.
 struct DrawingPiece {
     QByteArray pdf;
-    std::vector<bool> drawnOn;
+    std::vector<size_t> pages;
+    size_t next = 0; // the first page of the next run; none comes when it is not beyond `first`
 };
 
-// The drawing's pages from `first` on, as many as it gives at once, into `piece` (none, an
-// empty PDF, once past its last page); false where the user stopped the export. It is asked for
-// the pieces in turn, each starting after the one before.
+// The drawing's run of pages from `first` on, as many pages as it gives at once, into `piece`;
+// false where the user stopped the export. It is asked for the runs in turn, each starting where
+// the one before ends.
 using DrawingSource = std::function<bool(size_t first, DrawingPiece& piece)>;
 
 // Writes the new file into `file`, open to be written whole (OpenWhole), for the caller to commit
@@ -55,10 +57,8 @@ using DrawingSource = std::function<bool(size_t first, DrawingPiece& piece)>;
 bool LayDrawingOverPages(const QByteArray& original, const DrawingSource& drawing, const PdfDocumentInfo& info,
     QSaveFile& file, QString& error, const std::function<bool()>& goOn = {});
 
-// The same, with the drawing whole: `drawnOn`, when given, tells for each page whether the drawing
-// draws anything on it: a page it does not (or does not name) is left as it was.
+// The same, with the drawing whole: its page i goes over page i.
 bool LayDrawingOverPages(const QByteArray& original, const QByteArray& drawing, const PdfDocumentInfo& info,
-    QSaveFile& file, QString& error, const std::function<bool()>& goOn = {},
-    const std::vector<bool>& drawnOn = {});
+    QSaveFile& file, QString& error, const std::function<bool()>& goOn = {});
 
 } // namespace vk

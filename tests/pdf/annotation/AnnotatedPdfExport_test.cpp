@@ -32,10 +32,10 @@
 namespace {
 
 // The most the export of 2,000 small pages may grow the program by, in megabytes, in a sanitized
-// build (which gives each block room of its own): it grew by 88 MB when the original's pages and
-// the whole file in memory were held until the file was written, and grows by 79 MB now (the
-// drawing's own objects, let go early only for many more pages, by 66 MB).
-constexpr int kExportBoundMB = 84;
+// build (which gives each block room of its own): it grew by 79 MB when the whole new document
+// was held to be written, and grows by 12 MB now that the original's bytes are followed by an
+// update of the pages drawn on, the drawing read a piece at a time.
+constexpr int kExportBoundMB = 24;
 
 class AnnotatedPdfExport : public FileTest {
 protected:
@@ -310,7 +310,9 @@ TEST_F(AnnotatedPdfExport, TheOriginalIsKeptAndEachPageShowsWhatItAlwaysShowed)
     const vktest::PdfReadBack before(expected.readAll());
 
     const vktest::PdfReadBack written = exporte(*w);
-    EXPECT_TRUE(octets(QStringLiteral("out.pdf")).startsWith(original.readAll()));
+    const QByteArray bytes = octets(QStringLiteral("out.pdf"));
+    EXPECT_TRUE(bytes.startsWith(original.readAll()));
+    EXPECT_TRUE(bytes.contains("<< /Creator (Vorkanda) /Producer (Vorkanda annotated PDF) >>"));
     ASSERT_EQ(written.pageCount(), 3);
     for (int page = 0; page < 3; ++page) {
         SCOPED_TRACE(page);
@@ -342,17 +344,24 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         "8 0 obj\n<< /Type /Annot /Subtype /Square /Rect [300 300 400 400] /F 4 /AP << /N 9 0 R >> >>\nendobj\n"
         "9 0 obj\n<< /Type /XObject /Subtype /Form /BBox [0 0 100 100] /Length 18 >>\nstream\n"
         "0 0 m 100 100 l S\nendstream\nendobj\n");
+    // Whether the file's last cross-reference section is a stream.
+    const auto endsWithAStream = [](const QByteArray& file) {
+        const qsizetype at = file.lastIndexOf("startxref");
+        const qsizetype offset = file.mid(at + 9).trimmed().split('\n').value(0).toLongLong();
+        return !file.mid(offset, 4).startsWith("xref");
+    };
     const struct {
         const char* what;
         QByteArray bytes;
         QStringList made; // what qpdf makes of in.pdf into made.pdf, which is annotated then
         bool kept;
+        bool stream; // the new file's last cross-references
     } cases[] = {
-        { "a cross-reference table", plain, {}, true },
-        { "a cross-reference stream", plain, { "--object-streams=generate" }, true },
-        { "repaired as it is read", damaged, {}, false },
-        { "with an annotation", annotated, { "--object-streams=disable" }, false },
-        { "encrypted", plain, { "--encrypt", "", "owner", "256", "--" }, false },
+        { "a cross-reference table", plain, {}, true, false },
+        { "a cross-reference stream", plain, { "--object-streams=generate" }, true, true },
+        { "repaired as it is read", damaged, {}, false, false },
+        { "with an annotation", annotated, { "--object-streams=disable" }, false, false },
+        { "encrypted", plain, { "--encrypt", "", "owner", "256", "--" }, false, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -377,6 +386,7 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         EXPECT_EQ(vktest::qpdfCheckFault(path(QStringLiteral("out.pdf"))), QString());
         const QByteArray out = octets(QStringLiteral("out.pdf"));
         EXPECT_EQ(out.startsWith(original), c.kept);
+        EXPECT_EQ(endsWithAStream(out), c.stream);
         EXPECT_EQ(out.contains("/Encrypt"), c.made.contains(QStringLiteral("--encrypt")));
         // Read back as a plain file.
         qpdf({ QStringLiteral("--decrypt"), QStringLiteral("--object-streams=disable"), path(QStringLiteral("out.pdf")),
@@ -550,11 +560,11 @@ TEST_F(AnnotatedPdfExport, AFileThatCannotBeWrittenIsToldAndLeavesNothingHalfWri
     w->Fl_Fichiermodifie = false;
 }
 
-// The export of 2,000 pages, in a process of its own, grows the program by less than the bound:
-// the original's pages read for their sizes are let go before the pages take the drawing, and
-// the file is written as it is made, where both stayed until the file was written whole. The child gives
-// freed memory back at once, as the program does: a sanitizer's quarantine would keep what the
-// export let go and count it in its growth.
+// The export of 2,000 pages, in a process of its own, grows the program by less than the bound,
+// and each line drawn lands on its page, on each side of where two pieces of the drawing meet,
+// the pages between them kept as they were. The child gives freed memory back at once, as the
+// program does: a sanitizer's quarantine would keep what the export let go and count it in its
+// growth.
 TEST_F(AnnotatedPdfExport, TwoThousandPagesExportWithinTheMemoryBound)
 {
     if (!vktest::inOwnProcessWithoutQuarantine())
