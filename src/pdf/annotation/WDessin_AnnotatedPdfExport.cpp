@@ -107,9 +107,6 @@ private:
     bool mStopped = false;
 };
 
-// The pages drawn at once into one PDF, read and laid over the original's before the next.
-constexpr size_t kPagesAPiece = 1024;
-
 std::vector<PageFrame> PageFrames(const MyDynaPDFMBS& pages)
 {
     std::vector<PageFrame> frames(static_cast<size_t>(std::max(pages.PageCount(), 0)));
@@ -243,11 +240,11 @@ bool WDessin::_FileExportPDF_Action()
         Deselect_All(true);
         ExportProgress progress(3 * static_cast<int64_t>(frames.size()));
         // The drawing is drawn a piece of pages at a time, as the file takes it: neither it nor
-        // what is made of it is ever held whole. The pieces come in turn, each band's top
-        // following the one before.
+        // what is made of it is held whole where the file takes an update. The pieces come in
+        // turn, each band's top following the one before.
         double bandFoot = 0;
-        const vk::DrawingSource drawing = [&](size_t first, vk::DrawingPiece& piece) {
-            const size_t count = first < frames.size() ? std::min(kPagesAPiece, frames.size() - first) : 0;
+        const vk::DrawingSource drawing = [&](size_t first, size_t most, vk::DrawingPiece& piece) {
+            const size_t count = first < frames.size() ? std::min(most, frames.size() - first) : 0;
             return Dessin_Sur_Pages(*this, frames, first, count, bandFoot, progress, piece);
         };
 

@@ -104,12 +104,12 @@ std::string drawingContent(QPDFPageObjectHelper& page, const QPDFObjectHandle::R
 // each of the original's pages the run covers, with the drawn page that goes over it (none for a
 // page with nothing drawn on it). False where the user stopped the work (or `page` did).
 template <class Start, class Page>
-bool eachPiece(const DrawingSource& drawing, size_t pages, Start start, Page page)
+bool eachPiece(const DrawingSource& drawing, size_t pages, size_t most, Start start, Page page)
 {
     size_t first = 0;
     while (first < pages) {
         DrawingPiece piece;
-        if (!drawing(first, piece))
+        if (!drawing(first, most, piece))
             return false;
         std::vector<QPDFPageObjectHelper> theirs;
         if (!piece.pdf.isEmpty()) {
@@ -180,7 +180,7 @@ bool rewriteWhole(QPDF& pdf, std::vector<QPDFPageObjectHelper>& ours, const Draw
     std::vector<std::unique_ptr<QPDF>> readers;
     std::vector<CopiedPage> copied;
     const bool read = eachPiece(
-        drawing, ours.size(),
+        drawing, ours.size(), std::numeric_limits<size_t>::max(),
         [&](const QByteArray& bytes, std::unique_ptr<QPDF> over) {
             pieces.push_back(bytes);
             readers.push_back(std::move(over));
@@ -208,6 +208,9 @@ bool rewriteWhole(QPDF& pdf, std::vector<QPDFPageObjectHelper>& ours, const Draw
     WritePdfToFile(pdf, file);
     return true;
 }
+
+// The drawing's pages that an update reads, writes and lets go at once: some 4 kB each while read.
+constexpr size_t kPagesAPiece = 1024;
 
 // The drawn page as a form XObject of the update, written with what it names; its reference. A
 // page drawn as one content stream becomes the form as its stream stands, still compressed.
@@ -290,7 +293,7 @@ bool appendUpdate(QPDF& pdf, const QByteArray& original, std::vector<QPDFPageObj
     std::unique_ptr<QPDF> over; // the run's drawing, let go at the next
     std::optional<ForeignObjects> copies;
     const bool read = eachPiece(
-        drawing, ours.size(),
+        drawing, ours.size(), kPagesAPiece,
         [&](const QByteArray&, std::unique_ptr<QPDF> run) {
             copies.emplace(update);
             over = std::move(run);
@@ -348,7 +351,7 @@ bool LayDrawingOverPages(const QByteArray& original, const DrawingSource& drawin
 bool LayDrawingOverPages(const QByteArray& original, const QByteArray& drawing, const PdfDocumentInfo& info,
     QSaveFile& file, QString& error, const std::function<bool()>& goOn)
 {
-    const DrawingSource whole = [&](size_t, DrawingPiece& piece) {
+    const DrawingSource whole = [&](size_t, size_t, DrawingPiece& piece) {
         piece.pdf = drawing;
         piece.next = std::numeric_limits<size_t>::max();
         return true;

@@ -42,10 +42,11 @@ struct DrawingPiece {
     size_t next = 0; // the first page of the next run; none comes when it is not beyond `first`
 };
 
-// The drawing's run of pages from `first` on, as many pages as it gives at once, into `piece`;
-// false where the user stopped the export. It is asked for the runs in turn, each starting where
-// the one before ends.
-using DrawingSource = std::function<bool(size_t first, DrawingPiece& piece)>;
+// The drawing's run of pages from `first` on, `most` pages at the most, into `piece`; false where
+// the user stopped the export. It is asked for the runs in turn, each starting where the one
+// before ends: runs of some thousand pages where the file takes an update, the whole drawing at
+// once where the new document is held whole anyway.
+using DrawingSource = std::function<bool(size_t first, size_t most, DrawingPiece& piece)>;
 
 // Writes the new file into `file`, open to be written whole (OpenWhole), for the caller to commit
 // (CommitWhole); false, with the reason in `error`, when the original or the drawing cannot be
