@@ -5,8 +5,8 @@
 // first picture and at the most during the walk) and the program's peak resident growth, and
 // the export's page count, which must be 2,000. Last, the annotated export of 20,000 pages made
 // the same way (one small content stream shared by every page), in turn with its floor: the
-// original laid under an empty drawing, which libqpdf reads and writes again unchanged, the least
-// an export that keeps the original pages does. Each side gives its peak resident memory (the program's whole, and its
+// original laid under an empty drawing, read by libqpdf and written as its bytes followed by an
+// update of its information dictionary, the least an export that keeps the original pages does. Each side gives its peak resident memory (the program's whole, and its
 // growth from where the side began) and what it kept once over.
 
 #include "BenchInTurn.h"

@@ -11,10 +11,13 @@
 // is drawn on every page whose band its box meets. For a turned page the objects are turned
 // back about the band's centre, as copies, and shifted onto the page's own, unturned, corner.
 //
-// Memory: the original is read for its page sizes and let go before its pages take the drawing,
-// and what the export freed goes back to the system once the program is left alone after it, so
-// that a document of many pages leaves the program where it was. A long export shows the progress window (each page drawn,
-// copied and laid is a step); Escape stops it, and nothing is written.
+// Memory: the original is read for its page sizes and let go before its pages take the drawing;
+// the drawing is drawn, read and laid a piece of pages at a time, and the new file is the
+// original's bytes followed by an update of what changed (see vk::LayDrawingOverPages), so that
+// the export's memory does not grow with the pages drawn on. What the export freed goes back to
+// the system once the program is left alone after it, so that a document of many pages leaves
+// the program where it was. A long export shows the progress window (each page drawn, copied and
+// laid is a step); Escape stops it, and nothing is written.
 
 #include "drawing/WDessin.h"
 
@@ -46,7 +49,9 @@
 #include <QScopeGuard>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -110,36 +115,24 @@ std::vector<PageFrame> PageFrames(const MyDynaPDFMBS& pages)
     return frames;
 }
 
-// The drawing's objects drawn on pages of the original's sizes, as a PDF in memory; empty when
-// the original has no page or the user stopped the export. `drawnOn` tells, page by page, whether
-// any object lies on it.
-QByteArray Dessin_Sur_Pages(
-    WDessin& w, const std::vector<PageFrame>& pages, ExportProgress& progress, std::vector<bool>& drawnOn)
+// The drawing's objects drawn on `count` pages of the original's sizes from page `first` on, into
+// `piece`: a PDF in memory of those of the pages that any object lies on, and their indexes; no
+// PDF where none does. `t` is the foot of the band before page `first` (0 before the first),
+// moved on past the last page. False where the user stopped the export.
+bool Dessin_Sur_Pages(WDessin& w, const std::vector<PageFrame>& pages, size_t first, size_t count, double& t,
+    ExportProgress& progress, vk::DrawingPiece& piece)
 {
-    drawnOn.assign(pages.size(), false);
-    const auto n = static_cast<int>(pages.size());
-    if (n <= 0)
-        return QByteArray();
-    vk::PdfKit kit;
-    if (!kit.CreateNewPDF())
-        throw vk::IOException(kit.GetErrorMessage());
-    kit.SetPageCoords(vk::PdfKit::PageCoords::TopDown);
+    piece.next = first + count;
+    std::optional<vk::PdfKit> kit; // made for the first page drawn on
     const auto cap = Module1::LineCap_Type(Module1::Code_LineCap(w.w_LineCap));
     const auto join = Module1::LineJoin_Type(Module1::Code_LineJoin(w.w_LineJoin));
 
-    double t = 0;
-    for (int i = 0; i < n; ++i) {
-        const QRectF box = pages[static_cast<size_t>(i)].box;
-        const int x = pages[static_cast<size_t>(i)].rotation;
+    for (size_t i = first; i < first + count; ++i) {
+        const QRectF box = pages[i].box;
+        const int x = pages[i].rotation;
         const bool turned = x == 90 || x == 270;
         const double w_ = turned ? box.height() : box.width();
         const double h_ = turned ? box.width() : box.height();
-        kit.SetPageWidth(box.width());
-        kit.SetPageHeight(box.height());
-        kit.Append();
-        vk::Graphics& g = kit.PageGraphics();
-        g.SetLineCap(cap);
-        g.SetLineJoin(join);
 
         t += 10;
         const double cx = 10 + w_ / 2;
@@ -154,13 +147,29 @@ QByteArray Dessin_Sur_Pages(
         const auto dx = static_cast<int64_t>(std::trunc(ex - 10));
         const auto dy = static_cast<int64_t>(std::trunc(ey - t));
         const double angle = static_cast<double>(x) / Degres_Par_Radian;
+        bool drawnOn = false;
         for (int64_t k = 1; k <= w.Dim_Liste; ++k) {
             const std::shared_ptr<Objet_Dessin>& o = w.Liste_Objet(k);
             if (!o->ObjetADessiner(10, t, 10 + w_, t + h_))
                 continue;
-            drawnOn[static_cast<size_t>(i)] = true;
+            if (!drawnOn) {
+                if (!kit) {
+                    kit.emplace();
+                    if (!kit->CreateNewPDF())
+                        throw vk::IOException(kit->GetErrorMessage());
+                    kit->SetPageCoords(vk::PdfKit::PageCoords::TopDown);
+                }
+                kit->SetPageWidth(box.width());
+                kit->SetPageHeight(box.height());
+                kit->Append();
+                kit->PageGraphics().SetLineCap(cap);
+                kit->PageGraphics().SetLineJoin(join);
+                piece.pages.push_back(i);
+                drawnOn = true;
+            }
+            vk::Graphics& g = kit->PageGraphics();
             if (x == 0) {
-                o->Dessine_inPDF(g, kit, dx, dy, 1.0, true);
+                o->Dessine_inPDF(g, *kit, dx, dy, 1.0, true);
                 continue;
             }
             // The drawing's own objects are never turned: a turn and its inverse would not give
@@ -169,15 +178,19 @@ QByteArray Dessin_Sur_Pages(
             const vk::Ref<Objet_Dessin> turned = Module1::Copie_Objet(o);
             turned->isLocked = false;
             turned->Rotate(cx, cy, -angle);
-            turned->Dessine_inPDF(g, kit, dx, dy, 1.0, true);
+            turned->Dessine_inPDF(g, *kit, dx, dy, 1.0, true);
         }
-        kit.EndPage();
+        if (drawnOn)
+            kit->EndPage();
         t += h_;
         if (!progress.Step())
-            return QByteArray();
+            return false;
     }
-    kit.CloseFile();
-    return kit.GetBuffer();
+    if (kit) {
+        kit->CloseFile();
+        piece.pdf = kit->GetBuffer();
+    }
+    return true;
 }
 
 } // namespace
@@ -226,10 +239,14 @@ bool WDessin::_FileExportPDF_Action()
         const auto printing = qScopeGuard([] { Module1::Fl_Printing = false; });
         Deselect_All(true);
         ExportProgress progress(3 * static_cast<int64_t>(frames.size()));
-        std::vector<bool> drawnOn;
-        const QByteArray drawing = Dessin_Sur_Pages(*this, frames, progress, drawnOn);
-        if (progress.Stopped())
-            return true;
+        // The drawing is drawn a piece of pages at a time, as the file takes it: neither it nor
+        // what is made of it is held whole where the file takes an update. The pieces come in
+        // turn, each band's top following the one before.
+        double bandFoot = 0;
+        const vk::DrawingSource drawing = [&](size_t first, size_t most, vk::DrawingPiece& piece) {
+            const size_t count = first < frames.size() ? std::min(most, frames.size() - first) : 0;
+            return Dessin_Sur_Pages(*this, frames, first, count, bandFoot, progress, piece);
+        };
 
         // The file is made beside its destination as it is written, and takes the destination's
         // place only once whole: a failed or stopped export leaves whatever stood there.
@@ -239,7 +256,7 @@ bool WDessin::_FileExportPDF_Action()
             vk::OpenWhole(file);
             if (!vk::LayDrawingOverPages(original, drawing,
                     { QStringLiteral("Vorkanda"), QStringLiteral("Vorkanda annotated PDF") }, file, error,
-                    [&progress] { return progress.Step(); }, drawnOn)) {
+                    [&progress] { return progress.Step(); })) {
                 if (!progress.Stopped())
                     vk::ui().msgBox(Translation::dc_ErrorWith().arg(error), vk::MessageIcon::Caution);
                 return true;

@@ -1,10 +1,12 @@
 #include "platform/pdf/PdfOverlay.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/pdf/PdfAppendedUpdate.h"
 #include "platform/pdf/PdfMemoryWriter.h"
 
 // Declares that this code uses std::shared_ptr and never libqpdf's older PointerHolder.
 #define POINTERHOLDER_TRANSITION 4
+#include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
@@ -12,7 +14,9 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +89,53 @@ QPDFObjectHandle formOf(QPDF& pdf, QPDF& over, QPDFPageObjectHelper& drawn)
     return form;
 }
 
+// The content that paints the drawing's form `name` after the page's own, the drawing's top-left
+// corner on the page's top-left corner; the page's own content is wrapped in q ... Q before it.
+std::string drawingContent(QPDFPageObjectHelper& page, const QPDFObjectHandle::Rectangle& source, const std::string& name)
+{
+    const QPDFObjectHandle::Rectangle target = mediaBox(page);
+    const double tx = target.llx - source.llx;
+    const double ty = target.ury - source.ury;
+    return "\nQ\nq 1 0 0 1 " + number(tx) + " " + number(ty) + " cm " + name + " Do Q\n";
+}
+
+// The drawing's runs in turn, from the first page on, as long as the original has pages for them:
+// `start` hears of each run's drawing read (none where nothing is drawn on it), and `page` of
+// each of the original's pages the run covers, with the drawn page that goes over it (none for a
+// page with nothing drawn on it). False where the user stopped the work (or `page` did).
+template <class Start, class Page>
+bool eachPiece(const DrawingSource& drawing, size_t pages, size_t most, Start start, Page page)
+{
+    size_t first = 0;
+    while (first < pages) {
+        DrawingPiece piece;
+        if (!drawing(first, most, piece))
+            return false;
+        std::vector<QPDFPageObjectHelper> theirs;
+        if (!piece.pdf.isEmpty()) {
+            auto over = std::make_unique<QPDF>();
+            over->setSuppressWarnings(true);
+            over->processMemoryFile("drawing", piece.pdf.constData(), static_cast<size_t>(piece.pdf.size()));
+            theirs = QPDFPageDocumentHelper(*over).getAllPages();
+            start(piece.pdf, std::move(over));
+        }
+        const size_t drawn = piece.pages.empty() ? theirs.size() : std::min(theirs.size(), piece.pages.size());
+        const auto under = [&](size_t k) { return piece.pages.empty() ? first + k : piece.pages[k]; };
+        const size_t end = std::min(pages, piece.next);
+        size_t k = 0; // the drawn page next to go over one of the original's
+        for (size_t i = first; i < end; ++i) {
+            while (k < drawn && under(k) < i)
+                ++k;
+            if (!page(i, k < drawn && under(k) == i ? &theirs[k] : nullptr))
+                return false;
+        }
+        if (end <= first)
+            return true;
+        first = end;
+    }
+    return true;
+}
+
 // The drawn page's form, copied into the original, and the drawn page's media box.
 struct CopiedPage {
     QPDFObjectHandle form;
@@ -97,41 +148,8 @@ void layOver(QPDF& pdf, QPDFPageObjectHelper& page, const CopiedPage& drawn)
     int suffix = 1;
     const std::string name = resources.getUniqueResourceName("/VkDrawing", suffix);
     resources.getKey("/XObject").replaceKey(name, drawn.form);
-
-    const QPDFObjectHandle::Rectangle target = mediaBox(page);
-    const QPDFObjectHandle::Rectangle& source = drawn.box;
-    // Top-left on top-left: the drawing's top edge on the page's top edge.
-    const double tx = target.llx - source.llx;
-    const double ty = target.ury - source.ury;
     page.addPageContents(pdf.newStream("q\n"), true);
-    page.addPageContents(
-        pdf.newStream("\nQ\nq 1 0 0 1 " + number(tx) + " " + number(ty) + " cm " + name + " Do Q\n"), false);
-}
-
-// The drawing's pages, read into `over`, as many as the original has, copied into the original,
-// but those that `drawnOn` (when given) says nothing is drawn on; empty where the caller stopped
-// the copy.
-std::vector<CopiedPage> copyPages(QPDF& pdf, QPDF& over, const QByteArray& drawing, size_t most,
-    const std::vector<bool>& drawnOn, const std::function<bool()>& goOn, bool& stopped)
-{
-    std::vector<CopiedPage> copied;
-    over.setSuppressWarnings(true);
-    over.processMemoryFile("drawing", drawing.constData(), static_cast<size_t>(drawing.size()));
-    std::vector<QPDFPageObjectHelper> theirs = QPDFPageDocumentHelper(over).getAllPages();
-    const size_t n = std::min(most, theirs.size());
-    copied.reserve(n);
-    for (size_t i = 0; i < n; ++i) {
-        // A page on which nothing is drawn gets no form: it stays as it was.
-        if (drawnOn.empty() || (i < drawnOn.size() && drawnOn[i]))
-            copied.push_back({ formOf(pdf, over, theirs[i]), mediaBox(theirs[i]) });
-        else
-            copied.push_back({});
-        if (goOn && !goOn()) {
-            stopped = true;
-            return {};
-        }
-    }
-    return copied;
+    page.addPageContents(pdf.newStream(drawingContent(page, drawn.box, name)), false);
 }
 
 // From this many pages on, the drawing's own objects are let go once its pages are copied, before
@@ -152,10 +170,157 @@ void setInfo(QPDF& pdf, const PdfDocumentInfo& info)
     entries.replaceKey("/Producer", QPDFObjectHandle::newUnicodeString(utf8(info.Producer)));
 }
 
+// The new document written whole: the drawing's pages copied into the original, then laid over
+// its pages. What an original that cannot take an appended update gets.
+bool rewriteWhole(QPDF& pdf, std::vector<QPDFPageObjectHelper>& ours, const DrawingSource& drawing,
+    const PdfDocumentInfo& info, QSaveFile& file, const std::function<bool()>& goOn)
+{
+    // The copies read their streams from the pieces' bytes until the file is written.
+    std::vector<QByteArray> pieces;
+    std::vector<std::unique_ptr<QPDF>> readers;
+    std::vector<CopiedPage> copied;
+    const bool read = eachPiece(
+        drawing, ours.size(), std::numeric_limits<size_t>::max(),
+        [&](const QByteArray& bytes, std::unique_ptr<QPDF> over) {
+            pieces.push_back(bytes);
+            readers.push_back(std::move(over));
+        },
+        [&](size_t, QPDFPageObjectHelper* drawn) {
+            // A page on which nothing is drawn gets no form: it stays as it was.
+            if (drawn)
+                copied.push_back({ formOf(pdf, *readers.back(), *drawn), mediaBox(*drawn) });
+            else
+                copied.push_back({});
+            return !goOn || goOn();
+        });
+    if (!read)
+        return false;
+    if (copied.size() >= kPagesWorthLettingTheDrawingGo)
+        readers.clear();
+    for (size_t i = 0; i < copied.size(); ++i) {
+        if (copied[i].form.isInitialized())
+            layOver(pdf, ours[i], copied[i]);
+        if (goOn && !goOn())
+            return false;
+    }
+    setInfo(pdf, info);
+    // The pages of both files are copied, not decoded and compressed again.
+    WritePdfToFile(pdf, file);
+    return true;
+}
+
+// The drawing's pages that an update reads, writes and lets go at once: some 4 kB each while read.
+constexpr size_t kPagesAPiece = 1024;
+
+// The drawn page as a form XObject of the update, written with what it names; its reference. A
+// page drawn as one content stream becomes the form as its stream stands, still compressed.
+std::string writeForm(PdfAppendedUpdate& update, ForeignObjects& copies, QPDFPageObjectHelper& drawn)
+{
+    QPDFObjectHandle contents = drawn.getObjectHandle().getKey("/Contents");
+    if (contents.isArray() && contents.getArrayNItems() == 1)
+        contents = contents.getArrayItem(0);
+    if (!contents.isStream()) {
+        const std::string form = copies.Reference(drawn.getFormXObjectForPage(false));
+        copies.WritePending();
+        return form;
+    }
+    const int form = update.NewNumber();
+    QPDFObjectHandle resources = drawn.getAttribute("/Resources", false);
+    const std::string entries = "/Type /XObject /Subtype /Form /BBox "
+        + QPDFObjectHandle::newArray(mediaBox(drawn)).unparse() + " /Resources "
+        + (resources.isDictionary() ? copies.Text(resources) : std::string("<< >>"));
+    const std::shared_ptr<Buffer> data = contents.getRawStreamData();
+    update.WriteStream(QPDFObjGen(form, 0),
+        copies.DictionaryText(contents.getDict(), { "/Length", "/Type", "/Subtype", "/BBox", "/Resources" }, entries),
+        std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()));
+    copies.WritePending();
+    return PdfAppendedUpdate::Reference(form);
+}
+
+// The page of the original, changed as layOver changes it, written into the update: its
+// resources its own, naming the form, and its content wrapped and followed by the form's.
+void layOverInUpdate(PdfAppendedUpdate& update, QPDFPageObjectHelper& page, const std::string& form,
+    const QPDFObjectHandle::Rectangle& box, int opening)
+{
+    QPDFObjectHandle resources = page.getAttribute("/Resources", false);
+    if (!resources.isDictionary())
+        resources = QPDFObjectHandle::newDictionary();
+    int suffix = 1;
+    const std::string name = resources.getUniqueResourceName("/VkDrawing", suffix);
+    QPDFObjectHandle xobjects = resources.getKey("/XObject");
+    if (!xobjects.isDictionary())
+        xobjects = QPDFObjectHandle::newDictionary();
+    const std::string ownResources = DictionaryText(
+        resources, { "/XObject" }, "/XObject " + DictionaryText(xobjects, {}, name + " " + form, OwnReference), OwnReference);
+
+    const int closing = update.NewNumber();
+    update.WriteStream(QPDFObjGen(closing, 0), "<< >>", drawingContent(page, box, name));
+    std::string contents = "/Contents [ ";
+    contents += PdfAppendedUpdate::Reference(opening);
+    for (QPDFObjectHandle& stream : page.getPageContents()) {
+        contents += ' ';
+        contents += OwnReference(stream);
+    }
+    contents += ' ';
+    contents += PdfAppendedUpdate::Reference(closing);
+    contents += " ]";
+    QPDFObjectHandle pageObject = page.getObjectHandle();
+    update.WriteObject(pageObject.getObjGen(),
+        DictionaryText(pageObject, { "/Contents", "/Resources" }, contents + " /Resources " + ownResources, OwnReference));
+}
+
+// The information dictionary of the update, the original's with the program's names; its number.
+QPDFObjGen writeInfo(PdfAppendedUpdate& update, QPDF& pdf, const PdfDocumentInfo& info)
+{
+    QPDFObjectHandle entries = pdf.getTrailer().getKey("/Info");
+    const bool own = entries.isDictionary() && entries.isIndirect();
+    const QPDFObjGen object = own ? entries.getObjGen() : QPDFObjGen(update.NewNumber(), 0);
+    const std::string names = "/Creator " + QPDFObjectHandle::newUnicodeString(utf8(info.Creator)).unparse()
+        + " /Producer " + QPDFObjectHandle::newUnicodeString(utf8(info.Producer)).unparse();
+    update.WriteObject(object,
+        DictionaryText(entries.isDictionary() ? entries : QPDFObjectHandle::newDictionary(),
+            { "/Creator", "/Producer" }, names, OwnReference));
+    return object;
+}
+
+// The original's bytes as they are, followed by an update of the drawn pages, each piece of the
+// drawing read, written and let go before the next.
+bool appendUpdate(QPDF& pdf, const QByteArray& original, std::vector<QPDFPageObjectHelper>& ours,
+    const DrawingSource& drawing, const PdfDocumentInfo& info, QSaveFile& file, const std::function<bool()>& goOn)
+{
+    PdfAppendedUpdate update(pdf, original, file);
+    int opening = 0; // the one "q" stream every drawn page starts with, written at its first use
+    std::unique_ptr<QPDF> over; // the run's drawing, let go at the next
+    std::optional<ForeignObjects> copies;
+    const bool read = eachPiece(
+        drawing, ours.size(), kPagesAPiece,
+        [&](const QByteArray&, std::unique_ptr<QPDF> run) {
+            copies.emplace(update);
+            over = std::move(run);
+        },
+        [&](size_t i, QPDFPageObjectHelper* drawn) {
+            const std::string form = drawn ? writeForm(update, *copies, *drawn) : std::string();
+            if (goOn && !goOn())
+                return false;
+            if (drawn) {
+                if (opening == 0) {
+                    opening = update.NewNumber();
+                    update.WriteStream(QPDFObjGen(opening, 0), "<< >>", "q\n");
+                }
+                layOverInUpdate(update, ours[i], form, mediaBox(*drawn), opening);
+            }
+            return !goOn || goOn();
+        });
+    if (!read)
+        return false;
+    update.Finish(writeInfo(update, pdf, info));
+    return true;
+}
+
 } // namespace
 
-bool LayDrawingOverPages(const QByteArray& original, const QByteArray& drawing, const PdfDocumentInfo& info,
-    QSaveFile& file, QString& error, const std::function<bool()>& goOn, const std::vector<bool>& drawnOn)
+bool LayDrawingOverPages(const QByteArray& original, const DrawingSource& drawing, const PdfDocumentInfo& info,
+    QSaveFile& file, QString& error, const std::function<bool()>& goOn)
 {
     error.clear();
     try {
@@ -166,39 +331,32 @@ bool LayDrawingOverPages(const QByteArray& original, const QByteArray& drawing, 
         std::vector<QPDFPageObjectHelper> ours = pages.getAllPages();
         const bool annotated = std::any_of(ours.begin(), ours.end(),
             [](QPDFPageObjectHelper& page) { return !page.getAnnotations().empty(); });
+        // An original that its annotations' flattening changes throughout, or that is
+        // encrypted or was repaired as it was read, is written again whole.
+        if (!annotated && PdfAppendedUpdate::Fits(pdf, original))
+            return appendUpdate(pdf, original, ours, drawing, info, file, goOn);
         if (annotated) {
             pages.flattenAnnotations();
             ours = pages.getAllPages();
         }
-
-        auto over = std::make_unique<QPDF>();
-        if (!drawing.isEmpty()) {
-            bool stopped = false;
-            const std::vector<CopiedPage> copied
-                = copyPages(pdf, *over, drawing, ours.size(), drawnOn, goOn, stopped);
-            if (stopped)
-                return false;
-            // The copies keep what they need of the drawing's file (its bytes stay with the caller).
-            if (copied.size() >= kPagesWorthLettingTheDrawingGo)
-                over.reset();
-            for (size_t i = 0; i < copied.size(); ++i) {
-                if (copied[i].form.isInitialized())
-                    layOver(pdf, ours[i], copied[i]);
-                if (goOn && !goOn())
-                    return false;
-            }
-        }
-        setInfo(pdf, info);
-
-        // The pages of both files are copied, not decoded and compressed again.
-        WritePdfToFile(pdf, file);
-        return true;
+        return rewriteWhole(pdf, ours, drawing, info, file, goOn);
     } catch (const IOException&) {
         throw; // the file's own failure, told by the caller as a write that failed
     } catch (const std::exception& e) {
         error = QString::fromUtf8(e.what());
         return false;
     }
+}
+
+bool LayDrawingOverPages(const QByteArray& original, const QByteArray& drawing, const PdfDocumentInfo& info,
+    QSaveFile& file, QString& error, const std::function<bool()>& goOn)
+{
+    const DrawingSource whole = [&](size_t, size_t, DrawingPiece& piece) {
+        piece.pdf = drawing;
+        piece.next = std::numeric_limits<size_t>::max();
+        return true;
+    };
+    return LayDrawingOverPages(original, whole, info, file, error, goOn);
 }
 
 } // namespace vk

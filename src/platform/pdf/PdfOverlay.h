@@ -11,10 +11,11 @@
 // corner of the original's media box. Pages the drawing has not got are left bare; pages of the
 // drawing beyond the original's are not used.
 //
-// The drawing is read whole, its pages copied into the original first; for a drawing of many
-// pages its own objects are then let go, before the original's pages take the copies, so that the
-// two files' objects are never all held at once beside the pages' new content. A drawing of fewer
-// pages keeps them until the file is written, which is quicker and costs little.
+// Where the original allows it, the new file is the original's bytes as they are, followed by an
+// update that holds the drawn pages' forms and the pages that take them: the drawing is read a
+// piece at a time, each written and let go before the next, so that neither the new document nor
+// the drawing is ever held whole. An original with annotations, encrypted, or repaired as it was
+// read is written again whole, the drawing's pages copied into it first.
 
 #include <QByteArray>
 #include <QString>
@@ -31,17 +32,34 @@ struct PdfDocumentInfo {
     QString Producer;
 };
 
+// A run of the drawing's pages, from the page `first` that the source is asked for up to `next`:
+// a PDF of the pages of the run that have anything drawn on them, in order, and for each the
+// index of the original's page it goes over (when `pages` is empty, its page k goes over page
+// first + k); a run with nothing drawn has no PDF at all.
+struct DrawingPiece {
+    QByteArray pdf;
+    std::vector<size_t> pages;
+    size_t next = 0; // the first page of the next run; none comes when it is not beyond `first`
+};
+
+// The drawing's run of pages from `first` on, `most` pages at the most, into `piece`; false where
+// the user stopped the export. It is asked for the runs in turn, each starting where the one
+// before ends: runs of some thousand pages where the file takes an update, the whole drawing at
+// once where the new document is held whole anyway.
+using DrawingSource = std::function<bool(size_t first, size_t most, DrawingPiece& piece)>;
+
 // Writes the new file into `file`, open to be written whole (OpenWhole), for the caller to commit
 // (CommitWhole); false, with the reason in `error`, when the original or the drawing cannot be
 // read or the new file cannot be made. An empty drawing lays nothing. The file is written as it is
 // made, so that it is never held in memory besides the document. Raises IOException where the
 // file refuses bytes.
 // `goOn`, when given, hears of each page copied and each page laid (twice the pages in all); its
-// false stops the work there, before anything is written: false, with no error.
-// `drawnOn`, when given, tells for each page whether the drawing draws anything on it: a page it
-// does not (or does not name) is left as it was, with no form laid over it.
+// false (or the drawing's) stops the work there: false, with no error, the file not to be kept.
+bool LayDrawingOverPages(const QByteArray& original, const DrawingSource& drawing, const PdfDocumentInfo& info,
+    QSaveFile& file, QString& error, const std::function<bool()>& goOn = {});
+
+// The same, with the drawing whole: its page i goes over page i.
 bool LayDrawingOverPages(const QByteArray& original, const QByteArray& drawing, const PdfDocumentInfo& info,
-    QSaveFile& file, QString& error, const std::function<bool()>& goOn = {},
-    const std::vector<bool>& drawnOn = {});
+    QSaveFile& file, QString& error, const std::function<bool()>& goOn = {});
 
 } // namespace vk

@@ -20,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
@@ -33,10 +32,10 @@
 namespace {
 
 // The most the export of 2,000 small pages may grow the program by, in megabytes, in a sanitized
-// build (which gives each block room of its own): it grew by 88 MB when the original's pages and
-// the whole file in memory were held until the file was written, and grows by 79 MB now (the
-// drawing's own objects, let go early only for many more pages, by 66 MB).
-constexpr int kExportBoundMB = 84;
+// build (which gives each block room of its own): it grew by 79 MB when the whole new document
+// was held to be written, and grows by 12 MB now that the original's bytes are followed by an
+// update of the pages drawn on, the drawing read a piece at a time.
+constexpr int kExportBoundMB = 24;
 
 class AnnotatedPdfExport : public FileTest {
 protected:
@@ -268,17 +267,35 @@ TEST_F(AnnotatedPdfExport, AnnotateThenExportFromTheMenus)
     w->close();
 }
 
-// The file's bytes without its identifier, which the writer makes anew for every file.
-QByteArray withoutIdentifier(QByteArray bytes)
+// What a page shows, as text: each paint with its path, points and stroke, each text and picture
+// with its place; of a page's content, of the forms it draws and of what they draw.
+QStringList shown(const vktest::PdfReadBack& pdf, int page)
 {
-    static const QRegularExpression identifier(QStringLiteral("/ID \\[<[0-9a-f]+><[0-9a-f]+>\\]"));
-    return QString::fromLatin1(bytes).replace(identifier, QStringLiteral("/ID []")).toLatin1();
+    const auto at = [](QPointF p) { return QStringLiteral("%1,%2").arg(p.x(), 0, 'f', 3).arg(p.y(), 0, 'f', 3); };
+    QStringList lines;
+    const vktest::PdfPageReading reading = pdf.read(page);
+    for (const vktest::PdfPaint& paint : reading.paints) {
+        QString line = QString::fromLatin1(paint.op + ' ' + paint.pathOps)
+            + QStringLiteral(" w%1 %2").arg(paint.width).arg(paint.stroke.name());
+        for (const QPointF& p : paint.points)
+            line += u' ' + at(p);
+        lines << line;
+    }
+    for (const vktest::PdfText& text : reading.texts)
+        lines << QStringLiteral("text %1 %2 %3").arg(text.text, at(text.origin)).arg(text.size);
+    for (const vktest::PdfImage& image : reading.images)
+        lines << QStringLiteral("picture %1,%2 %3x%4")
+                     .arg(at(image.bounds.topLeft()), at(image.bounds.bottomRight()))
+                     .arg(image.pixelWidth)
+                     .arg(image.pixelHeight);
+    return lines;
 }
 
-// Three pages, the second shown on its side, with lines and a box drawn over them: the file holds
-// the bytes the export has always written for them (tests/data/pdf/three_pages_annotated.pdf), its
-// identifier aside.
-TEST_F(AnnotatedPdfExport, TheFileHoldsTheBytesItAlwaysHeld)
+// Three pages, the second shown on its side, with lines and a box drawn over them: the file is
+// the original's bytes as they were, followed by the drawn pages, and each page shows what the
+// export has always made of them (tests/data/pdf/three_pages_annotated.pdf, written whole), its
+// own content wrapped as it was and the same strokes drawn over it.
+TEST_F(AnnotatedPdfExport, TheOriginalIsKeptAndEachPageShowsWhatItAlwaysShowed)
 {
     auto w = nouveau(false);
     w->ImportPDFtoAnnotate(vk::FileRef(vktest::dataPath(QStringLiteral("pdf/three_pages.pdf"))));
@@ -287,16 +304,103 @@ TEST_F(AnnotatedPdfExport, TheFileHoldsTheBytesItAlwaysHeld)
     w->Add_Rect(40.3, 862 + 50.1, 120.7, 862 + 130.9, 1, 0, 0, false, 100, 100);
     w->Add_Line(400, 1400, 400, 1500, 2, 0, false, false, false, 100); // across pages 2 and 3
     w->Tab_Layers(0)->nombre_object = w->Dim_Liste;
+    QFile original(vktest::dataPath(QStringLiteral("pdf/three_pages.pdf")));
     QFile expected(vktest::dataPath(QStringLiteral("pdf/three_pages_annotated.pdf")));
-    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
+    const vktest::PdfReadBack before(expected.readAll());
 
-    ui->answerFile(path(QStringLiteral("out.pdf")));
-    EXPECT_TRUE(w->_FileExportPDF_Action());
-    const QByteArray written = octets(QStringLiteral("out.pdf"));
-    ASSERT_FALSE(written.isEmpty());
-    EXPECT_TRUE(withoutIdentifier(written) == withoutIdentifier(expected.readAll()));
-    EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::Url);
+    const vktest::PdfReadBack written = exporte(*w);
+    const QByteArray bytes = octets(QStringLiteral("out.pdf"));
+    EXPECT_TRUE(bytes.startsWith(original.readAll()));
+    EXPECT_TRUE(bytes.contains("<< /Creator (Vorkanda) /Producer (Vorkanda annotated PDF) >>"));
+    ASSERT_EQ(written.pageCount(), 3);
+    for (int page = 0; page < 3; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(written.pageSize(page), before.pageSize(page));
+        EXPECT_EQ(written.content(page), before.content(page));
+        EXPECT_EQ(shown(written, page), shown(before, page));
+        EXPECT_FALSE(shown(written, page).filter(QStringLiteral("S ")).isEmpty()) << "a stroke drawn over it";
+    }
     w->Fl_Fichiermodifie = false;
+}
+
+// Originals of every kind take the drawing, each page its text and the stroke drawn on it: one
+// whose cross-references are a table or a stream keeps its bytes, the drawn pages after them;
+// one that qpdf had to repair as it read it, one with an annotation (flattened into its page,
+// under the drawing) and an encrypted one are written again whole, the last still encrypted.
+TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
+{
+    const auto qpdf = [](const QStringList& arguments) {
+        const vktest::ChildRun run = vktest::runChild(QStringLiteral("qpdf"), arguments);
+        // 3: written, with warnings (those of a file qpdf repaired)
+        EXPECT_TRUE(run.passed() || run.exitCode == 3) << run.verdict() << run.output.toStdString();
+    };
+    QByteArray plain = vktest::handMadePdf({ {}, {} });
+    QByteArray damaged = plain;
+    damaged.replace(damaged.lastIndexOf("startxref\n") + 10, 3, "100");
+    QByteArray annotated = plain;
+    annotated.replace("/Contents 5 0 R", "/Annots [8 0 R] /Contents 5 0 R");
+    annotated.insert(annotated.indexOf("xref\n"),
+        "8 0 obj\n<< /Type /Annot /Subtype /Square /Rect [300 300 400 400] /F 4 /AP << /N 9 0 R >> >>\nendobj\n"
+        "9 0 obj\n<< /Type /XObject /Subtype /Form /BBox [0 0 100 100] /Length 18 >>\nstream\n"
+        "0 0 m 100 100 l S\nendstream\nendobj\n");
+    // Whether the file's last cross-reference section is a stream.
+    const auto endsWithAStream = [](const QByteArray& file) {
+        const qsizetype at = file.lastIndexOf("startxref");
+        const qsizetype offset = file.mid(at + 9).trimmed().split('\n').value(0).toLongLong();
+        return !file.mid(offset, 4).startsWith("xref");
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QStringList made; // what qpdf makes of in.pdf into made.pdf, which is annotated then
+        bool kept;
+        bool stream; // the new file's last cross-references
+    } cases[] = {
+        { "a cross-reference table", plain, {}, true, false },
+        { "a cross-reference stream", plain, { "--object-streams=generate" }, true, true },
+        { "repaired as it is read", damaged, {}, false, false },
+        { "with an annotation", annotated, { "--object-streams=disable" }, false, false },
+        { "encrypted", plain, { "--encrypt", "", "owner", "256", "--" }, false, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ecrit("in.pdf", c.bytes);
+        QString in = path(QStringLiteral("in.pdf"));
+        if (!c.made.isEmpty()) {
+            qpdf(QStringList(c.made) << in << path(QStringLiteral("made.pdf")));
+            in = path(QStringLiteral("made.pdf"));
+        }
+        QFile file(in);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray original = file.readAll();
+        auto w = nouveau(false);
+        w->ImportPDFtoAnnotate(vk::FileRef(in));
+        ASSERT_EQ(w->Liste_PDFPages.Count(), 2);
+        segment(*w, 110, 60, 310, 60);
+        segment(*w, 110, 862 + 50, 310, 862 + 50);
+
+        ui->answerFile(path(QStringLiteral("out.pdf")));
+        EXPECT_TRUE(w->_FileExportPDF_Action());
+        EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::Url);
+        EXPECT_EQ(vktest::qpdfCheckFault(path(QStringLiteral("out.pdf"))), QString());
+        const QByteArray out = octets(QStringLiteral("out.pdf"));
+        EXPECT_EQ(out.startsWith(original), c.kept);
+        EXPECT_EQ(endsWithAStream(out), c.stream);
+        EXPECT_EQ(out.contains("/Encrypt"), c.made.contains(QStringLiteral("--encrypt")));
+        // Read back as a plain file.
+        qpdf({ QStringLiteral("--decrypt"), QStringLiteral("--object-streams=disable"), path(QStringLiteral("out.pdf")),
+            path(QStringLiteral("plain.pdf")) });
+        const vktest::PdfReadBack pdf(octets(QStringLiteral("plain.pdf")));
+        ASSERT_EQ(pdf.pageCount(), 2);
+        for (int page = 0; page < 2; ++page) {
+            EXPECT_TRUE(pdf.read(page).text().contains(QStringLiteral("Hello"))) << page;
+            EXPECT_EQ(strokes(pdf, page, { 100, 792 }, { 300, 792 }), 1) << page;
+        }
+        EXPECT_EQ(strokes(pdf, 0, { 300, 300 }, { 400, 400 }), c.bytes == annotated ? 1 : 0);
+        w->Fl_Fichiermodifie = false;
+        w->close();
+    }
 }
 
 // A clock that moves on by itself, `stride` milliseconds at each look, so that a small export
@@ -456,11 +560,11 @@ TEST_F(AnnotatedPdfExport, AFileThatCannotBeWrittenIsToldAndLeavesNothingHalfWri
     w->Fl_Fichiermodifie = false;
 }
 
-// The export of 2,000 pages, in a process of its own, grows the program by less than the bound:
-// the original's pages read for their sizes are let go before the pages take the drawing, and
-// the file is written as it is made, where both stayed until the file was written whole. The child gives
-// freed memory back at once, as the program does: a sanitizer's quarantine would keep what the
-// export let go and count it in its growth.
+// The export of 2,000 pages, in a process of its own, grows the program by less than the bound,
+// and each line drawn lands on its page, on each side of where two pieces of the drawing meet,
+// the pages between them kept as they were. The child gives freed memory back at once, as the
+// program does: a sanitizer's quarantine would keep what the export let go and count it in its
+// growth.
 TEST_F(AnnotatedPdfExport, TwoThousandPagesExportWithinTheMemoryBound)
 {
     if (!vktest::inOwnProcessWithoutQuarantine())
@@ -468,6 +572,10 @@ TEST_F(AnnotatedPdfExport, TwoThousandPagesExportWithinTheMemoryBound)
     auto w = nouveau(false);
     w->ImportPDFtoAnnotate(vk::FileRef(vktest::dataPath(QStringLiteral("pdf/pages_2000.pdf"))));
     ASSERT_EQ(w->Liste_PDFPages.Count(), 2000);
+    // A line on the first and last pages and on each side of where the drawing's pieces meet.
+    const int drawn[] = { 0, 1023, 1024, 1999 };
+    for (const int page : drawn)
+        segment(*w, 110, 10 + page * 802 + 50, 310, 10 + page * 802 + 50);
     ASSERT_TRUE(vktest::resetPeakResident());
     const int64_t start = vktest::statusBytes("VmRSS:");
     ASSERT_GT(start, 0);
@@ -484,6 +592,14 @@ TEST_F(AnnotatedPdfExport, TwoThousandPagesExportWithinTheMemoryBound)
         QStringLiteral("qpdf"), { QStringLiteral("--show-npages"), path(QStringLiteral("out.pdf")) });
     ASSERT_TRUE(pages.passed()) << pages.verdict() << pages.output.toStdString();
     EXPECT_EQ(pages.output.trimmed(), QStringLiteral("2000"));
+    const vktest::PdfReadBack pdf(octets(QStringLiteral("out.pdf")));
+    QFile file(vktest::dataPath(QStringLiteral("pdf/pages_2000.pdf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const vktest::PdfReadBack original(file.readAll());
+    for (const int page : drawn)
+        EXPECT_EQ(strokes(pdf, page, { 100, 742 }, { 300, 742 }), 1) << page;
+    for (const int page : { 1, 1022, 1025 })
+        EXPECT_EQ(pdf.content(page), original.content(page)) << page;
     w->Fl_Fichiermodifie = false;
 }
 
