@@ -26,7 +26,7 @@
 // the picture (deep in a zoom) cost it more than all the rest. Where a run goes out and comes
 // back, it goes the shorter way along the edge of that room in place of what lies beyond, so that
 // its joins within stand whole in the one outline as before; only a cut end, put on the engine's
-// grid, may tilt a long side by a hair, which shades a pixel of its fringe by a few 256ths.
+// grid, may tilt a long side by a hair, which shades a pixel of its fringe by a few steps of 255.
 //
 // A polygon whose sides cross each row many times over is filled in upright bands four pixels
 // wide, on whole pixels: each band fills the polygon cut to it, which covers each of the
@@ -187,10 +187,6 @@ void AlongWithin(std::span<const QPointF> points, const QRectF& area, std::vecto
         left = to < 1;
     }
 }
-
-namespace {
-
-} // namespace
 
 void CutToBand(const QPointF* points, qsizetype count, std::span<const int> sides, double left, double right,
     std::vector<QPointF>& cut)
@@ -518,7 +514,10 @@ void Graphics::strokeRun(const QPen& pen, const QRectF& shows)
 {
     const QPointF* run = mRun.data();
     auto corners = std::ssize(mRun);
-    if (!shows.isNull() && !std::all_of(mRun.begin(), mRun.end(), [&](QPointF p) { return shows.contains(p); })) {
+    // A run is cut only where it reaches farther beyond the area than the area's own size: the
+    // way back along its edge costs joins, which a run only a little beyond does not repay.
+    const QRectF worth = shows.adjusted(-shows.width(), -shows.height(), shows.width(), shows.height());
+    if (!shows.isNull() && !std::all_of(mRun.begin(), mRun.end(), [&](QPointF p) { return worth.contains(p); })) {
         AlongWithin(mRun, shows, mRunPiece);
         run = mRunPiece.data();
         corners = std::ssize(mRunPiece);

@@ -387,6 +387,34 @@ std::pair<int, int> partAgainstWhole(const std::vector<QPointF>& points, double 
     return { changedWhole, worst };
 }
 
+TEST(AlongWithin, KeepsThePolylineWithinTheAreaAndGoesAlongItsEdgeWhereItIsOut)
+{
+    // The area from (0, 0) to (10, 10); where the polyline goes out and comes back, the way
+    // along the edge takes the corners it passes, the shorter way round.
+    const QRectF area(0, 0, 10, 10);
+    struct Case {
+        const char* what;
+        std::vector<QPointF> points;
+        std::vector<QPointF> along;
+    };
+    const Case cases[] = {
+        { "within", { { 1, 1 }, { 5, 9 }, { 9, 1 } }, { { 1, 1 }, { 5, 9 }, { 9, 1 } } },
+        { "out at the foot and back there", { { 2, 5 }, { 2, 20 }, { 4, 20 }, { 4, 5 } },
+            { { 2, 5 }, { 2, 10 }, { 4, 10 }, { 4, 5 } } },
+        { "out at the foot, back at the left", { { 5, 5 }, { 5, 15 }, { -5, 15 }, { -5, 5 }, { 5, 5 } },
+            { { 5, 5 }, { 5, 10 }, { 0, 10 }, { 0, 5 }, { 5, 5 } } },
+        { "out at the top, back at the foot, by the right", { { 9, 5 }, { 9, -5 }, { 30, 5 }, { 9, 15 }, { 9, 5 } },
+            { { 9, 5 }, { 9, 0 }, { 10, 0 }, { 10, 10 }, { 9, 10 }, { 9, 5 } } },
+        { "through it from beyond", { { -5, 5 }, { 15, 5 } }, { { 0, 5 }, { 10, 5 } } },
+        { "beyond it", { { -5, -5 }, { -5, 15 }, { 15, 15 } }, {} },
+    };
+    std::vector<QPointF> along;
+    for (const Case& c : cases) {
+        vk::AlongWithin(c.points, area, along);
+        EXPECT_EQ(along, c.along) << c.what;
+    }
+}
+
 TEST_F(LongOutlines, AScreenPictureOfTeethFarTallerThanItShowsWhatAPictureHoldingThemWholeDoes)
 {
     // Teeth thousands of pixels taller than the picture, filled and stroked: their runs are
