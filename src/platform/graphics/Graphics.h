@@ -137,6 +137,12 @@ private:
 void CutToBand(const QPointF* points, qsizetype count, std::span<const int> sides, double left, double right,
     std::vector<QPointF>& cut);
 
+// The open polyline through the points within the area, into `along`: its corners within the
+// area and its crossings of the area's edge, and where it goes out and comes back, the shorter
+// way along the edge between (through the area's corners on it) in place of what lies beyond.
+// Empty where it misses the area.
+void AlongWithin(std::span<const QPointF> points, const QRectF& area, std::vector<QPointF>& along);
+
 class Graphics {
 public:
     enum class LineCapTypes { Butt = 0, Round = 1, Square = 2 };
@@ -471,6 +477,12 @@ private:
     // On a screen picture the columns where its segments crowd are drawn by their spans first,
     // and only the segments left out of them go in runs.
     bool strokeRuns(const QPointF* points, qsizetype count, bool closed);
+    // Strokes one run (strokeRuns) with the pen given: on a screen picture, only its pieces
+    // within `shows` (in the painter's coordinates; none: all of it).
+    void strokeRun(const QPen& pen, const QRectF& shows);
+    // Where a stroke of the current pen on a screen picture can show, in the painter's
+    // coordinates, with room to spare; none where it is not cut so.
+    QRectF runsShow() const;
     // Draws those spans; null where no column is drawn so, else the segments left to the runs.
     const std::vector<char>* strokeColumns(const QPointF* points, qsizetype count, bool closed);
     // The same for each long subpath of a path of straight segments, the rest drawn as a path;
@@ -641,6 +653,7 @@ private:
     QPainterPath mLaidDashes;
     std::vector<QPointF> mSubpath;
     std::vector<QPointF> mRun; // reused by strokeRuns for the points of a run
+    std::vector<QPointF> mRunPiece; // and for a piece of it within the area where it shows
     std::vector<QPointF> mBand; // reused by fillInBands for the polygon cut to a band
     std::vector<int> mBandStarts; // and for where each band's sides start in mBandSides
     std::vector<int> mBandSides;

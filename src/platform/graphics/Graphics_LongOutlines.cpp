@@ -20,6 +20,14 @@
 // columns go in runs: a zoom into such an outline costs what its segments and the pixels do,
 // whatever the pen's width.
 //
+// On a picture for the screen, each run is also stroked only within the surface (within the
+// clip) grown by half the pen and some room: the engine walks each side of an outline over all
+// its rows again for each band of rows it fills, and a segment thousands of pixels taller than
+// the picture (deep in a zoom) cost it more than all the rest. Where a run goes out and comes
+// back, it goes the shorter way along the edge of that room in place of what lies beyond, so that
+// its joins within stand whole in the one outline as before; only a cut end, put on the engine's
+// grid, may tilt a long side by a hair, which shades a pixel of its fringe by a few steps of 255.
+//
 // A polygon whose sides cross each row many times over is filled in upright bands four pixels
 // wide, on whole pixels: each band fills the polygon cut to it, which covers each of the
 // band's pixels as the whole polygon does, so that the bands add up to the same picture. Each
@@ -42,6 +50,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -85,7 +94,99 @@ double lengthOf(QPointF v)
     return std::hypot(v.x(), v.y());
 }
 
+// How far beyond the pen's reach, in device pixels, a run is cut where it leaves what shows.
+constexpr double CutRoom = 64;
+
+// Where a point on the edge of the area lies along its edge, clockwise from its top left corner.
+double AroundEdge(QPointF p, const QRectF& area)
+{
+    const double w = area.width();
+    const double h = area.height();
+    const double distances[] = { std::abs(p.y() - area.top()), std::abs(p.x() - area.right()),
+        std::abs(p.y() - area.bottom()), std::abs(p.x() - area.left()) };
+    switch (std::min_element(std::begin(distances), std::end(distances)) - std::begin(distances)) {
+    case 0:
+        return std::clamp(p.x() - area.left(), 0.0, w);
+    case 1:
+        return w + std::clamp(p.y() - area.top(), 0.0, h);
+    case 2:
+        return w + h + std::clamp(area.right() - p.x(), 0.0, w);
+    default:
+        return 2 * w + h + std::clamp(area.bottom() - p.y(), 0.0, h);
+    }
+}
+
+// The part of the segment from p to q within the area, as the fractions of its length where it
+// starts and ends; none where it misses the area.
+std::optional<std::pair<double, double>> WithinOf(QPointF p, QPointF q, const QRectF& area)
+{
+    double from = 0;
+    double to = 1;
+    // Each edge of the area keeps the side of it where `distance` + t * `toward` >= 0.
+    const auto keep = [&](double toward, double distance) {
+        if (toward == 0)
+            return distance >= 0;
+        const double t = -distance / toward;
+        if (toward > 0)
+            from = std::max(from, t);
+        else
+            to = std::min(to, t);
+        return from <= to;
+    };
+    const QPointF d = q - p;
+    if (keep(d.x(), p.x() - area.left()) && keep(-d.x(), area.right() - p.x()) && keep(d.y(), p.y() - area.top())
+        && keep(-d.y(), area.bottom() - p.y()))
+        return std::pair(from, to);
+    return std::nullopt;
+}
+
 } // namespace
+
+void AlongWithin(std::span<const QPointF> points, const QRectF& area, std::vector<QPointF>& along)
+{
+    along.clear();
+    const QPointF corners[] = { area.topLeft(), area.topRight(), area.bottomRight(), area.bottomLeft() };
+    const double w = area.width();
+    const double h = area.height();
+    const double around = 2 * (w + h);
+    const double cornerAt[] = { 0, w, w + h, 2 * w + h };
+    // From the point where the polyline left the area to the one where it comes back, the
+    // shorter way along its edge, through the corners between.
+    const auto goAround = [&](QPointF to) {
+        const double a = AroundEdge(along.back(), area);
+        const double forward = std::fmod(AroundEdge(to, area) - a + around, around);
+        const bool clockwise = forward <= around / 2;
+        const double way = clockwise ? forward : around - forward;
+        std::pair<double, int> passed[4];
+        int count = 0;
+        for (int k = 0; k < 4; ++k) {
+            const double c = std::fmod((clockwise ? cornerAt[k] - a : a - cornerAt[k]) + around, around);
+            if (c > 0 && c < way)
+                passed[count++] = { c, k };
+        }
+        std::sort(passed, passed + count);
+        for (int k = 0; k < count; ++k)
+            along.push_back(corners[passed[k].second]);
+    };
+    bool left = false; // the last point put is where the polyline leaves the area
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const QPointF p = points[i];
+        const QPointF q = points[i + 1];
+        const std::optional<std::pair<double, double>> within = WithinOf(p, q, area);
+        if (!within)
+            continue;
+        const auto [from, to] = *within;
+        const QPointF in = from > 0 ? p + (q - p) * from : p;
+        if (along.empty()) {
+            along.push_back(in);
+        } else if (left) {
+            goAround(in);
+            along.push_back(in);
+        }
+        along.push_back(to < 1 ? p + (q - p) * to : q);
+        left = to < 1;
+    }
+}
 
 void CutToBand(const QPointF* points, qsizetype count, std::span<const int> sides, double left, double right,
     std::vector<QPointF>& cut)
@@ -346,6 +447,7 @@ bool Graphics::strokeRuns(const QPointF* points, qsizetype count, bool closed)
             || lengthOf(points[count - 2] - points[count - 1]) < reach))
         return false;
     const std::vector<char>* exact = strokeColumns(points, count, closed);
+    const QRectF shows = runsShow();
     QPen runPen = pen;
     runPen.setCapStyle(Qt::FlatCap);
     mPen = runPen;
@@ -361,12 +463,7 @@ bool Graphics::strokeRuns(const QPointF* points, qsizetype count, bool closed)
             mRun.clear();
             for (qsizetype p = from; p <= to; ++p)
                 mRun.push_back(points[p % count]);
-            const auto corners = static_cast<qsizetype>(mRun.size());
-            // The painter holds the pen again after a run filled from its outline, or the spans.
-            if (corners <= 2 || !strokeRoundJoins(mRun.data(), corners, SubpathEnd::Open)) {
-                mPainter->setPen(runPen);
-                mPainter->drawPolyline(mRun.data(), static_cast<int>(corners));
-            }
+            strokeRun(runPen, shows);
         }
     };
     if (exact == nullptr) {
@@ -396,6 +493,42 @@ bool Graphics::strokeRuns(const QPointF* points, qsizetype count, bool closed)
     }
     mMode = Mode::None;
     return true;
+}
+
+QRectF Graphics::runsShow() const
+{
+    if (!mScreenPicture)
+        return {};
+    const QTransform device = mPainter->deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() == 0 || device.m22() == 0)
+        return {};
+    const QRectF shown = shownOnDevice();
+    if (shown.isEmpty())
+        return {};
+    const double scale = std::max(std::abs(device.m11()), std::abs(device.m22()));
+    const double room = mPen.widthF() / 2 * (mPen.isCosmetic() ? 1.0 : scale) + CutRoom;
+    return device.inverted().mapRect(shown.adjusted(-room, -room, room, room));
+}
+
+void Graphics::strokeRun(const QPen& pen, const QRectF& shows)
+{
+    const QPointF* run = mRun.data();
+    auto corners = std::ssize(mRun);
+    // A run is cut only where it reaches farther beyond the area than the area's own size: the
+    // way back along its edge costs joins, which a run only a little beyond does not repay.
+    const QRectF worth = shows.adjusted(-shows.width(), -shows.height(), shows.width(), shows.height());
+    if (!shows.isNull() && !std::all_of(mRun.begin(), mRun.end(), [&](QPointF p) { return worth.contains(p); })) {
+        AlongWithin(mRun, shows, mRunPiece);
+        run = mRunPiece.data();
+        corners = std::ssize(mRunPiece);
+        if (corners < 2)
+            return;
+    }
+    // The painter holds the pen again after a run filled from its outline, or the spans.
+    if (corners <= 2 || !strokeRoundJoins(run, corners, SubpathEnd::Open)) {
+        mPainter->setPen(pen);
+        mPainter->drawPolyline(run, static_cast<int>(corners));
+    }
 }
 
 const std::vector<char>* Graphics::strokeColumns(const QPointF* points, qsizetype count, bool closed)

@@ -334,16 +334,18 @@ TEST_F(LongOutlines, AScreenPictureOfTheFileStrokesItsCrowdedColumnsAsTheWholePa
 }
 
 // The closed outline through the points (its first again at its end) filled white and stroked
-// over the fill in red with a pen of round joins, on a grey ground of that size: told first, with
-// `noted`, that the stroke will cover the fill.
+// over the fill in red with a pen of round joins, on a grey ground of that size from row `top`
+// on: told first, with `noted`, that the stroke will cover the fill.
 QImage filledAndStroked(const std::vector<QPointF>& points, QSize size, bool screen, bool noted, double pen,
-    double transparency = 0)
+    double transparency = 0, int top = 0)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(128, 128, 128));
     vk::Graphics g(&image);
     g.SetScreenPicture(screen);
     g.SetAntiAliased(true);
+    if (top != 0)
+        g.Translate(0, -top);
     g.SetLineJoin(vk::Graphics::LineJoinTypes::Round);
     g.SetDrawingColor(vk::Color::RGB(200, 0, 0));
     g.SetPenSize(pen);
@@ -356,6 +358,103 @@ QImage filledAndStroked(const std::vector<QPointF>& points, QSize size, bool scr
     g.DrawPolyline(points.data(), std::ssize(points));
     g.Close();
     return image;
+}
+
+// The part from row `top` of a screen picture `height` rows tall of the outline through the
+// points filled and stroked (filledAndStroked), as the part of a picture tall enough to hold it
+// whole: the pixels the whole picture shows in the
+// pen's colour, the fill's or the ground's that the part shows otherwise, and the most any other
+// differs by.
+std::pair<int, int> partAgainstWhole(const std::vector<QPointF>& points, double pen, int top, int height)
+{
+    constexpr int width = 200;
+    double bottom = 0;
+    for (const QPointF& p : points)
+        bottom = std::max(bottom, p.y());
+    const QImage whole = filledAndStroked(points, QSize(width, static_cast<int>(bottom + pen) + 10), true, true, pen);
+    const QImage part = filledAndStroked(points, QSize(width, height), true, true, pen, 0, top);
+    int changedWhole = 0;
+    int worst = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const QRgb was = whole.pixel(x, top + y) & RGB_MASK;
+            const QRgb now = part.pixel(x, y) & RGB_MASK;
+            if (was == qRgb(200, 0, 0) || was == qRgb(255, 255, 255) || was == qRgb(128, 128, 128))
+                changedWhole += now != was ? 1 : 0;
+            else
+                worst = std::max(worst, vktest::channelGap(was, now));
+        }
+    return { changedWhole, worst };
+}
+
+TEST(AlongWithin, KeepsThePolylineWithinTheAreaAndGoesAlongItsEdgeWhereItIsOut)
+{
+    // The area from (0, 0) to (10, 10); where the polyline goes out and comes back, the way
+    // along the edge takes the corners it passes, the shorter way round.
+    const QRectF area(0, 0, 10, 10);
+    struct Case {
+        const char* what;
+        std::vector<QPointF> points;
+        std::vector<QPointF> along;
+    };
+    const Case cases[] = {
+        { "within", { { 1, 1 }, { 5, 9 }, { 9, 1 } }, { { 1, 1 }, { 5, 9 }, { 9, 1 } } },
+        { "out at the foot and back there", { { 2, 5 }, { 2, 20 }, { 4, 20 }, { 4, 5 } },
+            { { 2, 5 }, { 2, 10 }, { 4, 10 }, { 4, 5 } } },
+        { "out at the foot, back at the left", { { 5, 5 }, { 5, 15 }, { -5, 15 }, { -5, 5 }, { 5, 5 } },
+            { { 5, 5 }, { 5, 10 }, { 0, 10 }, { 0, 5 }, { 5, 5 } } },
+        { "out at the top, back at the foot, by the right", { { 9, 5 }, { 9, -5 }, { 30, 5 }, { 9, 15 }, { 9, 5 } },
+            { { 9, 5 }, { 9, 0 }, { 10, 0 }, { 10, 10 }, { 9, 10 }, { 9, 5 } } },
+        { "through it from beyond", { { -5, 5 }, { 15, 5 } }, { { 0, 5 }, { 10, 5 } } },
+        { "beyond it", { { -5, -5 }, { -5, 15 }, { 15, 15 } }, {} },
+    };
+    std::vector<QPointF> along;
+    for (const Case& c : cases) {
+        vk::AlongWithin(c.points, area, along);
+        EXPECT_EQ(along, c.along) << c.what;
+    }
+}
+
+TEST_F(LongOutlines, AScreenPictureOfTeethFarTallerThanItShowsWhatAPictureHoldingThemWholeDoes)
+{
+    // Teeth thousands of pixels taller than the picture, filled and stroked: their runs are
+    // stroked only within what the picture shows, with room to spare, and where one goes out and
+    // comes back, along the edge of that room. Against that part of a picture tall enough to hold
+    // them whole, each pixel the stroke or the fill covers whole or leaves bare is the same, and
+    // one of the anti-aliased fringe differs by a shade at most (a cut end, put on the engine's
+    // grid, tilts a long edge by a hair). A run cut short of what its stroke covers in the
+    // picture, stroked in pieces apart, or going back along the edge of the picture itself,
+    // changes pixels the stroke covered whole or left bare.
+    constexpr int height = 240;
+    // The outline of the drawing a user opened, zoomed in to pens of 8 to 32 pixels (two pixels
+    // a unit for each, teeth 200 pixels tall for each): at the foot, the closing side and the
+    // tips beside it, and across the middle of the teeth.
+    ASSERT_TRUE(d->Open_File(
+        vk::FileRef(vktest::dataPath(QStringLiteral("files/zigzag20000_hatchattr.vrkd"))), false));
+    auto polygon = std::dynamic_pointer_cast<Objet_Polygon>(d->Liste_Objet(1));
+    ASSERT_TRUE(polygon);
+    for (const double pen : { 8.0, 32.0 }) {
+        std::vector<QPointF> points;
+        for (int64_t i = 0; i < polygon->LPointsX.Count(); ++i)
+            points.emplace_back(polygon->LPointsX(i) * 2 * pen + 40, polygon->LPointsY(i) * 2 * pen + 74);
+        points.push_back(points.front());
+        for (const int top : { 0, static_cast<int>(100 * pen) }) {
+            SCOPED_TRACE(testing::Message() << "a pen of " << pen << " pixels, from row " << top);
+            const auto [changedWhole, worst] = partAgainstWhole(points, pen, top, height);
+            EXPECT_EQ(changedWhole, 0);
+            EXPECT_LE(worst, 4);
+        }
+    }
+    // Crowded teeth half a pixel apart, and beside them a few 40 pixels apart, which go out of the
+    // picture and come back clear of the others.
+    std::vector<QPointF> teeth = zigzag(80, 20, 10, 0.5, 1200);
+    for (int i = 0; i < 6; ++i)
+        teeth.emplace_back(70 + 40 * i + (i % 2 == 0 ? 20 : 0), i % 2 == 0 ? 1210 : 10);
+    teeth.emplace_back(-30, 1300);
+    teeth.push_back(teeth.front());
+    const auto [changedWhole, worst] = partAgainstWhole(teeth, 6, 500, height);
+    EXPECT_EQ(changedWhole, 0);
+    EXPECT_LE(worst, 4);
 }
 
 TEST_F(LongOutlines, TheFileOnAScreenPictureShowsWhatItsExactPictureDoes)
