@@ -878,6 +878,27 @@ void Graphics::applyClip()
     mSurfaceClip = false;
 }
 
+ImagePieces Graphics::imagePieces(
+    ImagePieces::Cut cut, int first, int last, bool pixelPen, qsizetype items, qsizetype least) const
+{
+    if (!mScreenPicture || !mRasterEngine || items < least)
+        return {};
+    std::optional<QRectF> clip;
+    if (mState.clipped) {
+        const QRectF box = mState.deviceClip.boundingRect();
+        QPainterPath rectangle;
+        rectangle.addRect(box);
+        if (mState.deviceClip.elementCount() > 5 || mState.deviceClip != rectangle)
+            return {};
+        clip = box;
+    } else if (mSurfaceClip) {
+        clip = surfaceClipRect();
+    } else if (pixelPen) {
+        return {};
+    }
+    return ImagePieces(*mPainter, clip, cut, first, last);
+}
+
 bool Graphics::surfaceClipServes() const
 {
     // The engine draws a pen of a pixel or less a pixel at a time, dimmed by how much thinner
@@ -896,16 +917,21 @@ bool Graphics::surfaceClipServes() const
     return pen * across >= 1 + 1e-9;
 }
 
+QRectF Graphics::surfaceClipRect() const
+{
+    // Under the identity transformation, in the units that the device's pixel ratio maps onto
+    // its pixels: at least the whole surface, which the engine cuts down to the surface.
+    const double grow = std::max(1.0, 1.0 / mDevice->devicePixelRatioF());
+    return QRectF(0, 0, Width() * grow + 1, Height() * grow + 1);
+}
+
 void Graphics::setSurfaceClip(bool on)
 {
     if (!on) {
         mPainter->setClipping(false);
     } else {
-        // Under the identity transformation, in the units that the device's pixel ratio maps onto
-        // its pixels: at least the whole surface, which the engine cuts down to the surface.
-        const double grow = std::max(1.0, 1.0 / mDevice->devicePixelRatioF());
         mPainter->setWorldTransform(QTransform());
-        mPainter->setClipRect(QRectF(0, 0, Width() * grow + 1, Height() * grow + 1));
+        mPainter->setClipRect(surfaceClipRect());
         mPainter->setWorldTransform(mState.transform);
     }
     mSurfaceClip = on;

@@ -47,6 +47,7 @@
 #include "platform/base/Array.h"
 #include "platform/base/InlineVector.h"
 #include "platform/graphics/Color.h"
+#include "platform/graphics/ImagePieces.h"
 #include "platform/graphics/DashWalk.h"
 #include "platform/graphics/RoundJoinStroke.h"
 #include "platform/graphics/StrokeColumns.h"
@@ -402,6 +403,7 @@ private:
     // pixel: the engine dims such a pen another way on that road.
     bool surfaceClipServes() const;
     void setSurfaceClip(bool on);
+    QRectF surfaceClipRect() const;
     void keepSurfaceClip()
     {
         if (mSurfaceClipAllowed && mActive && !mState.clipped && surfaceClipServes() != mSurfaceClip)
@@ -654,12 +656,8 @@ private:
     std::vector<QPointF> mSubpath;
     std::vector<QPointF> mRun; // reused by strokeRuns for the points of a run
     std::vector<QPointF> mRunPiece; // and for a piece of it within the area where it shows
-    std::vector<QPointF> mBand; // reused by fillInBands for the polygon cut to a band
-    std::vector<int> mBandStarts; // and for where each band's sides start in mBandSides
+    std::vector<int> mBandStarts; // reused by fillInBands for where each band's sides start in mBandSides
     std::vector<int> mBandSides;
-    std::vector<int> mAllSides; // and for the sides of a band's polygon, and its rows' cuts
-    std::vector<QPointF> mBandTurned;
-    std::vector<QPointF> mBandPiece;
     // What StrokeWillCover noted for the next fill: the polygon's points, the transformation
     // onto the device then, and the rows each column of pixels from the first will take whole.
     struct StrokeCover {
@@ -672,8 +670,37 @@ private:
     StrokeCover mCover;
     // The surface within the clip, in device pixels.
     QRectF shownOnDevice() const;
-    // Fills the polygon cut to a band but for its rows between `top` and `bottom` (device rows).
-    void fillBandBeside(double top, double bottom, const QTransform& device);
+    // The pieces of the device columns (or rows) first <= x < last in which a heavy call on a
+    // screen picture is drawn by several threads (ImagePieces.h); none off the screen, under a clip
+    // that is not an upright rectangle, for a pen of a pixel (`pixelPen`) where the painter holds
+    // no clip, or for fewer than `least` items.
+    ImagePieces imagePieces(
+        ImagePieces::Cut cut, int first, int last, bool pixelPen, qsizetype items, qsizetype least) const;
+    // The scratch of one band of a polygon's fill; each piece of columns has its own.
+    struct BandScratch {
+        std::vector<QPointF> band;
+        std::vector<QPointF> turned;
+        std::vector<QPointF> piece;
+        std::vector<int> sides; // 0, 1, 2...: all the sides of a band's polygon
+    };
+    std::vector<BandScratch> mBandScratch;
+    // The lines that each piece of columns takes, and the spans.
+    std::vector<std::vector<QLineF>> mPieceLines;
+    std::vector<std::vector<QRectF>> mPieceRects;
+    // Where the runs of a stroke go while noted (strokeRuns): drawn afterwards by drawNoted, in
+    // pieces of columns where there are many.
+    NotedDraws* mNoting = nullptr;
+    NotedDraws mRunDraws;
+    void drawNoted(const NotedDraws& noted);
+    // The box on the device of what a noted call draws within `box` under `world`, grown by
+    // `reach` device pixels and the anti-aliasing.
+    QRectF notedBox(const QRectF& box, const QTransform& world, double reach) const;
+    // Draws the lines with the painter, in pieces of columns where there are many of them.
+    void drawLinesInPieces(const QLineF* lines, qsizetype count);
+    // Fills `band` (the polygon cut to a band) but for its rows between `top` and `bottom`
+    // (device rows).
+    void fillBandBeside(QPainter& painter, const std::vector<QPointF>& band, double top, double bottom,
+        const QTransform& device, BandScratch& scratch) const;
     // Reused by strokeColumns: the outline's device points, the columns' work, their spans and
     // the segments left to the runs.
     std::vector<QPointF> mColumnPoints;

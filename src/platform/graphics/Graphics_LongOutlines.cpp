@@ -49,6 +49,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <numeric>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -67,6 +68,13 @@ constexpr qsizetype RunSegments = 16;
 constexpr int BandPixels = 4;
 constexpr double BandCrossings = 64;
 constexpr qsizetype MinBandCorners = 1024;
+// The bands of a fill and the spans of a stroke from which they are shared out among threads by
+// columns (ImagePieces.h).
+constexpr qsizetype MinPieceBands = 64;
+constexpr qsizetype MinPieceSpans = 4096;
+// The noted draws of a stroke in runs from which they are drawn in pieces of columns: any, as a
+// long outline's few exact segments may each be thousands of pixels long.
+constexpr qsizetype MinPieceDraws = 1;
 
 // How many times, on average, the sides of the outline through the points (back to the first
 // where `closed`) cross a row of the device's pixels: the rows they cross in all over the rows
@@ -279,7 +287,8 @@ void Graphics::StrokeWillCover(const QPointF* points, qsizetype count)
     mCover.firstColumn = first;
 }
 
-void Graphics::fillBandBeside(double top, double bottom, const QTransform& device)
+void Graphics::fillBandBeside(QPainter& painter, const std::vector<QPointF>& band, double top, double bottom,
+    const QTransform& device, BandScratch& scratch) const
 {
     // The band's polygon turned over its diagonal, cut to the heights above `top` and below
     // `bottom` as a band is cut to its columns, and turned back.
@@ -289,31 +298,30 @@ void Graphics::fillBandBeside(double top, double bottom, const QTransform& devic
         std::swap(from, to);
     double least = INFINITY;
     double most = -INFINITY;
-    mBandTurned.clear();
-    for (const QPointF& p : mBand) {
-        mBandTurned.emplace_back(p.y(), p.x());
+    scratch.turned.clear();
+    for (const QPointF& p : band) {
+        scratch.turned.emplace_back(p.y(), p.x());
         least = std::min(least, p.y());
         most = std::max(most, p.y());
     }
-    const auto n = static_cast<int>(mBandTurned.size());
-    if (std::ssize(mAllSides) < n) {
-        mAllSides.resize(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i)
-            mAllSides[static_cast<size_t>(i)] = i;
+    const auto n = static_cast<int>(scratch.turned.size());
+    if (std::ssize(scratch.sides) < n) {
+        scratch.sides.resize(static_cast<size_t>(n));
+        std::iota(scratch.sides.begin(), scratch.sides.end(), 0);
     }
-    const std::span<const int> sides(mAllSides.data(), static_cast<size_t>(n));
-    for (const auto& band : { std::pair(least - 1, from), std::pair(to, most + 1) }) {
-        const double lo = band.first;
-        const double hi = band.second;
+    const std::span<const int> sides(scratch.sides.data(), static_cast<size_t>(n));
+    for (const auto& cut : { std::pair(least - 1, from), std::pair(to, most + 1) }) {
+        const double lo = cut.first;
+        const double hi = cut.second;
         if (!(lo < hi))
             continue;
-        CutToBand(mBandTurned.data(), n, sides, lo, hi, mBandPiece);
-        if (std::all_of(mBandPiece.begin(), mBandPiece.end(),
+        CutToBand(scratch.turned.data(), n, sides, lo, hi, scratch.piece);
+        if (std::all_of(scratch.piece.begin(), scratch.piece.end(),
                 [&](const QPointF& p) { return p.x() == lo || p.x() == hi; }))
             continue;
-        for (QPointF& p : mBandPiece)
+        for (QPointF& p : scratch.piece)
             p = QPointF(p.y(), p.x());
-        mPainter->drawPolygon(mBandPiece.data(), static_cast<int>(mBandPiece.size()), Qt::OddEvenFill);
+        painter.drawPolygon(scratch.piece.data(), static_cast<int>(scratch.piece.size()), Qt::OddEvenFill);
     }
 }
 
@@ -377,7 +385,7 @@ bool Graphics::fillInBands(const QPointF* points, qsizetype count)
             for (auto [from, to] = bandsOf(i); from <= to; ++from)
                 mBandSides[static_cast<size_t>(place[from]++)] = static_cast<int>(i);
     }
-    for (int k = 0; k < bands; ++k) {
+    const auto fillBand = [&](QPainter& painter, int k, BandScratch& scratch) {
         const double a = first + k * BandPixels;
         // The band's edges in the context's coordinates.
         double from = (a - device.dx()) / sx;
@@ -387,29 +395,45 @@ bool Graphics::fillInBands(const QPointF* points, qsizetype count)
         const std::span<const int> sides(
             mBandSides.data() + mBandStarts[k], mBandSides.data() + mBandStarts[k + 1]);
         if (sides.empty())
-            continue; // all beyond its edges: nothing within
-        CutToBand(points, count, sides, from, to, mBand);
-        if (std::all_of(
-                mBand.begin(), mBand.end(), [&](const QPointF& p) { return p.x() == from || p.x() == to; }))
-            continue; // all on the band's edges: nothing within
+            return; // all beyond its edges: nothing within
+        std::vector<QPointF>& band = scratch.band;
+        CutToBand(points, count, sides, from, to, band);
+        if (std::all_of(band.begin(), band.end(), [&](const QPointF& p) { return p.x() == from || p.x() == to; }))
+            return; // all on the band's edges: nothing within
         // The rows the stroke will cover in all the band's columns are left to it.
         if (cover != nullptr) {
             int top = INT_MIN;
             int bottom = INT_MAX;
             for (int c = static_cast<int>(a); c < a + BandPixels && c < last; ++c) {
-                const int k = c - cover->firstColumn;
-                const auto rows = k >= 0 && k < std::ssize(cover->rows) ? cover->rows[static_cast<size_t>(k)]
-                                                                        : std::pair(0, 0);
+                const int column = c - cover->firstColumn;
+                const auto rows = column >= 0 && column < std::ssize(cover->rows)
+                    ? cover->rows[static_cast<size_t>(column)]
+                    : std::pair(0, 0);
                 top = std::max(top, rows.first);
                 bottom = std::min(bottom, rows.second);
             }
             if (top < bottom) {
-                fillBandBeside(top, bottom, device);
-                continue;
+                fillBandBeside(painter, band, top, bottom, device, scratch);
+                return;
             }
         }
-        mPainter->drawPolygon(mBand.data(), static_cast<int>(mBand.size()), Qt::OddEvenFill);
+        painter.drawPolygon(band.data(), static_cast<int>(band.size()), Qt::OddEvenFill);
+    };
+    const ImagePieces pieces = imagePieces(ImagePieces::Cut::Columns, static_cast<int>(first),
+        static_cast<int>(last), false, bands, MinPieceBands);
+    mBandScratch.resize(static_cast<size_t>(std::max(1, pieces.Count())));
+    if (pieces.Count() == 0) {
+        for (int k = 0; k < bands; ++k)
+            fillBand(*mPainter, k, mBandScratch[0]);
+        return true;
     }
+    // Each piece of columns fills the bands that reach it, clipped to its columns.
+    pieces.Draw([&](QPainter& painter, int piece) {
+        const int from = static_cast<int>((pieces.Start(piece) - first) / BandPixels);
+        const int to = std::min(bands, static_cast<int>(std::ceil((pieces.End(piece) - first) / BandPixels)));
+        for (int k = std::max(0, from); k < to; ++k)
+            fillBand(painter, k, mBandScratch[static_cast<size_t>(piece)]);
+    });
     return true;
 }
 
@@ -451,6 +475,10 @@ bool Graphics::strokeRuns(const QPointF* points, qsizetype count, bool closed)
     QPen runPen = pen;
     runPen.setCapStyle(Qt::FlatCap);
     mPen = runPen;
+    // The runs are noted, then drawn in pieces of columns.
+    mRunDraws.Clear();
+    mNoting = &mRunDraws;
+    auto stopNoting = qScopeGuard([&] { mNoting = nullptr; });
     // The segments from `a` up to `b`, in runs; each run after the first starts on the segment
     // before. A closed outline's last run goes on to the join at its start when the segment
     // there is stroked too; elsewhere a segment beside the runs' ends holds their joins.
@@ -481,6 +509,9 @@ bool Graphics::strokeRuns(const QPointF* points, qsizetype count, bool closed)
             a = b;
         }
     }
+    stopNoting.dismiss();
+    mNoting = nullptr;
+    drawNoted(mRunDraws);
     mPen = pen;
     mPainter->setPen(pen);
     if (caps) {
@@ -525,10 +556,46 @@ void Graphics::strokeRun(const QPen& pen, const QRectF& shows)
             return;
     }
     // The painter holds the pen again after a run filled from its outline, or the spans.
-    if (corners <= 2 || !strokeRoundJoins(run, corners, SubpathEnd::Open)) {
-        mPainter->setPen(pen);
-        mPainter->drawPolyline(run, static_cast<int>(corners));
+    if (corners > 2 && strokeRoundJoins(run, corners, SubpathEnd::Open))
+        return;
+    if (mNoting != nullptr) {
+        // A miter may reach out MiterLimit half pens from a corner.
+        const double scale
+            = pen.isCosmetic() ? 1.0 : std::sqrt(std::abs(mPainter->deviceTransform().determinant()));
+        const double reach = pen.widthF() / 2 * scale * (pen.joinStyle() == Qt::RoundJoin ? 1.0 : MiterLimit);
+        const QTransform& world = mPainter->worldTransform();
+        mNoting->Polyline(run, corners, pen, world, notedBox(PointsBox(run, corners), world, reach));
+        return;
     }
+    mPainter->setPen(pen);
+    mPainter->drawPolyline(run, static_cast<int>(corners));
+}
+
+QRectF Graphics::notedBox(const QRectF& box, const QTransform& world, double reach) const
+{
+    // On the device through `world` and what the painter adds to its own world transformation,
+    // grown by `reach` device pixels and the anti-aliasing's.
+    const QTransform onDevice = world * mPainter->worldTransform().inverted() * mPainter->deviceTransform();
+    const double grow = reach + 2;
+    return onDevice.mapRect(box).adjusted(-grow, -grow, grow, grow);
+}
+
+void Graphics::drawNoted(const NotedDraws& noted)
+{
+    if (noted.Empty())
+        return;
+    const QTransform world = mPainter->worldTransform();
+    const QRectF shown = shownOnDevice();
+    // In pieces of rows: a long outline's exact segments may be few, close together and each
+    // thousands of pixels tall.
+    const ImagePieces pieces = imagePieces(ImagePieces::Cut::Rows, static_cast<int>(std::floor(shown.top())),
+        static_cast<int>(std::ceil(shown.bottom())), false, noted.Count(), MinPieceDraws);
+    if (pieces.Count() == 0)
+        noted.Draw(*mPainter);
+    else
+        pieces.Draw([&](QPainter& painter, int k) { noted.Draw(painter, pieces, k); });
+    mPainter->setWorldTransform(world);
+    mMode = Mode::None;
 }
 
 const std::vector<char>* Graphics::strokeColumns(const QPointF* points, qsizetype count, bool closed)
@@ -556,7 +623,26 @@ const std::vector<char>* Graphics::strokeColumns(const QPointF* points, qsizetyp
     mPainter->setWorldTransform((world.inverted() * device).inverted());
     mPainter->setPen(Qt::NoPen);
     mPainter->setBrush(mPen.brush());
-    mPainter->drawRects(mColumnSpans.data(), static_cast<int>(mColumnSpans.size()));
+    const ImagePieces pieces = imagePieces(ImagePieces::Cut::Columns, static_cast<int>(std::floor(shown.left())),
+        static_cast<int>(std::ceil(shown.right())), false, std::ssize(mColumnSpans), MinPieceSpans);
+    if (pieces.Count() == 0) {
+        mPainter->drawRects(mColumnSpans.data(), static_cast<int>(mColumnSpans.size()));
+    } else {
+        // Each piece of columns takes the spans that stand in it.
+        mPieceRects.resize(static_cast<size_t>(pieces.Count()));
+        for (auto& piece : mPieceRects)
+            piece.clear();
+        for (const QRectF& span : mColumnSpans) {
+            const int to = pieces.PieceOf(span.right() - 0.5);
+            for (int k = pieces.PieceOf(span.left()); k <= to; ++k)
+                mPieceRects[static_cast<size_t>(k)].push_back(span);
+        }
+        pieces.Draw([&](QPainter& painter, int k) {
+            const std::vector<QRectF>& piece = mPieceRects[static_cast<size_t>(k)];
+            if (!piece.empty())
+                painter.drawRects(piece.data(), static_cast<int>(piece.size()));
+        });
+    }
     mPainter->setWorldTransform(world);
     mMode = Mode::None;
     return &mExactSegments;

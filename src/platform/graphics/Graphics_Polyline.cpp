@@ -254,6 +254,12 @@ int64_t countAlong(QPointF from, QPointF to, int64_t round)
 // the painter's stroke.
 constexpr qsizetype MinRoundJoinCorners = 5;
 
+// The lines from which the painter's lines are shared out among threads by columns
+// (ImagePieces.h), and how far beyond a line's ends its pixels may lie, in device pixels: half a
+// pen of a pixel, its fringe, and the room the engine cuts a line at beyond the clip.
+constexpr qsizetype MinPieceLines = 4096;
+constexpr double PieceLineReach = 3;
+
 } // namespace
 
 Graphics::PlainPolyline Graphics::plainPolyline(const QPointF* points, qsizetype count, bool closed) const
@@ -357,7 +363,12 @@ bool Graphics::strokeRoundJoins(const QPointF* points, qsizetype count, SubpathE
 bool Graphics::fillRoundJoins(const RoundJoinFill& fill, QPointF shift)
 {
     if (fill.path) {
-        mPainter->fillPath(*fill.path, mPen.brush());
+        if (mNoting != nullptr) {
+            const QTransform& world = mPainter->worldTransform();
+            mNoting->Path(*fill.path, mPen.brush(), world, notedBox(fill.path->controlPointRect(), world, 0));
+        } else {
+            mPainter->fillPath(*fill.path, mPen.brush());
+        }
         return true;
     }
     if (fill.polygon.empty())
@@ -371,7 +382,15 @@ bool Graphics::fillRoundJoins(const RoundJoinFill& fill, QPointF shift)
     if (cornersMoved) {
         for (QPointF& corner : mRoundJoinScratch.polygon)
             corner += shift;
-        mPainter->setWorldTransform(QTransform());
+        if (mNoting == nullptr)
+            mPainter->setWorldTransform(QTransform());
+    }
+    if (mNoting != nullptr) {
+        const QTransform world = cornersMoved ? QTransform() : mPainter->worldTransform();
+        mNoting->Polygon(fill.polygon.data(), std::ssize(fill.polygon), Qt::WindingFill, mPen.brush(), world,
+            notedBox(PointsBox(fill.polygon.data(), std::ssize(fill.polygon)), world, 0));
+        mMode = Mode::None;
+        return true;
     }
     // The polygon in the pen's colour, without the pen: the painter no longer holds the stroke.
     mPainter->setPen(Qt::NoPen);
@@ -746,9 +765,38 @@ void Graphics::DrawSegments(const QLineF* segments, qsizetype count)
     }
     if (!offset.isNull())
         mPainter->setWorldTransform(QTransform::fromTranslate(offset.x(), offset.y()) * mState.transform);
-    mPainter->drawLines(lines, static_cast<int>(shown));
+    drawLinesInPieces(lines, shown);
     if (!offset.isNull())
         mPainter->setWorldTransform(mState.transform);
+}
+
+void Graphics::drawLinesInPieces(const QLineF* lines, qsizetype count)
+{
+    const QRectF shown = shownOnDevice();
+    const ImagePieces pieces = imagePieces(ImagePieces::Cut::Columns, static_cast<int>(std::floor(shown.left())),
+        static_cast<int>(std::ceil(shown.right())), true, count, MinPieceLines);
+    if (pieces.Count() == 0) {
+        mPainter->drawLines(lines, static_cast<int>(count));
+        return;
+    }
+    // Each piece takes the lines whose stroke may reach its columns, in their order.
+    const QTransform device = mPainter->deviceTransform();
+    mPieceLines.resize(static_cast<size_t>(pieces.Count()));
+    for (auto& piece : mPieceLines)
+        piece.clear();
+    for (qsizetype i = 0; i < count; ++i) {
+        const QLineF& line = lines[i];
+        const double a = device.m11() * line.x1() + device.m21() * line.y1() + device.dx();
+        const double b = device.m11() * line.x2() + device.m21() * line.y2() + device.dx();
+        const int to = pieces.PieceOf(std::max(a, b) + PieceLineReach);
+        for (int k = pieces.PieceOf(std::min(a, b) - PieceLineReach); k <= to; ++k)
+            mPieceLines[static_cast<size_t>(k)].push_back(line);
+    }
+    pieces.Draw([&](QPainter& painter, int k) {
+        const std::vector<QLineF>& piece = mPieceLines[static_cast<size_t>(k)];
+        if (!piece.empty())
+            painter.drawLines(piece.data(), static_cast<int>(piece.size()));
+    });
 }
 
 } // namespace vk

@@ -8,6 +8,8 @@
 #include "model/pointlists/Objet_Polygon.h"
 #include "platform/files/FileRef.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
+#include "platform/graphics/Canvas.h"
 #include "support/PixelGap.h"
 
 #include "TestSupport.h"
@@ -17,6 +19,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopeGuard>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +155,14 @@ std::vector<QPointF> zigzag(int teeth, double x, double y, double step, double h
     points.emplace_back(x + (teeth - 1) * step + 0.6, y + height + 8);
     points.emplace_back(x - 0.7, y + height + 8.3);
     return points;
+}
+
+// A white picture of the size of `picture`.
+QImage blankOf(const QImage& picture)
+{
+    QImage white(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    white.fill(Qt::white);
+    return white;
 }
 
 QImage blank()
@@ -576,3 +588,115 @@ TEST_F(LongOutlines, AScreenPictureOfCrowdedTeethKeepsThePensCapsAndTheFillBelow
 }
 
 } // namespace
+
+TEST_F(LongOutlines, TheFilesPictureDrawnByManyThreadsIsTheOneOneThreadDraws)
+{
+    // The window's picture of the drawing a user zooms in and out of, from far out to deep in:
+    // the hatch's lines, the stroke's spans, the fill's bands and the runs of the exact stroke go
+    // to the engine in pieces of the picture drawn side by side by Qt's pool, which must add up
+    // to the picture one thread draws, pixel for pixel.
+    ASSERT_TRUE(d->Open_File(
+        vk::FileRef(vktest::dataPath(QStringLiteral("files/zigzag20000_hatchattr.vrkd"))), false));
+    d->Canvas1->setGeometry(0, 0, 1200, 800);
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    const auto restore = qScopeGuard([&] { pool.setMaxThreadCount(threads); });
+    const auto picture = [&](int threads) {
+        pool.setMaxThreadCount(threads);
+        d->WP_Coef_Zoom = -1;
+        d->Dessine_NoSelected();
+        return d->WPict->image().copy();
+    };
+    // Zoomed as a user zooms with the keys right after the opening: in about the origin, out
+    // about the middle of the view.
+    Module1::XClic = 0;
+    Module1::YClic = 0;
+    for (const int step : { 1, 1, 1, 1, 1, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1 }) {
+        if (step > 0)
+            d->DoZoomIn(2.0, true);
+        else
+            d->DoZoomOut(0.5);
+        SCOPED_TRACE(d->Coef_Zoom);
+        const QImage one = picture(1);
+        const QImage many = picture(8);
+        ASSERT_EQ(one.size(), many.size());
+        EXPECT_EQ(vktest::differingBeyond(one, many, 0, true), 0);
+        // The drawing shows on the ground.
+        const QRgb ground = one.pixel(one.width() - 1, one.height() - 1);
+        int drawn = 0;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x)
+                drawn += one.pixel(x, y) != ground ? 1 : 0;
+        EXPECT_GT(drawn, 500);
+    }
+}
+
+TEST_F(LongOutlines, APictureDrawnInPiecesByManyThreadsIsTheOneOneThreadDraws)
+{
+    // The calls a screen picture shares out among threads, each case on a picture cut into
+    // pieces of columns and of rows: a long outline's exact runs (stroked by the pen, or filled
+    // from their round joins' outline), crowded teeth filled in bands and stroked by their
+    // columns' spans, and many short lines of a pen of a pixel, some ending by a piece's edge.
+    std::vector<QLineF> lines;
+    uint32_t seed = 12345;
+    const auto next = [&seed](double range) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) * range / double(1 << 24);
+    };
+    for (int i = 0; i < 8000; ++i) {
+        const QPointF from(next(480), next(360));
+        lines.emplace_back(from, from + QPointF(next(6) - 3, next(6) - 3));
+    }
+    struct Case {
+        const char* name;
+        std::vector<QPointF> points;
+        double width;
+        vk::Graphics::LineJoinTypes join;
+        bool filled;
+    };
+    const std::vector<Case> cases = {
+        { "exact runs, a pen of 3", zigzag(120, 10.3, 20.6, 3.7, 300), 3, vk::Graphics::LineJoinTypes::Round, false },
+        { "exact runs, round joins filled", zigzag(120, 10.3, 20.6, 3.7, 300), 1.7,
+            vk::Graphics::LineJoinTypes::Round, false },
+        { "exact runs, mitred", zigzag(120, 10.3, 20.6, 3.7, 300), 2.5, vk::Graphics::LineJoinTypes::Miter, false },
+        { "crowded teeth, filled", zigzag(4000, 5.3, 20.6, 0.11, 300), 2, vk::Graphics::LineJoinTypes::Round, true },
+        { "short lines", {}, 1, vk::Graphics::LineJoinTypes::Round, false },
+    };
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    const auto restore = qScopeGuard([&] { pool.setMaxThreadCount(threads); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto drawn = [&](int threads) {
+            pool.setMaxThreadCount(threads);
+            QImage picture(480, 360, QImage::Format_ARGB32_Premultiplied);
+            picture.fill(Qt::white);
+            vk::Graphics g(&picture);
+            g.SetScreenPicture(true);
+            g.SetAntiAliased(true);
+            g.SetPenSize(c.width);
+            g.SetLineJoin(c.join);
+            if (c.points.empty()) {
+                g.SetDrawingColor(vk::Color::RGB(20, 40, 200));
+                g.DrawSegments(lines.data(), std::ssize(lines));
+            } else {
+                const qsizetype count = std::ssize(c.points);
+                if (c.filled) {
+                    std::vector<QPointF> closed = c.points;
+                    closed.push_back(closed.front());
+                    g.SetDrawingColor(vk::Color::RGB(20, 40, 200));
+                    g.StrokeWillCover(closed.data(), std::ssize(closed));
+                    g.SetDrawingColor(vk::Color::RGB(250, 200, 0));
+                    g.FillPolyline(closed.data(), std::ssize(closed));
+                }
+                g.SetDrawingColor(vk::Color::RGB(20, 40, 200));
+                g.DrawPolyline(c.points.data(), count, true);
+            }
+            g.Close();
+            return picture;
+        };
+        const QImage one = drawn(1);
+        EXPECT_EQ(vktest::differingBeyond(one, drawn(8), 0, true), 0);
+        EXPECT_GT(vktest::differingBeyond(one, blankOf(one), 0, true), 5000);
+    }
+}
