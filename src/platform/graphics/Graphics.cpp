@@ -382,7 +382,8 @@ void Graphics::rebuildPen()
         mPen.setDashPattern(pattern);
         mPen.setDashOffset(mState.dashOffset * unit);
     }
-    KeptDashedPen made { key, std::vector<double>(mState.dash.begin(), mState.dash.end()), mState.dashOffset, unit, mPen };
+    KeptDashedPen made { key, std::vector<double>(mState.dash.begin(), mState.dash.end()), mState.dashOffset,
+        unit, mPen };
     if (mKeptDashedPens.size() < KeptDashedPens)
         mKeptDashedPens.push_back(std::move(made));
     else
@@ -665,7 +666,7 @@ void Graphics::DrawPath(const GraphicsPath& path, bool closed)
         mPainter->setWorldTransform(QTransform::fromTranslate(offset.x(), offset.y()) * mState.transform);
     const QPainterPath& stroked = trim == StrokeTrim::Part ? part : whole;
     if (!strokeLaidDashes(whole) && !strokeThinDashes(whole) && !strokePathInRuns(stroked))
-        mPainter->drawPath(stroked);
+        drawPathInPieces(stroked);
     if (!offset.isNull())
         mPainter->setWorldTransform(mState.transform);
 }
@@ -878,8 +879,8 @@ void Graphics::applyClip()
     mSurfaceClip = false;
 }
 
-ImagePieces Graphics::imagePieces(
-    ImagePieces::Cut cut, int first, int last, bool pixelPen, qsizetype items, qsizetype least) const
+ImagePieces Graphics::imagePieces(ImagePieces::Cut cut, int first, int last, bool pixelPen, qsizetype items,
+    qsizetype least, int fixed) const
 {
     if (!mScreenPicture || !mRasterEngine || items < least)
         return {};
@@ -896,7 +897,7 @@ ImagePieces Graphics::imagePieces(
     } else if (pixelPen) {
         return {};
     }
-    return ImagePieces(*mPainter, clip, cut, first, last);
+    return ImagePieces(*mPainter, clip, cut, first, last, fixed);
 }
 
 bool Graphics::surfaceClipServes() const
@@ -912,8 +913,9 @@ bool Graphics::surfaceClipServes() const
     if (device.type() <= QTransform::TxTranslate)
         return pen >= 1;
     // Scaled or turned: the pen's narrowest measure across, with room for the engine's own sums.
-    const double across = std::min({ std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()),
-        std::hypot(device.m11(), device.m21()), std::hypot(device.m12(), device.m22()) });
+    const double across
+        = std::min({ std::hypot(device.m11(), device.m12()), std::hypot(device.m21(), device.m22()),
+            std::hypot(device.m11(), device.m21()), std::hypot(device.m12(), device.m22()) });
     return pen * across >= 1 + 1e-9;
 }
 

@@ -47,8 +47,8 @@
 #include "platform/base/Array.h"
 #include "platform/base/InlineVector.h"
 #include "platform/graphics/Color.h"
-#include "platform/graphics/ImagePieces.h"
 #include "platform/graphics/DashWalk.h"
+#include "platform/graphics/ImagePieces.h"
 #include "platform/graphics/RoundJoinStroke.h"
 #include "platform/graphics/StrokeColumns.h"
 
@@ -577,10 +577,11 @@ private:
         double offset = 0;
         double unit = 1;
         QPen pen;
-        bool serves(const PenKey& other, const Array<double>& otherDash, double otherOffset, double otherUnit) const
+        bool serves(
+            const PenKey& other, const Array<double>& otherDash, double otherOffset, double otherUnit) const
         {
-            return key == other && offset == otherOffset && unit == otherUnit && dash.size() == otherDash.size()
-                && std::equal(dash.begin(), dash.end(), otherDash.begin());
+            return key == other && offset == otherOffset && unit == otherUnit
+                && dash.size() == otherDash.size() && std::equal(dash.begin(), dash.end(), otherDash.begin());
         }
     };
     static constexpr size_t KeptDashedPens = 8;
@@ -674,8 +675,8 @@ private:
     // screen picture is drawn by several threads (ImagePieces.h); none off the screen, under a clip
     // that is not an upright rectangle, for a pen of a pixel (`pixelPen`) where the painter holds
     // no clip, or for fewer than `least` items.
-    ImagePieces imagePieces(
-        ImagePieces::Cut cut, int first, int last, bool pixelPen, qsizetype items, qsizetype least) const;
+    ImagePieces imagePieces(ImagePieces::Cut cut, int first, int last, bool pixelPen, qsizetype items,
+        qsizetype least, int fixed = 0) const;
     // The scratch of one band of a polygon's fill; each piece of columns has its own.
     struct BandScratch {
         std::vector<QPointF> band;
@@ -684,8 +685,7 @@ private:
         std::vector<int> sides; // 0, 1, 2...: all the sides of a band's polygon
     };
     std::vector<BandScratch> mBandScratch;
-    // The lines that each piece of columns takes, and the spans.
-    std::vector<std::vector<QLineF>> mPieceLines;
+    // The spans that each piece of columns takes.
     std::vector<std::vector<QRectF>> mPieceRects;
     // Where the runs of a stroke go while noted (strokeRuns): drawn afterwards by drawNoted, in
     // pieces of columns where there are many.
@@ -695,7 +695,13 @@ private:
     // The box on the device of what a noted call draws within `box` under `world`, grown by
     // `reach` device pixels and the anti-aliasing.
     QRectF notedBox(const QRectF& box, const QTransform& world, double reach) const;
-    // Draws the lines with the painter, in pieces of columns where there are many of them.
+    // The pieces in which a stroke of `items` lines or segments is drawn: of columns, or of rows
+    // for a pen of a pixel (`pixelPen`) where the painter holds no clip; fixed ones, as the
+    // engine cuts a wide line at a piece's edge otherwise than it draws it whole.
+    ImagePieces strokePieces(qsizetype items, bool pixelPen) const;
+    // Strokes the path with the painter, in pieces where it holds many segments.
+    void drawPathInPieces(const QPainterPath& path);
+    // Draws the lines with the painter, in pieces where there are many of them.
     void drawLinesInPieces(const QLineF* lines, qsizetype count);
     // Fills `band` (the polygon cut to a band) but for its rows between `top` and `bottom`
     // (device rows).

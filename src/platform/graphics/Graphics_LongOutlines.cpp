@@ -49,8 +49,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <numeric>
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <utility>
@@ -68,13 +68,16 @@ constexpr qsizetype RunSegments = 16;
 constexpr int BandPixels = 4;
 constexpr double BandCrossings = 64;
 constexpr qsizetype MinBandCorners = 1024;
-// The bands of a fill and the spans of a stroke from which they are shared out among threads by
-// columns (ImagePieces.h).
+// The bands of a fill and the pixels of a stroke's spans from which they are shared out among
+// threads by columns (ImagePieces.h).
 constexpr qsizetype MinPieceBands = 64;
-constexpr qsizetype MinPieceSpans = 4096;
-// The noted draws of a stroke in runs from which they are drawn in pieces of columns: any, as a
-// long outline's few exact segments may each be thousands of pixels long.
+constexpr qsizetype MinPieceSpanPixels = 65536;
+// The noted draws of a stroke in runs from which they are drawn in pieces of rows: any, as a
+// long outline's few exact segments may each be thousands of pixels long; and the rows of a
+// piece, the same on every machine (the engine may cut a wide line at a piece's edge with a
+// rounding of its own).
 constexpr qsizetype MinPieceDraws = 1;
+constexpr int RunPieceRows = 128;
 
 // How many times, on average, the sides of the outline through the points (back to the first
 // where `closed`) cross a row of the device's pixels: the rows they cross in all over the rows
@@ -142,8 +145,8 @@ std::optional<std::pair<double, double>> WithinOf(QPointF p, QPointF q, const QR
         return from <= to;
     };
     const QPointF d = q - p;
-    if (keep(d.x(), p.x() - area.left()) && keep(-d.x(), area.right() - p.x()) && keep(d.y(), p.y() - area.top())
-        && keep(-d.y(), area.bottom() - p.y()))
+    if (keep(d.x(), p.x() - area.left()) && keep(-d.x(), area.right() - p.x())
+        && keep(d.y(), p.y() - area.top()) && keep(-d.y(), area.bottom() - p.y()))
         return std::pair(from, to);
     return std::nullopt;
 }
@@ -398,7 +401,8 @@ bool Graphics::fillInBands(const QPointF* points, qsizetype count)
             return; // all beyond its edges: nothing within
         std::vector<QPointF>& band = scratch.band;
         CutToBand(points, count, sides, from, to, band);
-        if (std::all_of(band.begin(), band.end(), [&](const QPointF& p) { return p.x() == from || p.x() == to; }))
+        if (std::all_of(
+                band.begin(), band.end(), [&](const QPointF& p) { return p.x() == from || p.x() == to; }))
             return; // all on the band's edges: nothing within
         // The rows the stroke will cover in all the band's columns are left to it.
         if (cover != nullptr) {
@@ -548,7 +552,8 @@ void Graphics::strokeRun(const QPen& pen, const QRectF& shows)
     // A run is cut only where it reaches farther beyond the area than the area's own size: the
     // way back along its edge costs joins, which a run only a little beyond does not repay.
     const QRectF worth = shows.adjusted(-shows.width(), -shows.height(), shows.width(), shows.height());
-    if (!shows.isNull() && !std::all_of(mRun.begin(), mRun.end(), [&](QPointF p) { return worth.contains(p); })) {
+    if (!shows.isNull()
+        && !std::all_of(mRun.begin(), mRun.end(), [&](QPointF p) { return worth.contains(p); })) {
         AlongWithin(mRun, shows, mRunPiece);
         run = mRunPiece.data();
         corners = std::ssize(mRunPiece);
@@ -589,7 +594,7 @@ void Graphics::drawNoted(const NotedDraws& noted)
     // In pieces of rows: a long outline's exact segments may be few, close together and each
     // thousands of pixels tall.
     const ImagePieces pieces = imagePieces(ImagePieces::Cut::Rows, static_cast<int>(std::floor(shown.top())),
-        static_cast<int>(std::ceil(shown.bottom())), false, noted.Count(), MinPieceDraws);
+        static_cast<int>(std::ceil(shown.bottom())), false, noted.Count(), MinPieceDraws, RunPieceRows);
     if (pieces.Count() == 0)
         noted.Draw(*mPainter);
     else
@@ -623,8 +628,14 @@ const std::vector<char>* Graphics::strokeColumns(const QPointF* points, qsizetyp
     mPainter->setWorldTransform((world.inverted() * device).inverted());
     mPainter->setPen(Qt::NoPen);
     mPainter->setBrush(mPen.brush());
-    const ImagePieces pieces = imagePieces(ImagePieces::Cut::Columns, static_cast<int>(std::floor(shown.left())),
-        static_cast<int>(std::ceil(shown.right())), false, std::ssize(mColumnSpans), MinPieceSpans);
+    // Shared out by the pixels they cover: a few spans thousands of pixels tall cost as much
+    // as many short ones.
+    double area = 0;
+    for (const QRectF& span : mColumnSpans)
+        area += span.height();
+    const ImagePieces pieces = imagePieces(ImagePieces::Cut::Columns,
+        static_cast<int>(std::floor(shown.left())), static_cast<int>(std::ceil(shown.right())), false,
+        static_cast<qsizetype>(area), MinPieceSpanPixels);
     if (pieces.Count() == 0) {
         mPainter->drawRects(mColumnSpans.data(), static_cast<int>(mColumnSpans.size()));
     } else {

@@ -259,6 +259,10 @@ constexpr qsizetype MinRoundJoinCorners = 5;
 // pen of a pixel, its fringe, and the room the engine cuts a line at beyond the clip.
 constexpr qsizetype MinPieceLines = 4096;
 constexpr double PieceLineReach = 3;
+// The size of the pieces of a stroke: the engine cuts a line of a pen wider than a pixel at a
+// piece's edge with its own rounding, so the pieces of a picture must be the same on every
+// machine, whatever its threads.
+constexpr int StrokePiecePixels = 256;
 
 } // namespace
 
@@ -770,32 +774,102 @@ void Graphics::DrawSegments(const QLineF* segments, qsizetype count)
         mPainter->setWorldTransform(mState.transform);
 }
 
-void Graphics::drawLinesInPieces(const QLineF* lines, qsizetype count)
+ImagePieces Graphics::strokePieces(qsizetype items, bool pixelPen) const
 {
     const QRectF shown = shownOnDevice();
-    const ImagePieces pieces = imagePieces(ImagePieces::Cut::Columns, static_cast<int>(std::floor(shown.left())),
-        static_cast<int>(std::ceil(shown.right())), true, count, MinPieceLines);
+    ImagePieces pieces = imagePieces(ImagePieces::Cut::Columns, static_cast<int>(std::floor(shown.left())),
+        static_cast<int>(std::ceil(shown.right())), pixelPen, items, MinPieceLines, StrokePiecePixels);
+    // A pen of a pixel under no clip keeps its road on pieces of rows, which need none.
+    if (pieces.Count() == 0 && pixelPen)
+        pieces = imagePieces(ImagePieces::Cut::Rows, static_cast<int>(std::floor(shown.top())),
+            static_cast<int>(std::ceil(shown.bottom())), false, items, MinPieceLines, StrokePiecePixels);
+    return pieces;
+}
+
+void Graphics::drawPathInPieces(const QPainterPath& path)
+{
+    const int elements = path.elementCount();
+    const QTransform device = mPainter->deviceTransform();
+    const double scale = mPen.isCosmetic() ? 1.0 : std::sqrt(std::abs(device.determinant()));
+    const auto straight = [&] {
+        for (int i = 0; i < elements; ++i)
+            if (path.elementAt(i).isCurveTo())
+                return false;
+        return true;
+    };
+    const ImagePieces pieces = mPen.style() == Qt::SolidLine && elements >= MinPieceLines && straight()
+        ? strokePieces(elements, !(mPen.widthF() * scale > 1))
+        : ImagePieces();
+    if (pieces.Count() == 0) {
+        mPainter->drawPath(path);
+        return;
+    }
+    // Each piece picks out the subpaths whose stroke may reach it, in their order: the stroke of
+    // each subpath is an outline of its own, which leaves no mark beyond its reach.
+    const bool mitred = mPen.joinStyle() == Qt::MiterJoin || mPen.joinStyle() == Qt::SvgMiterJoin;
+    const double reach = std::max(1.0, mPen.widthF() * scale) * (mitred ? MiterLimit : 1.0) + PieceLineReach;
+    const bool rows = pieces.Rows();
+    pieces.Draw([&](QPainter& painter, int k) {
+        const double start = pieces.Start(k) - reach;
+        const double end = pieces.End(k) + reach;
+        QPainterPath piece;
+        for (int from = 0; from < elements;) {
+            int to = from;
+            double least = INFINITY;
+            double most = -INFINITY;
+            do {
+                const QPainterPath::Element& e = path.elementAt(to);
+                const double at = rows ? device.m12() * e.x + device.m22() * e.y + device.dy()
+                                       : device.m11() * e.x + device.m21() * e.y + device.dx();
+                least = std::min(least, at);
+                most = std::max(most, at);
+                ++to;
+            } while (to < elements && !path.elementAt(to).isMoveTo());
+            if (most >= start && least < end) {
+                piece.moveTo(path.elementAt(from));
+                for (int i = from + 1; i < to; ++i)
+                    piece.lineTo(path.elementAt(i));
+            }
+            from = to;
+        }
+        if (!piece.isEmpty())
+            painter.drawPath(piece);
+    });
+}
+
+void Graphics::drawLinesInPieces(const QLineF* lines, qsizetype count)
+{
+    const ImagePieces pieces = strokePieces(count, true);
     if (pieces.Count() == 0) {
         mPainter->drawLines(lines, static_cast<int>(count));
         return;
     }
-    // Each piece takes the lines whose stroke may reach its columns, in their order.
+    // Each piece picks out the lines whose stroke may reach it, in their order, a batch at a time:
+    // the engine draws a pen of a pixel line by line, so batches draw what one call does.
     const QTransform device = mPainter->deviceTransform();
-    mPieceLines.resize(static_cast<size_t>(pieces.Count()));
-    for (auto& piece : mPieceLines)
-        piece.clear();
-    for (qsizetype i = 0; i < count; ++i) {
-        const QLineF& line = lines[i];
-        const double a = device.m11() * line.x1() + device.m21() * line.y1() + device.dx();
-        const double b = device.m11() * line.x2() + device.m21() * line.y2() + device.dx();
-        const int to = pieces.PieceOf(std::max(a, b) + PieceLineReach);
-        for (int k = pieces.PieceOf(std::min(a, b) - PieceLineReach); k <= to; ++k)
-            mPieceLines[static_cast<size_t>(k)].push_back(line);
-    }
+    const bool rows = pieces.Rows();
+    const auto at = [&](QPointF p) {
+        return rows ? device.m12() * p.x() + device.m22() * p.y() + device.dy()
+                    : device.m11() * p.x() + device.m21() * p.y() + device.dx();
+    };
     pieces.Draw([&](QPainter& painter, int k) {
-        const std::vector<QLineF>& piece = mPieceLines[static_cast<size_t>(k)];
-        if (!piece.empty())
-            painter.drawLines(piece.data(), static_cast<int>(piece.size()));
+        const double start = pieces.Start(k) - PieceLineReach;
+        const double end = pieces.End(k) + PieceLineReach;
+        std::array<QLineF, 1024> batch;
+        size_t held = 0;
+        for (qsizetype i = 0; i < count; ++i) {
+            const double a = at(lines[i].p1());
+            const double b = at(lines[i].p2());
+            if (std::max(a, b) < start || std::min(a, b) >= end)
+                continue;
+            batch[held++] = lines[i];
+            if (held == batch.size()) {
+                painter.drawLines(batch.data(), static_cast<int>(held));
+                held = 0;
+            }
+        }
+        if (held > 0)
+            painter.drawLines(batch.data(), static_cast<int>(held));
     });
 }
 

@@ -26,13 +26,15 @@ bool oneColour(const QBrush& brush)
 
 } // namespace
 
-ImagePieces::ImagePieces(QPainter& painter, std::optional<QRectF> clip, Cut cut, int first, int last)
+ImagePieces::ImagePieces(
+    QPainter& painter, std::optional<QRectF> clip, Cut cut, int first, int last, int fixed)
 {
     QPaintDevice* device = painter.device();
     if (device == nullptr || device->devType() != QInternal::Image || painter.paintEngine() == nullptr
         || painter.paintEngine()->type() != QPaintEngine::Raster)
         return;
-    if (!oneColour(painter.brush()) || (painter.pen().style() != Qt::NoPen && !oneColour(painter.pen().brush())))
+    if (!oneColour(painter.brush())
+        || (painter.pen().style() != Qt::NoPen && !oneColour(painter.pen().brush())))
         return;
     auto* image = static_cast<QImage*>(device);
     // The formats of the program's pictures, which a painter of the piece's own paints as well.
@@ -52,7 +54,7 @@ ImagePieces::ImagePieces(QPainter& painter, std::optional<QRectF> clip, Cut cut,
     }
     const int threads = QThreadPool::globalInstance()->maxThreadCount();
     const int count = std::min({ threads, MostPieces, static_cast<int>((to - from) / LeastPiecePixels) });
-    if (count < 2)
+    if (fixed > 0 ? !(from < to) : count < 2)
         return;
     mImage = image;
     mCut = cut;
@@ -64,9 +66,16 @@ ImagePieces::ImagePieces(QPainter& painter, std::optional<QRectF> clip, Cut cut,
     mPen = painter.pen();
     mBrush = painter.brush();
     mBrushOrigin = painter.brushOrigin();
-    mEdges.resize(static_cast<size_t>(count) + 1);
-    for (int k = 0; k <= count; ++k)
-        mEdges[static_cast<size_t>(k)] = static_cast<int>(from + std::floor((to - from) * k / count));
+    if (fixed > 0) {
+        mEdges.push_back(static_cast<int>(from));
+        for (double edge = (std::floor(from / fixed) + 1) * fixed; edge < to; edge += fixed)
+            mEdges.push_back(static_cast<int>(edge));
+        mEdges.push_back(static_cast<int>(to));
+    } else {
+        mEdges.resize(static_cast<size_t>(count) + 1);
+        for (int k = 0; k <= count; ++k)
+            mEdges[static_cast<size_t>(k)] = static_cast<int>(from + std::floor((to - from) * k / count));
+    }
     // The first and last pieces take what lies beyond, which the clip or the image leaves out.
     mEdges.front() = std::min(first, mEdges.front());
     mEdges.back() = std::max(last, mEdges.back());
@@ -108,9 +117,12 @@ void ImagePieces::drawPiece(int k, const std::function<void(QPainter&, int)>& dr
     const double height = (bottom - top) / ratio;
     QRectF own = columns ? QRectF(Start(k) / ratio, 0, (End(k) - Start(k)) / ratio, height)
                          : QRectF(0, 0, width, height);
+    // A piece of rows is cut by its image alone, as the painter is by the whole one where it has
+    // no clip (a clip chooses the engine's road for a pen of a pixel).
     if (mClip)
-        own = own.intersected(mClip->translated(0, -top));
-    painter.setClipRect(own);
+        painter.setClipRect(own.intersected(mClip->translated(0, -top)));
+    else if (columns)
+        painter.setClipRect(own);
     painter.setWorldTransform(mTransform * Moved(k));
     painter.setPen(mPen);
     painter.setBrush(mBrush);
@@ -118,33 +130,42 @@ void ImagePieces::drawPiece(int k, const std::function<void(QPainter&, int)>& dr
     draw(painter, k);
 }
 
+void ImagePieces::drawEvery(int k, int step, const std::function<void(QPainter&, int)>& draw) const
+{
+    for (; k < Count(); k += step)
+        drawPiece(k, draw);
+}
+
 void ImagePieces::Draw(const std::function<void(QPainter&, int)>& draw) const
 {
     const int count = Count();
     if (count <= 0)
         return;
-    std::vector<std::exception_ptr> failed(static_cast<size_t>(count));
-    std::vector<int> here; // the pieces no thread took
+    // As many at once as the pool has threads, up to a few; each takes every so many pieces.
+    const int workers
+        = std::clamp(std::min(QThreadPool::globalInstance()->maxThreadCount(), MostPieces), 1, count);
+    std::vector<std::exception_ptr> failed(static_cast<size_t>(workers));
+    std::vector<int> here; // the workers' pieces no thread took
     QSemaphore done;
     int started = 0;
-    for (int k = 1; k < count; ++k) {
-        const bool taken = QThreadPool::globalInstance()->tryStart([this, k, &draw, &failed, &done] {
+    for (int w = 1; w < workers; ++w) {
+        const bool taken = QThreadPool::globalInstance()->tryStart([this, w, workers, &draw, &failed, &done] {
             try {
-                drawPiece(k, draw);
+                drawEvery(w, workers, draw);
             } catch (...) {
-                failed[static_cast<size_t>(k)] = std::current_exception();
+                failed[static_cast<size_t>(w)] = std::current_exception();
             }
             done.release();
         });
         if (taken)
             ++started;
         else
-            here.push_back(k);
+            here.push_back(w);
     }
     try {
-        drawPiece(0, draw);
-        for (const int k : here)
-            drawPiece(k, draw);
+        drawEvery(0, workers, draw);
+        for (const int w : here)
+            drawEvery(w, workers, draw);
     } catch (...) {
         failed[0] = std::current_exception();
     }
@@ -183,20 +204,24 @@ void NotedDraws::Clear()
 void NotedDraws::Polygon(const QPointF* points, qsizetype count, Qt::FillRule rule, const QBrush& brush,
     const QTransform& world, const QRectF& deviceBox)
 {
-    mItems.push_back({ Kind::Polygon, rule, mPoints.size(), count, QPen(Qt::NoPen), brush, world, deviceBox });
+    mItems.push_back(
+        { Kind::Polygon, rule, mPoints.size(), count, QPen(Qt::NoPen), brush, world, deviceBox });
     mPoints.insert(mPoints.end(), points, points + count);
 }
 
 void NotedDraws::Polyline(
     const QPointF* points, qsizetype count, const QPen& pen, const QTransform& world, const QRectF& deviceBox)
 {
-    mItems.push_back({ Kind::Polyline, Qt::OddEvenFill, mPoints.size(), count, pen, QBrush(), world, deviceBox });
+    mItems.push_back(
+        { Kind::Polyline, Qt::OddEvenFill, mPoints.size(), count, pen, QBrush(), world, deviceBox });
     mPoints.insert(mPoints.end(), points, points + count);
 }
 
-void NotedDraws::Path(const QPainterPath& path, const QBrush& brush, const QTransform& world, const QRectF& deviceBox)
+void NotedDraws::Path(
+    const QPainterPath& path, const QBrush& brush, const QTransform& world, const QRectF& deviceBox)
 {
-    mItems.push_back({ Kind::Path, Qt::OddEvenFill, mPaths.size(), 0, QPen(Qt::NoPen), brush, world, deviceBox });
+    mItems.push_back(
+        { Kind::Path, Qt::OddEvenFill, mPaths.size(), 0, QPen(Qt::NoPen), brush, world, deviceBox });
     mPaths.push_back(path);
 }
 

@@ -7,9 +7,9 @@
 
 #include "model/pointlists/Objet_Polygon.h"
 #include "platform/files/FileRef.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
-#include "platform/graphics/Canvas.h"
 #include "support/PixelGap.h"
 
 #include "TestSupport.h"
@@ -383,7 +383,8 @@ std::pair<int, int> partAgainstWhole(const std::vector<QPointF>& points, double 
     double bottom = 0;
     for (const QPointF& p : points)
         bottom = std::max(bottom, p.y());
-    const QImage whole = filledAndStroked(points, QSize(width, static_cast<int>(bottom + pen) + 10), true, true, pen);
+    const QImage whole
+        = filledAndStroked(points, QSize(width, static_cast<int>(bottom + pen) + 10), true, true, pen);
     const QImage part = filledAndStroked(points, QSize(width, height), true, true, pen, 0, top);
     int changedWhole = 0;
     int worst = 0;
@@ -415,7 +416,8 @@ TEST(AlongWithin, KeepsThePolylineWithinTheAreaAndGoesAlongItsEdgeWhereItIsOut)
             { { 2, 5 }, { 2, 10 }, { 4, 10 }, { 4, 5 } } },
         { "out at the foot, back at the left", { { 5, 5 }, { 5, 15 }, { -5, 15 }, { -5, 5 }, { 5, 5 } },
             { { 5, 5 }, { 5, 10 }, { 0, 10 }, { 0, 5 }, { 5, 5 } } },
-        { "out at the top, back at the foot, by the right", { { 9, 5 }, { 9, -5 }, { 30, 5 }, { 9, 15 }, { 9, 5 } },
+        { "out at the top, back at the foot, by the right",
+            { { 9, 5 }, { 9, -5 }, { 30, 5 }, { 9, 15 }, { 9, 5 } },
             { { 9, 5 }, { 9, 0 }, { 10, 0 }, { 10, 10 }, { 9, 10 }, { 9, 5 } } },
         { "through it from beyond", { { -5, 5 }, { 15, 5 } }, { { 0, 5 }, { 10, 5 } } },
         { "beyond it", { { -5, -5 }, { -5, 15 }, { 15, 15 } }, {} },
@@ -631,12 +633,15 @@ TEST_F(LongOutlines, TheFilesPictureDrawnByManyThreadsIsTheOneOneThreadDraws)
     }
 }
 
-TEST_F(LongOutlines, APictureDrawnInPiecesByManyThreadsIsTheOneOneThreadDraws)
+TEST_F(LongOutlines, APictureDrawnInPiecesShowsWhatThePainterDrawsWhole)
 {
-    // The calls a screen picture shares out among threads, each case on a picture cut into
-    // pieces of columns and of rows: a long outline's exact runs (stroked by the pen, or filled
-    // from their round joins' outline), crowded teeth filled in bands and stroked by their
-    // columns' spans, and many short lines of a pen of a pixel, some ending by a piece's edge.
+    // The calls a screen picture shares out among threads: a long outline's exact runs (stroked
+    // by the pen, or filled from their round joins' outline), crowded teeth filled in bands and
+    // stroked by their columns' spans, and many short lines, some ending by a piece's edge. Each
+    // is drawn the same on one thread and on eight; the runs and the lines are drawn as the
+    // painter draws them whole (a picture kept exact, which is never cut in pieces, and whose
+    // only other difference, the spans of crowded columns, these cases have none of), but for a
+    // pen wider than a pixel, which the engine cuts at a piece's edge with a rounding of its own.
     std::vector<QLineF> lines;
     uint32_t seed = 12345;
     const auto next = [&seed](double range) {
@@ -649,30 +654,35 @@ TEST_F(LongOutlines, APictureDrawnInPiecesByManyThreadsIsTheOneOneThreadDraws)
     }
     struct Case {
         const char* name;
-        std::vector<QPointF> points;
+        std::vector<QPointF> points; // none: the lines
         double width;
         vk::Graphics::LineJoinTypes join;
-        bool filled;
+        bool crowded; // filled and stroked by the spans: no picture to draw it whole
+        int tolerance; // against the painter's whole picture, and on how many pixels at most
+        int pixels;
     };
+    const auto teeth = zigzag(120, 10.3, 20.6, 3.7, 300);
     const std::vector<Case> cases = {
-        { "exact runs, a pen of 3", zigzag(120, 10.3, 20.6, 3.7, 300), 3, vk::Graphics::LineJoinTypes::Round, false },
-        { "exact runs, round joins filled", zigzag(120, 10.3, 20.6, 3.7, 300), 1.7,
-            vk::Graphics::LineJoinTypes::Round, false },
-        { "exact runs, mitred", zigzag(120, 10.3, 20.6, 3.7, 300), 2.5, vk::Graphics::LineJoinTypes::Miter, false },
-        { "crowded teeth, filled", zigzag(4000, 5.3, 20.6, 0.11, 300), 2, vk::Graphics::LineJoinTypes::Round, true },
-        { "short lines", {}, 1, vk::Graphics::LineJoinTypes::Round, false },
+        { "exact runs, a pen of 3", teeth, 3, vk::Graphics::LineJoinTypes::Round, false, 0, 0 },
+        { "exact runs, round joins filled", teeth, 1.7, vk::Graphics::LineJoinTypes::Round, false, 0, 0 },
+        { "exact runs, mitred", teeth, 2.5, vk::Graphics::LineJoinTypes::Miter, false, 0, 0 },
+        { "crowded teeth", zigzag(4000, 5.3, 20.6, 0.11, 300), 2, vk::Graphics::LineJoinTypes::Round, true, 0,
+            0 },
+        { "short lines", {}, 1, vk::Graphics::LineJoinTypes::Round, false, 0, 0 },
+        { "short lines of a wide pen", {}, 2.5, vk::Graphics::LineJoinTypes::Round, false, 4,
+            480 * 360 / 100 },
     };
     QThreadPool& pool = *QThreadPool::globalInstance();
     const int threads = pool.maxThreadCount();
     const auto restore = qScopeGuard([&] { pool.setMaxThreadCount(threads); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto drawn = [&](int threads) {
+        const auto drawn = [&](int threads, bool screen) {
             pool.setMaxThreadCount(threads);
             QImage picture(480, 360, QImage::Format_ARGB32_Premultiplied);
             picture.fill(Qt::white);
             vk::Graphics g(&picture);
-            g.SetScreenPicture(true);
+            g.SetScreenPicture(screen);
             g.SetAntiAliased(true);
             g.SetPenSize(c.width);
             g.SetLineJoin(c.join);
@@ -681,7 +691,7 @@ TEST_F(LongOutlines, APictureDrawnInPiecesByManyThreadsIsTheOneOneThreadDraws)
                 g.DrawSegments(lines.data(), std::ssize(lines));
             } else {
                 const qsizetype count = std::ssize(c.points);
-                if (c.filled) {
+                if (c.crowded) {
                     std::vector<QPointF> closed = c.points;
                     closed.push_back(closed.front());
                     g.SetDrawingColor(vk::Color::RGB(20, 40, 200));
@@ -695,8 +705,13 @@ TEST_F(LongOutlines, APictureDrawnInPiecesByManyThreadsIsTheOneOneThreadDraws)
             g.Close();
             return picture;
         };
-        const QImage one = drawn(1);
-        EXPECT_EQ(vktest::differingBeyond(one, drawn(8), 0, true), 0);
+        const QImage one = drawn(1, true);
+        EXPECT_EQ(vktest::differingBeyond(one, drawn(8, true), 0, true), 0);
         EXPECT_GT(vktest::differingBeyond(one, blankOf(one), 0, true), 5000);
+        if (!c.crowded) {
+            const QImage whole = drawn(8, false);
+            EXPECT_EQ(vktest::differingBeyond(one, whole, c.tolerance, true), 0);
+            EXPECT_LE(vktest::differingBeyond(one, whole, 0, true), c.pixels);
+        }
     }
 }
