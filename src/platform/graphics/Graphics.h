@@ -699,6 +699,10 @@ private:
     // for a pen of a pixel (`pixelPen`) where the painter holds no clip; fixed ones, as the
     // engine cuts a wide line at a piece's edge otherwise than it draws it whole.
     ImagePieces strokePieces(qsizetype items, bool pixelPen) const;
+    // The items (lines, subpaths) each piece takes: walk(take) calls take(item, from, to) for
+    // each item in order, with the device columns (or rows) its stroke may reach.
+    std::vector<std::vector<int>> mPieceItems;
+    template <class Walk> void sharePieces(const ImagePieces& pieces, Walk walk);
     // Strokes the path with the painter, in pieces where it holds many segments.
     void drawPathInPieces(const QPainterPath& path);
     // Draws the lines with the painter, in pieces where there are many of them.

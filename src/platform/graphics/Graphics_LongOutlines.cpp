@@ -72,11 +72,11 @@ constexpr qsizetype MinBandCorners = 1024;
 // threads by columns (ImagePieces.h).
 constexpr qsizetype MinPieceBands = 64;
 constexpr qsizetype MinPieceSpanPixels = 65536;
-// The noted draws of a stroke in runs from which they are drawn in pieces of rows: any, as a
-// long outline's few exact segments may each be thousands of pixels long; and the rows of a
-// piece, the same on every machine (the engine may cut a wide line at a piece's edge with a
-// rounding of its own).
-constexpr qsizetype MinPieceDraws = 1;
+// The pixels that the noted draws of a stroke in runs cover each, on average, from which they are
+// drawn in pieces of rows (a long outline's few exact segments may each be thousands of pixels
+// long); and the rows of a piece, the same on every machine (the engine may cut a wide line at a
+// piece's edge with a rounding of its own).
+constexpr double MinPieceDrawPixels = 65536;
 constexpr int RunPieceRows = 128;
 
 // How many times, on average, the sides of the outline through the points (back to the first
@@ -592,9 +592,13 @@ void Graphics::drawNoted(const NotedDraws& noted)
     const QTransform world = mPainter->worldTransform();
     const QRectF shown = shownOnDevice();
     // In pieces of rows: a long outline's exact segments may be few, close together and each
-    // thousands of pixels tall.
-    const ImagePieces pieces = imagePieces(ImagePieces::Cut::Rows, static_cast<int>(std::floor(shown.top())),
-        static_cast<int>(std::ceil(shown.bottom())), false, noted.Count(), MinPieceDraws, RunPieceRows);
+    // thousands of pixels tall. Only draws that cover many pixels each are shared out: each piece
+    // a draw reaches strokes its outline again.
+    const double area = noted.Area(shown);
+    const ImagePieces pieces = area >= noted.Count() * MinPieceDrawPixels
+        ? imagePieces(ImagePieces::Cut::Rows, static_cast<int>(std::floor(shown.top())),
+            static_cast<int>(std::ceil(shown.bottom())), false, noted.Count(), 1, RunPieceRows)
+        : ImagePieces();
     if (pieces.Count() == 0)
         noted.Draw(*mPainter);
     else

@@ -804,15 +804,12 @@ void Graphics::drawPathInPieces(const QPainterPath& path)
         mPainter->drawPath(path);
         return;
     }
-    // Each piece picks out the subpaths whose stroke may reach it, in their order: the stroke of
-    // each subpath is an outline of its own, which leaves no mark beyond its reach.
+    // Each piece takes the subpaths whose stroke may reach it, in their order: the stroke of each
+    // subpath is an outline of its own, which leaves no mark beyond its reach.
     const bool mitred = mPen.joinStyle() == Qt::MiterJoin || mPen.joinStyle() == Qt::SvgMiterJoin;
     const double reach = std::max(1.0, mPen.widthF() * scale) * (mitred ? MiterLimit : 1.0) + PieceLineReach;
     const bool rows = pieces.Rows();
-    pieces.Draw([&](QPainter& painter, int k) {
-        const double start = pieces.Start(k) - reach;
-        const double end = pieces.End(k) + reach;
-        QPainterPath piece;
+    sharePieces(pieces, [&](const auto& take) {
         for (int from = 0; from < elements;) {
             int to = from;
             double least = INFINITY;
@@ -825,15 +822,31 @@ void Graphics::drawPathInPieces(const QPainterPath& path)
                 most = std::max(most, at);
                 ++to;
             } while (to < elements && !path.elementAt(to).isMoveTo());
-            if (most >= start && least < end) {
-                piece.moveTo(path.elementAt(from));
-                for (int i = from + 1; i < to; ++i)
-                    piece.lineTo(path.elementAt(i));
-            }
+            take(from, least - reach, most + reach);
             from = to;
+        }
+    });
+    pieces.Draw([&](QPainter& painter, int k) {
+        QPainterPath piece;
+        for (const int from : mPieceItems[static_cast<size_t>(k)]) {
+            piece.moveTo(path.elementAt(from));
+            for (int i = from + 1; i < elements && !path.elementAt(i).isMoveTo(); ++i)
+                piece.lineTo(path.elementAt(i));
         }
         if (!piece.isEmpty())
             painter.drawPath(piece);
+    });
+}
+
+template <class Walk> void Graphics::sharePieces(const ImagePieces& pieces, Walk walk)
+{
+    mPieceItems.resize(static_cast<size_t>(pieces.Count()));
+    for (auto& items : mPieceItems)
+        items.clear();
+    walk([&](int item, double from, double to) {
+        const int last = pieces.PieceOf(to);
+        for (int k = pieces.PieceOf(from); k <= last; ++k)
+            mPieceItems[static_cast<size_t>(k)].push_back(item);
     });
 }
 
@@ -844,24 +857,25 @@ void Graphics::drawLinesInPieces(const QLineF* lines, qsizetype count)
         mPainter->drawLines(lines, static_cast<int>(count));
         return;
     }
-    // Each piece picks out the lines whose stroke may reach it, in their order, a batch at a time:
-    // the engine draws a pen of a pixel line by line, so batches draw what one call does.
+    // Each piece takes the lines whose stroke may reach it, in their order, and draws them a batch
+    // at a time: the engine draws a pen of a pixel line by line, so batches draw what one call does.
     const QTransform device = mPainter->deviceTransform();
     const bool rows = pieces.Rows();
     const auto at = [&](QPointF p) {
         return rows ? device.m12() * p.x() + device.m22() * p.y() + device.dy()
                     : device.m11() * p.x() + device.m21() * p.y() + device.dx();
     };
-    pieces.Draw([&](QPainter& painter, int k) {
-        const double start = pieces.Start(k) - PieceLineReach;
-        const double end = pieces.End(k) + PieceLineReach;
-        std::array<QLineF, 1024> batch;
-        size_t held = 0;
+    sharePieces(pieces, [&](const auto& take) {
         for (qsizetype i = 0; i < count; ++i) {
             const double a = at(lines[i].p1());
             const double b = at(lines[i].p2());
-            if (std::max(a, b) < start || std::min(a, b) >= end)
-                continue;
+            take(static_cast<int>(i), std::min(a, b) - PieceLineReach, std::max(a, b) + PieceLineReach);
+        }
+    });
+    pieces.Draw([&](QPainter& painter, int k) {
+        std::array<QLineF, 1024> batch;
+        size_t held = 0;
+        for (const int i : mPieceItems[static_cast<size_t>(k)]) {
             batch[held++] = lines[i];
             if (held == batch.size()) {
                 painter.drawLines(batch.data(), static_cast<int>(held));

@@ -246,6 +246,16 @@ void NotedDraws::draw(QPainter& painter, const Item& item, const QTransform& mov
     }
 }
 
+double NotedDraws::Area(const QRectF& within) const
+{
+    double area = 0;
+    for (const Item& item : mItems) {
+        const QRectF shown = item.box.intersected(within);
+        area += shown.width() * shown.height();
+    }
+    return area;
+}
+
 void NotedDraws::Draw(QPainter& painter, const QTransform& moved) const
 {
     for (const Item& item : mItems)

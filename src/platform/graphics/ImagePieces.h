@@ -95,6 +95,8 @@ public:
     void Clear();
     bool Empty() const { return mItems.empty(); }
     qsizetype Count() const { return std::ssize(mItems); }
+    // The pixels of `within` that the boxes of the draws cover, summed over the draws.
+    double Area(const QRectF& within) const;
     // The polygon through the points filled with the brush by the rule, without a pen; the
     // polyline through them stroked with the pen; both under the world transformation `world`.
     // `deviceBox` holds every pixel the call may touch.

@@ -660,12 +660,15 @@ TEST_F(LongOutlines, APictureDrawnInPiecesShowsWhatThePainterDrawsWhole)
         bool crowded; // filled and stroked by the spans: no picture to draw it whole
         int tolerance; // against the painter's whole picture, and on how many pixels at most
         int pixels;
+        int height = 360; // of the picture
     };
     const auto teeth = zigzag(120, 10.3, 20.6, 3.7, 300);
     const std::vector<Case> cases = {
         { "exact runs, a pen of 3", teeth, 3, vk::Graphics::LineJoinTypes::Round, false, 0, 0 },
         { "exact runs, round joins filled", teeth, 1.7, vk::Graphics::LineJoinTypes::Round, false, 0, 0 },
         { "exact runs, mitred", teeth, 2.5, vk::Graphics::LineJoinTypes::Miter, false, 0, 0 },
+        { "exact runs, tall", zigzag(68, 10.3, 10.6, 7, 1000), 3, vk::Graphics::LineJoinTypes::Round, false,
+            0, 0, 1100 },
         { "crowded teeth", zigzag(4000, 5.3, 20.6, 0.11, 300), 2, vk::Graphics::LineJoinTypes::Round, true, 0,
             0 },
         { "short lines", {}, 1, vk::Graphics::LineJoinTypes::Round, false, 0, 0 },
@@ -679,7 +682,7 @@ TEST_F(LongOutlines, APictureDrawnInPiecesShowsWhatThePainterDrawsWhole)
         SCOPED_TRACE(c.name);
         const auto drawn = [&](int threads, bool screen) {
             pool.setMaxThreadCount(threads);
-            QImage picture(480, 360, QImage::Format_ARGB32_Premultiplied);
+            QImage picture(480, c.height, QImage::Format_ARGB32_Premultiplied);
             picture.fill(Qt::white);
             vk::Graphics g(&picture);
             g.SetScreenPicture(screen);
