@@ -106,7 +106,8 @@ bool PdfAppendedUpdate::Fits(QPDF& document, const QByteArray& bytes)
     int64_t offset = 0;
     bool stream = false;
     QPDFObjectHandle trailer = document.getTrailer();
-    return !document.isEncrypted() && !document.anyWarnings() && bytes.startsWith("%PDF-")
+    return (!document.isEncrypted() || PdfObjectEncryption::Known(document)) && !document.anyWarnings()
+        && bytes.startsWith("%PDF-")
         && trailer.getKey("/Root").isIndirect() && trailer.getKey("/Size").isInteger()
         && lastSection(bytes, offset, stream);
 }
@@ -117,6 +118,8 @@ PdfAppendedUpdate::PdfAppendedUpdate(QPDF& document, const QByteArray& bytes, QS
     , mOriginalEnd(bytes.size())
 {
     lastSection(bytes, mPrevious, mStreamSection);
+    if (document.isEncrypted())
+        mEncryption = std::make_unique<PdfObjectEncryption>(document);
     mNextNumber = std::max(1, document.getTrailer().getKey("/Size").getIntValueAsInt());
     for (const auto& entry : document.getXRefTable())
         mNextNumber = std::max(mNextNumber, entry.first.getObj() + 1);
@@ -137,14 +140,27 @@ std::string PdfAppendedUpdate::Reference(int number)
 
 void PdfAppendedUpdate::WriteObject(QPDFObjGen object, const std::string& text)
 {
-    mOffsets[object.getObj()] = { object.getGen(), mOriginalEnd + mWritten };
-    Put(std::to_string(object.getObj()) + ' ' + std::to_string(object.getGen()) + " obj\n" + text + "\nendobj\n");
+    PutObject(object, mEncryption ? mEncryption->Strings(object, text) : text);
 }
 
 void PdfAppendedUpdate::WriteStream(QPDFObjGen object, const std::string& dictionary, const std::string& data)
 {
+    if (!mEncryption)
+        PutStream(object, dictionary, data);
+    else
+        PutStream(object, mEncryption->Strings(object, dictionary), mEncryption->StreamData(object, dictionary, data));
+}
+
+void PdfAppendedUpdate::PutObject(QPDFObjGen object, const std::string& text)
+{
+    mOffsets[object.getObj()] = { object.getGen(), mOriginalEnd + mWritten };
+    Put(std::to_string(object.getObj()) + ' ' + std::to_string(object.getGen()) + " obj\n" + text + "\nendobj\n");
+}
+
+void PdfAppendedUpdate::PutStream(QPDFObjGen object, const std::string& dictionary, const std::string& data)
+{
     // The dictionary's closing ">>" goes after the data's length.
-    WriteObject(object,
+    PutObject(object,
         dictionary.substr(0, dictionary.size() - 2) + "/Length " + std::to_string(data.size()) + " >>\nstream\n" + data
             + "\nendstream");
 }
@@ -152,8 +168,8 @@ void PdfAppendedUpdate::WriteStream(QPDFObjGen object, const std::string& dictio
 void PdfAppendedUpdate::Finish(QPDFObjGen info)
 {
     QPDFObjectHandle trailer = mDocument.getTrailer();
-    // The file's identifier keeps its first half, which names the document, and takes a second
-    // made of what the update wrote.
+    // The file's identifier keeps its first half, which names the document (and which the key of
+    // an encrypted one is made from), and takes a second made of what the update wrote.
     std::string identifier;
     QPDFObjectHandle original = trailer.getKey("/ID");
     const std::string second = identifierHalf(mHash);
@@ -161,9 +177,12 @@ void PdfAppendedUpdate::Finish(QPDFObjGen info)
         identifier = " /ID [" + original.getArrayItem(0).unparse() + ' ' + second + ']';
     else
         identifier = " /ID [" + second + ' ' + second + ']';
-    const std::string entries = " /Root " + OwnReference(trailer.getKey("/Root")) + " /Info "
+    std::string entries = " /Root " + OwnReference(trailer.getKey("/Root")) + " /Info "
         + std::to_string(info.getObj()) + ' ' + std::to_string(info.getGen()) + " R /Prev "
         + std::to_string(mPrevious) + identifier;
+    // The encryption dictionary as the original has it: its own strings are never encrypted.
+    if (mEncryption)
+        entries += " /Encrypt " + ObjectText(trailer.getKey("/Encrypt"), OwnReference);
 
     if (mStreamSection) {
         const int number = NewNumber();
@@ -189,7 +208,8 @@ void PdfAppendedUpdate::Finish(QPDFObjGen info)
             index += ' ' + std::to_string(run->first) + ' ' + std::to_string(count);
             run = end;
         }
-        WriteStream(QPDFObjGen(number, 0),
+        // A cross-reference stream is never encrypted.
+        PutStream(QPDFObjGen(number, 0),
             "<< /Type /XRef /Size " + std::to_string(mNextNumber) + " /W [ 1 " + std::to_string(width)
                 + " 2 ] /Index [" + index + " ]" + entries + " >>",
             data);

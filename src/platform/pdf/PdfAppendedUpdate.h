@@ -5,16 +5,21 @@
 // own that points back to the original's (/Prev), of the original's kind (a table, or a stream
 // where the original ends with one). A reader takes the newest version of each object, so the
 // file reads as the changed document, and the original's objects are never held to be written
-// again: the update costs what it adds, whatever the size of the original.
+// again: the update costs what it adds, whatever the size of the original. An encrypted original
+// takes the update under its own encryption: the strings and streams written are encrypted with
+// its key, and the trailer names its encryption dictionary as it stands.
 
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/QPDF.hh>
+
+#include "platform/pdf/PdfObjectEncryption.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,9 +41,10 @@ std::string DictionaryText(QPDFObjectHandle dictionary, const std::vector<std::s
 
 class PdfAppendedUpdate {
 public:
-    // Whether the document read from `bytes` can take an appended update: not encrypted, read
-    // without a repair or another warning, its header at the very start, its catalog an object
-    // of its own and its last cross-reference section where the file's end says.
+    // Whether the document read from `bytes` can take an appended update: read without a repair
+    // or another warning, not encrypted or encrypted in a way the update can write
+    // (PdfObjectEncryption::Known), its header at the very start, its catalog an object of its
+    // own and its last cross-reference section where the file's end says.
     static bool Fits(QPDF& document, const QByteArray& bytes);
 
     // Starts the file `file` (open to be written whole) with the original's bytes. The document
@@ -53,7 +59,8 @@ public:
     static std::string Reference(int number);
 
     // Writes the object of that number (a new one, or one of the original's, changed) with the
-    // text of its value, or as a stream of that dictionary ("<< ... >>", without /Length) and data.
+    // text of its value, or as a stream of that dictionary ("<< ... >>", without /Length) and data,
+    // as the original's encryption has them; the strings and the data are given in the clear.
     void WriteObject(QPDFObjGen object, const std::string& text);
     void WriteStream(QPDFObjGen object, const std::string& dictionary, const std::string& data);
 
@@ -63,6 +70,8 @@ public:
     void Finish(QPDFObjGen info);
 
 private:
+    void PutObject(QPDFObjGen object, const std::string& text);
+    void PutStream(QPDFObjGen object, const std::string& dictionary, const std::string& data);
     void Put(const std::string& bytes);
     void Send();
 
@@ -76,6 +85,7 @@ private:
     std::map<int, std::pair<int, int64_t>> mOffsets; // number: generation and offset
     std::string mPending;
     QCryptographicHash mHash { QCryptographicHash::Md5 };
+    std::unique_ptr<PdfObjectEncryption> mEncryption; // none for an original not encrypted
 };
 
 // The objects of another document that an update takes, each written once, as a new object of

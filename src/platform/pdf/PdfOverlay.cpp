@@ -331,8 +331,9 @@ bool LayDrawingOverPages(const QByteArray& original, const DrawingSource& drawin
         std::vector<QPDFPageObjectHelper> ours = pages.getAllPages();
         const bool annotated = std::any_of(ours.begin(), ours.end(),
             [](QPDFPageObjectHelper& page) { return !page.getAnnotations().empty(); });
-        // An original that its annotations' flattening changes throughout, or that is
-        // encrypted or was repaired as it was read, is written again whole.
+        // An original that its annotations' flattening changes throughout, or that was repaired
+        // as it was read or is encrypted in a way the update cannot write, is written again whole;
+        // one encrypted as the update can takes the update under its own encryption.
         if (!annotated && PdfAppendedUpdate::Fits(pdf, original))
             return appendUpdate(pdf, original, ours, drawing, info, file, goOn);
         if (annotated) {

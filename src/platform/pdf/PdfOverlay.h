@@ -14,8 +14,9 @@
 // Where the original allows it, the new file is the original's bytes as they are, followed by an
 // update that holds the drawn pages' forms and the pages that take them: the drawing is read a
 // piece at a time, each written and let go before the next, so that neither the new document nor
-// the drawing is ever held whole. An original with annotations, encrypted, or repaired as it was
-// read is written again whole, the drawing's pages copied into it first.
+// the drawing is ever held whole; an encrypted original's update is encrypted as the original is.
+// An original with annotations, repaired as it was read, or encrypted in a way the update cannot
+// write is written again whole, the drawing's pages copied into it first.
 
 #include <QByteArray>
 #include <QString>

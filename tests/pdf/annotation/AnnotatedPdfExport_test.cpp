@@ -324,10 +324,13 @@ TEST_F(AnnotatedPdfExport, TheOriginalIsKeptAndEachPageShowsWhatItAlwaysShowed)
     w->Fl_Fichiermodifie = false;
 }
 
-// Originals of every kind take the drawing, each page its text and the stroke drawn on it: one
-// whose cross-references are a table or a stream keeps its bytes, the drawn pages after them;
-// one that qpdf had to repair as it read it, one with an annotation (flattened into its page,
-// under the drawing) and an encrypted one are written again whole, the last still encrypted.
+// Originals of every kind take the drawing, each page its text, its own string and the stroke
+// drawn on it: one whose cross-references are a table or a stream keeps its bytes, the drawn
+// pages after them, and so does one encrypted by each method with an empty password (one of them
+// forbidding changes, which the export writes all the same), its update encrypted as the rest:
+// read back decrypted, its pages' content is that of the plain original's. One that qpdf had to
+// repair as it read it and one with an annotation (flattened into its page, under the drawing)
+// are written again whole.
 TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
 {
     const auto qpdf = [](const QStringList& arguments) {
@@ -335,7 +338,11 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         // 3: written, with warnings (those of a file qpdf repaired)
         EXPECT_TRUE(run.passed() || run.exitCode == 3) << run.verdict() << run.output.toStdString();
     };
-    QByteArray plain = vktest::handMadePdf({ {}, {} });
+    vktest::HandPage noted;
+    // A string of whole blocks of AES, its last byte one that padding could end with.
+    const QByteArray note = "/VkNote <" + QByteArray("Drawn on a page\x01").toHex() + ">";
+    noted.entries = note;
+    QByteArray plain = vktest::handMadePdf({ noted, noted });
     QByteArray damaged = plain;
     damaged.replace(damaged.lastIndexOf("startxref\n") + 10, 3, "100");
     QByteArray annotated = plain;
@@ -350,6 +357,7 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         const qsizetype offset = file.mid(at + 9).trimmed().split('\n').value(0).toLongLong();
         return !file.mid(offset, 4).startsWith("xref");
     };
+    const QStringList weak { "--allow-weak-crypto", "--encrypt", "", "owner" };
     const struct {
         const char* what;
         QByteArray bytes;
@@ -361,8 +369,14 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         { "a cross-reference stream", plain, { "--object-streams=generate" }, true, true },
         { "repaired as it is read", damaged, {}, false, false },
         { "with an annotation", annotated, { "--object-streams=disable" }, false, false },
-        { "encrypted", plain, { "--encrypt", "", "owner", "256", "--" }, false, false },
+        { "encrypted by RC4 of 40 bits", plain, QStringList(weak) << "40" << "--", true, false },
+        { "encrypted by RC4 of 128 bits", plain, QStringList(weak) << "128" << "--use-aes=n" << "--", true, false },
+        { "encrypted by AES of 128 bits, no change allowed", plain,
+            { "--encrypt", "", "owner", "128", "--use-aes=y", "--modify=none", "--" }, true, false },
+        { "encrypted by AES of 256 bits, a cross-reference stream", plain,
+            { "--object-streams=generate", "--encrypt", "", "owner", "256", "--" }, true, true },
     };
+    QList<QByteArray> plainContent; // each page's, of the plain original's new file
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ecrit("in.pdf", c.bytes);
@@ -374,6 +388,8 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         QFile file(in);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray original = file.readAll();
+        const bool encrypted = c.made.contains(QStringLiteral("--encrypt"));
+        ASSERT_EQ(original.contains("/Encrypt"), encrypted);
         auto w = nouveau(false);
         w->ImportPDFtoAnnotate(vk::FileRef(in));
         ASSERT_EQ(w->Liste_PDFPages.Count(), 2);
@@ -387,15 +403,23 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         const QByteArray out = octets(QStringLiteral("out.pdf"));
         EXPECT_EQ(out.startsWith(original), c.kept);
         EXPECT_EQ(endsWithAStream(out), c.stream);
-        EXPECT_EQ(out.contains("/Encrypt"), c.made.contains(QStringLiteral("--encrypt")));
+        EXPECT_EQ(out.mid(original.size()).contains("/Encrypt"), encrypted && c.kept);
         // Read back as a plain file.
         qpdf({ QStringLiteral("--decrypt"), QStringLiteral("--object-streams=disable"), path(QStringLiteral("out.pdf")),
             path(QStringLiteral("plain.pdf")) });
-        const vktest::PdfReadBack pdf(octets(QStringLiteral("plain.pdf")));
+        const QByteArray decrypted = octets(QStringLiteral("plain.pdf"));
+        EXPECT_EQ(decrypted.count(note), 2);
+        EXPECT_TRUE(decrypted.contains("/Creator (Vorkanda)"));
+        const vktest::PdfReadBack pdf(decrypted);
         ASSERT_EQ(pdf.pageCount(), 2);
         for (int page = 0; page < 2; ++page) {
             EXPECT_TRUE(pdf.read(page).text().contains(QStringLiteral("Hello"))) << page;
             EXPECT_EQ(strokes(pdf, page, { 100, 792 }, { 300, 792 }), 1) << page;
+            if (plainContent.size() < 2) {
+                plainContent << pdf.content(page);
+            } else if (c.kept) {
+                EXPECT_EQ(pdf.content(page), plainContent[page]) << page;
+            }
         }
         EXPECT_EQ(strokes(pdf, 0, { 300, 300 }, { 400, 400 }), c.bytes == annotated ? 1 : 0);
         w->Fl_Fichiermodifie = false;

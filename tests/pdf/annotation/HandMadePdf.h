@@ -23,6 +23,8 @@ struct HandPage {
     double squareX = 100;
     double squareY = 100;
     double squareSide = 50;
+    // More entries of the page's dictionary, as text ("/Key value").
+    QByteArray entries {};
 };
 
 inline QByteArray handMadePdf(const std::vector<HandPage>& pages)
@@ -42,6 +44,8 @@ inline QByteArray handMadePdf(const std::vector<HandPage>& pages)
             + QByteArray::number(static_cast<int>(5 + 2 * i)) + " 0 R";
         if (p.rotate != 0)
             page += " /Rotate " + QByteArray::number(p.rotate);
+        if (!p.entries.isEmpty())
+            page += " " + p.entries;
         objects.push_back(page + " >>");
         const QByteArray content = "BT /F1 24 Tf 72 " + QByteArray::number(p.height - 72) + " Td (" + p.text
             + ") Tj ET\n" + "0 0 0 rg " + QByteArray::number(p.squareX) + " " + QByteArray::number(p.squareY)
