@@ -4,10 +4,12 @@
 // annotated export, read back. The counters give the memory the page pictures keep (after the
 // first picture and at the most during the walk) and the program's peak resident growth, and
 // the export's page count, which must be 2,000. Last, the annotated export of 20,000 pages made
-// the same way (one small content stream shared by every page), in turn with its floor: the
-// original laid under an empty drawing, read by libqpdf and written as its bytes followed by an
-// update of its information dictionary, the least an export that keeps the original pages does. Each side gives its peak resident memory (the program's whole, and its
-// growth from where the side began) and what it kept once over.
+// the same way (one small content stream shared by every page), and of the same encrypted with
+// every page drawn on, each in turn with its floor: the original laid under an empty drawing,
+// read by libqpdf and written as its bytes followed by an update of its information dictionary,
+// the least an export that keeps the original pages does. Each side gives its peak resident
+// memory (the program's whole, and its growth from where the side began) and what it kept once
+// over.
 
 #include "BenchInTurn.h"
 #include "BenchWindow.h"
@@ -26,9 +28,15 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#define POINTERHOLDER_TRANSITION 4
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -179,13 +187,13 @@ struct SideMemory {
     }
 };
 
-// The annotated export of 20,000 pages, in turn with its floor; both read back once over.
-void BM_ExportTwentyThousandPages(benchmark::State& state)
+// The annotated export of the 20,000 pages of `original` (the line `drawn` drawn on every page
+// where it is set), in turn with its floor; both read back once over.
+void exportTwentyThousandPages(benchmark::State& state, const QByteArray& original, bool drawn)
 {
     const int count = 20000;
     QTemporaryDir folder;
     const QString in = folder.filePath(QStringLiteral("pages_20000.pdf"));
-    const QByteArray original = pagesSharingOneContent(count);
     QFile file(in);
     if (!file.open(QIODevice::WriteOnly) || file.write(original) != original.size()) {
         state.SkipWithError("the benchmark's PDF cannot be written");
@@ -198,6 +206,10 @@ void BM_ExportTwentyThousandPages(benchmark::State& state)
         state.SkipWithError("the document did not come in with its 20,000 pages");
         return;
     }
+    // The pages are 792 units high, 10 apart, the first 10 from the top.
+    for (int page = 0; drawn && page < count; ++page)
+        w->Add_Line(110, 10 + page * 802 + 50, 310, 10 + page * 802 + 50, 1, 0, false, false, false, 100);
+    w->Tab_Layers(0)->nombre_object = w->Dim_Liste;
     const QString out = folder.filePath(QStringLiteral("out.pdf"));
     const QString copy = folder.filePath(QStringLiteral("copy.pdf"));
     vk::ScopedUi ui;
@@ -238,6 +250,30 @@ void BM_ExportTwentyThousandPages(benchmark::State& state)
     w->Fl_Fichiermodifie = false;
     vkbench::closeWindow(w);
 }
+
+void BM_ExportTwentyThousandPages(benchmark::State& state)
+{
+    exportTwentyThousandPages(state, pagesSharingOneContent(20000), false);
+}
 BENCHMARK(BM_ExportTwentyThousandPages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same pages encrypted by AES of 128 bits under an empty password, as many PDFs are to carry
+// their permissions alone, each page drawn on.
+void BM_ExportTwentyThousandEncryptedPages(benchmark::State& state)
+{
+    const QByteArray plain = pagesSharingOneContent(20000);
+    QPDF pdf;
+    pdf.processMemoryFile("pages", plain.constData(), static_cast<size_t>(plain.size()));
+    QPDFWriter writer(pdf);
+    writer.setOutputMemory();
+    writer.setR4EncryptionParametersInsecure(
+        "", "owner", true, true, true, true, true, true, qpdf_r3p_full, true, true);
+    writer.write();
+    const std::shared_ptr<Buffer> encrypted = writer.getBufferSharedPointer();
+    exportTwentyThousandPages(state,
+        QByteArray(reinterpret_cast<const char*>(encrypted->getBuffer()), static_cast<qsizetype>(encrypted->getSize())),
+        true);
+}
+BENCHMARK(BM_ExportTwentyThousandEncryptedPages)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -163,7 +163,8 @@ std::string PdfObjectEncryption::Strings(QPDFObjGen object, const std::string& t
 std::string PdfObjectEncryption::StreamData(QPDFObjGen object, const std::string& dictionary, const std::string& data)
 {
     const StreamKind kind = eachString(dictionary, [](size_t, size_t, const std::string&) { });
-    if (mStreams == QPDF::e_none || kind.ownCrypt || (kind.metadata && mMetadataClear))
+    // Crypt filters, and metadata left clear, came with V 4.
+    if (mStreams == QPDF::e_none || (mV >= 4 && kind.ownCrypt) || (kind.metadata && mMetadataClear))
         return data;
     return Encrypt(object, mStreams, data);
 }

@@ -34,8 +34,9 @@ public:
     std::string Strings(QPDFObjGen object, const std::string& text);
 
     // The data of the stream `object`, of that dictionary (as text), as the file must hold it:
-    // encrypted, but for a stream that names a crypt filter of its own (whose data is given as
-    // that filter makes it) and for the metadata of an original that leaves its metadata clear.
+    // encrypted, but, in an original with crypt filters (V 4 on), for a stream that names a crypt
+    // filter of its own (whose data is given as that filter makes it) and for the metadata of an
+    // original that leaves its metadata clear.
     std::string StreamData(QPDFObjGen object, const std::string& dictionary, const std::string& data);
 
 private:
