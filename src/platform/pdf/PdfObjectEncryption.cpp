@@ -57,7 +57,7 @@ StreamKind eachString(const std::string& text, String string)
     tokenizer.allowEOF();
     int depth = 0;
     std::string previous; // the name just before, at the top level
-    std::string arrayKey; // the key of the array open at the top level
+    std::string arrayKey; // the key of the array open at the top level, if one is
     for (;;) {
         const QPDFTokenizer::Token token = tokenizer.readToken(input, "update object");
         const QPDFTokenizer::token_type_e type = token.getType();
@@ -75,8 +75,8 @@ StreamKind eachString(const std::string& text, String string)
             }
             kind.ownCrypt = kind.ownCrypt || (depth == 2 && arrayKey == "/Filter" && name == "/Crypt");
         } else if (type == QPDFTokenizer::tt_dict_open || type == QPDFTokenizer::tt_array_open) {
-            if (depth == 1 && type == QPDFTokenizer::tt_array_open)
-                arrayKey = previous;
+            if (depth == 1)
+                arrayKey = type == QPDFTokenizer::tt_array_open ? previous : std::string();
             ++depth;
         } else if (type == QPDFTokenizer::tt_dict_close || type == QPDFTokenizer::tt_array_close) {
             --depth;

@@ -27,9 +27,10 @@ std::string rawData(QPDFObjectHandle stream)
 }
 
 // Each string of an object, nested ones and those of a stream's dictionary too, and the data of
-// each stream read as they were written, whatever the original's method; so do the metadata of
-// an original that leaves its metadata clear and a stream with a crypt filter of its own (an
-// Identity one), which are written as they are given.
+// each stream read as they were written, whatever the original's method, a stream whose
+// dictionary names /Crypt elsewhere than among its filters too; so do the metadata of an original
+// that leaves its metadata clear and a stream with a crypt filter of its own (an Identity one),
+// which are written as they are given.
 TEST(PdfAppendedUpdate, AnEncryptedOriginalsUpdateReadsAsItWasWritten)
 {
     const struct {
@@ -75,17 +76,20 @@ TEST(PdfAppendedUpdate, AnEncryptedOriginalsUpdateReadsAsItWasWritten)
         int content = 0;
         int metadata = 0;
         int own = 0;
+        int named = 0;
         {
             vk::PdfAppendedUpdate update(original, bytes, file);
             note = update.NewNumber();
             content = update.NewNumber();
             metadata = update.NewNumber();
             own = update.NewNumber();
+            named = update.NewNumber();
             update.WriteObject(QPDFObjGen(note, 0), "<< /Note (Some text) /Deep [ 1 << /Hex <00ff10> >> ] >>");
             update.WriteStream(QPDFObjGen(content, 0), "<< /VkNote (In a stream) >>", "0 0 m 10 10 l S\n");
             update.WriteStream(QPDFObjGen(metadata, 0), "<< /Type /Metadata /Subtype /XML >>", "<x:xmpmeta/>");
             update.WriteStream(QPDFObjGen(own, 0), "<< /Filter [ /Crypt ] /DecodeParms [ << /Name /Identity >> ] >>",
                 "as given");
+            update.WriteStream(QPDFObjGen(named, 0), "<< /Filter [ ] /VkKind << /Is /Crypt >> >>", "encrypted");
             update.Finish(QPDFObjGen(note, 0));
         }
         vk::CommitWhole(file);
@@ -102,6 +106,7 @@ TEST(PdfAppendedUpdate, AnEncryptedOriginalsUpdateReadsAsItWasWritten)
         EXPECT_EQ(rawData(stream), "0 0 m 10 10 l S\n");
         EXPECT_EQ(rawData(back.getObjectByID(metadata, 0)), "<x:xmpmeta/>");
         EXPECT_EQ(rawData(back.getObjectByID(own, 0)), "as given");
+        EXPECT_EQ(rawData(back.getObjectByID(named, 0)), "encrypted");
     }
 }
 
