@@ -6,8 +6,9 @@
 // the export's page count, which must be 2,000. Last, the annotated export of 20,000 pages made
 // the same way (one small content stream shared by every page), in turn with its floor: the
 // original laid under an empty drawing, read by libqpdf and written as its bytes followed by an
-// update of its information dictionary, the least an export that keeps the original pages does. Each side gives its peak resident memory (the program's whole, and its
-// growth from where the side began) and what it kept once over.
+// update of its information dictionary, the least an export that keeps the original pages does. Each side
+// gives its peak resident memory (the program's whole, and its growth from where the side began) and what it
+// kept once over.
 
 #include "BenchInTurn.h"
 #include "BenchWindow.h"
@@ -50,7 +51,8 @@ QByteArray pagesSharingOneContent(int count)
     for (int i = 0; i < count; ++i)
         objects.push_back(page);
     const QByteArray content = "0 0 m 100 100 l S\n";
-    objects.push_back("<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream");
+    objects.push_back(
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream");
     QByteArray file = "%PDF-1.7\n%\xe2\xe3\xcf\xd3\n";
     std::vector<qsizetype> offsets;
     for (size_t i = 0; i < objects.size(); ++i) {
@@ -62,7 +64,8 @@ QByteArray pagesSharingOneContent(int count)
     file += "xref\n0 " + size + "\n0000000000 65535 f \n";
     for (const qsizetype offset : offsets)
         file += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    file += "trailer\n<< /Size " + size + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    file += "trailer\n<< /Size " + size + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref)
+        + "\n%%EOF\n";
     return file;
 }
 
@@ -162,8 +165,7 @@ struct SideMemory {
     double peak = 0;
     double kept = 0;
 
-    template <class Work>
-    void measure(Work work)
+    template <class Work> void measure(Work work)
     {
         if (measured) {
             work();
@@ -179,9 +181,11 @@ struct SideMemory {
     }
 };
 
-// The annotated export of 20,000 pages, in turn with its floor; both read back once over.
+// The annotated export of 20,000 pages, in turn with its floor; both read back once over. With
+// nothing drawn, and with one line down through every page's band, so that every page is drawn on.
 void BM_ExportTwentyThousandPages(benchmark::State& state)
 {
+    const bool everyPageDrawn = state.range(0) != 0;
     const int count = 20000;
     QTemporaryDir folder;
     const QString in = folder.filePath(QStringLiteral("pages_20000.pdf"));
@@ -197,6 +201,10 @@ void BM_ExportTwentyThousandPages(benchmark::State& state)
     if (w->Liste_PDFPages.Count() != count) {
         state.SkipWithError("the document did not come in with its 20,000 pages");
         return;
+    }
+    if (everyPageDrawn) {
+        w->Add_Line(300, 0, 300, 10 + count * 802.0, 1, 0, false, false, false, 100);
+        w->Tab_Layers(0)->nombre_object = w->Dim_Liste;
     }
     const QString out = folder.filePath(QStringLiteral("out.pdf"));
     const QString copy = folder.filePath(QStringLiteral("copy.pdf"));
@@ -238,6 +246,11 @@ void BM_ExportTwentyThousandPages(benchmark::State& state)
     w->Fl_Fichiermodifie = false;
     vkbench::closeWindow(w);
 }
-BENCHMARK(BM_ExportTwentyThousandPages)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportTwentyThousandPages)
+    ->ArgName("drawn")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

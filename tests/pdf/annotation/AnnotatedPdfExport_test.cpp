@@ -18,9 +18,9 @@
 #include "platform/files/FileRef.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QUrl>
@@ -271,7 +271,8 @@ TEST_F(AnnotatedPdfExport, AnnotateThenExportFromTheMenus)
 // with its place; of a page's content, of the forms it draws and of what they draw.
 QStringList shown(const vktest::PdfReadBack& pdf, int page)
 {
-    const auto at = [](QPointF p) { return QStringLiteral("%1,%2").arg(p.x(), 0, 'f', 3).arg(p.y(), 0, 'f', 3); };
+    const auto at
+        = [](QPointF p) { return QStringLiteral("%1,%2").arg(p.x(), 0, 'f', 3).arg(p.y(), 0, 'f', 3); };
     QStringList lines;
     const vktest::PdfPageReading reading = pdf.read(page);
     for (const vktest::PdfPaint& paint : reading.paints) {
@@ -326,8 +327,9 @@ TEST_F(AnnotatedPdfExport, TheOriginalIsKeptAndEachPageShowsWhatItAlwaysShowed)
 
 // Originals of every kind take the drawing, each page its text and the stroke drawn on it: one
 // whose cross-references are a table or a stream keeps its bytes, the drawn pages after them;
-// one that qpdf had to repair as it read it, one with an annotation (flattened into its page,
-// under the drawing) and an encrypted one are written again whole, the last still encrypted.
+// so does one whose pages take their size from the node above them; one that qpdf had to repair
+// as it read it, one whose page tree qpdf must mend, one with an annotation (flattened into its
+// page, under the drawing) and an encrypted one are written again whole, the last still encrypted.
 TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
 {
     const auto qpdf = [](const QStringList& arguments) {
@@ -341,9 +343,22 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
     QByteArray annotated = plain;
     annotated.replace("/Contents 5 0 R", "/Annots [8 0 R] /Contents 5 0 R");
     annotated.insert(annotated.indexOf("xref\n"),
-        "8 0 obj\n<< /Type /Annot /Subtype /Square /Rect [300 300 400 400] /F 4 /AP << /N 9 0 R >> >>\nendobj\n"
+        "8 0 obj\n<< /Type /Annot /Subtype /Square /Rect [300 300 400 400] /F 4 /AP << /N 9 0 R >> "
+        ">>\nendobj\n"
         "9 0 obj\n<< /Type /XObject /Subtype /Form /BBox [0 0 100 100] /Length 18 >>\nstream\n"
         "0 0 m 100 100 l S\nendstream\nendobj\n");
+    // The pages under a node of their own that gives their size and resources.
+    const QByteArray page = "<< /Type /Page /Parent 8 0 R /Contents ";
+    const QByteArray nested = vktest::withUpdate(plain,
+        { { 2, "<< /Type /Pages /Kids [8 0 R] /Count 2 >>" },
+            { 8,
+                "<< /Type /Pages /Parent 2 0 R /Kids [4 0 R 6 0 R] /Count 2 /MediaBox [0 0 595 842] "
+                "/Resources << /Font << /F1 3 0 R >> >> >>" },
+            { 4, page + "5 0 R >>" }, { 6, page + "7 0 R >>" } });
+    const QByteArray untyped = vktest::withUpdate(plain,
+        { { 6,
+            "<< /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 3 0 R >> >> /Contents 7 0 R "
+            ">>" } });
     // Whether the file's last cross-reference section is a stream.
     const auto endsWithAStream = [](const QByteArray& file) {
         const qsizetype at = file.lastIndexOf("startxref");
@@ -359,6 +374,8 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
     } cases[] = {
         { "a cross-reference table", plain, {}, true, false },
         { "a cross-reference stream", plain, { "--object-streams=generate" }, true, true },
+        { "pages under a node that gives their size", nested, {}, true, false },
+        { "a page that does not say it is one", untyped, {}, false, false },
         { "repaired as it is read", damaged, {}, false, false },
         { "with an annotation", annotated, { "--object-streams=disable" }, false, false },
         { "encrypted", plain, { "--encrypt", "", "owner", "256", "--" }, false, false },
@@ -377,8 +394,9 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         auto w = nouveau(false);
         w->ImportPDFtoAnnotate(vk::FileRef(in));
         ASSERT_EQ(w->Liste_PDFPages.Count(), 2);
+        // Each page its own stroke, so that each shows on its own page.
         segment(*w, 110, 60, 310, 60);
-        segment(*w, 110, 862 + 50, 310, 862 + 50);
+        segment(*w, 150, 862 + 50, 350, 862 + 50);
 
         ui->answerFile(path(QStringLiteral("out.pdf")));
         EXPECT_TRUE(w->_FileExportPDF_Action());
@@ -389,13 +407,13 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         EXPECT_EQ(endsWithAStream(out), c.stream);
         EXPECT_EQ(out.contains("/Encrypt"), c.made.contains(QStringLiteral("--encrypt")));
         // Read back as a plain file.
-        qpdf({ QStringLiteral("--decrypt"), QStringLiteral("--object-streams=disable"), path(QStringLiteral("out.pdf")),
-            path(QStringLiteral("plain.pdf")) });
+        qpdf({ QStringLiteral("--decrypt"), QStringLiteral("--object-streams=disable"),
+            path(QStringLiteral("out.pdf")), path(QStringLiteral("plain.pdf")) });
         const vktest::PdfReadBack pdf(octets(QStringLiteral("plain.pdf")));
         ASSERT_EQ(pdf.pageCount(), 2);
         for (int page = 0; page < 2; ++page) {
             EXPECT_TRUE(pdf.read(page).text().contains(QStringLiteral("Hello"))) << page;
-            EXPECT_EQ(strokes(pdf, page, { 100, 792 }, { 300, 792 }), 1) << page;
+            EXPECT_EQ(strokes(pdf, page, { 100.0 + 40 * page, 792 }, { 300.0 + 40 * page, 792 }), 1) << page;
         }
         EXPECT_EQ(strokes(pdf, 0, { 300, 300 }, { 400, 400 }), c.bytes == annotated ? 1 : 0);
         w->Fl_Fichiermodifie = false;
