@@ -4,12 +4,12 @@
 // annotated export, read back. The counters give the memory the page pictures keep (after the
 // first picture and at the most during the walk) and the program's peak resident growth, and
 // the export's page count, which must be 2,000. Last, the annotated export of 20,000 pages made
-// the same way (one small content stream shared by every page), and of the same encrypted with
-// every page drawn on, each in turn with its floor: the original laid under an empty drawing,
-// read by libqpdf and written as its bytes followed by an update of its information dictionary,
-// the least an export that keeps the original pages does. Each side gives its peak resident
-// memory (the program's whole, and its growth from where the side began) and what it kept once
-// over.
+// the same way (one small content stream shared by every page), with nothing drawn and with every
+// page drawn on, and of the same encrypted with every page drawn on, each in turn with its floor:
+// the original laid under an empty drawing, read by libqpdf and written as its bytes followed by an
+// update of its information dictionary, the least an export that keeps the original pages does.
+// Each side gives its peak resident memory (the program's whole, and its growth from where the
+// side began) and what it kept once over.
 
 #include "BenchInTurn.h"
 #include "BenchWindow.h"
@@ -58,7 +58,8 @@ QByteArray pagesSharingOneContent(int count)
     for (int i = 0; i < count; ++i)
         objects.push_back(page);
     const QByteArray content = "0 0 m 100 100 l S\n";
-    objects.push_back("<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream");
+    objects.push_back(
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream");
     QByteArray file = "%PDF-1.7\n%\xe2\xe3\xcf\xd3\n";
     std::vector<qsizetype> offsets;
     for (size_t i = 0; i < objects.size(); ++i) {
@@ -70,7 +71,8 @@ QByteArray pagesSharingOneContent(int count)
     file += "xref\n0 " + size + "\n0000000000 65535 f \n";
     for (const qsizetype offset : offsets)
         file += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    file += "trailer\n<< /Size " + size + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    file += "trailer\n<< /Size " + size + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref)
+        + "\n%%EOF\n";
     return file;
 }
 
@@ -170,8 +172,7 @@ struct SideMemory {
     double peak = 0;
     double kept = 0;
 
-    template <class Work>
-    void measure(Work work)
+    template <class Work> void measure(Work work)
     {
         if (measured) {
             work();
@@ -187,9 +188,10 @@ struct SideMemory {
     }
 };
 
-// The annotated export of the 20,000 pages of `original` (the line `drawn` drawn on every page
-// where it is set), in turn with its floor; both read back once over.
-void exportTwentyThousandPages(benchmark::State& state, const QByteArray& original, bool drawn)
+// The annotated export of the 20,000 pages of `original`, in turn with its floor; both read back
+// once over. With nothing drawn, or (`everyPageDrawn`) with one line down through every page's
+// band, so that every page is drawn on.
+void exportTwentyThousandPages(benchmark::State& state, const QByteArray& original, bool everyPageDrawn)
 {
     const int count = 20000;
     QTemporaryDir folder;
@@ -206,10 +208,10 @@ void exportTwentyThousandPages(benchmark::State& state, const QByteArray& origin
         state.SkipWithError("the document did not come in with its 20,000 pages");
         return;
     }
-    // The pages are 792 units high, 10 apart, the first 10 from the top.
-    for (int page = 0; drawn && page < count; ++page)
-        w->Add_Line(110, 10 + page * 802 + 50, 310, 10 + page * 802 + 50, 1, 0, false, false, false, 100);
-    w->Tab_Layers(0)->nombre_object = w->Dim_Liste;
+    if (everyPageDrawn) {
+        w->Add_Line(300, 0, 300, 10 + count * 802.0, 1, 0, false, false, false, 100);
+        w->Tab_Layers(0)->nombre_object = w->Dim_Liste;
+    }
     const QString out = folder.filePath(QStringLiteral("out.pdf"));
     const QString copy = folder.filePath(QStringLiteral("copy.pdf"));
     vk::ScopedUi ui;
@@ -253,9 +255,14 @@ void exportTwentyThousandPages(benchmark::State& state, const QByteArray& origin
 
 void BM_ExportTwentyThousandPages(benchmark::State& state)
 {
-    exportTwentyThousandPages(state, pagesSharingOneContent(20000), false);
+    exportTwentyThousandPages(state, pagesSharingOneContent(20000), state.range(0) != 0);
 }
-BENCHMARK(BM_ExportTwentyThousandPages)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportTwentyThousandPages)
+    ->ArgName("drawn")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The same pages encrypted by AES of 128 bits under an empty password, as many PDFs are to carry
 // their permissions alone, each page drawn on.

@@ -32,7 +32,6 @@
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/pictures/Objet_Picture.h"
-#include "pdf/kit/MyDynaPDFMBS.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/FreedMemory.h"
@@ -41,6 +40,7 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/PdfKit.h"
 #include "platform/pdf/PdfOverlay.h"
+#include "platform/pdf/PdfPages.h"
 #include "platform/text/Base64.h"
 #include "platform/ui/KeyboardState.h"
 #include "platform/ui/Ui.h"
@@ -59,10 +59,7 @@ namespace {
 using Geometrie::Degres_Par_Radian;
 
 // A page of the original as the export needs it: its media box and its rotation.
-struct PageFrame {
-    QRectF box;
-    int rotation = 0;
-};
+using PageFrame = vk::PdfPageFrame;
 
 // The progress of an export, step by step: the window comes once the export has run half a
 // second, so that one taking longer than a second shows it; from then on Escape stops the export.
@@ -106,14 +103,6 @@ private:
     bool mShown = false;
     bool mStopped = false;
 };
-
-std::vector<PageFrame> PageFrames(const MyDynaPDFMBS& pages)
-{
-    std::vector<PageFrame> frames(static_cast<size_t>(std::max(pages.PageCount(), 0)));
-    for (size_t i = 0; i < frames.size(); ++i)
-        frames[i] = { pages.MediaBox(static_cast<int>(i)), pages.Rotation(static_cast<int>(i)) };
-    return frames;
-}
 
 // The drawing's objects drawn on `count` pages of the original's sizes from page `first` on, into
 // `piece`: a PDF in memory of those of the pages that any object lies on, and their indexes; no
@@ -225,14 +214,13 @@ bool WDessin::_FileExportPDF_Action()
         {
             bool decoded = false;
             original = vk::DecodeBase64(Liste_PDFPages(0)->pdf_data, &decoded);
-            MyDynaPDFMBS pages;
-            if (!decoded || original.isEmpty() || !pages.Load(original)) {
-                vk::ui().msgBox(Translation::dc_ErrorWith().arg(
-                                    decoded ? pages.ErrorMessage() : Translation::dc_KeptPdfDamaged()),
+            QString error;
+            if (!decoded || original.isEmpty() || !vk::PdfPages::Frames(original, frames, error)) {
+                vk::ui().msgBox(
+                    Translation::dc_ErrorWith().arg(decoded ? error : Translation::dc_KeptPdfDamaged()),
                     vk::MessageIcon::Caution);
                 return true;
             }
-            frames = PageFrames(pages);
         }
 
         Module1::Fl_Printing = true;

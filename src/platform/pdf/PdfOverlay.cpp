@@ -3,6 +3,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/pdf/PdfAppendedUpdate.h"
 #include "platform/pdf/PdfMemoryWriter.h"
+#include "platform/pdf/PdfPageWalk.h"
 
 // Declares that this code uses std::shared_ptr and never libqpdf's older PointerHolder.
 #define POINTERHOLDER_TRANSITION 4
@@ -91,7 +92,8 @@ QPDFObjectHandle formOf(QPDF& pdf, QPDF& over, QPDFPageObjectHelper& drawn)
 
 // The content that paints the drawing's form `name` after the page's own, the drawing's top-left
 // corner on the page's top-left corner; the page's own content is wrapped in q ... Q before it.
-std::string drawingContent(QPDFPageObjectHelper& page, const QPDFObjectHandle::Rectangle& source, const std::string& name)
+std::string drawingContent(
+    QPDFPageObjectHelper& page, const QPDFObjectHandle::Rectangle& source, const std::string& name)
 {
     const QPDFObjectHandle::Rectangle target = mediaBox(page);
     const double tx = target.llx - source.llx;
@@ -119,7 +121,8 @@ bool eachPiece(const DrawingSource& drawing, size_t pages, size_t most, Start st
             theirs = QPDFPageDocumentHelper(*over).getAllPages();
             start(piece.pdf, std::move(over));
         }
-        const size_t drawn = piece.pages.empty() ? theirs.size() : std::min(theirs.size(), piece.pages.size());
+        const size_t drawn
+            = piece.pages.empty() ? theirs.size() : std::min(theirs.size(), piece.pages.size());
         const auto under = [&](size_t k) { return piece.pages.empty() ? first + k : piece.pages[k]; };
         const size_t end = std::min(pages, piece.next);
         size_t k = 0; // the drawn page next to go over one of the original's
@@ -231,7 +234,8 @@ std::string writeForm(PdfAppendedUpdate& update, ForeignObjects& copies, QPDFPag
         + (resources.isDictionary() ? copies.Text(resources) : std::string("<< >>"));
     const std::shared_ptr<Buffer> data = contents.getRawStreamData();
     update.WriteStream(QPDFObjGen(form, 0),
-        copies.DictionaryText(contents.getDict(), { "/Length", "/Type", "/Subtype", "/BBox", "/Resources" }, entries),
+        copies.DictionaryText(
+            contents.getDict(), { "/Length", "/Type", "/Subtype", "/BBox", "/Resources" }, entries),
         std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()));
     copies.WritePending();
     return PdfAppendedUpdate::Reference(form);
@@ -250,8 +254,8 @@ void layOverInUpdate(PdfAppendedUpdate& update, QPDFPageObjectHelper& page, cons
     QPDFObjectHandle xobjects = resources.getKey("/XObject");
     if (!xobjects.isDictionary())
         xobjects = QPDFObjectHandle::newDictionary();
-    const std::string ownResources = DictionaryText(
-        resources, { "/XObject" }, "/XObject " + DictionaryText(xobjects, {}, name + " " + form, OwnReference), OwnReference);
+    const std::string ownResources = DictionaryText(resources, { "/XObject" },
+        "/XObject " + DictionaryText(xobjects, {}, name + " " + form, OwnReference), OwnReference);
 
     const int closing = update.NewNumber();
     update.WriteStream(QPDFObjGen(closing, 0), "<< >>", drawingContent(page, box, name));
@@ -266,7 +270,8 @@ void layOverInUpdate(PdfAppendedUpdate& update, QPDFPageObjectHelper& page, cons
     contents += " ]";
     QPDFObjectHandle pageObject = page.getObjectHandle();
     update.WriteObject(pageObject.getObjGen(),
-        DictionaryText(pageObject, { "/Contents", "/Resources" }, contents + " /Resources " + ownResources, OwnReference));
+        DictionaryText(pageObject, { "/Contents", "/Resources" }, contents + " /Resources " + ownResources,
+            OwnReference));
 }
 
 // The information dictionary of the update, the original's with the program's names; its number.
@@ -283,17 +288,45 @@ QPDFObjGen writeInfo(PdfAppendedUpdate& update, QPDF& pdf, const PdfDocumentInfo
     return object;
 }
 
+// What an appended update needs to know of the original's pages before it starts: which they are,
+// and whether they can take it. Read by a reader of its own that lets each page go as it passes,
+// so that the pages are never held together.
+struct PageSurvey {
+    std::vector<QPDFObjGen> pages;
+    bool fit = false; // a sound tree, read without a warning, no page with annotations to flatten
+};
+
+PageSurvey surveyPages(const QByteArray& original)
+{
+    QPDF pdf;
+    pdf.setSuppressWarnings(true);
+    pdf.processMemoryFile("original", original.constData(), static_cast<size_t>(original.size()));
+    PdfPageWalk walk(pdf);
+    PageSurvey survey;
+    QPDFObjectHandle page;
+    while (walk.Next(page)) {
+        if (!QPDFPageObjectHelper(page).getAnnotations().empty())
+            return survey;
+        survey.pages.push_back(page.getObjGen());
+        LetObjectGo(pdf, page);
+    }
+    survey.fit = walk.Sound() && !pdf.anyWarnings();
+    return survey;
+}
+
 // The original's bytes as they are, followed by an update of the drawn pages, each piece of the
-// drawing read, written and let go before the next.
-bool appendUpdate(QPDF& pdf, const QByteArray& original, std::vector<QPDFPageObjectHelper>& ours,
-    const DrawingSource& drawing, const PdfDocumentInfo& info, QSaveFile& file, const std::function<bool()>& goOn)
+// drawing read, written and let go before the next. Only the original's pages drawn on are read,
+// each as its turn comes, and let go once written.
+bool appendUpdate(QPDF& pdf, const QByteArray& original, const std::vector<QPDFObjGen>& pages,
+    const DrawingSource& drawing, const PdfDocumentInfo& info, QSaveFile& file,
+    const std::function<bool()>& goOn)
 {
     PdfAppendedUpdate update(pdf, original, file);
     int opening = 0; // the one "q" stream every drawn page starts with, written at its first use
     std::unique_ptr<QPDF> over; // the run's drawing, let go at the next
     std::optional<ForeignObjects> copies;
     const bool read = eachPiece(
-        drawing, ours.size(), kPagesAPiece,
+        drawing, pages.size(), kPagesAPiece,
         [&](const QByteArray&, std::unique_ptr<QPDF> run) {
             copies.emplace(update);
             over = std::move(run);
@@ -307,7 +340,9 @@ bool appendUpdate(QPDF& pdf, const QByteArray& original, std::vector<QPDFPageObj
                     opening = update.NewNumber();
                     update.WriteStream(QPDFObjGen(opening, 0), "<< >>", "q\n");
                 }
-                layOverInUpdate(update, ours[i], form, mediaBox(*drawn), opening);
+                QPDFPageObjectHelper page(pdf.getObject(pages[i]));
+                layOverInUpdate(update, page, form, mediaBox(*drawn), opening);
+                LetObjectGo(pdf, page.getObjectHandle());
             }
             return !goOn || goOn();
         });
@@ -319,23 +354,26 @@ bool appendUpdate(QPDF& pdf, const QByteArray& original, std::vector<QPDFPageObj
 
 } // namespace
 
-bool LayDrawingOverPages(const QByteArray& original, const DrawingSource& drawing, const PdfDocumentInfo& info,
-    QSaveFile& file, QString& error, const std::function<bool()>& goOn)
+bool LayDrawingOverPages(const QByteArray& original, const DrawingSource& drawing,
+    const PdfDocumentInfo& info, QSaveFile& file, QString& error, const std::function<bool()>& goOn)
 {
     error.clear();
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
         pdf.processMemoryFile("original", original.constData(), static_cast<size_t>(original.size()));
+        // An original that was repaired as it was read, is encrypted in a way the update cannot
+        // write, or whose annotations' flattening changes it throughout, is written again whole;
+        // one encrypted as the update can takes the update under its own encryption.
+        if (PdfAppendedUpdate::Fits(pdf, original)) {
+            const PageSurvey survey = surveyPages(original);
+            if (survey.fit)
+                return appendUpdate(pdf, original, survey.pages, drawing, info, file, goOn);
+        }
         QPDFPageDocumentHelper pages(pdf);
         std::vector<QPDFPageObjectHelper> ours = pages.getAllPages();
         const bool annotated = std::any_of(ours.begin(), ours.end(),
             [](QPDFPageObjectHelper& page) { return !page.getAnnotations().empty(); });
-        // An original that its annotations' flattening changes throughout, or that was repaired
-        // as it was read or is encrypted in a way the update cannot write, is written again whole;
-        // one encrypted as the update can takes the update under its own encryption.
-        if (!annotated && PdfAppendedUpdate::Fits(pdf, original))
-            return appendUpdate(pdf, original, ours, drawing, info, file, goOn);
         if (annotated) {
             pages.flattenAnnotations();
             ours = pages.getAllPages();

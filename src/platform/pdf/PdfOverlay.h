@@ -13,10 +13,11 @@
 //
 // Where the original allows it, the new file is the original's bytes as they are, followed by an
 // update that holds the drawn pages' forms and the pages that take them: the drawing is read a
-// piece at a time, each written and let go before the next, so that neither the new document nor
-// the drawing is ever held whole; an encrypted original's update is encrypted as the original is.
-// An original with annotations, repaired as it was read, or encrypted in a way the update cannot
-// write is written again whole, the drawing's pages copied into it first.
+// piece at a time, each written and let go before the next, and of the original only the pages
+// drawn on are read, each let go once written, so that neither the new document, nor the drawing,
+// nor the original's pages are ever held whole; an encrypted original's update is encrypted as
+// the original is. An original with annotations, repaired as it was read, or encrypted in a way
+// the update cannot write is written again whole, the drawing's pages copied into it first.
 
 #include <QByteArray>
 #include <QString>

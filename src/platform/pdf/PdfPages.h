@@ -29,10 +29,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace vk {
 
 class PdfParseInterface;
+
+// A page as laid out: its media box and rotation, as PdfPages::MediaBox and Rotation give them.
+struct PdfPageFrame {
+    QRectF box;
+    int rotation = 0;
+};
 
 class PdfPages {
 public:
@@ -59,6 +66,10 @@ public:
     QRectF MediaBox(int page) const;
     // The page's rotation, clockwise: 0, 90, 180 or 270.
     int Rotation(int page) const;
+    // The frame of every page of the PDF `bytes`, as a PdfPages that loaded them would give it,
+    // without ever holding the pages together: a file of many pages costs a few pages' memory.
+    // False, with the reason in `error`, as Load.
+    static bool Frames(const QByteArray& bytes, std::vector<PdfPageFrame>& frames, QString& error);
     // A picture of the page at that size in pixels, on white; a null picture when the page is not
     // there or cannot be drawn (as before LoadPictures). A page whose content or images decode to more than
     // MaxContentBytes is not drawn: the first time it is asked for, Error hears why, once.

@@ -18,9 +18,9 @@
 #include "platform/files/FileRef.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QUrl>
@@ -271,7 +271,8 @@ TEST_F(AnnotatedPdfExport, AnnotateThenExportFromTheMenus)
 // with its place; of a page's content, of the forms it draws and of what they draw.
 QStringList shown(const vktest::PdfReadBack& pdf, int page)
 {
-    const auto at = [](QPointF p) { return QStringLiteral("%1,%2").arg(p.x(), 0, 'f', 3).arg(p.y(), 0, 'f', 3); };
+    const auto at
+        = [](QPointF p) { return QStringLiteral("%1,%2").arg(p.x(), 0, 'f', 3).arg(p.y(), 0, 'f', 3); };
     QStringList lines;
     const vktest::PdfPageReading reading = pdf.read(page);
     for (const vktest::PdfPaint& paint : reading.paints) {
@@ -326,11 +327,12 @@ TEST_F(AnnotatedPdfExport, TheOriginalIsKeptAndEachPageShowsWhatItAlwaysShowed)
 
 // Originals of every kind take the drawing, each page its text, its own string and the stroke
 // drawn on it: one whose cross-references are a table or a stream keeps its bytes, the drawn
-// pages after them, and so does one encrypted by each method with an empty password (one of them
-// forbidding changes, which the export writes all the same), its update encrypted as the rest:
-// read back decrypted, its pages' content is that of the plain original's. One that qpdf had to
-// repair as it read it and one with an annotation (flattened into its page, under the drawing)
-// are written again whole.
+// pages after them; so does one whose pages take their size from the node above them, and one
+// encrypted by each method with an empty password (one of them forbidding changes, which the
+// export writes all the same), its update encrypted as the rest: read back decrypted, its pages'
+// content is that of the plain original's. One that qpdf had to repair as it read it, one whose
+// page tree qpdf must mend and one with an annotation (flattened into its page, under the
+// drawing) are written again whole.
 TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
 {
     const auto qpdf = [](const QStringList& arguments) {
@@ -348,9 +350,22 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
     QByteArray annotated = plain;
     annotated.replace("/Contents 5 0 R", "/Annots [8 0 R] /Contents 5 0 R");
     annotated.insert(annotated.indexOf("xref\n"),
-        "8 0 obj\n<< /Type /Annot /Subtype /Square /Rect [300 300 400 400] /F 4 /AP << /N 9 0 R >> >>\nendobj\n"
+        "8 0 obj\n<< /Type /Annot /Subtype /Square /Rect [300 300 400 400] /F 4 /AP << /N 9 0 R >> "
+        ">>\nendobj\n"
         "9 0 obj\n<< /Type /XObject /Subtype /Form /BBox [0 0 100 100] /Length 18 >>\nstream\n"
         "0 0 m 100 100 l S\nendstream\nendobj\n");
+    // The pages under a node of their own that gives their size and resources.
+    const QByteArray page = "<< /Type /Page /Parent 8 0 R /Contents ";
+    const QByteArray nested = vktest::withUpdate(plain,
+        { { 2, "<< /Type /Pages /Kids [8 0 R] /Count 2 >>" },
+            { 8,
+                "<< /Type /Pages /Parent 2 0 R /Kids [4 0 R 6 0 R] /Count 2 /MediaBox [0 0 595 842] "
+                "/Resources << /Font << /F1 3 0 R >> >> >>" },
+            { 4, page + "5 0 R " + note + " >>" }, { 6, page + "7 0 R " + note + " >>" } });
+    const QByteArray untyped = vktest::withUpdate(plain,
+        { { 6,
+            "<< /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 3 0 R >> >> /Contents 7 0 R "
+                + note + " >>" } });
     // Whether the file's last cross-reference section is a stream.
     const auto endsWithAStream = [](const QByteArray& file) {
         const qsizetype at = file.lastIndexOf("startxref");
@@ -367,6 +382,8 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
     } cases[] = {
         { "a cross-reference table", plain, {}, true, false },
         { "a cross-reference stream", plain, { "--object-streams=generate" }, true, true },
+        { "pages under a node that gives their size", nested, {}, true, false },
+        { "a page that does not say it is one", untyped, {}, false, false },
         { "repaired as it is read", damaged, {}, false, false },
         { "with an annotation", annotated, { "--object-streams=disable" }, false, false },
         { "encrypted by RC4 of 40 bits", plain, QStringList(weak) << "40" << "--", true, false },
@@ -393,8 +410,9 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         auto w = nouveau(false);
         w->ImportPDFtoAnnotate(vk::FileRef(in));
         ASSERT_EQ(w->Liste_PDFPages.Count(), 2);
+        // Each page its own stroke, so that each shows on its own page.
         segment(*w, 110, 60, 310, 60);
-        segment(*w, 110, 862 + 50, 310, 862 + 50);
+        segment(*w, 150, 862 + 50, 350, 862 + 50);
 
         ui->answerFile(path(QStringLiteral("out.pdf")));
         EXPECT_TRUE(w->_FileExportPDF_Action());
@@ -405,8 +423,8 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         EXPECT_EQ(endsWithAStream(out), c.stream);
         EXPECT_EQ(out.mid(original.size()).contains("/Encrypt"), encrypted && c.kept);
         // Read back as a plain file.
-        qpdf({ QStringLiteral("--decrypt"), QStringLiteral("--object-streams=disable"), path(QStringLiteral("out.pdf")),
-            path(QStringLiteral("plain.pdf")) });
+        qpdf({ QStringLiteral("--decrypt"), QStringLiteral("--object-streams=disable"),
+            path(QStringLiteral("out.pdf")), path(QStringLiteral("plain.pdf")) });
         const QByteArray decrypted = octets(QStringLiteral("plain.pdf"));
         EXPECT_EQ(decrypted.count(note), 2);
         EXPECT_TRUE(decrypted.contains("/Creator (Vorkanda)"));
@@ -414,10 +432,10 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         ASSERT_EQ(pdf.pageCount(), 2);
         for (int page = 0; page < 2; ++page) {
             EXPECT_TRUE(pdf.read(page).text().contains(QStringLiteral("Hello"))) << page;
-            EXPECT_EQ(strokes(pdf, page, { 100, 792 }, { 300, 792 }), 1) << page;
+            EXPECT_EQ(strokes(pdf, page, { 100.0 + 40 * page, 792 }, { 300.0 + 40 * page, 792 }), 1) << page;
             if (plainContent.size() < 2) {
                 plainContent << pdf.content(page);
-            } else if (c.kept) {
+            } else if (encrypted && c.kept) {
                 EXPECT_EQ(pdf.content(page), plainContent[page]) << page;
             }
         }

@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace vktest {
@@ -66,6 +68,26 @@ inline QByteArray handMadePdf(const std::vector<HandPage>& pages)
     file += "trailer\n<< /Size " + QByteArray::number(static_cast<int>(objects.size() + 1))
         + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
     return file;
+}
+
+// The file followed by an update, as a program that saves by appending writes it: the objects
+// `changed` (number and text) and a cross-reference table of their own that points back to the
+// file's last.
+inline QByteArray withUpdate(QByteArray file, const std::vector<std::pair<int, QByteArray>>& changed)
+{
+    const QByteArray previous = file.mid(file.lastIndexOf("startxref") + 9).trimmed().split('\n').value(0);
+    const qsizetype sizeAt = file.lastIndexOf("/Size ") + 6;
+    int size = file.mid(sizeAt, file.indexOf(' ', sizeAt) - sizeAt).toInt();
+    QByteArray table = "xref\n";
+    for (const auto& [number, text] : changed) {
+        table += QByteArray::number(number) + " 1\n" + QByteArray::number(file.size()).rightJustified(10, '0')
+            + " 00000 n \n";
+        file += QByteArray::number(number) + " 0 obj\n" + text + "\nendobj\n";
+        size = std::max(size, number + 1);
+    }
+    const QByteArray at = QByteArray::number(file.size());
+    return file + table + "trailer\n<< /Size " + QByteArray::number(size) + " /Root 1 0 R /Prev " + previous
+        + " >>\nstartxref\n" + at + "\n%%EOF\n";
 }
 
 // What qpdf --check says of the file; empty when it finds nothing wrong. It waits as long as qpdf
