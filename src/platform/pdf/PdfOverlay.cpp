@@ -2,6 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/pdf/PdfAppendedUpdate.h"
+#include "platform/pdf/PdfFlattenedAnnotations.h"
 #include "platform/pdf/PdfMemoryWriter.h"
 
 // Declares that this code uses std::shared_ptr and never libqpdf's older PointerHolder.
@@ -89,14 +90,14 @@ QPDFObjectHandle formOf(QPDF& pdf, QPDF& over, QPDFPageObjectHelper& drawn)
     return form;
 }
 
-// The content that paints the drawing's form `name` after the page's own, the drawing's top-left
-// corner on the page's top-left corner; the page's own content is wrapped in q ... Q before it.
+// The content that paints the drawing's form `name` over the page, the drawing's top-left corner
+// on the page's top-left corner; it follows the page's own content, wrapped in q ... Q.
 std::string drawingContent(QPDFPageObjectHelper& page, const QPDFObjectHandle::Rectangle& source, const std::string& name)
 {
     const QPDFObjectHandle::Rectangle target = mediaBox(page);
     const double tx = target.llx - source.llx;
     const double ty = target.ury - source.ury;
-    return "\nQ\nq 1 0 0 1 " + number(tx) + " " + number(ty) + " cm " + name + " Do Q\n";
+    return "q 1 0 0 1 " + number(tx) + " " + number(ty) + " cm " + name + " Do Q\n";
 }
 
 // The drawing's runs in turn, from the first page on, as long as the original has pages for them:
@@ -149,7 +150,7 @@ void layOver(QPDF& pdf, QPDFPageObjectHelper& page, const CopiedPage& drawn)
     const std::string name = resources.getUniqueResourceName("/VkDrawing", suffix);
     resources.getKey("/XObject").replaceKey(name, drawn.form);
     page.addPageContents(pdf.newStream("q\n"), true);
-    page.addPageContents(pdf.newStream(drawingContent(page, drawn.box, name)), false);
+    page.addPageContents(pdf.newStream("\nQ\n" + drawingContent(page, drawn.box, name)), false);
 }
 
 // From this many pages on, the drawing's own objects are let go once its pages are copied, before
@@ -237,24 +238,31 @@ std::string writeForm(PdfAppendedUpdate& update, ForeignObjects& copies, QPDFPag
     return PdfAppendedUpdate::Reference(form);
 }
 
-// The page of the original, changed as layOver changes it, written into the update: its
-// resources its own, naming the form, and its content wrapped and followed by the form's.
+// The page of the original, its annotations flattened (`flat`) and the drawn page's form (where
+// there is one) laid over it as layOver lays it, written into the update: its resources its own,
+// naming the form and the annotations' appearances, and its content wrapped and followed by
+// theirs.
 void layOverInUpdate(PdfAppendedUpdate& update, QPDFPageObjectHelper& page, const std::string& form,
-    const QPDFObjectHandle::Rectangle& box, int opening)
+    const QPDFObjectHandle::Rectangle& box, int opening, const FlattenedPage& flat)
 {
-    QPDFObjectHandle resources = page.getAttribute("/Resources", false);
+    QPDFObjectHandle resources = flat.changed ? flat.resources : page.getAttribute("/Resources", false);
     if (!resources.isDictionary())
         resources = QPDFObjectHandle::newDictionary();
-    int suffix = 1;
-    const std::string name = resources.getUniqueResourceName("/VkDrawing", suffix);
-    QPDFObjectHandle xobjects = resources.getKey("/XObject");
-    if (!xobjects.isDictionary())
-        xobjects = QPDFObjectHandle::newDictionary();
-    const std::string ownResources = DictionaryText(
-        resources, { "/XObject" }, "/XObject " + DictionaryText(xobjects, {}, name + " " + form, OwnReference), OwnReference);
+    std::string ownResources = ObjectText(resources, OwnReference);
+    std::string closing = flat.changed ? flat.content : std::string("\nQ\n");
+    if (!form.empty()) {
+        int suffix = 1;
+        const std::string name = resources.getUniqueResourceName("/VkDrawing", suffix);
+        QPDFObjectHandle xobjects = resources.getKey("/XObject");
+        if (!xobjects.isDictionary())
+            xobjects = QPDFObjectHandle::newDictionary();
+        ownResources = DictionaryText(resources, { "/XObject" },
+            "/XObject " + DictionaryText(xobjects, {}, name + " " + form, OwnReference), OwnReference);
+        closing += drawingContent(page, box, name);
+    }
 
-    const int closing = update.NewNumber();
-    update.WriteStream(QPDFObjGen(closing, 0), "<< >>", drawingContent(page, box, name));
+    const int closingNumber = update.NewNumber();
+    update.WriteStream(QPDFObjGen(closingNumber, 0), "<< >>", closing);
     std::string contents = "/Contents [ ";
     contents += PdfAppendedUpdate::Reference(opening);
     for (QPDFObjectHandle& stream : page.getPageContents()) {
@@ -262,11 +270,15 @@ void layOverInUpdate(PdfAppendedUpdate& update, QPDFPageObjectHelper& page, cons
         contents += OwnReference(stream);
     }
     contents += ' ';
-    contents += PdfAppendedUpdate::Reference(closing);
+    contents += PdfAppendedUpdate::Reference(closingNumber);
     contents += " ]";
+    if (flat.changed && !flat.annotations.empty())
+        contents += ' ' + flat.annotations;
     QPDFObjectHandle pageObject = page.getObjectHandle();
+    const std::vector<std::string> replaced = flat.changed ? std::vector<std::string> { "/Contents", "/Resources", "/Annots" }
+                                                           : std::vector<std::string> { "/Contents", "/Resources" };
     update.WriteObject(pageObject.getObjGen(),
-        DictionaryText(pageObject, { "/Contents", "/Resources" }, contents + " /Resources " + ownResources, OwnReference));
+        DictionaryText(pageObject, replaced, contents + " /Resources " + ownResources, OwnReference));
 }
 
 // The information dictionary of the update, the original's with the program's names; its number.
@@ -283,13 +295,23 @@ QPDFObjGen writeInfo(PdfAppendedUpdate& update, QPDF& pdf, const PdfDocumentInfo
     return object;
 }
 
-// The original's bytes as they are, followed by an update of the drawn pages, each piece of the
-// drawing read, written and let go before the next.
+// The original's bytes as they are, followed by an update of the drawn pages and of those whose
+// annotations are flattened, each piece of the drawing read, written and let go before the next.
 bool appendUpdate(QPDF& pdf, const QByteArray& original, std::vector<QPDFPageObjectHelper>& ours,
     const DrawingSource& drawing, const PdfDocumentInfo& info, QSaveFile& file, const std::function<bool()>& goOn)
 {
     PdfAppendedUpdate update(pdf, original, file);
-    int opening = 0; // the one "q" stream every drawn page starts with, written at its first use
+    PdfFlattenedAnnotations annotations(pdf, update);
+    int opening = 0; // the one "q" stream every changed page starts with, written at its first use
+    const auto lay = [&](QPDFPageObjectHelper& page, const std::string& form, const QPDFObjectHandle::Rectangle& box,
+                         const FlattenedPage& flat) {
+        if (opening == 0) {
+            opening = update.NewNumber();
+            update.WriteStream(QPDFObjGen(opening, 0), "<< >>", "q\n");
+        }
+        layOverInUpdate(update, page, form, box, opening, flat);
+    };
+    size_t walked = 0; // the pages the drawing's runs reached
     std::unique_ptr<QPDF> over; // the run's drawing, let go at the next
     std::optional<ForeignObjects> copies;
     const bool read = eachPiece(
@@ -302,17 +324,21 @@ bool appendUpdate(QPDF& pdf, const QByteArray& original, std::vector<QPDFPageObj
             const std::string form = drawn ? writeForm(update, *copies, *drawn) : std::string();
             if (goOn && !goOn())
                 return false;
-            if (drawn) {
-                if (opening == 0) {
-                    opening = update.NewNumber();
-                    update.WriteStream(QPDFObjGen(opening, 0), "<< >>", "q\n");
-                }
-                layOverInUpdate(update, ours[i], form, mediaBox(*drawn), opening);
-            }
+            const FlattenedPage flat = annotations.Page(ours[i]);
+            walked = i + 1;
+            if (drawn || flat.changed)
+                lay(ours[i], form, drawn ? mediaBox(*drawn) : QPDFObjectHandle::Rectangle(), flat);
             return !goOn || goOn();
         });
     if (!read)
         return false;
+    // Pages beyond the drawing's have their annotations flattened all the same.
+    for (size_t i = walked; i < ours.size(); ++i) {
+        const FlattenedPage flat = annotations.Page(ours[i]);
+        if (flat.changed)
+            lay(ours[i], std::string(), QPDFObjectHandle::Rectangle(), flat);
+    }
+    annotations.Finish();
     update.Finish(writeInfo(update, pdf, info));
     return true;
 }
@@ -329,12 +355,11 @@ bool LayDrawingOverPages(const QByteArray& original, const DrawingSource& drawin
         pdf.processMemoryFile("original", original.constData(), static_cast<size_t>(original.size()));
         QPDFPageDocumentHelper pages(pdf);
         std::vector<QPDFPageObjectHelper> ours = pages.getAllPages();
+        // An original that is encrypted or was repaired as it was read is written again whole.
+        if (PdfAppendedUpdate::Fits(pdf, original))
+            return appendUpdate(pdf, original, ours, drawing, info, file, goOn);
         const bool annotated = std::any_of(ours.begin(), ours.end(),
             [](QPDFPageObjectHelper& page) { return !page.getAnnotations().empty(); });
-        // An original that its annotations' flattening changes throughout, or that is
-        // encrypted or was repaired as it was read, is written again whole.
-        if (!annotated && PdfAppendedUpdate::Fits(pdf, original))
-            return appendUpdate(pdf, original, ours, drawing, info, file, goOn);
         if (annotated) {
             pages.flattenAnnotations();
             ours = pages.getAllPages();

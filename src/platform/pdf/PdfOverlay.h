@@ -12,10 +12,11 @@
 // drawing beyond the original's are not used.
 //
 // Where the original allows it, the new file is the original's bytes as they are, followed by an
-// update that holds the drawn pages' forms and the pages that take them: the drawing is read a
-// piece at a time, each written and let go before the next, so that neither the new document nor
-// the drawing is ever held whole. An original with annotations, encrypted, or repaired as it was
-// read is written again whole, the drawing's pages copied into it first.
+// update that holds the drawn pages' forms and the pages that take them, and the pages whose
+// annotations are flattened: the drawing is read a piece at a time, each written and let go before
+// the next, so that neither the new document nor the drawing is ever held whole. An original that
+// is encrypted or was repaired as it was read is written again whole, the drawing's pages copied
+// into it first.
 
 #include <QByteArray>
 #include <QString>

@@ -20,6 +20,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
@@ -325,9 +328,9 @@ TEST_F(AnnotatedPdfExport, TheOriginalIsKeptAndEachPageShowsWhatItAlwaysShowed)
 }
 
 // Originals of every kind take the drawing, each page its text and the stroke drawn on it: one
-// whose cross-references are a table or a stream keeps its bytes, the drawn pages after them;
-// one that qpdf had to repair as it read it, one with an annotation (flattened into its page,
-// under the drawing) and an encrypted one are written again whole, the last still encrypted.
+// whose cross-references are a table or a stream keeps its bytes, the drawn pages after them, and
+// so does one with an annotation (flattened into its page, under the drawing); one that qpdf had
+// to repair as it read it and an encrypted one are written again whole, the last still encrypted.
 TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
 {
     const auto qpdf = [](const QStringList& arguments) {
@@ -360,7 +363,7 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         { "a cross-reference table", plain, {}, true, false },
         { "a cross-reference stream", plain, { "--object-streams=generate" }, true, true },
         { "repaired as it is read", damaged, {}, false, false },
-        { "with an annotation", annotated, { "--object-streams=disable" }, false, false },
+        { "with an annotation", annotated, { "--object-streams=disable" }, true, false },
         { "encrypted", plain, { "--encrypt", "", "owner", "256", "--" }, false, false },
     };
     for (const auto& c : cases) {
@@ -400,6 +403,153 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         EXPECT_EQ(strokes(pdf, 0, { 300, 300 }, { 400, 400 }), c.bytes == annotated ? 1 : 0);
         w->Fl_Fichiermodifie = false;
         w->close();
+    }
+}
+
+// The hand-made pages with objects added: `entries` go into the pages' dictionaries (page i's
+// before its /Contents), `objects` ("10 0 obj ... endobj") after the others; made whole again by
+// qpdf, which writes their cross-references anew.
+QByteArray withObjects(const std::vector<vktest::HandPage>& pages, const QStringList& entries, const QByteArray& catalog,
+    const QByteArray& objects)
+{
+    QByteArray bytes = vktest::handMadePdf(pages);
+    for (int i = 0; i < entries.size(); ++i) {
+        const QByteArray contents = "/Contents " + QByteArray::number(5 + 2 * i) + " 0 R";
+        bytes.replace(contents, QByteArray(entries[i].toLatin1() + ' ' + contents));
+    }
+    bytes.replace("/Type /Catalog /Pages 2 0 R", QByteArray("/Type /Catalog /Pages 2 0 R " + catalog));
+    bytes.insert(bytes.indexOf("xref\n"), objects);
+    return bytes;
+}
+
+// A stream object of that number, dictionary entries and data.
+QByteArray streamObject(int number, const QByteArray& entries, const QByteArray& data)
+{
+    return QByteArray::number(number) + " 0 obj\n<< " + entries + " /Length " + QByteArray::number(data.size())
+        + " >>\nstream\n" + data + "\nendstream\nendobj\n";
+}
+
+// What qpdf reads of the file's form and of the annotations each page keeps: whether the catalog
+// has a form and whether it needs appearances, then each page's annotations by their kinds.
+QStringList formAndAnnotations(const QString& file)
+{
+    const vktest::ChildRun qpdf = vktest::runTool(QStringLiteral("qpdf"),
+        { QStringLiteral("--json=2"), QStringLiteral("--json-key=qpdf"), QStringLiteral("--json-key=pages"),
+            QStringLiteral("--json-key=acroform"), file });
+    EXPECT_TRUE(qpdf.passed()) << qpdf.verdict() << qpdf.errors.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(qpdf.output.toUtf8()).object();
+    const QJsonObject objects = json.value(QStringLiteral("qpdf")).toArray().at(1).toObject();
+    const auto resolve = [&](const QJsonValue& value) {
+        const QString text = value.toString();
+        return text.endsWith(QStringLiteral(" R"))
+            ? objects.value(QStringLiteral("obj:") + text).toObject().value(QStringLiteral("value"))
+            : value;
+    };
+    const QJsonObject form = json.value(QStringLiteral("acroform")).toObject();
+    QStringList lines { QStringLiteral("form %1, needs appearances %2")
+                            .arg(form.value(QStringLiteral("hasacroform")).toBool())
+                            .arg(form.value(QStringLiteral("needappearances")).toBool()) };
+    for (const QJsonValue& page : json.value(QStringLiteral("pages")).toArray()) {
+        QString line = QStringLiteral("page:");
+        const QJsonObject dictionary = resolve(page.toObject().value(QStringLiteral("object"))).toObject();
+        for (const QJsonValue& annotation : resolve(dictionary.value(QStringLiteral("/Annots"))).toArray())
+            line += u' ' + resolve(annotation).toObject().value(QStringLiteral("/Subtype")).toString();
+        lines << line;
+    }
+    return lines;
+}
+
+// Annotations of every kind are flattened into an original that keeps its bytes, each page
+// showing what the whole rewrite shows (that of the same original encrypted, read back
+// decrypted): an appearance drawn under the drawing, on a page on its side too, and on a page with
+// nothing drawn on it; one without an appearance for its state, a hidden one and a link dropped;
+// a widget's appearance taking the form's fonts, the form gone from the catalog; the widgets of a
+// form that needs their appearances kept, with it, in their page's array of its own.
+TEST_F(AnnotatedPdfExport, AnnotationsAreFlattenedAsTheWholeRewriteFlattensThem)
+{
+    const QByteArray square = streamObject(20, "/Type /XObject /Subtype /Form /BBox [0 0 100 100]", "0 0 m 100 100 l S");
+    const QByteArray noted = streamObject(21,
+        "/Type /XObject /Subtype /Form /BBox [0 0 100 100] /Resources << /Font << /F1 3 0 R >> >>",
+        "BT /F1 10 Tf 5 5 Td (Noted) Tj ET 0 0 m 100 50 l S");
+    // A field's appearance that names a font of the form's alone, whose text reads in lower case.
+    const QByteArray field = streamObject(22, "/Type /XObject /Subtype /Form /BBox [0 0 200 30] /Resources << /ProcSet [/PDF /Text] >>",
+                                 "/Tx BMC BT /Helv 12 Tf 2 8 Td (FIELD) Tj ET EMC")
+        + "18 0 obj\n<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /ToUnicode 19 0 R >>\nendobj\n"
+        + streamObject(19, "",
+            "/CIDInit /ProcSet findresource begin 12 dict begin begincmap 1 begincodespacerange <00> <FF> "
+            "endcodespacerange 1 beginbfrange <41> <5A> <0061> endbfrange endcmap end end")
+        + "17 0 obj\n<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /Rect [100 400 300 430] /F 4 /AP << /N 22 0 R >> >>\nendobj\n";
+    const QByteArray form = "/AcroForm << /Fields [17 0 R] /DR << /Font << /Helv 18 0 R >> >> /DA (/Helv 0 Tf 0 g) >>";
+    const QByteArray annotations = square + noted
+        + "10 0 obj\n<< /Type /Annot /Subtype /Square /Rect [300 300 400 400] /F 4 /AP << /N 20 0 R >> >>\nendobj\n"
+          "11 0 obj\n<< /Type /Annot /Subtype /Square /Rect [100 500 200 600] /AP << /N << /On 20 0 R >> >> /AS /Off >>\nendobj\n"
+          "12 0 obj\n<< /Type /Annot /Subtype /Square /Rect [100 600 200 700] /F 2 /AP << /N 20 0 R >> >>\nendobj\n"
+          "13 0 obj\n<< /Type /Annot /Subtype /Link /Rect [0 0 50 50] >>\nendobj\n"
+          "14 0 obj\n<< /Type /Annot /Subtype /FreeText /Rect [300 300 400 400] /F 20 /AP << /N 21 0 R >> >>\nendobj\n"
+          "16 0 obj\n<< /Type /Annot /Subtype /Square /Rect [50 50 150 150] /AP << /N 20 0 R >> >>\nendobj\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int added; // what the pages show more than the original's: the two lines drawn and the appearances
+    } cases[] = {
+        { "appearances, dropped ones and a page on its side",
+            withObjects({ {}, { 595, 842, 90 }, {} },
+                { "/Annots [10 0 R 11 0 R 12 0 R 13 0 R]", "/Annots [14 0 R]", "/Annots [16 0 R]" }, {}, annotations),
+            2 + 4 },
+        { "a form", withObjects({ {}, {} }, { "/Annots [17 0 R]" }, form, field), 2 + 1 },
+        { "a form that needs appearances",
+            withObjects({ {}, {} }, { "/Annots 15 0 R" }, form.chopped(2) + " /NeedAppearances true >>",
+                field + annotations + "15 0 obj\n[17 0 R 10 0 R]\nendobj\n"),
+            2 + 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ecrit("hand.pdf", c.bytes);
+        const QString hand = path(QStringLiteral("hand.pdf"));
+        const QString in = path(QStringLiteral("in.pdf"));
+        const QString encrypted = path(QStringLiteral("encrypted.pdf"));
+        for (const QStringList& arguments : { QStringList { QStringLiteral("--object-streams=disable"), hand, in },
+                 QStringList { QStringLiteral("--encrypt"), QString(), QStringLiteral("owner"), QStringLiteral("256"),
+                     QStringLiteral("--"), hand, encrypted } }) {
+            const vktest::ChildRun run = vktest::runChild(QStringLiteral("qpdf"), arguments);
+            ASSERT_TRUE(run.passed() || run.exitCode == 3) << run.verdict() << run.output.toStdString();
+        }
+        const auto exportOf = [&](const QString& original, const QString& name) {
+            auto w = nouveau(false);
+            w->ImportPDFtoAnnotate(vk::FileRef(original));
+            segment(*w, 110, 60, 310, 60);
+            segment(*w, 110, 862 + 50, 310, 862 + 50);
+            ui->answerFile(path(name));
+            EXPECT_TRUE(w->_FileExportPDF_Action());
+            EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::Url);
+            EXPECT_EQ(vktest::qpdfCheckFault(path(name)), QString());
+            w->Fl_Fichiermodifie = false;
+            w->close();
+        };
+        exportOf(in, QStringLiteral("out.pdf"));
+        exportOf(encrypted, QStringLiteral("whole.pdf"));
+        const vktest::ChildRun decrypted = vktest::runChild(QStringLiteral("qpdf"),
+            { QStringLiteral("--decrypt"), QStringLiteral("--object-streams=disable"), path(QStringLiteral("whole.pdf")),
+                path(QStringLiteral("reference.pdf")) });
+        ASSERT_TRUE(decrypted.passed()) << decrypted.verdict() << decrypted.output.toStdString();
+
+        QFile original(in);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray out = octets(QStringLiteral("out.pdf"));
+        EXPECT_TRUE(out.startsWith(original.readAll()));
+        EXPECT_EQ(formAndAnnotations(path(QStringLiteral("out.pdf"))),
+            formAndAnnotations(path(QStringLiteral("reference.pdf"))));
+        const vktest::PdfReadBack written(out);
+        const vktest::PdfReadBack reference(octets(QStringLiteral("reference.pdf")));
+        const vktest::PdfReadBack before(octets(QStringLiteral("in.pdf")));
+        ASSERT_EQ(written.pageCount(), reference.pageCount());
+        qsizetype added = 0;
+        for (int page = 0; page < written.pageCount(); ++page) {
+            SCOPED_TRACE(page);
+            EXPECT_EQ(shown(written, page), shown(reference, page));
+            added += shown(written, page).size() - shown(before, page).size();
+        }
+        EXPECT_EQ(added, c.added);
     }
 }
 
