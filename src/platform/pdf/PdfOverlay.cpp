@@ -249,7 +249,9 @@ void layOverInUpdate(PdfAppendedUpdate& update, QPDFPageObjectHelper& page, cons
     if (!resources.isDictionary())
         resources = QPDFObjectHandle::newDictionary();
     std::string ownResources = ObjectText(resources, OwnReference);
-    std::string closing = flat.changed ? flat.content : std::string("\nQ\n");
+    // The flattening and the drawing wrap the page's content each in a q ... Q of its own, as the
+    // whole rewrite does, so that content that leaves its graphics state changed gets what it got.
+    std::string closing = flat.changed ? flat.content : std::string();
     if (!form.empty()) {
         int suffix = 1;
         const std::string name = resources.getUniqueResourceName("/VkDrawing", suffix);
@@ -258,13 +260,17 @@ void layOverInUpdate(PdfAppendedUpdate& update, QPDFPageObjectHelper& page, cons
             xobjects = QPDFObjectHandle::newDictionary();
         ownResources = DictionaryText(resources, { "/XObject" },
             "/XObject " + DictionaryText(xobjects, {}, name + " " + form, OwnReference), OwnReference);
-        closing += drawingContent(page, box, name);
+        closing += "\nQ\n" + drawingContent(page, box, name);
     }
 
     const int closingNumber = update.NewNumber();
     update.WriteStream(QPDFObjGen(closingNumber, 0), "<< >>", closing);
     std::string contents = "/Contents [ ";
     contents += PdfAppendedUpdate::Reference(opening);
+    if (flat.changed && !form.empty()) {
+        contents += ' ';
+        contents += PdfAppendedUpdate::Reference(opening);
+    }
     for (QPDFObjectHandle& stream : page.getPageContents()) {
         contents += ' ';
         contents += OwnReference(stream);
