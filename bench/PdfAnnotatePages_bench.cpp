@@ -7,7 +7,8 @@
 // the same way (one small content stream shared by every page), in turn with its floor: the
 // original laid under an empty drawing, read by libqpdf and written as its bytes followed by an
 // update of its information dictionary, the least an export that keeps the original pages does. Each side gives its peak resident memory (the program's whole, and its
-// growth from where the side began) and what it kept once over.
+// growth from where the side began) and what it kept once over. The same again with an annotation
+// on every page of the original and a line drawn on each, which the export flattens under it.
 
 #include "BenchInTurn.h"
 #include "BenchWindow.h"
@@ -36,8 +37,9 @@ namespace {
 const QString pagesFile = QStringLiteral(VK_BENCH_PAGES_PDF);
 
 // `count` pages of 612 by 792 units, each naming the one content stream, a stroke, laid out as
-// pages_2000.pdf is (which this gives byte for byte at 2,000).
-QByteArray pagesSharingOneContent(int count)
+// pages_2000.pdf is (which this gives byte for byte at 2,000); `annotated`, each page with a
+// square annotation of its own, their appearances one stream.
+QByteArray pagesSharingOneContent(int count, bool annotated = false)
 {
     std::vector<QByteArray> objects;
     objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
@@ -46,11 +48,19 @@ QByteArray pagesSharingOneContent(int count)
         kids += (i > 0 ? " " : "") + QByteArray::number(3 + i) + " 0 R";
     objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(count) + " >>");
     const QByteArray page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents "
-        + QByteArray::number(count + 3) + " 0 R >>";
+        + QByteArray::number(count + 3) + " 0 R";
     for (int i = 0; i < count; ++i)
-        objects.push_back(page);
+        objects.push_back(
+            page + (annotated ? QByteArray(" /Annots [" + QByteArray::number(count + 4 + i) + " 0 R]") : QByteArray())
+            + " >>");
     const QByteArray content = "0 0 m 100 100 l S\n";
     objects.push_back("<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream");
+    for (int i = 0; annotated && i < count; ++i)
+        objects.push_back("<< /Type /Annot /Subtype /Square /Rect [300 300 400 400] /F 4 /AP << /N "
+            + QByteArray::number(2 * count + 4) + " 0 R >> >>");
+    if (annotated)
+        objects.push_back("<< /Type /XObject /Subtype /Form /BBox [0 0 100 100] /Length 18 >>\nstream\n"
+                          "0 100 m 100 0 l S\nendstream");
     QByteArray file = "%PDF-1.7\n%\xe2\xe3\xcf\xd3\n";
     std::vector<qsizetype> offsets;
     for (size_t i = 0; i < objects.size(); ++i) {
@@ -179,13 +189,14 @@ struct SideMemory {
     }
 };
 
-// The annotated export of 20,000 pages, in turn with its floor; both read back once over.
-void BM_ExportTwentyThousandPages(benchmark::State& state)
+// The annotated export of 20,000 pages, in turn with its floor; both read back once over. With
+// `annotated`, the original has an annotation on every page, and a line is drawn on each.
+void exportTwentyThousandPages(benchmark::State& state, bool annotated)
 {
     const int count = 20000;
     QTemporaryDir folder;
     const QString in = folder.filePath(QStringLiteral("pages_20000.pdf"));
-    const QByteArray original = pagesSharingOneContent(count);
+    const QByteArray original = pagesSharingOneContent(count, annotated);
     QFile file(in);
     if (!file.open(QIODevice::WriteOnly) || file.write(original) != original.size()) {
         state.SkipWithError("the benchmark's PDF cannot be written");
@@ -198,6 +209,9 @@ void BM_ExportTwentyThousandPages(benchmark::State& state)
         state.SkipWithError("the document did not come in with its 20,000 pages");
         return;
     }
+    for (int page = 0; annotated && page < count; ++page)
+        w->Add_Line(110, 10 + page * 802 + 50, 310, 10 + page * 802 + 50, 1, 0, false, false, false, 100);
+    w->Tab_Layers(0)->nombre_object = w->Dim_Liste;
     const QString out = folder.filePath(QStringLiteral("out.pdf"));
     const QString copy = folder.filePath(QStringLiteral("copy.pdf"));
     vk::ScopedUi ui;
@@ -238,6 +252,17 @@ void BM_ExportTwentyThousandPages(benchmark::State& state)
     w->Fl_Fichiermodifie = false;
     vkbench::closeWindow(w);
 }
+
+void BM_ExportTwentyThousandPages(benchmark::State& state)
+{
+    exportTwentyThousandPages(state, false);
+}
 BENCHMARK(BM_ExportTwentyThousandPages)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ExportTwentyThousandAnnotatedPages(benchmark::State& state)
+{
+    exportTwentyThousandPages(state, true);
+}
+BENCHMARK(BM_ExportTwentyThousandAnnotatedPages)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
