@@ -16,6 +16,8 @@
 #include "model/pictures/Objet_Picture.h"
 #include "platform/base/FreedMemory.h"
 #include "platform/files/FileRef.h"
+#include "platform/files/WholeFiles.h"
+#include "platform/pdf/PdfOverlay.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +27,7 @@
 #include <QJsonObject>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
@@ -555,6 +558,38 @@ TEST_F(AnnotatedPdfExport, AnnotationsAreFlattenedAsTheWholeRewriteFlattensThem)
         }
         EXPECT_EQ(added, c.added);
     }
+}
+
+// A drawing whose runs end before the original's pages do leaves the pages beyond them bare, their
+// annotations flattened all the same, as the whole rewrite flattens every page's.
+TEST_F(AnnotatedPdfExport, PagesBeyondTheDrawingHaveTheirAnnotationsFlattenedToo)
+{
+    ecrit("hand.pdf",
+        withObjects({ {}, {} }, { "/Annots [10 0 R]", "/Annots [11 0 R]" }, {},
+            streamObject(20, "/Type /XObject /Subtype /Form /BBox [0 0 100 100]", "0 0 m 100 100 l S")
+                + "10 0 obj\n<< /Type /Annot /Subtype /Square /Rect [300 300 400 400] /AP << /N 20 0 R >> >>\nendobj\n"
+                  "11 0 obj\n<< /Type /Annot /Subtype /Square /Rect [100 300 200 400] /AP << /N 20 0 R >> >>\nendobj\n"));
+    const vktest::ChildRun made = vktest::runChild(QStringLiteral("qpdf"),
+        { QStringLiteral("--object-streams=disable"), path(QStringLiteral("hand.pdf")), path(QStringLiteral("in.pdf")) });
+    ASSERT_TRUE(made.passed() || made.exitCode == 3) << made.verdict() << made.output.toStdString();
+    const QByteArray original = octets(QStringLiteral("in.pdf"));
+    // Nothing drawn on the first page, and no run after it.
+    const vk::DrawingSource firstPageOnly = [](size_t first, size_t, vk::DrawingPiece& piece) {
+        piece.next = first == 0 ? 1 : first;
+        return true;
+    };
+    QSaveFile file(path(QStringLiteral("out.pdf")));
+    vk::OpenWhole(file);
+    QString error;
+    ASSERT_TRUE(vk::LayDrawingOverPages(original, firstPageOnly, {}, file, error)) << error.toStdString();
+    vk::CommitWhole(file);
+
+    EXPECT_EQ(vktest::qpdfCheckFault(path(QStringLiteral("out.pdf"))), QString());
+    EXPECT_EQ(formAndAnnotations(path(QStringLiteral("out.pdf"))), (QStringList { "form 0, needs appearances 0", "page:", "page:" }));
+    const vktest::PdfReadBack pdf(octets(QStringLiteral("out.pdf")));
+    EXPECT_TRUE(octets(QStringLiteral("out.pdf")).startsWith(original));
+    EXPECT_EQ(strokes(pdf, 0, { 300, 300 }, { 400, 400 }), 1);
+    EXPECT_EQ(strokes(pdf, 1, { 100, 300 }, { 200, 400 }), 1);
 }
 
 // A clock that moves on by itself, `stride` milliseconds at each look, so that a small export
