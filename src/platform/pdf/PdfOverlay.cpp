@@ -361,11 +361,12 @@ bool LayDrawingOverPages(const QByteArray& original, const DrawingSource& drawin
         pdf.processMemoryFile("original", original.constData(), static_cast<size_t>(original.size()));
         QPDFPageDocumentHelper pages(pdf);
         std::vector<QPDFPageObjectHelper> ours = pages.getAllPages();
+        // The annotations are read before the original is judged, as a repair they need counts.
+        const bool annotated = std::any_of(ours.begin(), ours.end(),
+            [](QPDFPageObjectHelper& page) { return !page.getAnnotations().empty(); });
         // An original that is encrypted or was repaired as it was read is written again whole.
         if (PdfAppendedUpdate::Fits(pdf, original))
             return appendUpdate(pdf, original, ours, drawing, info, file, goOn);
-        const bool annotated = std::any_of(ours.begin(), ours.end(),
-            [](QPDFPageObjectHelper& page) { return !page.getAnnotations().empty(); });
         if (annotated) {
             pages.flattenAnnotations();
             ours = pages.getAllPages();

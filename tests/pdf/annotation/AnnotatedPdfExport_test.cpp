@@ -333,7 +333,8 @@ TEST_F(AnnotatedPdfExport, TheOriginalIsKeptAndEachPageShowsWhatItAlwaysShowed)
 // Originals of every kind take the drawing, each page its text and the stroke drawn on it: one
 // whose cross-references are a table or a stream keeps its bytes, the drawn pages after them, and
 // so does one with an annotation (flattened into its page, under the drawing); one that qpdf had
-// to repair as it read it and an encrypted one are written again whole, the last still encrypted.
+// to repair as it read it, its pages or their annotations, and an encrypted one are written again
+// whole, the last still encrypted.
 TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
 {
     const auto qpdf = [](const QStringList& arguments) {
@@ -362,11 +363,13 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         QStringList made; // what qpdf makes of in.pdf into made.pdf, which is annotated then
         bool kept;
         bool stream; // the new file's last cross-references
+        bool astray = false; // the annotation's cross-reference entry points elsewhere in the made file
     } cases[] = {
         { "a cross-reference table", plain, {}, true, false },
         { "a cross-reference stream", plain, { "--object-streams=generate" }, true, true },
         { "repaired as it is read", damaged, {}, false, false },
         { "with an annotation", annotated, { "--object-streams=disable" }, true, false },
+        { "with an annotation found by a repair", annotated, { "--object-streams=disable" }, false, false, true },
         { "encrypted", plain, { "--encrypt", "", "owner", "256", "--" }, false, false },
     };
     for (const auto& c : cases) {
@@ -376,6 +379,15 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         if (!c.made.isEmpty()) {
             qpdf(QStringList(c.made) << in << path(QStringLiteral("made.pdf")));
             in = path(QStringLiteral("made.pdf"));
+        }
+        if (c.astray) {
+            QByteArray made = octets(QStringLiteral("made.pdf"));
+            const qsizetype object = made.lastIndexOf(" 0 obj", made.indexOf("/Subtype /Square"));
+            const qsizetype start = made.lastIndexOf('\n', object) + 1;
+            const int number = made.mid(start, object - start).toInt();
+            ASSERT_GT(number, 0);
+            made.replace(made.indexOf("0000000000 65535 f") + 20 * number, 10, "0000000009");
+            ecrit("made.pdf", made);
         }
         QFile file(in);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
