@@ -23,6 +23,14 @@ QPDFObjectHandle resourcesToAddTo(QPDFPageObjectHelper& page)
 
 } // namespace
 
+bool PdfFlattenedAnnotations::Read(QPDFPageObjectHelper& page)
+{
+    std::vector<QPDFAnnotationObjectHelper> annotations = page.getAnnotations();
+    for (QPDFAnnotationObjectHelper& annotation : annotations)
+        annotation.getAppearanceStream("/N").isStream();
+    return !annotations.empty();
+}
+
 PdfFlattenedAnnotations::PdfFlattenedAnnotations(QPDF& document, PdfAppendedUpdate& update)
     : mDocument(document)
     , mUpdate(update)

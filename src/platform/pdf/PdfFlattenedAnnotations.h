@@ -39,6 +39,10 @@ struct FlattenedPage {
 
 class PdfFlattenedAnnotations {
 public:
+    // Whether the page has annotations; their normal appearances are read too, so that an object
+    // among them that the document must be repaired to find is found before an update is begun.
+    static bool Read(QPDFPageObjectHelper& page);
+
     // The document is the one the update is made of.
     PdfFlattenedAnnotations(QPDF& document, PdfAppendedUpdate& update);
 

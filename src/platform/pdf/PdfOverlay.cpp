@@ -362,8 +362,9 @@ bool LayDrawingOverPages(const QByteArray& original, const DrawingSource& drawin
         QPDFPageDocumentHelper pages(pdf);
         std::vector<QPDFPageObjectHelper> ours = pages.getAllPages();
         // The annotations are read before the original is judged, as a repair they need counts.
-        const bool annotated = std::any_of(ours.begin(), ours.end(),
-            [](QPDFPageObjectHelper& page) { return !page.getAnnotations().empty(); });
+        bool annotated = false;
+        for (QPDFPageObjectHelper& page : ours)
+            annotated = PdfFlattenedAnnotations::Read(page) || annotated;
         // An original that is encrypted or was repaired as it was read is written again whole.
         if (PdfAppendedUpdate::Fits(pdf, original))
             return appendUpdate(pdf, original, ours, drawing, info, file, goOn);

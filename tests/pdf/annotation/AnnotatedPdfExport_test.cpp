@@ -345,12 +345,20 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
     QByteArray plain = vktest::handMadePdf({ {}, {} });
     QByteArray damaged = plain;
     damaged.replace(damaged.lastIndexOf("startxref\n") + 10, 3, "100");
-    QByteArray annotated = plain;
-    annotated.replace("/Contents 5 0 R", "/Annots [8 0 R] /Contents 5 0 R");
-    annotated.insert(annotated.indexOf("xref\n"),
-        "8 0 obj\n<< /Type /Annot /Subtype /Square /Rect [300 300 400 400] /F 4 /AP << /N 9 0 R >> >>\nendobj\n"
-        "9 0 obj\n<< /Type /XObject /Subtype /Form /BBox [0 0 100 100] /Length 18 >>\nstream\n"
-        "0 0 m 100 100 l S\nendstream\nendobj\n");
+    // A square annotation on the page of that content, its appearance the object after it, with
+    // `more` in its dictionary.
+    const auto withSquare = [](QByteArray bytes, int page, int annotation, const QByteArray& more) {
+        const QByteArray contents = "/Contents " + QByteArray::number(5 + 2 * page) + " 0 R";
+        bytes.replace(contents, QByteArray("/Annots [" + QByteArray::number(annotation) + " 0 R] " + contents));
+        bytes.insert(bytes.indexOf("xref\n"),
+            QByteArray::number(annotation) + " 0 obj\n<< /Type /Annot /Subtype /Square /Rect [300 300 400 400] /F 4 /AP << /N "
+                + QByteArray::number(annotation + 1) + " 0 R >> >>\nendobj\n" + QByteArray::number(annotation + 1)
+                + " 0 obj\n<< /Type /XObject /Subtype /Form" + more
+                + " /BBox [0 0 100 100] /Length 18 >>\nstream\n0 0 m 100 100 l S\nendstream\nendobj\n");
+        return bytes;
+    };
+    const QByteArray annotated = withSquare(plain, 0, 8, {});
+    const QByteArray annotatedTwice = withSquare(annotated, 1, 10, " /Name /Second");
     // Whether the file's last cross-reference section is a stream.
     const auto endsWithAStream = [](const QByteArray& file) {
         const qsizetype at = file.lastIndexOf("startxref");
@@ -363,13 +371,13 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         QStringList made; // what qpdf makes of in.pdf into made.pdf, which is annotated then
         bool kept;
         bool stream; // the new file's last cross-references
-        bool astray = false; // the annotation's cross-reference entry points elsewhere in the made file
+        bool astray = false; // in the made file, the second appearance's cross-reference entry points astray
     } cases[] = {
         { "a cross-reference table", plain, {}, true, false },
         { "a cross-reference stream", plain, { "--object-streams=generate" }, true, true },
         { "repaired as it is read", damaged, {}, false, false },
         { "with an annotation", annotated, { "--object-streams=disable" }, true, false },
-        { "with an annotation found by a repair", annotated, { "--object-streams=disable" }, false, false, true },
+        { "with an annotation found by a repair", annotatedTwice, { "--object-streams=disable" }, false, false, true },
         { "encrypted", plain, { "--encrypt", "", "owner", "256", "--" }, false, false },
     };
     for (const auto& c : cases) {
@@ -382,7 +390,7 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         }
         if (c.astray) {
             QByteArray made = octets(QStringLiteral("made.pdf"));
-            const qsizetype object = made.lastIndexOf(" 0 obj", made.indexOf("/Subtype /Square"));
+            const qsizetype object = made.lastIndexOf(" 0 obj", made.indexOf("/Name /Second"));
             const qsizetype start = made.lastIndexOf('\n', object) + 1;
             const int number = made.mid(start, object - start).toInt();
             ASSERT_GT(number, 0);
@@ -415,7 +423,7 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
             EXPECT_TRUE(pdf.read(page).text().contains(QStringLiteral("Hello"))) << page;
             EXPECT_EQ(strokes(pdf, page, { 100, 792 }, { 300, 792 }), 1) << page;
         }
-        EXPECT_EQ(strokes(pdf, 0, { 300, 300 }, { 400, 400 }), c.bytes == annotated ? 1 : 0);
+        EXPECT_EQ(strokes(pdf, 0, { 300, 300 }, { 400, 400 }), c.bytes.contains("/Annots") ? 1 : 0);
         w->Fl_Fichiermodifie = false;
         w->close();
     }
