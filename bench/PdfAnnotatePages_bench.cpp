@@ -4,12 +4,13 @@
 // annotated export, read back. The counters give the memory the page pictures keep (after the
 // first picture and at the most during the walk) and the program's peak resident growth, and
 // the export's page count, which must be 2,000. Last, the annotated export of 20,000 pages made
-// the same way (one small content stream shared by every page), with nothing drawn and with every
-// page drawn on, and of the same encrypted with every page drawn on, each in turn with its floor:
-// the original laid under an empty drawing, read by libqpdf and written as its bytes followed by an
+// the same way (one small content stream shared by every page), in turn with its floor: the
+// original laid under an empty drawing, read by libqpdf and written as its bytes followed by an
 // update of its information dictionary, the least an export that keeps the original pages does.
 // Each side gives its peak resident memory (the program's whole, and its growth from where the
-// side began) and what it kept once over.
+// side began) and what it kept once over. With nothing drawn and with every page drawn on; and
+// the same with an annotation on every page of the original, which the export flattens under the
+// drawing, and encrypted, with every page drawn on.
 
 #include "BenchInTurn.h"
 #include "BenchWindow.h"
@@ -44,8 +45,9 @@ namespace {
 const QString pagesFile = QStringLiteral(VK_BENCH_PAGES_PDF);
 
 // `count` pages of 612 by 792 units, each naming the one content stream, a stroke, laid out as
-// pages_2000.pdf is (which this gives byte for byte at 2,000).
-QByteArray pagesSharingOneContent(int count)
+// pages_2000.pdf is (which this gives byte for byte at 2,000); `annotated`, each page with a
+// square annotation of its own, their appearances one stream.
+QByteArray pagesSharingOneContent(int count, bool annotated = false)
 {
     std::vector<QByteArray> objects;
     objects.push_back("<< /Type /Catalog /Pages 2 0 R >>");
@@ -54,12 +56,21 @@ QByteArray pagesSharingOneContent(int count)
         kids += (i > 0 ? " " : "") + QByteArray::number(3 + i) + " 0 R";
     objects.push_back("<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(count) + " >>");
     const QByteArray page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents "
-        + QByteArray::number(count + 3) + " 0 R >>";
+        + QByteArray::number(count + 3) + " 0 R";
     for (int i = 0; i < count; ++i)
-        objects.push_back(page);
+        objects.push_back(page
+            + (annotated ? QByteArray(" /Annots [" + QByteArray::number(count + 4 + i) + " 0 R]")
+                         : QByteArray())
+            + " >>");
     const QByteArray content = "0 0 m 100 100 l S\n";
     objects.push_back(
         "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream");
+    for (int i = 0; annotated && i < count; ++i)
+        objects.push_back("<< /Type /Annot /Subtype /Square /Rect [300 300 400 400] /F 4 /AP << /N "
+            + QByteArray::number(2 * count + 4) + " 0 R >> >>");
+    if (annotated)
+        objects.push_back("<< /Type /XObject /Subtype /Form /BBox [0 0 100 100] /Length 18 >>\nstream\n"
+                          "0 100 m 100 0 l S\nendstream");
     QByteArray file = "%PDF-1.7\n%\xe2\xe3\xcf\xd3\n";
     std::vector<qsizetype> offsets;
     for (size_t i = 0; i < objects.size(); ++i) {
@@ -189,10 +200,11 @@ struct SideMemory {
 };
 
 // The annotated export of the 20,000 pages of `original`, in turn with its floor; both read back
-// once over. With nothing drawn, or (`everyPageDrawn`) with one line down through every page's
-// band, so that every page is drawn on.
-void exportTwentyThousandPages(benchmark::State& state, const QByteArray& original, bool everyPageDrawn)
+// once over. With nothing drawn, and with one line down through every page's band, so that every
+// page is drawn on.
+void exportTwentyThousandPages(benchmark::State& state, const QByteArray& original)
 {
+    const bool everyPageDrawn = state.range(0) != 0;
     const int count = 20000;
     QTemporaryDir folder;
     const QString in = folder.filePath(QStringLiteral("pages_20000.pdf"));
@@ -255,7 +267,7 @@ void exportTwentyThousandPages(benchmark::State& state, const QByteArray& origin
 
 void BM_ExportTwentyThousandPages(benchmark::State& state)
 {
-    exportTwentyThousandPages(state, pagesSharingOneContent(20000), state.range(0) != 0);
+    exportTwentyThousandPages(state, pagesSharingOneContent(20000));
 }
 BENCHMARK(BM_ExportTwentyThousandPages)
     ->ArgName("drawn")
@@ -264,8 +276,18 @@ BENCHMARK(BM_ExportTwentyThousandPages)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+void BM_ExportTwentyThousandAnnotatedPages(benchmark::State& state)
+{
+    exportTwentyThousandPages(state, pagesSharingOneContent(20000, true));
+}
+BENCHMARK(BM_ExportTwentyThousandAnnotatedPages)
+    ->ArgName("drawn")
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
 // The same pages encrypted by AES of 128 bits under an empty password, as many PDFs are to carry
-// their permissions alone, each page drawn on.
+// their permissions alone.
 void BM_ExportTwentyThousandEncryptedPages(benchmark::State& state)
 {
     const QByteArray plain = pagesSharingOneContent(20000);
@@ -278,9 +300,12 @@ void BM_ExportTwentyThousandEncryptedPages(benchmark::State& state)
     writer.write();
     const std::shared_ptr<Buffer> encrypted = writer.getBufferSharedPointer();
     exportTwentyThousandPages(state,
-        QByteArray(reinterpret_cast<const char*>(encrypted->getBuffer()), static_cast<qsizetype>(encrypted->getSize())),
-        true);
+        QByteArray(reinterpret_cast<const char*>(encrypted->getBuffer()), static_cast<qsizetype>(encrypted->getSize())));
 }
-BENCHMARK(BM_ExportTwentyThousandEncryptedPages)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportTwentyThousandEncryptedPages)
+    ->ArgName("drawn")
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/base/Exceptions.h"
 #include "platform/pdf/PdfAppendedUpdate.h"
+#include "platform/pdf/PdfFlattenedAnnotations.h"
 #include "platform/pdf/PdfMemoryWriter.h"
 #include "platform/pdf/PdfPageWalk.h"
 
@@ -90,15 +91,15 @@ QPDFObjectHandle formOf(QPDF& pdf, QPDF& over, QPDFPageObjectHelper& drawn)
     return form;
 }
 
-// The content that paints the drawing's form `name` after the page's own, the drawing's top-left
-// corner on the page's top-left corner; the page's own content is wrapped in q ... Q before it.
+// The content that paints the drawing's form `name` over the page, the drawing's top-left corner
+// on the page's top-left corner; it follows the page's own content, wrapped in q ... Q.
 std::string drawingContent(
     QPDFPageObjectHelper& page, const QPDFObjectHandle::Rectangle& source, const std::string& name)
 {
     const QPDFObjectHandle::Rectangle target = mediaBox(page);
     const double tx = target.llx - source.llx;
     const double ty = target.ury - source.ury;
-    return "\nQ\nq 1 0 0 1 " + number(tx) + " " + number(ty) + " cm " + name + " Do Q\n";
+    return "q 1 0 0 1 " + number(tx) + " " + number(ty) + " cm " + name + " Do Q\n";
 }
 
 // The drawing's runs in turn, from the first page on, as long as the original has pages for them:
@@ -152,7 +153,7 @@ void layOver(QPDF& pdf, QPDFPageObjectHelper& page, const CopiedPage& drawn)
     const std::string name = resources.getUniqueResourceName("/VkDrawing", suffix);
     resources.getKey("/XObject").replaceKey(name, drawn.form);
     page.addPageContents(pdf.newStream("q\n"), true);
-    page.addPageContents(pdf.newStream(drawingContent(page, drawn.box, name)), false);
+    page.addPageContents(pdf.newStream("\nQ\n" + drawingContent(page, drawn.box, name)), false);
 }
 
 // From this many pages on, the drawing's own objects are let go once its pages are copied, before
@@ -241,37 +242,54 @@ std::string writeForm(PdfAppendedUpdate& update, ForeignObjects& copies, QPDFPag
     return PdfAppendedUpdate::Reference(form);
 }
 
-// The page of the original, changed as layOver changes it, written into the update: its
-// resources its own, naming the form, and its content wrapped and followed by the form's.
+// The page of the original, its annotations flattened (`flat`) and the drawn page's form (where
+// there is one) laid over it as layOver lays it, written into the update: its resources its own,
+// naming the form and the annotations' appearances, and its content wrapped and followed by
+// theirs.
 void layOverInUpdate(PdfAppendedUpdate& update, QPDFPageObjectHelper& page, const std::string& form,
-    const QPDFObjectHandle::Rectangle& box, int opening)
+    const QPDFObjectHandle::Rectangle& box, int opening, const FlattenedPage& flat)
 {
-    QPDFObjectHandle resources = page.getAttribute("/Resources", false);
+    QPDFObjectHandle resources = flat.changed ? flat.resources : page.getAttribute("/Resources", false);
     if (!resources.isDictionary())
         resources = QPDFObjectHandle::newDictionary();
-    int suffix = 1;
-    const std::string name = resources.getUniqueResourceName("/VkDrawing", suffix);
-    QPDFObjectHandle xobjects = resources.getKey("/XObject");
-    if (!xobjects.isDictionary())
-        xobjects = QPDFObjectHandle::newDictionary();
-    const std::string ownResources = DictionaryText(resources, { "/XObject" },
-        "/XObject " + DictionaryText(xobjects, {}, name + " " + form, OwnReference), OwnReference);
+    std::string ownResources = ObjectText(resources, OwnReference);
+    // The flattening and the drawing wrap the page's content each in a q ... Q of its own, as the
+    // whole rewrite does, so that content that leaves its graphics state changed gets what it got.
+    std::string closing = flat.changed ? flat.content : std::string();
+    if (!form.empty()) {
+        int suffix = 1;
+        const std::string name = resources.getUniqueResourceName("/VkDrawing", suffix);
+        QPDFObjectHandle xobjects = resources.getKey("/XObject");
+        if (!xobjects.isDictionary())
+            xobjects = QPDFObjectHandle::newDictionary();
+        ownResources = DictionaryText(resources, { "/XObject" },
+            "/XObject " + DictionaryText(xobjects, {}, name + " " + form, OwnReference), OwnReference);
+        closing += "\nQ\n" + drawingContent(page, box, name);
+    }
 
-    const int closing = update.NewNumber();
-    update.WriteStream(QPDFObjGen(closing, 0), "<< >>", drawingContent(page, box, name));
+    const int closingNumber = update.NewNumber();
+    update.WriteStream(QPDFObjGen(closingNumber, 0), "<< >>", closing);
     std::string contents = "/Contents [ ";
     contents += PdfAppendedUpdate::Reference(opening);
+    if (flat.changed && !form.empty()) {
+        contents += ' ';
+        contents += PdfAppendedUpdate::Reference(opening);
+    }
     for (QPDFObjectHandle& stream : page.getPageContents()) {
         contents += ' ';
         contents += OwnReference(stream);
     }
     contents += ' ';
-    contents += PdfAppendedUpdate::Reference(closing);
+    contents += PdfAppendedUpdate::Reference(closingNumber);
     contents += " ]";
+    if (flat.changed && !flat.annotations.empty())
+        contents += ' ' + flat.annotations;
     QPDFObjectHandle pageObject = page.getObjectHandle();
+    const std::vector<std::string> replaced = flat.changed
+        ? std::vector<std::string> { "/Contents", "/Resources", "/Annots" }
+        : std::vector<std::string> { "/Contents", "/Resources" };
     update.WriteObject(pageObject.getObjGen(),
-        DictionaryText(pageObject, { "/Contents", "/Resources" }, contents + " /Resources " + ownResources,
-            OwnReference));
+        DictionaryText(pageObject, replaced, contents + " /Resources " + ownResources, OwnReference));
 }
 
 // The information dictionary of the update, the original's with the program's names; its number.
@@ -289,11 +307,13 @@ QPDFObjGen writeInfo(PdfAppendedUpdate& update, QPDF& pdf, const PdfDocumentInfo
 }
 
 // What an appended update needs to know of the original's pages before it starts: which they are,
-// and whether they can take it. Read by a reader of its own that lets each page go as it passes,
-// so that the pages are never held together.
+// which have annotations, and whether the original can take it. Read by a reader of its own that
+// lets each page go as it passes, so that the pages are never held together; the annotations and
+// their appearances are read too, as a repair they need counts.
 struct PageSurvey {
     std::vector<QPDFObjGen> pages;
-    bool fit = false; // a sound tree, read without a warning, no page with annotations to flatten
+    std::vector<bool> annotated;
+    bool fit = false; // a sound tree, read without a warning
 };
 
 PageSurvey surveyPages(const QByteArray& original)
@@ -305,28 +325,49 @@ PageSurvey surveyPages(const QByteArray& original)
     PageSurvey survey;
     QPDFObjectHandle page;
     while (walk.Next(page)) {
-        if (!QPDFPageObjectHelper(page).getAnnotations().empty())
-            return survey;
+        QPDFPageObjectHelper read(page);
         survey.pages.push_back(page.getObjGen());
+        survey.annotated.push_back(PdfFlattenedAnnotations::Read(read));
         LetObjectGo(pdf, page);
     }
     survey.fit = walk.Sound() && !pdf.anyWarnings();
     return survey;
 }
 
-// The original's bytes as they are, followed by an update of the drawn pages, each piece of the
-// drawing read, written and let go before the next. Only the original's pages drawn on are read,
-// each as its turn comes, and let go once written.
-bool appendUpdate(QPDF& pdf, const QByteArray& original, const std::vector<QPDFObjGen>& pages,
+// The original's bytes as they are, followed by an update of the drawn pages and of those whose
+// annotations are flattened, each piece of the drawing read, written and let go before the next.
+// Only those of the original's pages are read, each as its turn comes, and let go once written.
+bool appendUpdate(QPDF& pdf, const QByteArray& original, const PageSurvey& survey,
     const DrawingSource& drawing, const PdfDocumentInfo& info, QSaveFile& file,
     const std::function<bool()>& goOn)
 {
     PdfAppendedUpdate update(pdf, original, file);
-    int opening = 0; // the one "q" stream every drawn page starts with, written at its first use
+    PdfFlattenedAnnotations annotations(pdf, update);
+    int opening = 0; // the one "q" stream every changed page starts with, written at its first use
+    const auto lay = [&](QPDFPageObjectHelper& page, const std::string& form,
+                         const QPDFObjectHandle::Rectangle& box, const FlattenedPage& flat) {
+        if (opening == 0) {
+            opening = update.NewNumber();
+            update.WriteStream(QPDFObjGen(opening, 0), "<< >>", "q\n");
+        }
+        layOverInUpdate(update, page, form, box, opening, flat);
+    };
+    // The original's page i, drawn on (`form` the drawing's, over a page of that box) or with
+    // annotations to flatten, read, written into the update and let go.
+    const auto change = [&](size_t i, const std::string& form, const QPDFObjectHandle::Rectangle& box) {
+        if (form.empty() && !survey.annotated[i])
+            return;
+        QPDFPageObjectHelper page(pdf.getObject(survey.pages[i]));
+        const FlattenedPage flat = survey.annotated[i] ? annotations.Page(page) : FlattenedPage();
+        if (!form.empty() || flat.changed)
+            lay(page, form, box, flat);
+        LetObjectGo(pdf, page.getObjectHandle());
+    };
+    size_t walked = 0; // the pages the drawing's runs reached
     std::unique_ptr<QPDF> over; // the run's drawing, let go at the next
     std::optional<ForeignObjects> copies;
     const bool read = eachPiece(
-        drawing, pages.size(), kPagesAPiece,
+        drawing, survey.pages.size(), kPagesAPiece,
         [&](const QByteArray&, std::unique_ptr<QPDF> run) {
             copies.emplace(update);
             over = std::move(run);
@@ -335,19 +376,16 @@ bool appendUpdate(QPDF& pdf, const QByteArray& original, const std::vector<QPDFO
             const std::string form = drawn ? writeForm(update, *copies, *drawn) : std::string();
             if (goOn && !goOn())
                 return false;
-            if (drawn) {
-                if (opening == 0) {
-                    opening = update.NewNumber();
-                    update.WriteStream(QPDFObjGen(opening, 0), "<< >>", "q\n");
-                }
-                QPDFPageObjectHelper page(pdf.getObject(pages[i]));
-                layOverInUpdate(update, page, form, mediaBox(*drawn), opening);
-                LetObjectGo(pdf, page.getObjectHandle());
-            }
+            change(i, form, drawn ? mediaBox(*drawn) : QPDFObjectHandle::Rectangle());
+            walked = i + 1;
             return !goOn || goOn();
         });
     if (!read)
         return false;
+    // Pages beyond the drawing's have their annotations flattened all the same.
+    for (size_t i = walked; i < survey.pages.size(); ++i)
+        change(i, std::string(), QPDFObjectHandle::Rectangle());
+    annotations.Finish();
     update.Finish(writeInfo(update, pdf, info));
     return true;
 }
@@ -362,13 +400,13 @@ bool LayDrawingOverPages(const QByteArray& original, const DrawingSource& drawin
         QPDF pdf;
         pdf.setSuppressWarnings(true);
         pdf.processMemoryFile("original", original.constData(), static_cast<size_t>(original.size()));
-        // An original that was repaired as it was read, is encrypted in a way the update cannot
-        // write, or whose annotations' flattening changes it throughout, is written again whole;
-        // one encrypted as the update can takes the update under its own encryption.
+        // An original that was repaired as it was read, its pages or their annotations, or that is
+        // encrypted in a way the update cannot write, is written again whole; one encrypted as the
+        // update can takes the update under its own encryption.
         if (PdfAppendedUpdate::Fits(pdf, original)) {
             const PageSurvey survey = surveyPages(original);
             if (survey.fit)
-                return appendUpdate(pdf, original, survey.pages, drawing, info, file, goOn);
+                return appendUpdate(pdf, original, survey, drawing, info, file, goOn);
         }
         QPDFPageDocumentHelper pages(pdf);
         std::vector<QPDFPageObjectHelper> ours = pages.getAllPages();

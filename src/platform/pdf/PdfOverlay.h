@@ -12,12 +12,13 @@
 // drawing beyond the original's are not used.
 //
 // Where the original allows it, the new file is the original's bytes as they are, followed by an
-// update that holds the drawn pages' forms and the pages that take them: the drawing is read a
-// piece at a time, each written and let go before the next, and of the original only the pages
-// drawn on are read, each let go once written, so that neither the new document, nor the drawing,
-// nor the original's pages are ever held whole; an encrypted original's update is encrypted as
-// the original is. An original with annotations, repaired as it was read, or encrypted in a way
-// the update cannot write is written again whole, the drawing's pages copied into it first.
+// update that holds the drawn pages' forms and the pages that take them, and the pages whose
+// annotations are flattened: the drawing is read a piece at a time, each written and let go before
+// the next, and of the original only the pages drawn on or flattened are read, each let go once
+// written, so that neither the new document, nor the drawing, nor the original's pages are ever
+// held whole; an encrypted original's update is encrypted as the original is. An original that
+// was repaired as it was read or is encrypted in a way the update cannot write is written again
+// whole, the drawing's pages copied into it first.
 
 #include <QByteArray>
 #include <QString>
@@ -57,8 +58,8 @@ using DrawingSource = std::function<bool(size_t first, size_t most, DrawingPiece
 // file refuses bytes.
 // `goOn`, when given, hears of each page copied and each page laid (twice the pages in all); its
 // false (or the drawing's) stops the work there: false, with no error, the file not to be kept.
-bool LayDrawingOverPages(const QByteArray& original, const DrawingSource& drawing, const PdfDocumentInfo& info,
-    QSaveFile& file, QString& error, const std::function<bool()>& goOn = {});
+bool LayDrawingOverPages(const QByteArray& original, const DrawingSource& drawing,
+    const PdfDocumentInfo& info, QSaveFile& file, QString& error, const std::function<bool()>& goOn = {});
 
 // The same, with the drawing whole: its page i goes over page i.
 bool LayDrawingOverPages(const QByteArray& original, const QByteArray& drawing, const PdfDocumentInfo& info,

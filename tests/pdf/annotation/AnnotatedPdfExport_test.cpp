@@ -16,12 +16,18 @@
 #include "model/pictures/Objet_Picture.h"
 #include "platform/base/FreedMemory.h"
 #include "platform/files/FileRef.h"
+#include "platform/files/WholeFiles.h"
+#include "platform/pdf/PdfOverlay.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
+#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
 
@@ -327,12 +333,12 @@ TEST_F(AnnotatedPdfExport, TheOriginalIsKeptAndEachPageShowsWhatItAlwaysShowed)
 
 // Originals of every kind take the drawing, each page its text, its own string and the stroke
 // drawn on it: one whose cross-references are a table or a stream keeps its bytes, the drawn
-// pages after them; so does one whose pages take their size from the node above them, and one
-// encrypted by each method with an empty password (one of them forbidding changes, which the
-// export writes all the same), its update encrypted as the rest: read back decrypted, its pages'
-// content is that of the plain original's. One that qpdf had to repair as it read it, one whose
-// page tree qpdf must mend and one with an annotation (flattened into its page, under the
-// drawing) are written again whole.
+// pages after them, and so do one whose pages take their size from the node above them, one with
+// an annotation (flattened into its page, under the drawing) and one encrypted by each method with
+// an empty password (one of them forbidding changes, which the export writes all the same, one
+// with an annotation), its update encrypted as the rest: read back decrypted, its pages' content
+// is that of the plain original's. One that qpdf had to repair as it read it, its pages or their
+// annotations, and one whose page tree qpdf must mend are written again whole.
 TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
 {
     const auto qpdf = [](const QStringList& arguments) {
@@ -347,13 +353,22 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
     QByteArray plain = vktest::handMadePdf({ noted, noted });
     QByteArray damaged = plain;
     damaged.replace(damaged.lastIndexOf("startxref\n") + 10, 3, "100");
-    QByteArray annotated = plain;
-    annotated.replace("/Contents 5 0 R", "/Annots [8 0 R] /Contents 5 0 R");
-    annotated.insert(annotated.indexOf("xref\n"),
-        "8 0 obj\n<< /Type /Annot /Subtype /Square /Rect [300 300 400 400] /F 4 /AP << /N 9 0 R >> "
-        ">>\nendobj\n"
-        "9 0 obj\n<< /Type /XObject /Subtype /Form /BBox [0 0 100 100] /Length 18 >>\nstream\n"
-        "0 0 m 100 100 l S\nendstream\nendobj\n");
+    // A square annotation on the page of that content, its appearance the object after it, with
+    // `more` in its dictionary.
+    const auto withSquare = [](QByteArray bytes, int page, int annotation, const QByteArray& more) {
+        const QByteArray contents = "/Contents " + QByteArray::number(5 + 2 * page) + " 0 R";
+        bytes.replace(
+            contents, QByteArray("/Annots [" + QByteArray::number(annotation) + " 0 R] " + contents));
+        bytes.insert(bytes.indexOf("xref\n"),
+            QByteArray::number(annotation)
+                + " 0 obj\n<< /Type /Annot /Subtype /Square /Rect [300 300 400 400] /F 4 /AP << /N "
+                + QByteArray::number(annotation + 1) + " 0 R >> >>\nendobj\n"
+                + QByteArray::number(annotation + 1) + " 0 obj\n<< /Type /XObject /Subtype /Form" + more
+                + " /BBox [0 0 100 100] /Length 18 >>\nstream\n0 0 m 100 100 l S\nendstream\nendobj\n");
+        return bytes;
+    };
+    const QByteArray annotated = withSquare(plain, 0, 8, {});
+    const QByteArray annotatedTwice = withSquare(annotated, 1, 10, " /Name /Second");
     // The pages under a node of their own that gives their size and resources.
     const QByteArray page = "<< /Type /Page /Parent 8 0 R /Contents ";
     const QByteArray nested = vktest::withUpdate(plain,
@@ -379,19 +394,24 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         QStringList made; // what qpdf makes of in.pdf into made.pdf, which is annotated then
         bool kept;
         bool stream; // the new file's last cross-references
+        bool astray = false; // in the made file, the second appearance's cross-reference entry points astray
     } cases[] = {
         { "a cross-reference table", plain, {}, true, false },
         { "a cross-reference stream", plain, { "--object-streams=generate" }, true, true },
         { "pages under a node that gives their size", nested, {}, true, false },
         { "a page that does not say it is one", untyped, {}, false, false },
         { "repaired as it is read", damaged, {}, false, false },
-        { "with an annotation", annotated, { "--object-streams=disable" }, false, false },
+        { "with an annotation", annotated, { "--object-streams=disable" }, true, false },
+        { "with an annotation found by a repair", annotatedTwice, { "--object-streams=disable" }, false,
+            false, true },
         { "encrypted by RC4 of 40 bits", plain, QStringList(weak) << "40" << "--", true, false },
         { "encrypted by RC4 of 128 bits", plain, QStringList(weak) << "128" << "--use-aes=n" << "--", true, false },
         { "encrypted by AES of 128 bits, no change allowed", plain,
             { "--encrypt", "", "owner", "128", "--use-aes=y", "--modify=none", "--" }, true, false },
         { "encrypted by AES of 256 bits, a cross-reference stream", plain,
             { "--object-streams=generate", "--encrypt", "", "owner", "256", "--" }, true, true },
+        { "encrypted by AES of 128 bits, with an annotation", annotated,
+            { "--object-streams=disable", "--encrypt", "", "owner", "128", "--use-aes=y", "--" }, true, false },
     };
     QList<QByteArray> plainContent; // each page's, of the plain original's new file
     for (const auto& c : cases) {
@@ -401,6 +421,15 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         if (!c.made.isEmpty()) {
             qpdf(QStringList(c.made) << in << path(QStringLiteral("made.pdf")));
             in = path(QStringLiteral("made.pdf"));
+        }
+        if (c.astray) {
+            QByteArray made = octets(QStringLiteral("made.pdf"));
+            const qsizetype object = made.lastIndexOf(" 0 obj", made.indexOf("/Name /Second"));
+            const qsizetype start = made.lastIndexOf('\n', object) + 1;
+            const int number = made.mid(start, object - start).toInt();
+            ASSERT_GT(number, 0);
+            made.replace(made.indexOf("0000000000 65535 f") + 20 * number, 10, "0000000009");
+            ecrit("made.pdf", made);
         }
         QFile file(in);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -435,14 +464,211 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
             EXPECT_EQ(strokes(pdf, page, { 100.0 + 40 * page, 792 }, { 300.0 + 40 * page, 792 }), 1) << page;
             if (plainContent.size() < 2) {
                 plainContent << pdf.content(page);
-            } else if (encrypted && c.kept) {
+            } else if (encrypted && c.kept && c.bytes == plain) {
                 EXPECT_EQ(pdf.content(page), plainContent[page]) << page;
             }
         }
-        EXPECT_EQ(strokes(pdf, 0, { 300, 300 }, { 400, 400 }), c.bytes == annotated ? 1 : 0);
+        EXPECT_EQ(strokes(pdf, 0, { 300, 300 }, { 400, 400 }), c.bytes.contains("/Annots") ? 1 : 0);
         w->Fl_Fichiermodifie = false;
         w->close();
     }
+}
+
+// The hand-made pages with objects added: `entries` go into the pages' dictionaries (page i's
+// before its /Contents), `objects` ("10 0 obj ... endobj") after the others; made whole again by
+// qpdf, which writes their cross-references anew.
+QByteArray withObjects(const std::vector<vktest::HandPage>& pages, const QStringList& entries,
+    const QByteArray& catalog, const QByteArray& objects)
+{
+    QByteArray bytes = vktest::handMadePdf(pages);
+    for (int i = 0; i < entries.size(); ++i) {
+        const QByteArray contents = "/Contents " + QByteArray::number(5 + 2 * i) + " 0 R";
+        bytes.replace(contents, QByteArray(entries[i].toLatin1() + ' ' + contents));
+    }
+    bytes.replace("/Type /Catalog /Pages 2 0 R", QByteArray("/Type /Catalog /Pages 2 0 R " + catalog));
+    bytes.insert(bytes.indexOf("xref\n"), objects);
+    return bytes;
+}
+
+// A stream object of that number, dictionary entries and data.
+QByteArray streamObject(int number, const QByteArray& entries, const QByteArray& data)
+{
+    return QByteArray::number(number) + " 0 obj\n<< " + entries + " /Length "
+        + QByteArray::number(data.size()) + " >>\nstream\n" + data + "\nendstream\nendobj\n";
+}
+
+// What qpdf reads of the file's form and of the annotations each page keeps: whether the catalog
+// has a form and whether it needs appearances, then each page's annotations by their kinds.
+QStringList formAndAnnotations(const QString& file)
+{
+    const vktest::ChildRun qpdf = vktest::runTool(QStringLiteral("qpdf"),
+        { QStringLiteral("--json=2"), QStringLiteral("--json-key=qpdf"), QStringLiteral("--json-key=pages"),
+            QStringLiteral("--json-key=acroform"), file });
+    EXPECT_TRUE(qpdf.passed()) << qpdf.verdict() << qpdf.errors.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(qpdf.output.toUtf8()).object();
+    const QJsonObject objects = json.value(QStringLiteral("qpdf")).toArray().at(1).toObject();
+    const auto resolve = [&](const QJsonValue& value) {
+        const QString text = value.toString();
+        return text.endsWith(QStringLiteral(" R"))
+            ? objects.value(QStringLiteral("obj:") + text).toObject().value(QStringLiteral("value"))
+            : value;
+    };
+    const QJsonObject form = json.value(QStringLiteral("acroform")).toObject();
+    QStringList lines { QStringLiteral("form %1, needs appearances %2")
+                            .arg(form.value(QStringLiteral("hasacroform")).toBool())
+                            .arg(form.value(QStringLiteral("needappearances")).toBool()) };
+    for (const QJsonValue& page : json.value(QStringLiteral("pages")).toArray()) {
+        QString line = QStringLiteral("page:");
+        const QJsonObject dictionary = resolve(page.toObject().value(QStringLiteral("object"))).toObject();
+        for (const QJsonValue& annotation : resolve(dictionary.value(QStringLiteral("/Annots"))).toArray())
+            line += u' ' + resolve(annotation).toObject().value(QStringLiteral("/Subtype")).toString();
+        lines << line;
+    }
+    return lines;
+}
+
+// Annotations of every kind are flattened into an original that keeps its bytes, each page
+// showing what the whole rewrite shows (that of the same original encrypted, read back
+// decrypted): an appearance drawn under the drawing, on a page on its side too, on a page with
+// nothing drawn on it, and after page content that leaves its graphics state changed; one without
+// an appearance for its state, a hidden one and a link dropped; a widget's appearance taking the
+// form's fonts, the form gone from the catalog; the widgets of a form that needs their
+// appearances kept, with it, in their page's array of its own.
+TEST_F(AnnotatedPdfExport, AnnotationsAreFlattenedAsTheWholeRewriteFlattensThem)
+{
+    const QByteArray square
+        = streamObject(20, "/Type /XObject /Subtype /Form /BBox [0 0 100 100]", "0 0 m 100 100 l S");
+    const QByteArray noted = streamObject(21,
+        "/Type /XObject /Subtype /Form /BBox [0 0 100 100] /Resources << /Font << /F1 3 0 R >> >>",
+        "BT /F1 10 Tf 5 5 Td (Noted) Tj ET 0 0 m 100 50 l S");
+    // A field's appearance that names a font of the form's alone, whose text reads in lower case.
+    const QByteArray field
+        = streamObject(22,
+              "/Type /XObject /Subtype /Form /BBox [0 0 200 30] /Resources << /ProcSet [/PDF /Text] >>",
+              "/Tx BMC BT /Helv 12 Tf 2 8 Td (FIELD) Tj ET EMC")
+        + "18 0 obj\n<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /ToUnicode 19 0 R >>\nendobj\n"
+        + streamObject(19, "",
+            "/CIDInit /ProcSet findresource begin 12 dict begin begincmap 1 begincodespacerange <00> <FF> "
+            "endcodespacerange 1 beginbfrange <41> <5A> <0061> endbfrange endcmap end end")
+        + "17 0 obj\n<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /Rect [100 400 300 430] /F 4 /AP << "
+          "/N 22 0 R >> >>\nendobj\n";
+    const QByteArray form
+        = "/AcroForm << /Fields [17 0 R] /DR << /Font << /Helv 18 0 R >> >> /DA (/Helv 0 Tf 0 g) >>";
+    const QByteArray annotations = square + noted
+        + "10 0 obj\n<< /Type /Annot /Subtype /Square /Rect [300 300 400 400] /F 4 /AP << /N 20 0 R >> "
+          ">>\nendobj\n"
+          "11 0 obj\n<< /Type /Annot /Subtype /Square /Rect [100 500 200 600] /AP << /N << /On 20 0 R >> >> "
+          "/AS /Off >>\nendobj\n"
+          "12 0 obj\n<< /Type /Annot /Subtype /Square /Rect [100 600 200 700] /F 2 /AP << /N 20 0 R >> "
+          ">>\nendobj\n"
+          "13 0 obj\n<< /Type /Annot /Subtype /Link /Rect [0 0 50 50] >>\nendobj\n"
+          "14 0 obj\n<< /Type /Annot /Subtype /FreeText /Rect [300 300 400 400] /F 20 /AP << /N 21 0 R >> "
+          ">>\nendobj\n"
+          "16 0 obj\n<< /Type /Annot /Subtype /Square /Rect [50 50 150 150] /AP << /N 20 0 R >> >>\nendobj\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int added; // what the pages show more than the original's: the two lines drawn and the appearances
+    } cases[] = {
+        // The first page's content ends with its graphics state changed, in two steps.
+        { "appearances, dropped ones and a page on its side",
+            withObjects({ {}, { 595, 842, 90 }, {} },
+                { "/Annots [10 0 R 11 0 R 12 0 R 13 0 R]", "/Annots [14 0 R]", "/Annots [16 0 R]" }, {},
+                annotations + streamObject(23, "", "q 0.5 0 0 0.5 0 0 cm q 1 0 0 1 20 20 cm"))
+                .replace("/Contents 5 0 R", "/Contents [5 0 R 23 0 R]"),
+            2 + 4 },
+        { "a form", withObjects({ {}, {} }, { "/Annots [17 0 R]" }, form, field), 2 + 1 },
+        { "a form that needs appearances",
+            withObjects({ {}, {} }, { "/Annots 15 0 R" }, form.chopped(2) + " /NeedAppearances true >>",
+                field + annotations + "15 0 obj\n[17 0 R 10 0 R]\nendobj\n"),
+            2 + 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ecrit("hand.pdf", c.bytes);
+        const QString hand = path(QStringLiteral("hand.pdf"));
+        const QString in = path(QStringLiteral("in.pdf"));
+        const QString encrypted = path(QStringLiteral("encrypted.pdf"));
+        for (const QStringList& arguments :
+            { QStringList { QStringLiteral("--object-streams=disable"), hand, in },
+                QStringList { QStringLiteral("--encrypt"), QString(), QStringLiteral("owner"),
+                    QStringLiteral("256"), QStringLiteral("--"), hand, encrypted } }) {
+            const vktest::ChildRun run = vktest::runChild(QStringLiteral("qpdf"), arguments);
+            ASSERT_TRUE(run.passed() || run.exitCode == 3) << run.verdict() << run.output.toStdString();
+        }
+        const auto exportOf = [&](const QString& original, const QString& name) {
+            auto w = nouveau(false);
+            w->ImportPDFtoAnnotate(vk::FileRef(original));
+            segment(*w, 110, 60, 310, 60);
+            segment(*w, 110, 862 + 50, 310, 862 + 50);
+            ui->answerFile(path(name));
+            EXPECT_TRUE(w->_FileExportPDF_Action());
+            EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::Url);
+            EXPECT_EQ(vktest::qpdfCheckFault(path(name)), QString());
+            w->Fl_Fichiermodifie = false;
+            w->close();
+        };
+        exportOf(in, QStringLiteral("out.pdf"));
+        exportOf(encrypted, QStringLiteral("whole.pdf"));
+        const vktest::ChildRun decrypted = vktest::runChild(QStringLiteral("qpdf"),
+            { QStringLiteral("--decrypt"), QStringLiteral("--object-streams=disable"),
+                path(QStringLiteral("whole.pdf")), path(QStringLiteral("reference.pdf")) });
+        ASSERT_TRUE(decrypted.passed()) << decrypted.verdict() << decrypted.output.toStdString();
+
+        QFile original(in);
+        ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+        const QByteArray out = octets(QStringLiteral("out.pdf"));
+        EXPECT_TRUE(out.startsWith(original.readAll()));
+        EXPECT_EQ(formAndAnnotations(path(QStringLiteral("out.pdf"))),
+            formAndAnnotations(path(QStringLiteral("reference.pdf"))));
+        const vktest::PdfReadBack written(out);
+        const vktest::PdfReadBack reference(octets(QStringLiteral("reference.pdf")));
+        const vktest::PdfReadBack before(octets(QStringLiteral("in.pdf")));
+        ASSERT_EQ(written.pageCount(), reference.pageCount());
+        qsizetype added = 0;
+        for (int page = 0; page < written.pageCount(); ++page) {
+            SCOPED_TRACE(page);
+            EXPECT_EQ(shown(written, page), shown(reference, page));
+            added += shown(written, page).size() - shown(before, page).size();
+        }
+        EXPECT_EQ(added, c.added);
+    }
+}
+
+// A drawing whose runs end before the original's pages do leaves the pages beyond them bare, their
+// annotations flattened all the same, as the whole rewrite flattens every page's.
+TEST_F(AnnotatedPdfExport, PagesBeyondTheDrawingHaveTheirAnnotationsFlattenedToo)
+{
+    ecrit("hand.pdf",
+        withObjects({ {}, {} }, { "/Annots [10 0 R]", "/Annots [11 0 R]" }, {},
+            streamObject(20, "/Type /XObject /Subtype /Form /BBox [0 0 100 100]", "0 0 m 100 100 l S")
+                + "10 0 obj\n<< /Type /Annot /Subtype /Square /Rect [300 300 400 400] /AP << /N 20 0 R >> "
+                  ">>\nendobj\n"
+                  "11 0 obj\n<< /Type /Annot /Subtype /Square /Rect [100 300 200 400] /AP << /N 20 0 R >> "
+                  ">>\nendobj\n"));
+    const vktest::ChildRun made = vktest::runChild(QStringLiteral("qpdf"),
+        { QStringLiteral("--object-streams=disable"), path(QStringLiteral("hand.pdf")),
+            path(QStringLiteral("in.pdf")) });
+    ASSERT_TRUE(made.passed() || made.exitCode == 3) << made.verdict() << made.output.toStdString();
+    const QByteArray original = octets(QStringLiteral("in.pdf"));
+    // Nothing drawn on the first page, and no run after it.
+    const vk::DrawingSource firstPageOnly = [](size_t first, size_t, vk::DrawingPiece& piece) {
+        piece.next = first == 0 ? 1 : first;
+        return true;
+    };
+    QSaveFile file(path(QStringLiteral("out.pdf")));
+    vk::OpenWhole(file);
+    QString error;
+    ASSERT_TRUE(vk::LayDrawingOverPages(original, firstPageOnly, {}, file, error)) << error.toStdString();
+    vk::CommitWhole(file);
+
+    EXPECT_EQ(vktest::qpdfCheckFault(path(QStringLiteral("out.pdf"))), QString());
+    EXPECT_EQ(formAndAnnotations(path(QStringLiteral("out.pdf"))),
+        (QStringList { "form 0, needs appearances 0", "page:", "page:" }));
+    const vktest::PdfReadBack pdf(octets(QStringLiteral("out.pdf")));
+    EXPECT_TRUE(octets(QStringLiteral("out.pdf")).startsWith(original));
+    EXPECT_EQ(strokes(pdf, 0, { 300, 300 }, { 400, 400 }), 1);
+    EXPECT_EQ(strokes(pdf, 1, { 100, 300 }, { 200, 400 }), 1);
 }
 
 // A clock that moves on by itself, `stride` milliseconds at each look, so that a small export
