@@ -1,11 +1,13 @@
 #include "platform/pdf/PdfFlattenedAnnotations.h"
 
 #include "platform/pdf/PdfAppendedUpdate.h"
+#include "platform/pdf/PdfPageWalk.h"
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/Constants.h>
 #include <qpdf/QPDFAnnotationObjectHelper.hh>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -47,14 +49,15 @@ void PdfFlattenedAnnotations::mergeDefaultResources(QPDFObjectHandle appearance)
 {
     QPDFObjectHandle dictionary = appearance.getDict();
     QPDFObjectHandle resources = dictionary.getKey("/Resources");
-    if (!resources.isDictionary() || !mDefaultResources.isDictionary() || !mMerged.insert(appearance.getObjGen()).second)
+    if (!resources.isDictionary() || !mDefaultResources.isDictionary()
+        || !mMerged.insert(appearance.getObjGen()).second)
         return;
     resources = resources.shallowCopy();
     resources.mergeResources(mDefaultResources);
     const std::shared_ptr<Buffer> data = appearance.getRawStreamData();
     mUpdate.WriteStream(appearance.getObjGen(),
-        DictionaryText(dictionary, { "/Length", "/Resources" }, "/Resources " + ObjectText(resources, OwnReference),
-            OwnReference),
+        DictionaryText(dictionary, { "/Length", "/Resources" },
+            "/Resources " + ObjectText(resources, OwnReference), OwnReference),
         std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()));
 }
 
@@ -86,7 +89,8 @@ FlattenedPage PdfFlattenedAnnotations::Page(QPDFPageObjectHelper& page)
         if (widget)
             mergeDefaultResources(appearance);
         const std::string name = resources.getUniqueResourceName("/Fxo", next);
-        const std::string content = annotation.getPageContentForAppearance(name, rotate, 0, an_invisible | an_hidden);
+        const std::string content
+            = annotation.getPageContentForAppearance(name, rotate, 0, an_invisible | an_hidden);
         if (content.empty())
             continue;
         resources.mergeResources(QPDFObjectHandle::parse("<< /XObject << >> >>"));
@@ -118,7 +122,90 @@ void PdfFlattenedAnnotations::Finish()
     QPDFObjectHandle catalog = mDocument.getRoot();
     if (!mAnnotated || mNeedAppearances || !catalog.hasKey("/AcroForm"))
         return;
-    mUpdate.WriteObject(catalog.getObjGen(), DictionaryText(catalog, { "/AcroForm" }, std::string(), OwnReference));
+    mUpdate.WriteObject(
+        catalog.getObjGen(), DictionaryText(catalog, { "/AcroForm" }, std::string(), OwnReference));
+}
+
+namespace {
+
+// Where flattening reads an annotation's appearance from: the annotation, its appearance
+// dictionary (/AP), its normal appearance (/N), and the states of that appearance.
+constexpr int kAppearanceLevels = 4;
+
+// The values of `value` (at that level) that flattening reads further.
+std::vector<QPDFObjectHandle> readWithin(QPDFObjectHandle value, int level)
+{
+    std::vector<QPDFObjectHandle> within;
+    if (level == 0 && value.isDictionary())
+        within.push_back(value.getKey("/AP"));
+    else if (level == 1 && value.isDictionary())
+        within.push_back(value.getKey("/N"));
+    else if (level == 2 && value.isDictionary() && !value.isStream())
+        for (auto& [state, appearance] : value.ditems())
+            within.push_back(appearance);
+    return within;
+}
+
+} // namespace
+
+void AnnotationObjects::Note(QPDF& reader, QPDFPageObjectHelper& page, size_t index)
+{
+    QPDFObjectHandle annotations = page.getObjectHandle().getKey("/Annots");
+    if (!annotations.isArray())
+        return;
+    std::vector<QPDFObjectHandle> read;
+    for (const QPDFObjectHandle& annotation : annotations.aitems())
+        note(annotation, 0, index, read, nullptr);
+    for (QPDFObjectHandle& object : read)
+        LetObjectGo(reader, object);
+}
+
+void AnnotationObjects::note(QPDFObjectHandle value, int level, size_t index,
+    std::vector<QPDFObjectHandle>& read, std::vector<QPDFObjGen>* named)
+{
+    if (level >= kAppearanceLevels)
+        return;
+    if (value.isIndirect()) {
+        const QPDFObjGen object = value.getObjGen();
+        if (named)
+            named->push_back(object);
+        const auto [at, first] = mNamed.try_emplace(object);
+        if (!first) {
+            noteAgain(object, 0, index);
+            return;
+        }
+        mLast[object] = index;
+        read.push_back(value);
+        named = &at->second;
+    }
+    // A direct value's own values count as its holder's.
+    for (QPDFObjectHandle& within : readWithin(value, level))
+        note(within, level + 1, index, read, named);
+}
+
+void AnnotationObjects::noteAgain(QPDFObjGen object, int hops, size_t index)
+{
+    const auto at = mNamed.find(object);
+    if (hops >= kAppearanceLevels || at == mNamed.end())
+        return;
+    mLast[object] = index;
+    for (const QPDFObjGen within : at->second)
+        noteAgain(within, hops + 1, index);
+}
+
+std::vector<QPDFObjGen> AnnotationObjects::ReadLastBy(size_t index)
+{
+    if (!mLast.empty()) {
+        for (const auto& [object, last] : mLast)
+            mInOrder.emplace_back(last, object);
+        std::sort(mInOrder.begin(), mInOrder.end());
+        mLast.clear();
+        mNamed.clear();
+    }
+    std::vector<QPDFObjGen> last;
+    while (mNext < mInOrder.size() && mInOrder[mNext].first <= index)
+        last.push_back(mInOrder[mNext++].second);
+    return last;
 }
 
 } // namespace vk

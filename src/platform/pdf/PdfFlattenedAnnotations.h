@@ -17,8 +17,11 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vk {
 
@@ -65,6 +68,33 @@ private:
     QPDFObjectHandle mDefaultResources;
     bool mAnnotated = false; // a page had annotations
     std::set<QPDFObjGen> mMerged;
+};
+
+// The objects that flattening reads of each page's annotations (each annotation, its appearance
+// dictionary, its normal appearance and that appearance's states), noted page by page as a
+// survey reads the pages in turn, so that a reader of many annotated pages can let each go after
+// the last page that reads it instead of holding them all. An object that several pages read
+// (an appearance that many annotations share) stays until the last of them.
+class AnnotationObjects {
+public:
+    // Notes what page `index` reads; the pages are noted in order. What is read here for the first
+    // time is let go from `reader` once noted (what it names is noted with it, so that a later
+    // page that reads it again is counted all the same).
+    void Note(QPDF& reader, QPDFPageObjectHelper& page, size_t index);
+
+    // Once every page is noted: the objects that page `index` is the last to read, to be let go
+    // once it is done; asked for the pages in order.
+    std::vector<QPDFObjGen> ReadLastBy(size_t index);
+
+private:
+    void note(QPDFObjectHandle value, int level, size_t index, std::vector<QPDFObjectHandle>& read,
+        std::vector<QPDFObjGen>* named);
+    void noteAgain(QPDFObjGen object, int hops, size_t index);
+
+    std::map<QPDFObjGen, std::vector<QPDFObjGen>> mNamed; // what each object read names
+    std::map<QPDFObjGen, size_t> mLast; // the last page that reads each
+    std::vector<std::pair<size_t, QPDFObjGen>> mInOrder; // mLast by page, once the pages are noted
+    size_t mNext = 0;
 };
 
 } // namespace vk

@@ -307,12 +307,14 @@ QPDFObjGen writeInfo(PdfAppendedUpdate& update, QPDF& pdf, const PdfDocumentInfo
 }
 
 // What an appended update needs to know of the original's pages before it starts: which they are,
-// which have annotations, and whether the original can take it. Read by a reader of its own that
-// lets each page go as it passes, so that the pages are never held together; the annotations and
-// their appearances are read too, as a repair they need counts.
+// which have annotations, what of those annotations each page reads last, and whether the original
+// can take it. Read by a reader of its own that lets each page and each annotation go as it
+// passes, so that they are never held together; the annotations and their appearances are read
+// too, as a repair they need counts.
 struct PageSurvey {
     std::vector<QPDFObjGen> pages;
     std::vector<bool> annotated;
+    AnnotationObjects annotationObjects;
     bool fit = false; // a sound tree, read without a warning
 };
 
@@ -326,8 +328,12 @@ PageSurvey surveyPages(const QByteArray& original)
     QPDFObjectHandle page;
     while (walk.Next(page)) {
         QPDFPageObjectHelper read(page);
+        PdfFlattenedAnnotations::Read(read);
+        // Annotations that an earlier page shares are let go by now: the page's own list says.
+        QPDFObjectHandle annotations = page.getKey("/Annots");
+        survey.annotated.push_back(annotations.isArray() && annotations.getArrayNItems() > 0);
+        survey.annotationObjects.Note(pdf, read, survey.pages.size());
         survey.pages.push_back(page.getObjGen());
-        survey.annotated.push_back(PdfFlattenedAnnotations::Read(read));
         LetObjectGo(pdf, page);
     }
     survey.fit = walk.Sound() && !pdf.anyWarnings();
@@ -337,9 +343,8 @@ PageSurvey surveyPages(const QByteArray& original)
 // The original's bytes as they are, followed by an update of the drawn pages and of those whose
 // annotations are flattened, each piece of the drawing read, written and let go before the next.
 // Only those of the original's pages are read, each as its turn comes, and let go once written.
-bool appendUpdate(QPDF& pdf, const QByteArray& original, const PageSurvey& survey,
-    const DrawingSource& drawing, const PdfDocumentInfo& info, QSaveFile& file,
-    const std::function<bool()>& goOn)
+bool appendUpdate(QPDF& pdf, const QByteArray& original, PageSurvey& survey, const DrawingSource& drawing,
+    const PdfDocumentInfo& info, QSaveFile& file, const std::function<bool()>& goOn)
 {
     PdfAppendedUpdate update(pdf, original, file);
     PdfFlattenedAnnotations annotations(pdf, update);
@@ -353,15 +358,18 @@ bool appendUpdate(QPDF& pdf, const QByteArray& original, const PageSurvey& surve
         layOverInUpdate(update, page, form, box, opening, flat);
     };
     // The original's page i, drawn on (`form` the drawing's, over a page of that box) or with
-    // annotations to flatten, read, written into the update and let go.
+    // annotations to flatten, read, written into the update and let go, with the annotations'
+    // objects no later page reads.
     const auto change = [&](size_t i, const std::string& form, const QPDFObjectHandle::Rectangle& box) {
-        if (form.empty() && !survey.annotated[i])
-            return;
-        QPDFPageObjectHelper page(pdf.getObject(survey.pages[i]));
-        const FlattenedPage flat = survey.annotated[i] ? annotations.Page(page) : FlattenedPage();
-        if (!form.empty() || flat.changed)
-            lay(page, form, box, flat);
-        LetObjectGo(pdf, page.getObjectHandle());
+        if (!form.empty() || survey.annotated[i]) {
+            QPDFPageObjectHelper page(pdf.getObject(survey.pages[i]));
+            const FlattenedPage flat = survey.annotated[i] ? annotations.Page(page) : FlattenedPage();
+            if (!form.empty() || flat.changed)
+                lay(page, form, box, flat);
+            LetObjectGo(pdf, page.getObjectHandle());
+        }
+        for (const QPDFObjGen object : survey.annotationObjects.ReadLastBy(i))
+            LetObjectGo(pdf, pdf.getObject(object));
     };
     size_t walked = 0; // the pages the drawing's runs reached
     std::unique_ptr<QPDF> over; // the run's drawing, let go at the next
@@ -404,7 +412,7 @@ bool LayDrawingOverPages(const QByteArray& original, const DrawingSource& drawin
         // encrypted in a way the update cannot write, is written again whole; one encrypted as the
         // update can takes the update under its own encryption.
         if (PdfAppendedUpdate::Fits(pdf, original)) {
-            const PageSurvey survey = surveyPages(original);
+            PageSurvey survey = surveyPages(original);
             if (survey.fit)
                 return appendUpdate(pdf, original, survey, drawing, info, file, goOn);
         }

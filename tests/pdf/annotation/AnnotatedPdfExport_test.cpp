@@ -530,7 +530,8 @@ QStringList formAndAnnotations(const QString& file)
 // Annotations of every kind are flattened into an original that keeps its bytes, each page
 // showing what the whole rewrite shows (that of the same original encrypted, read back
 // decrypted): an appearance drawn under the drawing, on a page on its side too, on a page with
-// nothing drawn on it, and after page content that leaves its graphics state changed; one without
+// nothing drawn on it, and after page content that leaves its graphics state changed; an
+// appearance and an annotation that pages far apart share, on each of them; one without
 // an appearance for its state, a hidden one and a link dropped; a widget's appearance taking the
 // form's fonts, the form gone from the catalog; the widgets of a form that needs their
 // appearances kept, with it, in their page's array of its own.
@@ -573,10 +574,10 @@ TEST_F(AnnotatedPdfExport, AnnotationsAreFlattenedAsTheWholeRewriteFlattensThem)
         // The first page's content ends with its graphics state changed, in two steps.
         { "appearances, dropped ones and a page on its side",
             withObjects({ {}, { 595, 842, 90 }, {} },
-                { "/Annots [10 0 R 11 0 R 12 0 R 13 0 R]", "/Annots [14 0 R]", "/Annots [16 0 R]" }, {},
+                { "/Annots [10 0 R 11 0 R 12 0 R 13 0 R]", "/Annots [14 0 R]", "/Annots [16 0 R 14 0 R]" }, {},
                 annotations + streamObject(23, "", "q 0.5 0 0 0.5 0 0 cm q 1 0 0 1 20 20 cm"))
                 .replace("/Contents 5 0 R", "/Contents [5 0 R 23 0 R]"),
-            2 + 4 },
+            2 + 6 },
         { "a form", withObjects({ {}, {} }, { "/Annots [17 0 R]" }, form, field), 2 + 1 },
         { "a form that needs appearances",
             withObjects({ {}, {} }, { "/Annots 15 0 R" }, form.chopped(2) + " /NeedAppearances true >>",
