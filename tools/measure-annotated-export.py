@@ -43,13 +43,15 @@ Files: any PDF (--pdf, several), and files this tool makes:
                                  AES-128 and an empty user password (qpdf --encrypt "" owner
                                  128 --use-aes=y), and the file with a square annotation with an
                                  appearance stream on every page (written here as an update
-                                 of the file, then rewritten by qpdf).
+                                 of the file, then rewritten by qpdf);
+  --make-variants PATH           those variants of PATH written beside it (then exits).
 Needs Xvfb, openbox, xdotool, xwininfo (tools/install-deps.sh peer), qpdf and pdfinfo.
 
   tools/measure-annotated-export.py --pdf FILE... [--program NAME=PATH]... [--rounds 3]
                                     [--cases none,few,all] [--variants aes,annots]
                                     [--json OUT] [--pictures DIR] [--display N] [--export-seconds 600]
   tools/measure-annotated-export.py --make-pages 20000 PATH
+  tools/measure-annotated-export.py --make-variants PATH [--variants aes,annots]
 """
 
 import argparse
@@ -331,7 +333,7 @@ def wait_for(what, test, seconds, proc):
         if proc.poll() is not None:
             raise StepFailed("the program ended (status %s) waiting for %s" % (proc.returncode, what))
         if time.monotonic() > deadline:
-            raise StepFailed("%s: not within %d s" % (what, seconds))
+            raise StepFailed("%s: not within %g s" % (what, seconds))
         time.sleep(0.1)
 
 
@@ -358,7 +360,7 @@ def quiet(proc, seconds, what):
         if proc.poll() is not None:
             raise StepFailed("the program ended (status %s) during %s" % (proc.returncode, what))
         if time.monotonic() > deadline:
-            raise StepFailed("%s: the program still busy after %d s" % (what, seconds))
+            raise StepFailed("%s: the program still busy after %g s" % (what, seconds))
         now = cpu_seconds(proc.pid)
         calm = calm + 1 if now - before <= 0.01 else 0
         before = now
@@ -581,7 +583,18 @@ def main():
                         help="longest wait from the export's Return to the file handed on")
     parser.add_argument("--make-pages", nargs=2, metavar=("N", "PATH"),
                         help="write N pages sharing one content stream to PATH and exit")
+    parser.add_argument("--make-variants", metavar="PATH",
+                        help="write the variants of --variants (by default both) of PATH beside it and exit")
     args = parser.parse_args()
+    if args.make_variants:
+        try:
+            for stem, path in make_variants(os.path.abspath(args.make_variants),
+                                            [v for v in (args.variants or "aes,annots").split(",") if v],
+                                            os.path.dirname(os.path.abspath(args.make_variants)))[1:]:
+                print(path)
+        except StepFailed as e:
+            sys.exit(str(e))
+        return 0
     if args.make_pages:
         with open(args.make_pages[1], "wb") as f:
             f.write(pages_sharing_one_content(int(args.make_pages[0])))
@@ -628,6 +641,7 @@ def main():
             for stem, path in files:
                 for case in cases:
                     for name in names if r % 2 == 0 else list(reversed(names)):
+                        begun = time.monotonic()
                         try:
                             got = one_run(display, folder, programs[name], path, frames[stem], case,
                                           contents[stem], args)
@@ -638,9 +652,9 @@ def main():
                         results.setdefault((name, stem, case), []).append(got)
                         readings.append(dict(got, program=name, file=stem, case=case, round=r + 1))
                         print("round %d %s %s %s: before %.1f peak %.1f [%.1f] after %.1f MiB, %.3f s, cpu %.3f s"
-                              % (r + 1, name, stem, case, got["before_MiB"], got["peak_MiB"],
-                                 got["peak_sampled_MiB"], got["after_MiB"], got["elapsed_s"], got["cpu_s"]),
-                              flush=True)
+                              " (the run: %.0f s)" % (r + 1, name, stem, case, got["before_MiB"], got["peak_MiB"],
+                                                      got["peak_sampled_MiB"], got["after_MiB"], got["elapsed_s"],
+                                                      got["cpu_s"], time.monotonic() - begun), flush=True)
     except StepFailed as e:
         sys.exit(str(e))
     finally:
