@@ -248,7 +248,7 @@ def write_script(home, lines):
         f.write("\n".join(header) + "\n" + body + " Ordonne_Liste();\n")
 
 
-def check_output(path, pages, drawn, original_contents):
+def check_output(path, pages, drawn):
     """None when the file passes qpdf's check with the page count and the pages drawn on that
     are expected, else what is wrong."""
     if not os.path.exists(path):
@@ -259,23 +259,31 @@ def check_output(path, pages, drawn, original_contents):
     count = subprocess.run(["qpdf", "--show-npages", path], capture_output=True, text=True).stdout.strip()
     if count != str(pages):
         return "%s pages, %d expected" % (count, pages)
-    contents = content_counts(path)
-    got = sum(1 for a, b in zip(contents, original_contents) if a > b)
+    got = pages_drawn_on(path)
     if got != drawn:
         return "%d pages drawn on, %d expected" % (got, drawn)
     return None
 
 
-def content_counts(path):
-    """The number of content streams of each page (qpdf --show-pages)."""
-    out = subprocess.run(["qpdf", "--show-pages", path], capture_output=True, text=True).stdout
-    counts = []
-    for row in out.splitlines():
-        if row.startswith("page "):
-            counts.append(0)
-        elif row.startswith("    ") and counts:
-            counts[-1] += 1
-    return counts
+def pages_drawn_on(path):
+    """How many pages carry the drawing: the program lays it over a page as a form XObject of
+    the page's resources named /VkDrawing... (the page's content streams do not tell: it draws
+    the original's annotations into them too)."""
+    out = subprocess.run(["qpdf", "--json=2", "--json-key=pages", "--json-key=qpdf", path], capture_output=True,
+                         text=True).stdout
+    data = json.loads(out)
+    objects = data["qpdf"][1]
+
+    def resolve(value):
+        while isinstance(value, str) and re.fullmatch(r"\d+ \d+ R", value):
+            value = objects.get("obj:" + value, {}).get("value", {})
+        return value if isinstance(value, dict) else {}
+
+    drawn = 0
+    for page in data["pages"]:
+        xobjects = resolve(resolve(resolve(page["object"]).get("/Resources")).get("/XObject"))
+        drawn += any(name.startswith("/VkDrawing") for name in xobjects)
+    return drawn
 
 
 # ---- The display and the program
@@ -438,7 +446,7 @@ printf '%s %s\\n' "$(date +%s.%N)" "$1" >> "$VK_MEASURE_HANDED"
 """
 
 
-def one_run(display, folder, program, pdf, frames, case, original_contents, args):
+def one_run(display, folder, program, pdf, frames, case, args):
     """The figures of one export, or raises StepFailed."""
     home = tempfile.mkdtemp(dir=folder)
     bin_folder = os.path.join(home, "bin")
@@ -457,7 +465,7 @@ def one_run(display, folder, program, pdf, frames, case, original_contents, args
     running.park_pointer(env, display.screen)
     proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        return measure_export(display, proc, env, pdf, frames, case, original_contents, args, home, handed, target)
+        return measure_export(display, proc, env, pdf, frames, case, args, handed, target)
     except StepFailed:
         if args.pictures and proc.poll() is None:
             os.makedirs(args.pictures, exist_ok=True)
@@ -471,7 +479,7 @@ def one_run(display, folder, program, pdf, frames, case, original_contents, args
         shutil.rmtree(home, ignore_errors=True)
 
 
-def measure_export(display, proc, env, pdf, frames, case, original_contents, args, home, handed, target):
+def measure_export(display, proc, env, pdf, frames, case, args, handed, target):
     """The user's steps on the started program and the export's figures."""
     sampler = None
     try:
@@ -535,7 +543,7 @@ def measure_export(display, proc, env, pdf, frames, case, original_contents, arg
     finally:
         if sampler:
             sampler.stop.set()
-    wrong = check_output(target, len(frames), expected_drawn(case, len(frames)), original_contents)
+    wrong = check_output(target, len(frames), expected_drawn(case, len(frames)))
     if wrong:
         raise StepFailed("the exported file: " + wrong)
     return {"before_MiB": before, "settled": settled, "peak_MiB": peak,
@@ -632,7 +640,6 @@ def main():
         for pdf in args.pdf:
             files += make_variants(os.path.abspath(pdf), [v for v in args.variants.split(",") if v], folder)
         frames = {stem: page_frames(path) for stem, path in files}
-        contents = {stem: content_counts(path) for stem, path in files}
         for stem, path in files:
             print("%s: %d pages (%s)" % (stem, len(frames[stem]), path), flush=True)
         display = Display(SCREEN, folder, args.display)
@@ -643,8 +650,7 @@ def main():
                     for name in names if r % 2 == 0 else list(reversed(names)):
                         begun = time.monotonic()
                         try:
-                            got = one_run(display, folder, programs[name], path, frames[stem], case,
-                                          contents[stem], args)
+                            got = one_run(display, folder, programs[name], path, frames[stem], case, args)
                         except StepFailed as e:
                             failures.append((name, stem, case, r + 1, str(e)))
                             print("round %d %s %s %s: FAILED: %s" % (r + 1, name, stem, case, e), flush=True)
