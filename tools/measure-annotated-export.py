@@ -357,9 +357,9 @@ def keys(env, window, *names):
         time.sleep(0.3)
 
 
-def quiet(proc, seconds, what):
+def quiet(proc, seconds, what, must=True):
     """Until the program has spent at most 10 ms of processor time in each of two half seconds
-    in a row."""
+    in a row: True; False where it did not within `seconds` and need not."""
     deadline = time.monotonic() + seconds
     calm = 0
     before = cpu_seconds(proc.pid)
@@ -368,18 +368,23 @@ def quiet(proc, seconds, what):
         if proc.poll() is not None:
             raise StepFailed("the program ended (status %s) during %s" % (proc.returncode, what))
         if time.monotonic() > deadline:
+            if not must:
+                return False
             raise StepFailed("%s: the program still busy after %g s" % (what, seconds))
         now = cpu_seconds(proc.pid)
         calm = calm + 1 if now - before <= 0.01 else 0
         before = now
+    return True
 
 
 def settle_dialog(env, window, proc):
-    """The dialog given the keys once it has drawn itself and its name field has the focus."""
+    """The dialog given the keys once it has drawn itself and its name field has the focus (a
+    file dialog keeps the program busy while the folders it shows change: then after a while)."""
     time.sleep(0.5)
-    quiet(proc, DIALOG_SECONDS, "the dialog's showing")
+    calm = quiet(proc, DIALOG_SECONDS / 2, "the dialog's showing", must=False)
     subprocess.run(["xdotool", "windowactivate", "--sync", window], env=env)
     time.sleep(0.2)
+    return calm
 
 
 def status_kib(pid, field):
@@ -515,10 +520,10 @@ def measure_export(display, proc, env, pdf, frames, case, args, handed, target):
         subprocess.run(["xdotool", "key", "Return"], env=env)
         save = wait_for("the save dialog of File > PDF > Export as pdf", lambda: window_named(env, "^Save As$"),
                         DIALOG_SECONDS, proc)
-        settle_dialog(env, save, proc)
+        calm = settle_dialog(env, save, proc)
         subprocess.run(["xdotool", "type", "--delay", "5", target], env=env)
         time.sleep(0.3)
-        quiet(proc, DIALOG_SECONDS, "the typing of the destination")
+        calm = quiet(proc, DIALOG_SECONDS / 2, "the typing of the destination", must=False) and calm
 
         with open("/proc/%d/clear_refs" % proc.pid, "w") as f:
             f.write("5")
@@ -548,7 +553,8 @@ def measure_export(display, proc, env, pdf, frames, case, args, handed, target):
         raise StepFailed("the exported file: " + wrong)
     return {"before_MiB": before, "settled": settled, "peak_MiB": peak,
             "peak_sampled_MiB": max(s[1] for s in during + [last]) / MiB, "after_MiB": after,
-            "elapsed_s": got[0] - start, "cpu_s": last[2] - first[2], "samples": len(during)}
+            "elapsed_s": got[0] - start, "cpu_s": last[2] - first[2], "samples": len(during),
+            "dialog_quiet": calm}
 
 
 # ---- The table
@@ -561,7 +567,8 @@ def median(runs, key):
 def print_table(programs, files, cases, results, rounds):
     print("medians over %d rounds; MiB resident: before (settled, * not within --settle) / peak (VmHWM) "
           "[highest 5 ms reading] / 6 s after; seconds from the export's Return to the file handed on: "
-          "elapsed / processor" % rounds)
+          "elapsed / processor, ! the save dialog kept the program busy in a run (the folders it shows changing)"
+          % rounds)
     print("%-8s %-22s %-5s %9s %9s %9s %9s %9s %9s %s" % (
         "program", "file", "case", "before", "peak", "[sampled]", "after", "elapsed", "cpu", "runs"))
     for name, stem, case in ((n, f, c) for f in files for c in cases for n in programs):
@@ -569,10 +576,11 @@ def print_table(programs, files, cases, results, rounds):
         if not runs:
             print("%-8s %-22s %-5s %s" % (name, stem, case, "no run completed"))
             continue
-        print("%-8s %-22s %-5s %8.1f%s %9.1f %9.1f %9.1f %9.3f %9.3f %d" % (
+        print("%-8s %-22s %-5s %8.1f%s %9.1f %9.1f %9.1f %9.3f%s %8.3f %d" % (
             name, stem, case, median(runs, "before_MiB"), "" if all(r["settled"] for r in runs) else "*",
             median(runs, "peak_MiB"), median(runs, "peak_sampled_MiB"), median(runs, "after_MiB"),
-            median(runs, "elapsed_s"), median(runs, "cpu_s"), len(runs)))
+            median(runs, "elapsed_s"), "" if all(r["dialog_quiet"] for r in runs) else "!", median(runs, "cpu_s"),
+            len(runs)))
 
 
 def main():
