@@ -221,7 +221,7 @@ void exportTwentyThousandPages(benchmark::State& state, const QByteArray& origin
         return;
     }
     if (everyPageDrawn) {
-        w->Add_Line(300, 0, 300, 10 + count * 802.0, 1, 0, false, false, false, 100);
+        w->Add_Line(300, 0, 300, 10 + count * 802.0, 1, 7, false, false, false, 100);
         w->Tab_Layers(0)->nombre_object = w->Dim_Liste;
     }
     const QString out = folder.filePath(QStringLiteral("out.pdf"));

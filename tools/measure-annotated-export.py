@@ -239,11 +239,12 @@ def expected_drawn(case, count):
 
 def write_script(home, lines):
     """The user script that adds the lines, in the home's scripts folder: its header (the name,
-    no pictures, no prompts, run at once), then the program."""
+    no pictures, no prompts, run at once), then the program. The lines take colour 7, black on
+    the page, the objects' own default (colour 0 is white, unseen on a white page)."""
     folder = os.path.join(home, "Documents", "Vorkanda", "Scripts")
     os.makedirs(folder)
     header = ["VRKD script", "1.00", "lines", "", "", "0", "1", "0"] + [""] * 20
-    body = " ".join("Add_Line(%.3f, %.3f, %.3f, %.3f, 1, 0, false, false, false, 100);" % l for l in lines)
+    body = " ".join("Add_Line(%.3f, %.3f, %.3f, %.3f, 1, 7, false, false, false, 100);" % l for l in lines)
     with open(os.path.join(folder, "lines.js"), "w") as f:
         f.write("\n".join(header) + "\n" + body + " Ordonne_Liste();\n")
 
