@@ -27,7 +27,18 @@ struct Row {
     double wider = 0; // how much wider than its lines the user made its box
 };
 
-class DxfRoundTripTexts : public dxftest::DxfRoundTripRoad { };
+class DxfRoundTripTexts : public dxftest::DxfRoundTripRoad {
+protected:
+    // File > Open of the file at the scale 1.
+    void open(const QString& path)
+    {
+        ui->answerFile(path);
+        ui->answerWindow(QStringLiteral("DialogDXF"))
+            .fill(QStringLiteral("EditField1"), QStringLiteral("1"))
+            .press(QStringLiteral("PushButton1"));
+        EXPECT_TRUE(choose("FileOpen"));
+    }
+};
 
 } // namespace
 
@@ -295,13 +306,6 @@ QString shownAlignments()
 // reader reads them, and come back as the program showed them.
 TEST_F(DxfRoundTripTexts, EachParagraphGoesOutWithItsAlignment)
 {
-    const auto open = [this](const QString& path) {
-        ui->answerFile(path);
-        ui->answerWindow(QStringLiteral("DialogDXF"))
-            .fill(QStringLiteral("EditField1"), QStringLiteral("1"))
-            .press(QStringLiteral("PushButton1"));
-        EXPECT_TRUE(choose("FileOpen"));
-    };
     const QString partner = documents.filePath(QStringLiteral("aligned.dxf"));
     vktest::ezdxfRun(QString::fromLatin1(AlignedParagraphs), { partner });
     open(partner);
@@ -316,4 +320,81 @@ TEST_F(DxfRoundTripTexts, EachParagraphGoesOutWithItsAlignment)
         << report.toStdString();
     open(sent);
     EXPECT_EQ(shownAlignments().toStdString(), "ccrl rc lr");
+}
+
+namespace {
+
+// A partner's texts whose paragraphs carry their own alignments: one attached at its top left,
+// 60 wide, its paragraphs left, centred and right; one centred by its attachment point, its
+// second paragraph left.
+constexpr const char* OwnAlignments = R"(import sys, ezdxf
+doc = ezdxf.new('R2000')
+msp = doc.modelspace()
+msp.add_mtext('First paragraph left\\P\\pxqc;Second paragraph centred\\P\\pxqr;Third paragraph right',
+              dxfattribs={'char_height': 2.5, 'insert': (0, 100), 'attachment_point': 1, 'width': 60})
+msp.add_mtext('Centred by its point\\P\\pxql;Left paragraph',
+              dxfattribs={'char_height': 2.5, 'insert': (0, 50), 'attachment_point': 2, 'width': 60})
+doc.saveas(sys.argv[1])
+)";
+
+// Each MTEXT as ezdxf lays it out (its own layout engine, exploding it into a TEXT a word): its
+// attachment point, whether its first paragraph starts with an alignment code, and each
+// paragraph's left and right ends, "paragraph <left> <right>".
+constexpr const char* LaidOut = R"(from ezdxf.addons import MTextExplode
+from ezdxf.tools import text_size
+for m in doc.modelspace().query('MTEXT'):
+    print('mtext', m.dxf.attachment_point, int(m.text.split('\\P')[0].find('\\pxq') >= 0))
+msp = doc.modelspace()
+with MTextExplode(msp) as explode:
+    for m in msp.query('MTEXT'):
+        explode.explode(m)
+rows = {}
+for t in msp.query('TEXT'):
+    y = round(t.dxf.insert.y, 3)
+    left, right = rows.get(y, (1e9, -1e9))
+    rows[y] = (min(left, t.dxf.insert.x), max(right, t.dxf.insert.x + text_size.text_size(t).width))
+for y in sorted(rows, reverse=True):
+    print('paragraph %.3f %.3f' % rows[y])
+)";
+
+} // namespace
+
+// Paragraphs aligned each its own way go out in the box the program lays them in: an outside
+// reader aligns them within the MTEXT's width, which is that box's, and draws each where the
+// program does. A text centred by its attachment point goes out attached by its middle, its
+// first paragraph with no alignment code of its own (which some readers show as text).
+TEST_F(DxfRoundTripTexts, ParagraphsOfTheirOwnAlignmentStayInTheirBox)
+{
+    const QString partner = documents.filePath(QStringLiteral("own.dxf"));
+    vktest::ezdxfRun(QString::fromLatin1(OwnAlignments), { partner });
+    open(partner);
+    ASSERT_EQ(shownAlignments().toStdString(), "lcr cl");
+
+    const QString sent = documents.filePath(QStringLiteral("own-sent.dxf"));
+    ui->answerFile(sent);
+    ASSERT_TRUE(choose("SaveasDXFfile"));
+    const QString report = vktest::ezdxfReport(sent, QString::fromLatin1(LaidOut));
+    EXPECT_TRUE(report.startsWith(QStringLiteral("audit 0 0\n"))) << report.toStdString();
+    std::vector<std::pair<double, double>> ends;
+    QStringList attachments;
+    for (const QString& line : report.split(u'\n')) {
+        const QStringList f = line.split(u' ');
+        if (f.size() == 3 && f[0] == QLatin1String("paragraph"))
+            ends.emplace_back(f[1].toDouble(), f[2].toDouble());
+        if (f.size() == 3 && f[0] == QLatin1String("mtext"))
+            attachments.append(f[1] + u' ' + f[2]);
+    }
+    // Attached by their bottom row: the left one, the centred one; no leading code.
+    EXPECT_EQ(attachments.join(u'|').toStdString(), "7 0|8 0") << report.toStdString();
+    ASSERT_EQ(ends.size(), 5u) << report.toStdString();
+    // The paragraphs of the first text, within 0 to 60 where the partner had it: left, centred,
+    // right; then the second text's, centred about 0 and at the left of its box, 30 to its left.
+    const double within = 0.05;
+    EXPECT_NEAR(ends[0].first, 0, within);
+    EXPECT_LT(ends[0].second, 60);
+    EXPECT_NEAR((ends[1].first + ends[1].second) / 2, 30, within);
+    EXPECT_NEAR(ends[2].second, 60, within);
+    EXPECT_GT(ends[2].first, 0);
+    EXPECT_NEAR((ends[3].first + ends[3].second) / 2, 0, within);
+    EXPECT_NEAR(ends[4].first, -30, within);
 }
