@@ -228,6 +228,11 @@ void markSoftWraps(const QString& content, qsizetype linesStart, const std::vect
     own.contentCheck = DXF_Content_Check(bytes);
 }
 
+// How much wider than the text's box an MTEXT whose paragraphs carry their own alignments goes
+// out: a reader breaks the lines in its own font, which may run wider than the program's (a
+// shape font and the font standing in for it differ by up to a tenth).
+constexpr double Readers_Box_Allowance = 1.125;
+
 // How the paragraphs of a text go out: the column of the attachment point (0 left, 1 centre, 2
 // right) and, for a text whose paragraphs are not all aligned alike, the alignment code of each
 // paragraph whose alignment is not the one before it: "\\pxql;", "\\pxqc;" or "\\pxqr;". The
@@ -308,8 +313,8 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     const QString lines = TexteLignes::Texte_En_Lignes(*text, &wraps);
     std::vector<qsizetype> wrapEnds;
     // A reader aligns each paragraph within the MTEXT's width: where the paragraphs carry their
-    // own alignments, that is the box the text is laid out in, and a text without such a box
-    // goes out with all of its paragraphs aligned as its first one.
+    // own alignments, that is the box the text is laid out in (readersWidth below), and a text
+    // without such a box goes out with all of its paragraphs aligned as its first one.
     Paragraph_Alignments aligned = paragraphAlignments(*text);
     const auto hasBox = [&] {
         const double across = text->LPointsX(1) - text->LPointsX(0);
@@ -362,8 +367,12 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     // higher than drawn.
     const bool spaced = (measure.lignes > 1 || ownPitch) && text->Ep_Trait > 0;
     const double spacing = spaced ? std::clamp(pitch * 1.39 * 3 / (5 * text->Ep_Trait), 0.25, 4.0) : 1.0;
-    // Else its width holds the whole text on one line with room to spare: a reader breaks none.
-    const double readersWidth = aligned.codes.empty() || !hasBox() ? width * 1.5 : X1 - X0;
+    // Where the paragraphs carry their own alignments the width is the box, an eighth wider (from
+    // the attachment point on) so that a reader whose font runs wider than the program's breaks
+    // none of the lines the box made; else it holds the whole text on one line with room to
+    // spare: a reader breaks none.
+    const double readersWidth
+        = aligned.codes.empty() || !hasBox() ? width * 1.5 : (X1 - X0) * Readers_Box_Allowance;
     extendByReadersBox(measure, pitch, text->Ep_Trait, spacing, readersWidth, alignment, text->angle, x, y);
 
     QString font = text->mFont;
@@ -415,9 +424,10 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     DxfOwnText own;
     own.size = text->Ep_Trait;
     markSoftWraps(content, linesStart, wrapEnds, bytes, own);
-    // A reader makes the box as wide as its lines: one the user made wider keeps its width, and
-    // one whose paragraphs come back whole breaks them at its width again.
-    if (X1 - X0 != measure.largeur || !own.softWraps.empty()) {
+    // A reader makes the box as wide as its lines, or as the width: one the user made wider keeps
+    // its width, one whose paragraphs come back whole breaks them at its width again, and one of
+    // paragraphs aligned their own ways is not the width's.
+    if (X1 - X0 != measure.largeur || !own.softWraps.empty() || readersWidth != width * 1.5) {
         own.boxWidth = (X1 - X0) * s;
         own.referenceWidth = referenceWidth;
     }
