@@ -251,8 +251,13 @@ QString Read_DXF_Insert(DXF_Stream& stream)
             DXF_Texture_Insert insert { std::move(g.name), g.x, g.y, g.sx, g.sy, g.angle,
                 tilted ? 0.0 : g.extrusion, g.columns, g.rows, g.layer, colour, width };
             g.own.applyWidth(g.lineweight, insert.width);
-            if (g.colourGiven && g.trueColour.isEmpty())
+            // A texture takes a true colour of its own as the custom colour it is.
+            if (g.colourGiven && !g.trueColour.isEmpty()) {
+                insert.colour = -1;
+                insert.hexColour = g.trueColour;
+            } else if (g.colourGiven) {
                 g.own.applyColour(insert.colour, insert.hexColour);
+            }
             if (DXF_Place_Held_Pattern(insert) || DXF_Place_Texture_Block(insert))
                 return DXF_Value.entityName();
             const Placement::Insert_Line_Type byBlock(lineType);
