@@ -27,6 +27,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -555,8 +557,16 @@ TEST_F(LongOutlines, AScreenPictureOfCrowdedTeethKeepsThePensCapsAndTheFillBelow
         return worst;
     };
     const std::vector<QPointF> teeth = openTeeth(1200, 20.3, 40.6, 0.1, 150, 20);
-    for (const auto cap : { vk::Graphics::LineCapTypes::Butt, vk::Graphics::LineCapTypes::Square }) {
-        SCOPED_TRACE(cap == vk::Graphics::LineCapTypes::Butt ? "butt caps" : "square caps");
+    // The same with end segments that come back over the teeth from their feet to above them,
+    // through crowded columns whose spans leave the ends to the exact stroke.
+    std::vector<QPointF> turnedBack { { 100.1, 25.2 }, { 80.15, 190.6 } };
+    turnedBack.insert(turnedBack.end(), teeth.begin(), teeth.end());
+    turnedBack.insert(turnedBack.end(), { { 80.05, 190.6 }, { 60.4, 22.7 } });
+    for (const auto& [shape, cap] : { std::pair { &teeth, vk::Graphics::LineCapTypes::Butt },
+             { &teeth, vk::Graphics::LineCapTypes::Square }, { &turnedBack, vk::Graphics::LineCapTypes::Butt },
+             { &turnedBack, vk::Graphics::LineCapTypes::Square } }) {
+        SCOPED_TRACE(std::string(shape == &teeth ? "teeth" : "ends turned back")
+            + (cap == vk::Graphics::LineCapTypes::Butt ? ", butt caps" : ", square caps"));
         const auto stroked = [&](bool screen) {
             QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::white);
@@ -567,7 +577,7 @@ TEST_F(LongOutlines, AScreenPictureOfCrowdedTeethKeepsThePensCapsAndTheFillBelow
             g.SetPenSize(5);
             g.SetLineJoin(vk::Graphics::LineJoinTypes::Round);
             g.SetLineCap(cap);
-            g.DrawPolyline(teeth.data(), std::ssize(teeth), false);
+            g.DrawPolyline(shape->data(), std::ssize(*shape), false);
             g.Close();
             return image;
         };
