@@ -182,8 +182,8 @@ TEST_F(FilesByTheirNames, TheCommandLineTellsATextNamedAsADrawing)
 }
 
 // A saved drawing whose line ends came back otherwise (LF alone, or a CR put before each CR LF,
-// once or twice, as a conversion for another system does to a file that had them already) opens as it was saved,
-// without a word.
+// once or twice, as a conversion for another system does to a file that had them already) opens as it was
+// saved, without a word.
 TEST_F(FilesByTheirNames, ADrawingWithOtherLineEndsOpensAsSaved)
 {
     const QByteArray plan = savedPlan(QStringLiteral("plan.vrkd"));

@@ -562,9 +562,10 @@ TEST_F(LongOutlines, AScreenPictureOfCrowdedTeethKeepsThePensCapsAndTheFillBelow
     std::vector<QPointF> turnedBack { { 100.1, 25.2 }, { 80.15, 190.6 } };
     turnedBack.insert(turnedBack.end(), teeth.begin(), teeth.end());
     turnedBack.insert(turnedBack.end(), { { 80.05, 190.6 }, { 60.4, 22.7 } });
-    for (const auto& [shape, cap] : { std::pair { &teeth, vk::Graphics::LineCapTypes::Butt },
-             { &teeth, vk::Graphics::LineCapTypes::Square }, { &turnedBack, vk::Graphics::LineCapTypes::Butt },
-             { &turnedBack, vk::Graphics::LineCapTypes::Square } }) {
+    for (const auto& [shape, cap] :
+        { std::pair { &teeth, vk::Graphics::LineCapTypes::Butt },
+            { &teeth, vk::Graphics::LineCapTypes::Square }, { &turnedBack, vk::Graphics::LineCapTypes::Butt },
+            { &turnedBack, vk::Graphics::LineCapTypes::Square } }) {
         SCOPED_TRACE(std::string(shape == &teeth ? "teeth" : "ends turned back")
             + (cap == vk::Graphics::LineCapTypes::Butt ? ", butt caps" : ", square caps"));
         const auto stroked = [&](bool screen) {
@@ -678,8 +679,8 @@ TEST_F(LongOutlines, APictureDrawnInPiecesShowsWhatThePainterDrawsWhole)
     for (int i = 0; i < 1400; ++i) {
         const QPointF from(next(440), next(320));
         curves.MoveToPoint(from.x(), from.y());
-        curves.AddCurveToPoint(from.x() + 40, from.y() - 30, from.x() - 10, from.y() + 50, from.x() + 30,
-            from.y() + 35);
+        curves.AddCurveToPoint(
+            from.x() + 40, from.y() - 30, from.x() - 10, from.y() + 50, from.x() + 30, from.y() + 35);
         const double tip = 246 + next(4);
         const double y = 10 + next(340);
         turns.MoveToPoint(tip - 30, y - 4);
@@ -712,8 +713,8 @@ TEST_F(LongOutlines, APictureDrawnInPiecesShowsWhatThePainterDrawsWhole)
         { "short lines", {}, 1, vk::Graphics::LineJoinTypes::Round, false, 0, 0 },
         { "short lines of a wide pen", {}, 2.5, vk::Graphics::LineJoinTypes::Round, false, 4,
             480 * 360 / 100 },
-        { "short lines of a pixel on a picture of two pixels a unit", {}, 0.5, vk::Graphics::LineJoinTypes::Round,
-            false, 0, 0, 360, nullptr, 2 },
+        { "short lines of a pixel on a picture of two pixels a unit", {}, 0.5,
+            vk::Graphics::LineJoinTypes::Round, false, 0, 0, 360, nullptr, 2 },
         { "short lines, translucent", {}, 1, vk::Graphics::LineJoinTypes::Round, false, 0, 0, 360, nullptr, 1,
             50 },
         { "a path of short strokes of a wide pen", {}, 2.5, vk::Graphics::LineJoinTypes::Round, false, 4,
@@ -721,8 +722,8 @@ TEST_F(LongOutlines, APictureDrawnInPiecesShowsWhatThePainterDrawsWhole)
         { "a path of short strokes of a wide pen, through the caller's painter", {}, 2.5,
             vk::Graphics::LineJoinTypes::Round, false, 4, 480 * 360 / 100, 360, &strokes, 1, 0, true },
         { "a path of curves", {}, 1.5, vk::Graphics::LineJoinTypes::Round, false, 0, 0, 360, &curves },
-        { "a path of sharp mitred turns", {}, 3, vk::Graphics::LineJoinTypes::Miter, false, 4, 480 * 360 / 100,
-            360, &turns },
+        { "a path of sharp mitred turns", {}, 3, vk::Graphics::LineJoinTypes::Miter, false, 4,
+            480 * 360 / 100, 360, &turns },
     };
     QThreadPool& pool = *QThreadPool::globalInstance();
     const int threads = pool.maxThreadCount();
