@@ -182,8 +182,8 @@ TEST_F(FilesByTheirNames, TheCommandLineTellsATextNamedAsADrawing)
 }
 
 // A saved drawing whose line ends came back otherwise (LF alone, or a CR put before each CR LF,
-// as a conversion for another system does to a file that had them already) opens as it was saved,
-// without a word.
+// once or twice, as a conversion for another system does to a file that had them already) opens as it was
+// saved, without a word.
 TEST_F(FilesByTheirNames, ADrawingWithOtherLineEndsOpensAsSaved)
 {
     const QByteArray plan = savedPlan(QStringLiteral("plan.vrkd"));
@@ -192,7 +192,10 @@ TEST_F(FilesByTheirNames, ADrawingWithOtherLineEndsOpensAsSaved)
     lf.replace("\r\n", "\n");
     QByteArray crcrlf = plan;
     crcrlf.replace("\r\n", "\r\r\n");
-    for (const auto& [name, bytes] : { std::pair { "lf.vrkd", lf }, { "crcrlf.vrkd", crcrlf } }) {
+    QByteArray twice = plan; // converted twice
+    twice.replace("\r\n", "\r\r\r\n");
+    for (const auto& [name, bytes] :
+        { std::pair { "lf.vrkd", lf }, { "crcrlf.vrkd", crcrlf }, { "crcrcrlf.vrkd", twice } }) {
         SCOPED_TRACE(name);
         const qsizetype from = ui->requests().size();
         const WDessin* drawing = opened(write(QString::fromLatin1(name), bytes));

@@ -71,11 +71,15 @@ class FirstPaint(unittest.TestCase):
 
 
 class PaintNotes(unittest.TestCase):
-    def test_passes_are_read_in_seconds_from_the_start_and_an_unended_one_is_left_out(self):
+    def test_passes_are_read_in_seconds_from_the_start_and_an_unended_or_unbegun_one_is_left_out(self):
         with tempfile.NamedTemporaryFile("w", suffix=".paints", delete=False) as f:
-            f.write("b 100.250000000 2048\ne 100.500000000 0\nb 101.000000000 4096\nb 10")
+            # A pass, an end without its start (the probe came in within a pass), another
+            # pass, and one begun but not ended.
+            f.write("b 100.250000000 2048\ne 100.500000000 0\ne 100.600000000 0\n"
+                    "b 100.700000000 3072\ne 100.800000000 0\nb 101.000000000 4096\nb 10")
         try:
-            self.assertEqual(measure.read_paints(f.name, 100.0), [(0.25, 0.5, 2.0)])
+            passes = measure.read_paints(f.name, 100.0)
+            self.assertEqual([(round(a, 6), round(b, 6), m) for a, b, m in passes], [(0.25, 0.5, 2.0), (0.7, 0.8, 3.0)])
         finally:
             os.unlink(f.name)
         self.assertEqual(measure.read_paints(f.name, 100.0), [])
