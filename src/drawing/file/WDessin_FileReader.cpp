@@ -163,6 +163,14 @@ QByteArray CollapseCrsBeforeLf(const QByteArray& bytes)
     return lines;
 }
 
+// The reading's progress window, closed before a failed reading is told: it must not stand behind
+// the box as if the reading went on. (A file cut short keeps it: its label counts what is missing.)
+void Ferme_Progression()
+{
+    if (DialogRead::Existe())
+        DialogRead::Instance().Close();
+}
+
 // The lines of a drawing file, at the path or in memory.
 vk::LineReader OpenDrawingLines(const QByteArray& bytes)
 {
@@ -241,7 +249,10 @@ bool WDessin::Lit_Fichier(const vk::FileRef& file, bool visible, const std::func
         } catch (const Echec_Signale&) {
             return false;
         } catch (const vk::IOException& e) {
-            // A damaged file, or one the disk cannot give: told in words, not as a fault.
+            // A damaged file, or one the disk cannot give: told in words, not as a fault, the
+            // progress window gone first.
+            if (visible)
+                Ferme_Progression();
             Module1::Dit_Echec_Lecture(file, e.Message(), Translation::dc_NoDrawingOpened());
             return false;
         }
