@@ -14,6 +14,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -267,6 +268,8 @@ msp.add_mtext('\\pxqc;Centred title\\PCentred too\\P\\pxqr;Right\\P\\pxql;Left a
               dxfattribs={'char_height': 2.5, 'insert': (0, 100), 'attachment_point': 7})
 msp.add_mtext('One\\P\\pxqc;Two', dxfattribs={'char_height': 2.5, 'insert': (0, 50), 'attachment_point': 9})
 msp.add_mtext('\\pxql;Left\\P\\pxqr;Right', dxfattribs={'char_height': 2.5, 'insert': (0, 0), 'attachment_point': 9})
+msp.add_mtext('A first paragraph that its narrow box wraps\\P\\pxqc;Centred\\P\\pxqr;Right',
+              dxfattribs={'char_height': 2.5, 'insert': (0, -50), 'attachment_point': 1, 'width': 20})
 doc.saveas(sys.argv[1])
 )";
 
@@ -301,26 +304,58 @@ QString shownAlignments(WDessin& w = *Module1::Dernier_Dessin)
     return rows.join(u' ');
 }
 
+// The alignment of each line of the texts of the drawing as the program draws them: each
+// paragraph's, once for each line its box breaks it into.
+QString shownLineAlignments(WDessin& w = *Module1::Dernier_Dessin)
+{
+    const QStringList paragraphs = shownAlignments(w).split(u' ');
+    QStringList rows;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        std::vector<int64_t> wraps;
+        const QString lines
+            = TexteLignes::Texte_En_Lignes(static_cast<Objet_String&>(*w.Liste_Objet(i)), &wraps);
+        const QString& aligned = paragraphs.at(i - 1);
+        qsizetype paragraph = 0;
+        QString row(aligned.at(0));
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            if (lines[k] != u'\r' && lines[k] != u'\n')
+                continue;
+            if (std::find(wraps.begin(), wraps.end(), k) == wraps.end())
+                ++paragraph;
+            if (lines[k] == u'\r' && k + 1 < lines.size() && lines[k + 1] == u'\n')
+                ++k;
+            row += aligned.at(std::min(paragraph, aligned.size() - 1));
+        }
+        rows.append(row);
+    }
+    return rows.join(u' ');
+}
+
 } // namespace
 
 // The paragraphs of a text aligned each its own way go out each with its alignment, as an outside
-// reader reads them, and come back as the program showed them.
+// reader reads them, and come back as the program showed them. A paragraph that its box wraps
+// goes out in its lines, each aligned as the paragraph, and the paragraphs after it as theirs.
 TEST_F(DxfRoundTripTexts, EachParagraphGoesOutWithItsAlignment)
 {
     const QString partner = documents.filePath(QStringLiteral("aligned.dxf"));
     vktest::ezdxfRun(QString::fromLatin1(AlignedParagraphs), { partner });
     open(partner);
-    ASSERT_EQ(shownAlignments().toStdString(), "ccrl rc lr");
+    ASSERT_EQ(shownAlignments().toStdString(), "ccrl rc lr lcr");
+    const QString lines = shownLineAlignments();
+    ASSERT_GT(lines.section(u' ', -1).size(), 3) << "its box wraps the last text's first paragraph";
 
     const QString sent = documents.filePath(QStringLiteral("sent.dxf"));
     ui->answerFile(sent);
     ASSERT_TRUE(choose("SaveasDXFfile"));
     const QString report = vktest::ezdxfReport(sent, QString::fromLatin1(ReadAlignments));
     EXPECT_TRUE(report.startsWith(QStringLiteral("audit 0 0\n"))) << report.toStdString();
-    EXPECT_TRUE(report.contains(QStringLiteral("\naligned ccrl\naligned rc\naligned lr\n")))
+    EXPECT_TRUE(
+        report.contains(u"\naligned " + QString(lines).replace(u' ', QLatin1String("\naligned ")) + u'\n'))
         << report.toStdString();
     open(sent);
-    EXPECT_EQ(shownAlignments().toStdString(), "ccrl rc lr");
+    EXPECT_EQ(shownAlignments().toStdString(), "ccrl rc lr lcr");
+    EXPECT_EQ(shownLineAlignments().toStdString(), lines.toStdString());
 }
 
 namespace {
