@@ -484,6 +484,20 @@ def read_paints(path, start):
     return passes
 
 
+def settled_now(samples, now, shown, changed):
+    """Whether the reading may stop at `now` (seconds from the start): at least 5 s after the window
+    was shown and AFTER_PAINT after the picture last changed (`changed`), with the last 3 s of
+    samples (at least 10) within 1 % of resident memory, the program busy at most 5 % of the time
+    and one picture among them."""
+    last = [s for s in samples if s[0] >= now - 3]
+    if now - shown < 5 or len(last) < 10 or now - changed < AFTER_PAINT:
+        return False
+    low = min(s[1] for s in last)
+    high = max(s[1] for s in last)
+    busy = (last[-1][3] - last[0][3]) / (last[-1][0] - last[0][0])
+    return low > 0 and high <= low * 1.01 and busy <= 0.05 and all(s[4] == last[-1][4] for s in last)
+
+
 def first_paint(samples, passes):
     """The paint pass that drew the first whole picture (the last picture the samples hold, first
     seen at a sample): of the passes that ended since the sample before it, less a period for the
@@ -677,14 +691,7 @@ class Run:
                             all(s[4] == same[-1][4] for s in same if s[0] >= now - stable_picture):
                         break
                     continue
-                last = [s for s in samples if s[0] >= now - 3]
-                if now - self.shown < 5 or len(last) < 10 or now - since < AFTER_PAINT:
-                    continue
-                low = min(s[1] for s in last)
-                high = max(s[1] for s in last)
-                busy = (last[-1][3] - last[0][3]) / (last[-1][0] - last[0][0])
-                if low > 0 and high <= low * 1.01 and busy <= 0.05 and \
-                        all(s[4] == last[-1][4] for s in last):
+                if settled_now(samples, now, self.shown, since):
                     self.settled = samples[-1]
                     break
             self.image = self.framebuffer.region(inside) if inside else b""
@@ -793,15 +800,9 @@ class Program:
                     break
                 now = time.monotonic() - start
                 samples.append((now, got[0], got[1], got[2], None, got[3]))
-                last = [s for s in samples if s[0] >= now - 3]
                 passes = read_paints(env.get("VK_MEASURE_PAINTS", ""), start)
                 longest = max(passes, key=lambda p: p[1] - p[0], default=None)
-                after = now - (longest[0] if longest else 0)
-                if now < 5 or len(last) < 10 or after < AFTER_PAINT:
-                    continue
-                low = min(s[1] for s in last)
-                busy = (last[-1][3] - last[0][3]) / (last[-1][0] - last[0][0])
-                if low > 0 and max(s[1] for s in last) <= low * 1.01 and busy <= 0.05:
+                if settled_now(samples, now, 0, longest[0] if longest else 0):
                     settled = samples[-1]
                     break
         finally:
