@@ -258,8 +258,8 @@ TEST_F(FileCommands, AFileTooLargeForTheMemoryLeftIsRefusedInWords)
             ASSERT_EQ(ui->requests().size(), asked + (menu ? 2 : 1));
             const vk::MessageDialog& told = ui->requests().last().message;
             EXPECT_EQ(told.Message, QStringLiteral("\u201C%1\u201D is too large to open: 1.0 GB").arg(name));
-            EXPECT_TRUE(told.Explanation.startsWith(
-                QStringLiteral("Reading it would take more memory than the system can still give the program (")))
+            EXPECT_TRUE(told.Explanation.startsWith(QStringLiteral(
+                "Reading it would take more memory than the system can still give the program (")))
                 << told.Explanation.toStdString();
             EXPECT_EQ(told.Icon, vk::MessageIcon::Caution);
             EXPECT_FALSE(Module1::Dernier_Dessin);

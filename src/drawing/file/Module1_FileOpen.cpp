@@ -228,7 +228,8 @@ bool RefusedAsTooLarge(const vk::FileRef& file, const QString& shownName)
     vk::ui().beep();
     vk::MessageDialog dialog;
     dialog.Icon = vk::MessageIcon::Caution;
-    dialog.Message = Translation::dc_TooLargeToOpen().arg(shownName.isEmpty() ? file.Name() : shownName, shown(size));
+    dialog.Message
+        = Translation::dc_TooLargeToOpen().arg(shownName.isEmpty() ? file.Name() : shownName, shown(size));
     dialog.Explanation = Translation::dc_TooLargeForTheMemory().arg(
         shown(std::max<int64_t>(vk::MemoryTheSystemCanGive(), 0)));
     vk::ui().showMessage(dialog);

@@ -117,8 +117,8 @@ struct Marges {
 // sheet, `moveX` and `moveY` as the objects' boxes make it, keeps every other object's digits:
 // those whose box starts farther left (or up) than the least move the objects take, `takes`, by
 // index. None when the move is one every object takes.
-std::vector<int64_t> TooFar(const vk::Array<std::shared_ptr<Objet_Dessin>>& list, int64_t last,
-    double moveX, double moveY, const Marges& takes)
+std::vector<int64_t> TooFar(const vk::Array<std::shared_ptr<Objet_Dessin>>& list, int64_t last, double moveX,
+    double moveY, const Marges& takes)
 {
     std::vector<int64_t> far;
     if (moveX <= takes.x && moveY <= takes.y)
@@ -529,7 +529,8 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
     if (!extent.vide() && !fl_AnnotatePDF) {
         Etendue moved = extent;
         versLaFeuille(moved);
-        const std::vector<int64_t> far = FarObjects::TooFar(Liste_Objet, Dim_Liste, -moved.minX, -moved.minY, takes);
+        const std::vector<int64_t> far
+            = FarObjects::TooFar(Liste_Objet, Dim_Liste, -moved.minX, -moved.minY, takes);
         if (!far.empty()) {
             // The others close up in one pass, in their order.
             extent = Etendue();

@@ -56,11 +56,14 @@ std::optional<int64_t> leftInControlGroups()
         return std::nullopt;
     std::optional<int64_t> left;
     for (;;) {
-        const QString folder = QStringLiteral("/sys/fs/cgroup") + QString::fromUtf8(group == "/" ? QByteArray() : group);
+        const QString folder
+            = QStringLiteral("/sys/fs/cgroup") + QString::fromUtf8(group == "/" ? QByteArray() : group);
         bool bounded = false;
         bool used = false;
-        const int64_t bound = contentOf(folder + QStringLiteral("/memory.max")).trimmed().toLongLong(&bounded);
-        const int64_t current = contentOf(folder + QStringLiteral("/memory.current")).trimmed().toLongLong(&used);
+        const int64_t bound
+            = contentOf(folder + QStringLiteral("/memory.max")).trimmed().toLongLong(&bounded);
+        const int64_t current
+            = contentOf(folder + QStringLiteral("/memory.current")).trimmed().toLongLong(&used);
         if (bounded && used)
             left = std::min(left.value_or(INT64_MAX), std::max<int64_t>(bound - current, 0));
         if (group == "/")

@@ -349,7 +349,8 @@ TEST_F(DamagedFileTest, AFarOrNonFiniteCoordinateIsLeftOutWithoutMovingTheOthers
 
         for (const char* far : { "-9223372036854775807", "-1e12", "1e400", "-1e400", "nan", "-nan", "INF" }) {
             SCOPED_TRACE(far);
-            const vk::Ref<WDessin> w = ouvre(round + QString::fromLatin1(far) + QStringLiteral(".vrkd"), with({ { 23, oval }, { 88, far } }));
+            const vk::Ref<WDessin> w = ouvre(round + QString::fromLatin1(far) + QStringLiteral(".vrkd"),
+                with({ { 23, oval }, { 88, far } }));
             ASSERT_TRUE(w);
             EXPECT_TRUE(objets(*w) == others);
             EXPECT_EQ(montres(), QStringList { leftOut });

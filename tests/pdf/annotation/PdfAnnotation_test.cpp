@@ -158,7 +158,8 @@ TEST_F(PdfAnnotation, EmptyDamagedAndMissingFiles)
         QCoreApplication::processEvents();
         ASSERT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::Message);
         const vk::MessageDialog& message = ui->requests().last().message;
-        EXPECT_EQ(message.Message, QStringLiteral("\u201C%1\u201D cannot be read.").arg(QString::fromLatin1(name)));
+        EXPECT_EQ(
+            message.Message, QStringLiteral("\u201C%1\u201D cannot be read.").arg(QString::fromLatin1(name)));
         EXPECT_TRUE(message.Explanation.startsWith(QStringLiteral("This file cannot be read as a PDF: ")))
             << message.Explanation.toStdString();
         told << QString(message.Explanation).replace(QString::fromLatin1(name), QStringLiteral("NAME"));
