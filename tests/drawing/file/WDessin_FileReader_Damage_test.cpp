@@ -327,8 +327,8 @@ TEST_F(DamagedFileTest, AFarOrNonFiniteCoordinateIsLeftOutWithoutMovingTheOthers
     Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
     const auto noPalette = qScopeGuard([] { Module1::Palette_Outils.reset(); });
     const QString leftOut = QStringLiteral(
-        "1 objects of the file were left out as damaged: a coordinate of theirs is not a number, or "
-        "lies so far away that moving the drawing onto the sheet would change the other objects.");
+        "Objects of the file left out as damaged: 1. Each has a coordinate that is not a number, or one "
+        "so far away that moving the drawing onto the sheet would change the other objects.");
 
     for (const QByteArray& oval : { QByteArray("70"), QByteArray("-20") }) {
         SCOPED_TRACE("oval from x = " + oval.toStdString());
