@@ -134,6 +134,7 @@ public:
     // ---- The rows as the drawing kinds fill and read them (rows listed above)
     void Ecrit_Titre(const QString& text) override;
     void Ecrit_Legende(int64_t ligne, const QString& text) override;
+    QString Legende_Lue(int64_t ligne) const override;
     void Ecrit_Valeur(int64_t ligne, const QString& text) override;
     QString Valeur_Montree(int64_t ligne) const override;
     QString Texte_Entree(int64_t ligne) const override;

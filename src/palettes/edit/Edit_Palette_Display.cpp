@@ -101,7 +101,7 @@ void Edit_Palette::Ecrit_Echelle(double scale)
 
 double Edit_Palette::Echelle_Lue() const
 {
-    return vk::CDbl(EditField8.Text.value(), QLocale());
+    return vk::TypedNumber(EditField8.Text.value()).value_or(0);
 }
 
 void Edit_Palette::Update_Date_Layer(int64_t layer)
