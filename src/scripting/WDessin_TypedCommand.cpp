@@ -60,36 +60,40 @@ bool Est_Une_Commande(const QString& word)
 
 bool WDessin::Do_Command_Line(const QString& line)
 {
-    Abandonne_Objets_En_Construction();
-
-    // The factors of the scale in force when the line arrives, before the selection goes.
     Data_Prefs& prefs = *w_Data_Prefs;
-    double A = 0, B = 0;
-    Module1::Calcul_Coef_Unite(A, B, prefs.unite, prefs.echelle, true);
     const auto U = static_cast<int64_t>(prefs.unite);
-    Deselect_All(false);
-
     const QStringList fields = line.split(QLatin1Char(' '));
     const auto field = [&fields](int64_t f) {
         return f >= 1 && f <= fields.size() ? fields.at(static_cast<int>(f - 1)) : QString();
     };
+    const QString word = field(1);
+    const int64_t b = Meme_Nom(word, QStringLiteral("Text")) ? 3 : 2;
+
+    // Every value given must be one: the first that is none is named, and the drawing stays as
+    // it was, its selection too.
+    if (Est_Une_Commande(word)) {
+        const int64_t lastField = Meme_Nom(word, QStringLiteral("Goto")) ? b + 1 : Premier_Attribut(word) + 2;
+        for (int64_t f = b; f <= lastField; ++f) {
+            const QString value = field(f);
+            if (value.isEmpty() || Module1::GivesOneValue(value, U))
+                continue;
+            vk::ui().msgBox(Translation::dc_Command_Value_Not_One_Number().arg(line, value));
+            return false;
+        }
+    }
+
+    Abandonne_Objets_En_Construction();
+    // The factors of the scale in force when the line arrives, before the selection goes.
+    double A = 0, B = 0;
+    Module1::Calcul_Coef_Unite(A, B, prefs.unite, prefs.echelle, true);
+    Deselect_All(false);
+    // A word that names no command creates nothing.
+    if (!Est_Une_Commande(word))
+        return true;
+
     const auto evalue
         = [&](const QString& text, double origin) { return Module1::Evalue_Str(0, text, A, B, origin, U); };
     const auto nombre = [&field](int64_t f) { return vk::CDbl(field(f)); };
-    const QString word = field(1);
-    if (!Est_Une_Commande(word))
-        return true;
-    const int64_t b = Meme_Nom(word, QStringLiteral("Text")) ? 3 : 2;
-
-    // Every value given must be one: the first that is none is named, and nothing is made.
-    const int64_t lastField = Meme_Nom(word, QStringLiteral("Goto")) ? b + 1 : Premier_Attribut(word) + 2;
-    for (int64_t f = b; f <= lastField; ++f) {
-        const QString value = field(f);
-        if (value.isEmpty() || Module1::GivesOneValue(value, U))
-            continue;
-        vk::ui().msgBox(Translation::dc_Command_Value_Not_One_Number().arg(line, value));
-        return false;
-    }
 
     // "Goto" reads no attributes.
     CommandForm::Attributs a;

@@ -199,7 +199,7 @@ TEST_F(TypedCommand, AnObjectOfNoSizeWaitsOutsideTheLayersUntilTheNextLine)
 
 // A command a script gives reads its values as the user's notation writes them, and the point
 // as a decimal mark always, so that "1.250" is 1.25 under either; its width too. A value that is
-// no number there is named, and nothing is made.
+// no number there is named, and nothing changes: the selection stays.
 TEST_F(TypedCommand, ValuesReadTheSameUnderEitherNotationAndOneThatIsNoneIsRefused)
 {
     const vktest::KeptNotation kept;
@@ -227,6 +227,7 @@ TEST_F(TypedCommand, ValuesReadTheSameUnderEitherNotationAndOneThatIsNoneIsRefus
         if (c.width == 0) {
             EXPECT_FALSE(carried);
             EXPECT_EQ(w->Dim_Liste, drawn);
+            EXPECT_EQ(w->NbSelected, 1);
             ASSERT_EQ(ui->requests().size(), asked + 1);
             EXPECT_TRUE(ui->requests().back().message.Message.startsWith(
                 QStringLiteral("\u201C%1\u201D was not carried out: its value").arg(QLatin1String(c.line))))
