@@ -381,6 +381,21 @@ TEST_F(CommandLineAndKeys, TheEditPalettesLengthReadsTheSameWhateverTheDigitsAft
             EXPECT_EQ(line.LPointsY(1), line.LPointsY(0));
         }
     }
+
+    // The scale field takes one plain number too.
+    QLocale::setDefault(vktest::EnglishNotation());
+    QLineEdit& scale = Module1::Palette_Edit->EditField8;
+    const double scaleKept = front().Liste_Objet(front().Dim_Liste)->Ech_Obj;
+    const qsizetype asked = ui->requests().size();
+    scale.setFocus();
+    scale.selectAll();
+    QTest::keyClicks(&scale, QStringLiteral("2,5"));
+    QTest::keyClick(&scale, Qt::Key_Return);
+    settle();
+    ASSERT_EQ(ui->requests().size(), asked + 1);
+    EXPECT_EQ(ui->requests().back().message.Message.toStdString(),
+        "The field \u201CScale\u201D must hold one number, not \u201C2,5\u201D: it keeps its value.");
+    EXPECT_EQ(front().Liste_Objet(front().Dim_Liste)->Ech_Obj, scaleKept);
 }
 
 // What the form refuses, as the user fills it: a field that holds no single number is named and

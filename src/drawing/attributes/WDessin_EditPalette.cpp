@@ -46,6 +46,13 @@ void WDessin::Lit_Donnees_EditPalette()
                 Module1::FieldName(lignes.Legende_Lue(ligne)), entry));
             return;
         }
+        // The scale field takes one plain number.
+        if (const QString scale = lignes.Texte_Echelle();
+            lignes.Fl_Echelle_Change && !scale.trimmed().isEmpty() && !vk::TypedNumber(scale)) {
+            vk::ui().beep();
+            vk::ui().msgBox(Translation::dc_Field_Kept_Not_One_Number().arg(Translation::dc_Scale(), scale));
+            return;
+        }
         // The scale field reads as it is shown, in the user's notation: "2,5" is 2.5 where the
         // decimal mark is a comma. A field with no number, or 0, keeps the scale.
         const double typedScale = lignes.Echelle_Lue();

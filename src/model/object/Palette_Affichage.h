@@ -66,6 +66,7 @@ public:
     // holds no one number (vk::TypedNumber).
     virtual void Ecrit_Echelle(double scale) = 0;
     virtual double Echelle_Lue() const = 0;
+    virtual QString Texte_Echelle() const = 0;
     // Shows layer `layer` of the front drawing; a layer beyond the drawing's layers changes
     // nothing.
     virtual void Update_Date_Layer(int64_t layer) = 0;

@@ -127,6 +127,7 @@ public:
     // The reading is 0 when the field holds no number.
     void Ecrit_Echelle(double scale) override;
     double Echelle_Lue() const override;
+    QString Texte_Echelle() const override;
     // Shows layer `layer` of the front drawing on the layer button, enabled unless it is the
     // active layer; a layer beyond the drawing's layers changes nothing.
     void Update_Date_Layer(int64_t layer) override;

@@ -58,11 +58,12 @@ TEST_F(EditPaletteTest, ReturnAppliesEachEntryAgainstTheShownValue)
         EXPECT_EQ(ui->beepCount() - beeps, c.beeps);
         const bool refused = c.beeps != 0;
         ASSERT_EQ(ui->requests().size(), asked + (refused ? 1 : 0));
-        if (refused)
+        if (refused) {
             EXPECT_EQ(ui->requests().back().message.Message,
                 QStringLiteral(
                     "The field \u201Cx2\u201D must hold one number, not \u201C%1\u201D: it keeps its value.")
                     .arg(QString::fromUtf8(c.entry)));
+        }
         // An empty field, or one refused, applies nothing, so no snapshot is taken.
         EXPECT_EQ(w->Array_UndoData.Count() - snapshots, c.entry[0] && !refused ? 1 : 0);
         EXPECT_EQ(pal().EditField3.Text.value(), refused ? QString::fromUtf8(c.entry) : QString());
