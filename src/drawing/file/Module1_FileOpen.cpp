@@ -286,14 +286,16 @@ void Do_OpenFile(const vk::FileRef& file)
         }
         const bool dwg = Finit_Par(name, QStringLiteral(".dwg"));
         const bool dxf = Finit_Par(name, QStringLiteral(".dxf"));
-        // A DWG file's own reader, the converter, tells what is no DWG drawing; a DXF file is told
-        // before its options are asked.
-        // A DXF file is weighed by the import, which weighs the one a DWG file is converted to.
-        if (dwg || (dxf && vk::BeginsAsDxf(head)))
+        // What is no DWG drawing by the converter's own rule, or no DXF file, is told before the
+        // converter runs or the options of a DXF file are asked. A DXF file is weighed by the
+        // import, which weighs the one a DWG file is converted to.
+        if ((dwg && vk::ConverterReadsAsDwg(head)) || (dxf && vk::BeginsAsDxf(head)))
             application::OpenDwgOrDxf(file, name.right(4));
         else
-            TellNotWhatItsNameSays(
-                file, dxf ? Translation::dc_NotADxfFile() : Translation::dc_NotADrawingOfThisProgram());
+            TellNotWhatItsNameSays(file,
+                dwg       ? Translation::dc_NotADwgDrawing()
+                    : dxf ? Translation::dc_NotADxfFile()
+                          : Translation::dc_NotADrawingOfThisProgram());
     }
     VK_CATCH("App1:Do_OpenFile")
 }

@@ -35,14 +35,12 @@
 #include "platform/base/FreedMemory.h"
 #include "platform/base/VectorState.h"
 #include "platform/files/LineStreams.h"
-#include "platform/files/WholeFiles.h"
 #include "platform/graphics/PictureBudget.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -217,43 +215,6 @@ void appelle(const vk::Array<std::shared_ptr<Objet_Dessin>>& list, int64_t i, in
     }
 }
 
-// The program writes its drawing files with CR LF line ends, and reads LF and CR alone too. A
-// file that came back from a conversion for another system that put a CR before each LF, CR LF
-// among them, ends its lines with CRs and an LF, which would read as empty lines between its
-// lines. Such a file is told by the end of its first line ("VRKD", a byte-order mark before it).
-bool EndsLinesWithCrsBeforeCrLf(QByteArrayView head)
-{
-    qsizetype end = head.indexOf('\r');
-    if (end < 0)
-        return false;
-    qsizetype crs = 0;
-    for (; end < head.size() && head[end] == '\r'; ++end)
-        ++crs;
-    return crs > 1 && end < head.size() && head[end] == '\n' && head.first(end).indexOf('\n') < 0;
-}
-
-// The bytes with each run of CRs before an LF made one CR.
-QByteArray CollapseCrsBeforeLf(const QByteArray& bytes)
-{
-    QByteArray lines;
-    lines.reserve(bytes.size());
-    const char* const data = bytes.constData();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (data[i] == '\r') {
-            qsizetype crs = i;
-            while (crs < bytes.size() && data[crs] == '\r')
-                ++crs;
-            if (crs < bytes.size() && data[crs] == '\n') {
-                lines.append('\r');
-                i = crs - 1;
-                continue;
-            }
-        }
-        lines.append(data[i]);
-    }
-    return lines;
-}
-
 // The reading's progress window, closed before a failed reading is told: it must not stand behind
 // the box as if the reading went on. (A file cut short keeps it: its label counts what is missing.)
 void Ferme_Progression()
@@ -262,22 +223,17 @@ void Ferme_Progression()
         DialogRead::Instance().Close();
 }
 
-// The lines of a drawing file, at the path or in memory.
+// The lines of a drawing file, at the path or in memory. The program writes its drawing files
+// with CR LF line ends and reads LF and CR alone too; a file that came back from a conversion for
+// another system that put a CR before each LF ends its lines with CRs and an LF.
 vk::LineReader OpenDrawingLines(const QByteArray& bytes)
 {
-    if (EndsLinesWithCrsBeforeCrLf(QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), 64))))
-        return vk::LineReader(CollapseCrsBeforeLf(bytes));
-    return vk::LineReader(bytes);
+    return vk::LineReader::foldingCrRuns(bytes);
 }
 
 vk::LineReader OpenDrawingLines(const vk::FileRef& file)
 {
-    // What is no file (a pipe would hold the look at its first line up) is refused by openFile.
-    QFile input(file.NativePath());
-    if (!vk::IsNotAFile(file.NativePath()) && input.open(QIODevice::ReadOnly)
-        && EndsLinesWithCrsBeforeCrLf(input.read(64)))
-        return vk::LineReader(CollapseCrsBeforeLf(vk::ReadWholeFile(file.NativePath(), file.Name())));
-    return vk::LineReader::openFile(file.NativePath());
+    return vk::LineReader::openFileFoldingCrRuns(file.NativePath(), file.Name());
 }
 
 } // namespace

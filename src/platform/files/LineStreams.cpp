@@ -48,6 +48,64 @@ LineReader LineReader::openFile(const QString& path, QByteArrayView encoding)
     return reader;
 }
 
+namespace {
+
+// How far into a text the end of its first line is looked for.
+constexpr qsizetype kFirstLineLook = 64;
+
+// Whether the first line end of the text's start is a run of more than one CR and an LF.
+bool EndsLinesWithCrsBeforeLf(QByteArrayView head)
+{
+    qsizetype end = head.indexOf('\r');
+    if (end < 0)
+        return false;
+    qsizetype crs = 0;
+    for (; end < head.size() && head[end] == '\r'; ++end)
+        ++crs;
+    return crs > 1 && end < head.size() && head[end] == '\n' && head.first(end).indexOf('\n') < 0;
+}
+
+// The bytes with each run of CRs before an LF made one CR.
+QByteArray CollapseCrsBeforeLf(const QByteArray& bytes)
+{
+    QByteArray lines;
+    lines.reserve(bytes.size());
+    const char* const data = bytes.constData();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (data[i] == '\r') {
+            qsizetype crs = i;
+            while (crs < bytes.size() && data[crs] == '\r')
+                ++crs;
+            if (crs < bytes.size() && data[crs] == '\n') {
+                lines.append('\r');
+                i = crs - 1;
+                continue;
+            }
+        }
+        lines.append(data[i]);
+    }
+    return lines;
+}
+
+} // namespace
+
+LineReader LineReader::foldingCrRuns(const QByteArray& bytes)
+{
+    if (EndsLinesWithCrsBeforeLf(QByteArrayView(bytes).first(std::min(bytes.size(), kFirstLineLook))))
+        return LineReader(CollapseCrsBeforeLf(bytes));
+    return LineReader(bytes);
+}
+
+LineReader LineReader::openFileFoldingCrRuns(const QString& path, const QString& name)
+{
+    // What is no file (a pipe would hold the look at its first line up) is refused by openFile.
+    QFile input(path);
+    if (!IsNotAFile(path) && input.open(QIODevice::ReadOnly)
+        && EndsLinesWithCrsBeforeLf(input.read(kFirstLineLook)))
+        return LineReader(CollapseCrsBeforeLf(ReadWholeFile(path, name)));
+    return openFile(path);
+}
+
 LineReader::LineReader(LineReader&&) noexcept = default;
 LineReader& LineReader::operator=(LineReader&&) noexcept = default;
 LineReader::~LineReader() = default;
