@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,15 @@ std::string OwnReference(QPDFObjectHandle object);
 std::string DictionaryText(QPDFObjectHandle dictionary, const std::vector<std::string>& left, const std::string& more,
     const std::function<std::string(QPDFObjectHandle)>& reference);
 
+// What NewNumber raises once the numbers of the format are spent.
+class NumbersPastTheEnd : public std::runtime_error {
+public:
+    NumbersPastTheEnd()
+        : std::runtime_error("The file's object numbers reach the highest a PDF file can have.")
+    {
+    }
+};
+
 class PdfAppendedUpdate {
 public:
     // Whether the document read from `bytes` can take an appended update: read without a repair
@@ -54,7 +64,9 @@ public:
     PdfAppendedUpdate(const PdfAppendedUpdate&) = delete;
     PdfAppendedUpdate& operator=(const PdfAppendedUpdate&) = delete;
 
-    // The number of a new object, not yet written.
+    // The number of a new object, not yet written. Raises NumbersPastTheEnd where it would pass
+    // the highest number the format has (the original's objects may reach it): such an original
+    // takes no update.
     int NewNumber();
     static std::string Reference(int number);
 
@@ -81,7 +93,7 @@ private:
     int64_t mWritten = 0; // bytes after the original's, sent or pending
     int64_t mPrevious = 0; // the original's last cross-reference section
     bool mStreamSection = false;
-    int mNextNumber = 1;
+    int64_t mNextNumber = 1;
     std::map<int, std::pair<int, int64_t>> mOffsets; // number: generation and offset
     std::string mPending;
     QCryptographicHash mHash { QCryptographicHash::Md5 };

@@ -1,5 +1,9 @@
 #include "platform/pdf/PdfPageWalk.h"
 
+#include <qpdf/QPDFXRefEntry.hh>
+
+#include <map>
+
 namespace vk {
 
 PdfPageWalk::PdfPageWalk(QPDF& document)
@@ -34,6 +38,40 @@ bool PdfPageWalk::Next(QPDFObjectHandle& page)
         mNodes.emplace_back(kid, 0);
     }
     return false;
+}
+
+void MendKidsOfAnotherGeneration(QPDF& document)
+{
+    QPDFObjectHandle root = document.getRoot().getKey("/Pages");
+    if (!root.isDictionary())
+        return;
+    std::map<QPDFObjGen, QPDFXRefEntry> objects; // read only where a kid calls for it
+    std::set<QPDFObjGen> reached { root.getObjGen() };
+    std::vector<QPDFObjectHandle> nodes { root };
+    while (!nodes.empty()) {
+        QPDFObjectHandle kids = nodes.back().getKey("/Kids");
+        nodes.pop_back();
+        if (!kids.isArray())
+            continue;
+        const int count = kids.getArrayNItems();
+        for (int i = 0; i < count; ++i) {
+            QPDFObjectHandle kid = kids.getArrayItem(i);
+            if (kid.isIndirect() && kid.isNull()) {
+                if (objects.empty())
+                    objects = document.getXRefTable();
+                const QPDFObjGen named = kid.getObjGen();
+                const auto same = objects.lower_bound(QPDFObjGen(named.getObj(), 0));
+                if (same == objects.end() || same->first.getObj() != named.getObj())
+                    continue;
+                kid = document.getObject(same->first);
+                if (!kid.isDictionary())
+                    continue;
+                kids.setArrayItem(i, kid);
+            }
+            if (kid.isDictionary() && kid.hasKey("/Kids") && reached.insert(kid.getObjGen()).second)
+                nodes.push_back(kid);
+        }
+    }
 }
 
 void LetObjectGo(QPDF& reader, QPDFObjectHandle object)

@@ -34,6 +34,13 @@ private:
     bool mSound = true;
 };
 
+// Where a node of the page tree names a kid by its number with a generation the file has no
+// object of, while the file has an object of that number under another generation, the node names
+// that object instead, as readers that go by the number alone take it: libqpdf would read such a
+// kid as null, and a copy of the document would lose the page that other readers show. For a
+// reader about to read every page (QPDFPageDocumentHelper::getAllPages); reads the whole tree.
+void MendKidsOfAnotherGeneration(QPDF& document);
+
 // Drops the object from the reader, freeing it: whatever names it reads null from then on. For a
 // reader that writes no file of its own, once the object is read for the last time.
 void LetObjectGo(QPDF& reader, QPDFObjectHandle object);
