@@ -50,6 +50,7 @@ PdfReading ReadPdfBack(const char* data, size_t size)
             whole.processMemoryFile("written", data, size);
             MendKidsOfAnotherGeneration(whole);
             // A kid that names no page is none.
+            reading.pages = 0;
             for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(whole).getAllPages())
                 reading.pages += page.getObjectHandle().isDictionary() ? 1 : 0;
             noteWarnings(whole, reading);
