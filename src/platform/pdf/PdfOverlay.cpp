@@ -6,6 +6,7 @@
 #include "platform/pdf/PdfFlattenedAnnotations.h"
 #include "platform/pdf/PdfMemoryWriter.h"
 #include "platform/pdf/PdfPageWalk.h"
+#include "platform/pdf/PdfPages.h"
 #include "platform/pdf/PdfWrittenCheck.h"
 
 // Declares that this code uses std::shared_ptr and never libqpdf's older PointerHolder.
@@ -14,11 +15,13 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFXRefEntry.hh>
 
 #include <algorithm>
 #include <exception>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -437,9 +440,9 @@ bool appendUpdate(QPDF& pdf, const QByteArray& original, PageSurvey& survey, con
 constexpr size_t kHighestNumberToAddTo = size_t(1) << 30;
 
 // The new document written whole: the original read again, its kids of another generation mended
-// and its annotations flattened, the drawing laid over its `pages`.
+// and its annotations flattened, the drawing laid over its pages.
 bool writeWhole(const QByteArray& original, const DrawingSource& drawing, const PdfDocumentInfo& info,
-    QSaveFile& file, const std::function<bool()>& goOn, size_t& pages)
+    QSaveFile& file, const std::function<bool()>& goOn)
 {
     QByteArray renumbered; // read by the document below, so made before it and let go after it
     auto read = std::make_unique<QPDF>();
@@ -447,7 +450,10 @@ bool writeWhole(const QByteArray& original, const DrawingSource& drawing, const 
     read->processMemoryFile("original", original.constData(), static_cast<size_t>(original.size()));
     // An original whose numbers come near the format's end leaves no room for the objects that
     // the drawing adds: it is first written as it is, which numbers its objects afresh from 1.
-    if (read->getObjectCount() > kHighestNumberToAddTo) {
+    // (The highest number as the cross-reference table has it: getObjectCount would read every
+    // object first, which can change what a repaired original's page tree reads as.)
+    const std::map<QPDFObjGen, QPDFXRefEntry> objects = read->getXRefTable();
+    if (!objects.empty() && size_t(objects.rbegin()->first.getObj()) > kHighestNumberToAddTo) {
         renumbered = WritePdfToMemory(*read);
         read = std::make_unique<QPDF>();
         read->setSuppressWarnings(true);
@@ -463,7 +469,6 @@ bool writeWhole(const QByteArray& original, const DrawingSource& drawing, const 
         document.flattenAnnotations();
         ours = document.getAllPages();
     }
-    pages = ours.size();
     // A page that is not there (its kid names no object) cannot take the drawing, nor be written.
     for (size_t i = 0; i < ours.size(); ++i) {
         if (!ours[i].getObjectHandle().isDictionary())
@@ -516,9 +521,16 @@ bool LayDrawingOverPages(const QByteArray& original, const DrawingSource& drawin
             return true;
         // An update that does not read back as it should gives way to the whole rewrite.
         StartOver(file);
-        if (!writeWhole(original, drawing, info, file, goOn, pages))
+        // The pages of an original written whole are counted as the export counted them
+        // (PdfPages::Frames), which a rewrite of other pages must not pass for.
+        std::vector<PdfPageFrame> frames;
+        if (!PdfPages::Frames(original, frames, why)) {
+            error = why;
             return false;
-        if (readsBack(file, original, pages, why))
+        }
+        if (!writeWhole(original, drawing, info, file, goOn))
+            return false;
+        if (readsBack(file, original, frames.size(), why))
             return true;
         error = QStringLiteral("The new file would not read as the original does (%1), so it was not written.")
                     .arg(why);

@@ -504,6 +504,31 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
     }
 }
 
+// An original whose page tree names a page its file has not (which Annotate refuses, QtPdf not
+// reading it, but a drawing may carry): the export refuses it in words, naming the page, and the
+// earlier file of the name stays as it was.
+TEST_F(AnnotatedPdfExport, AnOriginalWithAPageNotThereIsRefusedInWords)
+{
+    QByteArray missing = vktest::handMadePdf({ {}, {} });
+    missing.replace("/Kids [4 0 R 6 0 R ]", "/Kids [4 0 R 9 0 R ]");
+    ecrit("out.pdf", "earlier");
+    const vk::DrawingSource bothPages = [](size_t first, size_t, vk::DrawingPiece& piece) {
+        piece.next = 2;
+        if (first == 0)
+            piece.pdf = vktest::handMadePdf({ {}, {} });
+        return true;
+    };
+    QString error;
+    {
+        QSaveFile file(path(QStringLiteral("out.pdf")));
+        vk::OpenWhole(file);
+        EXPECT_FALSE(vk::LayDrawingOverPages(missing, bothPages, {}, file, error));
+    }
+    EXPECT_TRUE(error.contains(QStringLiteral("Page 2 of the PDF is missing"))) << error.toStdString();
+    EXPECT_EQ(octets(QStringLiteral("out.pdf")), QByteArray("earlier"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "out.pdf" });
+}
+
 // The hand-made pages with objects added: `entries` go into the pages' dictionaries (page i's
 // before its /Contents), `objects` ("10 0 obj ... endobj") after the others; made whole again by
 // qpdf, which writes their cross-references anew.
