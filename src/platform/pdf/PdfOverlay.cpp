@@ -452,8 +452,11 @@ bool writeWhole(const QByteArray& original, const DrawingSource& drawing, const 
     // the drawing adds: it is first written as it is, which numbers its objects afresh from 1.
     // (The highest number as the cross-reference table has it: getObjectCount would read every
     // object first, which can change what a repaired original's page tree reads as.)
-    const std::map<QPDFObjGen, QPDFXRefEntry> objects = read->getXRefTable();
-    if (!objects.empty() && size_t(objects.rbegin()->first.getObj()) > kHighestNumberToAddTo) {
+    const auto highest = [&read] {
+        const std::map<QPDFObjGen, QPDFXRefEntry> objects = read->getXRefTable();
+        return objects.empty() ? size_t(0) : size_t(objects.rbegin()->first.getObj());
+    };
+    if (highest() > kHighestNumberToAddTo) {
         renumbered = WritePdfToMemory(*read);
         read = std::make_unique<QPDF>();
         read->setSuppressWarnings(true);

@@ -70,7 +70,10 @@ bool ReadsAsCopyOf(const PdfReading& written, const QByteArray& original, size_t
         return false;
     }
     if (written.pages != pages) {
-        why = QStringLiteral("it reads as %1 pages where the original has %2").arg(written.pages).arg(pages);
+        const auto count = [](size_t n) {
+            return n == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(n);
+        };
+        why = QStringLiteral("it reads as %1 where the original has %2").arg(count(written.pages), count(pages));
         return false;
     }
     if (written.warnings.empty())

@@ -27,9 +27,9 @@ TEST(PdfWrittenCheck, ACopyMustReadWithTheOriginalsPagesAndNoNewWarning)
     } cases[] = {
         { "a sound copy", plain, plain, "" },
         { "as damaged as its original", sizeless, sizeless, "" },
-        { "a page fewer", plain, vktest::handMadePdf({ {} }), "it reads as 1 pages where the original has 2" },
+        { "a page fewer", plain, vktest::handMadePdf({ {} }), "it reads as 1 page where the original has 2 pages" },
         { "a page its tree names but the file has not", plain, missingPage,
-            "it reads as 1 pages where the original has 2" },
+            "it reads as 1 page where the original has 2 pages" },
         { "a trailer without its size", plain, sizeless,
             "reading it finds what the original has not: " },
         { "no PDF", plain, "%PDF-1.4\nnothing more", "it cannot be read: " },
