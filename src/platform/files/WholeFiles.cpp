@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -103,30 +102,24 @@ void WriteAll(QSaveFile& file, QByteArrayView bytes)
     }
 }
 
-WrittenBytes::WrittenBytes(QSaveFile& file)
+WrittenFile::WrittenFile(QSaveFile& file)
 {
     errno = 0;
     if (!file.flush() || file.error() != QFileDevice::NoError)
         giveUp(file, QStringLiteral("Cannot write"), RefusalReason(file));
-    struct stat status { };
-    const int fd = file.handle();
-    if (fd < 0 || ::fstat(fd, &status) != 0)
-        giveUp(file, QStringLiteral("Cannot read back"), RefusalReason(file));
-    mSize = static_cast<size_t>(status.st_size);
-    if (mSize == 0)
-        return;
-    void* mapped = ::mmap(nullptr, mSize, PROT_READ, MAP_SHARED, fd, 0);
-    if (mapped == MAP_FAILED) {
-        mSize = 0;
+    const int fd = file.handle() < 0 ? -1 : ::dup(file.handle());
+    mStream = fd < 0 ? nullptr : ::fdopen(fd, "rb");
+    if (!mStream) {
+        if (fd >= 0)
+            ::close(fd);
         giveUp(file, QStringLiteral("Cannot read back"), RefusalReason(file));
     }
-    mData = static_cast<const char*>(mapped);
+    std::rewind(mStream);
 }
 
-WrittenBytes::~WrittenBytes()
+WrittenFile::~WrittenFile()
 {
-    if (mData)
-        ::munmap(const_cast<char*>(mData), mSize);
+    std::fclose(mStream);
 }
 
 void StartOver(QSaveFile& file)

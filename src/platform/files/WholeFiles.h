@@ -13,7 +13,7 @@
 #include <QIODevice>
 #include <QString>
 
-#include <cstddef>
+#include <cstdio>
 
 class QSaveFile;
 
@@ -47,23 +47,21 @@ void OpenWhole(QSaveFile& file, QIODevice::OpenMode mode = QIODevice::WriteOnly)
 // Writes all the bytes into the open file, going on after a write that stops short.
 void WriteAll(QSaveFile& file, QByteArrayView bytes);
 
-// The bytes written into the open file so far, sent out first and mapped for reading, so that a
-// writer can read back what it wrote before the file takes its destination's place, without
-// holding it in memory. Throws IOException naming the file where they cannot be sent or read.
-// Valid until the file is written again.
-class WrittenBytes {
+// The bytes written into the open file so far, sent out first and open for reading from their
+// start, so that a writer can read back what it wrote before the file takes its destination's
+// place, without holding it in memory. Throws IOException naming the file where they cannot be
+// sent or read. Reading moves the file's own place: write again only after StartOver.
+class WrittenFile {
 public:
-    explicit WrittenBytes(QSaveFile& file);
-    ~WrittenBytes();
-    WrittenBytes(const WrittenBytes&) = delete;
-    WrittenBytes& operator=(const WrittenBytes&) = delete;
+    explicit WrittenFile(QSaveFile& file);
+    ~WrittenFile();
+    WrittenFile(const WrittenFile&) = delete;
+    WrittenFile& operator=(const WrittenFile&) = delete;
 
-    const char* Data() const { return mData; }
-    size_t Size() const { return mSize; }
+    std::FILE* Stream() const { return mStream; }
 
 private:
-    const char* mData = nullptr;
-    size_t mSize = 0;
+    std::FILE* mStream = nullptr;
 };
 
 // Empties the open file, to be written again from its start. Throws IOException naming the file

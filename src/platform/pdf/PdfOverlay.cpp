@@ -485,8 +485,8 @@ bool writeWhole(const QByteArray& original, const DrawingSource& drawing, const 
 // should (PdfWrittenCheck.h); where it does not, why.
 bool readsBack(QSaveFile& file, const QByteArray& original, size_t pages, QString& why)
 {
-    const WrittenBytes written(file);
-    return ReadsAsCopyOf(ReadPdfBack(written.Data(), written.Size()), original, pages, why);
+    const WrittenFile written(file);
+    return ReadsAsCopyOf(ReadPdfBack(written.Stream()), original, pages, why);
 }
 
 } // namespace

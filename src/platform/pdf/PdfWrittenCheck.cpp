@@ -10,6 +10,7 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <exception>
+#include <functional>
 
 namespace vk {
 
@@ -24,16 +25,15 @@ void noteWarnings(QPDF& reader, PdfReading& reading)
         reading.warnings.insert(warning.getMessageDetail());
 }
 
-} // namespace
-
-PdfReading ReadPdfBack(const char* data, size_t size)
+// The reading, each reader opening the file by `open`.
+PdfReading readBack(const std::function<void(QPDF&)>& open)
 {
     PdfReading reading;
     try {
         {
             QPDF reader;
             reader.setSuppressWarnings(true);
-            reader.processMemoryFile("written", data, size);
+            open(reader);
             PdfPageWalk walk(reader);
             QPDFObjectHandle page;
             while (walk.Next(page)) {
@@ -47,7 +47,7 @@ PdfReading ReadPdfBack(const char* data, size_t size)
             reading.warnings.insert(kTreeMended);
             QPDF whole;
             whole.setSuppressWarnings(true);
-            whole.processMemoryFile("written", data, size);
+            open(whole);
             MendKidsOfAnotherGeneration(whole);
             // A kid that names no page is none.
             reading.pages = 0;
@@ -61,6 +61,21 @@ PdfReading ReadPdfBack(const char* data, size_t size)
         reading.failure = e.what();
     }
     return reading;
+}
+
+} // namespace
+
+PdfReading ReadPdfBack(const char* data, size_t size)
+{
+    return readBack([&](QPDF& reader) { reader.processMemoryFile("written", data, size); });
+}
+
+PdfReading ReadPdfBack(std::FILE* file)
+{
+    return readBack([&](QPDF& reader) {
+        std::rewind(file);
+        reader.processFile("written", file, false);
+    });
 }
 
 bool ReadsAsCopyOf(const PdfReading& written, const QByteArray& original, size_t pages, QString& why)

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdio>
 #include <set>
 #include <string>
 
@@ -23,6 +24,8 @@ struct PdfReading {
 };
 
 PdfReading ReadPdfBack(const char* data, size_t size);
+// The same of a file open for reading (which stays open), read from its start.
+PdfReading ReadPdfBack(std::FILE* file);
 
 // Whether `written`, a copy of `original` with `pages` pages, reads as it should; where it does
 // not, why, in words.

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <random>
 
@@ -151,18 +152,18 @@ TEST(WholeFiles, AFileIsReadBackAndWrittenAgainBeforeItTakesThePlace)
     vk::WriteWholeFile(path, "earlier");
     QSaveFile file(path);
     vk::OpenWhole(file);
+    const auto readBack = [&file] {
+        const vk::WrittenFile written(file);
+        QByteArray bytes(64, '\0');
+        bytes.resize(static_cast<qsizetype>(std::fread(bytes.data(), 1, 64, written.Stream())));
+        return bytes;
+    };
     vk::WriteAll(file, "the first writing");
-    {
-        const vk::WrittenBytes written(file);
-        EXPECT_EQ(QByteArray(written.Data(), static_cast<qsizetype>(written.Size())), "the first writing");
-    }
+    EXPECT_EQ(readBack(), "the first writing");
     EXPECT_EQ(vktest::fileBytes(path), "earlier");
     vk::StartOver(file);
     vk::WriteAll(file, "second");
-    {
-        const vk::WrittenBytes written(file);
-        EXPECT_EQ(QByteArray(written.Data(), static_cast<qsizetype>(written.Size())), "second");
-    }
+    EXPECT_EQ(readBack(), "second");
     vk::CommitWhole(file);
     EXPECT_EQ(vktest::fileBytes(path), "second");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "out" });
