@@ -337,8 +337,11 @@ TEST_F(AnnotatedPdfExport, TheOriginalIsKeptAndEachPageShowsWhatItAlwaysShowed)
 // an annotation (flattened into its page, under the drawing) and one encrypted by each method with
 // an empty password (one of them forbidding changes, which the export writes all the same, one
 // with an annotation), its update encrypted as the rest: read back decrypted, its pages' content
-// is that of the plain original's. One that qpdf had to repair as it read it, its pages or their
-// annotations, and one whose page tree qpdf must mend are written again whole.
+// is that of the plain original's; so does one whose /Info names the page tree or the encryption
+// dictionary, the new information dictionary taking a number of its own. One that qpdf had to
+// repair as it read it, its pages or their annotations (its trailer without /Size too), one whose
+// page tree qpdf must mend, one whose object numbers reach the format's end and one whose kids
+// name their pages with another generation are written again whole.
 TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
 {
     const auto qpdf = [](const QStringList& arguments) {
@@ -481,6 +484,8 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         EXPECT_EQ(out.startsWith(original), c.kept);
         EXPECT_EQ(endsWithAStream(out), c.stream);
         EXPECT_EQ(out.mid(original.size()).contains("/Encrypt"), encrypted && c.kept);
+        if (c.bytes == infoOverTree)
+            EXPECT_FALSE(out.mid(original.size()).contains("\n2 0 obj")) << "the page tree written over";
         // Read back as a plain file.
         qpdf({ QStringLiteral("--decrypt"), QStringLiteral("--object-streams=disable"),
             path(QStringLiteral("out.pdf")), path(QStringLiteral("plain.pdf")) });
