@@ -76,6 +76,9 @@ public:
     void WriteObject(QPDFObjGen object, const std::string& text);
     void WriteStream(QPDFObjGen object, const std::string& dictionary, const std::string& data);
 
+    // Whether the update has written an object of that number.
+    bool Wrote(int number) const { return mOffsets.count(number) != 0; }
+
     // Ends the file with the cross-reference section of the objects written and the trailer:
     // the original's catalog, `info` as the information dictionary, and the original's file
     // identifier, its second half made anew.

@@ -24,8 +24,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vk {
@@ -380,8 +382,10 @@ PageSurvey surveyPages(const QByteArray& original)
 // The original's bytes as they are, followed by an update of the drawn pages and of those whose
 // annotations are flattened, each piece of the drawing read, written and let go before the next.
 // Only those of the original's pages are read, each as its turn comes, and let go once written.
+// `left` gets the original's pages that the update left as they were.
 bool appendUpdate(QPDF& pdf, const QByteArray& original, PageSurvey& survey, const DrawingSource& drawing,
-    const PdfDocumentInfo& info, QSaveFile& file, const std::function<bool()>& goOn)
+    const PdfDocumentInfo& info, QSaveFile& file, const std::function<bool()>& goOn,
+    std::set<std::pair<int, int>>& left)
 {
     PdfAppendedUpdate update(pdf, original, file);
     PdfFlattenedAnnotations annotations(pdf, update);
@@ -432,6 +436,10 @@ bool appendUpdate(QPDF& pdf, const QByteArray& original, PageSurvey& survey, con
         change(i, std::string(), QPDFObjectHandle::Rectangle());
     annotations.Finish();
     update.Finish(writeInfo(update, pdf, info));
+    for (const QPDFObjGen page : survey.pages) {
+        if (!update.Wrote(page.getObj()))
+            left.emplace(page.getObj(), page.getGen());
+    }
     return true;
 }
 
@@ -482,11 +490,13 @@ bool writeWhole(const QByteArray& original, const DrawingSource& drawing, const 
 }
 
 // Whether what was written into the file reads back as a copy of the original of `pages` pages
-// should (PdfWrittenCheck.h); where it does not, why.
-bool readsBack(QSaveFile& file, const QByteArray& original, size_t pages, QString& why)
+// should (PdfWrittenCheck.h), the pages `left` as the original has them not read again; where it
+// does not, why.
+bool readsBack(QSaveFile& file, const QByteArray& original, size_t pages, QString& why,
+    const std::set<std::pair<int, int>>& left = {})
 {
     const WrittenFile written(file);
-    return ReadsAsCopyOf(ReadPdfBack(written.Stream()), original, pages, why);
+    return ReadsAsCopyOf(ReadPdfBack(written.Stream(), left), original, pages, why);
 }
 
 } // namespace
@@ -499,6 +509,7 @@ bool LayDrawingOverPages(const QByteArray& original, const DrawingSource& drawin
         QString why;
         bool appended = false;
         size_t pages = 0;
+        std::set<std::pair<int, int>> left; // the original's pages the update left as they were
         {
             QPDF pdf;
             pdf.setSuppressWarnings(true);
@@ -512,7 +523,7 @@ bool LayDrawingOverPages(const QByteArray& original, const DrawingSource& drawin
                 if (survey.fit) {
                     pages = survey.pages.size();
                     try {
-                        if (!appendUpdate(pdf, original, survey, drawing, info, file, goOn))
+                        if (!appendUpdate(pdf, original, survey, drawing, info, file, goOn, left))
                             return false;
                         appended = true;
                     } catch (const NumbersPastTheEnd&) {
@@ -520,7 +531,7 @@ bool LayDrawingOverPages(const QByteArray& original, const DrawingSource& drawin
                 }
             }
         }
-        if (appended && readsBack(file, original, pages, why))
+        if (appended && readsBack(file, original, pages, why, left))
             return true;
         // An update that does not read back as it should gives way to the whole rewrite.
         StartOver(file);

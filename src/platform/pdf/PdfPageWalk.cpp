@@ -6,7 +6,8 @@
 
 namespace vk {
 
-PdfPageWalk::PdfPageWalk(QPDF& document)
+PdfPageWalk::PdfPageWalk(QPDF& document, const std::set<QPDFObjGen>* known)
+    : mKnown(known)
 {
     QPDFObjectHandle root = document.getRoot().getKey("/Pages");
     if (!root.isIndirect() || !root.isDictionary() || !root.getKey("/Kids").isArray()) {
@@ -27,6 +28,12 @@ bool PdfPageWalk::Next(QPDFObjectHandle& page)
             continue;
         }
         QPDFObjectHandle kid = kids.getArrayItem(next++);
+        if (mKnown && kid.isIndirect() && mKnown->count(kid.getObjGen()) != 0) {
+            if (!mReached.insert(kid.getObjGen()).second)
+                return fail();
+            page = kid;
+            return true;
+        }
         if (!kid.isIndirect() || !kid.isDictionary() || !mReached.insert(kid.getObjGen()).second)
             return fail();
         if (kid.getKey("/Type").isNameAndEquals("/Page")) {

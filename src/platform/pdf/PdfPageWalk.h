@@ -20,7 +20,10 @@ namespace vk {
 
 class PdfPageWalk {
 public:
-    explicit PdfPageWalk(QPDF& document);
+    // `known`, when given, holds pages that are known to be sound pages as they stand (an
+    // update's reader, of the original's pages the update left as they were): a kid among them is
+    // taken for its page without being read.
+    explicit PdfPageWalk(QPDF& document, const std::set<QPDFObjGen>* known = nullptr);
 
     // The next page into `page`; false after the last, or where the tree is not sound.
     bool Next(QPDFObjectHandle& page);
@@ -31,6 +34,7 @@ private:
 
     std::vector<std::pair<QPDFObjectHandle, int>> mNodes; // the nodes of pages above, each with its next kid
     std::set<QPDFObjGen> mReached;
+    const std::set<QPDFObjGen>* mKnown;
     bool mSound = true;
 };
 

@@ -18,6 +18,8 @@ namespace {
 
 // What stands among the warnings for a page tree that must be mended to be read.
 constexpr const char* kTreeMended = "the page tree is not sound";
+// And for a page tree whose count is not the number of its pages.
+constexpr const char* kCountWrong = "the page tree's count is not the number of its pages";
 
 void noteWarnings(QPDF& reader, PdfReading& reading)
 {
@@ -26,7 +28,7 @@ void noteWarnings(QPDF& reader, PdfReading& reading)
 }
 
 // The reading, each reader opening the file by `open`.
-PdfReading readBack(const std::function<void(QPDF&)>& open)
+PdfReading readBack(const std::function<void(QPDF&)>& open, const std::set<QPDFObjGen>& known)
 {
     PdfReading reading;
     try {
@@ -34,12 +36,16 @@ PdfReading readBack(const std::function<void(QPDF&)>& open)
             QPDF reader;
             reader.setSuppressWarnings(true);
             open(reader);
-            PdfPageWalk walk(reader);
+            PdfPageWalk walk(reader, &known);
             QPDFObjectHandle page;
             while (walk.Next(page)) {
                 ++reading.pages;
                 LetObjectGo(reader, page);
             }
+            // Readers that go by the tree's count (poppler) find no pages where it is none.
+            QPDFObjectHandle count = reader.getRoot().getKey("/Pages").getKey("/Count");
+            if (!count.isInteger() || count.getIntValue() != static_cast<long long>(reading.pages))
+                reading.warnings.insert(kCountWrong);
             noteWarnings(reader, reading);
             reading.read = walk.Sound();
         }
@@ -67,15 +73,20 @@ PdfReading readBack(const std::function<void(QPDF&)>& open)
 
 PdfReading ReadPdfBack(const char* data, size_t size)
 {
-    return readBack([&](QPDF& reader) { reader.processMemoryFile("written", data, size); });
+    return readBack([&](QPDF& reader) { reader.processMemoryFile("written", data, size); }, {});
 }
 
-PdfReading ReadPdfBack(std::FILE* file)
+PdfReading ReadPdfBack(std::FILE* file, const std::set<std::pair<int, int>>& known)
 {
-    return readBack([&](QPDF& reader) {
-        std::rewind(file);
-        reader.processFile("written", file, false);
-    });
+    std::set<QPDFObjGen> pages;
+    for (const auto& [number, generation] : known)
+        pages.emplace_hint(pages.end(), number, generation);
+    return readBack(
+        [&](QPDF& reader) {
+            std::rewind(file);
+            reader.processFile("written", file, false);
+        },
+        pages);
 }
 
 bool ReadsAsCopyOf(const PdfReading& written, const QByteArray& original, size_t pages, QString& why)

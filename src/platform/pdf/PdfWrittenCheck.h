@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace vk {
 
@@ -24,8 +25,10 @@ struct PdfReading {
 };
 
 PdfReading ReadPdfBack(const char* data, size_t size);
-// The same of a file open for reading (which stays open), read from its start.
-PdfReading ReadPdfBack(std::FILE* file);
+// The same of a file open for reading (which stays open), read from its start. The pages `known`
+// (numbers and generations), where given, are sound pages as they stand in the file (an update's
+// pages that it left as the original has them) and are not read again.
+PdfReading ReadPdfBack(std::FILE* file, const std::set<std::pair<int, int>>& known = {});
 
 // Whether `written`, a copy of `original` with `pages` pages, reads as it should; where it does
 // not, why, in words.

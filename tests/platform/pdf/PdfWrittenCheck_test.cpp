@@ -11,12 +11,15 @@ namespace {
 
 // A copy reads as it should where it has the original's pages and none of its warnings is new:
 // one as damaged as its original passes, one with a page fewer, a page its tree names but the
-// file has not, a trailer without /Size, or no PDF at all fails, saying why.
+// file has not, a trailer without /Size, a page tree that miscounts its pages, or no PDF at all fails,
+// saying why.
 TEST(PdfWrittenCheck, ACopyMustReadWithTheOriginalsPagesAndNoNewWarning)
 {
     const QByteArray plain = vktest::handMadePdf({ {}, {} });
     QByteArray sizeless = plain;
     sizeless.replace(sizeless.indexOf("/Size "), 8, "");
+    QByteArray miscounted = plain;
+    miscounted.replace("/Count 2", "/Count 7");
     QByteArray missingPage = plain;
     missingPage.replace("/Kids [4 0 R 6 0 R ]", "/Kids [4 0 R 9 0 R ]");
     const struct {
@@ -32,6 +35,9 @@ TEST(PdfWrittenCheck, ACopyMustReadWithTheOriginalsPagesAndNoNewWarning)
             "it reads as 1 page where the original has 2 pages" },
         { "a trailer without its size", plain, sizeless,
             "reading it finds what the original has not: " },
+        { "a page tree that miscounts its pages", plain, miscounted,
+            "reading it finds what the original has not: the page tree's count is not the number of its pages" },
+        { "as miscounted as its original", miscounted, miscounted, "" },
         { "no PDF", plain, "%PDF-1.4\nnothing more", "it cannot be read: " },
     };
     for (const auto& c : cases) {
