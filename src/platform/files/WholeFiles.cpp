@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,24 +103,37 @@ void WriteAll(QSaveFile& file, QByteArrayView bytes)
     }
 }
 
-WrittenFile::WrittenFile(QSaveFile& file)
+WrittenBytes::WrittenBytes(QSaveFile& file)
 {
     errno = 0;
     if (!file.flush() || file.error() != QFileDevice::NoError)
         giveUp(file, QStringLiteral("Cannot write"), RefusalReason(file));
-    const int fd = file.handle() < 0 ? -1 : ::dup(file.handle());
-    mStream = fd < 0 ? nullptr : ::fdopen(fd, "rb");
-    if (!mStream) {
-        if (fd >= 0)
-            ::close(fd);
+    struct stat status { };
+    const int fd = file.handle();
+    if (fd < 0 || ::fstat(fd, &status) != 0)
+        giveUp(file, QStringLiteral("Cannot read back"), RefusalReason(file));
+    mSize = static_cast<size_t>(status.st_size);
+    if (mSize == 0)
+        return;
+    void* mapped = ::mmap(nullptr, mSize, PROT_READ, MAP_SHARED, fd, 0);
+    if (mapped == MAP_FAILED) {
+        mSize = 0;
         giveUp(file, QStringLiteral("Cannot read back"), RefusalReason(file));
     }
-    std::rewind(mStream);
+    mData = static_cast<const char*>(mapped);
 }
 
-WrittenFile::~WrittenFile()
+WrittenBytes::~WrittenBytes()
 {
-    std::fclose(mStream);
+    if (mData)
+        ::munmap(const_cast<char*>(mData), mSize);
+}
+
+void WrittenBytes::LetGo() const
+{
+    // The file's own pages stay in the system's cache: what is read again comes from there.
+    if (mData)
+        ::madvise(const_cast<char*>(mData), mSize, MADV_DONTNEED);
 }
 
 void StartOver(QSaveFile& file)

@@ -13,7 +13,7 @@
 #include <QIODevice>
 #include <QString>
 
-#include <cstdio>
+#include <cstddef>
 
 class QSaveFile;
 
@@ -47,21 +47,25 @@ void OpenWhole(QSaveFile& file, QIODevice::OpenMode mode = QIODevice::WriteOnly)
 // Writes all the bytes into the open file, going on after a write that stops short.
 void WriteAll(QSaveFile& file, QByteArrayView bytes);
 
-// The bytes written into the open file so far, sent out first and open for reading from their
-// start, so that a writer can read back what it wrote before the file takes its destination's
-// place, without holding it in memory. Throws IOException naming the file where they cannot be
-// sent or read. Reading moves the file's own place: write again only after StartOver.
-class WrittenFile {
+// The bytes written into the open file so far, sent out first and mapped for reading, so that a
+// writer can read back what it wrote before the file takes its destination's place, without
+// holding it in memory: LetGo gives back what the reading took so far, the bytes read from the
+// file again where they are read next. Throws IOException naming the file where they cannot be
+// sent or read. Valid until the file is written again.
+class WrittenBytes {
 public:
-    explicit WrittenFile(QSaveFile& file);
-    ~WrittenFile();
-    WrittenFile(const WrittenFile&) = delete;
-    WrittenFile& operator=(const WrittenFile&) = delete;
+    explicit WrittenBytes(QSaveFile& file);
+    ~WrittenBytes();
+    WrittenBytes(const WrittenBytes&) = delete;
+    WrittenBytes& operator=(const WrittenBytes&) = delete;
 
-    std::FILE* Stream() const { return mStream; }
+    const char* Data() const { return mData; }
+    size_t Size() const { return mSize; }
+    void LetGo() const;
 
 private:
-    std::FILE* mStream = nullptr;
+    const char* mData = nullptr;
+    size_t mSize = 0;
 };
 
 // Empties the open file, to be written again from its start. Throws IOException naming the file

@@ -495,8 +495,9 @@ bool writeWhole(const QByteArray& original, const DrawingSource& drawing, const 
 bool readsBack(QSaveFile& file, const QByteArray& original, size_t pages, QString& why,
     const std::set<std::pair<int, int>>& left = {})
 {
-    const WrittenFile written(file);
-    return ReadsAsCopyOf(ReadPdfBack(written.Stream(), left), original, pages, why);
+    const WrittenBytes written(file);
+    return ReadsAsCopyOf(
+        ReadPdfBack(written.Data(), written.Size(), left, [&written] { written.LetGo(); }), original, pages, why);
 }
 
 } // namespace

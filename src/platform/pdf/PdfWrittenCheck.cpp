@@ -10,7 +10,6 @@
 #include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <exception>
-#include <functional>
 
 namespace vk {
 
@@ -27,19 +26,26 @@ void noteWarnings(QPDF& reader, PdfReading& reading)
         reading.warnings.insert(warning.getMessageDetail());
 }
 
-// The reading, each reader opening the file by `open`.
-PdfReading readBack(const std::function<void(QPDF&)>& open, const std::set<QPDFObjGen>& known)
+} // namespace
+
+PdfReading ReadPdfBack(
+    const char* data, size_t size, const std::set<std::pair<int, int>>& known, const std::function<void()>& readSome)
 {
+    static constexpr size_t kPagesBetweenNews = 512;
+    std::set<QPDFObjGen> pages;
+    for (const auto& [number, generation] : known)
+        pages.emplace_hint(pages.end(), number, generation);
     PdfReading reading;
     try {
         {
             QPDF reader;
             reader.setSuppressWarnings(true);
-            open(reader);
-            PdfPageWalk walk(reader, &known);
+            reader.processMemoryFile("written", data, size);
+            PdfPageWalk walk(reader, &pages);
             QPDFObjectHandle page;
             while (walk.Next(page)) {
-                ++reading.pages;
+                if (++reading.pages % kPagesBetweenNews == 0 && readSome)
+                    readSome();
                 LetObjectGo(reader, page);
             }
             // Readers that go by the tree's count (poppler) find no pages where it is none.
@@ -53,7 +59,7 @@ PdfReading readBack(const std::function<void(QPDF&)>& open, const std::set<QPDFO
             reading.warnings.insert(kTreeMended);
             QPDF whole;
             whole.setSuppressWarnings(true);
-            open(whole);
+            whole.processMemoryFile("written", data, size);
             MendKidsOfAnotherGeneration(whole);
             // A kid that names no page is none.
             reading.pages = 0;
@@ -66,27 +72,9 @@ PdfReading readBack(const std::function<void(QPDF&)>& open, const std::set<QPDFO
         reading.read = false;
         reading.failure = e.what();
     }
+    if (readSome)
+        readSome();
     return reading;
-}
-
-} // namespace
-
-PdfReading ReadPdfBack(const char* data, size_t size)
-{
-    return readBack([&](QPDF& reader) { reader.processMemoryFile("written", data, size); }, {});
-}
-
-PdfReading ReadPdfBack(std::FILE* file, const std::set<std::pair<int, int>>& known)
-{
-    std::set<QPDFObjGen> pages;
-    for (const auto& [number, generation] : known)
-        pages.emplace_hint(pages.end(), number, generation);
-    return readBack(
-        [&](QPDF& reader) {
-            std::rewind(file);
-            reader.processFile("written", file, false);
-        },
-        pages);
 }
 
 bool ReadsAsCopyOf(const PdfReading& written, const QByteArray& original, size_t pages, QString& why)

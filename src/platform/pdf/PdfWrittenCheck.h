@@ -10,7 +10,7 @@
 #include <QString>
 
 #include <cstddef>
-#include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -24,11 +24,12 @@ struct PdfReading {
     std::string failure;
 };
 
-PdfReading ReadPdfBack(const char* data, size_t size);
-// The same of a file open for reading (which stays open), read from its start. The pages `known`
-// (numbers and generations), where given, are sound pages as they stand in the file (an update's
-// pages that it left as the original has them) and are not read again.
-PdfReading ReadPdfBack(std::FILE* file, const std::set<std::pair<int, int>>& known = {});
+// The pages `known` (numbers and generations), where given, are sound pages as they stand in the
+// file (an update's pages that it left as the original has them) and are not read again.
+// `readSome`, where given, hears of every some hundred pages read (to give back what reading them
+// took: WrittenBytes::LetGo).
+PdfReading ReadPdfBack(const char* data, size_t size, const std::set<std::pair<int, int>>& known = {},
+    const std::function<void()>& readSome = {});
 
 // Whether `written`, a copy of `original` with `pages` pages, reads as it should; where it does
 // not, why, in words.

@@ -21,7 +21,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <functional>
 #include <random>
 
@@ -153,9 +152,10 @@ TEST(WholeFiles, AFileIsReadBackAndWrittenAgainBeforeItTakesThePlace)
     QSaveFile file(path);
     vk::OpenWhole(file);
     const auto readBack = [&file] {
-        const vk::WrittenFile written(file);
-        QByteArray bytes(64, '\0');
-        bytes.resize(static_cast<qsizetype>(std::fread(bytes.data(), 1, 64, written.Stream())));
+        const vk::WrittenBytes written(file);
+        const QByteArray bytes(written.Data(), static_cast<qsizetype>(written.Size()));
+        written.LetGo();
+        EXPECT_EQ(QByteArray(written.Data(), static_cast<qsizetype>(written.Size())), bytes);
         return bytes;
     };
     vk::WriteAll(file, "the first writing");
