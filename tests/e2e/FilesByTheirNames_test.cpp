@@ -203,6 +203,50 @@ TEST_F(FilesByTheirNames, ADrawingWithOtherLineEndsOpensAsSaved)
     }
 }
 
+// A DXF file whose lines end in a lone CR (old Mac files) or in CRs before an LF (a CR LF file
+// converted once more), or with blank lines before its first group, opens from File > Open and
+// from the command line with its objects, without a word: neither refused as no DXF file nor read
+// as an empty drawing cut short.
+TEST_F(FilesByTheirNames, ADxfFileWithOtherLineEndsOrBlankLinesFirstOpensWithItsObjects)
+{
+    const QByteArray lf = "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n10.0\n"
+                          " 21\n10.0\n 31\n0.0\n  0\nENDSEC\n  0\nEOF\n";
+    const auto ended = [&lf](const char* end) { return QByteArray(lf).replace("\n", end); };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        { "cr.dxf", ended("\r") },
+        { "crcrlf.dxf", ended("\r\r\n") },
+        { "blank1.dxf", "\n" + lf },
+        { "blank3.dxf", "\r\n\r\n\r\n" + ended("\r\n") },
+        { "blank200.dxf", QByteArray("\r\n").repeated(200) + ended("\r\n") },
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const qsizetype from = ui->requests().size();
+        ui->answerFile(write(QString::fromLatin1(name), bytes));
+        ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
+        ASSERT_TRUE(choose("FileOpen"));
+        const WDessin* drawing = Module1::Dessin_Courant.get();
+        ASSERT_NE(drawing, nullptr);
+        EXPECT_TRUE(drawing->WName.startsWith(QFileInfo(QString::fromLatin1(name)).completeBaseName()))
+            << drawing->WName.toStdString();
+        EXPECT_EQ(drawing->Dim_Liste, 1);
+        EXPECT_EQ(messagesSince(from), "");
+    }
+    EXPECT_EQ(ui->pendingAnswerCount(), 0);
+
+    const QString cr = place.filePath(QStringLiteral("cr.dxf"));
+    stop();
+    const qsizetype from = ui->requests().size();
+    ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
+    start({ cr }, 0);
+    ASSERT_EQ(drawings().size(), 1) << messagesSince(from);
+    EXPECT_EQ(drawings().first()->Dim_Liste, 1);
+    EXPECT_EQ(messagesSince(from), "");
+}
+
 // Save as > DXF file and Save as > Other… of a name typed without its ending write the file under
 // the name with it; the dialog asked about the name typed only, so a file under the longer name is
 // replaced only once the user says so. A name with one of the format's endings keeps it.

@@ -34,6 +34,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/FreedMemory.h"
 #include "platform/base/VectorState.h"
+#include "platform/files/LineEnds.h"
 #include "platform/files/LineStreams.h"
 #include "platform/files/WholeFiles.h"
 #include "platform/graphics/PictureBudget.h"
@@ -130,44 +131,12 @@ void appelle(const vk::Array<std::shared_ptr<Objet_Dessin>>& list, int64_t i, in
 // file that came back from a conversion for another system that put a CR before each LF, CR LF
 // among them, ends its lines with CRs and an LF, which would read as empty lines between its
 // lines. Such a file is told by the end of its first line ("VRKD", a byte-order mark before it).
-bool EndsLinesWithCrsBeforeCrLf(QByteArrayView head)
-{
-    qsizetype end = head.indexOf('\r');
-    if (end < 0)
-        return false;
-    qsizetype crs = 0;
-    for (; end < head.size() && head[end] == '\r'; ++end)
-        ++crs;
-    return crs > 1 && end < head.size() && head[end] == '\n' && head.first(end).indexOf('\n') < 0;
-}
-
-// The bytes with each run of CRs before an LF made one CR.
-QByteArray CollapseCrsBeforeLf(const QByteArray& bytes)
-{
-    QByteArray lines;
-    lines.reserve(bytes.size());
-    const char* const data = bytes.constData();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (data[i] == '\r') {
-            qsizetype crs = i;
-            while (crs < bytes.size() && data[crs] == '\r')
-                ++crs;
-            if (crs < bytes.size() && data[crs] == '\n') {
-                lines.append('\r');
-                i = crs - 1;
-                continue;
-            }
-        }
-        lines.append(data[i]);
-    }
-    return lines;
-}
-
+//
 // The lines of a drawing file, at the path or in memory.
 vk::LineReader OpenDrawingLines(const QByteArray& bytes)
 {
-    if (EndsLinesWithCrsBeforeCrLf(QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), 64))))
-        return vk::LineReader(CollapseCrsBeforeLf(bytes));
+    if (vk::EndsLinesWithCrsBeforeLf(QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), 64))))
+        return vk::LineReader(vk::CollapseCrsBeforeLf(bytes));
     return vk::LineReader(bytes);
 }
 
@@ -176,8 +145,8 @@ vk::LineReader OpenDrawingLines(const vk::FileRef& file)
     // What is no file (a pipe would hold the look at its first line up) is refused by openFile.
     QFile input(file.NativePath());
     if (!vk::IsNotAFile(file.NativePath()) && input.open(QIODevice::ReadOnly)
-        && EndsLinesWithCrsBeforeCrLf(input.read(64)))
-        return vk::LineReader(CollapseCrsBeforeLf(vk::ReadWholeFile(file.NativePath(), file.Name())));
+        && vk::EndsLinesWithCrsBeforeLf(input.read(64)))
+        return vk::LineReader(vk::CollapseCrsBeforeLf(vk::ReadWholeFile(file.NativePath(), file.Name())));
     return vk::LineReader::openFile(file.NativePath());
 }
 
