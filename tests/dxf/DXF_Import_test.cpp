@@ -212,6 +212,36 @@ TEST_F(DxfImport, PreScanTakesTheExtentsAndTheAnswers)
     EXPECT_EQ(ui->requests().size(), 2);
 }
 
+// The extents that the options window shows are read whatever the file's line ends and the blank
+// lines before its first group.
+TEST_F(DxfImport, PreScanReadsTheExtentsWhateverTheLineEnds)
+{
+    QByteArray lf = dxf({ "0", "SECTION", "2", "HEADER", "9", "$EXTMIN", "10", "-10", "20", "-5", "30", "0", "9",
+        "$EXTMAX", "10", "300", "20", "200", "30", "0", "0", "ENDSEC", "0", "EOF" });
+    lf.replace("\r\n", "\n");
+    const auto ended = [&lf](const char* end) { return QByteArray(lf).replace("\n", end); };
+    const struct {
+        const char* what;
+        QByteArray text;
+    } cases[] = {
+        { "LF", lf },
+        { "lone CR", ended("\r") },
+        { "CR CR LF", ended("\r\r\n") },
+        { "one blank line", "\n" + lf },
+        { "three blank lines", "\r\n\r\n\r\n" + ended("\r\n") },
+    };
+    target();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DXF_File = vk::FileRef(write(QStringLiteral("extents.dxf"), c.text));
+        ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
+        ASSERT_TRUE(Pre_Read_DXF_File());
+        EXPECT_NEAR(DXF_ExtMaxX * DXF_Scale, 300, 1e-9);
+        EXPECT_NEAR(DXF_ExtMinX * DXF_Scale, -10, 1e-9);
+        EXPECT_NEAR(DXF_ExtMinY * DXF_Scale, 5, 1e-9);
+    }
+}
+
 // The unit the header names ($INSUNITS, after the extents as writers place it) is the window's
 // first choice: a plan in millimetres comes in at its size with the scale alone typed. A unit the
 // menu does not offer, or none, leaves metres; the user may still choose another.
