@@ -1,4 +1,5 @@
 #include "DxfImportFixture.h"
+#include "support/LineEndVariants.h"
 
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
@@ -219,21 +220,11 @@ TEST_F(DxfImport, PreScanReadsTheExtentsWhateverTheLineEnds)
     QByteArray lf = dxf({ "0", "SECTION", "2", "HEADER", "9", "$EXTMIN", "10", "-10", "20", "-5", "30", "0", "9",
         "$EXTMAX", "10", "300", "20", "200", "30", "0", "0", "ENDSEC", "0", "EOF" });
     lf.replace("\r\n", "\n");
-    const auto ended = [&lf](const char* end) { return QByteArray(lf).replace("\n", end); };
-    const struct {
-        const char* what;
-        QByteArray text;
-    } cases[] = {
-        { "LF", lf },
-        { "lone CR", ended("\r") },
-        { "CR CR LF", ended("\r\r\n") },
-        { "one blank line", "\n" + lf },
-        { "three blank lines", "\r\n\r\n\r\n" + ended("\r\n") },
-    };
+    const auto cases = vktest::LineEndVariants(lf);
     target();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        DXF_File = vk::FileRef(write(QStringLiteral("extents.dxf"), c.text));
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        DXF_File = vk::FileRef(write(QStringLiteral("extents.dxf"), text));
         ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
         ASSERT_TRUE(Pre_Read_DXF_File());
         EXPECT_NEAR(DXF_ExtMaxX * DXF_Scale, 300, 1e-9);

@@ -1,5 +1,6 @@
 #include "DxfImportFixture.h"
 #include "support/EzdxfReport.h"
+#include "support/LineEndVariants.h"
 
 #include "dxf/import/sections/DXF_GroupPair.h"
 #include "model/object/Objet_Dessin.h"
@@ -241,36 +242,26 @@ TEST_F(DxfSections, EveryLineEndAndTheBlankLinesBeforeTheFirstGroupReadTheSameOb
 {
     const QByteArray lf = "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n10.0\n"
                           " 21\n10.0\n 31\n0.0\n  0\nENDSEC\n  0\nEOF\n";
-    const auto ended = [&lf](const char* end) { return QByteArray(lf).replace("\n", end); };
-    ASSERT_EQ(ended("\r").size(), 103);
-    const struct {
-        const char* what;
-        QByteArray text;
-    } cases[] = {
-        { "LF", lf },
-        { "lone CR", ended("\r") },
-        { "CR CR LF", ended("\r\r\n") },
-        { "CR CR CR LF", ended("\r\r\r\n") },
-        { "one blank line", "\n" + lf },
-        { "two blank lines", "\r\n\r\n" + ended("\r\n") },
-        { "three blank lines", "\r\n\r\n\r\n" + ended("\r\n") },
-        { "200 blank lines", QByteArray("\r\n").repeated(200) + ended("\r\n") },
-        { "blank lines of CR CR LF", QByteArray("\r\r\n").repeated(3) + ended("\r\r\n") },
-        { "byte-order mark, blank line and lone CR", "\xEF\xBB\xBF\r" + ended("\r") },
-        // Longer than a chunk of the reading: the run of CRs falls across chunks.
-        { "CR CR LF over many chunks",
-            ended("\r\r\n").replace("  0\r\r\nENDSEC", QByteArray(QByteArray("999\r\r\nfill\r\r\n").repeated(20000) + "  0\r\r\nENDSEC")) },
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const vk::Ref<WDessin> drawing = readIntoOwnDrawing(write(QStringLiteral("lines.dxf"), c.text));
+    ASSERT_EQ(QByteArray(lf).replace("\n", "\r").size(), 103);
+    auto cases = vktest::LineEndVariants(lf);
+    const QByteArray crcrlf = QByteArray(lf).replace("\n", "\r\r\n");
+    cases.insert(cases.end(),
+        { { "two blank lines", "\r\n\r\n" + QByteArray(lf).replace("\n", "\r\n") },
+            { "byte-order mark, blank line and lone CR", "\xEF\xBB\xBF\r" + QByteArray(lf).replace("\n", "\r") },
+            // Longer than a chunk of the reading: the run of CRs falls across chunks.
+            { "CR CR LF over many chunks",
+                QByteArray(crcrlf).replace("  0\r\r\nENDSEC",
+                    QByteArray(QByteArray("999\r\r\nfill\r\r\n").repeated(20000) + "  0\r\r\nENDSEC")) } });
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        const vk::Ref<WDessin> drawing = readIntoOwnDrawing(write(QStringLiteral("lines.dxf"), text));
         EXPECT_EQ(DXF_Take_Problems(), QStringList());
         ASSERT_EQ(drawing->Dim_Liste, 1);
         const Objet_Dessin& line = *drawing->Liste_Objet(1);
         EXPECT_NEAR(line.LPointsX(1) - line.LPointsX(0), 10, 1e-9);
         EXPECT_NEAR(line.LPointsY(0) - line.LPointsY(1), 10, 1e-9);
 
-        DXF_Stream stream(c.text);
+        DXF_Stream stream(text);
         QStringList names;
         while (!stream.EndOfFile()) {
             Read_DXF_Pair(stream);

@@ -7,6 +7,7 @@
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 #include "e2e/ShownWindows.h"
+#include "support/LineEndVariants.h"
 
 #include "common/Module1_Globals.h"
 #include "model/object/Objet_Dessin.h"
@@ -211,33 +212,24 @@ TEST_F(FilesByTheirNames, ADxfFileWithOtherLineEndsOrBlankLinesFirstOpensWithIts
 {
     const QByteArray lf = "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n10.0\n"
                           " 21\n10.0\n 31\n0.0\n  0\nENDSEC\n  0\nEOF\n";
-    const auto ended = [&lf](const char* end) { return QByteArray(lf).replace("\n", end); };
-    const struct {
-        const char* name;
-        QByteArray bytes;
-    } files[] = {
-        { "cr.dxf", ended("\r") },
-        { "crcrlf.dxf", ended("\r\r\n") },
-        { "blank1.dxf", "\n" + lf },
-        { "blank3.dxf", "\r\n\r\n\r\n" + ended("\r\n") },
-        { "blank200.dxf", QByteArray("\r\n").repeated(200) + ended("\r\n") },
-    };
-    for (const auto& [name, bytes] : files) {
-        SCOPED_TRACE(name);
+    int n = 0;
+    for (const auto& [what, bytes] : vktest::LineEndVariants(lf)) {
+        SCOPED_TRACE(what);
+        const QString name = QStringLiteral("lines%1").arg(++n);
         const qsizetype from = ui->requests().size();
-        ui->answerFile(write(QString::fromLatin1(name), bytes));
+        ui->answerFile(write(name + QStringLiteral(".dxf"), bytes));
         ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
         ASSERT_TRUE(choose("FileOpen"));
         const WDessin* drawing = Module1::Dessin_Courant.get();
         ASSERT_NE(drawing, nullptr);
-        EXPECT_TRUE(drawing->WName.startsWith(QFileInfo(QString::fromLatin1(name)).completeBaseName()))
-            << drawing->WName.toStdString();
+        EXPECT_TRUE(drawing->WName.startsWith(name)) << drawing->WName.toStdString();
         EXPECT_EQ(drawing->Dim_Liste, 1);
         EXPECT_EQ(messagesSince(from), "");
     }
     EXPECT_EQ(ui->pendingAnswerCount(), 0);
 
-    const QString cr = place.filePath(QStringLiteral("cr.dxf"));
+    // The file of lone CRs.
+    const QString cr = write(QStringLiteral("cr.dxf"), QByteArray(lf).replace("\n", "\r"));
     stop();
     const qsizetype from = ui->requests().size();
     ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));

@@ -4,6 +4,7 @@
 
 #include "platform/EventWait.h"
 #include "TestInChild.h"
+#include "support/LineEndVariants.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -248,6 +249,9 @@ TEST(DrawingFormatTest, TellsDxfAndDwgFilesByHowTheyBegin)
     EXPECT_FALSE(vk::BeginsAsDxf("\r\n \r\n"));
     EXPECT_FALSE(vk::BeginsAsDxf("0\r\rSECTION\r"));
     EXPECT_FALSE(vk::BeginsAsDxf("0\nSECTIONS\n"));
+    EXPECT_TRUE(vk::BeginsAsDwg("AC1015\0\0\0"));
+    EXPECT_FALSE(vk::BeginsAsDwg("AC10"));
+    EXPECT_FALSE(vk::BeginsAsDwg(Drawing));
 }
 
 // The check takes every line end the DXF reader takes, and the blank lines it skips, over all the
@@ -255,30 +259,14 @@ TEST(DrawingFormatTest, TellsDxfAndDwgFilesByHowTheyBegin)
 TEST(DrawingFormatTest, TellsADxfFileByItsFirstGroupWhateverItsLineEndsAndBlankLines)
 {
     const QByteArray lf = "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n";
-    const auto ended = [&lf](const char* end) { return QByteArray(lf).replace("\n", end); };
-    const struct {
-        const char* what;
-        QByteArray head;
-    } heads[] = {
-        { "LF", lf },
-        { "CR LF", ended("\r\n") },
-        { "lone CR", ended("\r") },
-        { "CR CR LF", ended("\r\r\n") },
-        { "CR CR CR LF", ended("\r\r\r\n") },
-        { "one blank line", "\n" + lf },
-        { "three blank lines", "\r\n\r\n\r\n" + ended("\r\n") },
-        { "200 blank lines", QByteArray("\r\n").repeated(200) + ended("\r\n") },
-        { "blank lines of CRs", "\r\r\r" + ended("\r") },
-        { "blank lines of CR CR LF", QByteArray("\r\r\n").repeated(3) + ended("\r\r\n") },
-        { "blanks and tabs", " \t\n\t\n" + lf },
-        { "byte-order mark and lone CR", "\xEF\xBB\xBF" + ended("\r") },
-        { "comment in lone CRs", "999\rmade by us\r0\rSECTION\r" },
-    };
+    auto heads = vktest::LineEndVariants(lf);
+    heads.insert(heads.end(),
+        { { "blank lines of CRs", "\r\r\r" + QByteArray(lf).replace("\n", "\r") },
+            { "blanks and tabs", " \t\n\t\n" + lf },
+            { "byte-order mark and lone CR", "\xEF\xBB\xBF" + QByteArray(lf).replace("\n", "\r") },
+            { "comment in lone CRs", "999\rmade by us\r0\rSECTION\r" } });
     for (const auto& [what, head] : heads)
         EXPECT_TRUE(vk::BeginsAsDxf(head)) << what;
-    EXPECT_TRUE(vk::BeginsAsDwg("AC1015\0\0\0"));
-    EXPECT_FALSE(vk::BeginsAsDwg("AC10"));
-    EXPECT_FALSE(vk::BeginsAsDwg(Drawing));
 }
 
 } // namespace
