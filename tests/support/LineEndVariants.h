@@ -5,6 +5,7 @@
 // more), and one, three and 200 blank lines before the first line.
 
 #include <QByteArray>
+#include <QStringBuilder>
 
 #include <utility>
 #include <vector>
@@ -21,10 +22,10 @@ inline std::vector<std::pair<const char*, QByteArray>> LineEndVariants(const QBy
         { "lone CR", ended("\r") },
         { "CR CR LF", ended("\r\r\n") },
         { "CR CR CR LF", ended("\r\r\r\n") },
-        { "one blank line", "\n" + lf },
-        { "three blank lines", "\r\n\r\n\r\n" + ended("\r\n") },
-        { "200 blank lines", QByteArray("\r\n").repeated(200) + ended("\r\n") },
-        { "blank lines of CR CR LF", QByteArray("\r\r\n").repeated(3) + ended("\r\r\n") },
+        { "one blank line", QByteArray("\n" + lf) },
+        { "three blank lines", QByteArray("\r\n\r\n\r\n" + ended("\r\n")) },
+        { "200 blank lines", QByteArray(QByteArray("\r\n").repeated(200) + ended("\r\n")) },
+        { "blank lines of CR CR LF", QByteArray(QByteArray("\r\r\n").repeated(3) + ended("\r\r\n")) },
     };
 }
 
