@@ -1,7 +1,8 @@
 // Shared main of the test programs: Qt's offscreen platform, a private home folder so that no
 // test reads or writes the user's real folders, the fonts, locale and time zone of the set-up
 // whatever else the machine holds, one application object for the run (the
-// program's own, with its last-resort guard and keyboard-state filter), and the program that
+// program's own, with its last-resort guard and keyboard-state filter), the free memory that
+// scripts' bound is taken from, and the program that
 // reads PDF pages before they are drawn, from this build (the test programs have no such
 // program beside them); the script watchdog and that program's check within each test's own time.
 
@@ -108,6 +109,10 @@ int main(int argc, char** argv)
     // thread does them here.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     vk::PdfPages::PicturesCheck.program = QStringLiteral(VK_PDF_PAGES_PROGRAM);
+    // A script's memory bound takes three quarters of what the system has free as the run begins:
+    // on a busy machine a few hundred megabytes, which stopped the tests' own scripts. The tests
+    // run with a machine's worth free; a test of that bound stands in the figure it needs.
+    vk::ScriptEngine::FreeMemoryBytes = [] { return int64_t(16) << 30; };
     ::testing::InitGoogleTest(&argc, argv);
     vktest::countTestTimes();
     ::testing::UnitTest::GetInstance()->listeners().Append(new TestsOwnLimits);

@@ -45,8 +45,9 @@ if [ "${1:-build}" = test ]; then
 elif [ "${1:-build}" = peer ]; then
   # The peer program of the whole-program memory measure, the virtual X server, a window manager
   # that gives windows the keyboard, the key and window tools the measure drives them with, and
-  # the tracer with which tools/measure-recovery-copy.py sees the main thread's event loop turn.
-  packages+=(librecad xvfb xauth openbox xdotool x11-utils strace)
+  # the tracer with which tools/measure-recovery-copy.py sees the main thread's event loop turn;
+  # ezdxf writes the measure's R2000 files.
+  packages+=(librecad xvfb xauth openbox xdotool x11-utils strace python3-ezdxf)
 else
   packages+=(libbenchmark-dev)
 fi

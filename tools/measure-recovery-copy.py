@@ -7,9 +7,10 @@ For each program given (label=path), in turn, on one Xvfb display (1600x1000, op
 program with plain600k.dxf as a user does, answers the DXF options with Return, waits until it is
 quiet, reads its settled resident memory, then edits: a click on the drawing (picks an object) and
 a Right arrow (nudges it), three times, each followed by 9 s without input (the quiet spell of 3 s
-makes the copy). The main thread (tid == pid) is traced with strace (poll and
-ppoll alone): a hold is the time from the end of one call to the start of the next,
-in which its event loop does not turn; the longest hold between 2.5 s after the edit and the
+makes the copy); then a Shift key, which changes nothing, and the same pause, whose processor time
+is that of a copy made again for nothing (none is made). The main thread (tid == pid) is traced
+with strace (poll and ppoll alone): a hold is the time from the end of one call to the start of
+the next, in which its event loop does not turn; the longest hold between 2.5 s after the edit and the
 end of the wait is the copy's hold. VmRSS is read every ~2 ms: the peak in that window against
 the settled figure before the edit.
 """
@@ -88,6 +89,14 @@ def measure(label, rnd, proc, env, home, display, folder, path, results):
         results.setdefault(label, []).append(row)
         print("%-6s round %d edit %d: hold %.3f s, settled %.0f MiB, peak %.0f MiB (%.3fx), cpu %.2f s, copy %d bytes, holds %s"
               % ((label, rnd, edit) + row), flush=True)
+    # A key that changes nothing, and the same pause: the copy in place is the drawing already.
+    c0 = cpu_s(proc.pid)
+    subprocess.run(["xdotool", "key", "shift"], env=env)
+    time.sleep(2.5)
+    hold, peak, holds = probe(proc.pid, 6.5, os.path.join(folder, 'trace'))
+    c1 = cpu_s(proc.pid)
+    results.setdefault(label + " shift", []).append((hold, c1 - c0))
+    print("%-6s round %d shift: hold %.3f s, cpu %.2f s, holds %s" % (label, rnd, hold, c1 - c0, holds), flush=True)
 
 def main():
     programs = [a.split("=", 1) for a in sys.argv[1:]]
@@ -112,6 +121,11 @@ def main():
         display.close()
         shutil.rmtree(folder, ignore_errors=True)
     for label, rows in results.items():
+        if label.endswith(" shift"):
+            print("%-6s median hold %.3f s, median cpu of the pause after the Shift key %.2f s (max %.2f)"
+                  % (label[:-6], statistics.median(r[0] for r in rows), statistics.median(r[1] for r in rows),
+                     max(r[1] for r in rows)))
+            continue
         print("%-6s median hold %.3f s (max %.3f), median peak/settled %.3f (max %.3f), median cpu from edit %.2f s"
               % (label, statistics.median(r[0] for r in rows), max(r[0] for r in rows),
                  statistics.median(r[3] for r in rows), max(r[3] for r in rows), statistics.median(r[4] for r in rows)))

@@ -29,11 +29,12 @@ maps), and its drawing surface from the X server's frame buffer:
   grown        settled minus the figure at the paint's start, in MiB and bytes per entity;
   idle cpu     processor seconds spent from the paint's start to the end of the reading.
 
-On the offscreen platform (--platforms) only the settled memory and its peak can be read: the
-program opens the file saved in its own format from the X server (its DXF options window cannot
-be answered there), its screen of the size of its window on the X server; LibreCAD opens the DXF
-file at the window size found there. There the first paint is the longest, and the peak is
-counted from its start.
+On the offscreen platform (--platforms) only the settled memory and its peak can be read: each
+program opens the DXF file as on the X server, the program's options window answered with Return
+by a second library preloaded into it (built here with c++ against Qt 6, as nothing from outside
+reaches a window there), its screen of the size of its window on the X server; LibreCAD opens it
+at the window size found there. There the first paint is the longest, and the peak is counted
+from its start.
 
 Files, generated in a temporary folder (the random one from a fixed seed, the same each run):
   plain120k, plain600k  lines and arcs on a grid, three lines to an arc, one layer;
@@ -41,11 +42,15 @@ Files, generated in a temporary folder (the random one from a fixed seed, the sa
   random120k            100,000 lines (1 to 100 units long), 10,000 circles and 10,000 arcs
                         (radius 1 to 50) at random in a square of 10,000 units, on ten layers;
   mixed120k             100,000 lines, 10,000 circles and 10,000 arcs on a grid, one layer, an
-                        R2000 file written with ezdxf (python3-ezdxf).
-Needs tools/install-deps.sh peer (LibreCAD, Xvfb, openbox, xdotool, xwininfo) and python3-ezdxf.
+                        R2000 file written with ezdxf (python3-ezdxf);
+  e120k                 100,000 lines, 10,000 circles and 10,000 arcs at random in a square of
+                        10,000 units on ten coloured layers, an R2000 file as ezdxf writes it
+                        (handles, owners, subclass markers, its tables and objects; in metres).
+Needs tools/install-deps.sh peer (LibreCAD, Xvfb, openbox, xdotool, xwininfo, python3-ezdxf).
+Several --programs (a change and the commit before it) take turns in one run, each beside LibreCAD.
 
-  tools/measure-running.py [--program PATH]
-                           [--files plain120k,plain600k,circles10k,random120k,mixed120k]
+  tools/measure-running.py [--program [NAME=]PATH ...]
+                           [--files plain120k,plain600k,circles10k,random120k,mixed120k,e120k]
                            [--size 1600x1000] [--seconds 60] [--no-peer] [--pictures FOLDER]
                            [--platforms xcb,offscreen]
 """
@@ -171,6 +176,51 @@ void _ZN13QBackingStore8endPaintEv(void* store)
 }
 '''
 
+# Preloaded into the program on the offscreen platform, where nothing from outside reaches its
+# windows: once its DXF options window is shown, a Return is given to it as the user gives it on
+# the X server (to the focused control, whence it goes to the window's default button), so that
+# the program opens the DXF file there too. Built against the program's Qt (6).
+ANSWER_PROBE = r'''
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <dlfcn.h>
+
+namespace {
+
+void answer(QWidget* window)
+{
+    QPointer<QWidget> shown(window);
+    QTimer::singleShot(0, window, [shown] {
+        if (!shown || !shown->isVisible())
+            return;
+        QWidget* target = shown->focusWidget() ? shown->focusWidget() : shown.data();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(target, &press);
+        if (shown)
+            QCoreApplication::sendEvent(shown->focusWidget() ? shown->focusWidget() : shown.data(), &release);
+    });
+}
+
+} // namespace
+
+bool QCoreApplication::sendEvent(QObject* receiver, QEvent* event)
+{
+    using Next = bool (*)(QObject*, QEvent*);
+    static const Next next = reinterpret_cast<Next>(dlsym(RTLD_NEXT, "_ZN16QCoreApplication9sendEventEP7QObjectP6QEvent"));
+    if (event && event->type() == QEvent::Show && receiver && receiver->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(receiver);
+        if (widget->isWindow() && widget->windowTitle() == QLatin1StringView("Options DWG-DXF"))
+            answer(widget);
+    }
+    return next(receiver, event);
+}
+'''
+
 
 # ---- The files
 
@@ -275,13 +325,19 @@ def nearly_empty():
     return [line("0", 0.0, 0.0, 1.0, 0.0), line("0", 999.0, 1000.0, 1000.0, 1000.0)], 1000.0, ("0",), False
 
 
-def mixed_r2000(path, lines=100000, rounds=10000, arcs=10000):
-    """An R2000 file written with ezdxf: the lines, circles and arcs on a grid of cells of 10 units,
-    one to a cell, a circle and an arc among every twelve, on one layer."""
+def import_ezdxf():
     try:
         import ezdxf
     except ImportError:
-        sys.exit("ezdxf writes the mixed file: run tools/install-deps.sh (python3-ezdxf), with the python3 that has it")
+        sys.exit("ezdxf writes the R2000 files: run tools/install-deps.sh peer (python3-ezdxf), with the python3"
+                 " that has it")
+    return ezdxf
+
+
+def mixed_r2000(path, lines=100000, rounds=10000, arcs=10000):
+    """An R2000 file written with ezdxf: the lines, circles and arcs on a grid of cells of 10 units,
+    one to a cell, a circle and an arc among every twelve, on one layer."""
+    ezdxf = import_ezdxf()
     doc = ezdxf.new("R2000")
     # Layer 0 alone: the empty layer ezdxf adds would bring the program's note that it deleted an
     # empty layer, a window over the drawing that the offscreen platform's save waits behind.
@@ -307,17 +363,46 @@ def mixed_r2000(path, lines=100000, rounds=10000, arcs=10000):
     doc.saveas(path)
 
 
+def scattered_r2000(path):
+    """The mixed drawing as ezdxf writes it (R2000): 100,000 lines, 10,000 circles and 10,000 arcs
+    at random places in a square of 10,000 units (in metres, as ezdxf's header names them), on ten
+    layers of colours 1 to 10 taken in turn, with ezdxf's handles, owners, subclass markers, tables
+    and objects, from a fixed seed."""
+    ezdxf = import_ezdxf()
+    rng = random.Random(12345)
+    doc = ezdxf.new("R2000")
+    space = doc.modelspace()
+    for i in range(10):
+        doc.layers.add("L%d" % i, color=i + 1)
+    side = 10000.0
+    for i in range(100000):
+        x, y = rng.uniform(0, side), rng.uniform(0, side)
+        space.add_line((x, y), (x + rng.uniform(-50, 50), y + rng.uniform(-50, 50)), dxfattribs={"layer": "L%d" % (i % 10)})
+    for i in range(10000):
+        space.add_circle((rng.uniform(0, side), rng.uniform(0, side)), rng.uniform(1, 40),
+                         dxfattribs={"layer": "L%d" % (i % 10)})
+    for i in range(10000):
+        a = rng.uniform(0, 360)
+        space.add_arc((rng.uniform(0, side), rng.uniform(0, side)), rng.uniform(1, 40), a, a + rng.uniform(10, 300),
+                      dxfattribs={"layer": "L%d" % (i % 10)})
+    doc.saveas(path)
+
+
 FILES = {
     "plain120k": (lambda: plain(120000), 120000),
     "plain600k": (lambda: plain(600000), 600000),
     "circles10k": (lambda: circles(10000), 10000),
     "random120k": (lambda: scattered(100000, 10000, 10000), 120000),
     "mixed120k": (mixed_r2000, 120000),
+    "e120k": (scattered_r2000, 120000),
 }
+
+# Written by ezdxf into the file's path, where the others give their entities to dxf().
+EZDXF_FILES = (mixed_r2000, scattered_r2000)
 
 
 def write_file(path, make):
-    if make is mixed_r2000:
+    if make in EZDXF_FILES:
         make(path)
         return
     made = make()
@@ -360,6 +445,24 @@ def build_paint_probe(folder):
     return library
 
 
+def build_answer_probe(folder):
+    """The library that answers the program's DXF options window on the offscreen platform, or
+    None where no C++ compiler and Qt 6's headers build it."""
+    source = os.path.join(folder, "answer-probe.cpp")
+    library = os.path.join(folder, "answer-probe.so")
+    with open(source, "w") as f:
+        f.write(ANSWER_PROBE)
+    compiler = shutil.which("c++")
+    flags = subprocess.run(["pkg-config", "--cflags", "--libs", "Qt6Widgets"], capture_output=True, text=True) \
+        if shutil.which("pkg-config") else None
+    if not compiler or not flags or flags.returncode != 0:
+        return None
+    if subprocess.run([compiler, "-std=c++17", "-shared", "-fPIC", "-O2", source, "-o", library]
+                      + flags.stdout.split() + ["-ldl"], capture_output=True).returncode != 0:
+        return None
+    return library
+
+
 def read_paints(path, start):
     """The paint passes the probe noted in `path`: (start, end, resident MiB at its start), in
     seconds from `start` (time.monotonic()); a pass not ended yet is left out."""
@@ -379,6 +482,20 @@ def read_paints(path, start):
     except OSError:
         pass
     return passes
+
+
+def settled_now(samples, now, shown, changed):
+    """Whether the reading may stop at `now` (seconds from the start): at least 5 s after the window
+    was shown and AFTER_PAINT after the picture last changed (`changed`), with the last 3 s of
+    samples (at least 10) within 1 % of resident memory, the program busy at most 5 % of the time
+    and one picture among them."""
+    last = [s for s in samples if s[0] >= now - 3]
+    if now - shown < 5 or len(last) < 10 or now - changed < AFTER_PAINT:
+        return False
+    low = min(s[1] for s in last)
+    high = max(s[1] for s in last)
+    busy = (last[-1][3] - last[0][3]) / (last[-1][0] - last[0][0])
+    return low > 0 and high <= low * 1.01 and busy <= 0.05 and all(s[4] == last[-1][4] for s in last)
 
 
 def first_paint(samples, passes):
@@ -574,14 +691,7 @@ class Run:
                             all(s[4] == same[-1][4] for s in same if s[0] >= now - stable_picture):
                         break
                     continue
-                last = [s for s in samples if s[0] >= now - 3]
-                if now - self.shown < 5 or len(last) < 10 or now - since < AFTER_PAINT:
-                    continue
-                low = min(s[1] for s in last)
-                high = max(s[1] for s in last)
-                busy = (last[-1][3] - last[0][3]) / (last[-1][0] - last[0][0])
-                if low > 0 and high <= low * 1.01 and busy <= 0.05 and \
-                        all(s[4] == last[-1][4] for s in last):
+                if settled_now(samples, now, self.shown, since):
                     self.settled = samples[-1]
                     break
             self.image = self.framebuffer.region(inside) if inside else b""
@@ -631,6 +741,7 @@ class Program:
         self.name, self.command, self.dialog = name, command, dialog
         self.window_name, self.fills_screen = window_name, fills_screen
         self.probe = probe
+        self.answer = None  # the answer probe, for a program with the DXF options window
 
     def window_name_for(self, key):
         return self.window_name or key
@@ -661,40 +772,10 @@ class Program:
         shutil.rmtree(env["HOME"], ignore_errors=True)
         return run
 
-    def save_native(self, display, folder, source, target, seconds):
-        """Opens the DXF file on the X server, answers the options window and saves the drawing
-        in the program's own format, which it opens without asking anything: the offscreen
-        platform has no window that a click from outside could answer."""
-        env = self.environment(display.env, folder)
-        proc = subprocess.Popen(self.command + [source], env=env, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-        deadline = time.monotonic() + seconds
-        try:
-            while not answer_dxf_options_with_ok(env, display.screen):
-                if time.monotonic() > deadline or proc.poll() is not None:
-                    return False
-                time.sleep(PERIOD)
-            wait_quiet(proc.pid, deadline)
-            subprocess.run(["xdotool", "key", "ctrl+s"], env=env)
-            while not windows(env, "^Save As$"):
-                if time.monotonic() > deadline:
-                    return False
-                time.sleep(PERIOD)
-            subprocess.run(["xdotool", "windowactivate", "--sync", windows(env, "^Save As$")[-1]], env=env)
-            subprocess.run(["xdotool", "type", "--delay", "10", target], env=env)
-            subprocess.run(["xdotool", "key", "Return"], env=env)
-            while not os.path.exists(target) and time.monotonic() < deadline:
-                time.sleep(PERIOD)
-            wait_quiet(proc.pid, deadline)
-            return os.path.exists(target)
-        finally:
-            proc.kill()
-            proc.wait()
-            shutil.rmtree(env["HOME"], ignore_errors=True)
-
     def run_offscreen(self, folder, path, seconds):
         """The settled memory of the program started with the file on the offscreen platform,
-        its screen (for the program) or window (for LibreCAD) of the size found on the X server."""
+        its screen (for the program) or window (for LibreCAD) of the size found on the X server;
+        the program's DXF options window is answered by the answer probe."""
         base = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
         platform = "offscreen"
         if self.fills_screen:
@@ -704,6 +785,8 @@ class Program:
                         '"logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}' % self.inside[2:])
             platform = "offscreen:configfile=" + config
         env = self.environment(dict(base, QT_QPA_PLATFORM=platform), folder)
+        if self.dialog:
+            env["LD_PRELOAD"] = ":".join(p for p in (self.answer, env.get("LD_PRELOAD")) if p)
         proc = subprocess.Popen(self.command + [path], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         start = time.monotonic()
         samples = []
@@ -717,15 +800,9 @@ class Program:
                     break
                 now = time.monotonic() - start
                 samples.append((now, got[0], got[1], got[2], None, got[3]))
-                last = [s for s in samples if s[0] >= now - 3]
                 passes = read_paints(env.get("VK_MEASURE_PAINTS", ""), start)
                 longest = max(passes, key=lambda p: p[1] - p[0], default=None)
-                after = now - (longest[0] if longest else 0)
-                if now < 5 or len(last) < 10 or after < AFTER_PAINT:
-                    continue
-                low = min(s[1] for s in last)
-                busy = (last[-1][3] - last[0][3]) / (last[-1][0] - last[0][0])
-                if low > 0 and max(s[1] for s in last) <= low * 1.01 and busy <= 0.05:
+                if settled_now(samples, now, 0, longest[0] if longest else 0):
                     settled = samples[-1]
                     break
         finally:
@@ -836,7 +913,7 @@ def print_rows(keys, rows):
             if not r:
                 print("%-11s %-9s %s" % (key, name, "no window shown"))
                 continue
-            other = peers.get(key) if name == "vorkanda" else None
+            other = peers.get(key) if name != "librecad" else None
             ratios = ["%.2f" % (r[m] / other[m]) if other else ""
                       for m in ("settled_MiB", "settled_private_MiB", "settled_dirty_MiB")]
             print("%-11s %-9s %s%6.2f %s%6.2f %9.1f %9.1f%s %8.1f %7.1f %7.1f %6.2f %7.1f %8.1f %7.2f %7s %7s %7s" % (
@@ -863,8 +940,10 @@ def release_program():
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--program", help="the program to start (default: the release build of ./run.sh)")
-    parser.add_argument("--files", default="plain120k,plain600k,circles10k,random120k,mixed120k")
+    parser.add_argument("--program", action="append",
+                        help="[NAME=]PATH, the program to start (default: the release build of ./run.sh); several"
+                             " take turns, each with its own name, in one run")
+    parser.add_argument("--files", default="plain120k,plain600k,circles10k,random120k,mixed120k,e120k")
     parser.add_argument("--size", default="1600x1000", help="the drawing surfaces' size")
     parser.add_argument("--seconds", type=float, default=60, help="longest reading of one run")
     parser.add_argument("--no-peer", action="store_true", help="leave LibreCAD out")
@@ -881,7 +960,9 @@ def main():
         if key not in FILES:
             sys.exit("no file %s: choose among %s" % (key, ", ".join(FILES)))
     size = tuple(int(v) for v in args.size.split("x"))
-    program = args.program or release_program()
+    named = [p.split("=", 1) if "=" in p else ["vorkanda", p] for p in args.program or [release_program()]]
+    if len({n for n, _ in named}) < len(named) or "librecad" in (n for n, _ in named):
+        sys.exit("give each --program a name of its own (NAME=PATH), none of them librecad")
     peer = None if args.no_peer else shutil.which("librecad")
     if not args.no_peer and not peer:
         print("LibreCAD is not installed (tools/install-deps.sh peer): not measured")
@@ -892,7 +973,10 @@ def main():
     probe = build_paint_probe(folder)
     if not probe:
         print("the paint probe could not be built (no cc): the first paint's end stands for its start")
-    programs = [Program("vorkanda", [program], True, "^Vorkanda$", True, probe)]
+    answer = build_answer_probe(folder) if "offscreen" in platforms else None
+    programs = [Program(name, [path], True, "^Vorkanda$", True, probe) for name, path in named]
+    for p in programs:
+        p.answer = answer
     if peer:
         programs.append(Program("librecad", [peer], False, None, False, probe))
     try:
@@ -931,14 +1015,11 @@ def main():
                     rows.append((key, p.name, result))
                     print(key, p.name, result if result else "no window shown", flush=True)
                 for key in keys if "offscreen" in platforms else []:
-                    path = paths[key]
-                    if p.dialog:
-                        path = os.path.join(folder, key + ".vrkd")
-                        if not os.path.exists(path) and not p.save_native(display, folder, paths[key], path,
-                                                                          args.seconds):
-                            print(key, p.name, "offscreen: not saved in the program's own format", flush=True)
-                            continue
-                    result = p.run_offscreen(folder, path, args.seconds)
+                    if p.dialog and not p.answer:
+                        print(key, p.name, "offscreen: not measured, no answer probe to its DXF options window"
+                              " (c++ and Qt 6's headers build it)", flush=True)
+                        continue
+                    result = p.run_offscreen(folder, paths[key], args.seconds)
                     offscreen.append((key, p.name, result))
                     print(key, p.name, "offscreen", result, flush=True)
             finally:
@@ -948,7 +1029,7 @@ def main():
             print_rows(keys, rows)
         if offscreen:
             print()
-            print("offscreen platform (the program opens the file saved in its own format):")
+            print("offscreen platform (the DXF file, the program's options window answered by the answer probe):")
             print("%-11s %-9s %9s %8s %7s %7s %6s %7s %7s %7s %7s" % (
                 "file", "program", "settled", "private", "dirty", "peak", "/settl", "cpu s", "vs peer", "private",
                 "dirty"))
@@ -957,7 +1038,7 @@ def main():
                 for k, name, r in offscreen:
                     if k != key or not r:
                         continue
-                    other = peers.get(key) if name == "vorkanda" else None
+                    other = peers.get(key) if name != "librecad" else None
                     ratios = ["%.2f" % (r[m] / other[m]) if other else ""
                               for m in ("settled_MiB", "settled_private_MiB", "settled_dirty_MiB")]
                     print("%-11s %-9s %9.1f%s %8.1f %7.1f %7.1f %6.2f %7.2f %7s %7s %7s" % (

@@ -382,6 +382,14 @@ private:
         QString besidePath; // the place beside the drawing's file, once one is chosen
         size_t written = 0; // the hash of the bytes last handed to the writer
         bool hasWritten = false;
+        // What the drawing was at the copy in place, once it has one: a drawing that is the
+        // same since is not copied again.
+        struct Stamp {
+            int64_t changes = -1; // its change count (WDessin::ChangeCount)
+            size_t lines = 0; // the hash of the lines beside its objects
+            friend bool operator==(const Stamp&, const Stamp&) = default;
+        };
+        Stamp stamp;
     };
     std::vector<RecoveryCopy> mRecoveryCopies;
     std::unique_ptr<RecoveryWriter> mRecoveryWriter;
@@ -390,6 +398,8 @@ private:
     RecoverySlicer& Slicer();
     // Whether bytes of the hash differ from those last handed for the copy, which they then are.
     static bool IsNewCopy(RecoveryCopy& copy, size_t hash);
+    // The stamp of the drawing as it is, of change count `changes`.
+    static RecoveryCopy::Stamp StampOf(const WDessin& window, int64_t changes);
     // The places of the copy, where it belongs first.
     QStringList PlacesOf(RecoveryCopy& copy, const vk::FileRef& file);
     // Refreshes the copies after a quiet spell and at the periodic save's moments.

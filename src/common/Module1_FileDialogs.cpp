@@ -35,6 +35,29 @@ template <class Dialog> QString Dialogue(Dialog&& dialog, bool folderChosen, con
     return chosen;
 }
 
+// The save dialog of Choisit_Destination, telling the type chosen in `chosenFilter` where one is
+// given.
+QString Destination(const QString& title, const QString& name, const QList<vk::FileFilter>& filters,
+    const vk::FileRef& own, qsizetype* chosenFilter)
+{
+    const QString suggested
+        = QFileInfo(name).isAbsolute() ? name : QDir(Dossier_Dialogue(own).NativePath()).filePath(name);
+    return Dialogue([&] { return vk::ui().saveFile(title, suggested, filters, chosenFilter); }, false, own);
+}
+
+// The first ending of the type at `type`; for a type that names none (any file), the first type's
+// that names one.
+QString FirstEnding(const QList<vk::FileFilter>& filters, qsizetype type)
+{
+    if (type >= 0 && type < filters.size() && !filters.at(type).Extensions.isEmpty())
+        return filters.at(type).Extensions.first();
+    for (const vk::FileFilter& filter : filters) {
+        if (!filter.Extensions.isEmpty())
+            return filter.Extensions.first();
+    }
+    return {};
+}
+
 } // namespace
 
 vk::FileRef Dossier_Dialogue(const vk::FileRef& own)
@@ -61,28 +84,30 @@ QString Choisit_Fichier(const QString& title, const QList<vk::FileFilter>& filte
 QString Choisit_Destination(
     const QString& title, const QString& name, const QList<vk::FileFilter>& filters, const vk::FileRef& own)
 {
-    const QString suggested
-        = QFileInfo(name).isAbsolute() ? name : QDir(Dossier_Dialogue(own).NativePath()).filePath(name);
-    return Dialogue([&] { return vk::ui().saveFile(title, suggested, filters); }, false, own);
+    return Destination(title, name, filters, own, nullptr);
 }
 
 QString ChooseExportDestination(
     const QString& title, const QString& name, const QList<vk::FileFilter>& filters)
 {
-    const QString chosen = Choisit_Destination(title, name, filters);
+    qsizetype type = 0;
+    const QString chosen = Destination(title, name, filters, {}, &type);
     const QString fileName = QFileInfo(chosen).fileName();
-    QString ending;
     for (const vk::FileFilter& filter : filters) {
         for (const QString& extension : filter.Extensions) {
             if (fileName.endsWith(u'.' + extension, Qt::CaseInsensitive))
                 return chosen;
-            if (ending.isEmpty())
-                ending = extension;
         }
     }
+    const QString ending = FirstEnding(filters, type);
     if (chosen.isEmpty() || ending.isEmpty())
         return chosen;
-    const QString longer = chosen + (chosen.endsWith(u'.') ? ending : u'.' + ending);
+    return WithEnding(chosen, ending);
+}
+
+QString WithEnding(const QString& path, const QString& ending)
+{
+    const QString longer = path + (path.endsWith(u'.') ? ending : u'.' + ending);
     const QFileInfo taken(longer);
     if (!taken.exists() && !taken.isSymLink())
         return longer;

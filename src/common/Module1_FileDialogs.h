@@ -32,13 +32,20 @@ QString Choisit_Fichier(
 QString Choisit_Destination(const QString& title, const QString& name, const QList<vk::FileFilter>& filters,
     const vk::FileRef& own = {});
 
-// The save dialog of an export, as Choisit_Destination: a name typed without one of the endings
-// of `filters` ("plan", "plan.") takes the first filter's first one ("plan.dxf"), as the
-// drawing's own save takes ".vrkd". The dialog asked about replacing the name typed only, so a
+// The save dialog of an export, as Choisit_Destination: a name typed with one of the endings of
+// `filters` keeps it, whatever type the dialog shows; one typed without ("plan", "plan.") takes
+// the first ending of the type chosen in the dialog ("plan.jpg" for JPEG), as the drawing's own
+// save takes ".vrkd". The dialog asked about replacing the name typed only, so a
 // file under the longer name is replaced only once the user says so. Empty when the user
 // cancels either.
 QString ChooseExportDestination(
     const QString& title, const QString& name, const QList<vk::FileFilter>& filters);
+
+// The path a dialog gave without its ending, with `ending` ("pdf") added: "plan" and "plan."
+// become "plan.pdf". The dialog asked about replacing the name typed only: a file or anything else
+// that stands at the longer name is replaced only once the user says so, and the answer is empty
+// when the user does not.
+QString WithEnding(const QString& path, const QString& ending);
 
 // The name an export of a drawing proposes: the drawing file's name with `extension` (".dxf",
 // ".png") in place of ".vrkd", or "Untitled" and the extension for a drawing never saved.

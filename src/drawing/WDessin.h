@@ -746,6 +746,9 @@ public:
 
     // (Re)arms the periodic-save timer from the drawing's period; off for a period of 0 or less.
     void Arme_Sauvegarde_Periodique();
+    // Titles the window with the drawing's name and its active layer ("plan-Walls"); an importer
+    // that names the drawing calls it once the layers are read.
+    void Titre_Calque_Actif();
 
 private:
     // Connects the window's own Qt events (activation, close, resize, wheel, keys, the
@@ -758,7 +761,6 @@ private:
     // Brings the window to the front for a question about it, as the front drawing: the
     // palettes show it, also while the program quits, when its activation leaves them as they are.
     void ComeForwardToBeAsked();
-    void Titre_Calque_Actif();
     void Angles_Isometriques();
     // Closing: stores the model of a composed line as that style; false when the model is
     // refused (the drawing is then unchanged).

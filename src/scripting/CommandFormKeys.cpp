@@ -1,6 +1,7 @@
 #include "scripting/CommandFormKeys.h"
 
 #include "platform/graphics/Canvas.h"
+#include "platform/ui/PasteGuard.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,10 +15,15 @@ bool HasMenuModifier(const QKeyEvent& event)
     return (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
 }
 
+// An editing key the field has something to act on: selected text to cut or copy, text on the
+// clipboard to paste, text to select.
 bool IsFieldEditingKey(const QLineEdit& field, const QKeyEvent& event)
 {
-    return event.matches(QKeySequence::Cut) || event.matches(QKeySequence::Copy)
-        || event.matches(QKeySequence::Paste) || (event.matches(QKeySequence::SelectAll) && !field.text().isEmpty());
+    if (event.matches(QKeySequence::Cut) || event.matches(QKeySequence::Copy))
+        return field.hasSelectedText();
+    if (event.matches(QKeySequence::Paste))
+        return vk::ClipboardOffersTo(field);
+    return event.matches(QKeySequence::SelectAll) && !field.text().isEmpty();
 }
 
 bool TypesText(const QKeyEvent& event)

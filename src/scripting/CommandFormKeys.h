@@ -12,12 +12,14 @@ namespace CommandForm {
 enum class KeyTaker {
     // A key without Ctrl, Alt or Meta: the form's.
     Form,
-    // The field's own: cut, copy, paste and, in a field holding text, select all; or a key with
-    // Ctrl, Alt or Meta that types nothing (Ctrl+Left). It reaches no one else.
+    // The field's own: an editing key where the field has something to act on (cut and copy of
+    // its selected text, paste of the clipboard's text, select all of the text it holds); or a
+    // key with Ctrl, Alt or Meta that types nothing (Ctrl+Left). It reaches no one else.
     Field,
     // Any other key with Ctrl, Alt or Meta: the field does not claim it from the menus' shortcuts
-    // (Ctrl+Z undoes in the drawing, Alt with a title's letter opens its menu, Ctrl+A in an empty
-    // field selects the drawing), and one that no menu takes is typed nowhere.
+    // (Ctrl+Z undoes in the drawing, Alt with a title's letter opens its menu, and the editing
+    // keys that the field has nothing for act on the drawing: Ctrl+C copies its selection, Ctrl+A
+    // selects it), and one that no menu takes is typed nowhere.
     Menus,
 };
 

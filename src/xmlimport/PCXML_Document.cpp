@@ -40,6 +40,34 @@ void Convertit_Couleurs(const PCTable& records)
     }
 }
 
+// The root keys of a drawing's property list: the layer order and the sections.
+constexpr const char* kDrawingKeys[] = { "documentLayers", "colors", "attributes", "lists", "objects",
+    "layers", "symbolDatas", "hatches", "dashes", "ends" };
+
+// The root dictionary of the document when it is a drawing's: a dictionary that names at least
+// one of the drawing's sections with a dictionary or an array. Null for any other property list
+// (a program's settings, an empty one) and any other XML.
+const PCNode* DrawingDictionary(const PCNode& document)
+{
+    const PCNode* root = document.FirstChild();
+    const PCNode* dictionary = root != nullptr ? root->FirstChild() : nullptr;
+    if (dictionary == nullptr || !Meme_Cle(dictionary->name, QStringLiteral("dict")))
+        return nullptr;
+    for (int64_t position = 0; position + 1 < dictionary->ChildCount(); position += 2) {
+        const PCNode* keyElement = dictionary->Child(position);
+        const PCNode* value = dictionary->Child(position + 1);
+        if (!Meme_Cle(keyElement->name, QStringLiteral("key"))
+            || (!Meme_Cle(value->name, QStringLiteral("array")) && !Meme_Cle(value->name, QStringLiteral("dict"))))
+            continue;
+        const QString key = Texte_Element(keyElement);
+        for (const char* drawingKey : kDrawingKeys) {
+            if (Meme_Cle(key, QLatin1String(drawingKey)))
+                return dictionary;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void LoadPCFile(const vk::FileRef& file)
@@ -65,6 +93,12 @@ bool ReadPCDocument(const QByteArray& bytes, const QString& name)
         vk::ui().msgBox(Translation::dc_NotAnXmlFile(), vk::MessageIcon::Caution);
         return false;
     }
+    if (DrawingDictionary(*document) == nullptr) {
+        vk::ui().beep();
+        vk::ui().beep();
+        vk::ui().msgBox(Translation::dc_NotADrawingOfThisProgram().arg(name), vk::MessageIcon::Caution);
+        return false;
+    }
     PC_FileName = name;
     // The sections filed before the damage are no part of the next file's drawing.
     auto damaged = qScopeGuard(Vide_Tables);
@@ -75,13 +109,8 @@ bool ReadPCDocument(const QByteArray& bytes, const QString& name)
 
 bool LoadPCDocument(const PCNode& document)
 {
-    const PCNode* root = document.FirstChild();
-    if (root == nullptr)
-        throw vk::NilObjectException(QStringLiteral("The file has no root element."));
-    const PCNode* dictionary = root->FirstChild();
+    const PCNode* dictionary = DrawingDictionary(document);
     if (dictionary == nullptr)
-        throw vk::NilObjectException(QStringLiteral("The root element <%1> is empty.").arg(root->name));
-    if (dictionary->ChildCount() < 2)
         return false;
 
     struct Section {

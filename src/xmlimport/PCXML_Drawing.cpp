@@ -82,6 +82,8 @@ void BuildPCDrawing()
     }
     window->WP_Coef_Zoom = -1;
     Module1::Montre_Fenetre_Dessin(*window);
+    // The title names the active layer, as a drawing's own file does.
+    window->Titre_Calque_Actif();
     window->setFocus();
     Module1::Dernier_Dessin = window;
     Vide_Tables();

@@ -8,7 +8,9 @@
 // dash, arrow, hatch and texture. The result is an ordinary drawing, saved like any other.
 //
 // Failures: a file that is not XML (or not one the parser takes, PCXML_Tree.h) gets the message
-// "This does not appear to be an XML file." and opens nothing. A damaged object record is
+// "This does not appear to be an XML file." and opens nothing; a property list that is no
+// drawing's (a program's settings, an empty one) is told as any file that is not a drawing of
+// this program, and opens nothing. A damaged object record is
 // reported ("PCXML_class:LoadPCObject") and skipped; the import goes on with the next one. Any
 // other failure ends the import and passes to the caller: a window made for it goes again with
 // its Window-menu entry, the cursor is the arrow again and the tables are emptied. A list that
@@ -40,11 +42,12 @@ namespace PCXML_class {
 // Parses the file and runs the import. Called by the file-open entry.
 void LoadPCFile(const vk::FileRef& file);
 // Parses the bytes of such a file, named so, and files the document into the tables; false when
-// there is no drawing to build (not XML, which the user is told, or too small a root
-// dictionary). A failure passes to the caller with the tables emptied.
+// there is no drawing to build: not XML, or XML that is no drawing's property list (its root
+// dictionary names none of a drawing's sections), either told to the user. A failure passes to
+// the caller with the tables emptied.
 bool ReadPCDocument(const QByteArray& bytes, const QString& name);
-// Walks the root dictionary and fills the tables; false, the tables untouched, when the root
-// dictionary has fewer than two children.
+// Walks the root dictionary and fills the tables; false, the tables untouched, when the document
+// is no drawing's property list.
 bool LoadPCDocument(const PCNode& document);
 // The layer IDs of the array, in order.
 void LoadPCDocumentLayers(const PCNode* array);

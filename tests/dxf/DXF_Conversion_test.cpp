@@ -326,7 +326,10 @@ TEST_F(DxfConversion, ASplineOfABlockComesBackAsAPolylineOfTheBlock)
 // The pattern hatch as LibreCAD writes it, by its name with no pattern lines (group 78 is 0):
 // ANSI31 at twice its scale, lines at 45 degrees 6.35 apart over the square (0, 10)-(50, 60), as
 // LibreCAD draws it; in an imperial drawing ($MEASUREMENT 0) the pattern's definition is in
-// inches, its lines 0.25 apart. Under a name that is no common pattern it is left out and named.
+// inches, its lines 0.25 apart. A file whose header names no measurement is metric, read after an
+// imperial one or within the reading of one (as an external reference of an imperial drawing):
+// the measurement is each file's own. Under a name that is no common pattern it is left out and
+// named.
 TEST_F(DxfConversion, APatternHatchGivenByItsNameAloneIsDrawnWithThatPattern)
 {
     useOurConverter();
@@ -335,19 +338,29 @@ TEST_F(DxfConversion, APatternHatchGivenByItsNameAloneIsDrawnWithThatPattern)
     const QByteArray contents = file.readAll();
     ASSERT_TRUE(contents.contains("$MEASUREMENT\n 70\n1\n"));
     const struct {
-        const char* measurement;
+        const char* measurement; // nullptr: none
+        bool withinImperial; // read while an imperial file is
         double step;
         size_t rows; // 0: not counted
-    } cases[] = { { "1", 6.35, 11 }, { "0", 6.35 / 25.4, 0 } };
+    } cases[] = { { "1", false, 6.35, 11 }, { "0", false, 6.35 / 25.4, 0 }, { nullptr, false, 6.35, 11 },
+        { nullptr, true, 6.35, 11 } };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.measurement);
+        SCOPED_TRACE(c.measurement ? c.measurement
+                : c.withinImperial ? "none, within an imperial file"
+                                   : "none");
         drawing().Liste_Objet.ResizeTo(0);
         drawing().Dim_Liste = 0;
         QByteArray measured = contents;
-        measured.replace(
-            "$MEASUREMENT\n 70\n1\n", QByteArray("$MEASUREMENT\n 70\n").append(c.measurement).append("\n"));
+        measured.replace("  9\n$MEASUREMENT\n 70\n1\n",
+            c.measurement ? QByteArray("  9\n$MEASUREMENT\n 70\n").append(c.measurement).append("\n")
+                          : QByteArray());
         DXF_Stream stream(measured);
+        const bool outer = DXF_Metric;
+        if (c.withinImperial)
+            DXF_Metric = false;
         Read_DXF_Stream(stream);
+        EXPECT_EQ(DXF_Metric, !c.withinImperial) << "the measurement around the file is back";
+        DXF_Metric = outer;
         EXPECT_TRUE(DXF_Take_Problems().isEmpty());
         ASSERT_EQ(made(), 2);
         const auto texture = object<Objet_Texture>(1);

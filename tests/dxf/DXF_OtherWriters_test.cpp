@@ -1447,8 +1447,8 @@ TEST_F(DxfOtherWriters, TrueWhiteEveryTrueWhiteOfAProducerDrawsAsColourSeven)
 
 // As a writer that stores colour 7 as true colour white writes a drawing: layer "0" of 62 7 and
 // 420 16777215, its objects by layer or with the same two groups of their own. Sent out, the
-// file says colour 7 (the R2000 file has no true colour), the program's data keeps the white,
-// and the drawing read back is as it was.
+// file says colour 7 alone (black on a white page, never its true white), the program's data
+// keeps the white, and the drawing read back is as it was.
 TEST_F(DxfOtherWriters, TrueWhiteColourSevenStoredAsTrueWhiteDrawsBlackAndGoesBackOut)
 {
     const QString path = mFolder.filePath(QStringLiteral("seven.dxf"));

@@ -142,6 +142,32 @@ TEST_P(DxfTextLayout, AnMTextBreaksItsLinesAtItsWidth)
     EXPECT_NEAR(height(*texts[2]), line, 1e-9);
 }
 
+// A final line end leaves an empty line below the last one, however the file writes it: a
+// paragraph end, a line feed or a carriage return alone (as escapes), a caret's line feed. A
+// paragraph broken at its width and attached by its foot then stands a line higher than without.
+TEST_P(DxfTextLayout, AFinalLineEndOfEveryKindLeavesAnEmptyLastLine)
+{
+    readMade(R"(for i, end in enumerate(['', '\\P', '\\U+000A', '\\U+000D', '^J']):
+    space.add_mtext('A PARAGRAPH MUCH WIDER THAN ITS WIDTH OF TWENTY' + end,
+                    dxfattribs={'char_height': 2.5, 'width': 20, 'insert': (40 * i, 0), 'attachment_point': 7}))");
+    const Texts texts = shownTexts();
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_TRUE(texts[3]->Texte.endsWith(QStringLiteral("TWENTY\r"))) << texts[3]->Texte.toStdString();
+    const QRectF without = vktest::inkBox(target(), *texts[0]);
+    const Objet_String& first = *texts[0];
+    const double pitch = first.OwnLinePitch() > 0
+        ? first.OwnLinePitch() * first.Ep_Trait
+        : Creation::Mesure_Texte(QStringLiteral("A"), first.Ep_Trait, first.mFont, false, false, false)
+              .hauteur;
+    ASSERT_GT(without.height(), 2 * pitch) << "its width breaks it";
+    for (size_t i = 1; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i]->Texte.toStdString());
+        const QRectF ink = vktest::inkBox(target(), *texts[i]);
+        EXPECT_NEAR(ink.height(), without.height(), 0.2);
+        EXPECT_NEAR(without.top() - ink.top(), pitch, 0.25);
+    }
+}
+
 // The columns of an MTEXT are laid out side by side, each a text of its own, as the file describes
 // them: in the entity's embedded object (2018 and later) or in its extended data, its columns
 // after the first then entities of their own (earlier versions). Static columns are cut at their

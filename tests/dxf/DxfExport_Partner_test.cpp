@@ -14,6 +14,7 @@
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
+#include "model/textures/Objet_Texture.h"
 
 #include "support/WhenShown.h"
 
@@ -21,6 +22,8 @@
 #include <QLabel>
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -46,9 +49,11 @@ msp.add_line((990, 1990), (1110, 2110), dxfattribs={'layer': 'CONSTRUCTION'})
 doc.saveas(sys.argv[1])
 )";
 
-// What ezdxf reads of an export: the header's unit, $LWDISPLAY and current layer, each layer's name, whether
-// it is off and frozen and its lineweight, each entity's kind, layer, lineweight and points.
+// What ezdxf reads of an export: the header's unit, $LWDISPLAY, $MEASUREMENT and current layer,
+// each layer's name, whether it is off and frozen and its lineweight, each entity's kind, layer,
+// lineweight and points.
 constexpr const char* ExportReport = R"(print('units', doc.units, doc.header.get('$LWDISPLAY'))
+print('measurement', doc.header.get('$MEASUREMENT'))
 print('current layer', doc.header.get('$CLAYER'))
 for l in doc.layers: print('layer', l.dxf.name, int(l.is_off()), int(l.is_frozen()), l.dxf.lineweight)
 for e in doc.modelspace():
@@ -428,7 +433,8 @@ TEST_F(DxfPartner, TheDefinitionPointsOfADimensionInNestedBlocksGoOutAsPoints)
     EXPECT_TRUE(points.contains(QStringLiteral("\nlines on Defpoints 0\n"))) << points.toStdString();
 }
 
-// A partner's drawing in true colours: a layer's, and a pattern hatch's of its own.
+// A partner's drawing in true colours: a layer's, a pattern hatch's of its own, and those of a
+// line and of a solid fill, which the palette's nearest numbers miss by up to 47 a channel.
 constexpr const char* TrueColoursScript = R"(import sys, ezdxf
 doc = ezdxf.new('R2010')
 doc.layers.add('dimensions').rgb = (72, 108, 192)
@@ -438,19 +444,24 @@ hatch = msp.add_hatch()
 hatch.rgb = (200, 100, 50)
 hatch.set_pattern_fill('ANSI31', scale=2)
 hatch.paths.add_polyline_path([(0, 10), (50, 10), (50, 60), (0, 60)])
+msp.add_line((0, 80), (100, 80)).rgb = (200, 100, 30)
+fill = msp.add_hatch()
+fill.rgb = (180, 40, 160)
+fill.paths.add_polyline_path([(60, 10), (100, 10), (100, 60), (60, 60)])
 doc.saveas(sys.argv[1])
 )";
 
-// The true colours of an export as ezdxf reads them: the layer's, and those of the lines of each
-// pattern (a block the export places), one of each colour.
+// The true colours of an export as ezdxf reads them: the layer's, those of the lines of each
+// pattern (a block the export places), one of each colour, and each true colour of an entity.
 constexpr const char* TrueColoursReport = R"(print('layer', doc.layers.get('dimensions').rgb)
 for block in doc.blocks:
     if block.name.startswith('Texture'): print('pattern', set(e.rgb for e in block))
+print('entities', sorted(set(e.dxftype() + ' ' + str(e.rgb) for e in doc.modelspace() if e.rgb)))
 )";
 
-// A pattern hatch and a layer in true colours go out in their true colours, as an outside reader
-// reads them, and come back in them.
-TEST_F(DxfPartner, ALayerAndAPatternKeepTheirTrueColours)
+// A pattern hatch, a line, a solid fill and a layer in true colours go out in their true colours,
+// as an outside reader reads them, and come back in them.
+TEST_F(DxfPartner, TrueColoursOfLayersAndObjectsGoOutAsTheyAre)
 {
     const QString partner = documents.filePath(QStringLiteral("colours.dxf"));
     vktest::ezdxfRun(QString::fromLatin1(TrueColoursScript), { partner });
@@ -458,27 +469,110 @@ TEST_F(DxfPartner, ALayerAndAPatternKeepTheirTrueColours)
     const QString converter = std::exchange(App().Chemin_Convertisseur, QStringLiteral(VK_CONVERTER_PROGRAM));
     const auto restore = qScopeGuard([&] { App().Chemin_Convertisseur = converter; });
     // The custom colours of the drawing's layer and pattern, in the program's colour text.
+    // The layer's and each object's (a line's, a texture's, a fill's) that are not the palette's,
+    // sorted.
     const auto colours = [](const WDessin& w) {
         QStringList found;
         for (int64_t k = 0; k <= w.Tab_Layers.LastIndex(); ++k)
             if (w.Tab_Layers(k)->NameLayer == QLatin1String("dimensions"))
                 found.append(w.Tab_Layers(k)->hexCouleur);
-        for (int64_t i = 1; i <= w.Dim_Liste; ++i)
-            if (w.Liste_Objet(i)->Return_type() == Code_Objet::Texture)
-                found.append(w.Liste_Objet(i)->Rares().hexColorLine);
+        for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+            const Objet_Dessin& o = *w.Liste_Objet(i);
+            if (o.CLine < 0)
+                found.append(o.Rares().hexColorLine);
+            if (o.isRempli && o.CFond < 0)
+                found.append(o.Rares().hexColorBack);
+        }
+        found.sort();
         return found.join(u' ').toStdString();
     };
     const std::string read = colours(opened(partner, {}, true));
     using DXF_Module::DXF_True_Colour_Text;
-    ASSERT_EQ(
-        read, QString(DXF_True_Colour_Text(0x486CC0) + u' ' + DXF_True_Colour_Text(0xC86432)).toStdString());
+    // The line on the layer takes the layer's; the fill's outline is the fill's colour.
+    ASSERT_EQ(read,
+        QStringList({ DXF_True_Colour_Text(0x486CC0), DXF_True_Colour_Text(0x486CC0), DXF_True_Colour_Text(0xB428A0),
+                        DXF_True_Colour_Text(0xB428A0), DXF_True_Colour_Text(0xC8641E), DXF_True_Colour_Text(0xC86432) })
+            .join(u' ')
+            .toStdString());
 
     const QString sent = documents.filePath(QStringLiteral("colours-sent.dxf"));
     this->sent(QStringLiteral("colours-sent.dxf"), false);
     const QString report = vktest::ezdxfReport(sent, QString::fromLatin1(TrueColoursReport));
     EXPECT_TRUE(report.contains(QStringLiteral("\nlayer (72, 108, 192)\npattern {(200, 100, 50)}\n")))
         << report.toStdString();
+    // The fill goes out as its hatch and its outline; the pattern as the placement of its block.
+    EXPECT_TRUE(report.contains(QStringLiteral("\nentities ['HATCH (180, 40, 160)', 'INSERT (200, 100, 50)', "
+                                               "'LINE (200, 100, 30)', 'LWPOLYLINE (180, 40, 160)']\n")))
+        << report.toStdString();
     EXPECT_EQ(colours(opened(sent, {}, true)), read);
+}
+
+// A partner's inch drawing goes out declaring the imperial standards ($MEASUREMENT 0), so that
+// what the partner adds to it by a standard's name takes the inch definition: a hatch given by its
+// pattern's name alone (group 78 is 0, as LibreCAD writes it), ANSI31 over a square 4 in a side,
+// comes back in the program as its 45 lines 0.125 in apart, not as 2 lines 3.175 in apart. A
+// drawing in millimetres goes out metric.
+TEST_F(DxfPartner, AnInchDrawingGoesOutImperial)
+{
+    const struct {
+        const char* units;
+        const char* measurement;
+    } cases[] = { { "1", "0" }, { "2", "0" }, { "4", "1" }, { "6", "1" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.units);
+        opened(partnerFile(QString::fromLatin1(c.units)));
+        const QString report = sent(QStringLiteral("units.dxf"));
+        EXPECT_TRUE(report.contains(QStringLiteral("\nmeasurement %1\n").arg(QLatin1String(c.measurement))))
+            << report.toStdString();
+    }
+
+    opened(partnerFile(QStringLiteral("1")));
+    sent(QStringLiteral("inches.dxf"));
+    QFile file(documents.filePath(QStringLiteral("inches.dxf")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    const qsizetype entities = bytes.indexOf("\r\nENTITIES\r\n");
+    ASSERT_GE(entities, 0);
+    const qsizetype end = bytes.indexOf("\r\n0\r\nENDSEC\r\n", entities);
+    ASSERT_GE(end, 0);
+    bytes.insert(end + 2,
+        "0\r\nHATCH\r\n8\r\n0\r\n62\r\n7\r\n100\r\nAcDbHatch\r\n10\r\n0.0\r\n20\r\n0.0\r\n30\r\n0.0\r\n"
+        "210\r\n0.0\r\n220\r\n0.0\r\n230\r\n1.0\r\n2\r\nANSI31\r\n70\r\n0\r\n71\r\n0\r\n91\r\n1\r\n92\r\n3\r\n"
+        "72\r\n0\r\n73\r\n1\r\n93\r\n4\r\n10\r\n1000.0\r\n20\r\n2000.0\r\n10\r\n1004.0\r\n20\r\n2000.0\r\n"
+        "10\r\n1004.0\r\n20\r\n2004.0\r\n10\r\n1000.0\r\n20\r\n2004.0\r\n97\r\n0\r\n75\r\n1\r\n76\r\n1\r\n"
+        "52\r\n0.0\r\n41\r\n1.0\r\n77\r\n0\r\n78\r\n0\r\n98\r\n0\r\n");
+    const QString added = documents.filePath(QStringLiteral("added.dxf"));
+    ASSERT_TRUE(file.rename(added));
+    QFile out(added);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(bytes);
+    out.close();
+
+    // The converter draws the pattern's lines.
+    const QString converter = std::exchange(App().Chemin_Convertisseur, QStringLiteral(VK_CONVERTER_PROGRAM));
+    const auto restore = qScopeGuard([&] { App().Chemin_Convertisseur = converter; });
+    const WDessin& back = opened(added, {}, true);
+    const Objet_Texture* texture = nullptr;
+    for (int64_t i = 1; i <= back.Dim_Liste; ++i)
+        if (back.Liste_Objet(i)->Return_type() == Code_Objet::Texture)
+            texture = static_cast<const Objet_Texture*>(back.Liste_Objet(i).get());
+    ASSERT_TRUE(texture);
+    // Each line's place across the lines, by the side of the square.
+    double least = texture->Tabx(0), most = texture->Tabx(0);
+    std::vector<double> across;
+    for (int64_t i = 0; i + 1 < texture->Tabx.Count(); i += 2) {
+        across.push_back((texture->Tabx(i) + texture->Taby(i)) / std::sqrt(2.0));
+        for (const int64_t k : { i, i + 1 }) {
+            least = std::min(least, texture->Tabx(k));
+            most = std::max(most, texture->Tabx(k));
+        }
+    }
+    ASSERT_EQ(across.size(), 45u);
+    std::sort(across.begin(), across.end());
+    const double side = most - least;
+    for (size_t k = 1; k < across.size(); ++k)
+        EXPECT_NEAR((across[k] - across[k - 1]) / side, 0.125 / 4, 1e-6) << k;
 }
 
 // The partner's file of the acceptance folder: its lines and its circle go back where it drew

@@ -10,6 +10,8 @@
 #include "model/styles/THachure.h"
 #include "model/texts/Objet_String.h"
 
+#include <string_view>
+
 using namespace dxftest;
 
 namespace {
@@ -298,7 +300,11 @@ TEST_F(DxfEdited, AnExactWidthOrColourFollowsTheFileOnceAnotherProgramChangedIt)
         SCOPED_TRACE(c.name);
         const QString path = folder.filePath(QStringLiteral("edited.dxf"));
         const QByteArray marker = QByteArray("0\r\n") + c.entity + "\r\n";
-        ASSERT_TRUE(writtenTo(path, c.code ? withValue(written, marker, c.code, c.value) : written));
+        QByteArray edited = c.code ? withValue(written, marker, c.code, c.value) : written;
+        // A program that gives the line a palette colour leaves its true colour out.
+        if (c.code && std::string_view(c.code) == "62")
+            edited = replaced(edited, "\r\n420\r\n16744448\r\n", "\r\n");
+        ASSERT_TRUE(writtenTo(path, edited));
         const vk::Ref<WDessin> back = importBack(path, true);
         ASSERT_EQ(back->Dim_Liste, 2);
         const Objet_Dessin& o = *back->Liste_Objet(1);

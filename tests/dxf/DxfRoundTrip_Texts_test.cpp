@@ -8,10 +8,13 @@
 
 #include "DxfRoundTripRoad.h"
 
+#include "common/Module1_DessinAffiche.h"
 #include "model/texts/Objet_String_Lines.h"
+#include "platform/text/StyledText.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -27,7 +30,18 @@ struct Row {
     double wider = 0; // how much wider than its lines the user made its box
 };
 
-class DxfRoundTripTexts : public dxftest::DxfRoundTripRoad { };
+class DxfRoundTripTexts : public dxftest::DxfRoundTripRoad {
+protected:
+    // File > Open of the file at the scale 1.
+    void open(const QString& path)
+    {
+        ui->answerFile(path);
+        ui->answerWindow(QStringLiteral("DialogDXF"))
+            .fill(QStringLiteral("EditField1"), QStringLiteral("1"))
+            .press(QStringLiteral("PushButton1"));
+        EXPECT_TRUE(choose("FileOpen"));
+    }
+};
 
 } // namespace
 
@@ -254,6 +268,8 @@ msp.add_mtext('\\pxqc;Centred title\\PCentred too\\P\\pxqr;Right\\P\\pxql;Left a
               dxfattribs={'char_height': 2.5, 'insert': (0, 100), 'attachment_point': 7})
 msp.add_mtext('One\\P\\pxqc;Two', dxfattribs={'char_height': 2.5, 'insert': (0, 50), 'attachment_point': 9})
 msp.add_mtext('\\pxql;Left\\P\\pxqr;Right', dxfattribs={'char_height': 2.5, 'insert': (0, 0), 'attachment_point': 9})
+msp.add_mtext('A first paragraph that its narrow box wraps\\P\\pxqc;Centred\\P\\pxqr;Right',
+              dxfattribs={'char_height': 2.5, 'insert': (0, -50), 'attachment_point': 1, 'width': 20})
 doc.saveas(sys.argv[1])
 )";
 
@@ -270,11 +286,10 @@ for e in doc.modelspace().query('MTEXT'):
     print('aligned', row)
 )";
 
-// The alignment of each paragraph of the front drawing's texts as the program draws them, "l",
-// "c" or "r" each, a text a row.
-QString shownAlignments()
+// The alignment of each paragraph of the texts of the drawing (the last one opened) as the
+// program draws them, "l", "c" or "r" each, a text a row.
+QString shownAlignments(WDessin& w = *Module1::Dernier_Dessin)
 {
-    WDessin& w = *Module1::Dernier_Dessin;
     w.grab();
     QStringList rows;
     for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
@@ -289,31 +304,186 @@ QString shownAlignments()
     return rows.join(u' ');
 }
 
+// The alignment of each line of the texts of the drawing as the program draws them: each
+// paragraph's, once for each line its box breaks it into.
+QString shownLineAlignments(WDessin& w = *Module1::Dernier_Dessin)
+{
+    const QStringList paragraphs = shownAlignments(w).split(u' ');
+    QStringList rows;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        std::vector<int64_t> wraps;
+        const QString lines
+            = TexteLignes::Texte_En_Lignes(static_cast<Objet_String&>(*w.Liste_Objet(i)), &wraps);
+        const QString& aligned = paragraphs.at(i - 1);
+        qsizetype paragraph = 0;
+        QString row(aligned.at(0));
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            if (lines[k] != u'\r' && lines[k] != u'\n')
+                continue;
+            if (std::find(wraps.begin(), wraps.end(), k) == wraps.end())
+                ++paragraph;
+            if (lines[k] == u'\r' && k + 1 < lines.size() && lines[k + 1] == u'\n')
+                ++k;
+            row += aligned.at(std::min(paragraph, aligned.size() - 1));
+        }
+        rows.append(row);
+    }
+    return rows.join(u' ');
+}
+
 } // namespace
 
 // The paragraphs of a text aligned each its own way go out each with its alignment, as an outside
-// reader reads them, and come back as the program showed them.
+// reader reads them, and come back as the program showed them. A paragraph that its box wraps
+// goes out in its lines, each aligned as the paragraph, and the paragraphs after it as theirs.
 TEST_F(DxfRoundTripTexts, EachParagraphGoesOutWithItsAlignment)
 {
-    const auto open = [this](const QString& path) {
-        ui->answerFile(path);
-        ui->answerWindow(QStringLiteral("DialogDXF"))
-            .fill(QStringLiteral("EditField1"), QStringLiteral("1"))
-            .press(QStringLiteral("PushButton1"));
-        EXPECT_TRUE(choose("FileOpen"));
-    };
     const QString partner = documents.filePath(QStringLiteral("aligned.dxf"));
     vktest::ezdxfRun(QString::fromLatin1(AlignedParagraphs), { partner });
     open(partner);
-    ASSERT_EQ(shownAlignments().toStdString(), "ccrl rc lr");
+    ASSERT_EQ(shownAlignments().toStdString(), "ccrl rc lr lcr");
+    const QString lines = shownLineAlignments();
+    ASSERT_GT(lines.section(u' ', -1).size(), 3) << "its box wraps the last text's first paragraph";
 
     const QString sent = documents.filePath(QStringLiteral("sent.dxf"));
     ui->answerFile(sent);
     ASSERT_TRUE(choose("SaveasDXFfile"));
     const QString report = vktest::ezdxfReport(sent, QString::fromLatin1(ReadAlignments));
     EXPECT_TRUE(report.startsWith(QStringLiteral("audit 0 0\n"))) << report.toStdString();
-    EXPECT_TRUE(report.contains(QStringLiteral("\naligned ccrl\naligned rc\naligned lr\n")))
+    EXPECT_TRUE(
+        report.contains(u"\naligned " + QString(lines).replace(u' ', QLatin1String("\naligned ")) + u'\n'))
         << report.toStdString();
     open(sent);
-    EXPECT_EQ(shownAlignments().toStdString(), "ccrl rc lr");
+    EXPECT_EQ(shownAlignments().toStdString(), "ccrl rc lr lcr");
+    EXPECT_EQ(shownLineAlignments().toStdString(), lines.toStdString());
+}
+
+namespace {
+
+// A partner's texts whose paragraphs carry their own alignments: one attached at its top left,
+// 60 wide, its paragraphs left, centred and right; one centred by its attachment point, its
+// second paragraph left.
+constexpr const char* OwnAlignments = R"(import sys, ezdxf
+doc = ezdxf.new('R2000')
+msp = doc.modelspace()
+msp.add_mtext('First paragraph left\\P\\pxqc;Second paragraph centred\\P\\pxqr;Third paragraph right',
+              dxfattribs={'char_height': 2.5, 'insert': (0, 100), 'attachment_point': 1, 'width': 60})
+msp.add_mtext('Centred by its point\\P\\pxql;Left paragraph',
+              dxfattribs={'char_height': 2.5, 'insert': (0, 50), 'attachment_point': 2, 'width': 60})
+doc.saveas(sys.argv[1])
+)";
+
+// Each MTEXT as ezdxf lays it out (its own layout engine, exploding it into a TEXT a word): its
+// attachment point, whether its first paragraph starts with an alignment code, and its width;
+// then each line's left and right ends, "paragraph <left> <right>".
+constexpr const char* LaidOut = R"(from ezdxf.addons import MTextExplode
+from ezdxf.tools import text_size
+for m in doc.modelspace().query('MTEXT'):
+    print('mtext', m.dxf.attachment_point, int(m.text.split('\\P')[0].find('\\pxq') >= 0), m.dxf.width)
+msp = doc.modelspace()
+with MTextExplode(msp) as explode:
+    for m in msp.query('MTEXT'):
+        explode.explode(m)
+rows = {}
+for t in msp.query('TEXT'):
+    y = round(t.dxf.insert.y, 3)
+    left, right = rows.get(y, (1e9, -1e9))
+    rows[y] = (min(left, t.dxf.insert.x), max(right, t.dxf.insert.x + text_size.text_size(t).width))
+for y in sorted(rows, reverse=True):
+    print('paragraph %.3f %.3f' % rows[y])
+)";
+
+} // namespace
+
+// Paragraphs aligned each its own way go out in the box the program lays them in: an outside
+// reader aligns them within the MTEXT's width, which is that box's from the attachment point on
+// (a little wider, for a reader's wider font), breaks none of its lines and draws each paragraph
+// where the program does. A text centred by its attachment point goes out attached by its
+// middle, its first paragraph with no alignment code of its own (which some readers show as text).
+TEST_F(DxfRoundTripTexts, ParagraphsOfTheirOwnAlignmentStayInTheirBox)
+{
+    const QString partner = documents.filePath(QStringLiteral("own.dxf"));
+    vktest::ezdxfRun(QString::fromLatin1(OwnAlignments), { partner });
+    open(partner);
+    ASSERT_EQ(shownAlignments().toStdString(), "lcr cl");
+
+    const QString sent = documents.filePath(QStringLiteral("own-sent.dxf"));
+    ui->answerFile(sent);
+    ASSERT_TRUE(choose("SaveasDXFfile"));
+    const QString report = vktest::ezdxfReport(sent, QString::fromLatin1(LaidOut));
+    EXPECT_TRUE(report.startsWith(QStringLiteral("audit 0 0\n"))) << report.toStdString();
+    std::vector<std::pair<double, double>> ends;
+    QStringList attachments;
+    std::vector<double> widths;
+    for (const QString& line : report.split(u'\n')) {
+        const QStringList f = line.split(u' ');
+        if (f.size() == 3 && f[0] == QLatin1String("paragraph"))
+            ends.emplace_back(f[1].toDouble(), f[2].toDouble());
+        if (f.size() == 4 && f[0] == QLatin1String("mtext")) {
+            attachments.append(f[1] + u' ' + f[2]);
+            widths.push_back(f[3].toDouble());
+        }
+    }
+    // Attached by their bottom row: the left one, the centred one; no leading code.
+    EXPECT_EQ(attachments.join(u'|').toStdString(), "7 0|8 0") << report.toStdString();
+    ASSERT_EQ(widths.size(), 2u);
+    for (const double width : widths) {
+        EXPECT_GE(width, 60);
+        EXPECT_LE(width, 60 * 1.2);
+    }
+    // One line a paragraph: the reader breaks none.
+    ASSERT_EQ(ends.size(), 5u) << report.toStdString();
+    // The first text's paragraphs where the partner had its box, from 0 on: left, centred, right
+    // in the width; then the second text's, centred about 0, and at the left of the width
+    // centred there.
+    const double within = 0.05;
+    EXPECT_NEAR(ends[0].first, 0, within);
+    EXPECT_NEAR((ends[1].first + ends[1].second) / 2, widths[0] / 2, within);
+    EXPECT_NEAR(ends[2].second, widths[0], within);
+    EXPECT_GT(ends[2].first, 0);
+    EXPECT_NEAR((ends[3].first + ends[3].second) / 2, 0, within);
+    EXPECT_NEAR(ends[4].first, -widths[1] / 2, within);
+
+    // Opened again, each text is in its box, as wide as it was.
+    const WDessin& shown = *Module1::Dernier_Dessin;
+    open(sent);
+    EXPECT_EQ(shownAlignments().toStdString(), "lcr cl");
+    const WDessin& back = *Module1::Dernier_Dessin;
+    ASSERT_EQ(back.Dim_Liste, shown.Dim_Liste);
+    for (int64_t i = 1; i <= back.Dim_Liste; ++i) {
+        const Objet_Dessin& was = *shown.Liste_Objet(i);
+        const Objet_Dessin& now = *back.Liste_Objet(i);
+        EXPECT_NEAR(now.LPointsX(1) - now.LPointsX(0), was.LPointsX(1) - was.LPointsX(0), 1e-6) << i;
+    }
+}
+
+// A text of the program's own, its box as wide as its lines and its paragraphs aligned each its
+// own way, comes back in a box as wide, however wide the MTEXT it went out as.
+TEST_F(DxfRoundTripTexts, AParagraphAlignedTextComesBackInItsBox)
+{
+    WDessin& w = *Module1::Dessin_Courant;
+    w.w_Data_Prefs->echelle = 1;
+    w.Add_String(QStringLiteral("A first, longer paragraph\r\ncentred\r\nright"), 100, 100, 12, 0, false, false,
+        false, 7, QString(), 0, QString(), QStringLiteral("DejaVu Sans"), false, false, 0, 100, 100);
+    auto& text = static_cast<Objet_String&>(*w.Liste_Objet(w.Dim_Liste));
+    w.show();
+    {
+        const Module1::Dessin_En_Cours drawn(w);
+        text.CreateST();
+        vk::StyledText styled;
+        styled.SetRTFData(text.mRTFData.Rtf());
+        ASSERT_EQ(styled.ParagraphCount(), 3);
+        styled.SetParagraphAlignment(1, vk::TextAlignment::Center);
+        styled.SetParagraphAlignment(2, vk::TextAlignment::Right);
+        text.mRTFData = styled.RTFData();
+        text.fl_doCalcul = true;
+    }
+    laidOutLines(text);
+    ASSERT_EQ(shownAlignments(w).toStdString(), "lcr");
+    const double box = text.LPointsX(1) - text.LPointsX(0);
+
+    const WDessin& back = sentAndOpened(documents.filePath(QStringLiteral("aligned.dxf")), false);
+    EXPECT_EQ(shownAlignments().toStdString(), "lcr");
+    ASSERT_EQ(back.Dim_Liste, 1);
+    EXPECT_NEAR(back.Liste_Objet(1)->LPointsX(1) - back.Liste_Objet(1)->LPointsX(0), box, 1e-6);
 }

@@ -9,10 +9,12 @@
 
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
+#include "model/boxes/Objet_Rect.h"
 #include "palettes/snap/Little_Attir_Palette.h"
 #include "platform/ui/MenuMnemonics.h"
 #include "scripting/Command_Line.h"
 
+#include <QClipboard>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -174,6 +176,80 @@ TEST_F(CommandLineMenuKeys, FromTheFormsFieldsTheMenuKeysActOnTheDrawingAndOnlyP
     focus(form.Command_Input(2));
     press(Qt::Key_Q);
     EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, 10);
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+// The editing keys typed in a field of the command-line window are the field's where it has
+// something to act on (its selected text to copy or cut, the clipboard's text to paste) and the
+// drawing's otherwise: Ctrl+C copies the shape just drawn, Ctrl+X cuts it, Ctrl+V pastes it. A new
+// drawing takes the keyboard from the field, so the next paste goes into the drawing.
+TEST_F(CommandLineMenuKeys, TheEditingKeysAreTheFieldsWhereItHasSomethingForThemElseTheDrawings)
+{
+    road::User user;
+    WDessin& w = user.drawing();
+    ASSERT_TRUE(choose("WindowsCommandLine"));
+    ::Command_Line& form = ::Command_Line::Instance();
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    const QPoint middle(w.Canvas1->width() / 2, w.Canvas1->height() / 2);
+    // An oval copied first: what a copy that the field swallowed would paste.
+    user.chooseTool(Tools_Palette::Outil_Ovale);
+    user.drag(middle - QPoint(120, 80), middle - QPoint(60, 40));
+    ASSERT_EQ(w.Dim_Liste, 1);
+    ASSERT_TRUE(choose("EditCopy"));
+    user.chooseTool(Tools_Palette::Outil_Rect);
+    user.drag(middle, middle + QPoint(60, 40));
+    ASSERT_EQ(w.Dim_Liste, 2);
+    ASSERT_EQ(w.NbSelected, 1);
+    ASSERT_EQ(QApplication::focusWidget(), &form.Command_Input(2));
+    ASSERT_FALSE(form.Command_Input(2).hasSelectedText());
+    clipboard.clear();
+
+    press(Qt::Key_C, Qt::ControlModifier);
+    press(Qt::Key_N, Qt::ControlModifier);
+    WDessin& fresh = user.drawing();
+    ASSERT_NE(&fresh, &w);
+    EXPECT_EQ(QApplication::activeWindow(), fresh.window()) << "the new drawing takes the keyboard";
+    EXPECT_EQ(QApplication::focusWidget(), &fresh);
+    press(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(fresh.Dim_Liste, 1);
+    EXPECT_TRUE(vk::isa<Objet_Rect>(fresh.Liste_Objet(1))) << "the rectangle, not the oval";
+    EXPECT_TRUE(form.Command_Input(2).text().isEmpty());
+
+    // Back in the first drawing, the rectangle selected: Ctrl+X from the empty field cuts it.
+    App().MDI_Area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(w.parentWidget()));
+    settle();
+    ASSERT_EQ(&user.drawing(), &w);
+    w.Selectionne_Objet(2, false);
+    focus(form.Command_Input(2));
+    press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(w.Dim_Liste, 1);
+
+    // A field with text selected copies and cuts its text, the drawing left alone; the clipboard's
+    // text pastes into the field, and an empty clipboard leaves the paste to the drawing.
+    for (QLineEdit* field : { &form.Command_Input(0), &form.Command_Text() }) {
+        SCOPED_TRACE(where(*field));
+        w.Selectionne_Objet(1, false);
+        field->setText(QStringLiteral("12.5"));
+        field->selectAll();
+        focus(*field);
+        press(Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard.text(), QStringLiteral("12.5"));
+        press(Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), QString());
+        EXPECT_EQ(w.Dim_Liste, 1) << "the oval stays";
+        press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), QStringLiteral("12.5"));
+        EXPECT_EQ(w.Dim_Liste, 1);
+        clipboard.clear();
+        press(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), QStringLiteral("12.5"));
+        EXPECT_EQ(w.Dim_Liste, 2) << "the rectangle cut is pasted into the drawing";
+        w.Deselect_All(true);
+        w.Selectionne_Objet(2, false);
+        ASSERT_TRUE(choose("EditClear"));
+        ASSERT_EQ(w.Dim_Liste, 1);
+        field->clear();
+    }
     EXPECT_EQ(ui->unansweredCount(), 0);
 }
 

@@ -6,9 +6,12 @@
 
 #include "app/menus/Menu_ItemClasses.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "palettes/composed/Composed_Lines.h"
+#include "palettes/composed/Composed_Lines_Model.h"
 #include "palettes/layers/DialogLayers.h"
 #include "platform/ui/Ui.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -33,6 +36,32 @@ protected:
         drawing.Ordonne_Liste();
         drawing.Empile_Undo();
         drawing.Marque_Modification();
+    }
+    // What stood in front of the window area at each question, and what it asked about.
+    class FrontAtEachQuestion : public vk::ScriptedUi {
+    public:
+        vk::MessageButton showMessage(const vk::MessageDialog& dialog) override
+        {
+            const QList<QMdiSubWindow*> stacked = App().MDI_Area->subWindowList(QMdiArea::StackingOrder);
+            const QMdiSubWindow* current = App().MDI_Area->currentSubWindow();
+            front.append(stacked.isEmpty() || stacked.last() != current ? nullptr : current->widget());
+            about.append(dialog.About);
+            return vk::ScriptedUi::showMessage(dialog);
+        }
+        QList<QPointer<QWidget>> front;
+        QList<QPointer<QWidget>> about;
+    };
+    // File > Quit under a user interface that notes each question, answering them in turn.
+    std::unique_ptr<FrontAtEachQuestion> quitAnswering(std::initializer_list<vk::MessageButton> answers)
+    {
+        auto own = std::make_unique<FrontAtEachQuestion>();
+        FrontAtEachQuestion* asked = own.get();
+        for (const vk::MessageButton answer : answers)
+            asked->answerMessage(answer);
+        std::unique_ptr<vk::Ui> previous = vk::setUi(std::move(own));
+        choose("FileQuit");
+        std::unique_ptr<vk::Ui> taken = vk::setUi(std::move(previous));
+        return std::unique_ptr<FrontAtEachQuestion>(static_cast<FrontAtEachQuestion*>(taken.release()));
     }
     // The first drawing of the recent files, chosen from the File menu.
     void chooseTheFirstRecentDrawing()
@@ -71,20 +100,6 @@ TEST_F(DrawingWindowsInTurn, FileNewOpensEachDrawingOffTheOneBefore)
 // its drawing in front, so that the user sees what the answer keeps or loses.
 TEST_F(DrawingWindowsInTurn, TheQuitsQuestionBringsItsDrawingToTheFront)
 {
-    // What stood in front of the window area at each question, and what it asked about.
-    class FrontAtEachQuestion : public vk::ScriptedUi {
-    public:
-        vk::MessageButton showMessage(const vk::MessageDialog& dialog) override
-        {
-            const QList<QMdiSubWindow*> stacked = App().MDI_Area->subWindowList(QMdiArea::StackingOrder);
-            const QMdiSubWindow* current = App().MDI_Area->currentSubWindow();
-            front.append(stacked.isEmpty() || stacked.last() != current ? nullptr : current->widget());
-            about.append(dialog.About);
-            return vk::ScriptedUi::showMessage(dialog);
-        }
-        QList<QPointer<QWidget>> front;
-        QList<QPointer<QWidget>> about;
-    };
     WDessin& behind = *drawings().first();
     drawALine(behind);
     ASSERT_TRUE(choose("CNewPlan"));
@@ -92,13 +107,8 @@ TEST_F(DrawingWindowsInTurn, TheQuitsQuestionBringsItsDrawingToTheFront)
     ASSERT_NE(&inFront, &behind);
     drawALine(inFront);
 
-    auto own = std::make_unique<FrontAtEachQuestion>();
-    FrontAtEachQuestion& asked = *own;
-    std::unique_ptr<vk::Ui> previous = vk::setUi(std::move(own));
-    asked.answerMessage(vk::MessageButton::Alternate);
-    asked.answerMessage(vk::MessageButton::Cancel);
-    choose("FileQuit");
-    const std::unique_ptr<vk::Ui> taken = vk::setUi(std::move(previous));
+    const auto questions = quitAnswering({ vk::MessageButton::Alternate, vk::MessageButton::Cancel });
+    const FrontAtEachQuestion& asked = *questions;
 
     ASSERT_EQ(asked.about.size(), 2) << "a question for each drawing, the second cancelled";
     for (qsizetype i = 0; i < asked.about.size(); ++i) {
@@ -108,6 +118,64 @@ TEST_F(DrawingWindowsInTurn, TheQuitsQuestionBringsItsDrawingToTheFront)
     }
     EXPECT_NE(asked.about.first(), asked.about.last());
     EXPECT_EQ(drawings().size(), 2) << "Cancel keeps every drawing";
+}
+
+// The quit asks about the drawing in front first, then those behind it from the top of the stack
+// down, and last about a drawing in a window of its own, outside the window area.
+TEST_F(DrawingWindowsInTurn, TheQuitAsksTheFrontDrawingFirstAndAWindowOfItsOwnLast)
+{
+    const QPointer<WDessin> own = drawings().first();
+    drawALine(*own);
+    ASSERT_TRUE(choose("CNewPlan"));
+    const QPointer<WDessin> behind = Module1::Dessin_Courant.get();
+    drawALine(*behind);
+    ASSERT_TRUE(choose("CNewPlan"));
+    const QPointer<WDessin> inFront = Module1::Dessin_Courant.get();
+    drawALine(*inFront);
+    auto* frame = qobject_cast<QMdiSubWindow*>(own->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    frame->setWidget(nullptr);
+    frame->hide();
+    own->show();
+    settle();
+    // The frame back in front, the last drawing its current one.
+    QWidget* top = inFront->window();
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+    area().setActiveSubWindow(nullptr);
+    area().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(inFront->parentWidget()));
+    settle();
+    ASSERT_EQ(Module1::Dessin_Courant.get(), inFront.data());
+
+    const auto asked = quitAnswering(
+        { vk::MessageButton::Alternate, vk::MessageButton::Alternate, vk::MessageButton::Cancel });
+    ASSERT_EQ(asked->about.size(), 3);
+    EXPECT_EQ(asked->about.at(0), inFront.data());
+    EXPECT_EQ(asked->about.at(1), behind.data());
+    EXPECT_EQ(asked->about.at(2), own.data());
+    ASSERT_TRUE(own);
+    own->close(); // the window of its own goes with the test
+    settle();
+}
+
+// A composed-line model drawing behind a new drawing is brought to the front before the quit
+// asks whether to store it.
+TEST_F(DrawingWindowsInTurn, TheQuitsQuestionBringsAComposedLineModelForward)
+{
+    if (!Module1::Palette_ComposedLines->isVisible())
+        ASSERT_TRUE(choose("WindowsComposedLines"));
+    settle();
+    QTest::mouseClick(&Module1::Palette_ComposedLines->Button1(), Qt::LeftButton);
+    settle();
+    const QPointer<WDessin> model = Module1::Dessin_Courant.get();
+    ASSERT_GE(Style_Modele_Ligne_Composee(*model), 0);
+    ASSERT_TRUE(choose("CNewPlan"));
+    ASSERT_NE(Module1::Dessin_Courant.get(), model.data());
+
+    const auto asked = quitAnswering({ vk::MessageButton::Cancel });
+    ASSERT_EQ(asked->about.size(), 1);
+    EXPECT_EQ(asked->about.at(0), model.data());
+    EXPECT_EQ(asked->front.at(0), model.data()) << "asked about the model while another drawing was in front";
 }
 
 // The empty "Untitled 1" of the start gives its place to a drawing opened from the recent files;

@@ -10,6 +10,8 @@
 #include "support/LineEndVariants.h"
 
 #include "common/Module1_Globals.h"
+#include "dialogs/document/DialogRead.h"
+#include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/tools/Tools_Palette.h"
 
@@ -20,6 +22,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -162,6 +165,10 @@ TEST_F(FilesByTheirNames, FileOpenTellsAFileThatIsNotWhatItsNameSays)
         EXPECT_TRUE(drawing->WName.startsWith(QFileInfo(path).completeBaseName()))
             << drawing->WName.toStdString();
         EXPECT_EQ(drawing->Dim_Liste, 1);
+        // Its title names its active layer from the start.
+        ASSERT_GE(drawing->Actif_Layer, 0);
+        EXPECT_EQ(drawing->windowTitle(),
+            drawing->WName + u'-' + drawing->Tab_Layers(drawing->Actif_Layer)->NameLayer);
         EXPECT_EQ(messagesSince(from), "");
     }
     EXPECT_EQ(ui->pendingAnswerCount(), 0);
@@ -183,8 +190,8 @@ TEST_F(FilesByTheirNames, TheCommandLineTellsATextNamedAsADrawing)
 }
 
 // A saved drawing whose line ends came back otherwise (LF alone, or a CR put before each CR LF,
-// as a conversion for another system does to a file that had them already) opens as it was saved,
-// without a word.
+// once or twice, as a conversion for another system does to a file that had them already) opens as it was
+// saved, without a word.
 TEST_F(FilesByTheirNames, ADrawingWithOtherLineEndsOpensAsSaved)
 {
     const QByteArray plan = savedPlan(QStringLiteral("plan.vrkd"));
@@ -193,7 +200,10 @@ TEST_F(FilesByTheirNames, ADrawingWithOtherLineEndsOpensAsSaved)
     lf.replace("\r\n", "\n");
     QByteArray crcrlf = plan;
     crcrlf.replace("\r\n", "\r\r\n");
-    for (const auto& [name, bytes] : { std::pair { "lf.vrkd", lf }, { "crcrlf.vrkd", crcrlf } }) {
+    QByteArray twice = plan; // converted twice
+    twice.replace("\r\n", "\r\r\r\n");
+    for (const auto& [name, bytes] :
+        { std::pair { "lf.vrkd", lf }, { "crcrlf.vrkd", crcrlf }, { "crcrcrlf.vrkd", twice } }) {
         SCOPED_TRACE(name);
         const qsizetype from = ui->requests().size();
         const WDessin* drawing = opened(write(QString::fromLatin1(name), bytes));
@@ -239,28 +249,86 @@ TEST_F(FilesByTheirNames, ADxfFileWithOtherLineEndsOrBlankLinesFirstOpensWithIts
     EXPECT_EQ(messagesSince(from), "");
 }
 
+// A drawing that cannot be read is told with the reading's progress window gone: it does not stand
+// behind the box as if the reading went on.
+TEST_F(FilesByTheirNames, AReadingIsToldWithItsProgressWindowGone)
+{
+    // Shows each box as the fixture's windows do, noting whether the progress window shows.
+    class Watching : public vk::ScriptedUi {
+    public:
+        explicit Watching(vk::ScriptedUi& answers)
+            : mAnswers(answers)
+        {
+        }
+        vk::MessageButton showMessage(const vk::MessageDialog& dialog) override
+        {
+            told << dialog.Message;
+            withProgress << (DialogRead::Existe() && DialogRead::Instance().isVisible());
+            return mAnswers.showMessage(dialog);
+        }
+        QString openFile(const QString& title, const QString& folder, const QList<vk::FileFilter>& filters) override
+        {
+            return mAnswers.openFile(title, folder, filters);
+        }
+        QStringList told;
+        QList<bool> withProgress;
+
+    private:
+        vk::ScriptedUi& mAnswers;
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        { "damaged.vrkd", "VRKD\r\nno version\r\n" },
+        { "count.vrkd", "VRKD\r\n5.40\r\nmany\r\n" },
+    };
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        const QString path = write(QString::fromLatin1(name), bytes);
+        auto* watching = new Watching(ui.ui());
+        std::unique_ptr<vk::Ui> fixtures = vk::setUi(std::unique_ptr<vk::Ui>(watching));
+        ui->answerFile(path);
+        const bool chosen = choose("FileOpen");
+        const QStringList told = watching->told;
+        const QList<bool> withProgress = watching->withProgress;
+        vk::setUi(std::move(fixtures));
+        ASSERT_TRUE(chosen);
+        ASSERT_FALSE(told.isEmpty()) << "the reading is told";
+        EXPECT_EQ(withProgress, QList<bool>(told.size(), false)) << told.join(u'\n').toStdString();
+        EXPECT_TRUE(told.first().contains(QLatin1String(name))) << told.join(u'\n').toStdString();
+    }
+}
+
 // Save as > DXF file and Save as > Other… of a name typed without its ending write the file under
-// the name with it; the dialog asked about the name typed only, so a file under the longer name is
-// replaced only once the user says so. A name with one of the format's endings keeps it.
+// the name with the ending of the type chosen in the file window, in its format; the dialog asked
+// about the name typed only, so a file under the longer name is replaced only once the user says
+// so. A name with one of the format's endings keeps it, whatever type the window shows.
 TEST_F(FilesByTheirNames, AnExportTypedWithoutItsEndingTakesIt)
 {
     savedPlan(QStringLiteral("plan.vrkd"));
+    // The picture types in the order the window lists them.
+    enum PictureType : qsizetype { Png, Jpeg, Bmp };
     const struct {
         const char* item;
         const char* typed;
+        qsizetype type; // chosen in the window
         const char* written;
         QByteArray begins;
     } exports[] = {
-        { "SaveasDXFfile", "lightdxf", "lightdxf.dxf", "0\r\nSECTION" },
-        { "SaveasDXFfile", "dotted.", "dotted.dxf", "0\r\nSECTION" },
-        { "SaveasDXFfile", "upper.DXF", "upper.DXF", "0\r\nSECTION" },
-        { "SaveasOther", "lightpic", "lightpic.png", "\x89PNG" },
-        { "SaveasOther", "photo.BMP", "photo.BMP", "BM" },
+        { "SaveasDXFfile", "lightdxf", 0, "lightdxf.dxf", "0\r\nSECTION" },
+        { "SaveasDXFfile", "dotted.", 0, "dotted.dxf", "0\r\nSECTION" },
+        { "SaveasDXFfile", "upper.DXF", 0, "upper.DXF", "0\r\nSECTION" },
+        { "SaveasOther", "lightpic", Png, "lightpic.png", "\x89PNG" },
+        { "SaveasOther", "jpgpic", Jpeg, "jpgpic.jpg", "\xFF\xD8\xFF" },
+        { "SaveasOther", "bmppic.", Bmp, "bmppic.bmp", "BM" },
+        { "SaveasOther", "photo.BMP", Png, "photo.BMP", "BM" },
+        { "SaveasOther", "typed.png", Jpeg, "typed.png", "\x89PNG" },
     };
-    for (const auto& [item, typed, written, begins] : exports) {
+    for (const auto& [item, typed, type, written, begins] : exports) {
         SCOPED_TRACE(typed);
         const qsizetype from = ui->requests().size();
-        ui->answerFile(place.filePath(QString::fromLatin1(typed)));
+        ui->answerFile(place.filePath(QString::fromLatin1(typed)), type);
         ASSERT_TRUE(choose(item));
         EXPECT_EQ(messagesSince(from), "");
         EXPECT_TRUE(contents(place.filePath(QString::fromLatin1(written))).startsWith(begins))

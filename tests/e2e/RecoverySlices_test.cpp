@@ -3,8 +3,9 @@
 // whole takes the place of the earlier one, one that comes out as the earlier one leaves it
 // where it is; the user's hand at work in the middle, or a change the hand did not make, drops
 // the copy under way and leaves the earlier one whole; a disk that fills up on the way leaves the
-// earlier copy and the whole copy goes to the next place; and a kill on the way leaves the
-// earlier copy, which the next start offers, with nothing else beside it.
+// earlier copy and the whole copy goes to the next place; a kill on the way leaves the earlier
+// copy, which the next start offers, with nothing else beside it; and a drawing, large or small,
+// that has not changed since its copy is not copied again.
 
 #include "e2e/RecoveryCopies.h"
 
@@ -23,9 +24,11 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +39,17 @@ using namespace recovery;
 
 // More objects than a copy made at once takes: the copy comes in a few slices.
 constexpr int64_t kObjects = 6 * RecoverySlicer::kObjectsCopiedAtOnce;
+
+// A segment that counts the records written of it, by a copy or a save.
+class CountedLine : public Objet_Line {
+public:
+    void Fichier_Texte2(vk::LineWriter& stream) override
+    {
+        ++written;
+        Objet_Line::Fichier_Texte2(stream);
+    }
+    static inline int64_t written = 0;
+};
 
 // `count` segments added to the front drawing, on its first layer, and a text with nothing to
 // show among them, which no file holds.
@@ -49,7 +63,7 @@ void addMany(road::User& user, int64_t count)
             empty->Constructor(nullptr);
             object = empty;
         } else {
-            object = std::make_shared<Objet_Line>();
+            object = std::make_shared<CountedLine>();
             object->Constructor(nullptr);
         }
         const double x = static_cast<double>(i % 400) * 10;
@@ -183,6 +197,64 @@ TEST(RecoverySlices, TheHandAtWorkInTheMiddleDropsTheCopyAndLeavesTheEarlierOneW
         EXPECT_TRUE(bytesOfFile(copy) == changed) << "the next quiet spell made no copy";
     });
 }
+
+// A key, a click on a palette and one on the drawing change nothing of what the copy holds: the
+// pause after them makes no copy (none of the drawing's records is written) and leaves the one in
+// place; a zoom step and a change of the objects are copied. Alike for a drawing copied in
+// slices and a small one copied at once.
+class RecoveryUnchanged : public ::testing::TestWithParam<int64_t> { };
+
+TEST_P(RecoveryUnchanged, APauseAfterInputThatChangedNothingMakesNoCopy)
+{
+    const int64_t objects = GetParam();
+    ownSession([objects](road::User& user, vktest::ManualClock& clock, vk::ScopedUi&) {
+        const QString copy = recoveryFolder() + QStringLiteral("/Untitled 1.vrkd");
+        drawARectangle(user);
+        addMany(user, objects);
+        CountedLine::written = 0;
+        restToTheEnd(clock);
+        ASSERT_GT(CountedLine::written, 0) << "no copy was made";
+        const QByteArray first = bytesOfFile(copy);
+        ASSERT_TRUE(first == user.drawing().CopyBytes());
+        const ino_t firstFile = fileNumber(copy);
+
+        for (const auto& nothing : std::initializer_list<std::function<void()>> {
+                 [&] { user.key(Qt::Key_Shift); },
+                 [&] { user.chooseTool(Tools_Palette::Outil_Fleche); },
+                 [&] { user.click(QPoint(700, 450)); },
+             }) {
+            nothing();
+            CountedLine::written = 0;
+            restToTheEnd(clock);
+            EXPECT_EQ(CountedLine::written, 0) << "the drawing unchanged was copied again";
+            EXPECT_EQ(fileNumber(copy), firstFile) << "the copy in place was replaced";
+        }
+
+        // The view the copy keeps beside the objects changes with a zoom step; the objects with
+        // the rectangle drawn.
+        for (const auto& change : std::initializer_list<std::function<void()>> {
+                 [&] {
+                     user.menu("MZoomIn");
+                     // The menu's choice, as the hand on the mouse makes it.
+                     user.key(Qt::Key_Shift);
+                 },
+                 [&] { drawARectangle(user, 20); },
+             }) {
+            change();
+            CountedLine::written = 0;
+            restToTheEnd(clock);
+            EXPECT_GT(CountedLine::written, 0) << "the change was not copied";
+            EXPECT_TRUE(bytesOfFile(copy) == user.drawing().CopyBytes())
+                << "the copy is not the drawing changed";
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, RecoveryUnchanged, ::testing::Values(int64_t(10), kObjects), [](const auto& info) {
+        return info.param > RecoverySlicer::kObjectsCopiedAtOnce ? std::string("InSlices")
+                                                                 : std::string("AtOnce");
+    });
 
 // A file in the recovery folder's place: the slices go to the temporary folder from the first.
 // A change that comes without the user's hand on the keys or the mouse (a drop from another

@@ -70,12 +70,40 @@ class FirstPaint(unittest.TestCase):
         self.assertAlmostEqual(result["idle_cpu_s"], 0.07)
 
 
+class Settling(unittest.TestCase):
+    def test_the_reading_goes_on_after_the_last_change_of_the_picture(self):
+        # Steady memory and an idle program from 1 s on; the picture last changed at 2 s, the
+        # window shown at 1 s.
+        samples = [(1.0 + 0.05 * i, 100.0, 90.0, 0.001 * i, "A", 80.0) for i in range(400)]
+        cases = [
+            ("5 s after the change", 7.0, False),
+            ("just before the reading's length", 11.9, False),
+            ("past it", 12.1, True),
+        ]
+        for name, now, expected in cases:
+            with self.subTest(name):
+                upto = [s for s in samples if s[0] <= now]
+                self.assertEqual(measure.settled_now(upto, now, 1.0, 2.0), expected)
+
+    def test_a_busy_program_or_a_moving_picture_is_not_settled(self):
+        busy = [(1.0 + 0.05 * i, 100.0, 90.0, 0.04 * i, "A", 80.0) for i in range(300)]
+        self.assertFalse(measure.settled_now(busy, 15.0, 1.0, 2.0))
+        moving = [(1.0 + 0.05 * i, 100.0, 90.0, 0.0, "AB"[i % 2], 80.0) for i in range(300)]
+        self.assertFalse(measure.settled_now(moving, 15.0, 1.0, 2.0))
+        growing = [(1.0 + 0.05 * i, 100.0 + i, 90.0, 0.0, "A", 80.0) for i in range(300)]
+        self.assertFalse(measure.settled_now(growing, 15.0, 1.0, 2.0))
+
+
 class PaintNotes(unittest.TestCase):
-    def test_passes_are_read_in_seconds_from_the_start_and_an_unended_one_is_left_out(self):
+    def test_passes_are_read_in_seconds_from_the_start_and_an_unended_or_unbegun_one_is_left_out(self):
         with tempfile.NamedTemporaryFile("w", suffix=".paints", delete=False) as f:
-            f.write("b 100.250000000 2048\ne 100.500000000 0\nb 101.000000000 4096\nb 10")
+            # A pass, an end without its start (the probe came in within a pass), another
+            # pass, and one begun but not ended.
+            f.write("b 100.250000000 2048\ne 100.500000000 0\ne 100.600000000 0\n"
+                    "b 100.700000000 3072\ne 100.800000000 0\nb 101.000000000 4096\nb 10")
         try:
-            self.assertEqual(measure.read_paints(f.name, 100.0), [(0.25, 0.5, 2.0)])
+            passes = measure.read_paints(f.name, 100.0)
+            self.assertEqual([(round(a, 6), round(b, 6), m) for a, b, m in passes], [(0.25, 0.5, 2.0), (0.7, 0.8, 3.0)])
         finally:
             os.unlink(f.name)
         self.assertEqual(measure.read_paints(f.name, 100.0), [])

@@ -73,6 +73,7 @@ TEST(PropertyListValues, LookupsConversionsAndTheBoxesOfRecords)
 TEST_F(PropertyListTest, WhatIsNoXmlOrNoDrawingOpensNothing)
 {
     const QString notXml = QStringLiteral("This does not appear to be an XML file.");
+    const QString noDrawing = QStringLiteral("“drawing.PLIST” cannot be opened: it is not a drawing of this program.");
     QString deep;
     for (int i = 0; i < 200; ++i)
         deep += QStringLiteral("<dict>");
@@ -87,8 +88,16 @@ TEST_F(PropertyListTest, WhatIsNoXmlOrNoDrawingOpensNothing)
             "<!DOCTYPE plist SYSTEM \"x.dtd\"><plist><dict><key>a&ext;</key><dict/></dict></plist>",
             { notXml } },
         { "elements nested beyond any drawing", deep.toUtf8(), { notXml } },
-        { "an empty root dictionary", "<plist><dict/></plist>", {} },
-        { "a root holding only text", "<plist>text</plist>", {} },
+        { "an empty root dictionary", "<plist version=\"1.0\"><dict/></plist>", { noDrawing } },
+        { "a root holding only text", "<plist>text</plist>", { noDrawing } },
+        { "an empty root", "<plist/>", { noDrawing } },
+        { "a program's settings",
+            "<?xml version=\"1.0\"?>\r\n<plist version=\"1.0\">\r\n<dict>\r\n<key>Name</key><string>x</string>\r\n"
+            "<key>Version</key><string>1</string>\r\n</dict>\r\n</plist>\r\n",
+            { noDrawing } },
+        { "a drawing's key holding text", "<plist><dict><key>layers</key><string>1</string><key>a</key><dict/></dict></plist>",
+            { noDrawing } },
+        { "a root array", "<plist><array><dict/><dict/></array></plist>", { noDrawing } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

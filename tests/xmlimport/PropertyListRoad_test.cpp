@@ -11,6 +11,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 using namespace plist;
@@ -91,6 +93,7 @@ TEST_F(PropertyListRoad, FileOpenImportsTheDrawingWhichSavesAndReopens)
     ASSERT_TRUE(Module1::Dessin_Courant);
     WDessin& w = *Module1::Dessin_Courant;
     EXPECT_EQ(w.WName, "house.plist");
+    EXPECT_EQ(w.windowTitle(), "house.plist-Notes");
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.Actif_Layer, 1);
     expectHouse(w);
@@ -99,6 +102,13 @@ TEST_F(PropertyListRoad, FileOpenImportsTheDrawingWhichSavesAndReopens)
         if (request.kind == vk::ScriptedUi::Kind::Message)
             boxes << request.message.Message;
     EXPECT_TRUE(boxes.contains("4")) << boxes.join(" | ").toStdString();
+    // The open window offers the property lists among its types.
+    const auto& asked = ui->requests();
+    const auto dialog = std::find_if(asked.begin(), asked.end(),
+        [](const vk::ScriptedUi::Request& request) { return request.kind == vk::ScriptedUi::Kind::OpenFile; });
+    ASSERT_NE(dialog, asked.end());
+    EXPECT_TRUE(std::any_of(dialog->filters.begin(), dialog->filters.end(),
+        [](const vk::FileFilter& filter) { return filter.Extensions.contains("plist"); }));
     EXPECT_EQ(dismissed, 0);
 
     saveCloseAndReopen(documents.filePath("house.vrkd"));

@@ -162,7 +162,7 @@ void RecoverySlicer::Step()
     if (failed) {
         Drop(job.key);
     } else if (job.slices->Done()) {
-        if (mCalls.isNew(job.key, job.hash.Value()))
+        if (mCalls.isNew(job.key, job.hash.Value(), job.changes))
             writer.Finish(job.key);
         else
             writer.Drop(job.key);

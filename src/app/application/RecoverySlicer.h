@@ -56,9 +56,9 @@ public:
         // Whether the window's copy is still to be made as it is: modified, neither in a tool's
         // action nor with a text being typed.
         std::function<bool(WDessin&)> wanted;
-        // The copy `key` came out whole with the hash: whether it differs from the one in place
-        // (which it then is).
-        std::function<bool(const QString& key, size_t hash)> isNew;
+        // The copy `key` came out whole with the hash, of the drawing at its change count
+        // `changes`: whether it differs from the one in place (which it then is).
+        std::function<bool(const QString& key, size_t hash, int64_t changes)> isNew;
     };
 
     explicit RecoverySlicer(Calls calls);

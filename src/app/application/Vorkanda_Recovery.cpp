@@ -24,6 +24,7 @@
 #include "dialogs/scripts/ScriptEdit.h"
 #include "drawing/WDessin.h"
 #include "drawing/window/WDessin_Lifecycle.h"
+#include "model/layers/Layer.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/EventHold.h"
 #include "platform/base/Exceptions.h"
@@ -362,16 +363,32 @@ RecoverySlicer& Vorkanda::Slicer()
         RecoverySlicer::Calls calls;
         calls.writer = [this]() -> RecoveryWriter& { return Writer(); };
         calls.wanted = [](WDessin& window) { return copyWanted(window, false); };
-        calls.isNew = [this](const QString& key, size_t hash) {
+        calls.isNew = [this](const QString& key, size_t hash, int64_t changes) {
             for (RecoveryCopy& copy : mRecoveryCopies) {
-                if (copy.key == key)
+                if (copy.key == key) {
+                    // The copy's last slice, with the lines after the objects, was made just now.
+                    if (auto* window = dynamic_cast<WDessin*>(copy.owner.data()))
+                        copy.stamp = StampOf(*window, changes);
                     return IsNewCopy(copy, hash);
+                }
             }
             return false;
         };
         mRecoverySlicer = std::make_unique<RecoverySlicer>(std::move(calls));
     }
     return *mRecoverySlicer;
+}
+
+// What the drawing's copy holds, known without writing its objects: their records change only
+// with a change the drawing counts, while the lines beside them (the view, the editing time, the
+// settings, the layers) are few and read as they are.
+Vorkanda::RecoveryCopy::Stamp Vorkanda::StampOf(const WDessin& window, int64_t changes)
+{
+    QStringList lines = window.Lignes_Reglages();
+    lines << window.Ligne_Version() << window.Ligne_Layers();
+    for (const auto& layer : window.Tab_Layers)
+        lines << layer->Fichier_Texte();
+    return { changes, qHash(lines.join(u'\n')) };
 }
 
 bool Vorkanda::IsNewCopy(RecoveryCopy& copy, size_t hash)
@@ -409,13 +426,12 @@ void Vorkanda::RefreshRecoveryCopies(bool whole)
     // A copy under way starts again from the drawing as it is; a whole refresh (an end) writes
     // every copy at once.
     DropCopiesUnderWay();
-    const auto hand = [this](QObject& owner, const QString& title, const QString& extension,
-                          const QByteArray& bytes, const vk::FileRef& file) {
-        RecoveryCopy& copy = CopyOf(owner, title, extension);
-        if (!IsNewCopy(copy, RecoveryHash::Of(bytes)))
-            return;
-        Writer().Write(copy.key, title, bytes, PlacesOf(copy, file));
-    };
+    const auto hand
+        = [this](RecoveryCopy& copy, const QString& title, const QByteArray& bytes, const vk::FileRef& file) {
+              if (!IsNewCopy(copy, RecoveryHash::Of(bytes)))
+                  return;
+              Writer().Write(copy.key, title, bytes, PlacesOf(copy, file));
+          };
     bool madeCopy = false;
     for (WDessin* window : Service.Fenetres_Dessin()) {
         RecoverySlicer::Guarded(window->WName, [&] {
@@ -423,12 +439,18 @@ void Vorkanda::RefreshRecoveryCopies(bool whole)
                 window->Termine_Edition_Texte();
             if (!copyWanted(*window, whole))
                 return;
+            RecoveryCopy& copy = CopyOf(*window, window->WName, kDrawingExtension);
+            // A drawing as it was at its copy (after a key or a click that changed nothing) is
+            // not made again only to be found equal to it.
+            const RecoveryCopy::Stamp stamp = StampOf(*window, window->ChangeCount());
+            if (copy.stamp == stamp)
+                return;
             if (!whole && RecoverySlicer::InSlices(*window)) {
-                RecoveryCopy& copy = CopyOf(*window, window->WName, kDrawingExtension);
                 Slicer().Start(*window, copy.key, window->WName, PlacesOf(copy, window->MyFile));
                 return;
             }
-            hand(*window, window->WName, kDrawingExtension, window->CopyBytes(), window->MyFile);
+            hand(copy, window->WName, window->CopyBytes(), window->MyFile);
+            copy.stamp = stamp;
             madeCopy = true;
         });
     }
@@ -436,7 +458,8 @@ void Vorkanda::RefreshRecoveryCopies(bool whole)
         ::ScriptEdit& editor = ::ScriptEdit::Instance();
         RecoverySlicer::Guarded(editor.ShownName(), [&] {
             if (editor.Modifie())
-                hand(editor, editor.ShownName(), kScriptExtension, editor.RecoveryText(), vk::FileRef());
+                hand(CopyOf(editor, editor.ShownName(), kScriptExtension), editor.ShownName(),
+                    editor.RecoveryText(), vk::FileRef());
         });
     }
     // Writing a large drawing's text freed its pieces all over the heap, where they would stay

@@ -26,6 +26,7 @@ static QList<vk::FileFilter> Filtres_Ouverture(bool avecDWG)
     };
     if (avecDWG)
         filtres.append({ Translation::dc_DwgFileType(), { QStringLiteral("dwg"), QStringLiteral("DWG") } });
+    filtres.append({ Translation::dc_PropertyListFileType(), { QStringLiteral("plist"), QStringLiteral("PLIST") } });
     filtres.append({ Translation::dc_AnyFileType(), {} });
     return filtres;
 }

@@ -114,6 +114,10 @@ void Montre_Fenetre_Dessin(WDessin& window)
     }
     window.show();
     window.UpdateWPictAndRedraw();
+    // The drawing shown takes the keyboard, from the command-line window or a palette that had
+    // it: the next key is the new drawing's, not typed into a field left behind.
+    window.window()->activateWindow();
+    window.setFocus();
 }
 
 namespace {

@@ -53,7 +53,8 @@ vk::Ref<WDessin> Ouvre_Fenetre_Dessin(Genre_Fenetre genre, bool plan, Regles_Ten
 
 // Shows a window that its opener filled while hidden, as Ouvre_Fenetre_Dessin shows one. In the
 // frame, the window's bounds become those of its frame there (title bar and borders included),
-// kept inside the frame's window area, so that its bars and buttons are never out of sight.
+// kept inside the frame's window area, so that its bars and buttons are never out of sight. The
+// window shown takes the keyboard.
 void Montre_Fenetre_Dessin(WDessin& window);
 
 // From now on, whenever the frame's window area `area` shrinks (the window system framing the

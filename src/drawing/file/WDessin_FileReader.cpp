@@ -127,6 +127,14 @@ void appelle(const vk::Array<std::shared_ptr<Objet_Dessin>>& list, int64_t i, in
     }
 }
 
+// The reading's progress window, closed before a failed reading is told: it must not stand behind
+// the box as if the reading went on. (A file cut short keeps it: its label counts what is missing.)
+void Ferme_Progression()
+{
+    if (DialogRead::Existe())
+        DialogRead::Instance().Close();
+}
+
 // The program writes its drawing files with CR LF line ends, and reads LF and CR alone too. A
 // file that came back from a conversion for another system that put a CR before each LF, CR LF
 // among them, ends its lines with CRs and an LF, which would read as empty lines between its
@@ -210,7 +218,10 @@ bool WDessin::Lit_Fichier(const vk::FileRef& file, bool visible, const std::func
         } catch (const Echec_Signale&) {
             return false;
         } catch (const vk::IOException& e) {
-            // A damaged file, or one the disk cannot give: told in words, not as a fault.
+            // A damaged file, or one the disk cannot give: told in words, not as a fault, the
+            // progress window gone first.
+            if (visible)
+                Ferme_Progression();
             Module1::Dit_Echec_Lecture(file, e.Message(), Translation::dc_NoDrawingOpened());
             return false;
         }

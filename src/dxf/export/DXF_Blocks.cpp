@@ -48,10 +48,8 @@ void writeTextureBlock(
         ? Line_Type_Name(*fill.holder)
         : QByteArrayLiteral("CONTINUOUS");
     const QByteArray weight = DXF_LineWeight(texture->Ep_Trait);
-    DXF_Colour colour = Line_Colour(layer, *texture);
-    // Outside readers draw the pattern in the colour of its lines: a true colour beyond the
-    // palette is theirs too, as a colour 7 kept as true white is not (black on a white page).
-    colour.inGroup = texture->CLine < 0;
+    // Outside readers draw the pattern in the colour of its lines, a true colour among them.
+    const DXF_Colour colour = Line_Colour(layer, *texture);
     // A last end without its pair (never made by the program) is left out.
     const int64_t last = std::min(texture->Tabx.LastIndex(), texture->Taby.LastIndex());
     for (int64_t i = 0; i + 1 <= last; i += 2)

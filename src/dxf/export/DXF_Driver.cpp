@@ -213,6 +213,10 @@ bool writeFile(WDessin& window, const vk::FileRef& destination)
     header.units = unit.units;
     header.lineweightDisplay = placement.lineweightDisplay != 0;
     header.currentLayer = currentLayerName(window);
+    // An inch or foot drawing, one read from a file that named no unit too while it keeps the
+    // imperial unit it was read in, names the imperial standards for what a partner adds to it.
+    const File_Unit own = DXF_File_Unit(window.w_Data_Prefs->unite, echelle);
+    header.metric = own.units != Units::Inches && own.units != Units::Feet;
     DXF_Write_Header(stream, leastY, leastX, header);
     DXF_MaxX = boxesX;
     DXF_MaxY = boxesY;

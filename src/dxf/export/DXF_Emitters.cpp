@@ -96,8 +96,10 @@ void DXF_Write_LWPolyline(DXF_OutStream& stream, QByteArrayView layer, QByteArra
     stream.Group(100, "AcDbEntity");
     stream.Group(8, layer);
     stream.Group(6, linetype);
-    if (!colour.byLayer())
+    if (!colour.byLayer()) {
         stream.Group(62, colour.number);
+        Write_True_Colour(stream, colour);
+    }
     stream.Group(370, lineweight.code);
     stream.Group(100, "AcDbPolyline");
     stream.GroupInt(90, DXF_Points.Count());
@@ -142,6 +144,7 @@ void DXF_Write_Hatch(
     stream.Group(100, "AcDbEntity");
     stream.Group(8, layer);
     stream.Group(62, colour.number);
+    Write_True_Colour(stream, colour);
     stream.Group(100, "AcDbHatch");
     stream.Group(10, "0.0");
     stream.Group(20, "0.0");

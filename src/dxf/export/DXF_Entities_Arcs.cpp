@@ -51,6 +51,7 @@ void DXF_Write_Objet_Arc(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& obj
     stream.Group(8, texts.layer);
     stream.Group(6, texts.lineType);
     stream.Group(62, texts.colour.number);
+    Write_True_Colour(stream, texts.colour);
     stream.Group(370, texts.weight.code);
     stream.GroupNumber(10, File_X(arc->LPointsX(0)));
     stream.GroupNumber(20, File_Y(arc->LPointsY(0)));

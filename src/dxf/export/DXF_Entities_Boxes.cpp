@@ -69,6 +69,7 @@ void DXF_Write_Objet_Oval(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& ov
     stream.Group(8, texts.layer);
     stream.Group(6, texts.lineType);
     stream.Group(62, texts.colour.number);
+    Write_True_Colour(stream, texts.colour);
     stream.Group(370, texts.weight.code);
     stream.GroupNumber(10, File_X(cx));
     stream.GroupNumber(20, File_Y(cy));

@@ -147,6 +147,7 @@ void DXF_Write_Objet_Texture(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>&
     const DXF_Colour colour = Line_Colour(layer, *texture);
     const DXF_Weight weight = DXF_Weight_Of(texture->Ep_Trait);
     stream.Group(62, colour.number);
+    Write_True_Colour(stream, colour);
     stream.Group(370, weight.code);
     stream.Group(100, "AcDbBlockReference");
     stream.Group(2, QByteArrayLiteral("Texture") + QByteArray::number(DXF_NumTexture));

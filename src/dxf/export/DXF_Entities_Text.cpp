@@ -1,8 +1,9 @@
 // Texts as MTEXT entities: the object's font (a shape font by its file's name), bold, italic,
-// underline and a colour other than its layer's travel as codes at the head of the content; line
-// breaks, and the breaks the text's box makes, become "\P", the program's data naming those of
-// the box (dxf/DXF_SoftWraps.h). A filled text writes the solid HATCH of its box first,
-// associated with the MTEXT: a reader folds the pair into one filled text.
+// underline and a palette colour other than its layer's travel as codes at the head of the
+// content, a true colour as the entity's own (groups 62 and 420); line breaks, and the breaks the
+// text's box makes, become "\P", the program's data naming those of the box
+// (dxf/DXF_SoftWraps.h). A filled text writes the solid HATCH of its box first, associated with
+// the MTEXT: a reader folds the pair into one filled text.
 //
 // The content goes out in pieces of at most 250 bytes, the last one in group 1 and those before
 // it in groups 3, none cutting an escape. It is escaped so that every reader gets the characters
@@ -227,33 +228,54 @@ void markSoftWraps(const QString& content, qsizetype linesStart, const std::vect
     own.contentCheck = DXF_Content_Check(bytes);
 }
 
-// The alignment code of each paragraph of the text whose alignment is not the one before it (the
-// first one's: the text's own, which its attachment point gives): "\pxql;", "\pxqc;" or
-// "\pxqr;". None for a text whose paragraphs are all aligned as the text.
-std::vector<QLatin1StringView> paragraphAlignmentCodes(const Objet_String& text)
-{
+// How much wider than the text's box an MTEXT whose paragraphs carry their own alignments goes
+// out: a reader breaks the lines in its own font, which may run wider than the program's (a
+// shape font and the font standing in for it differ by up to a tenth).
+constexpr double Readers_Box_Allowance = 1.125;
+
+// How the paragraphs of a text go out: the column of the attachment point (0 left, 1 centre, 2
+// right) and, for a text whose paragraphs are not all aligned alike, the alignment code of each
+// paragraph whose alignment is not the one before it: "\\pxql;", "\\pxqc;" or "\\pxqr;". The
+// attachment is the text's own, which its alignment gives, but for paragraphs aligned otherwise:
+// then it is the first one's, which takes no code (a reader that does not know the codes shows
+// them as text). None for a text whose paragraphs are all aligned alike.
+struct Paragraph_Alignments {
+    int64_t attachment = 0;
     std::vector<QLatin1StringView> codes;
+};
+
+Paragraph_Alignments paragraphAlignments(const Objet_String& text)
+{
+    Paragraph_Alignments out;
+    out.attachment = text.Option2 == 1 || text.Option2 == 2 ? text.Option2 : 0;
     const auto& cache = text.Page().mStyledCache;
     if (!cache)
-        return codes;
+        return out;
     const vk::StyledText& styled = cache->runs;
     const auto codeOf = [](vk::TextAlignment a) {
         return a == vk::TextAlignment::Center ? 1 : a == vk::TextAlignment::Right ? 2 : 0;
     };
-    int64_t running = text.Option2 == 1 || text.Option2 == 2 ? text.Option2 : 0;
+    std::vector<int64_t> aligned;
+    for (int64_t p = 0; p < styled.ParagraphCount(); ++p)
+        aligned.push_back(codeOf(styled.ParagraphAt(p).Alignment));
+    if (aligned.empty())
+        return out;
+    if (std::all_of(aligned.begin(), aligned.end(), [&](int64_t a) { return a == out.attachment; }))
+        return out;
+    out.attachment = aligned.front();
+    int64_t running = out.attachment;
     bool any = false;
-    for (int64_t p = 0; p < styled.ParagraphCount(); ++p) {
-        const int64_t a = codeOf(styled.ParagraphAt(p).Alignment);
-        codes.push_back(a == running ? QLatin1StringView()
-                : a == 1             ? QLatin1StringView("\\pxqc;")
-                : a == 2             ? QLatin1StringView("\\pxqr;")
-                                     : QLatin1StringView("\\pxql;"));
+    for (const int64_t a : aligned) {
+        out.codes.push_back(a == running ? QLatin1StringView()
+                : a == 1                 ? QLatin1StringView("\\pxqc;")
+                : a == 2                 ? QLatin1StringView("\\pxqr;")
+                                         : QLatin1StringView("\\pxql;"));
         any = any || a != running;
         running = a;
     }
     if (!any)
-        codes.clear();
-    return codes;
+        out.codes.clear();
+    return out;
 }
 
 } // namespace
@@ -290,10 +312,19 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     std::vector<int64_t> wraps;
     const QString lines = TexteLignes::Texte_En_Lignes(*text, &wraps);
     std::vector<qsizetype> wrapEnds;
-    const std::vector<QLatin1StringView> alignments = paragraphAlignmentCodes(*text);
-    const QString t = contentText(lines, wraps, &wrapEnds, alignments);
+    // A reader aligns each paragraph within the MTEXT's width: where the paragraphs carry their
+    // own alignments, that is the box the text is laid out in (readersWidth below), and a text
+    // without such a box goes out with all of its paragraphs aligned as its first one.
+    Paragraph_Alignments aligned = paragraphAlignments(*text);
+    const auto hasBox = [&] {
+        const double across = text->LPointsX(1) - text->LPointsX(0);
+        return across > 0 && std::isfinite(across);
+    };
+    if (!hasBox())
+        aligned.codes.clear();
+    const QString t = contentText(lines, wraps, &wrapEnds, aligned.codes);
     // The codes take no room on the line.
-    const double width = g.TextWidth(alignments.empty() ? t : contentText(lines, wraps));
+    const double width = g.TextWidth(aligned.codes.empty() ? t : contentText(lines, wraps));
 
     // A turned text turns about the middle of the box it is laid out in.
     if (!link && text->angle != 0.0)
@@ -312,7 +343,7 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     const double pitch = ownPitch ? text->OwnLinePitch() * text->Ep_Trait : measure.hauteur;
     const double Y1 = text->LPointsY(0) + pitch * static_cast<double>(std::max<int64_t>(measure.lignes, 1) - 1)
         + measure.ascendante;
-    const int64_t alignment = text->Option2;
+    const int64_t alignment = aligned.attachment;
     double x;
     double y;
     if (text->angle == 0.0) {
@@ -336,7 +367,13 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     // higher than drawn.
     const bool spaced = (measure.lignes > 1 || ownPitch) && text->Ep_Trait > 0;
     const double spacing = spaced ? std::clamp(pitch * 1.39 * 3 / (5 * text->Ep_Trait), 0.25, 4.0) : 1.0;
-    extendByReadersBox(measure, pitch, text->Ep_Trait, spacing, width * 1.5, alignment, text->angle, x, y);
+    // Where the paragraphs carry their own alignments the width is the box, an eighth wider (from
+    // the attachment point on) so that a reader whose font runs wider than the program's breaks
+    // none of the lines the box made; else it holds the whole text on one line with room to
+    // spare: a reader breaks none.
+    const double readersWidth
+        = aligned.codes.empty() || !hasBox() ? width * 1.5 : (X1 - X0) * Readers_Box_Allowance;
+    extendByReadersBox(measure, pitch, text->Ep_Trait, spacing, readersWidth, alignment, text->angle, x, y);
 
     QString font = text->mFont;
     font.remove(QLatin1Char('|'));
@@ -349,7 +386,9 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
         content += QLatin1String("\\L");
     const Layer& layer = *window.Tab_Layers(text->Num_Layer);
     const DXF_Colour colour = Line_Colour(layer, *text);
-    if (!colour.byLayer())
+    // A colour of its own beyond the palette is the entity's, whose number and true colour every
+    // reader takes; a palette colour is the content's code.
+    if (!colour.byLayer() && !colour.inGroup)
         content += QLatin1String("\\C") + QString::fromLatin1(colour.number) + QLatin1Char(';');
     const qsizetype linesStart = content.size();
     content += t + QLatin1Char('}');
@@ -361,12 +400,16 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     stream.Group(330, "1F");
     stream.Group(100, "AcDbEntity");
     stream.Group(8, layerName);
+    if (colour.inGroup) {
+        stream.Group(62, colour.number);
+        Write_True_Colour(stream, colour);
+    }
     stream.Group(100, "AcDbMText");
     stream.GroupNumber(10, x);
     stream.GroupNumber(20, y);
     stream.Group(30, "0.0");
     stream.GroupNumber(40, text->Ep_Trait * s / 1.39);
-    const double referenceWidth = width * 1.5 * s;
+    const double referenceWidth = readersWidth * s;
     stream.GroupNumber(41, referenceWidth);
     stream.Group(71, alignment == 1 ? "8" : alignment == 2 ? "9" : "7");
     stream.Group(72, "5");
@@ -381,9 +424,10 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     DxfOwnText own;
     own.size = text->Ep_Trait;
     markSoftWraps(content, linesStart, wrapEnds, bytes, own);
-    // A reader makes the box as wide as its lines: one the user made wider keeps its width, and
-    // one whose paragraphs come back whole breaks them at its width again.
-    if (X1 - X0 != measure.largeur || !own.softWraps.empty()) {
+    // A reader makes the box as wide as its lines, or as the width: one the user made wider keeps
+    // its width, one whose paragraphs come back whole breaks them at its width again, and one of
+    // paragraphs aligned their own ways is not the width's.
+    if (X1 - X0 != measure.largeur || !own.softWraps.empty() || readersWidth != width * 1.5) {
         own.boxWidth = (X1 - X0) * s;
         own.referenceWidth = referenceWidth;
     }

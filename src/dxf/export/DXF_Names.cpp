@@ -177,7 +177,11 @@ DXF_Colour DXF_Colour_Of(int64_t index, const QString& hexColour)
     // Colour 7 holds no other text but from a change that left it behind.
     if (readAsSeven && !(c.Red == 255 && c.Green == 255 && c.Blue == 255))
         return number;
-    return { number, int64_t(c.Red) << 16 | int64_t(c.Green) << 8 | int64_t(c.Blue) };
+    DXF_Colour colour(number, int64_t(c.Red) << 16 | int64_t(c.Green) << 8 | int64_t(c.Blue));
+    // A colour of its own beyond the palette is the outside readers' too; colour 7 kept as the
+    // true white it was read from stays the palette's, black on a white page.
+    colour.inGroup = index < 0;
+    return colour;
 }
 
 void Write_True_Colour(DXF_OutStream& stream, const DXF_Colour& colour)

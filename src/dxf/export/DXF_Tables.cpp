@@ -64,11 +64,8 @@ void layerRecord(DXF_OutStream& stream, WDessin& window, int64_t k, const Layer&
     // A hidden layer is off (a negative colour number) and frozen (flag 1): a reader that prints
     // the objects of a layer that is only off leaves those of a frozen one out.
     stream.Group(70, layer.Fl_Visible ? "0" : "1");
-    DXF_Colour colour = DXF_Colour_Of(layer.Couleur, layer.hexCouleur);
+    const DXF_Colour colour = DXF_Colour_Of(layer.Couleur, layer.hexCouleur);
     stream.Group(62, layer.Fl_Visible ? colour.number : "-" + colour.number);
-    // A colour of the layer's own beyond the palette is the outside readers' too; colour 7 kept
-    // as the true white it was read from stays the palette's, black on a white page.
-    colour.inGroup = layer.Couleur < 0;
     Write_True_Colour(stream, colour);
     stream.Group(6, "CONTINUOUS");
     // A layer that is not printed is not plotted; a printed one takes the default.

@@ -103,9 +103,9 @@ void DXF_Write_Object(DXF_OutStream& stream, WDessin& window, const vk::Ref<Obje
 
 // An entity's colour: the palette number of group 62 ("256": by layer), and for a colour that no
 // number gives back the colour itself as red, green and blue (-1: none), which the program's
-// extended data carries. Only a layer and the lines of a pattern's block carry it in group 420
-// too (`inGroup`), which the outside readers take: the true colour came with R2004, and a strict
-// reader of the R2000 file refuses a group of a later version in the entities it checks.
+// extended data carries. A colour of its own beyond the palette goes in group 420 too, after
+// group 62 (`inGroup`), for layers and entities alike: the outside readers show it, where the
+// nearest number may lie far from it, and a reader that predates it keeps the number.
 struct DXF_Colour {
     QByteArray number;
     int64_t trueColour = -1;

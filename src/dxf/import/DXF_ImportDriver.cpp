@@ -200,6 +200,8 @@ void Montre(WDessin& drawing)
     drawing.UpdateWPictAndRedraw();
     Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
     Module1::Montre_Fenetre_Dessin(drawing);
+    // The title names the layer the import made active, as a drawing's own file does.
+    drawing.Titre_Calque_Actif();
     // The rulers were drawn when the window was made, before the file gave its unit and scale
     // (with the rulers off, this keeps them off); so were the mouse-position window's unit and
     // the arrow-key step.

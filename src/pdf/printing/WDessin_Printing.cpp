@@ -166,11 +166,9 @@ bool Confirme_Pages(double pages, int64_t across, int64_t down)
     return vk::ui().showMessage(question) == vk::MessageButton::Alternate;
 }
 
-// The print dialog, whose print to a file proposes the drawing's name with ".pdf" in the
-// drawing's folder (the dialogs' start folder for a drawing never saved), where the printing
-// interface proposes "print.pdf" in the folder the program was started from: it names the file
-// after the document, in the current folder, which is the drawing's while the dialog is up.
-bool RunPrintDialog(QPrinter& printer, const vk::FileRef& drawingFile)
+// The print dialog as the printing interface shows it, in the drawing's folder; a file name typed
+// without a folder is the file of that folder.
+bool ShowPrintDialog(QPrinter& printer, const vk::FileRef& drawingFile)
 {
     printer.setDocName(Module1::ExportName(drawingFile, QStringLiteral(".pdf")));
     const QString folder = Module1::Dossier_Dialogue().NativePath();
@@ -180,7 +178,32 @@ bool RunPrintDialog(QPrinter& printer, const vk::FileRef& drawingFile)
         if (moved)
             QDir::setCurrent(before);
     });
-    return vk::ui().printDialog(printer);
+    if (!vk::ui().printDialog(printer))
+        return false;
+    const QString file = printer.outputFileName();
+    if (!file.isEmpty() && QDir::isRelativePath(file))
+        printer.setOutputFileName(QDir::current().absoluteFilePath(file));
+    return true;
+}
+
+// The print dialog, whose print to a file proposes the drawing's name with ".pdf" in the
+// drawing's folder (the dialogs' start folder for a drawing never saved), where the printing
+// interface proposes "print.pdf" in the folder the program was started from: it names the file
+// after the document, in the current folder, which is the drawing's while the dialog is up. A
+// file named without ".pdf" takes it, as the exports' names take their endings; false when the
+// user cancels the dialog or keeps a file of the longer name.
+bool RunPrintDialog(QPrinter& printer, const vk::FileRef& drawingFile)
+{
+    if (!ShowPrintDialog(printer, drawingFile))
+        return false;
+    const QString file = printer.outputFileName();
+    if (file.isEmpty() || file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        return true;
+    const QString named = Module1::WithEnding(file, QStringLiteral("pdf"));
+    if (named.isEmpty())
+        return false;
+    printer.setOutputFileName(named);
+    return true;
 }
 
 // The objects of the printed layers that lie, wholly or in part, outside the pages a plan prints

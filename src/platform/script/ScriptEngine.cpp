@@ -30,6 +30,7 @@ namespace vk {
 int64_t ScriptEngine::TimeLimitMs = 10000;
 int64_t ScriptEngine::MemoryLimitMB = 2048;
 std::function<int64_t()> ScriptEngine::ClockMs;
+std::function<int64_t()> ScriptEngine::FreeMemoryBytes;
 
 namespace {
 
@@ -94,7 +95,8 @@ public:
         return dog;
     }
 
-    void start(QJSEngine* engine, int64_t limitMs, int64_t limitMB, const std::function<int64_t()>& clock)
+    void start(QJSEngine* engine, int64_t limitMs, int64_t limitMB, const std::function<int64_t()>& clock,
+        const std::function<int64_t()>& freeMemory)
     {
         std::lock_guard<std::mutex> lock(mMutex);
         if (!mThread.joinable())
@@ -111,7 +113,7 @@ public:
         mStopAsked = false;
         mStartBytes = residentBytes();
         mMemoryLimit = std::max<int64_t>(limitMB, 1) * 1024 * 1024;
-        const int64_t free = availableBytes();
+        const int64_t free = freeMemory ? freeMemory() : availableBytes();
         if (free >= 0)
             mMemoryLimit = std::min(mMemoryLimit, std::max<int64_t>(free / 4 * 3, 64 * 1024 * 1024));
         mWake.notify_all();
@@ -462,7 +464,7 @@ bool ScriptEngine::compileHere()
     d->compiled = QJSValue();
     QJSEngine& js = d->engine();
     js.setInterrupted(false);
-    Watchdog::instance().start(&js, TimeLimitMs, MemoryLimitMB, ClockMs);
+    Watchdog::instance().start(&js, TimeLimitMs, MemoryLimitMB, ClockMs, FreeMemoryBytes);
     QJSValue error;
     bool escapes = false;
     const QJSValue alone = d->bodyCheck.callAsConstructor({ QJSValue(Source) });
@@ -615,7 +617,7 @@ void ScriptEngine::runHere()
         methods.setProperty(static_cast<quint32>(i), names.method[i]);
     js.setInterrupted(false);
     mState = 1;
-    Watchdog::instance().start(&js, TimeLimitMs, MemoryLimitMB, ClockMs);
+    Watchdog::instance().start(&js, TimeLimitMs, MemoryLimitMB, ClockMs, FreeMemoryBytes);
     // The scope is made under the watchdog too: it runs the language's code, which an earlier
     // script may have changed.
     d->ran = true;

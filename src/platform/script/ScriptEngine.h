@@ -103,6 +103,9 @@ public:
     // The clock a run's time is read on, in milliseconds (called from the watchdog's thread
     // too); the steady clock when empty.
     static std::function<int64_t()> ClockMs;
+    // The memory the system could still give, in bytes, or -1 where it does not tell (called as a
+    // run begins); the system's own figure (MemAvailable) when empty.
+    static std::function<int64_t()> FreeMemoryBytes;
 
     // Held by the context's methods while they run: the watchdog leaves the run alone until the
     // method returns to the script, and stops it there when it has passed its limit.

@@ -125,7 +125,7 @@ QMessageBox::Icon messageBoxIcon(MessageIcon icon)
 }
 
 // "Drawings (*.vrkd *.mvrkd);;Pictures (*.png)"; a filter without extensions takes any file.
-QString nameFilters(const QList<FileFilter>& filters)
+QStringList nameFilterList(const QList<FileFilter>& filters)
 {
     QStringList parts;
     for (const FileFilter& filter : filters) {
@@ -136,7 +136,12 @@ QString nameFilters(const QList<FileFilter>& filters)
             patterns.append(QStringLiteral("*"));
         parts.append(filter.Name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
     }
-    return parts.join(QStringLiteral(";;"));
+    return parts;
+}
+
+QString nameFilters(const QList<FileFilter>& filters)
+{
+    return nameFilterList(filters).join(QStringLiteral(";;"));
 }
 
 void addRows(QMenu& menu, const QList<MenuRow>& rows, std::map<const QAction*, int64_t>& tags)
@@ -236,11 +241,17 @@ public:
     }
 
     // The dialog adds no extension: the program gives the file its extension itself.
-    QString saveFile(
-        const QString& title, const QString& suggestedPath, const QList<FileFilter>& filters) override
+    QString saveFile(const QString& title, const QString& suggestedPath, const QList<FileFilter>& filters,
+        qsizetype* chosenFilter) override
     {
+        const QStringList names = nameFilterList(filters);
+        QString selected;
         const ScriptEngine::UserWait waiting;
-        return QFileDialog::getSaveFileName(dialogParent(), title, suggestedPath, nameFilters(filters));
+        const QString path = QFileDialog::getSaveFileName(
+            dialogParent(), title, suggestedPath, names.join(QStringLiteral(";;")), &selected);
+        if (chosenFilter != nullptr)
+            *chosenFilter = std::max<qsizetype>(names.indexOf(selected), 0);
+        return path;
     }
 
     QString selectFolder(const QString& title, const QString& startFolder) override

@@ -221,9 +221,10 @@ void ScriptedUi::answerMessage(MessageButton button)
     queue(AnswerKind::Message, button, {}, false, {});
 }
 
-void ScriptedUi::answerFile(const QString& path)
+void ScriptedUi::answerFile(const QString& path, qsizetype filter)
 {
     queue(AnswerKind::File, {}, { path }, false, {});
+    mAnswers.back().filter = filter;
 }
 
 void ScriptedUi::answerFiles(const QStringList& paths)
@@ -310,9 +311,11 @@ QStringList ScriptedUi::openFiles(
 }
 
 QString ScriptedUi::saveFile(
-    const QString& title, const QString& suggestedPath, const QList<FileFilter>& filters)
+    const QString& title, const QString& suggestedPath, const QList<FileFilter>& filters, qsizetype* chosenFilter)
 {
     const Answer* answer = answerDialog(Kind::SaveFile, title, suggestedPath, filters, AnswerKind::File);
+    if (chosenFilter != nullptr)
+        *chosenFilter = answer ? answer->filter : 0;
     return answer ? answer->paths.value(0) : QString();
 }
 

@@ -115,7 +115,9 @@ public:
     };
 
     void answerMessage(MessageButton button);
-    void answerFile(const QString& path);
+    // The next open or save dialog gives that path; a save dialog has the type at `filter` in its
+    // list chosen.
+    void answerFile(const QString& path, qsizetype filter = 0);
     void answerFiles(const QStringList& paths);
     void answerFolder(const QString& path);
     void answerColor(bool confirmed, Color colour = {});
@@ -140,8 +142,8 @@ public:
         const QString& title, const QString& startFolder, const QList<FileFilter>& filters) override;
     QStringList openFiles(
         const QString& title, const QString& startFolder, const QList<FileFilter>& filters) override;
-    QString saveFile(
-        const QString& title, const QString& suggestedPath, const QList<FileFilter>& filters) override;
+    QString saveFile(const QString& title, const QString& suggestedPath, const QList<FileFilter>& filters,
+        qsizetype* chosenFilter) override;
     QString selectFolder(const QString& title, const QString& startFolder) override;
     bool selectColor(Color& colour, const QString& prompt) override;
     std::optional<int64_t> popUpMenu(const QList<MenuRow>& rows, std::optional<QPoint> where) override;
@@ -165,6 +167,7 @@ private:
         std::optional<QPageLayout> layout;
         int fromPage = 0;
         int toPage = 0;
+        qsizetype filter = 0;
     };
 
     // Records the request and takes the fitting answer from the front of the queue, if any.

@@ -95,13 +95,15 @@ public:
     // not be done carries the caution icon.
     void msgBox(const QString& text, MessageIcon icon = MessageIcon::Note);
 
-    // File dialogs give an absolute path, or an empty text when the user cancels.
+    // File dialogs give an absolute path, or an empty text when the user cancels. The save
+    // dialog tells in `chosenFilter`, where one is given, the place in `filters` of the type
+    // chosen in its list of types (0 when it has none).
     virtual QString openFile(const QString& title, const QString& startFolder,
                              const QList<FileFilter>& filters) = 0;
     virtual QStringList openFiles(const QString& title, const QString& startFolder,
                                   const QList<FileFilter>& filters) = 0;
     virtual QString saveFile(const QString& title, const QString& suggestedPath,
-                             const QList<FileFilter>& filters) = 0;
+                             const QList<FileFilter>& filters, qsizetype* chosenFilter = nullptr) = 0;
     virtual QString selectFolder(const QString& title, const QString& startFolder) = 0;
 
     // The colour dialog: true and the chosen colour in `colour` when the user confirms.

@@ -9,6 +9,7 @@
 #include "platform/files/FileRef.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/GraphicsPath.h"
 #include "platform/graphics/Picture.h"
 #include "support/PixelGap.h"
 
@@ -26,6 +27,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -554,8 +557,17 @@ TEST_F(LongOutlines, AScreenPictureOfCrowdedTeethKeepsThePensCapsAndTheFillBelow
         return worst;
     };
     const std::vector<QPointF> teeth = openTeeth(1200, 20.3, 40.6, 0.1, 150, 20);
-    for (const auto cap : { vk::Graphics::LineCapTypes::Butt, vk::Graphics::LineCapTypes::Square }) {
-        SCOPED_TRACE(cap == vk::Graphics::LineCapTypes::Butt ? "butt caps" : "square caps");
+    // The same with end segments that come back over the teeth from their feet to above them,
+    // through crowded columns whose spans leave the ends to the exact stroke.
+    std::vector<QPointF> turnedBack { { 100.1, 25.2 }, { 80.15, 190.6 } };
+    turnedBack.insert(turnedBack.end(), teeth.begin(), teeth.end());
+    turnedBack.insert(turnedBack.end(), { { 80.05, 190.6 }, { 60.4, 22.7 } });
+    for (const auto& [shape, cap] :
+        { std::pair { &teeth, vk::Graphics::LineCapTypes::Butt },
+            { &teeth, vk::Graphics::LineCapTypes::Square }, { &turnedBack, vk::Graphics::LineCapTypes::Butt },
+            { &turnedBack, vk::Graphics::LineCapTypes::Square } }) {
+        SCOPED_TRACE(std::string(shape == &teeth ? "teeth" : "ends turned back")
+            + (cap == vk::Graphics::LineCapTypes::Butt ? ", butt caps" : ", square caps"));
         const auto stroked = [&](bool screen) {
             QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::white);
@@ -566,7 +578,7 @@ TEST_F(LongOutlines, AScreenPictureOfCrowdedTeethKeepsThePensCapsAndTheFillBelow
             g.SetPenSize(5);
             g.SetLineJoin(vk::Graphics::LineJoinTypes::Round);
             g.SetLineCap(cap);
-            g.DrawPolyline(teeth.data(), std::ssize(teeth), false);
+            g.DrawPolyline(shape->data(), std::ssize(*shape), false);
             g.Close();
             return image;
         };
@@ -637,8 +649,10 @@ TEST_F(LongOutlines, APictureDrawnInPiecesShowsWhatThePainterDrawsWhole)
 {
     // The calls a screen picture shares out among threads: a long outline's exact runs (stroked
     // by the pen, or filled from their round joins' outline), crowded teeth filled in bands and
-    // stroked by their columns' spans, and many short lines, some ending by a piece's edge. Each
-    // is drawn the same on one thread and on eight; the runs and the lines are drawn as the
+    // stroked by their columns' spans, and many short lines, some ending by a piece's edge, on a
+    // picture of two pixels a unit too and in a translucent colour, and paths of many subpaths,
+    // through the picture's own painter or a caller's. Each is drawn the same on one thread and on
+    // eight; the runs and the lines are drawn as the
     // painter draws them whole (a picture kept exact, which is never cut in pieces, and whose
     // only other difference, the spans of crowded columns, these cases have none of), but for a
     // pen wider than a pixel, which the engine cuts at a piece's edge with a rounding of its own.
@@ -652,15 +666,40 @@ TEST_F(LongOutlines, APictureDrawnInPiecesShowsWhatThePainterDrawsWhole)
         const QPointF from(next(480), next(360));
         lines.emplace_back(from, from + QPointF(next(6) - 3, next(6) - 3));
     }
+    // Paths of many short subpaths, which go to the engine in pieces when they are straight: the
+    // lines, cubic curves across the picture, and sharp turns whose mitres reach past a piece's
+    // edge (at 256 pixels) from points a wide pen's own reach leaves short of it.
+    vk::GraphicsPath strokes;
+    for (const QLineF& l : lines) {
+        strokes.MoveToPoint(l.x1(), l.y1());
+        strokes.AddLineToPoint(l.x2(), l.y2());
+    }
+    vk::GraphicsPath curves;
+    vk::GraphicsPath turns;
+    for (int i = 0; i < 1400; ++i) {
+        const QPointF from(next(440), next(320));
+        curves.MoveToPoint(from.x(), from.y());
+        curves.AddCurveToPoint(
+            from.x() + 40, from.y() - 30, from.x() - 10, from.y() + 50, from.x() + 30, from.y() + 35);
+        const double tip = 246 + next(4);
+        const double y = 10 + next(340);
+        turns.MoveToPoint(tip - 30, y - 4);
+        turns.AddLineToPoint(tip, y);
+        turns.AddLineToPoint(tip - 30, y + 4);
+    }
     struct Case {
         const char* name;
-        std::vector<QPointF> points; // none: the lines
+        std::vector<QPointF> points; // none: the lines, or the path
         double width;
         vk::Graphics::LineJoinTypes join;
         bool crowded; // filled and stroked by the spans: no picture to draw it whole
         int tolerance; // against the painter's whole picture, and on how many pixels at most
         int pixels;
         int height = 360; // of the picture
+        const vk::GraphicsPath* path = nullptr;
+        double ratio = 1; // the picture's pixels to a unit
+        double transparency = 0;
+        bool callersPainter = false; // drawn through a painter of the caller's, which holds no clip
     };
     const auto teeth = zigzag(120, 10.3, 20.6, 3.7, 300);
     const std::vector<Case> cases = {
@@ -674,6 +713,17 @@ TEST_F(LongOutlines, APictureDrawnInPiecesShowsWhatThePainterDrawsWhole)
         { "short lines", {}, 1, vk::Graphics::LineJoinTypes::Round, false, 0, 0 },
         { "short lines of a wide pen", {}, 2.5, vk::Graphics::LineJoinTypes::Round, false, 4,
             480 * 360 / 100 },
+        { "short lines of a pixel on a picture of two pixels a unit", {}, 0.5,
+            vk::Graphics::LineJoinTypes::Round, false, 0, 0, 360, nullptr, 2 },
+        { "short lines, translucent", {}, 1, vk::Graphics::LineJoinTypes::Round, false, 0, 0, 360, nullptr, 1,
+            50 },
+        { "a path of short strokes of a wide pen", {}, 2.5, vk::Graphics::LineJoinTypes::Round, false, 4,
+            480 * 360 / 100, 360, &strokes },
+        { "a path of short strokes of a wide pen, through the caller's painter", {}, 2.5,
+            vk::Graphics::LineJoinTypes::Round, false, 4, 480 * 360 / 100, 360, &strokes, 1, 0, true },
+        { "a path of curves", {}, 1.5, vk::Graphics::LineJoinTypes::Round, false, 0, 0, 360, &curves },
+        { "a path of sharp mitred turns", {}, 3, vk::Graphics::LineJoinTypes::Miter, false, 4,
+            480 * 360 / 100, 360, &turns },
     };
     QThreadPool& pool = *QThreadPool::globalInstance();
     const int threads = pool.maxThreadCount();
@@ -682,14 +732,22 @@ TEST_F(LongOutlines, APictureDrawnInPiecesShowsWhatThePainterDrawsWhole)
         SCOPED_TRACE(c.name);
         const auto drawn = [&](int threads, bool screen) {
             pool.setMaxThreadCount(threads);
-            QImage picture(480, c.height, QImage::Format_ARGB32_Premultiplied);
+            QImage picture(int(480 * c.ratio), int(c.height * c.ratio), QImage::Format_ARGB32_Premultiplied);
+            picture.setDevicePixelRatio(c.ratio);
             picture.fill(Qt::white);
-            vk::Graphics g(&picture);
+            QPainter callers;
+            if (c.callersPainter)
+                callers.begin(&picture);
+            vk::Graphics g = c.callersPainter ? vk::Graphics(&callers) : vk::Graphics(&picture);
             g.SetScreenPicture(screen);
             g.SetAntiAliased(true);
             g.SetPenSize(c.width);
             g.SetLineJoin(c.join);
-            if (c.points.empty()) {
+            g.SetTransparency(c.transparency);
+            if (c.path != nullptr) {
+                g.SetDrawingColor(vk::Color::RGB(20, 40, 200));
+                g.DrawPath(*c.path, false);
+            } else if (c.points.empty()) {
                 g.SetDrawingColor(vk::Color::RGB(20, 40, 200));
                 g.DrawSegments(lines.data(), std::ssize(lines));
             } else {

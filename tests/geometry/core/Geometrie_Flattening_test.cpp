@@ -144,7 +144,8 @@ TEST(PointsEllipse, SameStepsOnAnotherEllipseGiveThatEllipsesPoints)
 
 // A view meets its outlines in any order: whole turns of several held steps and arcs of many
 // starts, sweeps and senses, more of them than are kept, one after the other and in rounds, each
-// gets its own points, bit for bit those its steps give, whichever walk came before it.
+// gets its own points, bit for bit those its steps give and its own end, whichever walk came
+// before it.
 TEST(PointsEllipse, OutlinesInTurnEachGetTheirOwnPoints)
 {
     struct Walk {
@@ -157,6 +158,13 @@ TEST(PointsEllipse, OutlinesInTurnEachGetTheirOwnPoints)
         if (k % 10 == 0) // longer than the walks kept with the others, and beyond what is kept at all
             walks.push_back({ 5e5, 0.01 * k, k % 20 == 0 ? 6.2831853071796 : 100.0, 0.03 });
     }
+    // Arcs of one start whose sweeps (from 30 to 31 degrees) take the same whole steps: they differ
+    // in their ends alone, short walks kept with the others and longer ones kept alone.
+    for (int k = 0; k < 40; ++k) {
+        walks.push_back({ 30, 0.5, (30 + k / 40.0) * M_PI / 180, 0.1 });
+        if (k % 10 == 0)
+            walks.push_back({ 5e5, 0.5, (60 + k / 400.0) * M_PI / 180, 0.001 });
+    }
     for (int round = 0; round < 2; ++round) {
         for (const Walk& w : walks) {
             const Echantillon e = ellipse(-w.box, -w.box, w.box, w.box, w.start, w.sweep, w.step);
@@ -168,6 +176,11 @@ TEST(PointsEllipse, OutlinesInTurnEachGetTheirOwnPoints)
                 ASSERT_EQ(e.X(i), w.box * std::cos(t)) << w.box << " " << w.start << " " << i;
                 ASSERT_EQ(e.Y(i), w.box * std::sin(t)) << w.box << " " << w.start << " " << i;
                 t += step;
+            }
+            if (e.X.Count() > whole + 1) {
+                ASSERT_EQ(e.X.Count(), whole + 2) << w.box << " " << w.start;
+                ASSERT_EQ(e.X(whole + 1), w.box * std::cos(w.start + w.sweep)) << w.box << " " << w.sweep;
+                ASSERT_EQ(e.Y(whole + 1), w.box * std::sin(w.start + w.sweep)) << w.box << " " << w.sweep;
             }
         }
     }

@@ -25,6 +25,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
@@ -647,6 +648,61 @@ TEST_F(Printing, APrintTakesAwayWhatAKilledPrintOfItsFileLeft)
     underWay.Drop();
     expected.removeOne(underWayFile);
     EXPECT_EQ(temporaries(), expected);
+}
+
+// A print into a file named without ".pdf" (or with a dot alone) prints into the name with it;
+// the print window asked about the name typed only, so a file under the longer name is replaced
+// only once the user says so. A name with the ending keeps it, in any letter case, and a name
+// typed without a folder is a file of the folder the window showed.
+TEST_F(Printing, APrintIntoAFileNamedWithoutItsEndingTakesIt)
+{
+    auto w = plan();
+    segment(*w, 100, 100, 200, 100);
+    const vk::FileRef lastFolder = Module1::Dernier_Dossier;
+    const auto back = qScopeGuard([&] { Module1::Dernier_Dossier = lastFolder; });
+    Module1::Dernier_Dossier = vk::FileRef(folder.path());
+    const auto print = [&](const QString& typed, std::optional<vk::MessageButton> replace = std::nullopt) {
+        ui->answerPrint(typed);
+        if (replace)
+            ui->answerMessage(*replace);
+        Module1::Dessin_Courant = w;
+        app.Menus->Bar->Refresh();
+        app.Menus->Bar->Item(QStringLiteral("FileImp"))->trigger();
+    };
+    const struct {
+        const char* typed;
+        const char* written;
+    } names[] = {
+        { "printout", "printout.pdf" },
+        { "dotted.", "dotted.pdf" },
+        { "upper.PDF", "upper.PDF" },
+        { "notes.txt", "notes.txt.pdf" },
+    };
+    for (const auto& [typed, written] : names) {
+        SCOPED_TRACE(typed);
+        print(path(QString::fromLatin1(typed)));
+        EXPECT_EQ(vktest::qpdfCheckFault(path(QString::fromLatin1(written))), QString());
+        if (QLatin1String(typed) != QLatin1String(written)) {
+            EXPECT_FALSE(QFileInfo::exists(path(QString::fromLatin1(typed))));
+        }
+    }
+    print(QStringLiteral("relative"));
+    EXPECT_EQ(vktest::qpdfCheckFault(path(QStringLiteral("relative.pdf"))), QString());
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    ASSERT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+
+    // The longer name taken: asked, Cancel prints nothing, Replace prints over it.
+    ecrit(QStringLiteral("taken.pdf"), "kept");
+    const qsizetype asked = ui->requests().size();
+    print(path(QStringLiteral("taken")), vk::MessageButton::Cancel);
+    ASSERT_EQ(ui->requests().size(), asked + 2);
+    EXPECT_EQ(ui->requests().at(asked + 1).message.Message,
+        QStringLiteral("A file named \u201Ctaken.pdf\u201D already exists. Do you want to replace it?"));
+    EXPECT_EQ(octets(QStringLiteral("taken.pdf")), "kept");
+    print(path(QStringLiteral("taken")), vk::MessageButton::Action);
+    EXPECT_EQ(vktest::qpdfCheckFault(path(QStringLiteral("taken.pdf"))), QString());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("taken"))));
+    EXPECT_EQ(ui->pendingAnswerCount(), 0);
 }
 
 // A print into a named pipe, or into a link to one, is refused in words before anything is

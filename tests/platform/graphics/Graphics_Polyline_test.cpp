@@ -265,6 +265,60 @@ TEST(GraphicsPolyline, ADashedOutlineLeavingThePictureShowsTheDashesOfAPictureHo
     }
 }
 
+// A dashed outline of a pixel's pen that comes onto the picture from far away takes the place in
+// its pattern that the segments beyond the picture give, counted along each one's longer axis:
+// before it, a segment far beyond the integers' count of 64ths that runs a whole number of
+// rounds along its longer axis (and not along its shorter), or one from a point the view takes to
+// infinity, leaves the dashes where the outline without it puts them. A segment across the
+// picture between ends 1.5 * 2^56 pixels away is dashed as any other.
+TEST(GraphicsPolyline, AThinDashedOutlineFromFarAwayKeepsItsPlaceInThePattern)
+{
+    const double far = std::ldexp(1.0, 57);
+    const QPointF b(-far, 60.3);
+    const QPointF c(100.5, 80.25);
+    const QPointF d(150.75, 20.5);
+    // 13 pixels a round: 13 * 2^51 along x is a whole number of rounds, 2^40 along y is not.
+    const QPointF rounds = b - QPointF(13 * std::ldexp(1.0, 51), std::ldexp(1.0, 40));
+    const auto picture = [](double scale, const std::vector<QPointF>& points) {
+        QImage image(160, 120, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        Graphics g(&image);
+        g.Scale(scale, scale);
+        g.SetDrawingColor(vk::Color::RGB(20, 40, 200));
+        g.SetPenSize(1 / scale);
+        g.SetLineCap(Graphics::LineCapTypes::Butt);
+        g.SetLineDash(vk::Array<double> { 9, 4 });
+        g.DrawPolyline(points.data(), std::ssize(points), false);
+        g.Close();
+        return image;
+    };
+    const QImage alone = picture(1, { b, c, d });
+    int drawn = 0;
+    for (int x = 0; x < 100; ++x) // the first segment comes in along row 80
+        drawn += qAlpha(alone.pixel(x, 80)) > 0 ? 1 : 0;
+    EXPECT_GT(drawn, 40);
+    EXPECT_LT(drawn, 90);
+    EXPECT_EQ(vktest::differingBeyond(picture(1, { rounds, b, c, d }), alone, 0), 0)
+        << "whole rounds along x";
+    // Zoomed in 2^610 times, from a point 2^420 units away (within what a path takes): infinitely
+    // far on the device.
+    const double zoom = std::ldexp(1.0, 610);
+    const QPointF atInfinity(-std::ldexp(1.0, 420), 70.1 / zoom);
+    const QImage zoomed = picture(zoom, { b / zoom, c / zoom, d / zoom });
+    EXPECT_EQ(vktest::differingBeyond(zoomed, alone, 0), 0);
+    EXPECT_EQ(
+        vktest::differingBeyond(picture(zoom, { atInfinity, b / zoom, c / zoom, d / zoom }), zoomed, 0), 0)
+        << "from a point at infinity on the device";
+
+    const QImage across
+        = picture(1, { QPointF(-1.5 * std::ldexp(1.0, 56), 60.3), QPointF(1.5 * std::ldexp(1.0, 56), 60.3) });
+    int dashed = 0;
+    for (int x = 0; x < 160; ++x)
+        dashed += qAlpha(across.pixel(x, 60)) > 0 ? 1 : 0;
+    EXPECT_GT(dashed, 160 * 9 / 13 - 20) << "dashes of 9 pixels, gaps of 4";
+    EXPECT_LT(dashed, 160 * 9 / 13 + 20) << "dashes of 9 pixels, gaps of 4";
+}
+
 // The shapes of every sort in turn on one context with one pen, flattened arcs among them (which
 // the context fills as outlines), each followed by a segment: the pixels of their paths drawn in
 // turn, so that a stroke leaves the pen as the strokes after it need it.

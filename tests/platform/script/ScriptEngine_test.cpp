@@ -710,6 +710,33 @@ TEST_F(Engine, ARunThatTakesMoreMemoryThanItMayIsStopped)
     EXPECT_EQ(context.total, 5);
 }
 
+// The bound is never more than three quarters of what the system has free as the run begins: a
+// run that keeps 100 MB goes through with a machine's worth free, and is stopped where only 96 MB
+// are (a bound of 72 MB, stopped at a third of it).
+TEST_F(Engine, TheMemoryBoundTakesWhatTheSystemHasFree)
+{
+    vk::ScriptEngine::ClockMs = [] { return int64_t(0); };
+    const auto restore = qScopeGuard([free = vk::ScriptEngine::FreeMemoryBytes] {
+        vk::ScriptEngine::FreeMemoryBytes = free;
+        vk::ScriptEngine::ClockMs = nullptr;
+    });
+    const char* const keeps100MB
+        = "total = 1;\nvar kept = [];\nfor (var i = 0; i < 100; i++) kept.push('x'.repeat(500000) + i);\n"
+          "total = kept.length;";
+    struct Case {
+        int64_t freeMB;
+        bool stopped;
+    };
+    for (const Case c : { Case { 16 * 1024, false }, Case { 96, true } }) {
+        vk::ScriptEngine::FreeMemoryBytes = [c] { return c.freeMB * 1024 * 1024; };
+        run(keeps100MB);
+        EXPECT_EQ(engine.Interrupted(), c.stopped) << c.freeMB << " MB free";
+        EXPECT_EQ(context.total, c.stopped ? 1 : 100) << c.freeMB << " MB free";
+        EXPECT_EQ(runMessage.contains(QStringLiteral("memory")), c.stopped) << runMessage.toStdString();
+        runMessage.clear();
+    }
+}
+
 // A text doubled until the run is stopped for its memory: the run is stopped in the step that
 // takes it past a third of the bound, though that step copies twice what the run holds. The
 // program's peak, counted from the run's start in a child process of its own, is that step's:

@@ -300,6 +300,17 @@ TEST(QtUi, FileDialogsUseTheFiltersAndAddNoExtension)
         folder.filePath(QStringLiteral("plan")));
     EXPECT_EQ(shownFilters, QStringList({ "Drawings (*.vrkd *.mvrkd)", "All files (*)" }));
 
+    // The type chosen in the window is told by its place in the filters.
+    for (const qsizetype type : { 1, 0 }) {
+        whenShown<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.selectNameFilter(shownFilters.at(type));
+            QMetaObject::invokeMethod(&dialog, "accept");
+        });
+        qsizetype chosen = -1;
+        vk::ui().saveFile(QStringLiteral("Save"), folder.filePath(QStringLiteral("plan")), filters, &chosen);
+        EXPECT_EQ(chosen, type);
+    }
+
     whenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(vk::ui().openFile(QStringLiteral("Open"), folder.path(), filters), QString());
 }

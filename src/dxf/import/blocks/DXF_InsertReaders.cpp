@@ -257,8 +257,13 @@ QString Read_DXF_Insert(DXF_Stream& stream)
                 insert.hexColour = hexColour;
             }
             g.own.applyWidth(g.lineweight, insert.width);
-            if (g.colourGiven && g.trueColour.isEmpty())
+            // A texture takes a true colour of its own as the custom colour it is.
+            if (g.colourGiven && !g.trueColour.isEmpty()) {
+                insert.colour = -1;
+                insert.hexColour = g.trueColour;
+            } else if (g.colourGiven) {
                 g.own.applyColour(insert.colour, insert.hexColour);
+            }
             if (DXF_Place_Held_Pattern(insert) || DXF_Place_Texture_Block(insert))
                 return DXF_Value.entityName();
             const Placement::Insert_Line_Type byBlock(lineType);
