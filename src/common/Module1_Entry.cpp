@@ -64,6 +64,21 @@ QString Remplace_Pieds_Pouces(const QString& entry, int64_t unit)
     }
 }
 
+// Evalue_Str's value, not finite where the entry has none, without the beep.
+double Valeur_Entree(
+    double current, const QString& entry, double scaleFactor, double unitFactor, double origin, int64_t unit)
+{
+    if (entry.isEmpty())
+        return 0.0;
+    const QString e = unit == -4 || unit == -5 ? Remplace_Pieds_Pouces(entry, unit) : entry;
+    QString expression;
+    if (!e.isEmpty() && Est_Operateur(e.at(0)))
+        expression = vk::Format(current / scaleFactor * unitFactor, Motif_Nombre) + e;
+    else
+        expression = e + QLatin1Char('+') + vk::Format(origin / scaleFactor * unitFactor, Motif_Nombre);
+    return Calcul(expression) * scaleFactor / unitFactor;
+}
+
 } // namespace
 
 QString Calc(const QString& expression)
@@ -80,6 +95,7 @@ QString Calc(const QString& expression)
         // From right to left: a running sum and a pending product of * and / operands.
         double sum = 0.0;
         double product = 1.0;
+        bool noValue = false;
         qsizetype i = s.size() - 1;
         while (i >= 1) {
             qsizetype j = i;
@@ -89,7 +105,10 @@ QString Calc(const QString& expression)
             const QString operand = s.mid(j + 1, i - j);
             double n;
             if (!operand.isEmpty()) {
-                n = vk::CDbl(operand);
+                // An operand that is not one number ("1,000" where the comma groups digits), or a
+                // group that had no value, gives the expression none.
+                n = vk::TypedNumber(operand).value_or(NAN);
+                noValue = noValue || std::isnan(n);
             } else {
                 // Two operators in a row, or one at the end: the operand is what was summed.
                 n = sum;
@@ -115,7 +134,7 @@ QString Calc(const QString& expression)
             }
             i = j - 1;
         }
-        return vk::Format(sum, Motif_Nombre);
+        return vk::Format(noValue ? NAN : sum, Motif_Nombre);
     }
     VK_CATCH("Module1:Calc", QString())
 }
@@ -165,15 +184,7 @@ double Evalue_Str(
     double current, const QString& entry, double scaleFactor, double unitFactor, double origin, int64_t unit)
 {
     try {
-        if (entry.isEmpty())
-            return 0.0;
-        const QString e = unit == -4 || unit == -5 ? Remplace_Pieds_Pouces(entry, unit) : entry;
-        QString expression;
-        if (!e.isEmpty() && Est_Operateur(e.at(0)))
-            expression = vk::Format(current / scaleFactor * unitFactor, Motif_Nombre) + e;
-        else
-            expression = e + QLatin1Char('+') + vk::Format(origin / scaleFactor * unitFactor, Motif_Nombre);
-        const double result = Calcul(expression) * scaleFactor / unitFactor;
+        const double result = Valeur_Entree(current, entry, scaleFactor, unitFactor, origin, unit);
         // A division by zero gives no value to store: the entry leaves the value as it was.
         if (!std::isfinite(result)) {
             vk::ui().beep();
@@ -182,6 +193,55 @@ double Evalue_Str(
         return result;
     }
     VK_CATCH("Module1:Evalue_Str", 0.0)
+}
+
+bool HoldsOneNumber(const QString& entry, bool feetAndInches)
+{
+    QString text = entry.trimmed();
+    if (text.startsWith(u'='))
+        text = text.mid(1).trimmed();
+    const QString allowed
+        = feetAndInches ? QStringLiteral("0123456789.,+-*/() '\"") : QStringLiteral("0123456789.,+-*/() ");
+    bool digit = false;
+    // The last character other than a space, and whether a space came after it.
+    QChar last;
+    bool spaced = false;
+    for (const QChar c : text) {
+        if (!allowed.contains(c))
+            return false;
+        if (c == u' ') {
+            spaced = true;
+            continue;
+        }
+        const bool operand = c.isDigit() || c == u'.' || c == u',' || c == u'(';
+        // Two operands with only a space between them are two numbers.
+        if (!feetAndInches && spaced && operand && (last.isDigit() || last == u'.' || last == u')'))
+            return false;
+        digit = digit || c.isDigit();
+        last = c;
+        spaced = false;
+    }
+    return digit;
+}
+
+bool GivesOneValue(const QString& entry, int64_t unit)
+{
+    // An entry relative to a present value ("/0", "*2,5") is tried on 1: a value that is no
+    // number would be dropped with its product where two operators meet, and 0 would hide a
+    // division by zero.
+    if (HoldsOneNumber(entry, unit == -4 || unit == -5)
+        && std::isfinite(Valeur_Entree(1, entry, 1, 1, 0, unit)))
+        return true;
+    vk::ui().beep();
+    return false;
+}
+
+QString FieldName(const QString& caption)
+{
+    QString name = caption.trimmed();
+    while (name.endsWith(u'=') || name.endsWith(u':'))
+        name = name.chopped(1).trimmed();
+    return name;
 }
 
 double FractionalToDecimalFeet(const QString& text)

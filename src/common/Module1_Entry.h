@@ -5,8 +5,11 @@
 // parentheses, an entry starting with an operator that acts on the field's present value
 // ("+10", "*2"), and, in the two fractional units, feet and inches ("5'3 1/2\"").
 //
-// Numbers travel between the steps as text in the user's notation, written with the pattern
-// "-#.########" (at most eight decimals) and read back with the locale-aware reading.
+// Each number of an entry is read whole as vk::TypedNumber reads it: the locale's decimal mark or
+// the point, never a group separator; an entry holding one that is not such a number (where the
+// comma groups digits, "2,5" or "1,000") has no value, as a division by zero has none. Numbers
+// travel between the steps as text in the user's notation, written with the pattern
+// "-#.########" (at most eight decimals) and read back the same way.
 
 #include "common/Contexte_Dessin.h"
 
@@ -16,10 +19,23 @@
 
 namespace Module1 {
 
+// Whether a field's entry holds one number, or one expression of numbers ("12", "-3.5", "2*4",
+// "+10", "=5"), and nothing else: not "", "abc" nor two numbers side by side ("2 9"). In feet and
+// inches (`feetAndInches`) the marks and the space before an inch fraction belong to the number.
+bool HoldsOneNumber(const QString& entry, bool feetAndInches);
+// Whether a field's entry, in the drawing's unit code `unit`, gives one value: it holds one number
+// or expression (HoldsOneNumber) and that has a value (Evalue_Str's reading: a division by zero
+// has none, nor a number written with a group separator), relative entries on any present value.
+// One that gives none sounds the beep.
+bool GivesOneValue(const QString& entry, int64_t unit);
+// The name of a field as its caption shows it, without the "=" or ":" after it ("dy =" gives
+// "dy"), for the words that name a field refused.
+QString FieldName(const QString& caption);
+
 // The value of an expression: characters other than + - * / . , digits and parentheses are
 // dropped, each parenthesised group is replaced by its value (rounded to eight decimals), then
-// the rest is evaluated with * and / binding tighter. 0 after an error, logged with
-// "Module1:Calcul".
+// the rest is evaluated with * and / binding tighter; not a number when an operand is none. 0
+// after an error, logged with "Module1:Calcul".
 double Calcul(const QString& expression);
 
 // The value of an expression without parentheses, as text ("-#.########"); "" after an error,

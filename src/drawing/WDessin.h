@@ -2541,8 +2541,8 @@ public:
     // ===================================================================================
 
     // --- Command line and keyboard ---
-    // Runs one typed command on the drawing.
-    void Do_Command_Line(const QString& line);
+    // Runs one typed command on the drawing; false when a value of it is refused (nothing done).
+    bool Do_Command_Line(const QString& line);
     // Creates the shape that the command bar's fields describe.
     void do_NewCommandLine();
     // Whether the Alt key is held now.

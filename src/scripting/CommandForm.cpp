@@ -35,35 +35,6 @@ bool Finit_Par(const QString& name, const QString& end)
     return name.endsWith(end, Qt::CaseInsensitive);
 }
 
-bool HoldsOneNumber(const QString& entry, bool feetAndInches)
-{
-    QString text = entry.trimmed();
-    if (text.startsWith(u'='))
-        text = text.mid(1).trimmed();
-    const QString allowed
-        = feetAndInches ? QStringLiteral("0123456789.,+-*/() '\"") : QStringLiteral("0123456789.,+-*/() ");
-    bool digit = false;
-    // The last character other than a space, and whether a space came after it.
-    QChar last;
-    bool spaced = false;
-    for (const QChar c : text) {
-        if (!allowed.contains(c))
-            return false;
-        if (c == u' ') {
-            spaced = true;
-            continue;
-        }
-        const bool operand = c.isDigit() || c == u'.' || c == u',' || c == u'(';
-        // Two operands with only a space between them are two numbers.
-        if (!feetAndInches && spaced && operand && (last.isDigit() || last == u'.' || last == u')'))
-            return false;
-        digit = digit || c.isDigit();
-        last = c;
-        spaced = false;
-    }
-    return digit;
-}
-
 int64_t Option_Command(const QString& shape)
 {
     for (int64_t i = 0; i < 8; ++i) {
@@ -174,11 +145,11 @@ Attributs Lit_Attributs(const std::function<QString(int64_t)>& text, int64_t fir
     a.hexLine = palette.hexColorLine;
     a.hexBack = palette.hexColorBack;
     if (const QString t = text(first); !t.isEmpty())
-        a.width = vk::Val(t);
+        a.width = vk::CDbl(t);
     if (const QString t = text(first + 1); !t.isEmpty())
-        a.lineColour = static_cast<int64_t>(std::round(vk::Val(t)));
+        a.lineColour = static_cast<int64_t>(std::round(vk::CDbl(t)));
     if (const QString t = text(first + 2); !t.isEmpty()) {
-        a.fillColour = static_cast<int64_t>(std::round(vk::Val(t)));
+        a.fillColour = static_cast<int64_t>(std::round(vk::CDbl(t)));
         a.filled = true;
     }
     return a;

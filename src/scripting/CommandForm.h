@@ -36,11 +36,6 @@ int64_t Dernier_Champ_Ouvert(const QString& shape);
 // key is one of them, whether or not the shape has a mode.
 bool Touche_De_Mode(const QString& shape, const QString& key, const std::function<void()>& relabel);
 
-// Whether a field's entry holds one number, or one expression of numbers ("12", "-3.5", "2*4",
-// "+10", "=5"), and nothing else: not "", "abc" nor two numbers side by side ("2 9"). In feet and
-// inches (`feetAndInches`) the marks and the space before an inch fraction belong to the number.
-bool HoldsOneNumber(const QString& entry, bool feetAndInches);
-
 // The width and colours of a shape typed in a form or a command line: the attributes palette's
 // width and line colour and no fill, replaced by the non-empty texts of the three consecutive
 // fields from `first` (width, line colour, fill colour; colours rounded, a fill colour fills).

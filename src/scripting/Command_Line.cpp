@@ -342,8 +342,9 @@ bool Command_Line::Command_Text_KeyDown(QLineEdit& field, const QString& key)
     // next command, where a word left in the field would take it for an argument and a drawing
     // given the focus would take it for a tool.
     if ((c == 13 || c == 3) && Module1::Dessin_Courant && !field.text().isEmpty()) {
-        Module1::Dessin_Courant->Do_Command_Line(field.text());
-        field.clear();
+        // A command refused stays in the field, to be mended.
+        if (Module1::Dessin_Courant->Do_Command_Line(field.text()))
+            field.clear();
         activateWindow();
         field.setFocus();
     }

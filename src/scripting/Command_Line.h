@@ -7,7 +7,8 @@
 // drawing's do_NewCommandLine, which reads this form. Above the form, a free-text command field
 // takes a typed command line ("Goto 10 10", "DLine 30 0": a letter typed first becomes its
 // command word) with the syntax of its command under it; Return hands the line to the front
-// drawing's Do_Command_Line and empties the field, which keeps the focus for the next command.
+// drawing's Do_Command_Line and empties the field, which keeps the focus for the next command (a
+// command refused stays in it, to be mended).
 //
 // The Window menu's "Command line" check mark is the switch: its command shows or hides the
 // window. The close box only hides the window (and takes the mark off) unless the program is

@@ -116,7 +116,7 @@ int64_t Nombre_Entrees(const QString& text, bool beepAbove10)
 
 bool Lit_Script(const vk::FileRef& file, TScript& script, bool rawSource)
 {
-    vk::LineReader in = vk::LineReader::openFile(file.NativePath());
+    vk::LineReader in = vk::LineReader::openFileFoldingCrRuns(file.NativePath(), file.Name());
     if (in.ReadLine() != enTete)
         return false;
     TScript s;

@@ -30,16 +30,13 @@ bool AreFieldsReadable(::Command_Line& form, const QString& shape, int64_t unit)
 {
     const int64_t last = CommandForm::Dernier_Champ_Ouvert(shape);
     const int64_t required = CommandForm::Meme_Nom(shape, QStringLiteral("Arc")) ? 4 : 2;
-    const bool feetAndInches = unit == -4 || unit == -5;
     for (int64_t i = 0; i <= last; ++i) {
         const QString entry = form.Command_Input(i).text();
         if (i <= 1 && entry.trimmed() == QLatin1String("="))
             continue;
         if (entry.trimmed().isEmpty() && i > required)
             continue;
-        // An entry that gives no value leaves the value it is given, none here.
-        if (CommandForm::HoldsOneNumber(entry, feetAndInches)
-            && std::isfinite(Module1::Evalue_Str(NAN, entry, 1, 1, 0, unit)))
+        if (Module1::GivesOneValue(entry, unit))
             continue;
         const QString caption = form.data_Labels(i).text();
         vk::ui().msgBox(entry.trimmed().isEmpty()
@@ -84,7 +81,7 @@ void WDessin::do_NewCommandLine()
     Deselect_All(false);
     const auto text = [&form](int64_t i) { return form.Command_Input(i).text(); };
     const auto length = [&](int64_t i) { return Module1::Evalue_Str(0, text(i), S, F, 0, U); };
-    const auto number = [&](int64_t i) { return vk::Val(text(i)); };
+    const auto number = [&](int64_t i) { return vk::CDbl(text(i)); };
     const bool invert = prefs.fl_invert_Y_axis;
     const auto angleUnit = static_cast<int64_t>(prefs.unite_Angle);
     const bool byCenter = Finit_Par(shape, QStringLiteral("center"));

@@ -2,7 +2,9 @@
 // single spaces, creates at most one object or moves the current position (Firstx, Firsty).
 // Values are typed in the drawing's display unit and measured from the user's origin; positions
 // and lengths may be arithmetic expressions. A value that is not given reads as the origin (a
-// position) or 0, a missing dy copies dx. No value is refused and no message is shown.
+// position) or 0, a missing dy copies dx. A value given that is not one number or expression (a
+// word, "1,000" where the comma groups digits, a division by zero) is refused in words naming it,
+// and the command does nothing.
 
 #include "drawing/WDessin.h"
 
@@ -10,7 +12,9 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "common/settings/Data_Prefs.h"
+#include "common/translation/Translation.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 #include "scripting/CommandForm.h"
 
 #include <cmath>
@@ -42,27 +46,54 @@ bool Est_Un_Des(const QString& word, std::initializer_list<const char*> words)
     return false;
 }
 
+// The words of the commands, each reading its values from the second field on (the third for a
+// text, whose second is its characters) up to its attributes.
+bool Est_Une_Commande(const QString& word)
+{
+    return Est_Un_Des(word,
+        { "Goto", "DLine", "Arc", "Line", "Line_by_center", "Rect", "Rect_by_center", "Oval",
+            "Oval_by_center", "RdRect", "RdRect_by_center", "Circle_by_center", "Circle_by_diameter",
+            "Text" });
+}
+
 } // namespace
 
-void WDessin::Do_Command_Line(const QString& line)
+bool WDessin::Do_Command_Line(const QString& line)
 {
-    Abandonne_Objets_En_Construction();
-
-    // The factors of the scale in force when the line arrives, before the selection goes.
     Data_Prefs& prefs = *w_Data_Prefs;
-    double A = 0, B = 0;
-    Module1::Calcul_Coef_Unite(A, B, prefs.unite, prefs.echelle, true);
     const auto U = static_cast<int64_t>(prefs.unite);
-    Deselect_All(false);
-
     const QStringList fields = line.split(QLatin1Char(' '));
     const auto field = [&fields](int64_t f) {
         return f >= 1 && f <= fields.size() ? fields.at(static_cast<int>(f - 1)) : QString();
     };
+    const QString word = field(1);
+    const int64_t b = Meme_Nom(word, QStringLiteral("Text")) ? 3 : 2;
+
+    // Every value given must be one: the first that is none is named, and the drawing stays as
+    // it was, its selection too.
+    if (Est_Une_Commande(word)) {
+        const int64_t lastField = Meme_Nom(word, QStringLiteral("Goto")) ? b + 1 : Premier_Attribut(word) + 2;
+        for (int64_t f = b; f <= lastField; ++f) {
+            const QString value = field(f);
+            if (value.isEmpty() || Module1::GivesOneValue(value, U))
+                continue;
+            vk::ui().msgBox(Translation::dc_Command_Value_Not_One_Number().arg(line, value));
+            return false;
+        }
+    }
+
+    Abandonne_Objets_En_Construction();
+    // The factors of the scale in force when the line arrives, before the selection goes.
+    double A = 0, B = 0;
+    Module1::Calcul_Coef_Unite(A, B, prefs.unite, prefs.echelle, true);
+    Deselect_All(false);
+    // A word that names no command creates nothing.
+    if (!Est_Une_Commande(word))
+        return true;
+
     const auto evalue
         = [&](const QString& text, double origin) { return Module1::Evalue_Str(0, text, A, B, origin, U); };
-    const auto nombre = [&field](int64_t f) { return vk::Val(field(f)); };
-    const QString word = field(1);
+    const auto nombre = [&field](int64_t f) { return vk::CDbl(field(f)); };
 
     // "Goto" reads no attributes.
     CommandForm::Attributs a;
@@ -74,7 +105,6 @@ void WDessin::Do_Command_Line(const QString& line)
     const QString& hexLine = a.hexLine;
     const QString& hexBack = a.hexBack;
 
-    const int64_t b = Meme_Nom(word, QStringLiteral("Text")) ? 3 : 2;
     QString yText = field(b + 1);
     if (prefs.fl_invert_Y_axis)
         yText = Module1::Ajoute_Moins(yText);
@@ -90,7 +120,7 @@ void WDessin::Do_Command_Line(const QString& line)
         y2 = Firsty + dy;
         Add_Line(x1, y1, x2, y2, thickness, lineColour, hexLine, false, false, false, 100);
         Termine_Objet_Commande(x2, y2, before);
-        return;
+        return true;
     }
 
     const double x = evalue(QLatin1Char('=') + field(b), dx_origine);
@@ -110,7 +140,7 @@ void WDessin::Do_Command_Line(const QString& line)
             false, 100, 100);
         // The arc fills no box: the current position becomes the point (0, 0) of the drawing.
         Termine_Objet_Commande(0, 0, before);
-        return;
+        return true;
     }
 
     if (Est_Un_Des(word, { "Line_by_center", "Circle_by_diameter" })) {
@@ -170,7 +200,7 @@ void WDessin::Do_Command_Line(const QString& line)
     if (Meme_Nom(word, QStringLiteral("Goto"))) {
         Firstx = x;
         Firsty = y;
-        return;
+        return true;
     }
     if (Est_Un_Des(word, { "Line", "Line_by_center" })) {
         Add_Line(x1, y1, x2, y2, thickness, lineColour, hexLine, false, false, false, 100);
@@ -184,14 +214,12 @@ void WDessin::Do_Command_Line(const QString& line)
     } else if (Meme_Nom(word, QStringLiteral("Text"))) {
         // A text without a character is no object of a drawing.
         if (field(2).isEmpty())
-            return;
+            return true;
         x2 = x;
         y2 = y;
         Add_String(field(2), x, y, thickness, 0, false, false, false, lineColour, hexLine, fillColour,
             hexBack, prefs.s_DFName, false, filled, 0, 100, 100);
-    } else {
-        // A word that names no command creates nothing.
-        return;
     }
     Termine_Objet_Commande(x2, y2, before);
+    return true;
 }

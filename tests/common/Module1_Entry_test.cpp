@@ -7,8 +7,11 @@
 #include "drawing/WDessin.h"
 #include "platform/ui/ScriptedUi.h"
 #include "support/TestDrawing.h"
+#include "support/TypedNumbers.h"
 
 #include <QLocale>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +126,40 @@ TEST_F(Entry, EvalueStrReadsAbsoluteAndRelativeEntries)
         EXPECT_NEAR(Module1::Evalue_Str(c.current, QString::fromUtf8(c.entry), c.scale, 1, c.origin, c.unit),
             c.result, 1e-7)
             << c.entry;
+}
+
+// An entry's numbers read the same whatever the digits after their mark: the locale's decimal
+// mark or the point, never a group separator. An entry that holds a number that is none (or no
+// one number) gives no value, beeps and leaves the present value as it is.
+TEST_F(Entry, AnEntrysNumbersReadWithTheLocalesMarkOrThePointNeverAGroupSeparator)
+{
+    vk::ScopedUi ui;
+    const double none = NAN;
+    const vktest::TypedNumber more[] = {
+        { "2*1.250", 2.5, 2.5 },
+        { "(1,5+1)*2", none, 5 },
+        // Relative to the present value, 1.5, which reaches the expression in the locale's notation.
+        { "+1.250", 2.75, 2.75 },
+        { "*2,5", none, 3.75 },
+        { "1/0", none, none },
+    };
+    const double current = 1.5;
+    for (const vktest::TypedNumbers rows :
+        { vktest::TypedNumbers(vktest::kTypedNumbers), vktest::TypedNumbers(more) }) {
+        for (const vktest::TypedNumber& c : rows) {
+            for (const QLocale& locale : { vktest::EnglishNotation(), vktest::GermanNotation() }) {
+                SCOPED_TRACE(locale.name().toStdString() + " " + c.text);
+                QLocale::setDefault(locale);
+                const QString entry = QString::fromUtf8(c.text);
+                const double value = vktest::ValueIn(c, locale);
+                const int64_t beeps = ui->beepCount();
+                EXPECT_EQ(Module1::GivesOneValue(entry, 1000), !std::isnan(value));
+                EXPECT_DOUBLE_EQ(
+                    Module1::Evalue_Str(current, entry, 1, 1, 0, 1000), std::isnan(value) ? current : value);
+                EXPECT_EQ(ui->beepCount() - beeps, std::isnan(value) ? 2 : 0) << "one beep each";
+            }
+        }
+    }
 }
 
 TEST_F(Entry, FeetAndInchEntriesTravelAsEightDecimalText)

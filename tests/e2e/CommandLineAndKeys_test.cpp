@@ -4,10 +4,12 @@
 
 #include "e2e/RunningProgram.h"
 #include "support/ManualClock.h"
+#include "support/TypedNumbers.h"
 
 #include "common/settings/Data_Prefs.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
@@ -54,6 +56,23 @@ protected:
         for (const QChar c : keys)
             press(c == u' ' ? Qt::Key_Space : static_cast<Qt::Key>(c.toUpper().unicode()));
     }
+    // Values in pixels at scale 1, measured from the drawing's corner.
+    void measureInPixels()
+    {
+        front().w_Data_Prefs->unite = -1;
+        front().w_Data_Prefs->echelle = 1;
+        front().Tab_Layers(0)->Scale = 1;
+    }
+    // Alt+C, and the window made active as the window system makes it: the keys then go to its
+    // command field.
+    static void openWithAltC()
+    {
+        press(Qt::Key_C, Qt::AltModifier);
+        ASSERT_TRUE(::Command_Line::Existe() && ::Command_Line::Instance().isVisible());
+        QApplication::setActiveWindow(&::Command_Line::Instance());
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), &::Command_Line::Instance().Command_Text());
+    }
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QApplication::setActiveWindow(App().MDI_Frame);
@@ -64,10 +83,7 @@ protected:
 
 TEST_F(CommandLineAndKeys, ALineTypedInTheCommandLineWindowIsDrawnAndSaved)
 {
-    // Values in pixels at scale 1, measured from the drawing's corner.
-    front().w_Data_Prefs->unite = -1;
-    front().w_Data_Prefs->echelle = 1;
-    front().Tab_Layers(0)->Scale = 1;
+    measureInPixels();
     ASSERT_TRUE(choose("WindowsCommandLine"));
     ASSERT_TRUE(::Command_Line::Existe());
     ::Command_Line& form = ::Command_Line::Instance();
@@ -136,9 +152,7 @@ TEST_F(CommandLineAndKeys, ALineTypedInTheCommandLineWindowIsDrawnAndSaved)
 // Keys as the window system hands them: to the focus widget of the active window.
 TEST_F(CommandLineAndKeys, TypedCommandsFollowOneAnotherAndAltCShowsTheWindowAtOnce)
 {
-    front().w_Data_Prefs->unite = -1;
-    front().w_Data_Prefs->echelle = 1;
-    front().Tab_Layers(0)->Scale = 1;
+    measureInPixels();
     QApplication::setActiveWindow(App().MDI_Frame);
     // The user's last click in the drawing's window was into the bottom bar's step field (its
     // first click wakes the field, the next one puts the cursor in it).
@@ -239,19 +253,15 @@ TEST_F(CommandLineAndKeys, KeysOnTheCanvasNudgeCancelAndChooseTools)
 // system sends them, to the focus widget of the active window.
 TEST_F(CommandLineAndKeys, EveryOpeningPutsTheFocusInTheCommandField)
 {
-    front().w_Data_Prefs->unite = -1;
-    front().w_Data_Prefs->echelle = 1;
-    front().Tab_Layers(0)->Scale = 1;
+    measureInPixels();
     QApplication::setActiveWindow(App().MDI_Frame);
     front().setFocus();
     for (int opening = 0; opening < 3; ++opening) {
         SCOPED_TRACE(opening);
-        press(Qt::Key_C, Qt::AltModifier);
-        ASSERT_TRUE(::Command_Line::Existe() && ::Command_Line::Instance().isVisible());
+        openWithAltC();
+        if (HasFatalFailure())
+            return;
         ::Command_Line& form = ::Command_Line::Instance();
-        QApplication::setActiveWindow(&form);
-        settle();
-        ASSERT_EQ(QApplication::focusWidget(), &form.Command_Text());
         const int64_t tool = Module1::Palette_Outils->Tool_Selected;
         type(QStringLiteral("Goto 2 9"));
         EXPECT_EQ(form.Command_Text().text().toStdString(), "Goto 2 9");
@@ -276,14 +286,124 @@ TEST_F(CommandLineAndKeys, EveryOpeningPutsTheFocusInTheCommandField)
 
 namespace {
 
+// A length typed in the command line reads the same whatever the digits after its mark, under an
+// English and a German notation: the locale's decimal mark or the point, never a group separator.
+// A value that is no number is named, nothing is drawn, and the command stays in the field to be
+// mended.
+TEST_F(CommandLineAndKeys, ATypedLengthReadsTheSameWhateverTheDigitsAfterItsMark)
+{
+    measureInPixels();
+    const vktest::KeptNotation kept;
+    QApplication::setActiveWindow(App().MDI_Frame);
+    front().setFocus();
+    openWithAltC();
+    if (HasFatalFailure())
+        return;
+    ::Command_Line& form = ::Command_Line::Instance();
+    for (const QLocale& locale : { vktest::EnglishNotation(), vktest::GermanNotation() }) {
+        QLocale::setDefault(locale);
+        for (const vktest::TypedNumber& c : vktest::kTypedNumbers) {
+            const double dx = vktest::ValueIn(c, locale);
+            SCOPED_TRACE(locale.name().toStdString() + ": " + c.text);
+            type(QStringLiteral("Goto 1 1"));
+            press(Qt::Key_Return);
+            const QString line = QStringLiteral("DLine %1 0").arg(QLatin1String(c.text));
+            type(line);
+            ASSERT_EQ(form.Command_Text().text(), line);
+            const int64_t drawn = front().Dim_Liste;
+            const qsizetype asked = ui->requests().size();
+            press(Qt::Key_Return);
+            if (std::isnan(dx)) {
+                EXPECT_EQ(front().Dim_Liste, drawn) << "nothing is drawn";
+                ASSERT_EQ(ui->requests().size(), asked + 1);
+                EXPECT_EQ(ui->requests().back().message.Message.toStdString(),
+                    "\u201C" + line.toStdString() + "\u201D was not carried out: its value \u201C" + c.text
+                        + "\u201D is not one number.");
+                EXPECT_EQ(form.Command_Text().text(), line) << "the command stays to be mended";
+                form.Command_Text().clear();
+                continue;
+            }
+            EXPECT_EQ(ui->requests().size(), asked);
+            ASSERT_EQ(front().Dim_Liste, drawn + 1);
+            const Objet_Dessin& made = *front().Liste_Objet(drawn + 1);
+            EXPECT_DOUBLE_EQ(made.LPointsX(1) - made.LPointsX(0), dx);
+            EXPECT_EQ(made.LPointsY(1) - made.LPointsY(0), 0);
+            EXPECT_EQ(form.Command_Text().text(), QString());
+        }
+    }
+}
+
+// The Edit palette's length field reads as the command line does: "1.250" is 1.25 under either
+// notation, and a length that is no number where the comma groups digits is named, and the line
+// stays as it was.
+TEST_F(CommandLineAndKeys, TheEditPalettesLengthReadsTheSameWhateverTheDigitsAfterItsMark)
+{
+    measureInPixels();
+    const vktest::KeptNotation kept;
+    ASSERT_TRUE(Module1::Palette_Edit);
+    QLineEdit& length = Module1::Palette_Edit->EditField7;
+    const struct {
+        QLocale locale;
+        const char* typed;
+        double length; // not a number where the entry is refused
+    } cases[] = {
+        { vktest::EnglishNotation(), "1.250", 1.25 },
+        { vktest::EnglishNotation(), "2,5", NAN },
+        { vktest::EnglishNotation(), "1,000", NAN },
+        { vktest::GermanNotation(), "1.250", 1.25 },
+        { vktest::GermanNotation(), "2,5", 2.5 },
+        { vktest::GermanNotation(), "1,000", 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + ": " + c.typed);
+        QLocale::setDefault(c.locale);
+        ASSERT_TRUE(front().Do_Command_Line(QStringLiteral("Line 10 10 4 0")));
+        const int64_t drawn = front().Dim_Liste;
+        ASSERT_EQ(front().NbSelected, 1);
+        ASSERT_EQ(Module1::Palette_Edit->Legende_Lue(7), QStringLiteral("L ="));
+        const qsizetype asked = ui->requests().size();
+        length.setFocus();
+        QTest::keyClicks(&length, QString::fromLatin1(c.typed));
+        QTest::keyClick(&length, Qt::Key_Return);
+        settle();
+        const Objet_Dessin& line = *front().Liste_Objet(drawn);
+        if (std::isnan(c.length)) {
+            ASSERT_EQ(ui->requests().size(), asked + 1);
+            EXPECT_EQ(ui->requests().back().message.Message.toStdString(),
+                std::string("The field \u201CL\u201D must hold one number, not \u201C") + c.typed
+                    + "\u201D: it keeps its value.");
+            EXPECT_EQ(line.LPointsX(1) - line.LPointsX(0), 4);
+            EXPECT_EQ(length.text().toStdString(), c.typed) << "what was typed stays";
+            length.clear();
+        } else {
+            EXPECT_EQ(ui->requests().size(), asked);
+            EXPECT_DOUBLE_EQ(line.LPointsX(1) - line.LPointsX(0), c.length);
+            EXPECT_EQ(line.LPointsY(1), line.LPointsY(0));
+        }
+    }
+
+    // The scale field takes one plain number too.
+    QLocale::setDefault(vktest::EnglishNotation());
+    QLineEdit& scale = Module1::Palette_Edit->EditField8;
+    const double scaleKept = front().Liste_Objet(front().Dim_Liste)->Ech_Obj;
+    const qsizetype asked = ui->requests().size();
+    scale.setFocus();
+    scale.selectAll();
+    QTest::keyClicks(&scale, QStringLiteral("2,5"));
+    QTest::keyClick(&scale, Qt::Key_Return);
+    settle();
+    ASSERT_EQ(ui->requests().size(), asked + 1);
+    EXPECT_EQ(ui->requests().back().message.Message.toStdString(),
+        "The field \u201CScale\u201D must hold one number, not \u201C2,5\u201D: it keeps its value.");
+    EXPECT_EQ(front().Liste_Objet(front().Dim_Liste)->Ech_Obj, scaleKept);
+}
+
 // What the form refuses, as the user fills it: a field that holds no single number is named and
 // nothing is drawn (a division by zero is no number), nor is an object of no size; the form keeps
 // what was typed. A line needs its two ends apart alone: straight up, it has no width.
 TEST_F(CommandLineAndKeys, TheFormDrawsNothingFromAFieldOfNoNumberOrAnObjectOfNoSize)
 {
-    front().w_Data_Prefs->unite = -1;
-    front().w_Data_Prefs->echelle = 1;
-    front().Tab_Layers(0)->Scale = 1;
+    measureInPixels();
     // The line by its second end's offset from the first.
     Module1::Tab_Form_Command(0) = 1;
     ASSERT_TRUE(choose("WindowsCommandLine"));

@@ -109,14 +109,17 @@ protected:
 
 } // namespace
 
-// A text named as a drawing or a DXF file, or an empty file, is refused in one message naming the
-// file and what it is not, before any DXF options window, and no drawing is made; a drawing
-// after a byte-order mark, and DXF files in their binary form and after a byte-order mark, open.
+// A text named as a drawing, a DXF file or a DWG drawing, or an empty file, is refused in one
+// message naming the file and what it is not, before any DXF options window or the converter,
+// and no drawing is made; a drawing after a byte-order mark, and DXF files in their binary form
+// and after a byte-order mark, open.
 TEST_F(FilesByTheirNames, FileOpenTellsAFileThatIsNotWhatItsNameSays)
 {
     const QString notADrawing
         = QStringLiteral("\u201C%1\u201D cannot be opened: it is not a drawing of this program.");
     const QString notADxfFile = QStringLiteral("\u201C%1\u201D cannot be opened: it is not a DXF file.");
+    const QString notADwgDrawing
+        = QStringLiteral("\u201C%1\u201D cannot be opened: it is not a DWG drawing.");
     const struct {
         const char* name;
         QByteArray bytes;
@@ -128,6 +131,9 @@ TEST_F(FilesByTheirNames, FileOpenTellsAFileThatIsNotWhatItsNameSays)
         { "text.dxf", "hello world\n", notADxfFile },
         { "empty.DXF", "", notADxfFile },
         { "bom.dxf", "\xEF\xBB\xBFhello\r\nworld\r\n", notADxfFile },
+        { "text.dwg", "hello world\n", notADwgDrawing },
+        { "empty.DWG", "", notADwgDrawing },
+        { "short.dwg", "AC1\r\n", notADwgDrawing },
     };
     vktest::ShownWindows shown;
     const QList<WDessin*> before = drawings();

@@ -577,8 +577,9 @@ protected:
 };
 
 // A DWG plan (read here through the stand-in converter, which gives the DXF text after its first
-// line) that names an external reference: the reference's file, which the converter cannot read,
-// is converted in the middle of the import, which then says so.
+// line, a DWG drawing's version tag and the stand-in's demand) that names an external reference: the
+// reference's file, which the converter cannot read, is converted in the middle of the import, which then
+// says so.
 TEST_F(PeriodicSaveDuringImports, TheDxfImportsMessageInItsMiddleHoldsThePeriodicSave)
 {
     const auto written = [this](const char* name, const QByteArray& contents) {
@@ -589,7 +590,7 @@ TEST_F(PeriodicSaveDuringImports, TheDxfImportsMessageInItsMiddleHoldsThePeriodi
         return path;
     };
     written("ref.dwg", "fail the drawing is damaged\n");
-    QByteArray dxf = "say converted\n";
+    QByteArray dxf = "AC1015 say converted\n";
     for (const char* line : { "0", "SECTION", "2", "BLOCKS", "0", "BLOCK", "2", "REF", "70", "4", "1",
              "ref.dwg", "0", "ENDBLK", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", "0",
              "10", "0", "20", "0", "11", "10", "21", "10", "0", "ENDSEC", "0", "EOF" })

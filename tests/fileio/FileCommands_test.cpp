@@ -4,6 +4,8 @@
 #include "fileio/FileTestSupport.h"
 #include "support/ManualClock.h"
 
+#include "app/application/StartUp.h"
+#include "app/menus/Menu.h"
 #include "common/translation/Translation.h"
 #include "drawing/file/Module1_FileOpen.h"
 #include "model/boxes/Objet_Rect.h"
@@ -12,6 +14,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QScopeGuard>
 
 #include "TestInChild.h"
 #include "TestSupport.h"
@@ -24,6 +27,7 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -193,6 +197,80 @@ TEST_F(FileCommands, AnItemThatIsNoFileIsRefusedWithoutWaiting)
     writer.join();
     EXPECT_FALSE(Module1::Dernier_Dessin);
     EXPECT_TRUE(tags.isEmpty()) << messages.join(u' ').toStdString();
+}
+
+// A drawing, a DXF file or a property list larger than the memory the system can still give the
+// program to read it is refused in words with its size before anything of it is read, by the
+// command line's entry and by File > Open: the program is not ended by the system, and the drawing
+// open beside stays open and whole. The bound here is the process's own limit on its address space
+// (RLIMIT_AS), set a little above what it maps; the files are sparse, of 1 GB.
+TEST_F(FileCommands, AFileTooLargeForTheMemoryLeftIsRefusedInWords)
+{
+    Bind_App_MenuHandlers();
+    QFile::copy(vktest::dataPath(QStringLiteral("drawings/two_objects_5.40.vrkd")), path("beside.vrkd"));
+    Module1::Test_and_Open(vk::FileRef(path("beside.vrkd")));
+    const vk::Ref<WDessin> beside = Module1::Dernier_Dessin;
+    ASSERT_TRUE(beside);
+    ASSERT_EQ(beside->Dim_Liste, 2);
+
+    const qint64 gigabyte = qint64(1) << 30;
+    const struct {
+        const char* name;
+        QByteArray head; // the first lines, which tell its kind
+    } files[] = {
+        { "big.vrkd", "VRKD\r\n5.40\r\n" },
+        { "big.dxf", "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n" },
+        { "big.plist", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n" },
+    };
+    for (const auto& file : files) {
+        ecrit(QString::fromLatin1(file.name), file.head);
+        ASSERT_TRUE(QFile::resize(path(QString::fromLatin1(file.name)), gigabyte));
+    }
+
+    // What the process maps now, and the limit a little above it.
+    QFile status(QStringLiteral("/proc/self/status"));
+    ASSERT_TRUE(status.open(QIODevice::ReadOnly));
+    qint64 mapped = -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmSize:"))
+            mapped = line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    ASSERT_GT(mapped, 0);
+    rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &limit), 0);
+    const auto restore = qScopeGuard([previous = limit] { setrlimit(RLIMIT_AS, &previous); });
+    limit.rlim_cur = static_cast<rlim_t>(mapped + 512 * 1024 * 1024);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+
+    for (const bool menu : { false, true }) {
+        for (const auto& file : files) {
+            const QString name = QString::fromLatin1(file.name);
+            SCOPED_TRACE((menu ? "File > Open " : "the command line ") + name.toStdString());
+            const qsizetype windows = app.Service.Fenetres_Dessin().size();
+            const qsizetype asked = ui->requests().size();
+            Module1::Dernier_Dessin = nullptr;
+            if (menu) {
+                ui->answerFile(path(name));
+                app.Menus->FileOpen->trigger();
+            } else {
+                app.Event_DocumentOpened(vk::FileRef(path(name)));
+            }
+            ASSERT_EQ(ui->requests().size(), asked + (menu ? 2 : 1));
+            const vk::MessageDialog& told = ui->requests().last().message;
+            EXPECT_EQ(told.Message, QStringLiteral("\u201C%1\u201D is too large to open: 1.0 GB").arg(name));
+            EXPECT_TRUE(told.Explanation.startsWith(QStringLiteral(
+                "Reading it would take more memory than the system can still give the program (")))
+                << told.Explanation.toStdString();
+            EXPECT_EQ(told.Icon, vk::MessageIcon::Caution);
+            EXPECT_FALSE(Module1::Dernier_Dessin);
+            EXPECT_EQ(app.Service.Fenetres_Dessin().size(), windows);
+        }
+    }
+    EXPECT_EQ(beside->Dim_Liste, 2);
+    EXPECT_FALSE(beside->Fl_Fichiermodifie);
+    EXPECT_EQ(beside->MyFile.Name(), QStringLiteral("beside.vrkd"));
+    EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+    beside->close();
 }
 
 // A name that is not UTF-8 reaches the program with U+FFFD in place of its bytes, as the command

@@ -118,4 +118,37 @@ TEST_F(GuideScript, TheGuidesFirstScriptDrawsABoxAndItsDiagonal)
     EXPECT_EQ(w->Dim_Liste, 0);
 }
 
+// The guide's script saved with the line ends of each system, and with a CR put before each CR LF
+// (a conversion for another system does that to a file that had them already): each shows its
+// name on its button and draws the box and its diagonal.
+TEST_F(GuideScript, TheGuidesScriptRunsFromItsButtonWhateverItsLineEnds)
+{
+    TScript script;
+    script.Source = ScriptOfTheGuide();
+    ASSERT_FALSE(script.Source.isEmpty());
+    script.FlRunImmediatly = true;
+    const QByteArray lf = Module1::ScriptFileText(script, QStringLiteral("box.js"));
+    ASSERT_TRUE(lf.contains('\n') && !lf.contains('\r'));
+    for (const char* end : { "\n", "\r\n", "\r", "\r\r\n" }) {
+        SCOPED_TRACE(QByteArray(end).toPercentEncoding().toStdString());
+        QByteArray bytes = lf;
+        bytes.replace("\n", end);
+        QFile file(folder.path + QStringLiteral("/box.js"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        file.close();
+        Module1::Load_Scripts();
+        Module1::Palette_ScriptTools = vk::Ref<ScriptTools>::make();
+        ScriptTools& palette = *Module1::Palette_ScriptTools;
+        palette.show();
+        ASSERT_EQ(palette.NbBScript(), 1);
+        EXPECT_EQ(palette.BScript(0).toolTip(), QStringLiteral("box"));
+        QTest::mouseClick(&palette.BScript(0), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_EQ(w->Dim_Liste, 2);
+        EXPECT_EQ(w->NbSelected, 2);
+        w->_EditUndo_Action();
+        ASSERT_EQ(w->Dim_Liste, 0);
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // objects made, their attributes, the current position, the undo states, and the file.
 
 #include "drawing/ToolsFixture.h"
+#include "support/TypedNumbers.h"
 
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_RRect.h"
@@ -194,6 +195,51 @@ TEST_F(TypedCommand, AnObjectOfNoSizeWaitsOutsideTheLayersUntilTheNextLine)
     EXPECT_EQ(w->NbSelected, 0);
     EXPECT_FALSE(w->Liste_Objet(1)->isSelected);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
+}
+
+// A command a script gives reads its values as the user's notation writes them, and the point
+// as a decimal mark always, so that "1.250" is 1.25 under either; its width too. A value that is
+// no number there is named, and nothing changes: the selection stays.
+TEST_F(TypedCommand, ValuesReadTheSameUnderEitherNotationAndOneThatIsNoneIsRefused)
+{
+    const vktest::KeptNotation kept;
+    const struct {
+        QLocale locale;
+        const char* line;
+        Quad ends; // empty where the line is refused
+        double width;
+    } cases[] = {
+        { vktest::EnglishNotation(), "Line 1 1 1.250 0", { 1, 1, 2.25, 1 }, 1 },
+        { vktest::GermanNotation(), "Line 1 1 1.250 0", { 1, 1, 2.25, 1 }, 1 },
+        { vktest::GermanNotation(), "Line 1 1 2,5 0 0,5", { 1, 1, 3.5, 1 }, 0.5 },
+        { vktest::EnglishNotation(), "Line 1 1 2.5 0 0.5", { 1, 1, 3.5, 1 }, 0.5 },
+        { vktest::EnglishNotation(), "Line 1 1 2,5 0", {}, 0 },
+        { vktest::EnglishNotation(), "Line 1 1 2 0 0,5", {}, 0 },
+        { vktest::GermanNotation(), "Line 1 1 1.234,5 0", {}, 0 },
+        { vktest::GermanNotation(), "Goto 1 abc", {}, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString() + " " + c.line);
+        QLocale::setDefault(c.locale);
+        const int64_t drawn = w->Dim_Liste;
+        const qsizetype asked = ui->requests().size();
+        const bool carried = w->Do_Command_Line(QString::fromLatin1(c.line));
+        if (c.width == 0) {
+            EXPECT_FALSE(carried);
+            EXPECT_EQ(w->Dim_Liste, drawn);
+            EXPECT_EQ(w->NbSelected, 1);
+            ASSERT_EQ(ui->requests().size(), asked + 1);
+            EXPECT_TRUE(ui->requests().back().message.Message.startsWith(
+                QStringLiteral("\u201C%1\u201D was not carried out: its value").arg(QLatin1String(c.line))))
+                << ui->requests().back().message.Message.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(carried);
+        EXPECT_EQ(ui->requests().size(), asked);
+        ASSERT_EQ(w->Dim_Liste, drawn + 1);
+        EXPECT_EQ(ends(), c.ends);
+        EXPECT_EQ(last().Ep_Trait, c.width);
+    }
 }
 
 // An object a tool left under construction goes; the objects that were selected beside it are

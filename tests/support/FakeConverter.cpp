@@ -13,7 +13,9 @@
 //   memory <m> <t>  maps m MB that it never touches and writes into t MB more, waits a second
 //                (three when it wrote), then writes the rest of its input to the output and exits
 //                with code 0
-// and otherwise copies the input to the output as it is.
+// and otherwise copies the input to the output as it is. A first line that begins with a DWG
+// version tag and a blank ("AC1015 say converted"), as a file the program takes for a DWG
+// drawing begins, asks what follows the tag.
 
 #include <algorithm>
 #include <chrono>
@@ -40,7 +42,11 @@ int main(int argc, char** argv)
         return 4;
     }
     const std::string contents((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
-    const std::string demand = contents.substr(0, contents.find('\n'));
+    std::string demand = contents.substr(0, contents.find('\n'));
+    // What follows the first line.
+    const std::string rest = contents.substr(std::min(contents.size(), demand.size() + 1));
+    if (demand.size() > 7 && demand.rfind("AC1", 0) == 0 && demand[6] == ' ')
+        demand.erase(0, 7);
 
     if (demand.rfind("fail ", 0) == 0) {
         std::cerr << demand.substr(5) << "\n";
@@ -81,14 +87,14 @@ int main(int argc, char** argv)
                 static_cast<volatile char*>(memory)[at] = 1;
         }
         std::this_thread::sleep_for(std::chrono::seconds(touched > 0 ? 3 : 1));
-        output << contents.substr(std::min(contents.size(), demand.size() + 1));
+        output << rest;
     } else if (demand.rfind("say ", 0) == 0) {
         std::string said = demand.substr(4);
         for (char& c : said)
             if (c == '|')
                 c = '\n';
         std::cerr << said << "\n";
-        output << contents.substr(std::min(contents.size(), demand.size() + 1));
+        output << rest;
     } else if (demand == "garbage") {
         output << "\x01\x02 this is no drawing \xff\n";
     } else {

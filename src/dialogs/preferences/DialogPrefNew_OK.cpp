@@ -20,6 +20,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "common/settings/Data_Prefs.h"
+#include "common/translation/Translation.h"
 #include "dialogs/base/Font_Popup.h"
 #include "drawing/WDessin.h"
 #include "model/settings/Data_Cote.h"
@@ -176,17 +177,25 @@ void DialogPrefNew::Lit_Longueurs()
     double u = 0;
     Calcul_Coef_Unite(s, u, p.unite, p.echelle, true);
     const int64_t unit = vk::ToInteger(p.unite);
-    const std::pair<const QLineEdit*, double*> fields[]
-        = { { &EditField1, &p.pas_Grille }, { &Edit_Grid_X, &p.grid_X }, { &Edit_Grid_Y, &p.grid_Y } };
+    const struct {
+        const QLineEdit* field;
+        const QLabel* label;
+        double* length;
+    } fields[] = { { &EditField1, &Label4, &p.pas_Grille }, { &Edit_Grid_X, &Label3, &p.grid_X },
+        { &Edit_Grid_Y, &Label22, &p.grid_Y } };
     for (size_t i = 0; i < std::size(fields); ++i) {
-        const auto& [field, length] = fields[i];
+        const auto& [field, label, length] = fields[i];
         const QString text = field->text();
         if (text == mTextesLongueurs.at(i))
             continue;
-        // The calculator passes over letters, so that a word alone would read as a length of 0:
-        // a text without a digit gives no length, and the length stays as it was.
-        if (!text.isEmpty() && std::none_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })) {
+        // The calculator passes over letters ("12mm" is 12), so that a word alone would read as a
+        // length of 0: a text without a digit gives no length, nor one whose numbers give no
+        // value (a number written with a group separator, a division by zero). Such a text is
+        // named with the beep, and the length stays as it was.
+        const bool digit = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+        if (!text.isEmpty() && (!digit || !std::isfinite(Calcul(text)))) {
             vk::ui().beep();
+            vk::ui().msgBox(Translation::dc_Field_Kept_Not_One_Number().arg(FieldName(label->text()), text));
             continue;
         }
         *length = Evalue_Str(0, text, s, u, 0, unit);

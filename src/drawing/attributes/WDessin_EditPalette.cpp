@@ -2,10 +2,12 @@
 
 #include "drawing/WDessin.h"
 
+#include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "common/Palettes_Fenetre.h"
 #include "common/settings/Data_Prefs.h"
+#include "common/translation/Translation.h"
 #include "drawing/attributes/Affichage_Palettes.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Palette_Affichage.h"
@@ -13,6 +15,7 @@
 #include "model/undo/Undo_Data.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 
 #include <cmath>
 
@@ -32,6 +35,24 @@ void WDessin::Lit_Donnees_EditPalette()
         Palettes_Fenetre::Porte_Edition& palette = *holder;
         Palette_Affichage::Lignes_Edition& lignes = palette.Lignes();
         Data_Prefs& prefs = *w_Data_Prefs;
+        // An entry that gives no value (a word, a number written with a group separator, a
+        // division by zero) is named, and nothing is applied: the entries stay to be mended.
+        for (int64_t ligne = 1; ligne <= 9; ++ligne) {
+            const QString entry = lignes.Texte_Entree(ligne);
+            if (!lignes.Entree_Montree(ligne) || entry.trimmed().isEmpty()
+                || Module1::GivesOneValue(entry, Palette_Affichage::Unite_Entiere(prefs.unite)))
+                continue;
+            vk::ui().msgBox(Translation::dc_Field_Kept_Not_One_Number().arg(
+                Module1::FieldName(lignes.Legende_Lue(ligne)), entry));
+            return;
+        }
+        // The scale field takes one plain number.
+        if (const QString scale = lignes.Texte_Echelle();
+            lignes.Fl_Echelle_Change && !scale.trimmed().isEmpty() && !vk::TypedNumber(scale)) {
+            vk::ui().beep();
+            vk::ui().msgBox(Translation::dc_Field_Kept_Not_One_Number().arg(Translation::dc_Scale(), scale));
+            return;
+        }
         // The scale field reads as it is shown, in the user's notation: "2,5" is 2.5 where the
         // decimal mark is a comma. A field with no number, or 0, keeps the scale.
         const double typedScale = lignes.Echelle_Lue();

@@ -11,6 +11,7 @@
 #include "model/object/Objet_Dessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/MemoryLeft.h"
 #include "platform/files/WholeFiles.h"
 #include "platform/process/FileConverter.h"
 #include "platform/ui/Ui.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QRect>
 #include <QSizeF>
@@ -208,7 +210,31 @@ QSizeF Etendue_Objets(const WDessin& window)
     return { right, bottom };
 }
 
+// The memory a reading of the program's drawings, DXF files and property lists holds for each byte
+// of the file, at most: a line's bytes and its text, of two bytes a character.
+constexpr int64_t kReadingBytesPerByte = 3;
+
 } // namespace
+
+bool RefusedAsTooLarge(const vk::FileRef& file, const QString& shownName)
+{
+    const qint64 size = QFileInfo(file.NativePath()).size();
+    if (vk::ReadingFits(size, kReadingBytesPerByte))
+        return false;
+    const auto shown = [](int64_t bytes) {
+        return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+    };
+    vk::ui().beep();
+    vk::ui().beep();
+    vk::MessageDialog dialog;
+    dialog.Icon = vk::MessageIcon::Caution;
+    dialog.Message
+        = Translation::dc_TooLargeToOpen().arg(shownName.isEmpty() ? file.Name() : shownName, shown(size));
+    dialog.Explanation = Translation::dc_TooLargeForTheMemory().arg(
+        shown(std::max<int64_t>(vk::MemoryTheSystemCanGive(), 0)));
+    vk::ui().showMessage(dialog);
+    return true;
+}
 
 void Test_and_Open(const vk::FileRef& file)
 {
@@ -240,7 +266,8 @@ void Do_OpenFile(const vk::FileRef& file)
             return;
         const QString name = file.Name();
         if (Finit_Par(name, QStringLiteral(".plist"))) {
-            PCXML_class::LoadPCFile(file);
+            if (!RefusedAsTooLarge(file))
+                PCXML_class::LoadPCFile(file);
             return;
         }
         QFile input(file.NativePath());
@@ -253,18 +280,22 @@ void Do_OpenFile(const vk::FileRef& file)
         const QString first = TakeFirstLine(head);
         if (first.compare(QStringLiteral("VRKD"), Qt::CaseInsensitive) == 0
             || first.compare(QStringLiteral("MVRKD"), Qt::CaseInsensitive) == 0) {
-            Do_OpenVRKDFile(file);
+            if (!RefusedAsTooLarge(file))
+                Do_OpenVRKDFile(file);
             return;
         }
         const bool dwg = Finit_Par(name, QStringLiteral(".dwg"));
         const bool dxf = Finit_Par(name, QStringLiteral(".dxf"));
-        // A DWG file's own reader, the converter, tells what is no DWG drawing; a DXF file is told
-        // before its options are asked.
-        if (dwg || (dxf && vk::BeginsAsDxf(head)))
+        // What is no DWG drawing by the converter's own rule, or no DXF file, is told before the
+        // converter runs or the options of a DXF file are asked. A DXF file is weighed by the
+        // import, which weighs the one a DWG file is converted to.
+        if ((dwg && vk::ConverterReadsAsDwg(head)) || (dxf && vk::BeginsAsDxf(head)))
             application::OpenDwgOrDxf(file, name.right(4));
         else
-            TellNotWhatItsNameSays(
-                file, dxf ? Translation::dc_NotADxfFile() : Translation::dc_NotADrawingOfThisProgram());
+            TellNotWhatItsNameSays(file,
+                dwg       ? Translation::dc_NotADwgDrawing()
+                    : dxf ? Translation::dc_NotADxfFile()
+                          : Translation::dc_NotADrawingOfThisProgram());
     }
     VK_CATCH("App1:Do_OpenFile")
 }

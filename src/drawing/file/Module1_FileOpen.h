@@ -9,6 +9,8 @@
 
 #include "platform/files/FileRef.h"
 
+#include <QString>
+
 class WDessin;
 
 namespace Module1 {
@@ -16,6 +18,12 @@ namespace Module1 {
 void Test_and_Open(const vk::FileRef& file);
 void Do_OpenFile(const vk::FileRef& file);
 void Do_OpenVRKDFile(const vk::FileRef& file);
+
+// A file whose reading would take more memory than the system can still give (the system would
+// end the program, with every drawing open in it) is refused in words, naming it `shownName` (its
+// own name when empty) with its size, before anything of it is read; the open drawings stay as
+// they are. Whether it was refused.
+bool RefusedAsTooLarge(const vk::FileRef& file, const QString& shownName = QString());
 
 // Sizes a window just filled from a file to what its drawing needs: each side becomes what
 // stands round the canvas, plus the page offset, plus the zoomed page or objects (whichever reach

@@ -34,26 +34,107 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/FreedMemory.h"
 #include "platform/base/VectorState.h"
-#include "platform/files/LineEnds.h"
 #include "platform/files/LineStreams.h"
-#include "platform/files/WholeFiles.h"
 #include "platform/graphics/PictureBudget.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
+
+// The objects that the reading refuses as damaged, for they would change the others.
+//
+// An object with a coordinate that is not a finite number (NaN, or a number too large for
+// a double, which reads as infinite), and an object so far left of or above the sheet that the
+// move of the drawing onto the sheet would cost the other objects digits of their coordinates.
+//
+// The move onto the sheet adds one number to every x (and one to every y). A sum is rounded to
+// the double nearest it, and that rounding grows with the sum: moved by 10^12, a point near the
+// origin keeps no digit below 10^-4, and moved by 9.2 * 10^18 none below 2048. An object keeps its
+// digits through the move as long as the sum's rounding stays within a billionth of a point, or
+// within the rounding its own farthest coordinate already has (a few of its last bits): moved, it
+// stays within 9 * 10^6 points of the origin (where a double still holds a billionth of a point),
+// or within 16 times the distance of its farthest coordinate. A drawing far from the origin as a
+// whole, or an object that reaches far itself, moves onto the sheet as before.
+namespace {
+namespace FarObjects {
+
+// The objects refused so by the readings of this run, a count that only grows: a reading tells
+// those it refused by the count before and after it.
+int64_t refused = 0;
+
+// The distance from the origin within which a double still holds a billionth of a point: its
+// rounding there, half a step, is at most 2^-53 of the distance.
+constexpr double Pres = 9007199254740992.0 * 1e-9;
+
+// The farthest an object whose farthest coordinate lies at `distance` from the origin may move,
+// keeping its digits: moved, within Pres of the origin, or within 16 times that distance.
+double Marge(double distance)
+{
+    return std::max(Pres, 16 * distance) - distance;
+}
+
+// Whether every coordinate of the object and every side of its box is a finite number.
+bool Finite(const Objet_Dessin& object)
+{
+    if (!std::isfinite(object.Min_x) || !std::isfinite(object.Max_x) || !std::isfinite(object.Min_y)
+        || !std::isfinite(object.Max_y))
+        return false;
+    const auto finite = [](const vk::Array<double>& values) {
+        const double* const data = values.data();
+        return std::all_of(data, data + values.Count(), [](double v) { return std::isfinite(v); });
+    };
+    return finite(object.LPointsX) && finite(object.LPointsY);
+}
+
+// The farthest the object may move along an axis where its box spans [low, high] (both finite),
+// keeping its digits.
+double LargestMove(double low, double high)
+{
+    return Marge(std::max(std::abs(low), std::abs(high)));
+}
+
+// The least move the objects take along each axis, kept as they are read.
+struct Marges {
+    double x = std::numeric_limits<double>::infinity();
+    double y = std::numeric_limits<double>::infinity();
+    void ajoute(const Objet_Dessin& object)
+    {
+        x = std::min(x, LargestMove(object.Min_x, object.Max_x));
+        y = std::min(y, LargestMove(object.Min_y, object.Max_y));
+    }
+};
+
+// The objects 1 to `last` of the list, all finite, that are left out so that the move onto the
+// sheet, `moveX` and `moveY` as the objects' boxes make it, keeps every other object's digits:
+// those whose box starts farther left (or up) than the least move the objects take, `takes`, by
+// index. None when the move is one every object takes.
+std::vector<int64_t> TooFar(const vk::Array<std::shared_ptr<Objet_Dessin>>& list, int64_t last, double moveX,
+    double moveY, const Marges& takes)
+{
+    std::vector<int64_t> far;
+    if (moveX <= takes.x && moveY <= takes.y)
+        return far;
+    // Those that start beyond what the objects take go; the move of the others is then one every
+    // object left takes, for the least move of theirs is no less than the least of all.
+    for (int64_t i = 1; i <= last; ++i) {
+        const Objet_Dessin& object = *list(i);
+        if (-object.Min_x > takes.x || -object.Min_y > takes.y)
+            far.push_back(i);
+    }
+    return far;
+}
+
+} // namespace FarObjects
 
 using FichierDessin::Entier;
 using FichierDessin::Lit_Ligne;
-
-namespace {
 
 // Degrees per radian: files older than 2.5 keep their angles in radians.
 using Geometrie::Degres_Par_Radian;
@@ -101,6 +182,13 @@ struct Etendue {
     double maxX = -std::numeric_limits<double>::infinity();
     double maxY = -std::numeric_limits<double>::infinity();
     bool vide() const { return !(maxX >= minX && maxY >= minY); }
+    void ajoute(const Objet_Dessin& object)
+    {
+        minX = std::min(minX, object.Min_x);
+        minY = std::min(minY, object.Min_y);
+        maxX = std::max(maxX, object.Max_x);
+        maxY = std::max(maxY, object.Max_y);
+    }
 };
 
 // Asks the memory for the fields a move reads of the objects some places before `i` (the move
@@ -135,27 +223,17 @@ void Ferme_Progression()
         DialogRead::Instance().Close();
 }
 
-// The program writes its drawing files with CR LF line ends, and reads LF and CR alone too. A
-// file that came back from a conversion for another system that put a CR before each LF, CR LF
-// among them, ends its lines with CRs and an LF, which would read as empty lines between its
-// lines. Such a file is told by the end of its first line ("VRKD", a byte-order mark before it).
-//
-// The lines of a drawing file, at the path or in memory.
+// The lines of a drawing file, at the path or in memory. The program writes its drawing files
+// with CR LF line ends and reads LF and CR alone too; a file that came back from a conversion for
+// another system that put a CR before each LF ends its lines with CRs and an LF.
 vk::LineReader OpenDrawingLines(const QByteArray& bytes)
 {
-    if (vk::EndsLinesWithCrsBeforeLf(QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), 64))))
-        return vk::LineReader(vk::CollapseCrsBeforeLf(bytes));
-    return vk::LineReader(bytes);
+    return vk::LineReader::foldingCrRuns(bytes);
 }
 
 vk::LineReader OpenDrawingLines(const vk::FileRef& file)
 {
-    // What is no file (a pipe would hold the look at its first line up) is refused by openFile.
-    QFile input(file.NativePath());
-    if (!vk::IsNotAFile(file.NativePath()) && input.open(QIODevice::ReadOnly)
-        && vk::EndsLinesWithCrsBeforeLf(input.read(64)))
-        return vk::LineReader(vk::CollapseCrsBeforeLf(vk::ReadWholeFile(file.NativePath(), file.Name())));
-    return vk::LineReader::openFile(file.NativePath());
+    return vk::LineReader::openFileFoldingCrRuns(file.NativePath(), file.Name());
 }
 
 } // namespace
@@ -184,6 +262,7 @@ bool WDessin::Lit_Fichier(const vk::FileRef& file, bool visible, const std::func
     const vk::PictureBudget pictures;
     const int64_t heldBefore = vk::PictureBudget::HeldBack();
     const int64_t deepBefore = Objet_ComposedLine::tooDeepModels;
+    const int64_t refusedBefore = FarObjects::refused;
     const bool complete = [&]() -> bool {
         try {
             vk::LineReader stream = open();
@@ -229,21 +308,28 @@ bool WDessin::Lit_Fichier(const vk::FileRef& file, bool visible, const std::func
     }();
     // Composed lines nested deeper than the reader takes came in without their models.
     const bool tooDeep = Objet_ComposedLine::tooDeepModels != deepBefore;
+    // Objects left out as damaged: their coordinates were no numbers, or lay too far away.
+    const int64_t refused = FarObjects::refused - refusedBefore;
     // Nothing half-read stays bound to the file: saving it would replace the whole drawing with
     // the part that was read.
-    if (!complete || cutShort || tooDeep)
+    if (!complete || cutShort || tooDeep || refused > 0)
         MyFile = vk::FileRef();
     vk::PostponeMemoryReturn();
     if (complete && visible)
         Signale_Images_Retenues(vk::PictureBudget::HeldBack() - heldBefore);
     // A file cut inside its objects opens with what was read; the user is told, and a save asks
     // for a new name.
-    if (complete && (cutShort || tooDeep) && visible) {
+    if (complete && (cutShort || tooDeep || refused > 0) && visible) {
+        QStringList said;
+        if (cutShort)
+            said << Translation::dc_FileEndsEarly();
+        if (tooDeep)
+            said << Translation::dc_ComposedLinesTooDeep().arg(Objet_ComposedLine::Modeles_Imbriques_Maximum);
+        if (refused > 0)
+            said << Translation::dc_ObjectsFarOrNoNumber().arg(refused);
         vk::MessageDialog message;
         message.Icon = vk::MessageIcon::Caution;
-        message.Message = cutShort
-            ? Translation::dc_FileEndsEarly()
-            : Translation::dc_ComposedLinesTooDeep().arg(Objet_ComposedLine::Modeles_Imbriques_Maximum);
+        message.Message = said.join(u'\n');
         message.Explanation = Translation::dc_PartOfTheDrawingRead();
         vk::ui().showMessage(message);
     }
@@ -305,6 +391,7 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
     QCoreApplication::processEvents();
 
     Etendue extent;
+    FarObjects::Marges takes;
     int64_t droppedRecords = 0;
     // Each object is looked at once, as it comes, while its fields are at hand: its box, its
     // layer, its groups. When the list starts empty and the records alone fill it, the group
@@ -373,14 +460,21 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
             continue;
         }
         Objet_Dessin& object = *Liste_Objet(Dim_Liste);
+        // An object with a coordinate that is no finite number would move the others with it: it
+        // is left out as damaged, and the user told.
+        if (!FarObjects::Finite(object)) {
+            Liste_Objet.Remove(Dim_Liste);
+            Dim_Liste -= 1;
+            ++droppedRecords;
+            ++FarObjects::refused;
+            continue;
+        }
         if (suivi)
             groupes.Renumerote(object);
         highestLayer = std::max<int64_t>(highestLayer, object.Num_Layer);
         impossibleLayer = impossibleLayer || object.Num_Layer < 0 || object.Num_Layer >= Max_Layers;
-        extent.minX = std::min(extent.minX, object.Min_x);
-        extent.minY = std::min(extent.minY, object.Min_y);
-        extent.maxX = std::max(extent.maxX, object.Max_x);
-        extent.maxY = std::max(extent.maxY, object.Max_y);
+        extent.ajoute(object);
+        takes.ajoute(object);
     }
 
     // The drawing reaches the origin; objects at negative coordinates move onto the sheet. With
@@ -389,13 +483,42 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
     // it would shift every object by a rounding each time the file is opened. A rounding grows
     // with the coordinates it is made at: a few of the last bits of the drawing's farthest one,
     // and no less than a billionth of a point.
-    if (!extent.vide()) {
+    // The move is made of the objects that take it: one so far out that the others would lose
+    // digits of their coordinates on the way is left out as damaged, and the user told.
+    const auto versLaFeuille = [](Etendue& bounds) {
         const double farthest = std::max(
-            { std::abs(extent.minX), std::abs(extent.minY), std::abs(extent.maxX), std::abs(extent.maxY) });
+            { std::abs(bounds.minX), std::abs(bounds.minY), std::abs(bounds.maxX), std::abs(bounds.maxY) });
         // In points.
         const double Arrondi = std::max(1e-9, 8 * std::numeric_limits<double>::epsilon() * farthest);
-        extent.minX = extent.minX < -Arrondi ? extent.minX : 0.0;
-        extent.minY = extent.minY < -Arrondi ? extent.minY : 0.0;
+        bounds.minX = bounds.minX < -Arrondi ? bounds.minX : 0.0;
+        bounds.minY = bounds.minY < -Arrondi ? bounds.minY : 0.0;
+    };
+    if (!extent.vide() && !fl_AnnotatePDF) {
+        Etendue moved = extent;
+        versLaFeuille(moved);
+        const std::vector<int64_t> far
+            = FarObjects::TooFar(Liste_Objet, Dim_Liste, -moved.minX, -moved.minY, takes);
+        if (!far.empty()) {
+            // The others close up in one pass, in their order.
+            extent = Etendue();
+            int64_t kept = 0;
+            size_t next = 0;
+            for (int64_t i = 1; i <= Dim_Liste; ++i) {
+                if (next < far.size() && far[next] == i) {
+                    ++next;
+                    continue;
+                }
+                extent.ajoute(*Liste_Objet(i));
+                std::swap(Liste_Objet(++kept), Liste_Objet(i));
+            }
+            Liste_Objet.ResizeTo(kept);
+            Dim_Liste = kept;
+            droppedRecords += static_cast<int64_t>(far.size());
+            FarObjects::refused += static_cast<int64_t>(far.size());
+        }
+    }
+    if (!extent.vide()) {
+        versLaFeuille(extent);
         if (fl_AnnotatePDF) {
             Largeur_Dessin_initiale = std::max(Largeur_Dessin_initiale, Entier(extent.maxX));
             Hauteur_Dessin_initiale = std::max(Hauteur_Dessin_initiale, Entier(extent.maxY));

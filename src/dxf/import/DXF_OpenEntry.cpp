@@ -26,6 +26,7 @@
 #include "common/Module1_Globals.h"
 #include "common/translation/Translation.h"
 #include "dialogs/document/DialogRead.h"
+#include "drawing/file/Module1_FileOpen.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"
 
@@ -156,6 +157,12 @@ void Do_Open_DWg_DXF_File(const vk::FileRef& file, const QString& extension)
         }
         Fl_DXF_FromDWG = dwg;
         DXF_File = dwg ? Do_Open_DWg_File(file) : file;
+        // A DXF file, or the one a DWG file was converted to, that the memory cannot hold read.
+        if (DXF_File.isValid() && Module1::RefusedAsTooLarge(DXF_File, file.Name())) {
+            if (dwg)
+                Forget_Converted_DXF();
+            return;
+        }
         if (DXF_File.isValid())
             Do_Open_DXF_File(file);
     }

@@ -48,6 +48,8 @@ public:
     // The title, then the caption and the value of a row.
     virtual void Ecrit_Titre(const QString& text) = 0;
     virtual void Ecrit_Legende(int64_t ligne, const QString& text) = 0;
+    // The caption of a row, as written.
+    virtual QString Legende_Lue(int64_t ligne) const = 0;
     virtual void Ecrit_Valeur(int64_t ligne, const QString& text) = 0;
     virtual QString Valeur_Montree(int64_t ligne) const = 0;
     // The text typed into the entry field of the row.
@@ -61,9 +63,10 @@ public:
     // point it starts at.
     virtual void Boutons_Points_Visibles(bool visible) = 0;
     // The scale field, shown and read in the user's notation; the reading is 0 when the field
-    // holds no number.
+    // holds no one number (vk::TypedNumber).
     virtual void Ecrit_Echelle(double scale) = 0;
     virtual double Echelle_Lue() const = 0;
+    virtual QString Texte_Echelle() const = 0;
     // Shows layer `layer` of the front drawing; a layer beyond the drawing's layers changes
     // nothing.
     virtual void Update_Date_Layer(int64_t layer) = 0;

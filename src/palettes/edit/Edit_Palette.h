@@ -127,6 +127,7 @@ public:
     // The reading is 0 when the field holds no number.
     void Ecrit_Echelle(double scale) override;
     double Echelle_Lue() const override;
+    QString Texte_Echelle() const override;
     // Shows layer `layer` of the front drawing on the layer button, enabled unless it is the
     // active layer; a layer beyond the drawing's layers changes nothing.
     void Update_Date_Layer(int64_t layer) override;
@@ -134,6 +135,7 @@ public:
     // ---- The rows as the drawing kinds fill and read them (rows listed above)
     void Ecrit_Titre(const QString& text) override;
     void Ecrit_Legende(int64_t ligne, const QString& text) override;
+    QString Legende_Lue(int64_t ligne) const override;
     void Ecrit_Valeur(int64_t ligne, const QString& text) override;
     QString Valeur_Montree(int64_t ligne) const override;
     QString Texte_Entree(int64_t ligne) const override;

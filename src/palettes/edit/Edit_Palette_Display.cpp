@@ -101,7 +101,12 @@ void Edit_Palette::Ecrit_Echelle(double scale)
 
 double Edit_Palette::Echelle_Lue() const
 {
-    return vk::CDbl(EditField8.Text.value(), QLocale());
+    return vk::TypedNumber(Texte_Echelle()).value_or(0);
+}
+
+QString Edit_Palette::Texte_Echelle() const
+{
+    return EditField8.Text.value();
 }
 
 void Edit_Palette::Update_Date_Layer(int64_t layer)

@@ -57,6 +57,11 @@ void Edit_Palette::Ecrit_Legende(int64_t ligne, const QString& text)
     (this->*De_La_Ligne(Legendes, ligne)).Text = text;
 }
 
+QString Edit_Palette::Legende_Lue(int64_t ligne) const
+{
+    return (this->*De_La_Ligne(Legendes, ligne)).Text;
+}
+
 void Edit_Palette::Ecrit_Valeur(int64_t ligne, const QString& text)
 {
     (this->*De_La_Ligne(Valeurs, ligne)).Text = text;

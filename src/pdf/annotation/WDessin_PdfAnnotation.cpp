@@ -64,9 +64,9 @@ void WDessin::ImportPDFtoAnnotate(const vk::FileRef& file)
     const QByteArray data = vk::ReadWholeFile(file.NativePath(), file.Name());
 
     auto document = vk::Ref<MyDynaPDFMBS>::make();
-    // An empty file is a document without pages; anything else must be a PDF whose pages can be
-    // drawn.
-    if (!data.isEmpty() && (!document->Load(data) || !document->LoadPictures()))
+    // A PDF whose pages can be drawn; an empty file is no PDF, and is told as a file of a PDF's
+    // first line alone is.
+    if (!document->Load(data) || !document->LoadPictures())
         throw vk::IOException(document->ErrorMessage());
     pdfGbl = document;
     Liste_PDFPages.RemoveAll();
@@ -84,7 +84,7 @@ void WDessin::ImportPDFtoAnnotate(const vk::FileRef& file)
         Add_PDFPage(nullptr, 10, y, w + 10, h + y, QString());
         y += h;
         Largeur_Dessin_initiale = std::max<int64_t>(Largeur_Dessin_initiale, page.width());
-        if (i == 1 && !data.isEmpty())
+        if (i == 1)
             Liste_PDFPages(0)->pdf_data = vk::EncodeBase64(data, 76);
         Liste_PDFPages(i - 1)->Texte = Marque_Page_PDF;
         Liste_PDFPages(i - 1)->numPDFPage = i;

@@ -1,6 +1,7 @@
 #include "platform/files/LineStreams.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/files/LineEnds.h"
 #include "platform/files/WholeFiles.h"
 
 #include <QFile>
@@ -46,6 +47,30 @@ LineReader LineReader::openFile(const QString& path, QByteArrayView encoding)
     LineReader reader(file.get(), encoding);
     reader.mOwnedDevice = std::move(file);
     return reader;
+}
+
+namespace {
+
+// How far into a text the end of its first line is looked for.
+constexpr qsizetype kFirstLineLook = 64;
+
+} // namespace
+
+LineReader LineReader::foldingCrRuns(const QByteArray& bytes)
+{
+    if (EndsLinesWithCrsBeforeLf(QByteArrayView(bytes).first(std::min(bytes.size(), kFirstLineLook))))
+        return LineReader(CollapseCrsBeforeLf(bytes));
+    return LineReader(bytes);
+}
+
+LineReader LineReader::openFileFoldingCrRuns(const QString& path, const QString& name)
+{
+    // What is no file (a pipe would hold the look at its first line up) is refused by openFile.
+    QFile input(path);
+    if (!IsNotAFile(path) && input.open(QIODevice::ReadOnly)
+        && EndsLinesWithCrsBeforeLf(input.read(kFirstLineLook)))
+        return LineReader(CollapseCrsBeforeLf(ReadWholeFile(path, name)));
+    return openFile(path);
 }
 
 LineReader::LineReader(LineReader&&) noexcept = default;

@@ -177,6 +177,14 @@ public:
     explicit LineReader(const QByteArray& bytes, QByteArrayView encoding = "UTF-8");
     // Opens the file; throws IOException when it cannot be opened for reading.
     static LineReader openFile(const QString& path, QByteArrayView encoding = "UTF-8");
+    // The lines of a text that may have passed a conversion for another system that put a CR
+    // before each LF, CR LF among them: its lines then end with a run of CRs and an LF, which
+    // would read as empty lines between its lines. Such a text is told by the end of its first
+    // line, and each such run is then one line end; any other text reads as the plain reader
+    // reads it. The file is read whole only when it is such a text; `name` is the file's name in
+    // the messages of a failure (see ReadWholeFile).
+    static LineReader foldingCrRuns(const QByteArray& bytes);
+    static LineReader openFileFoldingCrRuns(const QString& path, const QString& name);
 
     LineReader(LineReader&&) noexcept;
     LineReader& operator=(LineReader&&) noexcept;

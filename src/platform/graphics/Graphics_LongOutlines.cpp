@@ -175,7 +175,11 @@ void AlongWithin(std::span<const QPointF> points, const QRectF& area, std::vecto
             if (c > 0 && c < way)
                 passed[count++] = { c, k };
         }
-        std::sort(passed, passed + count);
+        // In the order they are passed: an insertion sort of the four at most.
+        for (int k = 1; k < count; ++k) {
+            for (int j = k; j > 0 && passed[j] < passed[j - 1]; --j)
+                std::swap(passed[j], passed[j - 1]);
+        }
         for (int k = 0; k < count; ++k)
             along.push_back(corners[passed[k].second]);
     };

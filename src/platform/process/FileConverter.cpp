@@ -37,6 +37,11 @@ bool BeginsAsDwg(const QByteArray& head)
     return tag.match(QString::fromLatin1(head.left(6))).hasMatch();
 }
 
+bool ConverterReadsAsDwg(const QByteArray& head)
+{
+    return (head.size() >= 6 && head.startsWith("AC1")) || BeginsAsDxf(head);
+}
+
 ProgramRun Convert(ProcessRunner& converter, const FileRef& input, const QString& outputName,
     const QString& version, DrawingFormat format)
 {

@@ -20,6 +20,10 @@ enum class DrawingFormat { DXF, DWG };
 // Whether the bytes begin as a DXF file (text, or binary) or a DWG file does.
 bool BeginsAsDxf(const QByteArray& head);
 bool BeginsAsDwg(const QByteArray& head);
+// Whether the converter takes the bytes for a drawing it can read as a DWG file: a version tag
+// that begins "AC1", whose digits its reading tells, or a DXF file. It calls any other file no
+// DWG drawing.
+bool ConverterReadsAsDwg(const QByteArray& head);
 
 // Converts input into a file named outputName in the converter's private folder, which
 // converter.WorkFile(outputName) names, checked to be of the format asked for.

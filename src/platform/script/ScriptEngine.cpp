@@ -4,6 +4,7 @@
 #include "platform/script/ScriptEngine.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/base/MemoryLeft.h"
 #include "platform/script/ScriptBridge.h"
 #include "platform/script/ScriptStack.h"
 
@@ -53,21 +54,6 @@ int64_t residentBytes()
     return read ? resident * 4096 : 0;
 }
 
-// The memory the system could still give, in bytes (-1 where it does not tell).
-int64_t availableBytes()
-{
-    std::FILE* f = std::fopen("/proc/meminfo", "r");
-    if (f == nullptr)
-        return -1;
-    char line[256];
-    long long kb = -1;
-    while (std::fgets(line, sizeof line, f) != nullptr)
-        if (std::sscanf(line, "MemAvailable: %lld kB", &kb) == 1)
-            break;
-    std::fclose(f);
-    return kb < 0 ? -1 : kb * 1024;
-}
-
 // The one watchdog: it watches the engine that runs a script (one at a time, on the GUI thread)
 // and interrupts it when the run's time passes the limit, or when the program has grown by more
 // memory than a run may take (MemoryLimitMB, and never more than three quarters of what the
@@ -113,7 +99,7 @@ public:
         mStopAsked = false;
         mStartBytes = residentBytes();
         mMemoryLimit = std::max<int64_t>(limitMB, 1) * 1024 * 1024;
-        const int64_t free = freeMemory ? freeMemory() : availableBytes();
+        const int64_t free = freeMemory ? freeMemory() : MemoryTheSystemCanGive();
         if (free >= 0)
             mMemoryLimit = std::min(mMemoryLimit, std::max<int64_t>(free / 4 * 3, 64 * 1024 * 1024));
         mWake.notify_all();

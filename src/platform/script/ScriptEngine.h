@@ -104,7 +104,7 @@ public:
     // too); the steady clock when empty.
     static std::function<int64_t()> ClockMs;
     // The memory the system could still give, in bytes, or -1 where it does not tell (called as a
-    // run begins); the system's own figure (MemAvailable) when empty.
+    // run begins); MemoryTheSystemCanGive() when empty.
     static std::function<int64_t()> FreeMemoryBytes;
 
     // Held by the context's methods while they run: the watchdog leaves the run alone until the

@@ -262,21 +262,40 @@ double ValUtf8(QByteArrayView bytes)
     return valOf(bytes);
 }
 
-double CDbl(QStringView text, const QLocale& locale)
+namespace {
+
+// The locale's decimal mark when it is one character, else the point.
+QChar DecimalMarkOf(const QLocale& locale)
+{
+    const QString mark = locale.decimalPoint();
+    return mark.size() == 1 ? mark.front() : QChar(u'.');
+}
+
+} // namespace
+
+std::optional<double> TypedNumber(QStringView text, const QLocale& locale)
 {
     const QStringView trimmed = text.trimmed();
     if (trimmed.isEmpty())
-        return 0;
-    bool ok = false;
-    const double whole = locale.toDouble(trimmed, &ok);
-    if (ok)
-        return whole;
+        return std::nullopt;
+    if (const auto word = detail::scanNonFiniteWord(trimmed, 0); word && word->length == trimmed.size())
+        return word->value;
+    for (const QChar mark : { DecimalMarkOf(locale), QChar(u'.') }) {
+        const detail::ScannedNumber number = detail::scanDecimal(trimmed, 0, mark);
+        if (number.length == trimmed.size())
+            return number.value;
+    }
+    return std::nullopt;
+}
 
+double CDbl(QStringView text, const QLocale& locale)
+{
+    if (const std::optional<double> whole = TypedNumber(text, locale))
+        return *whole;
+    const QStringView trimmed = text.trimmed();
     if (const auto word = detail::scanNonFiniteWord(trimmed, 0))
         return word->value;
-    const QString mark = locale.decimalPoint();
-    const QChar decimalMark = mark.size() == 1 ? mark.front() : QChar(u'.');
-    const detail::ScannedNumber local = detail::scanDecimal(trimmed, 0, decimalMark);
+    const detail::ScannedNumber local = detail::scanDecimal(trimmed, 0, DecimalMarkOf(locale));
     const detail::ScannedNumber plain = detail::scanDecimal(trimmed, 0, u'.');
     return plain.length > local.length ? plain.value : local.value;
 }

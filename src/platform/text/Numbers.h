@@ -125,12 +125,19 @@ inline int64_t ValInteger(const QString& text)
     return ToInteger(Val(text));
 }
 
-// The locale-aware reading of what the user types: the whole text (blanks around it ignored)
-// as a number in the locale's notation, with its decimal mark and group separator. When the
-// whole text is not such a number, the longest leading number is taken, read either with the
-// locale's decimal mark or as Val reads it, whichever reads further: so "1,5" and "1.5" both
-// give 1.5 where the decimal mark is a comma, and "5," gives 5. Text that does not begin with a
-// number gives 0; the words of the values that are not finite read as with Val. Never throws.
+// One number as the user types it, in a field, a command or a script's command: the whole text
+// (blanks around it ignored) as an optional sign, digits with at most one decimal mark - the
+// locale's or the point, whichever is typed - and an optional exponent, or the words of the values
+// that are not finite as Val reads them. A group separator is never read, so that the value never
+// hangs on how many digits follow a mark: where the comma groups digits, "2,5" and "1,000" are no
+// number; where it is the decimal mark, "2,5" and "2.5" are both 2.5 and "1.250" is 1.25. Nothing
+// for any other text: empty, "2 9", "12 mm", "1.2.3", "1.234,5".
+std::optional<double> TypedNumber(QStringView text, const QLocale& locale = QLocale());
+
+// The reading of what the user types in the fields that take what they can of a text: the whole
+// text as TypedNumber reads it; any other text gives its longest leading number, read either with
+// the locale's decimal mark or with the point, whichever reads further ("12 mm" gives 12, "5,"
+// gives 5), and 0 when it does not begin with one. Never reads a group separator; never throws.
 double CDbl(QStringView text, const QLocale& locale = QLocale());
 inline double CDbl(const QString& text, const QLocale& locale = QLocale())
 {

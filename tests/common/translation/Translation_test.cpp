@@ -111,7 +111,7 @@ TEST(Translation, NoDefaultTextPutsABlankBeforeAnExclamationOrQuestionMark)
 TEST(Translation, TableHoldsEveryTextOnceUnderItsFullName)
 {
     const auto texts = Translation::allTexts();
-    EXPECT_EQ(texts.size(), 827u);
+    EXPECT_EQ(texts.size(), 830u);
     QSet<QString> foldedNames;
     for (const Translation::NamedText& text : texts) {
         const QString fullName = text.fullName.toString();

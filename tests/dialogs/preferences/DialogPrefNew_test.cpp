@@ -385,9 +385,12 @@ TEST_F(DialogPrefNewTest, PeriodicSaveIntervalIsChecked)
 }
 
 // The snap step takes what the calculator makes of the text typed (the grid spacings are read
-// alike); a text without a digit, which it would read as 0, beeps and leaves the step as it was.
+// alike); a text without a digit, which it would read as 0, or with a number that is none in the
+// program's notation (here a point marks decimals, and a comma never does), beeps, is named in
+// words and leaves the step as it was.
 TEST_F(DialogPrefNewTest, ALengthTypedWithoutADigitLeavesTheLengthAsItWas)
 {
+    ASSERT_EQ(QLocale().decimalPoint(), QStringLiteral("."));
     const double mm = Points_Par_Metre / 1000;
     const struct {
         const char* text;
@@ -402,6 +405,10 @@ TEST_F(DialogPrefNewTest, ALengthTypedWithoutADigitLeavesTheLengthAsItWas)
         { "12mm", 12, 0 },
         { "0", 0, 0 },
         { "", 0, 0 },
+        { "0.250", 0.25, 0 },
+        { "1,000", 2, 1 },
+        { "2,5", 2, 1 },
+        { "1/0", 2, 1 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -410,12 +417,26 @@ TEST_F(DialogPrefNewTest, ALengthTypedWithoutADigitLeavesTheLengthAsItWas)
         p.echelle = 1;
         p.pas_Grille = 2 * mm;
         const int64_t before = scripted->beepCount();
+        const qsizetype asked = scripted->requests().size();
         script()
             .fill(QStringLiteral("EditField1"), QString::fromUtf8(c.text))
             .press(QStringLiteral("PushButton1"));
+        if (c.beeps != 0)
+            scripted->answerMessage(vk::MessageButton::Action);
         ask();
         EXPECT_NEAR(p.pas_Grille, c.step * mm, 1e-9);
         EXPECT_EQ(scripted->beepCount() - before, c.beeps);
+        QStringList said;
+        for (qsizetype i = asked; i < scripted->requests().size(); ++i) {
+            if (!scripted->requests().at(i).message.Message.isEmpty())
+                said << scripted->requests().at(i).message.Message;
+        }
+        EXPECT_EQ(said,
+            c.beeps == 0
+                ? QStringList()
+                : QStringList { QStringLiteral("The field \u201CSnap grid\u201D must hold one number, not "
+                                               "\u201C%1\u201D: it keeps its value.")
+                                    .arg(QString::fromUtf8(c.text)) });
     }
 }
 

@@ -27,8 +27,9 @@ using edittest::EditPaletteTest;
 
 // Entries typed into the x2 field of a line from (0, 0) to (20, 0), each applied with Return
 // from x2 = 20: relative and absolute entries, expressions, an empty field, and a division by
-// zero, which leaves the value with a beep instead of storing an infinite coordinate. The rows
-// show the line's new values at once, as showing the line again would.
+// zero, which gives no value: it is named with the beep and nothing is applied, instead of an
+// infinite coordinate stored, and the entry stays to be mended. The rows show the line's new
+// values at once, as showing the line again would.
 TEST_F(EditPaletteTest, ReturnAppliesEachEntryAgainstTheShownValue)
 {
     const auto l = shown(line(0, 0, 20, 0));
@@ -45,17 +46,28 @@ TEST_F(EditPaletteTest, ReturnAppliesEachEntryAgainstTheShownValue)
         w->Update_Num_Displayed(0);
         pal().EditField8.Text = QStringLiteral("1");
         pal().EditField1.Text = QString();
+        pal().EditField3.Text = QString();
         const int64_t snapshots = w->Array_UndoData.Count();
         const int64_t beeps = ui->beepCount();
+        const qsizetype asked = ui->requests().size();
         type(pal().EditField3, QString::fromUtf8(c.entry));
         EXPECT_DOUBLE_EQ(l->LPointsX(1), c.x2);
         const QStringList atOnce = shownValues();
         w->Update_Num_Displayed(0);
         EXPECT_EQ(atOnce, shownValues());
         EXPECT_EQ(ui->beepCount() - beeps, c.beeps);
-        // An empty field applies nothing, so no snapshot is taken.
-        EXPECT_EQ(w->Array_UndoData.Count() - snapshots, c.entry[0] ? 1 : 0);
-        for (const cTextField_w_Drop* f : { &pal().EditField1, &pal().EditField3, &pal().EditField9 })
+        const bool refused = c.beeps != 0;
+        ASSERT_EQ(ui->requests().size(), asked + (refused ? 1 : 0));
+        if (refused) {
+            EXPECT_EQ(ui->requests().back().message.Message,
+                QStringLiteral(
+                    "The field \u201Cx2\u201D must hold one number, not \u201C%1\u201D: it keeps its value.")
+                    .arg(QString::fromUtf8(c.entry)));
+        }
+        // An empty field, or one refused, applies nothing, so no snapshot is taken.
+        EXPECT_EQ(w->Array_UndoData.Count() - snapshots, c.entry[0] && !refused ? 1 : 0);
+        EXPECT_EQ(pal().EditField3.Text.value(), refused ? QString::fromUtf8(c.entry) : QString());
+        for (const cTextField_w_Drop* f : { &pal().EditField1, &pal().EditField9 })
             EXPECT_TRUE(f->Text.isEmpty());
         EXPECT_EQ(pal().EditField8.Text.value(), QStringLiteral("1"));
     }

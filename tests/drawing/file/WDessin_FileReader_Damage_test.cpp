@@ -10,6 +10,7 @@
 #include "app/application/StartUp.h"
 #include "app/menus/Menu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "common/translation/Translation.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "platform/graphics/Graphics.h"
@@ -17,6 +18,8 @@
 
 #include <QRandomGenerator>
 #include <QScopeGuard>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -284,6 +287,95 @@ TEST_F(DamagedFileTest, AFileCutInsideItsLastRecordOpensTheRecordsBeforeItUnboun
     EXPECT_EQ(both->Liste_Objet(2)->LPointsX.Count(), 4);
     EXPECT_TRUE(both->MyFile.isValid());
     EXPECT_TRUE(montres().isEmpty());
+}
+
+// One object of a drawing with a coordinate so far out that moving the drawing onto the sheet would
+// cost the other objects digits of theirs, or one that is not a finite number: File > Open opens
+// the others exactly where the file without that object puts them, says once how many objects it
+// left out as damaged, and no longer binds the drawing to the file, which a save would cut. A far
+// coordinate that needs no move (right of the sheet) is kept as it is, and the drawing whole.
+TEST_F(DamagedFileTest, AFarOrNonFiniteCoordinateIsLeftOutWithoutMovingTheOthers)
+{
+    // Every kind of object; line 88 is the first x of a segment from (10, 10) to (100, 10), line 23
+    // the first x of an oval. A turned text reaches left of the origin: the drawing moves onto the
+    // sheet by 3.53 as it is, by 20 with the oval from x = -20; neither time by the segment.
+    const QByteArray seed = [] {
+        QFile file(vktest::dataPath(QStringLiteral("../fuzz/seeds/every_kind_5.40.vrkd")));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }();
+    const auto with = [&seed](std::initializer_list<std::pair<int, QByteArray>> changes) {
+        QList<QByteArray> lines = seed.split('\n');
+        for (const auto& [line, value] : changes)
+            lines[line - 1] = value + '\r';
+        return lines.join('\n');
+    };
+    // Each object's kind and points, as opened.
+    using Objets = std::vector<std::pair<int64_t, std::vector<double>>>;
+    const auto objets = [](const WDessin& w) {
+        Objets all;
+        for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+            Objet_Dessin& object = *w.Liste_Objet(i);
+            std::vector<double> points;
+            for (int64_t k = 0; k < object.LPointsX.Count(); ++k)
+                points.insert(points.end(), { object.LPointsX(k), object.LPointsY(k) });
+            all.emplace_back(object.Return_type(), points);
+        }
+        return all;
+    };
+    // The splines' reading asks the tools palette, which the program has from its start.
+    Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+    const auto noPalette = qScopeGuard([] { Module1::Palette_Outils.reset(); });
+    const QString leftOut = QStringLiteral(
+        "Objects of the file left out as damaged: 1. Each has a coordinate that is not a number, or one "
+        "so far away that moving the drawing onto the sheet would change the other objects.");
+
+    for (const QByteArray& oval : { QByteArray("70"), QByteArray("-20") }) {
+        SCOPED_TRACE("oval from x = " + oval.toStdString());
+        // Names of their own: a drawing of the same name open would be asked about.
+        const QString round = QString::fromLatin1(oval);
+        const vk::Ref<WDessin> whole = ouvre(round + QStringLiteral("whole.vrkd"), with({ { 23, oval } }));
+        ASSERT_TRUE(whole);
+        ASSERT_TRUE(montres().isEmpty()) << montres().join(u'\n').toStdString();
+        const Objets reference = objets(*whole);
+        ASSERT_GT(reference.size(), 8u);
+        // The segment, the one at y = 10.
+        const auto segment = std::find_if(reference.begin(), reference.end(), [&](const auto& object) {
+            return object.first == Code_Objet::Line && object.second[1] == 10 && object.second[3] == 10;
+        });
+        ASSERT_NE(segment, reference.end());
+        Objets others = reference;
+        others.erase(others.begin() + (segment - reference.begin()));
+
+        for (const char* far : { "-9223372036854775807", "-1e12", "1e400", "-1e400", "nan", "-nan", "INF" }) {
+            SCOPED_TRACE(far);
+            const vk::Ref<WDessin> w = ouvre(round + QString::fromLatin1(far) + QStringLiteral(".vrkd"),
+                with({ { 23, oval }, { 88, far } }));
+            ASSERT_TRUE(w);
+            EXPECT_TRUE(objets(*w) == others);
+            EXPECT_EQ(montres(), QStringList { leftOut });
+            EXPECT_EQ(ui->requests().last().message.Explanation, Translation::dc_PartOfTheDrawingRead());
+            EXPECT_FALSE(w->MyFile.isValid());
+            EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+            w->close();
+            opened.removeAll(w);
+        }
+
+        // Far to the right, the segment takes the move as the others do, keeping its digits there.
+        const vk::Ref<WDessin> right
+            = ouvre(round + QStringLiteral("right.vrkd"), with({ { 23, oval }, { 88, "1e12" } }));
+        ASSERT_TRUE(right);
+        Objets kept = reference;
+        double& x = kept[static_cast<size_t>(segment - reference.begin())].second[0];
+        x = 1e12 + (x - 10);
+        EXPECT_TRUE(objets(*right) == kept);
+        EXPECT_TRUE(montres().isEmpty()) << montres().join(u'\n').toStdString();
+        EXPECT_EQ(right->MyFile.Name(), round + QStringLiteral("right.vrkd"));
+        for (const vk::Ref<WDessin>& window : { whole, right }) {
+            window->close();
+            opened.removeAll(window);
+        }
+    }
 }
 
 // A one-line polygon record of an old file whose count is far beyond the points on its line:

@@ -646,8 +646,16 @@ TEST_F(BoxPalettes, TheScaleFieldIsReadOnlyWhenChanged)
         const char* text;
         double scale;
     } cases[] = {
-        { true, "50", 50 }, { false, "50", 2 }, { true, "0", 2 }, { true, "abc", 2 },
-        { true, "1/0", 1 }, // a plain number, not an expression: reads as 1
+        { true, "50", 50 },
+        { false, "50", 2 },
+        { true, "0", 2 },
+        { true, "abc", 2 },
+        // One plain number, not an expression, and never a group separator: the others leave
+        // the scale as it was.
+        { true, "1/0", 2 },
+        { true, "1.250", 1.25 },
+        { true, "1,250", 2 },
+        { true, "12 mm", 2 },
     };
     for (const auto& c : cases) {
         auto r = rect(10, 20, 110, 70);

@@ -228,9 +228,10 @@ TEST_F(AnnotatedPdfExport, WhatCannotBeExported)
     ASSERT_EQ(ui->requests().size(), 1);
     EXPECT_EQ(ui->requests().last().message.Message, QStringLiteral("Only for annotated pdf!"));
 
-    ecrit("empty.pdf", QByteArray());
+    // No file gives such a drawing (an empty PDF file is refused, and so is a drawing whose PDF is
+    // empty): the state is made here.
     auto empty = nouveau(false);
-    empty->ImportPDFtoAnnotate(vk::FileRef(path(QStringLiteral("empty.pdf"))));
+    empty->fl_AnnotatePDF = true;
     EXPECT_TRUE(empty->_FileExportPDF_Action());
     ASSERT_EQ(ui->requests().size(), 2);
     EXPECT_EQ(ui->requests().last().message.Message, QStringLiteral("No pdf data!"));
@@ -241,7 +242,7 @@ TEST_F(AnnotatedPdfExport, WhatCannotBeExported)
     EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::SaveFile);
     EXPECT_TRUE(ui->requests().last().path.endsWith(QStringLiteral(".pdf")));
     const QStringList written = QDir(folder.path()).entryList({ QStringLiteral("*.pdf") }, QDir::Files);
-    EXPECT_EQ(written, (QStringList { "empty.pdf", "in.pdf" }));
+    EXPECT_EQ(written, (QStringList { "in.pdf" }));
 }
 
 // The road a user takes: File > "Annotate a pdf..." opens the PDF in a new notebook, a line is

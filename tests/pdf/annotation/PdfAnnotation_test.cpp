@@ -131,27 +131,42 @@ TEST_F(PdfAnnotation, PagesAreRenderedOnWhiteAtTheWindowsZoom)
     EXPECT_THROW(w->renderPDFPage(3), vk::OutOfBoundsException);
 }
 
-// An empty file is a PDF without pages; a file that is no PDF, or none at all, is an error that
-// leaves the window without pages.
+// A file that is no PDF (empty, a PDF's first line alone, damaged) or none at all is an error that
+// leaves the window without pages; File > PDF > Annotate tells an empty file in the very words it
+// tells a file of a PDF's first line alone, and leaves no window behind.
 TEST_F(PdfAnnotation, EmptyDamagedAndMissingFiles)
 {
     ecrit("empty.pdf", QByteArray());
-    auto w = nouveau(false);
-    const int64_t width = w->Largeur_Dessin_initiale;
-    w->ImportPDFtoAnnotate(vk::FileRef(path("empty.pdf")));
-    EXPECT_TRUE(w->fl_AnnotatePDF);
-    EXPECT_EQ(w->Liste_PDFPages.Count(), 0);
-    EXPECT_EQ(w->Largeur_Dessin_initiale, width + 20);
-    EXPECT_EQ(w->Hauteur_Dessin_initiale, 10);
-
+    ecrit("head.pdf", QByteArray("%PDF-1.4\n"));
     ecrit("bad.pdf", QByteArray("%PDF-1.4 this is not a PDF"));
-    for (const char* name : { "bad.pdf", "none.pdf" }) {
+    for (const char* name : { "empty.pdf", "head.pdf", "bad.pdf", "none.pdf" }) {
         SCOPED_TRACE(name);
         auto other = nouveau(false);
         EXPECT_THROW(
             other->ImportPDFtoAnnotate(vk::FileRef(path(QString::fromLatin1(name)))), vk::IOException);
         EXPECT_EQ(other->Liste_PDFPages.Count(), 0);
     }
+
+    Bind_App_MenuHandlers();
+    QStringList told;
+    for (const char* name : { "head.pdf", "empty.pdf" }) {
+        SCOPED_TRACE(name);
+        const qsizetype windows = app.Service.Fenetres_Dessin().size();
+        ui->answerFile(path(QString::fromLatin1(name)));
+        app.Menus->Bar->Refresh();
+        app.Menus->Bar->Item(QStringLiteral("FileAnnotadePDF"))->trigger();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::Message);
+        const vk::MessageDialog& message = ui->requests().last().message;
+        EXPECT_EQ(
+            message.Message, QStringLiteral("\u201C%1\u201D cannot be read.").arg(QString::fromLatin1(name)));
+        EXPECT_TRUE(message.Explanation.startsWith(QStringLiteral("This file cannot be read as a PDF: ")))
+            << message.Explanation.toStdString();
+        told << QString(message.Explanation).replace(QString::fromLatin1(name), QStringLiteral("NAME"));
+        EXPECT_EQ(app.Service.Fenetres_Dessin().size(), windows);
+    }
+    EXPECT_EQ(told[1], told[0]);
+    EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
 }
 
 // A page that would decode to more than the content reader's bound is never handed to the page

@@ -125,6 +125,44 @@ TEST(LineReader, AcceptsEveryLineEnd)
     }
 }
 
+// A text whose first line ends with a run of CRs and an LF reads each such run as one line end,
+// in memory and from a file; any other text reads as the plain reader reads it.
+TEST(LineReader, FoldingCrRunsTakesARunOfCrsBeforeAnLfForOneLineEnd)
+{
+    struct Case {
+        QByteArray input;
+        std::vector<QString> lines;
+    };
+    const Case cases[] = {
+        { "a\r\r\nb\r\r\nc\r\r\n", { "a", "b", "c" } },
+        { "a\r\r\r\nb\r\nc\rd\r\re", { "a", "b", "c", "d", "", "e" } },
+        { "\xEF\xBB\xBFVRKD script\r\r\n1.00\r\r\n", { "VRKD script", "1.00" } },
+        // Told by the first line end only: text that has other ends keeps its empty lines.
+        { "a\r\nb\r\r\nc", { "a", "b", "", "c" } },
+        { "a\nb\r\r\nc", { "a", "b", "", "c" } },
+        { "a\r\rb\r\r\nc", { "a", "", "b", "", "c" } },
+        { "a\r\r", { "a", "" } },
+        { "", {} },
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("text.txt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.toPercentEncoding().toStdString());
+        LineReader fromBytes = LineReader::foldingCrRuns(c.input);
+        EXPECT_EQ(readAllLines(fromBytes), c.lines);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.input);
+        file.close();
+        LineReader fromFile = LineReader::openFileFoldingCrRuns(path, QStringLiteral("text.txt"));
+        EXPECT_EQ(readAllLines(fromFile), c.lines);
+    }
+    EXPECT_THROW(
+        LineReader::openFileFoldingCrRuns(dir.filePath("missing.txt"), QStringLiteral("missing.txt")),
+        vk::IOException);
+    EXPECT_THROW(LineReader::openFileFoldingCrRuns(dir.path(), QStringLiteral("folder")), vk::IOException);
+}
+
 // A line end is found wherever it lies in a line of any length, in the first block of bytes
 // looked at together or a later one, and also where the bytes end just after it.
 TEST(LineReader, FindsTheLineEndAtEveryPlace)

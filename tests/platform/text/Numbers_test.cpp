@@ -1,11 +1,14 @@
 #include "platform/text/Numbers.h"
 
+#include "support/TypedNumbers.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -368,6 +371,50 @@ TEST(Numbers, WholeNumbersOfATextCutTowardZeroAndZeroBeyondAFilesDigits)
     }
 }
 
+// What a user types reads as one number the same whatever the digits after its mark: the
+// locale's decimal mark or the point, never a group separator, and nothing for a text that is
+// not one number.
+TEST(Numbers, ATypedNumberIsOneNumberWithTheLocalesMarkOrThePointNeverAGroupSeparator)
+{
+    const double none = NAN;
+    const vktest::TypedNumber more[] = {
+        { " -0,33 ", none, -0.33 },
+        { "+3", 3, 3 },
+        { "5.", 5, 5 },
+        { ".5", 0.5, 0.5 },
+        { "5,", none, 5 },
+        { "1e3", 1000, 1000 },
+        { "1.000.000", none, none },
+        { "1,000,000", none, none },
+        { "2 9", none, none },
+        { "12 mm", none, none },
+        { ".", none, none },
+        { ",", none, none },
+        { "-", none, none },
+        { "", none, none },
+        { "  ", none, none },
+        { "abc", none, none },
+        { "INF", infinity, infinity },
+    };
+    ASSERT_EQ(vktest::EnglishNotation().groupSeparator(), QStringLiteral(","));
+    ASSERT_EQ(vktest::GermanNotation().groupSeparator(), QStringLiteral("."));
+    for (const vktest::TypedNumbers rows :
+        { vktest::TypedNumbers(vktest::kTypedNumbers), vktest::TypedNumbers(more) }) {
+        for (const vktest::TypedNumber& c : rows) {
+            for (const QLocale& locale : { vktest::EnglishNotation(), vktest::GermanNotation() }) {
+                SCOPED_TRACE(locale.name().toStdString() + " " + c.text);
+                const double value = vktest::ValueIn(c, locale);
+                const std::optional<double> read = TypedNumber(QString::fromLatin1(c.text), locale);
+                EXPECT_EQ(read, std::isnan(value) ? std::nullopt : std::optional(value));
+            }
+        }
+    }
+    // The default is the program's locale.
+    const GermanDefaultLocale german;
+    EXPECT_EQ(TypedNumber(u"1,250"), 1.25);
+    EXPECT_EQ(TypedNumber(u"1.250"), 1.25);
+}
+
 TEST(Numbers, CDblReadsTheLocaleNotation)
 {
     struct Case {
@@ -379,8 +426,10 @@ TEST(Numbers, CDblReadsTheLocaleNotation)
         { "1.5", 1.5, 1.5 }, // the plain reading where the comma is the decimal mark
         { "1,5", 1, 1.5 },
         { " 2,5 ", 2, 2.5 },
-        { "1,234.5", 1234.5, 1.234 },
-        { "1.234,5", 1.234, 1234.5 },
+        { "1,234.5", 1, 1.234 }, // a group separator never
+        { "1.234,5", 1.234, 1.234 },
+        { "1,000", 1, 1 },
+        { "1.250", 1.25, 1.25 },
         { "5,", 5, 5 },
         { "5.", 5, 5 },
         { ",5", 0, 0.5 },
