@@ -45,8 +45,10 @@ if [ "${1:-build}" = test ]; then
 elif [ "${1:-build}" = peer ]; then
   # The peer program of the whole-program memory measure, the virtual X server, a window manager
   # that gives windows the keyboard, the key and window tools the measure drives them with, and
-  # the tracer with which tools/measure-recovery-copy.py sees the main thread's event loop turn.
-  packages+=(librecad xvfb xauth openbox xdotool x11-utils strace)
+  # the tracer with which tools/measure-recovery-copy.py sees the main thread's event loop turn,
+  # and a session manager (xsm, with iceauth for its clients' keys) to end the program as a
+  # logout ends it.
+  packages+=(librecad xvfb xauth openbox xdotool x11-utils strace x11-session-utils x11-xserver-utils)
 else
   packages+=(libbenchmark-dev)
 fi

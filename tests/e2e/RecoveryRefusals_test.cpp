@@ -9,6 +9,7 @@
 #include "TestInChild.h"
 
 #include "app/application/RecoveryWriter.h"
+#include "common/Module1_Globals.h"
 #include "palettes/scripts/ScriptTools.h"
 
 #include <QPushButton>
@@ -178,8 +179,11 @@ TEST_P(EndNobodyAnswers, TellsTheSettingsNotWrittenWithoutABoxAndAtTheNextStart)
             ::kill(::getpid(), GetParam().signal);
             return;
         }
-        // As the session manager ends a session: the data asked for, then the quit.
+        // As the session manager ends a session: the data asked for; a setting changed meanwhile
+        // (a palette moved) written, as after any input's end; then the quit.
         App().Event_SessionEnds();
+        Module1::Left_Tools_Palette += 10;
+        App().Ecrit_Reglages_Changes();
         QCoreApplication::quit();
     });
     std::cerr.rdbuf(errorOutput);

@@ -123,9 +123,13 @@ void Vorkanda::Install(QApplication& application)
             else if (state == Qt::ApplicationInactive)
                 vk::guardEvent(QStringLiteral("App1:Deactivate"), [this] { Event_Deactivated(); });
         });
-    // The session manager's end of the session, whose quit follows with no one to answer it.
+    // The session manager's end of the session, whose quit follows with no one to answer it: it
+    // asks for the data, or for the program's state alone (a save of the local kind, as xsm's
+    // answer to SIGTERM), or both.
     connect(&application, &QGuiApplication::commitDataRequest, this,
         [this] { vk::guardEvent(QStringLiteral("App1:CommitData"), [this] { Event_SessionEnds(); }); });
+    connect(&application, &QGuiApplication::saveStateRequest, this,
+        [this] { vk::guardEvent(QStringLiteral("App1:SaveState"), [this] { Event_SessionEnds(); }); });
     connect(&application, &QCoreApplication::aboutToQuit, this,
         [this] { vk::guardEvent(QStringLiteral("App1:Close"), [this] { Event_Closing(); }); });
     connect(Menus->FileQuit, &QAction::triggered, this, [this] {
