@@ -45,9 +45,11 @@ if [ "${1:-build}" = test ]; then
 elif [ "${1:-build}" = peer ]; then
   # The peer program of the whole-program memory measure, the virtual X server, a window manager
   # that gives windows the keyboard, the key and window tools the measure drives them with, and
-  # the tracer with which tools/measure-recovery-copy.py sees the main thread's event loop turn;
-  # ezdxf writes the measure's R2000 files.
-  packages+=(librecad xvfb xauth openbox xdotool x11-utils strace python3-ezdxf)
+  # the tracer with which tools/measure-recovery-copy.py sees the main thread's event loop turn,
+  # a session manager (xsm, with iceauth for its clients' keys) to end the program as a logout
+  # ends it; ezdxf writes the measure's R2000 files.
+  packages+=(librecad xvfb xauth openbox xdotool x11-utils strace x11-session-utils x11-xserver-utils
+    python3-ezdxf)
 else
   packages+=(libbenchmark-dev)
 fi

@@ -106,6 +106,12 @@ public:
     void Event_DocumentOpened(const vk::FileRef& file);
     // Marks that the program is quitting; returns true to refuse the quit (never).
     bool Event_CancelClosing();
+    // The desktop's session manager ends the session (a logout, a shutdown: its request to commit
+    // the data): every modified drawing is written as a recovery copy, and the end that follows
+    // is one that no one answers, as the signals' (EndWithNoOneToAnswer), with neither the
+    // drawings' questions nor a box. The user's next press of a key or a button (a logout
+    // cancelled, the session going on) makes the next quit one the user answers again.
+    void Event_SessionEnds();
 
     // The quit request (the frame's close box, File > Quit, the session ending): raises
     // Event_CancelClosing, then asks every drawing window, the front one first and then those
@@ -113,7 +119,8 @@ public:
     // cancelled and Fl_Quitting cleared, so that the windows' own events work again. Returns
     // whether the run ends (the drawing windows are then closed and the event loop quits).
     // Asked again while the quit it agreed to is closing the windows (the frame's close, when the
-    // quit came from closing the last drawing), it ends the run without asking anew.
+    // quit came from closing the last drawing), it ends the run without asking anew; at the end
+    // of a session that the session manager asked for (Event_SessionEnds), without asking at all.
     bool Demande_Quitter();
     // Every drawing window: the front drawing, then the frame's from the top of its stack down,
     // then those of windows of their own.
@@ -203,6 +210,11 @@ public:
     // the recent-files list as their closing puts them, and the program ends as a quit ends, its
     // closing writing the settings, without the questions no one is left to answer.
     void Fin_De_Session();
+    // The end under way has no one to answer it: the modified drawings are written as recovery
+    // copies (Ecrit_Copies_Recuperation), which stay, the settings not
+    // written are told without a box (TellNotWritten), the drawings still open go into the
+    // recent-files list as their closing puts them, and the quit asks nothing.
+    void EndWithNoOneToAnswer();
     // Writes every drawing with unsaved changes, and a script being typed, as a copy of its own in
     // the recovery folder (Dossier_Recuperation), never over its file; the drawings stay as they
     // were. For an end of the program that no one is there to answer: returns once the copies
@@ -405,6 +417,8 @@ private:
     // Refreshes the copies after a quiet spell and at the periodic save's moments.
     std::unique_ptr<QObject> mRecoveryWatch;
     bool mFinSansReponse = false;
+    // The session manager asked for the data at the session's end, and no input came since.
+    bool mSessionEnding = false;
     RecoveryWriter& Writer();
     // The copy of the window or editor, given a key of its own at its first.
     RecoveryCopy& CopyOf(QObject& owner, const QString& title, const QString& extension);

@@ -7,6 +7,7 @@
 // folder cannot take goes to the temporary folder and the next start says so; a quit the user
 // answered leaves none.
 
+#include "e2e/DrawingBytes.h"
 #include "e2e/RecoveryCopies.h"
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
@@ -20,8 +21,10 @@
 #include "model/object/Objet_Dessin.h"
 #include "palettes/scripts/ScriptTools.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -36,6 +39,7 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <tuple>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -477,6 +481,121 @@ INSTANTIATE_TEST_SUITE_P(Ways, RecoveryFolderRefuses,
     ::testing::Values(Refusal { "FileInItsPlace", false, "is not a folder" },
         Refusal { "ReadOnlyDisk", true, "cannot be made" }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The home turns read-only under the running program after a quiet spell's copy: the end's copy
+// goes to the temporary folder and the earlier one stays in the recovery folder, which cannot
+// remove it. The next start offers the drawing once, the newer copy, and names its place; opened,
+// it is the drawing as it was at the end, and the earlier copy goes.
+TEST(RecoveryCopies, TwoCopiesOfOneDrawingInTwoPlacesOfferTheNewerOnce)
+{
+    QString disk;
+    if (vktest::homeOnSmallDisk(2048, disk).isEmpty())
+        return; // the child has run the body, or no small disk can be made here
+    OwnTemporaryFolder temporary;
+    vk::ScopedUi ui;
+    QString untitled;
+    ASSERT_TRUE(road::runSession([&] {
+        vktest::ManualClock clock;
+        road::User user;
+        drawARectangle(user);
+        untitled = Module1::Dessin_Courant->WName;
+        clock.advance(Vorkanda::kRecoveryQuietSpellMs);
+        App().WaitForRecoveryCopies();
+        // The disk itself cannot turn read-only while the copy's lock is open for writing on it: the
+        // home is laid over by a read-only view of itself.
+        const QByteArray home = QFile::encodeName(disk);
+        ASSERT_EQ(::mount(home.constData(), home.constData(), nullptr, MS_BIND, nullptr), 0)
+            << std::strerror(errno);
+        ASSERT_EQ(::mount(nullptr, home.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0)
+            << std::strerror(errno);
+        drawARectangle(user, 30);
+        ::kill(::getpid(), SIGHUP);
+    }));
+    const QString copy = untitled + QStringLiteral(".vrkd");
+    const QString elsewhere = Vorkanda::TemporaryRecoveryFolder();
+    ASSERT_EQ(copiesKept(), QStringList { copy }) << "no earlier copy in the recovery folder";
+    ASSERT_TRUE(filesIn(elsewhere).contains(copy)) << filesIn(elsewhere).join(u',').toStdString();
+    ASSERT_EQ(::umount2(QFile::encodeName(disk).constData(), MNT_DETACH), 0) << std::strerror(errno);
+
+    const Offer offer = startAndAnswer(ui, vk::MessageButton::Action);
+    EXPECT_TRUE(offer.question.contains(QStringLiteral("the drawing \u201C%1\u201D.").arg(untitled)))
+        << offer.question.toStdString();
+    EXPECT_TRUE(offer.question.contains(
+        QStringLiteral("Its last state was kept in %1.").arg(QDir::toNativeSeparators(elsewhere))))
+        << offer.question.toStdString();
+    ASSERT_EQ(offer.drawings.filter(QStringLiteral("(recovered)")).size(), 1)
+        << offer.drawings.join(u',').toStdString();
+    EXPECT_EQ(offer.objects[offer.drawings.indexOf(untitled + QStringLiteral(" (recovered)"))], 2);
+    EXPECT_TRUE(offer.copiesAfter.isEmpty())
+        << "the earlier copy stays: " << offer.copiesAfter.join(u',').toStdString();
+    EXPECT_FALSE(startAndAnswer(ui, vk::MessageButton::Cancel).asked) << "a copy is offered again";
+}
+
+// Two copies of one drawing (one name) in the recovery folder and in the temporary folder, without
+// a note to say which came later: the one written last is offered, alone; opened, it is that
+// copy's drawing and the other goes; thrown away, both go.
+TEST_F(RecoveryQuestion, OfTwoCopiesOfOneDrawingTheOneWrittenLastIsOffered)
+{
+    road::User user;
+    drawARectangle(user);
+    const QByteArray one = vktest::drawingBytes(*Module1::Dessin_Courant);
+    drawARectangle(user, 30);
+    const QByteArray two = vktest::drawingBytes(*Module1::Dessin_Courant);
+    Module1::Dessin_Courant->Set_Fichiermodifie(false);
+    const QString main = recoveryFolder();
+    const QString elsewhere = Vorkanda::TemporaryRecoveryFolder();
+    ASSERT_TRUE(QDir().mkpath(main) && QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QFile::setPermissions(
+        elsewhere, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QDateTime earlier(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+    const struct {
+        const char* what;
+        bool newerElsewhere;
+        vk::MessageButton answer;
+    } cases[] = {
+        { "the newer in the temporary folder, opened", true, vk::MessageButton::Action },
+        { "the newer in the recovery folder, opened", false, vk::MessageButton::Action },
+        { "thrown away", true, vk::MessageButton::Alternate },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString newer = (c.newerElsewhere ? elsewhere : main) + QStringLiteral("/plan.vrkd");
+        const QString older = (c.newerElsewhere ? main : elsewhere) + QStringLiteral("/plan.vrkd");
+        for (const auto& [path, bytes, when] :
+            { std::tuple { older, one, earlier }, std::tuple { newer, two, earlier.addSecs(60) } }) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush());
+            ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+        }
+        const qsizetype before = ui->requests().size();
+        ui->answerMessage(c.answer);
+        App().Propose_Copies_Recuperation();
+        ASSERT_EQ(ui->requests().size(), before + 1);
+        const vk::MessageDialog& box = ui->requests().last().message;
+        EXPECT_TRUE(box.Message.endsWith(QStringLiteral("the drawing \u201Cplan\u201D.")))
+            << box.Message.toStdString();
+        EXPECT_TRUE(box.Explanation.startsWith(QStringLiteral("Its last state was kept in %1.")
+                                                   .arg(QDir::toNativeSeparators(QFileInfo(newer).path()))))
+            << box.Explanation.toStdString();
+        QList<WDessin*> recovered;
+        for (WDessin* w : drawings())
+            if (w->WName == u"plan (recovered)")
+                recovered << w;
+        EXPECT_FALSE(QFile::exists(older)) << "the older copy stays";
+        if (c.answer == vk::MessageButton::Action) {
+            ASSERT_EQ(recovered.size(), 1);
+            EXPECT_EQ(recovered[0]->Dim_Liste, 2);
+            EXPECT_TRUE(QFile::exists(newer)) << "the copy opened went before its drawing was saved";
+            recovered[0]->Set_Fichiermodifie(false);
+            recovered[0]->close();
+            copiesSettled();
+        } else {
+            EXPECT_TRUE(recovered.isEmpty());
+        }
+        EXPECT_FALSE(QFile::exists(newer));
+    }
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
 
 // A kill or a crash runs nothing of the program's: what the next start finds is the copies of a
 // quiet spell of the user's, or, for a user never still, of the periodic save's moment, for

@@ -9,6 +9,7 @@
 #include "TestInChild.h"
 
 #include "app/application/RecoveryWriter.h"
+#include "common/Module1_Globals.h"
 #include "palettes/scripts/ScriptTools.h"
 
 #include <QPushButton>
@@ -137,11 +138,13 @@ INSTANTIATE_TEST_SUITE_P(Places, RecoveryDiskRefuses,
     ::testing::Values(Refusing { "TemporaryFolderHasRoom", false }, Refusing { "NoPlaceHasRoom", true }),
     [](const auto& info) { return std::string(info.param.name); });
 
-// An end with no one to answer (a signal) on a home that takes no settings: no box holds the end
-// up; what was not written is said on the error output and by the next start, once.
+// An end with no one to answer (a signal, or the desktop's logout: its request for the data, then
+// its quit) on a home that takes no settings: no box holds the end up, neither a drawing's
+// question nor one of the settings; what was not written is said on the error output and by the
+// next start, once.
 struct Unanswered {
     const char* name;
-    int signal;
+    int signal; // 0: the desktop's logout
     bool readOnlyDisk; // else a full one
     bool drawn; // a drawing with changes, whose copy the question offers
 };
@@ -172,7 +175,16 @@ TEST_P(EndNobodyAnswers, TellsTheSettingsNotWrittenWithoutABoxAndAtTheNextStart)
             vktest::fillDisk(disk, 0);
         }
         atTheEnd = ui->requests().size();
-        ::kill(::getpid(), GetParam().signal);
+        if (GetParam().signal != 0) {
+            ::kill(::getpid(), GetParam().signal);
+            return;
+        }
+        // As the session manager ends a session: the data asked for; a setting changed meanwhile
+        // (a palette moved) written, as after any input's end; then the quit.
+        App().Event_SessionEnds();
+        Module1::Left_Tools_Palette += 10;
+        App().Ecrit_Reglages_Changes();
+        QCoreApplication::quit();
     });
     std::cerr.rdbuf(errorOutput);
     ASSERT_TRUE(ended) << "the session outlived its end";
@@ -198,8 +210,39 @@ TEST_P(EndNobodyAnswers, TellsTheSettingsNotWrittenWithoutABoxAndAtTheNextStart)
 INSTANTIATE_TEST_SUITE_P(Ends, EndNobodyAnswers,
     ::testing::Values(Unanswered { "SIGTERMOnAFullDisk", SIGTERM, false, true },
         Unanswered { "SIGHUPOnAReadOnlyDisk", SIGHUP, true, false },
-        Unanswered { "SIGINTOnAFullDisk", SIGINT, false, false }),
+        Unanswered { "SIGINTOnAFullDisk", SIGINT, false, false },
+        Unanswered { "LogoutOnAFullDisk", 0, false, true }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The desktop asks for the data and then goes on (a logout cancelled, a save of the session): at the
+// user's next input the quit is the user's own again, which asks about the drawing and, answered,
+// leaves no copy.
+TEST(EndNobodyAnswersAfterAll, ALogoutCancelledLeavesTheNextQuitToTheUser)
+{
+    if (!vktest::inOwnProcess())
+        return;
+    vktest::OwnUserFolder home;
+    OwnTemporaryFolder temporary;
+    vk::ScopedUi ui;
+    qsizetype atTheQuit = -1;
+    QStringList keptAtTheRequest;
+    ASSERT_TRUE(road::runSession([&] {
+        vktest::ManualClock clock;
+        road::User user;
+        drawARectangle(user);
+        App().Event_SessionEnds();
+        keptAtTheRequest = copiesKept();
+        drawARectangle(user, 30);
+        atTheQuit = ui->requests().size();
+        ui->answerMessage(vk::MessageButton::Alternate);
+        user.menu("FileQuit");
+    }));
+    EXPECT_EQ(keptAtTheRequest.size(), 1) << keptAtTheRequest.join(u',').toStdString();
+    ASSERT_GE(atTheQuit, 0);
+    EXPECT_EQ(ui->requests().size(), atTheQuit + 1) << "the quit asked nothing of the drawing";
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    EXPECT_TRUE(copiesKept().isEmpty()) << "the quit answered kept " << copiesKept().join(u',').toStdString();
+}
 
 // The recovery place in the temporary folder, where any user may make a folder of that name
 // first: copies are neither taken from it nor written into it unless it is the user's own, no

@@ -65,12 +65,25 @@ QList<WDessin*> Vorkanda::DrawingsFrontFirst() const
     return windows;
 }
 
+void Vorkanda::Event_SessionEnds()
+{
+    Ecrit_Copies_Recuperation();
+    mSessionEnding = true;
+}
+
 bool Vorkanda::Demande_Quitter()
 {
     if (mQuitAgreed)
         return true;
     if (Event_CancelClosing())
         return false;
+    if (mSessionEnding) {
+        // The session manager's quit: no one is left to answer a question, and the copies hold
+        // the drawings' last state. The run ends as at a signal, whatever window stays.
+        EndWithNoOneToAnswer();
+        QCoreApplication::exit(0);
+        return true;
+    }
     // The script editor's unsaved script is asked about as a drawing is.
     if (::ScriptEdit::Existe() && !::ScriptEdit::Instance().AllowsQuit()) {
         Module1::Fl_Quitting = false;
@@ -98,6 +111,9 @@ void Vorkanda::Event_Closing()
     try {
         if (::WAbout::Existe() && ::WAbout::Instance().isVisible())
             ::WAbout::Instance().Close();
+        // A session manager's quit that no window's close saw.
+        if (mSessionEnding && !mFinSansReponse)
+            EndWithNoOneToAnswer();
         WriteSettingsAtClosing();
         Oublie_Copies_Recuperation();
         for (QWidget* palette : Module1::Palettes_En_Ordre()) {

@@ -13,7 +13,9 @@
 // A recovery folder that takes no copy (not made, full, read-only) gives way to a folder of the
 // user's own in the temporary folder, then to a place beside the drawing's file (never over
 // it); the next start offers the copies wherever they are, to open, to throw away or to keep for
-// later, and tells what could not be kept where it belongs.
+// later, and tells what could not be kept where it belongs. Of two copies of one drawing (an
+// earlier one that a place refusing the next could not remove), the newer alone is offered, and
+// the earlier goes with the answer.
 
 #include "app/Vorkanda.h"
 
@@ -122,6 +124,8 @@ struct Left {
         QString path;
         QString title;
         bool script = false;
+        QString key; // its file name where it belongs, one in a run
+        QStringList older; // earlier copies of the same work, left where the run could not remove them
     };
     QList<Copy> copies;
     QStringList notes; // the note files
@@ -134,11 +138,44 @@ QString titleOf(const QString& fileName, bool script)
     return fileName.chopped((script ? kScriptExtension : kDrawingExtension).size());
 }
 
+// Whether the copy `a` holds later work than `b`, of the same key: the one a note names as kept
+// away from where it belongs (the run wrote there because the place before refused it, and could
+// not remove the copy it had there), else the one written last.
+bool IsNewer(const Left::Copy& a, const Left::Copy& b, const QSet<QString>& keptAway)
+{
+    if (keptAway.contains(a.path) != keptAway.contains(b.path))
+        return keptAway.contains(a.path);
+    return QFileInfo(a.path).lastModified() > QFileInfo(b.path).lastModified();
+}
+
+// Of the copies of one work (one key: a run chooses a key free in every place, so that two files
+// of one key, one in the recovery folder and one in the temporary folder or beside the drawing,
+// are one copy written again elsewhere), the newer alone is offered, the others kept with it.
+QList<Left::Copy> NewestOfEach(const QList<Left::Copy>& copies, const QSet<QString>& keptAway)
+{
+    QList<Left::Copy> newest;
+    for (const Left::Copy& copy : copies) {
+        const auto same = std::find_if(newest.begin(), newest.end(),
+            [&](const Left::Copy& other) { return other.key == copy.key && other.script == copy.script; });
+        if (same == newest.end()) {
+            newest.append(copy);
+        } else if (IsNewer(copy, *same, keptAway)) {
+            Left::Copy newer = copy;
+            newer.older = same->older + QStringList { same->path };
+            *same = newer;
+        } else {
+            same->older.append(copy.path);
+        }
+    }
+    return newest;
+}
+
 Left leftByEarlierRuns()
 {
     Left left;
     QSet<QString> seen;
-    const auto addCopy = [&](const QString& path) {
+    QSet<QString> keptAway;
+    const auto addCopy = [&](const QString& path, const QString& key) {
         const QFileInfo info(path);
         const bool script = info.fileName().endsWith(kScriptExtension);
         // The copy of a program running now is its own.
@@ -146,7 +183,7 @@ Left leftByEarlierRuns()
             || RecoveryWriter::InUse(info.absoluteFilePath()))
             return;
         seen.insert(info.absoluteFilePath());
-        left.copies.append({ info.absoluteFilePath(), titleOf(info.fileName(), script), script });
+        left.copies.append({ info.absoluteFilePath(), titleOf(info.fileName(), script), script, key, {} });
     };
     // Only a folder the writer would take copies into gives any: another user's, in the
     // temporary folder, could offer anything as the user's own work.
@@ -156,7 +193,7 @@ Left leftByEarlierRuns()
         const QDir dir(folder);
         for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
             if (name.endsWith(kDrawingExtension, Qt::CaseInsensitive) || name.endsWith(kScriptExtension))
-                addCopy(dir.filePath(name));
+                addCopy(dir.filePath(name), name);
         }
     }
     for (const QString& folder : folders) {
@@ -192,12 +229,15 @@ Left leftByEarlierRuns()
                         QDir::toNativeSeparators(kept));
                     // A copy beside its drawing's file is found through the note alone.
                     if (kept.endsWith(kDrawingExtension, Qt::CaseInsensitive)
-                        || kept.endsWith(kScriptExtension))
-                        addCopy(kept);
+                        || kept.endsWith(kScriptExtension)) {
+                        addCopy(kept, QFileInfo(belongs).fileName());
+                        keptAway.insert(QFileInfo(kept).absoluteFilePath());
+                    }
                 }
             }
         }
     }
+    left.copies = NewestOfEach(left.copies, keptAway);
     return left;
 }
 
@@ -571,11 +611,15 @@ void Vorkanda::Propose_Copies_Recuperation()
         if (answer == vk::MessageButton::Cancel)
             return;
         forgetNotes();
-        if (answer != vk::MessageButton::Action) {
-            for (const Left::Copy& copy : left.copies) {
-                QFile::remove(copy.path);
-                QFile::remove(RecoveryWriter::LockPath(copy.path));
+        const auto removeFiles = [](const QStringList& paths) {
+            for (const QString& path : paths) {
+                QFile::remove(path);
+                QFile::remove(RecoveryWriter::LockPath(path));
             }
+        };
+        if (answer != vk::MessageButton::Action) {
+            for (const Left::Copy& copy : left.copies)
+                removeFiles(copy.older + QStringList { copy.path });
             return;
         }
         QSet<QString> taken;
@@ -601,6 +645,7 @@ void Vorkanda::Propose_Copies_Recuperation()
                 }
                 scriptShown = true;
                 adopt(Module1::ScriptEdit(), kScriptExtension);
+                removeFiles(copy.older);
                 continue;
             }
             const vk::Ref<WDessin> before = Module1::Dessin_Courant;
@@ -619,6 +664,8 @@ void Vorkanda::Propose_Copies_Recuperation()
                 entry->setText(window->WName);
             window->Set_Fichiermodifie(true);
             adopt(*window, kDrawingExtension);
+            // The earlier copies of the drawing go once the newer one is open.
+            removeFiles(copy.older);
         }
     }
     VK_CATCH("App1:RecoveryCopies")

@@ -123,10 +123,13 @@ void Vorkanda::Install(QApplication& application)
             else if (state == Qt::ApplicationInactive)
                 vk::guardEvent(QStringLiteral("App1:Deactivate"), [this] { Event_Deactivated(); });
         });
-    // The session manager's end of the session: the drawings' last state is kept whatever
-    // comes of the questions of their closing, which may have no one to answer them.
+    // The session manager's end of the session, whose quit follows with no one to answer it: it
+    // asks for the data, or for the program's state alone (a save of the local kind, as xsm's
+    // answer to SIGTERM), or both.
     connect(&application, &QGuiApplication::commitDataRequest, this,
-        [this] { vk::guardEvent(QStringLiteral("App1:CommitData"), [this] { Ecrit_Copies_Recuperation(); }); });
+        [this] { vk::guardEvent(QStringLiteral("App1:CommitData"), [this] { Event_SessionEnds(); }); });
+    connect(&application, &QGuiApplication::saveStateRequest, this,
+        [this] { vk::guardEvent(QStringLiteral("App1:SaveState"), [this] { Event_SessionEnds(); }); });
     connect(&application, &QCoreApplication::aboutToQuit, this,
         [this] { vk::guardEvent(QStringLiteral("App1:Close"), [this] { Event_Closing(); }); });
     connect(Menus->FileQuit, &QAction::triggered, this, [this] {
@@ -159,6 +162,19 @@ bool Vorkanda::Menu_Choisi(const QString& itemName)
 
 bool Vorkanda::eventFilter(QObject* watched, QEvent* event)
 {
+    // Someone is there: a session end asked for is over, cancelled or never meant (a save of the
+    // session that goes on).
+    if (mSessionEnding && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress))
+        mSessionEnding = false;
+    // The session manager's quit after its request for the data ends the run as a signal does,
+    // before any window is asked to close: one that stays (a palette, the splash) would hold it up.
+    if (watched == qApp && event->type() == QEvent::Quit && mSessionEnding && !mFinSansReponse) {
+        vk::guardEvent(QStringLiteral("App1:SessionEnds"), [this] {
+            EndWithNoOneToAnswer();
+            QCoreApplication::exit(0);
+        });
+        return true;
+    }
     // A file handed over by the desktop while the program runs.
     if (watched == qApp && event->type() == QEvent::FileOpen) {
         const QString path = static_cast<QFileOpenEvent*>(event)->file();

@@ -8,6 +8,13 @@
 // taken away after: a program stopped at any moment leaves one whole set, which the next start
 // reads and the next save puts back under the folder's name. A file that cannot be read is
 // skipped with a warning; the others are still read.
+//
+// Two programs of one user share the folder: each save, and each reading of the folder, holds the
+// lock on the folder's name that the drawings' saves take on a file's (vk::NameLock), so that
+// one program's save never runs among the steps of another's, nor a start reads a set halfway
+// through being put in place. A style file half-written by a save ("CompositeLine3.lhvfDx", its
+// name with a temporary ending, which a save of another copy of the program that takes no lock
+// may leave in the folder) is never read as a style.
 
 #include "app/Vorkanda.h"
 
@@ -20,6 +27,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/LineStreams.h"
+#include "platform/files/NameLock.h"
 #include "platform/files/UserFolders.h"
 #include "platform/text/Numbers.h"
 
@@ -31,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -44,6 +53,14 @@ constexpr double Base_Maximum = 1e9;
 QString Chemin_Dossier_Programme()
 {
     return vk::applicationDataFolder().Child(QStringLiteral("Vorkanda")).NativePath();
+}
+
+// A file that a style's save writes before it takes the style's name: the name with a temporary
+// ending of six letters or digits.
+bool IsHalfWrittenStyle(const QString& name)
+{
+    static const QRegularExpression halfWritten(QStringLiteral("^CompositeLine\\d{1,18}\\.[A-Za-z0-9]{6}$"));
+    return halfWritten.match(name).hasMatch();
 }
 
 // "CompositeLine<n>" in the order of n, then the other names in text order.
@@ -232,7 +249,9 @@ void Vorkanda::Save_CompositeLines()
     }
     try {
         const QList<QByteArray> texts = Textes_CompositeLines();
-        ReplaceStylesFolder(StylesFolders(), texts);
+        const StylesFolders folders;
+        const vk::NameLock lock(vk::FileRef(folders.target), folders.target);
+        ReplaceStylesFolder(folders, texts);
         mCompositeLinesEcrites = texts;
     } catch (const vk::IOException& e) {
         Dit_Reglages_Non_Ecrits(what, e.Message());
@@ -252,7 +271,15 @@ QList<QByteArray> Vorkanda::Textes_CompositeLines() const
 void Vorkanda::Charge_CompositeLines()
 {
     try {
-        const QString folder = WholeStylesFolder(StylesFolders());
+        const StylesFolders folders;
+        // A save of another program that has held the lock so long has stopped: its folders are
+        // read as a save stopped at that moment leaves them.
+        std::optional<vk::NameLock> lock;
+        try {
+            lock.emplace(vk::FileRef(folders.target), folders.target);
+        } catch (const vk::IOException&) {
+        }
+        const QString folder = WholeStylesFolder(folders);
         if (folder.isEmpty())
             return;
         const QDir dir(folder);
@@ -261,6 +288,11 @@ void Vorkanda::Charge_CompositeLines()
         Module1::Tab_ComposedLines.RemoveAll();
         for (const QString& name : names) {
             const QString path = folder + QStringLiteral("/") + name;
+            if (IsHalfWrittenStyle(name)) {
+                qWarning(
+                    "Composed lines: %s is a style's file half-written, not a style", qUtf8Printable(path));
+                continue;
+            }
             if (QFileInfo(path).isDir()) {
                 qWarning("Composed lines: %s is a folder, not a style", qUtf8Printable(path));
                 continue;

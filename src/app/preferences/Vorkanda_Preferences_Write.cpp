@@ -304,8 +304,9 @@ QString Listed(const QStringList& whats)
 // One box for the settings that could not be written for one cause, each reason under the title.
 void Vorkanda::TellNotWritten(const QStringList& whats, const QStringList& reasons)
 {
-    if (mFinSansReponse) {
-        // A box would wait for an answer that never comes, and the end with it.
+    if (mFinSansReponse || mSessionEnding) {
+        // A box would wait for an answer that never comes, and the end with it: at a session's
+        // end, the session manager's own wait for the program too.
         const QString what = Listed(whats);
         const QString why = reasons.join(QStringLiteral("; "));
         std::cerr << "Vorkanda: " << Translation::dc_SettingsNotWrittenAtTheEnd().arg(what, why).toStdString()

@@ -3,7 +3,8 @@
 // opened or saved since in the recent files, compares the preferences, the recent-files list and
 // the composed-line styles with what was last written, and writes each that changed, as the
 // closing writes it. And the end of a session (SIGTERM) writes the modified
-// drawings as recovery copies and ends the program as a quit does, which writes them all.
+// drawings as recovery copies and ends the program as a quit does, which writes them all; the
+// session manager's end (a logout) writes the copies and leaves the end to its quit.
 
 #include "app/Vorkanda.h"
 
@@ -112,6 +113,13 @@ void Vorkanda::Ecrit_Reglages_Changes()
 
 void Vorkanda::Fin_De_Session()
 {
+    EndWithNoOneToAnswer();
+    // The end of the event loop runs the closing, which writes the settings files.
+    QCoreApplication::exit(0);
+}
+
+void Vorkanda::EndWithNoOneToAnswer()
+{
     Ecrit_Copies_Recuperation();
     mFinSansReponse = true;
     if (!Module1::Fl_ConvertingFiles) {
@@ -121,6 +129,4 @@ void Vorkanda::Fin_De_Session()
         }
     }
     Module1::Fl_Quitting = true;
-    // The end of the event loop runs the closing, which writes the settings files.
-    QCoreApplication::exit(0);
 }

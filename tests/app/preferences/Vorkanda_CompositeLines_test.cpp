@@ -22,7 +22,10 @@
 #include <QFileInfo>
 #include <QMap>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -459,6 +462,115 @@ TEST_F(CompositeLinesTest, ASaveStoppedAtAnyStepLeavesOneWholeSetForTheNextStart
     EXPECT_TRUE(sawEarlier);
     EXPECT_TRUE(sawLater);
     EXPECT_TRUE(sawNoFolder);
+    EXPECT_TRUE(ui->requests().isEmpty());
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+}
+
+// Two programs of one home that save their styles at once (two children of this test, each saving
+// one set and another in turn as fast as it can), while a third starts again and again (this test,
+// reading the folder in a loop): every reading, and the folder they leave, holds one whole set,
+// and nothing is told. A style's file half-written, as a save that takes no lock may leave one
+// among the styles, is no style.
+TEST_F(CompositeLinesTest, TwoProgramsSavingAtOnceLeaveOneWholeSet)
+{
+    const char* const savingVariable = "VK_TEST_STYLES_SAVER";
+    const char* const homeVariable = "VK_TEST_STYLES_HOME";
+    constexpr int kSaves = 150;
+    const auto hold = [this](int count, double first) {
+        Module1::Tab_ComposedLines.RemoveAll();
+        for (int i = 0; i < count; ++i) {
+            auto style = vk::Ref<Objet_ComposedLine>::make();
+            style->Constructor(nullptr);
+            style->baseLength = first + i;
+            Module1::Tab_ComposedLines.Append(style);
+        }
+        return app.Textes_CompositeLines();
+    };
+    const QList<QByteArray> sets[] = { hold(8, 100), hold(12, 500) };
+    const QString home
+        = qEnvironmentVariableIsEmpty(homeVariable) ? QDir::homePath() : qEnvironmentVariable(homeVariable);
+    const auto readyFile
+        = [&](int saver) -> QString { return home + QStringLiteral("/saver-%1-ready").arg(saver); };
+    // Waits, at most the test's time, for what the other processes make.
+    const auto waitFor = [](const std::function<bool()>& done) {
+        while (!done() && vktest::timeLeftMs() > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    };
+
+    if (const int saver = qEnvironmentVariableIntValue(savingVariable); saver != 0) {
+        QList<std::pair<const char*, QByteArray>> saved;
+        for (const char* name :
+            { "HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR" })
+            saved.append({ name, qgetenv(name) });
+        vktest::usePrivateHome(home);
+        QFile(readyFile(saver)).open(QIODevice::WriteOnly);
+        waitFor([&] { return QFile::exists(readyFile(3 - saver)); });
+        for (int i = 0; i < kSaves; ++i) {
+            const int count = (i + saver) % 2 == 0 ? 8 : 12;
+            hold(count, count == 8 ? 100 : 500);
+            app.Save_CompositeLines();
+        }
+        // The fixture's clean-up takes away the folders of the child's own home, not the test's.
+        for (const auto& [name, value] : saved)
+            qputenv(name, value);
+        EXPECT_TRUE(ui->requests().isEmpty());
+        EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+        return;
+    }
+
+    hold(8, 100);
+    app.Save_CompositeLines();
+    vktest::ChildRun children[2];
+    std::atomic<int> running { 2 };
+    std::thread threads[2];
+    const QString program = QCoreApplication::applicationFilePath();
+    for (int saver = 1; saver <= 2; ++saver) {
+        QProcessEnvironment added;
+        added.insert(QString::fromLatin1(savingVariable), QString::number(saver));
+        added.insert(QString::fromLatin1(homeVariable), home);
+        threads[saver - 1] = std::thread([&, added, saver] {
+            children[saver - 1] = vktest::runChild(program,
+                { QStringLiteral(
+                    "--gtest_filter=CompositeLinesTest.TwoProgramsSavingAtOnceLeaveOneWholeSet") },
+                added);
+            --running;
+        });
+    }
+    waitFor([&] { return running == 0 || (QFile::exists(readyFile(1)) && QFile::exists(readyFile(2))); });
+    QStringList cut;
+    int readings = 0;
+    const auto read = [&] {
+        Module1::Tab_ComposedLines.RemoveAll();
+        app.Charge_CompositeLines();
+        return app.Textes_CompositeLines();
+    };
+    while (running > 0) {
+        const QList<QByteArray> styles = read();
+        ++readings;
+        if (styles != sets[0] && styles != sets[1])
+            cut << QString::number(styles.size());
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const vktest::ChildRun& child : children)
+        ASSERT_TRUE(child.passed()) << child.verdict() << '\n' << child.output.toStdString();
+    EXPECT_TRUE(cut.isEmpty()) << cut.size() << " of " << readings << " readings found no whole set, of "
+                               << cut.mid(0, 12).join(QStringLiteral(", ")).toStdString() << " styles";
+    QFile::remove(readyFile(1));
+    QFile::remove(readyFile(2));
+    const QList<QByteArray> left = read();
+    EXPECT_TRUE(left == sets[0] || left == sets[1]) << left.size() << " styles";
+    EXPECT_EQ(StylesNames(QDir(StylesParentFolder())), QStringList { QStringLiteral("CompositeLines") });
+
+    // A style's file half-written beside the styles, whole as far as its bytes go.
+    const QByteArray style = Contenu(Dossier_Styles() + QStringLiteral("/CompositeLine0"));
+    ASSERT_FALSE(style.isEmpty());
+    for (const char* stray : { "CompositeLine3.lhvfDx", "CompositeLine12.A1b2C3" }) {
+        QFile file(Dossier_Styles() + u'/' + QString::fromLatin1(stray));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(style);
+    }
+    EXPECT_TRUE(read() == left) << "a half-written file was read as a style";
     EXPECT_TRUE(ui->requests().isEmpty());
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
 }
