@@ -485,8 +485,9 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         EXPECT_EQ(out.startsWith(original), c.kept);
         EXPECT_EQ(endsWithAStream(out), c.stream);
         EXPECT_EQ(out.mid(original.size()).contains("/Encrypt"), encrypted && c.kept);
-        if (c.bytes == infoOverTree)
+        if (c.bytes == infoOverTree) {
             EXPECT_FALSE(out.mid(original.size()).contains("\n2 0 obj")) << "the page tree written over";
+        }
         // Read back as a plain file.
         qpdf({ QStringLiteral("--decrypt"), QStringLiteral("--object-streams=disable"),
             path(QStringLiteral("out.pdf")), path(QStringLiteral("plain.pdf")) });
