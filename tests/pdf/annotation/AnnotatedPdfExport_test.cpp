@@ -637,6 +637,85 @@ TEST_F(AnnotatedPdfExport, AnnotationsAreFlattenedAsTheWholeRewriteFlattensThem)
     }
 }
 
+// An encrypted original with a stream of its own crypt filter (/Identity: left clear, as a
+// PDF 1.5 file may leave one): the field's appearance that the export writes again, with the form's
+// fonts, keeps its filter and its clear data, read by qpdf as the original's, by either method.
+TEST_F(AnnotatedPdfExport, AStreamWithACryptFilterOfItsOwnKeepsItsData)
+{
+    const QByteArray data = "BT /F1 12 Tf 2 8 Td (Left clear) Tj ET";
+    const QByteArray hand = withObjects({ {} }, { "/Annots [10 0 R]" },
+        "/AcroForm << /Fields [10 0 R] /DR << /Font << /F1 3 0 R >> >> >>",
+        streamObject(
+            11, "/Type /XObject /Subtype /Form /BBox [0 0 200 30] /Resources << /ProcSet [/PDF] >>", data)
+            + "10 0 obj\n<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /Rect [100 400 300 430] /F 4 /AP "
+              "<< /N 11 0 R >> >>\nendobj\n");
+    const auto qpdfOutput = [](const QStringList& arguments) {
+        const vktest::ChildRun run = vktest::runTool(QStringLiteral("qpdf"), arguments);
+        EXPECT_TRUE(run.passed() || run.exitCode == 3) << run.verdict() << run.errors.toStdString();
+        return run.output;
+    };
+    const QStringList encrypt { "--object-streams=disable", "--encrypt", "", "owner" };
+    for (const QStringList& method : { QStringList { "128", "--use-aes=y" }, QStringList { "256" } }) {
+        SCOPED_TRACE(method.join(u' ').toStdString());
+        ecrit("hand.pdf", hand);
+        qpdfOutput(QStringList(encrypt) << method << QStringLiteral("--") << path(QStringLiteral("hand.pdf"))
+                                        << path(QStringLiteral("encrypted.pdf")));
+        // The appearance's number in the encrypted file, the one form there.
+        const QJsonObject objects = QJsonDocument::fromJson(
+            qpdfOutput({ QStringLiteral("--json=2"), QStringLiteral("--json-key=qpdf"),
+                           path(QStringLiteral("encrypted.pdf")) })
+                .toUtf8())
+                                        .object()
+                                        .value(QStringLiteral("qpdf"))
+                                        .toArray()
+                                        .at(1)
+                                        .toObject();
+        int appearance = 0;
+        for (auto at = objects.begin(); at != objects.end(); ++at)
+            if (at.value()[QStringLiteral("stream")][QStringLiteral("dict")][QStringLiteral("/Subtype")]
+                == QStringLiteral("/Form"))
+                appearance = at.key().section(u':', 1).section(u' ', 0, 0).toInt();
+        ASSERT_GT(appearance, 0);
+        // The appearance given again in an update of its own, under its crypt filter, with the
+        // encrypted file's trailer.
+        QByteArray original = octets(QStringLiteral("encrypted.pdf"));
+        const qsizetype trailer = original.lastIndexOf("trailer");
+        const QByteArray entries
+            = original.mid(trailer + 7, original.indexOf("startxref", trailer) - trailer - 7)
+                  .trimmed()
+                  .chopped(2);
+        const QByteArray previous
+            = original.mid(original.lastIndexOf("startxref") + 9).trimmed().split('\n').value(0);
+        const qsizetype at = original.size();
+        original += QByteArray::number(appearance)
+            + " 0 obj\n<< /Type /XObject /Subtype /Form /BBox [0 0 200 30] "
+            + "/Resources << /ProcSet [/PDF] >> /Filter /Crypt /DecodeParms << /Type /CryptFilterDecodeParms "
+              "/Name /Identity >> "
+            + "/Length " + QByteArray::number(data.size()) + " >>\nstream\n" + data + "\nendstream\nendobj\n";
+        const qsizetype table = original.size();
+        original += "xref\n" + QByteArray::number(appearance) + " 1\n"
+            + QByteArray::number(at).rightJustified(10, '0') + " 00000 n \ntrailer\n" + entries + " /Prev "
+            + previous + " >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n";
+        ecrit("in.pdf", original);
+        const QStringList appearanceData { QStringLiteral("--show-object=%1").arg(appearance),
+            QStringLiteral("--filtered-stream-data") };
+        ASSERT_EQ(qpdfOutput(QStringList(appearanceData) << path(QStringLiteral("in.pdf"))),
+            QString::fromLatin1(data));
+
+        auto w = nouveau(false);
+        w->ImportPDFtoAnnotate(vk::FileRef(path(QStringLiteral("in.pdf"))));
+        segment(*w, 110, 60, 310, 60);
+        exporte(*w);
+        const QByteArray out = octets(QStringLiteral("out.pdf"));
+        EXPECT_TRUE(out.startsWith(original));
+        EXPECT_TRUE(out.mid(original.size()).contains("/Filter /Crypt"));
+        EXPECT_EQ(qpdfOutput(QStringList(appearanceData) << path(QStringLiteral("out.pdf"))),
+            QString::fromLatin1(data));
+        w->Fl_Fichiermodifie = false;
+        w->close();
+    }
+}
+
 // A drawing whose runs end before the original's pages do leaves the pages beyond them bare, their
 // annotations flattened all the same, as the whole rewrite flattens every page's.
 TEST_F(AnnotatedPdfExport, PagesBeyondTheDrawingHaveTheirAnnotationsFlattenedToo)
@@ -827,6 +906,32 @@ TEST_F(AnnotatedPdfExport, AFileThatCannotBeWrittenIsToldAndLeavesNothingHalfWri
     EXPECT_FALSE(QFileInfo(disk + QStringLiteral("/pipe.pdf")).isFile());
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
+    w->Fl_Fichiermodifie = false;
+}
+
+// An original that qpdf must repair as it reads it is written again whole, not appended to: on a
+// disk too small for it, that rewrite is told in words as soon as the disk refuses, naming the file
+// and the system's reason, and nothing of it is left on the disk.
+TEST_F(AnnotatedPdfExport, AWholeRewriteOnAFullDiskIsToldInWords)
+{
+    QString disk;
+    vktest::onSmallDisk(16, disk);
+    if (disk.isEmpty())
+        return;
+    QByteArray damaged = vktest::handMadePdf(std::vector<vktest::HandPage>(30));
+    damaged.replace(damaged.lastIndexOf("startxref\n") + 10, 3, "100");
+    ecrit("in.pdf", damaged);
+    auto w = nouveau(false);
+    w->ImportPDFtoAnnotate(vk::FileRef(path(QStringLiteral("in.pdf"))));
+    ASSERT_EQ(w->Liste_PDFPages.Count(), 30);
+    for (int page = 0; page < 30; ++page)
+        w->Add_Line(110, 60 + page * 852, 310, 60 + page * 852, 1, 0, false, false, false, 100);
+    w->Tab_Layers(0)->nombre_object = w->Dim_Liste;
+    const QString full = disk + QStringLiteral("/full.pdf");
+    ui->answerFile(full);
+    EXPECT_TRUE(w->_FileExportPDF_Action());
+    expectToldCannotWrite({ full, QStringLiteral("No space left on device") });
+    EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     w->Fl_Fichiermodifie = false;
 }
 
