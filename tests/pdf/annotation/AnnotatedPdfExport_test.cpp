@@ -961,26 +961,40 @@ TEST_F(AnnotatedPdfExport, AFileThatCannotBeWrittenIsToldAndLeavesNothingHalfWri
 }
 
 // An original that qpdf must repair as it reads it is written again whole, not appended to: on a
-// disk too small for it, that rewrite is told in words as soon as the disk refuses, naming the file
-// and the system's reason, and nothing of it is left on the disk.
+// disk too small for it, that rewrite stops as soon as the disk refuses and is told in words,
+// naming the file and the system's reason, the file given up once; nothing of it is left on the
+// disk.
 TEST_F(AnnotatedPdfExport, AWholeRewriteOnAFullDiskIsToldInWords)
 {
     QString disk;
     vktest::onSmallDisk(16, disk);
     if (disk.isEmpty())
         return;
-    QByteArray damaged = vktest::handMadePdf(std::vector<vktest::HandPage>(30));
+    // A hundred pages, each drawn on: a file that the disk refuses as it is written, long before
+    // the last bytes held back by the file.
+    QByteArray damaged = vktest::handMadePdf(std::vector<vktest::HandPage>(100));
     damaged.replace(damaged.lastIndexOf("startxref\n") + 10, 3, "100");
     ecrit("in.pdf", damaged);
     auto w = nouveau(false);
     w->ImportPDFtoAnnotate(vk::FileRef(path(QStringLiteral("in.pdf"))));
-    ASSERT_EQ(w->Liste_PDFPages.Count(), 30);
-    for (int page = 0; page < 30; ++page)
+    ASSERT_EQ(w->Liste_PDFPages.Count(), 100);
+    for (int page = 0; page < 100; ++page)
         w->Add_Line(110, 60 + page * 852, 310, 60 + page * 852, 1, 0, false, false, false, 100);
     w->Tab_Layers(0)->nombre_object = w->Dim_Liste;
     const QString full = disk + QStringLiteral("/full.pdf");
+    // What Qt says of the file as it is written: a file used after the export gave it up.
+    static QStringList said;
+    said.clear();
+    const QtMessageHandler earlier
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+              if (text.contains(QStringLiteral("QFileDevice")) || text.contains(QStringLiteral("QSaveFile"))
+                  || text.contains(QStringLiteral("QIODevice")))
+                  said << text;
+          });
     ui->answerFile(full);
     EXPECT_TRUE(w->_FileExportPDF_Action());
+    qInstallMessageHandler(earlier);
+    EXPECT_EQ(said, QStringList());
     expectToldCannotWrite({ full, QStringLiteral("No space left on device") });
     EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     w->Fl_Fichiermodifie = false;
