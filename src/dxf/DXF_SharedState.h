@@ -21,6 +21,17 @@ extern double DXF_LTScale;
 // writes such a line as a POINT again.
 constexpr double DXF_Point_Step = 0.001;
 
+// Whether `b` lies DXF_Point_Step beyond `a`, to within the roundings of the moves that a point's
+// line went through: those of the largest place the line lay at, which may lie far from where it
+// lies now (a point of a nested block is placed, then the drawing is moved to its page). A
+// thousandth of the step is far above those roundings and far below any line a drawing draws.
+inline bool DXF_Point_Stepped(double a, double b)
+{
+    const double d = b - a - DXF_Point_Step;
+    const double within = DXF_Point_Step * 1e-3 + 1e-14 * ((a < 0 ? -a : a) + (b < 0 ? -b : b));
+    return d <= within && -d <= within;
+}
+
 // The handle counter of the writer; the converter steps of the import use it too when they
 // write their temporary files.
 extern int64_t DXF_Handle;

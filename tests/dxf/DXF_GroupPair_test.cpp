@@ -35,7 +35,6 @@ TEST(DxfGroupPair, CodesReadTheSameWhateverTheirAlignmentAndLineEnds)
         { "0\nSECTION\n", 0, "SECTION" },
         { "  0\r\nSECTION\r\n", 0, "SECTION" },
         { " 10\r1.5\r", 10, "1.5" },
-        { "\nvalue\n", 0, "value" }, // an empty code line counts as 0
         { "abc\nvalue\n", 0, "value" }, // so does one without a number
         { "370\n  -3\n", 370, "  -3" }, // the value line is kept as read
         { "99999999999999999999999\nx\n", INT64_MAX, "x" },
@@ -46,6 +45,12 @@ TEST(DxfGroupPair, CodesReadTheSameWhateverTheirAlignmentAndLineEnds)
         EXPECT_EQ(DXF_Code.toInt(), c.code) << c.file;
         EXPECT_EQ(DXF_Value.text(), QString::fromLatin1(c.value)) << c.file;
     }
+    // An empty code line after the first group counts as 0 (the blank lines before it are skipped).
+    DXF_Stream stream { QByteArray("999\nnote\n\nvalue\n") };
+    Read_DXF_Pair(stream);
+    Read_DXF_Pair(stream);
+    EXPECT_EQ(DXF_Code.toInt(), 0);
+    EXPECT_EQ(DXF_Value.text(), QStringLiteral("value"));
 }
 
 // A code line of three bytes, the form most writers give, is read at once: to the number that a

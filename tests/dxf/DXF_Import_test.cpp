@@ -1,4 +1,5 @@
 #include "DxfImportFixture.h"
+#include "support/LineEndVariants.h"
 
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
@@ -210,6 +211,26 @@ TEST_F(DxfImport, PreScanTakesTheExtentsAndTheAnswers)
     DXF_File = vk::FileRef(mFolder.filePath(QStringLiteral("missing.dxf")));
     EXPECT_FALSE(Pre_Read_DXF_File());
     EXPECT_EQ(ui->requests().size(), 2);
+}
+
+// The extents that the options window shows are read whatever the file's line ends and the blank
+// lines before its first group.
+TEST_F(DxfImport, PreScanReadsTheExtentsWhateverTheLineEnds)
+{
+    QByteArray lf = dxf({ "0", "SECTION", "2", "HEADER", "9", "$EXTMIN", "10", "-10", "20", "-5", "30", "0", "9",
+        "$EXTMAX", "10", "300", "20", "200", "30", "0", "0", "ENDSEC", "0", "EOF" });
+    lf.replace("\r\n", "\n");
+    const auto cases = vktest::LineEndVariants(lf);
+    target();
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        DXF_File = vk::FileRef(write(QStringLiteral("extents.dxf"), text));
+        ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
+        ASSERT_TRUE(Pre_Read_DXF_File());
+        EXPECT_NEAR(DXF_ExtMaxX * DXF_Scale, 300, 1e-9);
+        EXPECT_NEAR(DXF_ExtMinX * DXF_Scale, -10, 1e-9);
+        EXPECT_NEAR(DXF_ExtMinY * DXF_Scale, 5, 1e-9);
+    }
 }
 
 // The unit the header names ($INSUNITS, after the extents as writers place it) is the window's

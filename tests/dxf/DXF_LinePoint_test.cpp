@@ -3,7 +3,10 @@
 
 #include "DXF_EntityTestSupport.h"
 
+#include "dxf/DXF_SharedState.h"
+#include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_EntityGroups.h"
+#include "model/segments/Objet_Line.h"
 
 using namespace DXF_Module;
 using namespace dxftest;
@@ -208,4 +211,35 @@ TEST_F(DxfLinePoint, TheCommonGroupsTakeNoCodeBeyondTheirOwn)
     }
     for (const int64_t code : { 5, 6, 8, 60, 62, 67, 230, 370, 1000, 1071, 5000 })
         EXPECT_TRUE(DXF_Entity::commonCode(code)) << code;
+}
+
+// A point's line keeps its step through moves that went far from where it lies now: the step
+// made at a large coordinate and the line then moved back near the origin is a point still;
+// a line of another step, or a step in one direction alone, is none.
+TEST(DxfPointLine, APointStaysOneThroughTheMovesOfItsLine)
+{
+    const double far = 85044.370078740147;
+    const double back = far - 5;
+    const struct {
+        const char* what;
+        double x1, y1, x2, y2;
+        bool point;
+    } cases[] = {
+        { "stepped where it lies", 5, 7, 5 + DXF_Module::DXF_Point_Step, 7 + DXF_Module::DXF_Point_Step, true },
+        { "stepped far off, moved back", far - back, far - back, far + DXF_Module::DXF_Point_Step - back,
+            far + DXF_Module::DXF_Point_Step - back, true },
+        { "twice the step", 5, 7, 5.002, 7.002, false },
+        { "the step in x alone", 5, 7, 5.001, 7, false },
+        { "the step backwards", 5, 7, 4.999, 6.999, false },
+    };
+    for (const auto& c : cases) {
+        Objet_Line line;
+        line.LPointsX.ResizeTo(1);
+        line.LPointsY.ResizeTo(1);
+        line.LPointsX(0) = c.x1;
+        line.LPointsY(0) = c.y1;
+        line.LPointsX(1) = c.x2;
+        line.LPointsY(1) = c.y2;
+        EXPECT_EQ(DXF_Module::DXF_Is_Point_Line(line), c.point) << c.what;
+    }
 }

@@ -1,5 +1,9 @@
 #include "DxfImportFixture.h"
 #include "support/EzdxfReport.h"
+#include "support/LineEndVariants.h"
+
+#include "dxf/import/sections/DXF_GroupPair.h"
+#include "model/object/Objet_Dessin.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -228,5 +232,42 @@ TEST_F(DxfSections, EntitiesOfKindsNoReaderTakesAreCountedWhereTheyAreImported)
         if (c.objects >= 0) {
             EXPECT_EQ(target().Dim_Liste - before, c.objects) << "the line after the rays is read";
         }
+    }
+}
+
+// A file's lines end in LF, CR LF, a lone CR (old Mac files) or CRs before an LF (a CR LF file
+// converted once more), blank lines may come before its first group: each reads as the same line,
+// and nothing is said to be missing. The file is read from its path, in chunks, and from memory.
+TEST_F(DxfSections, EveryLineEndAndTheBlankLinesBeforeTheFirstGroupReadTheSameObjects)
+{
+    const QByteArray lf = "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n10.0\n"
+                          " 21\n10.0\n 31\n0.0\n  0\nENDSEC\n  0\nEOF\n";
+    ASSERT_EQ(QByteArray(lf).replace("\n", "\r").size(), 103);
+    auto cases = vktest::LineEndVariants(lf);
+    const QByteArray crcrlf = QByteArray(lf).replace("\n", "\r\r\n");
+    cases.insert(cases.end(),
+        { { "two blank lines", "\r\n\r\n" + QByteArray(lf).replace("\n", "\r\n") },
+            { "byte-order mark, blank line and lone CR", "\xEF\xBB\xBF\r" + QByteArray(lf).replace("\n", "\r") },
+            // Longer than a chunk of the reading: the run of CRs falls across chunks.
+            { "CR CR LF over many chunks",
+                QByteArray(crcrlf).replace("  0\r\r\nENDSEC",
+                    QByteArray(QByteArray("999\r\r\nfill\r\r\n").repeated(20000) + "  0\r\r\nENDSEC")) } });
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        const vk::Ref<WDessin> drawing = readIntoOwnDrawing(write(QStringLiteral("lines.dxf"), text));
+        EXPECT_EQ(DXF_Take_Problems(), QStringList());
+        ASSERT_EQ(drawing->Dim_Liste, 1);
+        const Objet_Dessin& line = *drawing->Liste_Objet(1);
+        EXPECT_NEAR(line.LPointsX(1) - line.LPointsX(0), 10, 1e-9);
+        EXPECT_NEAR(line.LPointsY(0) - line.LPointsY(1), 10, 1e-9);
+
+        DXF_Stream stream(text);
+        QStringList names;
+        while (!stream.EndOfFile()) {
+            Read_DXF_Pair(stream);
+            if (DXF_Code.toInt() == 0)
+                names.append(DXF_Value.text());
+        }
+        EXPECT_EQ(names, QStringList({ "SECTION", "LINE", "ENDSEC", "EOF" }));
     }
 }

@@ -2,7 +2,8 @@
 // program's DXF exports. It opens the DXF file named by VK_SHARE_FILE with File > Open, as the
 // options window offers it, and writes into the folder VK_SHARE_OUT the program's own picture of
 // it (File > Save as > Picture, the drawing some 800 pixels across, as in DxfBesideEzdxf) and its
-// File > Save as > DXF file of every layer.
+// File > Save as > DXF file of every layer. With VK_SHARE_HATCHES=1 the options window is answered
+// with the hatches read.
 
 #include "DxfRoundTripRoad.h"
 
@@ -29,7 +30,11 @@ TEST_F(ExportShare, OneFile)
     DXF_Module::DXF_Converter_Limit_Ms = 60000;
     const int before = static_cast<int>(drawings().size());
     ui->answerFile(path);
-    ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
+    vk::WindowScript& options = ui->answerWindow(QStringLiteral("DialogDXF"));
+    // The hatches read too where VK_SHARE_HATCHES is 1.
+    if (qEnvironmentVariable("VK_SHARE_HATCHES") == QLatin1String("1"))
+        options.check(QStringLiteral("CheckBox2"));
+    options.press(QStringLiteral("PushButton1"));
     choose("FileOpen");
     if (static_cast<int>(drawings().size()) <= before) {
         std::cout << "[ share ] not opened" << std::endl;

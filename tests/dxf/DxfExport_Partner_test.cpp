@@ -384,6 +384,55 @@ TEST_F(DxfPartner, EveryPointIsOnePointOutAndBack)
         asPoints.join(u'|').toStdString());
 }
 
+// A partner's drawing with a dimension in a block placed by a block away from the origin, as a
+// CAD program writes it (the dimension's picture a block of lines and of its definition points on
+// Defpoints), and the inner block placed alone: the points are placed twice over, far from where
+// the drawing then moves to its page.
+constexpr const char* NestedPointsScript = R"(import sys
+def pairs(*p):
+    return ''.join('%s\n%s\n' % (p[i], p[i + 1]) for i in range(0, len(p), 2))
+def line(x1, y1, x2, y2):
+    return pairs(0, 'LINE', 8, '0', 62, 0, 10, x1, 20, y1, 30, 0.0, 11, x2, 21, y2, 31, 0.0)
+def point(x, y):
+    return pairs(0, 'POINT', 8, 'Defpoints', 62, 0, 10, x, 20, y, 30, 0.0)
+def block(name, *content):
+    return pairs(0, 'BLOCK', 8, '0', 2, name, 70, 1 if name.startswith('*') else 0, 10, 0.0, 20, 0.0,
+                 30, 0.0, 3, name) + ''.join(content) + pairs(0, 'ENDBLK')
+h = 3.838765266792
+open(sys.argv[1], 'w').write(
+    pairs(0, 'SECTION', 2, 'TABLES', 0, 'TABLE', 2, 'LAYER', 70, 2,
+          0, 'LAYER', 2, '0', 70, 0, 62, 7, 6, 'CONTINUOUS',
+          0, 'LAYER', 2, 'Defpoints', 70, 0, 62, 7, 6, 'CONTINUOUS', 0, 'ENDTAB', 0, 'ENDSEC')
+    + pairs(0, 'SECTION', 2, 'BLOCKS')
+    + block('*D7', line(0.0, 0.625, 0.0, 5.088765266792), line(10.0, 0.625, 10.0, 5.088765266792),
+            line(1.0, h, 9.0, h), point(0.0, 0.0), point(10.0, 0.0), point(10.0, h))
+    + block('BLK1', pairs(0, 'DIMENSION', 8, '0', 2, '*D7', 10, 10.0, 20, h, 30, 0.0, 11, 5.0,
+                          21, 4.974265266792, 31, 0.0, 70, 32, 3, 'Standard', 13, 0.0, 23, 0.0, 33, 0.0,
+                          14, 10.0, 24, 0.0, 34, 0.0))
+    + block('BLK2', pairs(0, 'INSERT', 8, '0', 2, 'BLK1', 10, 0.0, 20, 0.0, 30, 0.0))
+    + pairs(0, 'ENDSEC', 0, 'SECTION', 2, 'ENTITIES',
+            0, 'INSERT', 8, '0', 2, 'BLK2', 10, 30.0, 20, 30.0, 30, 0.0,
+            0, 'INSERT', 8, '0', 2, 'BLK1', 10, 60.0, 20, 0.0, 30, 0.0, 0, 'ENDSEC', 0, 'EOF'))
+)";
+
+// The definition points of a dimension in nested blocks go out as POINTs where the partner drew
+// them, none as a line.
+TEST_F(DxfPartner, TheDefinitionPointsOfADimensionInNestedBlocksGoOutAsPoints)
+{
+    const QString partner = documents.filePath(QStringLiteral("nested.dxf"));
+    vktest::ezdxfRun(QString::fromLatin1(NestedPointsScript), { partner });
+    opened(partner);
+    sent(QStringLiteral("nested-sent.dxf"), false);
+    const QString points = vktest::ezdxfReport(documents.filePath(QStringLiteral("nested-sent.dxf")),
+        QString::fromLatin1(PointsReport)
+            + QStringLiteral("print('lines on Defpoints', len(doc.modelspace().query('LINE[layer==\"Defpoints\"]')))\n"));
+    for (const char* at : { "30.000000 30.000000", "40.000000 30.000000", "40.000000 33.838765",
+             "60.000000 0.000000", "70.000000 0.000000", "70.000000 3.838765" })
+        EXPECT_TRUE(points.contains(QStringLiteral("\npoint %1\n").arg(QLatin1String(at)))) << at;
+    EXPECT_EQ(points.count(QStringLiteral("\npoint ")), 6) << points.toStdString();
+    EXPECT_TRUE(points.contains(QStringLiteral("\nlines on Defpoints 0\n"))) << points.toStdString();
+}
+
 // A partner's drawing in true colours: a layer's, a pattern hatch's of its own, and those of a
 // line and of a solid fill, which the palette's nearest numbers miss by up to 47 a channel.
 constexpr const char* TrueColoursScript = R"(import sys, ezdxf

@@ -30,6 +30,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -917,4 +918,50 @@ TEST_F(DxfRoundTrip, EveryObjectLiesWithinTheExtentsOfTheFile)
     const QPointF large = placeOf(back, four, 137906) - placeOf(w, four, 137906);
     EXPECT_NEAR(large.x(), shift.x(), 1e-6);
     EXPECT_NEAR(large.y(), shift.y(), 1e-6);
+}
+
+// A pattern hatch in a true colour goes out as an insert of a block of lines by layer: on the
+// layer that carries the true colour when it is the layer's, else in the insert's own. Either
+// comes back in that very colour, as its shape beside it does, not in the palette colour nearest
+// to it.
+TEST_F(DxfRoundTrip, APatternHatchInATrueColourComesBackInThatColour)
+{
+    WDessin& w = drawing();
+    const QString lawn = QStringLiteral("&h000AC81E"); // 10, 200, 30
+    const QString plum = QStringLiteral("&h00B428A0"); // 180, 40, 160
+    const int64_t layer = addLayer(QStringLiteral("Lawn"), -1, true);
+    w.Tab_Layers(layer)->hexCouleur = lawn;
+    // A rectangle and its hatch, both on the layer and in the colour.
+    const auto hatched = [&](double x, int64_t on, const QString& colour) {
+        w.Add_Rect(x, 0, x + 120, 80, 1, 7, 7, false, 100, 100);
+        const int64_t rectangle = w.Dim_Liste;
+        w.Deselect_All(false);
+        w.Selectionne_Objet(rectangle, false);
+        w.Hachure_Objets(0.5, 8, 0, 2, 12, 0, 0, 0);
+        w.Deselect_All(false);
+        for (int64_t i = rectangle; i <= w.Dim_Liste; ++i) {
+            w.Liste_Objet(i)->Num_Layer = static_cast<int32_t>(on);
+            tinted(w.Liste_Objet(i), colour);
+        }
+    };
+    hatched(0, layer, lawn);
+    hatched(200, 0, plum);
+    w.Ordonne_Liste();
+    w.show();
+    w.grab();
+    std::multiset<std::string> sent;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        Objet_Dessin& o = *w.Liste_Objet(i);
+        sent.insert(std::to_string(int(o.Return_type())) + " " + shown(o.CLine, o.Rares().hexColorLine));
+    }
+    ASSERT_EQ(sent.size(), 4);
+
+    WDessin& back = sentAndOpened(documents.filePath(QStringLiteral("hatches.dxf")), false);
+    std::multiset<std::string> read;
+    for (int64_t i = 1; i <= back.Dim_Liste; ++i) {
+        Objet_Dessin& o = *back.Liste_Objet(i);
+        read.insert(std::to_string(int(o.Return_type())) + " "
+            + shown(o.CLine, o.A_Des_Rares() ? o.Rares().hexColorLine : QString()));
+    }
+    EXPECT_EQ(read, sent);
 }

@@ -7,6 +7,7 @@
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 #include "e2e/ShownWindows.h"
+#include "support/LineEndVariants.h"
 
 #include "common/Module1_Globals.h"
 #include "dialogs/document/DialogRead.h"
@@ -217,6 +218,41 @@ TEST_F(FilesByTheirNames, ADrawingWithOtherLineEndsOpensAsSaved)
         EXPECT_EQ(drawing->Dim_Liste, 1);
         EXPECT_EQ(messagesSince(from), "");
     }
+}
+
+// A DXF file whose lines end in a lone CR (old Mac files) or in CRs before an LF (a CR LF file
+// converted once more), or with blank lines before its first group, opens from File > Open and
+// from the command line with its objects, without a word: neither refused as no DXF file nor read
+// as an empty drawing cut short.
+TEST_F(FilesByTheirNames, ADxfFileWithOtherLineEndsOrBlankLinesFirstOpensWithItsObjects)
+{
+    const QByteArray lf = "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n10.0\n"
+                          " 21\n10.0\n 31\n0.0\n  0\nENDSEC\n  0\nEOF\n";
+    int n = 0;
+    for (const auto& [what, bytes] : vktest::LineEndVariants(lf)) {
+        SCOPED_TRACE(what);
+        const QString name = QStringLiteral("lines%1").arg(++n);
+        const qsizetype from = ui->requests().size();
+        ui->answerFile(write(name + QStringLiteral(".dxf"), bytes));
+        ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
+        ASSERT_TRUE(choose("FileOpen"));
+        const WDessin* drawing = Module1::Dessin_Courant.get();
+        ASSERT_NE(drawing, nullptr);
+        EXPECT_TRUE(drawing->WName.startsWith(name)) << drawing->WName.toStdString();
+        EXPECT_EQ(drawing->Dim_Liste, 1);
+        EXPECT_EQ(messagesSince(from), "");
+    }
+    EXPECT_EQ(ui->pendingAnswerCount(), 0);
+
+    // The file of lone CRs.
+    const QString cr = write(QStringLiteral("cr.dxf"), QByteArray(lf).replace("\n", "\r"));
+    stop();
+    const qsizetype from = ui->requests().size();
+    ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
+    start({ cr }, 0);
+    ASSERT_EQ(drawings().size(), 1) << messagesSince(from);
+    EXPECT_EQ(drawings().first()->Dim_Liste, 1);
+    EXPECT_EQ(messagesSince(from), "");
 }
 
 // A drawing that cannot be read is told with the reading's progress window gone: it does not stand

@@ -193,6 +193,11 @@ Lecture Importe(const QByteArray& bytes, const QString& name)
     return lecture;
 }
 
+QString Chemin(const QString& name)
+{
+    return chemin(name);
+}
+
 QByteArray Sauve(WDessin& window, const QString& name)
 {
     const QString path = chemin(name);

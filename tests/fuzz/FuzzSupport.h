@@ -42,6 +42,9 @@ Lecture Importe(const QByteArray& bytes, const QString& name);
 // gives the file's bytes; empty when the save reported a failure.
 QByteArray Sauve(WDessin& window, const QString& name);
 
+// The path of a file of that name in the run's folder (in memory where the system has one).
+QString Chemin(const QString& name);
+
 // The run's application object, made once with its menus.
 Vorkanda& Programme();
 

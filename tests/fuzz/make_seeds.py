@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Writes the starting inputs of the fuzzing harnesses of the DXF import (text and binary files),
-the converter, the PDF page reader, the PDF content reader, the SVG picture reader, the RTF reader,
-user scripts and the bitmap picture readers, each small, one folder per harness under the folder
-given:
+the converter, the PDF page reader, the PDF content reader, the annotated PDF export, the SVG
+picture reader, the RTF reader, user scripts and the bitmap picture readers, each small, one folder
+per harness under the folder given:
 
-    make_seeds.py [--part I/N] <folder> [dxf_import|converter|pdf|pdf_content|svg|rtf|script|picture ...]
+    make_seeds.py [--part I/N] <folder> [dxf_import|converter|pdf|pdf_content|pdf_export|svg|rtf|script|picture ...]
 
 With --part, each folder gets the I-th of N parts of its inputs (every N-th by name, from the
 I-th), so that N runs share what one run would take.
@@ -215,6 +215,63 @@ def pdf_seeds():
     return seeds
 
 
+# The originals of the annotated export: the hand-made pages of its tests (a line of text and a
+# square each), on their own, under a node that gives their size, with an annotation, followed by an
+# update, and with the faults the export has to take: an /Info naming the page tree, a repaired
+# trailer without /Size, object numbers at the format's end, pages of another generation than their
+# kids name.
+
+
+def hand_made_pdf(pages, trailer=b"", generation=0, size=True, extra=(), tree=b"", first=b""):
+    """Pages (width, height, rotation) as the export's tests make them, objects `extra` (number and
+    text) after them; `tree` more entries of the page tree's node, `first` of the first page."""
+    objects = [(1, b"<< /Type /Catalog /Pages 2 0 R >>"),
+               (2, b"<< /Type /Pages /Kids [%s] /Count %d%s >>"
+                % (b" ".join(b"%d 0 R" % (4 + 2 * i) for i in range(len(pages))), len(pages), tree)),
+               (3, b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>")]
+    for i, (width, height, rotate) in enumerate(pages):
+        turned = b" /Rotate %d" % rotate if rotate else b""
+        objects.append((4 + 2 * i, b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 %d %d] /Resources << /Font << "
+                        b"/F1 3 0 R >> >> /Contents %d 0 R%s%s >>"
+                        % (width, height, 5 + 2 * i, turned, first if i == 0 else b"")))
+        objects.append((5 + 2 * i, stream(b"BT /F1 24 Tf 72 %d Td (Hello) Tj ET\n0 0 0 rg 100 100 50 50 re f\n"
+                                          % (height - 72))))
+    objects += list(extra)
+    out = bytearray(b"%PDF-1.4\n")
+    rows = {}
+    for number, body in objects:
+        own = generation if number >= 4 and number % 2 == 0 and number < 4 + 2 * len(pages) else 0
+        rows[number] = b"%010d %05d n \n" % (len(out), own)
+        out += b"%d %d obj\n" % (number, own) + body + b"\nendobj\n"
+    xref = len(out)
+    out += b"xref\n0 1\n0000000000 65535 f \n"
+    for number in sorted(rows):
+        out += b"%d 1\n" % number + rows[number]
+    highest = max(rows) + 1
+    out += (b"trailer\n<< " + (b"/Size %d " % highest if size else b"") + b"/Root 1 0 R " + trailer
+            + b">>\nstartxref\n%d\n%%%%EOF\n" % xref)
+    return bytes(out)
+
+
+def pdf_export_seeds():
+    a4 = (595, 842, 0)
+    square = (b"<< /Type /Annot /Subtype /Square /Rect [300 300 400 400] /F 4 /AP << /N 21 0 R >> >>")
+    appearance = stream(b"0 0 m 100 100 l S", b" /Type /XObject /Subtype /Form /BBox [0 0 100 100]")
+    annotated = hand_made_pdf([a4, a4], extra=[(20, square), (21, appearance)], first=b" /Annots [20 0 R]")
+    nested = hand_made_pdf([a4, a4], tree=b" /MediaBox [0 0 595 842]")
+    return {
+        "one_page.pdf": hand_made_pdf([a4]),
+        "turned_pages.pdf": hand_made_pdf([a4, (842, 595, 90), (595, 842, 180)]),
+        "annotated.pdf": annotated,
+        "inherited_box.pdf": nested,
+        "info_names_the_tree.pdf": hand_made_pdf([a4, a4], trailer=b"/Info 2 0 R "),
+        "info_of_its_own.pdf": hand_made_pdf([a4, a4], trailer=b"/Info 20 0 R ", extra=[(20, b"<< /Title (T) >>")]),
+        "trailer_without_size.pdf": hand_made_pdf([a4, a4], size=False),
+        "far_numbers.pdf": hand_made_pdf([a4, a4], extra=[(2147483646, b"(far)")]),
+        "pages_of_generation_7.pdf": hand_made_pdf([a4, a4], generation=7),
+    }
+
+
 # ---- SVG and RTF
 
 SVG = {
@@ -420,6 +477,7 @@ def main():
         "converter": converter_seeds,
         "pdf": pdf_seeds,
         "pdf_content": lambda: dict(CONTENTS),
+        "pdf_export": lambda: {**pdf_seeds(), **pdf_export_seeds()},
         "svg": lambda: dict(SVG),
         "rtf": lambda: dict(RTF),
         "script": script_seeds,

@@ -51,16 +51,13 @@ namespace {
 // or not, which drawings saved since still hold), to within the roundings of a move.
 bool IsReadPoint(const Objet_Line& line, double x1, double y1, double x2, double y2)
 {
-    constexpr double step = DXF_Point_Step;
-    const auto near = [](double d, double a, double b) {
-        return std::abs(d - step) <= 1e-12 + 1e-14 * (std::abs(a) + std::abs(b));
-    };
     if (line.FlecheD || line.FlecheF)
         return false;
-    if (near(x2 - x1, x1, x2) && near(y2 - y1, y1, y2))
+    if (DXF_Point_Stepped(x1, x2) && DXF_Point_Stepped(y1, y2))
         return true;
-    const double fx1 = File_X(x1), fx2 = File_X(x2), fy1 = File_Y(y1), fy2 = File_Y(y2);
-    return near(std::abs(fx2 - fx1), fx1, fx2) && near(std::abs(fy2 - fy1), fy1, fy2);
+    // In file units y points the other way, and a mirrored block's x too.
+    const auto stepped = [](double a, double b) { return DXF_Point_Stepped(a, b) || DXF_Point_Stepped(b, a); };
+    return stepped(File_X(x1), File_X(x2)) && stepped(File_Y(y1), File_Y(y2));
 }
 
 } // namespace

@@ -229,9 +229,12 @@ bool WDessin::_FileExportPDF_Action()
         ExportProgress progress(3 * static_cast<int64_t>(frames.size()));
         // The drawing is drawn a piece of pages at a time, as the file takes it: neither it nor
         // what is made of it is held whole where the file takes an update. The pieces come in
-        // turn, each band's top following the one before.
+        // turn, each band's top following the one before (from the first again where the file is
+        // written again whole).
         double bandFoot = 0;
         const vk::DrawingSource drawing = [&](size_t first, size_t most, vk::DrawingPiece& piece) {
+            if (first == 0)
+                bandFoot = 0; // the export written again from its first page
             const size_t count = first < frames.size() ? std::min(most, frames.size() - first) : 0;
             return Dessin_Sur_Pages(*this, frames, first, count, bandFoot, progress, piece);
         };

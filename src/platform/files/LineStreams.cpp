@@ -1,6 +1,7 @@
 #include "platform/files/LineStreams.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/files/LineEnds.h"
 #include "platform/files/WholeFiles.h"
 
 #include <QFile>
@@ -52,40 +53,6 @@ namespace {
 
 // How far into a text the end of its first line is looked for.
 constexpr qsizetype kFirstLineLook = 64;
-
-// Whether the first line end of the text's start is a run of more than one CR and an LF.
-bool EndsLinesWithCrsBeforeLf(QByteArrayView head)
-{
-    qsizetype end = head.indexOf('\r');
-    if (end < 0)
-        return false;
-    qsizetype crs = 0;
-    for (; end < head.size() && head[end] == '\r'; ++end)
-        ++crs;
-    return crs > 1 && end < head.size() && head[end] == '\n' && head.first(end).indexOf('\n') < 0;
-}
-
-// The bytes with each run of CRs before an LF made one CR.
-QByteArray CollapseCrsBeforeLf(const QByteArray& bytes)
-{
-    QByteArray lines;
-    lines.reserve(bytes.size());
-    const char* const data = bytes.constData();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (data[i] == '\r') {
-            qsizetype crs = i;
-            while (crs < bytes.size() && data[crs] == '\r')
-                ++crs;
-            if (crs < bytes.size() && data[crs] == '\n') {
-                lines.append('\r');
-                i = crs - 1;
-                continue;
-            }
-        }
-        lines.append(data[i]);
-    }
-    return lines;
-}
 
 } // namespace
 

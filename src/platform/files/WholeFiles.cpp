@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -100,6 +101,46 @@ void WriteAll(QSaveFile& file, QByteArrayView bytes)
             giveUp(file, QStringLiteral("Cannot write"), RefusalReason(file));
         done += written;
     }
+}
+
+WrittenBytes::WrittenBytes(QSaveFile& file)
+{
+    errno = 0;
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        giveUp(file, QStringLiteral("Cannot write"), RefusalReason(file));
+    struct stat status { };
+    const int fd = file.handle();
+    if (fd < 0 || ::fstat(fd, &status) != 0)
+        giveUp(file, QStringLiteral("Cannot read back"), RefusalReason(file));
+    mSize = static_cast<size_t>(status.st_size);
+    if (mSize == 0)
+        return;
+    void* mapped = ::mmap(nullptr, mSize, PROT_READ, MAP_SHARED, fd, 0);
+    if (mapped == MAP_FAILED) {
+        mSize = 0;
+        giveUp(file, QStringLiteral("Cannot read back"), RefusalReason(file));
+    }
+    mData = static_cast<const char*>(mapped);
+}
+
+WrittenBytes::~WrittenBytes()
+{
+    if (mData)
+        ::munmap(const_cast<char*>(mData), mSize);
+}
+
+void WrittenBytes::LetGo() const
+{
+    // The file's own pages stay in the system's cache: what is read again comes from there.
+    if (mData)
+        ::madvise(const_cast<char*>(mData), mSize, MADV_DONTNEED);
+}
+
+void StartOver(QSaveFile& file)
+{
+    errno = 0;
+    if (!file.seek(0) || !file.resize(0))
+        giveUp(file, QStringLiteral("Cannot write"), RefusalReason(file));
 }
 
 void CommitWhole(QSaveFile& file)

@@ -13,6 +13,8 @@
 #include <QIODevice>
 #include <QString>
 
+#include <cstddef>
+
 class QSaveFile;
 
 namespace vk {
@@ -44,6 +46,31 @@ void OpenWhole(QSaveFile& file, QIODevice::OpenMode mode = QIODevice::WriteOnly)
 
 // Writes all the bytes into the open file, going on after a write that stops short.
 void WriteAll(QSaveFile& file, QByteArrayView bytes);
+
+// The bytes written into the open file so far, sent out first and mapped for reading, so that a
+// writer can read back what it wrote before the file takes its destination's place, without
+// holding it in memory: LetGo gives back what the reading took so far, the bytes read from the
+// file again where they are read next. Throws IOException naming the file where they cannot be
+// sent or read. Valid until the file is written again.
+class WrittenBytes {
+public:
+    explicit WrittenBytes(QSaveFile& file);
+    ~WrittenBytes();
+    WrittenBytes(const WrittenBytes&) = delete;
+    WrittenBytes& operator=(const WrittenBytes&) = delete;
+
+    const char* Data() const { return mData; }
+    size_t Size() const { return mSize; }
+    void LetGo() const;
+
+private:
+    const char* mData = nullptr;
+    size_t mSize = 0;
+};
+
+// Empties the open file, to be written again from its start. Throws IOException naming the file
+// and saying why where it cannot be emptied (the new file thrown away then).
+void StartOver(QSaveFile& file);
 
 // Sends out what the file still holds, checks that the disk took it, and puts the file in place
 // of its destination. On failure the new file is thrown away at once (with the room it takes on

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <limits>
 
 namespace vk {
 
@@ -120,9 +121,9 @@ PdfAppendedUpdate::PdfAppendedUpdate(QPDF& document, const QByteArray& bytes, QS
     lastSection(bytes, mPrevious, mStreamSection);
     if (document.isEncrypted())
         mEncryption = std::make_unique<PdfObjectEncryption>(document);
-    mNextNumber = std::max(1, document.getTrailer().getKey("/Size").getIntValueAsInt());
+    mNextNumber = std::max<int64_t>(1, document.getTrailer().getKey("/Size").getIntValue());
     for (const auto& entry : document.getXRefTable())
-        mNextNumber = std::max(mNextNumber, entry.first.getObj() + 1);
+        mNextNumber = std::max<int64_t>(mNextNumber, int64_t(entry.first.getObj()) + 1);
     WriteAll(mFile, QByteArrayView(bytes));
     if (!bytes.endsWith('\n') && !bytes.endsWith('\r'))
         Put("\n");
@@ -130,7 +131,10 @@ PdfAppendedUpdate::PdfAppendedUpdate(QPDF& document, const QByteArray& bytes, QS
 
 int PdfAppendedUpdate::NewNumber()
 {
-    return mNextNumber++;
+    // The trailer's /Size, one past the highest number, must be a number of the format too.
+    if (mNextNumber >= std::numeric_limits<int>::max())
+        throw NumbersPastTheEnd();
+    return static_cast<int>(mNextNumber++);
 }
 
 std::string PdfAppendedUpdate::Reference(int number)

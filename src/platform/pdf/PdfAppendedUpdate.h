@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,15 @@ std::string OwnReference(QPDFObjectHandle object);
 std::string DictionaryText(QPDFObjectHandle dictionary, const std::vector<std::string>& left, const std::string& more,
     const std::function<std::string(QPDFObjectHandle)>& reference);
 
+// What NewNumber raises once the numbers of the format are spent.
+class NumbersPastTheEnd : public std::runtime_error {
+public:
+    NumbersPastTheEnd()
+        : std::runtime_error("The file's object numbers reach the highest a PDF file can have.")
+    {
+    }
+};
+
 class PdfAppendedUpdate {
 public:
     // Whether the document read from `bytes` can take an appended update: read without a repair
@@ -54,7 +64,9 @@ public:
     PdfAppendedUpdate(const PdfAppendedUpdate&) = delete;
     PdfAppendedUpdate& operator=(const PdfAppendedUpdate&) = delete;
 
-    // The number of a new object, not yet written.
+    // The number of a new object, not yet written. Raises NumbersPastTheEnd where it would pass
+    // the highest number the format has (the original's objects may reach it): such an original
+    // takes no update.
     int NewNumber();
     static std::string Reference(int number);
 
@@ -63,6 +75,9 @@ public:
     // as the original's encryption has them; the strings and the data are given in the clear.
     void WriteObject(QPDFObjGen object, const std::string& text);
     void WriteStream(QPDFObjGen object, const std::string& dictionary, const std::string& data);
+
+    // Whether the update has written an object of that number.
+    bool Wrote(int number) const { return mOffsets.count(number) != 0; }
 
     // Ends the file with the cross-reference section of the objects written and the trailer:
     // the original's catalog, `info` as the information dictionary, and the original's file
@@ -81,7 +96,7 @@ private:
     int64_t mWritten = 0; // bytes after the original's, sent or pending
     int64_t mPrevious = 0; // the original's last cross-reference section
     bool mStreamSection = false;
-    int mNextNumber = 1;
+    int64_t mNextNumber = 1;
     std::map<int, std::pair<int, int64_t>> mOffsets; // number: generation and offset
     std::string mPending;
     QCryptographicHash mHash { QCryptographicHash::Md5 };

@@ -1,10 +1,13 @@
 #include "platform/pdf/PdfOverlay.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/files/WholeFiles.h"
 #include "platform/pdf/PdfAppendedUpdate.h"
 #include "platform/pdf/PdfFlattenedAnnotations.h"
 #include "platform/pdf/PdfMemoryWriter.h"
 #include "platform/pdf/PdfPageWalk.h"
+#include "platform/pdf/PdfPages.h"
+#include "platform/pdf/PdfWrittenCheck.h"
 
 // Declares that this code uses std::shared_ptr and never libqpdf's older PointerHolder.
 #define POINTERHOLDER_TRANSITION 4
@@ -12,14 +15,19 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFXRefEntry.hh>
 
 #include <algorithm>
 #include <exception>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vk {
@@ -162,14 +170,44 @@ void layOver(QPDF& pdf, QPDFPageObjectHelper& page, const CopiedPage& drawn)
 // for more than holding them costs.
 constexpr size_t kPagesWorthLettingTheDrawingGo = 5000;
 
-void setInfo(QPDF& pdf, const PdfDocumentInfo& info)
+// Whether the trailer's /Info is an information dictionary standing alone: a dictionary of its
+// own kind, of text, names and numbers, that is no other object of the document (not the catalog,
+// a node of the page tree or a page, the encryption dictionary, a font ...). Only such a one keeps
+// its entries and its number in the new file; the new information dictionary never takes the
+// place of another object.
+bool infoStandsAlone(QPDF& pdf, QPDFObjectHandle entries)
+{
+    if (!entries.isDictionary() || entries.isStream() || entries.hasKey("/Type"))
+        return false;
+    QPDFObjectHandle trailer = pdf.getTrailer();
+    if (entries.isIndirect()) {
+        for (const char* other : { "/Root", "/Encrypt" }) {
+            const QPDFObjectHandle object = trailer.getKey(other);
+            if (object.isIndirect() && object.getObjGen() == entries.getObjGen())
+                return false;
+        }
+    }
+    for (auto& [key, value] : entries.ditems()) {
+        if (!value.isString() && !value.isName() && !value.isNumber() && !value.isBool() && !value.isNull())
+            return false;
+    }
+    return true;
+}
+
+// The information dictionary and the trailer of the whole rewrite: the trailer names the catalog
+// and has its /Size (which the writer fills in; a repaired original's may have none), whatever
+// the original's had.
+void setTrailer(QPDF& pdf, const PdfDocumentInfo& info)
 {
     QPDFObjectHandle trailer = pdf.getTrailer();
+    trailer.replaceKey("/Root", pdf.getRoot());
+    trailer.replaceKey("/Size", QPDFObjectHandle::newInteger(0));
     QPDFObjectHandle entries = trailer.getKey("/Info");
-    if (!entries.isDictionary()) {
+    if (!infoStandsAlone(pdf, entries))
         entries = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-        trailer.replaceKey("/Info", entries);
-    }
+    else if (!entries.isIndirect())
+        entries = pdf.makeIndirectObject(entries.shallowCopy());
+    trailer.replaceKey("/Info", entries);
     entries.replaceKey("/Creator", QPDFObjectHandle::newUnicodeString(utf8(info.Creator)));
     entries.replaceKey("/Producer", QPDFObjectHandle::newUnicodeString(utf8(info.Producer)));
 }
@@ -207,7 +245,7 @@ bool rewriteWhole(QPDF& pdf, std::vector<QPDFPageObjectHelper>& ours, const Draw
         if (goOn && !goOn())
             return false;
     }
-    setInfo(pdf, info);
+    setTrailer(pdf, info);
     // The pages of both files are copied, not decoded and compressed again.
     WritePdfToFile(pdf, file);
     return true;
@@ -296,13 +334,14 @@ void layOverInUpdate(PdfAppendedUpdate& update, QPDFPageObjectHelper& page, cons
 QPDFObjGen writeInfo(PdfAppendedUpdate& update, QPDF& pdf, const PdfDocumentInfo& info)
 {
     QPDFObjectHandle entries = pdf.getTrailer().getKey("/Info");
-    const bool own = entries.isDictionary() && entries.isIndirect();
-    const QPDFObjGen object = own ? entries.getObjGen() : QPDFObjGen(update.NewNumber(), 0);
+    const bool alone = infoStandsAlone(pdf, entries);
+    const QPDFObjGen object
+        = alone && entries.isIndirect() ? entries.getObjGen() : QPDFObjGen(update.NewNumber(), 0);
     const std::string names = "/Creator " + QPDFObjectHandle::newUnicodeString(utf8(info.Creator)).unparse()
         + " /Producer " + QPDFObjectHandle::newUnicodeString(utf8(info.Producer)).unparse();
     update.WriteObject(object,
-        DictionaryText(entries.isDictionary() ? entries : QPDFObjectHandle::newDictionary(),
-            { "/Creator", "/Producer" }, names, OwnReference));
+        DictionaryText(alone ? entries : QPDFObjectHandle::newDictionary(), { "/Creator", "/Producer" }, names,
+            OwnReference));
     return object;
 }
 
@@ -343,8 +382,10 @@ PageSurvey surveyPages(const QByteArray& original)
 // The original's bytes as they are, followed by an update of the drawn pages and of those whose
 // annotations are flattened, each piece of the drawing read, written and let go before the next.
 // Only those of the original's pages are read, each as its turn comes, and let go once written.
+// `left` gets the original's pages that the update left as they were.
 bool appendUpdate(QPDF& pdf, const QByteArray& original, PageSurvey& survey, const DrawingSource& drawing,
-    const PdfDocumentInfo& info, QSaveFile& file, const std::function<bool()>& goOn)
+    const PdfDocumentInfo& info, QSaveFile& file, const std::function<bool()>& goOn,
+    std::set<std::pair<int, int>>& left)
 {
     PdfAppendedUpdate update(pdf, original, file);
     PdfFlattenedAnnotations annotations(pdf, update);
@@ -395,7 +436,68 @@ bool appendUpdate(QPDF& pdf, const QByteArray& original, PageSurvey& survey, con
         change(i, std::string(), QPDFObjectHandle::Rectangle());
     annotations.Finish();
     update.Finish(writeInfo(update, pdf, info));
+    for (const QPDFObjGen page : survey.pages) {
+        if (!update.Wrote(page.getObj()))
+            left.emplace(page.getObj(), page.getGen());
+    }
     return true;
+}
+
+// The highest object number of an original that the whole rewrite adds its objects to as it is:
+// beyond it, the numbers left might not be enough.
+constexpr size_t kHighestNumberToAddTo = size_t(1) << 30;
+
+// The new document written whole: the original read again, its kids of another generation mended
+// and its annotations flattened, the drawing laid over its pages.
+bool writeWhole(const QByteArray& original, const DrawingSource& drawing, const PdfDocumentInfo& info,
+    QSaveFile& file, const std::function<bool()>& goOn)
+{
+    QByteArray renumbered; // read by the document below, so made before it and let go after it
+    auto read = std::make_unique<QPDF>();
+    read->setSuppressWarnings(true);
+    read->processMemoryFile("original", original.constData(), static_cast<size_t>(original.size()));
+    // An original whose numbers come near the format's end leaves no room for the objects that
+    // the drawing adds: it is first written as it is, which numbers its objects afresh from 1.
+    // (The highest number as the cross-reference table has it: getObjectCount would read every
+    // object first, which can change what a repaired original's page tree reads as.)
+    const auto highest = [&read] {
+        const std::map<QPDFObjGen, QPDFXRefEntry> objects = read->getXRefTable();
+        return objects.empty() ? size_t(0) : size_t(objects.rbegin()->first.getObj());
+    };
+    if (highest() > kHighestNumberToAddTo) {
+        renumbered = WritePdfToMemory(*read);
+        read = std::make_unique<QPDF>();
+        read->setSuppressWarnings(true);
+        read->processMemoryFile("original", renumbered.constData(), static_cast<size_t>(renumbered.size()));
+    }
+    QPDF& pdf = *read;
+    MendKidsOfAnotherGeneration(pdf);
+    QPDFPageDocumentHelper document(pdf);
+    std::vector<QPDFPageObjectHelper> ours = document.getAllPages();
+    const bool annotated = std::any_of(ours.begin(), ours.end(),
+        [](QPDFPageObjectHelper& page) { return !page.getAnnotations().empty(); });
+    if (annotated) {
+        document.flattenAnnotations();
+        ours = document.getAllPages();
+    }
+    // A page that is not there (its kid names no object) cannot take the drawing, nor be written.
+    for (size_t i = 0; i < ours.size(); ++i) {
+        if (!ours[i].getObjectHandle().isDictionary())
+            throw std::runtime_error(
+                "Page " + std::to_string(i + 1) + " of the PDF is missing from its file: the drawing cannot be laid over it.");
+    }
+    return rewriteWhole(pdf, ours, drawing, info, file, goOn);
+}
+
+// Whether what was written into the file reads back as a copy of the original of `pages` pages
+// should (PdfWrittenCheck.h), the pages `left` as the original has them not read again; where it
+// does not, why.
+bool readsBack(QSaveFile& file, const QByteArray& original, size_t pages, QString& why,
+    const std::set<std::pair<int, int>>& left = {})
+{
+    const WrittenBytes written(file);
+    return ReadsAsCopyOf(
+        ReadPdfBack(written.Data(), written.Size(), left, [&written] { written.LetGo(); }), original, pages, why);
 }
 
 } // namespace
@@ -405,26 +507,49 @@ bool LayDrawingOverPages(const QByteArray& original, const DrawingSource& drawin
 {
     error.clear();
     try {
-        QPDF pdf;
-        pdf.setSuppressWarnings(true);
-        pdf.processMemoryFile("original", original.constData(), static_cast<size_t>(original.size()));
-        // An original that was repaired as it was read, its pages or their annotations, or that is
-        // encrypted in a way the update cannot write, is written again whole; one encrypted as the
-        // update can takes the update under its own encryption.
-        if (PdfAppendedUpdate::Fits(pdf, original)) {
-            PageSurvey survey = surveyPages(original);
-            if (survey.fit)
-                return appendUpdate(pdf, original, survey, drawing, info, file, goOn);
+        QString why;
+        bool appended = false;
+        size_t pages = 0;
+        std::set<std::pair<int, int>> left; // the original's pages the update left as they were
+        {
+            QPDF pdf;
+            pdf.setSuppressWarnings(true);
+            pdf.processMemoryFile("original", original.constData(), static_cast<size_t>(original.size()));
+            // An original that was repaired as it was read, its pages or their annotations, or that
+            // is encrypted in a way the update cannot write, is written again whole; one encrypted
+            // as the update can takes the update under its own encryption. So is one whose
+            // object numbers leave the update none.
+            if (PdfAppendedUpdate::Fits(pdf, original)) {
+                PageSurvey survey = surveyPages(original);
+                if (survey.fit) {
+                    pages = survey.pages.size();
+                    try {
+                        if (!appendUpdate(pdf, original, survey, drawing, info, file, goOn, left))
+                            return false;
+                        appended = true;
+                    } catch (const NumbersPastTheEnd&) {
+                    }
+                }
+            }
         }
-        QPDFPageDocumentHelper pages(pdf);
-        std::vector<QPDFPageObjectHelper> ours = pages.getAllPages();
-        const bool annotated = std::any_of(ours.begin(), ours.end(),
-            [](QPDFPageObjectHelper& page) { return !page.getAnnotations().empty(); });
-        if (annotated) {
-            pages.flattenAnnotations();
-            ours = pages.getAllPages();
+        if (appended && readsBack(file, original, pages, why, left))
+            return true;
+        // An update that does not read back as it should gives way to the whole rewrite.
+        StartOver(file);
+        // The pages of an original written whole are counted as the export counted them
+        // (PdfPages::Frames), which a rewrite of other pages must not pass for.
+        std::vector<PdfPageFrame> frames;
+        if (!PdfPages::Frames(original, frames, why)) {
+            error = why;
+            return false;
         }
-        return rewriteWhole(pdf, ours, drawing, info, file, goOn);
+        if (!writeWhole(original, drawing, info, file, goOn))
+            return false;
+        if (readsBack(file, original, frames.size(), why))
+            return true;
+        error = QStringLiteral("The new file would not read as the original does (%1), so it was not written.")
+                    .arg(why);
+        return false;
     } catch (const IOException&) {
         throw; // the file's own failure, told by the caller as a write that failed
     } catch (const std::exception& e) {

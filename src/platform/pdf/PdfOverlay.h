@@ -18,7 +18,12 @@
 // written, so that neither the new document, nor the drawing, nor the original's pages are ever
 // held whole; an encrypted original's update is encrypted as the original is. An original that
 // was repaired as it was read or is encrypted in a way the update cannot write is written again
-// whole, the drawing's pages copied into it first.
+// whole, the drawing's pages copied into it first; so is one whose object numbers leave the update
+// none, and one whose update does not read back as it should.
+//
+// What is written is read back with libqpdf before it is kept: it must read with the original's
+// pages and give no warning that the original does not give (PdfWrittenCheck.h). Where the whole
+// rewrite does not read so either, nothing is kept, and the error says why.
 
 #include <QByteArray>
 #include <QString>
@@ -48,12 +53,13 @@ struct DrawingPiece {
 // The drawing's run of pages from `first` on, `most` pages at the most, into `piece`; false where
 // the user stopped the export. It is asked for the runs in turn, each starting where the one
 // before ends: runs of some thousand pages where the file takes an update, the whole drawing at
-// once where the new document is held whole anyway.
+// once where the new document is held whole anyway. Where the update gives way to the whole
+// rewrite, it is asked again from the first page.
 using DrawingSource = std::function<bool(size_t first, size_t most, DrawingPiece& piece)>;
 
 // Writes the new file into `file`, open to be written whole (OpenWhole), for the caller to commit
 // (CommitWhole); false, with the reason in `error`, when the original or the drawing cannot be
-// read or the new file cannot be made. An empty drawing lays nothing. The file is written as it is
+// read or the new file cannot be made so that it reads back. An empty drawing lays nothing. The file is written as it is
 // made, so that it is never held in memory besides the document. Raises IOException where the
 // file refuses bytes.
 // `goOn`, when given, hears of each page copied and each page laid (twice the pages in all); its

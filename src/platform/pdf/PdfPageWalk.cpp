@@ -1,8 +1,13 @@
 #include "platform/pdf/PdfPageWalk.h"
 
+#include <qpdf/QPDFXRefEntry.hh>
+
+#include <map>
+
 namespace vk {
 
-PdfPageWalk::PdfPageWalk(QPDF& document)
+PdfPageWalk::PdfPageWalk(QPDF& document, const std::set<QPDFObjGen>* known)
+    : mKnown(known)
 {
     QPDFObjectHandle root = document.getRoot().getKey("/Pages");
     if (!root.isIndirect() || !root.isDictionary() || !root.getKey("/Kids").isArray()) {
@@ -23,6 +28,12 @@ bool PdfPageWalk::Next(QPDFObjectHandle& page)
             continue;
         }
         QPDFObjectHandle kid = kids.getArrayItem(next++);
+        if (mKnown && kid.isIndirect() && mKnown->count(kid.getObjGen()) != 0) {
+            if (!mReached.insert(kid.getObjGen()).second)
+                return fail();
+            page = kid;
+            return true;
+        }
         if (!kid.isIndirect() || !kid.isDictionary() || !mReached.insert(kid.getObjGen()).second)
             return fail();
         if (kid.getKey("/Type").isNameAndEquals("/Page")) {
@@ -34,6 +45,40 @@ bool PdfPageWalk::Next(QPDFObjectHandle& page)
         mNodes.emplace_back(kid, 0);
     }
     return false;
+}
+
+void MendKidsOfAnotherGeneration(QPDF& document)
+{
+    QPDFObjectHandle root = document.getRoot().getKey("/Pages");
+    if (!root.isDictionary())
+        return;
+    std::map<QPDFObjGen, QPDFXRefEntry> objects; // read only where a kid calls for it
+    std::set<QPDFObjGen> reached { root.getObjGen() };
+    std::vector<QPDFObjectHandle> nodes { root };
+    while (!nodes.empty()) {
+        QPDFObjectHandle kids = nodes.back().getKey("/Kids");
+        nodes.pop_back();
+        if (!kids.isArray())
+            continue;
+        const int count = kids.getArrayNItems();
+        for (int i = 0; i < count; ++i) {
+            QPDFObjectHandle kid = kids.getArrayItem(i);
+            if (kid.isIndirect() && kid.isNull()) {
+                if (objects.empty())
+                    objects = document.getXRefTable();
+                const QPDFObjGen named = kid.getObjGen();
+                const auto same = objects.lower_bound(QPDFObjGen(named.getObj(), 0));
+                if (same == objects.end() || same->first.getObj() != named.getObj())
+                    continue;
+                kid = document.getObject(same->first);
+                if (!kid.isDictionary())
+                    continue;
+                kids.setArrayItem(i, kid);
+            }
+            if (kid.isDictionary() && kid.hasKey("/Kids") && reached.insert(kid.getObjGen()).second)
+                nodes.push_back(kid);
+        }
+    }
 }
 
 void LetObjectGo(QPDF& reader, QPDFObjectHandle object)

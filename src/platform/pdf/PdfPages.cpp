@@ -24,6 +24,7 @@ bool PdfPages::Load(const QByteArray& bytes)
     try {
         readers->structure.setSuppressWarnings(true);
         readers->structure.processMemoryFile("PDF", mBytes.constData(), static_cast<size_t>(mBytes.size()));
+        MendKidsOfAnotherGeneration(readers->structure);
         readers->pages = QPDFPageDocumentHelper(readers->structure).getAllPages();
     } catch (const std::exception& e) {
         mErrorMessage

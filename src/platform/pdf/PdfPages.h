@@ -49,7 +49,9 @@ public:
     PdfPages& operator=(const PdfPages&) = delete;
 
     // Takes the bytes of a PDF file. False, with the reason in ErrorMessage and no pages, when
-    // they are not a PDF that can be read. The pages cannot be drawn yet (LoadPictures).
+    // they are not a PDF that can be read. The pages cannot be drawn yet (LoadPictures). A kid of
+    // the page tree that names its page with another generation is that page
+    // (MendKidsOfAnotherGeneration), as QtPdf reads it.
     bool Load(const QByteArray& bytes);
     // Lets QtPdf read the loaded file for Render, once VRKDPdfPages has read it and drawn its pages
     // as PicturesCheck says. False, with the reason in ErrorMessage, when QtPdf cannot read them,

@@ -1,6 +1,7 @@
 #include "platform/process/FileConverter.h"
 
-#include <QList>
+#include "platform/files/LineEnds.h"
+
 #include <QRegularExpression>
 
 namespace vk {
@@ -10,17 +11,23 @@ bool BeginsAsDxf(const QByteArray& head)
     if (head.startsWith("AutoCAD Binary DXF"))
         return true;
     // A text DXF file is pairs of lines, a group code and its value: it opens, after a UTF-8
-    // byte-order mark that the reader skips, with a section ("0" then "SECTION") or a comment
-    // (group code 999).
+    // byte-order mark and blank lines that the reader skips, with a section ("0" then "SECTION")
+    // or a comment (group code 999). Its lines are cut as the reader cuts them, over the whole
+    // head.
     const qsizetype mark = head.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    const QList<QByteArray> lines = head.mid(mark, 256).split('\n');
-    qsizetype first = 0;
-    while (first < lines.size() && lines[first].trimmed().isEmpty())
-        ++first;
-    if (first + 1 >= lines.size())
+    QByteArrayView text = QByteArrayView(head).sliced(mark);
+    QByteArray collapsed;
+    if (EndsLinesWithCrsBeforeLf(text)) {
+        collapsed = CollapseCrsBeforeLf(text);
+        text = collapsed;
+    }
+    qsizetype pos = FirstFilledLine(text);
+    if (pos < 0)
         return false;
-    const QByteArray code = lines[first].trimmed();
-    return code == "999" || (code == "0" && lines[first + 1].trimmed() == "SECTION");
+    const QByteArrayView code = NextLine(text, pos).trimmed();
+    if (pos >= text.size())
+        return false;
+    return code == "999" || (code == "0" && NextLine(text, pos).trimmed() == "SECTION");
 }
 
 bool BeginsAsDwg(const QByteArray& head)

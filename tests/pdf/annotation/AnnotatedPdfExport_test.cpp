@@ -339,8 +339,11 @@ TEST_F(AnnotatedPdfExport, TheOriginalIsKeptAndEachPageShowsWhatItAlwaysShowed)
 // an annotation (flattened into its page, under the drawing) and one encrypted by each method with
 // an empty password (one of them forbidding changes, which the export writes all the same, one
 // with an annotation), its update encrypted as the rest: read back decrypted, its pages' content
-// is that of the plain original's. One that qpdf had to repair as it read it, its pages or their
-// annotations, and one whose page tree qpdf must mend are written again whole.
+// is that of the plain original's; so does one whose /Info names the page tree or the encryption
+// dictionary, the new information dictionary taking a number of its own. One that qpdf had to
+// repair as it read it, its pages or their annotations (its trailer without /Size too), one whose
+// page tree qpdf must mend, one whose object numbers reach the format's end and one whose kids
+// name their pages with another generation are written again whole.
 TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
 {
     const auto qpdf = [](const QStringList& arguments) {
@@ -389,6 +392,22 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         const qsizetype offset = file.mid(at + 9).trimmed().split('\n').value(0).toLongLong();
         return !file.mid(offset, 4).startsWith("xref");
     };
+    // Its trailer's /Info naming the page tree, an object of another kind.
+    QByteArray infoOverTree = plain;
+    infoOverTree.replace("/Root 1 0 R >>", "/Root 1 0 R /Info 2 0 R >>");
+    // Repaired as it is read, its trailer without /Size.
+    QByteArray sizeless = plain;
+    sizeless.replace(sizeless.indexOf("/Size "), 8, "");
+    // An object numbered just below the format's end, which the update's numbers would pass.
+    const QByteArray farNumbers = vktest::withUpdate(plain, { { 2147483646, "(far)" } });
+    // Its pages of generation 7, while the kids name them as generation 0.
+    QByteArray otherGeneration = plain;
+    for (const int number : { 4, 6 }) {
+        otherGeneration.replace(QByteArray(QByteArray::number(number) + " 0 obj"),
+            QByteArray(QByteArray::number(number) + " 7 obj"));
+        const qsizetype row = otherGeneration.indexOf("0000000000 65535 f") + 20 * number;
+        otherGeneration.replace(row + 11, 5, "00007");
+    }
     const QStringList weak { "--allow-weak-crypto", "--encrypt", "", "owner" };
     const struct {
         const char* what;
@@ -397,12 +416,17 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         bool kept;
         bool stream; // the new file's last cross-references
         bool astray = false; // in the made file, the second appearance's cross-reference entry points astray
+        bool infoEncryption = false; // the made file's trailer names its encryption dictionary as /Info too
     } cases[] = {
         { "a cross-reference table", plain, {}, true, false },
         { "a cross-reference stream", plain, { "--object-streams=generate" }, true, true },
         { "pages under a node that gives their size", nested, {}, true, false },
         { "a page that does not say it is one", untyped, {}, false, false },
         { "repaired as it is read", damaged, {}, false, false },
+        { "its information dictionary naming the page tree", infoOverTree, {}, true, false },
+        { "repaired as it is read, its trailer without its size", sizeless, {}, false, false },
+        { "objects numbered up to the format's end", farNumbers, {}, false, false },
+        { "pages of another generation than their kids name", otherGeneration, {}, false, false },
         { "with an annotation", annotated, { "--object-streams=disable" }, true, false },
         { "with an annotation found by a repair", annotatedTwice, { "--object-streams=disable" }, false,
             false, true },
@@ -414,6 +438,8 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
             { "--object-streams=generate", "--encrypt", "", "owner", "256", "--" }, true, true },
         { "encrypted by AES of 128 bits, with an annotation", annotated,
             { "--object-streams=disable", "--encrypt", "", "owner", "128", "--use-aes=y", "--" }, true, false },
+        { "encrypted by AES of 128 bits, its information dictionary naming the encryption", plain,
+            { "--encrypt", "", "owner", "128", "--use-aes=y", "--" }, true, false, false, true },
     };
     QList<QByteArray> plainContent; // each page's, of the plain original's new file
     for (const auto& c : cases) {
@@ -433,6 +459,13 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
             made.replace(made.indexOf("0000000000 65535 f") + 20 * number, 10, "0000000009");
             ecrit("made.pdf", made);
         }
+        if (c.infoEncryption) {
+            QByteArray made = octets(QStringLiteral("made.pdf"));
+            const qsizetype at = made.lastIndexOf("/Encrypt ");
+            const QByteArray reference = made.mid(at + 9, made.indexOf(" R", at) + 2 - at - 9);
+            made.insert(at, "/Info " + reference + ' ');
+            ecrit("made.pdf", made);
+        }
         QFile file(in);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray original = file.readAll();
@@ -447,12 +480,14 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
 
         ui->answerFile(path(QStringLiteral("out.pdf")));
         EXPECT_TRUE(w->_FileExportPDF_Action());
-        EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::Url);
+        EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::Url) << ui->requests().last().message.Message.toStdString();
         EXPECT_EQ(vktest::qpdfCheckFault(path(QStringLiteral("out.pdf"))), QString());
         const QByteArray out = octets(QStringLiteral("out.pdf"));
         EXPECT_EQ(out.startsWith(original), c.kept);
         EXPECT_EQ(endsWithAStream(out), c.stream);
         EXPECT_EQ(out.mid(original.size()).contains("/Encrypt"), encrypted && c.kept);
+        if (c.bytes == infoOverTree)
+            EXPECT_FALSE(out.mid(original.size()).contains("\n2 0 obj")) << "the page tree written over";
         // Read back as a plain file.
         qpdf({ QStringLiteral("--decrypt"), QStringLiteral("--object-streams=disable"),
             path(QStringLiteral("out.pdf")), path(QStringLiteral("plain.pdf")) });
@@ -474,6 +509,31 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         w->Fl_Fichiermodifie = false;
         w->close();
     }
+}
+
+// An original whose page tree names a page its file has not (which Annotate refuses, QtPdf not
+// reading it, but a drawing may carry): the export refuses it in words, naming the page, and the
+// earlier file of the name stays as it was.
+TEST_F(AnnotatedPdfExport, AnOriginalWithAPageNotThereIsRefusedInWords)
+{
+    QByteArray missing = vktest::handMadePdf({ {}, {} });
+    missing.replace("/Kids [4 0 R 6 0 R ]", "/Kids [4 0 R 9 0 R ]");
+    ecrit("out.pdf", "earlier");
+    const vk::DrawingSource bothPages = [](size_t first, size_t, vk::DrawingPiece& piece) {
+        piece.next = 2;
+        if (first == 0)
+            piece.pdf = vktest::handMadePdf({ {}, {} });
+        return true;
+    };
+    QString error;
+    {
+        QSaveFile file(path(QStringLiteral("out.pdf")));
+        vk::OpenWhole(file);
+        EXPECT_FALSE(vk::LayDrawingOverPages(missing, bothPages, {}, file, error));
+    }
+    EXPECT_TRUE(error.contains(QStringLiteral("Page 2 of the PDF is missing"))) << error.toStdString();
+    EXPECT_EQ(octets(QStringLiteral("out.pdf")), QByteArray("earlier"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "out.pdf" });
 }
 
 // The hand-made pages with objects added: `entries` go into the pages' dictionaries (page i's

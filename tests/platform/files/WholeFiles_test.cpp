@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -138,6 +139,34 @@ TEST(WholeFiles, WithRoomTheNewFileTakesThePlace)
     } catch (const vk::IOException& e) {
         EXPECT_TRUE(e.Message().contains(missing)) << e.Message().toStdString();
     }
+}
+
+// What was written can be read back before the file takes its place, and written again from its
+// start: the destination keeps its earlier bytes until the commit, which puts the second writing
+// alone in its place.
+TEST(WholeFiles, AFileIsReadBackAndWrittenAgainBeforeItTakesThePlace)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("out"));
+    vk::WriteWholeFile(path, "earlier");
+    QSaveFile file(path);
+    vk::OpenWhole(file);
+    const auto readBack = [&file] {
+        const vk::WrittenBytes written(file);
+        const QByteArray bytes(written.Data(), static_cast<qsizetype>(written.Size()));
+        written.LetGo();
+        EXPECT_EQ(QByteArray(written.Data(), static_cast<qsizetype>(written.Size())), bytes);
+        return bytes;
+    };
+    vk::WriteAll(file, "the first writing");
+    EXPECT_EQ(readBack(), "the first writing");
+    EXPECT_EQ(vktest::fileBytes(path), "earlier");
+    vk::StartOver(file);
+    vk::WriteAll(file, "second");
+    EXPECT_EQ(readBack(), "second");
+    vk::CommitWhole(file);
+    EXPECT_EQ(vktest::fileBytes(path), "second");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "out" });
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The PDF libraries together: a page our PDF kit writes passes qpdf's own check, QtPdf draws it
 // with the lines where they were drawn, and libqpdf reads its boxes.
 
+#include "pdf/annotation/HandMadePdf.h"
+
 #include "platform/files/FileRef.h"
 #include "platform/graphics/GraphicsPath.h"
 #include "platform/graphics/PdfKit.h"
@@ -153,6 +155,30 @@ TEST(PdfPagesTest, ReadsInheritedBoxesAndTurnedPages)
     EXPECT_EQ(pdf.Rotation(0), 270);
     EXPECT_EQ(pdf.MediaBox(1), QRectF(10, 20, 832, 595));
     EXPECT_EQ(pdf.Rotation(1), 0);
+}
+
+// Pages of generation 7 that their kids name as generation 0 are read as those pages, as QtPdf
+// reads them: their boxes and rotations, by Load and by Frames alike.
+TEST(PdfPagesTest, ReadsPagesThatTheirKidsNameWithAnotherGeneration)
+{
+    QByteArray bytes = vktest::handMadePdf({ { 595, 842, 90 }, { 842, 595 } });
+    for (const int number : { 4, 6 }) {
+        bytes.replace(QByteArray(QByteArray::number(number) + " 0 obj"), QByteArray(QByteArray::number(number) + " 7 obj"));
+        bytes.replace(bytes.indexOf("0000000000 65535 f") + 20 * number + 11, 5, "00007");
+    }
+    PdfPages pdf;
+    ASSERT_TRUE(pdf.Load(bytes)) << pdf.ErrorMessage().toStdString();
+    ASSERT_EQ(pdf.PageCount(), 2);
+    std::vector<vk::PdfPageFrame> frames;
+    QString error;
+    ASSERT_TRUE(PdfPages::Frames(bytes, frames, error)) << error.toStdString();
+    ASSERT_EQ(frames.size(), 2u);
+    const QRectF boxes[] = { QRectF(0, 0, 595, 842), QRectF(0, 0, 842, 595) };
+    for (int page = 0; page < 2; ++page) {
+        EXPECT_EQ(pdf.MediaBox(page), boxes[page]) << page;
+        EXPECT_EQ(frames[page].box, boxes[page]) << page;
+        EXPECT_EQ(frames[page].rotation, page == 0 ? 90 : 0) << page;
+    }
 }
 
 TEST(PdfPagesTest, RefusesWhatIsNoPdf)

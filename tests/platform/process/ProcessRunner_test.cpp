@@ -4,6 +4,7 @@
 
 #include "platform/EventWait.h"
 #include "TestInChild.h"
+#include "support/LineEndVariants.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -245,9 +246,27 @@ TEST(DrawingFormatTest, TellsDxfAndDwgFilesByHowTheyBegin)
     EXPECT_FALSE(vk::BeginsAsDxf("Vorkanda\n"));
     EXPECT_FALSE(vk::BeginsAsDxf("0\n"));
     EXPECT_FALSE(vk::BeginsAsDxf(""));
+    EXPECT_FALSE(vk::BeginsAsDxf("\r\n \r\n"));
+    EXPECT_FALSE(vk::BeginsAsDxf("0\r\rSECTION\r"));
+    EXPECT_FALSE(vk::BeginsAsDxf("0\nSECTIONS\n"));
     EXPECT_TRUE(vk::BeginsAsDwg("AC1015\0\0\0"));
     EXPECT_FALSE(vk::BeginsAsDwg("AC10"));
     EXPECT_FALSE(vk::BeginsAsDwg(Drawing));
+}
+
+// The check takes every line end the DXF reader takes, and the blank lines it skips, over all the
+// head it is given.
+TEST(DrawingFormatTest, TellsADxfFileByItsFirstGroupWhateverItsLineEndsAndBlankLines)
+{
+    const QByteArray lf = "  0\nSECTION\n  2\nENTITIES\n  0\nENDSEC\n  0\nEOF\n";
+    auto heads = vktest::LineEndVariants(lf);
+    heads.insert(heads.end(),
+        { { "blank lines of CRs", "\r\r\r" + QByteArray(lf).replace("\n", "\r") },
+            { "blanks and tabs", " \t\n\t\n" + lf },
+            { "byte-order mark and lone CR", "\xEF\xBB\xBF" + QByteArray(lf).replace("\n", "\r") },
+            { "comment in lone CRs", "999\rmade by us\r0\rSECTION\r" } });
+    for (const auto& [what, head] : heads)
+        EXPECT_TRUE(vk::BeginsAsDxf(head)) << what;
 }
 
 } // namespace

@@ -229,7 +229,7 @@ QString Read_DXF_Insert(DXF_Stream& stream)
             // The insert's colour, lineweight and line type are those of the block's objects that
             // take them by block; by layer, the insert's layer's. A true colour outweighs the
             // number beside it; the palette colour nearest to it goes where only a palette colour
-            // can (a dimension, a texture of the program's), its text beside it.
+            // can (a dimension), its text beside it.
             QString hexColour = g.trueColour;
             DXF_Settle_Colour(g.layer, false, g.colourGiven, g.colour, hexColour);
             const int64_t colour = DXF_Palette_Colour(g.colour, hexColour);
@@ -250,6 +250,12 @@ QString Read_DXF_Insert(DXF_Stream& stream)
             // The program's own texture blocks are never tilted: 0 is neither of their two faces.
             DXF_Texture_Insert insert { std::move(g.name), g.x, g.y, g.sx, g.sy, g.angle,
                 tilted ? 0.0 : g.extrusion, g.columns, g.rows, g.layer, colour, width };
+            // A texture area of the program's takes a true colour as it is: the insert's own, or
+            // its layer's for one by layer.
+            if (g.colour < 0 && !hexColour.isEmpty()) {
+                insert.colour = g.colour;
+                insert.hexColour = hexColour;
+            }
             g.own.applyWidth(g.lineweight, insert.width);
             // A texture takes a true colour of its own as the custom colour it is.
             if (g.colourGiven && !g.trueColour.isEmpty()) {

@@ -96,11 +96,9 @@ void Read_DXF_Block_Point(DXF_Stream& stream, int64_t blockIndex)
 
 bool DXF_Is_Point_Line(const Objet_Dessin& line)
 {
-    const auto stepped = [](double a, double b) {
-        return std::abs(b - a - DXF_Point_Step) <= 1e-12 + 1e-14 * (std::abs(a) + std::abs(b));
-    };
     return dynamic_cast<const Objet_Line*>(&line) != nullptr && line.LPointsX.LastIndex() == 1
-        && stepped(line.LPointsX(0), line.LPointsX(1)) && stepped(line.LPointsY(0), line.LPointsY(1));
+        && DXF_Point_Stepped(line.LPointsX(0), line.LPointsX(1))
+        && DXF_Point_Stepped(line.LPointsY(0), line.LPointsY(1));
 }
 
 } // namespace DXF_Module

@@ -1,6 +1,7 @@
 #include "dxf/import/sections/DXF_GroupPair.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/files/LineEnds.h"
 #include "platform/text/Encodings.h"
 #include "platform/text/NumberScan.h"
 #include "platform/text/Numbers.h"
@@ -448,7 +449,22 @@ void DXF_Stream::examineStart()
         mPos += sentinel.size();
         // The first pair is (0, "SECTION"): a one-byte code 0 is followed by the "S" at once.
         mOneByteCodes = start.size() > sentinel.size() + 1 && start[sentinel.size() + 1] != 0;
+        return;
     }
+    // A file whose lines end in CRs before an LF is read whole with each run made one line end.
+    if (vk::EndsLinesWithCrsBeforeLf(QByteArrayView(mBuffer).sliced(mPos)))
+        collapseCrsBeforeLf();
+    // The blank lines before the first group are no pair: the pairs start after them, as the
+    // check of a file's kind finds them.
+    if (const qsizetype filled = vk::FirstFilledLine(QByteArrayView(mBuffer).sliced(mPos)); filled > 0)
+        mPos += filled;
+}
+
+void DXF_Stream::collapseCrsBeforeLf()
+{
+    while (refill()) { }
+    mBuffer = vk::CollapseCrsBeforeLf(QByteArrayView(mBuffer).sliced(mPos));
+    mPos = 0;
 }
 
 bool DXF_Stream::ensure(qsizetype n)
@@ -619,7 +635,8 @@ QByteArrayView DXF_Stream::lineAcrossChunks()
         // The bytes up to the last one hold no line end (a CR last may still be followed by LF).
         scanned = available > 0 && start[available - 1] == '\r' ? available - 1 : available;
         if (!refill()) {
-            const QByteArrayView line(mBuffer.constData() + mPos, mBuffer.size() - mPos);
+            // The input is done: a CR that ends it ends the last line.
+            const QByteArrayView line(mBuffer.constData() + mPos, scanned);
             mPos = mBuffer.size();
             return line;
         }

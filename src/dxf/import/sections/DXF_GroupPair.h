@@ -247,7 +247,8 @@ private:
 };
 
 // The input of a DXF file. A text file is read one line at a time; CR LF, LF and lone CR end a
-// line, a UTF-8 byte-order mark at the start is skipped. The file is read in large chunks into one
+// line (a run of CRs before an LF too, in a file whose first line ends so: see LineEnds.h), a
+// UTF-8 byte-order mark and blank lines at the start are skipped. The file is read in large chunks into one
 // buffer and cut into lines there: a line is never copied or decoded by the stream. The line ends
 // of a block of 64 bytes are found at once, and the lines that end in it are cut from them one
 // after the other without a search each; a line that ends elsewhere (near the end of the bytes
@@ -313,9 +314,11 @@ private:
     void ReadPair(DXF_CodeLine& code, DXF_Line& value);
     // Reads the next chunk of the file behind the unread bytes; false when the input is done.
     bool refill();
-    // At the first read: skips a byte-order mark, or finds the mark of a binary file and the size
-    // of its codes.
+    // At the first read: skips a byte-order mark and the blank lines before the first group, or
+    // finds the mark of a binary file and the size of its codes.
     void examineStart();
+    // Reads the rest of the file and makes each run of CRs before an LF one line end.
+    void collapseCrsBeforeLf();
     // Whether n unread bytes are there, reading on as needed.
     bool ensure(qsizetype n);
     // The next line searched for byte by byte, from the next unread byte.
