@@ -23,6 +23,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -589,15 +590,54 @@ QStringList formAndAnnotations(const QString& file)
     return lines;
 }
 
-// Annotations of every kind are flattened into an original that keeps its bytes, each page
-// showing what the whole rewrite shows (that of the same original encrypted, read back
-// decrypted): an appearance drawn under the drawing, on a page on its side too, on a page with
+// The file's pages as poppler's pdftoppm draws them, at 36 dots an inch, in their order.
+QList<QImage> pagePictures(const QString& file)
+{
+    const QString prefix = file + QStringLiteral("-page");
+    const vktest::ChildRun run = vktest::runTool(QStringLiteral("pdftoppm"),
+        { QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-png"), file, prefix });
+    EXPECT_TRUE(run.passed()) << run.verdict() << run.errors.toStdString();
+    const QFileInfo at(prefix);
+    QList<QImage> pictures;
+    // Named page-1.png ..., with as many digits as the last page's number takes.
+    for (const QString& name :
+        at.dir().entryList({ at.fileName() + QStringLiteral("-*.png") }, QDir::Files, QDir::Name)) {
+        pictures << QImage(at.dir().filePath(name)).convertToFormat(QImage::Format_RGB32);
+        QFile::remove(at.dir().filePath(name));
+    }
+    return pictures;
+}
+
+// How many pixels of the two pictures differ by more than a sixteenth in a colour; every pixel
+// where their sizes differ.
+int differingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height() + b.width() * b.height();
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            differing += std::abs(qRed(p) - qRed(q)) > 16 || std::abs(qGreen(p) - qGreen(q)) > 16
+                    || std::abs(qBlue(p) - qBlue(q)) > 16
+                ? 1
+                : 0;
+        }
+    return differing;
+}
+
+// Annotations of every kind are flattened into an original that keeps its bytes and into one
+// written again whole (qpdf repairs it as it reads it), each page showing, in its paints and
+// texts and as poppler draws it, what the export shows of qpdf's own flattening of the original,
+// and the form and the annotations kept being qpdf's: an appearance drawn under the drawing, on a
+// page on its side too (one that does not turn with the page), on a page with
 // nothing drawn on it, and after page content that leaves its graphics state changed; an
 // appearance and an annotation that pages far apart share, on each of them; one without
 // an appearance for its state, a hidden one and a link dropped; a widget's appearance taking the
 // form's fonts, the form gone from the catalog; the widgets of a form that needs their
 // appearances kept, with it, in their page's array of its own.
-TEST_F(AnnotatedPdfExport, AnnotationsAreFlattenedAsTheWholeRewriteFlattensThem)
+TEST_F(AnnotatedPdfExport, AnnotationsAreFlattenedAsQpdfFlattensThem)
 {
     const QByteArray square
         = streamObject(20, "/Type /XObject /Subtype /Form /BBox [0 0 100 100]", "0 0 m 100 100 l S");
@@ -646,19 +686,23 @@ TEST_F(AnnotatedPdfExport, AnnotationsAreFlattenedAsTheWholeRewriteFlattensThem)
                 field + annotations + "15 0 obj\n[17 0 R 10 0 R]\nendobj\n"),
             2 + 1 },
     };
+    const auto qpdf = [](const QStringList& arguments) {
+        const vktest::ChildRun run = vktest::runChild(QStringLiteral("qpdf"), arguments);
+        ASSERT_TRUE(run.passed() || run.exitCode == 3) << run.verdict() << run.output.toStdString();
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ecrit("hand.pdf", c.bytes);
-        const QString hand = path(QStringLiteral("hand.pdf"));
         const QString in = path(QStringLiteral("in.pdf"));
-        const QString encrypted = path(QStringLiteral("encrypted.pdf"));
-        for (const QStringList& arguments :
-            { QStringList { QStringLiteral("--object-streams=disable"), hand, in },
-                QStringList { QStringLiteral("--encrypt"), QString(), QStringLiteral("owner"),
-                    QStringLiteral("256"), QStringLiteral("--"), hand, encrypted } }) {
-            const vktest::ChildRun run = vktest::runChild(QStringLiteral("qpdf"), arguments);
-            ASSERT_TRUE(run.passed() || run.exitCode == 3) << run.verdict() << run.output.toStdString();
-        }
+        const QString flat = path(QStringLiteral("flat.pdf"));
+        qpdf({ QStringLiteral("--object-streams=disable"), path(QStringLiteral("hand.pdf")), in });
+        // The reference: qpdf's own flattening of the original, which the export then draws on.
+        qpdf({ QStringLiteral("--flatten-annotations=all"), QStringLiteral("--object-streams=disable"), in,
+            flat });
+        // The original that qpdf must repair as it reads it, which the export writes again whole.
+        QByteArray damaged = octets(QStringLiteral("in.pdf"));
+        damaged.replace(damaged.lastIndexOf("startxref\n") + 10, 3, "100");
+        ecrit("damaged.pdf", damaged);
         const auto exportOf = [&](const QString& original, const QString& name) {
             auto w = nouveau(false);
             w->ImportPDFtoAnnotate(vk::FileRef(original));
@@ -672,29 +716,115 @@ TEST_F(AnnotatedPdfExport, AnnotationsAreFlattenedAsTheWholeRewriteFlattensThem)
             w->close();
         };
         exportOf(in, QStringLiteral("out.pdf"));
-        exportOf(encrypted, QStringLiteral("whole.pdf"));
-        const vktest::ChildRun decrypted = vktest::runChild(QStringLiteral("qpdf"),
-            { QStringLiteral("--decrypt"), QStringLiteral("--object-streams=disable"),
-                path(QStringLiteral("whole.pdf")), path(QStringLiteral("reference.pdf")) });
-        ASSERT_TRUE(decrypted.passed()) << decrypted.verdict() << decrypted.output.toStdString();
+        exportOf(path(QStringLiteral("damaged.pdf")), QStringLiteral("whole.pdf"));
+        exportOf(flat, QStringLiteral("reference.pdf"));
 
         QFile original(in);
         ASSERT_TRUE(original.open(QIODevice::ReadOnly));
         const QByteArray out = octets(QStringLiteral("out.pdf"));
         EXPECT_TRUE(out.startsWith(original.readAll()));
-        EXPECT_EQ(formAndAnnotations(path(QStringLiteral("out.pdf"))),
-            formAndAnnotations(path(QStringLiteral("reference.pdf"))));
-        const vktest::PdfReadBack written(out);
+        EXPECT_FALSE(octets(QStringLiteral("whole.pdf")).startsWith(damaged));
+        const QString referenceFile = path(QStringLiteral("reference.pdf"));
         const vktest::PdfReadBack reference(octets(QStringLiteral("reference.pdf")));
+        const QList<QImage> referencePictures = pagePictures(referenceFile);
         const vktest::PdfReadBack before(octets(QStringLiteral("in.pdf")));
-        ASSERT_EQ(written.pageCount(), reference.pageCount());
-        qsizetype added = 0;
-        for (int page = 0; page < written.pageCount(); ++page) {
-            SCOPED_TRACE(page);
-            EXPECT_EQ(shown(written, page), shown(reference, page));
-            added += shown(written, page).size() - shown(before, page).size();
+        for (const char* name : { "out.pdf", "whole.pdf" }) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(formAndAnnotations(path(QLatin1String(name))), formAndAnnotations(referenceFile));
+            const vktest::PdfReadBack written(octets(QLatin1String(name)));
+            ASSERT_EQ(written.pageCount(), reference.pageCount());
+            qsizetype added = 0;
+            for (int page = 0; page < written.pageCount(); ++page) {
+                SCOPED_TRACE(page);
+                EXPECT_EQ(shown(written, page), shown(reference, page));
+                added += shown(written, page).size() - shown(before, page).size();
+            }
+            EXPECT_EQ(added, c.added);
+            const QList<QImage> pictures = pagePictures(path(QLatin1String(name)));
+            ASSERT_EQ(pictures.size(), written.pageCount());
+            ASSERT_EQ(referencePictures.size(), written.pageCount());
+            for (qsizetype page = 0; page < pictures.size(); ++page)
+                EXPECT_EQ(differingPixels(pictures[page], referencePictures[page]), 0) << "page " << page;
         }
-        EXPECT_EQ(added, c.added);
+    }
+}
+
+// An encrypted original with a stream of its own crypt filter (/Identity: left clear, as a
+// PDF 1.5 file may leave one): the field's appearance that the export writes again, with the form's
+// fonts, keeps its filter and its clear data, read by qpdf as the original's, by either method.
+TEST_F(AnnotatedPdfExport, AStreamWithACryptFilterOfItsOwnKeepsItsData)
+{
+    const QByteArray data = "BT /F1 12 Tf 2 8 Td (Left clear) Tj ET";
+    const QByteArray hand = withObjects({ {} }, { "/Annots [10 0 R]" },
+        "/AcroForm << /Fields [10 0 R] /DR << /Font << /F1 3 0 R >> >> >>",
+        streamObject(
+            11, "/Type /XObject /Subtype /Form /BBox [0 0 200 30] /Resources << /ProcSet [/PDF] >>", data)
+            + "10 0 obj\n<< /Type /Annot /Subtype /Widget /FT /Tx /T (name) /Rect [100 400 300 430] /F 4 /AP "
+              "<< /N 11 0 R >> >>\nendobj\n");
+    const auto qpdfOutput = [](const QStringList& arguments) {
+        const vktest::ChildRun run = vktest::runTool(QStringLiteral("qpdf"), arguments);
+        EXPECT_TRUE(run.passed() || run.exitCode == 3) << run.verdict() << run.errors.toStdString();
+        return run.output;
+    };
+    const QStringList encrypt { "--object-streams=disable", "--encrypt", "", "owner" };
+    for (const QStringList& method : { QStringList { "128", "--use-aes=y" }, QStringList { "256" } }) {
+        SCOPED_TRACE(method.join(u' ').toStdString());
+        ecrit("hand.pdf", hand);
+        qpdfOutput(QStringList(encrypt) << method << QStringLiteral("--") << path(QStringLiteral("hand.pdf"))
+                                        << path(QStringLiteral("encrypted.pdf")));
+        // The appearance's number in the encrypted file, the one form there.
+        const QJsonObject objects = QJsonDocument::fromJson(
+            qpdfOutput({ QStringLiteral("--json=2"), QStringLiteral("--json-key=qpdf"),
+                           path(QStringLiteral("encrypted.pdf")) })
+                .toUtf8())
+                                        .object()
+                                        .value(QStringLiteral("qpdf"))
+                                        .toArray()
+                                        .at(1)
+                                        .toObject();
+        int appearance = 0;
+        for (auto at = objects.begin(); at != objects.end(); ++at)
+            if (at.value()[QStringLiteral("stream")][QStringLiteral("dict")][QStringLiteral("/Subtype")]
+                == QStringLiteral("/Form"))
+                appearance = at.key().section(u':', 1).section(u' ', 0, 0).toInt();
+        ASSERT_GT(appearance, 0);
+        // The appearance given again in an update of its own, under its crypt filter, with the
+        // encrypted file's trailer.
+        QByteArray original = octets(QStringLiteral("encrypted.pdf"));
+        const qsizetype trailer = original.lastIndexOf("trailer");
+        const QByteArray entries
+            = original.mid(trailer + 7, original.indexOf("startxref", trailer) - trailer - 7)
+                  .trimmed()
+                  .chopped(2);
+        const QByteArray previous
+            = original.mid(original.lastIndexOf("startxref") + 9).trimmed().split('\n').value(0);
+        const qsizetype at = original.size();
+        original += QByteArray::number(appearance)
+            + " 0 obj\n<< /Type /XObject /Subtype /Form /BBox [0 0 200 30] "
+            + "/Resources << /ProcSet [/PDF] >> /Filter /Crypt /DecodeParms << /Type /CryptFilterDecodeParms "
+              "/Name /Identity >> "
+            + "/Length " + QByteArray::number(data.size()) + " >>\nstream\n" + data + "\nendstream\nendobj\n";
+        const qsizetype table = original.size();
+        original += "xref\n" + QByteArray::number(appearance) + " 1\n"
+            + QByteArray::number(at).rightJustified(10, '0') + " 00000 n \ntrailer\n" + entries + " /Prev "
+            + previous + " >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n";
+        ecrit("in.pdf", original);
+        const QStringList appearanceData { QStringLiteral("--show-object=%1").arg(appearance),
+            QStringLiteral("--filtered-stream-data") };
+        ASSERT_EQ(qpdfOutput(QStringList(appearanceData) << path(QStringLiteral("in.pdf"))),
+            QString::fromLatin1(data));
+
+        auto w = nouveau(false);
+        w->ImportPDFtoAnnotate(vk::FileRef(path(QStringLiteral("in.pdf"))));
+        segment(*w, 110, 60, 310, 60);
+        exporte(*w);
+        const QByteArray out = octets(QStringLiteral("out.pdf"));
+        EXPECT_TRUE(out.startsWith(original));
+        EXPECT_TRUE(out.mid(original.size()).contains("/Filter /Crypt"));
+        EXPECT_EQ(qpdfOutput(QStringList(appearanceData) << path(QStringLiteral("out.pdf"))),
+            QString::fromLatin1(data));
+        w->Fl_Fichiermodifie = false;
+        w->close();
     }
 }
 
@@ -888,6 +1018,46 @@ TEST_F(AnnotatedPdfExport, AFileThatCannotBeWrittenIsToldAndLeavesNothingHalfWri
     EXPECT_FALSE(QFileInfo(disk + QStringLiteral("/pipe.pdf")).isFile());
     ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
     EXPECT_EQ(earlier.readAll(), QByteArray("earlier"));
+    w->Fl_Fichiermodifie = false;
+}
+
+// An original that qpdf must repair as it reads it is written again whole, not appended to: on a
+// disk too small for it, that rewrite stops as soon as the disk refuses and is told in words,
+// naming the file and the system's reason, the file given up once; nothing of it is left on the
+// disk.
+TEST_F(AnnotatedPdfExport, AWholeRewriteOnAFullDiskIsToldInWords)
+{
+    QString disk;
+    vktest::onSmallDisk(16, disk);
+    if (disk.isEmpty())
+        return;
+    // A hundred pages, each drawn on: a file that the disk refuses as it is written, long before
+    // the last bytes held back by the file.
+    QByteArray damaged = vktest::handMadePdf(std::vector<vktest::HandPage>(100));
+    damaged.replace(damaged.lastIndexOf("startxref\n") + 10, 3, "100");
+    ecrit("in.pdf", damaged);
+    auto w = nouveau(false);
+    w->ImportPDFtoAnnotate(vk::FileRef(path(QStringLiteral("in.pdf"))));
+    ASSERT_EQ(w->Liste_PDFPages.Count(), 100);
+    for (int page = 0; page < 100; ++page)
+        w->Add_Line(110, 60 + page * 852, 310, 60 + page * 852, 1, 0, false, false, false, 100);
+    w->Tab_Layers(0)->nombre_object = w->Dim_Liste;
+    const QString full = disk + QStringLiteral("/full.pdf");
+    // What Qt says of the file as it is written: a file used after the export gave it up.
+    static QStringList said;
+    said.clear();
+    const QtMessageHandler earlier
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+              if (text.contains(QStringLiteral("QFileDevice")) || text.contains(QStringLiteral("QSaveFile"))
+                  || text.contains(QStringLiteral("QIODevice")))
+                  said << text;
+          });
+    ui->answerFile(full);
+    EXPECT_TRUE(w->_FileExportPDF_Action());
+    qInstallMessageHandler(earlier);
+    EXPECT_EQ(said, QStringList());
+    expectToldCannotWrite({ full, QStringLiteral("No space left on device") });
+    EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     w->Fl_Fichiermodifie = false;
 }
 
