@@ -33,6 +33,7 @@
 
 #include <cmath>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -806,9 +807,20 @@ TEST_F(AnnotatedPdfExport, TheUpdateMeetsEachOriginalWhereItLeftOff)
 }
 
 // An original whose page tree holds two nodes that name each other (which Annotate refuses, but a
-// drawing may carry): the export walks the tree to an end and refuses it in words.
+// drawing may carry): the export walks the tree to an end and refuses it in words. It runs in a
+// process of its own whose address space is bound a little above what it maps, so that a walk
+// round the loop, which grows its path at each step, ends the child soon rather than filling the
+// machine's memory.
 TEST_F(AnnotatedPdfExport, APageTreeThatLoopsIsWalkedToAnEnd)
 {
+    if (!vktest::inOwnProcess())
+        return;
+    const int64_t mapped = vktest::statusBytes("VmSize:");
+    ASSERT_GT(mapped, 0);
+    rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &limit), 0);
+    limit.rlim_cur = static_cast<rlim_t>(mapped + (int64_t(512) << 20));
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
     const QByteArray pages = vktest::handMadePdf({ {}, {} });
     const QByteArray cyclic = vktest::withUpdate(pages,
         { { 2, "<< /Type /Pages /Kids [4 0 R 8 0 R 6 0 R] /Count 2 >>" },
