@@ -34,6 +34,7 @@
 
 #include <cmath>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -374,14 +375,19 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
     };
     const QByteArray annotated = withSquare(plain, 0, 8, {});
     const QByteArray annotatedTwice = withSquare(annotated, 1, 10, " /Name /Second");
-    // The pages under a node of their own that gives their size and resources.
+    // The pages under a node of their own that gives their size and resources, its dictionary
+    // starting with `type`.
     const QByteArray page = "<< /Type /Page /Parent 8 0 R /Contents ";
-    const QByteArray nested = vktest::withUpdate(plain,
-        { { 2, "<< /Type /Pages /Kids [8 0 R] /Count 2 >>" },
-            { 8,
-                "<< /Type /Pages /Parent 2 0 R /Kids [4 0 R 6 0 R] /Count 2 /MediaBox [0 0 595 842] "
-                "/Resources << /Font << /F1 3 0 R >> >> >>" },
-            { 4, page + "5 0 R " + note + " >>" }, { 6, page + "7 0 R " + note + " >>" } });
+    const auto underANode = [&](const QByteArray& type) {
+        return vktest::withUpdate(plain,
+            { { 2, "<< /Type /Pages /Kids [8 0 R] /Count 2 >>" },
+                { 8,
+                    "<< " + type + "/Parent 2 0 R /Kids [4 0 R 6 0 R] /Count 2 /MediaBox [0 0 595 842] "
+                    "/Resources << /Font << /F1 3 0 R >> >> >>" },
+                { 4, page + "5 0 R " + note + " >>" }, { 6, page + "7 0 R " + note + " >>" } });
+    };
+    const QByteArray nested = underANode("/Type /Pages ");
+    const QByteArray untypedNode = underANode({}); // the node not saying it is one
     const QByteArray untyped = vktest::withUpdate(plain,
         { { 6,
             "<< /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 3 0 R >> >> /Contents 7 0 R "
@@ -422,6 +428,7 @@ TEST_F(AnnotatedPdfExport, EveryKindOfOriginalTakesTheDrawing)
         { "a cross-reference stream", plain, { "--object-streams=generate" }, true, true },
         { "pages under a node that gives their size", nested, {}, true, false },
         { "a page that does not say it is one", untyped, {}, false, false },
+        { "pages under a node that does not say it is one", untypedNode, {}, false, false },
         { "repaired as it is read", damaged, {}, false, false },
         { "its information dictionary naming the page tree", infoOverTree, {}, true, false },
         { "repaired as it is read, its trailer without its size", sizeless, {}, false, false },
@@ -862,6 +869,101 @@ TEST_F(AnnotatedPdfExport, PagesBeyondTheDrawingHaveTheirAnnotationsFlattenedToo
     EXPECT_TRUE(octets(QStringLiteral("out.pdf")).startsWith(original));
     EXPECT_EQ(strokes(pdf, 0, { 300, 300 }, { 400, 400 }), 1);
     EXPECT_EQ(strokes(pdf, 1, { 100, 300 }, { 200, 400 }), 1);
+}
+
+// Originals that the appended update must meet with care, each exported with a stroke on each of
+// its two pages: one whose last line has no line end, the update starting on a line of its own
+// (not glued to the original's %%EOF); one whose trailer holds its information dictionary
+// directly, which keeps its entries under a number of the update's own (no object 0); one whose
+// page both has an annotation flattened and is drawn on, its content's q and Q in balance.
+TEST_F(AnnotatedPdfExport, TheUpdateMeetsEachOriginalWhereItLeftOff)
+{
+    const QByteArray plain = vktest::handMadePdf({ {}, {} });
+    QByteArray directInfo = plain;
+    directInfo.replace("/Root 1 0 R >>", "/Root 1 0 R /Info << /Title (Plan of the hall) >> >>");
+    const QByteArray annotated = withObjects({ {}, {} }, { "/Annots [10 0 R]" }, {},
+        streamObject(11, "/Type /XObject /Subtype /Form /BBox [0 0 100 100]", "0 0 m 100 100 l S")
+            + "10 0 obj\n<< /Type /Annot /Subtype /Square /Rect [300 300 400 400] /F 4 /AP << /N 11 0 R >> "
+              ">>\nendobj\n");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool whole; // made whole by qpdf first, its cross-references written anew
+        bool kept = true;
+    } cases[] = {
+        { "without a line end after its last %%EOF", plain.chopped(1), false },
+        { "its information dictionary direct in its trailer", directInfo, false },
+        { "a page with an annotation flattened and drawn on", annotated, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ecrit("in.pdf", c.bytes);
+        if (c.whole) {
+            const vktest::ChildRun run = vktest::runChild(QStringLiteral("qpdf"),
+                { QStringLiteral("--object-streams=disable"), path(QStringLiteral("in.pdf")),
+                    path(QStringLiteral("made.pdf")) });
+            ASSERT_TRUE(run.passed() || run.exitCode == 3) << run.verdict() << run.output.toStdString();
+            ecrit("in.pdf", octets(QStringLiteral("made.pdf")));
+        }
+        const QByteArray original = octets(QStringLiteral("in.pdf"));
+        auto w = nouveau(false);
+        w->ImportPDFtoAnnotate(vk::FileRef(path(QStringLiteral("in.pdf"))));
+        ASSERT_EQ(w->Liste_PDFPages.Count(), 2);
+        segment(*w, 110, 60, 310, 60);
+        segment(*w, 150, 862 + 50, 350, 862 + 50);
+        const vktest::PdfReadBack written = exporte(*w);
+        w->Fl_Fichiermodifie = false;
+        w->close();
+
+        const QByteArray out = octets(QStringLiteral("out.pdf"));
+        EXPECT_EQ(out.startsWith(original), c.kept);
+        for (qsizetype at = out.indexOf("%%EOF"); at >= 0; at = out.indexOf("%%EOF", at + 5)) {
+            const char next = at + 5 < out.size() ? out[at + 5] : '\n';
+            EXPECT_TRUE(next == '\n' || next == '\r') << "%%EOF followed by " << out.mid(at + 5, 12).constData();
+        }
+        EXPECT_FALSE(out.contains("\n0 0 obj")) << "an object numbered 0";
+        if (c.bytes == directInfo)
+            EXPECT_TRUE(out.mid(original.size()).contains("/Title (Plan of the hall)"));
+        ASSERT_EQ(written.pageCount(), 2);
+        for (int page = 0; page < 2; ++page) {
+            SCOPED_TRACE(page);
+            EXPECT_TRUE(written.read(page).text().contains(QStringLiteral("Hello")));
+            EXPECT_EQ(strokes(written, page, { 100.0 + 40 * page, 792 }, { 300.0 + 40 * page, 792 }), 1);
+            const QList<QByteArray> tokens = vktest::pdfTokens(written.content(page));
+            EXPECT_EQ(tokens.count("q"), tokens.count("Q"));
+            EXPECT_GT(tokens.count("q"), 0);
+        }
+        EXPECT_EQ(strokes(written, 0, { 300, 300 }, { 400, 400 }), c.bytes.contains("/Annots") ? 1 : 0);
+    }
+}
+
+// An original whose page tree holds two nodes that name each other (which Annotate refuses, but a
+// drawing may carry): the export walks the tree to an end and refuses it in words. It runs in a
+// process of its own whose address space is bound a little above what it maps, so that a walk
+// round the loop, which grows its path at each step, ends the child soon rather than filling the
+// machine's memory.
+TEST_F(AnnotatedPdfExport, APageTreeThatLoopsIsWalkedToAnEnd)
+{
+    if (!vktest::inOwnProcess())
+        return;
+    const int64_t mapped = vktest::statusBytes("VmSize:");
+    ASSERT_GT(mapped, 0);
+    rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &limit), 0);
+    limit.rlim_cur = static_cast<rlim_t>(mapped + (int64_t(512) << 20));
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+    const QByteArray pages = vktest::handMadePdf({ {}, {} });
+    const QByteArray cyclic = vktest::withUpdate(pages,
+        { { 2, "<< /Type /Pages /Kids [4 0 R 8 0 R 6 0 R] /Count 2 >>" },
+            { 8, "<< /Type /Pages /Parent 2 0 R /Kids [9 0 R] /Count 0 >>" },
+            { 9, "<< /Type /Pages /Parent 8 0 R /Kids [8 0 R] /Count 0 >>" } });
+    QString error;
+    {
+        QSaveFile file(path(QStringLiteral("out.pdf")));
+        vk::OpenWhole(file);
+        EXPECT_FALSE(vk::LayDrawingOverPages(cyclic, pages, {}, file, error));
+    }
+    EXPECT_TRUE(error.contains(QStringLiteral("Loop"), Qt::CaseInsensitive)) << error.toStdString();
 }
 
 // A clock that moves on by itself, `stride` milliseconds at each look, so that a small export
