@@ -16,6 +16,7 @@
 #include "model/texts/Objet_String.h"
 #include "platform/files/UserFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
