@@ -167,6 +167,9 @@ Lecture Lit(const QByteArray& bytes, const QString& name)
     lecture.complete = lecture.fenetre->Open_File(bytes, vk::FileRef(chemin(name)), true);
     lecture.liee = lecture.fenetre->MyFile.isValid();
     lecture.signalements = session().reports + messagesShown(ui.ui());
+    for (const vk::ScriptedUi::Request& r : ui->requests())
+        if (r.kind == vk::ScriptedUi::Kind::Message)
+            lecture.messages.append(r.message.Message);
     lecture.bips = static_cast<int>(ui->beepCount());
     return lecture;
 }

@@ -11,6 +11,7 @@
 #include "platform/base/Ref.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QString>
 
 class Vorkanda;
@@ -24,6 +25,7 @@ struct Lecture {
     bool complete = false; // the reader said the file was read
     bool liee = false; // the window is bound to the file (a whole drawing, not a model)
     int signalements = 0; // errors handed to the error logger, or told in a message
+    QStringList messages; // the texts of the messages told
     int bips = 0; // beeps: a cut file, a missing picture
 };
 

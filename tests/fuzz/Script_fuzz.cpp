@@ -19,6 +19,7 @@
 
 #include "common/Module1_Globals.h"
 #include "common/settings/Data_Prefs.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
@@ -328,7 +329,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // as into a window of its own.
         Remet_Champs(w);
         vkfuzz::Lecture again = vkfuzz::Lit(saved, QStringLiteral("run.vrkd"));
-        const bool whole = again.complete && again.signalements == 0 && again.fenetre->Dim_Liste == objects
+        // A script may place an object so far away that the move of the drawing onto the sheet
+        // would cost the others their digits: the reading leaves it out and says how many.
+        const int64_t leftOut = objects - again.fenetre->Dim_Liste;
+        const bool farOnesTold = leftOut > 0 && again.signalements == again.messages.size()
+            && again.messages == QStringList { Translation::dc_ObjectsFarOrNoNumber().arg(leftOut) };
+        const bool whole = again.complete && (again.signalements == 0 ? leftOut == 0 : farOnesTold)
             && again.fenetre->Tab_Layers.LastIndex() == layers;
         vkfuzz::Libere(again);
         if (!whole)
