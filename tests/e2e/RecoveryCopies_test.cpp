@@ -17,6 +17,7 @@
 #include "TestSupport.h"
 
 #include "common/settings/Data_Prefs.h"
+#include "dialogs/options/Dialog_Name_View.h"
 #include "dialogs/scripts/ScriptEdit.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/scripts/ScriptTools.h"
@@ -31,6 +32,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextEdit>
 
 #include <cerrno>
@@ -267,10 +269,27 @@ TEST_F(RecoveryQuestion, SpeaksOfOneInTheSingularAndOfSeveralInThePlural)
     EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
+// The last change undone from the Edit menu, with the key a user's hand gives after it (a menu
+// chosen without one starts no quiet spell).
+void undone(road::User& user)
+{
+    user.menu("EditUndo");
+    user.key(Qt::Key_Shift);
+}
+
+// The view on screen stored under the name proposed, as the View menu does it.
+void storeAView(road::User& user)
+{
+    user.menu("MViews_Add");
+    QTest::mouseClick(&Dialog_Name_View::Instance().PushButton1, Qt::LeftButton);
+    ASSERT_EQ(user.drawing().Views_stored.Count(), 1);
+}
+
 // A DXF file opened and left as read has nothing to lose, though it stays to save in the
 // program's own format: a quiet spell takes no copy of it. A change takes one, which goes again
-// with an undo back to the drawing as read and comes back with the redo; a file changed or gone
-// since it was read leaves the drawing its only holder, which is then kept.
+// with an undo back to the drawing as read and comes back with the redo; an undo to a later state,
+// or to one after a change that took no undo step, keeps it; a file changed or gone since it was
+// read leaves the drawing its only holder, which is then kept.
 TEST_F(RecoveryQuestion, AnImportItsFileStillHoldsAsReadHasNoCopy)
 {
     QTemporaryDir documents;
@@ -284,6 +303,23 @@ TEST_F(RecoveryQuestion, AnImportItsFileStillHoldsAsReadHasNoCopy)
         { "untouched", [](road::User&, const QString&) {}, false, false },
         { "changed", [](road::User& user, const QString&) { drawARectangle(user); }, true, false },
         { "undone", [](road::User& user, const QString&) { drawARectangle(user); }, true, true },
+        // Undone a step, not back to the drawing as read.
+        { "two changes, one undone",
+            [](road::User& user, const QString&) {
+                drawARectangle(user);
+                drawARectangle(user, 20);
+                undone(user);
+            },
+            true, false },
+        // A change no undo takes back: the drawing as read is gone, whatever is undone after it.
+        { "a view stored", [](road::User& user, const QString&) { storeAView(user); }, true, false },
+        { "a view stored, then a change undone",
+            [](road::User& user, const QString&) {
+                storeAView(user);
+                drawARectangle(user);
+                undone(user);
+            },
+            true, false },
         { "removed", [](road::User&, const QString& file) { QFile::remove(file); }, true, false },
         { "rewritten",
             [](road::User&, const QString& file) {

@@ -3,15 +3,18 @@
 // whole takes the place of the earlier one, one that comes out as the earlier one leaves it
 // where it is; the user's hand at work in the middle, or a change the hand did not make, drops
 // the copy under way and leaves the earlier one whole; a disk that fills up on the way leaves the
-// earlier copy and the whole copy goes to the next place; a kill on the way leaves the earlier
-// copy, which the next start offers, with nothing else beside it; and a drawing, large or small,
-// that has not changed since its copy is not copied again.
+// earlier copy and the whole copy goes to the next place; a disk slower than the slices has no
+// more than a few of them wait in memory; a kill on the way leaves the earlier copy, which the
+// next start offers, with nothing else beside it; and a drawing, large or small, that has not
+// changed since its copy is not copied again.
 
+#include "e2e/DiskStandIns.h"
 #include "e2e/RecoveryCopies.h"
 
 #include "TestInChild.h"
 
 #include "app/application/RecoverySlicer.h"
+#include "app/application/RecoveryWriter.h"
 #include "drawing/file/WDessin_CopySlices.h"
 #include "model/layers/Layer.h"
 #include "model/segments/Objet_Line.h"
@@ -20,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <csignal>
@@ -354,6 +358,40 @@ TEST_P(RecoverySlicesOnAFullDisk, TheEarlierCopyStaysUntilTheWholeIsAtTheNextPla
 INSTANTIATE_TEST_SUITE_P(Places, RecoverySlicesOnAFullDisk,
     ::testing::Values(FullOn { "TemporaryFolderHasRoom", false }, FullOn { "NoPlaceHasRoom", true }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A disk slower than the slices (here one that takes nothing until it is let go): the slices wait
+// for it, no more than the bound of them held in memory at once; once it takes them the copy is
+// whole.
+TEST(RecoverySlices, ASlowDiskHoldsNoMoreThanTheBoundOfSlicesWaiting)
+{
+    ownSession([](road::User& user, vktest::ManualClock&, vk::ScopedUi&) {
+        drawARectangle(user);
+        addMany(user, 4 * kObjects);
+        const QByteArray whole = user.drawing().CopyBytes();
+        ASSERT_GT(whole.size(), RecoverySlicer::kWaitingBytes + 3 * RecoverySlicer::kSliceBytes);
+        QTemporaryDir disk;
+        const QString copy = disk.filePath(QStringLiteral("Untitled 1.vrkd"));
+        RecoveryWriter writer(QStringLiteral("Run 1.notes"), { disk.path() });
+        RecoverySlicer slicer({ [&writer]() -> RecoveryWriter& { return writer; }, [](WDessin&) { return true; },
+            [](const QString&, size_t, int64_t) { return true; } });
+        {
+            diskstandin::HeldWrites slow(disk.path());
+            slicer.Start(user.drawing(), QStringLiteral("Untitled 1.vrkd"), QStringLiteral("Untitled 1"), { copy });
+            // Turns enough for every slice of the copy, were none to wait.
+            int64_t most = 0;
+            for (int i = 0; i < 200; ++i) {
+                vktest::ProgramInProcess::settle();
+                most = std::max(most, writer.Waiting());
+            }
+            // A slice is cut after the record that reaches its size.
+            EXPECT_LE(most, RecoverySlicer::kWaitingBytes + RecoverySlicer::kSliceBytes + 16384)
+                << "of " << whole.size() << " bytes";
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(copy); }, int(vktest::timeLeftMs())));
+        writer.Wait();
+        EXPECT_TRUE(bytesOfFile(copy) == whole) << "the copy is not the drawing";
+    });
+}
 
 const char* const kKillVariable = "VK_TEST_RECOVERY_SLICES_HOME";
 const char* const kKillReady = "VK_TEST_RECOVERY_SLICES copy under way";
