@@ -6,13 +6,18 @@
 
 #include "TestInChild.h"
 #include "app/application/Vorkanda_PaletteMaking.h"
+#include "common/AppServices.h"
 #include "common/Module1_Windows.h"
 #include "scripting/Command_Line.h"
 
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
+#include <QTest>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -71,5 +76,87 @@ INSTANTIATE_TEST_SUITE_P(Screens, CommandLinePlace, ::testing::Values(QSize(1024
     [](const ::testing::TestParamInfo<QSize>& info) {
         return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
     });
+
+// On a screen of 1024 × 768: a place kept from a larger screen that this one does not hold gives
+// way to one on screen; a drawing opened after the window took its place opens off it; a
+// maximized drawing stays maximized.
+TEST(CommandLinePlaceAfterwards, KeptPlacesOffScreenLaterDrawingsAndAMaximizedDrawing)
+{
+    if (!vktest::inOwnProcessOnScreen(QSize(1024, 768)))
+        return;
+    auto program = std::make_unique<Program>();
+    // Where it was left on a screen of 1600 × 1000, near its lower right corner.
+    Module1::Command_Line_Left = 1250;
+    Module1::Command_Line_Top = 800;
+    ASSERT_TRUE(program->choose("WindowsCommandLine"));
+    {
+        SCOPED_TRACE("a place kept from a larger screen");
+        standsBesideTheDrawing();
+    }
+    ASSERT_TRUE(program->choose("CNewPlan"));
+    {
+        SCOPED_TRACE("a drawing opened after");
+        standsBesideTheDrawing();
+    }
+    // Closed, and opened again over a maximized drawing.
+    ASSERT_TRUE(program->choose("WindowsCommandLine"));
+    ASSERT_FALSE(::Command_Line::Instance().isVisible());
+    QWidget& window = *Module1::Dessin_Courant->parentWidget();
+    window.showMaximized();
+    QCoreApplication::processEvents();
+    const QRect filled = window.geometry();
+    ASSERT_TRUE(program->choose("WindowsCommandLine"));
+    // Once placed, and again once framed.
+    QTest::qWait(600);
+    EXPECT_TRUE(window.isMaximized());
+    EXPECT_EQ(text(window.geometry()), text(filled));
+    program.reset();
+}
+
+// On a screen too short to leave each of two cascaded drawings 200 pixels high above it (the
+// lower one would keep less), the window opens beside them: every drawing keeps its height, and a
+// drawing opened after has room to draw in.
+TEST(CommandLinePlaceAfterwards, OnAShortScreenItStandsBesideTheDrawings)
+{
+    if (!vktest::inOwnProcessOnScreen(QSize(1600, 360)))
+        return;
+    auto program = std::make_unique<Program>();
+    ASSERT_TRUE(program->choose("CNewPlan"));
+    const auto heights = [] {
+        std::vector<int> high;
+        for (const QMdiSubWindow* sub : application::DrawingWindowArea()->subWindowList())
+            high.push_back(sub->height());
+        return high;
+    };
+    const std::vector<int> before = heights();
+    ASSERT_EQ(before.size(), 2U);
+    ASSERT_TRUE(program->choose("WindowsCommandLine"));
+    QTest::qWait(600);
+    standsBesideTheDrawing();
+    EXPECT_EQ(heights(), before);
+    ASSERT_TRUE(program->choose("CNewPlan"));
+    ASSERT_EQ(heights().size(), 3U);
+    EXPECT_GE(heights().back(), 200);
+    program.reset();
+}
+
+// With no drawing shown on a short screen (the one open minimized), the window leaves the room
+// kept for new drawings at least 200 pixels high: the drawing opened after has room to draw in.
+TEST(CommandLinePlaceAfterwards, WithNoDrawingShownTheNextDrawingKeeps200Pixels)
+{
+    if (!vktest::inOwnProcessOnScreen(QSize(1600, 350)))
+        return;
+    auto program = std::make_unique<Program>();
+    // The drawing the start made, minimized.
+    ASSERT_TRUE(Module1::Dessin_Courant);
+    Module1::Dessin_Courant->parentWidget()->showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(program->choose("WindowsCommandLine"));
+    QTest::qWait(600);
+    ASSERT_TRUE(program->choose("CNewPlan"));
+    EXPECT_GE(Module1::Dessin_Courant->parentWidget()->height(), 200);
+    standsBesideTheDrawing();
+    program.reset();
+}
 
 } // namespace
