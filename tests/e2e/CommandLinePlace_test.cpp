@@ -1,6 +1,8 @@
 // Where the command-line window opens on screens of two sizes, each in a process of its own whose
 // screen has that size: from the Window menu after a first start, and at the next start, where it
-// was left open, it stands inside the screen off the drawing window and off every palette.
+// was left open, it stands inside the screen off the drawing window and off every palette. And
+// what comes about it: a place kept from a larger screen, a drawing opened after it, a maximized
+// drawing, screens too short to leave the drawings 200 pixels, and a window manager's frame.
 
 #include "e2e/RunningProgram.h"
 
@@ -13,9 +15,13 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -155,6 +161,45 @@ TEST(CommandLinePlaceAfterwards, WithNoDrawingShownTheNextDrawingKeeps200Pixels)
     QTest::qWait(600);
     ASSERT_TRUE(program->choose("CNewPlan"));
     EXPECT_GE(Module1::Dessin_Courant->parentWidget()->height(), 200);
+    standsBesideTheDrawing();
+    program.reset();
+}
+
+// On an X display whose window manager (openbox) frames the windows with title bars of its own,
+// the window stands off the drawing and the palettes once framed, its place taken again with the
+// frame drawn.
+TEST(CommandLinePlaceAfterwards, OnceTheWindowManagerFramesItItStandsOffTheDrawing)
+{
+    bool here = false;
+    vktest::onVirtualDisplay(here);
+    if (!here)
+        return;
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (openbox.isEmpty())
+        GTEST_SKIP() << "No window manager here: openbox is not installed (tools/install-deps.sh test "
+                        "installs it)";
+    auto program = std::make_unique<Program>();
+    QProcess manager;
+    manager.start(openbox, { QStringLiteral("--sm-disable") });
+    const auto stop = qScopeGuard([&manager] {
+        manager.terminate();
+        manager.waitForFinished(5000);
+    });
+    ASSERT_TRUE(manager.waitForStarted());
+    // Framed once the frame's outer place differs from its inner one.
+    const auto framed = [](const QWidget& window) { return window.frameGeometry() != window.geometry(); };
+    const auto waitFor = [](const std::function<bool()>& done) {
+        while (!done() && vktest::timeLeftMs() > 0)
+            QTest::qWait(20);
+        return done();
+    };
+    QWidget& frame = *application::DrawingWindowArea()->window();
+    ASSERT_TRUE(waitFor([&] { return framed(frame); })) << "openbox framed no window";
+    ASSERT_TRUE(program->choose("WindowsCommandLine"));
+    const QWidget& form = ::Command_Line::Instance();
+    ASSERT_TRUE(waitFor([&] { return framed(form); }));
+    // Once placed, and again once framed.
+    QTest::qWait(600);
     standsBesideTheDrawing();
     program.reset();
 }
