@@ -35,8 +35,9 @@ if [ "${1:-build}" = test ]; then
     clang libclang-rt-14-dev
     # The tests check the PDF and DXF files the program writes with other programs' readers.
     qpdf poppler-utils python3-ezdxf
-    # Another program that holds a text on the clipboard of the virtual X server.
-    xclip
+    # Another program that holds a text on the clipboard of the virtual X server, and a window
+    # manager that frames the windows there.
+    xclip openbox
     # The benchmarks' before-and-after check counts instructions with callgrind, and its test too.
     valgrind
     # ezdxf's drawing add-on draws the DXF fixtures with Matplotlib, as an outside renderer that

@@ -72,8 +72,12 @@ void Command_Line::PlaceBesideTheDrawings()
         taken.append(r);
         drawn |= r;
     }
-    if (drawn.isEmpty())
+    // With no drawing shown, the room kept for new drawings stands for them.
+    if (drawn.isEmpty()) {
         drawn = Module1::Place_Dessins;
+        if (!drawn.isEmpty())
+            taken.append(drawn);
+    }
     const QSize size = this->size().grownBy(margins);
     // The window's position is its frame's.
     const auto put = [this](const QRect& outer) { move(outer.topLeft()); };
@@ -94,15 +98,24 @@ void Command_Line::PlaceBesideTheDrawings()
     if (drawn.isEmpty())
         return;
     // Below the drawings, at the bottom of the free area, off the palettes: the drawing windows
-    // and the room kept for new ones give it their lower part.
+    // and the room kept for new ones give it their lower part, where each keeps its least height
+    // above it (a maximized drawing keeps its whole area).
     const QPoint below(std::max(drawn.left(), free.left()), free.bottom() + 1 - size.height());
+    const auto shortened = [](const Drawing& d, const QRect& place) {
+        return d.place.intersects(place) && !d.window->isMaximized();
+    };
+    const auto leavesRoom = [&](const QRect& place) {
+        return place.top() >= drawn.top() + kDrawingHeightLeft
+            && std::none_of(drawings.begin(), drawings.end(), [&](const Drawing& d) {
+                   return shortened(d, place) && place.top() - d.place.top() < kDrawingHeightLeft;
+               });
+    };
     if (const std::optional<QPoint> corner = Module1::Place_Libre(free, size, palettes, below);
-        corner && corner->y() >= drawn.top() + kDrawingHeightLeft) {
+        corner && leavesRoom(QRect(*corner, size))) {
         const QRect place(*corner, size);
         put(place);
         for (const Drawing& d : drawings) {
-            if (!d.place.intersects(place) || d.window->isMaximized()
-                || place.top() - d.place.top() < kDrawingHeightLeft)
+            if (!shortened(d, place))
                 continue;
             const QRect kept(d.place.topLeft(), QPoint(d.place.right(), place.top() - 1));
             d.window->setGeometry(

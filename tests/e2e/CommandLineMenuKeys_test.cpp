@@ -135,8 +135,11 @@ TEST_F(CommandLineMenuKeys, FromTheFormsFieldsTheMenuKeysActOnTheDrawingAndOnlyP
         EXPECT_EQ(openedMenu(), menus.MenuEdit);
         press(letterOf(menus.MenuWindows), Qt::AltModifier);
         EXPECT_EQ(openedMenu(), menus.MenuWindows);
-        // A letter with Alt that no title underlines is typed nowhere.
+        // A letter with Alt that no title underlines, or with Meta, is typed nowhere and
+        // chooses no tool.
         press(Qt::Key_Q, Qt::AltModifier);
+        press(Qt::Key_L, Qt::MetaModifier);
+        press(Qt::Key_L, Qt::MetaModifier | Qt::ShiftModifier);
         EXPECT_EQ(Module1::Fl_Attir_Extremite, vertices) << "the snap modes stay";
         EXPECT_EQ(field->text(), held);
         EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, Tools_Palette::Outil_Rect);
@@ -170,6 +173,19 @@ TEST_F(CommandLineMenuKeys, FromTheFormsFieldsTheMenuKeysActOnTheDrawingAndOnlyP
         EXPECT_EQ(w.NbSelected, selected);
         EXPECT_EQ(field->text(), QLatin1String(held)) << "no letter typed";
         EXPECT_EQ(field->selectedText(), QLatin1String(held));
+    }
+
+    // The fields' own moves and deletions by the word, with Ctrl, stay the fields'.
+    for (QLineEdit* field : { &form.Command_Input(0), &form.Command_Text(), w.Command_Input(0) }) {
+        SCOPED_TRACE(where(*field));
+        field->setText(QStringLiteral("12 345"));
+        field->end(false);
+        focus(*field);
+        press(Qt::Key_Left, Qt::ControlModifier);
+        EXPECT_EQ(field->cursorPosition(), 3);
+        press(Qt::Key_Backspace, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), QStringLiteral("345"));
+        field->clear();
     }
 
     // A plain letter typed in a number field is the drawing's: it chooses its tool.
@@ -253,8 +269,8 @@ TEST_F(CommandLineMenuKeys, TheEditingKeysAreTheFieldsWhereItHasSomethingForThem
     EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
-// A snap or tool letter pressed in the drawing with Ctrl or Alt that no menu takes, or with Shift,
-// leaves the snap modes and the tool as they are; typed alone it toggles its snap mode.
+// A snap or tool letter pressed in the drawing with Ctrl, Alt or Meta that no menu takes, or with
+// Shift, leaves the snap modes and the tool as they are; typed alone it toggles its snap mode.
 TEST_F(CommandLineMenuKeys, OnlyALetterTypedAloneTogglesASnapModeOrChoosesATool)
 {
     road::User user;
@@ -262,8 +278,9 @@ TEST_F(CommandLineMenuKeys, OnlyALetterTypedAloneTogglesASnapModeOrChoosesATool)
     user.chooseTool(Tools_Palette::Outil_Rect);
     const QString shown = snapLetters();
     ASSERT_FALSE(shown.isEmpty());
-    const Qt::KeyboardModifiers held[] = { Qt::ControlModifier, Qt::AltModifier, Qt::ShiftModifier,
-        Qt::ControlModifier | Qt::ShiftModifier, Qt::AltModifier | Qt::ShiftModifier };
+    const Qt::KeyboardModifiers held[] = { Qt::ControlModifier, Qt::AltModifier, Qt::MetaModifier,
+        Qt::ShiftModifier, Qt::ControlModifier | Qt::ShiftModifier, Qt::AltModifier | Qt::ShiftModifier,
+        Qt::MetaModifier | Qt::ShiftModifier };
     // The snap modes' letters and the dimension tool's.
     const Qt::Key letters[] = { Qt::Key_E, Qt::Key_C, Qt::Key_I, Qt::Key_P, Qt::Key_T, Qt::Key_G, Qt::Key_Q };
     int tried = 0;

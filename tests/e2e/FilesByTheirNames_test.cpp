@@ -24,6 +24,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -364,6 +365,27 @@ TEST_F(FilesByTheirNames, AnExportTypedWithoutItsEndingTakesIt)
         ASSERT_TRUE(choose(item));
         EXPECT_NE(contents(longer), QByteArray("kept"));
         EXPECT_FALSE(QFileInfo::exists(place.filePath(QStringLiteral("taken"))));
+    }
+
+    // A link under the longer name that leads nowhere takes that name too: asked, and Cancel
+    // writes nothing through it.
+    const QString target = place.filePath(QStringLiteral("elsewhere"));
+    for (const auto& [item, longer] :
+        { std::pair { "SaveasDXFfile", "link.dxf" }, { "SaveasOther", "link.png" } }) {
+        SCOPED_TRACE(item);
+        const QString link = place.filePath(QString::fromLatin1(longer));
+        ASSERT_TRUE(QFile::link(target, link));
+        const qsizetype from = ui->requests().size();
+        ui->answerFile(place.filePath(QStringLiteral("link")));
+        ui->answerMessage(vk::MessageButton::Cancel);
+        ASSERT_TRUE(choose(item));
+        EXPECT_EQ(messagesSince(from),
+            QStringLiteral("A file named \u201C%1\u201D already exists. Do you want to replace it?")
+                .arg(QString::fromLatin1(longer))
+                .toStdString());
+        EXPECT_FALSE(QFileInfo::exists(target));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        QFile::remove(link);
     }
     EXPECT_EQ(ui->pendingAnswerCount(), 0);
 }

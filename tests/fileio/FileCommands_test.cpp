@@ -133,6 +133,41 @@ TEST_F(FileCommands, AFileThatCannotBeReadIsRefused)
     EXPECT_FALSE(Module1::Dernier_Dessin);
 }
 
+// A file that the system refuses to open for reading, handed straight to the open as a file given
+// at start is, is told once, as a file that cannot be opened, and goes no further: no "not a
+// drawing" after it, and a DWG name starts no converter. Root reads any file, so the test runs in
+// a child of its own that opens the file as another user.
+TEST_F(FileCommands, AFileTheSystemWillNotOpenIsToldOnce)
+{
+    if (!vktest::inOwnProcess())
+        return;
+    const bool root = ::geteuid() == 0;
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0755), 0);
+    for (const char* name : { "secret.vrkd", "secret.dwg" }) {
+        SCOPED_TRACE(name);
+        ecrit(name, "VRKD\r\n5.40\r\n0\r\n");
+        ASSERT_EQ(::chmod(QFile::encodeName(path(name)).constData(), 0600), 0);
+        if (!root) {
+            ASSERT_EQ(::chmod(QFile::encodeName(path(name)).constData(), 0), 0);
+        }
+        const qsizetype asked = ui->requests().size();
+        // As root: the user "nobody" for the real and the effective user, root kept as the saved
+        // one to come back to.
+        ASSERT_TRUE(!root || ::setresuid(65534, 65534, 0) == 0);
+        Module1::Do_OpenFile(vk::FileRef(path(name)));
+        ASSERT_TRUE(!root || ::setresuid(0, 0, 0) == 0);
+        ASSERT_GT(ui->requests().size(), asked);
+        EXPECT_EQ(ui->requests().size(), asked + 1) << ui->requests().last().message.Message.toStdString();
+        EXPECT_EQ(ui->requests()[asked].message.Message,
+            QStringLiteral("“%1” cannot be opened.").arg(QString::fromLatin1(name)));
+        EXPECT_EQ(ui->requests()[asked].message.Explanation,
+            QStringLiteral("“%1” cannot be read: %2.")
+                .arg(QDir::toNativeSeparators(path(name)), qt_error_string(EACCES)));
+        EXPECT_FALSE(Module1::Dernier_Dessin);
+    }
+    EXPECT_TRUE(tags.isEmpty()) << messages.join(u' ').toStdString();
+}
+
 // A file that is not there, as the command line may give one, is refused under one headline with
 // what is missing: the file itself, the first folder on its way that is missing, or what a link
 // points to.
