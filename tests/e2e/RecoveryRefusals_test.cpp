@@ -244,6 +244,39 @@ TEST(EndNobodyAnswersAfterAll, ALogoutCancelledLeavesTheNextQuitToTheUser)
     EXPECT_TRUE(copiesKept().isEmpty()) << "the quit answered kept " << copiesKept().join(u',').toStdString();
 }
 
+// What an end with no one to answer leaves where no place took a drawing's copy (each place
+// refused it) and the settings were not written either: its note, as the copies' writer writes it.
+// The next start has no copy to offer, and its box tells both.
+TEST(EndNobodyAnswersAfterAll, TheNextStartTellsTheCopyNoPlaceTookAndTheSettingsNotWritten)
+{
+    if (!vktest::inOwnProcess())
+        return;
+    OwnUser own;
+    ASSERT_TRUE(QDir().mkpath(recoveryFolder()));
+    QTemporaryDir elsewhere;
+    const QString blocker = elsewhere.filePath(QStringLiteral("not a folder"));
+    ASSERT_TRUE(QFile(blocker).open(QIODevice::WriteOnly));
+    {
+        RecoveryWriter writer(QStringLiteral("Run 1.notes"), { recoveryFolder() });
+        writer.Write(QStringLiteral("Plan.vrkd"), QStringLiteral("Plan"), "drawing",
+            { blocker + QStringLiteral("/Plan.vrkd") });
+        writer.Tell(QStringLiteral("The preferences"), QStringLiteral("No space left on device"));
+        writer.Wait();
+    }
+    ASSERT_EQ(filesIn(recoveryFolder()).join(u',').toStdString(), "Run 1.notes");
+
+    const Start start = startAndLook(own.ui, vk::MessageButton::Action);
+    EXPECT_TRUE(start.offer.drawings.filter(QStringLiteral("(recovered)")).isEmpty())
+        << start.offer.drawings.join(u',').toStdString();
+    const QStringList told = start.boxes.filter(QStringLiteral("the work could not be kept"));
+    ASSERT_EQ(told.size(), 1) << start.boxes.join(u'\n').toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral("The copy of \u201CPlan\u201D could not be kept")))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(QStringLiteral(
+        "The preferences could not be written when the program was ended (No space left on device).")))
+        << told[0].toStdString();
+}
+
 // The recovery place in the temporary folder, where any user may make a folder of that name
 // first: copies are neither taken from it nor written into it unless it is the user's own, no
 // link, and writable by no one else.

@@ -393,6 +393,52 @@ TEST(RecoverySlices, ASlowDiskHoldsNoMoreThanTheBoundOfSlicesWaiting)
     });
 }
 
+// An end with no one to answer (SIGTERM, or the desktop's logout: its request for the data, then
+// its quit) that comes before a quiet spell: the copy of a large drawing, made whole at once
+// rather than in slices the end would never see, holds the last change, whether the drawing had a
+// copy before or none.
+struct LargeAtAnEnd {
+    const char* name;
+    bool copiedBefore;
+    bool logout; // else SIGTERM
+};
+
+class RecoverySlicesAtAnEnd : public ::testing::TestWithParam<LargeAtAnEnd> { };
+
+TEST_P(RecoverySlicesAtAnEnd, ACopyMadeAtOnceHoldsTheLastChange)
+{
+    if (!vktest::inOwnProcess())
+        return;
+    OwnUser own;
+    QByteArray changed;
+    ASSERT_TRUE(road::runSession([&] {
+        vktest::ManualClock clock;
+        road::User user;
+        if (GetParam().copiedBefore) {
+            largeDrawingCopied(user, clock);
+        } else {
+            drawARectangle(user);
+            addMany(user, kObjects);
+        }
+        drawARectangle(user, 20);
+        changed = user.drawing().CopyBytes();
+        if (!GetParam().logout) {
+            ::kill(::getpid(), SIGTERM);
+            return;
+        }
+        App().Event_SessionEnds();
+        QCoreApplication::quit();
+    }));
+    ASSERT_GT(changed.size(), 2 * RecoverySlicer::kSliceBytes);
+    EXPECT_TRUE(bytesOfFile(recoveryFolder() + QStringLiteral("/Untitled 1.vrkd")) == changed)
+        << "the copy is not the drawing as it was at the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, RecoverySlicesAtAnEnd,
+    ::testing::Values(LargeAtAnEnd { "SIGTERMAfterACopy", true, false },
+        LargeAtAnEnd { "SIGTERMBeforeAnyCopy", false, false }, LargeAtAnEnd { "LogoutAfterACopy", true, true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 const char* const kKillVariable = "VK_TEST_RECOVERY_SLICES_HOME";
 const char* const kKillReady = "VK_TEST_RECOVERY_SLICES copy under way";
 

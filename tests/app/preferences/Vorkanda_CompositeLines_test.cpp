@@ -447,6 +447,10 @@ TEST_F(CompositeLinesTest, ASaveStoppedAtAnyStepLeavesOneWholeSetForTheNextStart
         sawLater |= read == later;
         const bool noFolder = !states[i].folders.contains(QStringLiteral("CompositeLines"));
         sawNoFolder |= noFolder;
+        // Stopped between its two renames, the save leaves the new set whole beside the old one
+        // put aside: the styles changed last are kept.
+        if (noFolder && states[i].folders.contains(QStringLiteral("CompositeLines.new")))
+            EXPECT_TRUE(read == later) << read.size() << " styles read between the two renames";
 
         addStyle(400);
         const QList<QByteArray> next = app.Textes_CompositeLines();
@@ -464,6 +468,35 @@ TEST_F(CompositeLinesTest, ASaveStoppedAtAnyStepLeavesOneWholeSetForTheNextStart
     EXPECT_TRUE(sawLater);
     EXPECT_TRUE(sawNoFolder);
     EXPECT_TRUE(ui->requests().isEmpty());
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+}
+
+// The first save ever (no earlier set on the disk) stopped at any step: a new folder alone, which
+// may hold a part of the set, is no set; the next start reads none, or once it is in place, the
+// whole new one.
+TEST_F(CompositeLinesTest, AFirstSaveStoppedAtAnyStepLeavesNoPartOfASetForTheNextStart)
+{
+    auto extra = vk::Ref<Objet_ComposedLine>::make();
+    extra->Constructor(nullptr);
+    extra->baseLength = 300;
+    Module1::Tab_ComposedLines.Append(extra);
+    const QList<QByteArray> saved = app.Textes_CompositeLines();
+    ASSERT_TRUE(ReadDiskState().folders.isEmpty());
+    QList<DiskState> states;
+    folderStepHook() = [&states] { states << ReadDiskState(); };
+    app.Save_CompositeLines();
+    folderStepHook() = nullptr;
+    bool sawPartOfTheSet = false;
+    for (qsizetype i = 0; i < states.size(); ++i) {
+        SCOPED_TRACE("stopped before step " + std::to_string(i + 1));
+        ASSERT_NO_FATAL_FAILURE(RestoreDiskState(states[i]));
+        sawPartOfTheSet |= !states[i].files.isEmpty() && states[i].files.size() < saved.size();
+        Module1::Tab_ComposedLines.RemoveAll();
+        app.Charge_CompositeLines();
+        const QList<QByteArray> read = app.Textes_CompositeLines();
+        EXPECT_TRUE(read.isEmpty() || read == saved) << read.size() << " styles read";
+    }
+    EXPECT_TRUE(sawPartOfTheSet);
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
 }
 
